@@ -67,6 +67,8 @@
 #include "models/group06/mtr3cmos04190kma_r3.h"
 #include "models/group06/mtr3cmos04190kmb.h"
 #include "models/group06/mtr3cmos04190kmc.h"
+#include "models/group06/mtr3cmos04190kmd_r2.h"
+#include "models/group06/mtr3cmos04190kme.h"
 #include "models/group06/mtr3cmos05010kma.h"
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
@@ -1601,6 +1603,8 @@ constexpr ModelProfile kProfiles[] = {
     TrainedBoard<vantrel::group06::mtr3cmos04190kmar3::kEntry, vantrel::group06::mtr3cmos04190kmar3::kBoard>(),
     TrainedBoard<vantrel::group06::mtr3cmos04190kmb::kEntry, vantrel::group06::mtr3cmos04190kmb::kBoard>(),
     TrainedBoard<vantrel::group06::mtr3cmos04190kmc::kEntry, vantrel::group06::mtr3cmos04190kmc::kBoard>(),
+    TrainedBoard<vantrel::group06::mtr3cmos04190kmdr2::kEntry, vantrel::group06::mtr3cmos04190kmdr2::kBoard>(),
+    TrainedBoard<vantrel::group06::mtr3cmos04190kme::kEntry, vantrel::group06::mtr3cmos04190kme::kBoard>(),
     // MTR3CMOS02300KMA's later board: chip 0x174A in board register 0xFFFF, 68-byte trailer, crop at
     // 0xA200 (units of 4)/0xA400, 50 MHz lines, I/O ticks at 50 MHz.
     SonyBoard(0x14D2, 0x14D3).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x174A).Sensor(1920, 1200, true, 12).Trailer(68)

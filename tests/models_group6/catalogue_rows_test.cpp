@@ -474,5 +474,59 @@ TEST(Group6Rows, Cooled5440x3648PairRows) {
   }
 }
 
+// The second-revision board's 44 frames-per-second models: MTR3CMOS04190KMD
+// (6.5 um pixels, gain to 2200 %) and MTR3CMOS04190KME (11 um, gain to 800 %,
+// exposures from 21 us, no HDR), two rows each with their own internal
+// names, both modes at 44 frames per second.
+TEST(Group6Rows, TrainedBoard44FpsRows) {
+  const struct {
+    uint16_t pid;
+    bool usb2;
+    const char16_t* name;
+    uint64_t flag;
+    float pixel;
+    uint16_t gainMax;
+    uint32_t expoMin;
+  } rows[] = {
+      {0x12FE, false, u"MTR3CMOS04190KMD", 0x20887182059, 6.5f, 2200, 150},
+      {0x12FF, true, u"MTR3CMOS04190KMD(USB2.0)", 0x20887182119, 6.5f, 2200, 150},
+      {0x12FC, false, u"MTR3CMOS04190KME", 0x20087182059, 11.0f, 800, 21},
+      {0x12FD, true, u"MTR3CMOS04190KME(USB2.0)", 0x20087182119, 11.0f, 800, 21},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << std::hex << r.pid);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, r.flag);
+    EXPECT_EQ(std::u16string(s->model.name), r.name);
+    EXPECT_EQ(s->model.xpixsz, r.pixel);
+    EXPECT_EQ(s->model.ypixsz, r.pixel);
+    EXPECT_EQ(s->gainMax, r.gainMax);
+    EXPECT_EQ(s->expoMin, r.expoMin);
+    EXPECT_EQ(s->model.maxspeed, 3u);
+    EXPECT_EQ(s->defspeed, 3u);
+    EXPECT_EQ(s->model.preview, 2u);
+    EXPECT_EQ(s->defskip, 0);
+    EXPECT_EQ(s->model.ioctrol, 4u);
+    EXPECT_EQ(s->bitdepth, 12);
+    EXPECT_EQ(s->modeByteA, 4);
+    EXPECT_EQ(s->gainMin, 100);
+    EXPECT_EQ(s->gainDef, 100);
+    EXPECT_EQ(s->expoMax, 60000000u);
+    EXPECT_EQ(s->expoDef, 10000u);
+    EXPECT_EQ(s->defcg, 0);
+    EXPECT_EQ(s->model.still, 0u);
+    ASSERT_NE(s->resTable, nullptr);
+    for (uint32_t m = 0; m < 2; ++m) {
+      EXPECT_EQ(s->resTable[m].width, m ? 1024u : 2048u) << m;
+      EXPECT_EQ(s->resTable[m].height, m ? 1024u : 2048u) << m;
+      EXPECT_EQ(s->resTable[m].fps, 44u) << m;
+      EXPECT_EQ(s->resTable[m].pitchDen, 1u) << m;
+    }
+  }
+  EXPECT_NE(std::string(FindModelSlot(0x12FE)->internalName), FindModelSlot(0x12FC)->internalName);
+  EXPECT_NE(std::string(FindModelSlot(0x12FE)->internalName), FindModelSlot(0x12D6)->internalName);
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -34,7 +34,7 @@ TEST(TrainedBoard, TrainingThatNeverSucceedsFailsTheStart) {
     uint16_t product;
     size_t strobes, retries;
     uint16_t strobe;
-  } cases[] = {{kRow, 10, 0, 0}, {kKmc, 18, 8, 1}};
+  } cases[] = {{kRow, 10, 0, 0}, {kKmc, 18, 8, 1}, {0x12FE, 18, 8, 1}, {0x12FC, 18, 8, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << "product 0x" << c.product);
     CmosCamera cam(c.product, NeverTrains);
@@ -65,6 +65,18 @@ uint16_t g_version = 0;
 void Version(VsimConfig& c) {
   c.boardVersion = g_version;
   c.unpaced = 1;
+}
+
+// Two 1024 x 1024 frames read: the second's trailer of `trailer` bytes, its
+// frame number, and its time stamp of ticks at `tickMHz`.
+void ExpectTrailerRead(CmosCamera& cam, uint32_t trailer, double tickMHz) {
+  Frame frame(1024 * 1024 * 2 + 2140);
+  ASSERT_EQ(1, cam.Pl().ReadFrame(&frame.buffer, 1024, 1024, nullptr));
+  ASSERT_EQ(1, cam.Pl().ReadFrame(&frame.buffer, 1024, 1024, nullptr));
+  EXPECT_EQ(trailer, frame.buffer.trailerBytes);
+  const FrameInfo& info = frame.buffer.info;
+  EXPECT_NE(0u, info.flag & kInfoSeq);
+  EXPECT_EQ(static_cast<uint64_t>(info.seq * 1000000.0 / tickMHz), info.timestamp);
 }
 
 // By the version word read at open: the clocks (the exposure's lines at
@@ -102,14 +114,7 @@ TEST(TrainedBoard, TheVersionWordChoosesClocksTrailerAndCapabilities) {
     uint16_t lines = 0;
     WritesOf(cam, 0x7600, &lines);
     EXPECT_EQ(c.lines, lines);
-    Frame frame(1024 * 1024 * 2 + 2140);
-    ASSERT_EQ(1, cam.Pl().ReadFrame(&frame.buffer, 1024, 1024, nullptr));
-    ASSERT_EQ(1, cam.Pl().ReadFrame(&frame.buffer, 1024, 1024, nullptr));
-    EXPECT_EQ(c.trailer, frame.buffer.trailerBytes);
-    const FrameInfo& info = frame.buffer.info;
-    EXPECT_NE(0u, info.flag & kInfoSeq);
-    const double tickMHz = c.lines == 321 ? 100.0 : 50.0;  // twice the board clock
-    EXPECT_EQ(static_cast<uint64_t>(info.seq * 1000000.0 / tickMHz), info.timestamp);
+    ExpectTrailerRead(cam, c.trailer, c.lines == 321 ? 100.0 : 50.0);  // ticks at twice the board clock
     cam.Api()->StopCamera();
   }
 }
@@ -128,6 +133,8 @@ TEST(TrainedBoard, LevelRangeCountsOfTheMeteredArea) {
       {kRow, {0, 0, 0, 0}, 25165, 4194304 - 25165},        // the whole resolution
       {kRow, {8, 4, 272, 36}, 50, 8448 - 50},              // 264 x 32: 50.688
       {kKmc, {0, 0, 2048, 2048}, 0, 0},
+      {0x12FE, {8, 4, 272, 36}, 50, 8448 - 50},  // the 44 frames-per-second boards meter it too
+      {0x12FC, {0, 0, 2048, 2048}, 25165, 4194304 - 25165},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << "product 0x" << c.product << std::dec << ", " << c.rect.right);
@@ -143,6 +150,28 @@ TEST(TrainedBoard, LevelRangeCountsOfTheMeteredArea) {
     for (int i = 0; i < 4; ++i) WritesOf(cam, regs[i], &v[i]);
     EXPECT_EQ(c.first, uint32_t{v[0]} << 16 | v[1]);
     EXPECT_EQ(c.second, uint32_t{v[2]} << 16 | v[3]);
+    cam.Api()->StopCamera();
+  }
+}
+
+// The 44 frames-per-second boards read a 2140-byte trailer on every version
+// word, their ticks at 100 MHz (MTR3CMOS04190KMD) or 50 MHz
+// (MTR3CMOS04190KME) whatever the board clock.
+TEST(TrainedBoard, The44FpsBoardsTrailerOnEveryVersion) {
+  constexpr uint16_t kKmd = 0x12FE, kKme = 0x12FC;
+  const struct {
+    uint16_t product, version;
+    double tickMHz;
+  } cases[] = {{kKmd, 1024, 100.0}, {kKmd, 1536, 100.0}, {kKme, 512, 50.0}, {kKme, 1536, 50.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << "product 0x" << c.product << std::dec << ", version " << c.version);
+    g_version = c.version;
+    CmosCamera cam(c.product, Version);
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(1));
+    EXPECT_EQ(0x30000023u, cam.Dev().GetCaps());
+    ExpectTrailerRead(cam, 2140, c.tickMHz);
     cam.Api()->StopCamera();
   }
 }

@@ -1,10 +1,13 @@
 // The camera of the second-revision board of the 2048 x 2048 sensor
 // (trained_board_desc.h): the link trained at every start, the window and
 // readout taken over by the commit register, exposure in lines of the line
-// extra and 560 clocks, the five-bit gain code, frames released through the
-// release register, the sequencer, the denoise tables and the power reading,
-// and every frame read with its trailer. Compiled once; a model is its
-// description.
+// the speed chose (the line extra and 560 clocks, the extra and the whole
+// line, or a fixed line with its blanking), the five-bit gain code, the
+// sensor's code table or its gain stages, frames released through the
+// release register (and on the 44 frames-per-second boards one short frame
+// before each flush), the sequencer, the denoise tables and the power
+// reading, and every frame read with its trailer. Compiled once; a model is
+// its description.
 #include <cstdint>
 
 #include "base/trace.h"
@@ -13,6 +16,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_filters.h"
+#include "models/common/gain_code_table.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
@@ -33,6 +37,9 @@ constexpr uint16_t kVersionCaps = 1024, kVersionDenoise = 1280;
 constexpr uint8_t kSoftwareSource = 5;
 constexpr uint8_t kHdr = 2;
 constexpr double kLevelRangeShare = 0.006;
+constexpr uint32_t kShortFrameUs = 100;  // the exposure of the one frame released before a flush
+using tb::GainRule;
+using tb::LineRule;
 
 constexpr RegRow Row(uint16_t reg, uint32_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
@@ -44,7 +51,7 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
   TrainedBoardCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const TrainedBoardDesc& d)
       : SonyIoBoard(d.io, model, cfg, path), d_(d), clockMHz_(d.clockMHz) {
     usb_.trailerBytes = d.trailerBytes;
-    usb_.tickMHz = 2 * d.clockMHz;
+    usb_.tickMHz = TickMHz();
   }
 
   // The chip check, the version word, then the clocks the version asks for.
@@ -55,7 +62,7 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
     if (hr < 0) return hr;
     hr = bReadReg(tb::kVersionRegister, &fpgaVersion);
     if (d_.fastTo && fpgaVersion >= d_.fastFrom && fpgaVersion <= d_.fastTo) clockMHz_ = 2 * d_.clockMHz;
-    usb_.tickMHz = 2 * clockMHz_;
+    usb_.tickMHz = TickMHz();
     if (d_.longTrailerBytes && fpgaVersion >= kVersionLongTrailer) usb_.trailerBytes = d_.longTrailerBytes;
     Io().clockScale = clockMHz_;
     return d_.openReturnsRead ? hr : S_OK;
@@ -74,13 +81,19 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
   void IspEnable() override { memoryhold::EnableIsp(*this); }  // PlBase 4
 
   uint32_t GetCaps() override {  // 3
-    if (!d_.capsByVersion) return BoardCapsOf(*this, {kIoBoardCaps});
+    if (!d_.capsByVersion) return BoardCapsOf(*this, {kIoBoardCaps | (d_.capsDenoise ? devcap::kDenoise : 0u)});
     const uint32_t caps = BoardCapsOf(*this, {0, kIoBoardCaps, kVersionCaps});
     return fpgaVersion >= kVersionDenoise ? caps | devcap::kDenoise : caps;
   }
 
+  // The fixed line sends its blanking with the lines.
   HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const uint32_t n = tb::ExposureLines(time, clockMHz_, extra_);
+    const uint32_t n = LinesOf(time);
+    if (d_.lineRule == LineRule::kFixedLine) {
+      const tb::BlankedExposure e = tb::BlankedLines(n, extra_);
+      return SendPairRows(*this, RowList<3>(Row(tb::kBlanking, e.blanking), Row(tb::kLinesHigh, e.lines >> 16),
+                                            Row(tb::kLinesLow, e.lines)));
+    }
     const uint32_t lines = n ? n : 1;
     const RowList<2> rows(Row(tb::kLinesHigh, lines >> 16), Row(tb::kLinesLow, lines));
     return SendPairRows(*this, rows);
@@ -88,19 +101,32 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
 
   // HDR keeps the code words fixed; the extra value follows the gain.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const tb::GainCodes g = tb::GainOf(gain);
     const bool hdr = Pl().GetCG() == kHdr;
+    if (d_.gainRule == GainRule::kCodeTable) {
+      const gaincodes::CodeWords w = gaincodes::WordsOf(gaincodes::GainCodeFloor10(gain), hdr);
+      return SendPairRows(*this, RowList<2>(Row(tb::kCodeHigh, w.high), Row(tb::kCodeLow, w.low)));
+    }
+    if (d_.gainRule == GainRule::kStages) {
+      const uint16_t stage = tb::GainStage(gain);
+      return SendPairRows(*this, RowList<2>(Row(tb::kStageOdd, tb::StageWordOdd(stage)),
+                                            Row(tb::kStageCount, tb::StageWordCount(stage, Pl().GetCG() == 0))));
+    }
+    const tb::GainCodes g = tb::GainOf(gain);
     const RowList<4> rows(Row(tb::kGainCode, hdr ? tb::kHdrCode : tb::GainCodeWord(g.code)),
                           Row(tb::kGainHigh, hdr ? tb::kHdrHigh : tb::GainHighWord(g.code)),
                           Row(tb::kGainLow, hdr ? tb::kHdrLow : tb::GainLowWord(g.code)), Row(tb::kGainExtra, g.extra));
     return SendPairRows(*this, rows);
   }
 
-  // The packets of the stored window, then the line extra of the level.
+  // The packets of the stored window, then the line value of the level: the
+  // line extra or the whole line, or on a fixed line the blanking base that
+  // goes with the next exposure.
   HRESULT SetSpeed(uint16_t level) override {  // 16
     WritePacketLayout(winW_, winH_);
     extra_ = tb::LineExtraOf(*d_.extras, Link(), Resolution(), HighBitDepth(), level);
-    return bWriteReg(tb::kLineExtra, static_cast<uint16_t>(extra_));
+    if (d_.lineRule == LineRule::kFixedLine) return S_OK;
+    const uint32_t value = d_.lineRule == LineRule::kWholeLine ? extra_ + d_.lineBase : extra_;
+    return bWriteReg(tb::kLineExtra, static_cast<uint16_t>(value));
   }
   using PlBase::SetSpeed;
 
@@ -120,9 +146,15 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
     } else if (triggerMode == 1) {
       ReleaseFrames(0);
       Io().SetTriggerSource(kSoftwareSource);
+      if (d_.startStep) ReleaseShortFrame();
     } else if (triggerMode == 2) {
       ReleaseFrames(0);
       bWriteReg(tb::kMixedTrigger, Mixed() ? 1 : 0);
+      if (d_.shortFrameAlways) {
+        Io().SetTriggerSource(kSoftwareSource);
+        ReleaseShortFrame();
+        Io().SetTriggerSource(Io().triggerSource);
+      }
     }
     DdrFlush();
     if (d_.triggerSwitchA) {
@@ -148,6 +180,11 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
       host::SleepMs(10);
       if ((hr = bWriteReg(tb::kRelease, 0)) < 0 || (hr = bWriteReg(tb::kCommit, 1)) < 0) return hr;
       Pl().CallExpoProcBoth();
+      if (d_.startStep) {
+        if ((hr = bWriteReg(tb::kRelease, 1)) < 0 || (hr = bWriteReg(tb::kCommit, 1)) < 0) return hr;
+        SetExpoTime(kShortFrameUs);
+        host::SleepMs(5);
+      }
       if ((hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0) return hr;
       host::SleepMs(10);
       Pl().CallExpoProcBoth();
@@ -174,6 +211,11 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
 
   HRESULT SetCG(int32_t mode) override {  // 36
     bWriteReg(tb::kCgMode, static_cast<uint16_t>(mode & 0xFF));
+    if (d_.cgRows) {
+      for (const tb::CgRow& row : d_.cgRows->change) bWriteReg(row.reg, (mode & 0xFF) ? row.other : row.lcg);
+      Pl().CallExpoProcGain();
+      return Pl().CallExpoProcBoth();
+    }
     return d_.cgGainOnly ? Pl().CallExpoProcGain() : Pl().CallExpoProcBoth();
   }
 
@@ -193,11 +235,18 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
   HRESULT GetPower(uint32_t* power) override { return memoryhold::ReadPower(*this, power); }     // 65
 
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const uint32_t n = tb::ExposureLines(time, clockMHz_, extra_);
-    return WriteTable(RowList<3>(Row(tb::kSeqIndex, index), Row(tb::kSeqLinesHigh, n >> 16), Row(tb::kSeqLinesLow, n)));
+    const uint32_t n = LinesOf(time);
+    const RowList<3> rows(Row(tb::kSeqIndex, index), Row(tb::kSeqLinesHigh, n >> 16), Row(tb::kSeqLinesLow, n));
+    return d_.halfRowWindow ? SendPairRows(*this, rows) : WriteTable(rows);
   }
 
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    if (d_.gainRule == GainRule::kCodeTable) {
+      const HRESULT hr = bWriteReg(tb::kSeqIndex, static_cast<uint16_t>(index));
+      return hr < 0 ? hr : bWriteReg(tb::kSeqGain, static_cast<uint16_t>(gaincodes::GainCodeFloor10(gain) + 1));
+    }
+    if (d_.gainRule == GainRule::kStages)
+      return SendPairRows(*this, RowList<2>(Row(tb::kSeqIndex, index), Row(tb::kSeqGain, tb::GainStage(gain) + 1u)));
     const tb::SequencerGain g = tb::SequencerGainOf(gain);
     return WriteTable(RowList<4>(Row(tb::kSeqIndex, index), Row(tb::kSeqGain, g.code + 1u), vantrel::Pause(1),
                                  Row(tb::kSeqGainExtra, g.extra)));
@@ -230,6 +279,10 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
     const uint16_t high = HighBitDepth() ? 1 : 0;
     bWriteReg(tb::kHighBitDepth, high);
     if (d_.startRegister) bWriteReg(d_.startRegister, d_.startValue);
+    if (d_.cgRows) {
+      const bool lcg = Pl().GetCG() == 0;
+      for (const tb::CgRow& row : d_.cgRows->start) bWriteReg(row.reg, lcg ? row.lcg : row.other);
+    }
     HRESULT hr = TrainLink(d_.strobeIsBitDepth ? high : 1);
     if (hr < 0) return hr;
     bWriteReg(tb::kCommit, d_.strobeIsBitDepth ? high : 1);
@@ -240,9 +293,11 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
       SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
       WriteReadout(r);
     }
-    bWriteReg(tb::kIspMatrix, 0);
+    if (!d_.startStep) bWriteReg(tb::kIspMatrix, 0);
     bWriteReg(tb::kCgMode, Pl().GetCG());
     bVenReq91();
+    if (d_.startFlush) DdrFlush();
+    if (d_.startStep) return bWriteReg(tb::kStream, 1);
     if (triggerMode && d_.startArmsOneFrame) {
       if ((hr = bWriteReg(tb::kRelease, 1)) < 0 || (hr = bWriteReg(tb::kCommit, 1)) < 0) return hr;
       SetExpoTime(100);
@@ -256,6 +311,26 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
   }
 
   HRESULT Standby() override { return bWriteReg(tb::kGate, 0); }  // ICam 195
+
+  // The stream's start: in a trigger mode none released, the software
+  // source, one short frame flushed out of the memory; in video mode (on
+  // some boards) a short exposure before the camera's own.
+  HRESULT StartStep() override {  // 19
+    if (!d_.startStep) return CSonyCmos::StartStep();
+    HRESULT hr;
+    if (triggerMode == 0) {
+      if (!d_.shortFrameAlways) return S_OK;
+      SetExpoTime(kShortFrameUs);
+      host::SleepMs(5);
+      Pl().CallExpoProcBoth();
+      return S_OK;
+    }
+    if ((hr = ReleaseFrames(0)) < 0) return hr;
+    if ((hr = Io().SetTriggerSource(kSoftwareSource)) < 0 && !d_.shortFrameAlways) return hr;
+    ReleaseShortFrame();
+    host::SleepMs(5);
+    return (hr = DdrFlush()) < 0 ? hr : S_OK;
+  }
 
  protected:
   // The trigger switches are this board's own (SetTriggerMode, Trigger).
@@ -272,6 +347,22 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
     return S_OK;
   }
 
+  // One frame of the short exposure released (results dropped).
+  void ReleaseShortFrame() {
+    bWriteReg(tb::kRelease, 1);
+    bWriteReg(tb::kCommit, 1);
+    SetExpoTime(kShortFrameUs);
+  }
+
+  double TickMHz() const { return d_.tickMHz ? d_.tickMHz : 2 * clockMHz_; }
+  // The exposure's lines of the line the speed chose.
+  uint32_t LinesOf(uint32_t time) const {
+    const uint32_t line = d_.lineRule == LineRule::kExtra       ? extra_ + tb::kLineBase
+                          : d_.lineRule == LineRule::kWholeLine ? extra_ + d_.lineBase
+                                                                : d_.lineBase;
+    return tb::LinesOf(time, clockMHz_, line);
+  }
+
   // Up to ten trainings: the state reads 3 once trained, 1 in its second
   // stage (read once more). Some boards take a retry strobe before every
   // training after the second.
@@ -283,7 +374,7 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
       state = 0;
       bReadReg(tb::kTrainState, &state);
       if (state == tb::kTrained || state == tb::kSecondStage) {
-        bWriteReg(tb::kAfterTraining, tb::kAfterTrainingValue);
+        if (!d_.noAfterTrainingRow) bWriteReg(tb::kAfterTraining, tb::kAfterTrainingValue);
         host::SleepMs(2);
         if (state == tb::kSecondStage) {
           state = 0;
@@ -293,7 +384,7 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
       }
       if (d_.retryStrobes && attempt >= 1 && attempt + 1 < tb::kTrainings) {
         bWriteReg(tb::kTrainRetry, 1);
-        host::SleepMs(2);
+        host::SleepMs(d_.retryWaitMs ? d_.retryWaitMs : 2);
         bWriteReg(tb::kTrain, 1);
       }
     }
@@ -343,6 +434,13 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
     winW_ = w;
     winH_ = h;
     const uint32_t f = BinOf(Resolution());
+    if (d_.halfRowWindow) {
+      SendPairRows(*this, RowList<6>(Row(tb::kCropTop, y), Row(tb::kCropHeight, f * h), Row(tb::kCropLeft, x),
+                                     Row(tb::kCropWidth, w), Row(tb::kRowStart, f * y + 4),
+                                     Row(tb::kFrameRows, (f * h) / 2 + 7)));
+      TakeWindow();
+      return;
+    }
     WriteTable(RowList<6>(Row(tb::kCropTop, d_.topIsHeight ? h : y), Row(tb::kCropHeight, f * h), Row(tb::kCropLeft, x),
                           Row(tb::kCropWidth, w), Row(tb::kRowStart, f * y), Row(tb::kFrameRows, f * h + 12)));
     TakeWindow();
@@ -366,7 +464,7 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
   const TrainedBoardDesc& d_;
   UsbModelConsts usb_ = SonyIoBoardConsts();
   double clockMHz_;
-  uint32_t extra_ = 16;  // the line extra of the last speed
+  uint32_t extra_ = d_.lineFromZero ? 0 : 16;  // the line value of the last speed
   uint32_t winW_ = 2048, winH_ = 2048;
 };
 

@@ -4,8 +4,9 @@
 // its commit register at once, and releases frames through its release
 // register (0xFFFF free-running, 0 none, n a burst). Its registers, the
 // sensor's registers behind the board (board register 0x1000 + n), the pure
-// rules of its exposure, five-bit gain code, sequencer gain, packet layout
-// and line extras, and the description a model of this board is. The family
+// rules of its exposure (and the fixed line's blanking), five-bit gain code,
+// the 11 um sensor's gain stages, sequencer gain, packet layout and line
+// extras, and the description a model of this board is. The family
 // camera (TrainedBoardCamera, trained_board.cpp) reads the description.
 // Description data and pure rules only.
 #pragma once
@@ -73,11 +74,16 @@ constexpr SonyIoSensor IoOf(const RoiRule& roi) {
   return s;
 }
 
-// Exposure lines: t x clock / (E + 560) + 0.5, truncated; 0 when it does not
-// fit 32 bits. The exposure register takes at least 1, the sequencer's not.
-constexpr uint32_t ExposureLines(uint32_t timeUs, double clockMHz, uint32_t extra) {
-  const double lines = double(timeUs) * clockMHz / double(extra + kLineBase) + 0.5;
+// Lines of a line of `lineClocks` board clocks: t x clock / line + 0.5,
+// truncated; 0 when it does not fit 32 bits.
+constexpr uint32_t LinesOf(uint32_t timeUs, double clockMHz, uint32_t lineClocks) {
+  const double lines = double(timeUs) * clockMHz / double(lineClocks) + 0.5;
   return lines >= 4294967296.0 ? 0u : static_cast<uint32_t>(lines);
+}
+// Exposure lines of the line extra E: a line of E + 560 clocks. The exposure
+// register takes at least 1, the sequencer's not.
+constexpr uint32_t ExposureLines(uint32_t timeUs, double clockMHz, uint32_t extra) {
+  return LinesOf(timeUs, clockMHz, extra + kLineBase);
 }
 
 // The gain's step s = (g - 100) / 50, its five-bit code k and the extra
@@ -99,6 +105,47 @@ constexpr uint16_t GainCodeWord(uint16_t k) { return static_cast<uint16_t>(0xB00
 constexpr uint16_t GainHighWord(uint16_t k) { return static_cast<uint16_t>(k >> 2); }
 constexpr uint16_t GainLowWord(uint16_t k) { return static_cast<uint16_t>(((k & 3) << 14) | 0x019E); }
 constexpr uint16_t kHdrCode = 0xB010, kHdrHigh = 4, kHdrLow = 0xC19E;
+
+// The boards of a fixed line send blanking lines with every exposure: from
+// 2048 exposure lines on, as many as keep the frame at 2048 + B lines; below,
+// the base B itself with at least one exposure line.
+constexpr uint32_t kBlankedRows = 2048;
+struct BlankedExposure {
+  uint32_t lines;
+  uint16_t blanking;
+};
+constexpr BlankedExposure BlankedLines(uint32_t lines, uint32_t base) {
+  if (lines >= kBlankedRows)
+    return {lines, static_cast<uint16_t>(lines < base + kBlankedRows ? base + kBlankedRows - lines : 0)};
+  return {lines ? lines : 1u, static_cast<uint16_t>(base)};
+}
+
+// The 11 um sensor's gain stages: 1 below 249 %, 2 to 367, 3 at 368 and
+// 369, 5 to 494, 6 to 724, 7 from 725 (no stage 4); the sensor's 0x0C marks
+// the odd stages, its 0x0D counts them above a base that LCG raises.
+constexpr uint16_t GainStage(uint16_t gain) {
+  return gain < 249 ? 1 : gain < 368 ? 2 : gain < 370 ? 3 : gain < 495 ? 5 : gain < 725 ? 6 : 7;
+}
+constexpr uint16_t StageWordOdd(uint16_t stage) { return static_cast<uint16_t>(0x2A69 | ((stage & 1) ? 0x8000 : 0)); }
+constexpr uint16_t StageWordCount(uint16_t stage, bool lcg) {
+  const uint32_t a = lcg ? 0x930 : 0x800;
+  return static_cast<uint16_t>(((a + stage) << 2) + (stage >> 1));
+}
+constexpr uint16_t kStageOdd = Sensor(0x0C), kStageCount = Sensor(0x0D);
+constexpr uint16_t kCodeHigh = Sensor(0x08), kCodeLow = Sensor(0x07);
+constexpr uint16_t kBlanking = 0x7800;  // the fixed-line boards' blanking lines
+
+// A sensor row that the conversion-gain mode chooses: `lcg` in LCG, else
+// `other`.
+struct CgRow {
+  uint16_t reg, lcg, other;
+};
+// The rows a start-up writes after the sample width, and those a
+// conversion-gain switch writes, in their order.
+struct CgRows {
+  CgRow start[4];
+  CgRow change[2];
+};
 
 // The sequencer's gain entry: the code a (written as a + 1) and the extra x.
 struct SequencerGain {
@@ -142,6 +189,11 @@ constexpr uint16_t LineExtraOf(const LineExtras& t, bool fast, uint8_t mode, boo
   return fast ? t.fast[s] : t.slow[mode < 5 ? mode : 4][high ? 1 : 0][s];
 }
 
+}  // namespace trainedboard
+
+namespace trainedboard {
+enum class LineRule : uint8_t { kExtra, kWholeLine, kFixedLine };
+enum class GainRule : uint8_t { kFiveBitCode, kCodeTable, kStages };
 }  // namespace trainedboard
 
 // How a model of the board differs from the others.
@@ -191,6 +243,40 @@ struct TrainedBoardDesc {
   // The board meters the level range itself and takes its two counts.
   bool levelRangeCounts;
   const trainedboard::LineExtras* extras;
+  // The trailer's tick clock in MHz (0: twice the board clock).
+  double tickMHz;
+  // How the speed's line value times the exposure: the line extra plus 560
+  // clocks (0x8800 the extra), the extra plus `lineBase` clocks with 0x8800
+  // the whole line, or a fixed line of `lineBase` clocks with the value the
+  // blanking base sent with every exposure.
+  trainedboard::LineRule lineRule;
+  uint16_t lineBase;
+  bool lineFromZero;  // the line value starts at 0 (else 16)
+  // The gain as the five-bit code, the sensor's code table, or its stages.
+  trainedboard::GainRule gainRule;
+  // Rows by conversion-gain mode at the start and at its switch (null:
+  // none).
+  const trainedboard::CgRows* cgRows;
+  // The training writes no sensor row once trained, and its retries wait
+  // `retryWaitMs` (0: 2 ms).
+  bool noAfterTrainingRow;
+  uint32_t retryWaitMs;
+  // The start's step arms a trigger mode with one short frame (the start-up
+  // arms nothing, leaves the board's processor alone and starts the stream
+  // at once), and the switch to software trigger and every re-arm release
+  // one short frame before the memory's flush.
+  bool startStep;
+  // The start-up flushes the memory before the stream.
+  bool startFlush;
+  // The short frame also on a switch to external trigger and at a start
+  // step in video mode; a failing trigger source does not end the start
+  // step.
+  bool shortFrameAlways;
+  // The window in one pair list, its rows 4 lower and the frame's rows half
+  // the sensor's and 7; the sequencer's entries in pair lists too.
+  bool halfRowWindow;
+  // The capability word adds the hardware denoise.
+  bool capsDenoise;
 };
 
 ICam* NewTrainedBoardCamera(const TrainedBoardDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

@@ -17,6 +17,7 @@
 #include "device/pl_base.h"
 #include "device/roi_list.h"
 #include "host/clock.h"
+#include "models/common/gain_code_table.h"
 #include "models/common/packet_layout.h"
 #include "models/group03/factories.h"
 #include "models/group03/mtr3cmos04160kpa.h"
@@ -55,28 +56,6 @@ constexpr SonyIoSensor kSensor = IoSensor();
 
 using mtr3cmos04160kpa::kBlackBase, mtr3cmos04160kpa::kSetUp;
 
-// The gain's 6-bit code by ranges of percent (upper bound inclusive).
-struct GainRange {
-  uint16_t upTo;
-  uint8_t code;
-};
-constexpr GainRange kGainCodes[] = {
-    {32, 0},    {46, 1},    {50, 2},    {68, 4},    {86, 8},    {98, 3},    {99, 5},    {100, 6},
-    {123, 12},  {125, 9},   {136, 10},  {178, 13},  {194, 14},  {213, 7},   {245, 16},  {268, 11},
-    {282, 20},  {299, 24},  {335, 28},  {355, 17},  {381, 15},  {388, 18},  {407, 21},  {432, 25},
-    {444, 32},  {445, 22},  {472, 26},  {480, 36},  {484, 29},  {498, 40},  {529, 30},  {533, 44},
-    {641, 33},  {654, 48},  {689, 52},  {692, 37},  {700, 34},  {706, 56},  {717, 41},  {742, 60},
-    {756, 19},  {769, 45},  {784, 42},  {839, 46},  {866, 23},  {921, 27},  {940, 49},  {991, 53},
-    {1015, 57}, {1026, 50}, {1030, 31}, {1066, 61}, {1082, 54}, {1108, 58}, {1163, 62}, {1356, 35},
-    {1462, 39}, {1513, 43}, {1618, 47}, {1967, 51}, {2068, 55}, {2118, 59}, {2218, 63}, {0xFFFF, 54},
-};
-
-uint16_t GainCode(uint16_t gain) {
-  for (const GainRange& r : kGainCodes)
-    if (gain <= r.upTo) return r.code;
-  return 54;
-}
-
 constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
 // A class of its own: its link training, row-band regions and frame memory at its own
@@ -105,12 +84,9 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
 
   // HDR mode has one fixed setting whatever the gain.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint32_t code = GainCode(gain);
+    const gaincodes::CodeWords w = gaincodes::WordsOf(gaincodes::GainCode(gain), Pl().GetCG() == 2);
     using mtr3cmos04160kpa::kGainHigh, mtr3cmos04160kpa::kGainLow;
-    const RowList<2> rows = Pl().GetCG() == 2 ? RowList<2>(RegRow{kGainHigh, 0x0763}, RegRow{kGainLow, 0x663A})
-                                              : RowList<2>(Pair(kGainHigh, ((code + 64) << 4) + (code >> 2)),
-                                                           Pair(kGainLow, (code << 14) + 0x263A));
-    return SendPairRows(*this, rows);
+    return SendPairRows(*this, RowList<2>(Pair(kGainHigh, w.high), Pair(kGainLow, w.low)));
   }
 
   HRESULT StartStep() override {  // 19
@@ -230,7 +206,8 @@ class Mtr3cmos04160kpa : public SonyIoBoard<Mtr3cmos04160kpa> {
   }
 
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const RowList<2> rows(Pair(ioboard::kSequencerIndex, index), Pair(ioboard::kSequencerGain, GainCode(gain) + 1u));
+    const RowList<2> rows(Pair(ioboard::kSequencerIndex, index),
+                          Pair(ioboard::kSequencerGain, gaincodes::GainCode(gain) + 1u));
     return SendPairRows(*this, rows);
   }
 

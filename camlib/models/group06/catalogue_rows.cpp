@@ -17,6 +17,8 @@
 #include "models/group06/mtr3cmos04190kma_r3.h"
 #include "models/group06/mtr3cmos04190kmb.h"
 #include "models/group06/mtr3cmos04190kmc.h"
+#include "models/group06/mtr3cmos04190kmd_r2.h"
+#include "models/group06/mtr3cmos04190kme.h"
 #include "models/group06/mtr3cmos05010kma.h"
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
@@ -45,6 +47,8 @@ constexpr Model kModels[] = {
     atr3cmos19850kmb::kEntryKpb,
     e3cmos05040kpb::kEntry,
     e3cmos05040kpbr2::kEntry,
+    mtr3cmos04190kmdr2::kEntry,
+    mtr3cmos04190kme::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

@@ -16,6 +16,7 @@ using namespace entrynames;
 inline constexpr uint64_t k2048Row = f::kVariant0 | f::kMono | f::kUsb3 | f::kRaw8 | f::kRaw12 | f::kTriggerSoftware |
                                      f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kCgHdr;
 inline constexpr ResolutionRow kRes2048[] = {{2048, 2048, 22, 1, 1}, {1024, 1024, 22, 2, 1}};
+inline constexpr ResolutionRow kRes2048At44[] = {{2048, 2048, 44, 1, 1}, {1024, 1024, 44, 2, 1}};
 constexpr Model Mono2048(const Model& m) {
   return m.Speed(3, 3).IoLines(4).PixelSize(6.5f).Mosaic(kMono).MaxGain(2100).Exposure(150, 60000000, 10000);
 }
