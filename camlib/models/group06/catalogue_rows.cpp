@@ -3,6 +3,8 @@
 // names the factory of its model's camera object.
 #include "models/group06/catalogue_rows.h"
 
+#include "models/group06/atr3cmos07040kmc.h"
+#include "models/group06/atr3cmos07040kpb.h"
 #include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
@@ -32,6 +34,8 @@ constexpr Model kModels[] = {
     e3cmos03540kpa::kEntry,
     mtr3cmos05010kma::kEntry,
     mtr3cmos01310kmb::kEntry,
+    atr3cmos07040kmc::kEntry,
+    atr3cmos07040kpb::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
