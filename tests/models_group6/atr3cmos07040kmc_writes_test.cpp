@@ -23,6 +23,7 @@ constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 constexpr Row kBulk = {'K', 0, 0};
 constexpr Row kHold = Br(0x0234, 1), kRelease = Br(0x0234, 0);
 const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
+const Rows kFlushRows = {B(0xB200, 1), {'R', 0, 0}, B(0xB200, 0)};  // the flush's rows alone, at a transcript's end
 
 // The frame memory of w x h frames (`bytes` a pixel): F = P x bytes + 4096
 // a slot, D = 512,000,000 / F - 1 slots, D x F in all; then the packets:
@@ -260,6 +261,50 @@ const bool kCases = AddCases({
          {StartStep()},
          Join<Row>({{B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kBulk, {'U', 0, 0}, B(0xEE00, 1)}, kFlush}),
          Match::Within}}}}},
+    {kSuite,
+     "TriggerModesAndBursts",
+     {{kMono,
+       Started(),
+       {// Software trigger: paused, the sensor in trigger mode, the software
+        // source, the memory flushed, resumed.
+        {"software trigger mode",
+         {TriggerMode(1)},
+         Join<Row>({{{'Z', 0, 1}, P(10)}, SensorTrigger(true), {B(0xEC01, 5)}, kFlush, {{'Z', 0, 0}}})},
+        // Video: the sensor out, the mixed flag and sequencer off, exposure
+        // and gain again.
+        {"video mode",
+         {TriggerMode(0)},
+         Join<Row>({{{'Z', 0, 1}, P(10)}, SensorTrigger(false), {B(0xEC29, 0), B(0xEC50, 0)}}),
+         Match::Within},
+        {"video mode ends", {TriggerMode(0)}, Join<Row>({kFlushRows, {{'Z', 0, 0}}}), Match::Ending}}},
+      // Three frames: the burst count, then the software pulse as a pair
+      // list (the source is the software's).
+      {kMono,
+       Join<Step>({Started(), {TriggerMode(1)}}),
+       {{"three frames", {Trigger(3)}, {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), {'L', 0, 0}}}},
+       Reader::SonyPairs}}},
+    {kSuite,
+     "SampleWidthRealTimeAndConversionGain",
+     {{kMono,
+       Join<Step>({{Open(), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)}, Started()}),
+       {// 16-bit samples: the width switched with the memory held, frames of
+        // 2 x 7,040,000 + 4096 bytes (35 slots), the line 1280 at 100 %.
+        {"16-bit samples",
+         {HighBitDepth(1)},
+         Join<Row>({{B(0xB200, 1), P(1), {'R', 0, 0}, P(1), B(0x0200, 1)}, FrameMemory(3200, 2200, 2), Line(1280)}),
+         Match::Within},
+        {"released", {HighBitDepth(1)}, {B(0xB200, 0)}, Match::Last},
+        // Real time: no frame slots; off again, the 35 slots.
+        {"real time", {Realtime(1)}, {B(0xB600, 0)}},
+        {"real time off", {Realtime(0)}, {B(0xB600, 35)}},
+        // Conversion gain: sensor 7:0x10 as one write.
+        {"low conversion gain", {ConversionGain(0)}, {Br(0x0710, 0)}},
+        {"high conversion gain", {ConversionGain(1)}, {Br(0x0710, 1)}}}}}},
+    {kSuite,
+     "ColourStill",
+     {// The colour model's still switch sets its processor and flushes the
+      // memory; the resolution stays.
+      {kColour, Started(), {{"still", {StillResolution(0, 1, 1)}, kFlushRows, Match::Ending}}}}},
     {kSuite,
      "Cooling",
      {{kMono,
