@@ -339,7 +339,15 @@ const bool kCases = AddCases({
        {{"25.3", {SetRegister(0x4000, 253), Temperature(253)}, {}},
         {"-5.5", {SetRegister(0x4000, 0xFFC9), Temperature(-55)}, {}},
         {"-272.9", {SetRegister(0x4000, 0xF557), Temperature(-2729)}, {}},
-        {"-273.0", {SetRegister(0x4000, 0xF556), Temperature(int64_t{1} << 32 | 0x80004005u)}, {}}}}}},
+        {"-273.0", {SetRegister(0x4000, 0xF556), Temperature(int64_t{1} << 32 | 0x80004005u)}, {}},
+        // The TEC's voltage in 0x4600, read as it is while the TEC runs.
+        {"TEC voltage", {SetRegister(0x4600, 12), TecVoltage(12)}, {}}}},
+      // With the TEC off the voltage is latched first (the simulated
+      // register keeps the latch's 0); a failing latch is no reading.
+      {kMono,
+       Started(),
+       {{"TEC voltage latched", {SetRegister(0x4600, 12), TecVoltage(0)}, {B(0x4600, 0), P(1), B(0x4600, 0)}},
+        {"TEC voltage unread", {FailWrites(0x4600, 1), TecVoltage(0xFFFFFFFF)}, {}}}}}},
     {kSuite,
      "Stop",
      {// The monochrome model puts the sensor into standby and the TEC and fan

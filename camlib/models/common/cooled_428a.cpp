@@ -199,7 +199,9 @@ class Cooled428aCamera : public IoBoard74Camera {
     if (!desc_.colour) return SendBulkRows(*this, kRun);
     // The colour camera leaves standby by single writes and sets up its
     // processor before the timing and the stream.
-    WriteTable(kRun, 3);
+    bWriteReg(kRun[0].reg, kRun[0].value);
+    host::SleepMs(25);
+    bWriteReg(kRun[2].reg, kRun[2].value);
     if ((hr = IspSetup(4, 2)) < 0) return hr;
     bWriteReg(reg::kTimingOn, 1);
     return bWriteReg(ioboard::kStream, 1);
