@@ -191,6 +191,14 @@ const bool kCases = AddCases({
        {{"sample width",
          {FailWrites(0x0200, 1), Returns(kFailed, Start(0))},
          {Br(0x0420, 0x50), Br(0x0421, 0x16), Br(0x0424, 0x50), Br(0x0425, 0x16), kBulk},
+         Match::Ending}}},
+      // The colour model's processor set-up failing (its Bayer code) ends
+      // the start-up before the timing and the stream.
+      {kColour,
+       {Open(), Size(0)},
+       {{"processor set-up",
+         {FailWrites(0xF400, 1), Returns(kFailed, Start(0))},
+         {Br(0x0200, 0), Br(0x020C, 0), B(0xF200, 1), B(0xFA00, 1)},
          Match::Ending}}}}},
     {kSuite,
      "Exposure",
