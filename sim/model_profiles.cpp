@@ -1719,6 +1719,15 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x1314, 0x1315).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group07::mtr3cmos07840kpa::kChipId)
         .Versions(56, 0).VersionWord(0xFEFF, 0x0200).Sensor(2800, 2800, false, 14).WideSamplesAt(0x0200)
         .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E),
+    // ATR3CMOS07040KMC and ATR3CMOS07040KPB: chip 0x428A in board register 0xFF00, the cooled 3200 x 2200
+    // sensor behind the bridge (1584 x 1100 binned, cropped by the board), bulk records to the board,
+    // crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
+    SonyBoard(0x13EC, 0x13ED).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(kClock7425MHz),
+    SonyBoard(0x13EE, 0x13EF).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(kClock7425MHz),
 };
 // clang-format on
 

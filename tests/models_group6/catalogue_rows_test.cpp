@@ -530,3 +530,79 @@ TEST(Group6Rows, TrainedBoard44FpsRows) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// The cooled 3200 x 2200 pair on the I/O-line board: what the four rows
+// share, and where the monochrome and colour models differ.
+TEST(Group6Rows, Cooled7040Rows) {
+  struct Pair {
+    const char16_t* name;
+    uint16_t pid, pid2;
+    uint64_t flag, flag2;
+    uint8_t mosaic, curve;
+    uint16_t tecVoltage;
+    uint32_t wb[3];
+    double matrix0, matrix8;
+  };
+  const Pair pairs[] = {
+      {u"ATR3CMOS07040KMC", 0x13EC, 0x13ED, 0x450871B24D9, 0x450871B2599, 4, 0, 15, {0, 0, 0}, 0.0, 0.0},
+      {u"ATR3CMOS07040KPB", 0x13EE, 0x13EF, 0x450871F24C9, 0x450871F2589, 1, 1, 16, {457, 256, 482}, 1.612665,
+       1.538644},
+  };
+  for (const Pair& m : pairs) {
+    for (const bool usb2 : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "row 0x" << std::hex << (usb2 ? m.pid2 : m.pid));
+      const ModelSlot* s = FindModelSlot(usb2 ? m.pid2 : m.pid);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->model.flag, usb2 ? m.flag2 : m.flag);
+      EXPECT_EQ(std::u16string(s->model.name), std::u16string(m.name) + (usb2 ? u"(USB2.0)" : u""));
+      EXPECT_EQ(s->modeByteA, m.mosaic);
+      EXPECT_EQ(s->curve, m.curve);
+      EXPECT_EQ(s->levelA, m.tecVoltage);
+      EXPECT_EQ(s->levelPair[0], m.tecVoltage);
+      EXPECT_EQ(s->levelPair[1], m.tecVoltage);
+      EXPECT_EQ(s->wbGain[0], m.wb[0]);
+      EXPECT_EQ(s->wbGain[1], m.wb[1]);
+      EXPECT_EQ(s->wbGain[2], m.wb[2]);
+      EXPECT_EQ(s->colorMatrix[0], m.matrix0);
+      EXPECT_EQ(s->colorMatrix[8], m.matrix8);
+      EXPECT_EQ(s->blockSize, usb2 ? 262144u : 524288u);
+      EXPECT_EQ(s->model.maxspeed, 9u);
+      EXPECT_EQ(s->defspeed, 9u);
+      EXPECT_EQ(s->model.preview, 2u);
+      EXPECT_EQ(s->model.still, 0u);
+      EXPECT_EQ(s->model.maxfanspeed, 1u);
+      EXPECT_EQ(s->deffanspeed, 1u);
+      EXPECT_EQ(s->model.ioctrol, 4u);
+      EXPECT_EQ(s->model.xpixsz, 4.5f);
+      EXPECT_EQ(s->model.ypixsz, 4.5f);
+      EXPECT_EQ(s->bitdepth, 12);
+      EXPECT_EQ(s->deftec, 1);
+      EXPECT_EQ(s->deftectarget, 200);
+      EXPECT_EQ(s->tecTargetMin, -500);
+      EXPECT_EQ(s->tecTargetMax, 400);
+      EXPECT_EQ(s->modeByteB, 1);  // the fan off at close
+      EXPECT_EQ(s->defcg, 1);
+      EXPECT_EQ(s->gainMin, 100);
+      EXPECT_EQ(s->gainMax, 5000);
+      EXPECT_EQ(s->gainDef, 100);
+      EXPECT_EQ(s->expoMin, 6u);
+      EXPECT_EQ(s->expoMax, 60000000u);
+      EXPECT_EQ(s->expoDef, 2000u);
+      EXPECT_EQ(s->defres, 0);
+      ASSERT_NE(s->resTable, nullptr);
+      EXPECT_EQ(s->resTable[0].width, 3200u);
+      EXPECT_EQ(s->resTable[0].height, 2200u);
+      EXPECT_EQ(s->resTable[0].fps, 51u);
+      EXPECT_EQ(s->resTable[1].width, 1584u);
+      EXPECT_EQ(s->resTable[1].height, 1100u);
+      EXPECT_EQ(s->resTable[1].fps, 133u);
+    }
+  }
+  EXPECT_NE(std::string(FindModelSlot(0x13EC)->internalName), FindModelSlot(0x13EE)->internalName);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -133,6 +133,9 @@ struct IoBoard74Desc {
   // The shortest frame and the full-speed line before the first bandwidth
   // step sets them (0: the full window's shortest frame, the initial line).
   uint32_t firstMinFrame = 0, firstBaseLine = 0;
+  // A failed list of the sensor's trigger switch ends the switch with its
+  // failure (else the release and the board's switch follow regardless).
+  bool triggerListReported = false;
 };
 
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,

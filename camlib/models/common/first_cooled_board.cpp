@@ -15,7 +15,7 @@ HRESULT SetFan(CSonyCmos& cam, int32_t level, const poweredcooling::TecBlock& bl
   if (level) return cam.bWriteReg(block.fan, 0);
   cam.bWritePowerReg(0, block.power);
   host::SleepMs(20);
-  cam.bWriteReg(reg::kFanOff, 0);
+  cam.bWriteReg(block.fanOff, 0);
   host::SleepMs(20);
   return cam.bWriteReg(block.off, 0);
 }

@@ -277,9 +277,10 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
       rows.Add(release);
       return SendBulkRows(*this, rows);
     }
-    SendBulkRows(*this, rows);
+    HRESULT hr = SendBulkRows(*this, rows);
+    if (board_.triggerListReported && hr < 0) return hr;
     host::SleepMs(10);
-    const HRESULT hr = this->bWriteReg(release.reg, release.value);
+    hr = this->bWriteReg(release.reg, release.value);
     return hr < 0 ? hr : this->bWriteReg(ioboard::kSensorTrigger, on);
   }
 

@@ -3,6 +3,8 @@
 // names the factory of its model's camera object.
 #include "models/group06/catalogue_rows.h"
 
+#include "models/group06/atr3cmos07040kmc.h"
+#include "models/group06/atr3cmos07040kpb.h"
 #include "models/group06/atr3cmos19850kmb_kpb.h"
 #include "models/group06/atr3cmos45920kmb.h"
 #include "models/group06/e3cmos03540kpa.h"
@@ -49,6 +51,8 @@ constexpr Model kModels[] = {
     e3cmos05040kpbr2::kEntry,
     mtr3cmos04190kmdr2::kEntry,
     mtr3cmos04190kme::kEntry,
+    atr3cmos07040kmc::kEntry,
+    atr3cmos07040kpb::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

@@ -45,4 +45,25 @@ constexpr Model Colour10300(const Model& m) {
       .SimulatorOnly();
 }
 
+// The cooled 3200 x 2200 pair on the 74.25 MHz I/O-line board: 8-bit and
+// 12-bit frames, window in hardware, TEC with its switch and a fan, the
+// board's thermometer, software and line triggers, frame memory,
+// conversion gain, precise frame rate, on a USB 3.0 link.
+inline constexpr uint64_t kCooled7040Row = f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTec | f::kTemperature |
+                                           f::kRaw12 | f::kFan | f::kTecOnOff | f::kTriggerSoftware |
+                                           f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
+                                           f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts;
+inline constexpr ResolutionRow kRes7040[] = {{3200, 2200, 51, 1, 1}, {1584, 1100, 133, 2, 1}};
+constexpr Model Cooled7040(const Model& m) {
+  return m.Speed(9, 9)
+      .Resolutions(kRes7040)
+      .Fan(1)
+      .IoLines(4)
+      .PixelSize(4.5f)
+      .TecTarget(200)
+      .ConversionGain(1)
+      .MaxGain(5000)
+      .Exposure(6, 60000000, 2000);
+}
+
 }  // namespace vantrel::group06
