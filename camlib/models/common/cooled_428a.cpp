@@ -98,10 +98,12 @@ class Cooled428aCamera : public IoBoard74Camera {
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint32_t t = time > kOffsetUs ? time - kOffsetUs : 0;
     const uint32_t ticks = board74::Ticks(t);
-    frame_ = RateFrame();
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame_, Pl().preciseRate.load(),
+    // The host and the grab thread (automatic exposure) both set the exposure:
+    // each exposure's rows come from its own values.
+    const uint32_t rateFrame = RateFrame();
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", rateFrame, Pl().preciseRate.load(),
               line_);
-    const FrameShutter fs = ApplyLongFrameRule(board74::ExposureLines(t, line_, kClockMHz), frame_,
+    const FrameShutter fs = ApplyLongFrameRule(board74::ExposureLines(t, line_, kClockMHz), rateFrame,
                                                LongFrame(kMargin, board74::kLongestFrame));
     shutter_ = fs.shutter;
     frame_ = fs.frameLength;
@@ -109,15 +111,15 @@ class Cooled428aCamera : public IoBoard74Camera {
         std::trunc(double(line_) * board74::kIoClockMHz * (height_ + kReadoutMargin) / kClockMHz));
     using board74::SensorByte;
     namespace sensor = board74::sensor;
-    const RowList<13> rows(Bracket(true), SensorByte(sensor::kShutter, shutter_, 0),
-                           SensorByte(sensor::kShutter, shutter_, 1), SensorByte(sensor::kShutter, shutter_, 2),
-                           SensorByte(sensor::kFrameLength, frame_, 0), SensorByte(sensor::kFrameLength, frame_, 1),
-                           SensorByte(sensor::kFrameLength, frame_, 2), Bracket(false),
-                           RegRow{reg::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
-                           RegRow{reg::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
-                           RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(board74::Ticks(kOffsetUs))},
-                           RegRow{reg::kReadoutHigh, static_cast<uint16_t>(readout >> 16)},
-                           RegRow{reg::kReadoutLow, static_cast<uint16_t>(readout & 0xFFFF)});
+    const RowList<13> rows(
+        Bracket(true), SensorByte(sensor::kShutter, fs.shutter, 0), SensorByte(sensor::kShutter, fs.shutter, 1),
+        SensorByte(sensor::kShutter, fs.shutter, 2), SensorByte(sensor::kFrameLength, fs.frameLength, 0),
+        SensorByte(sensor::kFrameLength, fs.frameLength, 1), SensorByte(sensor::kFrameLength, fs.frameLength, 2),
+        Bracket(false), RegRow{reg::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
+        RegRow{reg::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
+        RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(board74::Ticks(kOffsetUs))},
+        RegRow{reg::kReadoutHigh, static_cast<uint16_t>(readout >> 16)},
+        RegRow{reg::kReadoutLow, static_cast<uint16_t>(readout & 0xFFFF)});
     return SendBulkRows(*this, rows);
   }
 
