@@ -10,13 +10,13 @@ namespace {
 constexpr float kPowerScale = 2.5012217f;  // one step of the 12-bit power reading
 }  // namespace
 
-HRESULT FlushHeld(CUsb& cam) {
-  HRESULT hr = cam.bWriteReg(kMemoryHold, 1);
+HRESULT FlushHeld(CUsb& cam, uint16_t hold) {
+  HRESULT hr = cam.bWriteReg(kMemoryHold, hold);
   if (hr < 0) return hr;
   host::SleepMs(1);
   if ((hr = cam.bFifoReset()) < 0) return hr;
   host::SleepMs(30);
-  hr = cam.bWriteReg(kMemoryHold, 0);
+  hr = cam.bWriteReg(kMemoryHold, hold ? 0 : 1);
   host::SleepMs(1);
   return hr < 0 ? hr : S_OK;
 }
