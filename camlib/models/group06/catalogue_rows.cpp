@@ -7,10 +7,12 @@
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos02300kma_r2.h"
+#include "models/group06/mtr3cmos04190kma.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
 #include "models/group06/mtr3cmos04190kmb.h"
 #include "models/group06/mtr3cmos04190kmc.h"
+#include "models/group06/mtr3cmos04190kmd.h"
 #include "models/group06/mtr3cmos05010kma.h"
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
@@ -32,6 +34,8 @@ constexpr Model kModels[] = {
     e3cmos03540kpa::kEntry,
     mtr3cmos05010kma::kEntry,
     mtr3cmos01310kmb::kEntry,
+    mtr3cmos04190kmd::kEntry,
+    mtr3cmos04190kma::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
