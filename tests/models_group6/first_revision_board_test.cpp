@@ -84,7 +84,9 @@ TEST(FirstRevisionBoard, TheVersionWordAddsTheSecondCgRegisterAndDenoise) {
     EXPECT_GE(cam.Dev().SetCG(1), 0);
     uint16_t mode = 0xFFFF;
     EXPECT_EQ(c.secondCg, WritesOf(cam, 0xAE40, &mode));
-    if (c.secondCg) EXPECT_EQ(1u, mode);
+    if (c.secondCg) {
+      EXPECT_EQ(1u, mode);
+    }
     EXPECT_EQ(2u, WritesOf(cam, 0xAE00));
     cam.Api()->StopCamera();
   }
