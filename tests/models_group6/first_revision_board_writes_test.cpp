@@ -20,6 +20,7 @@ namespace {
 constexpr uint16_t kKmd = 0x1205, kKmdUsb2 = 0x1206;
 constexpr uint16_t kKma = 0x1203, kKmaUsb2 = 0x1204;
 const char kSuite[] = "FirstRevisionBoardWrites";
+constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);  // what the simulated board's failed write returns
 
 constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 constexpr Row S(uint16_t reg, uint32_t value) { return B(static_cast<uint16_t>(0x1000 + reg), value); }
@@ -148,7 +149,12 @@ const bool kAdded = AddCases({
       {kKmd, {Open(), Size(1)}, {{"start-up", {Start(1)}, KmdStartUp(1), Match::FromFirst}}, Reader::Lists},
       {kKma, {Open(), Size(0)}, {{"start-up", {Start(0)}, KmaStartUp(0, 0), Match::FromFirst}}, Reader::Lists},
       {kKma, {Open(), Size(1), Option(NX_OPTION_PIXEL_FORMAT, k12)},
-       {{"start-up", {Start(1)}, KmaStartUp(1, 1), Match::FromFirst}}, Reader::Lists}}},
+       {{"start-up", {Start(1)}, KmaStartUp(1, 1), Match::FromFirst}}, Reader::Lists},
+      // A failing row of MTR3CMOS04190KMD's sixteen (0x4A, which the simulated board refuses and so
+      // never records) ends the start with its result: no row after it, no training.
+      {kKmd, {Open(), Size(0)},
+       {{"failed sensor row", {FailWrites(0x104A, 1), Returns(kFailed, Start(0))},
+         {S(0x4C, 0x2F12), S(0x4B, 0xF655)}, Match::Ending}}, Reader::Lists}}},
     {kSuite, "Windows",
      {// 512 x 256 from (256, 128) in the full mode: the speed again, 50 ms, exposure and gain.
       {kKmd, Started(0),
