@@ -63,12 +63,14 @@
 #include "models/group05/atr3cmos25940kmb.h"
 #include "models/group05/atr3cmos25940kpb.h"
 #include "models/group06/mtr3cmos01310kmb.h"
+#include "models/group06/mtr3cmos04190kma.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
 #include "models/group06/mtr3cmos04190kmb.h"
 #include "models/group06/mtr3cmos04190kmc.h"
 #include "models/group06/mtr3cmos04190kmd_r2.h"
 #include "models/group06/mtr3cmos04190kme.h"
+#include "models/group06/mtr3cmos04190kmd.h"
 #include "models/group06/mtr3cmos05010kma.h"
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
@@ -1082,6 +1084,32 @@ constexpr ModelProfile TrainedBoard() {
                              : m.RowsBinnedByMode(tb::kBinned, kBinnedAtMode1);
 }
 
+// The first-revision board of the monochrome 2048 x 2046 sensor: chip
+// 0x1200 in 0xFF00 and the sensor's 0x1201 in 0xFF40 at every start, the
+// link trained through 0x9040 (any value) and 0x7E00 as the second
+// revision's, the crop at 0xA200/0xA400 binned 2 x 2 by 0x8200 = 1, 20
+// bytes after each frame, and version word 768 (the second conversion-gain
+// register from 512, denoise from 768) in 0xFE40 on the boards that read it
+// at open, else in 0xFE00.
+constexpr uint16_t kFirstRevisionVersion = 768;
+template <const vantrel::modelrows::Model& kEntry, const vantrel::FirstRevisionBoardDesc& kBoard>
+constexpr ModelProfile FirstRevisionBoard() {
+  namespace fr = vantrel::firstrevision;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  const ModelProfile m = SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+                             .Chip(VSIM_CHIP_BOARD, fr::kChipRegister, fr::kChipId)
+                             .Preset({fr::kSensorChipRegister, 0}, {fr::kSensorChipId, 0})
+                             .Sensor(2048, 2046, true, 12)
+                             .Trailer(fr::kTailBytes)
+                             .Crop(fr::kCropWidth, fr::kCropHeight, 1)
+                             .BinsByMode(fr::kBinned, kBinnedAtMode1)
+                             .LinkTraining(fr::kTrain, vantrel::trainedboard::kTrainState)
+                             .TrainsOnAnyValue(2)
+                             .Gate(0);
+  return kBoard.versionAtOpen ? m.VersionWord(kBoard.versionAtOpen, kFirstRevisionVersion)
+                              : m.Versions(0, kFirstRevisionVersion);
+}
+
 // The uncooled colour 3704 x 2808 camera of chip 0x294A in board register
 // 0xFFFF, the version word in 0xFEFF (0x0300: a new board), sensor lists
 // by request 0xDB in the sensor's own registers, the crop at 0xA200 (units
@@ -1605,6 +1633,8 @@ constexpr ModelProfile kProfiles[] = {
     TrainedBoard<vantrel::group06::mtr3cmos04190kmc::kEntry, vantrel::group06::mtr3cmos04190kmc::kBoard>(),
     TrainedBoard<vantrel::group06::mtr3cmos04190kmdr2::kEntry, vantrel::group06::mtr3cmos04190kmdr2::kBoard>(),
     TrainedBoard<vantrel::group06::mtr3cmos04190kme::kEntry, vantrel::group06::mtr3cmos04190kme::kBoard>(),
+    FirstRevisionBoard<vantrel::group06::mtr3cmos04190kmd::kEntry, vantrel::group06::mtr3cmos04190kmd::kBoard>(),
+    FirstRevisionBoard<vantrel::group06::mtr3cmos04190kma::kEntry, vantrel::group06::mtr3cmos04190kma::kBoard>(),
     // MTR3CMOS02300KMA's later board: chip 0x174A in board register 0xFFFF, 68-byte trailer, crop at
     // 0xA200 (units of 4)/0xA400, 50 MHz lines, I/O ticks at 50 MHz.
     SonyBoard(0x14D2, 0x14D3).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x174A).Sensor(1920, 1200, true, 12).Trailer(68)

@@ -604,5 +604,54 @@ TEST(Group6Rows, Cooled7040Rows) {
   EXPECT_NE(std::string(FindModelSlot(0x13EC)->internalName), FindModelSlot(0x13EE)->internalName);
 }
 
+// The first-revision board's two models: 2048 x 2046 and 1024 x 1022, no
+// I/O lines and no trigger bits; only MTR3CMOS04190KMD has regions. The
+// second shares its display name with the second revision's first form.
+TEST(Group6Rows, FirstRevisionBoardRows) {
+  const struct {
+    const char16_t* name;
+    uint16_t pid, pid2;
+    uint64_t flag;
+    uint16_t gainMax;
+  } rows[] = {
+      {u"MTR3CMOS04190KMD", 0x1205, 0x1206, 0x887002059, 2200},
+      {u"MTR3CMOS04190KMA", 0x1203, 0x1204, 0x887002051, 900},
+  };
+  for (const auto& m : rows) {
+    for (const bool usb2 : {false, true}) {
+      SCOPED_TRACE(testing::Message() << std::hex << (usb2 ? m.pid2 : m.pid));
+      const ModelSlot* s = FindModelSlot(usb2 ? m.pid2 : m.pid);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->model.flag, usb2 ? (m.flag & ~uint64_t{0x40}) | 0x100 : m.flag);
+      EXPECT_EQ(std::u16string(s->model.name), std::u16string(m.name) + (usb2 ? u"(USB2.0)" : u""));
+      EXPECT_EQ(s->bitdepth, 12);
+      EXPECT_EQ(s->model.maxspeed, 3u);
+      EXPECT_EQ(s->defspeed, 3u);
+      EXPECT_EQ(s->model.ioctrol, 0u);
+      EXPECT_EQ(s->model.xpixsz, 6.5f);
+      EXPECT_EQ(s->model.ypixsz, 6.5f);
+      EXPECT_EQ(s->modeByteA, 4);
+      EXPECT_EQ(s->defskip, 0);
+      EXPECT_EQ(s->defcg, 0);
+      EXPECT_EQ(s->gainMin, 100);
+      EXPECT_EQ(s->gainMax, m.gainMax);
+      EXPECT_EQ(s->gainDef, 100);
+      EXPECT_EQ(s->expoMin, 150u);
+      EXPECT_EQ(s->expoMax, 60000000u);
+      EXPECT_EQ(s->expoDef, 10000u);
+      EXPECT_EQ(s->model.still, 0u);
+      ASSERT_EQ(s->model.preview, 2u);
+      const uint32_t sizes[2][2] = {{2048, 2046}, {1024, 1022}};
+      for (uint32_t r = 0; r < 2; ++r) {
+        EXPECT_EQ(s->resTable[r].width, sizes[r][0]) << r;
+        EXPECT_EQ(s->resTable[r].height, sizes[r][1]) << r;
+        EXPECT_EQ(s->resTable[r].fps, 22u) << r;
+        EXPECT_EQ(s->resTable[r].pitchDen, 1u) << r;
+      }
+    }
+  }
+  EXPECT_NE(std::string(FindModelSlot(0x1203)->internalName), FindModelSlot(0x12AF)->internalName);
+}
+
 }  // namespace
 }  // namespace vantrel

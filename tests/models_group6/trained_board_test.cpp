@@ -8,22 +8,13 @@
 
 #include "device/front_buffer.h"
 #include "models_cmos/cmos_camera.h"
+#include "models_group6/register_writes.h"
 
 namespace vantrel::test {
 namespace {
 
 constexpr uint16_t kKma = 0x12AF, kRow = 0x12D6, kKmc = 0x12F4;
 constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
-
-size_t WritesOf(const CmosCamera& cam, uint16_t reg, uint16_t* value = nullptr) {
-  size_t n = 0;
-  for (const VsimRecord& r : cam.Records())
-    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0xDA) && r.index == reg) {
-      ++n;
-      if (value) *value = r.value;
-    }
-  return n;
-}
 
 void NeverTrains(VsimConfig& c) { c.trainAttempts = VSIM_TRAIN_NEVER; }
 

@@ -16,6 +16,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_filters.h"
+#include "models/common/board_training.h"
 #include "models/common/gain_code_table.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/sensor_rules.h"
@@ -283,7 +284,15 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
       const bool lcg = Pl().GetCG() == 0;
       for (const tb::CgRow& row : d_.cgRows->start) bWriteReg(row.reg, lcg ? row.lcg : row.other);
     }
-    HRESULT hr = TrainLink(d_.strobeIsBitDepth ? high : 1);
+    const tb::Training training = {tb::kTrain,
+                                   d_.trainWaitMs,
+                                   0,
+                                   2,
+                                   d_.noAfterTrainingRow ? uint16_t{0} : tb::kAfterTraining,
+                                   tb::kAfterTrainingValue,
+                                   d_.retryStrobes,
+                                   d_.retryWaitMs};
+    HRESULT hr = tb::TrainLink(*this, training, d_.strobeIsBitDepth ? high : 1);
     if (hr < 0) return hr;
     bWriteReg(tb::kCommit, d_.strobeIsBitDepth ? high : 1);
     const auto r = static_cast<uint8_t>(res);
@@ -361,35 +370,6 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
                           : d_.lineRule == LineRule::kWholeLine ? extra_ + d_.lineBase
                                                                 : d_.lineBase;
     return tb::LinesOf(time, clockMHz_, line);
-  }
-
-  // Up to ten trainings: the state reads 3 once trained, 1 in its second
-  // stage (read once more). Some boards take a retry strobe before every
-  // training after the second.
-  HRESULT TrainLink(uint16_t strobe) {
-    uint16_t state = 0;
-    for (uint16_t attempt = 0; attempt < tb::kTrainings; ++attempt) {
-      bWriteReg(tb::kTrain, strobe);
-      host::SleepMs(d_.trainWaitMs);
-      state = 0;
-      bReadReg(tb::kTrainState, &state);
-      if (state == tb::kTrained || state == tb::kSecondStage) {
-        if (!d_.noAfterTrainingRow) bWriteReg(tb::kAfterTraining, tb::kAfterTrainingValue);
-        host::SleepMs(2);
-        if (state == tb::kSecondStage) {
-          state = 0;
-          bReadReg(tb::kTrainState, &state);
-        }
-        if (state == tb::kTrained) return S_OK;
-      }
-      if (d_.retryStrobes && attempt >= 1 && attempt + 1 < tb::kTrainings) {
-        bWriteReg(tb::kTrainRetry, 1);
-        host::SleepMs(d_.retryWaitMs ? d_.retryWaitMs : 2);
-        bWriteReg(tb::kTrain, 1);
-      }
-    }
-    LOG_ERROR("%s: train state timeout, %hu", "InitSensor", state);
-    return kChipTimeout;
   }
 
   uint16_t BinSkipCode(uint8_t res, bool skip) const { return static_cast<uint16_t>(res - 1 + (skip ? 0 : 4)); }

@@ -15,10 +15,12 @@
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos02300kma_r2.h"
+#include "models/group06/mtr3cmos04190kma.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
 #include "models/group06/mtr3cmos04190kmb.h"
 #include "models/group06/mtr3cmos04190kmc.h"
+#include "models/group06/mtr3cmos04190kmd.h"
 #include "models/group06/mtr3cmos04190kmd_r2.h"
 #include "models/group06/mtr3cmos04190kme.h"
 #include "models/group06/mtr3cmos05010kma.h"
@@ -53,6 +55,8 @@ constexpr Model kModels[] = {
     mtr3cmos04190kme::kEntry,
     atr3cmos07040kmc::kEntry,
     atr3cmos07040kpb::kEntry,
+    mtr3cmos04190kmd::kEntry,
+    mtr3cmos04190kma::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

@@ -21,6 +21,14 @@ constexpr Model Mono2048(const Model& m) {
   return m.Speed(3, 3).IoLines(4).PixelSize(6.5f).Mosaic(kMono).MaxGain(2100).Exposure(150, 60000000, 10000);
 }
 
+// The same sensor read as 2048 x 2046 on the first-revision board: no
+// trigger lines, no I/O lines, exposure up to a minute.
+inline constexpr uint64_t kFirstRevisionRow = k2048Row & ~(f::kTriggerSoftware | f::kTriggerExternal);
+inline constexpr ResolutionRow kRes2046[] = {{2048, 2046, 22, 1, 1}, {1024, 1022, 22, 2, 1}};
+constexpr Model Mono2046(const Model& m, uint16_t maxGain) {
+  return m.Speed(3, 3).PixelSize(6.5f).Mosaic(kMono).MaxGain(maxGain).Exposure(150, 60000000, 10000);
+}
+
 // The line extras of the boards that read the full mode with a longer line
 // (MTR3CMOS04190KMA's later board and MTR3CMOS04190KMC): by speed level on
 // a fast link, else by mode and sample width.
