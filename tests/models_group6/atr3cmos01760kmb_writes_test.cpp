@@ -190,7 +190,11 @@ const bool kCases = AddCases({
         {"limits", {MaxFrameRate(983), MinFrameRate(1)}, {}}}},
       {kKmb,
        AtPrecise(10),
-       {{"slow rate", {ExpoTime(2000)}, Exposure(115451, 115682, 99750, 518658, 50000000, 49901450)}}}}},
+       {{"slow rate", {ExpoTime(2000)}, Exposure(115451, 115682, 99750, 518658, 50000000, 49901450)}}},
+      // Before any precise rate: the shortest frame, no loop period.
+      {kKmb,
+       Join<Step>({StartedAt(), {Bandwidth(100, 0)}}),
+       {{"no precise rate", {ExpoTime(2000)}, Exposure(945, 1176, 99750, 518658, 0, 410150)}}}}},
     // In a trigger mode the shutter delay is 0 and the limits come from the
     // window and the line alone: trunc(10,000,000 / (1200 x 640 / 74.0371 +
     // 1)) = 963 and trunc(10,000,000 / (640 x 885.164 + 15,000,000)) = 0.
