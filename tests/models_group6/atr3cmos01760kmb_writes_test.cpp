@@ -323,6 +323,9 @@ const bool kCases = AddCases({
          Join<Row>({{B(0xEC50, 0)}, Exposure(945, 1176, 99750, 518658, 508600, 410150)}),
          Match::Leading},
         {"entry exposure", {SequencerExpoTime(1, 53)}, {B(0xEC52, 1), B(0xEC44, 0), B(0xEC46, 2400), kBulk}},
+        // Shorter than the sensor's own 5 us: no ticks rather than a
+        // negative count.
+        {"entry below 5 us", {SequencerExpoTime(3, 3)}, {B(0xEC52, 3), B(0xEC44, 0), B(0xEC46, 0), kBulk}},
         {"entry gain", {SequencerGain(2, 200)}, {B(0xEC52, 2), B(0xEC42, 0), B(0xEC43, 61), kBulk}}}}}},
     // The cooler, its target and the fan. A failing write of the cooler's
     // switch-on is reported and leaves the cooler unpowered, so the

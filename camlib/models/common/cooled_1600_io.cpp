@@ -79,7 +79,12 @@ constexpr uint16_t kOffsets[2] = {0xFFFF, 0xFFFF};
 
 constexpr SonyBulkSensor kBulk = {kBoardTarget, 256, 32, false, false, true, kFastLine, kFullHeight, 1};
 
-uint32_t ExposureTicks(uint32_t micros) { return static_cast<uint32_t>((micros - 5.0) * kIoTicks); }
+// The I/O block's ticks of an exposure past the sensor's 5 us, kept within
+// 32 bits.
+uint32_t ExposureTicks(uint32_t micros) {
+  const double ticks = (micros - 5.0) * kIoTicks;
+  return ticks <= 0 ? 0 : ticks >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(ticks);
+}
 
 class Cooled1600IoCamera : public SonyBulkBoard<Cooled1600IoCamera> {
  public:
@@ -304,8 +309,7 @@ class Cooled1600IoCamera : public SonyBulkBoard<Cooled1600IoCamera> {
   // 156: all zero is the whole frame; the sensor counts the window's
   // columns from the right edge.
   HRESULT WriteRoi(const RECT* rect) override {
-    RECT r = rect ? *rect : RECT{};
-    if (!r.left && !r.top && !r.right && !r.bottom) r = {0, 0, kFullWidth, kFullHeight};
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, kFullWidth, kFullHeight);
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
               static_cast<uint16_t>(kFullWidth - r.right), static_cast<uint16_t>(r.top));
     SetBandwidth(Pl().bandwidth, true);
