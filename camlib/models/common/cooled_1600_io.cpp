@@ -54,7 +54,7 @@ constexpr uint16_t kHighGain = 0x0710;
 constexpr uint16_t kCropWidth = bulkreg::kCropWidth, kCropHeight = bulkreg::kCropHeight;
 constexpr uint16_t kCropLeft = bulkreg::kCropLeft, kCropTop = bulkreg::kCropTop;
 constexpr uint16_t kCropLeftValue = 1, kCropTopValue = 0x22;
-constexpr uint16_t kTriggerGate = 0xEC00, kBurst = 0xEC03, kPulse = 0xEC0A, kMixed = 0xEC29, kSequencer = 0xEC50;
+constexpr uint16_t kTriggerGate = 0xEC00, kBurst = 0xEC03, kPulse = 0xEC0A;
 constexpr uint16_t kTimingStart = 0xEC32, kStream = bulkreg::kStream;
 // The exposure's ticks, the fixed ticks, the read-out, the loop period,
 // the shutter and its delay (high words first), the end of the set.
@@ -181,29 +181,10 @@ class Cooled1600IoCamera : public SonyBulkBoard<Cooled1600IoCamera> {
     bWriteReg(bulkreg::kFlushStrobe, 0);
   }
 
-  // The stored mode between pauses of the stream; no step's failure is
-  // reported.
+  // Video resumes the stream before the settings go out again.
   void SetTriggerMode() override {  // 22
-    Pause(true);
-    host::SleepMs(10);
-    if (triggerMode == 0) {
-      DdrFlush();
-      Pause(false);
-      bWriteReg(kMixed, 0);
-      bWriteReg(kSequencer, 0);
-      Pl().CallExpoProcBoth();
-      SwitchReadout(0);
-      return;
-    }
-    SwitchReadout(1);
-    if (triggerMode == 1)
-      Io().SetTriggerSource(kSoftwareSource);
-    else
-      bWriteReg(kMixed, triggerParam ? 1 : 0);
-    Pl().CallExpoProcBoth();
-    DdrFlush();
-    host::SleepMs(10);
-    Pause(false);
+    boardio::SwitchSensorTriggerMode(
+        *this, Io(), Pl(), [this](uint8_t on) { SwitchReadout(on); }, true);
   }
 
   HRESULT Trigger(uint16_t count) override {  // 23
