@@ -1472,6 +1472,15 @@ constexpr ModelProfile kProfiles[] = {
     // board of sony_bulk.cpp with an I/O unit ticking at 50 MHz; no frames before 0xEE00 = 1.
     ModelProfile(0x13FC, 0x13FD).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x492A).Versions(56, 0x0100)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+    // ATR3CMOS01760KMB and ATR3CMOS01760KPB: chip 0x432A in board register 0xFF00, the version
+    // byte after it, the version word in 0xFE00 (259 on the colour model, which then has its
+    // offset list), bulk records to the board (the sensor behind its bridge), the crop at 0x0800
+    // (units of 4)/0x0900, the 68-byte trailer, the I/O unit's trigger at 0xEC00 ticking at
+    // 50 MHz, no frames before 0xEE00.
+    SonyBoard(0x147B, 0x147C).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(1, 0x0100).Sensor(1600, 1100, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    SonyBoard(0x147D, 0x147E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(1, 0x0103).Sensor(1600, 1100, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     // MTR3CMOS26210KMA: chip 0x426A in board register 0xFF00 and the version byte, a monochrome
     // 5120 x 5120 sensor of 16-bit registers from board register 0x1000 on, bulk records to the
     // board, crop at 0x0800 (units of 4)/0x0900, the link trained through 0x1F11 and read trained

@@ -653,5 +653,63 @@ TEST(Group6Rows, FirstRevisionBoardRows) {
   EXPECT_NE(std::string(FindModelSlot(0x1203)->internalName), FindModelSlot(0x12AF)->internalName);
 }
 
+// The cooled 1600 x 1100 pair's four rows: the flags words, one resolution
+// of 98 frames a second, speed 9, fan, four I/O lines, 9.0 um pixels,
+// conversion gain 1, the cooler on at 20.0 degrees with its voltage limit
+// (15 on the monochrome model, 16 on the colour one), gain to 5000 %,
+// exposure 6 us to 60 s; the colour model's mosaic, curve and colour data;
+// the USB 2.0 rows' blocks half the size.
+TEST(Group6Rows, Cooled1600x1100PairRows) {
+  const struct {
+    uint16_t pid;
+    uint64_t flag;
+    const char16_t* name;
+    uint8_t mosaic;
+    uint16_t voltageMax;
+  } rows[] = {{0x147B, 0x450871B24D9, u"ATR3CMOS01760KMB", 4, 15},
+              {0x147C, 0x450871B2599, u"ATR3CMOS01760KMB(USB2.0)", 4, 15},
+              {0x147D, 0x450871F24C9, u"ATR3CMOS01760KPB", 1, 16},
+              {0x147E, 0x450871F2589, u"ATR3CMOS01760KPB(USB2.0)", 1, 16}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << std::hex << r.pid);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, r.flag);
+    EXPECT_EQ(std::u16string(s->model.name), r.name);
+    EXPECT_EQ(s->modeByteA, r.mosaic);
+    EXPECT_EQ(s->curve, r.mosaic == 1 ? 1 : 0);
+    EXPECT_EQ(s->blockSize, r.flag & 0x40 ? 524288u : 262144u);
+    EXPECT_EQ(s->model.maxspeed, 9u);
+    EXPECT_EQ(s->defspeed, 9u);
+    EXPECT_EQ(s->model.preview, 1u);
+    EXPECT_EQ(s->model.still, 0u);
+    EXPECT_EQ(s->model.maxfanspeed, 1u);
+    EXPECT_EQ(s->model.ioctrol, 4u);
+    EXPECT_EQ(s->model.xpixsz, 9.0f);
+    EXPECT_EQ(s->bitdepth, 12);
+    EXPECT_EQ(s->defcg, 1);
+    EXPECT_EQ(s->deftec, 1);
+    EXPECT_EQ(s->deftectarget, 200);
+    EXPECT_EQ(s->levelA, r.voltageMax);
+    EXPECT_EQ(s->levelPair[1], r.voltageMax);
+    EXPECT_EQ(s->gainMax, 5000);
+    EXPECT_EQ(s->expoMin, 6u);
+    EXPECT_EQ(s->expoMax, 60000000u);
+    EXPECT_EQ(s->expoDef, 2000u);
+    ASSERT_NE(s->resTable, nullptr);
+    EXPECT_EQ(s->resTable[0].width, 1600u);
+    EXPECT_EQ(s->resTable[0].height, 1100u);
+    EXPECT_EQ(s->resTable[0].fps, 98u);
+    if (r.mosaic == 1) {
+      EXPECT_EQ(s->wbGain[0], 465u);
+      EXPECT_EQ(s->wbGain[2], 498u);
+      EXPECT_DOUBLE_EQ(s->colorMatrix[4], 1.981837);
+      EXPECT_DOUBLE_EQ(s->colorMatrix[7], -0.739285);
+    } else {
+      EXPECT_DOUBLE_EQ(s->colorMatrix[1], 0.0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

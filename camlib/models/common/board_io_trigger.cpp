@@ -100,6 +100,8 @@ HRESULT StartStep(CUsb& cam, CIoUsb& io, uint16_t counter) {
 
 HRESULT SetConversionGain(CUsb& cam, int32_t mode) { return cam.bWriteSonyI2C(sonyreg::kLinearMode, mode ? 1 : 0); }
 
+HRESULT ReapplyExposure(PlBase& pl) { return pl.CallExpoProcBoth(); }
+
 HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode) {
   const HRESULT hr = cam.bWriteReg(kSequencer, static_cast<uint16_t>(mode));
   if (hr >= 0 && mode == 0) pl.CallExpoProcBoth();

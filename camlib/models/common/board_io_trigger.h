@@ -82,6 +82,46 @@ void SwitchSampleWidth(CUsb& cam, bool high, LineLength&& lineLength, uint16_t c
   cam.Pause(false);
 }
 
+// Exposure and gain sent again (PlBase::CallExpoProcBoth).
+HRESULT ReapplyExposure(PlBase& pl);
+
+// The stored trigger mode on the boards whose sensor has its own trigger
+// readout, switched by `sensorTrigger(on)`, between pauses of the stream
+// with 10 ms after the pause: video flushes the frame memory, clears the
+// mixed trigger and the sequencer, sends exposure and gain again and the
+// sensor's free readout (the stream resumed right after the flush where
+// `resumeBeforeVideo`, else last); software and external triggers take the
+// sensor's trigger readout and the software source or the mixed trigger,
+// exposure and gain again, the flush and 10 ms. No step's failure is
+// reported.
+template <typename SensorTrigger>
+void SwitchSensorTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& sensorTrigger,
+                             bool resumeBeforeVideo = false) {
+  constexpr uint16_t kMixedTrigger = 0xEC29, kSequencer = 0xEC50;
+  constexpr uint8_t kSoftwareSource = 5;
+  cam.Pause(true);
+  host::SleepMs(10);
+  if (cam.triggerMode == 0) {
+    cam.DdrFlush();
+    if (resumeBeforeVideo) cam.Pause(false);
+    cam.bWriteReg(kMixedTrigger, 0);
+    cam.bWriteReg(kSequencer, 0);
+    ReapplyExposure(pl);
+    sensorTrigger(0);
+    if (resumeBeforeVideo) return;
+  } else if (cam.triggerMode == 1 || cam.triggerMode == 2) {
+    sensorTrigger(1);
+    if (cam.triggerMode == 1)
+      io.SetTriggerSource(kSoftwareSource);
+    else
+      cam.bWriteReg(kMixedTrigger, cam.triggerParam ? 1 : 0);
+    ReapplyExposure(pl);
+    cam.DdrFlush();
+    host::SleepMs(10);
+  }
+  cam.Pause(false);
+}
+
 // The sensor's conversion gain as one switch: high for any mode but LCG.
 HRESULT SetConversionGain(CUsb& cam, int32_t mode);  // Cam 36
 

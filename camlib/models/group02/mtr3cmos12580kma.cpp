@@ -166,25 +166,7 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
   }
 
   void SetTriggerMode() override {  // 22
-    Pause(true);
-    host::SleepMs(10);
-    if (triggerMode == 0) {
-      DdrFlush();
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      bWriteReg(ioboard::kSequencer, 0);
-      Pl().CallExpoProcBoth();
-      SetSensorTrigger(0);
-    } else if (triggerMode == 1 || triggerMode == 2) {
-      SetSensorTrigger(1);
-      if (triggerMode == 1)
-        Io().SetTriggerSource(kSoftwareSource);
-      else
-        bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
-      Pl().CallExpoProcBoth();
-      DdrFlush();
-      host::SleepMs(10);
-    }
-    Pause(false);
+    boardio::SwitchSensorTriggerMode(*this, Io(), Pl(), [this](uint8_t on) { SetSensorTrigger(on); });
   }
 
   HRESULT Trigger(uint16_t count) override {  // 23

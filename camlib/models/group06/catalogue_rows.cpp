@@ -3,6 +3,7 @@
 // names the factory of its model's camera object.
 #include "models/group06/catalogue_rows.h"
 
+#include "models/group06/atr3cmos01760kmb_kpb.h"
 #include "models/group06/atr3cmos07040kmc.h"
 #include "models/group06/atr3cmos07040kpb.h"
 #include "models/group06/atr3cmos19850kmb_kpb.h"
@@ -57,6 +58,8 @@ constexpr Model kModels[] = {
     atr3cmos07040kpb::kEntry,
     mtr3cmos04190kmd::kEntry,
     mtr3cmos04190kma::kEntry,
+    atr3cmos01760kmb::kEntry,
+    atr3cmos01760kmb::kEntryKpb,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
