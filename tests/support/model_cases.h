@@ -84,6 +84,9 @@ enum class Op : uint8_t {
   IoSwitch,           // the I/O part's switch of line a set to b
   ReadFpgaVersion,    // the model's FPGA version query: the version, or the query's failure
   TecVoltage,         // the cooler's voltage: the reading, or the query's failure
+  FocusMove,          // the focus motor moved to position a
+  MotorNumber,        // the focus drive's motor a chosen
+  MotorPos,           // the focus drive's motor a moved to position b
 };
 
 // How a step's result is checked.

@@ -210,6 +210,12 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       const HRESULT hr = dev.GetTecVoltage(&voltage);
       return hr < 0 ? hr : voltage;
     }
+    case Op::FocusMove:
+      return dev.SetFocusPos(i32(s.a));
+    case Op::MotorNumber:
+      return dev.SetMotorNumber(u32(s.a));
+    case Op::MotorPos:
+      return dev.SetMotorPos(u32(s.a), i32(s.b));
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

@@ -5,6 +5,7 @@
 
 #include "models/group06/atr3cmos19850kmb_kpb.h"
 #include "models/group06/e3cmos03540kpa.h"
+#include "models/group06/e3cmos19850kpf.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos02300kma_r2.h"
@@ -35,6 +36,7 @@ constexpr Model kModels[] = {
     mtr3cmos01310kmb::kEntry,
     atr3cmos19850kmb::kEntry,
     atr3cmos19850kmb::kEntryKpb,
+    e3cmos19850kpf::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
