@@ -1,7 +1,7 @@
-// E3CMOS19850KPF's frame read on the simulated board: a live frame is one
-// read; a still reads two frames and delivers the second (its frame number
-// one past the first's), and a still whose second read fails returns that
-// failure.
+// E3CMOS19850KPF on the simulated board: its frame read (a live frame is
+// one read; a still reads two frames and delivers the second, its frame
+// number one past the first's, and a still whose second read fails returns
+// that failure) and its focus drive.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -31,7 +31,7 @@ struct Frame {
 
 uint32_t FramesSent(const CmosCamera& cam) { return vsim_frame_times(cam.id, nullptr, 0); }
 
-TEST(E3cmos19850kpfFrames, AStillKeepsTheSecondFrame) {
+TEST(E3cmos19850kpfBoard, AStillKeepsTheSecondFrame) {
   CmosCamera cam(kKpf, Unpaced);
   ASSERT_NE(nullptr, cam.handle);
   ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 2));
@@ -56,6 +56,32 @@ TEST(E3cmos19850kpfFrames, AStillKeepsTheSecondFrame) {
   Frame lost(true);
   EXPECT_GE(0, cam.Pl().ReadFrame(&lost.buffer, kWidth, kHeight, nullptr));
   EXPECT_EQ(before + 4, FramesSent(cam));
+}
+
+// Focus 0 steps the drive down, 1 up; any other value is a pulse and no
+// step. A step whose write fails is no step, and the move says so.
+TEST(E3cmos19850kpfBoard, TheFocusDriveStepsAndPulses) {
+  CmosCamera cam(kKpf, Unpaced);
+  ASSERT_NE(nullptr, cam.handle);
+  const struct {
+    int32_t value;
+    int32_t position;
+    uint32_t pulses;
+  } moves[] = {{0, -1, 0}, {0, -2, 0}, {1, -1, 0}, {2, -1, 1}, {1, 0, 1}, {7, 0, 2}};
+  for (const auto& m : moves) {
+    SCOPED_TRACE(testing::Message() << "focus " << m.value);
+    ASSERT_EQ(S_OK, cam.Dev().SetFocusPos(m.value));
+    int32_t position = 99;
+    uint32_t pulses = 99;
+    ASSERT_EQ(1, vsim_focus_steps(cam.id, &position, &pulses));
+    EXPECT_EQ(m.position, position);
+    EXPECT_EQ(m.pulses, pulses);
+  }
+  ASSERT_EQ(1, vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, 0xC000, 1));
+  EXPECT_GT(0, cam.Dev().SetFocusPos(1));
+  int32_t position = 99;
+  ASSERT_EQ(1, vsim_focus_steps(cam.id, &position, nullptr));
+  EXPECT_EQ(0, position);
 }
 
 }  // namespace
