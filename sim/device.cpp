@@ -232,6 +232,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   FocusDriveWritten(d, reg, old, value);
   SelfFramingWritten(d, reg, value);
   TimedTriggerWritten(d, reg);
+  FocusStepsWritten(d, reg, old, value);
   const VsimConfig& c = d.config;
   if (c.sensorWindow16 && reg >= c.sensorWindow16 && reg - c.sensorWindow16 < c.sensorWindowSize) {
     r.kind = VSIM_RECORD_SENSOR;

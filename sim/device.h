@@ -135,6 +135,8 @@ struct Device {
   uint32_t released = 0;         // frames a trigger let out that have not left yet
   uint32_t triggeredFrames = 0;  // frames software triggers asked for (the readiness flag's count)
   uint64_t guideEndUs = 0;
+  int32_t focusSteps = 0;    // the stepped focus drive's position (focus_steps.cpp)
+  uint32_t focusPulses = 0;  // and the pulses it took
   FpgaPort port;  // the guide pulse runs until then (simulator clock)  // the sensor's window corner written since its
                   // last reset
   std::deque<PendingRead> reads;
@@ -240,6 +242,9 @@ void LinkTrainingWritten(Device& d, uint16_t reg, uint16_t value);
 // scene (1 without one).
 void FocusDriveWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value);
 double LightFactor(const Device& d);
+// The stepped focus drive (focus_steps.cpp; lock held): a board register
+// written (a step or a pulse on its rising edge).
+void FocusStepsWritten(Device& d, uint16_t reg, uint16_t old, uint16_t value);
 bool LinkTrainingRead(Device& d, uint16_t reg, uint16_t* value);
 
 // The C2630 board (c2630.cpp; lock held): its own vendor requests (true

@@ -607,6 +607,16 @@ class ModelProfile {
     });
   }
 
+  // A focus drive of one step a rising edge of `step`, down while
+  // `direction` is non-zero, and pulses counted on `pulse`.
+  constexpr ModelProfile FocusSteps(uint16_t step, uint16_t direction, uint16_t pulse) const {
+    return With([&](VsimConfig& c) {
+      c.focusStepRegister = step;
+      c.focusDirectionRegister = direction;
+      c.focusPulseRegister = pulse;
+    });
+  }
+
   // The C2630 board: bridge registers, frame format, legacy steps gating the
   // block stream, the family's block plan.
   constexpr ModelProfile Board2630() const {
@@ -745,6 +755,9 @@ class ModelProfile {
     out->longTrailerFromVersion = c.longTrailerFromVersion;
     out->longTrailerBytes = c.longTrailerBytes;
     out->longTrailerBelowVersion = c.longTrailerBelowVersion;
+    out->focusStepRegister = c.focusStepRegister;
+    out->focusDirectionRegister = c.focusDirectionRegister;
+    out->focusPulseRegister = c.focusPulseRegister;
     out->binGateRegister = c.binGateRegister;
     out->binCodeRegister = c.binCodeRegister;
     for (int i = 0; i < 4; ++i) out->binCodeRows[i] = c.binCodeRows[i];
@@ -1729,6 +1742,13 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x13F2, 0x13F3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100),
+    // E3CMOS19850KPF: chip 0x183A in board register 0xFFFF, the version byte after it, the version
+    // word 264 in 0xFEFF, the colour sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
+    // the output gate 0x0A00, the 68-byte trailer, lines of 49.005 MHz (0x8000, frame length
+    // 0x4000/0x5000), the focus drive stepped by 0xC000 in the direction of 0xC900, pulsed by 0xC200.
+    SonyBoard(0x14FB, 0x14FC).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).Versions(1, 0).VersionWord(0xFEFF, 264)
+        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Modes(0, kNoModes)
+        .Timing(49005, 0x8000, 0x4000, 0x5000).FocusSteps(0xC000, 0xC900, 0xC200),
     // MTR3CMOS01310KMB: chip 0x1200 in board register 0xFF00, version word 256 in 0xFE00, the
     // 1280 x 1024 16-bit sensor behind the board, the window in 0xA200 (4 pixels a unit) and
     // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800.

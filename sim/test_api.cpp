@@ -152,6 +152,15 @@ uint32_t vsim_pending_reads(int id) {
   return static_cast<uint32_t>(d->reads.size() + d->heldReads.size());
 }
 
+int vsim_focus_steps(int id, int32_t* position, uint32_t* pulses) {
+  Device* d = vsim::FindDevice(id);
+  if (!d || !d->config.focusStepRegister) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  if (position) *position = d->focusSteps;
+  if (pulses) *pulses = d->focusPulses;
+  return 1;
+}
+
 uint32_t vsim_frame_times(int id, uint64_t* out, uint32_t max) {
   Device* d = vsim::FindDevice(id);
   if (!d) return 0;

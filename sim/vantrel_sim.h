@@ -440,6 +440,13 @@ typedef struct VsimConfig {
      dark. */
   uint16_t lightLevelRegister;
   uint16_t lightSwitchRegister;
+  /* A focus drive moved one step a pulse (focusStepRegister 0 = none): board
+     register focusStepRegister written 1 after 0 steps it down while
+     focusDirectionRegister is non-zero, else up; focusPulseRegister written 1
+     after 0 is a pulse of its own, counted (vsim_focus_steps). */
+  uint16_t focusStepRegister;
+  uint16_t focusDirectionRegister;
+  uint16_t focusPulseRegister;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
@@ -563,6 +570,10 @@ VSIM_API int vsim_set_register(int id, uint16_t reg, uint16_t value);
 VSIM_API int vsim_trigger_input(int id, uint32_t line);
 /* Reads queued and not yet answered. */
 VSIM_API uint32_t vsim_pending_reads(int id);
+/* The stepped focus drive (focusStepRegister): its position in steps from
+ * where it was at the start (up positive) and the pulses it took; 0 when
+ * there is no such device. */
+VSIM_API int vsim_focus_steps(int id, int32_t* position, uint32_t* pulses);
 /* When the last frames (up to 64) were due, on the simulator's clock: the
  * end of each paced frame's frame time (a frame the host reads late leaves
  * later), or when an unpaced one left. Copies up to max of them, oldest

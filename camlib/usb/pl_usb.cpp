@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/frame_info.h"
 #include "base/hresult.h"
 #include "base/trace.h"
 #include "device/frame_trailer.h"
@@ -84,6 +85,14 @@ int UsbReadFrame(PlBase& pl, CUsb& usb, const UsbModelConsts& consts, FrontBuffe
   else
     ParseTrailer(frame->data + bytes, consts.trailerBytes, consts.tickMHz, frame->info);
   return result;
+}
+
+int UsbReadFrameStillSecond(PlBase& pl, CUsb& usb, const UsbModelConsts& consts, FrontBuffer* frame, uint32_t width,
+                            uint32_t height, Event* abort) {
+  const bool still = frame && (frame->info.flag & kInfoStreamStill);
+  const int first = UsbReadFrame(pl, usb, consts, frame, width, height, abort);
+  if (!still || first <= 0) return first;
+  return UsbReadFrame(pl, usb, consts, frame, width, height, abort);
 }
 
 // The pipeline's flicker setting; the pipeline keeps it in its settings.

@@ -56,6 +56,11 @@ void UsbIspEnable(CUsb& usb, const UsbModelConsts& consts);
 // trigger mode, else expoMax / 1000 + 3000 ms.
 int UsbReadFrame(PlBase& pl, CUsb& usb, const UsbModelConsts& consts, FrontBuffer* frame, uint32_t width,
                  uint32_t height, Event* abort);
+// The same for a board whose first frame after a still's switch is the
+// sensor's first of its new mode: a still reads two frames and keeps the
+// second; a failed or stopped read is returned at once.
+int UsbReadFrameStillSecond(PlBase& pl, CUsb& usb, const UsbModelConsts& consts, FrontBuffer* frame, uint32_t width,
+                            uint32_t height, Event* abort);
 uint32_t UsbFrameTimeoutMs(const Cam& device, uint32_t expoMax);
 void UsbLightFrequency(PlBase& pl, int32_t value);
 

@@ -711,5 +711,60 @@ TEST(Group6Rows, Cooled1600x1100PairRows) {
   }
 }
 
+// The uncooled 5440 x 3648 colour camera with the focus drive: two rows,
+// the USB 2.0 one with bit 6 swapped for bit 8 and the smaller block.
+TEST(Group6Rows, Uncooled5440x3648FocusRows) {
+  const struct {
+    uint16_t pid;
+    uint64_t flag;
+    const char16_t* name;
+    uint32_t block;
+  } rows[] = {{0x14FB, 0x46083042049, u"E3CMOS19850KPF", 524288},
+              {0x14FC, 0x46083042109, u"E3CMOS19850KPF(USB2.0)", 262144}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << std::hex << r.pid);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, r.flag);
+    EXPECT_EQ(std::u16string(s->model.name), r.name);
+    EXPECT_EQ(s->blockSize, r.block);
+    EXPECT_EQ(s->model.maxspeed, 9u);
+    EXPECT_EQ(s->defspeed, 9u);
+    EXPECT_EQ(s->model.preview, 3u);
+    EXPECT_EQ(s->model.still, 3u);
+    EXPECT_EQ(s->model.maxfanspeed, 0u);
+    EXPECT_EQ(s->deffanspeed, 0u);
+    EXPECT_EQ(s->model.ioctrol, 0u);
+    EXPECT_EQ(s->model.xpixsz, 2.4f);
+    EXPECT_EQ(s->model.ypixsz, 2.4f);
+    EXPECT_EQ(s->modeByteA, 1);
+    EXPECT_EQ(s->curve, 1);
+    EXPECT_EQ(s->bitdepth, 12);
+    EXPECT_EQ(s->deftec, 0);
+    EXPECT_EQ(s->levelA, 0);
+    EXPECT_EQ(s->deftectarget, 100);
+    EXPECT_EQ(s->defcg, 0);
+    EXPECT_EQ(s->gainMin, 100);
+    EXPECT_EQ(s->gainMax, 5000);
+    EXPECT_EQ(s->gainDef, 100);
+    EXPECT_EQ(s->expoMin, 53u);
+    EXPECT_EQ(s->expoMax, 15000000u);
+    EXPECT_EQ(s->expoDef, 2000u);
+    ASSERT_NE(s->resTable, nullptr);
+    const uint32_t sizes[3][3] = {{5440, 3648, 1}, {2736, 1824, 2}, {1824, 1216, 3}};
+    for (uint32_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(s->resTable[i].width, sizes[i][0]) << i;
+      EXPECT_EQ(s->resTable[i].height, sizes[i][1]) << i;
+      EXPECT_EQ(s->resTable[i].fps, 19u) << i;
+      EXPECT_EQ(s->resTable[i].pitchNum, sizes[i][2]) << i;
+    }
+    const uint32_t wb[3] = {502, 256, 436};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s->wbGain[i], wb[i]) << i;
+    const double matrix[9] = {1.376664,  -0.300068, -0.076595, -0.193335, 1.282028,
+                              -0.088693, 0.068079,  -0.578624, 1.510545};
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(s->colorMatrix[i], matrix[i]) << i;
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

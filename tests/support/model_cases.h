@@ -88,6 +88,8 @@ enum class Op : uint8_t {
   FocusMove,          // the focus motor moved to position a
   FocusRead,          // the focus motor's position, or the read's failure
   FocusRecord,        // the focus-motor record's first field, or the export's failure
+  MotorNumber,        // the focus drive's motor a chosen
+  MotorPos,           // the focus drive's motor a moved to position b
 };
 
 // How a step's result is checked.

@@ -224,6 +224,10 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       const HRESULT hr = Nerilux_get_FocusMotor(cam.handle, reinterpret_cast<NxFocusMotor*>(record));
       return hr < 0 ? hr : record[0];
     }
+    case Op::MotorNumber:
+      return dev.SetMotorNumber(u32(s.a));
+    case Op::MotorPos:
+      return dev.SetMotorPos(u32(s.a), i32(s.b));
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

@@ -176,13 +176,7 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   // 156: all zero is the mode's whole frame.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    SetBandwidth(Pl().bandwidth, true);
-    return S_OK;
-  }
+  HRESULT WriteRoi(const RECT* rect) override { return WriteRoiWithBandwidth(rect); }
 
   // The board's crop, biased by mode, then the frame memory and its flush.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {

@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "base/frame_info.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
@@ -176,10 +175,7 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
   // PlBase 3: a still reads two frames and keeps the second, the first
   // after the switch being the sensor's first frame of its new mode.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    const bool still = frame && (frame->info.flag & kInfoStreamStill);
-    const int first = UsbReadFrame(*this, *this, kUsb, frame, width, height, abort);
-    if (!still || first <= 0) return first;
-    return UsbReadFrame(*this, *this, kUsb, frame, width, height, abort);
+    return UsbReadFrameStillSecond(*this, *this, kUsb, frame, width, height, abort);
   }
 
   uint32_t GetCaps() override { return boardio::Caps(*this, kCaps); }  // 3

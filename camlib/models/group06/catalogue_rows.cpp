@@ -13,6 +13,7 @@
 #include "models/group06/e3cmos05040kpa.h"
 #include "models/group06/e3cmos05040kpb.h"
 #include "models/group06/e3cmos05040kpb_r2.h"
+#include "models/group06/e3cmos19850kpf.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos02300kma_r2.h"
@@ -60,6 +61,7 @@ constexpr Model kModels[] = {
     mtr3cmos04190kma::kEntry,
     atr3cmos01760kmb::kEntry,
     atr3cmos01760kmb::kEntryKpb,
+    e3cmos19850kpf::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

@@ -115,6 +115,14 @@ HRESULT SonyBulkBoardBase::WriteRoi(const RECT* rect) {  // 156
                    static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
 }
 
+HRESULT SonyBulkBoardBase::WriteRoiWithBandwidth(const RECT* rect) {
+  const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
+  SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+            static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+  SetBandwidth(Pl().bandwidth, true);
+  return S_OK;
+}
+
 HRESULT SonyBulkBoardBase::SetRealtime(bool on) { return bWriteReg(bulkreg::kSlots, on ? 0 : slots_); }  // 50
 
 HRESULT SonyBulkBoardBase::GetFpgaVersion(uint16_t* version) {  // 146
@@ -204,7 +212,7 @@ HRESULT SonyBulkBoardBase::SetDdrFrameSplit(uint32_t width, uint32_t height) {
   return bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>((d.words / 64) >> 16));
 }
 
-HRESULT SonyBulkBoardBase::SetDdrFramePairs(uint32_t width, uint32_t height) {
+DdrLayout SonyBulkBoardBase::SendDdrMemoryPairs(uint32_t width, uint32_t height) {
   const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
   slots_ = d.slots;
   const uint32_t all = uint32_t{d.slots} * d.slotBytes;
@@ -214,6 +222,11 @@ HRESULT SonyBulkBoardBase::SetDdrFramePairs(uint32_t width, uint32_t height) {
                             bulkreg::kMemoryBytesLow,  static_cast<uint16_t>(all & 0xFFFF),
                             bulkreg::kMemoryBytesHigh, static_cast<uint16_t>(all >> 16)};
   bWriteRegBulk(sizeof pairs, pairs);
+  return d;
+}
+
+HRESULT SonyBulkBoardBase::SetDdrFramePairs(uint32_t width, uint32_t height) {
+  const DdrLayout d = SendDdrMemoryPairs(width, height);
   bWriteReg(bulkreg::kPacketWords, static_cast<uint16_t>((d.words % 64) << 8));
   bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
   return bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>((d.words / 64) >> 16));

@@ -90,6 +90,10 @@ class SonyBulkBoardBase : public CSonyCmos {
 
   // The window of w x h pixels at x, y of the current resolution.
   virtual HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) = 0;
+  // The window (all zero: the mode's whole frame), then the bandwidth again
+  // with the precise rate re-applied, for the boards whose line follows the
+  // window; S_OK.
+  HRESULT WriteRoiWithBandwidth(const RECT* rect);
 
   uint32_t LineLength() const { return line_; }
 
@@ -115,6 +119,8 @@ class SonyBulkBoardBase : public CSonyCmos {
   HRESULT SetDdrFrameRowPackets(uint32_t width, uint32_t height);
   // The same with the memory's size as one board pair list (request 0xDA).
   HRESULT SetDdrFramePairs(uint32_t width, uint32_t height);
+  // That pair list alone, the slot count kept; the layout it came from.
+  DdrLayout SendDdrMemoryPairs(uint32_t width, uint32_t height);
   // The black level of the boards that keep it too (B 0x1F10) with the
   // sensor's 0x30DC/0x30DD: fixed in HDR, else the level at the output depth.
   HRESULT WriteBoardBlackLevel(uint16_t level);

@@ -1,0 +1,42 @@
+// E3CMOS19850KPF: the uncooled colour 5440 x 3648 sensor of 2.4 um pixels
+// on the board without an I/O block, read at up to 12 bits in full, binned
+// by 2 or by 3, with a focus drive and its motors; its stills keep the
+// second frame after the switch. It sends the sensor's lists of the cooled
+// pair (atr3cmos19850kmb_kpb.h). Description data; the camera is
+// common/uncooled_5440.cpp.
+#pragma once
+
+#include "models/common/uncooled_5440.h"
+#include "models/group06/atr3cmos19850kmb_kpb.h"
+#include "models/group06/model_names.h"
+
+namespace vantrel::group06::e3cmos19850kpf {
+
+namespace cooled = atr3cmos19850kmb;
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {5440, 3648, 19, 1, 1}, {2736, 1824, 19, 2, 1}, {1824, 1216, 19, 3, 1}};
+
+inline constexpr Uncooled5440Desc kDesc = {{cooled::kSetUp.data(), static_cast<uint16_t>(cooled::kSetUp.size())},
+                                           Rows(cooled::kLevels),
+                                           {cooled::kReadouts[0], cooled::kReadouts[1], cooled::kReadouts[2]}};
+
+inline constexpr uint64_t kFlags = f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kDdrAny |
+                                   f::kDdr | f::kRaw8 | f::kFocusMotor | f::kPreciseFrameRate | f::kLensPorts;
+
+inline constexpr Model kEntry = Model(u"E3CMOS19850KPF", "e3cmos19850kpf")
+                                    .Usb3(0x14FB, 0x14FC, u"E3CMOS19850KPF(USB2.0)")
+                                    .Flags(kFlags)
+                                    .Speed(9, 9)
+                                    .Resolutions(kResolutions)
+                                    .Stills(3)
+                                    .PixelSize(2.4f)
+                                    .Mosaic(kRGGB)
+                                    .Curve()
+                                    .TecTarget(100)
+                                    .MaxGain(5000)
+                                    .Exposure(53, 15000000, 2000)
+                                    .Colour(cooled::kColourKpb)
+                                    .Factory(Uncooled5440Factory<kDesc>);
+
+}  // namespace vantrel::group06::e3cmos19850kpf
