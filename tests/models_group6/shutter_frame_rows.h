@@ -21,6 +21,14 @@ inline Rows ChipProgram(uint16_t mode) {
           {'W', 0x276C, 0x01}, {'W', 0x276C, 0x00}, {'W', 0x376C, 0x01}, {'W', 0x376C, 0x00}};
 }
 
+// The 2630 chip's start-up program of 43 pairs: 6 known, 26 unknown, the
+// 33rd 0x275A = `mode`, 5 unknown, the block pulses and 10 ms.
+inline Rows ChipProgram43(uint16_t mode) {
+  return {{'W', 0x2705, 0x00}, {'W', 0x2706, 0x03}, {'W', 0x2705, 0x00}, {'W', 0x2780, 0x00}, {'W', 0x2781, 0x30},
+          {'W', 0x2782, 0x04}, {'U', 0, 0},         {'W', 0x275A, mode}, {'U', 0, 0},         {'W', 0x276C, 0x01},
+          {'W', 0x276C, 0x00}, {'W', 0x376C, 0x01}, {'W', 0x376C, 0x00}, {'P', 0, 10}};
+}
+
 // A value low byte first over two sensor registers.
 inline Rows Pair(uint16_t reg, uint32_t v) {
   return {{'S', reg, uint16_t(v & 0xFF)}, {'S', uint16_t(reg + 1), uint16_t(v >> 8 & 0xFF)}};

@@ -8,6 +8,7 @@
 #include "models/group06/e3cmos05040kpa.h"
 #include "models/group06/e3cmos05040kpb.h"
 #include "models/group06/e3cmos05040kpb_r2.h"
+#include "models/group06/e3cmos10070kpa.h"
 #include "models/group06/e3cmos11670kpa.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
@@ -41,6 +42,7 @@ constexpr Model kModels[] = {
     e3cmos05040kpa::kEntry,
     e3cmos05040kpb::kEntry,
     e3cmos05040kpbr2::kEntry,
+    e3cmos10070kpa::kEntry,
     e3cmos10070kpar2::kEntry,
     e3cmos11670kpa::kEntry,
 };
