@@ -103,12 +103,6 @@ const Window kWindow2Skip = {1200, 92, 3749, 4, 2757, 916, 690, 0x03C7, 904};
 const Rows kRecord2Skip = Timing({1200, 284, 904, 214, 20, 20, 36, 3000, 3016, 2, 912, 686});
 const Rows kInit2 = Init(912, 686, Join<Row>({SensorWindow(kWindow2Skip), kRecord2Skip}), 10500);
 
-Camera StartAt(uint16_t pid, int64_t res, Rows rows) {
-  Camera c = StartUp(pid, std::move(rows), res);
-  c.reader = Reader::Legacy2630;
-  return c;
-}
-
 // The window hook 4 x 4 skipped with {96, 52, 416, 372}: 320 x 320 at x
 // offset 912 - 416 = 496, y 52: 1984 + 92 = 2076, 1984 + 1280 + 101 = 3365,
 // 208 + 4 = 212, 208 + 1280 + 13 = 1501, 324, 324, 0x03C7, 320 + 218 = 538;
@@ -120,7 +114,9 @@ const Rows kHook = Join<Row>({kStopped, Format(320, 320), kChipProgram, kChipRea
                               Lines(10500), kClosing, kGain100, kStreamOn});
 
 const bool kCases = AddCases({
-    {kSuite, "StartUpAtEachResolution", {StartAt(kPid, 2, kInit2), StartAt(kPid, 1, kInit1), StartAt(kPid, 0, kInit0)}},
+    {kSuite,
+     "StartUpAtEachResolution",
+     {BridgeStartUp(kPid, 2, kInit2), BridgeStartUp(kPid, 1, kInit1), BridgeStartUp(kPid, 0, kInit0)}},
     {kSuite,
      "BinOrSkip",
      {

@@ -110,12 +110,6 @@ const Rows kFullInit2 =
 const Rows kCropInit2Usb2 =
     Init(9, 912, 686, 2, Window(192, 144, 3871, 2919, 912, 686), Join<Row>({Line(4324), Expo(2719, 2741)}));
 
-Camera StartAt(uint16_t pid, int64_t res, Rows rows) {
-  Camera c = StartUp(pid, std::move(rows), res);
-  c.reader = Reader::Legacy2630;
-  return c;
-}
-
 // The window hook on E3CMOS10070KPA_R2 at 4 x 4 with {96, 52, 416, 372}:
 // 320 x 320 at x = left 96, y 52: 4 x 96 + 192 = 576, 4 x 52 + 144 = 352,
 // 576 + 4 x 328 - 1 = 1887, 352 + 4 x 328 - 1 = 1663. L = 2 x 320 + 2280 =
@@ -131,8 +125,9 @@ const Rows kFullHookWindow = Window(488, 208, 1799, 1519, 320, 320);
 const bool kCases = AddCases({
     {kSuite,
      "StartUpAtEachResolution",
-     {StartAt(kCropPid, 2, kCropInit2), StartAt(kCropPid, 1, kCropInit1), StartAt(kCropPid, 0, kCropInit0),
-      StartAt(kFullPid, 2, kFullInit2), StartAt(kCropPidUsb2, 2, kCropInit2Usb2)}},
+     {BridgeStartUp(kCropPid, 2, kCropInit2), BridgeStartUp(kCropPid, 1, kCropInit1),
+      BridgeStartUp(kCropPid, 0, kCropInit0), BridgeStartUp(kFullPid, 2, kFullInit2),
+      BridgeStartUp(kCropPidUsb2, 2, kCropInit2Usb2)}},
     {kSuite,
      "Speed",
      {

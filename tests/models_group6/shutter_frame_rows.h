@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "support/model_cases.h"
 
@@ -99,6 +100,14 @@ inline Camera StillSwitches(uint16_t pid, const Rows& into, const Rows& back) {
           {{"into the still", {StillResolution(0, 1, 0)}, Join<Row>({kStopped, into, kStreamOn})},
            {"back", {StillResolution(0, 0, 0)}, Join<Row>({kStopped, back, kStreamOn})}},
           Reader::Legacy2630};
+}
+
+// The start-up of `pid` at resolution `res`: its writes from the first of
+// `rows` to the last.
+inline Camera BridgeStartUp(uint16_t pid, int64_t res, Rows rows) {
+  Camera c = StartUp(pid, std::move(rows), res);
+  c.reader = Reader::Legacy2630;
+  return c;
 }
 
 // A start-up at resolution 1 whose identifier register `reg` never answers:
