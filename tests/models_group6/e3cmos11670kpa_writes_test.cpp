@@ -209,6 +209,12 @@ const bool kCases = AddCases({
           Reader::Legacy2630},
          // The low byte's register never answers.
          ChipNeverAnswers(kFullPid, 0x0017),
+         // Both answer, the low byte wrong (0x0578): never the identifier,
+         // the time-out after the last pair.
+         {kFullPid,
+          {Open(), Size(1), SetRegister(0x0017, 0x78)},
+          {{"start-up", {Returns(kTimeout, Start(1))}, {{'Q', 0x0016, 0}, {'Q', 0x0017, 0}}, Match::Ending}},
+          Reader::Legacy2630},
      }},
 });
 
