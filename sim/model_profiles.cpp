@@ -1679,6 +1679,15 @@ constexpr ModelProfile kProfiles[] = {
         .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x0018).Board2630(),
     ModelProfile(0x1375, 0x1376).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x5704).Board2630(),
+    // E3CMOS10070KPA: the same board, a 3664 x 2748 sensor of 16-bit values, identifier 0x2C01 in 0x3000.
+    ModelProfile(0x123B, 0x123C).Revision(0x0002).Endpoint(1).Sensor(3664, 2748, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x3000, 0x012C).Board2630(),
+    // E3CMOS10070KPA's second sensor and E3CMOS11670KPA: the same board, one sensor of 3840 x 3040 read
+    // in two crops, its identifier 0x0577 over two registers (0x05 in 0x0016, 0x77 in 0x0017).
+    ModelProfile(0x1377, 0x1378).Revision(0x0002).Endpoint(1).Sensor(3664, 2748, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    ModelProfile(0x1379, 0x137A).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     // MTR3CMOS12290KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
     // bytes after each frame from 0x0500 to 0x0FFF, else 4), crop at 0xA200 (units of 4)/0xA400, lines
     // of 49.4 MHz.

@@ -90,5 +90,68 @@ TEST(GlobalGainRules, GainCode) {
   }
 }
 
+// lines = trunc(t x k / L), at least 8; F = H + 60 below H + 38 lines, else
+// lines + 22; past 65000 both halved and the shift counted.
+TEST(HeldExposureRules, FrameFollowsTheLines) {
+  const struct {
+    uint32_t micros;
+    double k;
+    uint16_t line, height;
+    uint32_t lines, frame;
+    uint16_t shift;
+  } rows[] = {
+      {100, 420.0, 17296, 2748, 8, 2808, 0},           // 2.4 lines raised to 8
+      {0, 420.0, 17296, 2748, 8, 2808, 0},             // no exposure: still 8
+      {200000, 420.0, 17296, 2748, 4856, 4878, 0},     // 4856.6: past H + 38
+      {2000000, 420.0, 11672, 1374, 35983, 35994, 1},  // 71967 lines, F 71989 halved once
+      {2000000, 168.0, 3000, 320, 56000, 56011, 1},    // 112000 lines, F 112022 halved once
+      {1547096, 420.0, 10000, 686, 64978, 65000, 0},   // 64978.03: F 65000, the most unhalved
+      {1547120, 420.0, 10000, 686, 32489, 32500, 1},   // 64979.04: F 65001 halved
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.micros << " us, k " << r.k << ", line " << r.line);
+    const HeldExposure x = HeldExposureOf(r.micros, r.k, r.line, r.height);
+    EXPECT_EQ(x.lines, r.lines);
+    EXPECT_EQ(x.frame, r.frame);
+    EXPECT_EQ(x.shift, r.shift);
+  }
+}
+
+TEST(HeldExposureRules, ReciprocalGain) {
+  const struct {
+    uint16_t percent, code;
+  } rows[] = {
+      {100, 0}, {99, 0}, {101, 10}, {200, 512}, {300, 682}, {5000, 1003},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.percent << " %");
+    EXPECT_EQ(ReciprocalTenBitGain(r.percent), r.code);
+  }
+}
+
+// v = trunc(p x 105 / 100) in bands below 127, 254, 508, 1016, 2032.
+TEST(BandGainRules, BandEdges) {
+  const struct {
+    uint32_t percent;
+    uint16_t code;
+  } rows[] = {
+      {100, 0x1069},   // v 105
+      {120, 0x107E},   // v 126: the first band's last
+      {121, 0x10BF},   // v 127: 0x1080 + 63
+      {241, 0x10FE},   // v 253: 0x1080 + 126
+      {242, 0x11BF},   // v 254: 0x1180 + 63
+      {483, 0x11FE},   // v 507: 0x1180 + 126
+      {484, 0x19BF},   // v 508: 0x1980 + 63
+      {967, 0x19FE},   // v 1015: 0x1980 + 126
+      {968, 0x29FF},   // v 1016: 0x2980 + 127
+      {1934, 0x2A7D},  // v 2030: 0x2980 + 253
+      {5000, 0x2A7D},  // v 5250 kept at 2031: 0x2980 + 253
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.percent << " %");
+    EXPECT_EQ(BandGainCode(r.percent), r.code);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -33,6 +33,9 @@ const bool kCases = AddCases({{"BridgeWindowHook",
                                {
                                    Hook({0x120F, 2, 0x0000, {96, 52, 416, 372}}),  // E3CMOS05040KPB, 4 x 4
                                    Hook({0x1375, 1, 0x0000, {96, 52, 576, 424}}),  // its second sensor, 2 x 2
+                                   Hook({0x123B, 2, 0x3000, {96, 52, 416, 372}}),  // E3CMOS10070KPA, 4 x 4
+                                   Hook({0x1377, 2, 0x0017, {96, 52, 416, 372}}),  // E3CMOS10070KPA_R2, 4 x 4
+                                   Hook({0x1379, 1, 0x0017, {96, 52, 576, 424}}),  // E3CMOS11670KPA, 2 x 2
                                }}});
 
 }  // namespace

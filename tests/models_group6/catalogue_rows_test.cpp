@@ -360,6 +360,96 @@ TEST(Group6Rows, BinSkipBridgeRows) {
   }
 }
 
+// The bridge-chip cameras of the sensor read in two crops, E3CMOS10070KPA's
+// second sensor under its first sensor's display name and E3CMOS11670KPA:
+// both rows of each.
+TEST(Group6Rows, TwoCropBridgeRows) {
+  const struct {
+    uint16_t pid;
+    const char16_t* name;
+    const char* internalName;
+    uint32_t width0, height0, width2;
+  } kRows[] = {
+      {0x1377, u"E3CMOS10070KPA", "e3cmos10070kpa_r2", 3664, 2748, 912},
+      {0x1379, u"E3CMOS11670KPA", "e3cmos11670kpa", 3840, 3040, 960},
+  };
+  for (const auto& m : kRows) {
+    for (const bool usb2 : {false, true}) {
+      const uint16_t pid = static_cast<uint16_t>(m.pid + (usb2 ? 1 : 0));
+      SCOPED_TRACE(testing::Message() << "product " << pid);
+      const ModelSlot* s = FindModelSlot(pid);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->model.flag, usb2 ? 0x81000109u : 0x81000049u);
+      EXPECT_EQ(std::u16string(s->model.name), std::u16string(m.name) + (usb2 ? u"(USB2.0)" : u""));
+      EXPECT_STREQ(s->internalName, m.internalName);
+      EXPECT_EQ(s->bitdepth, 8);
+      EXPECT_EQ(s->model.preview, 3u);
+      EXPECT_EQ(s->model.still, 3u);
+      EXPECT_EQ(s->model.maxspeed, 2u);
+      EXPECT_EQ(s->defspeed, 2u);
+      EXPECT_EQ(s->model.xpixsz, 1.55f);
+      EXPECT_EQ(s->modeByteA, 1);  // the mosaic's order
+      EXPECT_EQ(s->curve, 1);
+      EXPECT_EQ(s->defskip, 0);
+      EXPECT_EQ(s->gainMin, 100);
+      EXPECT_EQ(s->gainMax, 5000);
+      EXPECT_EQ(s->gainDef, 100);
+      EXPECT_EQ(s->expoMin, 200u);
+      EXPECT_EQ(s->expoMax, 2000000u);
+      EXPECT_EQ(s->expoDef, 70000u);
+      ASSERT_NE(s->resTable, nullptr);
+      EXPECT_EQ(s->resTable[0].width, m.width0);
+      EXPECT_EQ(s->resTable[0].height, m.height0);
+      EXPECT_EQ(s->resTable[2].width, m.width2);
+      EXPECT_EQ(s->wbGain[0], 508u);
+      EXPECT_EQ(s->wbGain[1], 256u);
+      EXPECT_EQ(s->wbGain[2], 409u);
+      EXPECT_DOUBLE_EQ(s->colorMatrix[0], 1.666768);
+      EXPECT_DOUBLE_EQ(s->colorMatrix[8], 1.598451);
+      EXPECT_EQ(s->blockSize, usb2 ? 262144u : 524288u);
+    }
+  }
+}
+
+// E3CMOS10070KPA, the bridge-chip camera of four colour gains read in full
+// or reduced, binned or skipped (skipped by default): both rows.
+TEST(Group6Rows, ColourGainBridgeRows) {
+  for (const bool usb2 : {false, true}) {
+    const uint16_t pid = usb2 ? 0x123C : 0x123B;
+    SCOPED_TRACE(testing::Message() << "product " << pid);
+    const ModelSlot* s = FindModelSlot(pid);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, usb2 ? 0x81000129u : 0x81000069u);
+    EXPECT_EQ(std::u16string(s->model.name), usb2 ? u"E3CMOS10070KPA(USB2.0)" : u"E3CMOS10070KPA");
+    EXPECT_STREQ(s->internalName, "e3cmos10070kpa");
+    EXPECT_EQ(s->bitdepth, 8);
+    EXPECT_EQ(s->model.preview, 3u);
+    EXPECT_EQ(s->model.still, 3u);
+    EXPECT_EQ(s->model.maxspeed, 3u);
+    EXPECT_EQ(s->defspeed, 3u);
+    EXPECT_EQ(s->model.xpixsz, 1.67f);
+    EXPECT_EQ(s->modeByteA, 1);  // the mosaic's order
+    EXPECT_EQ(s->curve, 1);
+    EXPECT_EQ(s->defskip, 1);
+    EXPECT_EQ(s->gainMin, 100);
+    EXPECT_EQ(s->gainMax, 300);
+    EXPECT_EQ(s->gainDef, 100);
+    EXPECT_EQ(s->expoMin, 100u);
+    EXPECT_EQ(s->expoMax, 2000000u);
+    EXPECT_EQ(s->expoDef, 150000u);
+    ASSERT_NE(s->resTable, nullptr);
+    EXPECT_EQ(s->resTable[0].width, 3664u);
+    EXPECT_EQ(s->resTable[1].height, 1374u);
+    EXPECT_EQ(s->resTable[2].width, 912u);
+    EXPECT_EQ(s->wbGain[0], 256u);
+    EXPECT_EQ(s->wbGain[1], 256u);
+    EXPECT_EQ(s->wbGain[2], 256u);
+    EXPECT_DOUBLE_EQ(s->colorMatrix[0], 2.083550);
+    EXPECT_DOUBLE_EQ(s->colorMatrix[8], 2.047410);
+    EXPECT_EQ(s->blockSize, usb2 ? 262144u : 524288u);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel
 

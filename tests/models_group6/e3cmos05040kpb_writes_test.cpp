@@ -15,12 +15,8 @@ using namespace shutterframe;  // NOLINT: the shared rows
 constexpr uint16_t kPid = 0x120F, kPidUsb2 = 0x1210;
 const char kSuite[] = "E3cmos05040kpbWrites";
 
-// The 2630 chip's start-up program of 43 pairs: 6 known, unknown ones, the
-// 33rd 0x275A = 1, unknown ones, the block pulses and 10 ms.
-const Rows kChipProgram = {{'W', 0x2705, 0x00}, {'W', 0x2706, 0x03}, {'W', 0x2705, 0x00}, {'W', 0x2780, 0x00},
-                           {'W', 0x2781, 0x30}, {'W', 0x2782, 0x04}, {'U', 0, 0},         {'W', 0x275A, 0x01},
-                           {'U', 0, 0},         {'W', 0x276C, 0x01}, {'W', 0x276C, 0x00}, {'W', 0x376C, 0x01},
-                           {'W', 0x376C, 0x00}, {'P', 0, 10}};
+// The 2630 chip's 43-pair program, 0x275A = 1.
+const Rows kChipProgram = ChipProgram43(1);
 // The identifier (0x18 its high byte) read at once from register 0x00.
 const Rows kChipRead = {{'Q', 0x0000, 0}};
 // The start-up list of 13 entries.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "support/model_cases.h"
 
@@ -19,6 +20,14 @@ inline Rows ChipProgram(uint16_t mode) {
   return {{'W', 0x2708, 0xF1}, {'W', 0x2709, 0xFF}, {'W', 0x270A, 0x02}, {'W', 0x2705, 0x00},
           {'W', 0x2706, 0x03}, {'U', 0, 0},         {'W', 0x275A, mode}, {'U', 0, 0},
           {'W', 0x276C, 0x01}, {'W', 0x276C, 0x00}, {'W', 0x376C, 0x01}, {'W', 0x376C, 0x00}};
+}
+
+// The 2630 chip's start-up program of 43 pairs: 6 known, 26 unknown, the
+// 33rd 0x275A = `mode`, 5 unknown, the block pulses and 10 ms.
+inline Rows ChipProgram43(uint16_t mode) {
+  return {{'W', 0x2705, 0x00}, {'W', 0x2706, 0x03}, {'W', 0x2705, 0x00}, {'W', 0x2780, 0x00}, {'W', 0x2781, 0x30},
+          {'W', 0x2782, 0x04}, {'U', 0, 0},         {'W', 0x275A, mode}, {'U', 0, 0},         {'W', 0x276C, 0x01},
+          {'W', 0x276C, 0x00}, {'W', 0x376C, 0x01}, {'W', 0x376C, 0x00}, {'P', 0, 10}};
 }
 
 // A value low byte first over two sensor registers.
@@ -91,6 +100,14 @@ inline Camera StillSwitches(uint16_t pid, const Rows& into, const Rows& back) {
           {{"into the still", {StillResolution(0, 1, 0)}, Join<Row>({kStopped, into, kStreamOn})},
            {"back", {StillResolution(0, 0, 0)}, Join<Row>({kStopped, back, kStreamOn})}},
           Reader::Legacy2630};
+}
+
+// The start-up of `pid` at resolution `res`: its writes from the first of
+// `rows` to the last.
+inline Camera BridgeStartUp(uint16_t pid, int64_t res, Rows rows) {
+  Camera c = StartUp(pid, std::move(rows), res);
+  c.reader = Reader::Legacy2630;
+  return c;
 }
 
 // A start-up at resolution 1 whose identifier register `reg` never answers:

@@ -1,7 +1,9 @@
-// The exposure, gain and line rules of two of the C2630 family's bridge-chip
+// The exposure, gain and line rules of the C2630 family's bridge-chip
 // sensors, also used by models of other groups: the sensor of 8-bit
-// addresses that exposes in rows of a clock factor, and the sensor of one
-// global gain register that exposes in line counts. Pure functions.
+// addresses that exposes in rows of a clock factor, the sensor of one
+// global gain register that exposes in line counts, the sensor of four
+// colour gains in bands, and the sensor of 8-bit values whose frame length
+// follows a long exposure. Pure functions.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,28 @@ struct LineCountExposure {
   bool lineChanged;
 };
 LineCountExposure LineCountExposureOf(uint32_t micros, uint16_t line, double clockMHz);
+// `lines` of `line` clocks kept to 16 bits the same way.
+LineCountExposure HalvedToSixteenBits(uint32_t lines, uint16_t line);
+
+// A gain in percent as the banded colour gain code: v = trunc(percent x
+// 105 / 100); 0x1000 + v below 127, 0x1080 + v / 2 below 254, 0x1180 + v / 4
+// below 508, 0x1980 + v / 8 below 1016, 0x2980 + v / 8 beyond (v kept below
+// 2032, the last band's end).
+uint16_t BandGainCode(uint32_t percent);
+
+// `micros` in lines of `line` clocks at `k` clocks a microsecond
+// (truncated, at least 8), with the frame length that holds them: `height`
+// + 60 below `height` + 38 lines, else lines + 22. A frame past 65000 is
+// halved, with the lines, until it fits; `shift` counts the halvings.
+struct HeldExposure {
+  uint32_t lines, frame;
+  uint16_t shift;
+};
+HeldExposure HeldExposureOf(uint32_t micros, double k, uint16_t line, uint16_t height);
+
+// A gain in percent as the reciprocal gain code trunc((1 - 100 / percent) x
+// 1024), 0 at 100 % and below.
+uint16_t ReciprocalTenBitGain(uint16_t percent);
 
 // A gain in percent as the global gain register's value (single
 // precision, x = percent / 100): below 200 % 0x2000 + (x - 1) x 16.67

@@ -80,8 +80,8 @@ class BridgeWindowCamera : public C2630UsbCamera<Camera> {
 
  protected:
   BridgeWindowCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const BridgeWindowSteps& steps,
-                     const ChipIdWait& chip)
-      : C2630UsbCamera<Camera>(model, cfg, path), steps_(steps), chip_(chip) {}
+                     const ChipIdWait& chip, uint32_t requestSlots = c2630usb::kRequestSlots)
+      : C2630UsbCamera<Camera>(model, cfg, path, requestSlots), steps_(steps), chip_(chip) {}
 
   // The sensor's start-up at the current resolution; its result the start's.
   virtual HRESULT InitSensor() = 0;

@@ -16,13 +16,17 @@ namespace vantrel {
 // wait traces each mismatch with the expected identifier, keeps the last
 // identifier read successfully for the time-out's trace and, at start-up,
 // takes any identifier under the global flag 0x80000; the others trace the
-// last read, 0 when it failed.
+// last read, 0 when it failed. A sensor whose identifier spans two
+// registers names the second: `reg` then gives the high byte and `lowReg`
+// the low one (each the first byte of its own read); a round counts as read
+// only when both reads succeed.
 struct ChipIdWait {
   uint16_t reg;
   uint16_t id, mask;
   uint32_t sleepBeforeMs, sleepAfterMissMs;
   uint32_t timeoutMs;
   bool named;
+  uint16_t lowReg = 0;
 };
 
 // The window hook's form and the region rule of a camera.

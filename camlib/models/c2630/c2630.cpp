@@ -81,9 +81,16 @@ bool C2630::WaitForChipId(const ChipIdWait& w, bool startUp, uint16_t* last) {
   const bool any = startUp && w.named && LogOn(kFlagBareOpen);
   const IdPoll poll = {w.id, 0, w.timeoutMs, w.sleepBeforeMs, w.sleepAfterMissMs};
   uint16_t good = 0;
+  const auto readReg = [&](uint16_t reg, uint8_t* reply) {
+    return VenReq({kIn, GetRegReadRequest(), 0, reg}, reply, kChipReadBytes, nullptr, true) >= 0;
+  };
   const auto read = [&](uint16_t* value) {
-    uint8_t reply[kChipReadBytes] = {};
-    const bool ok = VenReq({kIn, GetRegReadRequest(), 0, w.reg}, reply, kChipReadBytes, nullptr, true) >= 0;
+    uint8_t reply[kChipReadBytes] = {}, low[kChipReadBytes] = {};
+    bool ok = readReg(w.reg, reply);
+    if (w.lowReg) {
+      ok = readReg(w.lowReg, low) && ok;
+      reply[1] = low[0];
+    }
     const uint16_t id = ok ? static_cast<uint16_t>(reply[0] << 8 | reply[1]) : 0;
     if (ok) good = id;
     *last = w.named ? good : id;

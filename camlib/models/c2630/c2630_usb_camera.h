@@ -47,8 +47,9 @@ class C2630UsbCamera : public C2630, public PlUsb<Camera> {
   bool DeferDefectInit() override { return blockPlan != 0; }  // PlBase 6
 
  protected:
-  C2630UsbCamera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : C2630(nullptr, c2630usb::kFrameEndpoint, model, cfg, path, c2630usb::kRequestSlots, c2630usb::kBlockPlan),
+  C2630UsbCamera(const CamModel* model, Implcfg* cfg, const char16_t* path,
+                 uint32_t requestSlots = c2630usb::kRequestSlots)
+      : C2630(nullptr, c2630usb::kFrameEndpoint, model, cfg, path, requestSlots, c2630usb::kBlockPlan),
         PlUsb<Camera>(model, cfg) {}
 
   bool FastLink() const { return Cam::model && (Cam::model->flag & c2630usb::kFastLink) != 0; }

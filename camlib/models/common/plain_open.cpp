@@ -4,4 +4,6 @@ namespace vantrel {
 
 HRESULT PlainOpen(CUsb& usb) { return usb.bOpenUSB(false, false); }
 
+HRESULT LegacyStepsOpen(CUsb& usb) { return usb.bOpenUSB(true, false); }
+
 }  // namespace vantrel

@@ -10,4 +10,8 @@ namespace vantrel {
 
 HRESULT PlainOpen(CUsb& usb);
 
+// The open that asks for the transport's legacy start steps (1, 0, 1),
+// nothing else read or written by the open itself; its result as it comes.
+HRESULT LegacyStepsOpen(CUsb& usb);
+
 }  // namespace vantrel

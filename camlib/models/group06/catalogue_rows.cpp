@@ -13,6 +13,8 @@
 #include "models/group06/e3cmos05040kpa.h"
 #include "models/group06/e3cmos05040kpb.h"
 #include "models/group06/e3cmos05040kpb_r2.h"
+#include "models/group06/e3cmos10070kpa.h"
+#include "models/group06/e3cmos11670kpa.h"
 #include "models/group06/e3cmos19850kpf.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
@@ -62,6 +64,9 @@ constexpr Model kModels[] = {
     atr3cmos01760kmb::kEntry,
     atr3cmos01760kmb::kEntryKpb,
     e3cmos19850kpf::kEntry,
+    e3cmos10070kpa::kEntry,
+    e3cmos10070kpar2::kEntry,
+    e3cmos11670kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

@@ -1,0 +1,64 @@
+// E3CMOS10070KPA: the colour 3664 x 2748 camera of the C2630 family whose
+// sensor has 16-bit addresses and values and four colour gains in bands,
+// read in full or reduced 2 x 2 or 4 x 4, binned or skipped (skipped by
+// default): the 2630 chip's 43-pair program with its whole timing record,
+// the sensor's clock and settings lists, its identifier, window and line
+// length by resolution, link and bin/skip choice, clock factors and
+// multipliers by speed, 24 frame reads in flight, a wait after the close on
+// early boards. Simulator-only.
+#pragma once
+
+#include "models/c2630/chip2630_desc.h"
+#include "models/c2630/colour_gain_sensor.h"
+#include "models/group06/model_names.h"
+
+namespace vantrel::group06::e3cmos10070kpa {
+
+// clang-format off
+// Streaming off, the clocks in the hold, their settle.
+inline constexpr RegRow kClock[] = {
+    {0x0100, 0x0000}, {0x0104, 0x0100}, {0x0300, 0x0004}, {0x0302, 0x0001}, {0x0308, 0x0008},
+    {0x030A, 0x0001}, {0x0304, 0x0004}, {0x0306, 0x0020}, {0x0104, 0x0000}, Pause(30)};
+inline constexpr RegRow kSettings[] = {
+    {0x316C, 0x0429}, {0x3174, 0x8000}, {0x3E40, 0xDC05}, {0x3E42, 0x6E22}, {0x3E44, 0xDC22},
+    {0x3E46, 0xFF00}, {0x3ED4, 0xF998}, {0x3ED6, 0x9789}, {0x3EDE, 0xE424}, {0x3EE0, 0xA43F},
+    {0x3EE2, 0xA4B7}, {0x3EEC, 0x1C21}, {0x31AE, 0x0301}, {0x301A, 0x0010}, {0x3064, 0x0805},
+    {0x301E, 0x00A8}};
+inline constexpr RegRow kClosing[] = {{0x301D, 0x0100}, {0x301A, 0x50DC}};
+// clang-format on
+
+inline constexpr ColourGainSensor kSensor = {
+    Rows(kChipProgram43<0>),
+    // The identifier 0x2C01 in register 0x3000, read at once and again 50 ms
+    // after each miss.
+    {0x3000, 0x2C01, 0xFFFF, 0, 50, 2001, false},
+    Rows(kClock),
+    Rows(kSettings),
+    Rows(kClosing),
+    {{8, 2, kAllResolutions, 0, 0, 192, 32, false}, true, true, false},
+    14880,
+    24,
+    4,
+    {45, 60, 72, 84},
+    {30, 40, 48, 56},
+    3,
+    // Line lengths on USB 3 then USB 2.0, each binned then skipped.
+    {{1, 92, 99, 4, 11, 8, {0x0241, 0x0241}, 256, {{3900, 3900}, {8600, 8600}}, 4, {100, 100, 116, 12000, 12016}},
+     {2, 92, 97, 4, 9, 4, {0x06C3, 0x02C3}, 226, {{2200, 2200}, {4200, 4200}}, 2, {50, 50, 66, 6000, 6016}},
+     {4, 92, 101, 4, 13, 4, {0x07C7, 0x03C7}, 214, {{2040, 1200}, {2040, 2040}}, 2, {20, 20, 36, 3000, 3016}}},
+    2,
+    50};
+
+inline constexpr ResolutionRow kResolutions[] = {{3664, 2748, 7, 1, 1}, {1832, 1374, 26, 2, 1}, {912, 686, 70, 4, 1}};
+
+// clang-format off
+inline constexpr Model kEntry =
+    Model(u"E3CMOS10070KPA", "e3cmos10070kpa").Usb3(0x123B, 0x123C, u"E3CMOS10070KPA(USB2.0)")
+        .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8)
+        .Speed(3, 3).Resolutions(kResolutions).Stills(3).PixelSize(1.67f).Mosaic(kRGGB).Curve().Skipping()
+        .Colour({{256, 256, 256}, {2.083550, -1.154220, 0.070668, -0.373879, 1.914440, -0.540561, -0.065612,
+               -0.981795, 2.047410}})
+        .MaxGain(300).Exposure(100, 2000000, 150000).Factory(ColourGainFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+}  // namespace vantrel::group06::e3cmos10070kpa
