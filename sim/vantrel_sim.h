@@ -440,6 +440,9 @@ typedef struct VsimConfig {
      dark. */
   uint16_t lightLevelRegister;
   uint16_t lightSwitchRegister;
+  /* The sensor's frame length counts this many bits of its frameLengthBytes
+     registers (0 = all of them). */
+  uint8_t frameLengthBits;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

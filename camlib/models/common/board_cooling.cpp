@@ -117,15 +117,22 @@ HRESULT BoardCooling::Temperature(CSonyCmos& usb, int16_t* tenths) {
   if (!Powered(usb) && writes_ == Writes::kBulk) {
     static constexpr RegRow kLatch[] = {{reg::kTemperature, 0}, Pause(1), {reg::kTemperature, 0}, Pause(1)};
     SendBulkRows(usb, kLatch);
-  } else if (!Powered(usb)) {
+    return ReadTemperatureRegister(usb, reg::kTemperature, tenths);
+  }
+  return ReadLatchedTemperature(usb, reg::kTemperature, Powered(usb), tenths,
+                                writes_ == Writes::kSettled ? kSettledAbsoluteZero : kAbsoluteZero);
+}
+
+HRESULT ReadLatchedTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* tenths, int16_t none) {
+  if (!tenths) return E_POINTER;
+  if (!powered) {
     // A latch that failed is no reading.
-    if (usb.bWriteReg(reg::kTemperature, 0) < 0) return E_FAIL;
+    if (usb.bWriteReg(reg, 0) < 0) return E_FAIL;
     host::SleepMs(1);
-    if (usb.bWriteReg(reg::kTemperature, 0) < 0) return E_FAIL;
+    if (usb.bWriteReg(reg, 0) < 0) return E_FAIL;
     host::SleepMs(1);
   }
-  return ReadTemperatureRegister(usb, reg::kTemperature, tenths,
-                                 writes_ == Writes::kSettled ? kSettledAbsoluteZero : kAbsoluteZero);
+  return ReadTemperatureRegister(usb, reg, tenths, none);
 }
 
 }  // namespace vantrel

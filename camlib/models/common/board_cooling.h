@@ -16,6 +16,9 @@ namespace vantrel {
 // for a failed read or a value at or below absolute zero, the output then
 // unchanged.
 HRESULT ReadWokenTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* tenths);
+// The same where a failed wake-up write is no reading (E_FAIL); `none` the
+// highest register value that is no reading either.
+HRESULT ReadLatchedTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* tenths, int16_t none = -27300);
 
 class BoardCooling {
  public:

@@ -46,9 +46,11 @@ HRESULT PowerDown(CSonyCmos& cam, const TecBlock& block) {
   return cam.bWriteRegTable(off, static_cast<uint16_t>(std::size(off)));
 }
 
-HRESULT ReadTecVoltage(CSonyCmos& cam, uint32_t* voltage) {
+HRESULT ReadTecVoltage(CSonyCmos& cam, uint32_t* voltage) { return ReadTecVoltageAt(cam, reg::kTecVoltage, voltage); }
+
+HRESULT ReadTecVoltageAt(CSonyCmos& cam, uint16_t reg, uint32_t* voltage) {
   if (!voltage) return E_POINTER;
-  *voltage = cam.bReadRegLatched(reg::kTecVoltage);
+  *voltage = cam.bReadRegLatched(reg);
   return S_OK;
 }
 

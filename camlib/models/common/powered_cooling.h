@@ -56,6 +56,8 @@ HRESULT PowerDown(CSonyCmos& cam, const TecBlock& block = kTecBlock);
 // The TEC voltage: the power register's latched read (0xFFFFFFFF when a
 // latch write or the read fails).
 HRESULT ReadTecVoltage(CSonyCmos& cam, uint32_t* voltage);
+// The same from the board register `reg`.
+HRESULT ReadTecVoltageAt(CSonyCmos& cam, uint16_t reg, uint32_t* voltage);
 // Level 0 switches the heater off (S_OK whatever the write reports); 1 to
 // 4 set its power (4 the least), any other level counts as 1.
 HRESULT SetHeat(CUsb& cam, uint16_t level);

@@ -3,6 +3,8 @@
 // names the factory of its model's camera object.
 #include "models/group06/catalogue_rows.h"
 
+#include "models/group06/atr3cmos00390kma.h"
+#include "models/group06/atr3cmos00500kma.h"
 #include "models/group06/atr3cmos45920kmb.h"
 #include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/e3cmos04090kpa.h"
@@ -38,6 +40,8 @@ constexpr Model kModels[] = {
     e3cmos04090kpa::kEntry,
     e3cmos05040kpa::kEntry,
     atr3cmos45920kmb::kEntry,
+    atr3cmos00390kma::kEntry,
+    atr3cmos00500kma::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
