@@ -213,6 +213,11 @@ const bool kCases = AddCases({
         // 1472 x 100 / 33 = 4460.
         {"33 %", {Bandwidth(33, 0)}, Join<Row>({FrameMemory(720, 540), Line(k390Regs, 4460)})},
         {"minimum rate", {MinFrameRate(1)}, {}},
+        // The sample width switched with the frame memory held: the
+        // strobe, the FIFO reset, 8 bits, the bandwidth again.
+        {"sample width", {HighBitDepth(0)},
+         Join<Row>({{B(0xB200, 1), P(1), {'R', 0, 0}, P(1), B(0x0200, 0)}, FrameMemory(720, 540),
+                    Line(k390Regs, 1472)}), Match::Leading},
         // 742,500,000 / (630 x 1472) = 800.
         {"maximum rate", {Bandwidth(100, 0), MaxFrameRate(800)}, Join<Row>({FrameMemory(720, 540),
                                                                              Line(k390Regs, 1472)})}},
