@@ -136,7 +136,10 @@ uint64_t FrameLines(const Device& d) {
   const uint16_t pair = c.thousandsPairRegister;
   const uint64_t scale =
       pair && (d.registers[pair] & 0xFF) == 0xE7 && (d.registers[(pair + 1) & 0xFFFF] & 0xFF) == 0x03 ? 1000 : 1;
-  if (c.frameLengthBytes) return LowFirst(d, c.frameLengthRegisters[0], c.frameLengthBytes) * scale;
+  if (c.frameLengthBytes) {
+    const uint64_t lines = LowFirst(d, c.frameLengthRegisters[0], c.frameLengthBytes);
+    return (c.frameLengthBits ? lines & ((uint64_t{1} << c.frameLengthBits) - 1) : lines) * scale;
+  }
   return uint64_t{d.registers[c.frameLengthRegisters[0]]} << 16 | d.registers[c.frameLengthRegisters[1]];
 }
 uint64_t LineClocks(const Device& d) {

@@ -356,6 +356,10 @@ class ModelProfile {
       c.frameLengthBytes = frameBytes;
     });
   }
+  // A frame length of `bits` bits in the sensor's bytes.
+  constexpr ModelProfile FrameLengthBits(uint8_t bits) const {
+    return With([&](VsimConfig& c) { c.frameLengthBits = bits; });
+  }
   // The 74 MHz I/O-line boards' sensor timing at `clockMHz`.
   constexpr ModelProfile Board74Timing(double clockMHz) const {
     namespace sensor = vantrel::board74::sensor;
@@ -688,6 +692,7 @@ class ModelProfile {
     out->frameLengthRegisters[1] = c.frameLengthRegisters[1];
     out->lineLengthBytes = c.lineLengthBytes;
     out->frameLengthBytes = c.frameLengthBytes;
+    out->frameLengthBits = c.frameLengthBits;
     out->eepromBlockAddress = c.eepromBlockAddress;
     out->eepromBlockLength = c.eepromBlockLength;
     for (size_t i = 0; i < sizeof(c.eepromBlock); ++i) out->eepromBlock[i] = c.eepromBlock[i];
@@ -1735,6 +1740,16 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14B2, 0x14B3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(2448, 2048, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz),
+    // ATR3CMOS00390KMA and ATR3CMOS00500KMA: chips 0x287A and 0x426A in board register 0xFFFF, the
+    // version word in 0xFEFF, the 720 x 540 and 800 x 620 sensors behind the bridge, pair lists, the
+    // window in 0xA200 (units of 4)/0xA400, 68-byte trailer; lines of 74.25 MHz in the sensor's own
+    // registers, the first sensor's frame length in 20 bits; I/O ticks at 50 MHz.
+    SonyBoard(0x139D, 0x139E).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x287A).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
+        .Sensor(720, 540, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
+    SonyBoard(0x139F, 0x13A0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
+        .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3),
     // MTR3CMOS12290KMB: the same board and chip with a 4096 x 3000 sensor (2048 x 1500 and 1024 x 750
     // binned or skipped).
     SonyBoard(0x14B6, 0x14B7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)

@@ -447,6 +447,9 @@ typedef struct VsimConfig {
   uint16_t focusStepRegister;
   uint16_t focusDirectionRegister;
   uint16_t focusPulseRegister;
+  /* The sensor's frame length counts this many bits of its frameLengthBytes
+     registers (0 = all of them). */
+  uint8_t frameLengthBits;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -856,5 +856,56 @@ TEST(Group6Rows, Uncooled5440x3648FocusRows) {
   }
 }
 
+// The cooled small-format pair: both rows of each, the flags of the USB 3
+// row and its twin's, the pixels, the exposure floors and what they share
+// (speed 9, one resolution, fan 1, four lines, the TEC on at 20.0 degC,
+// its voltage limit 53, gain to 5000 %, exposure to 300 s, 12 bits).
+TEST(Group6Rows, CooledSmallRows) {
+  struct Row {
+    uint16_t pid;
+    const char16_t* name;
+    uint32_t width, height;
+    float pixel;
+    uint32_t expoMin;
+  };
+  const Row rows[] = {{0x139D, u"ATR3CMOS00390KMA", 720, 540, 6.9f, 16},
+                      {0x139F, u"ATR3CMOS00500KMA", 800, 620, 9.0f, 6}};
+  for (const Row& r : rows) {
+    for (const bool usb2 : {false, true}) {
+      SCOPED_TRACE(std::string(usb2 ? "USB 2.0 row of " : "USB 3 row of ") + std::to_string(r.pid));
+      const ModelSlot* s = FindModelSlot(static_cast<uint16_t>(r.pid + (usb2 ? 1 : 0)));
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->model.flag, usb2 ? 0x450831B2599u : 0x450831B24D9u);
+      EXPECT_EQ(std::u16string(s->model.name), std::u16string(r.name) + (usb2 ? u"(USB2.0)" : u""));
+      EXPECT_EQ(s->blockSize, 262144u);
+      EXPECT_EQ(s->model.maxspeed, 9u);
+      EXPECT_EQ(s->defspeed, 9u);
+      EXPECT_EQ(s->model.preview, 1u);
+      EXPECT_EQ(s->model.still, 0u);
+      EXPECT_EQ(s->model.maxfanspeed, 1u);
+      EXPECT_EQ(s->deffanspeed, 1u);
+      EXPECT_EQ(s->model.ioctrol, 4u);
+      EXPECT_EQ(s->model.xpixsz, r.pixel);
+      EXPECT_EQ(s->model.ypixsz, r.pixel);
+      EXPECT_EQ(s->modeByteA, 4);
+      EXPECT_EQ(s->deftec, 1);
+      EXPECT_EQ(s->deftectarget, 200);
+      EXPECT_EQ(s->tecTargetMin, -500);
+      EXPECT_EQ(s->tecTargetMax, 400);
+      EXPECT_EQ(s->levelA, 53);
+      EXPECT_EQ(s->gainMin, 100);
+      EXPECT_EQ(s->gainMax, 5000);
+      EXPECT_EQ(s->expoMin, r.expoMin);
+      EXPECT_EQ(s->expoMax, 300000000u);
+      EXPECT_EQ(s->expoDef, 2000u);
+      EXPECT_EQ(s->bitdepth, 12);
+      ASSERT_NE(s->resTable, nullptr);
+      EXPECT_EQ(s->resTable[0].width, r.width);
+      EXPECT_EQ(s->resTable[0].height, r.height);
+    }
+    EXPECT_TRUE(Group06SimulatorOnly(r.pid == 0x139D ? "atr3cmos00390kma" : "atr3cmos00500kma"));
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -102,7 +102,8 @@ HRESULT ReadTemperatureRegister(CUsb& usb, uint16_t reg, int16_t* tenths, int16_
 
 }  // namespace
 
-HRESULT ReadWokenTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* tenths, bool failedWakeFails) {
+HRESULT ReadWokenTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* tenths, bool failedWakeFails,
+                             int16_t none) {
   if (!tenths) return E_POINTER;
   if (!powered) {
     HRESULT hr = usb.bWriteReg(reg, 0);
@@ -112,7 +113,7 @@ HRESULT ReadWokenTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* ten
     }
     if (hr < 0 && failedWakeFails) return E_FAIL;
   }
-  return ReadTemperatureRegister(usb, reg, tenths);
+  return ReadTemperatureRegister(usb, reg, tenths, none);
 }
 
 HRESULT BoardCooling::Temperature(CSonyCmos& usb, int16_t* tenths) {
@@ -121,15 +122,14 @@ HRESULT BoardCooling::Temperature(CSonyCmos& usb, int16_t* tenths) {
   if (!Powered(usb) && writes_ == Writes::kBulk) {
     static constexpr RegRow kLatch[] = {{reg::kTemperature, 0}, Pause(1), {reg::kTemperature, 0}, Pause(1)};
     SendBulkRows(usb, kLatch);
-  } else if (!Powered(usb)) {
-    // A latch that failed is no reading.
-    if (usb.bWriteReg(reg::kTemperature, 0) < 0) return E_FAIL;
-    host::SleepMs(1);
-    if (usb.bWriteReg(reg::kTemperature, 0) < 0) return E_FAIL;
-    host::SleepMs(1);
+    return ReadTemperatureRegister(usb, reg::kTemperature, tenths);
   }
-  return ReadTemperatureRegister(usb, reg::kTemperature, tenths,
-                                 writes_ == Writes::kSettled ? kSettledAbsoluteZero : kAbsoluteZero);
+  return ReadLatchedTemperature(usb, reg::kTemperature, Powered(usb), tenths,
+                                writes_ == Writes::kSettled ? kSettledAbsoluteZero : kAbsoluteZero);
+}
+
+HRESULT ReadLatchedTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* tenths, int16_t none) {
+  return ReadWokenTemperature(usb, reg, powered, tenths, true, none);
 }
 
 }  // namespace vantrel

@@ -14,8 +14,11 @@ namespace vantrel {
 // the TEC is unpowered the converter is woken first by two writes of 0 with
 // 1 ms after each (a failing write ends them, the reading goes on, unless
 // the board's `failedWakeFails`: then no reading). E_FAIL for a failed read
-// or a value at or below absolute zero, the output then unchanged.
-HRESULT ReadWokenTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* tenths, bool failedWakeFails = false);
+// or a value at or below `none` (absolute zero), the output then unchanged.
+HRESULT ReadWokenTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* tenths, bool failedWakeFails = false,
+                             int16_t none = -27300);
+// The same where a failed wake-up write is no reading (E_FAIL).
+HRESULT ReadLatchedTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* tenths, int16_t none = -27300);
 
 class BoardCooling {
  public:

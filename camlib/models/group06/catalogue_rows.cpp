@@ -3,6 +3,8 @@
 // names the factory of its model's camera object.
 #include "models/group06/catalogue_rows.h"
 
+#include "models/group06/atr3cmos00390kma.h"
+#include "models/group06/atr3cmos00500kma.h"
 #include "models/group06/atr3cmos01760kmb_kpb.h"
 #include "models/group06/atr3cmos07040kmc.h"
 #include "models/group06/atr3cmos07040kpb.h"
@@ -67,6 +69,8 @@ constexpr Model kModels[] = {
     e3cmos10070kpa::kEntry,
     e3cmos10070kpar2::kEntry,
     e3cmos11670kpa::kEntry,
+    atr3cmos00390kma::kEntry,
+    atr3cmos00500kma::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

@@ -72,6 +72,21 @@ constexpr Model Cooled7040(const Model& m) {
       .ConversionGain(1)
       .MaxGain(5000)
       .Exposure(6, 60000000, 2000);
+// The cooled small-format pair on the earlier cooled I/O-line board: mono
+// 8- and 12-bit frames, the TEC (on at 20.0 degC, voltage limit 53) with
+// one fan speed, the precise frame rate, nine speeds, four I/O lines, gain
+// to 5000 % and exposures to 300 s.
+inline constexpr uint64_t kCooledSmallRow = kIoLineBoard | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 |
+                                            f::kFan | f::kTecOnOff | f::kVariantAny | f::kPreciseFrameRate;
+constexpr Model CooledSmall(const Model& m) {
+  return m.Flags(kCooledSmallRow)
+      .Speed(9, 9)
+      .Fan(1)
+      .IoLines(4)
+      .Mosaic(kMono)
+      .Tec(true, 53)
+      .TecTarget(200)
+      .MaxGain(5000);
 }
 
 }  // namespace vantrel::group06

@@ -1,0 +1,250 @@
+// The family camera of the earlier cooled I/O-line board
+// (early_cooled_board_desc.h), compiled once for the sensors described on
+// it. The board's shared behaviour (trigger switch with the legacy steps,
+// trigger counts, frame memory, regions, sequencer rows, real time) is
+// SonyIoBoardBase's; the cooler is the power-switched TEC block's.
+#include <algorithm>
+#include <cmath>
+
+#include "base/trace.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/boards/board74.h"
+#include "models/common/board_cooling.h"
+#include "models/common/early_cooled_board_desc.h"
+#include "models/common/long_frame_rule.h"
+#include "models/common/packet_layout.h"
+#include "models/common/powered_cooling.h"
+#include "models/sonycmos/sony_io_board.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+namespace reg = earlycooled::reg;
+
+// The TEC block: the fan, drive and limit (50) set up before it is powered
+// through 0x4200, a failed write reported and the block left unpowered.
+constexpr poweredcooling::TecBlock kTec = {reg::kPower, reg::kFan,    reg::kDrive, reg::kLimit,
+                                           50,          reg::kTecOff, true,        reg::kFanOff};
+constexpr TriggerFrameClock kClock = {earlycooled::kLineClockMHz, earlycooled::kFrameClock10, 0xFFFFFF};
+
+class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
+  using Base = SonyIoBoard<EarlyCooledCamera>;
+
+ public:
+  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
+
+  EarlyCooledCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const EarlyCooledDesc& d)
+      : Base(d.sensor, model, cfg, path), d_(d) {}
+
+  uint32_t GetCaps() override { return BoardCapsOf(*this, {kIoBoardCaps, 0, 0, true}); }  // 3
+
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const uint32_t t = time > d_.offsetUs ? time - d_.offsetUs : 0;
+    const uint32_t ticks = board74::Ticks(t);
+    const uint32_t lines = board74::ExposureLines(t, line_, earlycooled::kLineClockMHz);
+    const uint32_t precise = Pl().preciseRate;
+    const uint32_t clocks = precise * line_;
+    const uint32_t frame = std::max(clocks ? static_cast<uint32_t>(earlycooled::kFrameClock10 / clocks) : 0, minFrame_);
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, precise, line_);
+    const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(d_.shutterMargin, d_.longestFrame));
+    const auto readout = static_cast<uint32_t>(
+        std::trunc(line_ * 50.0 * (height_ + earlycooled::kReadoutExtraLines) / earlycooled::kLineClockMHz));
+    const RowList<13> rows(
+        Bracket(true), SenWide(d_.shutter, fs.shutter, 3, d_.topMask), SenWide(d_.frame, fs.frameLength, 3, d_.topMask),
+        Bracket(false), RegRow{ioboard::kExposureHigh, High(ticks)}, RegRow{ioboard::kExposureLow, Low(ticks)},
+        RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(board74::Ticks(d_.offsetUs))},
+        RegRow{ioboard::kFramePeriodHigh, High(readout)}, RegRow{ioboard::kFramePeriodLow, Low(readout)});
+    return SendPairRows(*this, rows);
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const uint16_t code = GainCode(gain, kGainSteps01dB);
+    const RowList<4> rows(Bracket(true), Sen(d_.gain, code & 0xFF), Sen(d_.gain + 1, (code >> 8) & 1), Bracket(false));
+    return SendPairRows(*this, rows);
+  }
+
+  // In a trigger mode one software-triggered frame of 100 us flushes the
+  // sensor; then the stream and the frame memory.
+  HRESULT StartStep() override {  // 19
+    HRESULT hr;
+    if (triggerMode) {
+      if ((hr = SetSensorTrigger(1)) < 0) return hr;
+      Io().WriteTriggerSource(5);
+      SetExpoTime(100);
+      for (const RegRow& r : ioboard::kPulseRows)
+        if ((hr = bWriteReg(r.reg, r.value)) < 0) return hr;
+      Pl().CallExpoProcBoth();
+      Io().SetTriggerSource(Io().triggerSource);
+      host::SleepMs(5);
+    }
+    hr = bWriteReg(ioboard::kStream, 1);
+    if (d_.streamFailureReported && hr < 0) return hr;
+    return DdrFlush();
+  }
+
+  void SetHighBitDepth(bool) override {  // 20
+    SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, Pl().precise != 0); });
+  }
+
+  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, kTec); }  // 33
+
+  // 20 ms, then the target's tenths through a single-precision degree, in
+  // 16-bit two's complement.
+  HRESULT SetTECTarget(int32_t target) override {  // 34
+    host::SleepMs(20);
+    float value = static_cast<float>(target) * 0.1f * 10.0f;
+    if (value < 0) value += 65536.0f;
+    const auto word = static_cast<uint16_t>(value > 0 && value < 65536.0f ? value : 0.0f);
+    return bWriteReg(reg::kTarget, word);
+  }
+
+  // Any level runs the fan; 0 powers the TEC block down, fan and TEC off.
+  HRESULT SetFan(int32_t level) override {  // 35
+    if (level == 0) return poweredcooling::PowerDown(*this, kTec);
+    host::SleepMs(20);
+    return bWriteReg(kTec.fan, 0);
+  }
+
+  HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    return ReadLatchedTemperature(*this, reg::kTemperature, powerSwitch != 0, temperature);
+  }
+
+  uint32_t GetMaxFrameRate() override { return TriggerFrameMaxRate(false, 0, minFrame_, line_, kClock); }  // 51
+  uint32_t GetMinFrameRate() override { return TriggerFrameMinRate(false, line_, baseLine_, kClock); }     // 52
+
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
+
+  HRESULT SetSequencerMode(int32_t mode) override {  // 68
+    const HRESULT hr = bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(mode & 0xFF));
+    if (hr < 0) return hr;
+    if (mode == 0) Pl().CallExpoProcBoth();
+    return S_OK;
+  }
+
+  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
+    return poweredcooling::ReadTecVoltage(*this, voltage, reg::kTecVoltage);
+  }
+
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+  // 156: the rectangle (all zero: the whole frame), its columns counted
+  // from the right edge; then the line and frame again.
+  HRESULT WriteRoi(const RECT* rect) override {
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, d_.fullWidth, d_.fullHeight);
+    SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
+              static_cast<uint32_t>(d_.fullWidth - r.right), static_cast<uint32_t>(r.top));
+    Bandwidth(Pl().bandwidth, Pl().precise != 0);
+    return S_OK;
+  }
+
+  HRESULT SensorInit(uint32_t) override {
+    HRESULT hr;
+    if (d_.standbyFirst && (hr = StandbySensor(0)) < 0) return hr;
+    for (uint8_t i = 0; i < d_.listCount; ++i) {
+      if (i == d_.depthBefore && (hr = WriteDepth()) < 0) return hr;
+      const earlycooled::StartList& list = d_.lists[i];
+      hr = SendPairRows(*this, list.rows.rows, list.rows.count);
+      if (!list.resultIgnored && hr < 0) return hr;
+      if (list.pauseMs) host::SleepMs(list.pauseMs);
+    }
+    SetWindow(d_.fullWidth, d_.fullHeight, 0, 0);
+    const RegRow run = Page(iosensor::kStandbyPage, iosensor::kStandby, 0);
+    if ((hr = bWriteReg(run.reg, run.value)) < 0) return hr;
+    host::SleepMs(25);
+    return WriteRelease();
+  }
+
+  // The sensor into standby, then the TEC block powered down.
+  HRESULT Standby() override {
+    StandbySensor(0);
+    const HRESULT hr = poweredcooling::PowerDown(*this, kTec);
+    host::SleepMs(10);
+    return hr;
+  }
+
+ protected:
+  // The sensor's readout switch, then its release and the board's side.
+  HRESULT SetSensorTrigger(uint8_t on) override {
+    const RowTable& list = d_.triggerRows[on ? 1 : 0];
+    HRESULT hr = SendPairRows(*this, list.rows, list.count);
+    if (hr < 0) return hr;
+    host::SleepMs(10);
+    if ((hr = WriteRelease()) < 0) return hr;
+    return bWriteReg(ioboard::kSensorTrigger, on ? 1 : 0);
+  }
+
+  // A re-armed trigger waits 1 ms before the flush.
+  void AfterTriggerSwitch(bool restarting) override {
+    if (restarting) host::SleepMs(1);
+    DdrFlush();
+  }
+
+  uint32_t SequencerTicks(uint32_t timeUs) override {
+    return board74::Ticks(timeUs > earlycooled::kSequencerOffsetUs ? timeUs - earlycooled::kSequencerOffsetUs : 0);
+  }
+
+ private:
+  HRESULT WriteDepth() { return bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0); }
+  HRESULT WriteRelease() {
+    const RegRow row = Sen(d_.release, 0);
+    return bWriteReg(row.reg, row.value);
+  }
+
+  HRESULT Bandwidth(uint32_t percent, bool apply) {
+    minFrame_ = height_ + d_.frameMargin;
+    SetDdrFrame(width_, height_);
+    baseLine_ = d_.baseLine[Link() ? 0 : 1];
+    line_ = LineAtBandwidth(baseLine_, percent & 0xFF);
+    const RowList<4> rows(Bracket(true), SenWide(d_.lineLength, line_, 2), Bracket(false));
+    SendPairRows(*this, rows);
+    if (apply) Pl().SetPrecise(Pl().preciseRate);
+    return S_OK;
+  }
+
+  // The window's sensor and board rows (their result not looked at), then
+  // its frame memory and the flush, whose result is the window's.
+  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t right, uint32_t top) {
+    width_ = w;
+    height_ = h;
+    const uint32_t cw = w + d_.windowWidthExtra;
+    const uint32_t ch = d_.heightInSixteens ? ((h + d_.windowHeightExtra) & 0xFFF0) + 16 : h + d_.windowHeightExtra;
+    const uint16_t b = d_.windowBase;
+    const RowList<13> rows(Sen(d_.windowMode, 0x03), Sen(b, right & 0xFF), Sen(b + 1, (right >> 8) & 0x1F),
+                           Sen(b + 2, top & 0xFF), Sen(b + 3, (top >> 8) & 0x0F), Sen(b + 4, cw & 0xFF),
+                           Sen(b + 5, (cw >> 8) & 0x1F), Sen(b + 6, ch & 0xFF), Sen(b + 7, (ch >> 8) & 0x0F),
+                           RegRow{reg::kWindowWidth, static_cast<uint16_t>(w / 4)},
+                           RegRow{reg::kWindowHeight, static_cast<uint16_t>(h)}, RegRow{reg::kWindowLeft, d_.boardLeft},
+                           RegRow{reg::kWindowTop, d_.boardTop});
+    SendPairRows(*this, rows);
+    SetDdrFrame(w, h);
+    return DdrFlush();
+  }
+
+  // The frame memory for w x h frames and the row packets.
+  void SetDdrFrame(uint32_t w, uint32_t h) {
+    const uint32_t bytesPerPixel = HighBitDepth() ? 2 : 1;
+    SendPairRows(*this, FrameMemory(w * h * bytesPerPixel + 4096));
+    const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, bytesPerPixel);
+    bWriteReg(reg::kPacketRow, p.tail);
+    bWriteReg(reg::kPackets, static_cast<uint16_t>(p.packets));
+  }
+
+  static uint16_t High(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
+  static uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
+
+  const EarlyCooledDesc& d_;
+  uint32_t line_ = d_.line, baseLine_ = d_.line;
+  uint32_t width_ = d_.fullWidth, height_ = d_.fullHeight;
+  uint32_t minFrame_ = d_.fullHeight + d_.frameMargin;
+};
+
+}  // namespace
+
+ICam* NewEarlyCooledCamera(const EarlyCooledDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                           const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<EarlyCooledCamera>>(path, std::move(cfg), model, desc);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,105 @@
+// The earlier cooled I/O-line board of the small Sony sensors (lines of
+// 74.25 MHz, 50 I/O ticks a microsecond): every list a register pair list,
+// the sensor behind the bridge (0x1000 + page), the board's window in
+// 0xA200 to 0xA800, the frame memory's slots with row packets in
+// 0x5C00/0x5E00, the stream stopped and restarted by the legacy
+// initialisation's steps 0 and 3, the TEC block behind the power switch
+// 0x4200, the thermometer in 0x8800 and the TEC voltage in 0x8200. What
+// the sensors keep in other registers is an EarlyCooledDesc; the camera
+// reading it (early_cooled_board.cpp) is compiled once. Description data
+// only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/boards/io_board.h"
+#include "models/common/model_entry.h"
+#include "models/common/register_program.h"
+
+namespace vantrel {
+
+namespace earlycooled {
+
+constexpr double kLineClockMHz = 74.25;
+constexpr uint64_t kFrameClock10 = 742500000;  // the line clock in 0.1 Hz
+constexpr uint32_t kSequencerOffsetUs = 15;    // the sequencer's fixed part, on every sensor
+constexpr uint32_t kReadoutExtraLines = 60;    // the readout beyond the window's rows
+
+namespace reg {
+constexpr uint16_t kWindowWidth = 0xA200, kWindowHeight = 0xA400, kWindowLeft = 0xA600, kWindowTop = 0xA800;
+constexpr uint16_t kPacketRow = 0x5C00, kPackets = 0x5E00;
+constexpr uint16_t kPower = 0x4200, kTarget = 0x4600, kTemperature = 0x8800, kTecVoltage = 0x8200;
+constexpr uint16_t kFan = 0xD200, kDrive = 0xD000, kLimit = 0xA000, kTecOff = 0xF000, kFanOff = 0xE000;
+}  // namespace reg
+
+// The chip check of the open: `chip` in 0xFFFF every 100 ms, then the
+// board's version byte and the version word in 0xFEFF.
+constexpr BoardChipCheck Open(uint16_t chip) {
+  BoardChipCheck c{0xFFFF, chip, 100, 0, true, ioboard::kFpgaVersion};
+  c.boardVersionAfter = true;
+  return c;
+}
+
+// The sensor's side: that open, the register hold at page 2 `hold`,
+// regions on 16 x 4 pixels and at least 256 x 32.
+constexpr SonyIoSensor Sensor(uint16_t chip, uint8_t hold) {
+  SonyIoSensor s;
+  s.open = Open(chip);
+  s.bracket = hold;
+  s.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
+  return s;
+}
+
+// One list of the start-up and the wait after it; a list whose result is
+// ignored does not end the start-up.
+struct StartList {
+  RowTable rows;
+  uint16_t pauseMs = 0;
+  bool resultIgnored = false;
+};
+
+}  // namespace earlycooled
+
+struct EarlyCooledDesc {
+  SonyIoSensor sensor;  // the open, the register hold (page 2 `bracket`), the region rule
+  uint16_t fullWidth, fullHeight;
+  uint32_t line;            // the line length before the first bandwidth step
+  uint16_t baseLine[2];     // the line at 100 % on a fast link and on USB 2.0
+  uint32_t frameMargin;     // the shortest frame: the window's rows and these
+  uint16_t shutter, frame;  // the shutter and frame length, three bytes each from here
+  uint8_t topMask;          // ... their third byte's bits
+  uint16_t lineLength;      // the line length, two bytes from here
+  uint16_t gain;            // the gain's low byte, then its bit 8
+  uint32_t offsetUs;        // the exposure's fixed part
+  uint32_t shutterMargin;   // the shortest shutter, and the lines a long exposure's frame keeps
+  uint32_t longestFrame;    // the longest frame the sensor counts
+  uint16_t release;         // the sensor's standby release (written 0)
+  // The start-up: the sensor into standby by a single write first (or
+  // not), its lists with their waits, the sample width before list
+  // `depthBefore`.
+  bool standbyFirst;
+  earlycooled::StartList lists[4];
+  uint8_t listCount;
+  uint8_t depthBefore;
+  // The sensor's readout switch (0 video, 1 trigger) as one list each.
+  RowTable triggerRows[2];
+  // The window: the sensor's mode register and its eight window registers
+  // from `windowBase` (columns from the right edge, rows from the top,
+  // width and height), the size beyond the window's, the board's offsets.
+  uint16_t windowMode, windowBase;
+  uint16_t windowWidthExtra, windowHeightExtra;
+  bool heightInSixteens;  // the rows ((h + extra) & 0xFFF0) + 16 rather than h + extra
+  uint16_t boardLeft, boardTop;
+  bool streamFailureReported;  // a failed stream write ends the start step
+};
+
+// The camera of such a sensor, opened through `path`.
+ICam* NewEarlyCooledCamera(const EarlyCooledDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                           const CamModel* model);
+
+template <const EarlyCooledDesc& kDescription>
+constexpr auto EarlyCooledFactory = DescribedModel<NewEarlyCooledCamera, kDescription>;
+
+}  // namespace vantrel

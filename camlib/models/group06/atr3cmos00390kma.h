@@ -1,0 +1,64 @@
+// ATR3CMOS00390KMA: the monochrome cooled 720 x 540 camera of chip 0x287A
+// (6.9 um pixels) on the earlier cooled I/O-line board: a TEC with fan, the
+// thermometer and TEC voltage, frame memory, a precise frame rate from the
+// bandwidth, an exposure and gain sequencer and the I/O block's triggers;
+// its frame length counts 20 bits. Its first start-up list is known only in
+// part: the camera runs against the simulator only. Description data; the
+// camera is common/early_cooled_board.cpp.
+#pragma once
+
+#include "models/common/early_cooled_board_desc.h"
+#include "models/group06/model_names.h"
+
+namespace vantrel::group06::atr3cmos00390kma {
+
+inline constexpr ResolutionRow kResolutions[] = {{720, 540, 20, 1, 1}};
+
+// 28 pairs; the 22 between these are not known here.
+inline constexpr RegRow kSetUp[] = {Sen(0x020C, 0x01), Sen(0x020D, 0x28), Sen(0x0210, 0x4A), Sen(0x0211, 0x02),
+                                    Unknown(22),       Sen(0x12C7, 0x0F), Sen(0x12C8, 0x00)};
+inline constexpr RegRow kClocks[] = {Sen(0x0289, 0xB0), Sen(0x028A, 0x0F), Sen(0x028B, 0xB0), Sen(0x028C, 0x0C)};
+inline constexpr RegRow kSettings[] = {Sen(0x0205, 0x31), Sen(0x020C, 0x01), Sen(0x020E, 0x01), Sen(0x0216, 0x01),
+                                       Sen(0x021B, 0x01), Sen(0x021C, 0x40), Sen(0x0236, 0xC0), Sen(0x0454, 0x00),
+                                       Sen(0x0455, 0x00), Sen(0x0222, 0xF0), Sen(0x0412, 0x08)};
+// The readout switch: standby, the trigger readout's two registers, running.
+inline constexpr RegRow kVideo[] = {Sen(0x0200, 1), Sen(0x020A, 1), Sen(0x020B, 0), Sen(0x02AE, 0), Sen(0x0200, 0)};
+inline constexpr RegRow kTriggered[] = {Sen(0x0200, 1), Sen(0x020A, 1), Sen(0x020B, 1), Sen(0x02AE, 1), Sen(0x0200, 0)};
+
+inline constexpr EarlyCooledDesc kCamera = {earlycooled::Sensor(0x287A, 0x08),
+                                            720,
+                                            540,
+                                            1470,
+                                            {1472, 5880},
+                                            90,
+                                            0x028D,
+                                            0x0210,
+                                            0x0F,
+                                            0x0214,
+                                            0x0404,
+                                            15,
+                                            15,
+                                            0xFFFFF,
+                                            0x020A,
+                                            true,
+                                            {{Rows(kSetUp), 5}, {Rows(kClocks), 10}, {Rows(kSettings)}},
+                                            3,
+                                            0,
+                                            {Rows(kVideo), Rows(kTriggered)},
+                                            0x0500,
+                                            0x0510,
+                                            20,
+                                            12,
+                                            false,
+                                            0,
+                                            10,
+                                            false};
+
+// clang-format off
+inline constexpr Model kEntry =
+    CooledSmall(Model(u"ATR3CMOS00390KMA", "atr3cmos00390kma").Usb3(0x139D, 0x139E, u"ATR3CMOS00390KMA(USB2.0)"))
+        .Resolutions(kResolutions).PixelSize(6.9f).Exposure(16, 300000000, 2000)
+        .Factory(EarlyCooledFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+}  // namespace vantrel::group06::atr3cmos00390kma

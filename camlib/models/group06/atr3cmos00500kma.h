@@ -1,0 +1,72 @@
+// ATR3CMOS00500KMA: the monochrome cooled 800 x 620 camera of chip 0x426A
+// (9.0 um pixels) on the earlier cooled I/O-line board, ATR3CMOS00390KMA's
+// board with the sensor's registers elsewhere: a TEC with fan, the
+// thermometer and TEC voltage, frame memory, a precise frame rate from the
+// bandwidth, an exposure and gain sequencer and the I/O block's triggers.
+// Its first start-up list is known only in part: the camera runs against
+// the simulator only. Description data; the camera is
+// common/early_cooled_board.cpp.
+#pragma once
+
+#include "models/common/early_cooled_board_desc.h"
+#include "models/group06/model_names.h"
+
+namespace vantrel::group06::atr3cmos00500kma {
+
+inline constexpr ResolutionRow kResolutions[] = {{800, 620, 20, 1, 1}};
+
+// 110 pairs; the 107 after these are not known here.
+inline constexpr RegRow kSetUp[] = {Sen(0x0210, 0x81), Sen(0x0211, 0x0E), Sen(0x0212, 0x20), Unknown(107)};
+inline constexpr RegRow kClocks[] = {Sen(0x0420, 0x50), Sen(0x0421, 0x16), Sen(0x0424, 0x50), Sen(0x0425, 0x16)};
+inline constexpr RegRow kSettings[] = {Sen(0x02DC, 0x01), Sen(0x0404, 0x02), Sen(0x0426, 0xA3), Sen(0x0430, 0x61),
+                                       Sen(0x0431, 0x00), Sen(0x063C, 0xC0), Sen(0x0644, 0x03), Sen(0x0645, 0x04),
+                                       Sen(0x0702, 0x08), Sen(0x07C0, 0x00), Sen(0x07C1, 0x00), Sen(0x0720, 0x1F),
+                                       Sen(0x0740, 0x00), Sen(0x0710, 0x01)};
+// Under the hold; its result is not looked at.
+inline constexpr RegRow kHeld[] = {Sen(0x0234, 1), Sen(0x023C, 0x08), Sen(0x02E2, 0x10), Sen(0x02E3, 0x10),
+                                   Sen(0x0234, 0)};
+// The readout switch: standby, released, under the hold the trigger
+// readout and its drive, running.
+inline constexpr RegRow kVideo[] = {Sen(0x0200, 1),    Sen(0x020C, 1), Sen(0x0234, 1), Sen(0x0600, 0),
+                                    Sen(0x0430, 0x61), Sen(0x0234, 0), Sen(0x0200, 0)};
+inline constexpr RegRow kTriggered[] = {Sen(0x0200, 1),    Sen(0x020C, 1), Sen(0x0234, 1), Sen(0x0600, 1),
+                                        Sen(0x0430, 0x63), Sen(0x0234, 0), Sen(0x0200, 0)};
+
+inline constexpr EarlyCooledDesc kCamera = {
+    earlycooled::Sensor(0x426A, 0x34),
+    800,
+    620,
+    1280,
+    {1300, 5194},
+    94,
+    0x0440,
+    0x02D4,
+    0xFF,
+    0x02D8,
+    0x0714,
+    5,
+    16,
+    0xFFFFFF,
+    0x020C,
+    false,
+    {{Rows(kSetUp), 5}, {Rows(kClocks), 10}, {Rows(kSettings)}, {Rows(kHeld), 0, true}},
+    4,
+    2,
+    {Rows(kVideo), Rows(kTriggered)},
+    0x0304,
+    0x0320,
+    12,
+    20,
+    true,
+    2,
+    30,
+    true};
+
+// clang-format off
+inline constexpr Model kEntry =
+    CooledSmall(Model(u"ATR3CMOS00500KMA", "atr3cmos00500kma").Usb3(0x139F, 0x13A0, u"ATR3CMOS00500KMA(USB2.0)"))
+        .Resolutions(kResolutions).PixelSize(9.0f).Exposure(6, 300000000, 2000)
+        .Factory(EarlyCooledFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+}  // namespace vantrel::group06::atr3cmos00500kma
