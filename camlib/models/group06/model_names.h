@@ -72,6 +72,8 @@ constexpr Model Cooled7040(const Model& m) {
       .ConversionGain(1)
       .MaxGain(5000)
       .Exposure(6, 60000000, 2000);
+}
+
 // The cooled small-format pair on the earlier cooled I/O-line board: mono
 // 8- and 12-bit frames, the TEC (on at 20.0 degC, voltage limit 53) with
 // one fan speed, the precise frame rate, nine speeds, four I/O lines, gain
