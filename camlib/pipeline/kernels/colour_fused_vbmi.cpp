@@ -100,8 +100,9 @@ VT_AVX512 inline __m256i Mix(__m512d wr, __m512d r, __m512d wg, __m512d g, __m51
                              double c) {
   const __m512d s = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(wr, r), _mm512_mul_pd(wg, g)), _mm512_mul_pd(wb, b));
   const __m512d v = _mm512_sub_pd(_mm512_add_pd(s, k18), D(c));
-  // 0 below 0 and for NaN, 255 above it.
-  const __m512d nonNegative = _mm512_maskz_mov_pd(_mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_GE_OQ), v);
+  // 0 below 0 and for NaN (vmaxpd gives its second operand when either is
+  // NaN), 255 above it.
+  const __m512d nonNegative = _mm512_max_pd(v, _mm512_setzero_pd());
   return _mm512_cvttpd_epi32(_mm512_min_pd(nonNegative, D(255.0)));
 }
 
