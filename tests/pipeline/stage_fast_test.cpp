@@ -10,6 +10,7 @@
 
 #include "pipeline/core/stages.h"
 #include "pipeline/kernels/color_output.h"
+#include "pipeline/vignet_frames.h"
 #include "simd_levels.h"
 
 namespace vantrel::pl {
@@ -68,6 +69,27 @@ TYPED_TEST(StageFastTest, VignetVectorMatchesScalar) {
         }
       }
     }
+}
+
+// A real frame's distance codes, in 32 and in 16 bits, whose groups of
+// pixels mostly fetch their gains as one window of the table.
+TYPED_TEST(StageFastTest, VignetVectorMatchesScalarOnFrameDistances) {
+  using T = TypeParam;
+  const uint8_t depth = sizeof(T) == 1 ? 8 : 12;
+  for (const test::VignetFrame& s : test::VignetFrames()) {
+    const std::vector<T> image = this->Image({s.width, s.height, s.spp});
+    std::vector<T> plain = image;
+    ApplyVignet(plain.data(), s.width, s.height, s.distance.data(), s.gain.data(), depth, s.spp, false);
+    const std::vector<uint16_t> distance16(s.distance.begin(), s.distance.end());
+    for (const SimdLevel level : test::RunnableLevels())
+      for (const bool narrow : {false, true}) {
+        std::vector<T> fast = image;
+        ApplyVignetAt(level, fast.data(), s.width, s.height, s.distance.data(), s.gain.data(), depth, s.spp, false,
+                      narrow ? distance16.data() : nullptr);
+        EXPECT_EQ(fast, plain) << test::LevelName(level) << " width " << s.width << " amount " << s.amount
+                               << " 16-bit distances " << narrow;
+      }
+  }
 }
 
 TYPED_TEST(StageFastTest, BayerTablesMatchBlackWhiteBalanceAndRawTable) {

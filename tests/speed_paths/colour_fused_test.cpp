@@ -10,6 +10,7 @@
 #include "pipeline/core/stages.h"
 #include "pipeline/core/tone_tables.h"
 #include "pipeline/kernels/colour_fused.h"
+#include "pipeline/vignet_frames.h"
 
 namespace vantrel::pl {
 namespace {
@@ -41,10 +42,13 @@ class ColourFusedTest : public ::testing::Test {
     return image;
   }
   // Both forms on one image; the plain one with the stages in turn.
-  void ExpectSame(ColorOutput<uint8_t> c, const double* gain, size_t gains, bool vignet, const char* what) {
+  // Random distance codes unless `codes` gives them.
+  void ExpectSame(ColorOutput<uint8_t> c, const double* gain, size_t gains, bool vignet, const char* what,
+                  const std::vector<int32_t>* codes = nullptr) {
     const uint8_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
     std::vector<int32_t> distance(size_t(c.width) * c.rows);
     for (int32_t& d : distance) d = int32_t(rng_() % gains);
+    if (codes) distance = *codes;
     const std::vector<uint8_t> image = Image(c.width, c.rows, c.spp);
     std::vector<uint8_t> plain = image;
     if (vignet) ApplyVignet(plain.data(), c.width, c.rows, distance.data(), gain, 8, c.spp, c.bgr);
@@ -110,6 +114,15 @@ TEST_F(ColourFusedTest, MatchesVignettingMatrixAndTablesInTurn) {
           ExpectSame(Output(products_.data(), hsb_, tone, k.matrix, width, 5, spp, bgr), gain.data(), gain.size(),
                      k.vignet, k.matrix ? "matrix" : "tables only");
         }
+}
+
+// A real frame's distance codes, whose sixteen- and eight-pixel groups
+// mostly fetch their gains as one window of the table.
+TEST_F(ColourFusedTest, MatchesOnFrameDistances) {
+  Products(10, 140, hsb_);
+  for (const test::VignetFrame& s : test::VignetFrames())
+    ExpectSame(Output(products_.data(), hsb_, post_[0].data(), true, s.width, s.height, s.spp, false), s.gain.data(),
+               s.gain.size(), true, "frame distances", &s.distance);
 }
 
 // A flat gain of exactly 1 over a whole grey ramp: results one step under

@@ -78,7 +78,7 @@ void ApplyVignetWhole(const Pipeline<T>* p, T* image, int w, int h, bool roi) {
   if (roi || !p->settings.vignetEnable || !t || t->distance.empty() || t->gain.empty()) return;
   if (size_t(w) * size_t(h) > t->distance.size()) return;
   ApplyVignetAt(SimdFor(p->simd), image, w, h, t->distance.data(), t->gain.data(), p->bitDepth, p->channels,
-                p->colorBgr);
+                p->colorBgr, t->distance16.size() == t->distance.size() ? t->distance16.data() : nullptr);
 }
 
 }  // namespace vantrel::pl

@@ -109,8 +109,8 @@ struct IppLutSpec {
 struct VignetTables {
   std::vector<int32_t> distance;
   std::vector<double> gain;
-  // The same distances in 16 bits (empty when one does not fit): the 8-bit
-  // colour pass reads these, half the memory of a frame's distances.
+  // The same distances in 16 bits (empty when one does not fit): the colour
+  // passes read these, half the memory of a frame's distances.
   std::vector<uint16_t> distance16;
 };
 

@@ -217,9 +217,12 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
       return AfterColourOutput(p, plan, band, f.w, rows, counts);
     }
   }
-  if (vignet)
+  if (vignet) {
+    const uint16_t* distance16 =
+        v->distance16.size() == v->distance.size() ? v->distance16.data() + size_t(first) * f.w : nullptr;
     ApplyVignetAt(plan.simd, band, f.w, int(rows), v->distance.data() + size_t(first) * f.w, v->gain.data(),
-                  p->bitDepth, p->channels, p->colorBgr);
+                  p->bitDepth, p->channels, p->colorBgr, distance16);
+  }
   const ColorOutput<T> c = ColourArgs(p, plan.mono, f.w, int(rows), band);
   if (plan.post) {
     constexpr size_t n = Pipeline<T>::kTableSize;

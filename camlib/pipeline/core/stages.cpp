@@ -102,7 +102,7 @@ void ApplyCommonLut(T* image, int width, int height, LutRef<T> table, uint8_t sp
 
 template <typename T>
 void ApplyVignetAt(SimdLevel level, T* image, int width, int height, const int32_t* distance, const double* gain,
-                   uint8_t depth, uint8_t spp, bool bgr) {
+                   uint8_t depth, uint8_t spp, bool bgr, const uint16_t* distance16) {
   if (!distance || !gain || spp < 3 || width <= 0 || height <= 0) return;
   const uint32_t max = SampleMax<T>(depth);
   const size_t pitch = PaddedPitch<T>(size_t(width) * spp);
@@ -111,7 +111,10 @@ void ApplyVignetAt(SimdLevel level, T* image, int width, int height, const int32
   for (int y = 0; y < height; ++y) {
     T* row = image + size_t(y) * pitch;
     const int32_t* d = distance + size_t(y) * width;
-    size_t x = avx512 ? vec::VignetVbmi(row, size_t(width), d, gain, max, spp, bgr) : 0;
+    size_t x = 0;
+    if (avx512)
+      x = distance16 ? vec::VignetVbmi(row, size_t(width), distance16 + size_t(y) * width, gain, max, spp, bgr)
+                     : vec::VignetVbmi(row, size_t(width), d, gain, max, spp, bgr);
     if (avx2) x += vec::Vignet(row + x * spp, size_t(width) - x, d + x, gain, max, spp, bgr);
     for (T* p = row + x * spp; x < size_t(width); ++x, p += spp) {
       const double k = gain[d[x]];
@@ -160,16 +163,17 @@ void ApplyBayerTables(T* rows, int width, int height, uint8_t pattern, uint32_t 
   ApplyBayerTablesAt(SimdLevel::kScalar, rows, width, height, pattern, firstRow, tables);
 }
 
-#define VANTREL_STAGES(T)                                                                                         \
-  template void SubtractBlackBayer<T>(T*, int, int, uint8_t, const uint16_t[3]);                                  \
-  template void SubtractBlackColor<T>(T*, int, int, const uint16_t[3], uint8_t, bool);                            \
-  template void ApplyChannelLutBayer<T>(T*, int, int, uint8_t, const LutRef<T>[3]);                               \
-  template void ApplyChannelLut3<T>(T*, int, int, const LutRef<T>[3], uint8_t, bool);                             \
-  template void ApplyGreyLut<T>(T*, int, int, LutRef<T>, uint8_t);                                                \
-  template void ApplyCommonLut<T>(T*, int, int, LutRef<T>, uint8_t);                                              \
-  template void ApplyVignet<T>(T*, int, int, const int32_t*, const double*, uint8_t, uint8_t, bool);              \
-  template void ApplyVignetAt<T>(SimdLevel, T*, int, int, const int32_t*, const double*, uint8_t, uint8_t, bool); \
-  template void ApplyBayerTables<T>(T*, int, int, uint8_t, uint32_t, const T* const[3]);                          \
+#define VANTREL_STAGES(T)                                                                                        \
+  template void SubtractBlackBayer<T>(T*, int, int, uint8_t, const uint16_t[3]);                                 \
+  template void SubtractBlackColor<T>(T*, int, int, const uint16_t[3], uint8_t, bool);                           \
+  template void ApplyChannelLutBayer<T>(T*, int, int, uint8_t, const LutRef<T>[3]);                              \
+  template void ApplyChannelLut3<T>(T*, int, int, const LutRef<T>[3], uint8_t, bool);                            \
+  template void ApplyGreyLut<T>(T*, int, int, LutRef<T>, uint8_t);                                               \
+  template void ApplyCommonLut<T>(T*, int, int, LutRef<T>, uint8_t);                                             \
+  template void ApplyVignet<T>(T*, int, int, const int32_t*, const double*, uint8_t, uint8_t, bool);             \
+  template void ApplyVignetAt<T>(SimdLevel, T*, int, int, const int32_t*, const double*, uint8_t, uint8_t, bool, \
+                                 const uint16_t*);                                                               \
+  template void ApplyBayerTables<T>(T*, int, int, uint8_t, uint32_t, const T* const[3]);                         \
   template void ApplyBayerTablesAt<T>(SimdLevel, T*, int, int, uint8_t, uint32_t, const T* const[3]);
 VANTREL_STAGES(uint8_t)
 VANTREL_STAGES(uint16_t)

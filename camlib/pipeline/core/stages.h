@@ -47,9 +47,11 @@ template <typename T>
 void ApplyVignet(T* image, int width, int height, const int32_t* distance, const double* gain, uint8_t depth,
                  uint8_t spp, bool bgr);
 // The same with the vector form `level` allows (the same samples result).
+// `distance16`, when given, holds the same distances in 16 bits for the
+// widest steps, half the memory.
 template <typename T>
 void ApplyVignetAt(SimdLevel level, T* image, int width, int height, const int32_t* distance, const double* gain,
-                   uint8_t depth, uint8_t spp, bool bgr);
+                   uint8_t depth, uint8_t spp, bool bgr, const uint16_t* distance16 = nullptr);
 // Rows of a packed Bayer frame whose first row is frame row `firstRow`: each
 // site becomes tables[colour][site], tables covering every sample value.
 // Several site stages in a row fold into one table per colour this way.

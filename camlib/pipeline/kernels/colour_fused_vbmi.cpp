@@ -6,6 +6,7 @@
 #include "pipeline/kernels/avx512.h"
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/permute_table.h"
+#include "pipeline/kernels/vignet_gains.h"
 
 namespace vantrel::pl::vec {
 namespace {
@@ -99,8 +100,9 @@ VT_AVX512 inline __m256i Mix(__m512d wr, __m512d r, __m512d wg, __m512d g, __m51
                              double c) {
   const __m512d s = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(wr, r), _mm512_mul_pd(wg, g)), _mm512_mul_pd(wb, b));
   const __m512d v = _mm512_sub_pd(_mm512_add_pd(s, k18), D(c));
-  // 0 below 0 and for NaN, 255 above it.
-  const __m512d nonNegative = _mm512_maskz_mov_pd(_mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_GE_OQ), v);
+  // 0 below 0 and for NaN (vmaxpd gives its second operand when either is
+  // NaN), 255 above it.
+  const __m512d nonNegative = _mm512_max_pd(v, _mm512_setzero_pd());
   return _mm512_cvttpd_epi32(_mm512_min_pd(nonNegative, D(255.0)));
 }
 
@@ -115,8 +117,7 @@ VT_AVX512 inline void VignetDouble(__m512i& sr, __m512i& sg, __m512i& sb, const 
   __m256i out[3][2];
   for (int h = 0; h < 2; ++h) {
     const Dist* e = d + 8 * h;
-    const __m512d k =
-        _mm512_setr_pd(gain[e[0]], gain[e[1]], gain[e[2]], gain[e[3]], gain[e[4]], gain[e[5]], gain[e[6]], gain[e[7]]);
+    const __m512d k = GainsOf8(gain, e);
     const __m512d r = Half(sr, h), g = Half(sg, h), b = Half(sb, h);
     const __m512d kr = _mm512_mul_pd(D(0.29901792), k), kg = _mm512_mul_pd(D(0.58697404), k),
                   kb = _mm512_mul_pd(D(0.11399476), k), k18 = _mm512_mul_pd(D(18.6304), k);
@@ -144,17 +145,6 @@ VT_AVX512 inline __m512i Through(__m512i acc, __m512i v, __mmask64 top, unsigned
   return _mm512_mask_mov_epi8(acc, kLaneByte[c] & top, HighHalf(t, v));
 }
 
-// Sixteen scalar loads: faster than a gather on processors whose gathers
-// are microcoded, and hardly slower elsewhere.
-template <typename Dist>
-VT_AVX512 inline __m512 Gains(const float* gain, const Dist* d) {
-  const __m256 lo =
-      _mm256_setr_ps(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]], gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
-  const __m256 hi = _mm256_setr_ps(gain[d[8]], gain[d[9]], gain[d[10]], gain[d[11]], gain[d[12]], gain[d[13]],
-                                   gain[d[14]], gain[d[15]]);
-  return _mm512_insertf32x8(_mm512_castps256_ps512(lo), hi, 1);
-}
-
 template <unsigned Spp, typename Dist>
 VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const Dist* distance, const FusedColour& f) {
   const uint8_t* post = f.post.data();
@@ -168,7 +158,7 @@ VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const Dist* distance, const F
     __m512i s0 = Sample(s, pixels16, 0), s1 = Sample(s, pixels16, 1), s2 = Sample(s, pixels16, 2);
     if (distance) {
       const Dist* d = distance + x;
-      const __m512 k = Gains(f.gainF.data(), d);
+      const __m512 k = GainsOf16(f.gainF.data(), d);
       __m512i v0 = s0, v1 = s1, v2 = s2;
       const __mmask16 ok = f.bgr ? VignetSingle(v2, v1, v0, k) : VignetSingle(v0, v1, v2, k);
       if (ok == 0xFFFF)

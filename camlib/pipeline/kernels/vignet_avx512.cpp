@@ -1,8 +1,10 @@
 // AVX-512 body of the vignetting stage: eight pixels a step, each a lane of
 // double precision with every product and sum the scalar rule's in the same
 // order, as in the AVX2 body; the samples are spread into lanes and packed
-// back by permutes instead of one by one. Only where HasBytePermute().
+// back by permutes instead of one by one, and the gains fetched as a window
+// of the table where the distances allow. Only where HasBytePermute().
 #include "pipeline/kernels/avx512.h"
+#include "pipeline/kernels/vignet_gains.h"
 #include "pipeline/kernels/vignet_vec.h"
 
 namespace vantrel::pl::vec {
@@ -16,7 +18,8 @@ VT_AVX512 inline __m256i Mix(__m512d wr, __m512d r, __m512d wg, __m512d g, __m51
                              __m512d max) {
   const __m512d s = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(wr, r), _mm512_mul_pd(wg, g)), _mm512_mul_pd(wb, b));
   const __m512d v = _mm512_sub_pd(_mm512_add_pd(s, k18), K(c));
-  const __m512d nonNegative = _mm512_maskz_mov_pd(_mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_GE_OQ), v);
+  // vmaxpd gives its second operand when either is NaN: 0 for NaN as well.
+  const __m512d nonNegative = _mm512_max_pd(v, _mm512_setzero_pd());
   return _mm512_cvttpd_epi32(_mm512_min_pd(nonNegative, max));
 }
 
@@ -87,16 +90,17 @@ VT_AVX512 inline Permutes MakePermutes() {
   return m;
 }
 
-template <typename T, unsigned Spp>
-VT_AVX512 size_t Body(T* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max, bool bgr) {
-  const unsigned ri = bgr ? 2 : 0, bi = 2 - ri;  // samples holding red and blue
+// `Bgr` is a constant so that the three outputs stay in registers rather
+// than in an array indexed at run time.
+template <typename T, unsigned Spp, bool Bgr, typename Dist>
+VT_AVX512 size_t Body(T* row, size_t pixels, const Dist* distance, const double* gain, uint32_t max) {
+  constexpr unsigned ri = Bgr ? 2 : 0, bi = 2 - ri;  // samples holding red and blue
   const __m512d top = _mm512_set1_pd(double(max));
   const Permutes m = MakePermutes<T, Spp>();
   size_t x = 0;
   for (; x + 8 <= pixels; x += 8) {
-    const int32_t* d = distance + x;
-    const __m512d k =
-        _mm512_setr_pd(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]], gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
+    const Dist* d = distance + x;
+    const __m512d k = GainsOf8(gain, d);
     T* p = row + x * Spp;
     const __m512i v = Load<T, Spp>(p);
     __m512d s[3];
@@ -119,22 +123,26 @@ VT_AVX512 size_t Body(T* row, size_t pixels, const int32_t* distance, const doub
   return x;
 }
 
-template <typename T>
-VT_AVX512 size_t Run(T* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max, unsigned spp,
+template <typename T, typename Dist>
+VT_AVX512 size_t Run(T* row, size_t pixels, const Dist* distance, const double* gain, uint32_t max, unsigned spp,
                      bool bgr) {
-  return spp == 4 ? Body<T, 4>(row, pixels, distance, gain, max, bgr)
-                  : Body<T, 3>(row, pixels, distance, gain, max, bgr);
+  if (spp == 4)
+    return bgr ? Body<T, 4, true>(row, pixels, distance, gain, max)
+               : Body<T, 4, false>(row, pixels, distance, gain, max);
+  return bgr ? Body<T, 3, true>(row, pixels, distance, gain, max) : Body<T, 3, false>(row, pixels, distance, gain, max);
 }
 
 }  // namespace
 
-VT_AVX512 size_t VignetVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max,
-                            unsigned spp, bool bgr) {
-  return Run(row, pixels, distance, gain, max, spp, bgr);
-}
-VT_AVX512 size_t VignetVbmi(uint16_t* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max,
-                            unsigned spp, bool bgr) {
-  return Run(row, pixels, distance, gain, max, spp, bgr);
-}
+#define VANTREL_VIGNET_VBMI(T, Dist)                                                                         \
+  VT_AVX512 size_t VignetVbmi(T* row, size_t pixels, const Dist* distance, const double* gain, uint32_t max, \
+                              unsigned spp, bool bgr) {                                                      \
+    return Run(row, pixels, distance, gain, max, spp, bgr);                                                  \
+  }
+VANTREL_VIGNET_VBMI(uint8_t, int32_t)
+VANTREL_VIGNET_VBMI(uint16_t, int32_t)
+VANTREL_VIGNET_VBMI(uint8_t, uint16_t)
+VANTREL_VIGNET_VBMI(uint16_t, uint16_t)
+#undef VANTREL_VIGNET_VBMI
 
 }  // namespace vantrel::pl::vec

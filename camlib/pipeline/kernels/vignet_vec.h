@@ -21,5 +21,10 @@ size_t VignetVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const do
                   bool bgr);
 size_t VignetVbmi(uint16_t* row, size_t pixels, const int32_t* distance, const double* gain, uint32_t max, unsigned spp,
                   bool bgr);
+// The same reading the distances in 16 bits.
+size_t VignetVbmi(uint8_t* row, size_t pixels, const uint16_t* distance, const double* gain, uint32_t max, unsigned spp,
+                  bool bgr);
+size_t VignetVbmi(uint16_t* row, size_t pixels, const uint16_t* distance, const double* gain, uint32_t max,
+                  unsigned spp, bool bgr);
 
 }  // namespace vantrel::pl::vec
