@@ -638,7 +638,16 @@ TEST(Group6Rows, Cooled7040Rows) {
   };
   const Pair pairs[] = {
       {u"ATR3CMOS07040KMC", 0x13EC, 0x13ED, 0x450871B24D9, 0x450871B2599, 4, 0, 15, {0, 0, 0}, 0.0, 0.0},
-      {u"ATR3CMOS07040KPB", 0x13EE, 0x13EF, 0x450871F24C9, 0x450871F2589, 1, 1, 16, {457, 256, 482}, 1.612665,
+      {u"ATR3CMOS07040KPB",
+       0x13EE,
+       0x13EF,
+       0x450871F24C9,
+       0x450871F2589,
+       1,
+       1,
+       16,
+       {457, 256, 482},
+       1.612665,
        1.538644},
   };
   for (const Pair& m : pairs) {
