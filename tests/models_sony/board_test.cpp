@@ -189,36 +189,31 @@ TEST(SonyBoards, TheFrameTimeOutOfTheLongestExposureRunsOnTheVirtualClock) {
   }
 }
 
-// Frames a paced simulated sensor sends in `ms` of real time at a speed and
-// an exposure, automatic exposure off.
-uint32_t FramesIn(CmosCamera& cam, uint16_t speed, uint32_t exposureUs, int ms) {
+// The frame time the paced simulated sensor runs at once the camera streams
+// at a speed and an exposure, automatic exposure off: the sensor's own
+// figure, read on no clock (a loaded machine delivers fewer frames, not
+// slower ones).
+uint64_t FrameTimeAt(CmosCamera& cam, uint16_t speed, uint32_t exposureUs) {
   Counts c;
   EXPECT_EQ(S_OK, cam.Api()->Start(nullptr, nullptr, OnFrame, nullptr, nullptr, &c, OnEvent, nullptr, &c, nullptr, 0));
   cam.Pl().SetAutoExpoEnable(0);
   cam.Pl().SetExpoTime(exposureUs);
   cam.Pl().SetSpeed(speed, true);
   Eventually([&] { return c.frames.load() >= 2; });  // the new timing is in force from here
-  const uint32_t before = c.frames.load();
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-  const uint32_t frames = c.frames.load() - before;
+  const uint64_t us = vsim_frame_time_us(cam.id);
   cam.Api()->Stop();
-  return frames;
+  return us;
 }
 
 // The simulated sensor sends frames at the pace the model programs: line
-// length x frame length / pixel clock. At speed 0 (984 clocks a line) a
-// 100 ms exposure stretches the frame to 7535 lines: 100.2 ms a frame; a
-// 20 ms exposure to 1519 lines: 20.2 ms a frame.
+// length x frame length / pixel clock (74 MHz). At speed 0 (984 clocks a
+// line) a 100 ms exposure stretches the frame to 7535 lines: 7535 x 984 / 74
+// = 100195 us a frame; a 20 ms exposure to 1519 lines: 20198 us.
 TEST(SonyBoards, FramesComeAtThePaceTheModelPrograms) {
   CmosCamera cam(0x117E);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  constexpr int kWindowMs = 600;
-  const uint32_t slow = FramesIn(cam, 0, 100000, kWindowMs);
-  // Frames in the pipeline's queues may arrive a few at a time.
-  EXPECT_LE(slow, kWindowMs * 1000 / 100200 + 4);
-  EXPECT_GE(slow, 2u);
-  const uint32_t fast = FramesIn(cam, 0, 20000, kWindowMs);
-  EXPECT_GT(fast, slow);
+  EXPECT_EQ(100195u, FrameTimeAt(cam, 0, 100000));
+  EXPECT_EQ(20198u, FrameTimeAt(cam, 0, 20000));
 }
 
 }  // namespace
