@@ -696,6 +696,11 @@ class BaseImpl : public ImplBase,
                      FrameInfo* info);
   uint32_t OutputMode() const;
   bool DdrFlushWanted(const SnapRequest& request) const;
+  // The buffer of a still from the live stream in pull mode: a free back
+  // buffer, else one of its own (a still buffer, or none in raw mode), so
+  // that the still never waits for live frames the host has not pulled.
+  // False when none can be had or the run is ending.
+  bool TakeStreamStillBack(BackBuffer* back);
   // Hands a grabbed still on; true when the still queue keeps its buffer.
   bool DeliverStill(const StillTargets& targets, const StillGrabResult& grabbed, const BitmapInfoHeader& header,
                     bool raw);

@@ -81,8 +81,10 @@ bool BaseImpl::DeliverFrame(FrontBuffer* b, bool still) {
     uint32_t waits = 0;
     // A host that pulls no live frame keeps every back buffer; a live frame
     // gives way to a still request waiting behind it, which the loop serves
-    // next (a still grab needs no back buffer).
-    const bool got = backBuffers.PopFree(&back, pipelineState, &waits, still ? nullptr : &snapPending);
+    // next (a still grab needs no back buffer, and a still from the stream
+    // takes a still buffer when no back buffer is free).
+    const bool got = (still && TakeStreamStillBack(&back)) ||
+                     backBuffers.PopFree(&back, pipelineState, &waits, still ? nullptr : &snapPending);
     if (waits) {
       stats[stat::kBackFull] += waits;
       LOG_DEBUG("%s: full back buffer, %u", "pop_backbuffer", waits);

@@ -4,6 +4,7 @@
 // model's hook, the device switched back and the loop released. A raw still
 // at the preview resolution is the next live frame, passed on unprocessed.
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -94,6 +95,21 @@ BitmapInfoHeader OutputHeader(uint32_t width, uint32_t height, uint32_t outputBi
 }
 
 }  // namespace
+
+bool BaseImpl::TakeStreamStillBack(BackBuffer* back) {
+  const std::atomic<bool> noWait{true};
+  if (backBuffers.PopFree(back, pipelineState, nullptr, &noWait)) return true;
+  if (pipelineState.load() != kRun) return false;
+  *back = BackBuffer{};
+  // A raw still keeps its samples in the frame's front buffer until the pull.
+  if (RawModeOn()) {
+    back->kind = kBackStreamStill;
+    return true;
+  }
+  back->kind = kBackStill;
+  back->data = TakeStillBuffer(*this, OutputBits(OutputMode()));
+  return back->data != nullptr;
+}
 
 void BaseImpl::still_grab(const SnapRequest& request) {
   const uint8_t res = request.resolution;

@@ -2,6 +2,7 @@
 // delivery to pulls and pushes, and the notification slots of ImplCallback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -269,6 +270,85 @@ TEST_F(StillGrabs, RawStreamStillInPushModeReturnsTheFrameToThePool) {
   ASSERT_TRUE(o->RawStreamStill(s, frame));
   EXPECT_EQ((std::vector<std::string>{"push 1 8x6 7"}), o->log);
   EXPECT_EQ(pool, o->freeCount());
+}
+
+// A pull-mode host that pulls no live frame: once its live frames hold every
+// back buffer, the pipeline loop waits with the next frame in hand. A snap
+// at the preview resolution must still bring that frame as a still, and no
+// waiting live frame is given up for it.
+TEST_F(StillGrabs, StreamStillComesWhileLiveFramesHoldEveryBackBuffer) {
+  const struct {
+    const char* name;
+    bool raw;
+  } cases[] = {{"processed", false}, {"raw", true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    PullMode();
+    row.frameBytes = 4096;
+    o->cfg->rawMode = k.raw;
+    o->init_frontbuffer(0, 0);
+    constexpr uint32_t kBacks = 2;
+    ASSERT_EQ(kBacks, o->backBuffers.Create(kBacks, 256, k.raw));
+    const auto fill = [this](uint8_t first) {
+      FrontBuffer* b = o->getFree();
+      if (!b) return false;
+      b->pixelFormat = 0;
+      b->data[0] = first;
+      o->putFilled(b, false);
+      return true;
+    };
+    const auto eventually = [](auto done) {
+      for (int i = 0; i < 10000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return done();
+    };
+    o->pipelineState = 3;
+    std::thread pipeline([this] { o->thread_pipeline(); });
+    // Ends the loop and the stream's buffers, also when a check fails.
+    struct Join {
+      StillCamera* cam;
+      std::thread& th;
+      ~Join() {
+        cam->pipelineState = 0;
+        cam->backBuffers.Wake();
+        cam->filledEvent->Set();
+        th.join();
+        cam->backBuffers.reset_backbuffer(0);
+        cam->backBuffers.FreeAll(nullptr);
+        cam->fini_frontbuffer();
+        cam->cfg->rawMode = false;
+        std::lock_guard<std::mutex> lock(cam->mutex);
+        cam->log.clear();
+      }
+    } join{o, pipeline};
+    for (uint8_t i = 1; i <= kBacks; ++i) ASSERT_TRUE(fill(i));
+    ASSERT_TRUE(eventually([this] { return o->backBuffers.UsedSize() == kBacks; }));
+    // The next live frame finds no back buffer: the loop takes it and waits.
+    ASSERT_TRUE(fill(kBacks + 1));
+    ASSERT_TRUE(eventually([this] { return o->filledCount() == 0; }));
+    ASSERT_EQ(S_OK, o->Snap(0xFFFFFFFF, 1, 0, 0));
+    ASSERT_TRUE(eventually([this] { return o->backBuffers.StillSize() == 1; }));
+    std::vector<uint8_t> buf(8 * 6 * 3, 0xEE);
+    FrameInfo info{};
+    ASSERT_EQ(S_OK, o->PullStillImage(0, buf.data(), k.raw ? 0 : 24, 0, &info));
+    EXPECT_EQ(8u, info.width);
+    EXPECT_EQ(6u, info.height);
+    EXPECT_TRUE(info.flag & kInfoStreamStill);
+    if (k.raw) {
+      EXPECT_EQ(kBacks + 1, buf[0]);  // the frame the loop had in hand
+    }
+    EXPECT_EQ(kBacks, o->backBuffers.UsedSize());
+    {
+      std::lock_guard<std::mutex> lock(o->mutex);
+      EXPECT_EQ(1, std::count(o->log.begin(), o->log.end(), "event 5"));
+    }
+    // The live frames are all still there, oldest first.
+    for (uint8_t i = 1; i <= kBacks; ++i) {
+      ASSERT_EQ(S_OK, o->PullImage(0, buf.data(), k.raw ? 0 : 24, 0, &info));
+      if (k.raw) {
+        EXPECT_EQ(i, buf[0]);
+      }
+    }
+  }
 }
 
 // The device and pipeline layers notify through ImplCallback; each slot
