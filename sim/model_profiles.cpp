@@ -1701,10 +1701,11 @@ constexpr ModelProfile kProfiles[] = {
         .Timing(49400, 0x8000, 0x4000, 0x5000),
     // MTR3CMOS20220KPA: chip 0x1252 (or 0x1200) in board register 0xFFFF, FPGA version word 0x0500 in
     // 0xFEFF (60 bytes after each frame from 0x0500 to 0x0FFF, else 4), the colour 5200 x 3888 sensor
-    // behind the bridge, crop at 0xA200 (units of 4 on those boards)/0xA400, lines of 72 MHz.
+    // behind the bridge, crop at 0xA200 (units of 4 on those boards)/0xA400, lines of 72 MHz; its gate
+    // 0x0A00 is a switch (1 open), not a count of frames.
     SonyBoard(0x1233, 0x1234).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1252).VersionWord(0xFEFF, 0x0500)
         .Sensor(5200, 3888, false, 12).TrailerByVersion(0x0500, 0x0FFF, 60, 4).Crop(0xA200, 0xA400, 4)
-        .Timing(72000, 0x8000, 0x4000, 0x5000),
+        .Timing(72000, 0x8000, 0x4000, 0x5000).Gate(0),
     // MTR3ISPM01560KPA: chip 0x273A in board register 0xFFFF, FPGA version word 0x0300 in 0xFEFF (60
     // bytes after each frame from 0x0202 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
     // at 0xA200 (units of 8)/0xA400, lines of 49.5 MHz.

@@ -5,6 +5,11 @@
 // 4-byte tail after each frame.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
 #include "models_sony_bulk/sony_bulk_camera.h"
 #include "vantrel_sim.h"
 
@@ -72,6 +77,55 @@ TEST(Mtr3cmos20220kpaOldBoard, WiderWindowUnitsAndTheShortTail) {
     ExpectRows(rows, {B(0xA200, m.units), B(0xA400, m.height), B(0xA600, m.x), B(0xA800, m.y)}, &at);
   }
   cam.Api()->StopCamera();
+}
+
+// Pulled at 3 x 3 chosen before the start, on both boards: the gate opened
+// with 1 stays open, so frames keep coming after the first, each as large
+// as the mode.
+TEST(Mtr3cmos20220kpaPull, ThreeByThreeKeepsStreaming) {
+  for (const uint16_t version : {uint16_t{0x0500}, uint16_t{0x0400}}) {
+    SCOPED_TRACE(version);
+    static uint16_t word;
+    word = version;
+    CmosCamera cam(kUsb3, [](VsimConfig& c) {
+      c.unpaced = 1;
+      c.versionWord = word;
+      if (word < 0x0500) c.cropWidthUnit = 4;
+    });
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 2));
+    struct Ctx {
+      std::mutex mutex;
+      std::condition_variable changed;
+      uint32_t images = 0;
+    } ctx;
+    ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(
+                        cam.handle,
+                        [](uint32_t e, void* p) {
+                          auto* c = static_cast<Ctx*>(p);
+                          if (e != NX_EVENT_IMAGE) return;
+                          std::lock_guard<std::mutex> lock(c->mutex);
+                          ++c->images;
+                          c->changed.notify_all();
+                        },
+                        &ctx));
+    std::vector<uint8_t> pixels(size_t{1728} * 1296 * 3);
+    for (uint32_t n = 1; n <= 3; ++n) {
+      bool arrived = false;
+      {
+        std::unique_lock<std::mutex> lock(ctx.mutex);
+        arrived = ctx.changed.wait_for(lock, std::chrono::seconds(20), [&] { return ctx.images >= n; });
+      }
+      // Stopped below either way, so that a stalled stream fails cleanly.
+      EXPECT_TRUE(arrived) << "frame " << n;
+      if (!arrived) break;
+      uint32_t width = 0, height = 0;
+      EXPECT_EQ(S_OK, Nerilux_PullImage(cam.handle, pixels.data(), 24, &width, &height));
+      EXPECT_EQ(1728u, width);
+      EXPECT_EQ(1296u, height);
+    }
+    EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
+  }
 }
 
 }  // namespace
