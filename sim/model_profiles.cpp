@@ -1796,6 +1796,12 @@ constexpr ModelProfile kProfiles[] = {
     // 19.872 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00.
     SonyBoard(0x12E6, 0x12E7).Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::sensor8256::kChipId).Sensor(8256, 5616, true, 12)
         .Trailer(68).Crop(0xA200, 0xA400, 4).Timing(19872, 0x8000, 0x4000, 0x5000),
+    // MTR3CMOS12000KPA: chip 0x1200 in board register 0xFFFF, the colour 4000 x 3000 12-bit sensor
+    // behind the bridge, its 2048 x 1080 mode switched by 0x2000, 4 bytes after each frame, lines of
+    // 24 MHz; its gate 0x0A00 is a switch (1 open), not a count of frames.
+    SonyBoard(0x4002, 0x4003).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
+        .Sensor(4000, 3000, false, 12).Trailer(4).Modes(0x2000, {{4000, 3000}, {2048, 1080}, {0, 0}, {0, 0}})
+        .Timing(24000, 0x8000, 0x4000, 0x5000).Gate(0),
     // MTR3CMOS07840KPA: chip 0x294A in board register 0xFFFF, feature byte 56, version word 0x0200 in
     // 0xFEFF, the colour 2800 x 2800 14-bit sensor's lists by request 0xDB, the crop at 0xA200 (units
     // of 4)/0xA400, 68-byte trailer; lines of 54 MHz in the sensor (0x3084, the frame from 0x30A9, in

@@ -392,3 +392,59 @@ TEST(Group7Rows, Mtr3cmos06290kmaRow) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+TEST(Group7Rows, Mtr3cmos12000kpa) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    uint64_t flag;
+  } rows[] = {
+      {0x4002, "MTR3CMOS12000KPA", 0x81002041},
+      {0x4003, "MTR3CMOS12000KPA(USB2.0)", 0x81002101},
+  };
+  const uint32_t sizes[2][4] = {{4000, 3000, 7, 1}, {2048, 1080, 30, 2}};
+  const double matrix[9] = {1.623962,  -0.55733, -0.066632, -0.269737, 1.727136,
+                            -0.457399, 0.125178, -0.725899, 1.600721};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ("mtr3cmos12000kpa", s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
+    EXPECT_EQ(0u, s->model.flag & 0x10);  // colour
+    EXPECT_EQ(2u, s->model.maxspeed);
+    EXPECT_EQ(2u, s->defspeed);
+    EXPECT_EQ(2u, s->model.preview);
+    EXPECT_EQ(2u, s->model.still);
+    EXPECT_FLOAT_EQ(1.85f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(1.85f, s->model.ypixsz);
+    EXPECT_EQ(3u, s->modeByteA);  // GRBG
+    EXPECT_EQ(1u, s->curve);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(244u, s->expoMin);
+    EXPECT_EQ(2000000u, s->expoMax);
+    EXPECT_EQ(94000u, s->expoDef);
+    EXPECT_EQ(520u, s->wbGain[0]);
+    EXPECT_EQ(256u, s->wbGain[1]);
+    EXPECT_EQ(413u, s->wbGain[2]);
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(matrix[i], s->colorMatrix[i]);
+    ASSERT_NE(nullptr, s->resTable);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(sizes[i][0], s->resTable[i].width);
+      EXPECT_EQ(sizes[i][1], s->resTable[i].height);
+      EXPECT_EQ(sizes[i][2], s->resTable[i].fps);
+      EXPECT_EQ(sizes[i][3], s->resTable[i].pitchNum);
+    }
+  }
+  // The set-up table is known in part.
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos12000kpa"));
+}
+
+}  // namespace
+}  // namespace vantrel

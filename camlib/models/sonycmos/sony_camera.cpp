@@ -183,6 +183,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {
     if (!s_->still.count) return SonyBoard::StillSwitch(res, entering, still);
     Pl().resolution = StillTarget(res, entering);
+    stillEntering_ = entering != 0;
     return Steps(s_->still);
   }
 
@@ -251,10 +252,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       }
       case SonyStep::kMode:
         return Mode();
+      case SonyStep::kStillLine:
+        return StillLine(step.value);
       // The CMOS boards' own steps have no meaning on these boards.
       case SonyStep::kSensorPoll:
       case SonyStep::kRequest:
-      case SonyStep::kStillLine:
         return S_OK;
       case SonyStep::kFlush:
         return DdrFlush();
@@ -295,6 +297,16 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     return S_OK;
   }
 
+  // Entering a still: the line of speed `level` (or the current one's),
+  // 5 ms, then the exposure in force in the new line; leaving: the speed
+  // again, line and exposure.
+  HRESULT StillLine(uint32_t level) {
+    if (!stillEntering_) return ReapplySpeed();
+    SetSpeed(static_cast<uint16_t>(level == kStillAtCurrentSpeed ? Pl().speed : level));
+    host::SleepMs(5);
+    return SetExpoTime(Pl().CurExpoTime());
+  }
+
   bool CgTableHere() {
     const uint8_t r = Resolution();
     return s_->cg && r < 32 && (s_->cg->tableAt >> r & 1);
@@ -312,6 +324,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   const SonySensor& base_;
   const SonySensor* s_;
   uint16_t windowWidth_, windowHeight_;
+  bool stillEntering_ = false;  // the still switch in progress goes to the still
 };
 
 }  // namespace

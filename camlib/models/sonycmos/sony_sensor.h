@@ -232,7 +232,9 @@ enum class SonyStep : uint8_t {
   kStartUp,         // the start-up steps again
   kFlush,           // the frame memory flushed
   kStillLine,       // entering a still: the speed-0 line and the exposure again (see
-                    // stillExposureFactor); else the speed again
+                    // stillExposureFactor; on the Sony boards: the line of speed
+                    // `value`, or the current speed's with kStillAtCurrentSpeed,
+                    // 5 ms, then the exposure in force); else the speed again
   kSpeed,           // the speed again (and the exposure)
   kExposure,        // an exposure of `value` microseconds
   kExpoGain,        // the pipeline's exposure and gain again
@@ -248,6 +250,8 @@ enum class SonyStep : uint8_t {
   kFifoReset,          // the board's FIFO reset
   kExposureAgain,      // the pipeline's exposure again, forced
 };
+// kStillLine's value on the Sony boards: the still keeps the current speed's line.
+constexpr uint32_t kStillAtCurrentSpeed = 0xFFFF;
 enum class StepEnd : uint8_t {
   kGoesOn,  // a failure is ignored
   kStops,   // a failure ends the steps with its result
