@@ -1802,6 +1802,13 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x4002, 0x4003).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
         .Sensor(4000, 3000, false, 12).Trailer(4).Modes(0x2000, {{4000, 3000}, {2048, 1080}, {0, 0}, {0, 0}})
         .Timing(24000, 0x8000, 0x4000, 0x5000).Gate(0),
+    // MTR3CMOS46370KMA's second board: chip 0x294A in board register 0xFFFF, feature byte 56, version
+    // word 0x0600 in 0xFEFF, the monochrome 8176 x 5616 12-bit sensor's lists by request 0xDB, the crop
+    // at 0xA200 (units of 4)/0xA400, 68-byte trailer; lines of 54 MHz in the sensor (0x3084, the frame
+    // from 0x30A9, in thousands of lines while 0x300E/0x300F hold the long-exposure count).
+    ModelProfile(0x1343, 0x1344).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x294A).Versions(56, 0)
+        .VersionWord(0xFEFF, 0x0600).Sensor(8176, 5616, true, 12).WideSamplesAt(0x0200).Crop(0xA200, 0xA400, 4)
+        .Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E),
     // MTR3CMOS07840KPA: chip 0x294A in board register 0xFFFF, feature byte 56, version word 0x0200 in
     // 0xFEFF, the colour 2800 x 2800 14-bit sensor's lists by request 0xDB, the crop at 0xA200 (units
     // of 4)/0xA400, 68-byte trailer; lines of 54 MHz in the sensor (0x3084, the frame from 0x30A9, in

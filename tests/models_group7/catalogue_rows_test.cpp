@@ -448,3 +448,56 @@ TEST(Group7Rows, Mtr3cmos12000kpa) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// The second board version keeps the first's display name under its own
+// products and internal name.
+TEST(Group7Rows, Mtr3cmos46370kmaSecondBoard) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    uint64_t flag;
+  } rows[] = {
+      {0x1343, "MTR3CMOS46370KMA", 0x87402459},
+      {0x1344, "MTR3CMOS46370KMA(USB2.0)", 0x87402519},
+  };
+  const uint32_t sizes[][4] = {{8176, 5616, 8, 1},  {4080, 2808, 9, 1},  {7408, 5556, 30, 1}, {3696, 2778, 36, 1},
+                               {8176, 4320, 10, 1}, {4096, 2160, 34, 1}, {2048, 1080, 62, 2}, {1360, 720, 86, 3}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ("mtr3cmos46370kma_r2", s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
+    EXPECT_EQ(2u, s->model.maxspeed);
+    EXPECT_EQ(2u, s->defspeed);
+    EXPECT_EQ(8u, s->model.preview);
+    EXPECT_EQ(8u, s->model.still);
+    EXPECT_FLOAT_EQ(4.63f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(4.63f, s->model.ypixsz);
+    EXPECT_EQ(4u, s->modeByteA);  // monochrome
+    EXPECT_EQ(1u, s->defcg);      // high conversion gain
+    EXPECT_EQ(1u, s->defblacklevel);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(100u, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(10000u, s->expoDef);
+    ASSERT_NE(nullptr, s->resTable);
+    for (int i = 0; i < 8; ++i) {
+      EXPECT_EQ(sizes[i][0], s->resTable[i].width);
+      EXPECT_EQ(sizes[i][1], s->resTable[i].height);
+      EXPECT_EQ(sizes[i][2], s->resTable[i].fps);
+      EXPECT_EQ(sizes[i][3], s->resTable[i].pitchNum);
+    }
+  }
+  // The mode lists are known in part.
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos46370kma_r2"));
+}
+
+}  // namespace
+}  // namespace vantrel

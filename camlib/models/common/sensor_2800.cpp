@@ -30,7 +30,7 @@ namespace s294 = sensor294a;
 
 constexpr uint32_t kLineClockMHz = 54;
 constexpr uint32_t kLeastLines = 4, kShutterMargin = 8, kFrameMargin = 52;
-constexpr uint16_t kFlushStrobe = 0xB200, kRealtime = 0xB600, kStart = 0xEE00, kMode = 0x2000;
+constexpr uint16_t kFlushStrobe = 0xB200, kRealtime = 0xB600, kStart = 0xEE00;
 constexpr uint16_t kLineDone = 0x1E00, kLineDoneValue = 6000;
 constexpr uint16_t kMaster = 0x3033, kMasterStopped = 0x30, kHighGain = 0x3092;
 constexpr uint16_t kFirstLateVersion = 0x0200;
@@ -138,11 +138,7 @@ class Sensor2800Camera : public SonyBoard<Sensor2800Camera> {
 
  private:
   HRESULT InitSensor() {
-    const RegRow board[] = {vantrel::Pause(50),
-                            {kMode, Resolution()},
-                            vantrel::Pause(10),
-                            {sonyreg::kHighBitDepth, static_cast<uint16_t>(HighBitDepth() ? 1 : 0)}};
-    HRESULT hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, board));
+    HRESULT hr = WriteModeAndDepth();
     if (hr < 0) return hr;
     if ((hr = Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, kStandbyRows))) < 0) return hr;
     if ((hr = SendSensorPairRows(*this, s294::kClocks)) < 0) return hr;

@@ -39,10 +39,23 @@ constexpr uint16_t GainCode(uint16_t percent) {
 
 namespace vantrel {
 
+// The camera's second board version: every register group one Sony I2C
+// list framed by the register hold, the shutter, frame and line in the
+// sensor (54 clocks a microsecond, the long-exposure form past 65535
+// lines), eight readouts (full, half resolution, two large crops and their
+// halves, two crops the board cuts), the window's columns counted from the
+// right edge, the board's sharpening and denoise from FPGA version 0x600,
+// and a still read as the second of two frames.
+struct Sensor8256Second {
+  RowTable configuration;  // the fixed analogue and timing list
+  RowTable modes[8];       // the readout modes' lists
+};
+
 struct Sensor8256Desc {
   SonyBoardSensor board;  // the open; the line the camera starts with
-  RowTable modes[4];      // the readout modes' pair lists (beyond them mode 0's)
+  RowTable modes[4];      // the first version's readout pair lists (beyond them mode 0's)
   FrameRead frames;
+  const Sensor8256Second* second = nullptr;  // none: the first board version
 };
 
 ICam* NewSensor8256Camera(const Sensor8256Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

@@ -11,6 +11,7 @@
 #include "models/group07/mtr3cmos19850kma.h"
 #include "models/group07/mtr3cmos20220kpa.h"
 #include "models/group07/mtr3cmos46370kma.h"
+#include "models/group07/mtr3cmos46370kma_r2.h"
 #include "models/group07/mtr3ispm01560kpa.h"
 #include "models/group07/mtr3ispm02070kpa.h"
 #include "models/group07/mtr3ispm08290kpa.h"
@@ -33,6 +34,7 @@ constexpr Model kModels[] = {
     mtr3cmos19850kma::kEntry,
     mtr3cmos06290kma::kEntry,
     mtr3cmos12000kpa::kEntry,
+    mtr3cmos46370kmar2::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

@@ -78,6 +78,14 @@ HRESULT SonyBoardBase::GetFpgaVersion(uint16_t* version) {  // 146
 
 HRESULT SonyBoardBase::OpenBoard() { return OpenWithChipCheck(*this, sensor_.open); }
 
+HRESULT SonyBoardBase::WriteModeAndDepth() {
+  const RegRow rows[] = {vantrel::Pause(50),
+                         {sonyreg::kBinMode, Resolution()},
+                         vantrel::Pause(10),
+                         {sonyreg::kHighBitDepth, static_cast<uint16_t>(HighBitDepth() ? 1 : 0)}};
+  return Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows));
+}
+
 HRESULT SonyBoardBase::RunInGate(bool stops) {
   HRESULT hr = Gate(0xFFFF);
   if (stops && hr < 0) return hr;

@@ -66,6 +66,9 @@ class SonyBoardBase : public CSonyCmos {
   // The gate opened, a run of 600 ms, closed, and opened again unless in
   // trigger mode; the first failing gate write when `stops`.
   HRESULT RunInGate(bool stops);
+  // After 50 ms the readout mode (board register 0x2000, the resolution),
+  // after 10 ms the sample width; the first failing write ends it.
+  HRESULT WriteModeAndDepth();
 
   const SonyBoardSensor& sensor_;
   int32_t lineLength_;

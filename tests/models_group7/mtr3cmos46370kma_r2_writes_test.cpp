@@ -1,0 +1,324 @@
+// The second board version of MTR3CMOS46370KMA (the 8176 x 5616 sensor),
+// its writes read from its documentation, apart from the model's code: on
+// the USB 3 row with FPGA version word 0x0600 and feature byte 56, 8-bit
+// samples at speed 2, the default exposure of 10 ms, gain 100 and the high
+// conversion gain, unless a case says otherwise. Sensor registers travel
+// one request each or in Sony I2C lists ('S', 'L' at each list's end); the
+// line counts clocks of 54 MHz.
+#include "models_group7/i2c_rows.h"
+#include "support/model_cases.h"
+
+namespace vantrel::test::cases {
+namespace {
+
+constexpr uint16_t kUsb3 = 0x1343, kUsb2 = 0x1344;
+const char kSuite[] = "Mtr3cmos46370kmaR2Writes";
+constexpr Reader kReader = Reader::SonyLists;
+
+constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value)}; }
+constexpr Row S(uint16_t reg, uint32_t value) { return {'S', reg, static_cast<uint16_t>(value)}; }
+constexpr Row D(uint16_t reg, uint32_t value) { return {'D', reg, static_cast<uint16_t>(value)}; }
+constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
+constexpr Row L() { return {'L', 0, 0}; }
+constexpr Row R() { return {'R', 0, 0}; }
+
+// One list: shutter SHS, the long-exposure pair, frame length VMAX (in
+// thousands of lines past 65535 lines), inside the register hold.
+Rows Exposure(uint32_t shs, uint32_t vmax, bool longForm = false) {
+  return {S(0x302B, 1),
+          S(0x302C, shs & 0xFF),
+          S(0x302D, shs >> 8 & 0xFF),
+          S(0x300E, longForm ? 0xE7 : 0),
+          S(0x300F, longForm ? 3 : 0),
+          S(0x30A9, vmax & 0xFF),
+          S(0x30AA, vmax >> 8 & 0xFF),
+          S(0x30AB, vmax >> 16 & 0x0F),
+          S(0x302B, 0),
+          L()};
+}
+// One list: the gain code trunc((1 - 100 / g) x 2048), low byte and 3 bits.
+Rows Gain(uint16_t code) { return {S(0x302B, 1), S(0x300A, code & 0xFF), S(0x300B, code >> 8 & 7), S(0x302B, 0), L()}; }
+// One list of the line three times, then the board's line and 9000.
+Rows Line(uint16_t hmax) {
+  return {S(0x302B, 1),           S(0x3084, hmax & 0xFF), S(0x3085, hmax >> 8),
+          S(0x3086, hmax & 0xFF), S(0x3087, hmax >> 8),   S(0x30AC, hmax & 0xFF),
+          S(0x30AD, hmax >> 8),   S(0x302B, 0),           L(),
+          B(0x8000, hmax),        B(0x1E00, 9000)};
+}
+Rows Packets(uint32_t layout, uint32_t perFrame) {
+  return {B(0x5A00, layout), B(0x5C00, perFrame & 0xFFFF), B(0x5E00, perFrame >> 16)};
+}
+
+// The sensor's window list of modes 0 to 5: columns from a to b (counted
+// from the right edge), the first row c, the rows left out d, the row
+// constant k, the row ends e and f; then the board's w / 4, h and set-up.
+struct WindowValues {
+  uint32_t a, b, c, d, k, e, f;
+  uint16_t w, h, setUp0, setUp1;
+};
+Rows Window(const WindowValues& v) {
+  return {S(0x3034, 0),
+          S(0x3035, 1),
+          S(0x3036, v.a & 0xFF),
+          S(0x3037, v.a >> 8 & 0x3F),
+          S(0x3038, v.b & 0xFF),
+          S(0x3039, v.b >> 8 & 0x3F),
+          S(0x30DD, 1),
+          S(0x30E0, v.c & 0xFF),
+          S(0x30E1, v.c >> 8),
+          S(0x30DE, v.d & 0xFF),
+          S(0x30DF, v.d >> 8 & 0x3F),
+          S(0x30E2, 0),
+          S(0x312F, v.k),
+          S(0x3130, v.e & 0xFF),
+          S(0x3131, v.e >> 8 & 0x1F),
+          S(0x3132, v.f & 0xFF),
+          S(0x3133, v.f >> 8 & 0x1F),
+          L(),
+          B(0xA200, v.w / 4),
+          B(0xA400, v.h),
+          B(0xA600, v.setUp0),
+          B(0xA800, v.setUp1)};
+}
+// The board's crop of modes 6 and 7: w / 4, h, and its set-up pair.
+Rows Crop(uint16_t w, uint16_t h, uint16_t a, uint16_t b) {
+  return {B(0xA200, w / 4), B(0xA400, h), B(0xA600, a), B(0xA800, b)};
+}
+
+// The mode lists' known rows, then the list's end.
+const Rows kMode0List = {S(0x3004, 0x1C), S(0x3005, 0x06),
+                         S(0x3006, 0x00), S(0x3007, 0xA7),
+                         S(0x3081, 0x00), S(0x3084, 0x00),
+                         S(0x3085, 0x00), S(0x3086, 0x00),
+                         S(0x3087, 0x00), S(0x3581, 0x08),
+                         S(0x3583, 0x72), S(0x3ED0, 0xF0),
+                         S(0x3ED1, 0x20), L()};
+const Rows kMode1List = {S(0x3004, 0x00), S(0x3005, 0x06), S(0x3006, 0x00), S(0x3007, 0xA0), S(0x3030, 0x77),
+                         S(0x3068, 0x1A), S(0x3069, 0x00), S(0x3080, 0x01), S(0x3081, 0x01), S(0x30A8, 0x02),
+                         S(0x357F, 0x0C), S(0x3580, 0x0A), S(0x3581, 0x08), S(0x3583, 0x72), S(0x3600, 0x7D),
+                         S(0x3601, 0x00), S(0x3846, 0x00), S(0x3847, 0x00), S(0x384A, 0x00), S(0x384B, 0x00),
+                         S(0x3E7E, 0x00), S(0x3E7F, 0x08), S(0x3ED0, 0x60), S(0x3ED1, 0x10), L()};
+const Rows kMode6List = {S(0x3004, 0x0A), S(0x3005, 0x26),
+                         S(0x3006, 0x00), S(0x3007, 0xA1),
+                         S(0x3030, 0x33), S(0x3034, 0x00),
+                         S(0x3035, 0x01), S(0x3036, 0x30),
+                         S(0x3037, 0x00), S(0x3038, 0x80),
+                         S(0x3039, 0x10), S(0x30DD, 0x00),
+                         S(0x30E2, 0x03), S(0x312F, 0x04),
+                         S(0x3130, 0x4C), S(0x3131, 0x04),
+                         S(0x3132, 0x48), S(0x3133, 0x04),
+                         S(0x3068, 0x1A), S(0x3080, 0x00),
+                         S(0x3081, 0x00), S(0x30A8, 0x02),
+                         S(0x3581, 0x08), S(0x3583, 0x72),
+                         S(0x3600, 0x90), L()};
+
+// Mode 0's whole window 8176 x 5616: columns from 96 to 8176 + 184 =
+// 8360, rows + 78 and + 46, set-up 13, 31; packets of 1024: 7 and a rest
+// field (8176 >> 4) & 0x3F = 63, 8 a row, 44928 a frame; line 1170; 10 ms
+// is trunc(540000 / 1170 + 0.5) = 462 lines of 5616 + 100: SHS 5254.
+const Rows kFullWindow = Join<Row>({Window({96, 8360, 0, 0, 0x20, 5694, 5662, 8176, 5616, 13, 31}),
+                                    Packets(0x3F07, 44928), Line(1170), Gain(0), Exposure(5254, 5716)});
+// Mode 1's 4080 x 2808: columns 48 to 4080 + 136 = 4216, first row 0 / 4
+// + 1, rows + 24 and + 16, set-up 7, 16; 3 packets and 63, 4 a row; line
+// 1200: 450 lines of 2808 / 2 + 100 = 1504: SHS 1054.
+const Rows kBinnedWindow = Join<Row>({Window({48, 4216, 1, 0, 0x08, 2832, 2824, 4080, 2808, 7, 16}),
+                                      Packets(0x3F03, 11232), Line(1200), Gain(0), Exposure(1054, 1504)});
+// Mode 6's 2048 x 1080 cut by the board at 0 / 4 + 2 and 0 + 8: 2 packets
+// a row; line 720: 750 lines of the 1200-line frame: SHS 450.
+const Rows kCrop6Window =
+    Join<Row>({Crop(2048, 1080, 2, 8), Packets(2, 2160), Line(720), Gain(0), Exposure(450, 1200)});
+
+// The start-up: the mode (after 50 ms) and depth (after 10 ms); after 50
+// ms the sensor's standby, master and clock select singly; the clock list;
+// its wake; the fixed configuration (its known rows); the mode's list and
+// its whole window with the speed (and gain) and exposure again; the
+// conversion gain; the sensor's start, master and output; 0xBE00 and the
+// start bit.
+Rows StartRows(uint16_t mode, const Rows& list, const Rows& window) {
+  return Join<Row>(
+      {{B(0x2000, mode), P(10), B(0x0200, 0), P(50), S(0x3000, 0x13), S(0x3008, 0), S(0x3019, 0), S(0x3033, 0x30),
+        S(0x303C, 1)},
+       {S(0x31E8, 0x20), S(0x31E9, 0x01), S(0x3122, 0x02), S(0x3129, 0x90), S(0x312A, 0x02), S(0x311F, 0x00),
+        S(0x3123, 0x00), S(0x3124, 0x00), S(0x3125, 0x01), S(0x3127, 0x02), S(0x312D, 0x02), L()},
+       {P(10), S(0x3000, 0x12), S(0x3A43, 0), S(0x310B, 0)},
+       {S(0x3047, 0x01), S(0x304E, 0x0B), S(0x304F, 0x2A), S(0x3C00, 0x01), S(0x3C01, 0x01), L()},
+       list,
+       window,
+       {S(0x3092, 1), P(20), S(0x3000, 2), S(0x35E5, 0x92), S(0x35E5, 0x9A), S(0x3000, 0), P(10), S(0x3033, 0x20),
+        S(0x3017, 0xA8), B(0xBE00, 14), B(0xEE00, 1)}});
+}
+
+Camera StartCamera(uint16_t product, int64_t res, Rows rows) {
+  return {product, {Open(), Size(res)}, {{"start-up", {Start(res)}, std::move(rows), Match::FromFirst}}, kReader};
+}
+Camera On(uint16_t product, std::vector<Step> setup, std::vector<Check> checks, Reader reader = kReader) {
+  return {product, std::move(setup), std::move(checks), reader};
+}
+constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
+std::vector<Step> StartedAs(int64_t res, int64_t format) {
+  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)};
+}
+
+// A speed level's line at a mode and depth: the line list comes after the
+// packets and before the gain.
+Camera Speed(uint16_t product, int64_t res, int64_t format, int64_t level, uint16_t hmax) {
+  return On(product, StartedAs(res, format),
+            {{"speed", {SetSpeed(level)}, Join<Row>({Line(hmax), Gain(0)}), Match::Within}});
+}
+
+// A window on a camera started at `res`: the writes from its first row on.
+Camera WindowAt(int64_t res, std::initializer_list<int64_t> rect, Rows rows) {
+  const int64_t* r = rect.begin();
+  return On(kUsb3, Started(res), {{"window", {WriteRoi(r[0], r[1], r[2], r[3])}, std::move(rows), Match::Within}});
+}
+
+const bool kAdded = AddCases({
+    {kSuite,
+     "StartUp",
+     {StartCamera(kUsb3, 0, StartRows(0, kMode0List, kFullWindow)),
+      StartCamera(kUsb3, 1, StartRows(1, kMode1List, kBinnedWindow)),
+      StartCamera(kUsb3, 6, StartRows(6, kMode6List, kCrop6Window))}},
+    {kSuite,
+     "Exposure",
+     {On(kUsb3, Started(),
+         {
+             {"10 ms", {ExpoTime(10000)}, Exposure(5254, 5716)},
+             // Under a line: the least 4 lines.
+             {"0 us", {ExpoTime(0)}, Exposure(5712, 5716)},
+             // 1,419,925 us: 65535 lines, the normal form's VMAX at most 65535.
+             {"65535 lines", {ExpoTime(1419925)}, Exposure(12, 65535)},
+             // 1,516,667 us: 70000 lines, the long form: 70 thousand lines.
+             {"70000 lines", {ExpoTime(1516667)}, Exposure(12, 70, true)},
+         }),
+      // Binned, margin 8 in the frame of 1504 at line 1200: 33,245 us are
+      // trunc(1496.03 + 0.5) = 1496 lines: VMAX 1504, SHS 8; 33,222 us are
+      // 1495 lines: SHS 9.
+      On(kUsb3, Started(1),
+         {{"1496 lines", {ExpoTime(33245)}, Exposure(8, 1504)},
+          {"1495 lines", {ExpoTime(33222)}, Exposure(9, 1504)}})}},
+    {kSuite,
+     "Gain",
+     {On(kUsb3, Started(),
+         {
+             {"100", {ExpoGain(100)}, Gain(0)},
+             {"200", {ExpoGain(200)}, Gain(1024)},
+             // (1 - 0.02) x 2048 = 2007.04 -> 2007 = 0x7D7.
+             {"5000", {ExpoGain(5000)}, Gain(2007)},
+         })}},
+    {kSuite,
+     "Speed",
+     {
+         Speed(kUsb3, 0, k8, 0, 4000),
+         Speed(kUsb3, 0, k12, 0, 8000),
+         Speed(kUsb3, 1, k12, 1, 3192),
+         Speed(kUsb3, 3, k8, 2, 1100),
+         Speed(kUsb3, 5, k12, 0, 5280),
+         // The board's crops take one line at either depth on USB 3.
+         Speed(kUsb3, 6, k12, 1, 958),
+         Speed(kUsb3, 7, k8, 0, 1040),
+         // Any level above 2: 736 in every mode and row.
+         Speed(kUsb3, 4, k8, 3, 736),
+         Speed(kUsb2, 0, k12, 0, 60000),
+         Speed(kUsb2, 2, k8, 2, 10500),
+         Speed(kUsb2, 4, k12, 2, 24000),
+         Speed(kUsb2, 6, k12, 2, 4920),
+         Speed(kUsb2, 7, k8, 1, 1500),
+         Speed(kUsb2, 5, k12, 3, 736),
+     }},
+    {kSuite,
+     "HighBitDepth",
+     // The switch, then the speed again: packets of 512, 15 and a rest field
+     // (8176 >> 3) & 0x3F = 62, 16 a row: 89856 = 0x15F00; line 2340: 231
+     // lines.
+     {On(kUsb3, StartedAs(0, k12),
+         {{"on",
+           {HighBitDepth(1)},
+           Join<Row>({{B(0x0200, 1)}, Packets(0x3E0F, 0x15F00), Line(2340), Gain(0), Exposure(5485, 5716)})}})}},
+    {kSuite,
+     "Window",
+     {
+         // 1200 x 800 ending 6960 columns before the right edge, at row 20:
+         // columns from 7056 to 8344, first row 20 / 8 = 2, (5616 - 800) / 8 =
+         // 602 rows out; 1 packet and 11, 2 a row; 462 lines of 900.
+         WindowAt(0, {16, 20, 1216, 820},
+                  Join<Row>({Window({7056, 8344, 2, 602, 0x20, 878, 846, 1200, 800, 13, 31}), Packets(0x0B01, 1600),
+                             Line(1170), Gain(0), Exposure(438, 900)})),
+         // Mode 2, a window ending 16 columns before the right edge: offset 16.
+         WindowAt(2, {64, 8, 7392, 5556}, Window({112, 7528, 1, 1, 0x20, 5596, 5564, 7328, 5548, 13, 31})),
+         // Binned, 1024 x 512 3048 columns from the right edge at row 8: rows
+         // from 8 / 4 + 1 = 3, (2808 - 512) / 4 = 574 out; 450 lines past 256 +
+         // 100 - 8: VMAX 458, SHS 8.
+         WindowAt(1, {8, 8, 1032, 520},
+                  Join<Row>({Window({3096, 4208, 3, 574, 0x08, 536, 528, 1024, 512, 7, 16}), Packets(1, 512),
+                             Line(1200), Gain(0), Exposure(8, 458)})),
+         // Mode 7's crop at (1360 - 528) / 4 + 1 = 209 and 20 + 8: a row short
+         // of a packet (rest field 32), 1 a row; line 520: 1038 lines of 1200.
+         WindowAt(7, {16, 20, 528, 276},
+                  Join<Row>({Crop(512, 256, 209, 28), Packets(0x2000, 256), Line(520), Gain(0), Exposure(162, 1200)})),
+     }},
+    {kSuite,
+     "ConversionGain",
+     // Nothing in the unbinned modes (S_FALSE).
+     {On(kUsb3, Started(), {{"full frame", {Returns(1, ConversionGain(0))}, {}}}),
+      On(kUsb3, Started(2), {{"large crop", {Returns(1, ConversionGain(0))}, {}}}),
+      On(kUsb3, Started(1),
+         {{"low", {ConversionGain(0)}, {S(0x3092, 0)}}, {"HDR", {ConversionGain(2)}, {S(0x3092, 1)}}}),
+      On(kUsb3, Started(7), {{"low", {ConversionGain(0)}, {S(0x3092, 0)}}})}},
+    {kSuite,
+     "Capabilities",
+     // Feature byte 56: 0x20000; hardware sharpening and denoise (0x28) from
+     // FPGA version 0x600.
+     {On(kUsb3, {Open()},
+         {{"0x600", {Caps(0x20028)}, {}},
+          {"0x5FF", {FpgaVersion(0x5FF), Caps(0x20000)}, {}},
+          {"0x601", {FpgaVersion(0x601), Caps(0x20028)}, {}}})}},
+    {kSuite,
+     "Filters",
+     {On(kUsb3, Started(),
+         {// A third of the strength in both registers.
+          {"sharpen 500", {Sharpen(500)}, {B(0xBC00, 166), B(0xBD00, 166)}}}),
+      // Strength 50: widths 6 and 2; K[i] = trunc(exp(-i^2 / 72) x 15), M[5j +
+      // k] = trunc(exp(-(j^2 + k^2) / 8) x 15), then the strength.
+      On(kUsb3, Started(),
+         {{"denoise 50", {Denoise(50)}, {D(0x3000, 15), D(0x9100, 14), D(0x9200, 14), D(0x9300, 13), D(0x9400, 12),
+                                         D(0x9500, 10), D(0x9600, 9),  D(0x9700, 7),  D(0x9800, 6),  D(0x9900, 4),
+                                         D(0x9A00, 3),  D(0x9B00, 1),  D(0x9C00, 0),  D(0x9D00, 0),  D(0x9E00, 0),
+                                         D(0x9F00, 0),  D(0xC300, 0),  D(0xC100, 0),  D(0xC200, 0),  D(0xB300, 0),
+                                         D(0xC400, 0),  D(0xB500, 0),  D(0xC600, 15), D(0xB700, 13), D(0xB800, 11),
+                                         D(0xB900, 9),  D(0xBA00, 8),  D(0xBB00, 5),  D(0xC500, 50), L()}}},
+         Reader::SonyListsAndPairs)}},
+    {kSuite,
+     "Still",
+     {On(kUsb3, Started(),
+         {// 10 ms x 1.125 / 4.56 = 2467 us in the binned mode (high conversion
+          // gain): 111 lines of 1504. The stored exposure stays 10 ms.
+          {"to binned", {StillResolution(1, 1, 0)}, Exposure(1393, 1504), Match::Ending},
+          // Back: 10 ms x 4.56 / 1.125 = 40533 us: 1871 lines of 5716.
+          {"back", {StillResolution(1, 0, 0)}, Exposure(3845, 5716), Match::Ending}}),
+      // The still's mode starts afresh after the master is stopped.
+      On(kUsb3, Started(),
+         {{"to binned", {StillResolution(1, 1, 0)}, {S(0x3033, 0x30), B(0x2000, 1), B(0x0200, 0)}, Match::Leading}})}},
+    {kSuite,
+     "Board",
+     {On(kUsb3, Started(),
+         {{"flush", {DdrFlush()}, {B(0xB200, 1), P(1), R(), P(30), B(0xB200, 0)}},
+          {"real time", {Realtime(1)}, {B(0xB600, 1)}},
+          {"black level", {BlackLevel(16)}, {S(0x3042, 64)}},
+          {"stop", {Stop()}, {S(0x3033, 0x30)}}})}},
+    {kSuite, "Temperature", i2c::BoardThermometer(kUsb3)},
+});
+
+// Columns in 16s (in 96s in modes 1, 2, 3 and 5), rows in 4s, at least 96
+// x 64 grown away from the nearer edge; all zero the mode's whole frame.
+const bool kRegions = AddRegions({{kSuite,
+                                   "Regions",
+                                   {{kUsb3, 0, {0, 0, 0, 0}, {0, 0, 8176, 5616}},
+                                    {kUsb3, 0, {10, 4, 200, 100}, {0, 4, 208, 100}},
+                                    {kUsb3, 1, {10, 4, 200, 100}, {0, 4, 288, 100}},
+                                    {kUsb3, 0, {8100, 5600, 8170, 5610}, {8080, 5548, 8176, 5612}},
+                                    // Not all zero: too narrow, not the whole frame.
+                                    {kUsb3, 3, {0, 10, 0, 50}, {0, 8, 96, 72}},
+                                    {kUsb3, 6, {0, 0, 0, 0}, {0, 0, 2048, 1080}}}}});
+
+}  // namespace
+}  // namespace vantrel::test::cases
