@@ -6,6 +6,7 @@
 // one request each or in Sony I2C lists ('S', 'L' at each list's end); the
 // line counts clocks of 54 MHz.
 #include "models_group7/i2c_rows.h"
+#include "models_group7/list_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -22,20 +23,8 @@ constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 constexpr Row L() { return {'L', 0, 0}; }
 constexpr Row R() { return {'R', 0, 0}; }
 
-// One list: shutter SHS, the long-exposure pair, frame length VMAX (in
-// thousands of lines past 65535 lines), inside the register hold.
-Rows Exposure(uint32_t shs, uint32_t vmax, bool longForm = false) {
-  return {S(0x302B, 1),
-          S(0x302C, shs & 0xFF),
-          S(0x302D, shs >> 8 & 0xFF),
-          S(0x300E, longForm ? 0xE7 : 0),
-          S(0x300F, longForm ? 3 : 0),
-          S(0x30A9, vmax & 0xFF),
-          S(0x30AA, vmax >> 8 & 0xFF),
-          S(0x30AB, vmax >> 16 & 0x0F),
-          S(0x302B, 0),
-          L()};
-}
+using lists::Exposure;
+using lists::Packets;
 // One list: the gain code trunc((1 - 100 / g) x 2048), low byte and 3 bits.
 Rows Gain(uint16_t code) { return {S(0x302B, 1), S(0x300A, code & 0xFF), S(0x300B, code >> 8 & 7), S(0x302B, 0), L()}; }
 // One list of the line three times, then the board's line and 9000.
@@ -44,9 +33,6 @@ Rows Line(uint16_t hmax) {
           S(0x3086, hmax & 0xFF), S(0x3087, hmax >> 8),   S(0x30AC, hmax & 0xFF),
           S(0x30AD, hmax >> 8),   S(0x302B, 0),           L(),
           B(0x8000, hmax),        B(0x1E00, 9000)};
-}
-Rows Packets(uint32_t layout, uint32_t perFrame) {
-  return {B(0x5A00, layout), B(0x5C00, perFrame & 0xFFFF), B(0x5E00, perFrame >> 16)};
 }
 
 // The sensor's window list of modes 0 to 5: columns from a to b (counted
