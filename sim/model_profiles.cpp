@@ -63,6 +63,8 @@
 #include "models/group05/atr3cmos25940kmb.h"
 #include "models/group05/atr3cmos25940kpb.h"
 #include "models/group06/mtr3cmos01310kmb.h"
+#include "models/group06/mtr3cmos02300kma.h"
+#include "models/group06/mtr3cmos02300kpa.h"
 #include "models/group06/mtr3cmos04190kma.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
@@ -1812,6 +1814,14 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x13EE, 0x13EF).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(kClock7425MHz),
+    // MTR3CMOS02300KMA's first board: from its description (version byte 1: a tag before and after
+    // each frame).
+    SonyProfile<vantrel::group06::mtr3cmos02300kma::kSensor, vantrel::group06::mtr3cmos02300kma::kEntry>()
+        .Versions(1, 0).VersionWord(0xFEFF, 0x0102),
+    // MTR3CMOS02300KPA: from its description, on a board of the slower clock (version word 0x0100);
+    // its gate 0x0A00 is a switch (1 open), not a count of frames.
+    SonyProfile<vantrel::group06::mtr3cmos02300kpa::kSensor, vantrel::group06::mtr3cmos02300kpa::kEntry>()
+        .VersionWord(0xFEFF, 0x0100).Gate(0),
 };
 // clang-format on
 
