@@ -965,5 +965,35 @@ TEST(Group6Rows, SingleWrite1920Rows) {
   EXPECT_FALSE(Group06SimulatorOnly("mtr3cmos02300kpa"));
 }
 
+TEST(Group6Rows, Mono2048x1536Rows) {
+  for (const bool usb2 : {false, true}) {
+    SCOPED_TRACE(usb2 ? "USB 2.0 row" : "USB 3 row");
+    const ModelSlot* s = FindModelSlot(usb2 ? 0x1175 : 0x1174);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, usb2 ? 0x1081002519u : 0x1081002459u);
+    EXPECT_EQ(std::u16string(s->model.name), usb2 ? u"MTR3CMOS03150KMC(USB2.0)" : u"MTR3CMOS03150KMC");
+    EXPECT_EQ(s->model.maxspeed, 2u);
+    EXPECT_EQ(s->defspeed, 2u);
+    EXPECT_EQ(s->model.preview, 2u);
+    EXPECT_EQ(s->model.still, 2u);
+    EXPECT_EQ(s->model.xpixsz, 3.45f);
+    EXPECT_EQ(s->modeByteA, 4);
+    EXPECT_EQ(s->gainMin, 100);
+    EXPECT_EQ(s->gainMax, 5000);
+    EXPECT_EQ(s->expoMin, 20u);
+    EXPECT_EQ(s->expoMax, 60000000u);
+    EXPECT_EQ(s->expoDef, 10000u);
+    EXPECT_EQ(s->bitdepth, 12);
+    ASSERT_NE(s->resTable, nullptr);
+    EXPECT_EQ(s->resTable[0].width, 2048u);
+    EXPECT_EQ(s->resTable[0].height, 1536u);
+    EXPECT_EQ(s->resTable[0].fps, 53u);
+    EXPECT_EQ(s->resTable[1].width, 1024u);
+    EXPECT_EQ(s->resTable[1].height, 768u);
+    EXPECT_EQ(s->resTable[1].fps, 85u);
+  }
+  EXPECT_TRUE(Group06SimulatorOnly("mtr3cmos03150kmc"));
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -23,6 +23,7 @@
 #include "models/group06/mtr3cmos02300kma.h"
 #include "models/group06/mtr3cmos02300kma_r2.h"
 #include "models/group06/mtr3cmos02300kpa.h"
+#include "models/group06/mtr3cmos03150kmc.h"
 #include "models/group06/mtr3cmos04190kma.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
@@ -75,6 +76,7 @@ constexpr Model kModels[] = {
     atr3cmos00500kma::kEntry,
     mtr3cmos02300kma::kEntry,
     mtr3cmos02300kpa::kEntry,
+    mtr3cmos03150kmc::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
