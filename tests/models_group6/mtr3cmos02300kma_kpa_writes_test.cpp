@@ -133,6 +133,9 @@ const bool kAdded = AddCases({
        Reader::Lists},
       // The gate's writes do not end it; the fan's result is the start-up's.
       {kMono, {Open(), Size(0)},
+       {{"gate fails", {FailWrites(0x0A00, 1), Start(0)}, {B(0x0A00, 0xFFFF), B(0x0C00, 0)}, Match::Ending}},
+       Reader::Lists},
+      {kMono, {Open(), Size(0)},
        {{"fan fails", {FailWrites(0x0C00, 1), Returns(kFailed, Start(0))},
          {B(0x0A00, 0), B(0x0A00, 0xFFFF)}, Match::Ending}},
        Reader::Lists}}},

@@ -123,9 +123,14 @@ const bool kAdded = AddCases({
        {{"set-up fails", {FailWrites(0x1004, 1), Returns(kFailed, Start(0))}, {S(2, 0x9E, 0x08), S(2, 0xA0, 0x04)},
          Match::Ending}},
        Reader::Lists, kNew},
-      // The mode's rows and the running sensor are not checked; the gate's last write is.
+      // The gate's closing is not checked, its opening is the start-up's result.
       {kRow, {Open(), Size(0)},
-       {{"gate fails", {FailWrites(0x0A00, 2), Returns(kFailed, Start(0))}, {S(2, 0x00, 0x00)}, Match::Ending}},
+       {{"gate closing fails", {FailWrites(0x0A00, 1), Start(0)}, {S(2, 0x00, 0x00), B(0x0A00, 0xFFFF)},
+         Match::Ending}},
+       Reader::Lists, kNew},
+      {kRow, {Open(), Size(0)},
+       {{"gate opening fails", {FailWrites(0x0A00, 2), Returns(kFailed, Start(0))}, {S(2, 0x00, 0x00)},
+         Match::Ending}},
        Reader::Lists, kNew}}},
     {kSuite, "Settings",
      {{kRow, Started(0),

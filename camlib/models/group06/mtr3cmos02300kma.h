@@ -22,6 +22,8 @@ inline constexpr RegRow kFirst[] = {
     Pause(30), Page(2, 0x00, 0x01), Page(2, 0x92, 0x20), Page(2, 0x93, 0x00), Page(2, 0x94, 0x20), Page(2, 0x95, 0x00),
     Pause(5)};
 inline constexpr RegRow kLevelsAndRun[] = {Page(4, 0x58, 0x10), Page(4, 0x59, 0x00), Page(2, 0x00, 0x00), Pause(25)};
+// The gate closed and opened, whatever either write's result.
+inline constexpr RegRow kGateRun[] = {{sonyreg::kGate, 0}, {sonyreg::kGate, 0xFFFF}};
 inline constexpr RegRow kStandby[] = {Page(2, 0x00, 0x01)};
 inline constexpr RegRow kFanOff[] = {{sonyreg::kFan, 0}};
 
@@ -45,7 +47,7 @@ inline constexpr SonyStepRow kStart[] = {
     DoStep(S::kSpeed),
     RunStep(Program(T::kBoard, E::kStops, kLevelsAndRun), End::kStops),
     DoStep(S::kExposure, End::kGoesOn, 10000),
-    DoStep(S::kGateOpen),
+    RunStep(Program(T::kBoard, E::kEach, kGateRun)),
     DoStep(S::kFan, End::kResult),
 };
 inline constexpr SonyStepRow kStop[] = {

@@ -52,7 +52,12 @@ inline constexpr RegRow kSensorList[] = {
 inline constexpr RegRow kSetup[] = {Page(2, 0x0E, 0x01), Page(2, 0x19, 0x00), Page(2, 0x9E, 0x08),
                                     Page(2, 0xA0, 0x04), Page(4, 0x54, 0x00), Page(4, 0x55, 0x00),
                                     Page(4, 0x12, 0x09), Page(2, 0x36, 0xF0), Page(2, 0xAF, 0x0E)};
-inline constexpr RegRow kRunning[] = {Page(2, 0x00, 0x00), Pause(25)};
+// The sensor running, then the gate closed 10 ms before it opens; only
+// the opening's result counts.
+inline constexpr RegRow kRunning[] = {Page(2, 0x00, 0x00), Pause(25), {sonyreg::kGate, 0}, Pause(10)};
+inline constexpr RegRow kGateOpen[] = {{sonyreg::kGate, 0xFFFF}};
+// The gate closed twice 10 ms apart.
+inline constexpr RegRow kGateHeld[] = {{sonyreg::kGate, 0}, Pause(10), {sonyreg::kGate, 0}};
 inline constexpr RegRow kStandby[] = {Page(2, 0x00, 0x01)};
 inline constexpr RegRow kGateClosed[] = {{sonyreg::kGate, 0}};
 
@@ -75,7 +80,7 @@ inline constexpr SonySteps kOldReadouts[] = {SonySteps(kReadout<kFullOld>), Sony
 
 // The clock rows, the sensor list, the sample width, the set-up, the mode
 // and its whole window, the sensor running and the gate opened, whose
-// result is the start-up's.
+// opening's result is the start-up's.
 inline constexpr SonyStepRow kStart[] = {
     RunStep(Program(T::kBoard, E::kStops, kClock), End::kStops),
     RunStep(Program(T::kBoard, E::kStops, kSensorList), End::kStops),
@@ -84,14 +89,20 @@ inline constexpr SonyStepRow kStart[] = {
     DoStep(S::kMode),
     DoStep(S::kWindow),
     RunStep(Program(T::kBoard, E::kEach, kRunning)),
-    DoStep(S::kGateOpen, End::kResult),
+    RunStep(Program(T::kBoard, E::kStops, kGateOpen), End::kResult),
 };
 // The gate closed, the sensor in standby, the new mode and its window, the
 // sensor running, the gate opened.
+// clang-format off
 inline constexpr SonyStepRow kStill[] = {
-    DoStep(S::kGateClose), RunStep(Program(T::kBoard, E::kEach, kStandby)), DoStep(S::kMode),
-    DoStep(S::kWindow),    RunStep(Program(T::kBoard, E::kEach, kRunning)), DoStep(S::kGateOpen, End::kResult),
+    RunStep(Program(T::kBoard, E::kEach, kGateHeld)),
+    RunStep(Program(T::kBoard, E::kEach, kStandby)),
+    DoStep(S::kMode),
+    DoStep(S::kWindow),
+    RunStep(Program(T::kBoard, E::kEach, kRunning)),
+    RunStep(Program(T::kBoard, E::kStops, kGateOpen), End::kResult),
 };
+// clang-format on
 inline constexpr SonyStepRow kStop[] = {
     RunStep(Program(T::kBoard, E::kEach, kGateClosed)),
     RunStep(Program(T::kBoard, E::kStops, kStandby), End::kResult),
@@ -132,7 +143,6 @@ inline constexpr FrameRead kFrames = {FrameForm::kExtraByVersion, kNewFrom, kNew
 constexpr SonySensor Describe(const SonySteps (&readouts)[2], const uint16_t (&temperature)[6]) {
   SonySensor s;
   s.board.open = ChipOpen(0xFFFF, 0x264A, IdRhythm::kWaitFirst, OpenFollowUp::kFeatureAndVersion, 0x264B);
-  s.board.gatePauseMs = 10;
   s.board.initialLine = 736;
   s.exposure.rule = SonyLineRule::kRounded;
   s.exposure.clockMHz = 49.078;
