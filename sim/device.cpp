@@ -65,6 +65,9 @@ VsimConfig CropGeometry(const Device& d) {
     c.trailerBytes = c.longTrailerBytes;
   if (c.trailerVersionTo && (version < c.trailerVersionFrom || version > c.trailerVersionTo))
     c.trailerBytes = c.trailerOutsideBytes;
+  // A board that frames its pictures with tags ends them in a 4-byte tail
+  // instead while its version byte is 0.
+  if (c.frameMarkers && c.fpgaVersion == 0) c.trailerBytes = 4;
   if (CcdGeometry(d, &c) || SonyBulkGeometry(d, &c)) return c;
   Geometry2630(d, &c);
   // The crop as the last commit took it, on boards that commit.

@@ -63,6 +63,9 @@
 #include "models/group05/atr3cmos25940kmb.h"
 #include "models/group05/atr3cmos25940kpb.h"
 #include "models/group06/mtr3cmos01310kmb.h"
+#include "models/group06/mtr3cmos02300kma.h"
+#include "models/group06/mtr3cmos02300kpa.h"
+#include "models/group06/mtr3cmos03150kmc.h"
 #include "models/group06/mtr3cmos04190kma.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
@@ -897,6 +900,7 @@ constexpr uint8_t k294aUnits[4] = {4, 8, 4, 4};
 
 constexpr uint16_t k5440Modes[4][2] = {{5440, 3648}, {2736, 1824}, {1824, 1216}, {0, 0}};
 constexpr uint16_t k1920Modes[4][2] = {{1920, 1200}, {960, 600}, {0, 0}, {0, 0}};
+constexpr uint16_t k2048x1536Modes[4][2] = {{2048, 1536}, {1024, 768}, {0, 0}, {0, 0}};
 constexpr uint16_t k3072Modes[4][2] = {{3072, 2048}, {1536, 1024}, {0, 0}, {0, 0}};
 constexpr uint16_t k7680Modes[4][2] = {{7680, 6144}, {3840, 3072}, {0, 0}, {0, 0}};
 
@@ -1825,6 +1829,23 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x13EE, 0x13EF).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(kClock7425MHz),
+    // MTR3CMOS02300KMA's first board: from its description (version byte 1: a tag before and after
+    // each frame).
+    SonyProfile<vantrel::group06::mtr3cmos02300kma::kSensor, vantrel::group06::mtr3cmos02300kma::kEntry>()
+        .Versions(1, 0).VersionWord(0xFEFF, 0x0102),
+    // MTR3CMOS02300KPA: from its description, on a board of the slower clock (version word 0x0100);
+    // its gate 0x0A00 is a switch (1 open), not a count of frames.
+    SonyProfile<vantrel::group06::mtr3cmos02300kpa::kSensor, vantrel::group06::mtr3cmos02300kpa::kEntry>()
+        .VersionWord(0xFEFF, 0x0100).Gate(0),
+    // MTR3CMOS03150KMC: from its description (chip 0x264A, 0x264B accepted too), on the newer board
+    // generation (version word 0x0500: the frame size by the mode in 0x2000, 60 bytes after each
+    // frame, else 4; the sensor's temperature count 728, 25.0 degrees, at 0x121E/0x121F), the crop
+    // at 0xA200 (units of 4)/0xA400.
+    SonyProfile<vantrel::group06::mtr3cmos03150kmc::kSensor, vantrel::group06::mtr3cmos03150kmc::kEntry>()
+        .Versions(1, 0).VersionWord(0xFEFF, 0x0500)
+        .TrailerByVersion(vantrel::group06::mtr3cmos03150kmc::kNewFrom, vantrel::group06::mtr3cmos03150kmc::kNewTo,
+                          60, 4)
+        .Modes(0x2000, k2048x1536Modes).Crop(0xA200, 0xA400, 4).Preset({0x121E, 0x121F}, {0xD8, 0x02}),
 };
 // clang-format on
 

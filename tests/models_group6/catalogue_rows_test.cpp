@@ -916,5 +916,84 @@ TEST(Group6Rows, CooledSmallRows) {
   }
 }
 
+TEST(Group6Rows, SingleWrite1920Rows) {
+  struct Row {
+    uint16_t pid;
+    const char16_t* name;
+    uint64_t flag;
+    uint8_t defspeed, bayer;
+    uint32_t fps, expoMin, expoMax, expoDef;
+  };
+  const Row rows[] = {{0x1144, u"MTR3CMOS02300KMA", 0x1081002059u, 2, 4, 120, 25, 60000000, 10000},
+                      {0x4006, u"MTR3CMOS02300KPA", 0x1081002041u, 1, 2, 30, 244, 2000000, 94000}};
+  for (const Row& r : rows) {
+    for (const bool usb2 : {false, true}) {
+      SCOPED_TRACE(std::string(usb2 ? "USB 2.0 row of " : "USB 3 row of ") + std::to_string(r.pid));
+      const ModelSlot* s = FindModelSlot(static_cast<uint16_t>(r.pid + (usb2 ? 1 : 0)));
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->model.flag, usb2 ? (r.flag & ~uint64_t{0x40}) | 0x100 : r.flag);
+      EXPECT_EQ(std::u16string(s->model.name), std::u16string(r.name) + (usb2 ? u"(USB2.0)" : u""));
+      EXPECT_EQ(s->model.maxspeed, 2u);
+      EXPECT_EQ(s->defspeed, r.defspeed);
+      EXPECT_EQ(s->model.preview, 1u);
+      EXPECT_EQ(s->model.still, 0u);
+      EXPECT_EQ(s->model.xpixsz, 5.86f);
+      EXPECT_EQ(s->model.ypixsz, 5.86f);
+      EXPECT_EQ(s->modeByteA, r.bayer);
+      EXPECT_EQ(s->gainMin, 100);
+      EXPECT_EQ(s->gainMax, 5000);
+      EXPECT_EQ(s->expoMin, r.expoMin);
+      EXPECT_EQ(s->expoMax, r.expoMax);
+      EXPECT_EQ(s->expoDef, r.expoDef);
+      EXPECT_EQ(s->bitdepth, 12);
+      ASSERT_NE(s->resTable, nullptr);
+      EXPECT_EQ(s->resTable[0].width, 1920u);
+      EXPECT_EQ(s->resTable[0].height, 1200u);
+      EXPECT_EQ(s->resTable[0].fps, r.fps);
+    }
+  }
+  // The colour model's white balance and matrix.
+  const ModelSlot* colour = FindModelSlot(0x4006);
+  ASSERT_NE(colour, nullptr);
+  EXPECT_EQ(colour->curve, 1);
+  EXPECT_EQ(colour->wbGain[0], 523u);
+  EXPECT_EQ(colour->wbGain[1], 256u);
+  EXPECT_EQ(colour->wbGain[2], 415u);
+  EXPECT_EQ(colour->colorMatrix[0], 1.380930);
+  EXPECT_EQ(colour->colorMatrix[8], 1.455489);
+  EXPECT_FALSE(Group06SimulatorOnly("mtr3cmos02300kma"));
+  EXPECT_FALSE(Group06SimulatorOnly("mtr3cmos02300kpa"));
+}
+
+TEST(Group6Rows, Mono2048x1536Rows) {
+  for (const bool usb2 : {false, true}) {
+    SCOPED_TRACE(usb2 ? "USB 2.0 row" : "USB 3 row");
+    const ModelSlot* s = FindModelSlot(usb2 ? 0x1175 : 0x1174);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, usb2 ? 0x1081002519u : 0x1081002459u);
+    EXPECT_EQ(std::u16string(s->model.name), usb2 ? u"MTR3CMOS03150KMC(USB2.0)" : u"MTR3CMOS03150KMC");
+    EXPECT_EQ(s->model.maxspeed, 2u);
+    EXPECT_EQ(s->defspeed, 2u);
+    EXPECT_EQ(s->model.preview, 2u);
+    EXPECT_EQ(s->model.still, 2u);
+    EXPECT_EQ(s->model.xpixsz, 3.45f);
+    EXPECT_EQ(s->modeByteA, 4);
+    EXPECT_EQ(s->gainMin, 100);
+    EXPECT_EQ(s->gainMax, 5000);
+    EXPECT_EQ(s->expoMin, 20u);
+    EXPECT_EQ(s->expoMax, 60000000u);
+    EXPECT_EQ(s->expoDef, 10000u);
+    EXPECT_EQ(s->bitdepth, 12);
+    ASSERT_NE(s->resTable, nullptr);
+    EXPECT_EQ(s->resTable[0].width, 2048u);
+    EXPECT_EQ(s->resTable[0].height, 1536u);
+    EXPECT_EQ(s->resTable[0].fps, 53u);
+    EXPECT_EQ(s->resTable[1].width, 1024u);
+    EXPECT_EQ(s->resTable[1].height, 768u);
+    EXPECT_EQ(s->resTable[1].fps, 85u);
+  }
+  EXPECT_TRUE(Group06SimulatorOnly("mtr3cmos03150kmc"));
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -12,6 +12,7 @@
 #include "camera/events.h"
 #include "device/front_buffer.h"
 #include "models/sonycmos/sony_sensor.h"
+#include "models_cmos/frame_counts.h"
 #include "models_sony/sony_camera.h"
 #include "support/debug_capture.h"
 
@@ -73,25 +74,6 @@ TEST(SonyBoards, ClosingSwitchesTheFanOff) {
   EXPECT_TRUE(std::any_of(records.begin() + static_cast<ptrdiff_t>(opened), records.end(), [](const VsimRecord& r) {
     return r.kind == VSIM_RECORD_REGISTER && r.index == sonyreg::kFan && r.value == 0;
   }));
-}
-
-struct Counts {
-  std::atomic<uint32_t> frames{0}, errors{0};
-};
-void OnFrame(const void* data, const FrameInfo*, int32_t, void* ctx) {
-  if (data) ++static_cast<Counts*>(ctx)->frames;
-}
-void OnEvent(uint32_t e, void* ctx) {
-  if (e == evt::kError || e == evt::kDisconnected) ++static_cast<Counts*>(ctx)->errors;
-}
-template <typename Pred>
-bool Eventually(Pred pred) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!pred()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
 }
 
 // A frame whose closing marker differs from its leading one is dropped, and

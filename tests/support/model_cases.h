@@ -171,6 +171,10 @@ struct Camera {
   std::vector<Step> setup;
   std::vector<Check> checks;
   Reader reader = Reader::Sony;
+  // The simulated board's version word in its version register, for the
+  // models whose open tells board generations apart by it (0: the
+  // product's own).
+  uint16_t versionWord = 0;
 };
 
 // One test: its cameras, each opened in turn.

@@ -377,8 +377,15 @@ void Compare(const std::vector<StampedRow>& rows, const Check& c) {
 
 class ModelWrites : public ::testing::TestWithParam<Case> {};
 
+// The version word the next simulated board is made with (0: its own).
+uint16_t g_versionWord = 0;
+void BoardVersionWord(VsimConfig& config) {
+  if (g_versionWord) config.versionWord = g_versionWord;
+}
+
 void RunCamera(const Camera& c) {
-  CmosCamera cam(c.product);
+  g_versionWord = c.versionWord;
+  CmosCamera cam(c.product, BoardVersionWord);
   ASSERT_NE(nullptr, cam.handle);
   for (const Step& s : c.setup) ASSERT_TRUE(Wanted(s, Perform(cam, s)));
   for (const Check& check : c.checks) {

@@ -1,12 +1,11 @@
 // E3CMOS00390KMA and E3CMOS00390KPA: a 720 x 540 sensor on a 74 MHz clock
-// behind the board's bridge registers. Sensor register 0x08 of page 2
-// brackets a group of sensor writes (1 before, 0 after); the shutter lies in
-// page 2 registers 0x8D to 0x8F (20 bits), the gain in page 4 registers 0x04
-// and 0x05. Each frame is followed by 4 bytes that are not interpreted.
+// behind the board's bridge registers, its register hold, shutter, gain and
+// window rows those of common/bridged_hold08_rows.h. Each frame is followed
+// by 4 bytes that are not interpreted.
 #pragma once
 
+#include "models/common/bridged_hold08_rows.h"
 #include "models/group01/tables.h"
-#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group01::e3cmos00390kma {
 
@@ -16,7 +15,8 @@ using F = SonyField;
 using S = SonyStep;
 using End = StepEnd;
 
-inline constexpr RegRow kOpen = Page(2, 0x08, 1), kClose = Page(2, 0x08, 0);
+using bridged08::kHold;
+using bridged08::kRelease;
 
 inline constexpr RegRow kDelay[] = {Pause(100)};
 // clang-format off
@@ -43,46 +43,19 @@ inline constexpr RegRow kStandby[] = {Page(2, 0x00, 0x01)};
 // A switch of the bit depth inside the bracket: the board's register, the
 // width rows and the output width again.
 // clang-format off
-inline constexpr RegRow kDepth8[] = {kOpen, {sonyreg::kHighBitDepth, 0}, Page(2, 0x0C, 2), Page(2, 0x16, 2),
-                                     Page(3, 0x82, 0x01), Page(2, 0x0C, 2), Page(2, 0x16, 2), kClose};
+inline constexpr RegRow kDepth8[] = {kHold, {sonyreg::kHighBitDepth, 0}, Page(2, 0x0C, 2), Page(2, 0x16, 2),
+                                     Page(3, 0x82, 0x01), Page(2, 0x0C, 2), Page(2, 0x16, 2), kRelease};
 // clang-format on
 // clang-format off
-inline constexpr RegRow kDepthHigh[] = {kOpen, {sonyreg::kHighBitDepth, 1}, Page(2, 0x0C, 1), Page(2, 0x16, 1),
-                                        Page(3, 0x82, 0x04), Page(2, 0x0C, 1), Page(2, 0x16, 1), kClose};
+inline constexpr RegRow kDepthHigh[] = {kHold, {sonyreg::kHighBitDepth, 1}, Page(2, 0x0C, 1), Page(2, 0x16, 1),
+                                        Page(3, 0x82, 0x04), Page(2, 0x0C, 1), Page(2, 0x16, 1), kRelease};
 // clang-format on
 
-// clang-format off
-inline constexpr FieldRow kExposureRows[] = {
-    Fixed(kOpen),
-    Field(Page(2, 0x8D, 0), F::kShutter, 0, 0xFF), Field(Page(2, 0x8E, 0), F::kShutter, 8, 0xFF),
-    Field(Page(2, 0x8F, 0), F::kShutter, 16, 0x0F),
-    kFrameLengthRows[0], kFrameLengthRows[1],
-    Fixed(kClose),
-};
-// clang-format on
-// clang-format off
-inline constexpr FieldRow kGainRows[] = {
-    Fixed(kOpen), Field(Page(4, 0x04, 0), F::kValue, 0, 0xFF), Field(Page(4, 0x05, 0), F::kValue, 8, 0x01),
-    Fixed(kClose)};
-// clang-format on
 // clang-format off
 inline constexpr FieldRow kBlackRows[] = {
-    Fixed(kOpen), Field(Page(4, 0x54, 0), F::kValue, 0, 0xFF), Field(Page(4, 0x55, 0), F::kValue, 8, 0x0F),
-    Fixed(kClose)};
+    Fixed(kHold), Field(Page(4, 0x54, 0), F::kValue, 0, 0xFF), Field(Page(4, 0x55, 0), F::kValue, 8, 0x0F),
+    Fixed(kRelease)};
 // clang-format on
-// The sensor window is 16 columns and 8 rows larger than the picture; the
-// board takes w / 4 units of 4 pixels and h rows.
-// clang-format off
-inline constexpr FieldRow kWindowRows[] = {
-    Field(Page(5, 0x10, 0), F::kLeft, 0, 0xFF),        Field(Page(5, 0x11, 0), F::kLeft, 8, 0x1F),
-    Field(Page(5, 0x12, 0), F::kTop, 0, 0xFF),         Field(Page(5, 0x13, 0), F::kTop, 8, 0x0F),
-    Field(Page(5, 0x14, 0), F::kWidth, 0, 0xFF, 16),   Field(Page(5, 0x15, 0), F::kWidth, 8, 0x1F, 16),
-    Field(Page(5, 0x16, 0), F::kHeight, 0, 0xFF, 8),   Field(Page(5, 0x17, 0), F::kHeight, 8, 0x0F, 8),
-    Field({sonyreg::kCropWidth, 0}, F::kWidth, 2, 0xFFFF), Field({sonyreg::kCropHeight, 0}, F::kHeight, 0, 0xFFFF),
-    Fixed({sonyreg::kCropLeft, 2}),                    Fixed({sonyreg::kCropTop, 12}),
-};
-// clang-format on
-
 // Line length by speed in 74 MHz clocks.
 inline constexpr SpeedLines kLines[] = {
     {{3144}, {6288}, {984}, {1584}},
@@ -113,8 +86,8 @@ inline constexpr SonySensor kSensor = [] {
   s.exposure.clockMHz = 74;
   s.exposure.frameMargin = 46;  // frame length = window height + 46
   s.exposure.shutter = {15, 0, 15, 15};
-  s.exposure.write = FieldWrite(E::kStops, kExposureRows);
-  s.gain = FieldWrite(E::kStops, kGainRows);
+  s.exposure.write = FieldWrite(E::kStops, bridged08::kExposureRows);
+  s.gain = FieldWrite(E::kStops, bridged08::kGainRows);
   s.blackRule = SonyBlackRule::kRaw;
   s.black = FieldWrite(E::kStops, kBlackRows);
   s.speed.bySpeed = kLines;
@@ -123,7 +96,7 @@ inline constexpr SonySensor kSensor = [] {
   s.depthSwitch[1] = Program(T::kBoard, E::kStops, kDepthHigh);
   s.roiForm = SonyRoiForm::kRule;
   s.roi = {4, 4, kAllResolutions, 0, 0, 260, 32, false};
-  s.window = FieldWrite(E::kQuiet, kWindowRows);
+  s.window = FieldWrite(E::kQuiet, bridged08::kWindowRows);
   s.fullWidth = 720;
   s.fullHeight = 540;
   s.temperature = kTemperatureRegs;

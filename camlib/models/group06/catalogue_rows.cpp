@@ -20,7 +20,10 @@
 #include "models/group06/e3cmos19850kpf.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
+#include "models/group06/mtr3cmos02300kma.h"
 #include "models/group06/mtr3cmos02300kma_r2.h"
+#include "models/group06/mtr3cmos02300kpa.h"
+#include "models/group06/mtr3cmos03150kmc.h"
 #include "models/group06/mtr3cmos04190kma.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
@@ -71,6 +74,9 @@ constexpr Model kModels[] = {
     e3cmos11670kpa::kEntry,
     atr3cmos00390kma::kEntry,
     atr3cmos00500kma::kEntry,
+    mtr3cmos02300kma::kEntry,
+    mtr3cmos02300kpa::kEntry,
+    mtr3cmos03150kmc::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

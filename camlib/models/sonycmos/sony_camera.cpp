@@ -158,6 +158,10 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     for (int i = 0; i < 4; ++i) record[i] = static_cast<uint8_t>(first >> (8 * i));
   }
 
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+    return s_->versionFromOpen ? GetStoredFpgaVersion(*this, version) : SonyBoard::GetFpgaVersion(version);
+  }
+
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const uint8_t res = Resolution();
     const bool rows = res < 32 && (s_->rowsOppositeAt >> res & 1);

@@ -409,6 +409,8 @@ struct SonySensor {
   // The board's light source and focus drive (null: none).
   const BoardLight* light = nullptr;
   const FocusDrive* focus = nullptr;
+  // The FPGA version answered from the word the open read, not read again.
+  bool versionFromOpen = false;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
