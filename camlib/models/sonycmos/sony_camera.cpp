@@ -53,7 +53,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const bool scaled = s_->gainFactorUnlessLcg != 0 && !Pl().IsLcg();
-    return Write(s_->gain, GainValues(s_->gainRule, gain, scaled ? s_->gainFactorUnlessLcg : 1.0));
+    const double factor = s_->gainFactor ? s_->gainFactor : scaled ? s_->gainFactorUnlessLcg : 1.0;
+    return Write(s_->gain, GainValues(s_->gainRule, gain, factor));
   }
 
   using PlBase::SetSpeed;

@@ -405,6 +405,9 @@ struct SonySensor {
   // The board's light source and focus drive (null: none).
   const BoardLight* light = nullptr;
   const FocusDrive* focus = nullptr;
+  // Sensors whose gain code counts from an offset: the gain is scaled by
+  // this factor before it is coded, whatever the conversion gain (0: never).
+  double gainFactor = 0;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
