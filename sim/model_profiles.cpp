@@ -1718,6 +1718,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x11C0, 0x11C1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0300)
         .Sensor(1920, 1080, false, 10).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
         .Timing(37092, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM03150KPA: chip 0x264A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
+    // at 0xA200 (units of 4)/0xA400, lines of 49.078 MHz.
+    SonyBoard(0x1138, 0x1139).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x264A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(2048, 1536, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
+        .Timing(49078, 0x8000, 0x4000, 0x5000),
     // MTR3ISPM02070KPA: chip 0x334B in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF, the
     // colour sensor over I2C in its own registers (line 0x3028, frame from 0x3024, 60 MHz), no gate,
     // crop at 0xA200 (units of 4)/0xA400, 60-byte trailer.

@@ -13,5 +13,40 @@ TEST(IspVersions, Mtr3ispm02070kpbTrailerAndLateStart) {
                 {{0x0201, 52, false}, {0x0202, 60, true}, {0x0FFF, 60, true}, {0x1000, 52, false}});
 }
 
+// From 0x0200 to 0x0FFF: 60 bytes with ticks of 91.201 MHz, 0xEE00, Bayer
+// phase 2 and demosaic method 4 (else 4 and 2); from 0x0500 to 0x0FFF the
+// readout switch 0x2000 with the mode as well.
+TEST(IspVersions, Mtr3ispm03150kpaTrailerLateStartAndReadoutSwitch) {
+  CheckTrailers(0x1138, 2048, 1536, 91.201,
+                {{0x01FF, 52, false}, {0x0200, 60, true}, {0x0FFF, 60, true}, {0x1000, 52, false}});
+  CheckStarts(0x1138, 1,
+              {{0x01FF, false, 4, 2},
+               {0x0200, false, 2, 4},
+               {0x04FF, false, 2, 4},
+               {0x0500, true, 2, 4},
+               {0x0FFF, true, 2, 4},
+               {0x1000, false, 4, 2}});
+}
+
+// The open of the cameras that accept either of two chip identifiers.
+TEST(IspChips, EitherIdentifierOpens) {
+  const struct {
+    uint16_t product, chip;
+    HRESULT open;
+  } cases[] = {
+      {0x1138, 0x264A, S_OK},
+      {0x1138, 0x264B, S_OK},
+      {0x1138, 0x264C, static_cast<HRESULT>(0x8007001F)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.product << " chip " << c.chip);
+    static uint16_t chip;
+    chip = c.chip;
+    CmosCamera cam(c.product, [](VsimConfig& config) { config.chipId = chip; });
+    ASSERT_NE(nullptr, cam.handle);
+    EXPECT_EQ(c.open, cam.Impl()->EnsureOpen());
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -64,4 +64,37 @@ inline void CheckTrailers(uint16_t product, uint32_t width, uint32_t height, dou
   }
 }
 
+// What a start writes by FPGA version word: whether it switches the readout
+// on board register 0x2000, and the board ISP's Bayer phase (0xF400) and
+// demosaic method (0xF600).
+struct StartByVersion {
+  uint16_t version;
+  bool readoutSwitch;
+  uint16_t bayer, demosaic;
+};
+
+inline int32_t LastBoardValue(const CmosCamera& cam, uint16_t reg) {
+  int32_t value = -1;
+  for (const StampedRow& r : SonyWrites(cam))
+    if (r.row.kind == 'B' && r.row.reg == reg) value = r.row.value;
+  return value;
+}
+
+// Each case on a camera of `product` started at resolution `res`.
+inline void CheckStarts(uint16_t product, uint32_t res, const std::vector<StartByVersion>& cases) {
+  for (const StartByVersion& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << product << " version " << c.version);
+    static uint16_t word;
+    word = c.version;
+    CmosCamera cam(product, [](VsimConfig& config) { config.versionWord = word; });
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    EXPECT_EQ(c.readoutSwitch, WroteBoard(cam, 0x2000));
+    EXPECT_EQ(c.bayer, LastBoardValue(cam, 0xF400));
+    EXPECT_EQ(c.demosaic, LastBoardValue(cam, 0xF600));
+    cam.Api()->StopCamera();
+  }
+}
+
 }  // namespace vantrel::test
