@@ -28,6 +28,15 @@ TEST(IspVersions, Mtr3ispm03150kpaTrailerLateStartAndReadoutSwitch) {
                {0x1000, false, 4, 2}});
 }
 
+// From 0x0200 to 0x0FFF: 60 bytes with ticks of 96.002 MHz, 0xEE00, Bayer
+// phase 4 and demosaic method 4 (else 1 and 1); the readout switch 0x2000
+// at every start whatever the version.
+TEST(IspVersions, Mtr3ispm03150kpbTrailerLateStartAndIsp) {
+  CheckTrailers(0x113A, 2048, 1536, 96.002,
+                {{0x01FF, 52, false}, {0x0200, 60, true}, {0x0FFF, 60, true}, {0x1000, 52, false}});
+  CheckStarts(0x113A, 1, {{0x01FF, true, 1, 1}, {0x0200, true, 4, 4}, {0x0FFF, true, 4, 4}, {0x1000, true, 1, 1}});
+}
+
 // The open of the cameras that accept either of two chip identifiers.
 TEST(IspChips, EitherIdentifierOpens) {
   const struct {

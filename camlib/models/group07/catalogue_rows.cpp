@@ -14,6 +14,7 @@
 #include "models/group07/mtr3ispm02070kpa.h"
 #include "models/group07/mtr3ispm02070kpb.h"
 #include "models/group07/mtr3ispm03150kpa.h"
+#include "models/group07/mtr3ispm03150kpb.h"
 #include "models/group07/mtr3ispm08290kpa.h"
 
 namespace vantrel {
@@ -29,6 +30,7 @@ constexpr Model kModels[] = {
     mtr3ispm01560kpa::kEntry,
     mtr3ispm02070kpb::kEntry,
     mtr3ispm03150kpa::kEntry,
+    mtr3ispm03150kpb::kEntry,
     mtr3ispm02070kpa::kEntry,
     mtr3ispm08290kpa::kEntry,
     mtr3cmos46370kma::kEntry,
