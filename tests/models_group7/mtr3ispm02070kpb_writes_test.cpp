@@ -133,12 +133,8 @@ const bool kAdded = AddCases({
                       Join<Row>({Window(1920, 1080, 0, 0), {B(0x8000, 260)}, kExposure5ms})),
          // 1280 x 1000 at 8, 16: the sensor's rows from 1080 - 1016 = 64;
          // 1 ms is 143 lines of V0 = 1000 + 40 = 1040: SHS 897.
-         {kUsb3,
-          Join<Step>({Started(), {ExportExpoTime(1000)}}),
-          {{"window",
-            {WriteRoi(8, 16, 1288, 1016)},
-            Join<Row>({Window(1280, 1000, 8, 64), {B(0x8000, 260)}, Exposure(897, 1040)}),
-            Match::Within}}},
+         WindowAt1ms(kUsb3, 0, {8, 16, 1288, 1016},
+                     Join<Row>({Window(1280, 1000, 8, 64), {B(0x8000, 260)}, Exposure(897, 1040)})),
      }},
     {kSuite, "Stop", {StopWrites(kUsb3, {B(0x0A00, 0), B(0x0A00, 0), Br(2, 0x03, 0x01), P(10)})}},
     {kSuite, "Temperature", i2c::BoardThermometer(kUsb3)},

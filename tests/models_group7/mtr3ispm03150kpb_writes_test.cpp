@@ -78,20 +78,6 @@ Rows StartRows(bool full) {
 
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 
-// The line a speed level writes first to board register 0x8000.
-Camera LineAt(uint16_t product, int64_t res, int64_t format, int64_t level, uint16_t line) {
-  return FirstLineWrite(product, res, format, level, line);
-}
-
-// A window on a camera started at `res` whose exposure is 1 ms, so the
-// frame base shows.
-Camera Window1ms(int64_t res, std::initializer_list<int64_t> rect, Rows rows) {
-  const int64_t* r = rect.begin();
-  return {kUsb3,
-          Join<Step>({Started(res), {ExportExpoTime(1000)}}),
-          {{"window", {WriteRoi(r[0], r[1], r[2], r[3])}, std::move(rows), Match::Within}}};
-}
-
 const bool kAdded = AddCases({
     {kSuite, "StartUpFull", {StartUp(kUsb3, StartRows(true), 0)}},
     {kSuite, "StartUpCrop", {StartUp(kUsb3, StartRows(false), 1)}},
@@ -132,20 +118,20 @@ const bool kAdded = AddCases({
      {
          // The bit depth never changes the line; the USB 2.0 row's is five
          // times at 2048 x 1536 and four times at 1920 x 1080.
-         LineAt(kUsb3, 0, k8, 0, 540),
-         LineAt(kUsb3, 1, k8, 0, 660),
-         LineAt(kUsb3, 0, k12, 0, 540),
-         LineAt(kUsb3, 0, k8, 1, 390),
-         LineAt(kUsb3, 1, k8, 1, 510),
-         LineAt(kUsb3, 1, k12, 2, 420),
-         LineAt(kUsb3, 0, k8, 3, 330),
-         LineAt(kUsb3, 1, k8, 3, 330),
-         LineAt(kUsb2, 0, k8, 0, 2700),
-         LineAt(kUsb2, 1, k8, 0, 2640),
-         LineAt(kUsb2, 0, k12, 1, 1950),
-         LineAt(kUsb2, 1, k8, 2, 1680),
-         LineAt(kUsb2, 0, k8, 3, 1650),
-         LineAt(kUsb2, 1, k12, 3, 1320),
+         FirstLineWrite(kUsb3, 0, k8, 0, 540),
+         FirstLineWrite(kUsb3, 1, k8, 0, 660),
+         FirstLineWrite(kUsb3, 0, k12, 0, 540),
+         FirstLineWrite(kUsb3, 0, k8, 1, 390),
+         FirstLineWrite(kUsb3, 1, k8, 1, 510),
+         FirstLineWrite(kUsb3, 1, k12, 2, 420),
+         FirstLineWrite(kUsb3, 0, k8, 3, 330),
+         FirstLineWrite(kUsb3, 1, k8, 3, 330),
+         FirstLineWrite(kUsb2, 0, k8, 0, 2700),
+         FirstLineWrite(kUsb2, 1, k8, 0, 2640),
+         FirstLineWrite(kUsb2, 0, k12, 1, 1950),
+         FirstLineWrite(kUsb2, 1, k8, 2, 1680),
+         FirstLineWrite(kUsb2, 0, k8, 3, 1650),
+         FirstLineWrite(kUsb2, 1, k12, 3, 1320),
      }},
     {kSuite,
      "BlackLevel",
@@ -159,12 +145,12 @@ const bool kAdded = AddCases({
      {
          // 1280 x 1000 at 8, 16: the sensor's rows from 1536 - 1016 = 520; 1
          // ms is 82 lines of V0 = 1000 + 100 = 1100: SHS 1018.
-         Window1ms(0, {8, 16, 1288, 1016},
-                   Join<Row>({FullWindow(1280, 1000, 8, 520), {B(0x8000, 330)}, Exposure(1018, 1100)})),
+         WindowAt1ms(kUsb3, 0, {8, 16, 1288, 1016},
+                     Join<Row>({FullWindow(1280, 1000, 8, 520), {B(0x8000, 330)}, Exposure(1018, 1100)})),
          // 1920 x 1080: the crop at the region's own top, the frame still
          // 1180 (1 ms is 59 lines: SHS 1121).
-         Window1ms(1, {16, 8, 336, 248},
-                   Join<Row>({CropWindow(320, 240, 16, 8), {B(0x8000, 420)}, Exposure(1121, 1180)})),
+         WindowAt1ms(kUsb3, 1, {16, 8, 336, 248},
+                     Join<Row>({CropWindow(320, 240, 16, 8), {B(0x8000, 420)}, Exposure(1121, 1180)})),
      }},
     {kSuite, "Stop", {StopWrites(kUsb3, {B(0x0A00, 0), P(10), B(0x0A00, 0), S(0x3003, 0x01), P(10)})}},
 });
