@@ -8,7 +8,7 @@ namespace vantrel::test {
 namespace {
 
 TEST(Mtr3ispm01560kpaBoard, TrailerAndLateStartByVersion) {
-  CheckTrailers(0x11D0, 1440, 1080, 96.002,
+  CheckTrailers(0x11D0, 0, 1440, 1080, 96.002,
                 {{0x0201, 52, false}, {0x0202, 60, true}, {0x0FFF, 60, true}, {0x1000, 52, false}});
 }
 

@@ -29,9 +29,9 @@ inline bool WroteBoard(const CmosCamera& cam, uint16_t reg) {
   return false;
 }
 
-// Each case on a camera of `product` streaming its first resolution,
-// `width` x `height`, with ticks of `clockMHz`.
-inline void CheckTrailers(uint16_t product, uint32_t width, uint32_t height, double clockMHz,
+// Each case on a camera of `product` streaming resolution `res`, `width` x
+// `height`, with ticks of `clockMHz`.
+inline void CheckTrailers(uint16_t product, uint32_t res, uint32_t width, uint32_t height, double clockMHz,
                           const std::vector<TrailerCase>& cases) {
   for (const TrailerCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << std::hex << product << " version " << c.version);
@@ -42,7 +42,8 @@ inline void CheckTrailers(uint16_t product, uint32_t width, uint32_t height, dou
       config.unpaced = 1;
     });
     ASSERT_NE(nullptr, cam.handle);
-    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(res));
     EXPECT_EQ(width * height + c.trailer, vsim_frame_bytes(cam.id));
     EXPECT_EQ(c.late, WroteBoard(cam, 0xEE00));
 
@@ -89,7 +90,7 @@ inline void CheckStarts(uint16_t product, uint32_t res, const std::vector<StartB
     CmosCamera cam(product, [](VsimConfig& config) { config.versionWord = word; });
     ASSERT_NE(nullptr, cam.handle);
     ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
-    ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(res));
     EXPECT_EQ(c.readoutSwitch, WroteBoard(cam, 0x2000));
     EXPECT_EQ(c.bayer, LastBoardValue(cam, 0xF400));
     EXPECT_EQ(c.demosaic, LastBoardValue(cam, 0xF600));

@@ -15,6 +15,7 @@
 #include "models/group07/mtr3ispm02070kpb.h"
 #include "models/group07/mtr3ispm03150kpa.h"
 #include "models/group07/mtr3ispm03150kpb.h"
+#include "models/group07/mtr3ispm05010kpa.h"
 #include "models/group07/mtr3ispm08290kpa.h"
 
 namespace vantrel {
@@ -31,6 +32,8 @@ constexpr Model kModels[] = {
     mtr3ispm02070kpb::kEntry,
     mtr3ispm03150kpa::kEntry,
     mtr3ispm03150kpb::kEntry,
+    mtr3ispm05010kpa::kEntry,
+    mtr3ispm05010kpa::kEntryR2,
     mtr3ispm02070kpa::kEntry,
     mtr3ispm08290kpa::kEntry,
     mtr3cmos46370kma::kEntry,
