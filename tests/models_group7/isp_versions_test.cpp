@@ -9,8 +9,9 @@ namespace {
 // From 0x0202 (not 0x0200) to 0x0FFF: 60 bytes with ticks of 90.668 MHz,
 // and 0xEE00 at the end of the start.
 TEST(IspVersions, Mtr3ispm02070kpbTrailerAndLateStart) {
-  CheckTrailers(0x11C0, 0, 1920, 1080, 90.668,
-                {{0x0201, 52, false}, {0x0202, 60, true}, {0x0FFF, 60, true}, {0x1000, 52, false}});
+  CheckTrailers(
+      0x11C0, 0, 1920, 1080, 90.668,
+      {{0x0200, 52, false}, {0x0201, 52, false}, {0x0202, 60, true}, {0x0FFF, 60, true}, {0x1000, 52, false}});
 }
 
 // From 0x0200 to 0x0FFF: 60 bytes with ticks of 91.201 MHz, 0xEE00, Bayer
