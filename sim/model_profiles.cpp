@@ -1716,6 +1716,35 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x11D0, 0x11D1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x273A).VersionWord(0xFEFF, 0x0300)
         .Sensor(1440, 1080, false, 12).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
         .Timing(49500, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM02070KPB: chip 0x250A in board register 0xFFFF, FPGA version word 0x0300 in 0xFEFF (60
+    // bytes after each frame from 0x0202 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
+    // at 0xA200 (units of 8)/0xA400, lines of 37.092 MHz.
+    SonyBoard(0x11C0, 0x11C1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0300)
+        .Sensor(1920, 1080, false, 10).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
+        .Timing(37092, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM03150KPA: chip 0x264A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
+    // at 0xA200 (units of 4)/0xA400, lines of 49.078 MHz.
+    SonyBoard(0x1138, 0x1139).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x264A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(2048, 1536, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
+        .Timing(49078, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM03150KPB: chip 0x123A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour sensor over I2C, the gate, crop
+    // at 0xA200 (units of 8)/0xA400, lines of 27 MHz in the board's registers.
+    ModelProfile(0x113A, 0x113B).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x123A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(2048, 1536, false, 12).WideSamplesAt(0x0200).Gate(0x0A00).TrailerByVersion(0x0200, 0x0FFF, 60, 52)
+        .Crop(0xA200, 0xA400, 8).Timing(27000, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM05010KPA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0300 in 0xFEFF (not
+    // read at open), the colour sensor behind the bridge, 52 bytes after each frame, crop at 0xA200
+    // (units of 8)/0xA400, lines of 24.539 MHz.
+    SonyBoard(0x111C, 0x111D).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0300)
+        .Sensor(2448, 2048, false, 12).Trailer(52).Crop(0xA200, 0xA400, 8).Timing(24539, 0x8000, 0x4000, 0x5000),
+    // Its second board: chip 0x264A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0200 to 0x0FFF, else 52), crop at 0xA200 (units of 4)/0xA400, lines
+    // of 49.078 MHz.
+    SonyBoard(0x114C, 0x114D).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x264A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(2448, 2048, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
+        .Timing(49078, 0x8000, 0x4000, 0x5000),
     // MTR3ISPM02070KPA: chip 0x334B in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF, the
     // colour sensor over I2C in its own registers (line 0x3028, frame from 0x3024, 60 MHz), no gate,
     // crop at 0xA200 (units of 4)/0xA400, 60-byte trailer.

@@ -219,6 +219,92 @@ TEST(Group7Rows, ColourCamerasWithTheBoardIsp) {
   }
 }
 
+// The later colour cameras with a board ISP, by product identifier with
+// their sheet's fields; both rows of a model alike but for the name, the
+// identifier and the link bit.
+TEST(Group7Rows, LaterColourCamerasWithTheBoardIsp) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    const char* internal;
+    uint64_t flag;
+    uint32_t still;
+    float pixel;
+    uint8_t mosaic;
+    uint32_t expoMin, expoDef;
+    uint32_t res[2][3];  // width, height, frame rate
+    uint32_t wb[3];
+    double matrix[9];
+    bool simulatorOnly;
+  } rows[] = {
+      // clang-format off
+      {0x11C0, "MTR3ISPM02070KPB", "mtr3ispm02070kpb", 0x81041449, 0, 3.75f, 0, 30, 5000,
+       {{1920, 1080, 125}}, {459, 256, 471},
+       {1.520931, -0.335167, -0.185764, -0.36887, 1.80379, -0.43492, 0.132781, -0.675226, 1.542445}, false},
+      {0x11C1, "MTR3ISPM02070KPB(USB2.0)", "mtr3ispm02070kpb", 0x81041509, 0, 3.75f, 0, 30, 5000,
+       {{1920, 1080, 125}}, {459, 256, 471},
+       {1.520931, -0.335167, -0.185764, -0.36887, 1.80379, -0.43492, 0.132781, -0.675226, 1.542445}, false},
+      {0x1138, "MTR3ISPM03150KPA", "mtr3ispm03150kpa", 0x1081042449, 2, 3.45f, 1, 20, 10000,
+       {{2048, 1536, 53}, {1024, 768, 85}}, {456, 256, 493},
+       {1.237851, -0.25444, 0.016588, -0.284764, 1.440001, -0.155237, 0.109099, -0.611869, 1.50277}, true},
+      {0x1139, "MTR3ISPM03150KPA(USB2.0)", "mtr3ispm03150kpa", 0x1081042509, 2, 3.45f, 1, 20, 10000,
+       {{2048, 1536, 53}, {1024, 768, 85}}, {456, 256, 493},
+       {1.237851, -0.25444, 0.016588, -0.284764, 1.440001, -0.155237, 0.109099, -0.611869, 1.50277}, true},
+      {0x113A, "MTR3ISPM03150KPB", "mtr3ispm03150kpb", 0x81442049, 0, 2.5f, 3, 244, 10000,
+       {{2048, 1536, 50}, {1920, 1080, 50}}, {466, 256, 448},
+       {1.421647, -0.441686, 0.020039, -0.261778, 1.460618, -0.19884, 0.153489, -0.689408, 1.535918}, true},
+      {0x113B, "MTR3ISPM03150KPB(USB2.0)", "mtr3ispm03150kpb", 0x81442109, 0, 2.5f, 3, 244, 10000,
+       {{2048, 1536, 50}, {1920, 1080, 50}}, {466, 256, 448},
+       {1.421647, -0.441686, 0.020039, -0.261778, 1.460618, -0.19884, 0.153489, -0.689408, 1.535918}, true},
+      {0x111C, "MTR3ISPM05010KPA", "mtr3ispm05010kpa", 0x1081042449, 2, 3.45f, 1, 20, 10000,
+       {{2448, 2048, 35}, {1216, 1024, 50}}, {448, 256, 493},
+       {1.502132, -0.405212, -0.09692, -0.30404, 1.659722, -0.355681, 0.142064, -0.673373, 1.531308}, true},
+      {0x111D, "MTR3ISPM05010KPA(USB2.0)", "mtr3ispm05010kpa", 0x1081042509, 2, 3.45f, 1, 20, 10000,
+       {{2448, 2048, 35}, {1216, 1024, 50}}, {448, 256, 493},
+       {1.502132, -0.405212, -0.09692, -0.30404, 1.659722, -0.355681, 0.142064, -0.673373, 1.531308}, true},
+      {0x114C, "MTR3ISPM05010KPA", "mtr3ispm05010kpa_r2", 0x1081042449, 2, 3.45f, 1, 20, 10000,
+       {{2448, 2048, 35}, {1224, 1024, 50}}, {448, 256, 493},
+       {1.502132, -0.405212, -0.09692, -0.30404, 1.659722, -0.355681, 0.142064, -0.673373, 1.531308}, true},
+      {0x114D, "MTR3ISPM05010KPA(USB2.0)", "mtr3ispm05010kpa_r2", 0x1081042509, 2, 3.45f, 1, 20, 10000,
+       {{2448, 2048, 35}, {1224, 1024, 50}}, {448, 256, 493},
+       {1.502132, -0.405212, -0.09692, -0.30404, 1.659722, -0.355681, 0.142064, -0.673373, 1.531308}, true},
+      // clang-format on
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ(r.internal, s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
+    EXPECT_EQ(2u, s->model.maxspeed);
+    EXPECT_EQ(2u, s->defspeed);
+    EXPECT_EQ(r.still, s->model.still);
+    EXPECT_FLOAT_EQ(r.pixel, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(r.pixel, s->model.ypixsz);
+    EXPECT_EQ(r.mosaic, s->modeByteA);
+    EXPECT_EQ(1u, s->curve);
+    EXPECT_EQ(0u, s->defcg);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(r.expoMin, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(r.expoDef, s->expoDef);
+    const uint32_t count = r.res[1][0] ? 2 : 1;
+    EXPECT_EQ(count, s->model.preview);
+    ASSERT_NE(nullptr, s->resTable);
+    for (uint32_t i = 0; i < count; ++i) {
+      EXPECT_EQ(r.res[i][0], s->resTable[i].width);
+      EXPECT_EQ(r.res[i][1], s->resTable[i].height);
+      EXPECT_EQ(r.res[i][2], s->resTable[i].fps);
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.wb[i], s->wbGain[i]);
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(r.matrix[i], s->colorMatrix[i]);
+    EXPECT_EQ(r.simulatorOnly, Group07SimulatorOnly(r.internal));
+  }
+}
+
 TEST(Group7Rows, Mtr3cmos46370kma) {
   const struct {
     uint16_t pid;

@@ -73,15 +73,6 @@ Rows StartRows(const Rows& mode, bool late = true) {
 
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 
-// A window on a camera started at `res` whose exposure is 1 ms, so the
-// frame base the window sets shows.
-Camera Window1ms(int64_t res, std::initializer_list<int64_t> rect, Rows rows) {
-  const int64_t* r = rect.begin();
-  return {kUsb3,
-          Join<Step>({Started(res), {ExportExpoTime(1000)}}),
-          {{"window", {WriteRoi(r[0], r[1], r[2], r[3])}, std::move(rows), Match::Within}}};
-}
-
 const bool kAdded = AddCases({
     {kSuite, "StartUpFull", {StartUp(kUsb3, StartRows(kFullMode), 0)}},
     {kSuite, "StartUpBinned", {StartUp(kUsb3, StartRows(kBinnedMode), 1)}},
@@ -141,12 +132,12 @@ const bool kAdded = AddCases({
                       Join<Row>({FullWindow(1440, 1080, 0, 0), {B(0x8000, 270)}, kExposureFull10ms})),
          // 1280 x 1000 at 8, 16: the sensor's rows from 1080 - 1016 = 64;
          // 1 ms is 183 lines of V0 = 1000 + 46 = 1046: SHS 863.
-         Window1ms(0, {8, 16, 1288, 1016},
-                   Join<Row>({FullWindow(1280, 1000, 8, 64), {B(0x8000, 270)}, Exposure(863, 1046)})),
+         WindowAt1ms(kUsb3, 0, {8, 16, 1288, 1016},
+                     Join<Row>({FullWindow(1280, 1000, 8, 64), {B(0x8000, 270)}, Exposure(863, 1046)})),
          // Binned: the crop at the region's own top, the frame still 586
          // (1 ms is 190 lines: SHS 396).
-         Window1ms(1, {16, 8, 336, 248},
-                   Join<Row>({BinnedWindow(320, 240, 16, 8), {B(0x8000, 260)}, Exposure(396, 586)})),
+         WindowAt1ms(kUsb3, 1, {16, 8, 336, 248},
+                     Join<Row>({BinnedWindow(320, 240, 16, 8), {B(0x8000, 260)}, Exposure(396, 586)})),
      }},
     {kSuite,
      "Still",

@@ -327,6 +327,16 @@ inline Camera WindowWrites(uint16_t product, int64_t res, std::initializer_list<
   return {product, setup, {{"window", {WriteRoi(r[0], r[1], r[2], r[3])}, std::move(rows), Match::Within}}};
 }
 
+// The window {left, top, right, bottom} written on a camera started at
+// resolution `res` whose exposure is 1 ms, so that the frame base the window
+// sets shows in the exposure written after it.
+inline Camera WindowAt1ms(uint16_t product, int64_t res, std::initializer_list<int64_t> rect, Rows rows) {
+  const int64_t* r = rect.begin();
+  return {product,
+          Join<Step>({Started(res), {ExportExpoTime(1000)}}),
+          {{"window", {WriteRoi(r[0], r[1], r[2], r[3])}, std::move(rows), Match::Within}}};
+}
+
 // A started camera switched to trigger mode 1, then back to video mode 0:
 // `change(output)` gives the writes of each, output 0 and 0xFFFF.
 inline Camera TriggerModeChanges(uint16_t product, Rows (*change)(uint16_t output),

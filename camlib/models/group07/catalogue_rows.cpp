@@ -14,6 +14,10 @@
 #include "models/group07/mtr3cmos46370kma_r2.h"
 #include "models/group07/mtr3ispm01560kpa.h"
 #include "models/group07/mtr3ispm02070kpa.h"
+#include "models/group07/mtr3ispm02070kpb.h"
+#include "models/group07/mtr3ispm03150kpa.h"
+#include "models/group07/mtr3ispm03150kpb.h"
+#include "models/group07/mtr3ispm05010kpa.h"
 #include "models/group07/mtr3ispm08290kpa.h"
 
 namespace vantrel {
@@ -27,6 +31,11 @@ constexpr Model kModels[] = {
     mtr3cmos12290kmb::kEntry,
     mtr3cmos20220kpa::kEntry,
     mtr3ispm01560kpa::kEntry,
+    mtr3ispm02070kpb::kEntry,
+    mtr3ispm03150kpa::kEntry,
+    mtr3ispm03150kpb::kEntry,
+    mtr3ispm05010kpa::kEntry,
+    mtr3ispm05010kpa::kEntryR2,
     mtr3ispm02070kpa::kEntry,
     mtr3ispm08290kpa::kEntry,
     mtr3cmos46370kma::kEntry,

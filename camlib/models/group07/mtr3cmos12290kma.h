@@ -64,13 +64,13 @@ inline constexpr FieldRow kFullWindow[] = {
     Fixed({reg::kCropLeft, left}),
     Fixed({reg::kCropTop, top}),
 };
-// Binned, the board's crop alone.
-template <uint8_t shift>
+// Binned, the board's crop alone, `left` columns and `top` rows in.
+template <uint8_t shift, int16_t left = 8, int16_t top = 12>
 inline constexpr FieldRow kBinnedWindow[] = {
     Field({reg::kCropWidth, 0}, SonyField::kWidth, shift, 0xFFFF),
     Field({reg::kCropHeight, 0}, SonyField::kHeight, 0, 0xFFFF),
-    Field({reg::kCropLeft, 0}, SonyField::kLeft, shift, 0xFFFF, 8),
-    Field({reg::kCropTop, 0}, SonyField::kTop, 0, 0xFFFF, 12),
+    Field({reg::kCropLeft, 0}, SonyField::kLeft, shift, 0xFFFF, left),
+    Field({reg::kCropTop, 0}, SonyField::kTop, 0, 0xFFFF, top),
 };
 template <uint8_t shift, uint16_t left>
 inline constexpr FieldWrite kWindows[] = {

@@ -35,13 +35,14 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
   // The open; boards of the newer FPGA versions take the newer description
-  // from then on (written only when it changes: a reopen at a start leaves
+  // (and within its range, the one newer still) from then on (written only when it changes: a reopen at a start leaves
   // the description the settings read alone).
   HRESULT OpenUSB() override {  // PlBase 1
     const HRESULT hr = OpenBoard();
     if (hr < 0 || !base_.newer) return hr;
-    const bool newer = fpgaVersion >= base_.newerFrom && (!base_.newerTo || fpgaVersion <= base_.newerTo);
-    const SonySensor* chosen = newer ? base_.newer : &base_;
+    const SonySensor* chosen = &base_;
+    while (chosen->newer && fpgaVersion >= chosen->newerFrom && (!chosen->newerTo || fpgaVersion <= chosen->newerTo))
+      chosen = chosen->newer;
     if (s_ != chosen) s_ = chosen;
     return hr;
   }
@@ -53,7 +54,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const bool scaled = s_->gainFactorUnlessLcg != 0 && !Pl().IsLcg();
-    return Write(s_->gain, GainValues(s_->gainRule, gain, scaled ? s_->gainFactorUnlessLcg : 1.0));
+    const double factor = s_->gainFactor ? s_->gainFactor : scaled ? s_->gainFactorUnlessLcg : 1.0;
+    return Write(s_->gain, GainValues(s_->gainRule, gain, factor));
   }
 
   using PlBase::SetSpeed;

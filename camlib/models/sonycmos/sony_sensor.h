@@ -411,10 +411,15 @@ struct SonySensor {
   const FocusDrive* focus = nullptr;
   // The FPGA version answered from the word the open read, not read again.
   bool versionFromOpen = false;
+  // Sensors whose gain code counts from an offset: the gain is scaled by
+  // this factor before it is coded, whatever the conversion gain (0: never).
+  double gainFactor = 0;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
-// `newer` for those from `from` to `to` (0: every version from `from` on).
+// `newer` for those from `from` to `to` (0: every version from `from` on);
+// a `newer` that has a newer description of its own passes the boards of
+// its range on to it.
 constexpr SonySensor WithNewer(SonySensor s, const SonySensor& newer, uint16_t from, uint16_t to = 0) {
   s.newer = &newer;
   s.newerFrom = from;
