@@ -20,6 +20,7 @@
 #include "models/group06/e3cmos19850kpf.h"
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
+#include "models/group06/mtr3cmos01580kma.h"
 #include "models/group06/mtr3cmos02300kma_r2.h"
 #include "models/group06/mtr3cmos04190kma.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
@@ -29,6 +30,9 @@
 #include "models/group06/mtr3cmos04190kmd.h"
 #include "models/group06/mtr3cmos04190kmd_r2.h"
 #include "models/group06/mtr3cmos04190kme.h"
+#include "models/group06/mtr3cmos05000kma.h"
+#include "models/group06/mtr3cmos05000kma_r2.h"
+#include "models/group06/mtr3cmos05000kpa.h"
 #include "models/group06/mtr3cmos05010kma.h"
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
@@ -71,6 +75,10 @@ constexpr Model kModels[] = {
     e3cmos11670kpa::kEntry,
     atr3cmos00390kma::kEntry,
     atr3cmos00500kma::kEntry,
+    mtr3cmos05000kma::kEntry,
+    mtr3cmos05000kmar2::kEntry,
+    mtr3cmos05000kpa::kEntry,
+    mtr3cmos01580kma::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

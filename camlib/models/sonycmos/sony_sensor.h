@@ -247,6 +247,11 @@ enum class SonyStep : uint8_t {
   kLegacyStep,         // the legacy start's step `value`
   kFifoReset,          // the board's FIFO reset
   kExposureAgain,      // the pipeline's exposure again, forced
+  kProgramBySkip,      // `program` with the skip setting off, `high` with it on
+  // Entering a still: the exposure of the time at the switch's start scaled
+  // as stillScale says, after the line of the current speed and 5 ms where
+  // `value` is 1; leaving it: the speed again where `value` is 1.
+  kStillExposure,
 };
 enum class StepEnd : uint8_t {
   kGoesOn,  // a failure is ignored
@@ -405,6 +410,19 @@ struct SonySensor {
   // The board's light source and focus drive (null: none).
   const BoardLight* light = nullptr;
   const FocusDrive* focus = nullptr;
+  // A reduced readout whose timing follows the skip setting: at a resolution
+  // other than 0 with skip on, the exposure's tables by resolution and the
+  // speed's columns take this index (0: the resolution's own).
+  uint8_t skippedIndex = 0;
+  // The bin/skip switch (family slot 31), run while a reduced resolution is
+  // on (none: the family's own).
+  SonySteps binSkip;
+  // The still's exposure on the way in (kStillExposure): the time at the
+  // switch's start times this factor into resolution 0 from another, divided
+  // by it the other way, as it is within one resolution (0: as it is); with
+  // stillScaleUnlessSkipped a skipped readout keeps it as it is too.
+  uint8_t stillScale = 0;
+  bool stillScaleUnlessSkipped = false;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
@@ -469,6 +487,11 @@ HRESULT RunSteps(const SonySteps& steps, Step&& step) {
 // The sensor's gain code of `percent` under `rule`; the rules in dB steps
 // code the gain scaled by `factor`.
 uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent, double factor = 1.0);
+
+// The still's exposure of `timeUs` on the way from resolution `from` to
+// `to`: times `factor` into resolution 0, divided by it out of it (within
+// 32 bits), as it is within one resolution or with a factor of 0 or 1.
+uint32_t StillExposureTime(uint32_t timeUs, uint8_t factor, uint8_t from, uint8_t to);
 
 // Lines of an exposure of `timeUs` at resolution `res` with a line of
 // `lineLength` clocks, at least the resolution's least lines.
