@@ -112,6 +112,23 @@ inline constexpr SonyStepRow kStillUnscaled[] = {
     RunStep(BoardRows(ProgramEnd::kStops, kGateOpen), StepEnd::kResult),
 };
 
+// A start: 30 ms first where `pause`; the clock rows, the set-up and the
+// outputs, each ending the start where it fails, with the sample width
+// before the outputs; the mode, the relaunch, and the gate opened, whose
+// result is the start's.
+template <bool pause, const RegRow* clocks, uint16_t nClocks, const RegRow* setup, uint16_t nSetup,
+          const RegRow* outputs, uint16_t nOutputs>
+inline constexpr SonyStepRow kBridgeStart[] = {
+    RunStep(BoardRows(ProgramEnd::kEach, kPause30, pause ? 1 : 0)),
+    RunStep(BoardRows(ProgramEnd::kStops, clocks, nClocks), StepEnd::kStops),
+    RunStep(BoardRows(ProgramEnd::kStops, setup, nSetup), StepEnd::kStops),
+    DoStep(SonyStep::kBitDepth),
+    RunStep(BoardRows(ProgramEnd::kStops, outputs, nOutputs), StepEnd::kStops),
+    DoStep(SonyStep::kMode),
+    RunStep(BoardRows(ProgramEnd::kEach, kRelaunch)),
+    RunStep(BoardRows(ProgramEnd::kStops, kGateOpen), StepEnd::kResult),
+};
+
 // A mode's readout rows (results not used), then its whole window.
 template <const RegRow* rows, uint16_t n>
 inline constexpr SonyStepRow kMode[] = {RunStep(BoardRows(ProgramEnd::kEach, rows, n)), DoStep(SonyStep::kWindow)};

@@ -35,19 +35,6 @@ inline constexpr RegRow kColourOutputs[] = {
     Br(4, 0x12, 0x09), Br(2, 0x36, 0xF0), Br(2, 0xAF, 0x0E),
 };
 
-// The start: clocks, set-up, the sample width, outputs, the mode, the
-// relaunch; a failing list ends it.
-template <const RegRow* outputs, uint16_t n>
-inline constexpr SonyStepRow kStart[] = {
-    RunStep(BoardRows(ProgramEnd::kStops, kClocks), StepEnd::kStops),
-    RunStep(BoardRows(ProgramEnd::kStops, kSetup), StepEnd::kStops),
-    DoStep(SonyStep::kBitDepth),
-    RunStep(BoardRows(ProgramEnd::kStops, outputs, n), StepEnd::kStops),
-    DoStep(SonyStep::kMode),
-    RunStep(BoardRows(ProgramEnd::kEach, kRelaunch)),
-    RunStep(BoardRows(ProgramEnd::kStops, kGateOpen), StepEnd::kResult),
-};
-
 // The frame 1070 lines in the reduced mode.
 inline constexpr uint32_t kFrameLines[] = {0, 1070};
 

@@ -10,6 +10,8 @@
 // first-generation Sony boards' family camera.
 #pragma once
 
+#include <iterator>
+
 #include "models/common/sensor_2448_timed_desc.h"
 #include "models/group06/model_names.h"
 
@@ -59,7 +61,7 @@ inline constexpr SonySensor kSensor = [] {
   s.windows = kWindows;
   s.readouts = kReadouts;
   s.readoutCount = 2;
-  s.start = kStart<kOutputs, 12>;
+  s.start = kBridgeStart<false, kClocks, 4, kSetup, std::size(kSetup), kOutputs, std::size(kOutputs)>;
   s.still = kStill<true>;
   s.stillScale = 2;
   s.stillScaleUnlessSkipped = true;

@@ -10,6 +10,8 @@
 // the first-generation Sony boards' family camera.
 #pragma once
 
+#include <iterator>
+
 #include "models/common/sensor_2448_timed_desc.h"
 #include "models/group06/model_names.h"
 
@@ -34,19 +36,6 @@ static_assert(ProgramRows(kSetup) == 198, "the set-up's writes");
 inline constexpr RegRow kOutputs[] = {Br(2, 0x0E, 0x01), Br(2, 0x19, 0x00), Br(2, 0x9E, 0x08),
                                       Br(2, 0xA0, 0x04), Br(4, 0x54, 0x00), Br(4, 0x55, 0x00),
                                       Br(4, 0x12, 0x09), Br(2, 0x36, 0xF0), Br(2, 0xAF, 0x0E)};
-
-// After 30 ms: clocks, set-up, the sample width, outputs, the mode, the
-// relaunch; a failing list ends it.
-inline constexpr SonyStepRow kStart[] = {
-    RunStep(BoardRows(ProgramEnd::kEach, kPause30)),
-    RunStep(BoardRows(ProgramEnd::kStops, kClocks), StepEnd::kStops),
-    RunStep(BoardRows(ProgramEnd::kStops, kSetup), StepEnd::kStops),
-    DoStep(SonyStep::kBitDepth),
-    RunStep(BoardRows(ProgramEnd::kStops, kOutputs), StepEnd::kStops),
-    DoStep(SonyStep::kMode),
-    RunStep(BoardRows(ProgramEnd::kEach, kRelaunch)),
-    RunStep(BoardRows(ProgramEnd::kStops, kGateOpen), StepEnd::kResult),
-};
 
 // The readout modes; the newer boards switch 0x2000 first.
 inline constexpr RegRow kFullMode[] = {Br(2, 0x0D, 0x00), Br(5, 0x00, 0x03)};
@@ -85,7 +74,7 @@ constexpr SonySensor Board(bool newer) {
   s.readoutCount = 2;
   s.temperature = newer ? kTemperature121 : kTemperature321;
   s.frameRead = &kFrames;
-  s.start = kStart;
+  s.start = kBridgeStart<true, kClocks, 4, kSetup, std::size(kSetup), kOutputs, std::size(kOutputs)>;  // after 30 ms
   s.still = kStillUnscaled;
   return s;
 }

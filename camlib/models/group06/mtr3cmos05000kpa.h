@@ -6,6 +6,8 @@
 // Sony boards' family camera.
 #pragma once
 
+#include <iterator>
+
 #include "models/common/sensor_2448_timed_desc.h"
 #include "models/group06/model_names.h"
 
@@ -33,7 +35,7 @@ inline constexpr SonySensor kSensor = [] {
   s.windows = kWindows;
   s.readouts = kReadouts;
   s.readoutCount = 2;
-  s.start = kStart<kColourOutputs, 13>;
+  s.start = kBridgeStart<false, kClocks, 4, kSetup, std::size(kSetup), kColourOutputs, std::size(kColourOutputs)>;
   s.still = kStillUnscaled;
   return s;
 }();
