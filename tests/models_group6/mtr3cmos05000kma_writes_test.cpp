@@ -297,6 +297,12 @@ const bool kAdded = AddCases({
           {{"into reduced", {StillResolution(1, 1, 0)}, Join<Row>({kStillHold, kR2Reduced, kRelaunch})}}},
          {kKpa, Started(1), {{"into full", {StillResolution(0, 1, 0)}, Join<Row>({kStillHold, kKpaFull, kRelaunch})}}},
      }},
+    // The board's version: read again at every query on the first board, the
+    // word the open read (0x0500) on the later one.
+    {kSuite,
+     "FpgaVersion",
+     {{kKma, {Open(), SetRegister(0xFEFF, 0x0321)}, {{"read", {ReadFpgaVersion(0x0321)}, {}}}},
+      {kR2, {Open(), SetRegister(0xFEFF, 0x0321)}, {{"stored", {ReadFpgaVersion(0x0500)}, {}}}}}},
     {kSuite,
      "Stop",
      {StopWrites(kKma, {B(0x0A00, 0), Br(2, 0x00, 0x01)}), StopWrites(kR2, {B(0x0A00, 0), Br(2, 0x00, 0x01)})}},

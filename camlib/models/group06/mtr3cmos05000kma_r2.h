@@ -74,6 +74,7 @@ constexpr SonySensor Board(bool newer) {
   s.readoutCount = 2;
   s.temperature = newer ? kTemperature121 : kTemperature321;
   s.frameRead = &kFrames;
+  s.versionAtOpen = kFpgaVersionWord;  // the query answers the word the open read
   s.start = kBridgeStart<true, kClocks, 4, kSetup, std::size(kSetup), kOutputs, std::size(kOutputs)>;  // after 30 ms
   s.still = kStillUnscaled;
   return s;

@@ -46,6 +46,12 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     return hr;
   }
 
+  // The version word the open read, where the description keeps it; else
+  // the board's register read again.
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+    return s_->versionAtOpen ? GetStoredFpgaVersion(*this, version) : SonyBoard::GetFpgaVersion(version);
+  }
+
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     return Write(s_->exposure.write,
                  ExposureValues(s_->exposure, time, TimingIndex(), lineLength_, windowHeight_, HighBitDepth()));

@@ -344,8 +344,10 @@ struct SonySensor {
   // divided by it leaving resolution 0.
   uint8_t stillExposureFactor = 0;
   uint16_t fpgaVersionRegister = 0;  // read from the board on every call (0: the family's way)
-  // The FPGA version read once at open (0: none), and the description that
-  // boards from version `newerFrom` on take instead of this one.
+  // The FPGA version read once at open (0: none; on the Sony boards the
+  // open's chip check reads it, and non-zero makes the version query answer
+  // that word), and the description that boards from version `newerFrom` on
+  // take instead of this one.
   uint16_t versionAtOpen = 0;
   uint16_t newerFrom = 0;
   const struct SonySensor* newer = nullptr;
