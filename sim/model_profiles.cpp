@@ -66,6 +66,7 @@
 #include "models/group06/mtr3cmos02300kma.h"
 #include "models/group06/mtr3cmos02300kpa.h"
 #include "models/group06/mtr3cmos03150kmc.h"
+#include "models/group06/mtr3cmos01580kma.h"
 #include "models/group06/mtr3cmos04190kma.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
@@ -74,6 +75,9 @@
 #include "models/group06/mtr3cmos04190kmd.h"
 #include "models/group06/mtr3cmos04190kmd_r2.h"
 #include "models/group06/mtr3cmos04190kme.h"
+#include "models/group06/mtr3cmos05000kma.h"
+#include "models/group06/mtr3cmos05000kma_r2.h"
+#include "models/group06/mtr3cmos05000kpa.h"
 #include "models/group06/mtr3cmos05010kma.h"
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
@@ -1875,6 +1879,21 @@ constexpr ModelProfile kProfiles[] = {
         .TrailerByVersion(vantrel::group06::mtr3cmos03150kmc::kNewFrom, vantrel::group06::mtr3cmos03150kmc::kNewTo,
                           60, 4)
         .Modes(0x2000, k2048x1536Modes).Crop(0xA200, 0xA400, 4).Preset({0x121E, 0x121F}, {0xD8, 0x02}),
+    // MTR3CMOS05000KMA, its later board and MTR3CMOS05000KPA: the 2448 x 2048 board-timed sensor
+    // (chip 0x250A, the later board's 0x264A, in 0xFFFF), crop at 0xA200 (units of 8, the later board's
+    // 4)/0xA400, 4 bytes after each frame (the later board from version 0x0500 to 0x0FFF: 60); the
+    // thermometer's copy reads raw 0x2A0 (42.0 degC) in 0x321E/0x321F (the later board's 0x121E/0x121F).
+    SonyProfile<vantrel::group06::mtr3cmos05000kma::kSensor, vantrel::group06::mtr3cmos05000kma::kEntry>()
+        .Crop(0xA200, 0xA400, 8).Preset({0x321E, 0x321F}, {0xA0, 0x02}),
+    SonyProfile<vantrel::group06::mtr3cmos05000kmar2::kSensor, vantrel::group06::mtr3cmos05000kmar2::kEntry>()
+        .VersionWord(0xFEFF, 0x0500).TrailerByVersion(0x0500, 0x0FFF, 60, 4).Crop(0xA200, 0xA400, 4)
+        .Preset({0x121E, 0x121F}, {0xA0, 0x02}),
+    SonyProfile<vantrel::group06::mtr3cmos05000kpa::kSensor, vantrel::group06::mtr3cmos05000kpa::kEntry>()
+        .Crop(0xA200, 0xA400, 8).Preset({0x321E, 0x321F}, {0xA0, 0x02}),
+    // MTR3CMOS01580KMA: the 1440 x 1080 board-timed sensor (chip 0x273A in 0xFFFF), crop at 0xA200
+    // (units of 8)/0xA400, 4 bytes after each frame, the thermometer's copy as above.
+    SonyProfile<vantrel::group06::mtr3cmos01580kma::kSensor, vantrel::group06::mtr3cmos01580kma::kEntry>()
+        .Crop(0xA200, 0xA400, 8).Preset({0x321E, 0x321F}, {0xA0, 0x02}),
 };
 // clang-format on
 

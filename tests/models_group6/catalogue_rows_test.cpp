@@ -995,5 +995,75 @@ TEST(Group6Rows, Mono2048x1536Rows) {
   EXPECT_TRUE(Group06SimulatorOnly("mtr3cmos03150kmc"));
 }
 
+// The board-timed 2448 x 2048 models and the 1440 x 1080 one: their flags,
+// speeds, skip default, exposure ranges, colour data and resolution tables
+// as their sheets give them; the USB 2.0 row bit 8 for bit 6.
+TEST(Group6Rows, BoardTimedRows) {
+  struct Row {
+    uint16_t pid, pid2;
+    const char16_t* name;
+    const char* internalName;
+    uint64_t flag;
+    uint8_t speed, skip, mosaic;
+    uint32_t expoMin, expoMax;
+    uint32_t width, height, fps0, fps1;
+    bool simulatorOnly;
+  };
+  const Row rows[] = {
+      {0x10A9, 0x10AB, u"MTR3CMOS05000KMA", "mtr3cmos05000kma", 0x1081002479, 4, 1, 4, 100, 60000000, 2448, 2048, 35,
+       60, true},
+      {0x1172, 0x1173, u"MTR3CMOS05000KMA", "mtr3cmos05000kma_r2", 0x1081002459, 2, 0, 4, 20, 15000000, 2448, 2048, 35,
+       60, true},
+      {0x10A8, 0x10AA, u"MTR3CMOS05000KPA", "mtr3cmos05000kpa", 0x1081002449, 2, 0, 1, 100, 60000000, 2448, 2048, 15,
+       50, true},
+      {0x11CE, 0x11CF, u"MTR3CMOS01580KMA", "mtr3cmos01580kma", 0x1081002459, 2, 0, 4, 20, 60000000, 1440, 1080, 228,
+       530, false},
+  };
+  for (const Row& r : rows) {
+    for (const bool usb2 : {false, true}) {
+      SCOPED_TRACE(std::string(usb2 ? "USB 2.0 row of " : "USB 3 row of ") + r.internalName);
+      const ModelSlot* s = FindModelSlot(usb2 ? r.pid2 : r.pid);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->model.flag, usb2 ? (r.flag & ~uint64_t{0x40}) | 0x100 : r.flag);
+      EXPECT_EQ(std::u16string(s->model.name), std::u16string(r.name) + (usb2 ? u"(USB2.0)" : u""));
+      EXPECT_EQ(std::string(s->internalName), r.internalName);
+      EXPECT_EQ(s->blockSize, usb2 ? 262144u : 524288u);
+      EXPECT_EQ(s->model.maxspeed, r.speed);
+      EXPECT_EQ(s->defspeed, r.speed);
+      EXPECT_EQ(s->defskip, r.skip);
+      EXPECT_EQ(s->model.preview, 2u);
+      EXPECT_EQ(s->model.still, 2u);
+      EXPECT_EQ(s->model.maxfanspeed, 0u);
+      EXPECT_EQ(s->model.ioctrol, 0u);
+      EXPECT_EQ(s->model.xpixsz, 3.45f);
+      EXPECT_EQ(s->modeByteA, r.mosaic);
+      EXPECT_EQ(s->curve, r.mosaic == 1 ? 1 : 0);
+      EXPECT_EQ(s->gainMin, 100);
+      EXPECT_EQ(s->gainMax, 5000);
+      EXPECT_EQ(s->gainDef, 100);
+      EXPECT_EQ(s->expoMin, r.expoMin);
+      EXPECT_EQ(s->expoMax, r.expoMax);
+      EXPECT_EQ(s->expoDef, 10000u);
+      EXPECT_EQ(s->bitdepth, 12);
+      ASSERT_NE(s->resTable, nullptr);
+      EXPECT_EQ(s->resTable[0].width, r.width);
+      EXPECT_EQ(s->resTable[0].height, r.height);
+      EXPECT_EQ(s->resTable[0].fps, r.fps0);
+      EXPECT_EQ(s->resTable[1].width, r.width / 2);
+      EXPECT_EQ(s->resTable[1].height, r.height / 2);
+      EXPECT_EQ(s->resTable[1].fps, r.fps1);
+    }
+    EXPECT_EQ(Group06SimulatorOnly(r.internalName), r.simulatorOnly);
+  }
+  // The colour model's white balance and matrix.
+  const ModelSlot* colour = FindModelSlot(0x10A8);
+  ASSERT_NE(colour, nullptr);
+  EXPECT_EQ(colour->wbGain[0], 448u);
+  EXPECT_EQ(colour->wbGain[1], 256u);
+  EXPECT_EQ(colour->wbGain[2], 493u);
+  EXPECT_DOUBLE_EQ(colour->colorMatrix[0], 1.396354);
+  EXPECT_DOUBLE_EQ(colour->colorMatrix[8], 1.353906);
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -160,6 +160,8 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kExposureAgain:
         return Pl().ExpoProcTime(true);
       // The Sony boards' own steps have no meaning on these boards.
+      case SonyStep::kProgramBySkip:
+      case SonyStep::kStillExposure:
       case SonyStep::kProgramByDepth:
       case SonyStep::kBitDepth:
       case SonyStep::kResetHw:

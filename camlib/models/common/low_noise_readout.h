@@ -59,14 +59,7 @@ inline constexpr RegRow kHighRows[] = {Sen(kReadoutMode, kLowNoise ? kModeLowNoi
                                        Sen(0x0A37, kLowNoise ? 0x00 : 0x01),
                                        Unknown(8)};
 
-// The rows a table stands for, the unknown ones counted.
-template <size_t N>
-constexpr size_t TableRows(const RegRow (&rows)[N]) {
-  size_t n = 0;
-  for (const RegRow& r : rows) n += r.reg == kUnknownRegister ? r.value : 1;
-  return n;
-}
-static_assert(TableRows(k8BitRows<0, 0, 0>) == kTableRows && TableRows(kHighRows<false>) == kTableRows,
+static_assert(ProgramRows(k8BitRows<0, 0, 0>) == kTableRows && ProgramRows(kHighRows<false>) == kTableRows,
               "125 rows a table");
 
 // The full-resolution table of the sample width and low-noise setting.

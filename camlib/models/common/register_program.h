@@ -22,6 +22,14 @@ constexpr RegRow Pause(uint16_t ms) { return {static_cast<uint16_t>(kPauseRegist
 constexpr uint16_t kUnknownRegister = 0xFFFE;
 constexpr RegRow Unknown(uint16_t rows = 1) { return {kUnknownRegister, rows}; }
 
+// The rows a program stands for, the unknown ones counted.
+template <size_t N>
+constexpr size_t ProgramRows(const RegRow (&rows)[N]) {
+  size_t n = 0;
+  for (const RegRow& r : rows) n += r.reg == kUnknownRegister ? r.value : 1;
+  return n;
+}
+
 // A table of rows a description names.
 struct RowTable {
   const RegRow* rows;

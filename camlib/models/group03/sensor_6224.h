@@ -61,14 +61,6 @@ constexpr RegRow kFull8Rows[] = {Sen(0x0002, 0x54), Unknown(47)};
 constexpr RegRow kFullHighRows[] = {Sen(0x0002, 0x80), Unknown(47)};
 constexpr RegRow kFullCommonRows[] = {Sen(0x000E, 0x18), Sen(0x0027, 0x06), Sen(0x0028, 0x00), Unknown(73)};
 
-// Rows of a program, the unknown ones counted.
-template <size_t N>
-constexpr size_t ProgramRows(const RegRow (&rows)[N]) {
-  size_t n = 0;
-  for (const RegRow& r : rows) n += r.reg == kUnknownRegister ? r.value : 1;
-  return n;
-}
-
 // The full readout's program where the board offers the sensor's low-noise
 // readout, by sample width and low noise: 125 rows in ascending register
 // order, of which these are known (how many unknown rows lie in each gap is

@@ -21,6 +21,7 @@
 #include "models/group06/model_names.h"
 #include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos02300kma.h"
+#include "models/group06/mtr3cmos01580kma.h"
 #include "models/group06/mtr3cmos02300kma_r2.h"
 #include "models/group06/mtr3cmos02300kpa.h"
 #include "models/group06/mtr3cmos03150kmc.h"
@@ -32,6 +33,9 @@
 #include "models/group06/mtr3cmos04190kmd.h"
 #include "models/group06/mtr3cmos04190kmd_r2.h"
 #include "models/group06/mtr3cmos04190kme.h"
+#include "models/group06/mtr3cmos05000kma.h"
+#include "models/group06/mtr3cmos05000kma_r2.h"
+#include "models/group06/mtr3cmos05000kpa.h"
 #include "models/group06/mtr3cmos05010kma.h"
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
@@ -77,6 +81,10 @@ constexpr Model kModels[] = {
     mtr3cmos02300kma::kEntry,
     mtr3cmos02300kpa::kEntry,
     mtr3cmos03150kmc::kEntry,
+    mtr3cmos05000kma::kEntry,
+    mtr3cmos05000kmar2::kEntry,
+    mtr3cmos05000kpa::kEntry,
+    mtr3cmos01580kma::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

@@ -9,10 +9,14 @@
 // others count 8 columns and end in 4.
 #pragma once
 
+#include <iterator>
+
+#include "models/common/board_timed_bridge.h"
 #include "models/group07/model_names.h"
-#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group07::mtr3cmos12290kma {
+
+using namespace boardtimed;
 
 namespace f = modelflag;
 namespace reg = sonyreg;
@@ -25,56 +29,18 @@ constexpr uint16_t kFullHeight = 3000;
 // A bridged sensor register: register r of `page` takes data d as r << 8 | d.
 constexpr RegRow P(uint16_t page, uint8_t r, uint8_t d) { return {page, static_cast<uint16_t>(r << 8 | d)}; }
 
-inline constexpr RegRow kHold = P(kPage2, 0x08, 0x01), kRelease = P(kPage2, 0x08, 0x00);
-
-// Shutter in three bytes (the top one 4 bits), the board's frame length.
-inline constexpr FieldRow kExposureRows[] = {
-    Fixed(kHold),
-    Field(P(kPage2, 0x8D, 0), SonyField::kShutter, 0, 0xFF),
-    Field(P(kPage2, 0x8E, 0), SonyField::kShutter, 8, 0xFF),
-    Field(P(kPage2, 0x8F, 0), SonyField::kShutter, 16, 0x0F),
-    Field({reg::kFrameLengthHigh, 0}, SonyField::kFrameLength, 16, 0xFFFF),
-    Field({reg::kFrameLengthLow, 0}, SonyField::kFrameLength, 0, 0xFFFF),
-    Fixed(kRelease),
-};
-
-// The 9-bit gain code in 0.1 dB.
-inline constexpr FieldRow kGainRows[] = {
-    Fixed(kHold),
-    Field(P(kPage4, 0x04, 0), SonyField::kValue, 0, 0xFF),
-    Field(P(kPage4, 0x05, 0), SonyField::kValue, 8, 0x01),
-    Fixed(kRelease),
-};
-
-// The full frame's sensor window is 16 columns and 8 rows larger than the
-// image; the board skips 8 columns and `top` (12) rows of it. `shift`: the
-// crop's unit, `left`: the board's column skip in that unit.
-template <uint8_t shift, uint16_t left, uint16_t top = 12>
-inline constexpr FieldRow kFullWindow[] = {
-    Field(P(kPage5, 0x10, 0), SonyField::kLeft, 0, 0xFF),
-    Field(P(kPage5, 0x11, 0), SonyField::kLeft, 8, 0x1F),
-    Field(P(kPage5, 0x12, 0), SonyField::kTop, 0, 0xFF),
-    Field(P(kPage5, 0x13, 0), SonyField::kTop, 8, 0x0F),
-    Field(P(kPage5, 0x14, 0), SonyField::kWidth, 0, 0xFF, 16),
-    Field(P(kPage5, 0x15, 0), SonyField::kWidth, 8, 0x1F, 16),
-    Field(P(kPage5, 0x16, 0), SonyField::kHeight, 0, 0xFF, 8),
-    Field(P(kPage5, 0x17, 0), SonyField::kHeight, 8, 0x0F, 8),
-    Field({reg::kCropWidth, 0}, SonyField::kWidth, shift, 0xFFFF),
-    Field({reg::kCropHeight, 0}, SonyField::kHeight, 0, 0xFFFF),
-    Fixed({reg::kCropLeft, left}),
-    Fixed({reg::kCropTop, top}),
-};
-// Binned, the board's crop alone, `left` columns and `top` rows in.
+// Binned, the board's crop alone, `left` columns and `top` rows on; the
+// thermometer latched into page 0x12's 0x1E/0x1F (the names the later
+// sensors on this board take them by).
 template <uint8_t shift, int16_t left = 8, int16_t top = 12>
-inline constexpr FieldRow kBinnedWindow[] = {
-    Field({reg::kCropWidth, 0}, SonyField::kWidth, shift, 0xFFFF),
-    Field({reg::kCropHeight, 0}, SonyField::kHeight, 0, 0xFFFF),
-    Field({reg::kCropLeft, 0}, SonyField::kLeft, shift, 0xFFFF, left),
-    Field({reg::kCropTop, 0}, SonyField::kTop, 0, 0xFFFF, top),
-};
+inline constexpr const FieldRow (&kBinnedWindow)[4] = kReducedWindow<shift, left, top>;
+inline constexpr const uint16_t (&kTemperature)[6] = kTemperature121;
+
+// The full frame's sensor window, its crop from `left` (in units of
+// 1 << `shift`) and row 12; binned, the crop alone.
 template <uint8_t shift, uint16_t left>
 inline constexpr FieldWrite kWindows[] = {
-    FieldWrite(ProgramEnd::kEach, kFullWindow<shift, left>),
+    FieldWrite(ProgramEnd::kEach, kFullWindow<shift, left, 12>),
     FieldWrite(ProgramEnd::kEach, kBinnedWindow<shift>),
 };
 
@@ -103,34 +69,6 @@ inline constexpr RegRow kSetup[] = {
 inline constexpr RegRow kOutput[] = {P(kPage2, 0x05, 0x10), P(kPage2, 0x0E, 0x01), P(kPage2, 0x1C, 0x10),
                                      P(kPage4, 0x54, 0x00), P(kPage4, 0x55, 0x00), P(kPage4, 0x12, 0x09),
                                      P(kPage2, 0x36, 0xF0)};
-inline constexpr RegRow kPause30[] = {Pause(30)};
-// Standby released, the gate closed, then opened (whose result counts).
-inline constexpr RegRow kRelaunch[] = {P(kPage2, 0x00, 0x00), Pause(25), {reg::kGate, 0}, Pause(10)};
-inline constexpr RegRow kGateOpen[] = {{reg::kGate, 0xFFFF}};
-inline constexpr RegRow kGateClosed[] = {{reg::kGate, 0}};
-inline constexpr RegRow kStandby[] = {P(kPage2, 0x00, 0x01)};
-inline constexpr RegRow kStillStop[] = {{reg::kGate, 0}, Pause(10), {reg::kGate, 0}, P(kPage2, 0x00, 0x01)};
-
-inline constexpr SonyStepRow kStart[] = {
-    RunStep(BoardRows(ProgramEnd::kEach, kPause30)),
-    RunStep(BoardRows(ProgramEnd::kStops, kPll), StepEnd::kStops),
-    RunStep(BoardRows(ProgramEnd::kStops, kSetup), StepEnd::kStops),
-    DoStep(SonyStep::kBitDepth),
-    RunStep(BoardRows(ProgramEnd::kStops, kOutput), StepEnd::kStops),
-    DoStep(SonyStep::kMode),
-    RunStep(BoardRows(ProgramEnd::kEach, kRelaunch)),
-    RunStep(BoardRows(ProgramEnd::kStops, kGateOpen), StepEnd::kResult),
-};
-inline constexpr SonyStepRow kStop[] = {
-    RunStep(BoardRows(ProgramEnd::kEach, kGateClosed)),
-    RunStep(BoardRows(ProgramEnd::kStops, kStandby), StepEnd::kResult),
-};
-inline constexpr SonyStepRow kStill[] = {
-    RunStep(BoardRows(ProgramEnd::kEach, kStillStop)),
-    DoStep(SonyStep::kMode),
-    RunStep(BoardRows(ProgramEnd::kEach, kRelaunch)),
-    RunStep(BoardRows(ProgramEnd::kStops, kGateOpen), StepEnd::kResult),
-};
 
 // The readout modes, then the mode's whole window; the later boards switch
 // the readout on board register 0x2000 first.
@@ -138,13 +76,9 @@ inline constexpr RegRow kFullMode[] = {P(kPage2, 0x0D, 0x00), P(kPage5, 0x00, 0x
 inline constexpr RegRow kBinnedMode[] = {P(kPage2, 0x0D, 0x11), P(kPage5, 0x00, 0x00)};
 inline constexpr RegRow kNewFullMode[] = {{reg::kBinMode, 0}, P(kPage2, 0x0D, 0x00), P(kPage5, 0x00, 0x03)};
 inline constexpr RegRow kNewBinnedMode[] = {{reg::kBinMode, 1}, P(kPage2, 0x0D, 0x11), P(kPage5, 0x00, 0x00)};
-template <const RegRow* rows, uint16_t n>
-inline constexpr SonyStepRow kMode[] = {RunStep(BoardRows(ProgramEnd::kEach, rows, n)), DoStep(SonyStep::kWindow)};
 inline constexpr SonySteps kReadouts[] = {SonySteps(kMode<kFullMode, 2>), SonySteps(kMode<kBinnedMode, 2>)};
 inline constexpr SonySteps kNewReadouts[] = {SonySteps(kMode<kNewFullMode, 3>), SonySteps(kMode<kNewBinnedMode, 3>)};
 
-// Page-2 register 0x1D latches the temperature into page 0x12's 0x1E/0x1F.
-inline constexpr uint16_t kTemperature[6] = {kPage2, 0x1D01, kPage2, 0x1D00, 0x121E, 0x121F};
 inline constexpr FrameRead kFrames = {FrameForm::kExtraByVersion, kNewFrom, kNewTo, 100.0};
 inline constexpr uint32_t kFrameLines[] = {0, 1554};
 
@@ -173,9 +107,9 @@ constexpr SonySensor Describe(bool newBoard, const SonySteps (&readouts)[2]) {
   s.temperature = kTemperature;
   s.readouts = readouts;
   s.readoutCount = 2;
-  s.start = kStart;
+  s.start = kBridgeStart<true, kPll, 4, kSetup, std::size(kSetup), kOutput, std::size(kOutput)>;
   s.stopSteps = kStop;
-  s.still = kStill;
+  s.still = kStillUnscaled;
   s.frameRead = &kFrames;
   s.rowsOppositeAt = 1u;
   return s;

@@ -108,7 +108,7 @@ constexpr SonySensor Describe(const SonySteps& start, const SonySteps (&readouts
   s.readoutCount = 2;
   s.start = start;
   s.stopSteps = m04::kStop;
-  s.still = m04::kStill;
+  s.still = m04::kStillUnscaled;
   s.frameRead = &kFrames;
   s.rowsOppositeAt = 1u;
   return s;

@@ -49,7 +49,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     return Write(s_->exposure.write,
-                 ExposureValues(s_->exposure, time, Resolution(), lineLength_, windowHeight_, HighBitDepth()));
+                 ExposureValues(s_->exposure, time, TimingIndex(), lineLength_, windowHeight_, HighBitDepth()));
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
@@ -65,7 +65,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       bWriteReg(s_->packets->tailRegister, p.tail);
       bWriteReg(s_->packets->countRegister, static_cast<uint16_t>(p.packets));
     }
-    const SonyLine line = SonyLineLength(s_->speed, level, Resolution(), Link(), HighBitDepth(), windowWidth_);
+    const SonyLine line = SonyLineLength(s_->speed, level, TimingIndex(), Link(), HighBitDepth(), windowWidth_);
     lineLength_ = line.length;
     if (!s_->lineWrite.count) return bWriteReg(sonyreg::kLineLength, line.written);
     FieldValues v;
@@ -88,6 +88,13 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     ReapplySpeed();
     bFifoReset();
     bLegacyInit(3);
+  }
+
+  // The description's bin/skip steps in a reduced resolution.
+  HRESULT SetBinSkipMode(int32_t mode) override {  // 31
+    if (!s_->binSkip.count) return SonyBoardBase::SetBinSkipMode(mode);
+    Steps(s_->binSkip);
+    return S_OK;
   }
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
@@ -188,8 +195,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {
     if (!s_->still.count) return SonyBoard::StillSwitch(res, entering, still);
+    stillFrom_ = Resolution();
+    stillTime_ = Pl().CurExpoTime();
+    stillSkipped_ = Pl().skip != 0;
+    entering_ = entering != 0;
     Pl().resolution = StillTarget(res, entering);
-    stillEntering_ = entering != 0;
     return Steps(s_->still);
   }
 
@@ -259,7 +269,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       case SonyStep::kMode:
         return Mode();
       case SonyStep::kStillLine:
-        return StillLine(step.value);
+        return StillExposure(true, step.value);
       // The CMOS boards' own steps have no meaning on these boards.
       case SonyStep::kSensorPoll:
       case SonyStep::kRequest:
@@ -299,18 +309,33 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       case SonyStep::kExposureAgain:
         LOG_DEBUG("%s", "CallExpoProcTime");
         return Pl().ExpoProcTime(true);
+      case SonyStep::kProgramBySkip:
+        return Run(Pl().skip ? step.high : step.program);
+      case SonyStep::kStillExposure:
+        return StillExposure(step.value == 1);
     }
     return S_OK;
   }
 
-  // Entering a still: the line of speed `level` (or the current one's),
-  // 5 ms, then the exposure in force in the new line; leaving: the speed
-  // again, line and exposure.
-  HRESULT StillLine(uint32_t level) {
-    if (!stillEntering_) return ReapplySpeed();
-    SetSpeed(static_cast<uint16_t>(level == kStillAtCurrentSpeed ? Pl().speed : level));
-    host::SleepMs(5);
-    return SetExpoTime(Pl().CurExpoTime());
+  // The still's exposure on the way in, scaled from the time and the
+  // resolution the switch began with, after the line of speed `level` (or the
+  // current one's) and 5 ms where the line goes first; on the way out the
+  // speed again where the line goes first on the way in.
+  HRESULT StillExposure(bool lineFirst, uint32_t level = kStillAtCurrentSpeed) {
+    if (!entering_) return lineFirst ? ReapplySpeed() : S_OK;
+    if (lineFirst) {
+      SetSpeed(static_cast<uint16_t>(level == kStillAtCurrentSpeed ? Pl().speed : level));
+      host::SleepMs(5);
+    }
+    const bool keeps = s_->stillScaleUnlessSkipped && stillSkipped_;
+    return SetExpoTime(StillExposureTime(stillTime_, keeps ? 1 : s_->stillExposureFactor, stillFrom_, Resolution()));
+  }
+
+  // The index of the exposure's and speed's tables: a skipped reduced
+  // readout's own where the description has one.
+  uint8_t TimingIndex() {
+    const uint8_t r = Resolution();
+    return r != 0 && s_->skippedIndex && Pl().skip ? s_->skippedIndex : r;
   }
 
   bool CgTableHere() {
@@ -330,7 +355,12 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   const SonySensor& base_;
   const SonySensor* s_;
   uint16_t windowWidth_, windowHeight_;
-  bool stillEntering_ = false;  // the still switch in progress goes to the still
+  // What a still switch began with: the resolution, the exposure time and
+  // the skip setting, and whether it enters the still.
+  uint8_t stillFrom_ = 0;
+  uint32_t stillTime_ = 0;
+  bool stillSkipped_ = false;
+  bool entering_ = false;
 };
 
 }  // namespace

@@ -96,6 +96,13 @@ uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent, double factor) {
   return 0;
 }
 
+uint32_t StillExposureTime(uint32_t timeUs, uint8_t factor, uint8_t from, uint8_t to) {
+  if (factor < 2 || from == to) return timeUs;
+  if (to != 0) return timeUs / factor;
+  const uint64_t t = uint64_t{timeUs} * factor;
+  return t > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(t);
+}
+
 uint32_t SonyExposureLines(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength) {
   const double clock = e.clocks.count ? e.clocks[res] : e.clockMHz;
   uint64_t n = 0;

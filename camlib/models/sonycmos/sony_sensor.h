@@ -249,6 +249,11 @@ enum class SonyStep : uint8_t {
   kLegacyStep,         // the legacy start's step `value`
   kFifoReset,          // the board's FIFO reset
   kExposureAgain,      // the pipeline's exposure again, forced
+  kProgramBySkip,      // `program` with the skip setting off, `high` with it on
+  // Entering a still: the exposure of the time at the switch's start scaled
+  // as stillExposureFactor says, after the line of the current speed and 5 ms where
+  // `value` is 1; leaving it: the speed again where `value` is 1.
+  kStillExposure,
 };
 // kStillLine's value on the Sony boards: the still keeps the current speed's line.
 constexpr uint32_t kStillAtCurrentSpeed = 0xFFFF;
@@ -338,13 +343,15 @@ struct SonySensor {
   uint8_t readoutCount = 0;
   const BoardChipCheck* startCheck = nullptr;  // kChipCheck's
   SonySteps start, still;
-  // The still's exposure (kStillLine): the time as it is (0), or in the other
-  // resolution's lines: times the factor leaving a resolution other than 0,
-  // divided by it leaving resolution 0.
+  // The still's exposure (kStillLine, kStillExposure): the time as it is (0),
+  // or in the other resolution's lines: times the factor leaving a resolution
+  // other than 0, divided by it leaving resolution 0 (kStillExposure: as it
+  // is within one resolution).
   uint8_t stillExposureFactor = 0;
   uint16_t fpgaVersionRegister = 0;  // read from the board on every call (0: the family's way)
-  // The FPGA version read once at open (0: none), and the description that
-  // boards from version `newerFrom` on take instead of this one.
+  // The FPGA version read once at open (0: none; on the Sony boards the
+  // open's chip check reads it), and the description that boards from
+  // version `newerFrom` on take instead of this one.
   uint16_t versionAtOpen = 0;
   uint16_t newerFrom = 0;
   const struct SonySensor* newer = nullptr;
@@ -414,6 +421,16 @@ struct SonySensor {
   // Sensors whose gain code counts from an offset: the gain is scaled by
   // this factor before it is coded, whatever the conversion gain (0: never).
   double gainFactor = 0;
+  // A reduced readout whose timing follows the skip setting: at a resolution
+  // other than 0 with skip on, the exposure's tables by resolution and the
+  // speed's columns take this index (0: the resolution's own).
+  uint8_t skippedIndex = 0;
+  // The bin/skip switch (family slot 31), run while a reduced resolution is
+  // on (none: the family's own).
+  SonySteps binSkip;
+  // With kStillExposure a skipped readout keeps the still's exposure as it is
+  // whatever stillExposureFactor says.
+  bool stillScaleUnlessSkipped = false;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
@@ -480,6 +497,11 @@ HRESULT RunSteps(const SonySteps& steps, Step&& step) {
 // The sensor's gain code of `percent` under `rule`; the rules in dB steps
 // code the gain scaled by `factor`.
 uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent, double factor = 1.0);
+
+// The still's exposure of `timeUs` on the way from resolution `from` to
+// `to`: times `factor` into resolution 0, divided by it out of it (within
+// 32 bits), as it is within one resolution or with a factor of 0 or 1.
+uint32_t StillExposureTime(uint32_t timeUs, uint8_t factor, uint8_t from, uint8_t to);
 
 // Lines of an exposure of `timeUs` at resolution `res` with a line of
 // `lineLength` clocks, at least the resolution's least lines.
