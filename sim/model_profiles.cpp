@@ -62,6 +62,7 @@
 #include "models/group05/atr3cmos09050kpa_r2.h"
 #include "models/group05/atr3cmos25940kmb.h"
 #include "models/group05/atr3cmos25940kpb.h"
+#include "models/group06/e3cmos06300kmb.h"
 #include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos04190kma.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
@@ -825,6 +826,33 @@ constexpr ModelProfile SonyProfile() {
       m = m.Crop(reg::kCropWidth, reg::kCropHeight, static_cast<uint8_t>(1u << f.shift));
   }
   return m;
+}
+
+// A Sony-board model whose sensor on the board's I2C master times the frame
+// itself and answers its identifier at each start-up: the identifier's
+// register (a second register preset with its answer), the sizes of the
+// resolutions by the board's mode register 0x2000, the sample width at
+// 0x0200, the 4-byte tail, the line length from `line` and the frame length
+// in three bytes from `frame` at the exposure clock of the first mode.
+template <const vantrel::SonySensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile SonyI2cProfile(uint16_t line, uint16_t frame) {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
+  constexpr const vantrel::SensorIdWait& kWait = *kSensor.idWait;
+  constexpr double kClockMHz =
+      kSensor.exposure.clocks.count ? kSensor.exposure.clocks.rows[0] : kSensor.exposure.clockMHz;
+  const ModelProfile m =
+      ModelProfile(kRow.pid[0], kSecond.pid[0])
+          .Endpoint(1)
+          .Chip(VSIM_CHIP_I2C, kWait.reg[0], kWait.id[0])
+          .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+                  (kRow.model.flag & vantrel::modelflag::kMono) != 0,
+                  (kRow.model.flag & vantrel::modelflag::kRaw14) ? 14 : 12)
+          .WideSamplesAt(vantrel::sonyreg::kHighBitDepth)
+          .ModesOfRow(vantrel::sonyreg::kBinMode, kRow)
+          .Trailer(4)
+          .SensorLines(kClockMHz, line, frame);
+  return kWait.reg[1] ? m.Preset({kWait.reg[1], 0}, {kWait.id[1], 0}) : m;
 }
 
 // The sensors of MTR3CMOS02830KMA and MTR3CMOS02810KPA on the 74 MHz I/O-line
@@ -1781,6 +1809,8 @@ constexpr ModelProfile kProfiles[] = {
         .Trailer(68).Crop(vantrel::board1280::kCropWidth, vantrel::board1280::kCropHeight, 4),
     Sensor294aList<vantrel::group06::mtr3cmos10300kpa::kEntry, vantrel::group06::mtr3cmos10300kpa::kSensor>(),
     Sensor294aList<vantrel::group06::mtr3cmos10300kpar2::kEntry, vantrel::group06::mtr3cmos10300kpar2::kSensor>(),
+    // E3CMOS06300KMB: 7 in 0x3037 over I2C, HMAX 0x302F, VMAX 0x302C at 54.6 MHz.
+    SonyI2cProfile<vantrel::group06::e3cmos06300kmb::kSensor, vantrel::group06::e3cmos06300kmb::kEntry>(0x302F, 0x302C),
     // MTR3CMOS15620KPA: chip 0x1254 in board register 0xFFFF, the colour 3952 x 3952 sensor behind the
     // bridge, a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 36 MHz; its gate 0x0A00 is
     // a switch (1 open), not a count of frames.

@@ -916,5 +916,50 @@ TEST(Group6Rows, CooledSmallRows) {
   }
 }
 
+// The monochrome 3072 x 2048 camera on the board's I2C master: both rows,
+// two resolutions that are also its stills, 14 bits, fully known.
+TEST(Group6Rows, Mono3072I2cRows) {
+  const struct {
+    uint16_t pid;
+    uint64_t flag;
+    const char16_t* name;
+    uint32_t block;
+  } rows[] = {{0x10F8, 0x81004051, u"E3CMOS06300KMB", 524288}, {0x10F9, 0x81004111, u"E3CMOS06300KMB(USB2.0)", 262144}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << std::hex << r.pid);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, r.flag);
+    EXPECT_EQ(std::u16string(s->model.name), r.name);
+    EXPECT_EQ(s->blockSize, r.block);
+    EXPECT_EQ(s->model.maxspeed, 2u);
+    EXPECT_EQ(s->defspeed, 2u);
+    EXPECT_EQ(s->model.preview, 2u);
+    EXPECT_EQ(s->model.still, 2u);
+    EXPECT_EQ(s->model.maxfanspeed, 0u);
+    EXPECT_EQ(s->model.ioctrol, 0u);
+    EXPECT_EQ(s->model.xpixsz, 2.4f);
+    EXPECT_EQ(s->model.ypixsz, 2.4f);
+    EXPECT_EQ(s->modeByteA, 4);
+    EXPECT_EQ(s->curve, 0);
+    EXPECT_EQ(s->bitdepth, 14);
+    EXPECT_EQ(s->gainMin, 100);
+    EXPECT_EQ(s->gainMax, 5000);
+    EXPECT_EQ(s->gainDef, 100);
+    EXPECT_EQ(s->expoMin, 244u);
+    EXPECT_EQ(s->expoMax, 2000000u);
+    EXPECT_EQ(s->expoDef, 94000u);
+    ASSERT_NE(s->resTable, nullptr);
+    const uint32_t sizes[2][4] = {{3072, 2048, 30, 1}, {1536, 1024, 50, 2}};
+    for (uint32_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(s->resTable[i].width, sizes[i][0]) << i;
+      EXPECT_EQ(s->resTable[i].height, sizes[i][1]) << i;
+      EXPECT_EQ(s->resTable[i].fps, sizes[i][2]) << i;
+      EXPECT_EQ(s->resTable[i].pitchNum, sizes[i][3]) << i;
+    }
+  }
+  EXPECT_FALSE(Group06SimulatorOnly("e3cmos06300kmb"));
+}
+
 }  // namespace
 }  // namespace vantrel

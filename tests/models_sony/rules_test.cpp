@@ -91,6 +91,43 @@ TEST(SonyRules, ExposureLinesByRuleClockFactorAndLeast) {
   }
 }
 
+// Lines truncated rather than rounded, and a long exposure's frame cut to
+// what the sensor's 17 frame-length bits hold.
+TEST(SonyRules, TruncatedLinesAndTheLongestFrame) {
+  static constexpr double kClocks[] = {54.6, 27.3};
+  static constexpr uint8_t kTimes[] = {1, 2};
+  SonyExposure e;
+  e.rule = SonyLineRule::kTruncated;
+  e.clocks = kClocks;
+  e.linesTimes = kTimes;
+  e.clockMHz = 54.6;
+  e.shutter = {7, 0, 8, 8};
+  e.frameMargin = 2145;
+  e.frameHeightTimes = 0;
+  e.frameAtMost = 0x1FFFF;
+  const struct {
+    uint32_t timeUs;
+    uint8_t res;
+    int32_t line;
+    uint32_t lines, frame, shutter;
+  } cases[] = {
+      {244, 0, 840, 15, 2145, 2130},          // 13322.4 / 840 = 15.86: 15, not 16
+      {10000, 1, 420, 1300, 2145, 845},       // 273000 / 420 = 650, counted twice
+      {0, 1, 420, 1, 2145, 2144},             // none, doubled: still the least one
+      {2016339, 0, 840, 131062, 0x1FFFE, 8},  // the longest frame 17 bits hold, less one
+      {2016354, 0, 840, 131063, 0x1FFFF, 8},  // and from there on the longest itself
+      {2000000, 1, 420, 260000, 0x1FFFF, 8},  // 260008 lines would not fit
+      {1000, 0, 0, 1, 2145, 2144},            // no line length: no count, so the least
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.timeUs << " us at " << int{c.res});
+    EXPECT_EQ(c.lines, SonyExposureLines(e, c.timeUs, c.res, c.line));
+    const FieldValues v = ExposureValues(e, c.timeUs, c.res, c.line, 0);
+    EXPECT_EQ(c.frame, v.frame);
+    EXPECT_EQ(c.shutter, v.shutter);
+  }
+}
+
 TEST(SonyRules, FrameLengthFixedOrFromTheWindowHeight) {
   static constexpr uint32_t kFixed[] = {0, 1225, 0, 0};
   static constexpr uint8_t kTimes[] = {1, 1, 1, 2};

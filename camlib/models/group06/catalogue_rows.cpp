@@ -15,6 +15,7 @@
 #include "models/group06/e3cmos05040kpa.h"
 #include "models/group06/e3cmos05040kpb.h"
 #include "models/group06/e3cmos05040kpb_r2.h"
+#include "models/group06/e3cmos06300kmb.h"
 #include "models/group06/e3cmos10070kpa.h"
 #include "models/group06/e3cmos11670kpa.h"
 #include "models/group06/e3cmos19850kpf.h"
@@ -71,6 +72,7 @@ constexpr Model kModels[] = {
     e3cmos11670kpa::kEntry,
     atr3cmos00390kma::kEntry,
     atr3cmos00500kma::kEntry,
+    e3cmos06300kmb::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

@@ -183,6 +183,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {
     if (!s_->still.count) return SonyBoard::StillSwitch(res, entering, still);
     Pl().resolution = StillTarget(res, entering);
+    entering_ = entering != 0;
     return Steps(s_->still);
   }
 
@@ -252,10 +253,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       }
       case SonyStep::kMode:
         return Mode();
+      case SonyStep::kStillLine:
+        return StillLine();
       // The CMOS boards' own steps have no meaning on these boards.
       case SonyStep::kSensorPoll:
       case SonyStep::kRequest:
-      case SonyStep::kStillLine:
         return S_OK;
       case SonyStep::kFlush:
         return DdrFlush();
@@ -296,6 +298,15 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     return S_OK;
   }
 
+  // Into a still the sensor runs at the speed-0 line with the exposure as
+  // it is; out of it the user's speed (and the exposure) again.
+  HRESULT StillLine() {
+    if (!entering_) return ReapplySpeed();
+    SetSpeed(uint16_t{0});
+    host::SleepMs(5);
+    return SetExpoTime(Pl().CurExpoTime());
+  }
+
   bool CgTableHere() {
     const uint8_t r = Resolution();
     return s_->cg && r < 32 && (s_->cg->tableAt >> r & 1);
@@ -313,6 +324,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   const SonySensor& base_;
   const SonySensor* s_;
   uint16_t windowWidth_, windowHeight_;
+  bool entering_ = false;  // the still switch goes into a still
 };
 
 }  // namespace

@@ -140,6 +140,7 @@ enum class SonyLineRule : uint8_t {
   kHalfUp,       // LinesHalfUp
   kRounded,      // ExposureLines
   kAfterOffset,  // LinesAfterOffset with the resolution's offset
+  kTruncated,    // trunc(t x clock / L) in double precision
 };
 
 struct SonyExposure {
@@ -161,6 +162,9 @@ struct SonyExposure {
   // the next exposure stays as it was (0: never).
   uint32_t halveFrom = 0;
   ByIndex<uint32_t> frameLinesHigh;  // by resolution at high bit depth, in place of frameLines
+  // The longest frame the sensor's frame-length registers hold (0: no
+  // limit); a longer exposure's frame is cut to it.
+  uint32_t frameAtMost = 0;
 };
 
 // Gain in percent to the sensor's code.
