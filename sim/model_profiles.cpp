@@ -62,6 +62,7 @@
 #include "models/group05/atr3cmos09050kpa_r2.h"
 #include "models/group05/atr3cmos25940kmb.h"
 #include "models/group05/atr3cmos25940kpb.h"
+#include "models/group06/e3cmos02300kpc.h"
 #include "models/group06/e3cmos06300kmb.h"
 #include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos04190kma.h"
@@ -1811,6 +1812,8 @@ constexpr ModelProfile kProfiles[] = {
     Sensor294aList<vantrel::group06::mtr3cmos10300kpar2::kEntry, vantrel::group06::mtr3cmos10300kpar2::kSensor>(),
     // E3CMOS06300KMB: 7 in 0x3037 over I2C, HMAX 0x302F, VMAX 0x302C at 54.6 MHz.
     SonyI2cProfile<vantrel::group06::e3cmos06300kmb::kSensor, vantrel::group06::e3cmos06300kmb::kEntry>(0x302F, 0x302C),
+    // E3CMOS02300KPC: 0x39 in 0x3010 over I2C, HMAX 0x301B, VMAX 0x3018.
+    SonyI2cProfile<vantrel::group06::e3cmos02300kpc::kSensor, vantrel::group06::e3cmos02300kpc::kEntry>(0x301B, 0x3018),
     // MTR3CMOS15620KPA: chip 0x1254 in board register 0xFFFF, the colour 3952 x 3952 sensor behind the
     // bridge, a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 36 MHz; its gate 0x0A00 is
     // a switch (1 open), not a count of frames.

@@ -128,6 +128,32 @@ TEST(SonyRules, TruncatedLinesAndTheLongestFrame) {
   }
 }
 
+// Lines of the time less a fixed offset, truncated toward zero: a time
+// below the offset is the least line.
+TEST(SonyRules, LinesAfterATimeOffset) {
+  SonyExposure e;
+  e.rule = SonyLineRule::kLessTime;
+  e.clockMHz = 150.5;
+  e.timeOffsetUs = 3.85;
+  const struct {
+    uint32_t timeUs;
+    int32_t line;
+    uint32_t lines;
+  } cases[] = {
+      {244, 3750, 9},       // 240.15 x 150.5 / 3750 = 9.64
+      {32894, 3750, 1319},  // 1319.99
+      {32895, 3750, 1320},  // 1320.03
+      {3, 3750, 1},         // -0.03 toward zero: none, so the least
+      {0, 3750, 1},         // negative: the least
+      {94000, 4500, 3143},  // 93996.15 x 150.5 / 4500 = 3143.65
+      {1000, 0, 1},         // no line length: the least
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.timeUs << " us at " << c.line);
+    EXPECT_EQ(c.lines, SonyExposureLines(e, c.timeUs, 0, c.line));
+  }
+}
+
 TEST(SonyRules, FrameLengthFixedOrFromTheWindowHeight) {
   static constexpr uint32_t kFixed[] = {0, 1225, 0, 0};
   static constexpr uint8_t kTimes[] = {1, 1, 1, 2};

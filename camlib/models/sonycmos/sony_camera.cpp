@@ -182,6 +182,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {
     if (!s_->still.count) return SonyBoard::StillSwitch(res, entering, still);
+    stillFrom_ = Resolution();
     Pl().resolution = StillTarget(res, entering);
     entering_ = entering != 0;
     return Steps(s_->still);
@@ -299,12 +300,16 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
   // Into a still the sensor runs at the speed-0 line with the exposure as
-  // it is; out of it the user's speed (and the exposure) again.
+  // it is (or scaled by the modes' bins); out of it the user's speed (and
+  // the exposure) again.
   HRESULT StillLine() {
     if (!entering_) return ReapplySpeed();
     SetSpeed(uint16_t{0});
     host::SleepMs(5);
-    return SetExpoTime(Pl().CurExpoTime());
+    const uint32_t t = Pl().CurExpoTime();
+    if (!s_->stillExposureByModes) return SetExpoTime(t);
+    const uint32_t from = stillFrom_ + 1u, to = Resolution() + 1u;
+    return SetExpoTime(from * from * t / (to * to));
   }
 
   bool CgTableHere() {
@@ -325,6 +330,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   const SonySensor* s_;
   uint16_t windowWidth_, windowHeight_;
   bool entering_ = false;  // the still switch goes into a still
+  uint8_t stillFrom_ = 0;  // the resolution the still switch left
 };
 
 }  // namespace

@@ -119,6 +119,10 @@ uint32_t SonyExposureLines(const SonyExposure& e, uint32_t timeUs, uint8_t res, 
     case SonyLineRule::kTruncated:
       n = CountOfLines(std::trunc(static_cast<double>(timeUs) * clock / static_cast<double>(lineLength)));
       break;
+    case SonyLineRule::kLessTime:
+      n = CountOfLines(
+          std::trunc((static_cast<double>(timeUs) - e.timeOffsetUs) * clock / static_cast<double>(lineLength)));
+      break;
   }
   if (e.linesTimes.count) n *= e.linesTimes[res];
   if (n > 0xFFFFFFFFu) n = 0xFFFFFFFFu;  // kept within 32 bits

@@ -49,6 +49,9 @@ struct SonyBoardSensor {
   uint32_t gatePauseMs = 0;  // between the gate's two writes
   uint16_t frameExtraBytes = 4;
   int32_t initialLine = 0;
+  // The open without the legacy start's steps, ending in the board's stream
+  // step 0 (its result the open's) in place of the chip check.
+  bool openEndsStopped = false;
 };
 
 // A table indexed by resolution or speed; indexes beyond it take its last
@@ -141,6 +144,7 @@ enum class SonyLineRule : uint8_t {
   kRounded,      // ExposureLines
   kAfterOffset,  // LinesAfterOffset with the resolution's offset
   kTruncated,    // trunc(t x clock / L) in double precision
+  kLessTime,     // trunc((t - timeOffsetUs) x clock / L) in double precision
 };
 
 struct SonyExposure {
@@ -165,6 +169,7 @@ struct SonyExposure {
   // The longest frame the sensor's frame-length registers hold (0: no
   // limit); a longer exposure's frame is cut to it.
   uint32_t frameAtMost = 0;
+  double timeOffsetUs = 0;  // kLessTime
 };
 
 // Gain in percent to the sensor's code.
@@ -413,6 +418,10 @@ struct SonySensor {
   // The sensor's identifier awaited over the I2C master by kChipCheck, in
   // place of `startCheck` (null: none).
   const SensorIdWait* idWait = nullptr;
+  // The still's exposure (kStillLine) scaled by the modes' bins, which are
+  // the mode + 1: (from + 1)^2 x E / (to + 1)^2 in 32 bits, in place of
+  // stillExposureFactor.
+  bool stillExposureByModes = false;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
