@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint16_t kUsb3 = 0x3723, kUsb2 = 0x4723;
 const char kSuite[] = "E3cmos02300kpcWrites";
-constexpr HRESULT kChipTimeout = static_cast<HRESULT>(0x8007001F);
 
 constexpr Row S(uint16_t reg, uint32_t value) { return {'S', reg, static_cast<uint16_t>(value)}; }
 constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value)}; }
@@ -166,13 +165,9 @@ const bool kAdded = AddCases({
     {kSuite, "Stop", {StopWrites(kUsb3, {S(0x3003, 1)})}},
     {kSuite,
      "SilentSensor",
-     {{kUsb3,
-       {Open(), Size(0)},
-       {{"no identifier",
-         // Every identifier read fails: the start given up once more than
-         // 2000 ms have passed, nothing programmed.
-         {ExpoGain(100), FailWrites(0x3010, 1000), Returns(kChipTimeout, Start(0)), ExpoGain(100)},
-         {S(0x3014, 0), P(2000), S(0x3014, 0)}}}}}},
+     {// Every identifier read fails: retried every 30 ms, the start given up
+      // once more than 2000 ms have passed.
+      SilentSensorStart(kUsb3, FailWrites(0x3010, 1000), {S(0x3014, 0)})}},
 });
 
 // The open: on firmware from revision 256 the new open request, then on

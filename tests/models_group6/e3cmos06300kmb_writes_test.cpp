@@ -10,7 +10,6 @@ namespace {
 
 constexpr uint16_t kUsb3 = 0x10F8, kUsb2 = 0x10F9;
 const char kSuite[] = "E3cmos06300kmbWrites";
-constexpr HRESULT kChipTimeout = static_cast<HRESULT>(0x8007001F);
 
 constexpr Row S(uint16_t reg, uint32_t value) { return {'S', reg, static_cast<uint16_t>(value)}; }
 constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value)}; }
@@ -194,13 +193,9 @@ const bool kAdded = AddCases({
     {kSuite, "Stop", {StopWrites(kUsb3, kBase)}},
     {kSuite,
      "SilentSensor",
-     {{kUsb3,
-       {Open(), Size(0)},
-       {{"no identifier",
-         // Every identifier read fails: retried every 30 ms, the start
-         // given up once more than 2000 ms have passed, nothing programmed.
-         {ExpoGain(100), FailWrites(0x3037, 1000), Returns(kChipTimeout, Start(0)), ExpoGain(100)},
-         Join<Row>({Gain(0), {P(2000)}, Gain(0)})}}}}},
+     {// Every identifier read fails: retried every 30 ms, the start given up
+      // once more than 2000 ms have passed.
+      SilentSensorStart(kUsb3, FailWrites(0x3037, 1000), Gain(0))}},
 });
 
 }  // namespace

@@ -154,6 +154,35 @@ TEST(SonyRules, LinesAfterATimeOffset) {
   }
 }
 
+// Lines of a line counted in a share of its clocks, rounded half up, by the
+// resolution's factor.
+TEST(SonyRules, LinesOfAScaledLine) {
+  static constexpr double kFactors[] = {22.18, 30.5};
+  SonyExposure e;
+  e.rule = SonyLineRule::kScaledLine;
+  e.clocks = kFactors;
+  e.lineDivisor = 2.46;
+  const struct {
+    uint32_t timeUs;
+    uint8_t res;
+    int32_t line;
+    uint32_t lines;
+  } cases[] = {
+      {244, 0, 1120, 12},      // 5411.92 / 455.28 + 0.5 = 12.39
+      {244, 1, 1120, 16},      // 7442 / 455.28 + 0.5 = 16.85
+      {39195, 0, 1120, 1909},  // 1909.48
+      {39196, 0, 1120, 1910},  // 1909.53, rounded up
+      {94000, 0, 3360, 1526},  // 2084920 / 1365.85 + 0.5
+      {0, 0, 1120, 1},         // none: the least
+      {1000, 0, 0, 1},         // no line length: the least
+      {0xFFFFFFFFu, 1, 1, 1},  // beyond 32 bits: none, so the least
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.timeUs << " us at " << int{c.res});
+    EXPECT_EQ(c.lines, SonyExposureLines(e, c.timeUs, c.res, c.line));
+  }
+}
+
 TEST(SonyRules, FrameLengthFixedOrFromTheWindowHeight) {
   static constexpr uint32_t kFixed[] = {0, 1225, 0, 0};
   static constexpr uint8_t kTimes[] = {1, 1, 1, 2};

@@ -11,6 +11,7 @@
 #include "models/group06/atr3cmos19850kmb_kpb.h"
 #include "models/group06/atr3cmos45920kmb.h"
 #include "models/group06/e3cmos02300kpc.h"
+#include "models/group06/e3cmos03100kpa.h"
 #include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/e3cmos04090kpa.h"
 #include "models/group06/e3cmos05040kpa.h"
@@ -75,6 +76,7 @@ constexpr Model kModels[] = {
     atr3cmos00500kma::kEntry,
     e3cmos06300kmb::kEntry,
     e3cmos02300kpc::kEntry,
+    e3cmos03100kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

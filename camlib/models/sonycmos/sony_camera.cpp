@@ -125,6 +125,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     FieldValues v;
     v.value = level;
     if (s_->blackRule == SonyBlackRule::kFourUpAt8Bit && !HighBitDepth()) v.value = static_cast<uint16_t>(level << 4);
+    if (s_->blackRule == SonyBlackRule::kSixUpAt8Bit && !HighBitDepth()) v.value = static_cast<uint16_t>(level << 6);
     if (s_->blackRule == SonyBlackRule::kTwoUpAt8Bit)
       v.value = HighBitDepth() ? level >> 2 : static_cast<uint16_t>(level << 2);
     return Write(s_->black, v);

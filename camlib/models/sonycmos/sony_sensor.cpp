@@ -123,6 +123,10 @@ uint32_t SonyExposureLines(const SonyExposure& e, uint32_t timeUs, uint8_t res, 
       n = CountOfLines(
           std::trunc((static_cast<double>(timeUs) - e.timeOffsetUs) * clock / static_cast<double>(lineLength)));
       break;
+    case SonyLineRule::kScaledLine:
+      n = CountOfLines(
+          std::trunc(static_cast<double>(timeUs) * clock / (static_cast<double>(lineLength) / e.lineDivisor) + 0.5));
+      break;
   }
   if (e.linesTimes.count) n *= e.linesTimes[res];
   if (n > 0xFFFFFFFFu) n = 0xFFFFFFFFu;  // kept within 32 bits

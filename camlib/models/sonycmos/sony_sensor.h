@@ -145,6 +145,7 @@ enum class SonyLineRule : uint8_t {
   kAfterOffset,  // LinesAfterOffset with the resolution's offset
   kTruncated,    // trunc(t x clock / L) in double precision
   kLessTime,     // trunc((t - timeOffsetUs) x clock / L) in double precision
+  kScaledLine,   // trunc(t x clock / (L / lineDivisor) + 0.5) in double precision
 };
 
 struct SonyExposure {
@@ -170,6 +171,7 @@ struct SonyExposure {
   // limit); a longer exposure's frame is cut to it.
   uint32_t frameAtMost = 0;
   double timeOffsetUs = 0;  // kLessTime
+  double lineDivisor = 1;   // kScaledLine
 };
 
 // Gain in percent to the sensor's code.
@@ -190,6 +192,7 @@ enum class SonyBlackRule : uint8_t {
   kRaw,           // the level as given
   kFourUpAt8Bit,  // 8-bit data carries the level four bits up
   kTwoUpAt8Bit,   // 8-bit data carries the level two bits up, wider data two bits down
+  kSixUpAt8Bit,   // 8-bit data carries the level six bits up (16 bits kept)
 };
 
 // Line lengths of one speed by resolution column (the last for any beyond
