@@ -141,18 +141,14 @@ inline constexpr ResolutionRow kResolutions[] = {{1920, 1200, 30, 1, 1}, {960, 6
 inline constexpr ColourData kColour = {
     {452, 256, 466}, {1.570252, -0.379806, -0.190446, -0.372453, 1.792895, -0.420442, 0.130588, -0.718955, 1.588367}};
 
-inline constexpr Model kEntry = Model(u"E3CMOS02300KPC", "e3cmos02300kpc")
-                                    .Usb3(0x3723, 0x4723, u"E3CMOS02300KPC(USB2.0)")
-                                    .Flags(f::kVariant0 | f::kUsb3 | f::kRaw12 | f::kDdrAny | f::kRaw8)
-                                    .Speed(2, 1)
-                                    .Resolutions(kResolutions)
-                                    .Stills(2)
-                                    .PixelSize(3.75f)
-                                    .Mosaic(kGRBG)
-                                    .Curve()
-                                    .MaxGain(5000)
-                                    .Exposure(244, 2000000, 94000)
-                                    .Colour(kColour)
+inline constexpr Model kEntry = I2cColourCamera(Model(u"E3CMOS02300KPC", "e3cmos02300kpc")
+                                                    .Usb3(0x3723, 0x4723, u"E3CMOS02300KPC(USB2.0)")
+                                                    .Flags(f::kVariant0 | f::kUsb3 | f::kRaw12 | f::kDdrAny | f::kRaw8)
+                                                    .Speed(2, 1)
+                                                    .Resolutions(kResolutions)
+                                                    .Stills(2)
+                                                    .PixelSize(3.75f),
+                                                kColour)
                                     .Factory(SonyFactory<kSensor>)
                                     .SimulatorOnly();
 

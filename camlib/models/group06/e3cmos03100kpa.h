@@ -124,18 +124,15 @@ inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 25, 1, 1}, {1920, 
 inline constexpr ColourData kColour = {
     {466, 256, 448}, {1.421647, -0.441686, 0.020039, -0.261778, 1.460618, -0.198840, 0.153489, -0.689408, 1.535918}};
 
-inline constexpr Model kEntry = Model(u"E3CMOS03100KPA", "e3cmos03100kpa")
-                                    .Usb3(0x4008, 0x4009, u"E3CMOS03100KPA(USB2.0)")
-                                    .Flags(f::kVariant0 | f::kUsb3 | f::kRaw14 | f::kBlackLevel | f::kDdrAny | f::kRaw8)
-                                    .Speed(2, 2)
-                                    .Resolutions(kResolutions)
-                                    .PixelSize(2.5f)
-                                    .Mosaic(kGRBG)
-                                    .Curve()
-                                    .MaxGain(5000)
-                                    .Exposure(244, 2000000, 94000)
-                                    .Colour(kColour)
-                                    .Factory(SonyFactory<kSensor>)
-                                    .SimulatorOnly();
+inline constexpr Model kEntry =
+    I2cColourCamera(Model(u"E3CMOS03100KPA", "e3cmos03100kpa")
+                        .Usb3(0x4008, 0x4009, u"E3CMOS03100KPA(USB2.0)")
+                        .Flags(f::kVariant0 | f::kUsb3 | f::kRaw14 | f::kBlackLevel | f::kDdrAny | f::kRaw8)
+                        .Speed(2, 2)
+                        .Resolutions(kResolutions)
+                        .PixelSize(2.5f),
+                    kColour)
+        .Factory(SonyFactory<kSensor>)
+        .SimulatorOnly();
 
 }  // namespace vantrel::group06::e3cmos03100kpa

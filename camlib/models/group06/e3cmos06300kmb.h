@@ -166,16 +166,15 @@ inline constexpr SonySensor kSensor = [] {
 
 inline constexpr ResolutionRow kResolutions[] = {{3072, 2048, 30, 1, 1}, {1536, 1024, 50, 2, 1}};
 
-inline constexpr Model kEntry = Model(u"E3CMOS06300KMB", "e3cmos06300kmb")
-                                    .Usb3(0x10F8, 0x10F9, u"E3CMOS06300KMB(USB2.0)")
-                                    .Flags(f::kVariant0 | f::kMono | f::kUsb3 | f::kRaw14 | f::kDdrAny | f::kRaw8)
-                                    .Speed(2, 2)
-                                    .Resolutions(kResolutions)
-                                    .Stills(2)
-                                    .PixelSize(2.4f)
-                                    .Mosaic(kMono)
-                                    .MaxGain(5000)
-                                    .Exposure(244, 2000000, 94000)
-                                    .Factory(SonyFactory<kSensor>);
+inline constexpr Model kEntry =
+    I2cSensorCamera(Model(u"E3CMOS06300KMB", "e3cmos06300kmb")
+                        .Usb3(0x10F8, 0x10F9, u"E3CMOS06300KMB(USB2.0)")
+                        .Flags(f::kVariant0 | f::kMono | f::kUsb3 | f::kRaw14 | f::kDdrAny | f::kRaw8)
+                        .Speed(2, 2)
+                        .Resolutions(kResolutions)
+                        .Stills(2)
+                        .PixelSize(2.4f)
+                        .Mosaic(kMono))
+        .Factory(SonyFactory<kSensor>);
 
 }  // namespace vantrel::group06::e3cmos06300kmb
