@@ -62,6 +62,9 @@
 #include "models/group05/atr3cmos09050kpa_r2.h"
 #include "models/group05/atr3cmos25940kmb.h"
 #include "models/group05/atr3cmos25940kpb.h"
+#include "models/group06/e3cmos02300kpc.h"
+#include "models/group06/e3cmos03100kpa.h"
+#include "models/group06/e3cmos06300kmb.h"
 #include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos01580kma.h"
 #include "models/group06/mtr3cmos02300kma.h"
@@ -832,6 +835,31 @@ constexpr ModelProfile SonyProfile() {
       m = m.Crop(reg::kCropWidth, reg::kCropHeight, static_cast<uint8_t>(1u << f.shift));
   }
   return m;
+}
+
+// A Sony-board model whose sensor on the board's I2C master times the frame
+// itself and answers its identifier at each start-up: the identifier's
+// register (a second register preset with its answer), the sizes of the
+// resolutions by the board's mode register 0x2000, the sample width at
+// 0x0200, the 4-byte tail, the line length from `line` and the frame length
+// in three bytes from `frame`, lines of `clockMHz`.
+template <const vantrel::SonySensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile SonyI2cProfile(double clockMHz, uint16_t line, uint16_t frame) {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
+  constexpr const vantrel::SensorIdWait& kWait = *kSensor.idWait;
+  const ModelProfile m =
+      ModelProfile(kRow.pid[0], kSecond.pid[0])
+          .Endpoint(1)
+          .Chip(VSIM_CHIP_I2C, kWait.reg[0], kWait.id[0])
+          .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+                  (kRow.model.flag & vantrel::modelflag::kMono) != 0,
+                  (kRow.model.flag & vantrel::modelflag::kRaw14) ? 14 : 12)
+          .WideSamplesAt(vantrel::sonyreg::kHighBitDepth)
+          .ModesOfRow(vantrel::sonyreg::kBinMode, kRow)
+          .Trailer(4)
+          .SensorLines(clockMHz, line, frame);
+  return kWait.reg[1] ? m.Preset({kWait.reg[1], 0}, {kWait.id[1], 0}) : m;
 }
 
 // The sensors of MTR3CMOS02830KMA and MTR3CMOS02810KPA on the 74 MHz I/O-line
@@ -1818,6 +1846,16 @@ constexpr ModelProfile kProfiles[] = {
         .Trailer(68).Crop(vantrel::board1280::kCropWidth, vantrel::board1280::kCropHeight, 4),
     Sensor294aList<vantrel::group06::mtr3cmos10300kpa::kEntry, vantrel::group06::mtr3cmos10300kpa::kSensor>(),
     Sensor294aList<vantrel::group06::mtr3cmos10300kpar2::kEntry, vantrel::group06::mtr3cmos10300kpar2::kSensor>(),
+    // E3CMOS06300KMB: 7 in 0x3037 over I2C, HMAX 0x302F, VMAX 0x302C at 54.6 MHz.
+    SonyI2cProfile<vantrel::group06::e3cmos06300kmb::kSensor, vantrel::group06::e3cmos06300kmb::kEntry>(54.6, 0x302F,
+                                                                                                       0x302C),
+    // E3CMOS02300KPC: 0x39 in 0x3010 over I2C, HMAX 0x301B, VMAX 0x3018 at 150.5 MHz.
+    SonyI2cProfile<vantrel::group06::e3cmos02300kpc::kSensor, vantrel::group06::e3cmos02300kpc::kEntry>(150.5, 0x301B,
+                                                                                                       0x3018),
+    // E3CMOS03100KPA: 0x23 in 0x3484 and 0x01 in 0x3485 over I2C, HMAX 0x301B, VMAX 0x3018, lines of
+    // 22.18 x 2.46 MHz.
+    SonyI2cProfile<vantrel::group06::e3cmos03100kpa::kSensor, vantrel::group06::e3cmos03100kpa::kEntry>(
+        22.18 * 2.46, 0x301B, 0x3018),
     // MTR3CMOS15620KPA: chip 0x1254 in board register 0xFFFF, the colour 3952 x 3952 sensor behind the
     // bridge, a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 36 MHz; its gate 0x0A00 is
     // a switch (1 open), not a count of frames.

@@ -1065,5 +1065,144 @@ TEST(Group6Rows, BoardTimedRows) {
   EXPECT_DOUBLE_EQ(colour->colorMatrix[8], 1.353906);
 }
 
+// The monochrome 3072 x 2048 camera on the board's I2C master: both rows,
+// two resolutions that are also its stills, 14 bits, fully known.
+TEST(Group6Rows, Mono3072I2cRows) {
+  const struct {
+    uint16_t pid;
+    uint64_t flag;
+    const char16_t* name;
+    uint32_t block;
+  } rows[] = {{0x10F8, 0x81004051, u"E3CMOS06300KMB", 524288}, {0x10F9, 0x81004111, u"E3CMOS06300KMB(USB2.0)", 262144}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << std::hex << r.pid);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, r.flag);
+    EXPECT_EQ(std::u16string(s->model.name), r.name);
+    EXPECT_EQ(s->blockSize, r.block);
+    EXPECT_EQ(s->model.maxspeed, 2u);
+    EXPECT_EQ(s->defspeed, 2u);
+    EXPECT_EQ(s->model.preview, 2u);
+    EXPECT_EQ(s->model.still, 2u);
+    EXPECT_EQ(s->model.maxfanspeed, 0u);
+    EXPECT_EQ(s->model.ioctrol, 0u);
+    EXPECT_EQ(s->model.xpixsz, 2.4f);
+    EXPECT_EQ(s->model.ypixsz, 2.4f);
+    EXPECT_EQ(s->modeByteA, 4);
+    EXPECT_EQ(s->curve, 0);
+    EXPECT_EQ(s->bitdepth, 14);
+    EXPECT_EQ(s->gainMin, 100);
+    EXPECT_EQ(s->gainMax, 5000);
+    EXPECT_EQ(s->gainDef, 100);
+    EXPECT_EQ(s->expoMin, 244u);
+    EXPECT_EQ(s->expoMax, 2000000u);
+    EXPECT_EQ(s->expoDef, 94000u);
+    ASSERT_NE(s->resTable, nullptr);
+    const uint32_t sizes[2][4] = {{3072, 2048, 30, 1}, {1536, 1024, 50, 2}};
+    for (uint32_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(s->resTable[i].width, sizes[i][0]) << i;
+      EXPECT_EQ(s->resTable[i].height, sizes[i][1]) << i;
+      EXPECT_EQ(s->resTable[i].fps, sizes[i][2]) << i;
+      EXPECT_EQ(s->resTable[i].pitchNum, sizes[i][3]) << i;
+    }
+  }
+  EXPECT_FALSE(Group06SimulatorOnly("e3cmos06300kmb"));
+}
+
+// The colour 1920 x 1200 camera on the board's I2C master: both rows, two
+// resolutions that are also its stills, 12 bits, the colour data, and the
+// simulator alone (its base list is known in part).
+TEST(Group6Rows, Colour1920I2cRows) {
+  const struct {
+    uint16_t pid;
+    uint64_t flag;
+    const char16_t* name;
+    uint32_t block;
+  } rows[] = {{0x3723, 0x81002041, u"E3CMOS02300KPC", 524288}, {0x4723, 0x81002101, u"E3CMOS02300KPC(USB2.0)", 262144}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << std::hex << r.pid);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, r.flag);
+    EXPECT_EQ(std::u16string(s->model.name), r.name);
+    EXPECT_EQ(s->blockSize, r.block);
+    EXPECT_EQ(s->model.maxspeed, 2u);
+    EXPECT_EQ(s->defspeed, 1u);
+    EXPECT_EQ(s->model.preview, 2u);
+    EXPECT_EQ(s->model.still, 2u);
+    EXPECT_EQ(s->model.xpixsz, 3.75f);
+    EXPECT_EQ(s->model.ypixsz, 3.75f);
+    EXPECT_EQ(s->modeByteA, 3);
+    EXPECT_EQ(s->curve, 1);
+    EXPECT_EQ(s->bitdepth, 12);
+    EXPECT_EQ(s->gainMax, 5000);
+    EXPECT_EQ(s->expoMin, 244u);
+    EXPECT_EQ(s->expoMax, 2000000u);
+    EXPECT_EQ(s->expoDef, 94000u);
+    ASSERT_NE(s->resTable, nullptr);
+    const uint32_t sizes[2][4] = {{1920, 1200, 30, 1}, {960, 600, 65, 2}};
+    for (uint32_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(s->resTable[i].width, sizes[i][0]) << i;
+      EXPECT_EQ(s->resTable[i].height, sizes[i][1]) << i;
+      EXPECT_EQ(s->resTable[i].fps, sizes[i][2]) << i;
+      EXPECT_EQ(s->resTable[i].pitchNum, sizes[i][3]) << i;
+    }
+    const uint32_t wb[3] = {452, 256, 466};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s->wbGain[i], wb[i]) << i;
+    const double matrix[9] = {1.570252,  -0.379806, -0.190446, -0.372453, 1.792895,
+                              -0.420442, 0.130588,  -0.718955, 1.588367};
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(s->colorMatrix[i], matrix[i]) << i;
+  }
+  EXPECT_TRUE(Group06SimulatorOnly("e3cmos02300kpc"));
+}
+
+// The colour 2048 x 1536 camera of 14-bit readout on the board's I2C
+// master: both rows, its full and 1920 x 1080 modes without stills of
+// their own, the black level, the colour data, the simulator alone.
+TEST(Group6Rows, Colour2048I2cRows) {
+  const struct {
+    uint16_t pid;
+    uint64_t flag;
+    const char16_t* name;
+    uint32_t block;
+  } rows[] = {{0x4008, 0x81404041, u"E3CMOS03100KPA", 524288}, {0x4009, 0x81404101, u"E3CMOS03100KPA(USB2.0)", 262144}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << std::hex << r.pid);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->model.flag, r.flag);
+    EXPECT_EQ(std::u16string(s->model.name), r.name);
+    EXPECT_EQ(s->blockSize, r.block);
+    EXPECT_EQ(s->model.maxspeed, 2u);
+    EXPECT_EQ(s->defspeed, 2u);
+    EXPECT_EQ(s->model.preview, 2u);
+    EXPECT_EQ(s->model.still, 0u);
+    EXPECT_EQ(s->model.xpixsz, 2.5f);
+    EXPECT_EQ(s->model.ypixsz, 2.5f);
+    EXPECT_EQ(s->modeByteA, 3);
+    EXPECT_EQ(s->curve, 1);
+    EXPECT_EQ(s->bitdepth, 14);
+    EXPECT_EQ(s->gainMax, 5000);
+    EXPECT_EQ(s->expoMin, 244u);
+    EXPECT_EQ(s->expoMax, 2000000u);
+    EXPECT_EQ(s->expoDef, 94000u);
+    ASSERT_NE(s->resTable, nullptr);
+    const uint32_t sizes[2][3] = {{2048, 1536, 25}, {1920, 1080, 30}};
+    for (uint32_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(s->resTable[i].width, sizes[i][0]) << i;
+      EXPECT_EQ(s->resTable[i].height, sizes[i][1]) << i;
+      EXPECT_EQ(s->resTable[i].fps, sizes[i][2]) << i;
+      EXPECT_EQ(s->resTable[i].pitchNum, 1u) << i;
+    }
+    const uint32_t wb[3] = {466, 256, 448};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s->wbGain[i], wb[i]) << i;
+    const double matrix[9] = {1.421647,  -0.441686, 0.020039,  -0.261778, 1.460618,
+                              -0.198840, 0.153489,  -0.689408, 1.535918};
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(s->colorMatrix[i], matrix[i]) << i;
+  }
+  EXPECT_TRUE(Group06SimulatorOnly("e3cmos03100kpa"));
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -91,6 +91,98 @@ TEST(SonyRules, ExposureLinesByRuleClockFactorAndLeast) {
   }
 }
 
+// Lines truncated rather than rounded, and a long exposure's frame cut to
+// what the sensor's 17 frame-length bits hold.
+TEST(SonyRules, TruncatedLinesAndTheLongestFrame) {
+  static constexpr double kClocks[] = {54.6, 27.3};
+  static constexpr uint8_t kTimes[] = {1, 2};
+  SonyExposure e;
+  e.rule = SonyLineRule::kTruncated;
+  e.clocks = kClocks;
+  e.linesTimes = kTimes;
+  e.clockMHz = 54.6;
+  e.shutter = {7, 0, 8, 8};
+  e.frameMargin = 2145;
+  e.frameHeightTimes = 0;
+  e.frameAtMost = 0x1FFFF;
+  const struct {
+    uint32_t timeUs;
+    uint8_t res;
+    int32_t line;
+    uint32_t lines, frame, shutter;
+  } cases[] = {
+      {244, 0, 840, 15, 2145, 2130},          // 13322.4 / 840 = 15.86: 15, not 16
+      {10000, 1, 420, 1300, 2145, 845},       // 273000 / 420 = 650, counted twice
+      {0, 1, 420, 1, 2145, 2144},             // none, doubled: still the least one
+      {2016339, 0, 840, 131062, 0x1FFFE, 8},  // the longest frame 17 bits hold, less one
+      {2016354, 0, 840, 131063, 0x1FFFF, 8},  // and from there on the longest itself
+      {2000000, 1, 420, 260000, 0x1FFFF, 8},  // 260008 lines would not fit
+      {1000, 0, 0, 1, 2145, 2144},            // no line length: no count, so the least
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.timeUs << " us at " << int{c.res});
+    EXPECT_EQ(c.lines, SonyExposureLines(e, c.timeUs, c.res, c.line));
+    const FieldValues v = ExposureValues(e, c.timeUs, c.res, c.line, 0);
+    EXPECT_EQ(c.frame, v.frame);
+    EXPECT_EQ(c.shutter, v.shutter);
+  }
+}
+
+// Lines of the time less a fixed offset, truncated toward zero: a time
+// below the offset is the least line.
+TEST(SonyRules, LinesAfterATimeOffset) {
+  SonyExposure e;
+  e.rule = SonyLineRule::kLessTime;
+  e.clockMHz = 150.5;
+  e.timeOffsetUs = 3.85;
+  const struct {
+    uint32_t timeUs;
+    int32_t line;
+    uint32_t lines;
+  } cases[] = {
+      {244, 3750, 9},       // 240.15 x 150.5 / 3750 = 9.64
+      {32894, 3750, 1319},  // 1319.99
+      {32895, 3750, 1320},  // 1320.03
+      {3, 3750, 1},         // -0.03 toward zero: none, so the least
+      {0, 3750, 1},         // negative: the least
+      {94000, 4500, 3143},  // 93996.15 x 150.5 / 4500 = 3143.65
+      {1000, 0, 1},         // no line length: the least
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.timeUs << " us at " << c.line);
+    EXPECT_EQ(c.lines, SonyExposureLines(e, c.timeUs, 0, c.line));
+  }
+}
+
+// Lines of a line counted in a share of its clocks, rounded half up, by the
+// resolution's factor.
+TEST(SonyRules, LinesOfAScaledLine) {
+  static constexpr double kFactors[] = {22.18, 30.5};
+  SonyExposure e;
+  e.rule = SonyLineRule::kScaledLine;
+  e.clocks = kFactors;
+  e.lineDivisor = 2.46;
+  const struct {
+    uint32_t timeUs;
+    uint8_t res;
+    int32_t line;
+    uint32_t lines;
+  } cases[] = {
+      {244, 0, 1120, 12},      // 5411.92 / 455.28 + 0.5 = 12.39
+      {244, 1, 1120, 16},      // 7442 / 455.28 + 0.5 = 16.85
+      {39195, 0, 1120, 1909},  // 1909.48
+      {39196, 0, 1120, 1910},  // 1909.53, rounded up
+      {94000, 0, 3360, 1526},  // 2084920 / 1365.85 + 0.5
+      {0, 0, 1120, 1},         // none: the least
+      {1000, 0, 0, 1},         // no line length: the least
+      {0xFFFFFFFFu, 1, 1, 1},  // beyond 32 bits: none, so the least
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.timeUs << " us at " << int{c.res});
+    EXPECT_EQ(c.lines, SonyExposureLines(e, c.timeUs, c.res, c.line));
+  }
+}
+
 TEST(SonyRules, FrameLengthFixedOrFromTheWindowHeight) {
   static constexpr uint32_t kFixed[] = {0, 1225, 0, 0};
   static constexpr uint8_t kTimes[] = {1, 1, 1, 2};

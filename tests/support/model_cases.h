@@ -383,4 +383,17 @@ inline std::vector<Camera> LineTimes(std::initializer_list<LineTimeRow> rows,
 }
 inline std::vector<Step> ModelSpeed(int64_t level) { return {SetSpeed(level)}; }
 
+// A camera opened and sized whose sensor `silence` keeps from answering its
+// identifier: the start fails with 0x8007001F after at least `waitMs` of
+// the simulator's clock and programs nothing between the gain writes
+// `gain` (100 %) before and after it.
+inline Camera SilentSensorStart(uint16_t product, Step silence, const Rows& gain, uint16_t waitMs = 2000) {
+  constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
+  return {product,
+          {Open(), Size(0)},
+          {{"silent sensor",
+            {silence, ExpoGain(100), Returns(kTimeout, Start(0)), ExpoGain(100)},
+            Join<Row>({gain, {{'P', 0, waitMs}}, gain})}}};
+}
+
 }  // namespace vantrel::test::cases

@@ -10,11 +10,14 @@
 #include "models/group06/atr3cmos07040kpb.h"
 #include "models/group06/atr3cmos19850kmb_kpb.h"
 #include "models/group06/atr3cmos45920kmb.h"
+#include "models/group06/e3cmos02300kpc.h"
+#include "models/group06/e3cmos03100kpa.h"
 #include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/e3cmos04090kpa.h"
 #include "models/group06/e3cmos05040kpa.h"
 #include "models/group06/e3cmos05040kpb.h"
 #include "models/group06/e3cmos05040kpb_r2.h"
+#include "models/group06/e3cmos06300kmb.h"
 #include "models/group06/e3cmos10070kpa.h"
 #include "models/group06/e3cmos11670kpa.h"
 #include "models/group06/e3cmos19850kpf.h"
@@ -85,6 +88,9 @@ constexpr Model kModels[] = {
     mtr3cmos05000kmar2::kEntry,
     mtr3cmos05000kpa::kEntry,
     mtr3cmos01580kma::kEntry,
+    e3cmos06300kmb::kEntry,
+    e3cmos02300kpc::kEntry,
+    e3cmos03100kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

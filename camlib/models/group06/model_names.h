@@ -91,4 +91,12 @@ constexpr Model CooledSmall(const Model& m) {
       .MaxGain(5000);
 }
 
+// The cameras whose sensor sits on the board's I2C master and times the
+// frame itself: gain to 5000 %, exposures of 244 us to 2 s (94 ms by
+// default); the colour ones in the GRBG mosaic with the tone curve.
+constexpr Model I2cSensorCamera(const Model& m) { return m.MaxGain(5000).Exposure(244, 2000000, 94000); }
+constexpr Model I2cColourCamera(const Model& m, const ColourData& colour) {
+  return I2cSensorCamera(m).Mosaic(kGRBG).Curve().Colour(colour);
+}
+
 }  // namespace vantrel::group06

@@ -76,7 +76,11 @@ HRESULT SonyBoardBase::GetFpgaVersion(uint16_t* version) {  // 146
   return bReadReg(sonyreg::kFpgaVersion, version);
 }
 
-HRESULT SonyBoardBase::OpenBoard() { return OpenWithChipCheck(*this, sensor_.open); }
+HRESULT SonyBoardBase::OpenBoard() {
+  if (!sensor_.openEndsStopped) return OpenWithChipCheck(*this, sensor_.open);
+  const HRESULT hr = bOpenUSB(false, false);
+  return hr < 0 ? hr : bLegacyInit(0);
+}
 
 HRESULT SonyBoardBase::WriteModeAndDepth() {
   const RegRow rows[] = {vantrel::Pause(50),

@@ -134,6 +134,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     FieldValues v;
     v.value = level;
     if (s_->blackRule == SonyBlackRule::kFourUpAt8Bit && !HighBitDepth()) v.value = static_cast<uint16_t>(level << 4);
+    if (s_->blackRule == SonyBlackRule::kSixUpAt8Bit && !HighBitDepth()) v.value = static_cast<uint16_t>(level << 6);
     if (s_->blackRule == SonyBlackRule::kTwoUpAt8Bit)
       v.value = HighBitDepth() ? level >> 2 : static_cast<uint16_t>(level << 2);
     return Write(s_->black, v);
@@ -261,6 +262,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       case SonyStep::kResetHw:
         return ResetHW();
       case SonyStep::kChipCheck:
+        if (s_->idWait) return WaitSensorId(*this, *s_->idWait);
         return s_->startCheck ? ChipCheck(*this, *s_->startCheck, "InitSensor", false) : S_OK;
       case SonyStep::kReadout: {
         const HRESULT hr = Mode();
@@ -326,6 +328,10 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     if (lineFirst) {
       SetSpeed(static_cast<uint16_t>(level == kStillAtCurrentSpeed ? Pl().speed : level));
       host::SleepMs(5);
+    }
+    if (s_->stillExposureByModes) {
+      const uint32_t from = stillFrom_ + 1u, to = Resolution() + 1u;
+      return SetExpoTime(from * from * stillTime_ / (to * to));
     }
     const bool keeps = s_->stillScaleUnlessSkipped && stillSkipped_;
     return SetExpoTime(StillExposureTime(stillTime_, keeps ? 1 : s_->stillExposureFactor, stillFrom_, Resolution()));

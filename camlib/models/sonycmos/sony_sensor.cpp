@@ -67,6 +67,13 @@ uint16_t ScaledGainCode(double factor, uint16_t percent, double stepsPerDecade) 
   return static_cast<uint16_t>(static_cast<int32_t>(code));
 }
 
+// A count of lines computed in double precision: 0 when it is no count of
+// 32 bits (negative, too large, or no number, as from a line of 0).
+uint64_t CountOfLines(double lines) {
+  constexpr double kTwoTo32 = 4294967296.0;
+  return lines >= 0.0 && lines < kTwoTo32 ? static_cast<uint64_t>(lines) : 0;
+}
+
 }  // namespace
 
 uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent, double factor) {
@@ -116,6 +123,17 @@ uint32_t SonyExposureLines(const SonyExposure& e, uint32_t timeUs, uint8_t res, 
     case SonyLineRule::kAfterOffset:
       n = LinesAfterOffset(timeUs, static_cast<uint32_t>(clock), e.offset[res], lineLength);
       break;
+    case SonyLineRule::kTruncated:
+      n = CountOfLines(std::trunc(static_cast<double>(timeUs) * clock / static_cast<double>(lineLength)));
+      break;
+    case SonyLineRule::kLessTime:
+      n = CountOfLines(
+          std::trunc((static_cast<double>(timeUs) - e.timeOffsetUs) * clock / static_cast<double>(lineLength)));
+      break;
+    case SonyLineRule::kScaledLine:
+      n = CountOfLines(
+          std::trunc(static_cast<double>(timeUs) * clock / (static_cast<double>(lineLength) / e.lineDivisor) + 0.5));
+      break;
   }
   if (e.linesTimes.count) n *= e.linesTimes[res];
   if (n > 0xFFFFFFFFu) n = 0xFFFFFFFFu;  // kept within 32 bits
@@ -148,7 +166,7 @@ FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, 
   const FrameShutter fs = ApplyShutterRule(n, fixed ? fixed : windowHeight * times + e.frameMargin, e.shutter);
   FieldValues v;
   v.shutter = fs.shutter;
-  v.frame = fs.frameLength;
+  v.frame = e.frameAtMost && fs.frameLength > e.frameAtMost ? e.frameAtMost : fs.frameLength;
   v.line = line;
   return v;
 }

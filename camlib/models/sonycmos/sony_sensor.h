@@ -19,6 +19,7 @@
 #include "models/common/model_entry.h"
 #include "models/common/packet_layout.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_id_wait.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_usb3_pattern.h"
 
@@ -48,6 +49,9 @@ struct SonyBoardSensor {
   uint32_t gatePauseMs = 0;  // between the gate's two writes
   uint16_t frameExtraBytes = 4;
   int32_t initialLine = 0;
+  // The open without the legacy start's steps, ending in the board's stream
+  // step 0 (its result the open's) in place of the chip check.
+  bool openEndsStopped = false;
 };
 
 // A table indexed by resolution or speed; indexes beyond it take its last
@@ -139,6 +143,9 @@ enum class SonyLineRule : uint8_t {
   kHalfUp,       // LinesHalfUp
   kRounded,      // ExposureLines
   kAfterOffset,  // LinesAfterOffset with the resolution's offset
+  kTruncated,    // trunc(t x clock / L) in double precision
+  kLessTime,     // trunc((t - timeOffsetUs) x clock / L) in double precision
+  kScaledLine,   // trunc(t x clock / (L / lineDivisor) + 0.5) in double precision
 };
 
 struct SonyExposure {
@@ -160,6 +167,11 @@ struct SonyExposure {
   // the next exposure stays as it was (0: never).
   uint32_t halveFrom = 0;
   ByIndex<uint32_t> frameLinesHigh;  // by resolution at high bit depth, in place of frameLines
+  // The longest frame the sensor's frame-length registers hold (0: no
+  // limit); a longer exposure's frame is cut to it.
+  uint32_t frameAtMost = 0;
+  double timeOffsetUs = 0;  // kLessTime
+  double lineDivisor = 1;   // kScaledLine
 };
 
 // Gain in percent to the sensor's code.
@@ -180,6 +192,7 @@ enum class SonyBlackRule : uint8_t {
   kRaw,           // the level as given
   kFourUpAt8Bit,  // 8-bit data carries the level four bits up
   kTwoUpAt8Bit,   // 8-bit data carries the level two bits up, wider data two bits down
+  kSixUpAt8Bit,   // 8-bit data carries the level six bits up (16 bits kept)
 };
 
 // Line lengths of one speed by resolution column (the last for any beyond
@@ -223,7 +236,7 @@ enum class SonyStep : uint8_t {
   kBitDepth,        // the board's bit-depth register from the pipeline's setting
   kWindow,          // the current resolution's whole window
   kResetHw,         // the board's hardware reset
-  kChipCheck,       // the sensor's chip check of the start-up
+  kChipCheck,       // the sensor's chip check of the start-up (or its identifier awaited)
   kReadout,         // the resolution's readout steps, then the speed again
   kMode,            // the resolution's readout steps alone
   kProgramAt,       // `program` at the resolutions of mask `value`, `high` at the others
@@ -234,7 +247,8 @@ enum class SonyStep : uint8_t {
   kStillLine,       // entering a still: the speed-0 line and the exposure again (see
                     // stillExposureFactor; on the Sony boards: the line of speed
                     // `value`, or the current speed's with kStillAtCurrentSpeed,
-                    // 5 ms, then the exposure in force); else the speed again
+                    // 5 ms, then the exposure of the switch's start, scaled as
+                    // kStillExposure's); else the speed again
   kSpeed,           // the speed again (and the exposure)
   kExposure,        // an exposure of `value` microseconds
   kExpoGain,        // the pipeline's exposure and gain again
@@ -345,8 +359,8 @@ struct SonySensor {
   SonySteps start, still;
   // The still's exposure (kStillLine, kStillExposure): the time as it is (0),
   // or in the other resolution's lines: times the factor leaving a resolution
-  // other than 0, divided by it leaving resolution 0 (kStillExposure: as it
-  // is within one resolution).
+  // other than 0, divided by it leaving resolution 0 (on the Sony boards: as
+  // it is within one resolution).
   uint8_t stillExposureFactor = 0;
   uint16_t fpgaVersionRegister = 0;  // read from the board on every call (0: the family's way)
   // The FPGA version read once at open (0: none; on the Sony boards the
@@ -431,6 +445,13 @@ struct SonySensor {
   // With kStillExposure a skipped readout keeps the still's exposure as it is
   // whatever stillExposureFactor says.
   bool stillScaleUnlessSkipped = false;
+  // The sensor's identifier awaited over the I2C master by kChipCheck, in
+  // place of `startCheck` (null: none).
+  const SensorIdWait* idWait = nullptr;
+  // The still's exposure (kStillLine) scaled by the modes' bins, which are
+  // the mode + 1: (from + 1)^2 x E / (to + 1)^2 in 32 bits, in place of
+  // stillExposureFactor.
+  bool stillExposureByModes = false;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
