@@ -62,6 +62,7 @@
 #include "models/group05/atr3cmos09050kpa_r2.h"
 #include "models/group05/atr3cmos25940kmb.h"
 #include "models/group05/atr3cmos25940kpb.h"
+#include "models/group06/e3cmos00390kmb_kpb.h"
 #include "models/group06/mtr3cmos01310kmb.h"
 #include "models/group06/mtr3cmos04190kma.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
@@ -596,6 +597,10 @@ class ModelProfile {
       c.focusStartRegister = start;
     });
   }
+  // Frames no faster than `fps` a second, however short the programmed frame.
+  constexpr ModelProfile AtMostFps(uint32_t fps) const {
+    return With([&](VsimConfig& c) { c.shortestFrameUs = (1000000u + fps - 1) / fps; });
+  }
   constexpr ModelProfile LightSource(uint16_t level, uint16_t on) const {
     return With([&](VsimConfig& c) {
       c.lightLevelRegister = level;
@@ -771,6 +776,7 @@ class ModelProfile {
     out->focusStartRegister = c.focusStartRegister;
     out->lightLevelRegister = c.lightLevelRegister;
     out->lightSwitchRegister = c.lightSwitchRegister;
+    out->shortestFrameUs = c.shortestFrameUs;
     out->product = product;
     out->vendor = vendor;
   }
@@ -1184,6 +1190,9 @@ constexpr ModelProfile kProfiles[] = {
     // (three readout modes by 0x2000): from their descriptions.
     SonyProfile<vantrel::group01::e3cmos00390kma::kSensor, vantrel::group01::e3cmos00390kma::kEntry>(),
     SonyProfile<vantrel::group01::e3cmos00390kma::kSensor, vantrel::group01::e3cmos00390kma::kEntryKpa>(),
+    // E3CMOS00390KMB/KPB: the same sensor read at up to its rated 300 frames a second.
+    SonyProfile<vantrel::group06::e3cmos00390kmb::kSensor, vantrel::group06::e3cmos00390kmb::kEntry>().AtMostFps(300),
+    SonyProfile<vantrel::group06::e3cmos00390kmb::kSensor, vantrel::group06::e3cmos00390kmb::kEntryKpb>().AtMostFps(300),
     SonyProfile<vantrel::group01::e3cmos02300kma::kSensorKma, vantrel::group01::e3cmos02300kma::kEntry>()
         .Versions(1, 0x0102),
     SonyProfile<vantrel::group01::e3cmos02300kma::kSensorKpb, vantrel::group01::e3cmos02300kma::kEntryKpb>()

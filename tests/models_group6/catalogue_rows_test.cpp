@@ -916,5 +916,61 @@ TEST(Group6Rows, CooledSmallRows) {
   }
 }
 
+// The 720 x 540 high-rate pair: both rows of each, the flags of the USB 3
+// row and its twin's, the colour model's mosaic, curve and colour data, and
+// what they share (6.9 um, speed 2, one resolution at 300 frames a second,
+// gain to 5000 %, exposure 30 us to 15 s, 12 bits, 793,984-byte frames in
+// 0x40000-byte blocks); both run on real boards.
+TEST(Group6Rows, HighRate720Rows) {
+  struct Row {
+    uint16_t pid;
+    const char16_t* name;
+    uint64_t flag;
+    uint8_t bayer;
+  };
+  const Row rows[] = {{0x116E, u"E3CMOS00390KMB", 0x1081002459u, 4}, {0x1170, u"E3CMOS00390KPB", 0x1081002449u, 1}};
+  for (const Row& r : rows) {
+    for (const bool usb2 : {false, true}) {
+      SCOPED_TRACE(std::string(usb2 ? "USB 2.0 row of " : "USB 3 row of ") + std::to_string(r.pid));
+      const ModelSlot* s = FindModelSlot(static_cast<uint16_t>(r.pid + (usb2 ? 1 : 0)));
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->model.flag, usb2 ? (r.flag & ~uint64_t{0x40}) | 0x100 : r.flag);
+      EXPECT_EQ(std::u16string(s->model.name), std::u16string(r.name) + (usb2 ? u"(USB2.0)" : u""));
+      EXPECT_EQ(s->frameBytes, 793984u);
+      EXPECT_EQ(s->blockSize, 0x40000u);
+      EXPECT_EQ(s->bitdepth, 12);
+      EXPECT_EQ(s->model.maxspeed, 2u);
+      EXPECT_EQ(s->defspeed, 2u);
+      EXPECT_EQ(s->model.preview, 1u);
+      EXPECT_EQ(s->model.still, 0u);
+      EXPECT_EQ(s->model.xpixsz, 6.9f);
+      EXPECT_EQ(s->model.ypixsz, 6.9f);
+      EXPECT_EQ(s->modeByteA, r.bayer);
+      EXPECT_EQ(s->deftectarget, 100);
+      EXPECT_EQ(s->gainMin, 100);
+      EXPECT_EQ(s->gainMax, 5000);
+      EXPECT_EQ(s->gainDef, 100);
+      EXPECT_EQ(s->expoMin, 30u);
+      EXPECT_EQ(s->expoMax, 15000000u);
+      EXPECT_EQ(s->expoDef, 1000u);
+      ASSERT_NE(s->resTable, nullptr);
+      EXPECT_EQ(s->resTable[0].width, 720u);
+      EXPECT_EQ(s->resTable[0].height, 540u);
+      EXPECT_EQ(s->resTable[0].fps, 300u);
+    }
+  }
+  const ModelSlot* colour = FindModelSlot(0x1170);
+  ASSERT_NE(colour, nullptr);
+  EXPECT_NE(colour->curve, 0);
+  EXPECT_EQ(FindModelSlot(0x116E)->curve, 0);
+  const uint32_t wb[3] = {455, 256, 480};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(colour->wbGain[i], wb[i]) << i;
+  const double matrix[9] = {1.315640,  -0.277401, -0.038238, -0.296382, 1.467374,
+                            -0.170992, 0.130156,  -0.688233, 1.558077};
+  for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(colour->colorMatrix[i], matrix[i]) << i;
+  EXPECT_FALSE(Group06SimulatorOnly("e3cmos00390kmb"));
+  EXPECT_FALSE(Group06SimulatorOnly("e3cmos00390kpb"));
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 // and 0x05. Each frame is followed by 4 bytes that are not interpreted.
 #pragma once
 
+#include "models/common/sensor_287a_rows.h"
 #include "models/group01/tables.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -16,81 +17,17 @@ using F = SonyField;
 using S = SonyStep;
 using End = StepEnd;
 
-inline constexpr RegRow kOpen = Page(2, 0x08, 1), kClose = Page(2, 0x08, 0);
+using namespace sensor287a;
 
-inline constexpr RegRow kDelay[] = {Pause(100)};
-// clang-format off
-inline constexpr RegRow kClock[] = {Page(2, 0x89, 0x80), Page(2, 0x8A, 0x0F), Page(2, 0x8B, 0x80),
-                                    Page(2, 0x8C, 0x0C)};
-// clang-format on
-// The data width rows: page 2 registers 0x0C and 0x16 take 2 (8-bit) or 1
-// (high bit depth), page 3 register 0x82 takes 1 or 4.
-inline constexpr RegRow kWidth8[] = {Page(2, 0x0C, 2), Page(2, 0x0D, 0x28), Page(2, 0x10, 0x4A), Page(2, 0x11, 0x02),
-                                     Page(2, 0x16, 2), Page(2, 0xAF, 0x0D), Page(3, 0x82, 0x01), Page(4, 0x1A, 0x00)};
-// clang-format off
-inline constexpr RegRow kWidthHigh[] = {Page(2, 0x0C, 1), Page(2, 0x0D, 0x28), Page(2, 0x10, 0x4A),
-                                        Page(2, 0x11, 0x02), Page(2, 0x16, 1), Page(2, 0xAF, 0x0D),
-                                        Page(3, 0x82, 0x04), Page(4, 0x1A, 0x00)};
-// clang-format on
-inline constexpr RegRow kOutput8[] = {Page(2, 0x05, 0x21), Page(2, 0x0C, 2), Page(2, 0x16, 2)};
-inline constexpr RegRow kOutputHigh[] = {Page(2, 0x05, 0x21), Page(2, 0x0C, 1), Page(2, 0x16, 1)};
 inline constexpr RegRow kLevels[] = {
     Page(2, 0x1B, 0x00), Page(2, 0x1C, 0x30), Page(4, 0x54, 0x00), Page(4, 0x55, 0x00),
     Page(2, 0x22, 0xF0), Page(4, 0x12, 0x09), Page(2, 0x36, 0xF0), Page(5, 0x00, 0x03),
 };
-inline constexpr RegRow kStandbyOff[] = {Page(2, 0x00, 0x00), Pause(25)};
-inline constexpr RegRow kStandby[] = {Page(2, 0x00, 0x01)};
-// A switch of the bit depth inside the bracket: the board's register, the
-// width rows and the output width again.
-// clang-format off
-inline constexpr RegRow kDepth8[] = {kOpen, {sonyreg::kHighBitDepth, 0}, Page(2, 0x0C, 2), Page(2, 0x16, 2),
-                                     Page(3, 0x82, 0x01), Page(2, 0x0C, 2), Page(2, 0x16, 2), kClose};
-// clang-format on
-// clang-format off
-inline constexpr RegRow kDepthHigh[] = {kOpen, {sonyreg::kHighBitDepth, 1}, Page(2, 0x0C, 1), Page(2, 0x16, 1),
-                                        Page(3, 0x82, 0x04), Page(2, 0x0C, 1), Page(2, 0x16, 1), kClose};
-// clang-format on
-
-// clang-format off
-inline constexpr FieldRow kExposureRows[] = {
-    Fixed(kOpen),
-    Field(Page(2, 0x8D, 0), F::kShutter, 0, 0xFF), Field(Page(2, 0x8E, 0), F::kShutter, 8, 0xFF),
-    Field(Page(2, 0x8F, 0), F::kShutter, 16, 0x0F),
-    kFrameLengthRows[0], kFrameLengthRows[1],
-    Fixed(kClose),
-};
-// clang-format on
-// clang-format off
-inline constexpr FieldRow kGainRows[] = {
-    Fixed(kOpen), Field(Page(4, 0x04, 0), F::kValue, 0, 0xFF), Field(Page(4, 0x05, 0), F::kValue, 8, 0x01),
-    Fixed(kClose)};
-// clang-format on
 // clang-format off
 inline constexpr FieldRow kBlackRows[] = {
     Fixed(kOpen), Field(Page(4, 0x54, 0), F::kValue, 0, 0xFF), Field(Page(4, 0x55, 0), F::kValue, 8, 0x0F),
     Fixed(kClose)};
 // clang-format on
-// The sensor window is 16 columns and 8 rows larger than the picture; the
-// board takes w / 4 units of 4 pixels and h rows.
-// clang-format off
-inline constexpr FieldRow kWindowRows[] = {
-    Field(Page(5, 0x10, 0), F::kLeft, 0, 0xFF),        Field(Page(5, 0x11, 0), F::kLeft, 8, 0x1F),
-    Field(Page(5, 0x12, 0), F::kTop, 0, 0xFF),         Field(Page(5, 0x13, 0), F::kTop, 8, 0x0F),
-    Field(Page(5, 0x14, 0), F::kWidth, 0, 0xFF, 16),   Field(Page(5, 0x15, 0), F::kWidth, 8, 0x1F, 16),
-    Field(Page(5, 0x16, 0), F::kHeight, 0, 0xFF, 8),   Field(Page(5, 0x17, 0), F::kHeight, 8, 0x0F, 8),
-    Field({sonyreg::kCropWidth, 0}, F::kWidth, 2, 0xFFFF), Field({sonyreg::kCropHeight, 0}, F::kHeight, 0, 0xFFFF),
-    Fixed({sonyreg::kCropLeft, 2}),                    Fixed({sonyreg::kCropTop, 12}),
-};
-// clang-format on
-
-// Line length by speed in 74 MHz clocks.
-inline constexpr SpeedLines kLines[] = {
-    {{3144}, {6288}, {984}, {1584}},
-    {{2100}, {4200}, {492}, {792}},
-    {{1572}, {3144}, {246}, {396}},
-};
-inline constexpr SpeedLines kLineOther = {{246}, {246}, {246}, {246}};
-
 inline constexpr SonyStepRow kStart[] = {
     RunStep(Program(T::kBoard, E::kEach, kDelay)),
     DoStep(S::kBitDepth, End::kStops),
@@ -103,30 +40,10 @@ inline constexpr SonyStepRow kStart[] = {
     DoStep(S::kGateUnlessTrigger),
 };
 
-inline constexpr uint16_t kTemperatureRegs[6] = {0x1002, 0x1D01, 0x1002, 0x1D00, 0x321E, 0x321F};
-
 inline constexpr SonySensor kSensor = [] {
-  SonySensor s;
-  s.board.open = {0xFFFF, 0x287A, 100, 0, false, 0, false};
-  s.board.initialLine = 246;
-  s.exposure.rule = SonyLineRule::kHalfUp;
-  s.exposure.clockMHz = 74;
-  s.exposure.frameMargin = 46;  // frame length = window height + 46
-  s.exposure.shutter = {15, 0, 15, 15};
-  s.exposure.write = FieldWrite(E::kStops, kExposureRows);
-  s.gain = FieldWrite(E::kStops, kGainRows);
+  SonySensor s = Base();
   s.blackRule = SonyBlackRule::kRaw;
   s.black = FieldWrite(E::kStops, kBlackRows);
-  s.speed.bySpeed = kLines;
-  s.speed.other = kLineOther;
-  s.depthSwitch[0] = Program(T::kBoard, E::kStops, kDepth8);
-  s.depthSwitch[1] = Program(T::kBoard, E::kStops, kDepthHigh);
-  s.roiForm = SonyRoiForm::kRule;
-  s.roi = {4, 4, kAllResolutions, 0, 0, 260, 32, false};
-  s.window = FieldWrite(E::kQuiet, kWindowRows);
-  s.fullWidth = 720;
-  s.fullHeight = 540;
-  s.temperature = kTemperatureRegs;
   s.start = kStart;
   s.stop = Program(T::kBoard, E::kStops, kStandby);
   return s;

@@ -10,6 +10,7 @@
 #include "models/group06/atr3cmos07040kpb.h"
 #include "models/group06/atr3cmos19850kmb_kpb.h"
 #include "models/group06/atr3cmos45920kmb.h"
+#include "models/group06/e3cmos00390kmb_kpb.h"
 #include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/e3cmos04090kpa.h"
 #include "models/group06/e3cmos05040kpa.h"
@@ -71,6 +72,8 @@ constexpr Model kModels[] = {
     e3cmos11670kpa::kEntry,
     atr3cmos00390kma::kEntry,
     atr3cmos00500kma::kEntry,
+    e3cmos00390kmb::kEntry,
+    e3cmos00390kmb::kEntryKpb,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
