@@ -21,11 +21,18 @@ uint16_t ReadBoard(CUsb& cam, uint16_t reg) {
 
 }  // namespace
 
-uint16_t ReadSensorI2c(CUsb& cam, uint16_t reg) {
+HRESULT ReadSensorI2c(CUsb& cam, uint16_t reg, uint8_t* value) {
   uint8_t reply[2] = {};
-  if (cam.VenReq({kIn, 0x27, 0, reg}, reply, 2, nullptr, true) < 0) return 0;
+  const HRESULT hr = cam.VenReq({kIn, 0x27, 0, reg}, reply, 2, nullptr, true);
+  if (hr < 0) return hr;
   if (reply[1] != 8) LOG_ERROR("%s: err, 0x%02hhx", "bReadSonyI2C", reply[1]);
-  return reply[0];
+  *value = reply[0];
+  return hr;
+}
+
+uint16_t ReadSensorI2c(CUsb& cam, uint16_t reg) {
+  uint8_t value = 0;
+  return ReadSensorI2c(cam, reg, &value) < 0 ? 0 : value;
 }
 
 HRESULT ChipCheck(CUsb& cam, const BoardChipCheck& check, const char* where, bool bypass) {

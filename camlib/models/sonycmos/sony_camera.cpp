@@ -244,6 +244,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       case SonyStep::kResetHw:
         return ResetHW();
       case SonyStep::kChipCheck:
+        if (s_->idWait) return WaitSensorId(*this, *s_->idWait);
         return s_->startCheck ? ChipCheck(*this, *s_->startCheck, "InitSensor", false) : S_OK;
       case SonyStep::kReadout: {
         const HRESULT hr = Mode();

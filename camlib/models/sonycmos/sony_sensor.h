@@ -19,6 +19,7 @@
 #include "models/common/model_entry.h"
 #include "models/common/packet_layout.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_id_wait.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_usb3_pattern.h"
 
@@ -223,7 +224,7 @@ enum class SonyStep : uint8_t {
   kBitDepth,        // the board's bit-depth register from the pipeline's setting
   kWindow,          // the current resolution's whole window
   kResetHw,         // the board's hardware reset
-  kChipCheck,       // the sensor's chip check of the start-up
+  kChipCheck,       // the sensor's chip check of the start-up (or its identifier awaited)
   kReadout,         // the resolution's readout steps, then the speed again
   kMode,            // the resolution's readout steps alone
   kProgramAt,       // `program` at the resolutions of mask `value`, `high` at the others
@@ -405,6 +406,9 @@ struct SonySensor {
   // The board's light source and focus drive (null: none).
   const BoardLight* light = nullptr;
   const FocusDrive* focus = nullptr;
+  // The sensor's identifier awaited over the I2C master by kChipCheck, in
+  // place of `startCheck` (null: none).
+  const SensorIdWait* idWait = nullptr;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
