@@ -11,6 +11,7 @@
 #include "models/group06/atr3cmos19850kmb_kpb.h"
 #include "models/group06/atr3cmos45920kmb.h"
 #include "models/group06/e3cmos00390kmb_kpb.h"
+#include "models/group06/e3cmos01230kpa.h"
 #include "models/group06/e3cmos03540kpa.h"
 #include "models/group06/e3cmos04090kpa.h"
 #include "models/group06/e3cmos05040kpa.h"
@@ -74,6 +75,8 @@ constexpr Model kModels[] = {
     atr3cmos00500kma::kEntry,
     e3cmos00390kmb::kEntry,
     e3cmos00390kmb::kEntryKpb,
+    e3cmos01230kpa::kEntry,
+    e3cmos01230kpa::kEntryR2,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");
