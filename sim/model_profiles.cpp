@@ -606,6 +606,15 @@ class ModelProfile {
       c.sensorResetRegister = reset;
     });
   }
+  // The line clock divided by `divisor` while register `reg` holds `value`
+  // (a readout that counts its lines at a slower clock).
+  constexpr ModelProfile SlowerClockWhile(uint16_t reg, uint16_t value, uint8_t divisor) const {
+    return With([&](VsimConfig& c) {
+      c.clockDivisorRegisters[0] = reg;
+      c.clockDivisorValues[0] = value;
+      c.clockDivisors[0] = divisor;
+    });
+  }
   // Frames no faster than `fps` a second, however short the programmed frame.
   constexpr ModelProfile AtMostFps(uint32_t fps) const {
     return With([&](VsimConfig& c) { c.shortestFrameUs = (1000000u + fps - 1) / fps; });
@@ -789,6 +798,11 @@ class ModelProfile {
     out->windowLeftRegister = c.windowLeftRegister;
     out->windowTopRegister = c.windowTopRegister;
     out->sensorResetRegister = c.sensorResetRegister;
+    for (int i = 0; i < 2; ++i) {
+      out->clockDivisorRegisters[i] = c.clockDivisorRegisters[i];
+      out->clockDivisorValues[i] = c.clockDivisorValues[i];
+      out->clockDivisors[i] = c.clockDivisors[i];
+    }
     out->product = product;
     out->vendor = vendor;
   }
@@ -1799,13 +1813,14 @@ constexpr ModelProfile kProfiles[] = {
     // identifier 0x67 in its register 0x3054, the version word in 0xFEFF (12 bytes after each frame from
     // 0x0500 to 0x0FFF, else 4; the first revision's board 0x0500, the second's 0x1000), crop at 0xA200
     // (units of 4)/0xA400, lines of the full frame's clock in 0x8000 and the frame in 0x4000/0x5000; the
-    // sensor's window corner in 0x303C/0x3038, forgotten by its reset 0x3003.
+    // sensor's window corner in 0x303C/0x3038, forgotten by its reset 0x3003; the binned mode's lines at
+    // a quarter of the first revision's clock while it bins (0x3006 = 0x22), at half the second's.
     SonyBoard(0x110D, 0x110E).Chip(VSIM_CHIP_I2C, 0x3054, 0x67).VersionWord(0xFEFF, 0x0500)
         .Sensor(1280, 960, false, 12).TrailerByVersion(0x0500, 0x0FFF, 12, 4).Crop(0xA200, 0xA400, 4)
-        .Timing(24610, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003),
+        .Timing(24610, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x22, 4),
     SonyBoard(0x11F8, 0x11F9).Chip(VSIM_CHIP_I2C, 0x3054, 0x67).VersionWord(0xFEFF, 0x1000)
         .Sensor(1280, 960, false, 10).TrailerByVersion(0x0500, 0x0FFF, 12, 4).Crop(0xA200, 0xA400, 4)
-        .Timing(59050, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003),
+        .Timing(59050, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x33, 2),
     // MTR3CMOS01310KMB: chip 0x1200 in board register 0xFF00, version word 256 in 0xFE00, the
     // 1280 x 1024 16-bit sensor behind the board, the window in 0xA200 (4 pixels a unit) and
     // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800.

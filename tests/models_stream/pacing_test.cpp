@@ -61,6 +61,10 @@ constexpr PaceCase kModels[] = {
     {"MTR3CMOS04160KPA", 0x156A},  // group 3
     {"MTR3CMOS46370KMA", 0x12E6},  // group 7: the board's line and frame at 19.872 MHz
     {"MTR3CMOS07840KPA", 0x1314},  // group 7: the sensor's line and frame at 54 MHz
+    // Group 6: the board's line and frame, the binned mode's lines of the
+    // second revision at half its clock.
+    {"E3CMOS01230KPA", 0x110D},
+    {"E3CMOS01230KPA_R2", 0x11F8},
 };
 
 class Pacing : public SimModels<PaceCase> {
