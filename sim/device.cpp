@@ -175,7 +175,8 @@ uint64_t FrameTimeUs(const Device& d) {
     if (c.clockDivisors[i] && d.registers[c.clockDivisorRegisters[i]] == c.clockDivisorValues[i])
       divisor = c.clockDivisors[i];
   const bool fast = c.fastClockRegister && c.fastClockKHz && d.registers[c.fastClockRegister];
-  return LineClocks(d) * FrameLines(d) * divisor * 1000u / (fast ? c.fastClockKHz : c.pixelClockKHz);
+  const uint64_t us = LineClocks(d) * FrameLines(d) * divisor * 1000u / (fast ? c.fastClockKHz : c.pixelClockKHz);
+  return us < c.shortestFrameUs ? c.shortestFrameUs : us;
 }
 
 SceneWindow FrameWindow(const Device& d, const VsimConfig& geometry) {

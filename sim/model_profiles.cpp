@@ -62,6 +62,7 @@
 #include "models/group05/atr3cmos09050kpa_r2.h"
 #include "models/group05/atr3cmos25940kmb.h"
 #include "models/group05/atr3cmos25940kpb.h"
+#include "models/group06/e3cmos00390kmb_kpb.h"
 #include "models/group06/e3cmos02300kpc.h"
 #include "models/group06/e3cmos03100kpa.h"
 #include "models/group06/e3cmos06300kmb.h"
@@ -606,6 +607,28 @@ class ModelProfile {
       c.focusStartRegister = start;
     });
   }
+  // The sensor's window corner in its registers `left` and `top` (low byte
+  // first), forgotten when `reset` is written with bit 0 set.
+  constexpr ModelProfile SensorWindow(uint16_t left, uint16_t top, uint16_t reset) const {
+    return With([&](VsimConfig& c) {
+      c.windowLeftRegister = left;
+      c.windowTopRegister = top;
+      c.sensorResetRegister = reset;
+    });
+  }
+  // The line clock divided by `divisor` while register `reg` holds `value`
+  // (a readout that counts its lines at a slower clock).
+  constexpr ModelProfile SlowerClockWhile(uint16_t reg, uint16_t value, uint8_t divisor) const {
+    return With([&](VsimConfig& c) {
+      c.clockDivisorRegisters[0] = reg;
+      c.clockDivisorValues[0] = value;
+      c.clockDivisors[0] = divisor;
+    });
+  }
+  // Frames no faster than `fps` a second, however short the programmed frame.
+  constexpr ModelProfile AtMostFps(uint32_t fps) const {
+    return With([&](VsimConfig& c) { c.shortestFrameUs = (1000000u + fps - 1) / fps; });
+  }
   constexpr ModelProfile LightSource(uint16_t level, uint16_t on) const {
     return With([&](VsimConfig& c) {
       c.lightLevelRegister = level;
@@ -781,6 +804,15 @@ class ModelProfile {
     out->focusStartRegister = c.focusStartRegister;
     out->lightLevelRegister = c.lightLevelRegister;
     out->lightSwitchRegister = c.lightSwitchRegister;
+    out->shortestFrameUs = c.shortestFrameUs;
+    out->windowLeftRegister = c.windowLeftRegister;
+    out->windowTopRegister = c.windowTopRegister;
+    out->sensorResetRegister = c.sensorResetRegister;
+    for (int i = 0; i < 2; ++i) {
+      out->clockDivisorRegisters[i] = c.clockDivisorRegisters[i];
+      out->clockDivisorValues[i] = c.clockDivisorValues[i];
+      out->clockDivisors[i] = c.clockDivisors[i];
+    }
     out->product = product;
     out->vendor = vendor;
   }
@@ -1220,6 +1252,9 @@ constexpr ModelProfile kProfiles[] = {
     // (three readout modes by 0x2000): from their descriptions.
     SonyProfile<vantrel::group01::e3cmos00390kma::kSensor, vantrel::group01::e3cmos00390kma::kEntry>(),
     SonyProfile<vantrel::group01::e3cmos00390kma::kSensor, vantrel::group01::e3cmos00390kma::kEntryKpa>(),
+    // E3CMOS00390KMB/KPB: the same sensor read at up to its rated 300 frames a second.
+    SonyProfile<vantrel::group06::e3cmos00390kmb::kSensor, vantrel::group06::e3cmos00390kmb::kEntry>().AtMostFps(300),
+    SonyProfile<vantrel::group06::e3cmos00390kmb::kSensor, vantrel::group06::e3cmos00390kmb::kEntryKpb>().AtMostFps(300),
     SonyProfile<vantrel::group01::e3cmos02300kma::kSensorKma, vantrel::group01::e3cmos02300kma::kEntry>()
         .Versions(1, 0x0102),
     SonyProfile<vantrel::group01::e3cmos02300kma::kSensorKpb, vantrel::group01::e3cmos02300kma::kEntryKpb>()
@@ -1839,6 +1874,18 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14FB, 0x14FC).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).Versions(1, 0).VersionWord(0xFEFF, 264)
         .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Modes(0, kNoModes)
         .Timing(49005, 0x8000, 0x4000, 0x5000).FocusSteps(0xC000, 0xC900, 0xC200),
+    // E3CMOS01230KPA on both revisions: the colour 1280 x 960 sensor over the board's I2C master, its
+    // identifier 0x67 in its register 0x3054, the version word in 0xFEFF (12 bytes after each frame from
+    // 0x0500 to 0x0FFF, else 4; the first revision's board 0x0500, the second's 0x1000), crop at 0xA200
+    // (units of 4)/0xA400, lines of the full frame's clock in 0x8000 and the frame in 0x4000/0x5000; the
+    // sensor's window corner in 0x303C/0x3038, forgotten by its reset 0x3003; the binned mode's lines at
+    // a quarter of the first revision's clock while it bins (0x3006 = 0x22), at half the second's.
+    SonyBoard(0x110D, 0x110E).Chip(VSIM_CHIP_I2C, 0x3054, 0x67).VersionWord(0xFEFF, 0x0500)
+        .Sensor(1280, 960, false, 12).TrailerByVersion(0x0500, 0x0FFF, 12, 4).Crop(0xA200, 0xA400, 4)
+        .Timing(24610, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x22, 4),
+    SonyBoard(0x11F8, 0x11F9).Chip(VSIM_CHIP_I2C, 0x3054, 0x67).VersionWord(0xFEFF, 0x1000)
+        .Sensor(1280, 960, false, 10).TrailerByVersion(0x0500, 0x0FFF, 12, 4).Crop(0xA200, 0xA400, 4)
+        .Timing(59050, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x33, 2),
     // MTR3CMOS01310KMB: chip 0x1200 in board register 0xFF00, version word 256 in 0xFE00, the
     // 1280 x 1024 16-bit sensor behind the board, the window in 0xA200 (4 pixels a unit) and
     // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800.

@@ -450,6 +450,9 @@ typedef struct VsimConfig {
   /* The sensor's frame length counts this many bits of its frameLengthBytes
      registers (0 = all of them). */
   uint8_t frameLengthBits;
+  /* The line pacing's shortest frame time in microseconds: a sensor that
+     reads out no faster than its rated frame rate (0 = no bound). */
+  uint32_t shortestFrameUs;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

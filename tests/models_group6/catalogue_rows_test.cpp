@@ -1204,5 +1204,122 @@ TEST(Group6Rows, Colour2048I2cRows) {
   EXPECT_TRUE(Group06SimulatorOnly("e3cmos03100kpa"));
 }
 
+// The 720 x 540 high-rate pair: both rows of each, the flags of the USB 3
+// row and its twin's, the colour model's mosaic, curve and colour data, and
+// what they share (6.9 um, speed 2, one resolution at 300 frames a second,
+// gain to 5000 %, exposure 30 us to 15 s, 12 bits, 793,984-byte frames in
+// 0x40000-byte blocks); both run on real boards.
+TEST(Group6Rows, HighRate720Rows) {
+  struct Row {
+    uint16_t pid;
+    const char16_t* name;
+    uint64_t flag;
+    uint8_t bayer;
+  };
+  const Row rows[] = {{0x116E, u"E3CMOS00390KMB", 0x1081002459u, 4}, {0x1170, u"E3CMOS00390KPB", 0x1081002449u, 1}};
+  for (const Row& r : rows) {
+    for (const bool usb2 : {false, true}) {
+      SCOPED_TRACE(std::string(usb2 ? "USB 2.0 row of " : "USB 3 row of ") + std::to_string(r.pid));
+      const ModelSlot* s = FindModelSlot(static_cast<uint16_t>(r.pid + (usb2 ? 1 : 0)));
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->model.flag, usb2 ? (r.flag & ~uint64_t{0x40}) | 0x100 : r.flag);
+      EXPECT_EQ(std::u16string(s->model.name), std::u16string(r.name) + (usb2 ? u"(USB2.0)" : u""));
+      EXPECT_EQ(s->frameBytes, 793984u);
+      EXPECT_EQ(s->blockSize, 0x40000u);
+      EXPECT_EQ(s->bitdepth, 12);
+      EXPECT_EQ(s->model.maxspeed, 2u);
+      EXPECT_EQ(s->defspeed, 2u);
+      EXPECT_EQ(s->model.preview, 1u);
+      EXPECT_EQ(s->model.still, 0u);
+      EXPECT_EQ(s->model.xpixsz, 6.9f);
+      EXPECT_EQ(s->model.ypixsz, 6.9f);
+      EXPECT_EQ(s->modeByteA, r.bayer);
+      EXPECT_EQ(s->deftectarget, 100);
+      EXPECT_EQ(s->gainMin, 100);
+      EXPECT_EQ(s->gainMax, 5000);
+      EXPECT_EQ(s->gainDef, 100);
+      EXPECT_EQ(s->expoMin, 30u);
+      EXPECT_EQ(s->expoMax, 15000000u);
+      EXPECT_EQ(s->expoDef, 1000u);
+      ASSERT_NE(s->resTable, nullptr);
+      EXPECT_EQ(s->resTable[0].width, 720u);
+      EXPECT_EQ(s->resTable[0].height, 540u);
+      EXPECT_EQ(s->resTable[0].fps, 300u);
+    }
+  }
+  const ModelSlot* colour = FindModelSlot(0x1170);
+  ASSERT_NE(colour, nullptr);
+  EXPECT_NE(colour->curve, 0);
+  EXPECT_EQ(FindModelSlot(0x116E)->curve, 0);
+  const uint32_t wb[3] = {455, 256, 480};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(colour->wbGain[i], wb[i]) << i;
+  const double matrix[9] = {1.315640,  -0.277401, -0.038238, -0.296382, 1.467374,
+                            -0.170992, 0.130156,  -0.688233, 1.558077};
+  for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(colour->colorMatrix[i], matrix[i]) << i;
+  EXPECT_FALSE(Group06SimulatorOnly("e3cmos00390kmb"));
+  EXPECT_FALSE(Group06SimulatorOnly("e3cmos00390kpb"));
+}
+
+// The 1280 x 960 colour camera in its two revisions: one display name, two
+// internal names, the flags of each USB 3 row and its twin's, the bit
+// depths, bin/skip choice and mode counts, the exposure floors, and what
+// they share (3.75 um, speed 2, the full frame at 60 and 640 x 480 binned
+// at 120 frames a second, gain to 30000 %, exposure to 15 s, the mosaic,
+// curve and colour data, 2,473,984-byte frames, blocks of 0x80000 on USB 3
+// and 0x40000 on USB 2.0); both run on real boards.
+TEST(Group6Rows, Colour1280x960Rows) {
+  struct Row {
+    uint16_t pid;
+    const char* internalName;
+    uint64_t flag;
+    uint8_t bitdepth, skip, modes;
+    uint32_t expoMin;
+  };
+  const Row rows[] = {{0x110D, "e3cmos01230kpa", 0x81002069u, 12, 1, 3, 14},
+                      {0x11F8, "e3cmos01230kpa_r2", 0x81001049u, 10, 0, 2, 8}};
+  const double matrix[9] = {0.943121, -0.212810, 0.269689,  -0.236240, 1.170420,
+                            0.065819, 0.077788,  -0.445289, 1.367502};
+  const uint32_t wb[3] = {456, 256, 456};
+  for (const Row& r : rows) {
+    for (const bool usb2 : {false, true}) {
+      SCOPED_TRACE(std::string(usb2 ? "USB 2.0 row of " : "USB 3 row of ") + std::to_string(r.pid));
+      const ModelSlot* s = FindModelSlot(static_cast<uint16_t>(r.pid + (usb2 ? 1 : 0)));
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->model.flag, usb2 ? (r.flag & ~uint64_t{0x40}) | 0x100 : r.flag);
+      EXPECT_EQ(std::u16string(s->model.name), usb2 ? u"E3CMOS01230KPA(USB2.0)" : u"E3CMOS01230KPA");
+      EXPECT_EQ(std::string(s->internalName), r.internalName);
+      EXPECT_EQ(s->bitdepth, r.bitdepth);
+      EXPECT_EQ(s->defskip, r.skip);
+      EXPECT_EQ(s->defectnum, r.modes);  // the modes, a bin/skip mode counted twice
+      EXPECT_EQ(s->frameBytes, 2473984u);
+      EXPECT_EQ(s->blockSize, usb2 ? 0x40000u : 0x80000u);
+      EXPECT_EQ(s->model.maxspeed, 2u);
+      EXPECT_EQ(s->defspeed, 2u);
+      EXPECT_EQ(s->model.preview, 2u);
+      EXPECT_EQ(s->model.still, 0u);
+      EXPECT_EQ(s->model.xpixsz, 3.75f);
+      EXPECT_EQ(s->model.ypixsz, 3.75f);
+      EXPECT_EQ(s->modeByteA, 1);
+      EXPECT_NE(s->curve, 0);
+      EXPECT_EQ(s->deftectarget, 100);
+      EXPECT_EQ(s->gainMin, 100);
+      EXPECT_EQ(s->gainMax, 30000);
+      EXPECT_EQ(s->expoMin, r.expoMin);
+      EXPECT_EQ(s->expoMax, 15000000u);
+      EXPECT_EQ(s->expoDef, 10000u);
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(s->wbGain[i], wb[i]) << i;
+      for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(s->colorMatrix[i], matrix[i]) << i;
+      ASSERT_NE(s->resTable, nullptr);
+      EXPECT_EQ(s->resTable[0].width, 1280u);
+      EXPECT_EQ(s->resTable[0].fps, 60u);
+      EXPECT_EQ(s->resTable[1].width, 640u);
+      EXPECT_EQ(s->resTable[1].height, 480u);
+      EXPECT_EQ(s->resTable[1].fps, 120u);
+      EXPECT_EQ(s->resTable[1].pitchNum, 2u);
+    }
+    EXPECT_FALSE(Group06SimulatorOnly(r.internalName));
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -61,6 +61,10 @@ constexpr PaceCase kModels[] = {
     {"MTR3CMOS04160KPA", 0x156A},  // group 3
     {"MTR3CMOS46370KMA", 0x12E6},  // group 7: the board's line and frame at 19.872 MHz
     {"MTR3CMOS07840KPA", 0x1314},  // group 7: the sensor's line and frame at 54 MHz
+    // Group 6: the board's line and frame, the binned mode's lines of the
+    // second revision at half its clock.
+    {"E3CMOS01230KPA", 0x110D},
+    {"E3CMOS01230KPA_R2", 0x11F8},
 };
 
 class Pacing : public SimModels<PaceCase> {
@@ -204,6 +208,34 @@ TEST_P(ThousandLines, FramesFollowTheExposure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, ThousandLines, ::testing::ValuesIn(kThousandLinesModels),
+                         [](const ::testing::TestParamInfo<PaceCase>& i) { return std::string(i.param.name); });
+
+// Sensors rated below what their shortest line and frame give: at the
+// fastest line the frames come no faster than the rated rate, at a slower
+// one the lines pace them.
+class RatedRate : public Pacing {};
+
+constexpr PaceCase kRatedModels[] = {
+    {"E3CMOS00390KMB", 0x116E},  // group 6: 300 a second; 586 lines of 984 ticks at 74 MHz = 7792 us at speed 0
+};
+
+TEST_P(RatedRate, FramesNoFasterThanRated) {
+  const PaceCase& m = GetParam();
+  const HNerilux h = Open(m.product, false);
+  ASSERT_NE(h, nullptr);
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  const uint16_t fastest = uint16_t(L<HRESULT(HNerilux)>("Nerilux_get_MaxSpeed")(h));
+  auto frameTime = S<decltype(vsim_frame_time_us)>("vsim_frame_time_us");
+  // 586 lines of 246 ticks would be 1948 us: held to 1 s / 300.
+  uint64_t interval = Interval(h, 1000, fastest);
+  EXPECT_EQ(frameTime(id_), 3334u);
+  EXPECT_GE(interval, 3334u - 34u);
+  interval = Interval(h, 1000, 0);
+  EXPECT_EQ(frameTime(id_), 7792u);
+  EXPECT_GE(interval, 7792u - 78u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, RatedRate, ::testing::ValuesIn(kRatedModels),
                          [](const ::testing::TestParamInfo<PaceCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

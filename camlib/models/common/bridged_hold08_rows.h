@@ -3,8 +3,8 @@
 // after): the shutter in page 2 registers 0x8D to 0x8F (20 bits), the gain
 // in page 4 registers 0x04 and 0x05 (9 bits), and the window in page 5, 16
 // columns and 8 rows larger than the picture, with the board's crop of w / 4
-// units of 4 pixels and h rows at 2, 12 (E3CMOS00390KMA/KPA,
-// MTR3CMOS03150KMC). Description data only.
+// units of 4 pixels and h rows at 2, 12 (the 0x287A sensor of
+// common/sensor_287a_rows.h, MTR3CMOS03150KMC). Description data only.
 #pragma once
 
 #include "models/sonycmos/sony_sensor.h"

@@ -16,7 +16,7 @@ UsbModelConsts FrameReadConsts(const FrameRead& read, uint16_t version, UsbModel
       set(4, false, false);
       break;
     case FrameForm::kExtraByVersion:
-      set(inRange ? 60 : 4, false, false);
+      set(inRange ? read.extraBytes : 4, false, false);
       break;
     case FrameForm::kTrailer68:
       set(68, true, true);

@@ -55,7 +55,7 @@ constexpr BoardChipCheck ChipOpen(uint16_t reg, uint16_t id, IdRhythm rhythm, Op
 // The frame read's forms: what follows the samples and what is decoded.
 enum class FrameForm : uint8_t {
   kNoTrailer,       // 4 bytes read with the frame, not kept
-  kExtraByVersion,  // 60 bytes with a version in range, else 4; read with the frame, not kept
+  kExtraByVersion,  // extraBytes (60) with a version in range, else 4; read with the frame, not kept
   kTrailer68,       // a 68-byte trailer, decoded (frame number 20 bytes before the end)
   kTrailer52,       // a 52-byte trailer, not decoded
   kTrailer60,       // a 60-byte trailer, decoded (frame number in the last 4 bytes)
@@ -68,6 +68,7 @@ struct FrameRead {
   FrameForm form = FrameForm::kNoTrailer;
   uint16_t versionFrom = 0x0200, versionTo = 0x0FFF;
   double tickMHz = 100.0;
+  uint16_t extraBytes = 60;  // kExtraByVersion's bytes with a version in range
 };
 
 // The transfer constants of one frame read on a board of FPGA version

@@ -10,6 +10,8 @@
 #include "models/group06/atr3cmos07040kpb.h"
 #include "models/group06/atr3cmos19850kmb_kpb.h"
 #include "models/group06/atr3cmos45920kmb.h"
+#include "models/group06/e3cmos00390kmb_kpb.h"
+#include "models/group06/e3cmos01230kpa.h"
 #include "models/group06/e3cmos02300kpc.h"
 #include "models/group06/e3cmos03100kpa.h"
 #include "models/group06/e3cmos03540kpa.h"
@@ -91,6 +93,10 @@ constexpr Model kModels[] = {
     e3cmos06300kmb::kEntry,
     e3cmos02300kpc::kEntry,
     e3cmos03100kpa::kEntry,
+    e3cmos00390kmb::kEntry,
+    e3cmos00390kmb::kEntryKpb,
+    e3cmos01230kpa::kEntry,
+    e3cmos01230kpa::kEntryR2,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup06RowCount, "the group's rows");

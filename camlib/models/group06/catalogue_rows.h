@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-constexpr size_t kGroup06RowCount = 82;
+constexpr size_t kGroup06RowCount = 90;
 extern const std::array<ModelSlot, kGroup06RowCount> kGroup06Rows;
 
 // True for the models (by internal name) whose start-up programs are known
