@@ -872,6 +872,8 @@ constexpr ModelProfile SwirSony() {
 }
 
 constexpr uint16_t kNoModes[4][2] = {};
+// Columns a unit of the crop width by mode: full, binned by 2, by 3.
+constexpr uint8_t kUnits1064[4] = {10, 6, 4, 4};
 constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
 constexpr uint8_t kBinnedAtMode1[4] = {1, 2, 1, 1};
 constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
@@ -1727,6 +1729,12 @@ constexpr ModelProfile kProfiles[] = {
     // bytes after each frame from 0x0500 on, else 4), crop at 0xA200 (units of 4)/0xA400, lines of 48 MHz.
     SonyBoard(0x11DE, 0x11DF).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)
         .Sensor(5440, 3648, true, 12).TrailerByVersion(0x0500, 0xFFFF, 60, 4).Crop(0xA200, 0xA400, 4)
+        .Timing(48000, 0x8000, 0x4000, 0x5000),
+    // MTR3CMOS19850KPA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0106 in 0xFEFF (read
+    // only on request), the colour sensor behind the bridge, 4 bytes after each frame, the board's fixed
+    // windows at 0xA200/0xA400 in units of 10, 6 and 4 columns by the mode in 0x2000, lines of 48 MHz.
+    SonyBoard(0x1110, 0x1111).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0106)
+        .Sensor(5440, 3648, false, 12).Trailer(4).Crop(0xA200, 0xA400, 10).CropUnitsByMode(0x2000, kUnits1064)
         .Timing(48000, 0x8000, 0x4000, 0x5000),
     // MTR3CMOS06290KMA: chip 0x230B in board register 0xFFFF, the 3072 x 2048 10-bit sensor over the
     // board's I2C master, 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 43.2 MHz; its

@@ -392,3 +392,56 @@ TEST(Group7Rows, Mtr3cmos06290kmaRow) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+TEST(Group7Rows, Mtr3cmos19850kpaRows) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    uint64_t flag;
+  } rows[] = {
+      {0x1110, "MTR3CMOS19850KPA", 0x81002041},
+      {0x1111, "MTR3CMOS19850KPA(USB2.0)", 0x81002101},
+  };
+  const uint32_t sizes[3][3] = {{5440, 3648, 6}, {2736, 1824, 16}, {1824, 1216, 21}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ("mtr3cmos19850kpa", s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
+    EXPECT_EQ(2u, s->model.maxspeed);
+    EXPECT_EQ(2u, s->defspeed);
+    EXPECT_EQ(3u, s->model.preview);
+    EXPECT_EQ(3u, s->model.still);
+    EXPECT_FLOAT_EQ(2.4f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(2.4f, s->model.ypixsz);
+    EXPECT_EQ(1u, s->modeByteA);
+    EXPECT_EQ(1u, s->curve);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(264u, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(10000u, s->expoDef);
+    EXPECT_EQ(502u, s->wbGain[0]);
+    EXPECT_EQ(256u, s->wbGain[1]);
+    EXPECT_EQ(436u, s->wbGain[2]);
+    EXPECT_DOUBLE_EQ(1.376664, s->colorMatrix[0]);
+    EXPECT_DOUBLE_EQ(-0.578624, s->colorMatrix[7]);
+    ASSERT_NE(nullptr, s->resTable);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(sizes[i][0], s->resTable[i].width);
+      EXPECT_EQ(sizes[i][1], s->resTable[i].height);
+      EXPECT_EQ(sizes[i][2], s->resTable[i].fps);
+      EXPECT_EQ(static_cast<uint32_t>(i + 1), s->resTable[i].pitchNum);
+    }
+  }
+  EXPECT_FALSE(Group07SimulatorOnly("mtr3cmos19850kpa"));
+}
+
+}  // namespace
+}  // namespace vantrel
