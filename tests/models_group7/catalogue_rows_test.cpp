@@ -445,3 +445,52 @@ TEST(Group7Rows, Mtr3cmos19850kpaRows) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+TEST(Group7Rows, Mtr3cmos20210kmbRows) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    uint64_t flag;
+  } rows[] = {
+      {0x14BA, "MTR3CMOS20210KMB", 0x45083082479},
+      {0x14BB, "MTR3CMOS20210KMB(USB2.0)", 0x45083082539},
+  };
+  const uint32_t sizes[3][2] = {{4496, 4496}, {2240, 2240}, {1120, 1120}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ("mtr3cmos20210kmb", s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
+    EXPECT_EQ(9u, s->model.maxspeed);
+    EXPECT_EQ(9u, s->defspeed);
+    EXPECT_EQ(3u, s->model.preview);
+    EXPECT_EQ(3u, s->model.still);
+    EXPECT_FLOAT_EQ(2.74f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(2.74f, s->model.ypixsz);
+    EXPECT_EQ(4u, s->modeByteA);
+    EXPECT_EQ(0u, s->curve);
+    EXPECT_EQ(1u, s->defskip);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(30u, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(2000u, s->expoDef);
+    ASSERT_NE(nullptr, s->resTable);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(sizes[i][0], s->resTable[i].width);
+      EXPECT_EQ(sizes[i][1], s->resTable[i].height);
+      EXPECT_EQ(17u, s->resTable[i].fps);
+      EXPECT_EQ(i == 0 ? 1u : i == 1 ? 2u : 4u, s->resTable[i].pitchNum);
+    }
+  }
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos20210kmb"));
+}
+
+}  // namespace
+}  // namespace vantrel

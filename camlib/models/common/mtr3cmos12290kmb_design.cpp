@@ -4,7 +4,8 @@
 // by rules of their own (the 4 x 4 mode read as 2 x 2 of twice the window,
 // its board offsets written after the list, the skipped modes cropped by
 // the board alone), its exposure counts from a sensor delay of 4 or 8 lines
-// in trigger mode and its line length carries no timing pairs. The rest
+// in trigger mode and its line length carries no timing pairs (or, for the
+// models that name one, a timing value that follows it). The rest
 // (trigger, sequencer, frame memory, precise rate, start-up) is the board's.
 #include <algorithm>
 #include <cmath>
@@ -116,7 +117,7 @@ class IoDesignCamera : public IoBoard7425Camera {
       this->bWriteReg(reg::kCropTop, static_cast<uint16_t>(y + c.skippedTop[mode - 1]));
     } else {
       const uint32_t g = mode == 2 ? 2 : 1, sx = g * x, sy = g * y;
-      const uint32_t cw = WindowColumns(mode, w), ch = WindowRows(mode, h);
+      const uint32_t cw = WindowColumns(mode, w), ch = WindowRows(mode, h, d_.windowRows);
       RowList<13> rows(Sen(sensor::kCrop, 0x03), Sen(sensor::kWindowLeft, sx & 0xFF),
                        Sen(sensor::kWindowLeft + 1, (sx >> 8) & 0x1F), Sen(sensor::kWindowTop, sy & 0xFF),
                        Sen(sensor::kWindowTop + 1, (sy >> 8) & 0x1F), Sen(sensor::kWindowWidth, cw & 0xFF),
@@ -143,13 +144,23 @@ class IoDesignCamera : public IoBoard7425Camera {
   HRESULT Bandwidth(uint32_t percent, bool apply) override {
     const uint8_t mode = Mode();
     const bool reduced = mode != 0, high = this->HighBitDepth();
-    this->minFrame_ = Skipped() ? d_.reducedLines : (mode == 2 ? 2 * this->height_ : this->height_) + d_.margin;
+    const uint32_t margin = mode == 0 || !d_.reducedMargin ? d_.margin : d_.reducedMargin;
+    this->minFrame_ = Skipped() ? (d_.skippedFrame ? d_.skippedFrame : d_.reducedLines)
+                                : (mode == 2 ? 2 * this->height_ : this->height_) + margin;
     this->SetDdrFrame(this->width_, this->height_);
     const IoBoard74Desc& b = *d_.board;
     this->baseLine_ = this->Link() ? b.linkLine[high][reduced] : b.slowLine[reduced] * (high ? 2u : 1u);
     const uint32_t line = this->line_ = this->LineAtBandwidth(this->baseLine_, percent);
-    const RowList<4> rows(this->Bracket(true), Sen(board74::sensor::kLineLength, line & 0xFF),
-                          Sen(board74::sensor::kLineLength + 1, (line >> 8) & 0xFF), this->Bracket(false));
+    RowList<13> rows(this->Bracket(true), Sen(board74::sensor::kLineLength, line & 0xFF),
+                     Sen(board74::sensor::kLineLength + 1, (line >> 8) & 0xFF), this->Bracket(false));
+    if (const LineTiming* t = d_.lineTiming) {
+      const uint16_t v = LineTimingValue(*t, reduced, line);
+      for (const uint16_t r : t->registers) {
+        rows.Add(Sen(r, t->fixed));
+        rows.Add(Sen(static_cast<uint16_t>(r + 2), v & 0xFF));
+        rows.Add(Sen(static_cast<uint16_t>(r + 3), v >> 8));
+      }
+    }
     const HRESULT hr = SendBulkRows(*this, rows);
     if (hr < 0) return hr;
     if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
@@ -166,9 +177,9 @@ class IoDesignCamera : public IoBoard7425Camera {
   uint16_t Gate() { return Skipped() ? uint16_t{0} : d_.smallestGate; }
 
   // The exposure's offset, below the exposure: 3 us, or in trigger mode the
-  // sensor's delay of 4 lines (8 in the reduced modes) and a fixed part.
+  // sensor's delay of some lines (more in the reduced modes) and a fixed part.
   uint32_t Offset(uint32_t time) {
-    const uint32_t lines = Mode() ? 8 : 4;
+    const uint32_t lines = d_.delayLines[Mode() ? 1 : 0];
     return board7425::Below(
         this->triggerMode ? static_cast<uint32_t>(std::trunc(this->line_ * lines / kClockMHz + d_.offsetUs)) : 3, time);
   }

@@ -9,6 +9,7 @@
 #include "models/group07/mtr3cmos12290kmb.h"
 #include "models/group07/mtr3cmos19850kma.h"
 #include "models/group07/mtr3cmos19850kpa.h"
+#include "models/group07/mtr3cmos20210kmb.h"
 #include "models/group07/mtr3cmos20220kpa.h"
 #include "models/group07/mtr3cmos46370kma.h"
 #include "models/group07/mtr3ispm01560kpa.h"
@@ -33,6 +34,7 @@ constexpr Model kModels[] = {
     mtr3cmos19850kma::kEntry,
     mtr3cmos06290kma::kEntry,
     mtr3cmos19850kpa::kEntry,
+    mtr3cmos20210kmb::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");
