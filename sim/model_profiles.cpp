@@ -1764,6 +1764,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14B6, 0x14B7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz),
+    // MTR3CMOS05010KPA: the same board and chip with a colour 2448 x 2048 sensor (1216 x 1024 in the
+    // 2 x 2 mode).
+    SonyBoard(0x14B0, 0x14B1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(2448, 2048, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
     // MTR3CMOS20210KMB: the same board and chip with a 4496 x 4496 sensor (2240 x 2240 and 1120 x 1120
     // binned or skipped).
     SonyBoard(0x14BA, 0x14BB).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, true, 12).Trailer(68)

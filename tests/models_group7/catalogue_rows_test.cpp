@@ -494,3 +494,59 @@ TEST(Group7Rows, Mtr3cmos20210kmbRows) {
 
 }  // namespace
 }  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+TEST(Group7Rows, Mtr3cmos05010kpaRows) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    uint64_t flag;
+  } rows[] = {
+      {0x14B0, "MTR3CMOS05010KPA", 0x450830C2449},
+      {0x14B1, "MTR3CMOS05010KPA(USB2.0)", 0x450830C2509},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ("mtr3cmos05010kpa", s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    // Neither monochrome nor a bin/skip choice; the row's other link bit clear.
+    EXPECT_EQ(0u, s->model.flag & (0x30u | (r.flag & 0x40 ? 0x100 : 0x40)));
+    EXPECT_EQ(9u, s->model.maxspeed);
+    EXPECT_EQ(9u, s->defspeed);
+    EXPECT_EQ(2u, s->model.preview);
+    EXPECT_EQ(2u, s->model.still);
+    EXPECT_FLOAT_EQ(2.74f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(2.74f, s->model.ypixsz);
+    EXPECT_EQ(1u, s->modeByteA);
+    EXPECT_EQ(1u, s->curve);
+    EXPECT_EQ(0u, s->defskip);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(12u, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(2000u, s->expoDef);
+    EXPECT_EQ(592u, s->wbGain[0]);
+    EXPECT_EQ(256u, s->wbGain[1]);
+    EXPECT_EQ(497u, s->wbGain[2]);
+    EXPECT_DOUBLE_EQ(1.487655, s->colorMatrix[0]);
+    EXPECT_DOUBLE_EQ(-0.345297, s->colorMatrix[5]);
+    EXPECT_DOUBLE_EQ(1.510368, s->colorMatrix[8]);
+    ASSERT_NE(nullptr, s->resTable);
+    EXPECT_EQ(2448u, s->resTable[0].width);
+    EXPECT_EQ(2048u, s->resTable[0].height);
+    EXPECT_EQ(63u, s->resTable[0].fps);
+    EXPECT_EQ(1216u, s->resTable[1].width);
+    EXPECT_EQ(1024u, s->resTable[1].height);
+    EXPECT_EQ(208u, s->resTable[1].fps);
+    EXPECT_EQ(2u, s->resTable[1].pitchNum);
+  }
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos05010kpa"));
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -115,26 +115,31 @@ inline constexpr RegRow kClocks[] = {
     Sen(0x0426, 0xB0), Sen(0x0427, 0x90), Pause(10),
 };
 // The third: the outputs, with `extra` rows before the last (08:0D on the
-// sensors that take it).
-template <uint8_t extra>
+// sensors that take it), or without the levels 04:3C and 04:3D.
+template <uint8_t n>
 struct OutputList {
-  RegRow rows[14 + extra];
+  RegRow rows[n];
 };
-template <uint8_t extra>
-constexpr OutputList<extra> OutputsWith(const RegRow* before) {
+template <uint8_t n>
+constexpr OutputList<n> OutputsWith(bool levels, const RegRow* before, uint8_t extra) {
   constexpr RegRow kFirst[] = {
       Sen(0x02DC, 0x00), Sen(0x0400, 0x15), Sen(0x0404, 0x02), Sen(0x042B, 0x06), Sen(0x043C, 0x19),
       Sen(0x043D, 0x00), Sen(0x0600, 0x00), Sen(0x0630, 0x01), Sen(0x063C, 0xC0), Sen(0x0644, 0x01),
       Sen(0x0702, 0x08), Sen(0x07B4, 0x10), Sen(0x07B5, 0x00),
   };
-  OutputList<extra> out{};
-  for (uint8_t i = 0; i < 13; ++i) out.rows[i] = kFirst[i];
-  for (uint8_t i = 0; i < extra; ++i) out.rows[13 + i] = before[i];
-  out.rows[13 + extra] = Sen(0x0B04, 0x00);
+  OutputList<n> out{};
+  uint8_t k = 0;
+  for (const RegRow& r : kFirst) {
+    const bool level = r.reg == Sen(0x043C, 0).reg && (r.value >> 8 == 0x3C || r.value >> 8 == 0x3D);
+    if (levels || !level) out.rows[k++] = r;
+  }
+  for (uint8_t i = 0; i < extra; ++i) out.rows[k++] = before[i];
+  out.rows[k] = Sen(0x0B04, 0x00);
   return out;
 }
-constexpr OutputList<0> Outputs() { return OutputsWith<0>(nullptr); }
-constexpr OutputList<1> Outputs(RegRow before) { return OutputsWith<1>(&before); }
+constexpr OutputList<14> Outputs() { return OutputsWith<14>(true, nullptr, 0); }
+constexpr OutputList<15> Outputs(RegRow before) { return OutputsWith<15>(true, &before, 1); }
+constexpr OutputList<12> OutputsWithoutLevels() { return OutputsWith<12>(false, nullptr, 0); }
 
 // A model of the design: the board (clock, sizes, line bases by link, depth
 // and mode), the sensor's three start-up programs, the mode rows, the
@@ -156,6 +161,18 @@ struct IoDesignDesc {
   uint32_t skippedFrame = 0;               // the skipped modes' shortest frame (0: reducedLines)
   uint32_t reducedMargin = 0;              // rows beyond the binned window in the shortest frame (0: margin)
   const LineTiming* lineTiming = nullptr;  // sent with each line length (none: the line alone)
+  uint32_t fullFrameMargin = 0;            // rows beyond the full window in the shortest frame (0: margin)
+  // The reduced modes have no bin/skip choice: the board alone crops them,
+  // its offsets in the same list as its size.
+  bool reducedOnBoard = false;
+  // At full resolution the sensor reads its whole width from column 0 and
+  // the board crops the columns (its left offset x / 4 + the full left).
+  bool fullWidthRead = false;
+  // The board's colour processing (its demosaic method; 0: none): set up at
+  // every start-up (its result not looked at), its word list reported; a
+  // still switch applies the exposure and gain again instead of scaling
+  // them and turns the processing off for a raw still.
+  uint8_t ispDemosaic = 0;
 };
 
 // The board of a model of the design: `sensor` at `w` x `h`, line bases at

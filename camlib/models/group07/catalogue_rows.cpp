@@ -3,6 +3,7 @@
 #include "models/group07/catalogue_rows.h"
 
 #include "models/group07/model_names.h"
+#include "models/group07/mtr3cmos05010kpa.h"
 #include "models/group07/mtr3cmos06290kma.h"
 #include "models/group07/mtr3cmos07840kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
@@ -35,6 +36,7 @@ constexpr Model kModels[] = {
     mtr3cmos06290kma::kEntry,
     mtr3cmos19850kpa::kEntry,
     mtr3cmos20210kmb::kEntry,
+    mtr3cmos05010kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");
