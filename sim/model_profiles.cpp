@@ -207,6 +207,10 @@ class ModelProfile {
       c.streamRegister = stream;
     });
   }
+  // The board's colour processing on while board register `reg` is non-zero.
+  constexpr ModelProfile BoardIsp(uint16_t reg) const {
+    return With([&](VsimConfig& c) { c.ispRegister = reg; });
+  }
   // RGB888 pixels while board register `reg` is non-zero.
   constexpr ModelProfile RgbAt(uint16_t reg) const { return BoardOutput(reg, 0, 0); }
   // Packed 12-bit samples while board register `reg` holds `value`.
@@ -666,6 +670,7 @@ class ModelProfile {
     out->selfTriggerRegister = c.selfTriggerRegister;
     out->selfTriggerValue = c.selfTriggerValue;
     out->rgbRegister = c.rgbRegister;
+    out->ispRegister = c.ispRegister;
     if (c.bitDepthRequest) out->bytesPerPixel = 1;
     out->trailerBytes = c.trailerBytes;
     out->frameMarkers = c.frameMarkers;
@@ -1765,10 +1770,10 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz),
     // MTR3CMOS05010KPA: the same board and chip with a colour 2448 x 2048 sensor (1216 x 1024 in the
-    // 2 x 2 mode).
+    // 2 x 2 mode) and the board's colour processing, switched by 0xF200.
     SonyBoard(0x14B0, 0x14B1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(2448, 2048, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz),
+        .Board74Timing(vantrel::board7425::kClockMHz).BoardIsp(0xF200),
     // MTR3CMOS20210KMB: the same board and chip with a 4496 x 4496 sensor (2240 x 2240 and 1120 x 1120
     // binned or skipped).
     SonyBoard(0x14BA, 0x14BB).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, true, 12).Trailer(68)
