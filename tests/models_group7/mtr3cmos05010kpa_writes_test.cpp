@@ -5,39 +5,16 @@
 // camera of the USB 3 row: the full 2448 x 2048 mode, speed 9 (100 %, line
 // 532 clocks of 74.25 MHz), 8-bit samples, video mode, unless a case says
 // otherwise. The board's colour processing is on.
-#include "support/model_cases.h"
+#include "models_group7/io_design_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
 
+using namespace iodesign;
+
 constexpr uint16_t kPid = 0x14B0, kPidUsb2 = 0x14B1;
 const char kSuite[] = "Mtr3cmos05010kpaWrites";
 constexpr HRESULT kNotImplemented = static_cast<HRESULT>(0x80004001u);
-
-// Sensor register chip:address = `value` through the bridge.
-constexpr Row Br(uint16_t reg, uint8_t value) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value)};
-}
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row kBulk = {'K', 0, 0};
-constexpr Row kHold = Br(0x0234, 1), kRelease = Br(0x0234, 0);
-const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
-
-// The frame memory of w x h frames: F = w x h + 4096 a slot,
-// 512,000,000 / F - 1 slots; then the packets with k = 4: r = (w >> 4) &
-// 0x3F, q = w >> 10, 0x5A00 = r << 8 | q, 0x5C00 = h x (q + 1 when r, else q).
-Rows FrameMemory(uint32_t w, uint32_t h) {
-  const uint32_t f = w * h + 4096, s = 512000000 / f - 1, total = s * f;
-  const uint32_t r = (w >> 4) & 0x3F, q = w >> 10;
-  return {B(0xB600, s),           B(0xB800, f & 0xFFF8),
-          B(0xBA00, f >> 16),     B(0xBC00, total & 0xFFFF),
-          B(0xBE00, total >> 16), kBulk,
-          B(0x5A00, r << 8 | q),  B(0x5C00, h * (r ? q + 1 : q))};
-}
-
-// The line length HMAX, held.
-Rows Line(uint32_t line) { return {kHold, Br(0x02D8, line & 0xFF), Br(0x02D9, (line >> 8) & 0xFF), kRelease, kBulk}; }
 
 // Full resolution: the sensor reads its whole width (2464 = 0x09A0) from
 // column 0 and the rows from y, H = (h + 47) in eights; the board crops
@@ -105,7 +82,6 @@ const Rows kPrograms = {
 };
 // clang-format on
 
-const Rows kRun = {Br(0x0200, 0), Br(0x0210, 0), B(0xEC32, 1), B(0xEE00, 1), kBulk};
 // The board's processor: on, gamma on, Bayer phase 4, demosaic method 1.
 const Rows kIspSetup = {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 1)};
 
@@ -127,37 +103,10 @@ Rows StartUpRows(Rows mode, Rows window, Rows memory, uint32_t line) {
                     kFlush});
 }
 
-// One exposure: shutter S and frame V on the sensor, held; the board's
-// exposure ticks X, offset ticks, readout ticks D, frame period P and
-// shutter.
-Rows Exposure(uint32_t s, uint32_t v, uint32_t x, uint32_t offset, uint32_t d, uint32_t p) {
-  return {kHold,
-          Br(0x0440, s & 0xFF),
-          Br(0x0441, (s >> 8) & 0xFF),
-          Br(0x0442, (s >> 16) & 0xFF),
-          Br(0x02D4, v & 0xFF),
-          Br(0x02D5, (v >> 8) & 0xFF),
-          Br(0x02D6, (v >> 16) & 0xFF),
-          kRelease,
-          B(0xEC05, x >> 16),
-          B(0xEC06, x),
-          B(0xEC26, offset),
-          B(0xEC24, d >> 16),
-          B(0xEC25, d),
-          B(0xEC35, p >> 16),
-          B(0xEC36, p),
-          B(0xEC30, s >> 16),
-          B(0xEC31, s),
-          kBulk};
-}
-
 // At the precise rate of 10 frames a second: VMAX 742,500,000 / (532 x
 // 100) = 13,956 lines; P = 5,000,000 ticks; the full frame's readout 2448 +
 // 120 = 2568 lines, trunc(532 x 50 x 2568 / 74.25) = 919,983 ticks.
-std::vector<Step> AtPrecise100(int64_t res = 0) {
-  return Join<Step>({Started(res), {Option(NX_OPTION_PRECISE_FRAMERATE, 100)}});
-}
-constexpr uint32_t kReadout = 919983, kPeriod = 5000000;
+constexpr uint32_t kReadout = 919983;
 // The 2 x 2 mode at line 408: VMAX 742,500,000 / 40,800 = 18,198; the
 // readout 1190 lines, trunc(408 x 50 x 1190 / 74.25) = 326,949 ticks.
 constexpr uint32_t kReducedReadout = 326949;
