@@ -2,10 +2,7 @@
 // 0x183A polled until it answers (also after reads that missed), then
 // nothing more: neither the feature byte nor the FPGA version word (read
 // from the board only when asked for, as the writes' transcripts show).
-#include <gtest/gtest.h>
-
-#include "models_sony_bulk/sony_bulk_camera.h"
-#include "vantrel_sim.h"
+#include "models_group7/chip_open_cases.h"
 
 namespace vantrel::test {
 namespace {
@@ -22,31 +19,17 @@ size_t RegisterReads(const CmosCamera& cam, uint16_t reg) {
 }
 
 TEST(Mtr3cmos19850kpaOpen, ChipAloneNoFollowUp) {
-  const struct {
-    const char* name;
-    uint16_t chip;
-    uint16_t missReads;  // transfers answering 0 before the identifier
-    HRESULT open;
-  } cases[] = {
-      {"at once", 0x183A, 0, S_OK},
-      {"after misses", 0x183A, 4, S_OK},
-      {"another chip", 0x183B, 0, kTimeout},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    static uint16_t chip, misses;
-    chip = c.chip;
-    misses = c.missReads;
-    CmosCamera cam(kUsb3, [](VsimConfig& v) {
-      v.chipId = chip;
-      v.chipMissReads = misses;
-    });
-    ASSERT_NE(nullptr, cam.handle);
-    EXPECT_EQ(c.open, cam.Impl()->EnsureOpen());
-    EXPECT_NE(0u, RegisterReads(cam, 0xFFFF));
-    EXPECT_TRUE(cam.Reads(0x10, 1).empty());
-    EXPECT_EQ(0u, RegisterReads(cam, 0xFEFF));
-  }
+  ExpectChipOpens(kUsb3,
+                  {
+                      {"at once", 0x183A, 0, S_OK},
+                      {"after misses", 0x183A, 4, S_OK},
+                      {"another chip", 0x183B, 0, kTimeout},
+                  },
+                  [](const CmosCamera& cam) {
+                    EXPECT_NE(0u, RegisterReads(cam, 0xFFFF));
+                    EXPECT_TRUE(cam.Reads(0x10, 1).empty());
+                    EXPECT_EQ(0u, RegisterReads(cam, 0xFEFF));
+                  });
 }
 
 }  // namespace
