@@ -123,6 +123,7 @@ struct Device {
   std::vector<uint8_t> frame;
   uint32_t sent = 0;
   uint32_t frameNumber = 0;
+  uint32_t unprocessedFrames = 0;   // frames sent while the board's colour processing was off
   uint64_t nextFrameUs = 0;         // paced frames: when the next one may leave (simulator clock)
   bool pacing = false;              // the worker holds the next frame back until nextFrameUs
   uint64_t frameDueUs = 0;          // paced frames: when the frame about to leave was due

@@ -218,6 +218,10 @@ class ModelProfile {
       c.streamRegister = stream;
     });
   }
+  // The board's colour processing on while board register `reg` is non-zero.
+  constexpr ModelProfile BoardIsp(uint16_t reg) const {
+    return With([&](VsimConfig& c) { c.ispRegister = reg; });
+  }
   // RGB888 pixels while board register `reg` is non-zero.
   constexpr ModelProfile RgbAt(uint16_t reg) const { return BoardOutput(reg, 0, 0); }
   // Packed 12-bit samples while board register `reg` holds `value`.
@@ -699,6 +703,7 @@ class ModelProfile {
     out->selfTriggerRegister = c.selfTriggerRegister;
     out->selfTriggerValue = c.selfTriggerValue;
     out->rgbRegister = c.rgbRegister;
+    out->ispRegister = c.ispRegister;
     if (c.bitDepthRequest) out->bytesPerPixel = 1;
     out->trailerBytes = c.trailerBytes;
     out->frameMarkers = c.frameMarkers;
@@ -939,6 +944,8 @@ constexpr ModelProfile SwirSony() {
 }
 
 constexpr uint16_t kNoModes[4][2] = {};
+// Columns a unit of the crop width by mode: full, binned by 2, by 3.
+constexpr uint8_t kUnits1064[4] = {10, 6, 4, 4};
 constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
 constexpr uint8_t kBinnedAtMode1[4] = {1, 2, 1, 1};
 constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
@@ -1828,6 +1835,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x11DE, 0x11DF).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)
         .Sensor(5440, 3648, true, 12).TrailerByVersion(0x0500, 0xFFFF, 60, 4).Crop(0xA200, 0xA400, 4)
         .Timing(48000, 0x8000, 0x4000, 0x5000),
+    // MTR3CMOS19850KPA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0106 in 0xFEFF (read
+    // only on request), the colour sensor behind the bridge, 4 bytes after each frame, the board's fixed
+    // windows at 0xA200/0xA400 in units of 10, 6 and 4 columns by the mode in 0x2000, lines of 48 MHz.
+    SonyBoard(0x1110, 0x1111).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0106)
+        .Sensor(5440, 3648, false, 12).Trailer(4).Crop(0xA200, 0xA400, 10).CropUnitsByMode(0x2000, kUnits1064)
+        .Timing(48000, 0x8000, 0x4000, 0x5000),
     // MTR3CMOS06290KMA: chip 0x230B in board register 0xFFFF, the 3072 x 2048 10-bit sensor over the
     // board's I2C master, 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 43.2 MHz; its
     // focus motor (position 0xBE00, move 0xC800, start 0xC000, polarity 1 in 0xCA00) and light source
@@ -1854,6 +1867,16 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS12290KMB: the same board and chip with a 4096 x 3000 sensor (2048 x 1500 and 1024 x 750
     // binned or skipped).
     SonyBoard(0x14B6, 0x14B7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
+    // MTR3CMOS05010KPA: the same board and chip with a colour 2448 x 2048 sensor (1216 x 1024 in the
+    // 2 x 2 mode) and the board's colour processing, switched by 0xF200.
+    SonyBoard(0x14B0, 0x14B1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(2448, 2048, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz).BoardIsp(0xF200),
+    // MTR3CMOS20210KMB: the same board and chip with a 4496 x 4496 sensor (2240 x 2240 and 1120 x 1120
+    // binned or skipped).
+    SonyBoard(0x14BA, 0x14BB).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz),
     // ATR3CMOS19850KMB and ATR3CMOS19850KPB: chip 0x183A in board register 0xFF00, the version byte

@@ -160,6 +160,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
   if (FrameIdle(d)) {
     if (d.gateFrames != Device::kGateOpen && d.gateFrames) --d.gateFrames;
     const VsimConfig geometry = FrameGeometry(d);
+    if (d.config.ispRegister && !d.registers[d.config.ispRegister]) ++d.unprocessedFrames;
     if (d.config.halfRowStream) {
       HalfRowBegin(d, geometry, d.frameNumber++);
     } else {

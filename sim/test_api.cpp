@@ -193,6 +193,13 @@ uint32_t vsim_frame_bytes(int id) {
   return vsim::FrameBytes(vsim::FrameGeometry(*d));
 }
 
+uint32_t vsim_unprocessed_frames(int id) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  return d->unprocessedFrames;
+}
+
 int vsim_render_frame(int id, uint32_t number, void* buffer, uint32_t length) {
   Device* d = vsim::FindDevice(id);
   if (!d || !buffer) return 0;

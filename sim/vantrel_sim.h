@@ -453,6 +453,10 @@ typedef struct VsimConfig {
   /* The line pacing's shortest frame time in microseconds: a sensor that
      reads out no faster than its rated frame rate (0 = no bound). */
   uint32_t shortestFrameUs;
+  /* The board's colour processing switched by this board register (0 = not
+     modelled): a frame that leaves while it holds 0 is the sensor's raw
+     mosaic, counted by vsim_unprocessed_frames. */
+  uint16_t ispRegister;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
@@ -593,6 +597,9 @@ VSIM_API uint64_t vsim_frame_wait_us(int id);
 VSIM_API uint64_t vsim_frame_time_us(int id);
 /* Bytes of one frame with its trailer, as the device sends it. */
 VSIM_API uint32_t vsim_frame_bytes(int id);
+/* The frames that left while the board's colour processing (ispRegister)
+   was off. */
+VSIM_API uint32_t vsim_unprocessed_frames(int id);
 /* Fills buffer with the scene of frame `number` as the device would send it. */
 VSIM_API int vsim_render_frame(int id, uint32_t number, void* buffer, uint32_t length);
 

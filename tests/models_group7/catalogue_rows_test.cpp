@@ -585,5 +585,145 @@ TEST(Group7Rows, Mtr3cmos46370kmaSecondBoard) {
   EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos46370kma_r2"));
 }
 
+TEST(Group7Rows, Mtr3cmos19850kpaRows) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    uint64_t flag;
+  } rows[] = {
+      {0x1110, "MTR3CMOS19850KPA", 0x81002041},
+      {0x1111, "MTR3CMOS19850KPA(USB2.0)", 0x81002101},
+  };
+  const uint32_t sizes[3][3] = {{5440, 3648, 6}, {2736, 1824, 16}, {1824, 1216, 21}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ("mtr3cmos19850kpa", s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
+    EXPECT_EQ(2u, s->model.maxspeed);
+    EXPECT_EQ(2u, s->defspeed);
+    EXPECT_EQ(3u, s->model.preview);
+    EXPECT_EQ(3u, s->model.still);
+    EXPECT_FLOAT_EQ(2.4f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(2.4f, s->model.ypixsz);
+    EXPECT_EQ(1u, s->modeByteA);
+    EXPECT_EQ(1u, s->curve);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(264u, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(10000u, s->expoDef);
+    EXPECT_EQ(502u, s->wbGain[0]);
+    EXPECT_EQ(256u, s->wbGain[1]);
+    EXPECT_EQ(436u, s->wbGain[2]);
+    EXPECT_DOUBLE_EQ(1.376664, s->colorMatrix[0]);
+    EXPECT_DOUBLE_EQ(-0.578624, s->colorMatrix[7]);
+    ASSERT_NE(nullptr, s->resTable);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(sizes[i][0], s->resTable[i].width);
+      EXPECT_EQ(sizes[i][1], s->resTable[i].height);
+      EXPECT_EQ(sizes[i][2], s->resTable[i].fps);
+      EXPECT_EQ(static_cast<uint32_t>(i + 1), s->resTable[i].pitchNum);
+    }
+  }
+  EXPECT_FALSE(Group07SimulatorOnly("mtr3cmos19850kpa"));
+}
+
+TEST(Group7Rows, Mtr3cmos20210kmbRows) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    uint64_t flag;
+  } rows[] = {
+      {0x14BA, "MTR3CMOS20210KMB", 0x45083082479},
+      {0x14BB, "MTR3CMOS20210KMB(USB2.0)", 0x45083082539},
+  };
+  const uint32_t sizes[3][2] = {{4496, 4496}, {2240, 2240}, {1120, 1120}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ("mtr3cmos20210kmb", s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
+    EXPECT_EQ(9u, s->model.maxspeed);
+    EXPECT_EQ(9u, s->defspeed);
+    EXPECT_EQ(3u, s->model.preview);
+    EXPECT_EQ(3u, s->model.still);
+    EXPECT_FLOAT_EQ(2.74f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(2.74f, s->model.ypixsz);
+    EXPECT_EQ(4u, s->modeByteA);
+    EXPECT_EQ(0u, s->curve);
+    EXPECT_EQ(1u, s->defskip);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(30u, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(2000u, s->expoDef);
+    ASSERT_NE(nullptr, s->resTable);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(sizes[i][0], s->resTable[i].width);
+      EXPECT_EQ(sizes[i][1], s->resTable[i].height);
+      EXPECT_EQ(17u, s->resTable[i].fps);
+      EXPECT_EQ(i == 0 ? 1u : i == 1 ? 2u : 4u, s->resTable[i].pitchNum);
+    }
+  }
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos20210kmb"));
+}
+
+TEST(Group7Rows, Mtr3cmos05010kpaRows) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    uint64_t flag;
+  } rows[] = {
+      {0x14B0, "MTR3CMOS05010KPA", 0x450830C2449},
+      {0x14B1, "MTR3CMOS05010KPA(USB2.0)", 0x450830C2509},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ("mtr3cmos05010kpa", s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    // Neither monochrome nor a bin/skip choice; the row's other link bit clear.
+    EXPECT_EQ(0u, s->model.flag & (0x30u | (r.flag & 0x40 ? 0x100 : 0x40)));
+    EXPECT_EQ(9u, s->model.maxspeed);
+    EXPECT_EQ(9u, s->defspeed);
+    EXPECT_EQ(2u, s->model.preview);
+    EXPECT_EQ(2u, s->model.still);
+    EXPECT_FLOAT_EQ(2.74f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(2.74f, s->model.ypixsz);
+    EXPECT_EQ(1u, s->modeByteA);
+    EXPECT_EQ(1u, s->curve);
+    EXPECT_EQ(0u, s->defskip);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(12u, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(2000u, s->expoDef);
+    EXPECT_EQ(592u, s->wbGain[0]);
+    EXPECT_EQ(256u, s->wbGain[1]);
+    EXPECT_EQ(497u, s->wbGain[2]);
+    EXPECT_DOUBLE_EQ(1.487655, s->colorMatrix[0]);
+    EXPECT_DOUBLE_EQ(-0.345297, s->colorMatrix[5]);
+    EXPECT_DOUBLE_EQ(1.510368, s->colorMatrix[8]);
+    ASSERT_NE(nullptr, s->resTable);
+    EXPECT_EQ(2448u, s->resTable[0].width);
+    EXPECT_EQ(2048u, s->resTable[0].height);
+    EXPECT_EQ(63u, s->resTable[0].fps);
+    EXPECT_EQ(1216u, s->resTable[1].width);
+    EXPECT_EQ(1024u, s->resTable[1].height);
+    EXPECT_EQ(208u, s->resTable[1].fps);
+    EXPECT_EQ(2u, s->resTable[1].pitchNum);
+  }
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos05010kpa"));
+}
+
 }  // namespace
 }  // namespace vantrel

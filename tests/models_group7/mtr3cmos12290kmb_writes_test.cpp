@@ -5,7 +5,7 @@
 // camera of the USB 3 row: the full 4096 x 3000 mode, speed 9 (100 %, line
 // 842 clocks of 74.25 MHz), 8-bit samples, video mode, unless a case says
 // otherwise.
-#include "support/model_cases.h"
+#include "models_group7/io_design_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -14,47 +14,8 @@ constexpr uint16_t kPid = 0x14B6, kPidUsb2 = 0x14B7;
 const char kSuite[] = "Mtr3cmos12290kmbWrites";
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 
-// Sensor register chip:address = `value` through the bridge.
-constexpr Row Br(uint16_t reg, uint8_t value) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value)};
-}
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row kBulk = {'K', 0, 0};
-constexpr Row kHold = Br(0x0234, 1), kRelease = Br(0x0234, 0);
-const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
+using namespace iodesign;
 
-// The frame memory of w x h frames (`bytes` a pixel): F = w x h x bytes +
-// 4096 a slot, 512,000,000 / F - 1 slots; then the packets with k = 4 (3 at
-// 16 bits): r = (w >> k) & 0x3F, q = w >> (k + 6), 0x5A00 = r << 8 | q,
-// 0x5C00 = h x (q + 1 when r, else q).
-Rows FrameMemory(uint32_t w, uint32_t h, uint32_t bytes = 1) {
-  const uint32_t f = w * h * bytes + 4096, s = 512000000 / f - 1, total = s * f;
-  const uint32_t k = bytes == 2 ? 3 : 4, r = (w >> k) & 0x3F, q = w >> (k + 6);
-  return {B(0xB600, s),           B(0xB800, f & 0xFFF8),
-          B(0xBA00, f >> 16),     B(0xBC00, total & 0xFFFF),
-          B(0xBE00, total >> 16), kBulk,
-          B(0x5A00, r << 8 | q),  B(0x5C00, h * (r ? q + 1 : q))};
-}
-
-// The line length HMAX, held.
-Rows Line(uint32_t line) { return {kHold, Br(0x02D8, line & 0xFF), Br(0x02D9, (line >> 8) & 0xFF), kRelease, kBulk}; }
-
-// The sensor's window at (x, y) of W x H sensor pixels, then the board's
-// size w / 4 and h.
-Rows SensorCrop(uint32_t x, uint32_t y, uint32_t cw, uint32_t ch, uint32_t w, uint32_t h) {
-  return {Br(0x0304, 0x03),
-          Br(0x0320, x & 0xFF),
-          Br(0x0321, (x >> 8) & 0x1F),
-          Br(0x0322, y & 0xFF),
-          Br(0x0323, (y >> 8) & 0x1F),
-          Br(0x0324, cw & 0xFF),
-          Br(0x0325, (cw >> 8) & 0x1F),
-          Br(0x0326, ch & 0xFF),
-          Br(0x0327, (ch >> 8) & 0x1F),
-          B(0x0800, w / 4),
-          B(0x0900, h)};
-}
 // Full resolution: W = w + 16, H = (h + 47) rounded down to eights, the
 // board's left 2 and top 0x44 in the same list.
 Rows FullWindow(uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
@@ -123,9 +84,6 @@ const Rows kPrograms = {
 };
 // clang-format on
 
-// Out of standby, the readout started, the board's timing on and the stream.
-const Rows kRun = {Br(0x0200, 0), Br(0x0210, 0), B(0xEC32, 1), B(0xEE00, 1), kBulk};
-
 // A start-up in video mode: standby, the sample width, the programs, the
 // mode list with its whole window (the frame memory, then the line length
 // with the frame memory again, the flush), the run list and the closing
@@ -135,38 +93,11 @@ Rows StartUpRows(Rows mode, Rows window, Rows memory, uint32_t line) {
       {{Br(0x0200, 1), B(0x0200, 0)}, kPrograms, mode, window, memory, memory, Line(line), kFlush, kRun, kFlush});
 }
 
-// One exposure: shutter S and frame V on the sensor, held; the board's
-// exposure ticks X, offset ticks, readout ticks D, frame period P and
-// shutter.
-Rows Exposure(uint32_t s, uint32_t v, uint32_t x, uint32_t offset, uint32_t d, uint32_t p) {
-  return {kHold,
-          Br(0x0440, s & 0xFF),
-          Br(0x0441, (s >> 8) & 0xFF),
-          Br(0x0442, (s >> 16) & 0xFF),
-          Br(0x02D4, v & 0xFF),
-          Br(0x02D5, (v >> 8) & 0xFF),
-          Br(0x02D6, (v >> 16) & 0xFF),
-          kRelease,
-          B(0xEC05, x >> 16),
-          B(0xEC06, x),
-          B(0xEC26, offset),
-          B(0xEC24, d >> 16),
-          B(0xEC25, d),
-          B(0xEC35, p >> 16),
-          B(0xEC36, p),
-          B(0xEC30, s >> 16),
-          B(0xEC31, s),
-          kBulk};
-}
-
 // At the precise rate of 10 frames a second: VMAX 742,500,000 / (842 x
 // 100) = 8818 lines; P = (10,000,000 / 100) x 50 = 5,000,000 ticks; the full
 // frame's readout 4096 + 120 = 4216 lines, trunc(842 x 50 x 4216 / 74.25) =
 // 2,390,486 ticks.
-std::vector<Step> AtPrecise100(int64_t res = 0) {
-  return Join<Step>({Started(res), {Option(NX_OPTION_PRECISE_FRAMERATE, 100)}});
-}
-constexpr uint32_t kReadout = 2390486, kPeriod = 5000000;
+constexpr uint32_t kReadout = 2390486;
 
 // The sensor's trigger switch: standby, the readout held, the trigger code,
 // out of standby, released, the board's trigger enable.

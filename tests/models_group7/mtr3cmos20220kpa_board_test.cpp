@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "models_group7/chip_open_cases.h"
 #include "models_sony_bulk/sony_bulk_camera.h"
 #include "vantrel_sim.h"
 
@@ -24,31 +25,15 @@ constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
 constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value)}; }
 
 TEST(Mtr3cmos20220kpaOpen, AcceptsEitherChipIdentifier) {
-  const struct {
-    const char* name;
-    uint16_t chip;
-    uint16_t missReads;  // reads answering 0 before the identifier
-    HRESULT open;
-  } cases[] = {
-      {"first", 0x1252, 0, S_OK},
-      {"second", 0x1200, 0, S_OK},
-      {"second after misses", 0x1200, 3, S_OK},
-      {"neither", 0x1253, 0, kTimeout},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    static uint16_t chip, misses;
-    chip = c.chip;
-    misses = c.missReads;
-    CmosCamera cam(kUsb3, [](VsimConfig& v) {
-      v.chipId = chip;
-      v.chipMissReads = misses;
-    });
-    ASSERT_NE(nullptr, cam.handle);
-    EXPECT_EQ(c.open, cam.Impl()->EnsureOpen());
-    // The version word follows the match without the feature byte.
-    EXPECT_TRUE(cam.Reads(0x10, 1).empty());
-  }
+  ExpectChipOpens(kUsb3,
+                  {
+                      {"first", 0x1252, 0, S_OK},
+                      {"second", 0x1200, 0, S_OK},
+                      {"second after misses", 0x1200, 3, S_OK},
+                      {"neither", 0x1253, 0, kTimeout},
+                  },
+                  // The version word follows the match without the feature byte.
+                  [](const CmosCamera& cam) { EXPECT_TRUE(cam.Reads(0x10, 1).empty()); });
 }
 
 TEST(Mtr3cmos20220kpaOldBoard, WiderWindowUnitsAndTheShortTail) {

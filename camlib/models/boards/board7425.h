@@ -73,6 +73,8 @@ struct StartUp {
   // The closing frame-memory flush's result is the start-up's (else the
   // start-up succeeds whatever the flush gave).
   bool flushIsResult = false;
+  // A failing ISP set-up goes on to the rest of the start-up.
+  bool ispResultIgnored = false;
 };
 
 }  // namespace board7425

@@ -4,7 +4,8 @@
 // by rules of their own (the 4 x 4 mode read as 2 x 2 of twice the window,
 // its board offsets written after the list, the skipped modes cropped by
 // the board alone), its exposure counts from a sensor delay of 4 or 8 lines
-// in trigger mode and its line length carries no timing pairs. The rest
+// in trigger mode and its line length carries no timing pairs (or, for the
+// models that name one, a timing value that follows it). The rest
 // (trigger, sequencer, frame memory, precise rate, start-up) is the board's.
 #include <algorithm>
 #include <cmath>
@@ -26,12 +27,15 @@ constexpr RegRow kStartList[] = {Sen(sensor541a::kStandby, 0x00),
                                  {reg::kTimingOn, 1},
                                  {ioboard::kStream, 1}};
 
+constexpr uint16_t kIspWords[] = {0xFFFF, 0xFFFF};
+
 class IoDesignCamera : public IoBoard7425Camera {
  public:
   IoDesignCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const IoDesignDesc& desc)
       : IoBoard7425Camera(model, cfg, path, *desc.board, startUp_),
         d_(desc),
-        startUp_{10, {desc.programs[0], desc.programs[1], desc.programs[2]}, Rows(kStartList), 0, true} {
+        startUp_{10,  {desc.programs[0], desc.programs[1], desc.programs[2]}, Rows(kStartList), desc.ispDemosaic, true,
+                 true} {
     this->shutter_ = 10;
     this->readout_ = desc.board->fullWidth + desc.margin;
   }
@@ -63,16 +67,26 @@ class IoDesignCamera : public IoBoard7425Camera {
     return S_OK;
   }
 
+  // 64: the board's colour processing reports its two words.
+  WordList GetWordList() override { return d_.ispDemosaic ? WordList{kIspWords, 2} : IoBoard7425Camera::GetWordList(); }
+
   // 38: the sensor's thermometer.
   HRESULT GetTemperature(int16_t* temperature) override { return sensor541a::ReadThermometer(*this, temperature); }
 
   // 156: the rectangle (all zero: the whole mode); the sensor counts its
   // columns from the right edge except where the board crops a skipped mode.
-  HRESULT WriteRoi(const RECT* rect) override { return this->WriteWindowOf(rect, Skipped()); }
+  HRESULT WriteRoi(const RECT* rect) override { return this->WriteWindowOf(rect, Skipped() || d_.fullWidthRead); }
 
   // ICam 196: into a still's mode the exposure is scaled by the pixels the
   // modes add, so the still keeps the preview's brightness.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t raw) override {
+    if (d_.ispDemosaic) {
+      return this->SwitchMode(this->stillReturn_.Target(this->Resolution(), res, entering), [&] {
+        this->Pl().CallExpoProcBoth();
+        sensor541a::RunAfterModeChange(*this);
+        this->IspEn(!(entering && raw));
+      });
+    }
     const bool skip = this->Pl().skip != 0;
     return this->SwitchStill(
         res, entering, [skip](uint8_t r) { return BinFactor(ModeOf(r), skip); },
@@ -111,19 +125,32 @@ class IoDesignCamera : public IoBoard7425Camera {
     const RegRow width{reg::kCropWidth, static_cast<uint16_t>(w >> 2)}, height{reg::kCropHeight, h};
     const CropOffsets& c = d_.crop;
     if (Skipped()) {
-      SendBulkRows(*this, RowList<4>(Sen(sensor::kCrop, 0x00), Sen(sensor::kCropB, 0x00), width, height));
-      this->bWriteReg(reg::kCropLeft, static_cast<uint16_t>((x >> 2) + c.skippedLeft[mode - 1]));
-      this->bWriteReg(reg::kCropTop, static_cast<uint16_t>(y + c.skippedTop[mode - 1]));
+      const RegRow left{reg::kCropLeft, static_cast<uint16_t>((x >> 2) + c.skippedLeft[mode - 1])};
+      const RegRow top{reg::kCropTop, static_cast<uint16_t>(y + c.skippedTop[mode - 1])};
+      RowList<6> crop(Sen(sensor::kCrop, 0x00), Sen(sensor::kCropB, 0x00), width, height);
+      if (d_.reducedOnBoard) {
+        crop.Add(left);
+        crop.Add(top);
+        SendBulkRows(*this, crop);
+      } else {
+        SendBulkRows(*this, crop);
+        this->bWriteReg(left.reg, left.value);
+        this->bWriteReg(top.reg, top.value);
+      }
     } else {
-      const uint32_t g = mode == 2 ? 2 : 1, sx = g * x, sy = g * y;
-      const uint32_t cw = WindowColumns(mode, w), ch = WindowRows(mode, h);
+      // Reading the whole width, the sensor's window starts at column 0 and
+      // the board's crop takes the columns.
+      const bool whole = mode == 0 && d_.fullWidthRead;
+      const uint32_t g = mode == 2 ? 2 : 1, sx = whole ? 0 : g * x, sy = g * y;
+      const uint32_t cw = whole ? WindowColumns(0, d_.board->fullWidth) : WindowColumns(mode, w);
+      const uint32_t ch = WindowRows(mode, h, d_.windowRows);
       RowList<13> rows(Sen(sensor::kCrop, 0x03), Sen(sensor::kWindowLeft, sx & 0xFF),
                        Sen(sensor::kWindowLeft + 1, (sx >> 8) & 0x1F), Sen(sensor::kWindowTop, sy & 0xFF),
                        Sen(sensor::kWindowTop + 1, (sy >> 8) & 0x1F), Sen(sensor::kWindowWidth, cw & 0xFF),
                        Sen(sensor::kWindowWidth + 1, (cw >> 8) & 0x1F), Sen(sensor::kWindowHeight, ch & 0xFF),
                        Sen(sensor::kWindowHeight + 1, (ch >> 8) & 0x1F), width, height);
       if (mode == 0) {
-        rows.Add(RegRow{reg::kCropLeft, c.fullLeft});
+        rows.Add(RegRow{reg::kCropLeft, static_cast<uint16_t>(c.fullLeft + (whole ? x >> 2 : 0))});
         rows.Add(RegRow{reg::kCropTop, c.fullTop});
         SendBulkRows(*this, rows);
       } else {
@@ -143,13 +170,24 @@ class IoDesignCamera : public IoBoard7425Camera {
   HRESULT Bandwidth(uint32_t percent, bool apply) override {
     const uint8_t mode = Mode();
     const bool reduced = mode != 0, high = this->HighBitDepth();
-    this->minFrame_ = Skipped() ? d_.reducedLines : (mode == 2 ? 2 * this->height_ : this->height_) + d_.margin;
+    const uint32_t margin = mode == 0 ? (d_.fullFrameMargin ? d_.fullFrameMargin : d_.margin)
+                                      : (d_.reducedMargin ? d_.reducedMargin : d_.margin);
+    this->minFrame_ = Skipped() ? (d_.skippedFrame ? d_.skippedFrame : d_.reducedLines)
+                                : (mode == 2 ? 2 * this->height_ : this->height_) + margin;
     this->SetDdrFrame(this->width_, this->height_);
     const IoBoard74Desc& b = *d_.board;
     this->baseLine_ = this->Link() ? b.linkLine[high][reduced] : b.slowLine[reduced] * (high ? 2u : 1u);
     const uint32_t line = this->line_ = this->LineAtBandwidth(this->baseLine_, percent);
-    const RowList<4> rows(this->Bracket(true), Sen(board74::sensor::kLineLength, line & 0xFF),
-                          Sen(board74::sensor::kLineLength + 1, (line >> 8) & 0xFF), this->Bracket(false));
+    RowList<13> rows(this->Bracket(true), Sen(board74::sensor::kLineLength, line & 0xFF),
+                     Sen(board74::sensor::kLineLength + 1, (line >> 8) & 0xFF), this->Bracket(false));
+    if (const LineTiming* t = d_.lineTiming) {
+      const uint16_t v = LineTimingValue(*t, reduced, line);
+      for (const uint16_t r : t->registers) {
+        rows.Add(Sen(r, t->fixed));
+        rows.Add(Sen(static_cast<uint16_t>(r + 2), v & 0xFF));
+        rows.Add(Sen(static_cast<uint16_t>(r + 3), v >> 8));
+      }
+    }
     const HRESULT hr = SendBulkRows(*this, rows);
     if (hr < 0) return hr;
     if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
@@ -161,14 +199,14 @@ class IoDesignCamera : public IoBoard7425Camera {
 
   static uint8_t ModeOf(uint32_t res) { return static_cast<uint8_t>(std::min<uint32_t>(res, 2)); }
   uint8_t Mode() { return ModeOf(this->Resolution()); }
-  bool Skipped() { return Mode() != 0 && this->Pl().skip; }
+  bool Skipped() { return Mode() != 0 && (d_.reducedOnBoard || this->Pl().skip); }
   uint8_t Code() { return Mode() == 0 ? d_.codes.full : Skipped() ? d_.codes.skipped : d_.codes.binned; }
   uint16_t Gate() { return Skipped() ? uint16_t{0} : d_.smallestGate; }
 
   // The exposure's offset, below the exposure: 3 us, or in trigger mode the
-  // sensor's delay of 4 lines (8 in the reduced modes) and a fixed part.
+  // sensor's delay of some lines (more in the reduced modes) and a fixed part.
   uint32_t Offset(uint32_t time) {
-    const uint32_t lines = Mode() ? 8 : 4;
+    const uint32_t lines = d_.delayLines[Mode() ? 1 : 0];
     return board7425::Below(
         this->triggerMode ? static_cast<uint32_t>(std::trunc(this->line_ * lines / kClockMHz + d_.offsetUs)) : 3, time);
   }

@@ -66,14 +66,80 @@ struct CropOffsets {
   uint16_t skippedLeft[2] = {2, 0}, skippedTop[2] = {34, 15};
 };
 
-// The sensor's window height for an image of `h` rows: full resolution
-// (h + 47) in eights, 2 x 2 binned (h + 23) in eights, 4 x 4 binned read as
-// 2 x 2 of twice the rows, ((h + 8) x 2 + 7) in eights.
-constexpr uint32_t WindowRows(uint8_t mode, uint32_t h) {
-  return mode == 0 ? (h + 47) & 0xFFF8 : mode == 1 ? (h + 23) & 0xFFF8 : ((h + 8) * 2 + 7) & 0xFFF8;
+// The sensor's window height for an image of `h` rows by mode: ((h + add)
+// x 2 in the 4 x 4 mode, read as 2 x 2 of twice the rows) + up, within mask.
+struct WindowRowRule {
+  uint16_t add[3];
+  uint16_t up[3];
+  uint16_t mask;
+};
+// Full resolution (h + 47) in eights, 2 x 2 binned (h + 23) in eights,
+// 4 x 4 binned ((h + 8) x 2 + 7) in eights.
+constexpr WindowRowRule kEighthRows = {{47, 23, 8}, {0, 0, 7}, 0xFFF8};
+constexpr uint32_t WindowRows(uint8_t mode, uint32_t h, const WindowRowRule& rule = kEighthRows) {
+  const uint8_t m = mode < 2 ? mode : 2;
+  return ((h + rule.add[m]) * (m == 2 ? 2 : 1) + rule.up[m]) & rule.mask;
+}
+
+// A timing value that follows the line length: the first step whose line
+// is at least `atLeast` gives `value`; below every step 0.
+struct LineStep {
+  uint16_t atLeast, value;
+};
+// The steps at full resolution and in the reduced modes, and the sensor
+// registers r that take it with each line length: r = `fixed`, r + 2 its
+// low byte, r + 3 its high part.
+struct LineTiming {
+  const LineStep* steps[2];
+  uint8_t counts[2];
+  uint16_t registers[3];
+  uint8_t fixed;
+};
+constexpr uint16_t LineTimingValue(const LineTiming& t, bool reduced, uint32_t line) {
+  for (uint8_t i = 0; i < t.counts[reduced]; ++i) {
+    if (line >= t.steps[reduced][i].atLeast) return t.steps[reduced][i].value;
+  }
+  return 0;
 }
 // Its width: 16 more, or in the 4 x 4 mode (w + 8) x 2.
 constexpr uint32_t WindowColumns(uint8_t mode, uint32_t w) { return mode == 2 ? (w + 8) * 2 : w + 16; }
+
+// The first start-up program of the design's sensors: its clocks (02:18
+// as the sensor takes it), then 10 ms.
+template <uint8_t clock0218>
+inline constexpr RegRow kClocks[] = {
+    Sen(0x0214, 0xF0), Sen(0x0215, 0xD2), Sen(0x0216, 0x80), Sen(0x0218, clock0218),
+    Sen(0x0219, 0x03), Sen(0x021B, 0x2A), Sen(0x041C, 0x80), Sen(0x041D, 0x05),
+    Sen(0x041E, 0x34), Sen(0x041F, 0x01), Sen(0x0420, 0x80), Sen(0x0421, 0x05),
+    Sen(0x0422, 0x34), Sen(0x0423, 0x01), Sen(0x0424, 0x80), Sen(0x0425, 0x14),
+    Sen(0x0426, 0xB0), Sen(0x0427, 0x90), Pause(10),
+};
+// The third: the outputs, with `extra` rows before the last (08:0D on the
+// sensors that take it), or without the levels 04:3C and 04:3D.
+template <uint8_t n>
+struct OutputList {
+  RegRow rows[n];
+};
+template <uint8_t n>
+constexpr OutputList<n> OutputsWith(bool levels, const RegRow* before, uint8_t extra) {
+  constexpr RegRow kFirst[] = {
+      Sen(0x02DC, 0x00), Sen(0x0400, 0x15), Sen(0x0404, 0x02), Sen(0x042B, 0x06), Sen(0x043C, 0x19),
+      Sen(0x043D, 0x00), Sen(0x0600, 0x00), Sen(0x0630, 0x01), Sen(0x063C, 0xC0), Sen(0x0644, 0x01),
+      Sen(0x0702, 0x08), Sen(0x07B4, 0x10), Sen(0x07B5, 0x00),
+  };
+  OutputList<n> out{};
+  uint8_t k = 0;
+  for (const RegRow& r : kFirst) {
+    const bool level = r.reg == Sen(0x043C, 0).reg && (r.value >> 8 == 0x3C || r.value >> 8 == 0x3D);
+    if (levels || !level) out.rows[k++] = r;
+  }
+  for (uint8_t i = 0; i < extra; ++i) out.rows[k++] = before[i];
+  out.rows[k] = Sen(0x0B04, 0x00);
+  return out;
+}
+constexpr OutputList<14> Outputs() { return OutputsWith<14>(true, nullptr, 0); }
+constexpr OutputList<15> Outputs(RegRow before) { return OutputsWith<15>(true, &before, 1); }
+constexpr OutputList<12> OutputsWithoutLevels() { return OutputsWith<12>(false, nullptr, 0); }
 
 // A model of the design: the board (clock, sizes, line bases by link, depth
 // and mode), the sensor's three start-up programs, the mode rows, the
@@ -89,7 +155,24 @@ struct IoDesignDesc {
   uint32_t reducedLines = 1620;            // the reduced modes' readout and their skipped shortest frame
   uint32_t margin = 120;                   // rows beyond the window in the shortest frame and the full readout
   uint16_t smallestGate = 4;               // 0x0E00 in the binned 4 x 4 mode
-  double offsetUs = 2.53;                  // beyond the sensor's 4 lines (8 reduced) of delay in trigger mode
+  double offsetUs = 2.53;                  // beyond the sensor's delay lines in trigger mode
+  uint8_t delayLines[2] = {4, 8};          // the sensor's delay in trigger mode: full, reduced
+  WindowRowRule windowRows = kEighthRows;
+  uint32_t skippedFrame = 0;               // the skipped modes' shortest frame (0: reducedLines)
+  uint32_t reducedMargin = 0;              // rows beyond the binned window in the shortest frame (0: margin)
+  const LineTiming* lineTiming = nullptr;  // sent with each line length (none: the line alone)
+  uint32_t fullFrameMargin = 0;            // rows beyond the full window in the shortest frame (0: margin)
+  // The reduced modes have no bin/skip choice: the board alone crops them,
+  // its offsets in the same list as its size.
+  bool reducedOnBoard = false;
+  // At full resolution the sensor reads its whole width from column 0 and
+  // the board crops the columns (its left offset x / 4 + the full left).
+  bool fullWidthRead = false;
+  // The board's colour processing (its demosaic method; 0: none): set up at
+  // every start-up (its result not looked at), its word list reported; a
+  // still switch applies the exposure and gain again instead of scaling
+  // them and turns the processing off for a raw still.
+  uint8_t ispDemosaic = 0;
 };
 
 // The board of a model of the design: `sensor` at `w` x `h`, line bases at

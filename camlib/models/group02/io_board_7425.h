@@ -64,7 +64,7 @@ class IoBoard7425Camera : public IoBoard74Camera {
       if ((hr = SendBulkRows(*this, p.rows, p.count)) < 0) return hr;
     SendMode();
     if ((hr = SendBulkRows(*this, start_.start.rows, start_.start.count)) < 0) return hr;
-    if (start_.ispDemosaic && (hr = this->IspSetup(4, start_.ispDemosaic)) < 0) return hr;
+    if (start_.ispDemosaic && (hr = this->IspSetup(4, start_.ispDemosaic)) < 0 && !start_.ispResultIgnored) return hr;
     if (this->triggerMode) {
       host::SleepMs(20);
       if ((hr = this->SetSensorTrigger(1)) < 0 ||

@@ -3,12 +3,15 @@
 #include "models/group07/catalogue_rows.h"
 
 #include "models/group07/model_names.h"
+#include "models/group07/mtr3cmos05010kpa.h"
 #include "models/group07/mtr3cmos06290kma.h"
 #include "models/group07/mtr3cmos07840kpa.h"
 #include "models/group07/mtr3cmos12000kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
 #include "models/group07/mtr3cmos12290kmb.h"
 #include "models/group07/mtr3cmos19850kma.h"
+#include "models/group07/mtr3cmos19850kpa.h"
+#include "models/group07/mtr3cmos20210kmb.h"
 #include "models/group07/mtr3cmos20220kpa.h"
 #include "models/group07/mtr3cmos46370kma.h"
 #include "models/group07/mtr3cmos46370kma_r2.h"
@@ -44,6 +47,9 @@ constexpr Model kModels[] = {
     mtr3cmos06290kma::kEntry,
     mtr3cmos12000kpa::kEntry,
     mtr3cmos46370kmar2::kEntry,
+    mtr3cmos19850kpa::kEntry,
+    mtr3cmos20210kmb::kEntry,
+    mtr3cmos05010kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

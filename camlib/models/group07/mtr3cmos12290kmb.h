@@ -21,20 +21,10 @@ using iodesign::ModeRow;
 inline constexpr ResolutionRow kResolutions[] = {
     {4096, 3000, 28, 1, 1}, {2048, 1500, 100, 2, 1}, {1024, 750, 100, 4, 1}};
 
-inline constexpr RegRow kClocks[] = {
-    Sen(0x0214, 0xF0), Sen(0x0215, 0xD2), Sen(0x0216, 0x80), Sen(0x0218, 0x18), Sen(0x0219, 0x03),
-    Sen(0x021B, 0x2A), Sen(0x041C, 0x80), Sen(0x041D, 0x05), Sen(0x041E, 0x34), Sen(0x041F, 0x01),
-    Sen(0x0420, 0x80), Sen(0x0421, 0x05), Sen(0x0422, 0x34), Sen(0x0423, 0x01), Sen(0x0424, 0x80),
-    Sen(0x0425, 0x14), Sen(0x0426, 0xB0), Sen(0x0427, 0x90), Pause(10),
-};
 // 125 sensor records in ascending chip order; the 122 between these are
 // not known here.
 inline constexpr RegRow kSetUp[] = {Sen(0x0204, 0xA8), Sen(0x0205, 0x02), Unknown(122), Sen(0x1C34, 0x0A)};
-inline constexpr RegRow kOutputs[] = {
-    Sen(0x02DC, 0x00), Sen(0x0400, 0x15), Sen(0x0404, 0x02), Sen(0x042B, 0x06), Sen(0x043C, 0x19),
-    Sen(0x043D, 0x00), Sen(0x0600, 0x00), Sen(0x0630, 0x01), Sen(0x063C, 0xC0), Sen(0x0644, 0x01),
-    Sen(0x0702, 0x08), Sen(0x07B4, 0x10), Sen(0x07B5, 0x00), Sen(0x0B04, 0x00),
-};
+inline constexpr auto kOutputs = iodesign::Outputs();
 
 inline constexpr ModeRow kModeRows[] = {
     {0x02D0, 0x20, 0x10}, {0x02D1, 0x10, 0x08}, {0x02D2, 0x20, 0x10}, {0x02D3, 0x10, 0x08},
@@ -48,7 +38,7 @@ inline constexpr uint16_t kSlowLines[2] = {9132, 4404};
 inline constexpr IoBoard74Desc kBoard = iodesign::Board(iodesign::Sensor(), 4096, 3000, kLinkLines, kSlowLines);
 
 inline constexpr IoDesignDesc kCamera = {
-    &kBoard, {Rows(kClocks), Rows(kSetUp), Rows(kOutputs)}, kModeRows, std::size(kModeRows)};
+    &kBoard, {Rows(iodesign::kClocks<0x18>), Rows(kSetUp), Rows(kOutputs.rows)}, kModeRows, std::size(kModeRows)};
 
 // clang-format off
 inline constexpr Model kEntry =

@@ -11,7 +11,7 @@
 // end in 4, and their readout tables differ.
 #pragma once
 
-#include "models/common/sensor_5440.h"
+#include "models/common/sensor_5440_sony.h"
 #include "models/group07/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -31,17 +31,6 @@ constexpr uint16_t kFullWidth = 5440, kFullHeight = 3648;
 constexpr RegRow P0(uint8_t r, uint8_t d) { return Page(0, r, d); }
 
 constexpr ProgramTarget kBoard = ProgramTarget::kBoard;
-
-// Shutter in two bytes, then the board's frame length.
-inline constexpr FieldRow kExposureRows[] = {
-    Field(P0(s5440::kShutterLow, 0), SonyField::kShutter, 0, 0xFF),
-    Field(P0(s5440::kShutterHigh, 0), SonyField::kShutter, 8, 0xFF),
-    kFrameLengthRows[0],
-    kFrameLengthRows[1],
-};
-// The 11-bit gain code; the first write's result is not the gain's.
-inline constexpr FieldRow kGainRows[] = {Field(P0(s5440::kGainLow, 0), SonyField::kValue, 0, 0xFF),
-                                         Field(P0(s5440::kGainHigh, 0), SonyField::kValue, 8, 0x07)};
 
 // The full frame's window at 8 bits: the sensor's rows from the top, half
 // the rows left out cut at each edge, then the crop (`unit` columns a unit)
@@ -100,9 +89,6 @@ inline constexpr RegRow kStandby[] = {Pause(100), P0(0x00, 0x03), Pause(10)};
 inline constexpr RegRow kOutputs[] = {P0(0x02, 0x00), P0(0x08, 0x00), P0(0x1A, 0x00)};
 inline constexpr RegRow kRelease[] = {P0(0x00, 0x02), Pause(10),      P0(0x00, 0x00),
                                       Pause(30),      P0(0x01, 0x11), P0(0x45, 0x04)};
-inline constexpr RegRow kGateClosed[] = {{reg::kGate, 0}, Pause(10)};
-inline constexpr RegRow kGateOpen[] = {{reg::kGate, 0xFFFF}};
-inline constexpr RegRow kGateClosedAgain[] = {{reg::kGate, 0}};
 
 inline constexpr SonyStepRow kStart[] = {
     RunStep(Program(kBoard, E::kStops, kStandby), End::kStops),
@@ -111,12 +97,8 @@ inline constexpr SonyStepRow kStart[] = {
     RunStep(Program(kBoard, E::kEach, kOutputs)),
     DoStep(S::kMode),
     RunStep(Program(kBoard, E::kStops, kRelease), End::kStops),
-    RunStep(Program(kBoard, E::kEach, kGateClosed)),
-    RunStep(Program(kBoard, E::kStops, kGateOpen), End::kResult),
-};
-inline constexpr SonyStepRow kStop[] = {
-    RunStep(Program(kBoard, E::kEach, kGateClosed)),
-    RunStep(Program(kBoard, E::kStops, kGateClosedAgain), End::kResult),
+    RunStep(Program(kBoard, E::kEach, s5440::kGateClosed)),
+    RunStep(Program(kBoard, E::kStops, s5440::kGateOpen), End::kResult),
 };
 // A bit-depth change and a still switch: the whole start inside the legacy
 // start's steps 0 and 3, gain and exposure again, the FIFO reset.
@@ -181,9 +163,9 @@ constexpr SonySensor Describe(bool newBoard) {
   s.exposure.frameLinesHigh = kFrameLinesHigh;
   s.exposure.frameMargin = 80;
   s.exposure.shutter = {15, 0, 15, 15};
-  s.exposure.write = FieldWrite(E::kStops, kExposureRows);
+  s.exposure.write = FieldWrite(E::kStops, s5440::kExposureRows);
   s.gainRule = SonyGainRule::kNegativeReciprocal;
-  s.gain = FieldWrite(E::kStops, kGainRows, 1);
+  s.gain = FieldWrite(E::kStops, s5440::kGainRows, 1);
   s.speed.bySpeed = kLines;
   s.speed.other = kOtherLines;
   s.speed.columns = 4;
@@ -196,7 +178,7 @@ constexpr SonySensor Describe(bool newBoard) {
   s.readouts = newBoard ? kNewReadouts : kOldReadouts;
   s.readoutCount = 4;
   s.start = kStart;
-  s.stopSteps = kStop;
+  s.stopSteps = s5440::kStop;
   s.still = kRestart;
   s.depthSteps = kRestart;
   s.frameRead = &kFrames;
