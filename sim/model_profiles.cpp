@@ -74,6 +74,7 @@
 #include "models/group06/mtr3cmos05010kma.h"
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
+#include "models/group07/mtr3cmos06290kpb.h"
 #include "models/group07/mtr3cmos07840kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
 #include "models/group07/mtr3cmos46370kma.h"
@@ -1735,6 +1736,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x136E, 0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).Sensor(3072, 2048, true, 10).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000).FocusDrive(0xBE00, 0xC800, 0xC000)
         .Preset({0xCA00, 0}, {1, 0}).LightSource(0xBA00, 0xB900),
+    // MTR3CMOS06290KPB: no chip at open; every start resets the board (request 0x25) and reads
+    // the identifier 7 in sensor register 0x3037 over the I2C master; the colour 14-bit sensor
+    // times lines (0x302F) and frames (from 0x302C) of 54.6 MHz itself, its size by the bin mode
+    // at 0x2000, 4 bytes after each frame.
+    SonyProfile<vantrel::group07::mtr3cmos06290kpb::kSensor, vantrel::group07::mtr3cmos06290kpb::kEntry>()
+        .Bridge(0).Modes(0x2000, k3072Modes).SensorLines(54.6, 0x302F, 0x302C),
     // MTR3CMOS05010KMA: chip 0x541A in board register 0xFF00, a 2448 x 2048 sensor behind the bridge (1216 x
     // 1024 binned or skipped), bulk records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte
     // trailer; I/O ticks at 50 MHz.

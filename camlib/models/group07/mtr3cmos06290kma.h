@@ -91,8 +91,11 @@ inline constexpr uint8_t kHeightTimes[] = {1, 2};
 inline constexpr RoiRule kRois[] = {{16, 1, kAllResolutions, 0, 0, 368, 320, false},
                                     {16, 1, kAllResolutions, 0, 0, 176, 160, false}};
 
-// The sensor's fixed set-up: 88 rows, a 5 ms pause the 40th and the last.
-inline constexpr RegRow kSetup[] = {Unknown(39), Pause(5), Unknown(47), Pause(5)};
+// The sensor's fixed set-up: 88 rows, a 5 ms pause the 40th and the last;
+// the later models of the group run its first 40 rows and its last 48 apart.
+inline constexpr RegRow kSetupHead[] = {Unknown(39), Pause(5)};
+inline constexpr RegRow kSetupTail[] = {Unknown(47), Pause(5)};
+inline constexpr auto kSetup = JoinRows(kSetupHead, kSetupTail);
 inline constexpr RegRow kTableB[] = {{0x3004, 0x00}, {0x3059, 0x00}, {0x3066, 0x06}, {0x301B, 0x1E},
                                      {0x3015, 0x00}, {0x3016, 0x00}, {0x300D, 0x00}, {0x3059, 0x00},
                                      {0x300E, 0x00}, {0x300F, 0x01}, {0x3010, 0x00}, {0x3101, 0x30}};
@@ -109,7 +112,7 @@ inline constexpr RegRow kLast[] = {{0xEE00, 1}};
 inline constexpr SonyStepRow kStart[] = {
     RunStep(Program(kI2c, E::kEach, kSensorStandby)),
     RunAtStep(1u, Program(kBoard, E::kEach, kFullAtStart), Program(kBoard, E::kEach, kBinnedAtStart)),
-    RunStep(Program(kI2c, E::kStops, kSetup), End::kStops),
+    RunStep(Program(kI2c, E::kStops, Rows(kSetup)), End::kStops),
     DoStep(S::kBitDepth),
     RunStep(Program(kI2c, E::kStops, kTableB), End::kStops),
     DoStep(S::kMode),

@@ -183,6 +183,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {
     if (!s_->still.count) return SonyBoard::StillSwitch(res, entering, still);
     Pl().resolution = StillTarget(res, entering);
+    entering_ = entering != 0;
     return Steps(s_->still);
   }
 
@@ -254,8 +255,9 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       // The CMOS boards' own steps have no meaning on these boards.
       case SonyStep::kSensorPoll:
       case SonyStep::kRequest:
-      case SonyStep::kStillLine:
         return S_OK;
+      case SonyStep::kStillLine:
+        return StillLine();
       case SonyStep::kFlush:
         return DdrFlush();
       case SonyStep::kStartUp:
@@ -300,6 +302,15 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     return s_->cg && r < 32 && (s_->cg->tableAt >> r & 1);
   }
 
+  // A still is read at the speed-0 line with the exposure in its lines;
+  // the way back takes the user's speed again.
+  HRESULT StillLine() {
+    if (!entering_) return ReapplySpeed();
+    SetSpeed(0);
+    host::SleepMs(5);
+    return SetExpoTime(Pl().CurExpoTime());
+  }
+
   HRESULT Mode() {
     const uint8_t r = Resolution();
     return r < s_->readoutCount ? Steps(s_->readouts[r]) : S_OK;
@@ -312,6 +323,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   const SonySensor& base_;
   const SonySensor* s_;
   uint16_t windowWidth_, windowHeight_;
+  bool entering_ = false;  // the still switch goes to a still
 };
 
 }  // namespace

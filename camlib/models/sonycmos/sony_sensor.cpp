@@ -109,6 +109,9 @@ uint32_t SonyExposureLines(const SonyExposure& e, uint32_t timeUs, uint8_t res, 
     case SonyLineRule::kAfterOffset:
       n = LinesAfterOffset(timeUs, static_cast<uint32_t>(clock), e.offset[res], lineLength);
       break;
+    case SonyLineRule::kTruncated:
+      n = LinesTruncated(timeUs, clock, lineLength);
+      break;
   }
   if (e.linesTimes.count) n *= e.linesTimes[res];
   if (n > 0xFFFFFFFFu) n = 0xFFFFFFFFu;  // kept within 32 bits

@@ -139,6 +139,7 @@ enum class SonyLineRule : uint8_t {
   kHalfUp,       // LinesHalfUp
   kRounded,      // ExposureLines
   kAfterOffset,  // LinesAfterOffset with the resolution's offset
+  kTruncated,    // LinesTruncated
 };
 
 struct SonyExposure {
