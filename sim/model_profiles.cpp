@@ -1736,6 +1736,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x136E, 0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).Sensor(3072, 2048, true, 10).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000).FocusDrive(0xBE00, 0xC800, 0xC000)
         .Preset({0xCA00, 0}, {1, 0}).LightSource(0xBA00, 0xB900),
+    // MTR3CMOS06290KPA: the colour sibling of MTR3CMOS06290KMA on the board with the processor, FPGA
+    // version word 0x0500 in 0xFEFF.
+    SonyBoard(0x1217, 0x1218).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0500)
+        .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000),
     // MTR3CMOS06290KPB: no chip at open; every start resets the board (request 0x25) and reads
     // the identifier 7 in sensor register 0x3037 over the I2C master; the colour 14-bit sensor
     // times lines (0x302F) and frames (from 0x302C) of 54.6 MHz itself, its size by the bin mode

@@ -410,6 +410,9 @@ TEST(Group7Rows, ColourCamerasOfTheSixMegapixelSensor) {
       {0x4000, "MTR3CMOS06290KPB", "mtr3cmos06290kpb", 0x81004041, 2, 3, {244, 2000000, 94000}, {15, 25}, {514, 256, 414}},
       {0x4001, "MTR3CMOS06290KPB(USB2.0)", "mtr3cmos06290kpb", 0x81004101, 2, 3, {244, 2000000, 94000}, {15, 25},
        {514, 256, 414}},
+      {0x1217, "MTR3CMOS06290KPA", "mtr3cmos06290kpa", 0x83441049, 2, 1, {8, 15000000, 10000}, {59, 59}, {516, 256, 418}},
+      {0x1218, "MTR3CMOS06290KPA(USB2.0)", "mtr3cmos06290kpa", 0x83441109, 2, 1, {8, 15000000, 10000}, {59, 59},
+       {516, 256, 418}},
       // clang-format on
   };
   for (const auto& r : rows) {

@@ -42,6 +42,13 @@ constexpr std::array<RegRow, A + B> JoinRows(const RegRow (&a)[A], const RegRow 
   for (size_t i = 0; i < B; ++i) out[A + i] = b[i];
   return out;
 }
+template <size_t A, size_t B>
+constexpr std::array<RegRow, A + B> JoinRows(const std::array<RegRow, A>& a, const RegRow (&b)[B]) {
+  std::array<RegRow, A + B> out{};
+  for (size_t i = 0; i < A; ++i) out[i] = a[i];
+  for (size_t i = 0; i < B; ++i) out[A + i] = b[i];
+  return out;
+}
 template <size_t N>
 constexpr RowTable Rows(const std::array<RegRow, N>& rows) {
   return {rows.data(), static_cast<uint16_t>(N)};

@@ -63,11 +63,11 @@ inline constexpr FieldRow kWindow[] = {
     OnSensor(Field({0x31A3, 0}, SonyField::kHeight, 8, 0xFF, 16, 1, s)),
 };
 // The board's crop after it (its results not used): 4 columns a unit.
-template <uint16_t top>
+template <uint16_t top, uint16_t left = 0>
 inline constexpr FieldRow kCrop[] = {
     Field({reg::kCropWidth, 0}, SonyField::kWidth, 2, 0xFFFF),
     Field({reg::kCropHeight, 0}, SonyField::kHeight, 0, 0xFFFF),
-    Fixed({reg::kCropLeft, 0}),
+    Fixed({reg::kCropLeft, left}),
     Fixed({reg::kCropTop, top}),
 };
 inline constexpr FieldWrite kWindows[] = {FieldWrite(E::kStops, kWindow<1>), FieldWrite(E::kStops, kWindow<2>)};
@@ -96,9 +96,13 @@ inline constexpr RoiRule kRois[] = {{16, 1, kAllResolutions, 0, 0, 368, 320, fal
 inline constexpr RegRow kSetupHead[] = {Unknown(39), Pause(5)};
 inline constexpr RegRow kSetupTail[] = {Unknown(47), Pause(5)};
 inline constexpr auto kSetup = JoinRows(kSetupHead, kSetupTail);
-inline constexpr RegRow kTableB[] = {{0x3004, 0x00}, {0x3059, 0x00}, {0x3066, 0x06}, {0x301B, 0x1E},
-                                     {0x3015, 0x00}, {0x3016, 0x00}, {0x300D, 0x00}, {0x3059, 0x00},
-                                     {0x300E, 0x00}, {0x300F, 0x01}, {0x3010, 0x00}, {0x3101, 0x30}};
+// Table B: the readout around the black level's pairs (0x3015, 0x3016),
+// which the colour siblings leave to their black-level setting.
+inline constexpr RegRow kTableBHead[] = {{0x3004, 0x00}, {0x3059, 0x00}, {0x3066, 0x06}, {0x301B, 0x1E}};
+inline constexpr RegRow kTableBBlack[] = {{0x3015, 0x00}, {0x3016, 0x00}};
+inline constexpr RegRow kTableBTail[] = {{0x300D, 0x00}, {0x3059, 0x00}, {0x300E, 0x00},
+                                         {0x300F, 0x01}, {0x3010, 0x00}, {0x3101, 0x30}};
+inline constexpr auto kTableB = JoinRows(JoinRows(kTableBHead, kTableBBlack), kTableBTail);
 inline constexpr RegRow kSensorStandby[] = {Pause(50), {kStandby, 1}, Pause(20)};
 inline constexpr RegRow kFullAtStart[] = {{reg::kBinMode, 0}, Pause(10)};
 inline constexpr RegRow kBinnedAtStart[] = {{reg::kBinMode, 1}, Pause(10)};
@@ -114,7 +118,7 @@ inline constexpr SonyStepRow kStart[] = {
     RunAtStep(1u, Program(kBoard, E::kEach, kFullAtStart), Program(kBoard, E::kEach, kBinnedAtStart)),
     RunStep(Program(kI2c, E::kStops, Rows(kSetup)), End::kStops),
     DoStep(S::kBitDepth),
-    RunStep(Program(kI2c, E::kStops, kTableB), End::kStops),
+    RunStep(Program(kI2c, E::kStops, Rows(kTableB)), End::kStops),
     DoStep(S::kMode),
     RunStep(Program(kI2c, E::kEach, kRestart)),
     RunStep(Program(kBoard, E::kEach, kGateClosed)),
