@@ -1740,6 +1740,14 @@ constexpr ModelProfile kProfiles[] = {
     // version word 0x0500 in 0xFEFF.
     SonyBoard(0x1217, 0x1218).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0500)
         .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000),
+    // MTR3CMOS06290KPA's second revision: the same board with FPGA version word 0x0700 (the frame
+    // memory's slots) and RGB888 from its processor while 0x1F01 is 1.
+    SonyBoard(0x134B, 0x134C).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0700)
+        .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000)
+        .RgbAt(0x1F01),
+    SonyBoard(0x15D5, 0x15D6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0700)
+        .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000)
+        .RgbAt(0x1F01),
     // MTR3CMOS06290KPB: no chip at open; every start resets the board (request 0x25) and reads
     // the identifier 7 in sensor register 0x3037 over the I2C master; the colour 14-bit sensor
     // times lines (0x302F) and frames (from 0x302C) of 54.6 MHz itself, its size by the bin mode

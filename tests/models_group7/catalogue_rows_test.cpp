@@ -413,6 +413,14 @@ TEST(Group7Rows, ColourCamerasOfTheSixMegapixelSensor) {
       {0x1217, "MTR3CMOS06290KPA", "mtr3cmos06290kpa", 0x83441049, 2, 1, {8, 15000000, 10000}, {59, 59}, {516, 256, 418}},
       {0x1218, "MTR3CMOS06290KPA(USB2.0)", "mtr3cmos06290kpa", 0x83441109, 2, 1, {8, 15000000, 10000}, {59, 59},
        {516, 256, 418}},
+      {0x134B, "MTR3CMOS06290KPA", "mtr3cmos06290kpar2", 0x4083441049, 9, 1, {8, 15000000, 10000}, {60, 60},
+       {516, 256, 418}},
+      {0x15D5, "MTR3CMOS06290KPA", "mtr3cmos06290kpar2", 0x40C3441049, 9, 1, {8, 15000000, 10000}, {60, 60},
+       {516, 256, 418}},
+      {0x134C, "MTR3CMOS06290KPA(USB2.0)", "mtr3cmos06290kpar2", 0x4083441109, 9, 1, {8, 15000000, 10000}, {60, 60},
+       {516, 256, 418}},
+      {0x15D6, "MTR3CMOS06290KPA(USB2.0)", "mtr3cmos06290kpar2", 0x40C3441109, 9, 1, {8, 15000000, 10000}, {60, 60},
+       {516, 256, 418}},
       // clang-format on
   };
   for (const auto& r : rows) {
@@ -446,6 +454,8 @@ TEST(Group7Rows, ColourCamerasOfTheSixMegapixelSensor) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(r.wb[i], s->wbGain[i]) << i;
     for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(kMatrix[i], s->colorMatrix[i]) << i;
     EXPECT_TRUE(Group07SimulatorOnly(r.internal));
+    // The second variant of the later revision (the one with RGB888 from the board).
+    EXPECT_EQ((r.flag & 0x40000000) ? 2u : 1u, s->pidgroup);
   }
 }
 

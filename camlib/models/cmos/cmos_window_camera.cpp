@@ -169,6 +169,8 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kCgRegister:
       case SonyStep::kCgTable:
       case SonyStep::kIspSetup:
+      case SonyStep::kBandwidth:
+      case SonyStep::kRgbOutput:
         break;
     }
     return S_OK;

@@ -5,6 +5,7 @@
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos06290kma.h"
 #include "models/group07/mtr3cmos06290kpa.h"
+#include "models/group07/mtr3cmos06290kpar2.h"
 #include "models/group07/mtr3cmos06290kpb.h"
 #include "models/group07/mtr3cmos07840kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
@@ -35,6 +36,8 @@ constexpr Model kModels[] = {
     mtr3cmos06290kma::kEntry,
     mtr3cmos06290kpb::kEntry,
     mtr3cmos06290kpa::kEntry,
+    mtr3cmos06290kpar2::kEntry,
+    mtr3cmos06290kpar2::kEntryRgb,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

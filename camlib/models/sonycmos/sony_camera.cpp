@@ -10,10 +10,13 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/board_filters.h"
 #include "models/common/board_temperature.h"
+#include "models/common/frame_slots.h"
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_sensor.h"
+#include "usb/board_checks.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -46,9 +49,19 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     return hr;
   }
 
+  uint32_t GetCaps() override {  // 3
+    const uint32_t caps = SonyBoard::GetCaps();
+    return fpgaVersion >= s_->capsFrom ? caps | s_->extraCaps : caps;
+  }
+
+  // With a precise frame rate R on a bandwidth board the frame is at least
+  // the frame clock's R-th part of the line.
   HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const uint32_t rate = Pl().preciseRate;
+    const uint64_t clocks = uint64_t{static_cast<uint32_t>(lineLength_)} * rate;
+    const uint32_t least = s_->bandwidth && clocks ? static_cast<uint32_t>(s_->bandwidth->frameClock10 / clocks) : 0;
     return Write(s_->exposure.write,
-                 ExposureValues(s_->exposure, time, Resolution(), lineLength_, windowHeight_, HighBitDepth()));
+                 ExposureValues(s_->exposure, time, Resolution(), lineLength_, windowHeight_, HighBitDepth(), least));
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
@@ -86,6 +99,10 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     ReapplySpeed();
     bFifoReset();
     bLegacyInit(3);
+  }
+
+  void SwitchPixelFormat(uint8_t) override {  // 21
+    if (s_->formatSteps.count) Steps(s_->formatSteps);
   }
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
@@ -138,6 +155,56 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     return ReadSensorTemp(temperature, regs);
   }
 
+  // The rates of the shortest frame at the line, and of the longest frame
+  // at the full bandwidth's line, in 0.1 frames a second.
+  uint32_t GetMaxFrameRate() override {  // 51
+    if (!s_->bandwidth) return SonyBoard::GetMaxFrameRate();
+    const uint64_t clocks = uint64_t{BaseFrame()} * static_cast<uint32_t>(lineLength_);
+    return clocks ? static_cast<uint32_t>(s_->bandwidth->frameClock10 / clocks) : 0;
+  }
+  uint32_t GetMinFrameRate() override {  // 52
+    if (!s_->bandwidth) return SonyBoard::GetMinFrameRate();
+    const uint64_t clocks = uint64_t{baseLine_ ? baseLine_ : 1} * s_->bandwidth->slowestLines;
+    return static_cast<uint32_t>(s_->bandwidth->frameClock10 / clocks + 1);
+  }
+
+  // The frame memory laid out for the window, the line of the share of the
+  // full bandwidth's; with `apply` the precise rate again within the new
+  // limits (and the exposure with it).
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
+    if (!s_->bandwidth) return SonyBoard::SetBandwidth(percent, apply);
+    const SonyBandwidth& b = *s_->bandwidth;
+    WriteFrameMemory();
+    uint32_t base = Link() ? b.fastLine : b.slowLines[Resolution()];
+    if (HighBitDepth()) base *= 2;
+    if (Pl().pixelFormat == NX_PIXELFORMAT_RGB888) base *= 3;
+    baseLine_ = base;
+    lineLength_ = static_cast<int32_t>(LineAtBandwidth(base, percent));
+    bWriteReg(sonyreg::kLineLength, static_cast<uint16_t>(lineLength_));
+    if (apply) Pl().SetPrecise(Pl().preciseRate);
+    return S_OK;
+  }
+
+  HRESULT SetSharpen(int32_t strength) override {  // 55
+    if (!s_->sharpen) return SonyBoard::SetSharpen(strength);
+    const SonySharpen& sh = *s_->sharpen;
+    const uint32_t divisor = sh.plainFrom && fpgaVersion >= sh.plainFrom ? 1 : sh.divisor;
+    const auto value = static_cast<uint16_t>(static_cast<uint16_t>(strength) / divisor);
+    bWriteReg(sh.first, value);
+    return bWriteReg(sh.second, value);
+  }
+
+  HRESULT SetDenoise(int32_t level) override {  // 56
+    if (!s_->denoise) return SonyBoardBase::SetDenoise(level);
+    int16_t weights[64] = {}, kernel[25] = {};
+    CalcDenoiseTable(static_cast<uint8_t>(level), weights, kernel);
+    RowList<boardfilters::kTableRows + 1> rows;
+    for (const RegRow& r : boardfilters::DenoiseRowsAt(s_->denoise->regs1d, s_->denoise->regs2d, weights, kernel))
+      rows.Add(r);
+    rows.Add(RegRow{s_->denoise->control, static_cast<uint16_t>(level)});
+    return SendPairRows(*this, rows);
+  }
+
   HRESULT SetLightSource(int32_t level) override {  // 85
     return s_->light ? SetBoardLight(*this, *s_->light, level) : SonyBoardBase::SetLightSource(level);
   }
@@ -163,7 +230,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     const bool rows = res < 32 && (s_->rowsOppositeAt >> res & 1);
     const bool columns = res < 32 && (s_->columnsOppositeAt >> res & 1);
     const bool fromRight = res < 32 && (s_->columnsFromRightAt >> res & 1);
-    if (!rows && !columns && !fromRight) return SonyBoard::WriteRoi(rect);
+    if (!rows && !columns && !fromRight) {
+      SonyBoard::WriteRoi(rect);
+      if (s_->bandwidth) SetBandwidth(Pl().bandwidth, true);
+      return S_OK;
+    }
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
     const int32_t right = fromRight ? static_cast<int32_t>(RowWidth()) : columns ? s_->fullWidth : -1;
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
@@ -229,7 +300,35 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     if (s_->crops.count) Write(s_->crops[Resolution()], v);
     windowWidth_ = w;
     windowHeight_ = h;
-    return ReapplySpeed();
+    if (!s_->bandwidth) return ReapplySpeed();
+    WriteFrameMemory();
+    return DdrFlush();
+  }
+
+  // The frame the window's exposure keeps at least (the fastest rate's).
+  uint32_t BaseFrame() {
+    const SonyExposure& e = s_->exposure;
+    return windowHeight_ * (e.heightTimes.count ? e.heightTimes[Resolution()] : e.frameHeightTimes) + e.frameMargin;
+  }
+
+  // The window's frame on the board: row packets of 512 or 1024 bytes, or
+  // from the FPGA version that has it, the frame memory's slots.
+  HRESULT WriteFrameMemory() {
+    const SonyBandwidth& b = *s_->bandwidth;
+    const bool wide = HighBitDepth();
+    if (fpgaVersion < b.slotsFrom) {
+      const PacketRule rule =
+          fpgaVersion >= b.kiloPacketsFrom ? PacketRule::kRowPackets : PacketRule::kRowHalfKiloPackets;
+      const PacketLayout p = LayoutOf(rule, windowWidth_, windowHeight_, wide ? 2 : 1);
+      bWriteReg(s_->packets->tailRegister, p.tail);
+      return bWriteReg(s_->packets->countRegister, static_cast<uint16_t>(p.packets));
+    }
+    const bool rgb = Pl().pixelFormat == NX_PIXELFORMAT_RGB888;
+    const frameslots::FrameShape f{windowWidth_, windowHeight_, rgb ? 3u : 1u, wide};
+    SendPairRows(*this, frameslots::SlotRows(f, realtime_));
+    HRESULT hr = S_OK;
+    for (const RegRow& r : frameslots::PacketRows(f)) hr = bWriteReg(r.reg, r.value);
+    return hr;
   }
 
   HRESULT Step(const SonyStepRow& step) {
@@ -293,6 +392,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       case SonyStep::kExposureAgain:
         LOG_DEBUG("%s", "CallExpoProcTime");
         return Pl().ExpoProcTime(true);
+      case SonyStep::kBandwidth:
+        return SetBandwidth(Pl().bandwidth, true);
+      case SonyStep::kRgbOutput:
+        return s_->bandwidth ? bWriteReg(s_->bandwidth->rgbRegister, Pl().pixelFormat == NX_PIXELFORMAT_RGB888 ? 1 : 0)
+                             : S_OK;
     }
     return S_OK;
   }
@@ -324,6 +428,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   const SonySensor* s_;
   uint16_t windowWidth_, windowHeight_;
   bool entering_ = false;  // the still switch goes to a still
+  // The line at full bandwidth last laid out (bandwidth boards).
+  uint32_t baseLine_ = static_cast<uint32_t>(s_->board.initialLine);
 };
 
 }  // namespace

@@ -248,6 +248,8 @@ enum class SonyStep : uint8_t {
   kLegacyStep,         // the legacy start's step `value`
   kFifoReset,          // the board's FIFO reset
   kExposureAgain,      // the pipeline's exposure again, forced
+  kBandwidth,          // the bandwidth again (its line, frame memory and precise rate)
+  kRgbOutput,          // the board's RGB output from the pixel format (SonyBandwidth::rgbRegister)
 };
 enum class StepEnd : uint8_t {
   kGoesOn,  // a failure is ignored
@@ -307,6 +309,40 @@ struct SonyCg {
 struct SonyPackets {
   PacketRule rule;
   uint16_t tailRegister, countRegister;
+};
+
+// Boards whose speed levels are shares of the bandwidth (catalogue bit 38)
+// and whose frame the precise frame rate stretches: the line at full
+// bandwidth (the fast link's, or the slow link's by resolution; twice at
+// high bit depth, three times in RGB888), the frame clock in 0.1 Hz, the
+// frame the slowest rate counts on, the register of the board's RGB output,
+// and by FPGA version the frame's layout: 512-byte row packets below
+// `kiloPacketsFrom`, 1024-byte ones below `slotsFrom`, the frame memory's
+// slots (frame_slots.h) from there.
+struct SonyBandwidth {
+  uint16_t fastLine;
+  ByIndex<uint16_t> slowLines;
+  uint32_t frameClock10;
+  uint32_t slowestLines;
+  uint16_t rgbRegister;
+  uint16_t kiloPacketsFrom, slotsFrom;
+};
+
+// The board's sharpening: the strength divided by `divisor` (by 1 from
+// FPGA version `plainFrom`; 0: never) in both registers.
+struct SonySharpen {
+  uint16_t first, second;
+  uint8_t divisor;
+  uint16_t plainFrom;
+};
+
+// The board's denoise: the strength's tables in these registers (the 1-D
+// table's entries and the 5 x 5 one's of boardfilters), the level in
+// `control`, one pair list.
+struct SonyDenoise {
+  uint16_t regs1d[22];
+  uint16_t regs2d[6];
+  uint16_t control;
 };
 
 struct SonySensor {
@@ -406,6 +442,15 @@ struct SonySensor {
   // The board's light source and focus drive (null: none).
   const BoardLight* light = nullptr;
   const FocusDrive* focus = nullptr;
+  // The bandwidth's control (null: none), the capability bits the board adds
+  // from FPGA version `capsFrom`, its sharpening and denoise (null: none) and
+  // the switch of the pixel format as steps (none: the family's).
+  const SonyBandwidth* bandwidth = nullptr;
+  uint32_t extraCaps = 0;
+  uint16_t capsFrom = 0;
+  const SonySharpen* sharpen = nullptr;
+  const SonyDenoise* denoise = nullptr;
+  SonySteps formatSteps;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
@@ -436,8 +481,9 @@ struct FieldValues {
 // `res` with a line of `lineLength` clocks and a window `windowHeight` high,
 // and the line length written with them. At high bit depth (`high`) the
 // frame lines at high bit depth count.
+// The frame is at least `leastFrame` lines (a precise frame rate's).
 FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength,
-                           uint32_t windowHeight, bool high = false);
+                           uint32_t windowHeight, bool high = false, uint32_t leastFrame = 0);
 // The gain's code, of the gain scaled by `factor` (the rules in dB steps).
 FieldValues GainValues(SonyGainRule rule, uint16_t percent, double factor = 1.0);
 // A window of w x h at x, y on a sensor `fullHeight` high.
