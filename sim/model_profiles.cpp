@@ -1748,6 +1748,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x15D5, 0x15D6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0700)
         .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000)
         .RgbAt(0x1F01),
+    // MTR3ISPM06290KPA: chip 0x230B in board register 0xFFFF, feature byte 56, version word 0x0600 in
+    // 0xFEFF (60 bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour 12-bit sensor, the
+    // crop at 0xA200 (units of 8)/0xA400, lines of 30.857 MHz.
+    SonyBoard(0x111A, 0x111B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).Versions(56, 0).VersionWord(0xFEFF, 0x0600)
+        .Sensor(3072, 2048, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
+        .Timing(30857, 0x8000, 0x4000, 0x5000),
     // MTR3CMOS06290KPB: no chip at open; every start resets the board (request 0x25) and reads
     // the identifier 7 in sensor register 0x3037 over the I2C master; the colour 14-bit sensor
     // times lines (0x302F) and frames (from 0x302C) of 54.6 MHz itself, its size by the bin mode

@@ -171,6 +171,7 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kIspSetup:
       case SonyStep::kBandwidth:
       case SonyStep::kRgbOutput:
+      case SonyStep::kProgramInVersions:
         break;
     }
     return S_OK;

@@ -15,6 +15,7 @@
 #include "models/group07/mtr3cmos46370kma.h"
 #include "models/group07/mtr3ispm01560kpa.h"
 #include "models/group07/mtr3ispm02070kpa.h"
+#include "models/group07/mtr3ispm06290kpa.h"
 #include "models/group07/mtr3ispm08290kpa.h"
 
 namespace vantrel {
@@ -38,6 +39,7 @@ constexpr Model kModels[] = {
     mtr3cmos06290kpa::kEntry,
     mtr3cmos06290kpar2::kEntry,
     mtr3cmos06290kpar2::kEntryRgb,
+    mtr3ispm06290kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

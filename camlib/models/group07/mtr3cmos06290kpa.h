@@ -3,13 +3,14 @@
 // the board's processor switched on at every start, a black level, the
 // frame 80 lines longer than the window, the crop's left column by mode and
 // the packet layout in 512-byte packets on boards before FPGA version
-// 0x0500. Its set-up is known only in part, so it runs against the
+// 0x0500; the black level of MTR3ISPM06290KPA. Its set-up is known only in part, so it runs against the
 // simulator only.
 #pragma once
 
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos06290kma.h"
 #include "models/group07/mtr3cmos06290kpb.h"
+#include "models/group07/mtr3ispm06290kpa.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group07::mtr3cmos06290kpa {
@@ -17,17 +18,9 @@ namespace vantrel::group07::mtr3cmos06290kpa {
 namespace f = modelflag;
 namespace kma = mtr3cmos06290kma;
 using E = ProgramEnd;
-using F = SonyField;
 using S = SonyStep;
 using End = StepEnd;
 constexpr ProgramTarget kBoard = ProgramTarget::kBoard, kI2c = ProgramTarget::kSensor;
-
-// The black level in 12 bits, 16 times at 8-bit samples; only the second
-// write's result is the setting's.
-inline constexpr FieldRow kBlackRows[] = {
-    OnSensor(Field({0x3015, 0}, F::kValue, 0, 0xFF)),
-    OnSensor(Field({0x3016, 0}, F::kValue, 8, 0x0F)),
-};
 
 // The crop's left column 2 full and 1 binned.
 inline constexpr FieldWrite kCrops[] = {FieldWrite(E::kEach, kma::kCrop<20, 2>),
@@ -78,7 +71,7 @@ inline constexpr SonySensor kKiloPackets = [] {
   s.exposure.frameMargin = 80;
   s.speed.bySpeed = kLines;
   s.blackRule = SonyBlackRule::kFourUpAt8Bit;
-  s.black = FieldWrite(E::kStops, kBlackRows, 1);
+  s.black = FieldWrite(E::kStops, mtr3ispm06290kpa::kBlackRows, 1);
   s.crops = kCrops;
   s.start = kStart;
   s.still = kStill;
@@ -94,13 +87,8 @@ inline constexpr SonySensor kSensor = [] {
 }();
 
 inline constexpr ResolutionRow kResolutions[] = {{3072, 2048, 59, 1, 1}, {1536, 1024, 59, 2, 1}};
-// MTR3CMOS06290KPB's matrix with the white balance of this board.
-inline constexpr ColourData kColour = [] {
-  ColourData c = mtr3cmos06290kpb::kColour;
-  c.wb[0] = 516;
-  c.wb[2] = 418;
-  return c;
-}();
+// MTR3ISPM06290KPA's colour data.
+inline constexpr const ColourData& kColour = mtr3ispm06290kpa::kColour;
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"MTR3CMOS06290KPA", "mtr3cmos06290kpa")

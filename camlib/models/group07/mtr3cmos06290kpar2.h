@@ -10,6 +10,7 @@
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos06290kma.h"
 #include "models/group07/mtr3cmos06290kpa.h"
+#include "models/group07/mtr3ispm06290kpa.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group07::mtr3cmos06290kpar2 {
@@ -32,8 +33,9 @@ inline constexpr SonyDenoise kDenoise = {
      0x9B00, 0x9C00, 0x9D00, 0x9E00, 0x9F00, 0xC300, 0xC100, 0xC200, 0xB300, 0xC400, 0xB500},
     {0xC600, 0xB700, 0xB800, 0xB900, 0xBA00, 0xBB00},
     0xC500};
-// Hardware denoise and sharpening.
-constexpr uint32_t kCaps = 0x28;
+// Hardware denoise and sharpening; the board's black level from feature
+// byte 56.
+inline constexpr devcap::CapsRule kCaps = {devcap::kDenoise | devcap::kHwUsm, 0, 0, true};
 
 inline constexpr RegRow kBoardModeTwo[] = {{sonyreg::kBinMode, 2}, Pause(10)};
 inline constexpr RegRow kPause30[] = {Pause(30)};
@@ -79,12 +81,12 @@ inline constexpr SonyStepRow kFormat[] = {
 inline constexpr SonySensor kSensor = [] {
   SonySensor s = kma::kSensor;
   s.blackRule = SonyBlackRule::kFourUpAt8Bit;
-  s.black = FieldWrite(E::kStops, kpa::kBlackRows, 1);
+  s.black = FieldWrite(E::kStops, mtr3ispm06290kpa::kBlackRows, 1);
   s.start = kStart;
   s.depthSteps = kDepth;
   s.formatSteps = kFormat;
   s.bandwidth = &kBandwidth;
-  s.extraCaps = kCaps;
+  s.caps = &kCaps;
   s.sharpen = &kSharpen;
   s.denoise = &kDenoise;
   s.boardThermometer = false;

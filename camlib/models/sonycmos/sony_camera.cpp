@@ -50,8 +50,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
   uint32_t GetCaps() override {  // 3
-    const uint32_t caps = SonyBoard::GetCaps();
-    return fpgaVersion >= s_->capsFrom ? caps | s_->extraCaps : caps;
+    return s_->caps ? BoardCapsOf(*this, *s_->caps) : SonyBoard::GetCaps();
   }
 
   // With a precise frame rate R on a bandwidth board the frame is at least
@@ -292,7 +291,10 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   // The window of w x h pixels at x, y (and the board's crop after it),
   // then the speed again.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    const FieldWrite& rows = s_->windows.count ? s_->windows[Resolution()] : s_->window;
+    const bool low = s_->lowFeatureWindows.count && boardVersion <= s_->lowFeatureMax && h == s_->fullHeight;
+    const FieldWrite& rows = low                 ? s_->lowFeatureWindows[Resolution()]
+                             : s_->windows.count ? s_->windows[Resolution()]
+                                                 : s_->window;
     const FieldWrite& chosen = HighBitDepth() && s_->highWindows.count ? s_->highWindows[Resolution()] : rows;
     if (!chosen.count) return S_OK;
     const FieldValues v = WindowValues(w, h, x, y, s_->fullHeight);
@@ -383,8 +385,12 @@ class SonyCamera : public SonyBoard<SonyCamera> {
         return s_->cg ? bWriteReg(s_->cg->boardRegister, Pl().GetCG() ? 1 : 0) : S_OK;
       case SonyStep::kCgTable:
         return CgTableHere() ? Run(Pl().GetCG() ? s_->cg->on : s_->cg->off) : S_OK;
-      case SonyStep::kIspSetup:
-        return IspSetup(static_cast<uint16_t>(step.value >> 8), static_cast<uint16_t>(step.value & 0xFF));
+      case SonyStep::kIspSetup: {
+        const uint32_t v = Resolution() != 0 && step.value >> 16 ? step.value >> 16 : step.value & 0xFFFF;
+        return IspSetup(static_cast<uint16_t>(v >> 8), static_cast<uint16_t>(v & 0xFF));
+      }
+      case SonyStep::kProgramInVersions:
+        return fpgaVersion >= step.value >> 16 && fpgaVersion <= (step.value & 0xFFFF) ? Run(step.program) : S_OK;
       case SonyStep::kLegacyStep:
         return bLegacyInit(static_cast<uint8_t>(step.value));
       case SonyStep::kFifoReset:

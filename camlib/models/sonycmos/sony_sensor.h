@@ -244,12 +244,14 @@ enum class SonyStep : uint8_t {
   kFan,                // the fan from the pipeline's setting
   kCgRegister,         // the conversion gain's board register: 1 unless LCG
   kCgTable,            // the conversion-gain table of the pipeline's setting where the resolution takes one
-  kIspSetup,           // the board processor: Bayer phase `value` >> 8, demosaic method `value` & 0xFF
+  kIspSetup,           // the board processor: Bayer phase `value` >> 8, demosaic method `value` & 0xFF (bits
+                       // 0-15; bits 16-31 when not 0 in the same form at resolutions other than 0)
   kLegacyStep,         // the legacy start's step `value`
   kFifoReset,          // the board's FIFO reset
   kExposureAgain,      // the pipeline's exposure again, forced
   kBandwidth,          // the bandwidth again (its line, frame memory and precise rate)
   kRgbOutput,          // the board's RGB output from the pixel format (SonyBandwidth::rgbRegister)
+  kProgramInVersions,  // `program` on boards of FPGA versions `value` >> 16 to `value` & 0xFFFF
 };
 enum class StepEnd : uint8_t {
   kGoesOn,  // a failure is ignored
@@ -275,6 +277,9 @@ constexpr SonyStepRow RunAtStep(uint32_t resolutions, const RegProgram& at, cons
 }
 constexpr SonyStepRow DoStep(SonyStep step, StepEnd end = StepEnd::kGoesOn, uint32_t value = 0) {
   return {step, end, {}, {}, value};
+}
+constexpr SonyStepRow RunInVersionsStep(uint16_t from, uint16_t to, const RegProgram& p) {
+  return {SonyStep::kProgramInVersions, StepEnd::kGoesOn, p, {}, uint32_t{from} << 16 | to};
 }
 // A program of board rows (bridged sensor rows among them).
 constexpr RegProgram BoardRows(ProgramEnd end, const RegRow* rows, uint16_t n) {
@@ -442,15 +447,18 @@ struct SonySensor {
   // The board's light source and focus drive (null: none).
   const BoardLight* light = nullptr;
   const FocusDrive* focus = nullptr;
-  // The bandwidth's control (null: none), the capability bits the board adds
-  // from FPGA version `capsFrom`, its sharpening and denoise (null: none) and
-  // the switch of the pixel format as steps (none: the family's).
+  // The bandwidth's control (null: none), the board's capability rule (null:
+  // the family's), its sharpening and denoise (null: none) and the switch
+  // of the pixel format as steps (none: the family's).
   const SonyBandwidth* bandwidth = nullptr;
-  uint32_t extraCaps = 0;
-  uint16_t capsFrom = 0;
+  const devcap::CapsRule* caps = nullptr;
   const SonySharpen* sharpen = nullptr;
   const SonyDenoise* denoise = nullptr;
   SonySteps formatSteps;
+  // The windows by resolution of a window as high as the sensor on boards
+  // whose feature byte is at most `lowFeatureMax`, in place of `windows`.
+  ByIndex<FieldWrite> lowFeatureWindows;
+  uint8_t lowFeatureMax = 0;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
