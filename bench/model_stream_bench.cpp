@@ -6,7 +6,9 @@
 // streamed. The simulated sensor runs at the pace its model programs, or
 // unpaced.
 //
-//   bench_model_stream [product (hex)] [seconds] [paced|unpaced] [raw8|raw12|raw14|raw16|hdr12hl] [rgb24|raw]
+//   bench_model_stream [product (hex)] [seconds] [paced|unpaced] [raw8|raw12|raw14|raw16|hdr12hl|rgb888] [rgb24|raw]
+//
+// rgb888 is the board's own RGB output, on the cameras that offer it.
 #include <dlfcn.h>
 #include <sys/resource.h>
 
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
                               : std::strcmp(format, "raw14") == 0   ? NX_PIXELFORMAT_RAW14
                               : std::strcmp(format, "raw16") == 0   ? NX_PIXELFORMAT_RAW16
                               : std::strcmp(format, "hdr12hl") == 0 ? NX_PIXELFORMAT_HDR12HL
+                              : std::strcmp(format, "rgb888") == 0  ? NX_PIXELFORMAT_RGB888
                                                                     : NX_PIXELFORMAT_RAW8;
   // The pull hands out 24-bit RGB, or the sensor's samples (1 or 2 bytes).
   const bool rawPull = argc > 5 && std::strcmp(argv[5], "raw") == 0;

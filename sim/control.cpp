@@ -42,7 +42,7 @@ uint16_t ReadRegister(Device& d, uint16_t reg) {
 bool LateChipRead(Device& d, uint16_t reg) {
   const VsimConfig& c = d.config;
   const uint16_t chip = c.chipRegister ? c.chipRegister : 0xFF00;
-  if (!c.chipMissReads || c.chipRead != VSIM_CHIP_BOARD || reg != chip) return false;
+  if (!c.chipMissReads || (c.chipRead != VSIM_CHIP_BOARD && c.chipRead != VSIM_CHIP_I2C) || reg != chip) return false;
   return d.chipReads++ < c.chipMissReads;
 }
 
@@ -82,13 +82,16 @@ void WriteRecords(Device& d, const Request& q) {
   });
 }
 
-// A sensor register read through the board's I2C master: {data, status 8}.
+// A sensor register read through the board's I2C master: {data, status}
+// (8, done, unless the profile names another status).
 uint32_t I2cRead(Device& d, const Request& q, uint32_t* transferred) {
   if (q.length < 2) return kErrorGenFailure;
-  // The identifier register reads the identifier whatever was written there.
+  // The identifier register reads the identifier whatever was written there
+  // (0 while a late sensor is still coming up).
   const bool chip = d.config.chipRead == VSIM_CHIP_I2C && q.index == d.config.chipRegister;
-  q.data[0] = static_cast<uint8_t>(chip ? d.config.chipId : d.registers[q.index]);
-  q.data[1] = 8;
+  const bool late = chip && LateChipRead(d, q.index);
+  q.data[0] = static_cast<uint8_t>(late ? 0 : chip ? d.config.chipId : d.registers[q.index]);
+  q.data[1] = d.config.i2cStatus ? d.config.i2cStatus : 8;
   *transferred = 2;
   return 0;
 }
@@ -311,8 +314,10 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x01:
     case 0x11:
     case 0x17:
+    case 0x25:  // the board's hardware reset: a late sensor comes up late again
+      d.chipReads = 0;
+      break;
     case 0x23:
-    case 0x25:
     case 0x2A:
     case 0x2B:
     case 0x2F:

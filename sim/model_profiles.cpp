@@ -85,6 +85,7 @@
 #include "models/group06/mtr3cmos05010kma.h"
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
+#include "models/group07/mtr3cmos06290kpb.h"
 #include "models/group07/mtr3cmos07840kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
 #include "models/group07/mtr3cmos46370kma.h"
@@ -1848,6 +1849,30 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x136E, 0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).Sensor(3072, 2048, true, 10).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000).FocusDrive(0xBE00, 0xC800, 0xC000)
         .Preset({0xCA00, 0}, {1, 0}).LightSource(0xBA00, 0xB900),
+    // MTR3CMOS06290KPA: the colour sibling of MTR3CMOS06290KMA on the board with the processor, FPGA
+    // version word 0x0500 in 0xFEFF.
+    SonyBoard(0x1217, 0x1218).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0500)
+        .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000),
+    // MTR3CMOS06290KPA's second revision: the same board with FPGA version word 0x0700 (the frame
+    // memory's slots) and RGB888 from its processor while 0x1F01 is 1.
+    SonyBoard(0x134B, 0x134C).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0700)
+        .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000)
+        .RgbAt(0x1F01),
+    SonyBoard(0x15D5, 0x15D6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0700)
+        .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000)
+        .RgbAt(0x1F01),
+    // MTR3ISPM06290KPA: chip 0x230B in board register 0xFFFF, feature byte 56, version word 0x0600 in
+    // 0xFEFF (60 bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour 12-bit sensor, the
+    // crop at 0xA200 (units of 8)/0xA400, lines of 30.857 MHz.
+    SonyBoard(0x111A, 0x111B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).Versions(56, 0).VersionWord(0xFEFF, 0x0600)
+        .Sensor(3072, 2048, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
+        .Timing(30857, 0x8000, 0x4000, 0x5000),
+    // MTR3CMOS06290KPB: no chip at open; every start resets the board (request 0x25) and reads
+    // the identifier 7 in sensor register 0x3037 over the I2C master; the colour 14-bit sensor
+    // times lines (0x302F) and frames (from 0x302C) of 54.6 MHz itself, its size by the bin mode
+    // at 0x2000, 4 bytes after each frame.
+    SonyProfile<vantrel::group07::mtr3cmos06290kpb::kSensor, vantrel::group07::mtr3cmos06290kpb::kEntry>()
+        .Bridge(0).Modes(0x2000, k3072Modes).SensorLines(54.6, 0x302F, 0x302C),
     // MTR3CMOS05010KMA: chip 0x541A in board register 0xFF00, a 2448 x 2048 sensor behind the bridge (1216 x
     // 1024 binned or skipped), bulk records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte
     // trailer; I/O ticks at 50 MHz.

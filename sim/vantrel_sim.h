@@ -419,9 +419,10 @@ typedef struct VsimConfig {
   uint16_t trailerVersionTo;
   uint16_t trailerOutsideBytes;
   /* A sensor that comes up late: after each open of the device (or its new
-     open, request 0x87) the first chipMissReads transfers reading the chip
-     register (VSIM_CHIP_BOARD) answer 0; a register read of the library is
-     two transfers (0 = it answers at once). */
+     open, request 0x87, or hardware reset, request 0x25) the first
+     chipMissReads transfers reading the chip register (VSIM_CHIP_BOARD or
+     VSIM_CHIP_I2C) answer 0; a board register read of the library is two
+     transfers (0 = it answers at once). */
   uint16_t chipMissReads;
   /* With longTrailerBytes: the version from which the board sends the
      short trailer (trailerBytes) again (0 = no such bound). */
@@ -457,6 +458,9 @@ typedef struct VsimConfig {
      modelled): a frame that leaves while it holds 0 is the sensor's raw
      mosaic, counted by vsim_unprocessed_frames. */
   uint16_t ispRegister;
+  /* The status byte of a sensor read through the board's I2C master
+     (request 0x27; 0 = 8, done). */
+  uint8_t i2cStatus;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -476,6 +476,78 @@ TEST(Group7Rows, Mtr3cmos06290kmaRow) {
   EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos06290kma"));
 }
 
+// The colour cameras of the 3072 x 2048 sensor of 2.4 um pixels: one
+// colour matrix, each board its own flags, speeds, limits and rates.
+TEST(Group7Rows, ColourCamerasOfTheSixMegapixelSensor) {
+  constexpr double kMatrix[9] = {1.575507,  -0.44845, -0.127056, -0.282863, 1.76596,
+                                 -0.483097, 0.107493, -0.632901, 1.525408};
+  const struct {
+    uint16_t pid;
+    const char* name;
+    const char* internal;
+    uint64_t flag;
+    uint32_t maxSpeed;
+    uint8_t mosaic;
+    uint32_t expo[3];  // least, most, default
+    uint32_t fps[2];
+    uint32_t wb[3];
+  } rows[] = {
+      // clang-format off
+      {0x4000, "MTR3CMOS06290KPB", "mtr3cmos06290kpb", 0x81004041, 2, 3, {244, 2000000, 94000}, {15, 25}, {514, 256, 414}},
+      {0x4001, "MTR3CMOS06290KPB(USB2.0)", "mtr3cmos06290kpb", 0x81004101, 2, 3, {244, 2000000, 94000}, {15, 25},
+       {514, 256, 414}},
+      {0x1217, "MTR3CMOS06290KPA", "mtr3cmos06290kpa", 0x83441049, 2, 1, {8, 15000000, 10000}, {59, 59}, {516, 256, 418}},
+      {0x1218, "MTR3CMOS06290KPA(USB2.0)", "mtr3cmos06290kpa", 0x83441109, 2, 1, {8, 15000000, 10000}, {59, 59},
+       {516, 256, 418}},
+      {0x111A, "MTR3ISPM06290KPA", "mtr3ispm06290kpa", 0x81442049, 2, 3, {244, 15000000, 10000}, {30, 38}, {516, 256, 418}},
+      {0x111B, "MTR3ISPM06290KPA(USB2.0)", "mtr3ispm06290kpa", 0x81442109, 2, 3, {244, 15000000, 10000}, {30, 38},
+       {516, 256, 418}},
+      {0x134B, "MTR3CMOS06290KPA", "mtr3cmos06290kpar2", 0x4083441049, 9, 1, {8, 15000000, 10000}, {60, 60},
+       {516, 256, 418}},
+      {0x15D5, "MTR3CMOS06290KPA", "mtr3cmos06290kpar2", 0x40C3441049, 9, 1, {8, 15000000, 10000}, {60, 60},
+       {516, 256, 418}},
+      {0x134C, "MTR3CMOS06290KPA(USB2.0)", "mtr3cmos06290kpar2", 0x4083441109, 9, 1, {8, 15000000, 10000}, {60, 60},
+       {516, 256, 418}},
+      {0x15D6, "MTR3CMOS06290KPA(USB2.0)", "mtr3cmos06290kpar2", 0x40C3441109, 9, 1, {8, 15000000, 10000}, {60, 60},
+       {516, 256, 418}},
+      // clang-format on
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ(r.internal, s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
+    EXPECT_EQ(r.maxSpeed, s->model.maxspeed);
+    EXPECT_EQ(r.maxSpeed, s->defspeed);
+    EXPECT_EQ(2u, s->model.preview);
+    EXPECT_EQ(2u, s->model.still);
+    EXPECT_FLOAT_EQ(2.4f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(2.4f, s->model.ypixsz);
+    EXPECT_EQ(r.mosaic, s->modeByteA);
+    EXPECT_EQ(1u, s->curve);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(r.expo[0], s->expoMin);
+    EXPECT_EQ(r.expo[1], s->expoMax);
+    EXPECT_EQ(r.expo[2], s->expoDef);
+    ASSERT_NE(nullptr, s->resTable);
+    EXPECT_EQ(3072u, s->resTable[0].width);
+    EXPECT_EQ(2048u, s->resTable[0].height);
+    EXPECT_EQ(r.fps[0], s->resTable[0].fps);
+    EXPECT_EQ(1536u, s->resTable[1].width);
+    EXPECT_EQ(1024u, s->resTable[1].height);
+    EXPECT_EQ(r.fps[1], s->resTable[1].fps);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.wb[i], s->wbGain[i]) << i;
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(kMatrix[i], s->colorMatrix[i]) << i;
+    EXPECT_TRUE(Group07SimulatorOnly(r.internal));
+    // The second variant of the later revision (the one with RGB888 from the board).
+    EXPECT_EQ((r.flag & 0x40000000) ? 2u : 1u, s->pidgroup);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel
 

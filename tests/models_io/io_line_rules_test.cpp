@@ -59,6 +59,9 @@ TEST(PacketRule, CountsTheFrameInTheBoardsUnits) {
       {"row packets, a row short of a packet", PacketRule::kRowPackets, 1000, 10, 1, 62 << 8, 10},
       // 1100 bytes: one packet and 4 units past it, two packets a row.
       {"row packets, a packet and a rest", PacketRule::kRowPackets, 1100, 10, 1, (4 << 8) + 1, 20},
+      // 1100 bytes: two packets of 512 and 9 units of 8 past them, three a row.
+      {"row half-kilo packets, a rest", PacketRule::kRowHalfKiloPackets, 1100, 10, 1, (9 << 8) + 2, 30},
+      {"row half-kilo packets, at 16 bits", PacketRule::kRowHalfKiloPackets, 3072, 2048, 2, 12, 24576},
       // 2304064 bytes: 4500 packets and 64 bytes, 8 units.
       {"packets and rest, 1920 x 1200 at 8 bits", PacketRule::kPacketsAndRest, 1920, 1200, 1, 8, 4500},
       {"packets and rest, at 16 bits", PacketRule::kPacketsAndRest, 1920, 1200, 2, 8, 9000},

@@ -66,6 +66,11 @@ TEST(SonyRules, ExposureLinesByRuleClockFactorAndLeast) {
   binned.rule = SonyLineRule::kRounded;
   binned.clocks = kClocks;
   binned.linesTimes = kTimes;
+  static constexpr double kTruncClocks[] = {54.6, 27.3};
+  SonyExposure truncated;
+  truncated.rule = SonyLineRule::kTruncated;
+  truncated.clocks = kTruncClocks;
+  truncated.linesTimes = kTimes;
   const struct {
     const SonyExposure* e;
     uint32_t timeUs;
@@ -84,6 +89,9 @@ TEST(SonyRules, ExposureLinesByRuleClockFactorAndLeast) {
       {&binned, 10000, 1, 480, 650},            // 155845 / 480 = 324.7 -> 325, counted twice
       {&binned, 200000000, 1, 1, 0xFFFFFFFFu},  // 3116900000 doubled beyond 32 bits: all ones
       {&binned, 0xFFFFFFFFu, 1, 1, 1},          // beyond 32 bits before doubling: none, so the least
+      {&truncated, 244, 0, 1680, 7},            // 13322.4 / 1680 = 7.93, not rounded up
+      {&truncated, 244, 1, 840, 14},            // 6661.2 / 840 = 7.93 -> 7, counted twice
+      {&truncated, 65785, 0, 1680, 2138},       // 3591861 / 1680 = 2138.01
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.timeUs << " us at " << int{c.res});

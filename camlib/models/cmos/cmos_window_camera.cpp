@@ -171,6 +171,9 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kCgRegister:
       case SonyStep::kCgTable:
       case SonyStep::kIspSetup:
+      case SonyStep::kBandwidth:
+      case SonyStep::kRgbOutput:
+      case SonyStep::kProgramInVersions:
         break;
     }
     return S_OK;

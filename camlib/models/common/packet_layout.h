@@ -18,6 +18,8 @@ enum class PacketRule : uint8_t {
   // in its low one); the packet count is the frame's, a row's rest counting
   // as one more packet.
   kRowPackets,
+  // The same in 512-byte packets and 8-byte units past them.
+  kRowHalfKiloPackets,
   // The frame's bytes and 64 more in 512-byte packets: the tail register
   // takes the 8-byte units of the rest, the packet count the packets.
   kPacketsAndRest,
@@ -41,6 +43,10 @@ constexpr PacketLayout LayoutOf(PacketRule rule, uint32_t w, uint32_t h, uint32_
     }
     case PacketRule::kRowPackets: {
       const uint32_t row = w * bytesPerPixel, rest = (row / 16) % 64, packets = row / 1024;
+      return {static_cast<uint16_t>((rest << 8) + packets), h * (rest ? packets + 1 : packets)};
+    }
+    case PacketRule::kRowHalfKiloPackets: {
+      const uint32_t row = w * bytesPerPixel, rest = (row / 8) % 64, packets = row / 512;
       return {static_cast<uint16_t>((rest << 8) + packets), h * (rest ? packets + 1 : packets)};
     }
     case PacketRule::kPacketsAndRest:

@@ -3,6 +3,7 @@
 // reach; a value that spans several 8-bit registers is written with Wide().
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -38,6 +39,27 @@ struct RowTable {
 template <size_t N>
 constexpr RowTable Rows(const RegRow (&rows)[N]) {
   return {rows, static_cast<uint16_t>(N)};
+}
+
+// Two tables as one, `a`'s rows then `b`'s: a program that runs a table
+// another description names inside its own rows.
+template <size_t A, size_t B>
+constexpr std::array<RegRow, A + B> JoinRows(const RegRow (&a)[A], const RegRow (&b)[B]) {
+  std::array<RegRow, A + B> out{};
+  for (size_t i = 0; i < A; ++i) out[i] = a[i];
+  for (size_t i = 0; i < B; ++i) out[A + i] = b[i];
+  return out;
+}
+template <size_t A, size_t B>
+constexpr std::array<RegRow, A + B> JoinRows(const std::array<RegRow, A>& a, const RegRow (&b)[B]) {
+  std::array<RegRow, A + B> out{};
+  for (size_t i = 0; i < A; ++i) out[i] = a[i];
+  for (size_t i = 0; i < B; ++i) out[A + i] = b[i];
+  return out;
+}
+template <size_t N>
+constexpr RowTable Rows(const std::array<RegRow, N>& rows) {
+  return {rows.data(), static_cast<uint16_t>(N)};
 }
 
 // A value spread low byte first over `bytes` (1 to 4) consecutive 8-bit

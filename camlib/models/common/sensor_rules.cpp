@@ -28,6 +28,12 @@ uint32_t ExposureLines(uint32_t timeUs, double clockMHz, int32_t lineLength) {
   return static_cast<uint32_t>(lines);
 }
 
+uint32_t LinesTruncated(uint32_t timeUs, double clockMHz, int32_t lineLength) {
+  const double lines = std::trunc(static_cast<double>(timeUs) * clockMHz / static_cast<double>(lineLength));
+  if (!(lines >= 0.0) || lines >= kTwoTo32) return 0;
+  return static_cast<uint32_t>(lines);
+}
+
 FrameShutter ApplyShutterRule(uint32_t lines, uint32_t baseFrame, const ShutterRule& rule) {
   const uint32_t n = lines < 1 ? 1 : lines;
   if (n < baseFrame - rule.margin) return {baseFrame - rule.startOffset - n, baseFrame};

@@ -23,6 +23,8 @@ struct ResolutionRow;
 // `lineLength` clocks: trunc(t x clock / L + 0.5) in double precision; 0 when
 // the value does not fit 32 bits (or is not a number).
 uint32_t ExposureLines(uint32_t timeUs, double clockMHz, int32_t lineLength);
+// The same count truncated, without the half line: trunc(t x clock / L).
+uint32_t LinesTruncated(uint32_t timeUs, double clockMHz, int32_t lineLength);
 
 // How a sensor turns lines into its shutter register and the board's frame
 // length, given the frame length V0 of the window: while N < V0 - margin the

@@ -5,6 +5,9 @@
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos05010kpa.h"
 #include "models/group07/mtr3cmos06290kma.h"
+#include "models/group07/mtr3cmos06290kpa.h"
+#include "models/group07/mtr3cmos06290kpar2.h"
+#include "models/group07/mtr3cmos06290kpb.h"
 #include "models/group07/mtr3cmos07840kpa.h"
 #include "models/group07/mtr3cmos12000kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
@@ -21,6 +24,7 @@
 #include "models/group07/mtr3ispm03150kpa.h"
 #include "models/group07/mtr3ispm03150kpb.h"
 #include "models/group07/mtr3ispm05010kpa.h"
+#include "models/group07/mtr3ispm06290kpa.h"
 #include "models/group07/mtr3ispm08290kpa.h"
 
 namespace vantrel {
@@ -50,6 +54,11 @@ constexpr Model kModels[] = {
     mtr3cmos19850kpa::kEntry,
     mtr3cmos20210kmb::kEntry,
     mtr3cmos05010kpa::kEntry,
+    mtr3cmos06290kpb::kEntry,
+    mtr3cmos06290kpa::kEntry,
+    mtr3cmos06290kpar2::kEntry,
+    mtr3cmos06290kpar2::kEntryRgb,
+    mtr3ispm06290kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

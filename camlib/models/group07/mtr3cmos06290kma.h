@@ -63,11 +63,11 @@ inline constexpr FieldRow kWindow[] = {
     OnSensor(Field({0x31A3, 0}, SonyField::kHeight, 8, 0xFF, 16, 1, s)),
 };
 // The board's crop after it (its results not used): 4 columns a unit.
-template <uint16_t top>
+template <uint16_t top, uint16_t left = 0>
 inline constexpr FieldRow kCrop[] = {
     Field({reg::kCropWidth, 0}, SonyField::kWidth, 2, 0xFFFF),
     Field({reg::kCropHeight, 0}, SonyField::kHeight, 0, 0xFFFF),
-    Fixed({reg::kCropLeft, 0}),
+    Fixed({reg::kCropLeft, left}),
     Fixed({reg::kCropTop, top}),
 };
 inline constexpr FieldWrite kWindows[] = {FieldWrite(E::kStops, kWindow<1>), FieldWrite(E::kStops, kWindow<2>)};
@@ -91,11 +91,18 @@ inline constexpr uint8_t kHeightTimes[] = {1, 2};
 inline constexpr RoiRule kRois[] = {{16, 1, kAllResolutions, 0, 0, 368, 320, false},
                                     {16, 1, kAllResolutions, 0, 0, 176, 160, false}};
 
-// The sensor's fixed set-up: 88 rows, a 5 ms pause the 40th and the last.
-inline constexpr RegRow kSetup[] = {Unknown(39), Pause(5), Unknown(47), Pause(5)};
-inline constexpr RegRow kTableB[] = {{0x3004, 0x00}, {0x3059, 0x00}, {0x3066, 0x06}, {0x301B, 0x1E},
-                                     {0x3015, 0x00}, {0x3016, 0x00}, {0x300D, 0x00}, {0x3059, 0x00},
-                                     {0x300E, 0x00}, {0x300F, 0x01}, {0x3010, 0x00}, {0x3101, 0x30}};
+// The sensor's fixed set-up: 88 rows, a 5 ms pause the 40th and the last;
+// the later models of the group run its first 40 rows and its last 48 apart.
+inline constexpr RegRow kSetupHead[] = {Unknown(39), Pause(5)};
+inline constexpr RegRow kSetupTail[] = {Unknown(47), Pause(5)};
+inline constexpr auto kSetup = JoinRows(kSetupHead, kSetupTail);
+// Table B: the readout around the black level's pairs (0x3015, 0x3016),
+// which the colour siblings leave to their black-level setting.
+inline constexpr RegRow kTableBHead[] = {{0x3004, 0x00}, {0x3059, 0x00}, {0x3066, 0x06}, {0x301B, 0x1E}};
+inline constexpr RegRow kTableBBlack[] = {{0x3015, 0x00}, {0x3016, 0x00}};
+inline constexpr RegRow kTableBTail[] = {{0x300D, 0x00}, {0x3059, 0x00}, {0x300E, 0x00},
+                                         {0x300F, 0x01}, {0x3010, 0x00}, {0x3101, 0x30}};
+inline constexpr auto kTableB = JoinRows(JoinRows(kTableBHead, kTableBBlack), kTableBTail);
 inline constexpr RegRow kSensorStandby[] = {Pause(50), {kStandby, 1}, Pause(20)};
 inline constexpr RegRow kFullAtStart[] = {{reg::kBinMode, 0}, Pause(10)};
 inline constexpr RegRow kBinnedAtStart[] = {{reg::kBinMode, 1}, Pause(10)};
@@ -109,9 +116,9 @@ inline constexpr RegRow kLast[] = {{0xEE00, 1}};
 inline constexpr SonyStepRow kStart[] = {
     RunStep(Program(kI2c, E::kEach, kSensorStandby)),
     RunAtStep(1u, Program(kBoard, E::kEach, kFullAtStart), Program(kBoard, E::kEach, kBinnedAtStart)),
-    RunStep(Program(kI2c, E::kStops, kSetup), End::kStops),
+    RunStep(Program(kI2c, E::kStops, Rows(kSetup)), End::kStops),
     DoStep(S::kBitDepth),
-    RunStep(Program(kI2c, E::kStops, kTableB), End::kStops),
+    RunStep(Program(kI2c, E::kStops, Rows(kTableB)), End::kStops),
     DoStep(S::kMode),
     RunStep(Program(kI2c, E::kEach, kRestart)),
     RunStep(Program(kBoard, E::kEach, kGateClosed)),

@@ -36,6 +36,9 @@ class SonyBoardBase : public CSonyCmos {
   HRESULT NormalizeRoi(RECT* rect) override;                        // 25
   HRESULT SetRealtime(bool on) override;                            // 50
   HRESULT GetFpgaVersion(uint16_t* version) override;               // 146
+  // 21: the board's side of a pixel-format change (the pipeline's own
+  // SetPixelFormat, the stored format's setter, stays its own).
+  void SetPixelFormat(uint8_t previous) override { SwitchPixelFormat(previous); }
   // 156: the rectangle (all zero: the resolution's whole frame) to the
   // model's window writer.
   HRESULT WriteRoi(const RECT* rect) override;
@@ -60,6 +63,8 @@ class SonyBoardBase : public CSonyCmos {
   // in, remembering the preview's; the preview's again on the way out (the
   // camera object names the still resolution both times).
   uint8_t StillTarget(uint32_t res, int32_t entering) { return still_.Target(Resolution(), res, entering); }
+  // The model's pixel-format switch; none by default.
+  virtual void SwitchPixelFormat(uint8_t) {}
   // The model's window writer; none by default.
   virtual HRESULT SetWindow(uint16_t, uint16_t, uint16_t, uint16_t) { return S_OK; }
   HRESULT Run(const RegProgram& p);

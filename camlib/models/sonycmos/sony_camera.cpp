@@ -10,10 +10,13 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/board_filters.h"
 #include "models/common/board_temperature.h"
+#include "models/common/frame_slots.h"
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_sensor.h"
+#include "usb/board_checks.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -47,9 +50,18 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     return hr;
   }
 
+  uint32_t GetCaps() override {  // 3
+    return s_->caps ? BoardCapsOf(*this, *s_->caps) : SonyBoard::GetCaps();
+  }
+
+  // With a precise frame rate R on a bandwidth board the frame is at least
+  // the frame clock's R-th part of the line.
   HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const uint32_t rate = Pl().preciseRate;
+    const uint64_t clocks = uint64_t{static_cast<uint32_t>(lineLength_)} * rate;
+    const uint32_t least = s_->bandwidth && clocks ? static_cast<uint32_t>(s_->bandwidth->frameClock10 / clocks) : 0;
     return Write(s_->exposure.write,
-                 ExposureValues(s_->exposure, time, TimingIndex(), lineLength_, windowHeight_, HighBitDepth()));
+                 ExposureValues(s_->exposure, time, TimingIndex(), lineLength_, windowHeight_, HighBitDepth(), least));
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
@@ -95,6 +107,10 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     if (!s_->binSkip.count) return SonyBoardBase::SetBinSkipMode(mode);
     Steps(s_->binSkip);
     return S_OK;
+  }
+
+  void SwitchPixelFormat(uint8_t) override {  // 21
+    if (s_->formatSteps.count) Steps(s_->formatSteps);
   }
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
@@ -148,6 +164,56 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     return ReadSensorTemp(temperature, regs);
   }
 
+  // The rates of the shortest frame at the line, and of the longest frame
+  // at the full bandwidth's line, in 0.1 frames a second.
+  uint32_t GetMaxFrameRate() override {  // 51
+    if (!s_->bandwidth) return SonyBoard::GetMaxFrameRate();
+    const uint64_t clocks = uint64_t{BaseFrame()} * static_cast<uint32_t>(lineLength_);
+    return clocks ? static_cast<uint32_t>(s_->bandwidth->frameClock10 / clocks) : 0;
+  }
+  uint32_t GetMinFrameRate() override {  // 52
+    if (!s_->bandwidth) return SonyBoard::GetMinFrameRate();
+    const uint64_t clocks = uint64_t{baseLine_ ? baseLine_ : 1} * s_->bandwidth->slowestLines;
+    return static_cast<uint32_t>(s_->bandwidth->frameClock10 / clocks + 1);
+  }
+
+  // The frame memory laid out for the window, the line of the share of the
+  // full bandwidth's; with `apply` the precise rate again within the new
+  // limits (and the exposure with it).
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
+    if (!s_->bandwidth) return SonyBoard::SetBandwidth(percent, apply);
+    const SonyBandwidth& b = *s_->bandwidth;
+    WriteFrameMemory();
+    uint32_t base = Link() ? b.fastLine : b.slowLines[Resolution()];
+    if (HighBitDepth()) base *= 2;
+    if (Pl().pixelFormat == NX_PIXELFORMAT_RGB888) base *= 3;
+    baseLine_ = base;
+    lineLength_ = static_cast<int32_t>(LineAtBandwidth(base, percent));
+    bWriteReg(sonyreg::kLineLength, static_cast<uint16_t>(lineLength_));
+    if (apply) Pl().SetPrecise(Pl().preciseRate);
+    return S_OK;
+  }
+
+  HRESULT SetSharpen(int32_t strength) override {  // 55
+    if (!s_->sharpen) return SonyBoard::SetSharpen(strength);
+    const SonySharpen& sh = *s_->sharpen;
+    const uint32_t divisor = sh.plainFrom && fpgaVersion >= sh.plainFrom ? 1 : sh.divisor;
+    const auto value = static_cast<uint16_t>(static_cast<uint16_t>(strength) / divisor);
+    bWriteReg(sh.first, value);
+    return bWriteReg(sh.second, value);
+  }
+
+  HRESULT SetDenoise(int32_t level) override {  // 56
+    if (!s_->denoise) return SonyBoardBase::SetDenoise(level);
+    int16_t weights[64] = {}, kernel[25] = {};
+    CalcDenoiseTable(static_cast<uint8_t>(level), weights, kernel);
+    RowList<boardfilters::kTableRows + 1> rows;
+    for (const RegRow& r : boardfilters::DenoiseRowsAt(s_->denoise->regs1d, s_->denoise->regs2d, weights, kernel))
+      rows.Add(r);
+    rows.Add(RegRow{s_->denoise->control, static_cast<uint16_t>(level)});
+    return SendPairRows(*this, rows);
+  }
+
   HRESULT SetLightSource(int32_t level) override {  // 85
     return s_->light ? SetBoardLight(*this, *s_->light, level) : SonyBoardBase::SetLightSource(level);
   }
@@ -177,7 +243,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     const bool rows = res < 32 && (s_->rowsOppositeAt >> res & 1);
     const bool columns = res < 32 && (s_->columnsOppositeAt >> res & 1);
     const bool fromRight = res < 32 && (s_->columnsFromRightAt >> res & 1);
-    if (!rows && !columns && !fromRight) return SonyBoard::WriteRoi(rect);
+    if (!rows && !columns && !fromRight) {
+      SonyBoard::WriteRoi(rect);
+      if (s_->bandwidth) SetBandwidth(Pl().bandwidth, true);
+      return S_OK;
+    }
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
     const int32_t right = fromRight ? static_cast<int32_t>(RowWidth()) : columns ? s_->fullWidth : -1;
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
@@ -238,7 +308,10 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   // The window of w x h pixels at x, y (and the board's crop after it),
   // then the speed again.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    const FieldWrite& rows = s_->windows.count ? s_->windows[Resolution()] : s_->window;
+    const bool low = s_->lowFeatureWindows.count && boardVersion <= s_->lowFeatureMax && h == s_->fullHeight;
+    const FieldWrite& rows = low                 ? s_->lowFeatureWindows[Resolution()]
+                             : s_->windows.count ? s_->windows[Resolution()]
+                                                 : s_->window;
     const FieldWrite& chosen = HighBitDepth() && s_->highWindows.count ? s_->highWindows[Resolution()] : rows;
     if (!chosen.count) return S_OK;
     const FieldValues v = WindowValues(w, h, x, y, s_->fullHeight);
@@ -246,7 +319,35 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     if (s_->crops.count) Write(s_->crops[Resolution()], v);
     windowWidth_ = w;
     windowHeight_ = h;
-    return ReapplySpeed();
+    if (!s_->bandwidth) return ReapplySpeed();
+    WriteFrameMemory();
+    return DdrFlush();
+  }
+
+  // The frame the window's exposure keeps at least (the fastest rate's).
+  uint32_t BaseFrame() {
+    const SonyExposure& e = s_->exposure;
+    return windowHeight_ * (e.heightTimes.count ? e.heightTimes[Resolution()] : e.frameHeightTimes) + e.frameMargin;
+  }
+
+  // The window's frame on the board: row packets of 512 or 1024 bytes, or
+  // from the FPGA version that has it, the frame memory's slots.
+  HRESULT WriteFrameMemory() {
+    const SonyBandwidth& b = *s_->bandwidth;
+    const bool wide = HighBitDepth();
+    if (fpgaVersion < b.slotsFrom) {
+      const PacketRule rule =
+          fpgaVersion >= b.kiloPacketsFrom ? PacketRule::kRowPackets : PacketRule::kRowHalfKiloPackets;
+      const PacketLayout p = LayoutOf(rule, windowWidth_, windowHeight_, wide ? 2 : 1);
+      bWriteReg(s_->packets->tailRegister, p.tail);
+      return bWriteReg(s_->packets->countRegister, static_cast<uint16_t>(p.packets));
+    }
+    const bool rgb = Pl().pixelFormat == NX_PIXELFORMAT_RGB888;
+    const frameslots::FrameShape f{windowWidth_, windowHeight_, rgb ? 3u : 1u, wide};
+    SendPairRows(*this, frameslots::SlotRows(f, realtime_));
+    HRESULT hr = S_OK;
+    for (const RegRow& r : frameslots::PacketRows(f)) hr = bWriteReg(r.reg, r.value);
+    return hr;
   }
 
   HRESULT Step(const SonyStepRow& step) {
@@ -302,8 +403,12 @@ class SonyCamera : public SonyBoard<SonyCamera> {
         return s_->cg ? bWriteReg(s_->cg->boardRegister, Pl().GetCG() ? 1 : 0) : S_OK;
       case SonyStep::kCgTable:
         return CgTableHere() ? Run(Pl().GetCG() ? s_->cg->on : s_->cg->off) : S_OK;
-      case SonyStep::kIspSetup:
-        return IspSetup(static_cast<uint16_t>(step.value >> 8), static_cast<uint16_t>(step.value & 0xFF));
+      case SonyStep::kIspSetup: {
+        const uint32_t v = Resolution() != 0 && step.value >> 16 ? step.value >> 16 : step.value & 0xFFFF;
+        return IspSetup(static_cast<uint16_t>(v >> 8), static_cast<uint16_t>(v & 0xFF));
+      }
+      case SonyStep::kProgramInVersions:
+        return fpgaVersion >= step.value >> 16 && fpgaVersion <= (step.value & 0xFFFF) ? Run(step.program) : S_OK;
       case SonyStep::kLegacyStep:
         return bLegacyInit(static_cast<uint8_t>(step.value));
       case SonyStep::kFifoReset:
@@ -315,6 +420,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
         return Run(Pl().skip ? step.high : step.program);
       case SonyStep::kStillExposure:
         return StillExposure(step.value == 1);
+      case SonyStep::kBandwidth:
+        return SetBandwidth(Pl().bandwidth, true);
+      case SonyStep::kRgbOutput:
+        return s_->bandwidth ? bWriteReg(s_->bandwidth->rgbRegister, Pl().pixelFormat == NX_PIXELFORMAT_RGB888 ? 1 : 0)
+                             : S_OK;
     }
     return S_OK;
   }
@@ -367,6 +477,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   uint32_t stillTime_ = 0;
   bool stillSkipped_ = false;
   bool entering_ = false;
+  // The line at full bandwidth last laid out (bandwidth boards).
+  uint32_t baseLine_ = static_cast<uint32_t>(s_->board.initialLine);
 };
 
 }  // namespace

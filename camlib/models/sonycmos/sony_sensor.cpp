@@ -124,7 +124,7 @@ uint32_t SonyExposureLines(const SonyExposure& e, uint32_t timeUs, uint8_t res, 
       n = LinesAfterOffset(timeUs, static_cast<uint32_t>(clock), e.offset[res], lineLength);
       break;
     case SonyLineRule::kTruncated:
-      n = CountOfLines(std::trunc(static_cast<double>(timeUs) * clock / static_cast<double>(lineLength)));
+      n = LinesTruncated(timeUs, clock, lineLength);
       break;
     case SonyLineRule::kLessTime:
       n = CountOfLines(
@@ -156,14 +156,15 @@ SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool l
 }
 
 FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength,
-                           uint32_t windowHeight, bool high) {
+                           uint32_t windowHeight, bool high, uint32_t leastFrame) {
   uint32_t n = SonyExposureLines(e, timeUs, res, lineLength);
   auto line = static_cast<uint32_t>(lineLength);
   for (; e.halveFrom && n >= e.halveFrom; n >>= 1) line <<= 1;
   const ByIndex<uint32_t>& frameLines = high && e.frameLinesHigh.count ? e.frameLinesHigh : e.frameLines;
   const uint32_t fixed = frameLines.count ? frameLines[res] : 0;
   const uint32_t times = e.heightTimes.count ? e.heightTimes[res] : e.frameHeightTimes;
-  const FrameShutter fs = ApplyShutterRule(n, fixed ? fixed : windowHeight * times + e.frameMargin, e.shutter);
+  const uint32_t base = fixed ? fixed : windowHeight * times + e.frameMargin;
+  const FrameShutter fs = ApplyShutterRule(n, base > leastFrame ? base : leastFrame, e.shutter);
   FieldValues v;
   v.shutter = fs.shutter;
   v.frame = e.frameAtMost && fs.frameLength > e.frameAtMost ? e.frameAtMost : fs.frameLength;

@@ -143,7 +143,7 @@ enum class SonyLineRule : uint8_t {
   kHalfUp,       // LinesHalfUp
   kRounded,      // ExposureLines
   kAfterOffset,  // LinesAfterOffset with the resolution's offset
-  kTruncated,    // trunc(t x clock / L) in double precision
+  kTruncated,    // LinesTruncated
   kLessTime,     // trunc((t - timeOffsetUs) x clock / L) in double precision
   kScaledLine,   // trunc(t x clock / (L / lineDivisor) + 0.5) in double precision
 };
@@ -259,7 +259,8 @@ enum class SonyStep : uint8_t {
   kFan,                // the fan from the pipeline's setting
   kCgRegister,         // the conversion gain's board register: 1 unless LCG
   kCgTable,            // the conversion-gain table of the pipeline's setting where the resolution takes one
-  kIspSetup,           // the board processor: Bayer phase `value` >> 8, demosaic method `value` & 0xFF
+  kIspSetup,           // the board processor: Bayer phase `value` >> 8, demosaic method `value` & 0xFF (bits
+                       // 0-15; bits 16-31 when not 0 in the same form at resolutions other than 0)
   kLegacyStep,         // the legacy start's step `value`
   kFifoReset,          // the board's FIFO reset
   kExposureAgain,      // the pipeline's exposure again, forced
@@ -268,6 +269,9 @@ enum class SonyStep : uint8_t {
   // as stillExposureFactor says, after the line of the current speed and 5 ms where
   // `value` is 1; leaving it: the speed again where `value` is 1.
   kStillExposure,
+  kBandwidth,          // the bandwidth again (its line, frame memory and precise rate)
+  kRgbOutput,          // the board's RGB output from the pixel format (SonyBandwidth::rgbRegister)
+  kProgramInVersions,  // `program` on boards of FPGA versions `value` >> 16 to `value` & 0xFFFF
 };
 // kStillLine's value on the Sony boards: the still keeps the current speed's line.
 constexpr uint32_t kStillAtCurrentSpeed = 0xFFFF;
@@ -295,6 +299,9 @@ constexpr SonyStepRow RunAtStep(uint32_t resolutions, const RegProgram& at, cons
 }
 constexpr SonyStepRow DoStep(SonyStep step, StepEnd end = StepEnd::kGoesOn, uint32_t value = 0) {
   return {step, end, {}, {}, value};
+}
+constexpr SonyStepRow RunInVersionsStep(uint16_t from, uint16_t to, const RegProgram& p) {
+  return {SonyStep::kProgramInVersions, StepEnd::kGoesOn, p, {}, uint32_t{from} << 16 | to};
 }
 // A program of board rows (bridged sensor rows among them).
 constexpr RegProgram BoardRows(ProgramEnd end, const RegRow* rows, uint16_t n) {
@@ -329,6 +336,40 @@ struct SonyCg {
 struct SonyPackets {
   PacketRule rule;
   uint16_t tailRegister, countRegister;
+};
+
+// Boards whose speed levels are shares of the bandwidth (catalogue bit 38)
+// and whose frame the precise frame rate stretches: the line at full
+// bandwidth (the fast link's, or the slow link's by resolution; twice at
+// high bit depth, three times in RGB888), the frame clock in 0.1 Hz, the
+// frame the slowest rate counts on, the register of the board's RGB output,
+// and by FPGA version the frame's layout: 512-byte row packets below
+// `kiloPacketsFrom`, 1024-byte ones below `slotsFrom`, the frame memory's
+// slots (frame_slots.h) from there.
+struct SonyBandwidth {
+  uint16_t fastLine;
+  ByIndex<uint16_t> slowLines;
+  uint32_t frameClock10;
+  uint32_t slowestLines;
+  uint16_t rgbRegister;
+  uint16_t kiloPacketsFrom, slotsFrom;
+};
+
+// The board's sharpening: the strength divided by `divisor` (by 1 from
+// FPGA version `plainFrom`; 0: never) in both registers.
+struct SonySharpen {
+  uint16_t first, second;
+  uint8_t divisor;
+  uint16_t plainFrom;
+};
+
+// The board's denoise: the strength's tables in these registers (the 1-D
+// table's entries and the 5 x 5 one's of boardfilters), the level in
+// `control`, one pair list.
+struct SonyDenoise {
+  uint16_t regs1d[22];
+  uint16_t regs2d[6];
+  uint16_t control;
 };
 
 struct SonySensor {
@@ -452,6 +493,18 @@ struct SonySensor {
   // the mode + 1: (from + 1)^2 x E / (to + 1)^2 in 32 bits, in place of
   // stillExposureFactor.
   bool stillExposureByModes = false;
+  // The bandwidth's control (null: none), the board's capability rule (null:
+  // the family's), its sharpening and denoise (null: none) and the switch
+  // of the pixel format as steps (none: the family's).
+  const SonyBandwidth* bandwidth = nullptr;
+  const devcap::CapsRule* caps = nullptr;
+  const SonySharpen* sharpen = nullptr;
+  const SonyDenoise* denoise = nullptr;
+  SonySteps formatSteps;
+  // The windows by resolution of a window as high as the sensor on boards
+  // whose feature byte is at most `lowFeatureMax`, in place of `windows`.
+  ByIndex<FieldWrite> lowFeatureWindows;
+  uint8_t lowFeatureMax = 0;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
@@ -484,8 +537,9 @@ struct FieldValues {
 // `res` with a line of `lineLength` clocks and a window `windowHeight` high,
 // and the line length written with them. At high bit depth (`high`) the
 // frame lines at high bit depth count.
+// The frame is at least `leastFrame` lines (a precise frame rate's).
 FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength,
-                           uint32_t windowHeight, bool high = false);
+                           uint32_t windowHeight, bool high = false, uint32_t leastFrame = 0);
 // The gain's code, of the gain scaled by `factor` (the rules in dB steps).
 FieldValues GainValues(SonyGainRule rule, uint16_t percent, double factor = 1.0);
 // A window of w x h at x, y on a sensor `fullHeight` high.
