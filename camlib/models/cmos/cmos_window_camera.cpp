@@ -169,6 +169,7 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kCgRegister:
       case SonyStep::kCgTable:
       case SonyStep::kIspSetup:
+      case SonyStep::kIspSetupFull:
         break;
     }
     return S_OK;

@@ -40,8 +40,9 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   HRESULT OpenUSB() override {  // PlBase 1
     const HRESULT hr = OpenBoard();
     if (hr < 0 || !base_.newer) return hr;
-    const bool newer = fpgaVersion >= base_.newerFrom && (!base_.newerTo || fpgaVersion <= base_.newerTo);
-    const SonySensor* chosen = newer ? base_.newer : &base_;
+    const SonySensor* chosen = &base_;
+    while (chosen->newer && fpgaVersion >= chosen->newerFrom && (!chosen->newerTo || fpgaVersion <= chosen->newerTo))
+      chosen = chosen->newer;
     if (s_ != chosen) s_ = chosen;
     return hr;
   }
@@ -290,6 +291,10 @@ class SonyCamera : public SonyBoard<SonyCamera> {
         return CgTableHere() ? Run(Pl().GetCG() ? s_->cg->on : s_->cg->off) : S_OK;
       case SonyStep::kIspSetup:
         return IspSetup(static_cast<uint16_t>(step.value >> 8), static_cast<uint16_t>(step.value & 0xFF));
+      case SonyStep::kIspSetupFull: {
+        const uint32_t v = Resolution() == 0 ? step.value & 0xFFFF : step.value >> 16;
+        return IspSetup(static_cast<uint16_t>(v >> 8), static_cast<uint16_t>(v & 0xFF));
+      }
       case SonyStep::kLegacyStep:
         return bLegacyInit(static_cast<uint8_t>(step.value));
       case SonyStep::kFifoReset:

@@ -249,6 +249,7 @@ enum class SonyStep : uint8_t {
   kLegacyStep,         // the legacy start's step `value`
   kFifoReset,          // the board's FIFO reset
   kExposureAgain,      // the pipeline's exposure again, forced
+  kIspSetupFull,       // kIspSetup with `value` & 0xFFFF at resolution 0, `value` >> 16 at the others
 };
 // kStillLine's value on the Sony boards: the still keeps the current speed's line.
 constexpr uint32_t kStillAtCurrentSpeed = 0xFFFF;
@@ -415,6 +416,8 @@ struct SonySensor {
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
 // `newer` for those from `from` to `to` (0: every version from `from` on).
+// `newer` may name a newer one of its own, which the boards of its range
+// take in turn.
 constexpr SonySensor WithNewer(SonySensor s, const SonySensor& newer, uint16_t from, uint16_t to = 0) {
   s.newer = &newer;
   s.newerFrom = from;
