@@ -16,6 +16,7 @@
 #include "models/group07/mtr3ispm02070kpa.h"
 #include "models/group07/mtr3ispm08290kpa.h"
 #include "models/group07/mtr3ispm08290kpb.h"
+#include "models/group07/mtr3ispm08290kpc.h"
 
 namespace vantrel {
 namespace {
@@ -37,6 +38,7 @@ constexpr Model kModels[] = {
     mtr3cmos12000kpa::kEntry,
     mtr3cmos46370kmar2::kEntry,
     mtr3ispm08290kpb::kEntry,
+    mtr3ispm08290kpc::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

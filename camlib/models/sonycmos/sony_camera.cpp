@@ -69,7 +69,9 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     if (!s_->lineWrite.count) return bWriteReg(sonyreg::kLineLength, line.written);
     FieldValues v;
     v.line = line.written;
-    return Write(s_->lineWrite, v);
+    const HRESULT hr = Write(s_->lineWrite, v);
+    if (s_->speedReappliesGain) Pl().CallExpoProcGain();
+    return hr;
   }
 
   void SetHighBitDepth(bool high) override {  // 20

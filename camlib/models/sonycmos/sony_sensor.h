@@ -412,6 +412,9 @@ struct SonySensor {
   const FocusDrive* focus = nullptr;
   // The FPGA version answered from the word the open read, not read again.
   bool versionFromOpen = false;
+  // After each line length the pipeline's gain is applied again (its
+  // result not used).
+  bool speedReappliesGain = false;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
