@@ -105,11 +105,6 @@ Rows StillRows(const Rows& mode, uint16_t d) {
                     {P(25), B(0xF400, d), B(0xF600, d), B(0x0A00, 0), P(10), B(0x0A00, 0xFFFF)}});
 }
 
-Camera OnBoard(uint16_t version, Camera c) {
-  c.versionWord = version;
-  return c;
-}
-
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 
 const bool kAdded = AddCases({

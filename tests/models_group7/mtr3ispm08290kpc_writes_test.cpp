@@ -124,21 +124,10 @@ Rows InitRows(const Rows& mode, bool newer, bool late) {
 Rows StartRows(const Rows& mode, bool newer = true, bool late = true) {
   return Join<Row>({{B(0xFC00, 1), B(0xF800, 1)}, InitRows(mode, newer, late)});
 }
-const Rows kStandbyOn = {S(0x3002, 1), S(0x3000, 1), P(20)};
-const Rows kStandbyOff = {P(25), S(0x3000, 0), P(20), S(0x3002, 0)};
 
-Camera OnBoard(uint16_t version, Camera c) {
-  c.versionWord = version;
-  return c;
-}
-
-// Speed levels 0 to 2 on a camera of `product` started at `res` with
-// `format`, and the line each writes first.
+// Speed levels from 0, and the line each writes first.
 Camera Lines(uint16_t product, int64_t res, int64_t format, std::initializer_list<uint16_t> lines) {
-  Camera c{product, {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)}, {}};
-  int64_t level = 0;
-  for (const uint16_t line : lines) c.checks.push_back({"level", {SetSpeed(level++)}, Line(line), Match::Leading});
-  return c;
+  return SpeedLines(product, res, format, 0x3034, lines);
 }
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 
@@ -255,11 +244,11 @@ const bool kAdded = AddCases({
       OnBoard(kOlder,
               {kUsb3,
                Started(),
-               {{"to binned", {StillResolution(1, 1, 0)}, Join<Row>({kStandbyOn, BinnedMode(false), kStandbyOff})},
+               {{"to binned", {StillResolution(1, 1, 0)}, Join<Row>({kIntoStandby, BinnedMode(false), kOutOfStandby})},
                 {"back to the full frame",
                  {StillResolution(1, 0, 0)},
-                 Join<Row>({kStandbyOn, FullMode(false), kStandbyOff})}}})}},
-    {kSuite, "Stop", {StopWrites(kUsb3, kStandbyOn)}},
+                 Join<Row>({kIntoStandby, FullMode(false), kOutOfStandby})}}})}},
+    {kSuite, "Stop", {StopWrites(kUsb3, kIntoStandby)}},
     {kSuite, "Temperature", BoardThermometer(kUsb3)},
 });
 

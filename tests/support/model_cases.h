@@ -373,4 +373,10 @@ inline std::vector<Camera> LineTimes(std::initializer_list<LineTimeRow> rows,
 }
 inline std::vector<Step> ModelSpeed(int64_t level) { return {SetSpeed(level)}; }
 
+// `c` on a simulated board whose version register answers `version`.
+inline Camera OnBoard(uint16_t version, Camera c) {
+  c.versionWord = version;
+  return c;
+}
+
 }  // namespace vantrel::test::cases

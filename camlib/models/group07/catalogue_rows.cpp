@@ -17,6 +17,7 @@
 #include "models/group07/mtr3ispm08290kpa.h"
 #include "models/group07/mtr3ispm08290kpb.h"
 #include "models/group07/mtr3ispm08290kpc.h"
+#include "models/group07/mtr3ispm08290kpd.h"
 
 namespace vantrel {
 namespace {
@@ -39,6 +40,7 @@ constexpr Model kModels[] = {
     mtr3cmos46370kmar2::kEntry,
     mtr3ispm08290kpb::kEntry,
     mtr3ispm08290kpc::kEntry,
+    mtr3ispm08290kpd::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

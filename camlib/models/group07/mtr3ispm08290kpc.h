@@ -17,6 +17,7 @@
 #include "models/common/sony_i2c_rows.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3ispm02070kpa.h"
+#include "models/group07/mtr3ispm08290kpa.h"
 
 namespace vantrel::group07::mtr3ispm08290kpc {
 
@@ -109,7 +110,6 @@ inline constexpr RegRow kBeforeDepth[] = {{0x3280, 0x00}};
 inline constexpr RegRow kTableC[] = {{0x319D, 0x01}, {0x3A01, 0x03}, {0x304E, 0x00}, {0x304F, 0x00}, {0x3302, 0x00},
                                      {0x3303, 0x00}, {0x31A0, 0x2A}, {0x31A1, 0x00}, {0x31D4, 0x00}, {0x31D5, 0x00}};
 inline constexpr RegRow kLate[] = {{kLateStart, 1}};
-inline constexpr RegRow kStandbyOff[] = {Pause(25), {kStandby, 0x00}, Pause(20), {kMaster, 0x00}};
 // The board ISP: Bayer phase 2, demosaic method 2.
 constexpr uint32_t kIsp = 2u << 8 | 2u;
 
@@ -131,12 +131,6 @@ inline constexpr SonyStepRow kStart[] = {
 // Outside 0x0201 to 0x0FFF the start ends before 0xEE00.
 constexpr uint8_t kEarlyStartSteps = 10;
 
-inline constexpr SonyStepRow kStop[] = {RunStep(Sensor(ProgramEnd::kStops, kStandbyOn), StepEnd::kResult)};
-inline constexpr SonyStepRow kOlderStill[] = {
-    RunStep(Sensor(ProgramEnd::kStops, kStandbyOn)),
-    DoStep(SonyStep::kMode),
-    RunStep(Sensor(ProgramEnd::kStops, kStandbyOff), StepEnd::kResult),
-};
 // The newer board's still: the whole start again, then the gain, whose
 // result counts.
 inline constexpr SonyStepRow kNewerStill[] = {DoStep(SonyStep::kStartUp),
@@ -179,8 +173,9 @@ constexpr SonySensor Describe(uint8_t startSteps) {
   s.readouts = kReadouts;
   s.readoutCount = 2;
   s.start = SonySteps(kStart<kNewer>, startSteps);
-  s.stopSteps = kStop;
-  s.still = kNewer ? SonySteps(kNewerStill) : SonySteps(kOlderStill);
+  // Stop, and the older board's still, through standby as MTR3ISPM08290KPA's.
+  s.stopSteps = mtr3ispm08290kpa::kStop;
+  s.still = kNewer ? SonySteps(kNewerStill) : SonySteps(mtr3ispm08290kpa::kStill);
   s.frameRead = kNewer ? &kNewerFrames : &kOlderFrames;
   return s;
 }

@@ -233,7 +233,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     if (!chosen.count) return S_OK;
     const FieldValues v = WindowValues(w, h, x, y, s_->fullHeight);
     Write(chosen, v);
-    if (s_->crops.count) Write(s_->crops[Resolution()], v);
+    const ByIndex<FieldWrite>& crops = revision < s_->earlyCropsBelow ? s_->earlyCrops : s_->crops;
+    if (crops.count) Write(crops[Resolution()], v);
     windowWidth_ = w;
     windowHeight_ = h;
     return ReapplySpeed();

@@ -415,6 +415,10 @@ struct SonySensor {
   // After each line length the pipeline's gain is applied again (its
   // result not used).
   bool speedReappliesGain = false;
+  // Below firmware revision `earlyCropsBelow` (0: never) the board's crops
+  // by resolution are `earlyCrops`.
+  uint16_t earlyCropsBelow = 0;
+  ByIndex<FieldWrite> earlyCrops;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
