@@ -1831,6 +1831,26 @@ constexpr ModelProfile kProfiles[] = {
     // 4)/0xA400, 60-byte trailer.
     ModelProfile(0x1388, 0x1389).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x585C).Sensor(3840, 2160, false, 12)
         .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
+    // MTR3ISPM08290KPB: chip 0x274A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour 3840 x 2160 sensor behind the
+    // bridge, crop at 0xA200 (units of 4 from 0x0500)/0xA400, lines of 48 MHz.
+    SonyBoard(0x116C, 0x116D).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x274A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(3840, 2160, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
+        .Timing(48000, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM08290KPC: chip 0x334B (or 0x334C) in board register 0xFFFF, FPGA version word 0x0500 in
+    // 0xFEFF (60 bytes after each frame from 0x0201 to 0x0FFF, else 52), the colour 3840 x 2160 sensor
+    // over I2C in its own registers (line 0x3034, frame from 0x3030, 60 MHz), no gate, crop at 0xA200
+    // (units of 4)/0xA400.
+    ModelProfile(0x11FA, 0x11FB).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
+        .Sensor(3840, 2160, false, 12).WideSamplesAt(0x0200).TrailerByVersion(0x0201, 0x0FFF, 60, 52)
+        .Crop(0xA200, 0xA400, 4).SensorLines(60.0, 0x3034, 0x3030),
+    // MTR3ISPM08290KPD: chip 0x334B (or 0x334C) in board register 0xFFFF, FPGA version word 0x0500 in
+    // 0xFEFF, the colour 3840 x 2160 sensor over I2C in its own registers (line 0x3028, frame from
+    // 0x3024, 60 MHz from 0x0500, 69.518 MHz before), no gate, crop at 0xA200 (units of 4)/0xA400,
+    // 60-byte trailer.
+    ModelProfile(0x12CB, 0x12CC).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
+        .Sensor(3840, 2160, false, 12).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
+        .SensorLines(60.0, 0x3028, 0x3024),
     // MTR3CMOS19850KMA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
     // bytes after each frame from 0x0500 on, else 4), crop at 0xA200 (units of 4)/0xA400, lines of 48 MHz.
     SonyBoard(0x11DE, 0x11DF).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)

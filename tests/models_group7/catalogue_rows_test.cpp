@@ -797,5 +797,68 @@ TEST(Group7Rows, Mtr3cmos05010kpaRows) {
   EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos05010kpa"));
 }
 
+// The 3840 x 2160 colour cameras with the board's ISP whose boards come in
+// generations: each pair of rows by identifier, the sheet's fields alike in
+// both but for the name and the link bit.
+TEST(Group7Rows, ColourCamerasOfTwoBoardGenerations) {
+  const struct {
+    uint16_t usb3, usb2;
+    const char* internal;
+    uint64_t flag;  // the USB 3 row's
+    uint32_t maxSpeed, fps[2];
+    float pixel;
+    uint8_t cg;
+    uint32_t expoMin, wb[3];
+    double matrix[9];
+  } models[] = {
+      // clang-format off
+      {0x116C, 0x116D, "mtr3ispm08290kpb", 0x81042049, 2, {32, 65}, 1.62f, 0, 20, {508, 256, 435},
+       {1.388534, -0.358121, -0.030413, -0.251091, 1.55788, -0.306789, 0.080729, -0.590243, 1.509514}},
+      {0x11FA, 0x11FB, "mtr3ispm08290kpc", 0x81442449, 2, {35, 60}, 2.0f, 0, 13, {501, 256, 429},
+       {1.600189, -0.309887, -0.290302, -0.336682, 1.809908, -0.473225, 0.051532, -0.530182, 1.47865}},
+      {0x12CB, 0x12CC, "mtr3ispm08290kpd", 0x85042449, 4, {45, 60}, 2.9f, 1, 50, {441, 256, 414},
+       {1.527978, -0.363361, -0.164617, -0.216553, 1.319565, -0.103012, 0.105034, -0.652, 1.546966}},
+      // clang-format on
+  };
+  for (const auto& m : models) {
+    SCOPED_TRACE(m.internal);
+    for (const uint16_t pid : {m.usb3, m.usb2}) {
+      const ModelSlot* s = FindModelSlot(pid);
+      ASSERT_NE(nullptr, s);
+      const bool usb3 = pid == m.usb3;
+      std::string name = Narrow(s->model.name);
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      EXPECT_EQ(std::string(m.internal) + (usb3 ? "" : "(usb2.0)"), name);
+      EXPECT_STREQ(m.internal, s->internalName);
+      EXPECT_EQ(usb3 ? m.flag : (m.flag & ~uint64_t{0x40}) | 0x100, s->model.flag & 0xFFFFFFFF);
+      EXPECT_EQ(m.maxSpeed, s->model.maxspeed);
+      EXPECT_EQ(2u, s->defspeed);
+      EXPECT_EQ(2u, s->model.preview);
+      EXPECT_EQ(2u, s->model.still);
+      EXPECT_FLOAT_EQ(m.pixel, s->model.xpixsz);
+      EXPECT_FLOAT_EQ(m.pixel, s->model.ypixsz);
+      EXPECT_EQ(1u, s->modeByteA);  // RGGB
+      EXPECT_EQ(1u, s->curve);
+      EXPECT_EQ(m.cg, s->defcg);
+      EXPECT_EQ(0u, s->defblacklevel);
+      EXPECT_EQ(100u, s->gainMin);
+      EXPECT_EQ(5000u, s->gainMax);
+      EXPECT_EQ(100u, s->gainDef);
+      EXPECT_EQ(m.expoMin, s->expoMin);
+      EXPECT_EQ(15000000u, s->expoMax);
+      EXPECT_EQ(10000u, s->expoDef);
+      ASSERT_NE(nullptr, s->resTable);
+      for (uint32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(3840u >> i, s->resTable[i].width);
+        EXPECT_EQ(2160u >> i, s->resTable[i].height);
+        EXPECT_EQ(m.fps[i], s->resTable[i].fps);
+      }
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(m.wb[i], s->wbGain[i]);
+      for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(m.matrix[i], s->colorMatrix[i]);
+    }
+    EXPECT_TRUE(Group07SimulatorOnly(m.internal));
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "support/model_cases.h"
@@ -35,6 +36,21 @@ inline Rows Gain(uint16_t low, uint16_t code) {
 // The line in two bytes from `low`, held.
 inline Rows Line(uint16_t low, uint16_t length) {
   return {S(0x3001, 1), S(low, length & 0xFF), S(low + 1, length >> 8), S(0x3001, 0)};
+}
+
+// Into standby (the master, then standby, 20 ms) and out of it.
+inline const Rows kIntoStandby = {S(0x3002, 1), S(0x3000, 1), P(20)};
+inline const Rows kOutOfStandby = {P(25), S(0x3000, 0), P(20), S(0x3002, 0)};
+
+// Speed levels from 0 on a camera of `product` started at `res` with
+// `format`, and the line in two bytes from `lineRegister` each writes first.
+inline Camera SpeedLines(uint16_t product, int64_t res, int64_t format, uint16_t lineRegister,
+                         std::initializer_list<uint16_t> lines) {
+  Camera c{product, {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)}, {}};
+  int64_t level = 0;
+  for (const uint16_t line : lines)
+    c.checks.push_back({"level", {SetSpeed(level++)}, Line(lineRegister, line), Match::Leading});
+  return c;
 }
 
 // The board's thermometer (request 0x28): 25.0 degrees on a started camera;

@@ -396,4 +396,10 @@ inline Camera SilentSensorStart(uint16_t product, Step silence, const Rows& gain
             Join<Row>({gain, {{'P', 0, waitMs}}, gain})}}};
 }
 
+// `c` on a simulated board whose version register answers `version`.
+inline Camera OnBoard(uint16_t version, Camera c) {
+  c.versionWord = version;
+  return c;
+}
+
 }  // namespace vantrel::test::cases

@@ -18,15 +18,15 @@ constexpr uint16_t kStandby = 0x3000, kMaster = 0x3002;
 constexpr FieldRow S(FieldRow row) { return OnSensor(row); }
 inline constexpr FieldRow kHeld = S(Fixed({kHold, 0x01})), kReleased = S(Fixed({kHold, 0x00}));
 
-// The exposure, held: the shutter in three bytes from 0x3050, the frame
-// length in three from `frame` (the top ones 4 bits), the line length the
-// exposure takes (kLine) in two from `line`.
-template <uint16_t frame, uint16_t line>
+// The exposure, held: the shutter in three bytes from `shutter` (0x3050
+// on most), the frame length in three from `frame` (the top ones 4 bits),
+// the line length the exposure takes (kLine) in two from `line`.
+template <uint16_t frame, uint16_t line, uint16_t shutter = 0x3050>
 inline constexpr FieldRow kExposureRows[] = {
     kHeld,
-    S(Field({0x3050, 0}, SonyField::kShutter, 0, 0xFF)),
-    S(Field({0x3051, 0}, SonyField::kShutter, 8, 0xFF)),
-    S(Field({0x3052, 0}, SonyField::kShutter, 16, 0x0F)),
+    S(Field({shutter, 0}, SonyField::kShutter, 0, 0xFF)),
+    S(Field({static_cast<uint16_t>(shutter + 1), 0}, SonyField::kShutter, 8, 0xFF)),
+    S(Field({static_cast<uint16_t>(shutter + 2), 0}, SonyField::kShutter, 16, 0x0F)),
     S(Field({frame, 0}, SonyField::kFrameLength, 0, 0xFF)),
     S(Field({static_cast<uint16_t>(frame + 1), 0}, SonyField::kFrameLength, 8, 0xFF)),
     S(Field({static_cast<uint16_t>(frame + 2), 0}, SonyField::kFrameLength, 16, 0x0F)),

@@ -26,6 +26,9 @@
 #include "models/group07/mtr3ispm05010kpa.h"
 #include "models/group07/mtr3ispm06290kpa.h"
 #include "models/group07/mtr3ispm08290kpa.h"
+#include "models/group07/mtr3ispm08290kpb.h"
+#include "models/group07/mtr3ispm08290kpc.h"
+#include "models/group07/mtr3ispm08290kpd.h"
 
 namespace vantrel {
 namespace {
@@ -59,6 +62,9 @@ constexpr Model kModels[] = {
     mtr3cmos06290kpar2::kEntry,
     mtr3cmos06290kpar2::kEntryRgb,
     mtr3ispm06290kpa::kEntry,
+    mtr3ispm08290kpb::kEntry,
+    mtr3ispm08290kpc::kEntry,
+    mtr3ispm08290kpd::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

@@ -82,7 +82,9 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     if (!s_->lineWrite.count) return bWriteReg(sonyreg::kLineLength, line.written);
     FieldValues v;
     v.line = line.written;
-    return Write(s_->lineWrite, v);
+    const HRESULT hr = Write(s_->lineWrite, v);
+    if (s_->speedReappliesGain) Pl().CallExpoProcGain();
+    return hr;
   }
 
   void SetHighBitDepth(bool high) override {  // 20
@@ -316,7 +318,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     if (!chosen.count) return S_OK;
     const FieldValues v = WindowValues(w, h, x, y, s_->fullHeight);
     Write(chosen, v);
-    if (s_->crops.count) Write(s_->crops[Resolution()], v);
+    const ByIndex<FieldWrite>& crops = revision < s_->earlyCropsBelow ? s_->earlyCrops : s_->crops;
+    if (crops.count) Write(crops[Resolution()], v);
     windowWidth_ = w;
     windowHeight_ = h;
     if (!s_->bandwidth) return ReapplySpeed();

@@ -505,6 +505,13 @@ struct SonySensor {
   // whose feature byte is at most `lowFeatureMax`, in place of `windows`.
   ByIndex<FieldWrite> lowFeatureWindows;
   uint8_t lowFeatureMax = 0;
+  // After each line length the pipeline's gain is applied again (its
+  // result not used).
+  bool speedReappliesGain = false;
+  // Below firmware revision `earlyCropsBelow` (0: never) the board's crops
+  // by resolution are `earlyCrops`.
+  uint16_t earlyCropsBelow = 0;
+  ByIndex<FieldWrite> earlyCrops;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
