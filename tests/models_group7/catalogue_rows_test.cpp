@@ -585,5 +585,53 @@ TEST(Group7Rows, Mtr3cmos46370kmaSecondBoard) {
   EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos46370kma_r2"));
 }
 
+TEST(Group7Rows, Mtr3ispm08290kpb) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    uint64_t flag;
+  } rows[] = {
+      {0x13A9, "MTR3ISPM08290KPB", 0x85442049},
+      {0x13AA, "MTR3ISPM08290KPB(USB2.0)", 0x85442109},
+  };
+  const double matrix[9] = {1.611897,  -0.658491, 0.046593,  -0.504979, 1.968176,
+                            -0.463197, 0.070467,  -0.932281, 1.861814};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ("mtr3ispm08290kpb", s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
+    EXPECT_EQ(0u, s->model.flag & 0x400);  // no temperature
+    EXPECT_EQ(4u, s->model.maxspeed);
+    EXPECT_EQ(2u, s->defspeed);
+    EXPECT_EQ(2u, s->model.preview);
+    EXPECT_EQ(2u, s->model.still);
+    EXPECT_FLOAT_EQ(2.0f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(2.0f, s->model.ypixsz);
+    EXPECT_EQ(1u, s->defcg);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(100u, s->gainDef);
+    EXPECT_EQ(13u, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(10000u, s->expoDef);
+    ASSERT_NE(nullptr, s->resTable);
+    EXPECT_EQ(3840u, s->resTable[0].width);
+    EXPECT_EQ(2160u, s->resTable[0].height);
+    EXPECT_EQ(45u, s->resTable[0].fps);
+    EXPECT_EQ(1920u, s->resTable[1].width);
+    EXPECT_EQ(1080u, s->resTable[1].height);
+    EXPECT_EQ(60u, s->resTable[1].fps);
+    EXPECT_EQ(491u, s->wbGain[0]);
+    EXPECT_EQ(256u, s->wbGain[1]);
+    EXPECT_EQ(466u, s->wbGain[2]);
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(matrix[i], s->colorMatrix[i], 1e-6);
+  }
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3ispm08290kpb"));
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -168,6 +168,7 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kFan:
       case SonyStep::kCgRegister:
       case SonyStep::kCgTable:
+      case SonyStep::kList:
       case SonyStep::kIspSetup:
         break;
     }
