@@ -1760,6 +1760,9 @@ constexpr ModelProfile kProfiles[] = {
     // 0xDB) and board pair lists (0xDA).
     ModelProfile(0x13A9, 0x13AA).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x678E).Sensor(3840, 2160, false, 12)
         .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
+    // Its second board, the same but for its product ids.
+    ModelProfile(0x14A9, 0x14AA).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x678E).Sensor(3840, 2160, false, 12)
+        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
     // MTR3CMOS19850KMA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
     // bytes after each frame from 0x0500 on, else 4), crop at 0xA200 (units of 4)/0xA400, lines of 48 MHz.
     SonyBoard(0x11DE, 0x11DF).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)

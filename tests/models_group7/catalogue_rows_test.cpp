@@ -585,23 +585,31 @@ TEST(Group7Rows, Mtr3cmos46370kmaSecondBoard) {
   EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos46370kma_r2"));
 }
 
+// Both boards: one display name, their own ids, internal names and colours.
 TEST(Group7Rows, Mtr3ispm08290kpb) {
+  const double first[9] = {1.611897,  -0.658491, 0.046593,  -0.504979, 1.968176,
+                           -0.463197, 0.070467,  -0.932281, 1.861814};
+  const double second[9] = {1.371747,  -0.237484, -0.134263, -0.215809, 1.295295,
+                            -0.079486, 0.066861,  -0.456892, 1.390031};
   const struct {
     uint16_t pid;
     const char* name;
+    const char* internal;
     uint64_t flag;
+    uint32_t wb[3];
+    const double* matrix;
   } rows[] = {
-      {0x13A9, "MTR3ISPM08290KPB", 0x85442049},
-      {0x13AA, "MTR3ISPM08290KPB(USB2.0)", 0x85442109},
+      {0x13A9, "MTR3ISPM08290KPB", "mtr3ispm08290kpb", 0x85442049, {491, 256, 466}, first},
+      {0x13AA, "MTR3ISPM08290KPB(USB2.0)", "mtr3ispm08290kpb", 0x85442109, {491, 256, 466}, first},
+      {0x14A9, "MTR3ISPM08290KPB", "mtr3ispm08290kpb_r2", 0x85442049, {454, 256, 479}, second},
+      {0x14AA, "MTR3ISPM08290KPB(USB2.0)", "mtr3ispm08290kpb_r2", 0x85442109, {454, 256, 479}, second},
   };
-  const double matrix[9] = {1.611897,  -0.658491, 0.046593,  -0.504979, 1.968176,
-                            -0.463197, 0.070467,  -0.932281, 1.861814};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     const ModelSlot* s = FindModelSlot(r.pid);
     ASSERT_NE(nullptr, s);
     EXPECT_EQ(r.name, Narrow(s->model.name));
-    EXPECT_STREQ("mtr3ispm08290kpb", s->internalName);
+    EXPECT_STREQ(r.internal, s->internalName);
     EXPECT_EQ(r.flag, s->model.flag & r.flag);
     EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
     EXPECT_EQ(0u, s->model.flag & 0x400);  // no temperature
@@ -625,12 +633,11 @@ TEST(Group7Rows, Mtr3ispm08290kpb) {
     EXPECT_EQ(1920u, s->resTable[1].width);
     EXPECT_EQ(1080u, s->resTable[1].height);
     EXPECT_EQ(60u, s->resTable[1].fps);
-    EXPECT_EQ(491u, s->wbGain[0]);
-    EXPECT_EQ(256u, s->wbGain[1]);
-    EXPECT_EQ(466u, s->wbGain[2]);
-    for (int i = 0; i < 9; ++i) EXPECT_NEAR(matrix[i], s->colorMatrix[i], 1e-6);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.wb[i], s->wbGain[i]);
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(r.matrix[i], s->colorMatrix[i]);
   }
   EXPECT_TRUE(Group07SimulatorOnly("mtr3ispm08290kpb"));
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3ispm08290kpb_r2"));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 // 74.25 MHz: trunc(width x 742500000 / (bandwidth x 8640000)) in full,
 // 4320000 binned, at least the level's least line. The start's 356 set-up
 // pairs are not known: no list is sent in their place.
-#include "models_group6/shutter_frame_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -221,6 +220,36 @@ const bool kAdded = AddCases({
          {{"to binned", {StillResolution(1, 1, 0)}, Join<Row>({kStandbyOn, kBinnedMode, kStandbyOff})},
           {"back to the full frame", {StillResolution(1, 0, 0)}, Join<Row>({kStandbyOn, kFullMode, kStandbyOff})}})}},
     {kSuite, "Stop", {StopWrites(kUsb3, {S(0x3002, 1), S(0x3000, 1)}, kReader)}},
+});
+
+// The second board: its start clears 0x3020; everything else as the first
+// board's. The reset: 0x3002 then 0x3000 to 1, 10 ms, cleared in the reverse
+// order.
+constexpr uint16_t kSecondUsb3 = 0x14A9;
+const char kSecondSuite[] = "Mtr3ispm08290kpbR2Writes";
+const Step kReset = Option(NX_OPTION_RESET_SENSOR, 1);
+// What a request the board fails returns.
+constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001F);
+constexpr HRESULT kNotImplemented = static_cast<HRESULT>(0x80004001);
+
+const bool kSecondAdded = AddCases({
+    {kSecondSuite,
+     "StartUp",
+     {On(kSecondUsb3, {Open(), Size(0)}, {{"start-up", {Start(0)}, StartRows(kFullMode, 0), Match::FromFirst}}),
+      On(kSecondUsb3, {Open(), Size(1)}, {{"start-up", {Start(1)}, StartRows(kBinnedMode, 0), Match::FromFirst}})}},
+    {kSecondSuite,
+     "Reset",
+     {On(kSecondUsb3, Started(),
+         {{"reset", {kReset}, {S(0x3002, 1), S(0x3000, 1), P(10), S(0x3000, 0), S(0x3002, 0)}}}),
+      // A failing first write ends the reset with its result: the standby
+      // register is not touched.
+      On(kSecondUsb3, Join<Step>({Started(), {FailWrites(0x3002, 1)}}),
+         {{"first write fails", {Returns(kTimeout, kReset)}, {}}}),
+      // A failing second write: the first stands, nothing follows.
+      On(kSecondUsb3, Join<Step>({Started(), {FailWrites(0x3000, 1)}}),
+         {{"standby fails", {Returns(kTimeout, kReset)}, {S(0x3002, 1)}}}),
+      // The first board has no reset.
+      On(kUsb3, Started(), {{"first board", {Returns(kNotImplemented, kReset)}, {}}})}},
 });
 
 }  // namespace

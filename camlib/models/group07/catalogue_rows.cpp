@@ -20,6 +20,7 @@
 #include "models/group07/mtr3ispm05010kpa.h"
 #include "models/group07/mtr3ispm08290kpa.h"
 #include "models/group07/mtr3ispm08290kpb.h"
+#include "models/group07/mtr3ispm08290kpb_r2.h"
 
 namespace vantrel {
 namespace {
@@ -46,6 +47,7 @@ constexpr Model kModels[] = {
     mtr3cmos12000kpa::kEntry,
     mtr3cmos46370kmar2::kEntry,
     mtr3ispm08290kpb::kEntry,
+    mtr3ispm08290kpbr2::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");
