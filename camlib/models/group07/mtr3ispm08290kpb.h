@@ -25,7 +25,7 @@ constexpr uint16_t kWidth = kpa::kWidth, kHeight = kpa::kHeight;
 
 // In full the sensor's window as one list, then the board's crop w / 4, h,
 // 4, 34 as another; binned the crop alone at (x + 4) / 4, y + 18, one list.
-inline constexpr FieldWrite kWindows[] = {ListWrite(kpa::kFullWindowRows), ListWrite(kpa::kBinnedCropRows)};
+inline constexpr FieldWrite kWindows[] = {ListWrite(kFullWindowRows), ListWrite(kBinnedCropRows)};
 inline constexpr FieldWrite kCrops[] = {ListWrite(kFixedCropRows<4, 34>), FieldWrite()};
 
 // Bandwidth figures by speed level: full frame then binned, on USB 2.0 and
@@ -75,7 +75,7 @@ inline constexpr SonyStepRow kStart[] = {
 inline constexpr SonyStepRow kStill[] = {
     RunStep(Sensor(ProgramEnd::kStops, kStandbyOn)),
     DoStep(SonyStep::kMode),
-    RunStep(Sensor(ProgramEnd::kStops, kpa::kStandbyOff), StepEnd::kResult),
+    RunStep(Sensor(ProgramEnd::kStops, kStandbyOff), StepEnd::kResult),
 };
 
 constexpr uint16_t kChipId = 0x678E;
