@@ -1756,7 +1756,7 @@ constexpr ModelProfile kProfiles[] = {
     // 4)/0xA400, 60-byte trailer.
     ModelProfile(0x1388, 0x1389).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x585C).Sensor(3840, 2160, false, 12)
         .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
-    // MTR3ISPM08290KPB: MTR3ISPM08290KPA's sensor with chip 0x678E, its settings as sensor lists (request
+    // MTR3ISPM08290KPE: MTR3ISPM08290KPA's sensor with chip 0x678E, its settings as sensor lists (request
     // 0xDB) and board pair lists (0xDA).
     ModelProfile(0x13A9, 0x13AA).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x678E).Sensor(3840, 2160, false, 12)
         .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),

@@ -586,7 +586,7 @@ TEST(Group7Rows, Mtr3cmos46370kmaSecondBoard) {
 }
 
 // Both boards: one display name, their own ids, internal names and colours.
-TEST(Group7Rows, Mtr3ispm08290kpb) {
+TEST(Group7Rows, Mtr3ispm08290kpe) {
   const double first[9] = {1.611897,  -0.658491, 0.046593,  -0.504979, 1.968176,
                            -0.463197, 0.070467,  -0.932281, 1.861814};
   const double second[9] = {1.371747,  -0.237484, -0.134263, -0.215809, 1.295295,
@@ -599,10 +599,10 @@ TEST(Group7Rows, Mtr3ispm08290kpb) {
     uint32_t wb[3];
     const double* matrix;
   } rows[] = {
-      {0x13A9, "MTR3ISPM08290KPB", "mtr3ispm08290kpb", 0x85442049, {491, 256, 466}, first},
-      {0x13AA, "MTR3ISPM08290KPB(USB2.0)", "mtr3ispm08290kpb", 0x85442109, {491, 256, 466}, first},
-      {0x14A9, "MTR3ISPM08290KPB", "mtr3ispm08290kpb_r2", 0x85442049, {454, 256, 479}, second},
-      {0x14AA, "MTR3ISPM08290KPB(USB2.0)", "mtr3ispm08290kpb_r2", 0x85442109, {454, 256, 479}, second},
+      {0x13A9, "MTR3ISPM08290KPE", "mtr3ispm08290kpe", 0x85442049, {491, 256, 466}, first},
+      {0x13AA, "MTR3ISPM08290KPE(USB2.0)", "mtr3ispm08290kpe", 0x85442109, {491, 256, 466}, first},
+      {0x14A9, "MTR3ISPM08290KPE", "mtr3ispm08290kpe_r2", 0x85442049, {454, 256, 479}, second},
+      {0x14AA, "MTR3ISPM08290KPE(USB2.0)", "mtr3ispm08290kpe_r2", 0x85442109, {454, 256, 479}, second},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
@@ -636,8 +636,8 @@ TEST(Group7Rows, Mtr3ispm08290kpb) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(r.wb[i], s->wbGain[i]);
     for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(r.matrix[i], s->colorMatrix[i]);
   }
-  EXPECT_TRUE(Group07SimulatorOnly("mtr3ispm08290kpb"));
-  EXPECT_TRUE(Group07SimulatorOnly("mtr3ispm08290kpb_r2"));
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3ispm08290kpe"));
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3ispm08290kpe_r2"));
 }
 
 }  // namespace

@@ -19,8 +19,8 @@
 #include "models/group07/mtr3ispm03150kpb.h"
 #include "models/group07/mtr3ispm05010kpa.h"
 #include "models/group07/mtr3ispm08290kpa.h"
-#include "models/group07/mtr3ispm08290kpb.h"
-#include "models/group07/mtr3ispm08290kpb_r2.h"
+#include "models/group07/mtr3ispm08290kpe.h"
+#include "models/group07/mtr3ispm08290kpe_r2.h"
 
 namespace vantrel {
 namespace {
@@ -46,8 +46,8 @@ constexpr Model kModels[] = {
     mtr3cmos06290kma::kEntry,
     mtr3cmos12000kpa::kEntry,
     mtr3cmos46370kmar2::kEntry,
-    mtr3ispm08290kpb::kEntry,
-    mtr3ispm08290kpbr2::kEntry,
+    mtr3ispm08290kpe::kEntry,
+    mtr3ispm08290kper2::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

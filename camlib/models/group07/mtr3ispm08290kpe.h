@@ -1,11 +1,11 @@
-// MTR3ISPM08290KPB: MTR3ISPM08290KPA's colour 3840 x 2160 sensor of 2 um
+// MTR3ISPM08290KPE: MTR3ISPM08290KPA's colour 3840 x 2160 sensor of 2 um
 // pixels (chip 0x678E in board register 0xFFFF) on a board that takes its
 // register groups as pair lists, sensor lists by request 0xDB and board
 // lists by 0xDA. Its register map, clock, windows, black level, stop and
 // still switch and frames are MTR3ISPM08290KPA's; it differs in the line,
 // derived from the window's width and a bandwidth figure per speed level,
 // in an exposure margin of 6 lines, and in a gain code that ignores the
-// conversion gain. Its second board (mtr3ispm08290kpb_r2.h) shares this
+// conversion gain. Its second board (mtr3ispm08290kpe_r2.h) shares this
 // board's open and window writer. Simulator-only: the start's 356 set-up
 // pairs are not known.
 #pragma once
@@ -14,7 +14,7 @@
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3ispm08290kpa.h"
 
-namespace vantrel::group07::mtr3ispm08290kpb {
+namespace vantrel::group07::mtr3ispm08290kpe {
 
 namespace f = modelflag;
 namespace reg = sonyreg;
@@ -113,8 +113,8 @@ inline constexpr uint64_t kFlags =
     f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8;
 
 // clang-format off
-inline constexpr Model kEntry = Model(u"MTR3ISPM08290KPB", "mtr3ispm08290kpb")
-    .Usb3(0x13A9, 0x13AA, u"MTR3ISPM08290KPB(USB2.0)")
+inline constexpr Model kEntry = Model(u"MTR3ISPM08290KPE", "mtr3ispm08290kpe")
+    .Usb3(0x13A9, 0x13AA, u"MTR3ISPM08290KPE(USB2.0)")
     .Flags(kFlags)
     .Speed(4, 2).Resolutions(kpa::kResolutions).Stills(2).PixelSize(2.0f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .Colour({{491, 256, 466}, {1.611897, -0.658491, 0.046593, -0.504979, 1.968176, -0.463197, 0.070467, -0.932281,
@@ -123,4 +123,4 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM08290KPB", "mtr3ispm08290kpb")
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
-}  // namespace vantrel::group07::mtr3ispm08290kpb
+}  // namespace vantrel::group07::mtr3ispm08290kpe

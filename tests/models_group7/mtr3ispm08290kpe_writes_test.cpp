@@ -1,4 +1,4 @@
-// MTR3ISPM08290KPB's writes read from its documentation, apart from the
+// MTR3ISPM08290KPE's writes read from its documentation, apart from the
 // model's code: on the USB 3 row, 8-bit samples at speed 2, the default
 // exposure of 10 ms and gain 100, unless a case says otherwise. The sensor's
 // registers go through the board's I2C master one at a time or as sensor
@@ -13,7 +13,7 @@ namespace vantrel::test::cases {
 namespace {
 
 constexpr uint16_t kUsb3 = 0x13A9, kUsb2 = 0x13AA;
-const char kSuite[] = "Mtr3ispm08290kpbWrites";
+const char kSuite[] = "Mtr3ispm08290kpeWrites";
 constexpr Reader kReader = Reader::SonyListsAndPairs;
 
 constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value)}; }
@@ -226,7 +226,7 @@ const bool kAdded = AddCases({
 // board's. The reset: 0x3002 then 0x3000 to 1, 10 ms, cleared in the reverse
 // order.
 constexpr uint16_t kSecondUsb3 = 0x14A9;
-const char kSecondSuite[] = "Mtr3ispm08290kpbR2Writes";
+const char kSecondSuite[] = "Mtr3ispm08290kpeR2Writes";
 const Step kReset = Option(NX_OPTION_RESET_SENSOR, 1);
 // What a request the board fails returns.
 constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001F);

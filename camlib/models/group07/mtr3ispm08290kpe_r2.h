@@ -1,14 +1,14 @@
-// MTR3ISPM08290KPB's second board (chip 0x678E too; its own product ids and
+// MTR3ISPM08290KPE's second board (chip 0x678E too; its own product ids and
 // colour calibration): the first board's description but for the start's
 // 0x3020, which this board clears, and a sensor reset, a standby pulse of
 // 10 ms. Simulator-only, as the first board.
 #pragma once
 
-#include "models/group07/mtr3ispm08290kpb.h"
+#include "models/group07/mtr3ispm08290kpe.h"
 
-namespace vantrel::group07::mtr3ispm08290kpbr2 {
+namespace vantrel::group07::mtr3ispm08290kper2 {
 
-namespace kpb = mtr3ispm08290kpb;
+namespace kpb = mtr3ispm08290kpe;
 using namespace sonyi2c;
 
 // Master and standby on, 10 ms, then off in the reverse order; the first
@@ -22,8 +22,8 @@ inline constexpr SonySensor kSensor = [] {
 }();
 
 // clang-format off
-inline constexpr Model kEntry = Model(u"MTR3ISPM08290KPB", "mtr3ispm08290kpb_r2")
-    .Usb3(0x14A9, 0x14AA, u"MTR3ISPM08290KPB(USB2.0)")
+inline constexpr Model kEntry = Model(u"MTR3ISPM08290KPE", "mtr3ispm08290kpe_r2")
+    .Usb3(0x14A9, 0x14AA, u"MTR3ISPM08290KPE(USB2.0)")
     .Flags(kpb::kFlags)
     .Speed(4, 2).Resolutions(mtr3ispm08290kpa::kResolutions).Stills(2).PixelSize(2.0f).Mosaic(kRGGB).Curve()
     .ConversionGain(1)
@@ -33,4 +33,4 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM08290KPB", "mtr3ispm08290kpb_r2"
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
-}  // namespace vantrel::group07::mtr3ispm08290kpbr2
+}  // namespace vantrel::group07::mtr3ispm08290kper2
