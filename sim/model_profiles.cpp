@@ -1851,6 +1851,18 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x12CB, 0x12CC).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
         .Sensor(3840, 2160, false, 12).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
         .SensorLines(60.0, 0x3028, 0x3024),
+    // MTR3ISPM08290KPE: MTR3ISPM08290KPA's sensor with chip 0x678E, its settings as sensor lists (request
+    // 0xDB) and board pair lists (0xDA).
+    ModelProfile(0x13A9, 0x13AA).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x678E).Sensor(3840, 2160, false, 12)
+        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
+    // Its second board, the same but for its product ids.
+    ModelProfile(0x14A9, 0x14AA).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x678E).Sensor(3840, 2160, false, 12)
+        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
+    // MTR3CMOS12500KPB: chip 0x676C in board register 0xFFFF, the colour 3536 x 3536 sensor over I2C in
+    // its own registers (line 0x302C, frame from 0x3028, 74.25 MHz), crop at 0xA200 (units of 4)/0xA400,
+    // 60-byte trailer.
+    ModelProfile(0x14CA, 0x14CB).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x676C).Sensor(3536, 3536, false, 12)
+        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
     // MTR3CMOS19850KMA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
     // bytes after each frame from 0x0500 on, else 4), crop at 0xA200 (units of 4)/0xA400, lines of 48 MHz.
     SonyBoard(0x11DE, 0x11DF).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)

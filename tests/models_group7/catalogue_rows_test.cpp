@@ -860,5 +860,60 @@ TEST(Group7Rows, ColourCamerasOfTwoBoardGenerations) {
   }
 }
 
+// Both boards: one display name, their own ids, internal names and colours.
+TEST(Group7Rows, Mtr3ispm08290kpe) {
+  const double first[9] = {1.611897,  -0.658491, 0.046593,  -0.504979, 1.968176,
+                           -0.463197, 0.070467,  -0.932281, 1.861814};
+  const double second[9] = {1.371747,  -0.237484, -0.134263, -0.215809, 1.295295,
+                            -0.079486, 0.066861,  -0.456892, 1.390031};
+  const struct {
+    uint16_t pid;
+    const char* name;
+    const char* internal;
+    uint64_t flag;
+    uint32_t wb[3];
+    const double* matrix;
+  } rows[] = {
+      {0x13A9, "MTR3ISPM08290KPE", "mtr3ispm08290kpe", 0x85442049, {491, 256, 466}, first},
+      {0x13AA, "MTR3ISPM08290KPE(USB2.0)", "mtr3ispm08290kpe", 0x85442109, {491, 256, 466}, first},
+      {0x14A9, "MTR3ISPM08290KPE", "mtr3ispm08290kpe_r2", 0x85442049, {454, 256, 479}, second},
+      {0x14AA, "MTR3ISPM08290KPE(USB2.0)", "mtr3ispm08290kpe_r2", 0x85442109, {454, 256, 479}, second},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ(r.internal, s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.flag & 0x40 ? 0x100 : 0x40));
+    EXPECT_EQ(0u, s->model.flag & 0x400);  // no temperature
+    EXPECT_EQ(4u, s->model.maxspeed);
+    EXPECT_EQ(2u, s->defspeed);
+    EXPECT_EQ(2u, s->model.preview);
+    EXPECT_EQ(2u, s->model.still);
+    EXPECT_FLOAT_EQ(2.0f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(2.0f, s->model.ypixsz);
+    EXPECT_EQ(1u, s->defcg);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(100u, s->gainDef);
+    EXPECT_EQ(13u, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(10000u, s->expoDef);
+    ASSERT_NE(nullptr, s->resTable);
+    EXPECT_EQ(3840u, s->resTable[0].width);
+    EXPECT_EQ(2160u, s->resTable[0].height);
+    EXPECT_EQ(45u, s->resTable[0].fps);
+    EXPECT_EQ(1920u, s->resTable[1].width);
+    EXPECT_EQ(1080u, s->resTable[1].height);
+    EXPECT_EQ(60u, s->resTable[1].fps);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.wb[i], s->wbGain[i]);
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(r.matrix[i], s->colorMatrix[i]);
+  }
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3ispm08290kpe"));
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3ispm08290kpe_r2"));
+}
+
 }  // namespace
 }  // namespace vantrel

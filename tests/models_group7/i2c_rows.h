@@ -42,14 +42,28 @@ inline Rows Line(uint16_t low, uint16_t length) {
 inline const Rows kIntoStandby = {S(0x3002, 1), S(0x3000, 1), P(20)};
 inline const Rows kOutOfStandby = {P(25), S(0x3000, 0), P(20), S(0x3002, 0)};
 
+// The sensor's window at x, y in 0x303C to 0x3047, 48 columns and rows
+// larger than the image w x h.
+inline Rows Window48(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  const uint16_t sw = w + 48, sh = h + 48;
+  return {S(0x303C, x & 0xFF), S(0x303D, x >> 8 & 0x1F), S(0x303E, sw & 0xFF), S(0x303F, sw >> 8 & 0x1F),
+          S(0x3044, y & 0xFF), S(0x3045, y >> 8 & 0x1F), S(0x3046, sh & 0xFF), S(0x3047, sh >> 8 & 0x1F)};
+}
+// The board's crop w / 4, h at `left`, `top` (in units of 4 and of rows).
+inline Rows Crop(uint16_t w, uint16_t h, uint16_t left, uint16_t top) {
+  return {B(0xA200, w / 4), B(0xA400, h), B(0xA600, left), B(0xA800, top)};
+}
+// Binned the board's crop alone: w / 4, h, (x + 4) / 4, y + 18.
+inline Rows BinnedCrop(uint16_t w, uint16_t h, uint16_t x, uint16_t y) { return Crop(w, h, (x + 4) / 4, y + 18); }
+
 // Speed levels from 0 on a camera of `product` started at `res` with
-// `format`, and the line in two bytes from `lineRegister` each writes first.
+// `format`, and the line in two bytes from `lineRegister` each writes (the
+// first rows it writes with Match::Leading).
 inline Camera SpeedLines(uint16_t product, int64_t res, int64_t format, uint16_t lineRegister,
-                         std::initializer_list<uint16_t> lines) {
+                         std::initializer_list<uint16_t> lines, Match match = Match::Leading) {
   Camera c{product, {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)}, {}};
   int64_t level = 0;
-  for (const uint16_t line : lines)
-    c.checks.push_back({"level", {SetSpeed(level++)}, Line(lineRegister, line), Match::Leading});
+  for (const uint16_t line : lines) c.checks.push_back({"level", {SetSpeed(level++)}, Line(lineRegister, line), match});
   return c;
 }
 

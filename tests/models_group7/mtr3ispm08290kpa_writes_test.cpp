@@ -20,21 +20,12 @@ Rows Exposure(uint32_t shs, uint32_t vmax, uint32_t line) { return i2c::Exposure
 Rows Gain(uint16_t code) { return i2c::Gain(0x306C, code); }
 Rows Line(uint16_t line) { return i2c::Line(0x302C, line); }
 
-// The full frame's window w x h at the sensor's x, y: 48 columns and rows
-// larger, then the board's crop w / 4, h, 11, 34.
+// In full the sensor's window, then the board's crop w / 4, h, 11, 34;
+// binned the crop alone.
 Rows FullWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  const uint16_t sw = w + 48, sh = h + 48;
-  return {S(0x303C, x & 0xFF),  S(0x303D, x >> 8 & 0x1F),
-          S(0x303E, sw & 0xFF), S(0x303F, sw >> 8 & 0x1F),
-          S(0x3044, y & 0xFF),  S(0x3045, y >> 8 & 0x1F),
-          S(0x3046, sh & 0xFF), S(0x3047, sh >> 8 & 0x1F),
-          B(0xA200, w / 4),     B(0xA400, h),
-          B(0xA600, 11),        B(0xA800, 34)};
+  return Join<Row>({Window48(w, h, x, y), Crop(w, h, 11, 34)});
 }
-// Binned, the board's crop alone: w / 4, h, (x + 4) / 4, y + 18.
-Rows BinnedWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  return {B(0xA200, w / 4), B(0xA400, h), B(0xA600, (x + 4) / 4), B(0xA800, y + 18)};
-}
+Rows BinnedWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) { return BinnedCrop(w, h, x, y); }
 
 // 10 ms at 1100: trunc(675.0 + 0.5) = 675 lines; V0 = 2160 + 90 = 2250,
 // SHS = 2250 - 675 = 1575.
@@ -73,15 +64,8 @@ Rows StartRows(const Rows& mode) {
 const Rows kStandbyOn = {S(0x3002, 1), S(0x3000, 1), P(20)};
 const Rows kStandbyOff = {P(25), S(0x3000, 0), P(20), S(0x3002, 0)};
 
-// Speed levels 0 to 4 on a camera of `product` started at `res` with
-// `format`, and the lines each writes.
 Camera Lines(uint16_t product, int64_t res, int64_t format, std::initializer_list<uint16_t> lines) {
-  Camera c{product, {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)}, {}};
-  int64_t level = 0;
-  for (const uint16_t line : lines) {
-    c.checks.push_back({"level", {SetSpeed(level++)}, Line(line)});
-  }
-  return c;
+  return SpeedLines(product, res, format, 0x302C, lines, Match::Whole);
 }
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 

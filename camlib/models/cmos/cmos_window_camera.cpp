@@ -170,6 +170,7 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kFan:
       case SonyStep::kCgRegister:
       case SonyStep::kCgTable:
+      case SonyStep::kList:
       case SonyStep::kIspSetup:
       case SonyStep::kBandwidth:
       case SonyStep::kRgbOutput:

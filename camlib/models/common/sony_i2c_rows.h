@@ -63,9 +63,28 @@ inline constexpr FieldRow kFixedCropRows[] = {
     Fixed({sonyreg::kCropTop, top}),
 };
 
-// Into standby; out of it (the release).
+// Into standby; out of it (the release), and out of it after a still
+// switch's new mode.
 inline constexpr RegRow kStandbyOn[] = {{kMaster, 0x01}, {kStandby, 0x01}, Pause(20)};
 inline constexpr RegRow kRelease[] = {{kStandby, 0x00}, Pause(20), {kMaster, 0x00}};
+inline constexpr RegRow kStandbyOff[] = {Pause(25), {kStandby, 0x00}, Pause(20), {kMaster, 0x00}};
+
+// The window of the sensors whose window registers lie at 0x303C to 0x3047:
+// 48 columns and rows larger than the image, the board's crop after it.
+inline constexpr FieldRow kFullWindowRows[] = {
+    S(Field({0x303C, 0}, SonyField::kLeft, 0, 0xFF)),       S(Field({0x303D, 0}, SonyField::kLeft, 8, 0x1F)),
+    S(Field({0x303E, 0}, SonyField::kWidth, 0, 0xFF, 48)),  S(Field({0x303F, 0}, SonyField::kWidth, 8, 0x1F, 48)),
+    S(Field({0x3044, 0}, SonyField::kTop, 0, 0xFF)),        S(Field({0x3045, 0}, SonyField::kTop, 8, 0x1F)),
+    S(Field({0x3046, 0}, SonyField::kHeight, 0, 0xFF, 48)), S(Field({0x3047, 0}, SonyField::kHeight, 8, 0x1F, 48)),
+};
+// Binned these sensors' image is the board's crop alone, at (x + 4) / 4,
+// y + 18.
+inline constexpr FieldRow kBinnedCropRows[] = {
+    Field({sonyreg::kCropWidth, 0}, SonyField::kWidth, 2, 0xFFFF),
+    Field({sonyreg::kCropHeight, 0}, SonyField::kHeight, 0, 0xFFFF),
+    Field({sonyreg::kCropLeft, 0}, SonyField::kLeft, 2, 0xFFFF, 4),
+    Field({sonyreg::kCropTop, 0}, SonyField::kTop, 0, 0xFFFF, 18),
+};
 
 constexpr RegProgram Sensor(ProgramEnd end, const RegRow* rows, uint16_t n) {
   return {ProgramTarget::kSensor, end, rows, n};

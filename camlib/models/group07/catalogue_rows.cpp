@@ -29,6 +29,8 @@
 #include "models/group07/mtr3ispm08290kpb.h"
 #include "models/group07/mtr3ispm08290kpc.h"
 #include "models/group07/mtr3ispm08290kpd.h"
+#include "models/group07/mtr3ispm08290kpe.h"
+#include "models/group07/mtr3ispm08290kpe_r2.h"
 
 namespace vantrel {
 namespace {
@@ -65,6 +67,8 @@ constexpr Model kModels[] = {
     mtr3ispm08290kpb::kEntry,
     mtr3ispm08290kpc::kEntry,
     mtr3ispm08290kpd::kEntry,
+    mtr3ispm08290kpe::kEntry,
+    mtr3ispm08290kper2::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

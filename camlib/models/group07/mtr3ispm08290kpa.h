@@ -25,20 +25,8 @@ constexpr uint16_t kWidth = 3840, kHeight = 2160;
 constexpr uint16_t kLateStart = 0xEE00;
 constexpr uint16_t kConversionGain = 0x3030;
 
-// In full the sensor's window is 48 columns and rows larger than the image,
-// then the board's crop; binned the crop alone at (x + 4) / 4, y + 18.
-inline constexpr FieldRow kFullWindowRows[] = {
-    S(Field({0x303C, 0}, SonyField::kLeft, 0, 0xFF)),       S(Field({0x303D, 0}, SonyField::kLeft, 8, 0x1F)),
-    S(Field({0x303E, 0}, SonyField::kWidth, 0, 0xFF, 48)),  S(Field({0x303F, 0}, SonyField::kWidth, 8, 0x1F, 48)),
-    S(Field({0x3044, 0}, SonyField::kTop, 0, 0xFF)),        S(Field({0x3045, 0}, SonyField::kTop, 8, 0x1F)),
-    S(Field({0x3046, 0}, SonyField::kHeight, 0, 0xFF, 48)), S(Field({0x3047, 0}, SonyField::kHeight, 8, 0x1F, 48)),
-};
-inline constexpr FieldRow kBinnedCropRows[] = {
-    Field({reg::kCropWidth, 0}, SonyField::kWidth, 2, 0xFFFF),
-    Field({reg::kCropHeight, 0}, SonyField::kHeight, 0, 0xFFFF),
-    Field({reg::kCropLeft, 0}, SonyField::kLeft, 2, 0xFFFF, 4),
-    Field({reg::kCropTop, 0}, SonyField::kTop, 0, 0xFFFF, 18),
-};
+// In full the sensor's window (kFullWindowRows), then the board's crop;
+// binned the crop alone (kBinnedCropRows).
 inline constexpr FieldWrite kWindows[] = {
     FieldWrite(ProgramEnd::kStops, kFullWindowRows),
     FieldWrite(ProgramEnd::kEach, kBinnedCropRows),
@@ -92,7 +80,6 @@ inline constexpr RegRow kWake[] = {Pause(100), {0x3014, 0x00}, {0x3015, 0x03}};
 inline constexpr RegRow kSetup[] = {Unknown(216)};
 inline constexpr RegRow kRun[] = {{0x3020, 0x01}};
 inline constexpr RegRow kLate[] = {{kLateStart, 1}};
-inline constexpr RegRow kStandbyOff[] = {Pause(25), {kStandby, 0x00}, Pause(20), {kMaster, 0x00}};
 // The board ISP: Bayer phase 4, demosaic method 4.
 constexpr uint32_t kIsp = 4u << 8 | 4u;
 

@@ -4,6 +4,7 @@
 // SonyBoardBase's gate, trigger and open. Compiled once; a model is its
 // description.
 #include <cstring>
+#include <vector>
 
 #include "base/trace.h"
 #include "device/frame_trailer.h"
@@ -260,6 +261,10 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
   HRESULT SensorInit(uint32_t) override { return Steps(s_->start); }
 
+  HRESULT ResetSensor() override {  // 107
+    return s_->reset.count ? Run(s_->reset) : SonyBoard::ResetSensor();
+  }
+
   HRESULT Standby() override {
     if (s_->stopSteps.count) return Steps(s_->stopSteps);
     const HRESULT hr = Gate(0);
@@ -302,6 +307,12 @@ class SonyCamera : public SonyBoard<SonyCamera> {
  private:
   // The setting's rows with their values filled in, each to its target.
   HRESULT Write(const FieldWrite& w, const FieldValues& v) {
+    if (w.list) {
+      std::vector<RegRow> rows;
+      rows.reserve(w.count);
+      for (uint8_t i = 0; i < w.count; ++i) rows.push_back(FieldValue(w.rows[i], v.Of(w.rows[i].field)));
+      return List(w.count ? w.rows[0].target : ProgramTarget::kSensor, rows.data(), static_cast<uint16_t>(rows.size()));
+    }
     return WriteFields(w, v, [this](ProgramTarget target, const RegRow& row) {
       return Run(RegProgram{target, ProgramEnd::kStops, &row, 1});
     });
@@ -428,6 +439,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       case SonyStep::kRgbOutput:
         return s_->bandwidth ? bWriteReg(s_->bandwidth->rgbRegister, Pl().pixelFormat == NX_PIXELFORMAT_RGB888 ? 1 : 0)
                              : S_OK;
+      case SonyStep::kList:
+        return List(step.program.target, step.program.rows, step.program.count);
     }
     return S_OK;
   }
@@ -455,6 +468,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   uint8_t TimingIndex() {
     const uint8_t r = Resolution();
     return r != 0 && s_->skippedIndex && Pl().skip ? s_->skippedIndex : r;
+  }
+
+  // Rows as one pair list: request 0xDB to the sensor, 0xDA to the board.
+  HRESULT List(ProgramTarget target, const RegRow* rows, uint16_t count) {
+    return target == ProgramTarget::kBoard ? SendPairRows(*this, rows, count) : SendSensorPairRows(*this, rows, count);
   }
 
   bool CgTableHere() {

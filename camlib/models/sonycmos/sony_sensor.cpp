@@ -148,6 +148,14 @@ SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool l
   const SpeedLines& t = listed ? sp.bySpeed[level] : sp.other;
   uint32_t line = link ? (high ? t.linkHigh : t.link)[column] : (high ? t.noLinkHigh : t.noLink)[column];
   if (listed && !link && sp.form == SonyLineForm::kFifthsOfWidth) line = (line * windowWidth / 5) & 0xFFF8;
+  if (listed && sp.form == SonyLineForm::kBandwidth) {
+    const SpeedLines& m = sp.least[level];
+    const uint32_t least = (link ? (high ? m.linkHigh : m.link) : (high ? m.noLinkHigh : m.noLink))[column];
+    const double divisor = static_cast<double>(line) * sp.perLine[res];
+    const double lines = divisor > 0 ? std::trunc(windowWidth * sp.bandwidthScale / divisor) : 0.0;
+    const uint32_t wide = lines < 4294967296.0 ? static_cast<uint32_t>(lines) : 0xFFFFFFFFu;
+    line = (wide & 0xFFFF) > least ? wide & 0xFFFF : least;
+  }
   if (res == 0 && sp.narrowerBy)
     line = (line - sp.narrowerBy * (static_cast<uint32_t>(columnsLeftOut) & 0xFFFF)) & 0xFFFF;
   const auto length = static_cast<int32_t>(line & 0xFFFF);

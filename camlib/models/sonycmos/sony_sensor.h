@@ -131,12 +131,22 @@ struct FieldWrite {
   ProgramEnd end = ProgramEnd::kStops;
   uint8_t from = 0;
   uint32_t ignored = 0;  // bit i: row i written whatever its result, too
+  // The rows go as one pair list to the target of the first (request 0xDB
+  // to the sensor, 0xDA to the board), whose result the write returns.
+  bool list = false;
 
   constexpr FieldWrite() = default;
   template <size_t N>
   constexpr FieldWrite(ProgramEnd e, const FieldRow (&table)[N], uint8_t policyFrom = 0, uint32_t ignoredRows = 0)
       : rows(table), count(static_cast<uint8_t>(N)), end(e), from(policyFrom), ignored(ignoredRows) {}
 };
+// The rows of `table` as one pair list.
+template <size_t N>
+constexpr FieldWrite ListWrite(const FieldRow (&table)[N]) {
+  FieldWrite w(ProgramEnd::kStops, table);
+  w.list = true;
+  return w;
+}
 
 // Exposure time to lines: the named forms of sony_bridge.h and sensor_rules.h.
 enum class SonyLineRule : uint8_t {
@@ -209,6 +219,10 @@ constexpr SpeedLines AnyLink(uint16_t r0, uint16_t r1 = 0, uint16_t r2 = 0, uint
 enum class SonyLineForm : uint8_t {
   kTable,          // the table's value
   kFifthsOfWidth,  // without link bits: (value x window width / 5) rounded down to 8
+  // The table's value is a bandwidth figure B: trunc(window width x
+  // bandwidthScale / (B x the resolution's perLine)), at least the level's
+  // `least` (as 16-bit values).
+  kBandwidth,
 };
 
 struct SonySpeed {
@@ -220,6 +234,11 @@ struct SonySpeed {
   // At resolution 0 the line is shorter by narrowerBy x the columns the
   // board's crop leaves out of the readout.
   uint8_t narrowerBy = 0;
+  // kBandwidth's least lines by speed (read as the table is) and divisors by
+  // resolution.
+  ByIndex<SpeedLines> least;
+  ByIndex<uint32_t> perLine;
+  double bandwidthScale = 0;
 };
 
 // The window's normalisation.
@@ -272,6 +291,7 @@ enum class SonyStep : uint8_t {
   kBandwidth,          // the bandwidth again (its line, frame memory and precise rate)
   kRgbOutput,          // the board's RGB output from the pixel format (SonyBandwidth::rgbRegister)
   kProgramInVersions,  // `program` on boards of FPGA versions `value` >> 16 to `value` & 0xFFFF
+  kList,               // `program` as one pair list to its target (its pauses and unknown rows left out)
 };
 // kStillLine's value on the Sony boards: the still keeps the current speed's line.
 constexpr uint32_t kStillAtCurrentSpeed = 0xFFFF;
@@ -296,6 +316,9 @@ constexpr SonyStepRow RunByDepthStep(const RegProgram& low, const RegProgram& hi
 constexpr SonyStepRow RunAtStep(uint32_t resolutions, const RegProgram& at, const RegProgram& other,
                                 StepEnd end = StepEnd::kGoesOn) {
   return {SonyStep::kProgramAt, end, at, other, resolutions};
+}
+constexpr SonyStepRow ListStep(const RegProgram& p, StepEnd end = StepEnd::kGoesOn) {
+  return {SonyStep::kList, end, p, {}, 0};
 }
 constexpr SonyStepRow DoStep(SonyStep step, StepEnd end = StepEnd::kGoesOn, uint32_t value = 0) {
   return {step, end, {}, {}, value};
@@ -512,6 +535,9 @@ struct SonySensor {
   // by resolution are `earlyCrops`.
   uint16_t earlyCropsBelow = 0;
   ByIndex<FieldWrite> earlyCrops;
+  // The sensor reset (family slot 107), its first failing write ending it
+  // with its result (none: the family's own).
+  RegProgram reset{};
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
