@@ -450,6 +450,13 @@ typedef struct VsimConfig {
   /* The sensor's frame length counts this many bits of its frameLengthBytes
      registers (0 = all of them). */
   uint8_t frameLengthBits;
+  /* Boards whose crop width unit follows the FPGA version word (versionWord,
+     else boardVersion): from cropUnitVersionFrom to cropUnitVersionTo the
+     unit is cropWidthUnit, at other versions cropUnitOutside
+     (cropUnitVersionTo 0 = the same at every version). */
+  uint16_t cropUnitVersionFrom;
+  uint16_t cropUnitVersionTo;
+  uint8_t cropUnitOutside;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -61,4 +61,13 @@ inline std::vector<Check> TemperatureChecks() {
        {Br(2, 0x1D, 1), Br(2, 0x1D, 0)}}};
 }
 
+// The still switch of the board-ISP cameras through standby to `mode`'s
+// rows: the gate closed, 10 ms, closed again, standby on; the mode; standby
+// off, 25 ms, the gate closed, 10 ms, opened.
+inline Rows StillThroughStandby(const Rows& mode) {
+  return Join<Row>({{B(0x0A00, 0), P(10), B(0x0A00, 0), Br(2, 0x00, 0x01)},
+                    mode,
+                    {Br(2, 0x00, 0x00), P(25), B(0x0A00, 0), P(10), B(0x0A00, 0xFFFF)}});
+}
+
 }  // namespace vantrel::test::cases::bridged

@@ -19,6 +19,7 @@
 #include "models/group07/mtr3ispm03150kpb.h"
 #include "models/group07/mtr3ispm05010kpa.h"
 #include "models/group07/mtr3ispm08290kpa.h"
+#include "models/group07/mtr3ispm08850kpa.h"
 
 namespace vantrel {
 namespace {
@@ -44,6 +45,7 @@ constexpr Model kModels[] = {
     mtr3cmos06290kma::kEntry,
     mtr3cmos12000kpa::kEntry,
     mtr3cmos46370kmar2::kEntry,
+    mtr3ispm08850kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");
