@@ -1843,6 +1843,12 @@ constexpr ModelProfile kProfiles[] = {
     // board's gate is only closed at a stop.
     SonyBoard(0x132B, 0x132C).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x577B).Sensor(4048, 3040, false, 12).Trailer(60)
         .Crop(0xA200, 0xA400, 4).Gate(0),
+    // MTR3ISPM12290KPA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0202 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
+    // at 0xA200 (units of 4 from 0x0500 to 0x0FFF, else 8)/0xA400, lines of 49.4 MHz.
+    SonyBoard(0x118A, 0x118B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(4096, 3000, false, 12).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
+        .CropUnitByVersion(0x0500, 0x0FFF, 4, 8).Timing(49400, 0x8000, 0x4000, 0x5000),
     // MTR3CMOS46370KMA: chip 0x492A in board register 0xFFFF, the monochrome 8256 x 5616 12-bit sensor
     // over the board's I2C master, the crop at 0xA200 (units of 4)/0xA400, 68-byte trailer, lines of
     // 19.872 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00.

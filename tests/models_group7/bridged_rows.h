@@ -70,4 +70,7 @@ inline Rows StillThroughStandby(const Rows& mode) {
                     {Br(2, 0x00, 0x00), P(25), B(0x0A00, 0), P(10), B(0x0A00, 0xFFFF)}});
 }
 
+// The sensor's black level on page 4: 0x54 the low byte, 0x55 four bits.
+inline Rows Black(uint16_t code) { return {Br(4, 0x54, code & 0xFF), Br(4, 0x55, code >> 8 & 0x0F)}; }
+
 }  // namespace vantrel::test::cases::bridged

@@ -77,9 +77,6 @@ Camera OnOldBoard(Camera c) {
   return c;
 }
 
-// The black level's two rows on page 4: 0x54 the low byte, 0x55 four bits.
-Rows Black(uint16_t code) { return {Br(4, 0x54, code & 0xFF), Br(4, 0x55, code >> 8 & 0x0F)}; }
-
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 
 const bool kAdded = AddCases({

@@ -35,7 +35,7 @@ struct Sheet {
   ResolutionRow res[3];
 };
 
-void ExpectSheet(const Sheet& sheet) {
+void ExpectSheet(const Sheet& sheet, bool simulatorOnly = true) {
   for (const auto& r : sheet.rows) {
     SCOPED_TRACE(r.name);
     const ModelSlot* s = FindModelSlot(r.pid);
@@ -69,7 +69,7 @@ void ExpectSheet(const Sheet& sheet) {
       EXPECT_EQ(sheet.res[i].pitchNum, s->resTable[i].pitchNum);  // the bin factor
     }
   }
-  EXPECT_TRUE(Group08SimulatorOnly(sheet.internalName));
+  EXPECT_EQ(simulatorOnly, Group08SimulatorOnly(sheet.internalName));
 }
 
 TEST(Group8Rows, Mtr3cmos15620kpa) {
@@ -108,6 +108,27 @@ TEST(Group8Rows, Mtr3cmos12310kpa) {
                {508, 256, 409},
                {1.666768, 0.013143, -0.679911, -0.448046, 2.009899, -0.561853, -0.346213, -0.252238, 1.598451},
                {{4048, 3040, 16, 1, 1}, {2024, 1520, 50, 2, 1}, {1012, 760, 100, 4, 1}}});
+}
+
+// The colour twin of MTR3CMOS12290KMA with the board ISP.
+TEST(Group8Rows, Mtr3ispm12290kpa) {
+  ExpectSheet({{{0x118A, "MTR3ISPM12290KPA", 0x1081442449}, {0x118B, "MTR3ISPM12290KPA(USB2.0)", 0x1081442509}},
+               "mtr3ispm12290kpa",
+               2,
+               2,
+               2,
+               2,
+               3.45f,
+               0,  // GBRG
+               0,
+               5000,
+               20,
+               15000000,
+               10000,
+               {468, 256, 490},
+               {1.524979, -0.283296, -0.241683, -0.377614, 1.836539, -0.458925, 0.098343, -0.672711, 1.574368},
+               {{4096, 3000, 24, 1, 1}, {2048, 1500, 47, 2, 1}}},
+              false);
 }
 
 }  // namespace
