@@ -1849,6 +1849,13 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x118A, 0x118B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
         .Sensor(4096, 3000, false, 12).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
         .CropUnitByVersion(0x0500, 0x0FFF, 4, 8).Timing(49400, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM12000KPA: chip 0x226A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour 4000 x 3000 sensor behind the
+    // bridge, its 2048 x 1080 mode switched by 0x2000 (the value 2 the start writes first keeping the
+    // full frame), lines of 42 MHz.
+    SonyBoard(0x1134, 0x1135).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x226A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(4000, 3000, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52)
+        .Modes(0x2000, {{4000, 3000}, {2048, 1080}, {0, 0}, {0, 0}}).Timing(42000, 0x8000, 0x4000, 0x5000),
     // MTR3CMOS46370KMA: chip 0x492A in board register 0xFFFF, the monochrome 8256 x 5616 12-bit sensor
     // over the board's I2C master, the crop at 0xA200 (units of 4)/0xA400, 68-byte trailer, lines of
     // 19.872 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00.

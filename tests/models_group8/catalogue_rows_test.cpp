@@ -131,5 +131,25 @@ TEST(Group8Rows, Mtr3ispm12290kpa) {
               false);
 }
 
+// MTR3CMOS12000KPA's sensor on a board with the ISP.
+TEST(Group8Rows, Mtr3ispm12000kpa) {
+  ExpectSheet({{{0x1134, "MTR3ISPM12000KPA", 0x81442041}, {0x1135, "MTR3ISPM12000KPA(USB2.0)", 0x81442101}},
+               "mtr3ispm12000kpa",
+               3,
+               2,
+               2,
+               2,
+               1.85f,
+               3,  // GRBG
+               0,
+               5000,
+               100,
+               15000000,
+               10000,
+               {520, 256, 413},
+               {1.623962, -0.55733, -0.066632, -0.269737, 1.727136, -0.457399, 0.125178, -0.725899, 1.600721},
+               {{4000, 3000, 25, 1, 1}, {2048, 1080, 50, 2, 1}}});
+}
+
 }  // namespace
 }  // namespace vantrel
