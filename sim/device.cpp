@@ -90,6 +90,8 @@ VsimConfig CropGeometry(const Device& d) {
   if (!c.cropWidthRegister || !c.cropHeightRegister) return c;
   // Board registers, whichever request wrote them (the CMOS boards' 0x0D
   // keeps them in both maps).
+  if (c.cropUnitVersionTo && (version < c.cropUnitVersionFrom || version > c.cropUnitVersionTo))
+    c.cropWidthUnit = c.cropUnitOutside;
   const uint32_t unit = c.modeRegister && mode < 4 && c.modeCropUnits[mode] ? c.modeCropUnits[mode]
                         : c.cropWidthUnit                                   ? c.cropWidthUnit
                                                                             : 1u;

@@ -276,6 +276,16 @@ class ModelProfile {
       c.cropWidthUnit = unit;
     });
   }
+  // The crop's unit by FPGA version word: `inside` pixels from `from` to
+  // `to`, `outside` at other versions.
+  constexpr ModelProfile CropUnitByVersion(uint16_t from, uint16_t to, uint8_t inside, uint8_t outside) const {
+    return With([&](VsimConfig& c) {
+      c.cropWidthUnit = inside;
+      c.cropUnitVersionFrom = from;
+      c.cropUnitVersionTo = to;
+      c.cropUnitOutside = outside;
+    });
+  }
   // Frame sizes by the readout mode in `reg` (0, 1, 2, 3).
   // The same with the sizes of a catalogue row's resolutions (the first four).
   constexpr ModelProfile ModesOfRow(uint16_t reg, const vantrel::ModelSlot& row) const {
@@ -819,6 +829,9 @@ class ModelProfile {
       out->clockDivisorValues[i] = c.clockDivisorValues[i];
       out->clockDivisors[i] = c.clockDivisors[i];
     }
+    out->cropUnitVersionFrom = c.cropUnitVersionFrom;
+    out->cropUnitVersionTo = c.cropUnitVersionTo;
+    out->cropUnitOutside = c.cropUnitOutside;
     out->product = product;
     out->vendor = vendor;
   }
@@ -1820,6 +1833,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x114C, 0x114D).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x264A).VersionWord(0xFEFF, 0x0500)
         .Sensor(2448, 2048, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
         .Timing(49078, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM08850KPA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0202 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
+    // at 0xA200 (units of 4 from 0x0500 to 0x0FFF, else 8)/0xA400, lines of 49.4 MHz.
+    SonyBoard(0x116A, 0x116B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(4096, 2160, false, 12).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
+        .CropUnitByVersion(0x0500, 0x0FFF, 4, 8).Timing(49400, 0x8000, 0x4000, 0x5000),
     // MTR3ISPM02070KPA: chip 0x334B in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF, the
     // colour sensor over I2C in its own registers (line 0x3028, frame from 0x3024, 60 MHz), no gate,
     // crop at 0xA200 (units of 4)/0xA400, 60-byte trailer.
@@ -1993,6 +2012,19 @@ constexpr ModelProfile kProfiles[] = {
     // board's gate is only closed at a stop.
     SonyBoard(0x132B, 0x132C).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x577B).Sensor(4048, 3040, false, 12).Trailer(60)
         .Crop(0xA200, 0xA400, 4).Gate(0),
+    // MTR3ISPM12290KPA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0202 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
+    // at 0xA200 (units of 4 from 0x0500 to 0x0FFF, else 8)/0xA400, lines of 49.4 MHz.
+    SonyBoard(0x118A, 0x118B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(4096, 3000, false, 12).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
+        .CropUnitByVersion(0x0500, 0x0FFF, 4, 8).Timing(49400, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM12000KPA: chip 0x226A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour 4000 x 3000 sensor behind the
+    // bridge, its 2048 x 1080 mode switched by 0x2000 (the value 2 the start writes first keeping the
+    // full frame), lines of 42 MHz.
+    SonyBoard(0x1134, 0x1135).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x226A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(4000, 3000, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52)
+        .Modes(0x2000, {{4000, 3000}, {2048, 1080}, {0, 0}, {0, 0}}).Timing(42000, 0x8000, 0x4000, 0x5000),
     // MTR3CMOS46370KMA: chip 0x492A in board register 0xFFFF, the monochrome 8256 x 5616 12-bit sensor
     // over the board's I2C master, the crop at 0xA200 (units of 4)/0xA400, 68-byte trailer, lines of
     // 19.872 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00.

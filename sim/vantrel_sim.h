@@ -461,6 +461,13 @@ typedef struct VsimConfig {
   /* The status byte of a sensor read through the board's I2C master
      (request 0x27; 0 = 8, done). */
   uint8_t i2cStatus;
+  /* Boards whose crop width unit follows the FPGA version word (versionWord,
+     else boardVersion): from cropUnitVersionFrom to cropUnitVersionTo the
+     unit is cropWidthUnit, at other versions cropUnitOutside
+     (cropUnitVersionTo 0 = the same at every version). */
+  uint16_t cropUnitVersionFrom;
+  uint16_t cropUnitVersionTo;
+  uint8_t cropUnitOutside;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -61,4 +61,16 @@ inline std::vector<Check> TemperatureChecks() {
        {Br(2, 0x1D, 1), Br(2, 0x1D, 0)}}};
 }
 
+// The still switch of the board-ISP cameras through standby to `mode`'s
+// rows: the gate closed, 10 ms, closed again, standby on; the mode; standby
+// off, 25 ms, the gate closed, 10 ms, opened.
+inline Rows StillThroughStandby(const Rows& mode) {
+  return Join<Row>({{B(0x0A00, 0), P(10), B(0x0A00, 0), Br(2, 0x00, 0x01)},
+                    mode,
+                    {Br(2, 0x00, 0x00), P(25), B(0x0A00, 0), P(10), B(0x0A00, 0xFFFF)}});
+}
+
+// The sensor's black level on page 4: 0x54 the low byte, 0x55 four bits.
+inline Rows Black(uint16_t code) { return {Br(4, 0x54, code & 0xFF), Br(4, 0x55, code >> 8 & 0x0F)}; }
+
 }  // namespace vantrel::test::cases::bridged

@@ -915,5 +915,55 @@ TEST(Group7Rows, Mtr3ispm08290kpe) {
   EXPECT_TRUE(Group07SimulatorOnly("mtr3ispm08290kpe_r2"));
 }
 
+// The 4096 x 2160 colour camera with the board ISP and the sensor's black
+// level: the sheet's flags in full.
+TEST(Group7Rows, Mtr3ispm08850kpaRows) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    uint64_t flag;
+  } rows[] = {
+      {0x116A, "MTR3ISPM08850KPA", 0x1081442449},
+      {0x116B, "MTR3ISPM08850KPA(USB2.0)", 0x1081442509},
+  };
+  const double matrix[9] = {1.311367,  -0.238358, -0.073009, -0.215008, 1.23695,
+                            -0.021942, 0.107952,  -0.574389, 1.466437};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ("mtr3ispm08850kpa", s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag);
+    EXPECT_EQ(2u, s->model.maxspeed);
+    EXPECT_EQ(2u, s->defspeed);
+    EXPECT_EQ(2u, s->model.preview);
+    EXPECT_EQ(2u, s->model.still);
+    EXPECT_FLOAT_EQ(3.45f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(3.45f, s->model.ypixsz);
+    EXPECT_EQ(1u, s->modeByteA);  // RGGB
+    EXPECT_EQ(1u, s->curve);
+    EXPECT_EQ(0u, s->defcg);
+    EXPECT_EQ(0u, s->defblacklevel);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(5000u, s->gainMax);
+    EXPECT_EQ(20u, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(10000u, s->expoDef);
+    ASSERT_NE(nullptr, s->resTable);
+    EXPECT_EQ(4096u, s->resTable[0].width);
+    EXPECT_EQ(2160u, s->resTable[0].height);
+    EXPECT_EQ(34u, s->resTable[0].fps);
+    EXPECT_EQ(2048u, s->resTable[1].width);
+    EXPECT_EQ(1080u, s->resTable[1].height);
+    EXPECT_EQ(60u, s->resTable[1].fps);
+    EXPECT_EQ(454u, s->wbGain[0]);
+    EXPECT_EQ(256u, s->wbGain[1]);
+    EXPECT_EQ(502u, s->wbGain[2]);
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(matrix[i], s->colorMatrix[i]);
+  }
+  EXPECT_FALSE(Group07SimulatorOnly("mtr3ispm08850kpa"));
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -59,6 +59,27 @@ TEST(IspVersions, Mtr3ispm05010kpaSecondBoardTrailerLateStartAndReadoutSwitch) {
                {0x1000, false, 4, 2}});
 }
 
+// From 0x0202 to 0x0FFF: 60 bytes with ticks of 86.401 MHz and 0xEE00;
+// from 0x0500 to 0x0FFF the readout switch 0x2000 and the crop in units of
+// 4, else 8 (the frame's size shows the simulated board took the unit the
+// camera wrote in); Bayer phase 4 and demosaic method 2 throughout.
+TEST(IspVersions, Mtr3ispm08850kpaTrailerLateStartCropUnitAndReadoutSwitch) {
+  CheckTrailers(0x116A, 1, 2048, 1080, 86.401,
+                {{0x0201, 52, false},
+                 {0x0202, 60, true},
+                 {0x04FF, 60, true},
+                 {0x0500, 60, true},
+                 {0x0FFF, 60, true},
+                 {0x1000, 52, false}});
+  CheckStarts(0x116A, 1,
+              {{0x0201, false, 4, 2},
+               {0x0202, false, 4, 2},
+               {0x04FF, false, 4, 2},
+               {0x0500, true, 4, 2},
+               {0x0FFF, true, 4, 2},
+               {0x1000, false, 4, 2}});
+}
+
 // The open of the cameras that accept either of two chip identifiers.
 TEST(IspChips, EitherIdentifierOpens) {
   const struct {

@@ -3,7 +3,7 @@
 // exposure of 94 ms, unless a case says otherwise. Every sensor register
 // goes through the board's bridge: board 0x1000 | (register >> 8) =
 // (register & 0xFF) << 8 | data. A line counts 24 clocks a microsecond.
-#include "support/model_cases.h"
+#include "models_group7/sensor_1200_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -12,17 +12,7 @@ constexpr uint16_t kUsb3 = 0x4002, kUsb2 = 0x4003;
 const char kSuite[] = "Mtr3cmos12000kpaWrites";
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-// Sensor register r = d through the bridge.
-constexpr Row S(uint16_t r, uint8_t d) { return B(0x1000 | r >> 8, (r & 0xFF) << 8 | d); }
-
-// SHS low and high byte on the sensor, VMAX high and low word on the board.
-Rows Exposure(uint32_t shs, uint32_t vmax) {
-  return {S(0x0B, shs & 0xFF), S(0x0C, shs >> 8 & 0xFF), B(0x4000, vmax >> 16), B(0x5000, vmax & 0xFFFF)};
-}
-// Gain code 2048 - 204800 / g: low byte, high byte.
-Rows Gain(uint16_t code) { return {S(0x09, code & 0xFF), S(0x0A, code >> 8)}; }
+using namespace sensor1200;
 
 // 94 ms: lines = (94000 x 72 + 3L / 2) / 3L.
 // Full frame, line 1080: 6,769,620 / 3240 = 2089 lines, below 3120 - 10:
@@ -45,20 +35,6 @@ Rows ModeTable(bool small) {
           S(0x356, 0x3B),
           S(0x357, 0x00)};
 }
-// The set-up's known rows (the others are not sent), then 5 ms.
-const Rows kSetUp = {S(0x4D, 0x10), S(0x54, 0x04), S(0x57, 0x24), S(0x700, 0x19), S(0x701, 0x19), P(5)};
-// The clear table: eight pairs, 0 to 0x80-0x87, 0x95-0x9C and 0xB7-0xCC,
-// 0xCE = 0x0E, 5 ms.
-Rows Clear() {
-  Rows rows = {S(0x06, 0),    S(0x07, 0),    S(0x1A, 0),    S(0x26, 0x74),
-               S(0x27, 0x74), S(0x28, 0x74), S(0x7E, 0x20), S(0x7F, 0x01)};
-  const uint16_t ranges[][2] = {{0x80, 0x87}, {0x95, 0x9C}, {0xB7, 0xCC}};
-  for (const auto& r : ranges)
-    for (uint16_t reg = r[0]; reg <= r[1]; ++reg) rows.push_back(S(reg, 0));
-  rows.push_back(S(0xCE, 0x0E));
-  rows.push_back(P(5));
-  return rows;
-}
 // The start table.
 const Rows kStartTable = {S(0x00, 0x06), P(3), S(0x00, 0x04), P(20), S(0x01, 0x11)};
 
@@ -67,7 +43,7 @@ const Rows kStartTable = {S(0x00, 0x06), P(3), S(0x00, 0x04), P(20), S(0x01, 0x1
 Rows StartRows(bool small, uint16_t line, const Rows& exposure) {
   return Join<Row>({ModeTable(small),
                     kSetUp,
-                    Clear(),
+                    ClearTable(),
                     {B(0x2000, small ? 1 : 0), P(10), B(0x8000, line)},
                     exposure,
                     {B(0x0200, 0), B(0x0A00, 1)},
@@ -166,7 +142,7 @@ const bool kAdded = AddCases({
          Join<Row>({{B(0x0200, 0)},
                     ModeTable(true),
                     kSetUp,
-                    Clear(),
+                    ClearTable(),
                     {B(0x2000, 1), P(10), B(0x8000, 360), P(5)},
                     kExposureSmall,
                     {B(0x0A00, 1)},
@@ -177,7 +153,7 @@ const bool kAdded = AddCases({
          Join<Row>({{B(0x0200, 0)},
                     ModeTable(false),
                     kSetUp,
-                    Clear(),
+                    ClearTable(),
                     {B(0x2000, 0), P(10), B(0x8000, 1080)},
                     kExposureFull,
                     {B(0x0A00, 1)},

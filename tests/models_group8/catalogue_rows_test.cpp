@@ -35,7 +35,7 @@ struct Sheet {
   ResolutionRow res[3];
 };
 
-void ExpectSheet(const Sheet& sheet) {
+void ExpectSheet(const Sheet& sheet, bool simulatorOnly = true) {
   for (const auto& r : sheet.rows) {
     SCOPED_TRACE(r.name);
     const ModelSlot* s = FindModelSlot(r.pid);
@@ -69,7 +69,7 @@ void ExpectSheet(const Sheet& sheet) {
       EXPECT_EQ(sheet.res[i].pitchNum, s->resTable[i].pitchNum);  // the bin factor
     }
   }
-  EXPECT_TRUE(Group08SimulatorOnly(sheet.internalName));
+  EXPECT_EQ(simulatorOnly, Group08SimulatorOnly(sheet.internalName));
 }
 
 TEST(Group8Rows, Mtr3cmos15620kpa) {
@@ -127,6 +127,47 @@ TEST(Group8Rows, Mtr3cmos12500kpb) {
                {482, 256, 449},
                {1.497918, -0.447877, -0.050041, -0.555411, 2.162109, -0.606698, -0.024958, -0.884665, 1.909623},
                {{3536, 3536, 30, 1, 1}, {1768, 1768, 60, 2, 1}}});
+}
+
+// The colour twin of MTR3CMOS12290KMA with the board ISP.
+TEST(Group8Rows, Mtr3ispm12290kpa) {
+  ExpectSheet({{{0x118A, "MTR3ISPM12290KPA", 0x1081442449}, {0x118B, "MTR3ISPM12290KPA(USB2.0)", 0x1081442509}},
+               "mtr3ispm12290kpa",
+               2,
+               2,
+               2,
+               2,
+               3.45f,
+               0,  // GBRG
+               0,
+               5000,
+               20,
+               15000000,
+               10000,
+               {468, 256, 490},
+               {1.524979, -0.283296, -0.241683, -0.377614, 1.836539, -0.458925, 0.098343, -0.672711, 1.574368},
+               {{4096, 3000, 24, 1, 1}, {2048, 1500, 47, 2, 1}}},
+              false);
+}
+
+// MTR3CMOS12000KPA's sensor on a board with the ISP.
+TEST(Group8Rows, Mtr3ispm12000kpa) {
+  ExpectSheet({{{0x1134, "MTR3ISPM12000KPA", 0x81442041}, {0x1135, "MTR3ISPM12000KPA(USB2.0)", 0x81442101}},
+               "mtr3ispm12000kpa",
+               3,
+               2,
+               2,
+               2,
+               1.85f,
+               3,  // GRBG
+               0,
+               5000,
+               100,
+               15000000,
+               10000,
+               {520, 256, 413},
+               {1.623962, -0.55733, -0.066632, -0.269737, 1.727136, -0.457399, 0.125178, -0.725899, 1.600721},
+               {{4000, 3000, 25, 1, 1}, {2048, 1080, 50, 2, 1}}});
 }
 
 }  // namespace

@@ -43,10 +43,10 @@ inline constexpr FieldRow kGainRows[] = {
     Fixed(kRelease),
 };
 
-// The full frame's sensor window is 16 columns and 8 rows larger than the
-// image; the board's crop counts columns in units of 1 << `shift` from
-// `left` (in those units) and rows from `top`.
-template <uint8_t shift, uint16_t left, uint16_t top>
+// The full frame's sensor window is 16 columns and `high` (8) rows larger
+// than the image; the board's crop counts columns in units of 1 << `shift`
+// from `left` (in those units) and rows from `top`.
+template <uint8_t shift, uint16_t left, uint16_t top, int16_t high = 8>
 inline constexpr FieldRow kFullWindow[] = {
     Field(Br(5, 0x10, 0), SonyField::kLeft, 0, 0xFF),
     Field(Br(5, 0x11, 0), SonyField::kLeft, 8, 0x1F),
@@ -54,8 +54,8 @@ inline constexpr FieldRow kFullWindow[] = {
     Field(Br(5, 0x13, 0), SonyField::kTop, 8, 0x0F),
     Field(Br(5, 0x14, 0), SonyField::kWidth, 0, 0xFF, 16),
     Field(Br(5, 0x15, 0), SonyField::kWidth, 8, 0x1F, 16),
-    Field(Br(5, 0x16, 0), SonyField::kHeight, 0, 0xFF, 8),
-    Field(Br(5, 0x17, 0), SonyField::kHeight, 8, 0x0F, 8),
+    Field(Br(5, 0x16, 0), SonyField::kHeight, 0, 0xFF, high),
+    Field(Br(5, 0x17, 0), SonyField::kHeight, 8, 0x0F, high),
     Field({reg::kCropWidth, 0}, SonyField::kWidth, shift, 0xFFFF),
     Field({reg::kCropHeight, 0}, SonyField::kHeight, 0, 0xFFFF),
     Fixed({reg::kCropLeft, left}),

@@ -31,6 +31,7 @@
 #include "models/group07/mtr3ispm08290kpd.h"
 #include "models/group07/mtr3ispm08290kpe.h"
 #include "models/group07/mtr3ispm08290kpe_r2.h"
+#include "models/group07/mtr3ispm08850kpa.h"
 
 namespace vantrel {
 namespace {
@@ -69,6 +70,7 @@ constexpr Model kModels[] = {
     mtr3ispm08290kpd::kEntry,
     mtr3ispm08290kpe::kEntry,
     mtr3ispm08290kper2::kEntry,
+    mtr3ispm08850kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

@@ -6,6 +6,8 @@
 #include "models/group08/mtr3cmos12310kpa.h"
 #include "models/group08/mtr3cmos12500kpb.h"
 #include "models/group08/mtr3cmos15620kpa.h"
+#include "models/group08/mtr3ispm12000kpa.h"
+#include "models/group08/mtr3ispm12290kpa.h"
 
 namespace vantrel {
 namespace {
@@ -17,6 +19,8 @@ constexpr Model kModels[] = {
     mtr3cmos15620kpa::kEntry,
     mtr3cmos12310kpa::kEntry,
     mtr3cmos12500kpb::kEntry,
+    mtr3ispm12290kpa::kEntry,
+    mtr3ispm12000kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup08RowCount, "the group's rows");
