@@ -512,6 +512,7 @@ INSTANTIATE_TEST_SUITE_P(Group7, ModelsStream, ::testing::ValuesIn(kGroup7Models
 const std::vector<ModelCase> kGroup8Models = {
     {"MTR3CMOS15620KPA", 0x128D}, {"MTR3CMOS15620KPA_USB2", 0x128E},
     {"MTR3CMOS12310KPA", 0x132B}, {"MTR3CMOS12310KPA_USB2", 0x132C},
+    {"MTR3CMOS12290KPA", 0x14B4}, {"MTR3CMOS12290KPA_USB2", 0x14B5},
 };
 // clang-format on
 

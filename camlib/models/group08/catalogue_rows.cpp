@@ -3,6 +3,7 @@
 #include "models/group08/catalogue_rows.h"
 
 #include "models/group08/model_names.h"
+#include "models/group08/mtr3cmos12290kpa.h"
 #include "models/group08/mtr3cmos12310kpa.h"
 #include "models/group08/mtr3cmos15620kpa.h"
 
@@ -15,6 +16,7 @@ using namespace group08;
 constexpr Model kModels[] = {
     mtr3cmos15620kpa::kEntry,
     mtr3cmos12310kpa::kEntry,
+    mtr3cmos12290kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup08RowCount, "the group's rows");
