@@ -24,6 +24,27 @@ inline const Rows kColourPrograms = {
 };
 // clang-format on
 
+// Full resolution: the sensor reads its whole width (`sensorColumns`) from
+// column 0 and the rows from y, H = (h + 47) in eights; the board crops
+// w / 4 x h at x / 4 + 2 and top 0x43, all in one list.
+inline Rows FullWidthWindow(uint32_t sensorColumns, uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
+  const uint32_t ch = (h + 47) & 0xFFF8;
+  return {Br(0x0304, 0x03),
+          Br(0x0320, 0x00),
+          Br(0x0321, 0x00),
+          Br(0x0322, y & 0xFF),
+          Br(0x0323, (y >> 8) & 0x1F),
+          Br(0x0324, sensorColumns & 0xFF),
+          Br(0x0325, (sensorColumns >> 8) & 0x1F),
+          Br(0x0326, ch & 0xFF),
+          Br(0x0327, (ch >> 8) & 0x1F),
+          B(0x0800, w / 4),
+          B(0x0900, h),
+          B(0x0A00, x / 4 + 2),
+          B(0x0B00, 0x43),
+          kBulk};
+}
+
 // The board's processor: on, gamma on, Bayer phase 4, demosaic method 1.
 inline const Rows kIspSetup = {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 1)};
 

@@ -19,26 +19,8 @@ constexpr uint16_t kPid = 0x14B4, kPidUsb2 = 0x14B5;
 const char kSuite[] = "Mtr3cmos12290kpaWrites";
 constexpr HRESULT kNotImplemented = static_cast<HRESULT>(0x80004001u);
 
-// Full resolution: the sensor reads its whole width (4112 = 0x1010) from
-// column 0 and the rows from y, H = (h + 47) in eights; the board crops
-// w / 4 x h at x / 4 + 2 and top 0x43, all in one list.
-Rows FullWindow(uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
-  const uint32_t ch = (h + 47) & 0xFFF8;
-  return {Br(0x0304, 0x03),
-          Br(0x0320, 0x00),
-          Br(0x0321, 0x00),
-          Br(0x0322, y & 0xFF),
-          Br(0x0323, (y >> 8) & 0x1F),
-          Br(0x0324, 0x10),
-          Br(0x0325, 0x10),
-          Br(0x0326, ch & 0xFF),
-          Br(0x0327, (ch >> 8) & 0x1F),
-          B(0x0800, w / 4),
-          B(0x0900, h),
-          B(0x0A00, x / 4 + 2),
-          B(0x0B00, 0x43),
-          kBulk};
-}
+// Full resolution: the sensor reads its whole width (4112 = 0x1010).
+Rows FullWindow(uint32_t x, uint32_t y, uint32_t w, uint32_t h) { return FullWidthWindow(4112, x, y, w, h); }
 // The reduced modes: the sensor's crop off by two single writes, then the
 // board alone crops in one list: in the 2 x 2 mode w / 4 x h at x / 4 + 2
 // and y + 34; in the 4 x 4 mode twice the output, w / 2 x 2h at x / 2 + 2
