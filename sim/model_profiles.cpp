@@ -962,6 +962,7 @@ constexpr uint16_t kNoModes[4][2] = {};
 constexpr uint8_t kUnits1064[4] = {10, 6, 4, 4};
 constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
 constexpr uint8_t kBinnedAtMode1[4] = {1, 2, 1, 1};
+constexpr uint8_t kHalvedAtMode3[4] = {1, 1, 1, 2};
 constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
 
 // The 8176 x 5616 sensor's line on the first board revision: the sensor
@@ -1950,6 +1951,13 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14B0, 0x14B1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(2448, 2048, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz).BoardIsp(0xF200),
+    // MTR3CMOS12290KPA: the same board and chip with a colour 4096 x 3000 sensor (2048 x 1500 and
+    // 1024 x 750, the latter's crop of twice the output halved by the board in mode 3 of 0x0400) and
+    // the board's colour processing, switched by 0xF200.
+    SonyBoard(0x14B4, 0x14B5).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board7425::kClockMHz)
+        .BoardIsp(0xF200),
     // MTR3CMOS20210KMB: the same board and chip with a 4496 x 4496 sensor (2240 x 2240 and 1120 x 1120
     // binned or skipped).
     SonyBoard(0x14BA, 0x14BB).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, true, 12).Trailer(68)

@@ -5,7 +5,7 @@
 // camera of the USB 3 row: the full 2448 x 2048 mode, speed 9 (100 %, line
 // 532 clocks of 74.25 MHz), 8-bit samples, video mode, unless a case says
 // otherwise. The board's colour processing is on.
-#include "models_group7/io_design_rows.h"
+#include "models_group7/io_design_colour_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -16,26 +16,8 @@ constexpr uint16_t kPid = 0x14B0, kPidUsb2 = 0x14B1;
 const char kSuite[] = "Mtr3cmos05010kpaWrites";
 constexpr HRESULT kNotImplemented = static_cast<HRESULT>(0x80004001u);
 
-// Full resolution: the sensor reads its whole width (2464 = 0x09A0) from
-// column 0 and the rows from y, H = (h + 47) in eights; the board crops
-// w / 4 x h at x / 4 + 2 and top 0x43, all in one list.
-Rows FullWindow(uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
-  const uint32_t ch = (h + 47) & 0xFFF8;
-  return {Br(0x0304, 0x03),
-          Br(0x0320, 0x00),
-          Br(0x0321, 0x00),
-          Br(0x0322, y & 0xFF),
-          Br(0x0323, (y >> 8) & 0x1F),
-          Br(0x0324, 0xA0),
-          Br(0x0325, 0x09),
-          Br(0x0326, ch & 0xFF),
-          Br(0x0327, (ch >> 8) & 0x1F),
-          B(0x0800, w / 4),
-          B(0x0900, h),
-          B(0x0A00, x / 4 + 2),
-          B(0x0B00, 0x43),
-          kBulk};
-}
+// Full resolution: the sensor reads its whole width (2464 = 0x09A0).
+Rows FullWindow(uint32_t x, uint32_t y, uint32_t w, uint32_t h) { return FullWidthWindow(2464, x, y, w, h); }
 // The 2 x 2 mode: the board alone crops, at x / 4 + 2 and y + 34, in one
 // list.
 Rows ReducedWindow(uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
@@ -66,43 +48,6 @@ Rows ModeList(int mode) {
           kBulk};
 }
 
-// The fixed programs of the start-up: the clocks, the second as far as it
-// is known (126 records, the first two and the last given), the outputs
-// without 04:3C and 04:3D.
-// clang-format off
-const Rows kPrograms = {
-    Br(0x0214, 0xF0), Br(0x0215, 0xD2), Br(0x0216, 0x80), Br(0x0218, 0x18), Br(0x0219, 0x03), Br(0x021B, 0x2A),
-    Br(0x041C, 0x80), Br(0x041D, 0x05), Br(0x041E, 0x34), Br(0x041F, 0x01), Br(0x0420, 0x80), Br(0x0421, 0x05),
-    Br(0x0422, 0x34), Br(0x0423, 0x01), Br(0x0424, 0x80), Br(0x0425, 0x14), Br(0x0426, 0xB0), Br(0x0427, 0x90),
-    kBulk,
-    Br(0x0204, 0xA8), Br(0x0205, 0x02), Br(0x1C34, 0x0A), kBulk,
-    Br(0x02DC, 0x00), Br(0x0400, 0x15), Br(0x0404, 0x02), Br(0x042B, 0x06), Br(0x0600, 0x00), Br(0x0630, 0x01),
-    Br(0x063C, 0xC0), Br(0x0644, 0x01), Br(0x0702, 0x08), Br(0x07B4, 0x10), Br(0x07B5, 0x00), Br(0x0B04, 0x00),
-    kBulk,
-};
-// clang-format on
-
-// The board's processor: on, gamma on, Bayer phase 4, demosaic method 1.
-const Rows kIspSetup = {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 1)};
-
-// A start-up in video mode: the ISP-enable hook of the pipeline's first
-// step, standby, the sample width, the programs, the mode list with its
-// whole window, the frame memory twice, the line, the flush, the run list,
-// the processor's set-up and the closing flush.
-Rows StartUpRows(Rows mode, Rows window, Rows memory, uint32_t line) {
-  return Join<Row>({{B(0xFC00, 1), B(0xF800, 1), Br(0x0200, 1), B(0x0200, 0)},
-                    kPrograms,
-                    mode,
-                    window,
-                    memory,
-                    memory,
-                    Line(line),
-                    kFlush,
-                    kRun,
-                    kIspSetup,
-                    kFlush});
-}
-
 // At the precise rate of 10 frames a second: VMAX 742,500,000 / (532 x
 // 100) = 13,956 lines; P = 5,000,000 ticks; the full frame's readout 2448 +
 // 120 = 2568 lines, trunc(532 x 50 x 2568 / 74.25) = 919,983 ticks.
@@ -111,23 +56,15 @@ constexpr uint32_t kReadout = 919983;
 // readout 1190 lines, trunc(408 x 50 x 1190 / 74.25) = 326,949 ticks.
 constexpr uint32_t kReducedReadout = 326949;
 
-// The end of a still switch: after the gain the sequencer's first entry
-// (its code + 1), the sensor out of standby, the board's processor on or
-// off, the frame memory flushed.
-Rows StillEnd(bool isp) {
-  return Join<Row>(
-      {{B(0xEC52, 0), B(0xEC43, 1), kBulk, Br(0x0200, 0), P(10), Br(0x0210, 0), B(0xF200, isp ? 1 : 0)}, kFlush});
-}
-
 const bool kCases = AddCases({
     {kSuite,
      "StartUpByMode",
      {// Full: (2048 + 47) in eights is 2088 rows; the line 532.
-      StartUp(kPid, StartUpRows(ModeList(0), FullWindow(0, 0, 2448, 2048), FrameMemory(2448, 2048), 532)),
+      StartUp(kPid, ColourStartUpRows(ModeList(0), FullWindow(0, 0, 2448, 2048), FrameMemory(2448, 2048), 532)),
       // 2 x 2: the board crops 1216 x 1024; the line 408.
-      StartUp(kPid, StartUpRows(ModeList(1), ReducedWindow(0, 0, 1216, 1024), FrameMemory(1216, 1024), 408), 1),
+      StartUp(kPid, ColourStartUpRows(ModeList(1), ReducedWindow(0, 0, 1216, 1024), FrameMemory(1216, 1024), 408), 1),
       // The USB 2.0 row at full resolution: line 5340.
-      StartUp(kPidUsb2, StartUpRows(ModeList(0), FullWindow(0, 0, 2448, 2048), FrameMemory(2448, 2048), 5340))}},
+      StartUp(kPidUsb2, ColourStartUpRows(ModeList(0), FullWindow(0, 0, 2448, 2048), FrameMemory(2448, 2048), 5340))}},
     {kSuite,
      "ExposureAtThePreciseRate",
      {{kPid,

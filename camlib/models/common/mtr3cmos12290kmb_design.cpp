@@ -68,7 +68,10 @@ class IoDesignCamera : public IoBoard7425Camera {
   }
 
   // 64: the board's colour processing reports its two words.
-  WordList GetWordList() override { return d_.ispDemosaic ? WordList{kIspWords, 2} : IoBoard7425Camera::GetWordList(); }
+  WordList GetWordList() override {
+    if (!d_.ispDemosaic) return IoBoard7425Camera::GetWordList();
+    return d_.ispWords ? WordList{d_.ispWords, d_.ispWordCount} : WordList{kIspWords, 2};
+  }
 
   // 38: the sensor's thermometer.
   HRESULT GetTemperature(int16_t* temperature) override { return sensor541a::ReadThermometer(*this, temperature); }
@@ -105,7 +108,7 @@ class IoDesignCamera : public IoBoard7425Camera {
     RowList<kModeListRows> list(Sen(sensor::kReadoutCode, Code()));
     for (uint8_t i = 0; i < d_.modeRowCount; ++i) {
       const ModeRow& m = d_.modeRows[i];
-      list.Add(Sen(m.reg, mode ? m.reduced : m.full));
+      list.Add(Sen(m.reg, mode == 2 && m.smallest >= 0 ? static_cast<uint8_t>(m.smallest) : mode ? m.reduced : m.full));
     }
     list.Add(RegRow{reg::kReadoutMode, mode == 2 ? uint16_t{3} : uint16_t{mode}});
     list.Add(RegRow{reg::kSmallestMode, mode == 2 ? uint16_t{1} : uint16_t{0}});
@@ -125,9 +128,23 @@ class IoDesignCamera : public IoBoard7425Camera {
     const RegRow width{reg::kCropWidth, static_cast<uint16_t>(w >> 2)}, height{reg::kCropHeight, h};
     const CropOffsets& c = d_.crop;
     if (Skipped()) {
-      const RegRow left{reg::kCropLeft, static_cast<uint16_t>((x >> 2) + c.skippedLeft[mode - 1])};
-      const RegRow top{reg::kCropTop, static_cast<uint16_t>(y + c.skippedTop[mode - 1])};
-      RowList<6> crop(Sen(sensor::kCrop, 0x00), Sen(sensor::kCropB, 0x00), width, height);
+      const uint32_t k = mode == 2 && d_.reducedOnBoard ? d_.smallestBoardScale : 1;
+      const RegRow left{reg::kCropLeft, static_cast<uint16_t>((k * x >> 2) + c.skippedLeft[mode - 1])};
+      const RegRow top{reg::kCropTop, static_cast<uint16_t>((y + c.skippedTop[mode - 1]) * k)};
+      const RegRow boardWidth{reg::kCropWidth, static_cast<uint16_t>(k * w >> 2)};
+      const RegRow boardHeight{reg::kCropHeight, static_cast<uint16_t>(k * h)};
+      RowList<6> crop;
+      if (d_.cropOffSingly) {
+        for (const uint16_t r : {sensor::kCrop, sensor::kCropB}) {
+          const RegRow off = Sen(r, 0x00);
+          this->bWriteReg(off.reg, off.value);
+        }
+      } else {
+        crop.Add(Sen(sensor::kCrop, 0x00));
+        crop.Add(Sen(sensor::kCropB, 0x00));
+      }
+      crop.Add(boardWidth);
+      crop.Add(boardHeight);
       if (d_.reducedOnBoard) {
         crop.Add(left);
         crop.Add(top);
@@ -201,7 +218,8 @@ class IoDesignCamera : public IoBoard7425Camera {
   uint8_t Mode() { return ModeOf(this->Resolution()); }
   bool Skipped() { return Mode() != 0 && (d_.reducedOnBoard || this->Pl().skip); }
   uint8_t Code() { return Mode() == 0 ? d_.codes.full : Skipped() ? d_.codes.skipped : d_.codes.binned; }
-  uint16_t Gate() { return Skipped() ? uint16_t{0} : d_.smallestGate; }
+  // Where the board alone crops the 4 x 4 mode it sums it too.
+  uint16_t Gate() { return Skipped() && !d_.reducedOnBoard ? uint16_t{0} : d_.smallestGate; }
 
   // The exposure's offset, below the exposure: 3 us, or in trigger mode the
   // sensor's delay of some lines (more in the reduced modes) and a fixed part.

@@ -41,10 +41,12 @@ constexpr uint16_t kWindowLeft = 0x0320, kWindowTop = 0x0322, kWindowWidth = 0x0
 }  // namespace sensor
 
 // A readout mode's sensor row after the readout code: its value at full
-// resolution and in the reduced modes.
+// resolution and in the reduced modes (in the 4 x 4 mode `smallest` where
+// it has a value of its own).
 struct ModeRow {
   uint16_t reg;
   uint8_t full, reduced;
+  int16_t smallest = -1;
 };
 
 // The readout codes: full resolution, the reduced modes binning and
@@ -173,6 +175,15 @@ struct IoDesignDesc {
   // still switch applies the exposure and gain again instead of scaling
   // them and turns the processing off for a raw still.
   uint8_t ispDemosaic = 0;
+  // Where the board alone crops: its window in the 4 x 4 mode counts this
+  // many times the output (its size, left and top scaled alike).
+  uint8_t smallestBoardScale = 1;
+  // ... and the sensor's crop is switched off by two single writes before
+  // the board's list.
+  bool cropOffSingly = false;
+  // The words the board's colour processing reports (none: two 0xFFFF).
+  const uint16_t* ispWords = nullptr;
+  uint8_t ispWordCount = 0;
 };
 
 // The board of a model of the design: `sensor` at `w` x `h`, line bases at
