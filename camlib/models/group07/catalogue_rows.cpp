@@ -6,6 +6,7 @@
 #include "models/group07/mtr3cmos05010kpa.h"
 #include "models/group07/mtr3cmos06290kma.h"
 #include "models/group07/mtr3cmos07840kpa.h"
+#include "models/group07/mtr3cmos10290kpa.h"
 #include "models/group07/mtr3cmos12000kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
 #include "models/group07/mtr3cmos12290kmb.h"
@@ -50,6 +51,7 @@ constexpr Model kModels[] = {
     mtr3cmos19850kpa::kEntry,
     mtr3cmos20210kmb::kEntry,
     mtr3cmos05010kpa::kEntry,
+    mtr3cmos10290kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

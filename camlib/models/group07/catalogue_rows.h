@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-constexpr size_t kGroup07RowCount = 39;
+constexpr size_t kGroup07RowCount = 41;
 extern const std::array<ModelSlot, kGroup07RowCount> kGroup07Rows;
 
 // True for the models (by internal name) whose start-up programs are known
