@@ -184,7 +184,9 @@ const bool kAdded = AddCases({
      {LineOf(kUsb3, 0, 0, 0, 3900), LineOf(kUsb3, 0, 1, 0, 7800), LineOf(kUsb3, 2, 1, 2, 2400),
       LineOf(kUsb3, 1, 0, 1, 1650), LineOf(kUsb3, 3, 1, 1, 1200), LineOf(kUsb3, 4, 0, 0, 1620),
       LineOf(kUsb2, 0, 1, 0, 63000), LineOf(kUsb2, 1, 0, 1, 16800), LineOf(kUsb2, 3, 0, 2, 3300),
-      LineOf(kUsb2, 4, 1, 1, 3840)}},
+      LineOf(kUsb2, 4, 1, 1, 3840),
+      // Any other level: 736 on either link.
+      LineOf(kUsb3, 0, 0, 3, 736), LineOf(kUsb2, 3, 1, 5, 736)}},
     {kSuite, "Windows",
      {// Mode 0's whole frame: H1 = 3704 + 88 + 48, row ends 2778 + 62 and
       // + 46; the board's 15 only on boards 0x0500 to 0x0FFF.

@@ -81,7 +81,8 @@ class Sensor294aListCamera : public SonyBoard<Sensor294aListCamera> {
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const uint8_t row = LineRow();
-    const uint32_t line = s294::LineOf(level, row, Link(), HighBitDepth(), false);
+    const uint32_t line =
+        level > 2 && d_.otherLevelLine ? d_.otherLevelLine : s294::LineOf(level, row, Link(), HighBitDepth(), false);
     if (!d_.boardTimed) {
       lineLength_ = static_cast<int32_t>(line);
       return Sensor(s294::LineRows(line));

@@ -108,6 +108,7 @@ struct Sensor294aListDesc {
     uint16_t full[2], binned[2];
   } late = {1, 0, {0, 0}, {0, 0}};
   bool binnedTopFirst = false;  // the binned modes' crop top written before its left
+  uint16_t otherLevelLine = 0;  // the line of a speed level above 2 (0: level 2's)
 };
 
 ICam* NewSensor294aListCamera(const Sensor294aListDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

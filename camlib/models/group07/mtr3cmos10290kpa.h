@@ -36,7 +36,8 @@ inline constexpr Sensor294aListDesc kSensor = {{sensor294a::kOpenListed, 0, 4, 2
                                                2778,
                                                Rows(mtr3cmos07840kpa::kConfiguration),
                                                {0x0500, 0x0FFF, {6, 15}, {3, 9}},
-                                               true};
+                                               true,
+                                               736};
 
 inline constexpr uint64_t kFlags =
     f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw8 | f::kRaw12 | f::kIsp | f::kDdrAny;
