@@ -87,6 +87,7 @@
 #include "models/group06/mtr3cmos10300kpa_r2.h"
 #include "models/group07/mtr3cmos06290kpb.h"
 #include "models/group07/mtr3cmos07840kpa.h"
+#include "models/group07/mtr3cmos10290kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
 #include "models/group07/mtr3cmos46370kma.h"
 #include "models/group08/mtr3cmos12310kpa.h"
@@ -2000,6 +2001,7 @@ constexpr ModelProfile kProfiles[] = {
         .Trailer(68).Crop(vantrel::board1280::kCropWidth, vantrel::board1280::kCropHeight, 4),
     Sensor294aList<vantrel::group06::mtr3cmos10300kpa::kEntry, vantrel::group06::mtr3cmos10300kpa::kSensor>(),
     Sensor294aList<vantrel::group06::mtr3cmos10300kpar2::kEntry, vantrel::group06::mtr3cmos10300kpar2::kSensor>(),
+    Sensor294aList<vantrel::group07::mtr3cmos10290kpa::kEntry, vantrel::group07::mtr3cmos10290kpa::kSensor>(),
     // E3CMOS06300KMB: 7 in 0x3037 over I2C, HMAX 0x302F, VMAX 0x302C at 54.6 MHz.
     SonyI2cProfile<vantrel::group06::e3cmos06300kmb::kSensor, vantrel::group06::e3cmos06300kmb::kEntry>(54.6, 0x302F,
                                                                                                        0x302C),

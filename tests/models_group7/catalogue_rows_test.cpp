@@ -395,6 +395,53 @@ TEST(Group7Rows, Mtr3cmos07840kpa) {
   EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos07840kpa"));
 }
 
+TEST(Group7Rows, Mtr3cmos10290kpa) {
+  const struct {
+    uint16_t pid;
+    const char* name;
+    uint64_t flag, other;
+  } rows[] = {
+      {0x11E4, "MTR3CMOS10290KPA", 0x81042449, 0x100},
+      {0x11E5, "MTR3CMOS10290KPA(USB2.0)", 0x81042509, 0x40},
+  };
+  const uint32_t sizes[][3] = {{3704, 2778, 30}, {4096, 2160, 40}, {2760, 2072, 34}, {2048, 1080, 65}, {1360, 720, 85}};
+  const double matrix[9] = {1.636122,  -0.283151, -0.352971, -0.384706, 1.974871,
+                            -0.590165, 0.051587,  -0.559986, 1.508398};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ModelSlot* s = FindModelSlot(r.pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(r.name, Narrow(s->model.name));
+    EXPECT_STREQ("mtr3cmos10290kpa", s->internalName);
+    EXPECT_EQ(r.flag, s->model.flag & r.flag);
+    EXPECT_EQ(0u, s->model.flag & (r.other | 0x4000000));  // no conversion gain
+    EXPECT_EQ(2u, s->model.maxspeed);
+    EXPECT_EQ(2u, s->defspeed);
+    EXPECT_EQ(5u, s->model.preview);
+    EXPECT_EQ(5u, s->model.still);
+    EXPECT_FLOAT_EQ(4.63f, s->model.xpixsz);
+    EXPECT_FLOAT_EQ(4.63f, s->model.ypixsz);
+    EXPECT_EQ(1u, s->curve);
+    EXPECT_EQ(0u, s->defcg);
+    EXPECT_EQ(100u, s->gainMin);
+    EXPECT_EQ(16000u, s->gainMax);
+    EXPECT_EQ(100u, s->expoMin);
+    EXPECT_EQ(15000000u, s->expoMax);
+    EXPECT_EQ(10000u, s->expoDef);
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(matrix[i], s->colorMatrix[i]);
+    EXPECT_EQ(517u, s->wbGain[0]);
+    EXPECT_EQ(256u, s->wbGain[1]);
+    EXPECT_EQ(432u, s->wbGain[2]);
+    ASSERT_NE(nullptr, s->resTable);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(sizes[i][0], s->resTable[i].width);
+      EXPECT_EQ(sizes[i][1], s->resTable[i].height);
+      EXPECT_EQ(sizes[i][2], s->resTable[i].fps);
+    }
+  }
+  EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos10290kpa"));
+}
+
 }  // namespace
 }  // namespace vantrel
 

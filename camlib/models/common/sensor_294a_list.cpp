@@ -81,7 +81,8 @@ class Sensor294aListCamera : public SonyBoard<Sensor294aListCamera> {
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const uint8_t row = LineRow();
-    const uint32_t line = s294::LineOf(level, row, Link(), HighBitDepth(), false);
+    const uint32_t line =
+        level > 2 && d_.otherLevelLine ? d_.otherLevelLine : s294::LineOf(level, row, Link(), HighBitDepth(), false);
     if (!d_.boardTimed) {
       lineLength_ = static_cast<int32_t>(line);
       return Sensor(s294::LineRows(line));
@@ -187,7 +188,7 @@ class Sensor294aListCamera : public SonyBoard<Sensor294aListCamera> {
     bWriteSonyI2C(sr::kStandby, sr::kStandbyPowerUp);
     bWriteSonyI2C(sr::kStandbyA, 0);
     bWriteSonyI2C(sr::kStandbyB, 0);
-    if ((hr = SendSensorPairRows(*this, s294::kListedCommon)) < 0) return hr;
+    if ((hr = SendSensorPairRows(*this, d_.configuration.rows, d_.configuration.count)) < 0) return hr;
     WriteModeTable();
     SetExpoTime(100);
     Pl().CallExpoProcGain();
@@ -254,11 +255,12 @@ class Sensor294aListCamera : public SonyBoard<Sensor294aListCamera> {
     height_ = h;
     width_ = w;
     const uint8_t mode = Resolution();
-    const uint16_t* setUp = d_.setUpFull;
+    const bool late = fpgaVersion >= d_.late.from && fpgaVersion <= d_.late.to;
+    const uint16_t* setUp = late && (mode == 0 || mode == 2) ? d_.late.full : d_.setUpFull;
     uint16_t left = 0, top = 0;
     if (mode == 3 || mode == 4) {
       if (d_.boardTimed) SendSensorPairRows(*this, s294::kListedBinnedWindow);
-      setUp = d_.setUpBinned;
+      setUp = late ? d_.late.binned : d_.setUpBinned;
       left = static_cast<uint16_t>(x / 4), top = y;
     } else if (mode == 5) {
       // The board halves the full readout: the sensor's window is twice
@@ -270,12 +272,16 @@ class Sensor294aListCamera : public SonyBoard<Sensor294aListCamera> {
       Sensor(win.sensor);
       setUp = d_.setUpHalved;
     } else {
-      Sensor(s294::WindowOf(mode == 1 ? k2160Form : mode == 2 ? kInnerForm : kFullForm, w, h, x, y).sensor);
+      s294::WindowForm form = mode == 1 ? k2160Form : mode == 2 ? kInnerForm : kFullForm;
+      if (mode != 1) form.full = d_.sensorRows;
+      Sensor(s294::WindowOf(form, w, h, x, y).sensor);
     }
     bWriteReg(sonyreg::kCropWidth, static_cast<uint16_t>(w / 4));
     bWriteReg(sonyreg::kCropHeight, h);
+    const bool topFirst = d_.binnedTopFirst && (mode == 3 || mode == 4);
+    if (topFirst) bWriteReg(sonyreg::kCropTop, static_cast<uint16_t>(top + setUp[1]));
     bWriteReg(sonyreg::kCropLeft, static_cast<uint16_t>(left + setUp[0]));
-    bWriteReg(sonyreg::kCropTop, static_cast<uint16_t>(top + setUp[1]));
+    if (!topFirst) bWriteReg(sonyreg::kCropTop, static_cast<uint16_t>(top + setUp[1]));
     return ReapplySpeed();
   }
 

@@ -96,6 +96,19 @@ struct Sensor294aListDesc {
   uint8_t bayer;            // the board processor's mosaic code
   uint16_t newTrailerBytes;
   double tickMHz;  // the trailer's time stamp clock
+  // The sensor rows the full-frame windows of modes 0 and 2 leave rows out
+  // of (the shorter 2778-row sensor of the same line).
+  uint16_t sensorRows = 2808;
+  RowTable configuration = Rows(sensor294a::kListedCommon);  // the start's fixed list
+  // Boards whose version word lies in [from, to] take other set-up pairs:
+  // `full` in modes 0 and 2, `binned` added to x / 4 and y in modes 3 and
+  // 4 (from above to: no such boards).
+  struct LateSetUp {
+    uint16_t from, to;
+    uint16_t full[2], binned[2];
+  } late = {1, 0, {0, 0}, {0, 0}};
+  bool binnedTopFirst = false;  // the binned modes' crop top written before its left
+  uint16_t otherLevelLine = 0;  // the line of a speed level above 2 (0: level 2's)
 };
 
 ICam* NewSensor294aListCamera(const Sensor294aListDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

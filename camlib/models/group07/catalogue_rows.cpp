@@ -9,6 +9,7 @@
 #include "models/group07/mtr3cmos06290kpar2.h"
 #include "models/group07/mtr3cmos06290kpb.h"
 #include "models/group07/mtr3cmos07840kpa.h"
+#include "models/group07/mtr3cmos10290kpa.h"
 #include "models/group07/mtr3cmos12000kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
 #include "models/group07/mtr3cmos12290kmb.h"
@@ -71,6 +72,7 @@ constexpr Model kModels[] = {
     mtr3ispm08290kpe::kEntry,
     mtr3ispm08290kper2::kEntry,
     mtr3ispm08850kpa::kEntry,
+    mtr3cmos10290kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup07RowCount, "the group's rows");

@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-constexpr size_t kGroup07RowCount = 61;
+constexpr size_t kGroup07RowCount = 63;
 extern const std::array<ModelSlot, kGroup07RowCount> kGroup07Rows;
 
 // True for the models (by internal name) whose start-up programs are known
