@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "models/common/mtr3cmos05010kpa_tables.h"
-#include "models/group07/mtr3cmos12290kmb.h"
+#include "models/common/mtr3cmos12290kmb_desc.h"
 #include "models/group08/model_names.h"
 
 namespace vantrel::group08::mtr3cmos12290kpa {
@@ -32,8 +32,8 @@ inline constexpr ModeRow kModeRows[] = {
 inline constexpr uint16_t kIspWords[] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0};
 
 inline constexpr IoDesignDesc kCamera = [] {
-  IoDesignDesc d = {&group07::mtr3cmos12290kmb::kBoard,
-                    {Rows(iodesign::kClocks<0x18>), Rows(group07::mtr3cmos12290kmb::kSetUp),
+  IoDesignDesc d = {&mtr3cmos12290kmb_desc::kBoard,
+                    {Rows(iodesign::kClocks<0x18>), Rows(mtr3cmos12290kmb_desc::kSetUp),
                      Rows(mtr3cmos05010kpa_tables::kOutputs.rows)},
                     kModeRows,
                     static_cast<uint8_t>(std::size(kModeRows))};
@@ -58,7 +58,7 @@ inline constexpr Model kEntry =
         .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
                f::kTriggerSoftware | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
                f::kLensPorts)
-        .Speed(9, 9).Resolutions(group07::mtr3cmos12290kmb::kResolutions).Stills(3).PixelSize(2.74f)
+        .Speed(9, 9).Resolutions(mtr3cmos12290kmb_desc::kResolutions).Stills(3).PixelSize(2.74f)
         .Mosaic(kRGGB).Curve()
         .Colour({{592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823,
                                    -0.648191, 1.510368}})

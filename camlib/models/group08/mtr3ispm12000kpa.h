@@ -11,14 +11,14 @@
 // only in part.
 #pragma once
 
-#include "models/group07/mtr3cmos12000kpa.h"
+#include "models/common/mtr3cmos12000kpa_desc.h"
 #include "models/group08/model_names.h"
 
 namespace vantrel::group08::mtr3ispm12000kpa {
 
 namespace f = modelflag;
 namespace reg = sonyreg;
-namespace m03 = group07::mtr3cmos12000kpa;
+namespace m03 = mtr3cmos12000kpa_desc;
 using m03::S;
 
 constexpr uint16_t kLateFrom = 0x0200, kLateTo = 0x0FFF, kSwitchFrom = 0x0500, kBeyondLate = 0x1000;

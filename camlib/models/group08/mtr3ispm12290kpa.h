@@ -13,15 +13,15 @@
 // others end it in 52 bytes.
 #pragma once
 
-#include "models/group07/mtr3cmos12290kma.h"
-#include "models/group07/mtr3ispm08850kpa.h"
+#include "models/common/mtr3cmos12290kma_desc.h"
+#include "models/common/mtr3ispm08850kpa_desc.h"
 #include "models/group08/model_names.h"
 
 namespace vantrel::group08::mtr3ispm12290kpa {
 
 namespace f = modelflag;
-namespace m04 = group07::mtr3cmos12290kma;
-namespace m30 = group07::mtr3ispm08850kpa;
+namespace m04 = mtr3cmos12290kma_desc;
+namespace m30 = mtr3ispm08850kpa_desc;
 using m04::P;
 
 constexpr uint16_t kPage2 = 0x1002, kPage4 = 0x1004;
