@@ -58,7 +58,9 @@ TEST(Mtr3cmos03150kmcBoards, EitherChipIdentifierOpensAndAnyOtherTimesOut) {
     CmosCamera cam(kRow, Board);
     ASSERT_NE(nullptr, cam.handle);
     EXPECT_EQ(k.open, cam.Impl()->EnsureOpen());
-    if (k.open != S_OK) EXPECT_GE(vsim_clock_us() - virtualStart, 2000000u);
+    if (k.open != S_OK) {
+      EXPECT_GE(vsim_clock_us() - virtualStart, 2000000u);
+    }
   }
   g_chip = 0;
 }
