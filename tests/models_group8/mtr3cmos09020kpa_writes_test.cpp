@@ -107,6 +107,8 @@ const Rows kTableBin3 = Table(2, 0x88, 0x04, 0x80, 0xC8);
 const Rows kFullSpeed = Speed(0x3C02, 9000, 590, Exposure(914, 3048));
 const Rows kFullMode = Join<Row>({kTable8, FullWindow(3008, 3000, 15, 4), kFullSpeed});
 
+// The start's first table (after 100 ms, which the transcript cannot show
+// before its first row).
 const Rows kInit = {S(0x0040, 0),    S(0x0041, 0),    S(0x0042, 0),    S(0x0043, 0),    S(0x019E, 0x01),
                     S(0x0000, 0x04), S(0x00C6, 0x08), S(0x01C0, 0x0A), S(0x01C5, 0x12), S(0x01C6, 0x12),
                     S(0x01C9, 0xDF), S(0x04AA, 0x03), S(0x04AB, 0x28), S(0x04CF, 0x02), S(0x067A, 0x33),

@@ -233,6 +233,7 @@ inline constexpr SonySensor kSensor = [] {
   s.frameRead = &kFrames;
   s.packets = &kPackets;
   s.conversionGain = FieldWrite(ProgramEnd::kStops, kCgRows);
+  s.curveBlocks = true;
   return s;
 }();
 

@@ -15,6 +15,7 @@
 #include "models/common/board_temperature.h"
 #include "models/common/frame_slots.h"
 #include "models/common/sony_bridge.h"
+#include "models/common/tone_curve.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_sensor.h"
 #include "usb/board_checks.h"
@@ -242,6 +243,10 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     if (!s_->focus) return;
     const uint32_t first = s_->focus->recordFirst;
     for (int i = 0; i < 4; ++i) record[i] = static_cast<uint8_t>(first >> (8 * i));
+  }
+
+  HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override {  // 47
+    return s_->curveBlocks ? SendCurveBlocks(*this, table, bits) : SonyBoard::IspSetGamma(table, bits);
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override {  // 146

@@ -556,6 +556,9 @@ struct SonySensor {
   // frame: bit r at resolution r always, unless low noise is on, or while
   // skipping is on.
   uint32_t pairsAt = 0, pairsUnlessLowNoiseAt = 0, pairsWhenSkippedAt = 0;
+  // The board takes the host's whole tone curve in blocks (tone_curve.h;
+  // false: the family's own).
+  bool curveBlocks = false;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
