@@ -171,6 +171,8 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kCgRegister:
       case SonyStep::kCgTable:
       case SonyStep::kList:
+      case SonyStep::kLowNoiseTable:
+      case SonyStep::kModeAt:
       case SonyStep::kIspSetup:
       case SonyStep::kBandwidth:
       case SonyStep::kRgbOutput:

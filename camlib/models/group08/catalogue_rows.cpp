@@ -3,6 +3,7 @@
 #include "models/group08/catalogue_rows.h"
 
 #include "models/group08/model_names.h"
+#include "models/group08/mtr3cmos09020kpa.h"
 #include "models/group08/mtr3cmos12290kpa.h"
 #include "models/group08/mtr3cmos12310kpa.h"
 #include "models/group08/mtr3cmos12500kpb.h"
@@ -23,6 +24,7 @@ constexpr Model kModels[] = {
     mtr3ispm12290kpa::kEntry,
     mtr3ispm12000kpa::kEntry,
     mtr3cmos12290kpa::kEntry,
+    mtr3cmos09020kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup08RowCount, "the group's rows");

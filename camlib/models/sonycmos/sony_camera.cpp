@@ -15,6 +15,7 @@
 #include "models/common/board_temperature.h"
 #include "models/common/frame_slots.h"
 #include "models/common/sony_bridge.h"
+#include "models/common/tone_curve.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_sensor.h"
 #include "usb/board_checks.h"
@@ -61,8 +62,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     const uint32_t rate = Pl().preciseRate;
     const uint64_t clocks = uint64_t{static_cast<uint32_t>(lineLength_)} * rate;
     const uint32_t least = s_->bandwidth && clocks ? static_cast<uint32_t>(s_->bandwidth->frameClock10 / clocks) : 0;
-    return Write(s_->exposure.write,
-                 ExposureValues(s_->exposure, time, TimingIndex(), lineLength_, windowHeight_, HighBitDepth(), least));
+    return Write(s_->exposure.write, ExposureValues(s_->exposure, time, TimingIndex(), lineLength_, windowHeight_,
+                                                    HighBitDepth(), least, ShutterInPairs()));
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
@@ -78,7 +79,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       bWriteReg(s_->packets->tailRegister, p.tail);
       bWriteReg(s_->packets->countRegister, static_cast<uint16_t>(p.packets));
     }
-    const SonyLine line = SonyLineLength(s_->speed, level, TimingIndex(), Link(), HighBitDepth(), windowWidth_);
+    const SonyLine line = SonyLineLength(SpeedHere(), level, TimingIndex(), Link(), HighBitDepth(), windowWidth_);
     lineLength_ = line.length;
     if (!s_->lineWrite.count) return bWriteReg(sonyreg::kLineLength, line.written);
     FieldValues v;
@@ -109,6 +110,13 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   HRESULT SetBinSkipMode(int32_t mode) override {  // 31
     if (!s_->binSkip.count) return SonyBoardBase::SetBinSkipMode(mode);
     Steps(s_->binSkip);
+    return S_OK;
+  }
+
+  // The low-noise switch, the pipeline's setting already changed.
+  HRESULT SetLowNoise(int32_t on) override {  // 39
+    if (!s_->lowNoiseSteps.count) return SonyBoard::SetLowNoise(on);
+    if (At(s_->lowNoiseAt)) Steps(s_->lowNoiseSteps);
     return S_OK;
   }
 
@@ -235,6 +243,10 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     if (!s_->focus) return;
     const uint32_t first = s_->focus->recordFirst;
     for (int i = 0; i < 4; ++i) record[i] = static_cast<uint8_t>(first >> (8 * i));
+  }
+
+  HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override {  // 47
+    return s_->curveBlocks ? SendCurveBlocks(*this, table, bits) : SonyBoard::IspSetGamma(table, bits);
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
@@ -441,6 +453,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
                              : S_OK;
       case SonyStep::kList:
         return List(step.program.target, step.program.rows, step.program.count);
+      case SonyStep::kLowNoiseTable:
+        return s_->lowNoiseTables ? Run(s_->lowNoiseTables[(HighBitDepth() ? 2 : 0) + (Pl().GetLowNoise() ? 1 : 0)])
+                                  : S_OK;
+      case SonyStep::kModeAt:
+        return At(step.value) ? Mode() : S_OK;
     }
     return S_OK;
   }
@@ -473,6 +490,23 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   // Rows as one pair list: request 0xDB to the sensor, 0xDA to the board.
   HRESULT List(ProgramTarget target, const RegRow* rows, uint16_t count) {
     return target == ProgramTarget::kBoard ? SendPairRows(*this, rows, count) : SendSensorPairRows(*this, rows, count);
+  }
+
+  bool At(uint32_t mask) {
+    const uint8_t r = Resolution();
+    return r < 32 && (mask >> r & 1);
+  }
+
+  // The line lengths of the low-noise or skipped readout where it has its own.
+  const SonySpeed& SpeedHere() {
+    if (s_->lowNoiseSpeed && At(s_->lowNoiseSpeedAt) && Pl().GetLowNoise()) return *s_->lowNoiseSpeed;
+    if (s_->skippedSpeed && At(s_->skippedSpeedAt) && Pl().skip) return *s_->skippedSpeed;
+    return s_->speed;
+  }
+
+  bool ShutterInPairs() {
+    return At(s_->pairsAt) || (At(s_->pairsUnlessLowNoiseAt) && !Pl().GetLowNoise()) ||
+           (At(s_->pairsWhenSkippedAt) && Pl().skip);
   }
 
   bool CgTableHere() {

@@ -164,7 +164,7 @@ SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool l
 }
 
 FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength,
-                           uint32_t windowHeight, bool high, uint32_t leastFrame) {
+                           uint32_t windowHeight, bool high, uint32_t leastFrame, bool pairs) {
   uint32_t n = SonyExposureLines(e, timeUs, res, lineLength);
   auto line = static_cast<uint32_t>(lineLength);
   for (; e.halveFrom && n >= e.halveFrom; n >>= 1) line <<= 1;
@@ -173,8 +173,10 @@ FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, 
   const uint32_t times = e.heightTimes.count ? e.heightTimes[res] : e.frameHeightTimes;
   const uint32_t base = fixed ? fixed : windowHeight * times + e.frameMargin;
   const FrameShutter fs = ApplyShutterRule(n, base > leastFrame ? base : leastFrame, e.shutter);
+  const uint32_t frame = base > leastFrame ? base : leastFrame;
+  const bool within = (n < 1 ? 1 : n) < frame - e.shutter.margin;
   FieldValues v;
-  v.shutter = fs.shutter;
+  v.shutter = pairs && within ? fs.shutter >> 1 : fs.shutter;
   v.frame = e.frameAtMost && fs.frameLength > e.frameAtMost ? e.frameAtMost : fs.frameLength;
   v.line = line;
   return v;

@@ -292,6 +292,8 @@ enum class SonyStep : uint8_t {
   kRgbOutput,          // the board's RGB output from the pixel format (SonyBandwidth::rgbRegister)
   kProgramInVersions,  // `program` on boards of FPGA versions `value` >> 16 to `value` & 0xFFFF
   kList,               // `program` as one pair list to its target (its pauses and unknown rows left out)
+  kLowNoiseTable,      // the readout table of the sample width and low-noise setting (SonySensor::lowNoiseTables)
+  kModeAt,             // the resolution's readout steps at the resolutions of mask `value`
 };
 // kStillLine's value on the Sony boards: the still keeps the current speed's line.
 constexpr uint32_t kStillAtCurrentSpeed = 0xFFFF;
@@ -538,6 +540,25 @@ struct SonySensor {
   // The sensor reset (family slot 107), its first failing write ending it
   // with its result (none: the family's own).
   RegProgram reset{};
+  // Readouts that take a low-noise form: the tables at 8 bits without and
+  // with low noise, then at high bit depth without and with it
+  // (kLowNoiseTable), the low-noise switch (family slot 39, S_OK; none: the
+  // family's own) run at the resolutions of mask `lowNoiseAt`, and the line lengths with low noise on at the
+  // resolutions of mask `lowNoiseSpeedAt` and with skipping on at those of `skippedSpeedAt`, in place of `speed`.
+  const RegProgram* lowNoiseTables = nullptr;
+  SonySteps lowNoiseSteps;
+  uint32_t lowNoiseAt = 0;
+  const SonySpeed* lowNoiseSpeed = nullptr;
+  uint32_t lowNoiseSpeedAt = 0;
+  const SonySpeed* skippedSpeed = nullptr;
+  uint32_t skippedSpeedAt = 0;
+  // Sensors whose shutter counts pairs of lines while the exposure fits the
+  // frame: bit r at resolution r always, unless low noise is on, or while
+  // skipping is on.
+  uint32_t pairsAt = 0, pairsUnlessLowNoiseAt = 0, pairsWhenSkippedAt = 0;
+  // The board takes the host's whole tone curve in blocks (tone_curve.h;
+  // false: the family's own).
+  bool curveBlocks = false;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
@@ -571,8 +592,9 @@ struct FieldValues {
 // and the line length written with them. At high bit depth (`high`) the
 // frame lines at high bit depth count.
 // The frame is at least `leastFrame` lines (a precise frame rate's).
+// With `pairs` a shutter within the frame counts pairs of lines (halved).
 FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength,
-                           uint32_t windowHeight, bool high = false, uint32_t leastFrame = 0);
+                           uint32_t windowHeight, bool high = false, uint32_t leastFrame = 0, bool pairs = false);
 // The gain's code, of the gain scaled by `factor` (the rules in dB steps).
 FieldValues GainValues(SonyGainRule rule, uint16_t percent, double factor = 1.0);
 // A window of w x h at x, y on a sensor `fullHeight` high.
