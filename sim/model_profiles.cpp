@@ -2021,6 +2021,13 @@ constexpr ModelProfile kProfiles[] = {
     // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz.
     SonyBoard(0x12C7, 0x12C8).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x533B).Sensor(3008, 3000, false, 14).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM18150KPA: chip 0x1252 in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF, the
+    // colour 5200 x 3888 sensor behind the bridge read in the board's 4880 x 3720 window, crop at
+    // 0xA200 (units of 4 on those boards)/0xA400, a 60-byte trailer, lines of 72 MHz; its gate 0x0A00
+    // is a switch (1 open), not a count of frames.
+    SonyBoard(0x1252, 0x1253).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1252).VersionWord(0xFEFF, 0x0500)
+        .Sensor(5200, 3888, false, 12).Trailer(60).Crop(0xA200, 0xA400, 4)
+        .Timing(72000, 0x8000, 0x4000, 0x5000).Gate(0),
     // MTR3CMOS12310KPA: chip 0x577B in board register 0xFFFF, the colour 4048 x 3040 sensor on the I2C
     // master (it times the frame itself), a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400; the
     // board's gate is only closed at a stop.

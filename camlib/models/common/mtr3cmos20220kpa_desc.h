@@ -109,18 +109,22 @@ struct Readout {
       DoStep(SonyStep::kSpeed),
   };
 };
+// The full frame, 2 x 2 and 3 x 3 readouts in a board window (units,
+// height, x, y): every camera of this sensor reads them, each board in its
+// own window.
+template <uint16_t kUnits, uint16_t kHeight, uint16_t kX, uint16_t kY>
+inline constexpr SonySteps kFull = SonySteps(Readout<0, 0x00, 0x00, 0x03, 0x10, kUnits, kHeight, kX, kY>::kSteps);
+template <uint16_t kUnits, uint16_t kHeight, uint16_t kX, uint16_t kY>
+inline constexpr SonySteps kBinned2 = SonySteps(Readout<1, 0x22, 0x09, 0x11, 0x50, kUnits, kHeight, kX, kY>::kSteps);
+template <uint16_t kUnits, uint16_t kHeight, uint16_t kX, uint16_t kY>
+inline constexpr SonySteps kBinned3 = SonySteps(Readout<2, 0x33, 0x1A, 0x19, 0x10, kUnits, kHeight, kX, kY>::kSteps);
+
 // New FPGA: the width in units of 4 columns in every mode.
-inline constexpr SonySteps kNewReadouts[] = {
-    SonySteps(Readout<0, 0x00, 0x00, 0x03, 0x10, 1300, 3888, 34, 40>::kSteps),
-    SonySteps(Readout<1, 0x22, 0x09, 0x11, 0x50, 648, 1944, 16, 14>::kSteps),
-    SonySteps(Readout<2, 0x33, 0x1A, 0x19, 0x10, 432, 1296, 11, 14>::kSteps),
-};
+inline constexpr SonySteps kNewReadouts[] = {kFull<1300, 3888, 34, 40>, kBinned2<648, 1944, 16, 14>,
+                                             kBinned3<432, 1296, 11, 14>};
 // Old FPGA: units of 10, 6 and 4 columns.
-inline constexpr SonySteps kReadouts[] = {
-    SonySteps(Readout<0, 0x00, 0x00, 0x03, 0x10, 520, 3888, 12, 40>::kSteps),
-    SonySteps(Readout<1, 0x22, 0x09, 0x11, 0x50, 432, 1944, 11, 14>::kSteps),
-    SonySteps(Readout<2, 0x33, 0x1A, 0x19, 0x10, 432, 1296, 11, 14>::kSteps),
-};
+inline constexpr SonySteps kReadouts[] = {kFull<520, 3888, 12, 40>, kBinned2<432, 1944, 11, 14>,
+                                          kBinned3<432, 1296, 11, 14>};
 
 inline constexpr FrameRead kFrames = {FrameForm::kExtraByVersion, kNewFrom, kNewTo, 100.0};
 // The frame's lines: 3968, 3984 in the 3 x 3 mode.
@@ -161,5 +165,8 @@ inline constexpr SonySensor kSensor = [] {
 }();
 
 inline constexpr ResolutionRow kResolutions[] = {{5200, 3888, 6, 1, 1}, {2592, 1944, 15, 2, 1}, {1728, 1296, 30, 3, 1}};
+
+inline constexpr uint64_t kFlags = f::kVariant0 | f::kUsb3 | f::kRaw12 | f::kDdrAny | f::kRaw8;
+static_assert(kFlags == 0x81002041, "the product sheet's flags");
 
 }  // namespace vantrel::mtr3cmos20220kpa_desc
