@@ -34,12 +34,6 @@ const Rows k3x3Mode = ModeTable(2, 432, 1296, 11, 14, 600, kExposure3x3);
 // opened with 1.
 Rows StartRows(const Rows& mode) { return Join<Row>({SetUp(), mode, {B(0x0200, 0)}, kRelease, {B(0x0A00, 1)}}); }
 
-// The line a speed level writes, on a camera of its own.
-Camera Line(uint16_t product, int64_t res, int64_t format, int64_t level, uint16_t line) {
-  return {product,
-          {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)},
-          {{"speed", {SetSpeed(level)}, {B(0x8000, line)}}}};
-}
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 
 const bool kAdded = AddCases({

@@ -63,4 +63,9 @@ inline Rows Window(uint16_t units, uint16_t height, uint16_t x, uint16_t y) {
   return {B(0xA200, units), B(0xA400, height), B(0xA600, x), B(0xA800, y)};
 }
 
+// The line a speed level writes, on a camera of its own.
+inline Camera Line(uint16_t product, int64_t res, int64_t format, int64_t level, uint16_t line) {
+  return SpeedWrites(product, res, format, level, {B(0x8000, line)});
+}
+
 }  // namespace vantrel::test::cases::sensor1252

@@ -4,7 +4,7 @@
 // samples at speed 2 (lines of 1067, 454 and 362 clocks in the full, 2 x 2
 // and 3 x 3 modes, 72 clocks a microsecond) and the default exposure of 50
 // ms, unless a case says otherwise.
-#include "models_group7/sensor_1252_rows.h"
+#include "models_group8/isp_1252_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -13,42 +13,13 @@ constexpr uint16_t kUsb3 = 0x1252, kUsb2 = 0x1253;
 const char kSuite[] = "Mtr3ispm18150kpaWrites";
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 
-using namespace sensor1252;
-
-// 50 ms: lines = (3,600,000 + L / 2) / L.
-// Full, L 1067: 3,600,533 / 1067 = 3374 lines, below 3968 - 10: SHS 594.
-const Rows kExposureFull = Exposure(594, 3968);
-// 2 x 2, L 454: 3,600,227 / 454 = 7930 lines: VMAX 7940, SHS 10.
-const Rows kExposure2x2 = Exposure(10, 7940);
-// 3 x 3, L 362: 3,600,181 / 362 = 9945 lines: VMAX 9955, SHS 10.
-const Rows kExposure3x3 = Exposure(10, 9955);
+using namespace isp1252;
 
 // The board's window from 0x0500 to 0x0FFF: w / 4, h, then the offsets.
 const Rows kFullMode = ModeTable(0, 4880 / 4, 3720, 70, 124, 1067, kExposureFull);
 const Rows k2x2Mode = ModeTable(1, 2448 / 4, 1836, 31, 76, 454, kExposure2x2);
 const Rows k3x3Mode = ModeTable(2, 1632 / 4, 1224, 21, 60, 362, kExposure3x3);
 
-// The ISP hook (white balance, matrix), the set-up, the mode table, the
-// sample width, the release, the gate opened with 1, the board ISP (its
-// setting on, the gamma stage, Bayer phase 4, demosaic method 4), 0xEE00.
-Rows StartRows(const Rows& mode) {
-  return Join<Row>({{B(0xFC00, 1), B(0xF800, 1)},
-                    SetUp(),
-                    mode,
-                    {B(0x0200, 0)},
-                    kRelease,
-                    {B(0x0A00, 1), B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 4), B(0xEE00, 1)}});
-}
-
-// The board's window a start at resolution `res` writes on a board of
-// FPGA version `version`.
-Camera WindowOn(uint16_t version, int64_t res, Rows window) {
-  return OnBoard(version, {kUsb3, {Open(), Size(res)}, {{"window", {Start(res)}, std::move(window), Match::Within}}});
-}
-
-Camera Line(uint16_t product, int64_t res, int64_t format, int64_t level, uint16_t line) {
-  return SpeedWrites(product, res, format, level, {B(0x8000, line)});
-}
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 
 const bool kAdded = AddCases({
@@ -64,12 +35,7 @@ const bool kAdded = AddCases({
        {Open(), Size(0)},
        {{"set-up", {FailWrites(0x1000, 1), Returns(kFailed, Start(0))}, {B(0xFC00, 1), B(0xF800, 1)}}}},
       // The gate's write is not looked at: the start goes on to the ISP.
-      {kUsb3,
-       {Open(), Size(0)},
-       {{"gate",
-         {FailWrites(0x0A00, 1), Start(0)},
-         {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 4), B(0xEE00, 1)},
-         Match::Ending}}},
+      {kUsb3, {Open(), Size(0)}, {{"gate", {FailWrites(0x0A00, 1), Start(0)}, kIspSetup, Match::Ending}}},
       // A failed ISP set-up is the start's result: no 0xEE00 after it.
       {kUsb3,
        {Open(), Size(0)},
@@ -80,13 +46,18 @@ const bool kAdded = AddCases({
        {{"0xEE00", {FailWrites(0xEE00, 1), Returns(kFailed, Start(0))}, {B(0xF600, 4)}, Match::Ending}}}}},
     {kSuite,
      "WindowByVersion",
-     {// Outside 1280 to 4095 the full frame counts units of 10 columns
-      // (4880 / 10 = 488) at 28, the 2 x 2 mode (2 x 2448 / 3) / 4 = 408 at
-      // 21, 75; the 3 x 3 mode is the same on every board.
-      WindowOn(0x04FF, 0, Window(488, 3720, 28, 124)), WindowOn(0x0500, 0, Window(1220, 3720, 70, 124)),
-      WindowOn(0x0FFF, 0, Window(1220, 3720, 70, 124)), WindowOn(0x1000, 0, Window(488, 3720, 28, 124)),
-      WindowOn(0x04FF, 1, Window(408, 1836, 21, 75)), WindowOn(0x0FFF, 1, Window(612, 1836, 31, 76)),
-      WindowOn(0x1000, 2, Window(408, 1224, 21, 60))}},
+     {
+         // Outside 1280 to 4095 the full frame counts units of 10 columns
+         // (4880 / 10 = 488) at 28, the 2 x 2 mode (2 x 2448 / 3) / 4 = 408 at
+         // 21, 75; the 3 x 3 mode is the same on every board.
+         WindowOn(kUsb3, 0x04FF, 0, Window(488, 3720, 28, 124)),
+         WindowOn(kUsb3, 0x0500, 0, Window(1220, 3720, 70, 124)),
+         WindowOn(kUsb3, 0x0FFF, 0, Window(1220, 3720, 70, 124)),
+         WindowOn(kUsb3, 0x1000, 0, Window(488, 3720, 28, 124)),
+         WindowOn(kUsb3, 0x04FF, 1, Window(408, 1836, 21, 75)),
+         WindowOn(kUsb3, 0x0FFF, 1, Window(612, 1836, 31, 76)),
+         WindowOn(kUsb3, 0x1000, 2, Window(408, 1224, 21, 60)),
+     }},
     {kSuite,
      "Exposure",
      {{kUsb3,
@@ -168,10 +139,8 @@ const bool kAdded = AddCases({
      "Still",
      {{kUsb3,
        Started(),
-       {{"to 2 x 2", {StillResolution(1, 1, 0)}, Join<Row>({kStillStop, k2x2Mode, kRelease, {B(0x0A00, 1)}})},
-        {"back to the full frame",
-         {StillResolution(0, 0, 0)},
-         Join<Row>({kStillStop, kFullMode, kRelease, {B(0x0A00, 1)}})}}}}},
+       {{"to 2 x 2", {StillResolution(1, 1, 0)}, StillRows(k2x2Mode)},
+        {"back to the full frame", {StillResolution(0, 0, 0)}, StillRows(kFullMode)}}}}},
     {kSuite, "Stop", {StopWrites(kUsb3, {B(0x0A00, 0), S(0x0000, 0x03)})}},
 });
 

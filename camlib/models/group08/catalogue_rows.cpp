@@ -11,6 +11,7 @@
 #include "models/group08/mtr3ispm12000kpa.h"
 #include "models/group08/mtr3ispm12290kpa.h"
 #include "models/group08/mtr3ispm18150kpa.h"
+#include "models/group08/mtr3ispm20220kpa.h"
 
 namespace vantrel {
 namespace {
@@ -27,6 +28,7 @@ constexpr Model kModels[] = {
     mtr3cmos12290kpa::kEntry,
     mtr3cmos09020kpa::kEntry,
     mtr3ispm18150kpa::kEntry,
+    mtr3ispm20220kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup08RowCount, "the group's rows");
