@@ -2021,6 +2021,10 @@ constexpr ModelProfile kProfiles[] = {
     // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz.
     SonyBoard(0x12C7, 0x12C8).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x533B).Sensor(3008, 3000, false, 14).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000),
+    // MTR3CMOS24290KPA: chip 0x511A in board register 0xFFFF, the colour 4928 x 4928 sensor behind the
+    // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz.
+    SonyBoard(0x13AD, 0x13AE).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x511A).Sensor(4928, 4928, false, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000),
     // MTR3CMOS12310KPA: chip 0x577B in board register 0xFFFF, the colour 4048 x 3040 sensor on the I2C
     // master (it times the frame itself), a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400; the
     // board's gate is only closed at a stop.
