@@ -2032,6 +2032,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1254, 0x1255).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1252).VersionWord(0xFEFF, 0x0500)
         .Sensor(5200, 3888, false, 12).Trailer(60).Crop(0xA200, 0xA400, 4)
         .Timing(72000, 0x8000, 0x4000, 0x5000).Gate(0),
+    // MTR3CMOS24290KPA: chip 0x511A in board register 0xFFFF, the colour 4928 x 4928 sensor behind the
+    // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz.
+    SonyBoard(0x13AD, 0x13AE).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x511A).Sensor(4928, 4928, false, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000),
     // MTR3CMOS12310KPA: chip 0x577B in board register 0xFFFF, the colour 4048 x 3040 sensor on the I2C
     // master (it times the frame itself), a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400; the
     // board's gate is only closed at a stop.

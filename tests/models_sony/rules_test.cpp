@@ -231,6 +231,48 @@ TEST(SonyRules, FrameLengthFixedOrFromTheWindowHeight) {
   EXPECT_EQ(12288, FieldValue(Field({0x5C00, 0}, SonyField::kArea8, 5, 0xFFFF), speed.area8).value);
 }
 
+// Frames that count half the window's rows, with a margin by resolution
+// (the last one's beyond the table).
+TEST(SonyRules, FrameOfHalfTheWindowWithMarginsByResolution) {
+  static constexpr uint32_t kMargins[] = {55, 35, 27};
+  SonyExposure e;
+  e.halfHeight = true;
+  e.margins = kMargins;
+  e.frameMargin = 48;  // not taken where the margins are given
+  const struct {
+    uint8_t res;
+    uint32_t height, frame;
+  } cases[] = {{0, 4928, 2519}, {0, 767, 438}, {1, 2464, 1267}, {2, 1648, 851}, {3, 100, 77}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.res} << " at " << c.height);
+    EXPECT_EQ(c.frame, WindowFrame(e, c.res, c.height));
+  }
+}
+
+// A still's time scaled by the readouts' factors: 2 where the mask has the
+// readout, 1 elsewhere, truncated and kept within 32 bits.
+TEST(SonyRules, StillExposureByTheReadoutsFactors) {
+  constexpr uint32_t kTwiceAt = ~uint32_t{0x5};  // all but readouts 0 and 2
+  const struct {
+    uint32_t time;
+    uint8_t from, to;
+    uint32_t scaled;
+  } cases[] = {
+      {10000, 0, 1, 5000},
+      {10001, 0, 1, 5000},
+      {10000, 0, 2, 10000},
+      {10000, 1, 0, 20000},
+      {10000, 1, 3, 10000},
+      {10000, 2, 3, 5000},
+      {10000, 40, 0, 10000},  // beyond the mask's 32 readouts: 1
+      {0xF0000000u, 1, 0, 0xFFFFFFFFu},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.from} << " to " << int{c.to});
+    EXPECT_EQ(c.scaled, StillExposureByFactors(c.time, kTwiceAt, c.from, c.to));
+  }
+}
+
 // Lines the frame length cannot hold are halved, the line written with them
 // doubled each time, until below the bound; the line kept is the caller's.
 TEST(SonyRules, LongExposureHalvedWithItsLineDoubled) {
@@ -330,6 +372,9 @@ TEST(SonyRules, GainCodeByRule) {
       {SonyGainRule::kNegativeReciprocal, 0, static_cast<uint16_t>(-204800)},  // taken as 1
       {SonyGainRule::kFrom4095, 100, 0},
       {SonyGainRule::kFrom4095, 3000, 3959},  // 4095 - 136 (136.5 truncated)
+      // 1024 - 46 (46.5 truncated); gain 0 is taken as 1.
+      {SonyGainRule::kFrom1024, 2200, 978},
+      {SonyGainRule::kFrom1024, 0, static_cast<uint16_t>(1024 - 102400)},
       // The reciprocal's fraction kept until the difference is truncated:
       // 2048 - 682.67 = 1365.33 and 2048 - 136.53 = 1911.47, one below the
       // truncated reciprocal's codes.

@@ -8,6 +8,7 @@
 #include "models/group08/mtr3cmos12310kpa.h"
 #include "models/group08/mtr3cmos12500kpb.h"
 #include "models/group08/mtr3cmos15620kpa.h"
+#include "models/group08/mtr3cmos24290kpa.h"
 #include "models/group08/mtr3ispm12000kpa.h"
 #include "models/group08/mtr3ispm12290kpa.h"
 #include "models/group08/mtr3ispm18150kpa.h"
@@ -29,6 +30,7 @@ constexpr Model kModels[] = {
     mtr3cmos09020kpa::kEntry,
     mtr3ispm18150kpa::kEntry,
     mtr3ispm20220kpa::kEntry,
+    mtr3cmos24290kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup08RowCount, "the group's rows");

@@ -78,13 +78,16 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       const PacketLayout p = LayoutOf(s_->packets->rule, windowWidth_, windowHeight_, HighBitDepth() ? 2 : 1);
       bWriteReg(s_->packets->tailRegister, p.tail);
       bWriteReg(s_->packets->countRegister, static_cast<uint16_t>(p.packets));
+      if (s_->packets->countHighRegister)
+        bWriteReg(s_->packets->countHighRegister, static_cast<uint16_t>(p.packets >> 16));
     }
     const SonyLine line = SonyLineLength(SpeedHere(), level, TimingIndex(), Link(), HighBitDepth(), windowWidth_);
     lineLength_ = line.length;
-    if (!s_->lineWrite.count) return bWriteReg(sonyreg::kLineLength, line.written);
+    const FieldWrite& rows = LineWriteHere();
+    if (!rows.count) return bWriteReg(sonyreg::kLineLength, line.written);
     FieldValues v;
     v.line = line.written;
-    const HRESULT hr = Write(s_->lineWrite, v);
+    const HRESULT hr = Write(rows, v);
     if (s_->speedReappliesGain) Pl().CallExpoProcGain();
     return hr;
   }
@@ -351,10 +354,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
   // The frame the window's exposure keeps at least (the fastest rate's).
-  uint32_t BaseFrame() {
-    const SonyExposure& e = s_->exposure;
-    return windowHeight_ * (e.heightTimes.count ? e.heightTimes[Resolution()] : e.frameHeightTimes) + e.frameMargin;
-  }
+  uint32_t BaseFrame() { return WindowFrame(s_->exposure, Resolution(), windowHeight_); }
 
   // The window's frame on the board: row packets of 512 or 1024 bytes, or
   // from the FPGA version that has it, the frame memory's slots.
@@ -467,6 +467,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   // current one's) and 5 ms where the line goes first; on the way out the
   // speed again where the line goes first on the way in.
   HRESULT StillExposure(bool lineFirst, uint32_t level = kStillAtCurrentSpeed) {
+    // The host's time is meant for the preview's readout: scaled into the
+    // still's, as it is again once back.
+    if (s_->stillTwiceAt)
+      return SetExpoTime(entering_ ? StillExposureByFactors(stillTime_, s_->stillTwiceAt, stillFrom_, Resolution())
+                                   : stillTime_);
     if (!entering_) return lineFirst ? ReapplySpeed() : S_OK;
     if (lineFirst) {
       SetSpeed(static_cast<uint16_t>(level == kStillAtCurrentSpeed ? Pl().speed : level));
@@ -502,6 +507,12 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     if (s_->lowNoiseSpeed && At(s_->lowNoiseSpeedAt) && Pl().GetLowNoise()) return *s_->lowNoiseSpeed;
     if (s_->skippedSpeed && At(s_->skippedSpeedAt) && Pl().skip) return *s_->skippedSpeed;
     return s_->speed;
+  }
+
+  // The rows the line length goes to at this resolution and depth.
+  const FieldWrite& LineWriteHere() {
+    if (HighBitDepth() && s_->highLineWrites.count) return s_->highLineWrites[Resolution()];
+    return s_->lineWrites.count ? s_->lineWrites[Resolution()] : s_->lineWrite;
   }
 
   bool ShutterInPairs() {

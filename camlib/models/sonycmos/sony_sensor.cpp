@@ -99,6 +99,8 @@ uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent, double factor) {
       return static_cast<uint16_t>(4095 - 409500 / (percent ? int32_t{percent} : 1));
     case SonyGainRule::kReciprocalExact:
       return static_cast<uint16_t>(static_cast<int32_t>(2048.0 - 204800.0 / (percent ? percent : 1)));
+    case SonyGainRule::kFrom1024:
+      return static_cast<uint16_t>(1024 - 102400 / (percent ? int32_t{percent} : 1));
   }
   return 0;
 }
@@ -108,6 +110,18 @@ uint32_t StillExposureTime(uint32_t timeUs, uint8_t factor, uint8_t from, uint8_
   if (to != 0) return timeUs / factor;
   const uint64_t t = uint64_t{timeUs} * factor;
   return t > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(t);
+}
+
+uint32_t StillExposureByFactors(uint32_t timeUs, uint32_t twiceAt, uint8_t from, uint8_t to) {
+  const auto factor = [twiceAt](uint8_t r) { return r < 32 && (twiceAt >> r & 1) ? 2u : 1u; };
+  const uint64_t t = uint64_t{timeUs} * factor(from) / factor(to);
+  return t > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(t);
+}
+
+uint32_t WindowFrame(const SonyExposure& e, uint8_t res, uint32_t windowHeight) {
+  const uint32_t times = e.heightTimes.count ? e.heightTimes[res] : e.frameHeightTimes;
+  const uint32_t margin = e.margins.count ? e.margins[res] : e.frameMargin;
+  return (e.halfHeight ? windowHeight / 2 : windowHeight) * times + margin;
 }
 
 uint32_t SonyExposureLines(const SonyExposure& e, uint32_t timeUs, uint8_t res, int32_t lineLength) {
@@ -170,8 +184,7 @@ FieldValues ExposureValues(const SonyExposure& e, uint32_t timeUs, uint8_t res, 
   for (; e.halveFrom && n >= e.halveFrom; n >>= 1) line <<= 1;
   const ByIndex<uint32_t>& frameLines = high && e.frameLinesHigh.count ? e.frameLinesHigh : e.frameLines;
   const uint32_t fixed = frameLines.count ? frameLines[res] : 0;
-  const uint32_t times = e.heightTimes.count ? e.heightTimes[res] : e.frameHeightTimes;
-  const uint32_t base = fixed ? fixed : windowHeight * times + e.frameMargin;
+  const uint32_t base = fixed ? fixed : WindowFrame(e, res, windowHeight);
   const FrameShutter fs = ApplyShutterRule(n, base > leastFrame ? base : leastFrame, e.shutter);
   const uint32_t frame = base > leastFrame ? base : leastFrame;
   const bool within = (n < 1 ? 1 : n) < frame - e.shutter.margin;

@@ -182,6 +182,10 @@ struct SonyExposure {
   uint32_t frameAtMost = 0;
   double timeOffsetUs = 0;  // kLessTime
   double lineDivisor = 1;   // kScaledLine
+  // Sensors whose frame counts half the window's rows (truncated) before
+  // the margin, and margins by resolution in place of frameMargin.
+  bool halfHeight = false;
+  ByIndex<uint32_t> margins;
 };
 
 // Gain in percent to the sensor's code.
@@ -194,6 +198,7 @@ enum class SonyGainRule : uint8_t {
   kNegativeReciprocal,  // -204800 / g (g at least 1), as 16 bits
   kFrom4095,            // 4095 - 409500 / g (g at least 1)
   kReciprocalExact,     // trunc(2048 - 204800 / g) in floating point (g at least 1), as 16 bits
+  kFrom1024,            // 1024 - 102400 / g (g at least 1)
 };
 
 // The black level to the code written.
@@ -361,6 +366,7 @@ struct SonyCg {
 struct SonyPackets {
   PacketRule rule;
   uint16_t tailRegister, countRegister;
+  uint16_t countHighRegister = 0;  // the count's high 16 bits (0: none)
 };
 
 // Boards whose speed levels are shares of the bandwidth (catalogue bit 38)
@@ -559,6 +565,14 @@ struct SonySensor {
   // The board takes the host's whole tone curve in blocks (tone_curve.h;
   // false: the family's own).
   bool curveBlocks = false;
+  // The rows that take the line length by resolution, at 8 bits and at
+  // high bit depth, in place of lineWrite.
+  ByIndex<FieldWrite> lineWrites, highLineWrites;
+  // Readouts that gather twice the light of the others: bit r at resolution
+  // r. The still's exposure (kStillExposure) entering a still is the time
+  // scaled by the readouts' factors (StillExposureByFactors); leaving it the
+  // preview takes its own time again (0: stillExposureFactor's rule).
+  uint32_t stillTwiceAt = 0;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
@@ -632,6 +646,15 @@ uint16_t SonyGainCode(SonyGainRule rule, uint16_t percent, double factor = 1.0);
 // `to`: times `factor` into resolution 0, divided by it out of it (within
 // 32 bits), as it is within one resolution or with a factor of 0 or 1.
 uint32_t StillExposureTime(uint32_t timeUs, uint8_t factor, uint8_t from, uint8_t to);
+
+// The still's exposure of `timeUs` from resolution `from` to `to` where the
+// readouts of mask `twiceAt` gather twice the light: times the factor of
+// `from` (2 in the mask, else 1) over that of `to`, truncated, within 32 bits.
+uint32_t StillExposureByFactors(uint32_t timeUs, uint32_t twiceAt, uint8_t from, uint8_t to);
+
+// The frame a window `windowHeight` rows high keeps at resolution `res`
+// (without the fixed frames of `frameLines`).
+uint32_t WindowFrame(const SonyExposure& e, uint8_t res, uint32_t windowHeight);
 
 // Lines of an exposure of `timeUs` at resolution `res` with a line of
 // `lineLength` clocks, at least the resolution's least lines.
