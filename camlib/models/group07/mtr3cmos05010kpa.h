@@ -1,20 +1,12 @@
-// MTR3CMOS05010KPA: the colour 2448 x 2048 sensor of 2.74 um pixels (chip
-// 0x541A) at 74.25 MHz on MTR3CMOS12290KMB's design: full resolution, read
-// over the sensor's whole width and cropped by the board, and a 2 x 2 mode
-// the board crops; the board's colour processing, off for raw stills. Its
-// second program is known only by its length and some rows: the camera
-// runs against the simulator only. Its description is
-// common/mtr3cmos05010kpa_tables.h.
+// MTR3CMOS05010KPA's catalogue entry; its description is common/mtr3cmos05010kpa_desc.h.
 #pragma once
 
-#include "models/common/mtr3cmos05010kpa_tables.h"
+#include "models/common/mtr3cmos05010kpa_desc.h"
 #include "models/group07/model_names.h"
 
 namespace vantrel::group07::mtr3cmos05010kpa {
 
-namespace f = modelflag;
-
-inline constexpr ResolutionRow kResolutions[] = {{2448, 2048, 63, 1, 1}, {1216, 1024, 208, 2, 1}};
+using namespace mtr3cmos05010kpa_desc;
 
 // clang-format off
 inline constexpr Model kEntry =
