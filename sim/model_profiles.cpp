@@ -1959,6 +1959,12 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board7425::kClockMHz)
         .BoardIsp(0xF200),
+    // MTR3CMOS20210KPC: the same board and chip with a colour 4496 x 4496 sensor, cropped by the board
+    // as MTR3CMOS12290KPA's, with the board's colour processing.
+    SonyBoard(0x14B8, 0x14B9).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board7425::kClockMHz)
+        .BoardIsp(0xF200),
     // MTR3CMOS20210KMB: the same board and chip with a 4496 x 4496 sensor (2240 x 2240 and 1120 x 1120
     // binned or skipped).
     SonyBoard(0x14BA, 0x14BB).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, true, 12).Trailer(68)

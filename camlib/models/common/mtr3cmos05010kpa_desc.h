@@ -18,4 +18,12 @@ namespace f = modelflag;
 
 inline constexpr ResolutionRow kResolutions[] = {{2448, 2048, 63, 1, 1}, {1216, 1024, 208, 2, 1}};
 
+// The flags and colour data the later colour cameras of the design take
+// over with the colour handling.
+inline constexpr uint64_t kFlags = f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
+                                   f::kTriggerSoftware | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
+                                   f::kPreciseFrameRate | f::kLensPorts;
+inline constexpr ColourData kColour = {
+    {592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823, -0.648191, 1.510368}};
+
 }  // namespace vantrel::mtr3cmos05010kpa_desc

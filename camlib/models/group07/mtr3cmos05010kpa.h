@@ -11,12 +11,9 @@ using namespace mtr3cmos05010kpa_desc;
 // clang-format off
 inline constexpr Model kEntry =
     Model(u"MTR3CMOS05010KPA", "mtr3cmos05010kpa").Usb3(0x14B0, 0x14B1, u"MTR3CMOS05010KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
-               f::kLensPorts)
+        .Flags(kFlags)
         .Speed(9, 9).Resolutions(kResolutions).Stills(2).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour({{592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823,
-                                   -0.648191, 1.510368}})
+        .Colour(kColour)
         .MaxGain(5000).Exposure(12, 15000000, 2000)
         .Factory(IoDesignFactory<mtr3cmos05010kpa_tables::kCamera>).SimulatorOnly();
 // clang-format on
