@@ -2023,6 +2023,10 @@ constexpr ModelProfile kProfiles[] = {
     // a switch (1 open), not a count of frames.
     SonyBoard(0x128D, 0x128E).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1254).Sensor(3952, 3952, false, 12).Trailer(60)
         .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Gate(0),
+    // MTR3CMOS20880KPA: MTR3CMOS15620KPA's board and chip read at 5280 x 3954 (3952 x 3952 and 2 x 2,
+    // 3 x 3 and 9 x 9 binned); its gamma stage 0xFA00 recorded as the start-up leaves it (off).
+    SonyBoard(0x1256, 0x1257).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1254).Sensor(5280, 3954, false, 12).Trailer(60)
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Gate(0),
     // MTR3CMOS09020KPA: chip 0x533B in board register 0xFFFF, the colour 3008 x 3000 sensor behind the
     // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz.
     SonyBoard(0x12C7, 0x12C8).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x533B).Sensor(3008, 3000, false, 14).Trailer(68)
