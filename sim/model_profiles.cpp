@@ -1959,6 +1959,12 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board7425::kClockMHz)
         .BoardIsp(0xF200),
+    // MTR3CMOS20210KPC: the same board and chip with a colour 4496 x 4496 sensor, cropped by the board
+    // as MTR3CMOS12290KPA's, with the board's colour processing.
+    SonyBoard(0x14B8, 0x14B9).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board7425::kClockMHz)
+        .BoardIsp(0xF200),
     // MTR3CMOS20210KMB: the same board and chip with a 4496 x 4496 sensor (2240 x 2240 and 1120 x 1120
     // binned or skipped).
     SonyBoard(0x14BA, 0x14BB).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, true, 12).Trailer(68)
@@ -2016,6 +2022,10 @@ constexpr ModelProfile kProfiles[] = {
     // bridge, a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 36 MHz; its gate 0x0A00 is
     // a switch (1 open), not a count of frames.
     SonyBoard(0x128D, 0x128E).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1254).Sensor(3952, 3952, false, 12).Trailer(60)
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Gate(0),
+    // MTR3CMOS20880KPA: MTR3CMOS15620KPA's board and chip read at 5280 x 3954 (3952 x 3952 and 2 x 2,
+    // 3 x 3 and 9 x 9 binned); its gamma stage 0xFA00 recorded as the start-up leaves it (off).
+    SonyBoard(0x1256, 0x1257).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1254).Sensor(5280, 3954, false, 12).Trailer(60)
         .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Gate(0),
     // MTR3CMOS09020KPA: chip 0x533B in board register 0xFFFF, the colour 3008 x 3000 sensor behind the
     // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz.

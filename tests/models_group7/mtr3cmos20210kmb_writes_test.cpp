@@ -5,7 +5,7 @@
 // camera of the USB 3 row: the full 4496 x 4496 mode, speed 9 (100 %, line
 // 914 clocks of 74.25 MHz), 8-bit samples, video mode, unless a case says
 // otherwise; the reduced modes skip by default.
-#include "models_group7/io_design_rows.h"
+#include "models_group7/io_design_square_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -14,26 +14,6 @@ using namespace iodesign;
 
 constexpr uint16_t kPid = 0x14BA, kPidUsb2 = 0x14BB;
 const char kSuite[] = "Mtr3cmos20210kmbWrites";
-
-// The line length HMAX, held, then the timing value V in chip 0x08's three
-// groups: 0x73, V's low byte, its high part.
-Rows Line(uint32_t line, uint16_t v) {
-  const uint8_t lo = v & 0xFF, hi = v >> 8;
-  return {kHold,
-          Br(0x02D8, line & 0xFF),
-          Br(0x02D9, (line >> 8) & 0xFF),
-          kRelease,
-          Br(0x084C, 0x73),
-          Br(0x084E, lo),
-          Br(0x084F, hi),
-          Br(0x0874, 0x73),
-          Br(0x0876, lo),
-          Br(0x0877, hi),
-          Br(0x089C, 0x73),
-          Br(0x089E, lo),
-          Br(0x089F, hi),
-          kBulk};
-}
 
 // Full resolution: W = w + 16, H = h + 80 (not rounded), the board's left
 // 2 and top 0x4C in the same list.
@@ -87,28 +67,12 @@ Rows ModeList(int mode, bool skip) {
           kBulk};
 }
 
-// The fixed programs of the start-up: the clocks with 02:18 = 0x17, the
-// second as far as it is known (317 records, the first three and the last
-// given), the outputs with 08:0D = 0x04 before the last.
-// clang-format off
-const Rows kPrograms = {
-    Br(0x0214, 0xF0), Br(0x0215, 0xD2), Br(0x0216, 0x80), Br(0x0218, 0x17), Br(0x0219, 0x03), Br(0x021B, 0x2A),
-    Br(0x041C, 0x80), Br(0x041D, 0x05), Br(0x041E, 0x34), Br(0x041F, 0x01), Br(0x0420, 0x80), Br(0x0421, 0x05),
-    Br(0x0422, 0x34), Br(0x0423, 0x01), Br(0x0424, 0x80), Br(0x0425, 0x14), Br(0x0426, 0xB0), Br(0x0427, 0x90),
-    kBulk,
-    Br(0x0204, 0xA8), Br(0x0205, 0x02), Br(0x023C, 0x01), Br(0x1ABC, 0x85), kBulk,
-    Br(0x02DC, 0x00), Br(0x0400, 0x15), Br(0x0404, 0x02), Br(0x042B, 0x06), Br(0x043C, 0x19), Br(0x043D, 0x00),
-    Br(0x0600, 0x00), Br(0x0630, 0x01), Br(0x063C, 0xC0), Br(0x0644, 0x01), Br(0x0702, 0x08), Br(0x07B4, 0x10),
-    Br(0x07B5, 0x00), Br(0x080D, 0x04), Br(0x0B04, 0x00), kBulk,
-};
-// clang-format on
-
 // A start-up in video mode: standby, the sample width, the programs, the
 // mode list with its whole window, the frame memory twice, the line with
 // its timing value, the flush, the run list and the closing flush.
 Rows StartUpRows(Rows mode, Rows window, Rows memory, Rows line) {
   return Join<Row>(
-      {{Br(0x0200, 1), B(0x0200, 0)}, kPrograms, mode, window, memory, memory, line, kFlush, kRun, kFlush});
+      {{Br(0x0200, 1), B(0x0200, 0)}, kSquarePrograms, mode, window, memory, memory, line, kFlush, kRun, kFlush});
 }
 
 // At the precise rate of 10 frames a second: VMAX 742,500,000 / (914 x

@@ -267,5 +267,58 @@ TEST(Group8Rows, Mtr3cmos24290kpa) {
                {{4928, 4928, 6, 1, 1}, {2464, 2464, 12, 2, 1}, {1648, 1648, 100, 3, 1}}});
 }
 
+TEST(Group8Rows, Mtr3cmos20210kpc) {
+  ExpectSheet({{{0x14B8, "MTR3CMOS20210KPC", 0x450830C2449}, {0x14B9, "MTR3CMOS20210KPC(USB2.0)", 0x450830C2509}},
+               "mtr3cmos20210kpc",
+               9,
+               9,
+               3,
+               3,
+               2.74f,
+               1,  // RGGB
+               0,
+               5000,
+               30,
+               15000000,
+               2000,
+               {592, 256, 497},
+               {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823, -0.648191, 1.510368},
+               {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}}});
+}
+
+// Five resolutions, and the byte that only this model's rows set.
+TEST(Group8Rows, Mtr3cmos20880kpa) {
+  ExpectSheet({{{0x1256, "MTR3CMOS20880KPA", 0x85042049}, {0x1257, "MTR3CMOS20880KPA(USB2.0)", 0x85042109}},
+               "mtr3cmos20880kpa",
+               3,
+               3,
+               5,
+               5,
+               3.3f,
+               1,  // RGGB
+               1,  // HCG
+               3000,
+               100,
+               15000000,
+               50000,
+               {455, 256, 464},
+               {1.827384, -0.596987, -0.230398, -0.394419, 1.95182, -0.557401, 0.122981, -0.70321, 1.580229},
+               {{5280, 3954, 17, 1, 1}, {3952, 3952, 17, 1, 1}, {2640, 1976, 56, 2, 1}}});
+  for (const uint16_t pid : {0x1256, 0x1257}) {
+    const ModelSlot* s = FindModelSlot(pid);
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(1u, s->modeByteC);
+    const ResolutionRow more[] = {{1760, 1316, 67, 3, 1}, {584, 438, 190, 9, 1}};
+    for (int i = 0; i < 2; ++i) {
+      const ResolutionRow& r = s->resTable[3 + i];
+      EXPECT_EQ(more[i].width, r.width);
+      EXPECT_EQ(more[i].height, r.height);
+      EXPECT_EQ(more[i].fps, r.fps);
+      EXPECT_EQ(more[i].pitchNum, r.pitchNum);
+      EXPECT_EQ(more[i].pitchDen, r.pitchDen);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

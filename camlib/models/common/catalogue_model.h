@@ -143,6 +143,9 @@ class Model {
   constexpr Model Cds(uint8_t def) const { return With([&](Model& m) { m.s_.defCDS = def; }); }
   // A fan that keeps running when the camera closes.
   constexpr Model FanRunsAtClose() const { return With([&](Model& m) { m.s_.modeByteB = 0; }); }
+  // The row's byte that the pipeline's tone-table and white-balance-gain
+  // update reads, set.
+  constexpr Model LutWbUpdate() const { return With([&](Model& m) { m.s_.modeByteC = 1; }); }
   // The range and default of the sensor's voltage bias.
   constexpr Model VoltageBias(uint16_t min, uint16_t max, uint16_t def) const {
     return With([&](Model& m) {

@@ -312,10 +312,9 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
   uint8_t ReadoutIndex() { return !Binned() ? 0 : SensorBins() ? 1 : 2; }
   bool Rgb() { return board_.rgbDemosaic && this->Pl().pixelFormat == pl::kRgb888; }
   // The loop period of the precise rate, in I/O ticks.
-  uint32_t LoopTicks() {
-    const uint32_t rate = this->Pl().preciseRate;
-    return rate ? board74::Ticks(10000000u / rate) : 0;
-  }
+  uint32_t LoopTicks() { return LoopTicksAt(this->Pl().preciseRate); }
+  // ... at `rate` (0.1 frames a second).
+  static uint32_t LoopTicksAt(uint32_t rate) { return rate ? board74::Ticks(10000000u / rate) : 0; }
   // The frame length the precise rate asks for, at least the shortest frame.
   uint32_t RateFrame() {
     const uint64_t divisor = uint64_t{line_} * this->Pl().preciseRate;

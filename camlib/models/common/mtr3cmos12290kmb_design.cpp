@@ -43,14 +43,18 @@ class IoDesignCamera : public IoBoard7425Camera {
   // The exposure counts from a fixed offset (3 us; in trigger mode the
   // sensor's delay), kept below it; the readout is the window's width +
   // the margin at full resolution (the width, as the board takes it).
+  // Where the rate goes only up to the highest, that is taken before this
+  // exposure's readout (in trigger mode the previous one's bounds it).
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const bool reduced = Mode() != 0;
+    const uint32_t precise = this->Pl().preciseRate;
+    const uint32_t rate = d_.rateUpToHighest ? std::min(precise, this->GetMaxFrameRate()) : precise;
     this->readout_ = reduced ? d_.reducedLines : this->width_ + d_.margin;
     const uint32_t offset = Offset(time);
     const uint32_t t = time - offset;
-    this->FrameAndShutter(board74::ExposureLines(t, this->line_, kClockMHz), d_.shortestShutter[reduced]);
+    this->FrameAndShutter(board74::ExposureLines(t, this->line_, kClockMHz), d_.shortestShutter[reduced], rate);
     return SendBulkRows(
-        *this, this->ExposureRows(board74::Ticks(t), board74::Ticks(offset) & 0xFFFF, ioboard::kFramePeriodHigh));
+        *this, this->ExposureRows(board74::Ticks(t), board74::Ticks(offset) & 0xFFFF, ioboard::kFramePeriodHigh, rate));
   }
 
   // 31 (the new setting stored): the reduced mode's readout code (and in
@@ -108,6 +112,7 @@ class IoDesignCamera : public IoBoard7425Camera {
     RowList<kModeListRows> list(Sen(sensor::kReadoutCode, Code()));
     for (uint8_t i = 0; i < d_.modeRowCount; ++i) {
       const ModeRow& m = d_.modeRows[i];
+      if (mode == 0 && m.reducedOnly) continue;
       list.Add(Sen(m.reg, mode == 2 && m.smallest >= 0 ? static_cast<uint8_t>(m.smallest) : mode ? m.reduced : m.full));
     }
     list.Add(RegRow{reg::kReadoutMode, mode == 2 ? uint16_t{3} : uint16_t{mode}});

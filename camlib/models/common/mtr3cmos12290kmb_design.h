@@ -42,11 +42,13 @@ constexpr uint16_t kWindowLeft = 0x0320, kWindowTop = 0x0322, kWindowWidth = 0x0
 
 // A readout mode's sensor row after the readout code: its value at full
 // resolution and in the reduced modes (in the 4 x 4 mode `smallest` where
-// it has a value of its own).
+// it has a value of its own); a row the reduced modes alone take is not
+// sent at full resolution.
 struct ModeRow {
   uint16_t reg;
   uint8_t full, reduced;
   int16_t smallest = -1;
+  bool reducedOnly = false;
 };
 
 // The readout codes: full resolution, the reduced modes binning and
@@ -184,7 +186,27 @@ struct IoDesignDesc {
   // The words the board's colour processing reports (none: two 0xFFFF).
   const uint16_t* ispWords = nullptr;
   uint8_t ispWordCount = 0;
+  // The exposure's frame and the board's frame period follow the precise
+  // rate only up to the highest rate of the mode and window at that moment
+  // (which a mode or window change may have lowered below it).
+  bool rateUpToHighest = false;
 };
+
+// MTR3CMOS12290KPA's colour handling on `d`: the full resolution read over
+// the whole width and cropped by the board, the 2 x 2 and 4 x 4 modes
+// cropped by the board alone (the 4 x 4 mode's window twice the output, its
+// left past 2, the sensor's crop off by two single writes, the summing 1)
+// and the board's colour processing (demosaic method 1).
+constexpr IoDesignDesc BoardCroppedColour(IoDesignDesc d) {
+  d.crop.skippedLeft[1] = 2;
+  d.smallestGate = 1;
+  d.reducedOnBoard = true;
+  d.fullWidthRead = true;
+  d.ispDemosaic = 1;
+  d.smallestBoardScale = 2;
+  d.cropOffSingly = true;
+  return d;
+}
 
 // The board of a model of the design: `sensor` at `w` x `h`, line bases at
 // 100 % by [high bit depth][reduced] on a fast link and by [reduced] on

@@ -128,12 +128,14 @@ class IoBoard7425Camera : public IoBoard74Camera {
   // The frame the precise rate asks for (at least the shortest frame);
   // the shutter `lines` of exposure before its end, or, for a longer
   // exposure, the frame stretched to it behind the shortest shutter.
-  void FrameAndShutter(uint32_t lines, uint32_t shortest) {
-    const uint64_t divisor = uint64_t{this->line_} * this->Pl().preciseRate;
-    const uint64_t rate = divisor ? board7425::kFrameClock10 / divisor : 0;
-    const uint32_t frame = static_cast<uint32_t>(std::clamp<uint64_t>(rate, this->minFrame_, 0xFFFFFFFFu));
+  void FrameAndShutter(uint32_t lines, uint32_t shortest) { FrameAndShutter(lines, shortest, this->Pl().preciseRate); }
+  // ... at `rate` (0.1 frames a second) in place of the precise rate.
+  void FrameAndShutter(uint32_t lines, uint32_t shortest, uint32_t rate) {
+    const uint64_t divisor = uint64_t{this->line_} * rate;
+    const uint64_t lines10 = divisor ? board7425::kFrameClock10 / divisor : 0;
+    const uint32_t frame = static_cast<uint32_t>(std::clamp<uint64_t>(lines10, this->minFrame_, 0xFFFFFFFFu));
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame,
-              this->Pl().preciseRate.load(), this->line_, this->LoopTicks());
+              this->Pl().preciseRate.load(), this->line_, this->LoopTicksAt(rate));
     const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(shortest, board74::kLongestFrame));
     this->shutter_ = fs.shutter;
     this->frame_ = fs.frameLength;
@@ -144,7 +146,11 @@ class IoBoard7425Camera : public IoBoard74Camera {
   // the readout (its high word at `readoutHigh`), the loop period and the
   // shutter.
   RowList<21> ExposureRows(uint32_t ticks, uint32_t offset, uint16_t readoutHigh) {
-    const uint32_t s = this->shutter_, v = this->frame_, loop = this->LoopTicks();
+    return ExposureRows(ticks, offset, readoutHigh, this->Pl().preciseRate);
+  }
+  // ... with the loop period of `rate` (0.1 frames a second).
+  RowList<21> ExposureRows(uint32_t ticks, uint32_t offset, uint16_t readoutHigh, uint32_t rate) {
+    const uint32_t s = this->shutter_, v = this->frame_, loop = this->LoopTicksAt(rate);
     const uint32_t readout = board74::Ticks(double(this->line_) * readout_ / board7425::kClockMHz);
     using board74::SensorByte;
     namespace sensor = board74::sensor;

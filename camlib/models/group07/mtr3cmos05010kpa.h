@@ -1,30 +1,19 @@
-// MTR3CMOS05010KPA: the colour 2448 x 2048 sensor of 2.74 um pixels (chip
-// 0x541A) at 74.25 MHz on MTR3CMOS12290KMB's design: full resolution, read
-// over the sensor's whole width and cropped by the board, and a 2 x 2 mode
-// the board crops; the board's colour processing, off for raw stills. Its
-// second program is known only by its length and some rows: the camera
-// runs against the simulator only. Its description is
-// common/mtr3cmos05010kpa_tables.h.
+// MTR3CMOS05010KPA's catalogue entry; its description is common/mtr3cmos05010kpa_desc.h.
 #pragma once
 
-#include "models/common/mtr3cmos05010kpa_tables.h"
+#include "models/common/mtr3cmos05010kpa_desc.h"
 #include "models/group07/model_names.h"
 
 namespace vantrel::group07::mtr3cmos05010kpa {
 
-namespace f = modelflag;
-
-inline constexpr ResolutionRow kResolutions[] = {{2448, 2048, 63, 1, 1}, {1216, 1024, 208, 2, 1}};
+using namespace mtr3cmos05010kpa_desc;
 
 // clang-format off
 inline constexpr Model kEntry =
     Model(u"MTR3CMOS05010KPA", "mtr3cmos05010kpa").Usb3(0x14B0, 0x14B1, u"MTR3CMOS05010KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
-               f::kLensPorts)
+        .Flags(kFlags)
         .Speed(9, 9).Resolutions(kResolutions).Stills(2).PixelSize(2.74f).Mosaic(kRGGB).Curve()
-        .Colour({{592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823,
-                                   -0.648191, 1.510368}})
+        .Colour(kColour)
         .MaxGain(5000).Exposure(12, 15000000, 2000)
         .Factory(IoDesignFactory<mtr3cmos05010kpa_tables::kCamera>).SimulatorOnly();
 // clang-format on

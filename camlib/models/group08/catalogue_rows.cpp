@@ -8,6 +8,8 @@
 #include "models/group08/mtr3cmos12310kpa.h"
 #include "models/group08/mtr3cmos12500kpb.h"
 #include "models/group08/mtr3cmos15620kpa.h"
+#include "models/group08/mtr3cmos20210kpc.h"
+#include "models/group08/mtr3cmos20880kpa.h"
 #include "models/group08/mtr3cmos24290kpa.h"
 #include "models/group08/mtr3ispm12000kpa.h"
 #include "models/group08/mtr3ispm12290kpa.h"
@@ -31,6 +33,8 @@ constexpr Model kModels[] = {
     mtr3ispm18150kpa::kEntry,
     mtr3ispm20220kpa::kEntry,
     mtr3cmos24290kpa::kEntry,
+    mtr3cmos20210kpc::kEntry,
+    mtr3cmos20880kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup08RowCount, "the group's rows");

@@ -10,7 +10,7 @@
 
 #include <iterator>
 
-#include "models/common/mtr3cmos05010kpa_tables.h"
+#include "models/common/mtr3cmos05010kpa_desc.h"
 #include "models/common/mtr3cmos12290kmb_desc.h"
 #include "models/group08/model_names.h"
 
@@ -37,16 +37,10 @@ inline constexpr IoDesignDesc kCamera = [] {
                      Rows(mtr3cmos05010kpa_tables::kOutputs.rows)},
                     kModeRows,
                     static_cast<uint8_t>(std::size(kModeRows))};
+  d = iodesign::BoardCroppedColour(d);
   d.codes = {0x00, 0x08, 0x08};
   d.crop.fullTop = 0x43;
-  d.crop.skippedLeft[1] = 2;
   d.crop.skippedTop[1] = 17;
-  d.smallestGate = 1;
-  d.reducedOnBoard = true;
-  d.fullWidthRead = true;
-  d.ispDemosaic = 1;
-  d.smallestBoardScale = 2;
-  d.cropOffSingly = true;
   d.ispWords = kIspWords;
   d.ispWordCount = static_cast<uint8_t>(std::size(kIspWords));
   return d;
@@ -55,13 +49,10 @@ inline constexpr IoDesignDesc kCamera = [] {
 // clang-format off
 inline constexpr Model kEntry =
     Model(u"MTR3CMOS12290KPA", "mtr3cmos12290kpa").Usb3(0x14B4, 0x14B5, u"MTR3CMOS12290KPA(USB2.0)")
-        .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp |
-               f::kTriggerSoftware | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
-               f::kLensPorts)
+        .Flags(mtr3cmos05010kpa_desc::kFlags)
         .Speed(9, 9).Resolutions(mtr3cmos12290kmb_desc::kResolutions).Stills(3).PixelSize(2.74f)
         .Mosaic(kRGGB).Curve()
-        .Colour({{592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823,
-                                   -0.648191, 1.510368}})
+        .Colour(mtr3cmos05010kpa_desc::kColour)
         .MaxGain(5000).Exposure(12, 15000000, 2000)
         .Factory(IoDesignFactory<kCamera>).SimulatorOnly();
 // clang-format on

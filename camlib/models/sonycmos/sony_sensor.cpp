@@ -157,7 +157,8 @@ uint32_t SonyExposureLines(const SonyExposure& e, uint32_t timeUs, uint8_t res, 
 
 SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool link, bool high, uint32_t windowWidth,
                         int32_t columnsLeftOut) {
-  const int column = res < sp.columns ? res : sp.columns - 1;
+  const uint32_t own = sp.columnOf.count ? sp.columnOf[res] : res;
+  const int column = own < sp.columns ? static_cast<int>(own) : sp.columns - 1;
   const bool listed = level < sp.bySpeed.count;
   const SpeedLines& t = listed ? sp.bySpeed[level] : sp.other;
   uint32_t line = link ? (high ? t.linkHigh : t.link)[column] : (high ? t.noLinkHigh : t.noLink)[column];

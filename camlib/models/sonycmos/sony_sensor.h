@@ -244,6 +244,9 @@ struct SonySpeed {
   ByIndex<SpeedLines> least;
   ByIndex<uint32_t> perLine;
   double bandwidthScale = 0;
+  // The column each resolution reads (resolutions beyond it the last; none:
+  // the resolution's own), where resolutions share lengths.
+  ByIndex<uint8_t> columnOf;
 };
 
 // The window's normalisation.
