@@ -92,6 +92,7 @@
 #include "models/group07/mtr3cmos46370kma.h"
 #include "models/group08/mtr3cmos12310kpa.h"
 #include "models/group08/mtr3cmos15620kpa.h"
+#include "models/group09/itcmos01760kpa.h"
 
 namespace vsim {
 namespace {
@@ -2123,6 +2124,12 @@ constexpr ModelProfile kProfiles[] = {
     // (units of 8)/0xA400, 4 bytes after each frame, the thermometer's copy as above.
     SonyProfile<vantrel::group06::mtr3cmos01580kma::kSensor, vantrel::group06::mtr3cmos01580kma::kEntry>()
         .Crop(0xA200, 0xA400, 8).Preset({0x321E, 0x321F}, {0xA0, 0x02}),
+    // ITCMOS01760KPA: chip 0x432A in board register 0xFF00, the version byte 56 and word 0x0102, the
+    // colour 1600 x 1100 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
+    // 4)/0x0900, 68-byte trailer, I/O ticks at 50 MHz, RGB888 while 0x1F01 = 1; its pause holds the frames.
+    SonyBoard(0x1483, 0x1484).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::group09::itcmos01760kpa::kBoard.clockMHz).RgbAt(0x1F01).PauseHoldsFrames(),
 };
 // clang-format on
 
