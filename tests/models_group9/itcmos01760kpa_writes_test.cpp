@@ -238,7 +238,8 @@ const bool kAdded = AddCases({
     // slot count (289 for the full frame), the thermometer latched by
     // 0x0788 = 0x31, 0x30 (raw 810 = 0x32A is (246.312 - 246.24) x 10 -> 0),
     // capabilities 0x30000043 with 0x20000 from the version byte 56,
-    // frame-rate bounds (740,371,000 / (1176 x 640) = 983; in trigger mode
+    // frame-rate bounds (740,371,000 / (1172 x 640) = 987 before any
+    // bandwidth change, (1100 + 76) x 640: 983 after one; in trigger mode
     // 10,000,000 / (1200 x 640 / 74.0371 + 1) = 963; the slowest 1, and 0
     // in trigger mode).
     {kSuite,
@@ -253,7 +254,8 @@ const bool kAdded = AddCases({
          {SetRegister(0x128A, 0x2A), SetRegister(0x128B, 0x03), Temperature(0)},
          {S(0x0788, 0x31), S(0x0788, 0x30)}},
         {"caps", {Caps(0x30020043)}, {}},
-        {"fastest", {MaxFrameRate(983)}, {}},
+        {"fastest", {MaxFrameRate(987)}, {}},
+        {"fastest after the bandwidth", {Bandwidth(100, 0), MaxFrameRate(983)}, {}, Match::Leading},
         {"slowest", {MinFrameRate(1)}, {}},
         {"fastest triggered", {TriggerModeStored(1), MaxFrameRate(963)}, {}},
         {"slowest triggered", {TriggerModeStored(1), MinFrameRate(0)}, {}}}}}},

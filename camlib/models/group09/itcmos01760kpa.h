@@ -18,9 +18,11 @@ inline constexpr RegRow kMain[] = {Page(4, 0x00, 0x05), Unknown(162), Page(0x13,
 
 inline constexpr IoBoard74Desc kBoard = [] {
   IoBoard74Desc d = Sensor1760Board(0x432A, 100, kMain, static_cast<uint16_t>(std::size(kMain)));
+  d.sensor.open.boardVersionAfter = true;
   d.rgbDemosaic = 1;
   d.capsFromBoard = true;
   d.applyAsAsked = true;
+  d.firstMinFrame = 1172;
   return d;
 }();
 
