@@ -92,6 +92,7 @@
 #include "models/group07/mtr3cmos46370kma.h"
 #include "models/group08/mtr3cmos12310kpa.h"
 #include "models/group08/mtr3cmos15620kpa.h"
+#include "models/group09/itcmos01740kpa.h"
 #include "models/group09/itcmos01760kpa.h"
 
 namespace vsim {
@@ -2130,6 +2131,13 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1483, 0x1484).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::group09::itcmos01760kpa::kBoard.clockMHz).RgbAt(0x1F01).PauseHoldsFrames(),
+    // ITCMOS01740KPA: as ITCMOS01760KPA with chip 0x425A and a 1584 x 1100 sensor, the version word
+    // 0x0103 in 0xFE00, from which on the trailer counts 110 MHz ticks (100 MHz before it).
+    SonyBoard(0x150D, 0x150E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Versions(56, 0x0103).VersionWord(0xFE00, 0x0103)
+        .Sensor(1584, 1100, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::group09::itcmos01740kpa::kSensor.board.clockMHz).RgbAt(0x1F01).PauseHoldsFrames()
+        .Ticks(110000, 0x0103, 100000),
 };
 // clang-format on
 
