@@ -116,7 +116,10 @@ const bool kAdded = AddCases({
        kStarted,
        {{"2 ms", {ExpoTime(2000)}, kExposure2ms},
         {"10 ms", {ExpoTime(10000)}, Join<Row>({Exposure(24, 1180, 0x7A026, 0x7EA02, 0x7C8F8), Strobes(12100, 0)})},
-        {"20 ms", {ExpoTime(20000)}, Join<Row>({Exposure(12, 2325, 0xF4146, 0x7EA02, 0x7C8F8), Strobes(6900, 0)})}}}}},
+        {"20 ms", {ExpoTime(20000)}, Join<Row>({Exposure(12, 2325, 0xF4146, 0x7EA02, 0x7C8F8), Strobes(6900, 0)})},
+        // A failed delay still lets the width go; the width's result is the
+        // exposure's.
+        {"failed delay", {FailWrites(0xEC1C, 1), ExpoTime(2000)}, {B(0xEC20, 0), B(0xEC21, 0)}, Match::Ending}}}}},
     // Code = trunc(200 x log10(g / 100)): 200 % is 60, 5000 % is 339
     // (0x0714 = 0x53, 0x0715 = 1); the sequencer takes the code + 1.
     {kSuite,

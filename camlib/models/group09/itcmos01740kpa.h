@@ -53,6 +53,7 @@ inline constexpr Sensor1760Desc kSensor = [] {
   d.sensor.open.boardVersionAfter = true;
   d.triggerCode = 0x61;
   d.capsFromBoard = true;
+  d.widthAfterFailedDelay = true;
   d.applyAsAsked = true;
   d.firstMinFrame = 1172;
   d.rgbDemosaic = 1;

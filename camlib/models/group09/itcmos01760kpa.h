@@ -21,6 +21,7 @@ inline constexpr IoBoard74Desc kBoard = [] {
   d.sensor.open.boardVersionAfter = true;
   d.rgbDemosaic = 1;
   d.capsFromBoard = true;
+  d.widthAfterFailedDelay = true;
   d.applyAsAsked = true;
   d.firstMinFrame = 1172;
   return d;
