@@ -35,7 +35,37 @@ Rows Line(uint16_t hmax) {
           B(0x8000, hmax),        B(0x1E00, 9000)};
 }
 
-using lists::Window;
+// The sensor's window list of modes 0 to 5: columns from a to b (counted
+// from the right edge), the first row c, the rows left out d, the row
+// constant k, the row ends e and f; then the board's w / 4, h and set-up.
+struct WindowValues {
+  uint32_t a, b, c, d, k, e, f;
+  uint16_t w, h, setUp0, setUp1;
+};
+Rows Window(const WindowValues& v) {
+  return {S(0x3034, 0),
+          S(0x3035, 1),
+          S(0x3036, v.a & 0xFF),
+          S(0x3037, v.a >> 8 & 0x3F),
+          S(0x3038, v.b & 0xFF),
+          S(0x3039, v.b >> 8 & 0x3F),
+          S(0x30DD, 1),
+          S(0x30E0, v.c & 0xFF),
+          S(0x30E1, v.c >> 8),
+          S(0x30DE, v.d & 0xFF),
+          S(0x30DF, v.d >> 8 & 0x3F),
+          S(0x30E2, 0),
+          S(0x312F, v.k),
+          S(0x3130, v.e & 0xFF),
+          S(0x3131, v.e >> 8 & 0x1F),
+          S(0x3132, v.f & 0xFF),
+          S(0x3133, v.f >> 8 & 0x1F),
+          L(),
+          B(0xA200, v.w / 4),
+          B(0xA400, v.h),
+          B(0xA600, v.setUp0),
+          B(0xA800, v.setUp1)};
+}
 // The board's crop of modes 6 and 7: w / 4, h, and its set-up pair.
 Rows Crop(uint16_t w, uint16_t h, uint16_t a, uint16_t b) {
   return {B(0xA200, w / 4), B(0xA400, h), B(0xA600, a), B(0xA800, b)};
