@@ -2072,6 +2072,11 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x1312, 0x1313).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group08::mtr3cmos31360kpa::kChipId)
         .Versions(56, 0).VersionWord(0xFEFF, 0x0200).Sensor(5600, 5600, false, 12).WideSamplesAt(0x0200)
         .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E),
+    // Its second board: the same, read as 5568 x 5568, version word 0x0607 (the board's sharpening and
+    // denoise from 0x0600).
+    ModelProfile(0x1324, 0x1325).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group08::mtr3cmos31360kpa::kChipId)
+        .Versions(56, 0).VersionWord(0xFEFF, 0x0607).Sensor(5568, 5568, false, 12).WideSamplesAt(0x0200)
+        .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E),
     // ATR3CMOS07040KMC and ATR3CMOS07040KPB: chip 0x428A in board register 0xFF00, the cooled 3200 x 2200
     // sensor behind the bridge (1584 x 1100 binned, cropped by the board), bulk records to the board,
     // crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.

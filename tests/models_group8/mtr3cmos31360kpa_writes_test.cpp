@@ -13,7 +13,6 @@ using namespace square5600;
 
 constexpr uint16_t kUsb3 = 0x1312, kUsb2 = 0x1313;
 const char kSuite[] = "Mtr3cmos31360kpaWrites";
-constexpr Reader kReader = Reader::SonyLists;
 constexpr uint16_t kLineDone = 6000;
 
 // The full readout's whole window 5600 x 5600: columns from 0 + 1384 to
@@ -39,25 +38,7 @@ const Rows kQuarterWindow =
 
 Rows Start(uint16_t mode, const Rows& list, const Rows& window) { return StartRows(mode, list, window, Isp(4, 1)); }
 
-Camera On(uint16_t product, std::vector<Step> setup, std::vector<Check> checks, Reader reader = kReader) {
-  return {product, std::move(setup), std::move(checks), reader};
-}
-Camera StartCamera(int64_t res, Rows rows) {
-  return On(kUsb3, {Open(), Size(res)}, {{"start-up", {cases::Start(res)}, std::move(rows), Match::FromFirst}});
-}
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
-std::vector<Step> StartedAs(int64_t res, int64_t format) {
-  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), cases::Start(res)};
-}
-// A speed level's line at a mode and depth: its list and 0x1E00, then the
-// gain again.
-Camera SpeedAt(uint16_t product, int64_t res, int64_t format, int64_t level, uint16_t hmax) {
-  return On(product, StartedAs(res, format), {{"speed", {SetSpeed(level)}, Line(hmax, kLineDone), Match::Within}});
-}
-Camera WindowAt(int64_t res, std::initializer_list<int64_t> rect, Rows rows) {
-  const int64_t* r = rect.begin();
-  return On(kUsb3, Started(res), {{"window", {WriteRoi(r[0], r[1], r[2], r[3])}, std::move(rows), Match::Within}});
-}
 Camera GainAt(uint16_t product, std::vector<Step> setup, std::vector<Check> checks) {
   return On(product, std::move(setup), std::move(checks));
 }
@@ -65,8 +46,9 @@ Camera GainAt(uint16_t product, std::vector<Step> setup, std::vector<Check> chec
 const bool kAdded = AddCases({
     {kSuite,
      "StartUp",
-     {StartCamera(0, Start(0, kFullList, kFullWindow)), StartCamera(1, Start(1, kReducedList, kHalfWindow)),
-      StartCamera(2, Start(2, kReducedList, kQuarterWindow))}},
+     {StartCamera(kUsb3, 0, Start(0, kFullList, kFullWindow)),
+      StartCamera(kUsb3, 1, Start(1, kReducedList, kHalfWindow)),
+      StartCamera(kUsb3, 2, Start(2, kReducedList, kQuarterWindow))}},
     {kSuite,
      "Exposure",
      {On(kUsb3, Started(),
@@ -117,20 +99,20 @@ const bool kAdded = AddCases({
     {kSuite,
      "Speed",
      {
-         SpeedAt(kUsb3, 0, k8, 0, 4000),
-         SpeedAt(kUsb3, 0, k12, 0, 8000),
-         SpeedAt(kUsb3, 0, k12, 1, 4680),
-         SpeedAt(kUsb3, 1, k8, 1, 1596),
-         SpeedAt(kUsb3, 1, k12, 2, 2400),
+         SpeedAt(kUsb3, 0, k8, 0, 4000, kLineDone),
+         SpeedAt(kUsb3, 0, k12, 0, 8000, kLineDone),
+         SpeedAt(kUsb3, 0, k12, 1, 4680, kLineDone),
+         SpeedAt(kUsb3, 1, k8, 1, 1596, kLineDone),
+         SpeedAt(kUsb3, 1, k12, 2, 2400, kLineDone),
          // The quarter readout's line is the same at either depth.
-         SpeedAt(kUsb3, 2, k12, 0, 2400),
-         SpeedAt(kUsb3, 2, k8, 3, 736),
-         SpeedAt(kUsb2, 0, k8, 0, 40000),
-         SpeedAt(kUsb2, 0, k12, 0, 60000),
-         SpeedAt(kUsb2, 1, k12, 1, 31920),
-         SpeedAt(kUsb2, 2, k12, 2, 12000),
-         SpeedAt(kUsb2, 2, k8, 1, 15960),
-         SpeedAt(kUsb2, 1, k12, 5, 736),
+         SpeedAt(kUsb3, 2, k12, 0, 2400, kLineDone),
+         SpeedAt(kUsb3, 2, k8, 3, 736, kLineDone),
+         SpeedAt(kUsb2, 0, k8, 0, 40000, kLineDone),
+         SpeedAt(kUsb2, 0, k12, 0, 60000, kLineDone),
+         SpeedAt(kUsb2, 1, k12, 1, 31920, kLineDone),
+         SpeedAt(kUsb2, 2, k12, 2, 12000, kLineDone),
+         SpeedAt(kUsb2, 2, k8, 1, 15960, kLineDone),
+         SpeedAt(kUsb2, 1, k12, 5, 736, kLineDone),
      }},
     {kSuite,
      "HighBitDepth",
@@ -150,19 +132,19 @@ const bool kAdded = AddCases({
          // 1200 x 800 ending 4352 columns before the right edge, at row 100:
          // columns from 4352 + 1384 to 4352 + 1200 + 1472, first row 100 / 8,
          // (5600 - 800) / 8 out; 2 packets and 22, 3 a row; 462 lines of 900.
-         WindowAt(0, {48, 100, 1248, 900},
+         WindowAt(kUsb3, 0, {48, 100, 1248, 900},
                   Join<Row>({Window({5736, 7024, 12, 600, 0x20, 848, 816, 1200, 800, 15, 3}), Packets(0x1602, 2400),
                              Line(1170, kLineDone), FullUnity(), Exposure(438, 900)})),
          // Half resolution, the right edge the width's: column offset 0;
          // (2800 - 400) / 4 out; 450 lines past 200 + 100 - 8: VMAX 458.
-         WindowAt(1, {0, 0, 2800, 400},
+         WindowAt(kUsb3, 1, {0, 0, 2800, 400},
                   Join<Row>({Window({692, 3580, 1, 600, 0x08, 454, 446, 2800, 400, 5, 8}), Packets(0x1E05, 2400),
                              Line(1200, kLineDone), ReducedUnity(), Exposure(8, 458)})),
          // Quarter resolution, 480 x 256 ending 896 columns before the edge at
          // row 8: columns 2 x 896 + 692 to 2 x 1376 + 780, first row 8 / 2 +
          // 1, (1400 - 256) / 2 out, row ends 512 + 54 and 512 + 46; a row short
          // of a packet (60 in 64ths), 1 a row.
-         WindowAt(2, {24, 8, 504, 264},
+         WindowAt(kUsb3, 2, {24, 8, 504, 264},
                   Join<Row>({Window({2484, 3532, 5, 572, 0x08, 566, 558, 480, 256, 1, 4}), Packets(0x3C00, 256),
                              Line(1200, kLineDone), ReducedUnity(), Exposure(8, 458)})),
      }},

@@ -85,4 +85,26 @@ inline Rows Isp(uint16_t bayer, uint16_t demosaic) {
   return {B(0xF200, 1), B(0xFA00, 1), B(0xF400, bayer), B(0xF600, demosaic)};
 }
 
+// The cameras' checks read Sony I2C lists and the board's own writes.
+constexpr Reader kReader = Reader::SonyLists;
+inline Camera On(uint16_t product, std::vector<Step> setup, std::vector<Check> checks, Reader reader = kReader) {
+  return {product, std::move(setup), std::move(checks), reader};
+}
+inline Camera StartCamera(uint16_t product, int64_t res, Rows rows) {
+  return On(product, {Open(), Size(res)}, {{"start-up", {Start(res)}, std::move(rows), Match::FromFirst}});
+}
+inline std::vector<Step> StartedAs(int64_t res, int64_t format) {
+  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)};
+}
+// A speed level's line at a mode and depth: its list and 0x1E00 = `done`,
+// then the gain again.
+inline Camera SpeedAt(uint16_t product, int64_t res, int64_t format, int64_t level, uint16_t hmax, uint16_t done) {
+  return On(product, StartedAs(res, format), {{"speed", {SetSpeed(level)}, Line(hmax, done), Match::Within}});
+}
+// A window on a camera started at `res`: the writes from its first row on.
+inline Camera WindowAt(uint16_t product, int64_t res, std::initializer_list<int64_t> rect, Rows rows) {
+  const int64_t* r = rect.begin();
+  return On(product, Started(res), {{"window", {WriteRoi(r[0], r[1], r[2], r[3])}, std::move(rows), Match::Within}});
+}
+
 }  // namespace vantrel::test::cases::square5600

@@ -18,6 +18,7 @@
 #include "models/common/sensor_5600_desc.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
+#include "models/common/sony_filters.h"
 #include "models/common/staged_gain_294a.h"
 #include "models/sonycmos/sony_board.h"
 #include "usb/impl_usb.h"
@@ -136,6 +137,17 @@ class Sensor5600Camera : public SonyBoard<Sensor5600Camera> {
   HRESULT SetRealtime(bool on) override {  // 50
     realtime_ = on;
     return bWriteReg(kRealtime, on ? 1 : 0);
+  }
+
+  // The second board's filters; the first has none.
+  HRESULT SetSharpen(int32_t value) override {  // 55
+    if (!d_.filters) return SonyBoardBase::SetSharpen(value);
+    return SendSonySharpen(*this, sonyfilters::kThirdSharpen, value);
+  }
+
+  HRESULT SetDenoise(int32_t value) override {  // 56
+    if (!d_.filters) return SonyBoardBase::SetDenoise(value);
+    return SendSonyDenoise(*this, sonyfilters::kDenoise, value);
   }
 
   // The window's columns count from the right edge.
