@@ -64,7 +64,8 @@ const bool kAdded = AddCases({
          {{"on",
            {HighBitDepth(1)},
            Join<Row>(
-               {{B(0x0200, 1)}, Packets(0x380A, 61248), Line(2340, kLineDone), FullUnity(), Exposure(5437, 5668)})}})}},
+               {{B(0x0200, 1)}, Packets(0x380A, 61248), Line(2340, kLineDone), FullUnity(), Exposure(5437, 5668)})},
+          PacketsCarryWindow()})}},
     {kSuite,
      "Window",
      {

@@ -121,11 +121,9 @@ const bool kAdded = AddCases({
      {On(kUsb3, StartedAs(0, k12),
          {{"on",
            {HighBitDepth(1)},
-           Join<Row>({{B(0x0200, 1)},
-                      Packets(0x3815, 123200),
-                      Line(2340, kLineDone),
-                      FullUnity(),
-                      Exposure(5469, 5700)})}})}},
+           Join<Row>(
+               {{B(0x0200, 1)}, Packets(0x3815, 123200), Line(2340, kLineDone), FullUnity(), Exposure(5469, 5700)})},
+          PacketsCarryWindow()})}},
     {kSuite,
      "Window",
      {
@@ -148,6 +146,15 @@ const bool kAdded = AddCases({
                   Join<Row>({Window({2484, 3532, 5, 572, 0x08, 566, 558, 480, 256, 1, 4}), Packets(0x3C00, 256),
                              Line(1200, kLineDone), ReducedUnity(), Exposure(8, 458)})),
      }},
+    {kSuite,
+     "LostLayout",
+     // The simulated board checks the row packets against its crop: a
+     // window whose layout write never reaches it leaves the rows misframed.
+     {On(kUsb3, Started(2),
+         {{"layout lost",
+           {FailWrites(0x5A00, 1), WriteRoi(24, 8, 504, 264), Returns(0, PacketsCarry())},
+           {B(0x5A00, 0)},
+           Match::Last}})}},
     {kSuite,
      "Still",
      // The master stopped, then the whole start of the still's mode; back

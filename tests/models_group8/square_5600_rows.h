@@ -90,8 +90,11 @@ constexpr Reader kReader = Reader::SonyLists;
 inline Camera On(uint16_t product, std::vector<Step> setup, std::vector<Check> checks, Reader reader = kReader) {
   return {product, std::move(setup), std::move(checks), reader};
 }
+// The board's row packets carry the window it crops (a query: no writes).
+inline Check PacketsCarryWindow() { return {"packets", {PacketsCarry()}, {}}; }
 inline Camera StartCamera(uint16_t product, int64_t res, Rows rows) {
-  return On(product, {Open(), Size(res)}, {{"start-up", {Start(res)}, std::move(rows), Match::FromFirst}});
+  return On(product, {Open(), Size(res)},
+            {{"start-up", {Start(res)}, std::move(rows), Match::FromFirst}, PacketsCarryWindow()});
 }
 inline std::vector<Step> StartedAs(int64_t res, int64_t format) {
   return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)};
@@ -104,7 +107,8 @@ inline Camera SpeedAt(uint16_t product, int64_t res, int64_t format, int64_t lev
 // A window on a camera started at `res`: the writes from its first row on.
 inline Camera WindowAt(uint16_t product, int64_t res, std::initializer_list<int64_t> rect, Rows rows) {
   const int64_t* r = rect.begin();
-  return On(product, Started(res), {{"window", {WriteRoi(r[0], r[1], r[2], r[3])}, std::move(rows), Match::Within}});
+  return On(product, Started(res),
+            {{"window", {WriteRoi(r[0], r[1], r[2], r[3])}, std::move(rows), Match::Within}, PacketsCarryWindow()});
 }
 
 }  // namespace vantrel::test::cases::square5600
