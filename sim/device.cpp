@@ -124,6 +124,21 @@ VsimConfig FrameGeometry(const Device& d) {
   return c;
 }
 
+int PacketsCarryWindow(const Device& d, const VsimConfig& frame) {
+  const VsimConfig& c = d.config;
+  if (!c.rowPacketRegister || !c.rowPacketPixels) return -1;
+  const uint32_t pixels = frame.bytesPerPixel == 2 ? c.rowPacketPixels / 2u : c.rowPacketPixels;
+  const uint16_t layout = d.registers[c.rowPacketRegister];
+  const uint32_t whole = layout & 0xFFu, rest = (layout >> 8) & 0x3Fu;
+  const uint32_t sixtyFourth = pixels / 64u;
+  const uint32_t covered = whole * pixels + rest * sixtyFourth;
+  const uint32_t perRow = whole + (rest ? 1u : 0u);
+  const uint32_t count = uint32_t{d.registers[(c.rowPacketRegister + 0x200) & 0xFFFF]} |
+                         uint32_t{d.registers[(c.rowPacketRegister + 0x400) & 0xFFFF]} << 16;
+  const bool width = covered <= frame.width && frame.width < covered + (sixtyFourth ? sixtyFourth : 1u);
+  return width && count == perRow * frame.height ? 1 : 0;
+}
+
 namespace {
 
 // A value the model wrote to `bytes` 8-bit registers from `reg` on, low

@@ -124,6 +124,7 @@ struct Device {
   uint32_t sent = 0;
   uint32_t frameNumber = 0;
   uint32_t unprocessedFrames = 0;   // frames sent while the board's colour processing was off
+  uint32_t misframedFrames = 0;     // frames sent while the board's row packets did not carry the window
   uint64_t nextFrameUs = 0;         // paced frames: when the next one may leave (simulator clock)
   bool pacing = false;              // the worker holds the next frame back until nextFrameUs
   uint64_t frameDueUs = 0;          // paced frames: when the frame about to leave was due
@@ -212,6 +213,9 @@ void MaskRegions(const Device& d, const VsimConfig& frame, uint8_t* samples, uin
 // The frame size in force: the configured window, or the board's crop once
 // the model has written it (lock held).
 VsimConfig FrameGeometry(const Device& d);
+// Whether the board's row packets carry the window of `frame`: 1 they do,
+// 0 they do not, -1 the board has none (lock held).
+int PacketsCarryWindow(const Device& d, const VsimConfig& frame);
 // How long the sensor takes for one frame as the model programmed it, in
 // microseconds; 0 when the frames are not paced (lock held).
 uint64_t FrameTimeUs(const Device& d);

@@ -92,6 +92,7 @@
 #include "models/group07/mtr3cmos46370kma.h"
 #include "models/group08/mtr3cmos12310kpa.h"
 #include "models/group08/mtr3cmos15620kpa.h"
+#include "models/group08/mtr3cmos31360kpa.h"
 #include "models/group09/itcmos01740kpa.h"
 #include "models/group09/itcmos01760kpa.h"
 
@@ -577,6 +578,14 @@ class ModelProfile {
   constexpr ModelProfile ThousandsPair(uint16_t reg) const {
     return With([&](VsimConfig& c) { c.thousandsPairRegister = reg; });
   }
+  // Rows sent in packets of `pixels` 8-bit samples laid out in `reg`, the
+  // frame's count 0x200 and 0x400 above it.
+  constexpr ModelProfile RowPackets(uint16_t reg, uint16_t pixels) const {
+    return With([&](VsimConfig& c) {
+      c.rowPacketRegister = reg;
+      c.rowPacketPixels = pixels;
+    });
+  }
   // The sensor controller's 32-bit registers behind the board window from `window` on.
   constexpr ModelProfile Controller(uint16_t window) const {
     return With([&](VsimConfig& c) { c.controllerWindow = window; });
@@ -853,6 +862,8 @@ class ModelProfile {
     out->tickKHz = c.tickKHz;
     out->tickFromVersion = c.tickFromVersion;
     out->tickBelowKHz = c.tickBelowKHz;
+    out->rowPacketRegister = c.rowPacketRegister;
+    out->rowPacketPixels = c.rowPacketPixels;
     out->product = product;
     out->vendor = vendor;
   }
@@ -2109,6 +2120,21 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x1314, 0x1315).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group07::mtr3cmos07840kpa::kChipId)
         .Versions(56, 0).VersionWord(0xFEFF, 0x0200).Sensor(2800, 2800, false, 14).WideSamplesAt(0x0200)
         .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E),
+    // MTR3CMOS31360KPA: chip 0x294A in board register 0xFFFF, feature byte 56, version word 0x0200 in
+    // 0xFEFF, the colour 5600 x 5600 12-bit sensor's lists by request 0xDB, the crop at 0xA200 (units
+    // of 4)/0xA400, 68-byte trailer; lines of 54 MHz in the sensor (0x3084, the frame from 0x30A9, in
+    // thousands of lines while 0x300E/0x300F hold the long-exposure count 999); rows in packets of 512
+    // pixels laid out in 0x5A00.
+    ModelProfile(0x1312, 0x1313).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group08::mtr3cmos31360kpa::kChipId)
+        .Versions(56, 0).VersionWord(0xFEFF, 0x0200).Sensor(5600, 5600, false, 12).WideSamplesAt(0x0200)
+        .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E)
+        .RowPackets(0x5A00, 512),
+    // Its second board: the same, read as 5568 x 5568, version word 0x0607 (the board's sharpening and
+    // denoise from 0x0600), rows in packets of 1024 pixels.
+    ModelProfile(0x1324, 0x1325).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group08::mtr3cmos31360kpa::kChipId)
+        .Versions(56, 0).VersionWord(0xFEFF, 0x0607).Sensor(5568, 5568, false, 12).WideSamplesAt(0x0200)
+        .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E)
+        .RowPackets(0x5A00, 1024),
     // ATR3CMOS07040KMC and ATR3CMOS07040KPB: chip 0x428A in board register 0xFF00, the cooled 3200 x 2200
     // sensor behind the bridge (1584 x 1100 binned, cropped by the board), bulk records to the board,
     // crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.

@@ -161,6 +161,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
     if (d.gateFrames != Device::kGateOpen && d.gateFrames) --d.gateFrames;
     const VsimConfig geometry = FrameGeometry(d);
     if (d.config.ispRegister && !d.registers[d.config.ispRegister]) ++d.unprocessedFrames;
+    if (PacketsCarryWindow(d, geometry) == 0) ++d.misframedFrames;
     if (d.config.halfRowStream) {
       HalfRowBegin(d, geometry, d.frameNumber++);
     } else {

@@ -207,6 +207,20 @@ uint32_t vsim_unprocessed_frames(int id) {
   return d->unprocessedFrames;
 }
 
+int vsim_packets_carry_window(int id) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return -1;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  return vsim::PacketsCarryWindow(*d, vsim::FrameGeometry(*d));
+}
+
+uint32_t vsim_misframed_frames(int id) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  return d->misframedFrames;
+}
+
 int vsim_render_frame(int id, uint32_t number, void* buffer, uint32_t length) {
   Device* d = vsim::FindDevice(id);
   if (!d || !buffer) return 0;

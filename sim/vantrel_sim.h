@@ -479,6 +479,18 @@ typedef struct VsimConfig {
   uint32_t tickKHz;
   uint16_t tickFromVersion;
   uint32_t tickBelowKHz;
+  /* Boards that send each row of the window in packets of rowPacketPixels
+     pixels at 8-bit samples (half as many at two bytes a sample;
+     rowPacketRegister 0 = no packets): rowPacketRegister holds a row's
+     whole packets in its low byte and the rest in 64ths of a packet in its
+     high byte, the registers 0x200 and 0x400 above it the frame's packets
+     (low and high word). The layout carries the window when its packets'
+     pixels come to the window's width within a 64th of a packet and the
+     frame's count is the packets of a row times its rows
+     (vsim_packets_carry_window); a frame that leaves while it does not is
+     counted by vsim_misframed_frames. */
+  uint16_t rowPacketRegister;
+  uint16_t rowPacketPixels;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
@@ -672,6 +684,12 @@ VSIM_API uint32_t vsim_pcie_flushes(int id);
 /* Board commands received (28 bytes each), in order: copies up to max,
  * returns how many exist. */
 VSIM_API uint32_t vsim_pcie_commands(int id, uint8_t (*out)[28], uint32_t max);
+
+/* Whether the board's row packets (rowPacketRegister) carry the current
+ * window: 1 they do, 0 they do not, -1 the board has none. */
+VSIM_API int vsim_packets_carry_window(int id);
+/* The frames that left while the row packets did not carry the window. */
+VSIM_API uint32_t vsim_misframed_frames(int id);
 
 #ifdef __cplusplus
 }

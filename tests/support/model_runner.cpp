@@ -230,6 +230,8 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return dev.SetMotorPos(u32(s.a), i32(s.b));
     case Op::BoardPaused:
       return vsim_board_paused(cam.id);
+    case Op::PacketsCarry:
+      return vsim_packets_carry_window(cam.id);
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

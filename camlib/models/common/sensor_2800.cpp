@@ -117,12 +117,7 @@ class Sensor2800Camera : public SonyBoard<Sensor2800Camera> {
   }
 
   // The window's columns count from the right edge.
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(static_cast<int32_t>(RowWidth()) - r.right), static_cast<uint16_t>(r.top));
-    return S_OK;
-  }
+  HRESULT WriteRoi(const RECT* rect) override { return WriteRoiFromRight(rect); }  // 156
 
   HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194, after the pipeline's first step
 

@@ -176,6 +176,10 @@ Packets PacketsOf(uint16_t width, bool highBitDepth, bool packets1024) {
 }
 
 Window WindowOf(const WindowForm& form, uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  return WindowOf(form, 1, w, h, x, y);
+}
+
+Window WindowOf(const WindowForm& form, uint8_t times, uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
   Window win;
   win.board[0] = static_cast<uint16_t>(w / form.widthDiv);
   win.board[1] = h;
@@ -187,10 +191,10 @@ Window WindowOf(const WindowForm& form, uint16_t w, uint16_t h, uint16_t x, uint
     return win;
   }
   win.board[2] = form.setupH, win.board[3] = form.setupV;
-  const uint32_t a = uint32_t{x} + form.a0, b = uint32_t{x} + w + form.b0;
+  const uint32_t a = uint32_t{times} * x + form.a0, b = uint32_t{times} * (uint32_t{x} + w) + form.b0;
   const uint32_t c = y / form.rowDiv + form.rowPlus;
   const uint32_t d = static_cast<uint32_t>((int32_t{form.full} - h) / form.rowDiv);
-  const uint32_t e = uint32_t{h} + form.e0, f = uint32_t{h} + form.f0;
+  const uint32_t e = uint32_t{times} * h + form.e0, f = uint32_t{times} * h + form.f0;
   const uint32_t values[][2] = {{0x3034, 0},
                                 {0x3035, 1},
                                 {0x3036, a & 0xFF},

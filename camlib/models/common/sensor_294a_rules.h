@@ -129,6 +129,9 @@ struct Window {
   uint32_t packetWidth = 0, packetHeight = 0;
 };
 Window WindowOf(const WindowForm& form, uint16_t w, uint16_t h, uint16_t x, uint16_t y);
+// The same in a readout whose sensor columns and row ends count `times` the
+// window's (the first row and the rows left out as the form counts them).
+Window WindowOf(const WindowForm& form, uint8_t times, uint16_t w, uint16_t h, uint16_t x, uint16_t y);
 
 // A rectangle aligned for resolution `res` of a `width` x `height` row:
 // rows to 4, columns to 24 in resolutions 0 and 1 (to 8 otherwise, where

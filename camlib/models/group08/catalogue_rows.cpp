@@ -11,6 +11,8 @@
 #include "models/group08/mtr3cmos20210kpc.h"
 #include "models/group08/mtr3cmos20880kpa.h"
 #include "models/group08/mtr3cmos24290kpa.h"
+#include "models/group08/mtr3cmos31360kpa.h"
+#include "models/group08/mtr3cmos31360kpa_r2.h"
 #include "models/group08/mtr3ispm12000kpa.h"
 #include "models/group08/mtr3ispm12290kpa.h"
 #include "models/group08/mtr3ispm18150kpa.h"
@@ -35,6 +37,8 @@ constexpr Model kModels[] = {
     mtr3cmos24290kpa::kEntry,
     mtr3cmos20210kpc::kEntry,
     mtr3cmos20880kpa::kEntry,
+    mtr3cmos31360kpa::kEntry,
+    mtr3cmos31360kpar2::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup08RowCount, "the group's rows");

@@ -40,6 +40,13 @@ HRESULT SonyBoardBase::WriteRoi(const RECT* rect) {  // 156
   return S_OK;
 }
 
+HRESULT SonyBoardBase::WriteRoiFromRight(const RECT* rect) {
+  const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
+  SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+            static_cast<uint16_t>(static_cast<int32_t>(RowWidth()) - r.right), static_cast<uint16_t>(r.top));
+  return S_OK;
+}
+
 HRESULT SonyBoardBase::Run(const RegProgram& p) {
   return RunProgramWith(p, [this](ProgramTarget target, uint16_t reg, uint16_t value) {
     return target == ProgramTarget::kBoard ? bWriteReg(reg, value) : bWriteSonyI2C(reg, value);

@@ -42,6 +42,9 @@ class SonyBoardBase : public CSonyCmos {
   // 156: the rectangle (all zero: the resolution's whole frame) to the
   // model's window writer.
   HRESULT WriteRoi(const RECT* rect) override;
+  // The same for the sensors whose window counts its columns from the
+  // image's right edge: the offset is the row's width - right.
+  HRESULT WriteRoiFromRight(const RECT* rect);
 
   // The stream gate: 0 first, then n only when that went (the model's pause
   // between them).

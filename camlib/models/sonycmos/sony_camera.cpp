@@ -11,10 +11,10 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_filters.h"
 #include "models/common/board_temperature.h"
 #include "models/common/frame_slots.h"
 #include "models/common/sony_bridge.h"
+#include "models/common/sony_filters.h"
 #include "models/common/tone_curve.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -209,23 +209,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
   HRESULT SetSharpen(int32_t strength) override {  // 55
-    if (!s_->sharpen) return SonyBoard::SetSharpen(strength);
-    const SonySharpen& sh = *s_->sharpen;
-    const uint32_t divisor = sh.plainFrom && fpgaVersion >= sh.plainFrom ? 1 : sh.divisor;
-    const auto value = static_cast<uint16_t>(static_cast<uint16_t>(strength) / divisor);
-    bWriteReg(sh.first, value);
-    return bWriteReg(sh.second, value);
+    return s_->sharpen ? SendSonySharpen(*this, *s_->sharpen, strength) : SonyBoard::SetSharpen(strength);
   }
 
   HRESULT SetDenoise(int32_t level) override {  // 56
-    if (!s_->denoise) return SonyBoardBase::SetDenoise(level);
-    int16_t weights[64] = {}, kernel[25] = {};
-    CalcDenoiseTable(static_cast<uint8_t>(level), weights, kernel);
-    RowList<boardfilters::kTableRows + 1> rows;
-    for (const RegRow& r : boardfilters::DenoiseRowsAt(s_->denoise->regs1d, s_->denoise->regs2d, weights, kernel))
-      rows.Add(r);
-    rows.Add(RegRow{s_->denoise->control, static_cast<uint16_t>(level)});
-    return SendPairRows(*this, rows);
+    return s_->denoise ? SendSonyDenoise(*this, *s_->denoise, level) : SonyBoardBase::SetDenoise(level);
   }
 
   HRESULT SetLightSource(int32_t level) override {  // 85
