@@ -1,0 +1,42 @@
+// The simulated boards whose pause holds the frame flow: the pause request
+// (1 holds, 0 releases) and the legacy steps 0 and 3 at index 15 each hold
+// and release it, as vsim_board_paused tells; a board whose profile does not
+// say so is never held.
+#include "models_cmos/cmos_camera.h"
+
+namespace vantrel::test {
+namespace {
+
+TEST(BoardPause, RequestsHoldAndReleaseTheFrames) {
+  const struct {
+    const char* name;
+    uint16_t product;
+    bool holds;
+  } boards[] = {{"ITCMOS01760KPA", 0x1483, true}, {"ITCMOS01740KPA", 0x150D, true}, {"ITCMOS01760KMA", 0x150F, false}};
+  for (const auto& b : boards) {
+    SCOPED_TRACE(b.name);
+    CmosCamera cam(b.product);
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    CUsb& dev = cam.Dev();
+    const struct {
+      const char* step;
+      HRESULT (*send)(CUsb&);
+      int held;
+    } steps[] = {
+        {"pause", [](CUsb& d) { return d.Pause(true); }, 1},
+        {"resume", [](CUsb& d) { return d.Pause(false); }, 0},
+        {"legacy step 0", [](CUsb& d) { return d.bLegacyInit(0); }, 1},
+        {"legacy step 1 keeps it", [](CUsb& d) { return d.bLegacyInit(1); }, 1},
+        {"legacy step 3", [](CUsb& d) { return d.bLegacyInit(3); }, 0},
+    };
+    for (const auto& s : steps) {
+      SCOPED_TRACE(s.step);
+      EXPECT_LE(0, s.send(dev));
+      EXPECT_EQ(b.holds ? s.held : 0, vsim_board_paused(cam.id));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::test
