@@ -46,6 +46,8 @@ const HeldCall kCalls[] = {
     {"MTR3CMOS01840KMA re-arm", 0x158F, ioboard::kFlushStrobe, kPauseRequest, 0, Rearm, E_DEVICE_GONE},
     // The RGB switch of the 74.25 MHz board with the board's ISP.
     {"MTR3CMOS02810KPA to RGB", 0x150B, 0x1F01, kPauseRequest, 0, ToRgb, S_OK},
+    // The 27 MHz board: the board's side of the trigger while paused.
+    {"ITCMOS06290KPA re-arm", 0x1457, ioboard::kSensorTrigger, kPauseRequest, 0, Rearm, E_DEVICE_GONE},
 };
 // clang-format on
 
