@@ -344,13 +344,24 @@ const bool kAdded = AddCases({
       {kUsb3,
        StartedAt(0, true, 250),
        {{"full", {HighBitDepth(1)}, {B(0x0200, 1), S(0x0200, 6), S(0x0211, 0x00)}, Match::Leading}}}}},
-    // Capabilities from FPGA version 0x0500 on: trigger and sequencer
+    // The FPGA version read from 0xFEFF at open (the simulated board's
+    // 0x0500). Capabilities from version 0x0500 on: trigger and sequencer
     // words; below it none (the version byte below 56, no catalogue bit 56).
     {kSuite,
      "Caps",
      {{kUsb3,
        {Open()},
-       {{"0x0500", {FpgaVersion(0x0500), Caps(0x30000003)}, {}}, {"0x04FF", {FpgaVersion(0x04FF), Caps(0)}, {}}}}}},
+       {{"version read at open", {ReadFpgaVersion(0x0500), Caps(0x30000003)}, {}},
+        {"0x04FF", {FpgaVersion(0x04FF), Caps(0)}, {}}}}}},
+    // Real time: the family's switch 0xB000; the memory rows then carry no
+    // slots.
+    {kSuite,
+     "Realtime",
+     {{kUsb3,
+       kStarted,
+       {{"on", {Realtime(1)}, {B(0xB000, 1)}},
+        {"memory", {Bandwidth(100, 0)}, Join<Row>({Memory(6295552, 0, 0, 7685, 4 << 8, 6144), {B(0x0700, 230)}})},
+        {"off", {Realtime(0)}, {B(0xB000, 0)}}}}}},
 });
 
 // Rows to 4, columns to 16; at full resolution at least 256 x 32, moved
