@@ -2189,6 +2189,14 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::group09::itcmos01740kpa::kSensor.board.clockMHz).RgbAt(0x1F01).PauseHoldsFrames()
         .Ticks(110000, 0x0103, 100000),
+    // ITCMOS06290KPA: chip 0x178A in board register 0xFFFF, the version word 0x0500 in 0xFEFF, the
+    // colour 3072 x 2048 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
+    // 4)/0x0900, 68-byte trailer, lines of 27 MHz in 0x0700 and frames in 0x0500/0x0600, I/O ticks at
+    // 27 MHz; its pause holds the frames.
+    SonyBoard(0x1457, 0x1458).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x178A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(3072, 2048, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00).Gate(0).Timing(27000, 0x0700, 0x0500, 0x0600)
+        .PauseHoldsFrames(),
 };
 // clang-format on
 

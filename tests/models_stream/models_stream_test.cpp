@@ -547,6 +547,7 @@ INSTANTIATE_TEST_SUITE_P(Group8, ModelsStream, ::testing::ValuesIn(kGroup8Models
 const std::vector<ModelCase> kGroup9Models = {
     {"ITCMOS01760KPA", 0x1483}, {"ITCMOS01760KPA_USB2", 0x1484},
     {"ITCMOS01740KPA", 0x150D}, {"ITCMOS01740KPA_USB2", 0x150E},
+    {"ITCMOS06290KPA", 0x1457}, {"ITCMOS06290KPA_USB2", 0x1458},
 };
 // clang-format on
 
