@@ -2021,6 +2021,12 @@ constexpr ModelProfile kProfiles[] = {
     // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz.
     SonyBoard(0x12C7, 0x12C8).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x533B).Sensor(3008, 3000, false, 14).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM19850KPA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0201 to 0x0FFF, else 52), the colour sensor behind the bridge, the
+    // board's windows at 0xA200 (units of 4 on the boards from 0x0204 on)/0xA400, lines of 48 MHz.
+    SonyBoard(0x1122, 0x1123).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(5440, 3648, false, 12).TrailerByVersion(0x0201, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
+        .Timing(48000, 0x8000, 0x4000, 0x5000),
     // MTR3CMOS12310KPA: chip 0x577B in board register 0xFFFF, the colour 4048 x 3040 sensor on the I2C
     // master (it times the frame itself), a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400; the
     // board's gate is only closed at a stop.
