@@ -2027,6 +2027,16 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1122, 0x1123).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)
         .Sensor(5440, 3648, false, 12).TrailerByVersion(0x0201, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
         .Timing(48000, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM19850KPB (four rows, two of the RGB888 variant): chip 0x183A in board register 0xFFFF, FPGA
+    // version word 0x0700 in 0xFEFF (the frame memory's slots), the colour sensor behind the bridge, the
+    // board's windows at 0xA200 (units of 4)/0xA400, 68-byte trailer, lines of 48 MHz, RGB888 from its
+    // processor while 0x1F01 is 1.
+    SonyBoard(0x1328, 0x1329).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0700)
+        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000)
+        .RgbAt(0x1F01),
+    SonyBoard(0x15D7, 0x15D8).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0700)
+        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000)
+        .RgbAt(0x1F01),
     // MTR3CMOS12310KPA: chip 0x577B in board register 0xFFFF, the colour 4048 x 3040 sensor on the I2C
     // master (it times the frame itself), a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400; the
     // board's gate is only closed at a stop.

@@ -13,6 +13,11 @@ constexpr uint16_t kHwUsmFrom = 0x0600;
 inline constexpr SonySharpen kSharpenThird = {0xBC00, 0xBD00, 3, 0};
 inline constexpr devcap::CapsRule kHwUsmCaps = {0, devcap::kHwUsm, kHwUsmFrom, true};
 
+// Two of the later boards' last writes of a start, their meaning not
+// given: 0xBE00 = 14 and 0xEE00 = 1.
+inline constexpr RegRow kBe00[] = {{0xBE00, 14}};
+inline constexpr RegRow kEe00[] = {{0xEE00, 1}};
+
 // The 1-D table's entries, the 5 x 5 table's, then the level.
 inline constexpr SonyDenoise kDenoise = {
     {0x3000, 0x9100, 0x9200, 0x9300, 0x9400, 0x9500, 0x9600, 0x9700, 0x9800, 0x9900, 0x9A00,

@@ -11,6 +11,7 @@
 #include "models/group08/mtr3ispm12000kpa.h"
 #include "models/group08/mtr3ispm12290kpa.h"
 #include "models/group08/mtr3ispm19850kpa.h"
+#include "models/group08/mtr3ispm19850kpb.h"
 
 namespace vantrel {
 namespace {
@@ -27,6 +28,7 @@ constexpr Model kModels[] = {
     mtr3cmos12290kpa::kEntry,
     mtr3cmos09020kpa::kEntry,
     mtr3ispm19850kpa::kEntry,
+    mtr3ispm19850kpb::kEntry, mtr3ispm19850kpb::kEntryRgb,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup08RowCount, "the group's rows");

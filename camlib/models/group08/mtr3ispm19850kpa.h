@@ -79,8 +79,6 @@ inline constexpr RegRow kRelease[] = {P0(0x08, 0x00), P0(0x0D, 0x00), P0(0x0E, 0
                                       P0(0x70, 0x00), P0(0x71, 0x00), P0(0x72, 0x00), P0(0x00, 0x02),
                                       Pause(10),      P0(0x00, 0x00), Pause(30),      P0(0x01, 0x11)};
 inline constexpr RegRow kPause30[] = {Pause(30)};
-inline constexpr RegRow kLate[] = {{0xEE00, 1}};
-inline constexpr RegRow kFocus[] = {{0xBE00, 14}};
 // The board's processor: Bayer phase 8, demosaic method 2.
 constexpr uint32_t kIsp = 8u << 8 | 2u;
 
@@ -94,8 +92,8 @@ inline constexpr SonyStepRow kStart[] = {
     RunStep(Program(kBoard, E::kEach, s5440::kGateClosed)),
     RunStep(Program(kBoard, E::kStops, s5440::kGateOpen), End::kStops),
     DoStep(S::kIspSetup, End::kStops, kIsp),
-    RunInVersionsStep(kLateFrom, kLateTo, Program(kBoard, E::kEach, kLate)),
-    RunInVersionsStep(sonyisp::kHwUsmFrom, kLateTo, Program(kBoard, E::kEach, kFocus)),
+    RunInVersionsStep(kLateFrom, kLateTo, Program(kBoard, E::kEach, sonyisp::kEe00)),
+    RunInVersionsStep(sonyisp::kHwUsmFrom, kLateTo, Program(kBoard, E::kEach, sonyisp::kBe00)),
 };
 
 // The black level in page-0 register 0x45: two bits up at 8 bits (six bits
