@@ -287,6 +287,14 @@ class ModelProfile {
       c.cropUnitOutside = outside;
     });
   }
+  // The crop's unit `inside` pixels from FPGA version `from` to `to`, at
+  // other versions `outside` by the mode in `reg`.
+  constexpr ModelProfile CropUnitByVersionElseByMode(uint16_t from, uint16_t to, uint8_t inside, uint16_t reg,
+                                                     const uint8_t (&outside)[4]) const {
+    return CropUnitByVersion(from, to, inside, inside).CropUnitsByMode(reg, outside).With([](VsimConfig& c) {
+      c.modeCropUnitsOutsideOnly = 1;
+    });
+  }
   // Frame sizes by the readout mode in `reg` (0, 1, 2, 3).
   // The same with the sizes of a catalogue row's resolutions (the first four).
   constexpr ModelProfile ModesOfRow(uint16_t reg, const vantrel::ModelSlot& row) const {
@@ -833,6 +841,7 @@ class ModelProfile {
     out->cropUnitVersionFrom = c.cropUnitVersionFrom;
     out->cropUnitVersionTo = c.cropUnitVersionTo;
     out->cropUnitOutside = c.cropUnitOutside;
+    out->modeCropUnitsOutsideOnly = c.modeCropUnitsOutsideOnly;
     out->product = product;
     out->vendor = vendor;
   }
@@ -2023,10 +2032,11 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000),
     // MTR3ISPM19850KPA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
     // bytes after each frame from 0x0201 to 0x0FFF, else 52), the colour sensor behind the bridge, the
-    // board's windows at 0xA200 (units of 4 on the boards from 0x0204 on)/0xA400, lines of 48 MHz.
+    // board's windows at 0xA200 (units of 4 from 0x0204 to 0x0FFF, else of 10, 6 and 4 by the mode in
+    // 0x2000)/0xA400, lines of 48 MHz.
     SonyBoard(0x1122, 0x1123).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)
         .Sensor(5440, 3648, false, 12).TrailerByVersion(0x0201, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
-        .Timing(48000, 0x8000, 0x4000, 0x5000),
+        .CropUnitByVersionElseByMode(0x0204, 0x0FFF, 4, 0x2000, kUnits1064).Timing(48000, 0x8000, 0x4000, 0x5000),
     // MTR3ISPM19850KPB (four rows, two of the RGB888 variant): chip 0x183A in board register 0xFFFF, FPGA
     // version word 0x0700 in 0xFEFF (the frame memory's slots), the colour sensor behind the bridge, the
     // board's windows at 0xA200 (units of 4)/0xA400, 68-byte trailer, lines of 48 MHz, RGB888 from its

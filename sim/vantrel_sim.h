@@ -468,6 +468,9 @@ typedef struct VsimConfig {
   uint16_t cropUnitVersionFrom;
   uint16_t cropUnitVersionTo;
   uint8_t cropUnitOutside;
+  /* With cropUnitVersionTo: the crop width units by mode (modeCropUnits)
+     count only at the versions outside that range (0 = at every version). */
+  uint8_t modeCropUnitsOutsideOnly;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

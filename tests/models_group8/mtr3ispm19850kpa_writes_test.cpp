@@ -164,11 +164,15 @@ namespace vantrel::test {
 namespace {
 
 // From 0x0201 to 0x0FFF 60 bytes, their ticks of 85.092 MHz below 0x0500 and
-// of 98.18 MHz from it, and 0xEE00; the others 52 bytes, not read.
+// of 98.18 MHz from it, and 0xEE00; the others 52 bytes, not read. The
+// frame's size follows the board's window.
 TEST(IspVersions, Mtr3ispm19850kpaTrailerClockAndLateStart) {
   CheckTrailers(0x1122, 2, 1824, 1216, 85.092,
                 {{0x0200, 52, false}, {0x0201, 60, true}, {0x0203, 60, true}, {0x04FF, 60, true}});
   CheckTrailers(0x1122, 2, 1824, 1216, 98.18, {{0x0500, 60, true}, {0x0FFF, 60, true}, {0x1000, 52, false}});
+  // Binned by 2 the old boards' window (456 units of 6 columns) and the new
+  // ones' (684 of 4) read the same frame.
+  CheckTrailers(0x1122, 1, 2736, 1824, 85.092, {{0x0203, 60, true}, {0x0204, 60, true}});
 }
 
 }  // namespace
