@@ -91,11 +91,10 @@ VsimConfig CropGeometry(const Device& d) {
   if (!c.cropWidthRegister || !c.cropHeightRegister) return c;
   // Board registers, whichever request wrote them (the CMOS boards' 0x0D
   // keeps them in both maps).
-  if (c.cropUnitVersionTo && (version < c.cropUnitVersionFrom || version > c.cropUnitVersionTo))
-    c.cropWidthUnit = c.cropUnitOutside;
-  const uint32_t unit = c.modeRegister && mode < 4 && c.modeCropUnits[mode] ? c.modeCropUnits[mode]
-                        : c.cropWidthUnit                                   ? c.cropWidthUnit
-                                                                            : 1u;
+  const bool outside = c.cropUnitVersionTo && (version < c.cropUnitVersionFrom || version > c.cropUnitVersionTo);
+  if (outside) c.cropWidthUnit = c.cropUnitOutside;
+  const bool byMode = c.modeRegister && mode < 4 && c.modeCropUnits[mode] && (!c.modeCropUnitsOutsideOnly || outside);
+  const uint32_t unit = byMode ? c.modeCropUnits[mode] : c.cropWidthUnit ? c.cropWidthUnit : 1u;
   const uint32_t width = taken[c.cropWidthRegister] * unit;
   const uint32_t height = taken[c.cropHeightRegister];
   const uint32_t bin = c.modeRegister && mode < 4 && c.modeBinning[mode] > 1 ? c.modeBinning[mode] : 1;

@@ -304,6 +304,14 @@ class ModelProfile {
       c.cropUnitOutside = outside;
     });
   }
+  // The crop's unit `inside` pixels from FPGA version `from` to `to`, at
+  // other versions `outside` by the mode in `reg`.
+  constexpr ModelProfile CropUnitByVersionElseByMode(uint16_t from, uint16_t to, uint8_t inside, uint16_t reg,
+                                                     const uint8_t (&outside)[4]) const {
+    return CropUnitByVersion(from, to, inside, inside).CropUnitsByMode(reg, outside).With([](VsimConfig& c) {
+      c.modeCropUnitsOutsideOnly = 1;
+    });
+  }
   // Frame sizes by the readout mode in `reg` (0, 1, 2, 3).
   // The same with the sizes of a catalogue row's resolutions (the first four).
   constexpr ModelProfile ModesOfRow(uint16_t reg, const vantrel::ModelSlot& row) const {
@@ -864,6 +872,7 @@ class ModelProfile {
     out->tickBelowKHz = c.tickBelowKHz;
     out->rowPacketRegister = c.rowPacketRegister;
     out->rowPacketPixels = c.rowPacketPixels;
+    out->modeCropUnitsOutsideOnly = c.modeCropUnitsOutsideOnly;
     out->product = product;
     out->vendor = vendor;
   }
@@ -2077,6 +2086,23 @@ constexpr ModelProfile kProfiles[] = {
     // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz.
     SonyBoard(0x13AD, 0x13AE).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x511A).Sensor(4928, 4928, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM19850KPA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0201 to 0x0FFF, else 52), the colour sensor behind the bridge, the
+    // board's windows at 0xA200 (units of 4 from 0x0204 to 0x0FFF, else of 10, 6 and 4 by the mode in
+    // 0x2000)/0xA400, lines of 48 MHz.
+    SonyBoard(0x1122, 0x1123).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(5440, 3648, false, 12).TrailerByVersion(0x0201, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
+        .CropUnitByVersionElseByMode(0x0204, 0x0FFF, 4, 0x2000, kUnits1064).Timing(48000, 0x8000, 0x4000, 0x5000),
+    // MTR3ISPM19850KPB (four rows, two of the RGB888 variant): chip 0x183A in board register 0xFFFF, FPGA
+    // version word 0x0700 in 0xFEFF (the frame memory's slots), the colour sensor behind the bridge, the
+    // board's windows at 0xA200 (units of 4)/0xA400, 68-byte trailer, lines of 48 MHz, RGB888 from its
+    // processor while 0x1F01 is 1.
+    SonyBoard(0x1328, 0x1329).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0700)
+        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000)
+        .RgbAt(0x1F01),
+    SonyBoard(0x15D7, 0x15D8).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0700)
+        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000)
+        .RgbAt(0x1F01),
     // MTR3CMOS12310KPA: chip 0x577B in board register 0xFFFF, the colour 4048 x 3040 sensor on the I2C
     // master (it times the frame itself), a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400; the
     // board's gate is only closed at a stop.

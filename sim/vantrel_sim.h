@@ -491,6 +491,9 @@ typedef struct VsimConfig {
      counted by vsim_misframed_frames. */
   uint16_t rowPacketRegister;
   uint16_t rowPacketPixels;
+  /* With cropUnitVersionTo: the crop width units by mode (modeCropUnits)
+     count only at the versions outside that range (0 = at every version). */
+  uint8_t modeCropUnitsOutsideOnly;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -73,6 +73,7 @@ struct CapsRule {
   uint32_t fromFpga = 0;  // bits offered from FPGA version `fpgaVersion` on
   uint16_t fpgaVersion = 0;
   bool ispBlackFromBoard56 = false;  // kIspBlack from board version 56 on
+  uint16_t notAtFpga = 0;            // an FPGA version from `fpgaVersion` on without fromFpga (0: none)
 };
 
 // The capability rule of every device, written once: defect correction in
@@ -81,7 +82,8 @@ struct CapsRule {
 constexpr uint32_t CapsOf(const CapsRule& board, bool cg3Model, uint16_t fpgaVersion, uint16_t boardVersion) {
   uint32_t caps = board.always;
   if (cg3Model) caps |= kHwDefect;
-  if (board.fromFpga && fpgaVersion >= board.fpgaVersion) caps |= board.fromFpga;
+  if (board.fromFpga && fpgaVersion >= board.fpgaVersion && (!board.notAtFpga || fpgaVersion != board.notAtFpga))
+    caps |= board.fromFpga;
   if (board.ispBlackFromBoard56 && boardVersion >= 56) caps |= kIspBlack;
   return caps;
 }

@@ -7,7 +7,7 @@
 // exposure of 10 ms; the line 340 clocks of 43.2 MHz at full bandwidth.
 // Sensor registers go through the board's I2C master ('S'), board
 // registers alone or in a pair list ('B', 'L' at a list's end).
-#include "support/model_cases.h"
+#include "models_group7/frame_slot_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -41,18 +41,8 @@ Rows Window(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint16_t s) {
           B(0xA600, 0),           B(0xA800, s == 1 ? 20 : 10)};
 }
 
-// The frame memory above version 0x0607: one pair list of the slots (N
-// frames of F bytes: 0x1FB6 = N, 0x1FB8 = F & 0xFFF8, 0x1FBA = F >> 16, the
-// N x F bytes in 0x1FBC/0x1FBE), then the frame's packets Q (its 16-byte
-// units, or 8-byte units of wide samples, and 4): (Q mod 64) << 8 in
-// 0x1F5A and Q / 64 in 0x1F5C/0x1F5E.
-Rows Memory(uint32_t w, uint32_t h, uint32_t bytes = 1, uint32_t times = 1) {
-  const uint64_t f = uint64_t{w} * times * h * bytes + 4096, n = 512000000 / f - 1, all = n * f;
-  const uint64_t q = uint64_t{w} * times * h / (bytes == 2 ? 8 : 16) + 4;
-  return {
-      B(0x1FB6, n), B(0x1FB8, f & 0xFFF8),    B(0x1FBA, f >> 16),         B(0x1FBC, all & 0xFFFF), B(0x1FBE, all >> 16),
-      kListEnd,     B(0x1F5A, (q % 64) << 8), B(0x1F5C, q / 64 & 0xFFFF), B(0x1F5E, q / 64 >> 16)};
-}
+// The frame memory above version 0x0607 (frame_slot_rows.h).
+using frameslotrows::Memory;
 const Rows kFlush = {B(0xB200, 1), kFifoReset, P(30), B(0xB200, 0)};
 
 // The Part's frame memory of 3072 x 2048 at 8 bits: F = 6,295,552, N = 80.
@@ -78,8 +68,7 @@ const Rows kStartFull =
                 B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 4), B(0xEE00, 1)}});
 
 Camera Started(uint16_t pid, std::vector<Step> more, std::vector<Check> checks, std::vector<Step> after = {}) {
-  return {pid, Join<Step>({{Open(), Size(0)}, std::move(more), {Start(0)}, std::move(after)}), std::move(checks),
-          Reader::SonyPairs};
+  return StartedWith(pid, 0, std::move(more), std::move(checks), std::move(after));
 }
 // Started, then the full bandwidth applied (the line 340) and the highest
 // precise rate, 60.2 frames a second (432,000,000 / (2108 x 340) = 602).

@@ -358,5 +358,58 @@ TEST(Group8Rows, Mtr3cmos31360kpaR2) {
                {{5568, 5568, 8, 1, 1}, {2784, 2784, 30, 1, 1}, {1392, 1392, 30, 2, 1}}});
 }
 
+TEST(Group8Rows, Mtr3ispm19850kpa) {
+  ExpectSheet({{{0x1122, "MTR3ISPM19850KPA", 0x81442041}, {0x1123, "MTR3ISPM19850KPA(USB2.0)", 0x81442101}},
+               "mtr3ispm19850kpa",
+               2,
+               2,
+               3,
+               3,
+               2.4f,
+               0,  // GBRG
+               0,
+               5000,
+               264,
+               15000000,
+               10000,
+               {502, 256, 436},
+               {1.376664, -0.300068, -0.076595, -0.193335, 1.282028, -0.088693, 0.068079, -0.578624, 1.510545},
+               {{5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}}},
+              false);
+}
+
+// Four rows: the second variant's (RGB888 from the board, variant code 2)
+// differ in identifier, flag 0x40000000 and variant code alone.
+TEST(Group8Rows, Mtr3ispm19850kpb) {
+  for (const bool rgb : {false, true}) {
+    const uint64_t rgbFlag = rgb ? 0x40000000 : 0;
+    ExpectSheet({{{rgb ? uint16_t{0x15D7} : uint16_t{0x1328}, "MTR3ISPM19850KPB", 0x4083042041 | rgbFlag},
+                  {rgb ? uint16_t{0x15D8} : uint16_t{0x1329}, "MTR3ISPM19850KPB(USB2.0)", 0x4083042101 | rgbFlag}},
+                 "mtr3ispm19850kpb",
+                 9,
+                 9,
+                 3,
+                 3,
+                 2.4f,
+                 1,  // RGGB
+                 0,
+                 5000,
+                 264,
+                 15000000,
+                 10000,
+                 {502, 256, 436},
+                 {1.376664, -0.300068, -0.076595, -0.193335, 1.282028, -0.088693, 0.068079, -0.578624, 1.510545},
+                 {{5440, 3648, 18, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}}},
+                false);
+    for (const uint16_t pid :
+         rgb ? std::initializer_list<uint16_t>{0x15D7, 0x15D8} : std::initializer_list<uint16_t>{0x1328, 0x1329}) {
+      const ModelSlot* s = FindModelSlot(pid);
+      ASSERT_NE(nullptr, s);
+      EXPECT_EQ(rgb ? 2u : 1u, s->pidgroup) << pid;
+      EXPECT_EQ(0u, s->model.flag & (rgb ? 0 : 0x40000000)) << pid;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

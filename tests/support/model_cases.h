@@ -406,4 +406,13 @@ inline Camera OnBoard(uint16_t version, Camera c) {
   return c;
 }
 
+// A camera of `product` opened and sized for resolution `res`, `before`
+// done before its start there and `after` after it, then `checks`, read as
+// `reader` says.
+inline Camera StartedWith(uint16_t product, int64_t res, std::vector<Step> before, std::vector<Check> checks,
+                          std::vector<Step> after = {}, Reader reader = Reader::SonyPairs) {
+  return {product, Join<Step>({{Open(), Size(res)}, std::move(before), {Start(res)}, std::move(after)}),
+          std::move(checks), reader};
+}
+
 }  // namespace vantrel::test::cases

@@ -173,6 +173,8 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kList:
       case SonyStep::kLowNoiseTable:
       case SonyStep::kModeAt:
+      case SonyStep::kWindowSize:
+      case SonyStep::kExpoBoth:
       case SonyStep::kIspSetup:
       case SonyStep::kBandwidth:
       case SonyStep::kRgbOutput:

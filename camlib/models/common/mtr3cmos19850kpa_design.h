@@ -40,8 +40,8 @@ inline constexpr RegRow kFull[] = {
     {reg::kCropTop, 0x0029},
     {reg::kBinMode, 0},
 };
-constexpr const uint8_t (&kBin2Readout)[5] = s5440::kBinnedReadouts[1];
-constexpr const uint8_t (&kBin3Readout)[5] = s5440::kBinnedReadouts[2];
+inline constexpr const uint8_t (&kBin2Readout)[5] = s5440::kBinnedReadouts[1];
+inline constexpr const uint8_t (&kBin3Readout)[5] = s5440::kBinnedReadouts[2];
 inline constexpr RegRow kBin2[] = {
     ReadoutRow(kBin2Readout, 0), ReadoutRow(kBin2Readout, 1), ReadoutRow(kBin2Readout, 2), ReadoutRow(kBin2Readout, 3),
     ReadoutRow(kBin2Readout, 4), {reg::kCropWidth, 0x01C8},   {reg::kCropHeight, 0x0720},  {reg::kCropLeft, 0x000B},

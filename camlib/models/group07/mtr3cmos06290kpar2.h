@@ -7,6 +7,7 @@
 // part, so it runs against the simulator only.
 #pragma once
 
+#include "models/common/sony_isp_board.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos06290kma.h"
 #include "models/group07/mtr3cmos06290kpa.h"
@@ -28,11 +29,6 @@ constexpr ProgramTarget kBoard = ProgramTarget::kBoard, kI2c = ProgramTarget::kS
 inline constexpr uint16_t kSlowLines[] = {3000, 748};
 inline constexpr SonyBandwidth kBandwidth = {340, kSlowLines, 432000000, 131070, 0x1F01, 0x0500, 0x0608};
 inline constexpr SonySharpen kSharpen = {0xBC00, 0xBD00, 15, 0x0607};
-inline constexpr SonyDenoise kDenoise = {
-    {0x3000, 0x9100, 0x9200, 0x9300, 0x9400, 0x9500, 0x9600, 0x9700, 0x9800, 0x9900, 0x9A00,
-     0x9B00, 0x9C00, 0x9D00, 0x9E00, 0x9F00, 0xC300, 0xC100, 0xC200, 0xB300, 0xC400, 0xB500},
-    {0xC600, 0xB700, 0xB800, 0xB900, 0xBA00, 0xBB00},
-    0xC500};
 // Hardware denoise and sharpening; the board's black level from feature
 // byte 56.
 inline constexpr devcap::CapsRule kCaps = {devcap::kDenoise | devcap::kHwUsm, 0, 0, true};
@@ -88,7 +84,7 @@ inline constexpr SonySensor kSensor = [] {
   s.bandwidth = &kBandwidth;
   s.caps = &kCaps;
   s.sharpen = &kSharpen;
-  s.denoise = &kDenoise;
+  s.denoise = &sonyisp::kDenoise;
   s.boardThermometer = false;
   s.light = nullptr;
   s.focus = nullptr;

@@ -9,6 +9,7 @@
 // runs against the simulator only.
 #pragma once
 
+#include "models/common/sony_isp_board.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos06290kma.h"
 #include "models/group07/mtr3cmos06290kpb.h"
@@ -82,7 +83,7 @@ inline constexpr uint32_t kFrameLines[] = {0, 2200};
 inline constexpr RoiRule kRoi = {8, 1, 1u, 0, 0, 360, 320, false};
 
 // FPGA version ranges.
-constexpr uint16_t kModeFirstTo = 0x0500, kLaterFrom = 0x0501, kTrailerFrom = 0x0200, kFocusFrom = 0x0600;
+constexpr uint16_t kModeFirstTo = 0x0500, kLaterFrom = 0x0501, kTrailerFrom = 0x0200, kFocusFrom = sonyisp::kHwUsmFrom;
 constexpr uint16_t kLaterTo = 0x0FFF;
 
 // The mode: the board's bin mode first on early boards, the mode's sensor
@@ -149,10 +150,6 @@ inline constexpr SonyStepRow kStill[] = {
     RunStep(Program(kBoard, E::kStops, kma::kGateOpen), End::kResult),
 };
 
-// A third of the strength; hardware sharpening from version 0x0600 on, the
-// board's black level from feature byte 56.
-inline constexpr SonySharpen kSharpen = {0xBC00, 0xBD00, 3, 0};
-inline constexpr devcap::CapsRule kCaps = {0, devcap::kHwUsm, kFocusFrom, true};
 // 52-byte trailers, 60-byte ones with the frame number and the ticks of
 // 91.638 MHz on boards of 0x0200 to 0x0FFF.
 inline constexpr FrameRead kFrames = {FrameForm::kTrailer52or60, kTrailerFrom, kLaterTo, 91.638};
@@ -187,8 +184,8 @@ inline constexpr SonySensor kSensor = [] {
   s.stopSteps = kma::kStop;
   s.still = kStill;
   s.frameRead = &kFrames;
-  s.caps = &kCaps;
-  s.sharpen = &kSharpen;
+  s.caps = &sonyisp::kHwUsmCaps;
+  s.sharpen = &sonyisp::kSharpenThird;
   return s;
 }();
 

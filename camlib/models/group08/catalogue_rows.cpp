@@ -16,6 +16,8 @@
 #include "models/group08/mtr3ispm12000kpa.h"
 #include "models/group08/mtr3ispm12290kpa.h"
 #include "models/group08/mtr3ispm18150kpa.h"
+#include "models/group08/mtr3ispm19850kpa.h"
+#include "models/group08/mtr3ispm19850kpb.h"
 #include "models/group08/mtr3ispm20220kpa.h"
 
 namespace vantrel {
@@ -39,6 +41,8 @@ constexpr Model kModels[] = {
     mtr3cmos20880kpa::kEntry,
     mtr3cmos31360kpa::kEntry,
     mtr3cmos31360kpar2::kEntry,
+    mtr3ispm19850kpa::kEntry,
+    mtr3ispm19850kpb::kEntry, mtr3ispm19850kpb::kEntryRgb,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup08RowCount, "the group's rows");

@@ -3,6 +3,7 @@
 // window, start-up, stop and still switch) read from the description, on
 // SonyBoardBase's gate, trigger and open. Compiled once; a model is its
 // description.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -59,7 +60,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   // With a precise frame rate R on a bandwidth board the frame is at least
   // the frame clock's R-th part of the line.
   HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const uint32_t rate = Pl().preciseRate;
+    uint32_t rate = Pl().preciseRate;
+    if (s_->bandwidth && s_->bandwidth->modeFrames) rate = std::min(rate, GetMaxFrameRate());
     const uint64_t clocks = uint64_t{static_cast<uint32_t>(lineLength_)} * rate;
     const uint32_t least = s_->bandwidth && clocks ? static_cast<uint32_t>(s_->bandwidth->frameClock10 / clocks) : 0;
     return Write(s_->exposure.write, ExposureValues(s_->exposure, time, TimingIndex(), lineLength_, windowHeight_,
@@ -198,12 +200,16 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     if (!s_->bandwidth) return SonyBoard::SetBandwidth(percent, apply);
     const SonyBandwidth& b = *s_->bandwidth;
     WriteFrameMemory();
+    const bool high = HighBitDepth();
     uint32_t base = Link() ? b.fastLine : b.slowLines[Resolution()];
-    if (HighBitDepth()) base *= 2;
+    if (high) base *= 2;
+    if (Link() && b.fastLines.count) base = high ? b.fastLinesHigh[Resolution()] : b.fastLines[Resolution()];
     if (Pl().pixelFormat == NX_PIXELFORMAT_RGB888) base *= 3;
     baseLine_ = base;
     lineLength_ = static_cast<int32_t>(LineAtBandwidth(base, percent));
     bWriteReg(sonyreg::kLineLength, static_cast<uint16_t>(lineLength_));
+    const RegRow& link = Link() ? b.fastLinkRow : b.slowLinkRow;
+    if (link.reg) bWriteReg(link.reg, link.value);
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
   }
@@ -251,7 +257,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     const bool fromRight = res < 32 && (s_->columnsFromRightAt >> res & 1);
     if (!rows && !columns && !fromRight) {
       SonyBoard::WriteRoi(rect);
-      if (s_->bandwidth) SetBandwidth(Pl().bandwidth, true);
+      if (s_->bandwidth && (s_->window.count || s_->windows.count)) SetBandwidth(Pl().bandwidth, true);
       return S_OK;
     }
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
@@ -342,7 +348,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
   // The frame the window's exposure keeps at least (the fastest rate's).
-  uint32_t BaseFrame() { return WindowFrame(s_->exposure, Resolution(), windowHeight_); }
+  uint32_t BaseFrame() {
+    const SonyExposure& e = s_->exposure;
+    if (s_->bandwidth && s_->bandwidth->modeFrames && e.frameLines.count) return e.frameLines[Resolution()];
+    return WindowFrame(e, Resolution(), windowHeight_);
+  }
 
   // The window's frame on the board: row packets of 512 or 1024 bytes, or
   // from the FPGA version that has it, the frame memory's slots.
@@ -435,7 +445,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       case SonyStep::kStillExposure:
         return StillExposure(step.value == 1);
       case SonyStep::kBandwidth:
-        return SetBandwidth(Pl().bandwidth, true);
+        return SetBandwidth(Pl().bandwidth, step.value != 1);
       case SonyStep::kRgbOutput:
         return s_->bandwidth ? bWriteReg(s_->bandwidth->rgbRegister, Pl().pixelFormat == NX_PIXELFORMAT_RGB888 ? 1 : 0)
                              : S_OK;
@@ -446,6 +456,12 @@ class SonyCamera : public SonyBoard<SonyCamera> {
                                   : S_OK;
       case SonyStep::kModeAt:
         return At(step.value) ? Mode() : S_OK;
+      case SonyStep::kWindowSize:
+        windowWidth_ = static_cast<uint16_t>(RowWidth());
+        windowHeight_ = static_cast<uint16_t>(RowHeight());
+        return S_OK;
+      case SonyStep::kExpoBoth:
+        return Pl().CallExpoProcBoth();
     }
     return S_OK;
   }

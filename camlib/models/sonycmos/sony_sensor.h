@@ -296,12 +296,14 @@ enum class SonyStep : uint8_t {
   // as stillExposureFactor says, after the line of the current speed and 5 ms where
   // `value` is 1; leaving it: the speed again where `value` is 1.
   kStillExposure,
-  kBandwidth,          // the bandwidth again (its line, frame memory and precise rate)
+  kBandwidth,          // the bandwidth again (its line, frame memory and, unless `value` is 1, precise rate)
   kRgbOutput,          // the board's RGB output from the pixel format (SonyBandwidth::rgbRegister)
   kProgramInVersions,  // `program` on boards of FPGA versions `value` >> 16 to `value` & 0xFFFF
   kList,               // `program` as one pair list to its target (its pauses and unknown rows left out)
   kLowNoiseTable,      // the readout table of the sample width and low-noise setting (SonySensor::lowNoiseTables)
   kModeAt,             // the resolution's readout steps at the resolutions of mask `value`
+  kWindowSize,         // the resolution's whole size kept as the window's (nothing written)
+  kExpoBoth,           // the pipeline's exposure, then its gain, again (the first failure)
 };
 // kStillLine's value on the Sony boards: the still keeps the current speed's line.
 constexpr uint32_t kStillAtCurrentSpeed = 0xFFFF;
@@ -387,6 +389,16 @@ struct SonyBandwidth {
   uint32_t slowestLines;
   uint16_t rgbRegister;
   uint16_t kiloPacketsFrom, slotsFrom;
+  // The fast link's lines by resolution at 8 bits and at high bit depth,
+  // in place of fastLine (doubled) where given.
+  ByIndex<uint16_t> fastLines = {}, fastLinesHigh = {};
+  // The row written after the line on a fast and on a slow link (register
+  // 0: none).
+  RegRow fastLinkRow = {}, slowLinkRow = {};
+  // The frame the fastest rate counts on is the resolution's frame lines,
+  // and an exposure holds the precise rate to the fastest before the frame
+  // follows it.
+  bool modeFrames = false;
 };
 
 // The board's sharpening: the strength divided by `divisor` (by 1 from
