@@ -208,5 +208,37 @@ TEST(Group8Rows, Mtr3cmos09020kpa) {
                {{3008, 3000, 40, 1, 1}, {2608, 1956, 40, 1, 1}, {1488, 1500, 60, 2, 1}}});
 }
 
+TEST(Group8Rows, Mtr3cmos46370kpa) {
+  ExpectSheet({{{0x1300, "MTR3CMOS46370KPA", 0x83042449}, {0x1301, "MTR3CMOS46370KPA(USB2.0)", 0x83042509}},
+               "mtr3cmos46370kpa",
+               2,
+               2,
+               8,
+               8,
+               4.63f,
+               3,  // GRBG
+               0,
+               5000,
+               100,
+               15000000,
+               10000,
+               {517, 256, 432},
+               {1.636122, -0.283151, -0.352971, -0.384706, 1.974871, -0.590165, 0.051587, -0.559986, 1.508398},
+               {{8176, 5616, 8, 1, 1}, {4088, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1}}});
+  const ModelSlot* s = FindModelSlot(0x1300);
+  ASSERT_NE(nullptr, s);
+  const ResolutionRow rest[] = {{3704, 2778, 36, 1, 1},
+                                {8176, 4320, 10, 1, 1},
+                                {4096, 2160, 34, 1, 1},
+                                {2048, 1080, 62, 2, 1},
+                                {1360, 720, 86, 3, 1}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(rest[i].width, s->resTable[i + 3].width) << i + 3;
+    EXPECT_EQ(rest[i].height, s->resTable[i + 3].height) << i + 3;
+    EXPECT_EQ(rest[i].fps, s->resTable[i + 3].fps) << i + 3;
+    EXPECT_EQ(rest[i].pitchNum, s->resTable[i + 3].pitchNum) << i + 3;
+  }
+}
+
 }  // namespace
 }  // namespace vantrel
