@@ -18,7 +18,7 @@ const char kSuite[] = "Mtr3cmos46370kmaR2Writes";
 using namespace sensor8176;
 
 // One list of the line three times, then the board's line and 9000.
-Rows Line(uint16_t hmax) { return Join<Row>({LineList(hmax), {B(0x8000, hmax), B(0x1E00, 9000)}}); }
+Rows Line(uint16_t hmax) { return BoardLine(hmax); }
 
 // Mode 0's whole window 8176 x 5616: columns from 96 to 8176 + 184 =
 // 8360, rows + 78 and + 46, set-up 13, 31; packets of 1024: 7 and a rest
@@ -172,11 +172,7 @@ const bool kAdded = AddCases({
          {{"to binned", {StillResolution(1, 1, 0)}, {S(0x3033, 0x30), B(0x2000, 1), B(0x0200, 0)}, Match::Leading}})}},
     {kSuite,
      "Board",
-     {On(kUsb3, Started(),
-         {{"flush", {DdrFlush()}, kFlush},
-          {"real time", {Realtime(1)}, {B(0xB600, 1)}},
-          {"black level", {BlackLevel(16)}, {S(0x3042, 64)}},
-          {"stop", {Stop()}, {S(0x3033, 0x30)}}})}},
+     {On(kUsb3, Started(), Join<Check>({BoardChecks(), {{"black level", {BlackLevel(16)}, {S(0x3042, 64)}}}}))}},
     {kSuite, "Temperature", i2c::BoardThermometer(kUsb3)},
 });
 

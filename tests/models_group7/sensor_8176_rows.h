@@ -35,6 +35,17 @@ inline Rows LineList(uint16_t hmax) {
           S(0x3086, hmax & 0xFF), S(0x3087, hmax >> 8),   S(0x30AC, hmax & 0xFF),
           S(0x30AD, hmax >> 8),   S(0x302B, 0),           L()};
 }
+// The line list, then the board's line and 9000.
+inline Rows BoardLine(uint16_t hmax) { return Join<Row>({LineList(hmax), {B(0x8000, hmax), B(0x1E00, 9000)}}); }
+// The colour cameras' gain as one list: analogue code c, digital stage s,
+// black-level offset o and conversion gain k inside the hold.
+inline Rows StagedGain(uint16_t c, uint16_t s, uint16_t o, uint16_t k) {
+  return {S(0x302B, 1), S(0x300A, c & 0xFF), S(0x300B, c >> 8), S(0x3012, s),
+          S(0x3042, o), S(0x3092, k),        S(0x302B, 0),      L()};
+}
+// The template's white balance and colour matrix on, ahead of a colour
+// camera's start.
+inline const Rows kIspHook = {B(0xFC00, 1), B(0xF800, 1)};
 
 // The sensor's window list of modes 0 to 5: columns from a to b (counted
 // from the right edge), the first row c, the rows left out d, the row
@@ -116,6 +127,12 @@ inline Rows StartHead(uint16_t mode, uint16_t depth, const Rows& more = {}) {
 // The sensor's start after 20 ms, its master and output after 10 more.
 inline const Rows kSensorRun = {P(20),        S(0x3000, 2), S(0x35E5, 0x92), S(0x35E5, 0x9A),
                                 S(0x3000, 0), P(10),        S(0x3033, 0x20), S(0x3017, 0xA8)};
+// A colour camera's start of `mode` at 8 bits: its first steps, the mode's
+// list and whole window, the sensor's run, then `ending` (its colour
+// processing and the start bit).
+inline Rows ColourStart(uint16_t mode, const Rows& list, const Rows& window, const Rows& ending) {
+  return Join<Row>({StartHead(mode, 0), list, window, kSensorRun, ending});
+}
 
 // The board's colour processing at a start: on (or off), its gamma, the
 // Bayer phase and the demosaic method.
@@ -144,6 +161,12 @@ inline Camera WindowAt(uint16_t product, int64_t res, std::initializer_list<int6
 
 // The board's frame-memory flush.
 inline const Rows kFlush = {B(0xB200, 1), P(1), R(), P(30), B(0xB200, 0)};
+// The flush, real time and stop of a started camera.
+inline std::vector<Check> BoardChecks() {
+  return {{"flush", {DdrFlush()}, kFlush},
+          {"real time", {Realtime(1)}, {B(0xB600, 1)}},
+          {"stop", {Stop()}, {S(0x3033, 0x30)}}};
+}
 
 // Strength 50: widths 6 and 2; K[i] = trunc(exp(-i^2 / 72) x 15), M[5j +
 // k] = trunc(exp(-(j^2 + k^2) / 8) x 15), then the strength.

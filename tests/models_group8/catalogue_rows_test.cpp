@@ -208,36 +208,56 @@ TEST(Group8Rows, Mtr3cmos09020kpa) {
                {{3008, 3000, 40, 1, 1}, {2608, 1956, 40, 1, 1}, {1488, 1500, 60, 2, 1}}});
 }
 
-TEST(Group8Rows, Mtr3cmos46370kpa) {
-  ExpectSheet({{{0x1300, "MTR3CMOS46370KPA", 0x83042449}, {0x1301, "MTR3CMOS46370KPA(USB2.0)", 0x83042509}},
-               "mtr3cmos46370kpa",
-               2,
-               2,
-               8,
-               8,
-               4.63f,
-               3,  // GRBG
-               0,
-               5000,
-               100,
-               15000000,
-               10000,
-               {517, 256, 432},
-               {1.636122, -0.283151, -0.352971, -0.384706, 1.974871, -0.590165, 0.051587, -0.559986, 1.508398},
-               {{8176, 5616, 8, 1, 1}, {4088, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1}}});
-  const ModelSlot* s = FindModelSlot(0x1300);
+// The colour cameras of the 8176 x 5616 sensor: their sheets share all but
+// ids, names and modes; every one of the eight modes is checked.
+void ExpectColour8176(uint16_t usb3, const std::string& name, const char* internalName,
+                      const ResolutionRow (&modes)[8]) {
+  ExpectSheet(
+      {{{usb3, name.c_str(), 0x83042449}, {static_cast<uint16_t>(usb3 + 1), (name + "(USB2.0)").c_str(), 0x83042509}},
+       internalName,
+       2,
+       2,
+       8,
+       8,
+       4.63f,
+       3,  // GRBG
+       0,
+       5000,
+       100,
+       15000000,
+       10000,
+       {517, 256, 432},
+       {1.636122, -0.283151, -0.352971, -0.384706, 1.974871, -0.590165, 0.051587, -0.559986, 1.508398},
+       {modes[0], modes[1], modes[2]}});
+  const ModelSlot* s = FindModelSlot(usb3);
   ASSERT_NE(nullptr, s);
-  const ResolutionRow rest[] = {{3704, 2778, 36, 1, 1},
-                                {8176, 4320, 10, 1, 1},
-                                {4096, 2160, 34, 1, 1},
-                                {2048, 1080, 62, 2, 1},
-                                {1360, 720, 86, 3, 1}};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(rest[i].width, s->resTable[i + 3].width) << i + 3;
-    EXPECT_EQ(rest[i].height, s->resTable[i + 3].height) << i + 3;
-    EXPECT_EQ(rest[i].fps, s->resTable[i + 3].fps) << i + 3;
-    EXPECT_EQ(rest[i].pitchNum, s->resTable[i + 3].pitchNum) << i + 3;
+  for (int i = 3; i < 8; ++i) {
+    EXPECT_EQ(modes[i].width, s->resTable[i].width) << i;
+    EXPECT_EQ(modes[i].height, s->resTable[i].height) << i;
+    EXPECT_EQ(modes[i].fps, s->resTable[i].fps) << i;
+    EXPECT_EQ(modes[i].pitchNum, s->resTable[i].pitchNum) << i;
   }
+}
+
+TEST(Group8Rows, Mtr3cmos46370kpa) {
+  ExpectColour8176(0x1300, "MTR3CMOS46370KPA", "mtr3cmos46370kpa",
+                   {{8176, 5616, 8, 1, 1},
+                    {4088, 2808, 30, 1, 1},
+                    {7408, 5556, 9, 1, 1},
+                    {3704, 2778, 36, 1, 1},
+                    {8176, 4320, 10, 1, 1},
+                    {4096, 2160, 34, 1, 1},
+                    {2048, 1080, 62, 2, 1},
+                    {1360, 720, 86, 3, 1}});
+  ExpectColour8176(0x1322, "MTR3CMOS46370KPA", "mtr3cmos46370kpa_r2",
+                   {{8176, 5616, 8, 1, 1},
+                    {4080, 2808, 30, 1, 1},
+                    {7408, 5556, 9, 1, 1},
+                    {3696, 2778, 36, 1, 1},
+                    {8176, 4320, 10, 1, 1},
+                    {4096, 2160, 34, 1, 1},
+                    {2048, 1080, 62, 2, 1},
+                    {1360, 720, 86, 3, 1}});
 }
 
 }  // namespace

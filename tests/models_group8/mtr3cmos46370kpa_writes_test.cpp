@@ -20,12 +20,7 @@ using namespace sensor8176;
 
 // The line list, then only 0x1E00 = 6000 on the board.
 Rows Line(uint16_t hmax) { return Join<Row>({LineList(hmax), {B(0x1E00, 6000)}}); }
-// The gain as one list: analogue code c, digital stage s, black-level
-// offset o and conversion gain k inside the hold.
-Rows Gain(uint16_t c, uint16_t s, uint16_t o, uint16_t k) {
-  return {S(0x302B, 1), S(0x300A, c & 0xFF), S(0x300B, c >> 8), S(0x3012, s),
-          S(0x3042, o), S(0x3092, k),        S(0x302B, 0),      L()};
-}
+Rows Gain(uint16_t c, uint16_t s, uint16_t o, uint16_t k) { return StagedGain(c, s, o, k); }
 // Gain 100: x = 1 in the unbinned modes (code 0, conversion gain 1); in
 // the others x = 1.115, trunc(2048 - 2048 / 1.115) = 211.
 const Rows kUnbinnedGain = Gain(0, 0, 0, 1), kBinnedGain = Gain(211, 0, 0, 0);
@@ -50,14 +45,9 @@ const Rows kCrop6Window =
 // The start: the template's white balance and colour matrix on, then the
 // start's steps without the conversion-gain write, the board's colour
 // processing (Bayer phase 4, demosaic 1) and the start bit, no 0xBE00.
+const Rows kEnding = Join<Row>({IspRows(1, 4, 1), {B(0xEE00, 1)}});
 Rows StartRows(uint16_t mode, const Rows& list, const Rows& window) {
-  return Join<Row>({{B(0xFC00, 1), B(0xF800, 1), P(50)},
-                    StartHead(mode, 0),
-                    list,
-                    window,
-                    kSensorRun,
-                    IspRows(1, 4, 1),
-                    {B(0xEE00, 1)}});
+  return Join<Row>({kIspHook, {P(50)}, ColourStart(mode, list, window, kEnding)});
 }
 
 // A speed level's line at a mode and depth, then the gain again.
@@ -191,19 +181,8 @@ const bool kAdded = AddCases({
      {On(kUsb3, Started(),
          {{"to binned",
            {StillResolution(1, 1, 0)},
-           Join<Row>({{S(0x3033, 0x30), P(50)},
-                      StartHead(1, 0),
-                      kMode1List,
-                      kBinnedWindow,
-                      kSensorRun,
-                      IspRows(1, 4, 1),
-                      {B(0xEE00, 1)}})}})}},
-    {kSuite,
-     "Board",
-     {On(kUsb3, Started(),
-         {{"flush", {DdrFlush()}, kFlush},
-          {"real time", {Realtime(1)}, {B(0xB600, 1)}},
-          {"stop", {Stop()}, {S(0x3033, 0x30)}}})}},
+           Join<Row>({{S(0x3033, 0x30), P(50)}, ColourStart(1, kMode1List, kBinnedWindow, kEnding)})}})}},
+    {kSuite, "Board", {On(kUsb3, Started(), BoardChecks())}},
     {kSuite, "Temperature", i2c::BoardThermometer(kUsb3)},
 });
 

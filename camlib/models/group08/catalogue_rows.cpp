@@ -9,6 +9,7 @@
 #include "models/group08/mtr3cmos12500kpb.h"
 #include "models/group08/mtr3cmos15620kpa.h"
 #include "models/group08/mtr3cmos46370kpa.h"
+#include "models/group08/mtr3cmos46370kpa_r2.h"
 #include "models/group08/mtr3ispm12000kpa.h"
 #include "models/group08/mtr3ispm12290kpa.h"
 
@@ -27,6 +28,7 @@ constexpr Model kModels[] = {
     mtr3cmos12290kpa::kEntry,
     mtr3cmos09020kpa::kEntry,
     mtr3cmos46370kpa::kEntry,
+    mtr3cmos46370kpar2::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup08RowCount, "the group's rows");
