@@ -153,12 +153,7 @@ const bool kAdded = AddCases({
          {{"0x600", {Caps(0x20028)}, {}},
           {"0x5FF", {FpgaVersion(0x5FF), Caps(0x20000)}, {}},
           {"0x601", {FpgaVersion(0x601), Caps(0x20028)}, {}}})}},
-    {kSuite,
-     "Filters",
-     {On(kUsb3, Started(),
-         {// A third of the strength in both registers.
-          {"sharpen 500", {Sharpen(500)}, {B(0xBC00, 166), B(0xBD00, 166)}}}),
-      On(kUsb3, Started(), {{"denoise 50", {Denoise(50)}, kDenoise50}}, Reader::SonyListsAndPairs)}},
+    {kSuite, "Filters", FilterCameras(kUsb3)},
     {kSuite,
      "Still",
      {On(kUsb3, Started(),

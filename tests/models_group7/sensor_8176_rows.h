@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/types.h"
 #include "models_group7/list_rows.h"
 #include "support/model_cases.h"
 
@@ -127,11 +128,12 @@ inline Rows StartHead(uint16_t mode, uint16_t depth, const Rows& more = {}) {
 // The sensor's start after 20 ms, its master and output after 10 more.
 inline const Rows kSensorRun = {P(20),        S(0x3000, 2), S(0x35E5, 0x92), S(0x35E5, 0x9A),
                                 S(0x3000, 0), P(10),        S(0x3033, 0x20), S(0x3017, 0xA8)};
-// A colour camera's start of `mode` at 8 bits: its first steps, the mode's
-// list and whole window, the sensor's run, then `ending` (its colour
-// processing and the start bit).
-inline Rows ColourStart(uint16_t mode, const Rows& list, const Rows& window, const Rows& ending) {
-  return Join<Row>({StartHead(mode, 0), list, window, kSensorRun, ending});
+// A colour camera's start of `mode` at 8 bits: its first steps (`more`
+// after the standby rows), the mode's list and whole window, the sensor's
+// run, then `ending` (its colour processing and the start bit).
+inline Rows ColourStart(uint16_t mode, const Rows& list, const Rows& window, const Rows& ending,
+                        const Rows& more = {}) {
+  return Join<Row>({StartHead(mode, 0, more), list, window, kSensorRun, ending});
 }
 
 // The board's colour processing at a start: on (or off), its gamma, the
@@ -176,5 +178,19 @@ inline const Rows kDenoise50 = {D(0x3000, 15), D(0x9100, 14), D(0x9200, 14), D(0
                                 D(0x9F00, 0),  D(0xC300, 0),  D(0xC100, 0),  D(0xC200, 0),  D(0xB300, 0),
                                 D(0xC400, 0),  D(0xB500, 0),  D(0xC600, 15), D(0xB700, 13), D(0xB800, 11),
                                 D(0xB900, 9),  D(0xBA00, 8),  D(0xBB00, 5),  D(0xC500, 50), L()};
+
+// The board's filters on a started camera: a third of the strength in
+// both sharpening registers; the denoise tables of strength 50.
+inline std::vector<Camera> FilterCameras(uint16_t product) {
+  return {On(product, Started(), {{"sharpen 500", {Sharpen(500)}, {B(0xBC00, 166), B(0xBD00, 166)}}}),
+          On(product, Started(), {{"denoise 50", {Denoise(50)}, kDenoise50}}, Reader::SonyListsAndPairs)};
+}
+// The colour cameras leave the conversion gain and black level to the
+// family: not implemented, nothing written.
+inline Camera FamilyDefaults(uint16_t product) {
+  return On(product, Started(),
+            {{"conversion gain", {Returns(E_NOTIMPL, ConversionGain(1))}, {}},
+             {"black level", {Returns(E_NOTIMPL, BlackLevel(16))}, {}}});
+}
 
 }  // namespace vantrel::test::cases::sensor8176

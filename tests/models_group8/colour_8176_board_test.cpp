@@ -44,7 +44,7 @@ TEST_P(Colour8176Board, AStillIsOneFrame) {
   EXPECT_EQ(live.buffer.info.seq + 1, still.buffer.info.seq);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cameras, Colour8176Board, ::testing::Values(0x1300, 0x1322));
+INSTANTIATE_TEST_SUITE_P(Cameras, Colour8176Board, ::testing::Values(0x1300, 0x1322, 0x138E));
 
 }  // namespace
 }  // namespace vantrel::test

@@ -110,15 +110,8 @@ const bool kAdded = AddCases({
      // Feature byte 56: 0x20000; sharpening and denoise (0x28) from FPGA
      // version 0x600.
      {On(kUsb3, {Open()}, {{"0x600", {Caps(0x20028)}, {}}, {"0x5FF", {FpgaVersion(0x5FF), Caps(0x20000)}, {}}})}},
-    {kSuite,
-     "Filters",
-     {On(kUsb3, Started(), {{"sharpen 500", {Sharpen(500)}, {B(0xBC00, 166), B(0xBD00, 166)}}}),
-      On(kUsb3, Started(), {{"denoise 50", {Denoise(50)}, kDenoise50}}, Reader::SonyListsAndPairs)}},
-    {kSuite,
-     "FamilyDefaults",
-     {On(kUsb3, Started(),
-         {{"conversion gain", {Returns(E_NOTIMPL, ConversionGain(1))}, {}},
-          {"black level", {Returns(E_NOTIMPL, BlackLevel(16))}, {}}})}},
+    {kSuite, "Filters", FilterCameras(kUsb3)},
+    {kSuite, "FamilyDefaults", {FamilyDefaults(kUsb3)}},
     {kSuite,
      "Still",
      // The still's mode started afresh at the stored 10 ms, nothing after

@@ -10,6 +10,7 @@
 #include "models/group08/mtr3cmos15620kpa.h"
 #include "models/group08/mtr3cmos46370kpa.h"
 #include "models/group08/mtr3cmos46370kpa_r2.h"
+#include "models/group08/mtr3cmos46370kpb.h"
 #include "models/group08/mtr3ispm12000kpa.h"
 #include "models/group08/mtr3ispm12290kpa.h"
 
@@ -29,6 +30,7 @@ constexpr Model kModels[] = {
     mtr3cmos09020kpa::kEntry,
     mtr3cmos46370kpa::kEntry,
     mtr3cmos46370kpar2::kEntry,
+    mtr3cmos46370kpb::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup08RowCount, "the group's rows");

@@ -62,13 +62,25 @@ static_assert(kFlags == 0x83042449, "the product sheet's flags");
 inline constexpr ColourData kColour = {
     {517, 256, 432}, {1.636122, -0.283151, -0.352971, -0.384706, 1.974871, -0.590165, 0.051587, -0.559986, 1.508398}};
 
+// What every colour camera's entry of the sensor says beside its names,
+// ids, modes and description.
+constexpr Model Colour8176(Model m) {
+  return m.Flags(kFlags)
+      .Speed(2, 2)
+      .Stills(8)
+      .PixelSize(4.63f)
+      .Mosaic(kGRBG)
+      .Curve()
+      .MaxGain(5000)
+      .Exposure(100, 15000000, 10000)
+      .Colour(kColour)
+      .SimulatorOnly();
+}
+
 // clang-format off
-inline constexpr Model kEntry = Model(u"MTR3CMOS46370KPA", "mtr3cmos46370kpa")
-    .Usb3(0x1300, 0x1301, u"MTR3CMOS46370KPA(USB2.0)")
-    .Flags(kFlags)
-    .Speed(2, 2).Resolutions(kResolutions).Stills(8).PixelSize(4.63f).Mosaic(kGRBG).Curve()
-    .MaxGain(5000).Exposure(100, 15000000, 10000).Colour(kColour)
-    .SimulatorOnly()
+inline constexpr Model kEntry = Colour8176(Model(u"MTR3CMOS46370KPA", "mtr3cmos46370kpa")
+    .Usb3(0x1300, 0x1301, u"MTR3CMOS46370KPA(USB2.0)"))
+    .Resolutions(kResolutions)
     .Factory(Sensor8256Factory<kSensor>);
 // clang-format on
 

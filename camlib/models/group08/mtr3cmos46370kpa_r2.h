@@ -25,12 +25,9 @@ inline constexpr ResolutionRow kResolutions[] = {{8176, 5616, 8, 1, 1},  {4080, 
                                                  {2048, 1080, 62, 2, 1}, {1360, 720, 86, 3, 1}};
 
 // clang-format off
-inline constexpr Model kEntry = Model(u"MTR3CMOS46370KPA", "mtr3cmos46370kpa_r2")
-    .Usb3(0x1322, 0x1323, u"MTR3CMOS46370KPA(USB2.0)")
-    .Flags(kpa::kFlags)
-    .Speed(2, 2).Resolutions(kResolutions).Stills(8).PixelSize(4.63f).Mosaic(kGRBG).Curve()
-    .MaxGain(5000).Exposure(100, 15000000, 10000).Colour(kpa::kColour)
-    .SimulatorOnly()
+inline constexpr Model kEntry = kpa::Colour8176(Model(u"MTR3CMOS46370KPA", "mtr3cmos46370kpa_r2")
+    .Usb3(0x1322, 0x1323, u"MTR3CMOS46370KPA(USB2.0)"))
+    .Resolutions(kResolutions)
     .Factory(Sensor8256Factory<kSensor>);
 // clang-format on
 
