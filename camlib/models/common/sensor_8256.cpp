@@ -1,6 +1,6 @@
 // The camera of the monochrome 8256 x 5616 Sony sensor on its first board
-// version and of the 8176 x 5616 one on the second (sensor_8256_desc.h).
-// Compiled once; a model is its description.
+// version and of the 8176 x 5616 one on the second, monochrome and colour
+// (sensor_8256_desc.h). Compiled once; a model is its description.
 // A camera of its own rather than a SonySensor: its frame base divides the
 // binned window, its speed writes a timing value by mode and depth after
 // the line, every window and sample-width change rewrites the board's
@@ -56,7 +56,7 @@ constexpr RegRow kWakeRows[] = {{kStandby, 0x12}, {0x3A43, 0}, {0x310B, 0}, {0x3
 constexpr RegRow kStartRows[] = {{kStandby, 2}, {0x35E5, 0x92}, {0x35E5, 0x9A}};
 
 // The second board version's constants: a 54 MHz line, the frame of
-// its board crops, the line's completion value, the filters' registers.
+// its board crops, the line's completion register, the set-up code.
 constexpr double kSecondClockMHz = 54.0;
 constexpr uint32_t kSecondCropFrame = 1200;
 constexpr uint16_t kLineDone = 0x1E00;
