@@ -14,6 +14,7 @@
 #include "device/caps.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
+#include "models/common/sony_filters.h"
 #include "models/common/sony_usb3_pattern.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -74,7 +75,7 @@ struct Sensor8256Second {
   // its least width.
   uint8_t roiStep[8] = {16, 96, 96, 96, 16, 96, 16, 16};
   uint16_t roiMinWidth = 96;
-  devcap::CapsRule caps = {0, devcap::kHwUsm | devcap::kDenoise, 0x0600, true};
+  devcap::CapsRule caps = sonyfilters::kFromVersion0600;
   bool filters = true;        // the board's sharpening and denoise
   uint16_t ispSetUp = 0;      // the board's colour processing at a start: Bayer phase << 8 | demosaic (0 none)
   bool ispByMode = false;     // the model's own: off outside modes 0, 2 and 4, the demosaic by the word list
