@@ -4,9 +4,13 @@
 // sensor's own samples) on the host's thread. Beside it, memcpy of a frame
 // of the same size, and the process's peak resident memory while it
 // streamed. The simulated sensor runs at the pace its model programs, or
-// unpaced.
+// unpaced. With "still" or "rawstill" it takes stills of the first
+// resolution from the stream instead (processed, or raw where the camera
+// bypasses its board's colour processing for them) and gives the time from
+// the request to the pulled still.
 //
 //   bench_model_stream [product (hex)] [seconds] [paced|unpaced] [raw8|raw12|raw14|raw16|hdr12hl|rgb888] [rgb24|raw]
+//                      [stream|still|rawstill]
 //
 // rgb888 is the board's own RGB output, on the cameras that offer it.
 #include <dlfcn.h>
@@ -29,13 +33,13 @@ namespace {
 struct Events {
   std::mutex mutex;
   std::condition_variable changed;
-  uint32_t images = 0;
+  uint32_t images = 0, stills = 0;
   static void On(uint32_t e, void* ctx) {
     auto& self = *static_cast<Events*>(ctx);
-    if (e != NX_EVENT_IMAGE) return;
+    if (e != NX_EVENT_IMAGE && e != NX_EVENT_STILLIMAGE) return;
     {
       std::lock_guard<std::mutex> lock(self.mutex);
-      ++self.images;
+      ++(e == NX_EVENT_IMAGE ? self.images : self.stills);
     }
     self.changed.notify_all();
   }
@@ -79,6 +83,8 @@ int main(int argc, char** argv) {
                                                                     : NX_PIXELFORMAT_RAW8;
   // The pull hands out 24-bit RGB, or the sensor's samples (1 or 2 bytes).
   const bool rawPull = argc > 5 && std::strcmp(argv[5], "raw") == 0;
+  const char* what = argc > 6 ? argv[6] : "stream";
+  const bool stills = std::strcmp(what, "still") == 0 || std::strcmp(what, "rawstill") == 0;
 
   setenv("VANTREL_SIM", "usb:0547:0001", 1);
   void* sim = dlopen(VANTREL_SIM_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
@@ -116,6 +122,51 @@ int main(int argc, char** argv) {
   {
     std::unique_lock<std::mutex> lock(events.mutex);
     events.changed.wait_for(lock, std::chrono::seconds(20), [&] { return events.images >= 2; });
+  }
+  if (stills) {
+    auto snap = Bind<HRESULT(HNerilux, uint32_t)>(lib, "Nerilux_Snap");
+    auto snapRaw = Bind<HRESULT(HNerilux, uint32_t, uint32_t)>(lib, "Nerilux_SnapR");
+    auto pullStill = Bind<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>(lib, "Nerilux_PullStillImage");
+    const bool raw = std::strcmp(what, "rawstill") == 0;
+    uint32_t taken = 0;
+    double total = 0, longest = 0;
+    const auto begin = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - begin < std::chrono::duration<double>(seconds)) {
+      uint32_t before = 0;
+      {
+        std::lock_guard<std::mutex> lock(events.mutex);
+        before = events.stills;
+      }
+      const auto asked = std::chrono::steady_clock::now();
+      if ((raw ? snapRaw(h, 0, 1) : snap(h, 0)) < 0) return 1;
+      // Live frames pulled as a host does while the still comes.
+      for (bool done = false; !done;) {
+        {
+          std::unique_lock<std::mutex> lock(events.mutex);
+          events.changed.wait_for(lock, std::chrono::milliseconds(100), [&] { return events.stills != before; });
+          done = events.stills != before;
+        }
+        uint32_t fw = 0, fh = 0;
+        while (pull(h, out.get(), pullBits, &fw, &fh) == 0) {
+        }
+        if (std::chrono::steady_clock::now() - asked > std::chrono::seconds(30)) return 1;
+      }
+      uint32_t sw = 0, sh = 0;
+      if (pullStill(h, out.get(), pullBits, &sw, &sh) < 0) return 1;
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
+      total += ms;
+      longest = ms > longest ? ms : longest;
+      ++taken;
+    }
+    const double peakMb = PeakResidentMb();
+    Bind<HRESULT(HNerilux)>(lib, "Nerilux_Stop")(h);
+    Bind<void(HNerilux)>(lib, "Nerilux_Close")(h);
+    std::printf(
+        "%04x %dx%d %s %s: %u %s stills, %.1f ms each from the request to the pulled still (longest %.1f); "
+        "peak resident %.0f MB\n",
+        product, w, hgt, format, paced ? "paced" : "unpaced", taken, raw ? "raw" : "processed",
+        taken ? total / taken : 0.0, longest, peakMb);
+    return 0;
   }
   uint32_t pulled = 0, seen = 0;
   const auto begin = std::chrono::steady_clock::now();

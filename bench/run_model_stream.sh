@@ -5,9 +5,14 @@
 # unpaced, on one core (or the cores given).
 #
 #   bench/run_model_stream.sh [bench binary] [product (hex)] [seconds] [cores] [formats] [rgb24|raw]
+#                             [stream|still|rawstill]
 #
 # MTR3CMOS61040KMA's full frame as its samples, RAW8 and RAW16:
 #   bench/run_model_stream.sh build/rel/bench/bench_model_stream 1542 10 2-14 "raw8 raw16" raw
+#
+# MTR3CMOS46370KPB's full-frame stills from the stream, processed and raw:
+#   bench/run_model_stream.sh build/rel/bench/bench_model_stream 138e 20 2-14 raw8 rgb24 still
+#   bench/run_model_stream.sh build/rel/bench/bench_model_stream 138e 20 2-14 raw8 rgb24 rawstill
 #
 # Build the binary in a release tree first, for example:
 #   cmake -S . -B build/rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCH=ON
@@ -19,8 +24,9 @@ seconds=${3:-10}
 core=${4:-0}
 formats=${5:-raw8 raw12}
 pull=${6:-rgb24}
+what=${7:-stream}
 for pace in paced unpaced; do
   for format in $formats; do
-    taskset -c "$core" "$bench" "$product" "$seconds" "$pace" "$format" "$pull"
+    taskset -c "$core" "$bench" "$product" "$seconds" "$pace" "$format" "$pull" "$what"
   done
 done

@@ -899,6 +899,27 @@ constexpr ModelProfile SonyBoard(uint16_t product, uint16_t second) {
   return ModelProfile(product, second).Endpoint(1).Bridge(kBridgePages).WideSamplesAt(0x0200).Gate(0x0A00);
 }
 
+// The colour cameras of the 8176 x 5616 sensor on its second board: chip
+// 0x294A in board register 0xFFFF, feature byte 56, version word 0x0600 in
+// 0xFEFF, the 12-bit sensor's lists by request 0xDB, the crop at 0xA200
+// (units of 4)/0xA400, 68-byte trailer; lines of 54 MHz in the sensor
+// (0x3084, the frame from 0x30A9, in thousands of lines while 0x300E/0x300F
+// hold the long-exposure count); the colour processing switched by 0xF200.
+constexpr ModelProfile Colour8176Board(uint16_t product, uint16_t second) {
+  return ModelProfile(product, second)
+      .Endpoint(1)
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x294A)
+      .Versions(56, 0)
+      .VersionWord(0xFEFF, 0x0600)
+      .Sensor(8176, 5616, false, 12)
+      .WideSamplesAt(0x0200)
+      .Crop(0xA200, 0xA400, 4)
+      .Trailer(68)
+      .SensorLines(54.0, 0x3084, 0x30A9)
+      .ThousandsPair(0x300E)
+      .BoardIsp(0xF200);
+}
+
 // A Sony-board model's row from its description and catalogue entry: its
 // two product identifiers, where its open (or start-up) reads the chip, its
 // first resolution, colour and sample width, the frame's markers or 4-byte
@@ -2139,6 +2160,10 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x1343, 0x1344).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x294A).Versions(56, 0)
         .VersionWord(0xFEFF, 0x0600).Sensor(8176, 5616, true, 12).WideSamplesAt(0x0200).Crop(0xA200, 0xA400, 4)
         .Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E),
+    // MTR3CMOS46370KPA on both boards and MTR3CMOS46370KPB: the colour form of the board above (GRBG).
+    Colour8176Board(0x1300, 0x1301),
+    Colour8176Board(0x1322, 0x1323),
+    Colour8176Board(0x138E, 0x138F),
     // MTR3CMOS07840KPA: chip 0x294A in board register 0xFFFF, feature byte 56, version word 0x0200 in
     // 0xFEFF, the colour 2800 x 2800 14-bit sensor's lists by request 0xDB, the crop at 0xA200 (units
     // of 4)/0xA400, 68-byte trailer; lines of 54 MHz in the sensor (0x3084, the frame from 0x30A9, in

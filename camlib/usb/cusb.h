@@ -170,8 +170,14 @@ class CUsb : public Cam {
   // an empty name. `out` holds 64 bytes and is always terminated.
   HRESULT PutName(const char* name);
   HRESULT ReadName(char* out);
-  // The on-board image processor's start-up steps (model start-ups).
+  // The on-board image processor's start-up steps (model start-ups): on
+  // as IspSetupOn says (or as `on` says), its gamma, Bayer order and
+  // demosaic method.
   HRESULT IspSetup(uint16_t bayer, uint16_t demosaic);
+  HRESULT IspSetupAs(bool on, uint16_t bayer, uint16_t demosaic);
+  // The store's processor setting: on, off, or automatic (on unless raw
+  // output was asked for).
+  bool IspSetupOn() const;
 
   // Members, in this order.
   uint32_t requestSlots = 0;

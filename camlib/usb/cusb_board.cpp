@@ -138,9 +138,14 @@ HRESULT CUsb::GetNamedInfo(const char* name, void* out, int32_t arg) {
 // The on-board image processor at a model's start-up: on or off as the
 // store's processor setting says (automatic: on unless raw output was
 // asked for), its gamma on, and the Bayer order and demosaic method.
-HRESULT CUsb::IspSetup(uint16_t bayer, uint16_t demosaic) {
+bool CUsb::IspSetupOn() const {
   const int32_t mode = cfg ? cfg->processorMode : 0;
-  const bool on = mode == 1 || (mode != -1 && !(cfg && cfg->rawMode));
+  return mode == 1 || (mode != -1 && !(cfg && cfg->rawMode));
+}
+
+HRESULT CUsb::IspSetup(uint16_t bayer, uint16_t demosaic) { return IspSetupAs(IspSetupOn(), bayer, demosaic); }
+
+HRESULT CUsb::IspSetupAs(bool on, uint16_t bayer, uint16_t demosaic) {
   LOG_DEBUG("%s = %s", "IspEn", on ? "true" : "false");
   HRESULT hr = bWriteReg(0xF200, on ? 1 : 0);
   if (hr < 0) return hr;

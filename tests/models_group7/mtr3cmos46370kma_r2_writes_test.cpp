@@ -6,7 +6,7 @@
 // one request each or in Sony I2C lists ('S', 'L' at each list's end); the
 // line counts clocks of 54 MHz.
 #include "models_group7/i2c_rows.h"
-#include "models_group7/list_rows.h"
+#include "models_group7/sensor_8176_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -14,89 +14,11 @@ namespace {
 
 constexpr uint16_t kUsb3 = 0x1343, kUsb2 = 0x1344;
 const char kSuite[] = "Mtr3cmos46370kmaR2Writes";
-constexpr Reader kReader = Reader::SonyLists;
 
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value)}; }
-constexpr Row S(uint16_t reg, uint32_t value) { return {'S', reg, static_cast<uint16_t>(value)}; }
-constexpr Row D(uint16_t reg, uint32_t value) { return {'D', reg, static_cast<uint16_t>(value)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row L() { return {'L', 0, 0}; }
-constexpr Row R() { return {'R', 0, 0}; }
+using namespace sensor8176;
 
-using lists::Exposure;
-using lists::Packets;
-// One list: the gain code trunc((1 - 100 / g) x 2048), low byte and 3 bits.
-Rows Gain(uint16_t code) { return {S(0x302B, 1), S(0x300A, code & 0xFF), S(0x300B, code >> 8 & 7), S(0x302B, 0), L()}; }
 // One list of the line three times, then the board's line and 9000.
-Rows Line(uint16_t hmax) {
-  return {S(0x302B, 1),           S(0x3084, hmax & 0xFF), S(0x3085, hmax >> 8),
-          S(0x3086, hmax & 0xFF), S(0x3087, hmax >> 8),   S(0x30AC, hmax & 0xFF),
-          S(0x30AD, hmax >> 8),   S(0x302B, 0),           L(),
-          B(0x8000, hmax),        B(0x1E00, 9000)};
-}
-
-// The sensor's window list of modes 0 to 5: columns from a to b (counted
-// from the right edge), the first row c, the rows left out d, the row
-// constant k, the row ends e and f; then the board's w / 4, h and set-up.
-struct WindowValues {
-  uint32_t a, b, c, d, k, e, f;
-  uint16_t w, h, setUp0, setUp1;
-};
-Rows Window(const WindowValues& v) {
-  return {S(0x3034, 0),
-          S(0x3035, 1),
-          S(0x3036, v.a & 0xFF),
-          S(0x3037, v.a >> 8 & 0x3F),
-          S(0x3038, v.b & 0xFF),
-          S(0x3039, v.b >> 8 & 0x3F),
-          S(0x30DD, 1),
-          S(0x30E0, v.c & 0xFF),
-          S(0x30E1, v.c >> 8),
-          S(0x30DE, v.d & 0xFF),
-          S(0x30DF, v.d >> 8 & 0x3F),
-          S(0x30E2, 0),
-          S(0x312F, v.k),
-          S(0x3130, v.e & 0xFF),
-          S(0x3131, v.e >> 8 & 0x1F),
-          S(0x3132, v.f & 0xFF),
-          S(0x3133, v.f >> 8 & 0x1F),
-          L(),
-          B(0xA200, v.w / 4),
-          B(0xA400, v.h),
-          B(0xA600, v.setUp0),
-          B(0xA800, v.setUp1)};
-}
-// The board's crop of modes 6 and 7: w / 4, h, and its set-up pair.
-Rows Crop(uint16_t w, uint16_t h, uint16_t a, uint16_t b) {
-  return {B(0xA200, w / 4), B(0xA400, h), B(0xA600, a), B(0xA800, b)};
-}
-
-// The mode lists' known rows, then the list's end.
-const Rows kMode0List = {S(0x3004, 0x1C), S(0x3005, 0x06),
-                         S(0x3006, 0x00), S(0x3007, 0xA7),
-                         S(0x3081, 0x00), S(0x3084, 0x00),
-                         S(0x3085, 0x00), S(0x3086, 0x00),
-                         S(0x3087, 0x00), S(0x3581, 0x08),
-                         S(0x3583, 0x72), S(0x3ED0, 0xF0),
-                         S(0x3ED1, 0x20), L()};
-const Rows kMode1List = {S(0x3004, 0x00), S(0x3005, 0x06), S(0x3006, 0x00), S(0x3007, 0xA0), S(0x3030, 0x77),
-                         S(0x3068, 0x1A), S(0x3069, 0x00), S(0x3080, 0x01), S(0x3081, 0x01), S(0x30A8, 0x02),
-                         S(0x357F, 0x0C), S(0x3580, 0x0A), S(0x3581, 0x08), S(0x3583, 0x72), S(0x3600, 0x7D),
-                         S(0x3601, 0x00), S(0x3846, 0x00), S(0x3847, 0x00), S(0x384A, 0x00), S(0x384B, 0x00),
-                         S(0x3E7E, 0x00), S(0x3E7F, 0x08), S(0x3ED0, 0x60), S(0x3ED1, 0x10), L()};
-const Rows kMode6List = {S(0x3004, 0x0A), S(0x3005, 0x26),
-                         S(0x3006, 0x00), S(0x3007, 0xA1),
-                         S(0x3030, 0x33), S(0x3034, 0x00),
-                         S(0x3035, 0x01), S(0x3036, 0x30),
-                         S(0x3037, 0x00), S(0x3038, 0x80),
-                         S(0x3039, 0x10), S(0x30DD, 0x00),
-                         S(0x30E2, 0x03), S(0x312F, 0x04),
-                         S(0x3130, 0x4C), S(0x3131, 0x04),
-                         S(0x3132, 0x48), S(0x3133, 0x04),
-                         S(0x3068, 0x1A), S(0x3080, 0x00),
-                         S(0x3081, 0x00), S(0x30A8, 0x02),
-                         S(0x3581, 0x08), S(0x3583, 0x72),
-                         S(0x3600, 0x90), L()};
+Rows Line(uint16_t hmax) { return BoardLine(hmax); }
 
 // Mode 0's whole window 8176 x 5616: columns from 96 to 8176 + 184 =
 // 8360, rows + 78 and + 46, set-up 13, 31; packets of 1024: 7 and a rest
@@ -121,28 +43,7 @@ const Rows kCrop6Window =
 // conversion gain; the sensor's start, master and output; 0xBE00 and the
 // start bit.
 Rows StartRows(uint16_t mode, const Rows& list, const Rows& window) {
-  return Join<Row>(
-      {{B(0x2000, mode), P(10), B(0x0200, 0), P(50), S(0x3000, 0x13), S(0x3008, 0), S(0x3019, 0), S(0x3033, 0x30),
-        S(0x303C, 1)},
-       {S(0x31E8, 0x20), S(0x31E9, 0x01), S(0x3122, 0x02), S(0x3129, 0x90), S(0x312A, 0x02), S(0x311F, 0x00),
-        S(0x3123, 0x00), S(0x3124, 0x00), S(0x3125, 0x01), S(0x3127, 0x02), S(0x312D, 0x02), L()},
-       {P(10), S(0x3000, 0x12), S(0x3A43, 0), S(0x310B, 0)},
-       {S(0x3047, 0x01), S(0x304E, 0x0B), S(0x304F, 0x2A), S(0x3C00, 0x01), S(0x3C01, 0x01), L()},
-       list,
-       window,
-       {S(0x3092, 1), P(20), S(0x3000, 2), S(0x35E5, 0x92), S(0x35E5, 0x9A), S(0x3000, 0), P(10), S(0x3033, 0x20),
-        S(0x3017, 0xA8), B(0xBE00, 14), B(0xEE00, 1)}});
-}
-
-Camera StartCamera(uint16_t product, int64_t res, Rows rows) {
-  return {product, {Open(), Size(res)}, {{"start-up", {Start(res)}, std::move(rows), Match::FromFirst}}, kReader};
-}
-Camera On(uint16_t product, std::vector<Step> setup, std::vector<Check> checks, Reader reader = kReader) {
-  return {product, std::move(setup), std::move(checks), reader};
-}
-constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
-std::vector<Step> StartedAs(int64_t res, int64_t format) {
-  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)};
+  return Join<Row>({StartHead(mode, 0), list, window, {S(0x3092, 1)}, kSensorRun, {B(0xBE00, 14), B(0xEE00, 1)}});
 }
 
 // A speed level's line at a mode and depth: the line list comes after the
@@ -150,12 +51,6 @@ std::vector<Step> StartedAs(int64_t res, int64_t format) {
 Camera Speed(uint16_t product, int64_t res, int64_t format, int64_t level, uint16_t hmax) {
   return On(product, StartedAs(res, format),
             {{"speed", {SetSpeed(level)}, Join<Row>({Line(hmax), Gain(0)}), Match::Within}});
-}
-
-// A window on a camera started at `res`: the writes from its first row on.
-Camera WindowAt(int64_t res, std::initializer_list<int64_t> rect, Rows rows) {
-  const int64_t* r = rect.begin();
-  return On(kUsb3, Started(res), {{"window", {WriteRoi(r[0], r[1], r[2], r[3])}, std::move(rows), Match::Within}});
 }
 
 const bool kAdded = AddCases({
@@ -226,20 +121,20 @@ const bool kAdded = AddCases({
          // 1200 x 800 ending 6960 columns before the right edge, at row 20:
          // columns from 7056 to 8344, first row 20 / 8 = 2, (5616 - 800) / 8 =
          // 602 rows out; 1 packet and 11, 2 a row; 462 lines of 900.
-         WindowAt(0, {16, 20, 1216, 820},
+         WindowAt(kUsb3, 0, {16, 20, 1216, 820},
                   Join<Row>({Window({7056, 8344, 2, 602, 0x20, 878, 846, 1200, 800, 13, 31}), Packets(0x0B01, 1600),
                              Line(1170), Gain(0), Exposure(438, 900)})),
          // Mode 2, a window ending 16 columns before the right edge: offset 16.
-         WindowAt(2, {64, 8, 7392, 5556}, Window({112, 7528, 1, 1, 0x20, 5596, 5564, 7328, 5548, 13, 31})),
+         WindowAt(kUsb3, 2, {64, 8, 7392, 5556}, Window({112, 7528, 1, 1, 0x20, 5596, 5564, 7328, 5548, 13, 31})),
          // Binned, 1024 x 512 3048 columns from the right edge at row 8: rows
          // from 8 / 4 + 1 = 3, (2808 - 512) / 4 = 574 out; 450 lines past 256 +
          // 100 - 8: VMAX 458, SHS 8.
-         WindowAt(1, {8, 8, 1032, 520},
+         WindowAt(kUsb3, 1, {8, 8, 1032, 520},
                   Join<Row>({Window({3096, 4208, 3, 574, 0x08, 536, 528, 1024, 512, 7, 16}), Packets(1, 512),
                              Line(1200), Gain(0), Exposure(8, 458)})),
          // Mode 7's crop at (1360 - 528) / 4 + 1 = 209 and 20 + 8: a row short
          // of a packet (rest field 32), 1 a row; line 520: 1038 lines of 1200.
-         WindowAt(7, {16, 20, 528, 276},
+         WindowAt(kUsb3, 7, {16, 20, 528, 276},
                   Join<Row>({Crop(512, 256, 209, 28), Packets(0x2000, 256), Line(520), Gain(0), Exposure(162, 1200)})),
      }},
     {kSuite,
@@ -258,21 +153,7 @@ const bool kAdded = AddCases({
          {{"0x600", {Caps(0x20028)}, {}},
           {"0x5FF", {FpgaVersion(0x5FF), Caps(0x20000)}, {}},
           {"0x601", {FpgaVersion(0x601), Caps(0x20028)}, {}}})}},
-    {kSuite,
-     "Filters",
-     {On(kUsb3, Started(),
-         {// A third of the strength in both registers.
-          {"sharpen 500", {Sharpen(500)}, {B(0xBC00, 166), B(0xBD00, 166)}}}),
-      // Strength 50: widths 6 and 2; K[i] = trunc(exp(-i^2 / 72) x 15), M[5j +
-      // k] = trunc(exp(-(j^2 + k^2) / 8) x 15), then the strength.
-      On(kUsb3, Started(),
-         {{"denoise 50", {Denoise(50)}, {D(0x3000, 15), D(0x9100, 14), D(0x9200, 14), D(0x9300, 13), D(0x9400, 12),
-                                         D(0x9500, 10), D(0x9600, 9),  D(0x9700, 7),  D(0x9800, 6),  D(0x9900, 4),
-                                         D(0x9A00, 3),  D(0x9B00, 1),  D(0x9C00, 0),  D(0x9D00, 0),  D(0x9E00, 0),
-                                         D(0x9F00, 0),  D(0xC300, 0),  D(0xC100, 0),  D(0xC200, 0),  D(0xB300, 0),
-                                         D(0xC400, 0),  D(0xB500, 0),  D(0xC600, 15), D(0xB700, 13), D(0xB800, 11),
-                                         D(0xB900, 9),  D(0xBA00, 8),  D(0xBB00, 5),  D(0xC500, 50), L()}}},
-         Reader::SonyListsAndPairs)}},
+    {kSuite, "Filters", FilterCameras(kUsb3)},
     {kSuite,
      "Still",
      {On(kUsb3, Started(),
@@ -286,11 +167,7 @@ const bool kAdded = AddCases({
          {{"to binned", {StillResolution(1, 1, 0)}, {S(0x3033, 0x30), B(0x2000, 1), B(0x0200, 0)}, Match::Leading}})}},
     {kSuite,
      "Board",
-     {On(kUsb3, Started(),
-         {{"flush", {DdrFlush()}, {B(0xB200, 1), P(1), R(), P(30), B(0xB200, 0)}},
-          {"real time", {Realtime(1)}, {B(0xB600, 1)}},
-          {"black level", {BlackLevel(16)}, {S(0x3042, 64)}},
-          {"stop", {Stop()}, {S(0x3033, 0x30)}}})}},
+     {On(kUsb3, Started(), Join<Check>({BoardChecks(), {{"black level", {BlackLevel(16)}, {S(0x3042, 64)}}}}))}},
     {kSuite, "Temperature", i2c::BoardThermometer(kUsb3)},
 });
 

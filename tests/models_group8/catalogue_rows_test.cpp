@@ -411,5 +411,64 @@ TEST(Group8Rows, Mtr3ispm19850kpb) {
   }
 }
 
+void ExpectColour8176(uint16_t usb3, const std::string& name, const char* internalName,
+                      const ResolutionRow (&modes)[8]) {
+  ExpectSheet(
+      {{{usb3, name.c_str(), 0x83042449}, {static_cast<uint16_t>(usb3 + 1), (name + "(USB2.0)").c_str(), 0x83042509}},
+       internalName,
+       2,
+       2,
+       8,
+       8,
+       4.63f,
+       3,  // GRBG
+       0,
+       5000,
+       100,
+       15000000,
+       10000,
+       {517, 256, 432},
+       {1.636122, -0.283151, -0.352971, -0.384706, 1.974871, -0.590165, 0.051587, -0.559986, 1.508398},
+       {modes[0], modes[1], modes[2]}});
+  const ModelSlot* s = FindModelSlot(usb3);
+  ASSERT_NE(nullptr, s);
+  for (int i = 3; i < 8; ++i) {
+    EXPECT_EQ(modes[i].width, s->resTable[i].width) << i;
+    EXPECT_EQ(modes[i].height, s->resTable[i].height) << i;
+    EXPECT_EQ(modes[i].fps, s->resTable[i].fps) << i;
+    EXPECT_EQ(modes[i].pitchNum, s->resTable[i].pitchNum) << i;
+  }
+}
+
+TEST(Group8Rows, Mtr3cmos46370kpa) {
+  ExpectColour8176(0x1300, "MTR3CMOS46370KPA", "mtr3cmos46370kpa",
+                   {{8176, 5616, 8, 1, 1},
+                    {4088, 2808, 30, 1, 1},
+                    {7408, 5556, 9, 1, 1},
+                    {3704, 2778, 36, 1, 1},
+                    {8176, 4320, 10, 1, 1},
+                    {4096, 2160, 34, 1, 1},
+                    {2048, 1080, 62, 2, 1},
+                    {1360, 720, 86, 3, 1}});
+  ExpectColour8176(0x1322, "MTR3CMOS46370KPA", "mtr3cmos46370kpa_r2",
+                   {{8176, 5616, 8, 1, 1},
+                    {4080, 2808, 30, 1, 1},
+                    {7408, 5556, 9, 1, 1},
+                    {3696, 2778, 36, 1, 1},
+                    {8176, 4320, 10, 1, 1},
+                    {4096, 2160, 34, 1, 1},
+                    {2048, 1080, 62, 2, 1},
+                    {1360, 720, 86, 3, 1}});
+  ExpectColour8176(0x138E, "MTR3CMOS46370KPB", "mtr3cmos46370kpb",
+                   {{8176, 5616, 8, 1, 1},
+                    {4080, 2808, 30, 1, 1},
+                    {7408, 5556, 9, 1, 1},
+                    {3696, 2778, 36, 1, 1},
+                    {8176, 4320, 10, 1, 1},
+                    {4096, 2160, 34, 1, 1},
+                    {2048, 1080, 62, 2, 1},
+                    {1344, 720, 86, 3, 1}});
+}
+
 }  // namespace
 }  // namespace vantrel

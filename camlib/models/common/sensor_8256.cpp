@@ -1,6 +1,6 @@
 // The camera of the monochrome 8256 x 5616 Sony sensor on its first board
-// version and of the 8176 x 5616 one on the second (sensor_8256_desc.h).
-// Compiled once; a model is its description.
+// version and of the 8176 x 5616 one on the second, monochrome and colour
+// (sensor_8256_desc.h). Compiled once; a model is its description.
 // A camera of its own rather than a SonySensor: its frame base divides the
 // binned window, its speed writes a timing value by mode and depth after
 // the line, every window and sample-width change rewrites the board's
@@ -13,7 +13,6 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_filters.h"
 #include "models/common/board_temperature.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/sensor_294a_desc.h"
@@ -21,6 +20,8 @@
 #include "models/common/sensor_8256_desc.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
+#include "models/common/sony_filters.h"
+#include "models/common/staged_gain_294a.h"
 #include "models/sonycmos/sony_board.h"
 #include "usb/board_checks.h"
 #include "usb/impl_usb.h"
@@ -56,19 +57,17 @@ constexpr RegRow kWakeRows[] = {{kStandby, 0x12}, {0x3A43, 0}, {0x310B, 0}, {0x3
 constexpr RegRow kStartRows[] = {{kStandby, 2}, {0x35E5, 0x92}, {0x35E5, 0x9A}};
 
 // The second board version's constants: a 54 MHz line, the frame of
-// its board crops, the line's completion value, the filters' registers.
+// its board crops, the line's completion register, the set-up code.
 constexpr double kSecondClockMHz = 54.0;
 constexpr uint32_t kSecondCropFrame = 1200;
-constexpr uint16_t kLineDone = 0x1E00, kLineDoneValue = 9000;
+constexpr uint16_t kLineDone = 0x1E00;
 constexpr uint16_t kSetUpCode = 0xBE00, kSetUpCodeValue = 14;
 constexpr uint16_t kMaster = 0x3033, kMasterStopped = 0x30;
-constexpr uint16_t kSharpenA = 0xBC00, kSharpenB = 0xBD00, kDenoiseStrength = 0xC500;
-constexpr uint16_t kFiltersFrom = 0x0600;
-constexpr uint16_t kDenoise1d[22] = {0x3000, 0x9100, 0x9200, 0x9300, 0x9400, 0x9500, 0x9600, 0x9700,
-                                     0x9800, 0x9900, 0x9A00, 0x9B00, 0x9C00, 0x9D00, 0x9E00, 0x9F00,
-                                     0xC300, 0xC100, 0xC200, 0xB300, 0xC400, 0xB500};
-constexpr uint16_t kDenoise2d[6] = {0xC600, 0xB700, 0xB800, 0xB900, 0xBA00, 0xBB00};
 constexpr uint8_t kSecondModes = 8;
+// The colour cameras' board processor's Bayer phase where the camera sets
+// it up by mode, the FPGA versions that take raw stills.
+constexpr uint16_t kColourBayer = 2;
+constexpr uint16_t kRawStillsFrom = 0x0103, kRawStillsTo = 0x0FFF;
 
 // Bit m: mode m of the second version reads every row and column; the
 // others at half resolution or cut by the board.
@@ -87,8 +86,6 @@ constexpr s294::WindowForm kSecondForms[6] = {
     {true, 96, 176, 8, 0, 4320, 0x20, 48, 16, 4, 17, 31, false},
     {true, 48, 128, 4, 0, 2160, 0x08, 24, 16, 4, 7, 9, false},
 };
-// The board's column step of the crops of modes 6 and 7 beside x / 4.
-constexpr uint16_t kCropLeftPlus[2] = {2, 1};
 
 // The second version's line lengths by mode (7 for any above), speed:
 // {USB 3 at 8 bits, at high bit depth, USB 2 at 8 bits, at high bit depth}.
@@ -139,21 +136,21 @@ class Sensor8256Camera : public SonyBoard<Sensor8256Camera> {
   // The second version reads a still as the second of two frames.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
     const UsbModelConsts consts = FrameReadConsts(d_.frames, fpgaVersion, kUsb);
-    if (second_) return UsbReadFrameStillSecond(*this, *this, consts, frame, width, height, abort);
+    if (second_ && !second_->colour) return UsbReadFrameStillSecond(*this, *this, consts, frame, width, height, abort);
     return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
   }
 
-  // The second version's board: the processor's black level from feature
-  // byte 56, sharpening and denoise in the board from FPGA version 0x600.
+  // The second version's board: as its description says.
   uint32_t GetCaps() override {  // 3
     if (!second_) return SonyBoardBase::GetCaps();
-    return BoardCapsOf(*this, {0, devcap::kHwUsm | devcap::kDenoise, kFiltersFrom, true});
+    return BoardCapsOf(*this, second_->caps);
   }
 
   HRESULT SetExpoTime(uint32_t micros) override { return WriteExposure(micros); }  // 13
 
   // The held code, one list on the second version.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    if (second_ && second_->gain == Gain8176::kStaged) return SendSensorPairRows(*this, StagedGainRows(gain));
     const uint16_t c = sensor8256::GainCode(gain);
     const RegRow rows[] = {{kHold, 1},
                            {kGainLow, static_cast<uint16_t>(c & 0xFF)},
@@ -193,20 +190,21 @@ class Sensor8256Camera : public SonyBoard<Sensor8256Camera> {
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
     RoiRule rule = {8, 4, kAllResolutions, 0, 0, 120, 64, false};
     if (second_) {
-      const uint8_t mode = Resolution();
-      rule.alignX = mode == 1 || mode == 2 || mode == 3 || mode == 5 ? 96 : 16;
-      rule.minWidth = 96;
+      rule.alignX = second_->roiStep[std::min<uint8_t>(Resolution(), kSecondModes - 1)];
+      rule.minWidth = second_->roiMinWidth;
     }
     NormalizeRoiRule(rect, rule, Resolution(), RowWidth(), RowHeight());
     return S_OK;
   }
 
   HRESULT SetCG(int32_t mode) override {  // 36
+    if (Colour()) return SonyBoardBase::SetCG(mode);
     if (!InMask(second_ ? kSecondCgModes : kFirstCgModes, Resolution())) return S_FALSE;
     return bWriteSonyI2C(kHighGain, (mode & 0xFF) ? 1 : 0);
   }
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    if (Colour()) return SonyBoardBase::SetBlackLevel(level);
     return bWriteSonyI2C(sensor8256::kBlackLevelRegister, sensor8256::BlackLevelByte(level, HighBitDepth()));
   }
 
@@ -219,23 +217,22 @@ class Sensor8256Camera : public SonyBoard<Sensor8256Camera> {
     return bWriteReg(kRealtime, on ? 1 : 0);
   }
 
-  // The second version's filters; the first has none.
+  // The second version's filters where its description has them.
   HRESULT SetSharpen(int32_t value) override {  // 55
-    if (!second_) return SonyBoardBase::SetSharpen(value);
-    const auto third = static_cast<uint16_t>(static_cast<uint16_t>(value) / 3);
-    bWriteReg(kSharpenA, third);
-    return bWriteReg(kSharpenB, third);
+    if (!second_ || !second_->filters) return SonyBoardBase::SetSharpen(value);
+    return SendSonySharpen(*this, sonyfilters::kThirdSharpen, value);
   }
 
   HRESULT SetDenoise(int32_t value) override {  // 56
-    if (!second_) return SonyBoardBase::SetDenoise(value);
-    const auto strength = static_cast<uint8_t>(value);
-    int16_t weights[64] = {}, kernel[25] = {};
-    CalcDenoiseTable(strength, weights, kernel);
-    RowList<boardfilters::kTableRows + 1> rows;
-    for (const RegRow& r : boardfilters::DenoiseRowsAt(kDenoise1d, kDenoise2d, weights, kernel)) rows.Add(r);
-    rows.Add(RegRow{kDenoiseStrength, strength});
-    return SendPairRows(*this, rows);
+    if (!second_ || !second_->filters) return SonyBoardBase::SetDenoise(value);
+    return SendSonyDenoise(*this, sonyfilters::kDenoise, static_cast<uint8_t>(value));
+  }
+
+  // Two zero words announce raw stills on the boards that take them.
+  WordList GetWordList() override {  // 64
+    if (!RawStillBoard()) return SonyBoardBase::GetWordList();
+    static constexpr uint16_t kRawWords[2] = {0, 0};
+    return WordList{kRawWords, 2};
   }
 
   // The second version counts the window's columns from the right edge.
@@ -259,7 +256,8 @@ class Sensor8256Camera : public SonyBoard<Sensor8256Camera> {
   // The new mode started afresh (the second version's master stopped
   // first), then the exposure in force rescaled by the two modes'
   // sensitivities; the stored exposure stays as it was.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t raw) override {  // ICam 196
+    if (Colour()) return ColourStillSwitch(StillTarget(res, entering), entering, raw);
     const uint8_t before = Resolution(), next = StillTarget(res, entering);
     const uint32_t t = Pl().CurExpoTime();
     const bool lowGain = Pl().GetCG() == 0, second = second_ != nullptr;
@@ -318,6 +316,7 @@ class Sensor8256Camera : public SonyBoard<Sensor8256Camera> {
   void WriteModeTable() {
     if (second_) {
       if (Resolution() < kSecondModes) {
+        if (second_->modeCg) bWriteSonyI2C(kHighGain, InMask(kSecondUnbinned, Resolution()) ? 1 : 0);
         const RowTable& list = second_->modes[Resolution()];
         SendSensorPairRows(*this, list.rows, list.count);  // its result does not count
       }
@@ -354,22 +353,25 @@ class Sensor8256Camera : public SonyBoard<Sensor8256Camera> {
     return ReapplySpeed();
   }
 
-  // Packets of 512 pixels at 8 bits, 256 at high bit depth (twice that on
-  // the second version); the rest in 64ths of a packet beside them; the
-  // frame's packets in two words.
+  // Packets of 512 pixels at 8 bits, 256 at high bit depth (the second
+  // version's as its description says); the rest in 64ths of a packet
+  // beside them; the frame's packets in two words.
   void SetPacketLayout(uint16_t w, uint16_t h) {
-    const s294::Packets p = PacketsAt(w, (HighBitDepth() ? 8u : 9u) + (second_ ? 1u : 0u));
+    const unsigned shift = second_ ? second_->packetShift : 9u;
+    const s294::Packets p = PacketsAt(w, HighBitDepth() ? shift - 1 : shift);
     WritePackets(*this, p.layout, p.perRow * h);
   }
 
   // The second version's exposure: one list of shutter, long-exposure pair
   // and frame length, the margin 12 in the modes of every pixel, else 8.
   HRESULT SecondExposure(uint32_t micros) {
-    const uint32_t lines = std::max(ExposureLines(micros, kSecondClockMHz, lineLength_), kLeastLines);
+    const uint32_t counted = Colour() ? LinesHalfUp(micros, static_cast<uint32_t>(kSecondClockMHz), lineLength_)
+                                      : ExposureLines(micros, kSecondClockMHz, lineLength_);
+    const uint32_t lines = std::max(counted, kLeastLines);
     const uint8_t mode = Resolution();
     const bool unbinned = InMask(kSecondUnbinned, mode);
     const uint32_t base = mode >= 6 ? kSecondCropFrame : unbinned ? uint32_t{height_} + 100 : height_ / 2u + 100;
-    const s294::FrameBase frame = {base, unbinned ? 12u : 8u};
+    const s294::FrameBase frame = {base, unbinned || second_->fullMargin ? 12u : 8u};
     return SendSensorPairRows(*this, s294::ExposureRows(s294::ExposureOfLines(lines, frame)));
   }
 
@@ -383,9 +385,10 @@ class Sensor8256Camera : public SonyBoard<Sensor8256Camera> {
       line = kSecondLines[mode][level][(Link() ? 0 : 2) + (HighBitDepth() ? 1 : 0)];
     }
     lineLength_ = line;
-    SendSensorPairRows(*this, s294::LineRows(line));  // a failure does not stop the speed
-    bWriteReg(sonyreg::kLineLength, line);
-    bWriteReg(kLineDone, kLineDoneValue);
+    const HRESULT hr = SendSensorPairRows(*this, s294::LineRows(line));
+    if (hr < 0 && Colour()) return hr;  // the monochrome camera goes on
+    if (second_->boardLine) bWriteReg(sonyreg::kLineLength, line);
+    bWriteReg(kLineDone, second_->lineDone);
     return Pl().CallExpoProcGain();
   }
 
@@ -397,10 +400,10 @@ class Sensor8256Camera : public SonyBoard<Sensor8256Camera> {
     if (mode < std::size(kSecondForms)) {
       const s294::Window win = s294::WindowOf(kSecondForms[mode], w, h, x, y);
       SendSensorPairRows(*this, win.sensor);  // its result does not count
-      board[2] = win.board[2];
-      board[3] = win.board[3];
+      board[2] = second_->cropSetUp[mode][0];
+      board[3] = second_->cropSetUp[mode][1];
     } else if (mode < kSecondModes) {
-      board[2] = static_cast<uint16_t>(x / 4 + kCropLeftPlus[mode - 6]);
+      board[2] = static_cast<uint16_t>(x / 4 + second_->cropLeftPlus[mode - 6]);
       board[3] = static_cast<uint16_t>(y + 8);
     }
     if (mode < kSecondModes) {
@@ -419,16 +422,57 @@ class Sensor8256Camera : public SonyBoard<Sensor8256Camera> {
     HRESULT hr = WriteModeAndDepth();
     if (hr < 0) return hr;
     if ((hr = Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, kSecondStandbyRows))) < 0) return hr;
+    if (second_->blackCleared && (hr = bWriteSonyI2C(sensor8256::kBlackLevelRegister, 0)) < 0) return hr;
     if ((hr = SendSensorPairRows(*this, s294::kClocks)) < 0) return hr;
     if ((hr = Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, kSecondWakeRows))) < 0) return hr;
     const RowTable& configuration = second_->configuration;
     if ((hr = SendSensorPairRows(*this, configuration.rows, configuration.count)) < 0) return hr;
     WriteModeTable();
-    bWriteSonyI2C(kHighGain, !InMask(kSecondCgModes, Resolution()) || Pl().GetCG() != 0 ? 1 : 0);
+    if (!Colour()) bWriteSonyI2C(kHighGain, !InMask(kSecondCgModes, Resolution()) || Pl().GetCG() != 0 ? 1 : 0);
     const RegProgram run = {ProgramTarget::kSensor, ProgramEnd::kStops, s294::kWake, kSecondRunRows};
     if ((hr = Run(run)) < 0) return hr;
-    if ((hr = bWriteReg(kSetUpCode, kSetUpCodeValue)) < 0) return hr;
+    if (second_->ispSetUp && (hr = IspSetup(second_->ispSetUp >> 8, second_->ispSetUp & 0xFF)) < 0) return hr;
+    if (second_->ispByMode && (hr = IspByMode()) < 0) return hr;
+    if (second_->setUpCode && (hr = bWriteReg(kSetUpCode, kSetUpCodeValue)) < 0) return hr;
     return bWriteReg(kStart, 1);
+  }
+
+  bool Colour() const { return second_ && second_->colour; }
+  bool RawStillBoard() const {
+    return second_ && second_->rawStills && fpgaVersion >= kRawStillsFrom && fpgaVersion <= kRawStillsTo;
+  }
+
+  // The colour gain: the staged gain of this sensor line, its black-level
+  // offset at speed 2 with 8 bits on a fast row in the unbinned modes.
+  RowList<7> StagedGainRows(uint16_t g) {
+    const bool unbinned = InMask(kSecondUnbinned, Resolution());
+    const bool offset = Link() && Pl().speed == 2 && !HighBitDepth();
+    return s294::StagedGainRows(s294::StagedGainOf(g, unbinned, offset));
+  }
+
+  // The board's colour processing as IspSetup sends it, but off outside
+  // the unbinned modes and the demosaic by the word list.
+  HRESULT IspByMode() {
+    const bool on = InMask(kSecondUnbinned, Resolution()) && IspSetupOn();
+    const uint16_t demosaic = Pl().HasWordList() ? 2 : 1;
+    return IspSetupAs(on, kColourBayer, demosaic);
+  }
+
+  // The colour cameras' still: the new mode started afresh. A raw still
+  // on a board that takes them starts the mode only when it changes and,
+  // in the unbinned modes, switches the colour processing off into the
+  // still (on out of it) and flushes the frame memory.
+  HRESULT ColourStillSwitch(uint8_t next, int32_t entering, int32_t raw) {
+    const bool rawPath = raw != 0 && RawStillBoard();
+    if (!rawPath || next != Resolution()) {
+      Pl().resolution = next;
+      bWriteSonyI2C(kMaster, kMasterStopped);
+      const HRESULT hr = InitSensor();
+      if (!rawPath) return hr;
+    }
+    if (!InMask(kSecondUnbinned, Resolution())) return S_OK;
+    IspEn(entering == 0);
+    return memoryhold::FlushThrough(*this, kFlushStrobe);
   }
 
   const Sensor8256Desc& d_;

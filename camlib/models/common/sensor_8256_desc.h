@@ -11,8 +11,10 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/caps.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
+#include "models/common/sony_filters.h"
 #include "models/common/sony_usb3_pattern.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -46,9 +48,44 @@ namespace vantrel {
 // halves, two crops the board cuts), the window's columns counted from the
 // right edge, the board's sharpening and denoise from FPGA version 0x600,
 // and a still read as the second of two frames.
+//
+// The colour cameras of the sensor change some of it (the defaults are the
+// monochrome camera's): with `colour` the exposure's lines round in
+// integers, a still is one frame and keeps the exposure, the start leaves
+// the conversion gain alone, and neither conversion gain nor black level
+// has a slot of its own.
+enum class Gain8176 : uint8_t {
+  kCode,    // the held code alone
+  kStaged,  // beside it a digital stage, a black-level offset and the conversion gain by mode
+};
 struct Sensor8256Second {
   RowTable configuration;  // the fixed analogue and timing list
   RowTable modes[8];       // the readout modes' lists
+  bool colour = false;
+  Gain8176 gain = Gain8176::kCode;
+  bool fullMargin = false;  // the exposure's margin 12 in every mode, not only the unbinned ones
+  bool boardLine = true;    // the line also in board register 0x8000
+  uint16_t lineDone = 9000;
+  uint8_t packetShift = 10;  // packets of 2^shift pixels at 8 bits, half that at high bit depth
+  // The board's crop set-up pair of modes 0 to 5; the column step beside
+  // x / 4 of the board's crops of modes 6 and 7.
+  uint8_t cropSetUp[6][2] = {{13, 31}, {7, 16}, {13, 31}, {7, 17}, {17, 31}, {7, 9}};
+  uint8_t cropLeftPlus[2] = {2, 1};
+  // The window's column step by mode (the last for any mode above) and
+  // its least width.
+  uint8_t roiStep[8] = {16, 96, 96, 96, 16, 96, 16, 16};
+  uint16_t roiMinWidth = 96;
+  devcap::CapsRule caps = sonyfilters::kFromVersion0600;
+  bool filters = true;        // the board's sharpening and denoise
+  uint16_t ispSetUp = 0;      // the board's colour processing at a start: Bayer phase << 8 | demosaic (0 none)
+  bool ispByMode = false;     // the model's own: off outside modes 0, 2 and 4, the demosaic by the word list
+  bool setUpCode = true;      // 0xBE00 = 14 before the start bit
+  bool blackCleared = false;  // the black level 0x3042 = 0 with the start's standby rows
+  bool modeCg = false;        // the conversion gain 0x3092 by mode ahead of the mode's list
+  // Raw stills: the word list announces them on FPGA versions 0x0103 to
+  // 0x0FFF, where a raw still switches the board's colour processing off
+  // and flushes the frame memory.
+  bool rawStills = false;
 };
 
 struct Sensor8256Desc {

@@ -13,6 +13,9 @@
 #include "models/group08/mtr3cmos24290kpa.h"
 #include "models/group08/mtr3cmos31360kpa.h"
 #include "models/group08/mtr3cmos31360kpa_r2.h"
+#include "models/group08/mtr3cmos46370kpa.h"
+#include "models/group08/mtr3cmos46370kpa_r2.h"
+#include "models/group08/mtr3cmos46370kpb.h"
 #include "models/group08/mtr3ispm12000kpa.h"
 #include "models/group08/mtr3ispm12290kpa.h"
 #include "models/group08/mtr3ispm18150kpa.h"
@@ -43,6 +46,9 @@ constexpr Model kModels[] = {
     mtr3cmos31360kpar2::kEntry,
     mtr3ispm19850kpa::kEntry,
     mtr3ispm19850kpb::kEntry, mtr3ispm19850kpb::kEntryRgb,
+    mtr3cmos46370kpa::kEntry,
+    mtr3cmos46370kpar2::kEntry,
+    mtr3cmos46370kpb::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup08RowCount, "the group's rows");

@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-constexpr size_t kGroup08RowCount = 34;
+constexpr size_t kGroup08RowCount = 40;
 extern const std::array<ModelSlot, kGroup08RowCount> kGroup08Rows;
 
 // True for the models (by internal name) whose start-up programs are known
