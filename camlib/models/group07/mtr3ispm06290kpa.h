@@ -185,7 +185,7 @@ inline constexpr SonySensor kSensor = [] {
   s.still = kStill;
   s.frameRead = &kFrames;
   s.caps = &sonyisp::kHwUsmCaps;
-  s.sharpen = &sonyisp::kSharpenThird;
+  s.sharpen = &sonyfilters::kThirdSharpen;
   return s;
 }();
 

@@ -114,7 +114,7 @@ constexpr SonySensor Describe(const SonySteps* readouts, const FrameRead& frames
   s.start = kStart;
   s.frameRead = &frames;
   s.caps = &sonyisp::kHwUsmCaps;
-  s.sharpen = &sonyisp::kSharpenThird;
+  s.sharpen = &sonyfilters::kThirdSharpen;
   return s;
 }
 

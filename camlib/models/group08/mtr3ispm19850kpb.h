@@ -123,7 +123,7 @@ inline constexpr SonySensor kSensor = [] {
   s.packets = &kPackets;
   s.caps = &kCaps;
   s.sharpen = &kSharpen;
-  s.denoise = &sonyisp::kDenoise;
+  s.denoise = &sonyfilters::kDenoise;
   s.frameRead = &kFrames;
   return s;
 }();
