@@ -10,6 +10,8 @@
 #include "models/group06/catalogue_rows.h"
 #include "models/group07/catalogue_rows.h"
 #include "models/group08/catalogue_rows.h"
+#include "models/group09/catalogue_rows.h"
+#include "models/group10/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -30,8 +32,8 @@ constexpr ModelGroup kGroups[] = {
     {"group 6", RowsOf(kGroup06Rows)},
     {"group 7", RowsOf(kGroup07Rows)},
     {"group 8", RowsOf(kGroup08Rows)},
-    {"group 9", {}},
-    {"group 10", {}},
+    {"group 9", RowsOf(kGroup09Rows)},
+    {"group 10", RowsOf(kGroup10Rows)},
     {"group 11", {}},
     {"group 12", {}},
     {"group 13", {}},

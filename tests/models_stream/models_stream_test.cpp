@@ -535,6 +535,15 @@ const std::vector<ModelCase> kGroup8Models = {
 INSTANTIATE_TEST_SUITE_P(Group8, ModelsStream, ::testing::ValuesIn(kGroup8Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 9: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup9Models = {
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group9, ModelsStream, ::testing::ValuesIn(kGroup9Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vantrel::test
 
@@ -565,6 +574,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup6Models.data(), kGroup6Models.data() + kGroup6Models.size());
   if (!owner) owner = first(kGroup7Models.data(), kGroup7Models.data() + kGroup7Models.size());
   if (!owner) owner = first(kGroup8Models.data(), kGroup8Models.data() + kGroup8Models.size());
+  if (!owner) owner = first(kGroup9Models.data(), kGroup9Models.data() + kGroup9Models.size());
   return owner && owner->product == row.product;
 }
 

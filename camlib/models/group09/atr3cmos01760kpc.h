@@ -1,0 +1,25 @@
+// ATR3CMOS01760KPC: the colour 1600 x 1100 sensor of 9 um pixels on the
+// I/O-line board with frame memory, cooled, with a fan. Its camera object is
+// not built yet: both rows are listed and refuse the open.
+#pragma once
+
+#include "models/group09/model_names.h"
+
+namespace vantrel::group09::atr3cmos01760kpc {
+
+inline constexpr ResolutionRow kResolutions[] = {{1600, 1100, 98, 1, 1}};
+inline constexpr ColourData kColour = {
+    {468, 256, 466}, {1.642039, -0.541390, -0.100649, -0.300427, 1.743467, -0.443041, 0.212152, -0.895449, 1.683297}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CMOS01760KPC", "atr3cmos01760kpc")
+    .Usb3(0x14ED, 0x14EE, u"ATR3CMOS01760KPC(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan |
+           f::kTecOnOff | f::kIsp | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg |
+           f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
+    .Speed(9, 9).Resolutions(kResolutions).Fan(1).IoLines(4).PixelSize(9.0f).Mosaic(kRGGB).Curve().ConversionGain(1)
+    .Tec(true, 61).TecTarget(200).Heat(4, 2).Colour(kColour).MaxGain(25000).Exposure(6, 3600000000, 2000)
+    .Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group09::atr3cmos01760kpc

@@ -1,0 +1,24 @@
+// ATR3CMOS08980KMA: the monochrome 2992 x 3000 sensor of 3.76 um pixels, read
+// in full, 2 x 2 and 3 x 3 binned, on the I/O-line board with frame memory,
+// cooled, with a fan. Its camera object is not built yet: both rows are
+// listed and refuse the open.
+#pragma once
+
+#include "models/group09/model_names.h"
+
+namespace vantrel::group09::atr3cmos08980kma {
+
+inline constexpr ResolutionRow kResolutions[] = {{2992, 3000, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CMOS08980KMA", "atr3cmos08980kma")
+    .Usb3(0x1416, 0x1417, u"ATR3CMOS08980KMA(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw14 | f::kFan |
+           f::kTecOnOff | f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg |
+           f::kRaw8 | f::kHeat | f::kLowNoise | f::kLensPorts)
+    .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kMono).Tec(true, 61)
+    .TecTarget(200).Heat(4, 2).BlackLevel(1).MaxGain(10000).Exposure(100, 3600000000, 10000)
+    .Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group09::atr3cmos08980kma

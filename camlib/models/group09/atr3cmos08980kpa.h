@@ -1,0 +1,26 @@
+// ATR3CMOS08980KPA: the colour 2992 x 3000 sensor of 3.76 um pixels, read in
+// full, 2 x 2 and 3 x 3 binned, on the I/O-line board with frame memory,
+// cooled, with a fan. Its camera object is not built yet: both rows are
+// listed and refuse the open.
+#pragma once
+
+#include "models/group09/model_names.h"
+
+namespace vantrel::group09::atr3cmos08980kpa {
+
+inline constexpr ResolutionRow kResolutions[] = {{2992, 3000, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
+inline constexpr ColourData kColour = {
+    {555, 256, 443}, {1.752276, -0.591399, -0.160876, -0.317302, 1.927348, -0.610046, 0.156112, -0.847088, 1.690976}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CMOS08980KPA", "atr3cmos08980kpa")
+    .Usb3(0x1414, 0x1415, u"ATR3CMOS08980KPA(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw14 | f::kFan |
+           f::kTecOnOff | f::kIsp | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg |
+           f::kRaw8 | f::kHeat | f::kLowNoise | f::kLensPorts)
+    .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kRGGB).Curve()
+    .Tec(true, 61).TecTarget(200).Heat(4, 2).Colour(kColour).MaxGain(10000).Exposure(100, 3600000000, 10000)
+    .Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group09::atr3cmos08980kpa

@@ -1,0 +1,27 @@
+// ATR3CMOS11590KPA: the colour 4128 x 2808 sensor of 4.63 um pixels, read in
+// full, a window of 4096 x 2160 or 2 x 2 and 3 x 3 binned, on the I/O-line
+// board with frame memory, cooled, with a fan. Its camera object is not built
+// yet: both rows are listed and refuse the open.
+#pragma once
+
+#include "models/group09/model_names.h"
+
+namespace vantrel::group09::atr3cmos11590kpa {
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}};
+inline constexpr ColourData kColour = {
+    {531, 256, 428}, {1.531716, -0.439187, -0.092529, -0.304549, 1.727192, -0.422643, 0.108305, -0.603331, 1.495026}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CMOS11590KPA", "atr3cmos11590kpa")
+    .Usb3(0x140E, 0x140F, u"ATR3CMOS11590KPA(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw14 | f::kFan |
+           f::kTecOnOff | f::kIsp | f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny |
+           f::kDdr | f::kCg | f::kRaw8 | f::kHeat | f::kLensPorts)
+    .Speed(2, 2).Resolutions(kResolutions).Stills(4).Fan(1).IoLines(4).PixelSize(4.63f).Mosaic(kRGGB).Curve()
+    .ConversionGain(1).Tec(true, 61).TecTarget(200).Heat(4, 4).Colour(kColour).MaxGain(16000)
+    .Exposure(100, 3600000000, 10000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group09::atr3cmos11590kpa

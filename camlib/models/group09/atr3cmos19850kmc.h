@@ -1,0 +1,24 @@
+// ATR3CMOS19850KMC: the monochrome 5440 x 3648 sensor of 2.4 um pixels, read
+// in full, 2 x 2 and 3 x 3 binned, on the I/O-line board with frame memory,
+// cooled, with a fan. Its camera object is not built yet: both rows are
+// listed and refuse the open.
+#pragma once
+
+#include "models/group09/model_names.h"
+
+namespace vantrel::group09::atr3cmos19850kmc {
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 61, 3, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CMOS19850KMC", "atr3cmos19850kmc")
+    .Usb3(0x141A, 0x141B, u"ATR3CMOS19850KMC(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan |
+           f::kTecOnOff | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 |
+           f::kVariantAny | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
+    .Speed(9, 9).Resolutions(kResolutions).Stills(3).Fan(1).IoLines(4).PixelSize(2.4f).Mosaic(kMono).Tec(true, 61)
+    .TecTarget(200).Heat(4, 2).MaxGain(5000).Exposure(100, 3600000000, 2000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group09::atr3cmos19850kmc

@@ -1,0 +1,30 @@
+// ATR3CMOS20880KPA: the colour 5280 x 3954 sensor of 3.3 um pixels, read in
+// full, a window of 3952 x 3952 or 2 x 2 and 3 x 3 and 9 x 9 binned, on the
+// I/O-line board with frame memory, cooled, with a fan. Its camera object is
+// not built yet: both rows are listed and refuse the open.
+#pragma once
+
+#include "models/group09/model_names.h"
+
+namespace vantrel::group09::atr3cmos20880kpa {
+
+inline constexpr ResolutionRow kResolutions[] = {{5280, 3954, 5, 1, 1},
+                                                 {3952, 3952, 5, 1, 1},
+                                                 {2640, 1976, 15, 2, 1},
+                                                 {1760, 1316, 30, 3, 1},
+                                                 {576, 438, 215, 9, 1}};
+inline constexpr ColourData kColour = {
+    {455, 256, 464}, {1.827384, -0.596987, -0.230398, -0.394419, 1.951820, -0.557401, 0.122981, -0.703210, 1.580229}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CMOS20880KPA", "atr3cmos20880kpa")
+    .Usb3(0x1471, 0x1472, u"ATR3CMOS20880KPA(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan |
+           f::kTecOnOff | f::kIsp | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg |
+           f::kRaw8 | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
+    .Speed(9, 9).Resolutions(kResolutions).Stills(5).Fan(1).IoLines(4).PixelSize(3.3f).Mosaic(kRGGB).Curve()
+    .ConversionGain(1).Tec(true, 61).Heat(4, 2).Colour(kColour).MaxGain(2000).Exposure(100, 3600000000, 10000)
+    .Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group09::atr3cmos20880kpa

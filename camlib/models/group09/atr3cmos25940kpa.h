@@ -1,0 +1,27 @@
+// ATR3CMOS25940KPA: the colour 6224 x 4168 sensor of 3.76 um pixels, read in
+// full, 2 x 2 and 3 x 3 binned, on the I/O-line board with frame memory,
+// cooled, with a fan. Its camera object is not built yet: both rows are
+// listed and refuse the open.
+#pragma once
+
+#include "models/group09/model_names.h"
+
+namespace vantrel::group09::atr3cmos25940kpa {
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
+inline constexpr ColourData kColour = {
+    {544, 256, 426}, {1.520098, -0.381791, -0.138307, -0.195978, 1.671810, -0.475831, 0.074224, -0.532917, 1.458693}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CMOS25940KPA", "atr3cmos25940kpa")
+    .Usb3(0x1410, 0x1411, u"ATR3CMOS25940KPA(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 | f::kFan |
+           f::kTecOnOff | f::kIsp | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg |
+           f::kRaw8 | f::kPreciseFrameRate | f::kHeat | f::kLowNoise | f::kLensPorts)
+    .Speed(9, 9).Resolutions(kResolutions).Stills(3).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kRGGB).Curve()
+    .ConversionGain(1).Tec(true, 61).TecTarget(200).Heat(4, 2).Colour(kColour).MaxGain(10000)
+    .Exposure(100, 3600000000, 10000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group09::atr3cmos25940kpa

@@ -1,0 +1,24 @@
+// ITCMOS02300KPA: the colour 1920 x 1200 sensor of 5.86 um pixels on the
+// I/O-line board with frame memory. Its camera object is not built yet: both
+// rows are listed and refuse the open.
+#pragma once
+
+#include "models/group09/model_names.h"
+
+namespace vantrel::group09::itcmos02300kpa {
+
+inline constexpr ResolutionRow kResolutions[] = {{1920, 1200, 164, 1, 1}};
+inline constexpr ColourData kColour = {
+    {457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316, -0.670960, 1.538644}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ITCMOS02300KPA", "itcmos02300kpa")
+    .Usb3(0x14EB, 0x14EC, u"ITCMOS02300KPA(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kTriggerSoftware |
+           f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
+           f::kLensPorts)
+    .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(5.86f).Mosaic(kRGGB).Curve().Colour(kColour)
+    .MaxGain(4800).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group09::itcmos02300kpa

@@ -1,0 +1,22 @@
+// ITCMOS02300KMC: the monochrome 1920 x 1200 sensor of 5.86 um pixels on the
+// I/O-line board with frame memory. Its camera object is not built yet: both
+// rows are listed and refuse the open.
+#pragma once
+
+#include "models/group10/model_names.h"
+
+namespace vantrel::group10::itcmos02300kmc {
+
+inline constexpr ResolutionRow kResolutions[] = {{1920, 1200, 164, 1, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ITCMOS02300KMC", "itcmos02300kmc")
+    .Usb3(0x12A3, 0x12A4, u"ITCMOS02300KMC(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware |
+           f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
+           f::kPreciseFrameRate | f::kLensPorts)
+    .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(5.86f).Mosaic(kMono).ZeroOffset().BlackLevel(1)
+    .MaxGain(4800).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group10::itcmos02300kmc

@@ -1,0 +1,22 @@
+// ITCMOS05010KMA: the monochrome 2448 x 2048 sensor of 3.45 um pixels, read
+// in full, 2 x 2 binned, on the I/O-line board with frame memory. Its camera
+// object is not built yet: both rows are listed and refuse the open.
+#pragma once
+
+#include "models/group10/model_names.h"
+
+namespace vantrel::group10::itcmos05010kma {
+
+inline constexpr ResolutionRow kResolutions[] = {{2448, 2048, 35, 1, 1}, {1216, 1018, 35, 2, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ITCMOS05010KMA", "itcmos05010kma")
+    .Usb3(0x13D4, 0x13D5, u"ITCMOS05010KMA(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kTriggerSoftware |
+           f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
+           f::kLensPorts)
+    .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(3.45f).Mosaic(kMono).MaxGain(5000)
+    .Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group10::itcmos05010kma

@@ -1,0 +1,24 @@
+// ITCMOS05010KPA: the colour 2448 x 2048 sensor of 3.45 um pixels, read in
+// full, 2 x 2 binned, on the I/O-line board with frame memory. Its camera
+// object is not built yet: both rows are listed and refuse the open.
+#pragma once
+
+#include "models/group10/model_names.h"
+
+namespace vantrel::group10::itcmos05010kpa {
+
+inline constexpr ResolutionRow kResolutions[] = {{2448, 2048, 35, 1, 1}, {1216, 1018, 35, 2, 1}};
+inline constexpr ColourData kColour = {
+    {448, 256, 493}, {1.502132, -0.405212, -0.096920, -0.304040, 1.659722, -0.355681, 0.142064, -0.673373, 1.531308}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ITCMOS05010KPA", "itcmos05010kpa")
+    .Usb3(0x140A, 0x140B, u"ITCMOS05010KPA(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kTriggerSoftware |
+           f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
+           f::kLensPorts)
+    .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve().Colour(kColour)
+    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group10::itcmos05010kpa

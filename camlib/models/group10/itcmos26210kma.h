@@ -1,0 +1,23 @@
+// ITCMOS26210KMA: the monochrome 5120 x 5120 sensor of 9 um pixels, read in
+// full, 2 x 2 and 4 x 4 binned, on the I/O-line board with frame memory. Its
+// camera object is not built yet: both rows are listed and refuse the open.
+#pragma once
+
+#include "models/group10/model_names.h"
+
+namespace vantrel::group10::itcmos26210kma {
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {5120, 5120, 15, 1, 1}, {2560, 2560, 27, 2, 1}, {1280, 1280, 53, 4, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ITCMOS26210KMA", "itcmos26210kma")
+    .Usb3(0x1479, 0x147A, u"ITCMOS26210KMA(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kTriggerSoftware |
+           f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
+           f::kLensPorts)
+    .Speed(9, 9).Resolutions(kResolutions).Stills(3).IoLines(4).PixelSize(9.0f).Mosaic(kMono).MaxGain(500)
+    .Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group10::itcmos26210kma

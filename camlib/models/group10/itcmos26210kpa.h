@@ -1,0 +1,25 @@
+// ITCMOS26210KPA: the colour 5120 x 5120 sensor of 9 um pixels, read in full,
+// 2 x 2 and 4 x 4 binned, on the I/O-line board with frame memory. Its camera
+// object is not built yet: both rows are listed and refuse the open.
+#pragma once
+
+#include "models/group10/model_names.h"
+
+namespace vantrel::group10::itcmos26210kpa {
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {5120, 5120, 15, 1, 1}, {2560, 2560, 27, 2, 1}, {1280, 1280, 53, 4, 1}};
+inline constexpr ColourData kColour = {
+    {587, 256, 477}, {1.456096, -0.390259, -0.065837, -0.270855, 1.521989, -0.251134, 0.109332, -0.585756, 1.476424}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ITCMOS26210KPA", "itcmos26210kpa")
+    .Usb3(0x1477, 0x1478, u"ITCMOS26210KPA(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kTriggerSoftware |
+           f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
+           f::kLensPorts)
+    .Speed(9, 9).Resolutions(kResolutions).Stills(3).IoLines(4).PixelSize(9.0f).Mosaic(kRGGB).Curve().Colour(kColour)
+    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group10::itcmos26210kpa
