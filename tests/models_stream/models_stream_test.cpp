@@ -538,6 +538,7 @@ INSTANTIATE_TEST_SUITE_P(Group8, ModelsStream, ::testing::ValuesIn(kGroup8Models
 // Model group 9: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup9Models = {
+    {"ITCMOS07040KPA", 0x1481}, {"ITCMOS07040KPA_USB2", 0x1482},
 };
 // clang-format on
 
