@@ -1307,6 +1307,9 @@ constexpr ModelProfile kProfiles[] = {
     // 37.125 MHz; the I/O unit's trigger mode in 0xEC00, its ticks at 37.125 MHz, frames from 0xEE00 = 1 on.
     SonyBoard(0x13BD, 0x13BE).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).Sensor(1920, 1200, true, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(37125, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00).Gate(0),
+    // ITCMOS02300KPB: ITCMOS02300KMB's board with the colour sensor.
+    SonyBoard(0x13B9, 0x13BA).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).Sensor(1920, 1200, false, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(37125, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00).Gate(0),
     // ITCMOS05000KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x500 (extended I/O),
     // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz, the sensor's
     // lines of 74.25 MHz in its own registers.

@@ -111,6 +111,10 @@ struct Io1920Sensor {
   // source and the flush still end it).
   bool dummyExposureGoesOn = false;
   PacketRegs packetRegs{};
+  // The board's ISP set up once the sensor runs (Bayer code 4, this demosaic
+  // method), its result the start-up's; 0: no ISP.
+  uint8_t ispDemosaic = 0;
+  bool startPulseAsWrites = false;  // the start step's software pulse as three single writes
 };
 
 // The family camera running `sensor` (defined once, with the camera).

@@ -93,7 +93,8 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
       const auto ends = [this](HRESULT hr) { return hr < 0 && !d_.dummyExposureGoesOn; };
       HRESULT hr = SetSensorTrigger(1);
       if (hr < 0 || ends(hr = Io().WriteTriggerSource(kSoftwareSource)) || ends(hr = SetExpoTime(100))) return hr;
-      if ((hr = SoftwarePulse()) < 0 || ends(hr = Pl().CallExpoProcBoth())) return hr;
+      if ((hr = d_.startPulseAsWrites ? WriteTable(kPulse) : SoftwarePulse()) < 0 || ends(hr = Pl().CallExpoProcBoth()))
+        return hr;
       if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
       host::SleepMs(5);
       if ((hr = DdrFlush()) < 0) return hr;
@@ -227,7 +228,8 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     WriteReadout();
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
     if (d_.blackLevel) WriteTable(BlackLevelRows(Pl().blackLevel));
-    return (hr = WriteTable(d_.run.rows, d_.run.count)) < 0 ? hr : S_OK;
+    if ((hr = WriteTable(d_.run.rows, d_.run.count)) < 0) return hr;
+    return d_.ispDemosaic ? IspSetup(4, d_.ispDemosaic) : S_OK;
   }
 
   HRESULT Standby() override { return StandbySensor(10); }
