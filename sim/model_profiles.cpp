@@ -1310,6 +1310,11 @@ constexpr ModelProfile kProfiles[] = {
     // ITCMOS02300KPB: ITCMOS02300KMB's board with the colour sensor.
     SonyBoard(0x13B9, 0x13BA).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).Sensor(1920, 1200, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(37125, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00).Gate(0),
+    // ITCMOS02300KPB's later board: crop at 0x0800/0x0900, line and frame lengths at 0x0700, 0x0500
+    // and 0x0600, its ISP sending RGB888 while board register 0x1F01 = 1.
+    SonyBoard(0x1598, 0x1599).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).Sensor(1920, 1200, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).Timing(37125, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00)
+        .Gate(0).RgbAt(0x1F01),
     // ITCMOS05000KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x500 (extended I/O),
     // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz, the sensor's
     // lines of 74.25 MHz in its own registers.

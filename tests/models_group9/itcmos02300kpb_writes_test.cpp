@@ -6,31 +6,16 @@
 // the USB 3 row, 8-bit samples, 100 % bandwidth (line 986), precise rate
 // 30.0 frames a second, video mode, unless a case says otherwise. Lines and
 // the board's times count clocks of 37.125 MHz.
-#include "support/model_cases.h"
+#include "models_group9/sensor_249b_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
 
+using namespace sensor249b;
+
 constexpr uint16_t kUsb3 = 0x13B9, kUsb2 = 0x13BA;
 const char kSuite[] = "Itcmos02300kpbWrites";
-constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
-constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
-
-constexpr Row Br(uint16_t reg, uint8_t value) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value)};
-}
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row kPairs = {'L', 0, 0}, kFifo = {'R', 0, 0};
 constexpr Row kHalt = {'I', 0, 0}, kGo = {'I', 0, 3};
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
-const Rows kFlushRows = {B(0xB200, 1), kFifo, B(0xB200, 0)};
-
-std::vector<Step> StartedAt(int64_t format = k8, bool precise = true) {
-  std::vector<Step> steps = {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, format), Start(0), Bandwidth(100, 1)};
-  if (precise) steps.push_back(Option(NX_OPTION_PRECISE_FRAMERATE, 300));
-  return steps;
-}
 
 // The frame memory: slot bytes B = pixel bytes + 4104, N = 512,000,000 / B -
 // 1 slots, the memory N x B, one pair list; then the packets as single
@@ -46,15 +31,10 @@ const Rows kFullMemory = FrameMemory(220, 2308104, 0x1E4426E0, 8, 4500);
 // 2,304,032 / 256 = 9000, l = 32 / 4 = 8.
 const Rows kWideMemory = FrameMemory(110, 4612104, 0x1E3D4370, 8, 9000);
 
-// The window w x h from (x, y): the sensor's (mode 3; w + 16, h + 8, low
-// bytes first), the board's w / 4, h, 3, 0x0A; one pair list; then the
-// frame memory.
+// The window w x h from (x, y), the board's crop w / 4, h, 3, 0x0A; then
+// the frame memory.
 Rows Window(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Rows& memory) {
-  return Join<Row>({{Br(0x0300, 0x03), Br(0x0301, x & 0xFF), Br(0x0302, (x >> 8) & 0x1F), Br(0x0303, y & 0xFF),
-                     Br(0x0304, (y >> 8) & 0x0F), Br(0x0305, (w + 16) & 0xFF), Br(0x0306, ((w + 16) >> 8) & 0x1F),
-                     Br(0x0307, (h + 8) & 0xFF), Br(0x0308, ((h + 8) >> 8) & 0x0F), B(0xA200, w / 4), B(0xA400, h),
-                     B(0xA600, 3), B(0xA800, 0x0A), kPairs},
-                    memory});
+  return Join<Row>({SensorWindow(w, h, x, y, {B(0xA200, w / 4), B(0xA400, h), B(0xA600, 3), B(0xA800, 0x0A)}), memory});
 }
 
 // One exposure: SHS S in the hold, VMAX V on the board (0x4000 high, 0x5000
@@ -70,47 +50,23 @@ Rows Exposure(uint32_t s, uint32_t v, uint32_t e, uint32_t f = 0x12DDDC) {
 // 370,730, L = 370,730.25 / 986 + 0.5 = 376, S = 1255 - 376 = 879.
 const Rows kExposure10ms = Exposure(879, 1255, 370730);
 
-// The sensor's trigger switch m in standby and the hold (one pair list),
-// 10 ms, the board's side.
-Rows SensorTrigger(uint8_t m, bool pause = true) {
-  Rows rows = {Br(0x0200, 1), Br(0x020C, 1), Br(0x0213, m), Br(0x020C, 0), Br(0x0200, 0), kPairs};
-  if (pause) rows.push_back(P(10));
-  rows.push_back(B(0xEC00, m));
-  return rows;
-}
-
-Rows Gain(uint16_t code) {
-  return {Br(0x020C, 1), Br(0x0404, code & 0xFF), Br(0x0405, (code >> 8) & 1), Br(0x020C, 0), kPairs};
-}
+// The sensor's trigger register takes 1 in trigger mode.
+Rows SensorSwitch(uint8_t m) { return SensorTrigger(m, 1); }
 
 // The line length L and the pace word beside it.
 Rows Line(uint32_t line, uint32_t pace) { return {B(0x8000, line), B(0xEC28, pace)}; }
 
-// clang-format off
-// The start-up: the sensor to standby, its clocks one by one and 10 ms, the
-// sample width, the mode list (34 pairs), the readout rows one by one, the
-// whole window, the black level's rows, the sensor running, 10 ms, the
-// frame gate; the ISP (Bayer 4, demosaic 1).
+// The start-up: the head (standby, clocks, sample width, mode list), the
+// readout rows, the whole window, the black level's rows, the sensor
+// running, 10 ms, the frame gate; the ISP (Bayer 4, demosaic 1).
 Rows StartRows(bool wide) {
-  return Join<Row>({
-      {B(0x1002, 0x0001), Br(0x0292, 0x10), Br(0x0293, 0x02), Br(0x0294, 0x10), Br(0x0295, 0x02), P(10),
-       B(0x0200, wide ? 1 : 0)},
-      {Br(0x0205, 0x20), Br(0x0213, 0x00), Br(0x0214, 0x01), Br(0x0216, 0x02), Br(0x021C, 0x41), Br(0x021D, 0x00),
-       Br(0x021E, 0x02), Br(0x0228, 0x30), Br(0x022E, 0x00), Br(0x027E, 0x08), Br(0x02A9, 0x30), Br(0x02BC, 0x10),
-       Br(0x02BE, 0x45), Br(0x02BF, 0x20), Br(0x02C0, 0x02), Br(0x02C2, 0xA0), Br(0x02D7, 0x00), Br(0x0412, 0x20),
-       Br(0x0413, 0x20), Br(0x041A, 0x08), Br(0x0567, 0x04), Br(0x0568, 0x11), Br(0x056C, 0x05), Br(0x0573, 0x0C),
-       Br(0x0575, 0x0F), Br(0x058F, 0x7C), Br(0x07B7, 0x04), Br(0x07C5, 0x85), Br(0x07D5, 0x5A), Br(0x0825, 0x10),
-       Br(0x082B, 0xE0), Br(0x082C, 0x0A), Br(0x0830, 0xAF), Br(0x0831, 0x10), kPairs},
-      {B(0x2000, 0), Br(0x0215, 0x00), Br(0x021F, 0x00), Br(0x02A0, 0xA4), Br(0x02A5, 0x08)},
-      Window(1920, 1200, 0, 0, wide ? kWideMemory : kFullMemory),
-      {Br(0x0458, 0x10), Br(0x0459, 0x00), Br(0x0200, 0x00), P(10), B(0x0A00, 0xFFFF)},
-      {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 1)}});
+  return Join<Row>({StartHead(wide),
+                    Readout(0x2000),
+                    Window(1920, 1200, 0, 0, wide ? kWideMemory : kFullMemory),
+                    {Br(0x0458, 0x10), Br(0x0459, 0x00), Br(0x0200, 0x00), P(10), B(0x0A00, 0xFFFF)},
+                    {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 1)}});
 }
-// clang-format on
 
-Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> checks) {
-  return {product, std::move(setup), std::move(checks), Reader::Lists};
-}
 Camera StartUpAt(int64_t format) {
   return {kUsb3,
           {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, format)},
@@ -183,47 +139,7 @@ const bool kAdded = AddCases({
            Join<Row>({{B(0xB200, 1), P(1), kFifo, P(1), B(0x0200, 1)}, kWideMemory, Line(986, 1000)}),
            Match::Leading},
           {"back to 8 bits", {Option(NX_OPTION_PIXEL_FORMAT, k8), HighBitDepth(0)}, {B(0xB200, 0)}, Match::Ending}})}},
-    {kSuite,
-     "Triggers",
-     {Lists(kUsb3, Join<Step>({StartedAt(), {TriggerMode(1)}}),
-            {
-                // The cancel takes the sensor out of trigger mode.
-                {"cancel", {Trigger(0xFFFF)}, SensorTrigger(0)},
-                // A count, then the software pulse as one pair list.
-                {"three", {Trigger(3)}, {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kPairs}},
-                // The re-arm with the stream halted: out, 1 ms, in, 1 ms, the
-                // flush, the stream on, 10 ms.
-                {"re-arm",
-                 {Trigger(0)},
-                 Join<Row>({{kHalt, P(10)}, SensorTrigger(0), {P(1)}, SensorTrigger(1), {P(1)}, kFlush, {kGo}})},
-            }),
-      // The board's side failing while halted: its failure, the stream on.
-      Lists(kUsb3, Join<Step>({StartedAt(), {TriggerMode(1)}}),
-            {{"re-arm failing",
-              {FailWrites(0xEC00, 1), Returns(kFailed, Trigger(0))},
-              Join<Row>({kFlushRows, {kGo}}),
-              Match::Ending}})}},
-    {kSuite,
-     "TriggerModes",
-     {Lists(kUsb3, StartedAt(),
-            {
-                // Software trigger: halted, the sensor in, the software
-                // source, the flush, the stream on.
-                {"software",
-                 {TriggerMode(1)},
-                 Join<Row>({{kHalt, P(10)}, SensorTrigger(1), {B(0xEC01, 5)}, kFlush, {kGo}})},
-                // Software again: the sensor is switched from any mode.
-                {"software again",
-                 {TriggerMode(1)},
-                 Join<Row>({{kHalt, P(10)}, SensorTrigger(1), {B(0xEC01, 5)}, kFlush, {kGo}})},
-                // Video: the sensor out, mixed and sequencer off, exposure
-                // and gain again, the flush, the stream on.
-                {"video",
-                 {TriggerMode(0)},
-                 Join<Row>({{kHalt, P(10)}, SensorTrigger(0), {B(0xEC29, 0), B(0xEC50, 0)}}),
-                 Match::Leading},
-                {"video tail", {TriggerMode(0)}, Join<Row>({kFlushRows, {kGo}}), Match::Ending},
-            })}},
+    {kSuite, "Triggers", TriggerCameras(kUsb3, kHalt, kGo, 1)},
     {kSuite,
      "TriggeredStart",
      {Lists(kUsb3, Join<Step>({StartedAt(), {TriggerModeStored(1)}}),
@@ -233,7 +149,7 @@ const bool kAdded = AddCases({
                 // writes.
                 {"head",
                  {StartStep()},
-                 Join<Row>({SensorTrigger(1),
+                 Join<Row>({SensorSwitch(1),
                             {B(0xEC01, 5)},
                             Exposure(1252, 1255, 3192),
                             {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)}}),

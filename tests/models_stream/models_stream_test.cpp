@@ -540,6 +540,7 @@ INSTANTIATE_TEST_SUITE_P(Group8, ModelsStream, ::testing::ValuesIn(kGroup8Models
 const std::vector<ModelCase> kGroup9Models = {
     {"ITCMOS07040KPA", 0x1481}, {"ITCMOS07040KPA_USB2", 0x1482},
     {"ITCMOS02300KPB", 0x13B9}, {"ITCMOS02300KPB_USB2", 0x13BA},
+    {"ITCMOS02300KPB_R2", 0x1598}, {"ITCMOS02300KPB_R2_USB2", 0x1599},
 };
 // clang-format on
 

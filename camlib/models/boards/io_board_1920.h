@@ -58,6 +58,18 @@ struct PacketRegs {
   uint16_t tail = ioboard::kPacketTail, packets = ioboard::kPackets, packetsHigh = ioboard::kPacketsHigh;
 };
 
+// The board registers of the frame length, the exposure and the frame
+// period in the I/O unit (high, low), the crop (width in units of 4, height,
+// left, top) and the line length, where a board revision moved them.
+struct Io1920Regs {
+  uint16_t frameLengthHigh = ioboard::kFrameLengthHigh, frameLengthLow = ioboard::kFrameLengthLow;
+  uint16_t exposureHigh = ioboard::kExposureHigh, exposureLow = ioboard::kExposureLow;
+  uint16_t periodHigh = ioboard::kFramePeriodHigh, periodLow = ioboard::kFramePeriodLow;
+  uint16_t cropWidth = ioboard::kCropWidth, cropHeight = ioboard::kCropHeight;
+  uint16_t cropLeft = ioboard::kCropLeft, cropTop = ioboard::kCropTop;
+  uint16_t lineLength = ioboard::kLineLength;
+};
+
 struct Io1920Sensor {
   SonyIoSensor io;              // open, hold register, window rule
   double clockMHz;              // the sensor's clock, the I/O part's ticks a microsecond too
@@ -115,6 +127,13 @@ struct Io1920Sensor {
   // method), its result the start-up's; 0: no ISP.
   uint8_t ispDemosaic = 0;
   bool startPulseAsWrites = false;  // the start step's software pulse as three single writes
+  Io1920Regs regs{};
+  uint8_t triggerCode = 1;    // the sensor's trigger register in trigger mode (0 in video mode)
+  bool pausesStream = false;  // the stream paused (request 0x89) around a trigger switch, not halted
+  // The ISP also sends RGB888 (ioboard::kRgbOutput, set before the run rows;
+  // three bytes a pixel), switched as a pixel format with the stream paused.
+  bool rgbOutput = false;
+  bool filters = false;  // the board's sharpening and denoise
 };
 
 // The family camera running `sensor` (defined once, with the camera).

@@ -16,7 +16,10 @@
 #include "device/roi_list.h"
 #include "host/clock.h"
 #include "models/boards/io_board_1920.h"
+#include "models/common/board_filters.h"
 #include "models/sonycmos/sony_io_board.h"
+#include "pipeline/core/pixel_format.h"
+#include "usb/board_checks.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -73,15 +76,16 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     const FrameShutter fs = ApplyShutterRule(lines, frame, {kShutterMargin, 0, kShutterMargin, kShutterMargin});
     const uint32_t ticks = ExposureTicks(time);
     const uint64_t period = uint64_t{line_} * kPeriodLines;
+    const Io1920Regs& r = d_.regs;
     const RowList<11> rows(Bracket(true), Reg(sen::kShutter, fs.shutter & 0xFF),
                            Reg(sen::kShutter + 1, (fs.shutter >> 8) & 0x0F),
-                           RegRow{ioboard::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
-                           RegRow{ioboard::kFrameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)},
-                           Bracket(false), RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
-                           RegRow{ioboard::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
+                           RegRow{r.frameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
+                           RegRow{r.frameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)}, Bracket(false),
+                           RegRow{r.exposureHigh, static_cast<uint16_t>(ticks >> 16)},
+                           RegRow{r.exposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
                            RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(kIoExposureOffsetUs * d_.clockMHz)},
-                           RegRow{ioboard::kFramePeriodHigh, static_cast<uint16_t>(period >> 16)},
-                           RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(period & 0xFFFF)});
+                           RegRow{r.periodHigh, static_cast<uint16_t>(period >> 16)},
+                           RegRow{r.periodLow, static_cast<uint16_t>(period & 0xFFFF)});
     const HRESULT hr = SendPairRows(*this, rows);
     return hr < 0 ? hr : S_OK;
   }
@@ -152,6 +156,32 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     return WriteTable(BlackLevelRows(level));
   }
 
+  // The board's output as a pixel format where its ISP also sends RGB888.
+  void SetPixelFormat(uint8_t previous) override {  // 21
+    if (!d_.rgbOutput) return CSonyCmos::SetPixelFormat(previous);
+    SwitchOutputPaused(Rgb(), [this] { return Bandwidth(Pl().bandwidth, true); });
+  }
+
+  uint32_t GetCaps() override {  // 3
+    if (!d_.filters) return SonyIoBoard::GetCaps();
+    return BoardCapsOf(*this, {kIoBoardCaps | devcap::kHwUsm | devcap::kDenoise});
+  }
+
+  // Sharpening in both registers, the second's result kept.
+  HRESULT SetSharpen(int32_t value) override {  // 55
+    if (!d_.filters) return CSonyCmos::SetSharpen(value);
+    const auto v = static_cast<uint16_t>(value);
+    bWriteReg(boardfilters::kSharpenA, v);
+    return bWriteReg(boardfilters::kSharpenB, v);
+  }
+  // The strength's weight tables and mode, one pair list.
+  HRESULT SetDenoise(int32_t value) override {  // 56
+    if (!d_.filters) return CSonyCmos::SetDenoise(value);
+    int16_t line[64] = {}, square[25] = {};
+    const int mode = CalcDenoiseTable(static_cast<uint8_t>(value), line, square);
+    return SendPairRows(*this, boardfilters::DenoiseRows(line, square, mode));
+  }
+
   uint32_t GetMaxFrameRate() override {  // 51
     const uint64_t d = uint64_t{minFrame_} * line_;
     return d ? static_cast<uint32_t>(FrameClock10() / d) : 0;
@@ -171,7 +201,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     const unsigned high = HighBitDepth() ? 1 : 0;
     minFrame_ = height_ + d_.frameMargin;
     line_ = baseLine_ = Link() ? s.link[high] : s.slow[high];
-    return bWriteReg(ioboard::kLineLength, static_cast<uint16_t>(line_));
+    return bWriteReg(d_.regs.lineLength, static_cast<uint16_t>(line_));
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
@@ -228,7 +258,10 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     WriteReadout();
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
     if (d_.blackLevel) WriteTable(BlackLevelRows(Pl().blackLevel));
-    if ((hr = WriteTable(d_.run.rows, d_.run.count)) < 0) return hr;
+    RowList<kMostRows> run;
+    if (d_.rgbOutput) run.Add(RegRow{ioboard::kRgbOutput, static_cast<uint16_t>(Rgb() ? 1 : 0)});
+    for (uint16_t i = 0; i < d_.run.count; ++i) run.Add(d_.run.rows[i]);
+    if ((hr = WriteTable(run)) < 0) return hr;
     return d_.ispDemosaic ? IspSetup(4, d_.ispDemosaic) : S_OK;
   }
 
@@ -237,13 +270,15 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
  protected:
   // Sensor and board in (1) or out of (0) trigger mode.
   HRESULT SetSensorTrigger(uint8_t on) override {
-    const RowList<5> rows(Reg(sen::kStandby, 1), Bracket(true), Reg(sen::kTrigger, on), Bracket(false),
-                          Reg(sen::kStandby, 0));
+    const RowList<5> rows(Reg(sen::kStandby, 1), Bracket(true), Reg(sen::kTrigger, on ? d_.triggerCode : 0),
+                          Bracket(false), Reg(sen::kStandby, 0));
     const HRESULT hr = SendPairRows(*this, rows);
     if (hr < 0) return hr;
     host::SleepMs(10);
     return bWriteReg(ioboard::kSensorTrigger, on);
   }
+
+  HRESULT HoldStream(bool hold) override { return d_.pausesStream ? Pause(hold) : SonyIoBoard::HoldStream(hold); }
 
   void AfterTriggerSwitch(bool restarting) override {
     if (restarting) {
@@ -261,6 +296,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   // The sensor clock in 0.1 Hz.
   uint64_t FrameClock10() const { return static_cast<uint64_t>(std::llround(d_.clockMHz * 10000000.0)); }
   bool Reduced() { return d_.reductions && Resolution() != 0; }
+  bool Rgb() { return d_.rgbOutput && Pl().pixelFormat == pl::kRgb888; }
   // The current resolution's reduction in each direction.
   uint32_t Fh() { return RowWidth() ? kFullWidth / RowWidth() : 1; }
   uint32_t Fv() { return RowHeight() ? kFullHeight / RowHeight() : 1; }
@@ -309,7 +345,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     const unsigned high = HighBitDepth() ? 1 : 0;
     baseLine_ = Link() ? d_.linkLine[high][reduced] : d_.slowLine * (high + 1u);
     line_ = LineAtBandwidth(baseLine_, percent);
-    bWriteReg(ioboard::kLineLength, static_cast<uint16_t>(line_));
+    bWriteReg(d_.regs.lineLength, static_cast<uint16_t>(line_));
     if (d_.linkPace[0] || d_.linkPace[1] || d_.slowPace[0] || d_.slowPace[1])
       bWriteReg(ioboard::kLinePace, Link() ? d_.linkPace[high] : d_.slowPace[high]);
     if (apply) Pl().SetPrecise(Pl().preciseRate);
@@ -326,9 +362,9 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
         Reg(sen::kWindow, 0x03), Reg(sen::kWindow + 1, sx & 0xFF), Reg(sen::kWindow + 2, (sx >> 8) & 0x1F),
         Reg(sen::kWindow + 3, sy & 0xFF), Reg(sen::kWindow + 4, (sy >> 8) & 0x0F), Reg(sen::kWindow + 5, cw & 0xFF),
         Reg(sen::kWindow + 6, (cw >> 8) & 0x1F), Reg(sen::kWindow + 7, ch & 0xFF),
-        Reg(sen::kWindow + 8, (ch >> 8) & 0x0F), RegRow{ioboard::kCropWidth, static_cast<uint16_t>((w >> 2) * fh)},
-        RegRow{ioboard::kCropHeight, static_cast<uint16_t>(h * fv)}, RegRow{ioboard::kCropLeft, d_.cropLeft},
-        RegRow{ioboard::kCropTop, d_.cropTop});
+        Reg(sen::kWindow + 8, (ch >> 8) & 0x0F), RegRow{d_.regs.cropWidth, static_cast<uint16_t>((w >> 2) * fh)},
+        RegRow{d_.regs.cropHeight, static_cast<uint16_t>(h * fv)}, RegRow{d_.regs.cropLeft, d_.cropLeft},
+        RegRow{d_.regs.cropTop, d_.cropTop});
     SendPairRows(*this, rows);
     SetDdrFrame(w, h);
     if (d_.speedLines) {
@@ -376,10 +412,10 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
 
   // The frame memory's slots for frames of w x h, and the frame's packets.
   void SetDdrFrame(uint32_t w, uint32_t h) {
-    const bool high = HighBitDepth();
-    const uint32_t bytes = w * h * (high ? 2 : 1) + d_.frameOverheadBytes;
+    const uint8_t sample = Rgb() ? 3 : HighBitDepth() ? 2 : 1;  // bytes a pixel
+    const uint32_t bytes = w * h * sample + d_.frameOverheadBytes;
     SendPairRows(*this, FrameMemory(bytes));
-    const PacketLayout p = LayoutOf(d_.packets, w, h, high ? 2 : 1);
+    const PacketLayout p = LayoutOf(d_.packets, w, h, sample);
     const PacketRegs& r = d_.packetRegs;
     if (r.tail) bWriteReg(r.tail, p.tail);
     if (r.packets) bWriteReg(r.packets, static_cast<uint16_t>(p.packets & 0xFFFF));

@@ -89,7 +89,7 @@ HRESULT SonyIoBoardBase::SetExpoGain(uint16_t gain) {  // 14
 void SonyIoBoardBase::SetTriggerMode() {  // 22
   const bool fromVideo = lastMode_ == 0 || !sensor_.switchFromVideoOnly;
   lastMode_ = triggerMode;
-  bLegacyInit(0);
+  HoldStream(true);
   host::SleepMs(10);
   if (triggerMode == 0) {
     SetSensorTrigger(0);
@@ -104,7 +104,7 @@ void SonyIoBoardBase::SetTriggerMode() {  // 22
     bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
   }
   AfterTriggerSwitch(false);
-  bLegacyInit(3);
+  HoldStream(false);
   host::SleepMs(10);
 }
 
