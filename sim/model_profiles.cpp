@@ -1350,6 +1350,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14E5, 0x14E6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x174A).Sensor(1920, 1200, true, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).ReducedBy(0x0800).Timing(50000, 0x8000, 0x4000, 0x5000)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // ITCMOS02300KPA: the colour sensor of chip 0x174A in board register 0xFF00, bulk records to the
+    // board, crop at 0x0800/0x0900, line and frame lengths at 0x0700, 0x0500 and 0x0600 in 50 MHz
+    // clocks; I/O ticks at 50 MHz.
+    SonyBoard(0x14EB, 0x14EC).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     // ITCMOS12300KMA: chip 0x304B in board register 0xFF00, bulk records to the board, crop at
     // 0x0800/0x0900, 68-byte trailer, packed 12-bit samples while 0xEF00 = 1; I/O ticks at 50 MHz,
     // the sensor's lines of 74.25 MHz in its own registers.

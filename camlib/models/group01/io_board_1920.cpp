@@ -86,7 +86,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
                            RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(kIoExposureOffsetUs * d_.clockMHz)},
                            RegRow{r.periodHigh, static_cast<uint16_t>(period >> 16)},
                            RegRow{r.periodLow, static_cast<uint16_t>(period & 0xFFFF)});
-    const HRESULT hr = SendPairRows(*this, rows);
+    const HRESULT hr = Send(rows);
     return hr < 0 ? hr : S_OK;
   }
 
@@ -115,22 +115,27 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
       SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
       return;
     }
-    bLegacyInit(0);
+    const bool halts = !d_.depthSwitchInPlace;
+    if (halts) bLegacyInit(0);
     HoldAndProgramDepth();
     Bandwidth(Pl().bandwidth, true);
     bWriteReg(kFlushStrobe, 0);
     if (triggerMode) {
       Io().WriteTriggerSource(kSoftwareSource);
       SetExpoTime(100);
-      const RowList<4> release(RegRow{ioboard::kTriggerCount, 1}, kPulse[0], kPulse[1], kPulse[2]);
-      WriteTable(release);
+      if (halts) {
+        const RowList<4> release(RegRow{ioboard::kTriggerCount, 1}, kPulse[0], kPulse[1], kPulse[2]);
+        WriteTable(release);
+      } else {
+        SoftwarePulse();
+      }
       Pl().CallExpoProcBoth();
       Io().SetTriggerSource(Io().triggerSource);
-      Io().SetIoReg03(Io().reg03);
+      if (halts) Io().SetIoReg03(Io().reg03);
       host::SleepMs(5);
       DdrFlush();
     }
-    bLegacyInit(3);
+    if (halts) bLegacyInit(3);
   }
 
   HRESULT SetRoiN(const RECT* rects, uint32_t count) override {  // 24
@@ -145,7 +150,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     if (!d_.reductions) return CSonyCmos::SetBinSkipMode(skip);
     if (Resolution() != 0) {
       const RowList<2> rows(RegRow{io1920reg::kReduced, 1}, RegRow{io1920reg::kReduction, ReductionCode()});
-      SendPairRows(*this, rows);
+      Send(rows);
     }
     RewriteRoi();
     return S_OK;
@@ -154,6 +159,15 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     if (!d_.blackLevel) return CSonyCmos::SetBlackLevel(level);
     return WriteTable(BlackLevelRows(level));
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    if (!d_.records) return SonyIoBoardBase::SetExpoGain(gain);
+    const uint16_t code = GainCode(gain, kGainSteps01dB);
+    using iosensor::kGainPage, iosensor::kGain;
+    const RowList<4> rows(Bracket(true), Page(kGainPage, kGain, code & 0xFF),
+                          Page(kGainPage, kGain + 1, (code >> 8) & 0x01), Bracket(false));
+    return Send(rows);
   }
 
   // The board's output as a pixel format where its ISP also sends RGB888.
@@ -179,7 +193,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     if (!d_.filters) return CSonyCmos::SetDenoise(value);
     int16_t line[64] = {}, square[25] = {};
     const int mode = CalcDenoiseTable(static_cast<uint8_t>(value), line, square);
-    return SendPairRows(*this, boardfilters::DenoiseRows(line, square, mode));
+    return Send(boardfilters::DenoiseRows(line, square, mode));
   }
 
   uint32_t GetMaxFrameRate() override {  // 51
@@ -190,7 +204,8 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   // lines of the full-speed line) rounds to nothing, so 1 (0.1 frames a
   // second).
   uint32_t GetMinFrameRate() override {  // 52
-    return static_cast<uint32_t>(FrameClock10() / (uint64_t{baseLine_ ? baseLine_ : 1} * 0xFFFFFFF5ull) + 1);
+    const uint64_t lines = d_.slowestFrameLines ? d_.slowestFrameLines : 0xFFFFFFF5ull;
+    return static_cast<uint32_t>(FrameClock10() / (uint64_t{baseLine_ ? baseLine_ : 1} * lines) + 1);
   }
 
   // The line length of the speed level where the board picks it by level.
@@ -222,7 +237,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     if (count == 0 || !rects || !bounding) {
       SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
     } else {
-      SendPairRows(*this, RegionRows(rects, count, *bounding));
+      Send(RegionRows(rects, count, *bounding));
       width_ = static_cast<uint32_t>(bounding->right - bounding->left);
       height_ = static_cast<uint32_t>(bounding->bottom - bounding->top);
       SetDdrFrame(width_, height_);
@@ -249,19 +264,22 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   HRESULT SensorInit(uint32_t) override {
     const bool d = HighBitDepth();
     HRESULT hr = StandbySensor(0);
-    if (hr < 0 || (hr = WriteTable(kClockSetup)) < 0) return hr;
-    if ((hr = bWriteReg(ioboard::kHighBitDepth, d ? 1 : 0)) < 0) return hr;
+    if (hr < 0 || (hr = d_.records ? Send(kClockSetup) : WriteTable(kClockSetup)) < 0) return hr;
+    const uint16_t width = d_.depthInSetup ? d_.startDepthValue : d ? 1 : 0;
+    if ((hr = bWriteReg(ioboard::kHighBitDepth, width)) < 0) return hr;
     RowList<kMostRows> setup;
-    AddDepthRows(setup, d);
+    if (d_.depthInSetup) setup.Add(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(d ? 1 : 0)});
+    AddDepthRows(setup, d, d_.setupDepthRows);
     for (uint16_t i = 0; i < d_.setup.count; ++i) setup.Add(d_.setup.rows[i]);
-    if ((hr = SendPairRows(*this, setup)) < 0) return hr;
+    if ((hr = Send(setup)) < 0) return hr;
     WriteReadout();
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
     if (d_.blackLevel) WriteTable(BlackLevelRows(Pl().blackLevel));
     RowList<kMostRows> run;
     if (d_.rgbOutput) run.Add(RegRow{ioboard::kRgbOutput, static_cast<uint16_t>(Rgb() ? 1 : 0)});
-    for (uint16_t i = 0; i < d_.run.count; ++i) run.Add(d_.run.rows[i]);
-    if ((hr = WriteTable(run)) < 0) return hr;
+    const RowTable& rows = d && d_.run12.count ? d_.run12 : d_.run;
+    for (uint16_t i = 0; i < rows.count; ++i) run.Add(rows.rows[i]);
+    if ((hr = d_.records ? Send(run) : WriteTable(run)) < 0) return hr;
     return d_.ispDemosaic ? IspSetup(4, d_.ispDemosaic) : S_OK;
   }
 
@@ -272,8 +290,8 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   HRESULT SetSensorTrigger(uint8_t on) override {
     const RowList<5> rows(Reg(sen::kStandby, 1), Bracket(true), Reg(sen::kTrigger, on ? d_.triggerCode : 0),
                           Bracket(false), Reg(sen::kStandby, 0));
-    const HRESULT hr = SendPairRows(*this, rows);
-    if (hr < 0) return hr;
+    const HRESULT hr = Send(rows);
+    if (hr < 0 && !d_.triggerListGoesOn) return hr;
     host::SleepMs(10);
     return bWriteReg(ioboard::kSensorTrigger, on);
   }
@@ -288,10 +306,27 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     DdrFlush();
   }
 
-  HRESULT SoftwarePulse() override { return d_.pulseAsWrites ? WriteTable(kPulse) : SonyIoBoard::SoftwarePulse(); }
+  HRESULT SoftwarePulse() override {
+    if (d_.pulseAsWrites) return WriteTable(kPulse);
+    return d_.records ? SendBulkRows(*this, kPulse) : SonyIoBoard::SoftwarePulse();
+  }
+  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return Send(rows, count); }
 
  private:
   static constexpr uint16_t kMostRows = 64;
+
+  // A list as the board takes it: bulk records, or register pairs.
+  HRESULT Send(const RegRow* rows, uint16_t count) {
+    return d_.records ? SendBulkRows(*this, rows, count) : SendPairRows(*this, rows, count);
+  }
+  template <size_t N>
+  HRESULT Send(const RowList<N>& rows) {
+    return Send(rows.data(), rows.size());
+  }
+  template <size_t N>
+  HRESULT Send(const RegRow (&rows)[N]) {
+    return Send(rows, static_cast<uint16_t>(N));
+  }
 
   // The sensor clock in 0.1 Hz.
   uint64_t FrameClock10() const { return static_cast<uint64_t>(std::llround(d_.clockMHz * 10000000.0)); }
@@ -306,9 +341,11 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     return Pl().skip && a ? a - kSkipped : a;
   }
 
+  // The sample-width rows, the first `most` of them where it is not 0.
   template <size_t N>
-  void AddDepthRows(RowList<N>& rows, bool high) const {
-    for (uint8_t i = 0; i < d_.depthRowCount; ++i) {
+  void AddDepthRows(RowList<N>& rows, bool high, uint8_t most = 0) const {
+    const uint8_t count = most && most < d_.depthRowCount ? most : d_.depthRowCount;
+    for (uint8_t i = 0; i < count; ++i) {
       const DepthRow& r = d_.depthRows[i];
       rows.Add(Page(r.page, r.reg, high ? r.at12 : r.at8));
     }
@@ -324,7 +361,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   // The readout rows: single writes, or one pair list with the reduction.
   void WriteReadout() {
     if (d_.readoutAsList) {
-      SendPairRows(*this, d_.readout.rows, d_.readout.count);
+      Send(d_.readout.rows, d_.readout.count);
       return;
     }
     if (!d_.reductions) {
@@ -335,7 +372,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     for (uint16_t i = 0; i < d_.readout.count; ++i) rows.Add(d_.readout.rows[i]);
     rows.Add(RegRow{io1920reg::kReduced, Resolution() != 0});
     rows.Add(RegRow{io1920reg::kReduction, ReductionCode()});
-    SendPairRows(*this, rows);
+    Send(rows);
   }
 
   HRESULT Bandwidth(uint32_t percent, bool apply) {
@@ -365,7 +402,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
         Reg(sen::kWindow + 8, (ch >> 8) & 0x0F), RegRow{d_.regs.cropWidth, static_cast<uint16_t>((w >> 2) * fh)},
         RegRow{d_.regs.cropHeight, static_cast<uint16_t>(h * fv)}, RegRow{d_.regs.cropLeft, d_.cropLeft},
         RegRow{d_.regs.cropTop, d_.cropTop});
-    SendPairRows(*this, rows);
+    Send(rows);
     SetDdrFrame(w, h);
     if (d_.speedLines) {
       Pl().SetSpeed(Pl().speed, true);
@@ -414,7 +451,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   void SetDdrFrame(uint32_t w, uint32_t h) {
     const uint8_t sample = Rgb() ? 3 : HighBitDepth() ? 2 : 1;  // bytes a pixel
     const uint32_t bytes = w * h * sample + d_.frameOverheadBytes;
-    SendPairRows(*this, FrameMemory(bytes));
+    Send(FrameMemory(bytes));
     const PacketLayout p = LayoutOf(d_.packets, w, h, sample);
     const PacketRegs& r = d_.packetRegs;
     if (r.tail) bWriteReg(r.tail, p.tail);
@@ -434,7 +471,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     RowList<kMostRows> rows(Reg(sen::kStandby, 1), RegRow{ioboard::kHighBitDepth, d});
     AddDepthRows(rows, d);
     rows.Add(Reg(sen::kStandby, 0));
-    SendPairRows(*this, rows);
+    Send(rows);
   }
 
   // The later board's sample-width switch: the frame memory held and the

@@ -12,9 +12,6 @@
 
 namespace vantrel::group09::itcmos02300kpb_r2 {
 
-// The readout rows with the board's bin register at 0x0400.
-inline constexpr RegRow kReadout[] = {
-    {ioboard::kBinning, 0}, Page(2, 0x15, 0x00), Page(2, 0x1F, 0x00), Page(2, 0xA0, 0xA4), Page(2, 0xA5, 0x08)};
 // After the board's RGB switch: the black level's rows at 0, the sensor
 // running, the frame gate, then 10 ms.
 inline constexpr RegRow kRun[] = {
@@ -27,7 +24,7 @@ inline constexpr Io1920Sensor kSensor = [] {
   s.linkPace[0] = s.linkPace[1] = s.slowPace[0] = s.slowPace[1] = 0;
   s.cropLeft = 1;
   s.cropTop = 7;
-  s.readout = Rows(kReadout);
+  s.readout = Rows(io1920sensor::kLaterReadout);
   s.run = Rows(kRun);
   s.packets = PacketRule::kUnitsOf64;
   s.ispDemosaic = 2;
