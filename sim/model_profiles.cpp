@@ -92,6 +92,8 @@
 #include "models/group07/mtr3cmos46370kma.h"
 #include "models/group08/mtr3cmos12310kpa.h"
 #include "models/group08/mtr3cmos15620kpa.h"
+#include "models/group09/itcmos01740kpa.h"
+#include "models/group09/itcmos01760kpa.h"
 
 namespace vsim {
 namespace {
@@ -235,6 +237,20 @@ class ModelProfile {
   }
   constexpr ModelProfile Trailer(uint16_t bytes) const {
     return With([&](VsimConfig& c) { c.trailerBytes = bytes; });
+  }
+  // The board's pause (request 0x89) and legacy steps 0 and 3 hold and
+  // release the frames.
+  constexpr ModelProfile PauseHoldsFrames() const {
+    return With([&](VsimConfig& c) { c.pauseHoldsFrames = 1; });
+  }
+  // The trailer's ticks at `kHz` from the version word `fromVersion` on, at
+  // `belowKHz` before it.
+  constexpr ModelProfile Ticks(uint32_t kHz, uint16_t fromVersion = 0, uint32_t belowKHz = 0) const {
+    return With([&](VsimConfig& c) {
+      c.tickKHz = kHz;
+      c.tickFromVersion = fromVersion;
+      c.tickBelowKHz = belowKHz;
+    });
   }
   // The 20-byte tail while the version word is below `version`.
   constexpr ModelProfile ShortTailBelow(uint16_t version) const {
@@ -833,6 +849,10 @@ class ModelProfile {
     out->cropUnitVersionFrom = c.cropUnitVersionFrom;
     out->cropUnitVersionTo = c.cropUnitVersionTo;
     out->cropUnitOutside = c.cropUnitOutside;
+    out->pauseHoldsFrames = c.pauseHoldsFrames;
+    out->tickKHz = c.tickKHz;
+    out->tickFromVersion = c.tickFromVersion;
+    out->tickBelowKHz = c.tickBelowKHz;
     out->product = product;
     out->vendor = vendor;
   }
@@ -2124,6 +2144,19 @@ constexpr ModelProfile kProfiles[] = {
     // (units of 8)/0xA400, 4 bytes after each frame, the thermometer's copy as above.
     SonyProfile<vantrel::group06::mtr3cmos01580kma::kSensor, vantrel::group06::mtr3cmos01580kma::kEntry>()
         .Crop(0xA200, 0xA400, 8).Preset({0x321E, 0x321F}, {0xA0, 0x02}),
+    // ITCMOS01760KPA: chip 0x432A in board register 0xFF00, the version byte 56 and word 0x0102, the
+    // colour 1600 x 1100 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
+    // 4)/0x0900, 68-byte trailer, I/O ticks at 50 MHz, RGB888 while 0x1F01 = 1; its pause holds the frames.
+    SonyBoard(0x1483, 0x1484).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::group09::itcmos01760kpa::kBoard.clockMHz).RgbAt(0x1F01).PauseHoldsFrames(),
+    // ITCMOS01740KPA: as ITCMOS01760KPA with chip 0x425A and a 1584 x 1100 sensor, the version word
+    // 0x0103 in 0xFE00, from which on the trailer counts 110 MHz ticks (100 MHz before it).
+    SonyBoard(0x150D, 0x150E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Versions(56, 0x0103).VersionWord(0xFE00, 0x0103)
+        .Sensor(1584, 1100, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::group09::itcmos01740kpa::kSensor.board.clockMHz).RgbAt(0x1F01).PauseHoldsFrames()
+        .Ticks(110000, 0x0103, 100000),
 };
 // clang-format on
 

@@ -568,8 +568,11 @@ TEST_P(Rows, NamesAndPairs) {
       EXPECT_EQ(paired, std::u16string(a.model.name) == g.Slot(k).model.name) << other.model;
     }
   }
-  for (size_t i = 0; i < g.modelCount; ++i)
-    if (g.models[i].base) EXPECT_NE(g.Find(g.models[i].base), nullptr) << g.models[i].model;
+  for (size_t i = 0; i < g.modelCount; ++i) {
+    if (g.models[i].base) {
+      EXPECT_NE(g.Find(g.models[i].base), nullptr) << g.models[i].model;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, Rows, ::testing::ValuesIn(kGroups),

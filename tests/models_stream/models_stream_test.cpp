@@ -538,6 +538,8 @@ INSTANTIATE_TEST_SUITE_P(Group8, ModelsStream, ::testing::ValuesIn(kGroup8Models
 // Model group 9: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup9Models = {
+    {"ITCMOS01760KPA", 0x1483}, {"ITCMOS01760KPA_USB2", 0x1484},
+    {"ITCMOS01740KPA", 0x150D}, {"ITCMOS01740KPA_USB2", 0x150E},
     {"ITCMOS07040KPA", 0x1481}, {"ITCMOS07040KPA_USB2", 0x1482},
     {"ITCMOS02300KPB", 0x13B9}, {"ITCMOS02300KPB_USB2", 0x13BA},
     {"ITCMOS02300KPB_R2", 0x1598}, {"ITCMOS02300KPB_R2_USB2", 0x1599},

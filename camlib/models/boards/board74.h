@@ -136,6 +136,9 @@ struct IoBoard74Desc {
   // A failed list of the sensor's trigger switch ends the switch with its
   // failure (else the release and the board's switch follow regardless).
   bool triggerListReported = false;
+  // The strobe's width is written after each exposure even when its delay
+  // failed, and its result is the exposure's (else a failed delay ends there).
+  bool widthAfterFailedDelay = false;
   // The board's exposure offset register in its ticks where it is not the
   // fixed part's (0: the fixed part in ticks).
   uint16_t offsetTicks = 0;

@@ -339,7 +339,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
   }
   HRESULT WriteStrobeDelays() {
     const HRESULT hr = this->WriteStrobeDelay0();
-    return hr < 0 ? hr : this->WriteStrobeDelay1();
+    return hr < 0 && !board_.widthAfterFailedDelay ? hr : this->WriteStrobeDelay1();
   }
   // The sensor out of standby: a table ending with the sensor started, its
   // result the start-up's.

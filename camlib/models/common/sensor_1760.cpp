@@ -4,7 +4,8 @@
 // short-exposure register set, up to eight regions read out at once,
 // dual-gain (HDR) formats, a low-power sensor mode and a self-trigger mode
 // in which the sensor fires on brightness in a sensing window; the colour
-// boards have none of these but send RGB888 from the board's ISP.
+// boards have none of these but send RGB888 from the board's ISP, and the
+// low-noise board switches its readout by a mode list.
 #include "device/roi_list.h"
 #include "device/self_trigger.h"
 #include "models/common/io_board_74.h"
@@ -18,6 +19,7 @@ namespace sensor1760 {
 constexpr uint32_t kLongFrameLimit = 0xFFFFE7;  // lines past which the frame stays at 24 bits
 constexpr uint8_t kSelfTrigger = 4;             // the trigger mode
 constexpr uint32_t kLowPowerCaps = 0x1000, kCaps4000 = 0x4000;
+constexpr size_t kModeListRows = 32;  // a mode list with the rows around it
 
 // The short-exposure register values (A, B) by exposure in microseconds:
 // 0 and 5 share a row.
@@ -157,6 +159,7 @@ class Sensor1760Camera : public IoBoard74Camera {
   // and linear readout, with the frame memory held; the colour board
   // switches its sample width and RGB output.
   void SetPixelFormat(uint8_t previous) override {
+    if (v_.lowNoise) return SwitchModeList();
     if (v_.colour) return Base::SetPixelFormat(previous);
     this->Pause(true);
     const bool h = Hdr();
@@ -273,6 +276,11 @@ class Sensor1760Camera : public IoBoard74Camera {
     using namespace sensor1760;
     HRESULT hr = SendBulkRows(*this, board_.main, board_.mainCount);
     if (hr < 0 || (hr = SendBulkRows(*this, Base::kClockSetup)) < 0) return hr;
+    if (v_.lowNoise) {
+      SendBulkRows(*this, FormatRows(false));
+      SendBulkRows(*this, v_.lowNoise->levels, v_.lowNoise->levelCount);
+      return ReadoutModeAndRun();
+    }
     const bool h = Hdr();
     const bool wide = v_.colour ? Raw12() : this->HighBitDepth();
     RowList<19> setup(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(wide)});
@@ -290,12 +298,36 @@ class Sensor1760Camera : public IoBoard74Camera {
       const RowList<3> power(this->Bracket(true), LowPowerRow(this->Pl().lowPower != 0), this->Bracket(false));
       SendBulkRows(*this, power);
     }
-    RowList<5> mode(this->Bracket(true));
-    for (const RegRow& r : kReadoutMode) mode.Add(r);
-    mode.Add(this->Bracket(false));
-    SendBulkRows(*this, mode);
-    SetWindow(board_.fullWidth, board_.fullHeight, 0, 0);
-    return this->Run();
+    return ReadoutModeAndRun();
+  }
+
+  // 39: the readout by the pipeline's low-noise flag: at 12 bits the flag
+  // alone (the mode list keeps its low-noise values), else the mode list
+  // again with the memory held and the sensor in standby, then the line for
+  // it. Boards before the switch's FPGA version have no low-noise readout to
+  // switch to: E_NOTIMPL, not a success that changed nothing.
+  HRESULT SetLowNoise(int32_t on) override {
+    if (!v_.lowNoise) return Base::SetLowNoise(on);
+    if (this->fpgaVersion < v_.lowNoise->switchFrom) return E_NOTIMPL;
+    const uint16_t flag = LowNoiseFlag() ? 1 : 0;
+    if (Raw12()) return this->bWriteReg(sensor1760::kLowNoiseSwitch, flag);
+    RowList<sensor1760::kModeListRows> rows(RegRow{Base::kFlushStrobe, 1},
+                                            sensor1760::Reg(sensor1760::reg::kStandby, 1),
+                                            RegRow{sensor1760::kLowNoiseSwitch, flag});
+    AddModes(rows);
+    rows.Add(sensor1760::Reg(sensor1760::reg::kStandby, 0));
+    SendBulkRows(*this, rows);
+    Bandwidth(this->Pl().bandwidth, true);
+    host::SleepMs(1);
+    return this->bWriteReg(Base::kFlushStrobe, 0);
+  }
+
+  // The low-noise board's trailer counts ticks of its clock by FPGA version.
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
+    if (!v_.lowNoise) return Base::ReadFrame(frame, width, height, abort);
+    UsbModelConsts consts = kUsb;
+    consts.tickMHz = v_.lowNoise->tickMHz[this->fpgaVersion >= v_.lowNoise->switchFrom];
+    return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
   }
 
  protected:
@@ -317,7 +349,8 @@ class Sensor1760Camera : public IoBoard74Camera {
     this->minFrame_ = Hdr() ? 2 * h + 128 : h + 116;
     this->SetDdrFrame(static_cast<uint16_t>(w), static_cast<uint16_t>(h));
     const bool raw12 = Raw12();
-    this->baseLine_ = this->Link() ? (raw12 ? 564 : 338) : (raw12 ? 6688 : 3344);
+    const uint32_t fast = v_.lowNoise ? v_.lowNoise->fastLine[LowNoiseFlag()] : 338;
+    this->baseLine_ = this->Link() ? (raw12 ? 564 : fast) : (raw12 ? 6688 : 3344);
     if (this->Rgb()) this->baseLine_ *= 3;
     const uint32_t line = this->LineAtBandwidth(this->baseLine_, percent);
     this->line_ = line;
@@ -347,7 +380,7 @@ class Sensor1760Camera : public IoBoard74Camera {
     sensor1760::AddWindow(rows, block, x, y, sensorWidth, sensorHeight);
     rows.Add(RegRow{board::kCropWidth, static_cast<uint16_t>(w >> 2)});
     rows.Add(RegRow{board::kCropHeight, h});
-    rows.Add(RegRow{board::kCropLeft, 1});
+    rows.Add(RegRow{board::kCropLeft, v_.cropLeft});
     rows.Add(RegRow{board::kCropTop, static_cast<uint16_t>(hdr ? 0x14 : 0x20)});
     SendBulkRows(*this, rows);
     this->SetDdrFrame(w, h);
@@ -358,6 +391,52 @@ class Sensor1760Camera : public IoBoard74Camera {
   // The dual-gain formats 14 to 18, on the monochrome boards.
   bool Hdr() { return !v_.colour && this->Pl().pixelFormat >= 14 && this->Pl().pixelFormat <= 18; }
   bool Raw12() { return this->Pl().pixelFormat == pl::kRaw12; }
+  bool LowNoiseFlag() { return this->Pl().GetLowNoise(); }
+
+  // The readout mode in the hold, the full window, the sensor out of standby.
+  HRESULT ReadoutModeAndRun() {
+    RowList<5> mode(this->Bracket(true));
+    for (const RegRow& r : sensor1760::kReadoutMode) mode.Add(r);
+    mode.Add(this->Bracket(false));
+    SendBulkRows(*this, mode);
+    SetWindow(board_.fullWidth, board_.fullHeight, 0, 0);
+    return this->Run();
+  }
+
+  // The mode list: its low-noise values with the low-noise flag or at 12 bits.
+  template <size_t N>
+  void AddModes(RowList<N>& rows) {
+    const bool m = Raw12() || LowNoiseFlag();
+    const LowNoiseReadout& n = *v_.lowNoise;
+    for (uint8_t i = 0; i < n.modeCount; ++i)
+      rows.Add(sensor1760::Reg(n.modes[i].reg, m ? n.modes[i].on : n.modes[i].off));
+  }
+  // The low-noise flag, the sample width, RGB output and the mode list, with
+  // the sensor in standby around them when `standby`.
+  RowList<sensor1760::kModeListRows> FormatRows(bool standby) {
+    using namespace sensor1760;
+    RowList<kModeListRows> rows;
+    if (standby) rows.Add(Reg(reg::kStandby, 1));
+    rows.Add(RegRow{kLowNoiseSwitch, static_cast<uint16_t>(LowNoiseFlag() ? 1 : 0)});
+    rows.Add(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(Raw12() ? 1 : 0)});
+    rows.Add(RegRow{Base::kRgbOutput, static_cast<uint16_t>(this->Rgb() ? 1 : 0)});
+    AddModes(rows);
+    if (standby) rows.Add(Reg(reg::kStandby, 0));
+    return rows;
+  }
+  // The low-noise board's format switch: the stream paused and the memory
+  // held while the format rows and the line for the new format go out.
+  void SwitchModeList() {
+    this->Pause(true);
+    this->bWriteReg(Base::kFlushStrobe, 1);
+    host::SleepMs(1);
+    this->bFifoReset();
+    host::SleepMs(1);
+    SendBulkRows(*this, FormatRows(true));
+    Bandwidth(this->Pl().bandwidth, true);
+    this->bWriteReg(Base::kFlushStrobe, 0);
+    this->Pause(false);
+  }
 
   void WriteCurrentRoi() {
     const RECT r{this->roiDevice[0], this->roiDevice[1], this->roiDevice[2], this->roiDevice[3]};

@@ -14,6 +14,27 @@
 
 namespace vantrel {
 
+// One register of a readout mode list: its data in the mode and out of it.
+struct ModeRecord {
+  uint16_t reg;  // page << 8 | register, behind the bridge
+  uint8_t on, off;
+};
+
+// The low-noise boards: a readout switched by a mode list (its `on` values
+// while the low-noise flag is set or the samples are 12 bits wide, written
+// with the flag to 0x0F00), the level rows of their start-up, the line at
+// 8 bits on a fast link by the flag, the switch itself from FPGA version
+// `switchFrom` on, and the trailer's clock from that version on.
+struct LowNoiseReadout {
+  const ModeRecord* modes;
+  uint8_t modeCount;
+  const RegRow* levels;  // after the mode list (one request)
+  uint8_t levelCount;
+  uint16_t fastLine[2];  // [low noise] at 8 bits on a fast link
+  uint16_t switchFrom;
+  double tickMHz[2];  // [from switchFrom on]
+};
+
 // What the boards of the sensor do differently.
 struct Sensor1760Variant {
   // The colour board: RGB888 from the board's ISP; no dual-gain formats,
@@ -23,11 +44,16 @@ struct Sensor1760Variant {
   // the output height plus `heightBefore` rounded up to 16 lines, plus
   // `heightAfter` (and 16 more in the dual-gain formats).
   uint8_t widthPad = 8, heightBefore = 0, heightAfter = 0;
+  // The low-noise board's readout (null: none), and the board's crop
+  // column.
+  const LowNoiseReadout* lowNoise = nullptr;
+  uint16_t cropLeft = 1;
 };
 
 namespace sensor1760 {
-constexpr uint32_t kShutterMin = 24;    // the sensor's shutter floor in lines
-constexpr uint32_t kTriggerExtra = 24;  // trigger frame lines beyond the shortest frame
+constexpr uint16_t kLowNoiseSwitch = 0x0F00;  // the board's low-noise flag
+constexpr uint32_t kShutterMin = 24;          // the sensor's shutter floor in lines
+constexpr uint32_t kTriggerExtra = 24;        // trigger frame lines beyond the shortest frame
 
 // The sensor's registers behind the bridge (page << 8 | register); a value
 // wider than a byte spans the registers from the one named on, low byte

@@ -1,11 +1,31 @@
-// ITCMOS01760KPA: the colour 1600 x 1100 sensor of 9 um pixels on the
-// I/O-line board with frame memory. Its camera object is not built yet: both
-// rows are listed and refuse the open.
+// ITCMOS01760KPA: the colour 1600 x 1100 sensor of chip 0x432A on the I/O-line
+// board with frame memory, one resolution, the board's ISP sending RGB888
+// besides raw frames at 8 and 12 bits; the sensor's horizontal window is
+// counted from the right edge. Its main program is known only by its length
+// and ends, so it runs against the simulator only.
 #pragma once
 
+#include <iterator>
+
+#include "models/boards/board74.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::itcmos01760kpa {
+
+// 164 sensor records and the board's wait; the 162 between the ends are not
+// known here.
+inline constexpr RegRow kMain[] = {Page(4, 0x00, 0x05), Unknown(162), Page(0x13, 0xF8, 0xFB), Pause(5)};
+
+inline constexpr IoBoard74Desc kBoard = [] {
+  IoBoard74Desc d = Sensor1760Board(0x432A, 100, kMain, static_cast<uint16_t>(std::size(kMain)));
+  d.sensor.open.boardVersionAfter = true;
+  d.rgbDemosaic = 1;
+  d.capsFromBoard = true;
+  d.widthAfterFailedDelay = true;
+  d.applyAsAsked = true;
+  d.firstMinFrame = 1172;
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{1600, 1100, 98, 1, 1}};
 inline constexpr ColourData kColour = {
@@ -18,7 +38,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS01760KPA", "itcmos01760kpa")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRgb888 | f::kRaw8 | f::kVariantAny |
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(9.0f).Mosaic(kRGGB).Curve().ConversionGain(1)
-    .Colour(kColour).MaxGain(5000).Exposure(6, 15000000, 2000).Factory(NoCameraObjectYet);
+    .Colour(kColour).MaxGain(5000).Exposure(6, 15000000, 2000).Factory(IoBoard74Factory<kBoard>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group09::itcmos01760kpa
