@@ -161,15 +161,6 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     return WriteTable(BlackLevelRows(level));
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    if (!d_.records) return SonyIoBoardBase::SetExpoGain(gain);
-    const uint16_t code = GainCode(gain, kGainSteps01dB);
-    using iosensor::kGainPage, iosensor::kGain;
-    const RowList<4> rows(Bracket(true), Page(kGainPage, kGain, code & 0xFF),
-                          Page(kGainPage, kGain + 1, (code >> 8) & 0x01), Bracket(false));
-    return Send(rows);
-  }
-
   // The board's output as a pixel format where its ISP also sends RGB888.
   void SetPixelFormat(uint8_t previous) override {  // 21
     if (!d_.rgbOutput) return CSonyCmos::SetPixelFormat(previous);
@@ -310,7 +301,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     if (d_.pulseAsWrites) return WriteTable(kPulse);
     return d_.records ? SendBulkRows(*this, kPulse) : SonyIoBoard::SoftwarePulse();
   }
-  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return Send(rows, count); }
+  HRESULT SendRows(const RegRow* rows, uint16_t count) override { return Send(rows, count); }
 
  private:
   static constexpr uint16_t kMostRows = 64;

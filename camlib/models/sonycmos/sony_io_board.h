@@ -58,6 +58,9 @@ class SonyIoBoardBase : public CSonyCmos {
   virtual void AfterTriggerSwitch(bool restarting) = 0;
   // The software pulse that releases frames after a burst count.
   virtual HRESULT SoftwarePulse();
+  // The model's lists (gain, sequencer): register pairs unless its board
+  // takes them otherwise.
+  virtual HRESULT SendRows(const RegRow* rows, uint16_t count);
   // The model's writes of sequencer rows (a pair list, a table or records)
   // and its sequencer exposure in I/O ticks (the board's fixed part off).
   virtual HRESULT SendSequencerRows(const RegRow* rows, uint16_t count);
