@@ -1368,6 +1368,15 @@ constexpr ModelProfile kProfiles[] = {
     // 37.125 MHz; the I/O unit's trigger mode in 0xEC00, its ticks at 37.125 MHz, frames from 0xEE00 = 1 on.
     SonyBoard(0x13BD, 0x13BE).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).Sensor(1920, 1200, true, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(37125, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00).Gate(0),
+    // ITCMOS02300KPB: ITCMOS02300KMB's board with the colour sensor.
+    SonyBoard(0x13B9, 0x13BA).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).Sensor(1920, 1200, false, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(37125, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00).Gate(0)
+        .PauseHoldsFrames(),
+    // ITCMOS02300KPB's later board: crop at 0x0800/0x0900, line and frame lengths at 0x0700, 0x0500
+    // and 0x0600, its ISP sending RGB888 while board register 0x1F01 = 1.
+    SonyBoard(0x1598, 0x1599).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).Sensor(1920, 1200, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).Timing(37125, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00)
+        .Gate(0).RgbAt(0x1F01).PauseHoldsFrames(),
     // ITCMOS05000KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x500 (extended I/O),
     // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz, the sensor's
     // lines of 74.25 MHz in its own registers.
@@ -1382,6 +1391,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1513, 0x1514).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(itcmos02830kma_07040kma::k07040.clockMHz),
+    // ITCMOS07040KPA: ITCMOS07040KMA's board with the colour sensor, its ISP sending RGB888 while
+    // board register 0x1F01 = 1.
+    SonyBoard(0x1481, 0x1482).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board74::kSensorClockMHz).RgbAt(0x1F01).PauseHoldsFrames(),
     // ITCMOS01760KMA: chip 0x432A in board register 0xFF00, bulk records to the board, crop at
     // 0x0800/0x0900, 68-byte trailer; its I/O ticks at 50 MHz.
     SonyBoard(0x150F, 0x1510).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1600, 1100, true, 12).Trailer(68)
@@ -1398,6 +1412,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14E5, 0x14E6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x174A).Sensor(1920, 1200, true, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).ReducedBy(0x0800).Timing(50000, 0x8000, 0x4000, 0x5000)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // ITCMOS02300KPA: the colour sensor of chip 0x174A in board register 0xFF00, bulk records to the
+    // board, crop at 0x0800/0x0900, line and frame lengths at 0x0700, 0x0500 and 0x0600 in 50 MHz
+    // clocks; I/O ticks at 50 MHz, the trailer's at 103.33 MHz.
+    SonyBoard(0x14EB, 0x14EC).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).PauseHoldsFrames().Ticks(103330),
     // ITCMOS12300KMA: chip 0x304B in board register 0xFF00, bulk records to the board, crop at
     // 0x0800/0x0900, 68-byte trailer, packed 12-bit samples while 0xEF00 = 1; I/O ticks at 50 MHz,
     // the sensor's lines of 74.25 MHz in its own registers.

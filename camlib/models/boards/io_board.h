@@ -102,6 +102,7 @@ constexpr uint16_t kFramePeriodHighLater = 0xEC0C;                     // the fr
 constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;        // the shutter on the board's clock
 constexpr uint16_t kLoopPeriodHigh = 0xEC35, kLoopPeriodLow = 0xEC36;  // the precise rate's loop period
 constexpr uint16_t kBinning = 0x0400;                                  // 1: the binned readout
+constexpr uint16_t kRgbOutput = 0x1F01;                                // 1: the board's ISP sends RGB888
 // The software trigger's pulse.
 inline constexpr RegRow kPulseRows[] = {{kSoftwarePulse, 0}, {kSoftwarePulse, 1}, {kSoftwarePulse, 0}};
 }  // namespace ioboard

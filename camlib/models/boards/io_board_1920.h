@@ -39,6 +39,9 @@ constexpr RegRow Reg(uint16_t r, uint32_t value) { return Sen(r, static_cast<uin
 // The sensor's clock set-up of the start-up, then its settling time.
 inline constexpr RegRow kClockSetup[] = {Page(2, 0x92, 0x10), Page(2, 0x93, 0x02), Page(2, 0x94, 0x10),
                                          Page(2, 0x95, 0x02), Pause(10)};
+// The readout rows of the later boards, whose bin register is 0x0400.
+inline constexpr RegRow kLaterReadout[] = {
+    {ioboard::kBinning, 0}, Page(2, 0x15, 0x00), Page(2, 0x1F, 0x00), Page(2, 0xA0, 0xA4), Page(2, 0xA5, 0x08)};
 }  // namespace io1920sensor
 
 // A sensor register whose value follows the sample width: at 8 bits, at
@@ -56,6 +59,18 @@ struct SpeedLine {
 // The board registers a frame's packet layout goes to (0: none).
 struct PacketRegs {
   uint16_t tail = ioboard::kPacketTail, packets = ioboard::kPackets, packetsHigh = ioboard::kPacketsHigh;
+};
+
+// The board registers of the frame length, the exposure and the frame
+// period in the I/O unit (high, low), the crop (width in units of 4, height,
+// left, top) and the line length, where a board revision moved them.
+struct Io1920Regs {
+  uint16_t frameLengthHigh = ioboard::kFrameLengthHigh, frameLengthLow = ioboard::kFrameLengthLow;
+  uint16_t exposureHigh = ioboard::kExposureHigh, exposureLow = ioboard::kExposureLow;
+  uint16_t periodHigh = ioboard::kFramePeriodHigh, periodLow = ioboard::kFramePeriodLow;
+  uint16_t cropWidth = ioboard::kCropWidth, cropHeight = ioboard::kCropHeight;
+  uint16_t cropLeft = ioboard::kCropLeft, cropTop = ioboard::kCropTop;
+  uint16_t lineLength = ioboard::kLineLength;
 };
 
 struct Io1920Sensor {
@@ -111,6 +126,32 @@ struct Io1920Sensor {
   // source and the flush still end it).
   bool dummyExposureGoesOn = false;
   PacketRegs packetRegs{};
+  // The board's ISP set up once the sensor runs (Bayer code 4, this demosaic
+  // method), its result the start-up's; 0: no ISP.
+  uint8_t ispDemosaic = 0;
+  bool startPulseAsWrites = false;  // the start step's software pulse as three single writes
+  Io1920Regs regs{};
+  uint8_t triggerCode = 1;    // the sensor's trigger register in trigger mode (0 in video mode)
+  bool pausesStream = false;  // the stream paused (request 0x89) around a trigger switch, not halted
+  // The ISP also sends RGB888 (ioboard::kRgbOutput, set before the run rows;
+  // three bytes a pixel), switched as a pixel format with the stream paused.
+  bool rgbOutput = false;
+  bool filters = false;  // the board's sharpening and denoise
+  // Every list as bulk records to the board (its clock set-up and run rows
+  // as one list each, their pauses the board's) instead of register pairs.
+  bool records = false;
+  // The set-up list starts with the board's sample width, the start-up
+  // writing `startDepthValue` there alone before it; the list takes the
+  // first `setupDepthRows` of the sensor's sample-width rows (0: all).
+  bool depthInSetup = false;
+  uint8_t startDepthValue = 0;
+  uint8_t setupDepthRows = 0;
+  RowTable run12{};                // the run rows at high bit depth where they differ
+  bool triggerListGoesOn = false;  // a failing list of the sensor's trigger switch does not end it
+  uint32_t slowestFrameLines = 0;  // the slowest rate's frame in lines of the full-speed line (0: 32 bits' worth)
+  // The sample-width switch with the stream going on (no legacy halt), a
+  // trigger-mode stream re-armed by the software pulse alone.
+  bool depthSwitchInPlace = false;
 };
 
 // The family camera running `sensor` (defined once, with the camera).

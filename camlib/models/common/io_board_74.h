@@ -77,7 +77,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
                      SensorByte(sensor::kShutter, shutter, 1), SensorByte(sensor::kShutter, shutter, 2),
                      SensorByte(sensor::kFrameLength, frame, 0), SensorByte(sensor::kFrameLength, frame, 1),
                      SensorByte(sensor::kFrameLength, frame, 2), this->Bracket(false));
-    AddTiming(rows, ticks, Ticks(offset));
+    AddTiming(rows, ticks, board_.offsetTicks ? board_.offsetTicks : Ticks(offset));
     if (!board_.later) {
       const uint32_t delay0 = this->StrobeDelay0Ticks(), delay1 = this->StrobeDelay1Ticks();
       rows.Add(RegRow{0xEC1C, static_cast<uint16_t>(delay0 >> 16)});
@@ -121,18 +121,10 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
   }
 
   // The board's output (raw at 8 or 12 bits, or RGB) switched with the
-  // stream paused, as the sample width is: every step runs and the stream
-  // is always let go; the slot returns nothing, so a failure is traced.
+  // stream paused, as the sample width is.
   void SetPixelFormat(uint8_t previous) override {  // 21
     if (!board_.rgbDemosaic) return Cam::SetPixelFormat(previous);
-    FirstFailure first(this->Pause(true));
-    first.Keep(this->SwitchSampleWidth([this] {
-      FirstFailure output(this->bWriteReg(kRgbOutput, Rgb() ? 1 : 0));
-      output.Keep(Bandwidth(this->Pl().bandwidth, true));
-      return output.Result();
-    }));
-    first.Keep(this->Pause(false));
-    if (first.Result() < 0) LOG_ERROR("%s: 0x%08x", "SetPixelFormat", static_cast<uint32_t>(first.Result()));
+    this->SwitchOutputPaused(Rgb(), [this] { return Bandwidth(this->Pl().bandwidth, true); });
   }
 
   // Out of trigger mode the board flushes and runs on; into it the sensor
@@ -444,7 +436,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
   double ClockMHz() const { return board_.clockMHz; }
   uint64_t FrameClock10() const { return FrameClock10Of(board_.clockMHz); }  // 0.1 Hz
 
-  static constexpr uint16_t kRgbOutput = 0x1F01;
+  static constexpr uint16_t kRgbOutput = ioboard::kRgbOutput;
   static constexpr RegRow kPulse[] = {
       {ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
   static constexpr RegRow kClockSetup[] = {Page(4, 0x20, 0x50), Page(4, 0x21, 0x16), Page(4, 0x24, 0x50),

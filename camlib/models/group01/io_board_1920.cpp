@@ -16,7 +16,10 @@
 #include "device/roi_list.h"
 #include "host/clock.h"
 #include "models/boards/io_board_1920.h"
+#include "models/common/board_filters.h"
 #include "models/sonycmos/sony_io_board.h"
+#include "pipeline/core/pixel_format.h"
+#include "usb/board_checks.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -73,16 +76,17 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     const FrameShutter fs = ApplyShutterRule(lines, frame, {kShutterMargin, 0, kShutterMargin, kShutterMargin});
     const uint32_t ticks = ExposureTicks(time);
     const uint64_t period = uint64_t{line_} * kPeriodLines;
+    const Io1920Regs& r = d_.regs;
     const RowList<11> rows(Bracket(true), Reg(sen::kShutter, fs.shutter & 0xFF),
                            Reg(sen::kShutter + 1, (fs.shutter >> 8) & 0x0F),
-                           RegRow{ioboard::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
-                           RegRow{ioboard::kFrameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)},
-                           Bracket(false), RegRow{ioboard::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
-                           RegRow{ioboard::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
+                           RegRow{r.frameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
+                           RegRow{r.frameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)}, Bracket(false),
+                           RegRow{r.exposureHigh, static_cast<uint16_t>(ticks >> 16)},
+                           RegRow{r.exposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
                            RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(kIoExposureOffsetUs * d_.clockMHz)},
-                           RegRow{ioboard::kFramePeriodHigh, static_cast<uint16_t>(period >> 16)},
-                           RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(period & 0xFFFF)});
-    const HRESULT hr = SendPairRows(*this, rows);
+                           RegRow{r.periodHigh, static_cast<uint16_t>(period >> 16)},
+                           RegRow{r.periodLow, static_cast<uint16_t>(period & 0xFFFF)});
+    const HRESULT hr = Send(rows);
     return hr < 0 ? hr : S_OK;
   }
 
@@ -93,7 +97,8 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
       const auto ends = [this](HRESULT hr) { return hr < 0 && !d_.dummyExposureGoesOn; };
       HRESULT hr = SetSensorTrigger(1);
       if (hr < 0 || ends(hr = Io().WriteTriggerSource(kSoftwareSource)) || ends(hr = SetExpoTime(100))) return hr;
-      if ((hr = SoftwarePulse()) < 0 || ends(hr = Pl().CallExpoProcBoth())) return hr;
+      if ((hr = d_.startPulseAsWrites ? WriteTable(kPulse) : SoftwarePulse()) < 0 || ends(hr = Pl().CallExpoProcBoth()))
+        return hr;
       if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
       host::SleepMs(5);
       if ((hr = DdrFlush()) < 0) return hr;
@@ -110,22 +115,27 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
       SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
       return;
     }
-    bLegacyInit(0);
+    const bool halts = !d_.depthSwitchInPlace;
+    if (halts) bLegacyInit(0);
     HoldAndProgramDepth();
     Bandwidth(Pl().bandwidth, true);
     bWriteReg(kFlushStrobe, 0);
     if (triggerMode) {
       Io().WriteTriggerSource(kSoftwareSource);
       SetExpoTime(100);
-      const RowList<4> release(RegRow{ioboard::kTriggerCount, 1}, kPulse[0], kPulse[1], kPulse[2]);
-      WriteTable(release);
+      if (halts) {
+        const RowList<4> release(RegRow{ioboard::kTriggerCount, 1}, kPulse[0], kPulse[1], kPulse[2]);
+        WriteTable(release);
+      } else {
+        SoftwarePulse();
+      }
       Pl().CallExpoProcBoth();
       Io().SetTriggerSource(Io().triggerSource);
-      Io().SetIoReg03(Io().reg03);
+      if (halts) Io().SetIoReg03(Io().reg03);
       host::SleepMs(5);
       DdrFlush();
     }
-    bLegacyInit(3);
+    if (halts) bLegacyInit(3);
   }
 
   HRESULT SetRoiN(const RECT* rects, uint32_t count) override {  // 24
@@ -140,7 +150,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     if (!d_.reductions) return CSonyCmos::SetBinSkipMode(skip);
     if (Resolution() != 0) {
       const RowList<2> rows(RegRow{io1920reg::kReduced, 1}, RegRow{io1920reg::kReduction, ReductionCode()});
-      SendPairRows(*this, rows);
+      Send(rows);
     }
     RewriteRoi();
     return S_OK;
@@ -151,6 +161,32 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     return WriteTable(BlackLevelRows(level));
   }
 
+  // The board's output as a pixel format where its ISP also sends RGB888.
+  void SetPixelFormat(uint8_t previous) override {  // 21
+    if (!d_.rgbOutput) return CSonyCmos::SetPixelFormat(previous);
+    SwitchOutputPaused(Rgb(), [this] { return Bandwidth(Pl().bandwidth, true); });
+  }
+
+  uint32_t GetCaps() override {  // 3
+    if (!d_.filters) return SonyIoBoard::GetCaps();
+    return BoardCapsOf(*this, {kIoBoardCaps | devcap::kHwUsm | devcap::kDenoise});
+  }
+
+  // Sharpening in both registers, the second's result kept.
+  HRESULT SetSharpen(int32_t value) override {  // 55
+    if (!d_.filters) return CSonyCmos::SetSharpen(value);
+    const auto v = static_cast<uint16_t>(value);
+    bWriteReg(boardfilters::kSharpenA, v);
+    return bWriteReg(boardfilters::kSharpenB, v);
+  }
+  // The strength's weight tables and mode, one pair list.
+  HRESULT SetDenoise(int32_t value) override {  // 56
+    if (!d_.filters) return CSonyCmos::SetDenoise(value);
+    int16_t line[64] = {}, square[25] = {};
+    const int mode = CalcDenoiseTable(static_cast<uint8_t>(value), line, square);
+    return Send(boardfilters::DenoiseRows(line, square, mode));
+  }
+
   uint32_t GetMaxFrameRate() override {  // 51
     const uint64_t d = uint64_t{minFrame_} * line_;
     return d ? static_cast<uint32_t>(FrameClock10() / d) : 0;
@@ -159,7 +195,8 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   // lines of the full-speed line) rounds to nothing, so 1 (0.1 frames a
   // second).
   uint32_t GetMinFrameRate() override {  // 52
-    return static_cast<uint32_t>(FrameClock10() / (uint64_t{baseLine_ ? baseLine_ : 1} * 0xFFFFFFF5ull) + 1);
+    const uint64_t lines = d_.slowestFrameLines ? d_.slowestFrameLines : 0xFFFFFFF5ull;
+    return static_cast<uint32_t>(FrameClock10() / (uint64_t{baseLine_ ? baseLine_ : 1} * lines) + 1);
   }
 
   // The line length of the speed level where the board picks it by level.
@@ -170,7 +207,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     const unsigned high = HighBitDepth() ? 1 : 0;
     minFrame_ = height_ + d_.frameMargin;
     line_ = baseLine_ = Link() ? s.link[high] : s.slow[high];
-    return bWriteReg(ioboard::kLineLength, static_cast<uint16_t>(line_));
+    return bWriteReg(d_.regs.lineLength, static_cast<uint16_t>(line_));
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
@@ -191,7 +228,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     if (count == 0 || !rects || !bounding) {
       SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
     } else {
-      SendPairRows(*this, RegionRows(rects, count, *bounding));
+      Send(RegionRows(rects, count, *bounding));
       width_ = static_cast<uint32_t>(bounding->right - bounding->left);
       height_ = static_cast<uint32_t>(bounding->bottom - bounding->top);
       SetDdrFrame(width_, height_);
@@ -218,16 +255,23 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   HRESULT SensorInit(uint32_t) override {
     const bool d = HighBitDepth();
     HRESULT hr = StandbySensor(0);
-    if (hr < 0 || (hr = WriteTable(kClockSetup)) < 0) return hr;
-    if ((hr = bWriteReg(ioboard::kHighBitDepth, d ? 1 : 0)) < 0) return hr;
+    if (hr < 0 || (hr = d_.records ? Send(kClockSetup) : WriteTable(kClockSetup)) < 0) return hr;
+    const uint16_t width = d_.depthInSetup ? d_.startDepthValue : d ? 1 : 0;
+    if ((hr = bWriteReg(ioboard::kHighBitDepth, width)) < 0) return hr;
     RowList<kMostRows> setup;
-    AddDepthRows(setup, d);
+    if (d_.depthInSetup) setup.Add(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(d ? 1 : 0)});
+    AddDepthRows(setup, d, d_.setupDepthRows);
     for (uint16_t i = 0; i < d_.setup.count; ++i) setup.Add(d_.setup.rows[i]);
-    if ((hr = SendPairRows(*this, setup)) < 0) return hr;
+    if ((hr = Send(setup)) < 0) return hr;
     WriteReadout();
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
     if (d_.blackLevel) WriteTable(BlackLevelRows(Pl().blackLevel));
-    return (hr = WriteTable(d_.run.rows, d_.run.count)) < 0 ? hr : S_OK;
+    RowList<kMostRows> run;
+    if (d_.rgbOutput) run.Add(RegRow{ioboard::kRgbOutput, static_cast<uint16_t>(Rgb() ? 1 : 0)});
+    const RowTable& rows = d && d_.run12.count ? d_.run12 : d_.run;
+    for (uint16_t i = 0; i < rows.count; ++i) run.Add(rows.rows[i]);
+    if ((hr = d_.records ? Send(run) : WriteTable(run)) < 0) return hr;
+    return d_.ispDemosaic ? IspSetup(4, d_.ispDemosaic) : S_OK;
   }
 
   HRESULT Standby() override { return StandbySensor(10); }
@@ -235,13 +279,15 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
  protected:
   // Sensor and board in (1) or out of (0) trigger mode.
   HRESULT SetSensorTrigger(uint8_t on) override {
-    const RowList<5> rows(Reg(sen::kStandby, 1), Bracket(true), Reg(sen::kTrigger, on), Bracket(false),
-                          Reg(sen::kStandby, 0));
-    const HRESULT hr = SendPairRows(*this, rows);
-    if (hr < 0) return hr;
+    const RowList<5> rows(Reg(sen::kStandby, 1), Bracket(true), Reg(sen::kTrigger, on ? d_.triggerCode : 0),
+                          Bracket(false), Reg(sen::kStandby, 0));
+    const HRESULT hr = Send(rows);
+    if (hr < 0 && !d_.triggerListGoesOn) return hr;
     host::SleepMs(10);
     return bWriteReg(ioboard::kSensorTrigger, on);
   }
+
+  HRESULT HoldStream(bool hold) override { return d_.pausesStream ? Pause(hold) : SonyIoBoard::HoldStream(hold); }
 
   void AfterTriggerSwitch(bool restarting) override {
     if (restarting) {
@@ -251,14 +297,32 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     DdrFlush();
   }
 
-  HRESULT SoftwarePulse() override { return d_.pulseAsWrites ? WriteTable(kPulse) : SonyIoBoard::SoftwarePulse(); }
+  HRESULT SoftwarePulse() override {
+    if (d_.pulseAsWrites) return WriteTable(kPulse);
+    return d_.records ? SendBulkRows(*this, kPulse) : SonyIoBoard::SoftwarePulse();
+  }
+  HRESULT SendRows(const RegRow* rows, uint16_t count) override { return Send(rows, count); }
 
  private:
   static constexpr uint16_t kMostRows = 64;
 
+  // A list as the board takes it: bulk records, or register pairs.
+  HRESULT Send(const RegRow* rows, uint16_t count) {
+    return d_.records ? SendBulkRows(*this, rows, count) : SendPairRows(*this, rows, count);
+  }
+  template <size_t N>
+  HRESULT Send(const RowList<N>& rows) {
+    return Send(rows.data(), rows.size());
+  }
+  template <size_t N>
+  HRESULT Send(const RegRow (&rows)[N]) {
+    return Send(rows, static_cast<uint16_t>(N));
+  }
+
   // The sensor clock in 0.1 Hz.
   uint64_t FrameClock10() const { return static_cast<uint64_t>(std::llround(d_.clockMHz * 10000000.0)); }
   bool Reduced() { return d_.reductions && Resolution() != 0; }
+  bool Rgb() { return d_.rgbOutput && Pl().pixelFormat == pl::kRgb888; }
   // The current resolution's reduction in each direction.
   uint32_t Fh() { return RowWidth() ? kFullWidth / RowWidth() : 1; }
   uint32_t Fv() { return RowHeight() ? kFullHeight / RowHeight() : 1; }
@@ -268,9 +332,11 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     return Pl().skip && a ? a - kSkipped : a;
   }
 
+  // The sample-width rows, the first `most` of them where it is not 0.
   template <size_t N>
-  void AddDepthRows(RowList<N>& rows, bool high) const {
-    for (uint8_t i = 0; i < d_.depthRowCount; ++i) {
+  void AddDepthRows(RowList<N>& rows, bool high, uint8_t most = 0) const {
+    const uint8_t count = most && most < d_.depthRowCount ? most : d_.depthRowCount;
+    for (uint8_t i = 0; i < count; ++i) {
       const DepthRow& r = d_.depthRows[i];
       rows.Add(Page(r.page, r.reg, high ? r.at12 : r.at8));
     }
@@ -286,7 +352,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   // The readout rows: single writes, or one pair list with the reduction.
   void WriteReadout() {
     if (d_.readoutAsList) {
-      SendPairRows(*this, d_.readout.rows, d_.readout.count);
+      Send(d_.readout.rows, d_.readout.count);
       return;
     }
     if (!d_.reductions) {
@@ -297,7 +363,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     for (uint16_t i = 0; i < d_.readout.count; ++i) rows.Add(d_.readout.rows[i]);
     rows.Add(RegRow{io1920reg::kReduced, Resolution() != 0});
     rows.Add(RegRow{io1920reg::kReduction, ReductionCode()});
-    SendPairRows(*this, rows);
+    Send(rows);
   }
 
   HRESULT Bandwidth(uint32_t percent, bool apply) {
@@ -307,7 +373,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     const unsigned high = HighBitDepth() ? 1 : 0;
     baseLine_ = Link() ? d_.linkLine[high][reduced] : d_.slowLine * (high + 1u);
     line_ = LineAtBandwidth(baseLine_, percent);
-    bWriteReg(ioboard::kLineLength, static_cast<uint16_t>(line_));
+    bWriteReg(d_.regs.lineLength, static_cast<uint16_t>(line_));
     if (d_.linkPace[0] || d_.linkPace[1] || d_.slowPace[0] || d_.slowPace[1])
       bWriteReg(ioboard::kLinePace, Link() ? d_.linkPace[high] : d_.slowPace[high]);
     if (apply) Pl().SetPrecise(Pl().preciseRate);
@@ -324,10 +390,10 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
         Reg(sen::kWindow, 0x03), Reg(sen::kWindow + 1, sx & 0xFF), Reg(sen::kWindow + 2, (sx >> 8) & 0x1F),
         Reg(sen::kWindow + 3, sy & 0xFF), Reg(sen::kWindow + 4, (sy >> 8) & 0x0F), Reg(sen::kWindow + 5, cw & 0xFF),
         Reg(sen::kWindow + 6, (cw >> 8) & 0x1F), Reg(sen::kWindow + 7, ch & 0xFF),
-        Reg(sen::kWindow + 8, (ch >> 8) & 0x0F), RegRow{ioboard::kCropWidth, static_cast<uint16_t>((w >> 2) * fh)},
-        RegRow{ioboard::kCropHeight, static_cast<uint16_t>(h * fv)}, RegRow{ioboard::kCropLeft, d_.cropLeft},
-        RegRow{ioboard::kCropTop, d_.cropTop});
-    SendPairRows(*this, rows);
+        Reg(sen::kWindow + 8, (ch >> 8) & 0x0F), RegRow{d_.regs.cropWidth, static_cast<uint16_t>((w >> 2) * fh)},
+        RegRow{d_.regs.cropHeight, static_cast<uint16_t>(h * fv)}, RegRow{d_.regs.cropLeft, d_.cropLeft},
+        RegRow{d_.regs.cropTop, d_.cropTop});
+    Send(rows);
     SetDdrFrame(w, h);
     if (d_.speedLines) {
       Pl().SetSpeed(Pl().speed, true);
@@ -374,10 +440,10 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
 
   // The frame memory's slots for frames of w x h, and the frame's packets.
   void SetDdrFrame(uint32_t w, uint32_t h) {
-    const bool high = HighBitDepth();
-    const uint32_t bytes = w * h * (high ? 2 : 1) + d_.frameOverheadBytes;
-    SendPairRows(*this, FrameMemory(bytes));
-    const PacketLayout p = LayoutOf(d_.packets, w, h, high ? 2 : 1);
+    const uint8_t sample = Rgb() ? 3 : HighBitDepth() ? 2 : 1;  // bytes a pixel
+    const uint32_t bytes = w * h * sample + d_.frameOverheadBytes;
+    Send(FrameMemory(bytes));
+    const PacketLayout p = LayoutOf(d_.packets, w, h, sample);
     const PacketRegs& r = d_.packetRegs;
     if (r.tail) bWriteReg(r.tail, p.tail);
     if (r.packets) bWriteReg(r.packets, static_cast<uint16_t>(p.packets & 0xFFFF));
@@ -396,7 +462,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     RowList<kMostRows> rows(Reg(sen::kStandby, 1), RegRow{ioboard::kHighBitDepth, d});
     AddDepthRows(rows, d);
     rows.Add(Reg(sen::kStandby, 0));
-    SendPairRows(*this, rows);
+    Send(rows);
   }
 
   // The later board's sample-width switch: the frame memory held and the

@@ -1,53 +1,16 @@
 // ITCMOS02300KMB: a 1920 x 1200 monochrome sensor on a 37.125 MHz clock
 // behind a board with I/O lines. The board keeps as many frames as fit in
 // 512,000,000 bytes of frame memory, is told each frame's packet layout, and
-// counts the sensor's horizontal window from the right edge.
+// counts the sensor's horizontal window from the right edge. The description
+// is common/itcmos02300kmb_desc.h.
 #pragma once
 
-#include <iterator>
-
-#include "models/boards/io_board_1920.h"
+#include "models/common/itcmos02300kmb_desc.h"
 #include "models/group01/tables.h"
 
 namespace vantrel::group01::itcmos02300kmb {
 
-inline constexpr RegRow kSetup[] = {
-    Page(2, 0x05, 0x20), Page(2, 0x13, 0x00), Page(2, 0x14, 0x01), Page(2, 0x16, 0x02), Page(2, 0x1C, 0x41),
-    Page(2, 0x1D, 0x00), Page(2, 0x1E, 0x02), Page(2, 0x28, 0x30), Page(2, 0x2E, 0x00), Page(2, 0x7E, 0x08),
-    Page(2, 0xA9, 0x30), Page(2, 0xBC, 0x10), Page(2, 0xBE, 0x45), Page(2, 0xBF, 0x20), Page(2, 0xC0, 0x02),
-    Page(2, 0xC2, 0xA0), Page(2, 0xD7, 0x00), Page(4, 0x12, 0x20), Page(4, 0x13, 0x20), Page(4, 0x1A, 0x08),
-    Page(5, 0x67, 0x04), Page(5, 0x68, 0x11), Page(5, 0x6C, 0x05), Page(5, 0x73, 0x0C), Page(5, 0x75, 0x0F),
-    Page(5, 0x8F, 0x7C), Page(7, 0xB7, 0x04), Page(7, 0xC5, 0x85), Page(7, 0xD5, 0x5A), Page(8, 0x25, 0x10),
-    Page(8, 0x2B, 0xE0), Page(8, 0x2C, 0x0A), Page(8, 0x30, 0xAF), Page(8, 0x31, 0x10),
-};
-static_assert(std::size(kSetup) == 34, "the set-up list has 34 pairs");
-inline constexpr RegRow kReadout[] = {
-    {io1920reg::kBinMode, 0}, Page(2, 0x15, 0x00), Page(2, 0x1F, 0x00), Page(2, 0xA0, 0xA4), Page(2, 0xA5, 0x08)};
-inline constexpr RegRow kRun[] = {
-    Page(4, 0x58, 0x10), Page(4, 0x59, 0x00), Page(2, 0x00, 0x00), Pause(10), {ioboard::kGate, 0xFFFF}};
-
-inline constexpr Io1920Sensor kSensor = [] {
-  Io1920Sensor s{};
-  s.io.open = {0xFFFF, 0x249B, 100, 0, false, 0, false};
-  s.io.bracket = 0x0C;
-  s.io.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
-  s.clockMHz = 37.125;
-  s.line = 1302;
-  s.frameMargin = 54;
-  s.frameOverheadBytes = 4104;
-  s.linkLine[0][0] = s.linkLine[0][1] = s.linkLine[1][0] = s.linkLine[1][1] = 986;
-  s.slowLine = 2112;
-  s.linkPace[0] = 20;
-  s.linkPace[1] = 1000;
-  s.slowPace[0] = 2000;
-  s.slowPace[1] = 4000;
-  s.cropLeft = 3;
-  s.cropTop = 10;
-  s.setup = Rows(kSetup);
-  s.readout = Rows(kReadout);
-  s.run = Rows(kRun);
-  return s;
-}();
+using itcmos02300kmb_desc::kSensor;
 
 inline constexpr Model kEntry =
     Model(u"ITCMOS02300KMB", "itcmos02300kmb")

@@ -1,11 +1,23 @@
-// ITCMOS02300KPB: the colour 1920 x 1200 sensor of 5.86 um pixels on the
-// I/O-line board with frame memory. Its camera object is not built yet: both
-// rows are listed and refuse the open.
+// ITCMOS02300KPB: the colour 1920 x 1200 sensor of ITCMOS02300KMB's board
+// (chip 0x249B, 37.125 MHz, pair lists, frame memory), its ISP set up at the
+// start-up's end (demosaic 1). The start step's software pulse goes as
+// three single writes and its dummy exposure's source and time do not end
+// it; the bandwidth reaches the precise rate only when asked.
 #pragma once
 
+#include "models/common/itcmos02300kmb_desc.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::itcmos02300kpb {
+
+inline constexpr Io1920Sensor kSensor = [] {
+  Io1920Sensor s = itcmos02300kmb_desc::kSensor;
+  s.ispDemosaic = 1;
+  s.startPulseAsWrites = true;
+  s.dummyExposureGoesOn = true;
+  s.bandwidthAsAsked = true;
+  return s;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1200, 30, 1, 1}};
 inline constexpr ColourData kColour = {
@@ -17,7 +29,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS02300KPB", "itcmos02300kpb")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kTriggerSoftware |
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(5.86f).Mosaic(kRGGB).Curve().Colour(kColour)
-    .MaxGain(4800).Exposure(42, 15000000, 2000).Factory(NoCameraObjectYet);
+    .MaxGain(4800).Exposure(42, 15000000, 2000).Factory(Io1920Factory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group09::itcmos02300kpb

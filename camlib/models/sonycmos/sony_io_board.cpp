@@ -80,7 +80,7 @@ HRESULT SonyIoBoardBase::SetExpoGain(uint16_t gain) {  // 14
   using iosensor::kGainPage, iosensor::kGain;
   const RowList<4> rows(Bracket(true), Page(kGainPage, kGain, code & 0xFF),
                         Page(kGainPage, kGain + 1, (code >> 8) & 0x01), Bracket(false));
-  return SendPairRows(*this, rows);
+  return SendRows(rows.data(), rows.size());
 }
 
 // The stored trigger mode: out of trigger mode the sequencer stops and the
@@ -89,7 +89,7 @@ HRESULT SonyIoBoardBase::SetExpoGain(uint16_t gain) {  // 14
 void SonyIoBoardBase::SetTriggerMode() {  // 22
   const bool fromVideo = lastMode_ == 0 || !sensor_.switchFromVideoOnly;
   lastMode_ = triggerMode;
-  bLegacyInit(0);
+  HoldStream(true);
   host::SleepMs(10);
   if (triggerMode == 0) {
     SetSensorTrigger(0);
@@ -104,7 +104,7 @@ void SonyIoBoardBase::SetTriggerMode() {  // 22
     bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
   }
   AfterTriggerSwitch(false);
-  bLegacyInit(3);
+  HoldStream(false);
   host::SleepMs(10);
 }
 
@@ -215,9 +215,9 @@ HRESULT SonyIoBoardBase::SetSequencerMode(int32_t on) {  // 68
   return S_OK;
 }
 
-HRESULT SonyIoBoardBase::SendSequencerRows(const RegRow* rows, uint16_t count) {
-  return SendPairRows(*this, rows, count);
-}
+HRESULT SonyIoBoardBase::SendRows(const RegRow* rows, uint16_t count) { return SendPairRows(*this, rows, count); }
+
+HRESULT SonyIoBoardBase::SendSequencerRows(const RegRow* rows, uint16_t count) { return SendRows(rows, count); }
 
 HRESULT SonyIoBoardBase::SetSequencerExpoTime(uint32_t index, uint32_t time) {  // 70
   const uint32_t ticks = SequencerTicks(time);

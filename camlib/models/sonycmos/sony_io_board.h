@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "base/hresult.h"
+#include "base/trace.h"
 #include "device/catalogue.h"
 #include "host/clock.h"
 #include "models/boards/io_board.h"
@@ -57,6 +58,9 @@ class SonyIoBoardBase : public CSonyCmos {
   virtual void AfterTriggerSwitch(bool restarting) = 0;
   // The software pulse that releases frames after a burst count.
   virtual HRESULT SoftwarePulse();
+  // The model's lists (gain, sequencer): register pairs unless its board
+  // takes them otherwise.
+  virtual HRESULT SendRows(const RegRow* rows, uint16_t count);
   // The model's writes of sequencer rows (a pair list, a table or records)
   // and its sequencer exposure in I/O ticks (the board's fixed part off).
   virtual HRESULT SendSequencerRows(const RegRow* rows, uint16_t count);
@@ -109,6 +113,23 @@ class SonyIoBoardBase : public CSonyCmos {
     else
       first.Keep(lineLength());
     first.Keep(bWriteReg(kFlushStrobe, 0));
+    return first.Result();
+  }
+  // The board's output (raw at the current sample width, or RGB888 from its
+  // ISP when `rgb`) switched with the stream paused and the frame memory
+  // held, then `lineLength` for the new output. Every step runs, so the
+  // stream is always let go; the first failure is the result, traced since
+  // the pixel-format slot returns nothing.
+  template <typename LineLength>
+  HRESULT SwitchOutputPaused(bool rgb, LineLength&& lineLength) {
+    FirstFailure first(Pause(true));
+    first.Keep(SwitchSampleWidth([&] {
+      FirstFailure output(bWriteReg(ioboard::kRgbOutput, rgb ? 1 : 0));
+      output.Keep(lineLength());
+      return output.Result();
+    }));
+    first.Keep(Pause(false));
+    if (first.Result() < 0) LOG_ERROR("%s: 0x%08x", "SetPixelFormat", static_cast<uint32_t>(first.Result()));
     return first.Result();
   }
   // The bracket register's row.
