@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "base/hresult.h"
 #include "base/trace.h"
 #include "device/caps.h"
 #include "device/pl_base.h"
@@ -115,20 +116,23 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
 
   void SetHighBitDepth(bool) override {  // 20
     if (board_.later) this->Pause(true);
-    this->SwitchSampleWidth([this] { Bandwidth(this->Pl().bandwidth, true); });
+    this->SwitchSampleWidth([this] { return Bandwidth(this->Pl().bandwidth, true); });
     if (board_.later) this->Pause(false);
   }
 
   // The board's output (raw at 8 or 12 bits, or RGB) switched with the
-  // stream paused, as the sample width is.
+  // stream paused, as the sample width is: every step runs and the stream
+  // is always let go; the slot returns nothing, so a failure is traced.
   void SetPixelFormat(uint8_t previous) override {  // 21
     if (!board_.rgbDemosaic) return Cam::SetPixelFormat(previous);
-    this->Pause(true);
-    this->SwitchSampleWidth([this] {
-      this->bWriteReg(kRgbOutput, Rgb() ? 1 : 0);
-      Bandwidth(this->Pl().bandwidth, true);
-    });
-    this->Pause(false);
+    FirstFailure first(this->Pause(true));
+    first.Keep(this->SwitchSampleWidth([this] {
+      FirstFailure output(this->bWriteReg(kRgbOutput, Rgb() ? 1 : 0));
+      output.Keep(Bandwidth(this->Pl().bandwidth, true));
+      return output.Result();
+    }));
+    first.Keep(this->Pause(false));
+    if (first.Result() < 0) LOG_ERROR("%s: 0x%08x", "SetPixelFormat", static_cast<uint32_t>(first.Result()));
   }
 
   // Out of trigger mode the board flushes and runs on; into it the sensor
@@ -166,17 +170,20 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
 
   HRESULT Trigger(uint16_t count) override {  // 23
     HRESULT hr = S_OK;
+    // A re-arm goes on past a failing step, so the stream is always let go
+    // again; the first failure is the result.
     if (count == 0) {
-      if ((hr = this->Pause(true)) < 0) return hr;
+      FirstFailure first(this->Pause(true));
       if (board_.rearmSettles) host::SleepMs(10);
-      if ((hr = SetSensorTrigger(0)) < 0) return hr;
-      if (board_.later && (hr = this->Io().SetIoReg03(1)) < 0) return hr;
+      first.Keep(SetSensorTrigger(0));
+      if (board_.later) first.Keep(this->Io().SetIoReg03(1));
       host::SleepMs(board_.rearmMs);
-      if ((hr = SetSensorTrigger(1)) < 0) return hr;
+      first.Keep(SetSensorTrigger(1));
       if (!board_.later) host::SleepMs(1);
-      if ((hr = this->DdrFlush()) < 0 || (hr = this->Pause(false)) < 0) return hr;
+      first.Keep(this->DdrFlush());
+      first.Keep(this->Pause(false));
       if (board_.rearmSettles) host::SleepMs(10);
-      return S_OK;
+      return first.Result();
     }
     hr = count == 0xFFFF ? this->bWriteReg(ioboard::kTriggerCount, 0xFFFF) : this->Io().SetIoReg03(count);
     if (hr < 0) return hr;

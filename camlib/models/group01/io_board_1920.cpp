@@ -106,7 +106,10 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   // standby, and in trigger mode one frame is released at the new width.
   void SetHighBitDepth(bool) override {  // 20
     if (d_.speedLines) return SwitchDepthRunning();
-    if (!d_.depthRows) return SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
+    if (!d_.depthRows) {
+      SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
+      return;
+    }
     bLegacyInit(0);
     HoldAndProgramDepth();
     Bandwidth(Pl().bandwidth, true);

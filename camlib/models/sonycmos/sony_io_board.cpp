@@ -121,15 +121,15 @@ HRESULT SonyIoBoardBase::Trigger(uint16_t count) {  // 23
   HRESULT hr = S_OK;
   if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
   if (count == 0) {
-    if ((hr = bLegacyInit(0)) < 0) return hr;
+    FirstFailure first(HoldStream(true));
     host::SleepMs(10);
-    if ((hr = SetSensorTrigger(0)) < 0) return hr;
+    first.Keep(SetSensorTrigger(0));
     host::SleepMs(1);
-    if ((hr = SetSensorTrigger(1)) < 0) return hr;
+    first.Keep(SetSensorTrigger(1));
     AfterTriggerSwitch(true);
-    if ((hr = bLegacyInit(3)) < 0) return hr;
+    first.Keep(HoldStream(false));
     host::SleepMs(10);
-    return S_OK;
+    return first.Result();
   }
   if ((hr = Io().SetIoReg03(count)) < 0) return hr;
   if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
@@ -140,15 +140,16 @@ HRESULT SonyIoBoardBase::TriggerPaused(uint16_t count) {
   HRESULT hr;
   if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
   if (count == 0) {
-    if ((hr = Pause(true)) < 0) return hr;
+    FirstFailure first(Pause(true));
     host::SleepMs(10);
-    if ((hr = SetSensorTrigger(0)) < 0) return hr;
+    first.Keep(SetSensorTrigger(0));
     host::SleepMs(1);
-    if ((hr = SetSensorTrigger(1)) < 0) return hr;
+    first.Keep(SetSensorTrigger(1));
     host::SleepMs(1);
-    if ((hr = DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
+    first.Keep(DdrFlush());
+    first.Keep(Pause(false));
     host::SleepMs(10);
-    return S_OK;
+    return first.Result();
   }
   if ((hr = Io().SetIoReg03(count)) < 0) return hr;
   if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
@@ -183,13 +184,16 @@ void SonyIoBoardBase::SwitchTriggerModeHeld() {
 HRESULT SonyIoBoardBase::TriggerHeld(uint16_t count, uint32_t rearmMs) {
   HRESULT hr;
   if (count == 0) {
-    if ((hr = HoldStream(true)) < 0) return hr;
+    FirstFailure first(HoldStream(true));
     host::SleepMs(10);
-    if ((hr = SetSensorTrigger(0)) < 0 || (hr = Io().SetIoReg03(1)) < 0) return hr;
+    first.Keep(SetSensorTrigger(0));
+    first.Keep(Io().SetIoReg03(1));
     host::SleepMs(rearmMs);
-    if ((hr = SetSensorTrigger(1)) < 0 || (hr = DdrFlush()) < 0 || (hr = HoldStream(false)) < 0) return hr;
+    first.Keep(SetSensorTrigger(1));
+    first.Keep(DdrFlush());
+    first.Keep(HoldStream(false));
     host::SleepMs(10);
-    return S_OK;
+    return first.Result();
   }
   hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count);
   if (hr < 0 || (Io().triggerSource != kSoftwareSource && !Mixed())) return hr < 0 ? hr : S_OK;

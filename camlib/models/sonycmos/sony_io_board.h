@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
+#include "base/hresult.h"
 #include "device/catalogue.h"
 #include "host/clock.h"
 #include "models/boards/io_board.h"
@@ -92,16 +94,22 @@ class SonyIoBoardBase : public CSonyCmos {
   RowList<5> FrameMemory(uint32_t bytes);
   // The sample width switched with the frame memory held (its flush strobe
   // raised, the FIFO reset): the bit-depth register, then `lineLength` (the
-  // model's line length for the new width), then the strobe lowered.
+  // model's line length for the new width), then the strobe lowered. Every
+  // step runs, so the memory is always let go; the first failure is the
+  // result (`lineLength`'s too where it gives one).
   template <typename LineLength>
-  void SwitchSampleWidth(LineLength&& lineLength) {
-    bWriteReg(kFlushStrobe, 1);
+  HRESULT SwitchSampleWidth(LineLength&& lineLength) {
+    FirstFailure first(bWriteReg(kFlushStrobe, 1));
     host::SleepMs(1);
-    bFifoReset();
+    first.Keep(bFifoReset());
     host::SleepMs(1);
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    lineLength();
-    bWriteReg(kFlushStrobe, 0);
+    first.Keep(bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0));
+    if constexpr (std::is_void_v<decltype(lineLength())>)
+      lineLength();
+    else
+      first.Keep(lineLength());
+    first.Keep(bWriteReg(kFlushStrobe, 0));
+    return first.Result();
   }
   // The bracket register's row.
   RegRow Bracket(bool on) const { return Page(2, sensor_.bracket, on ? 1 : 0); }
