@@ -312,6 +312,10 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       CcdAfeWrite(d, q.data, q.length);
       break;
     case 0x01:
+      // The legacy step 0 at index 15 halts the board's stream, step 3 resumes it.
+      if (d.config.pauseHoldsFrames && q.index == 15 && (q.value == 0 || q.value == 3)) d.paused = q.value == 0;
+      d.chipReads = 0;
+      break;
     case 0x11:
     case 0x17:
     case 0x25:  // the board's hardware reset: a late sensor comes up late again
@@ -327,8 +331,10 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x87:  // a new open: a late sensor comes up late again
       d.chipReads = 0;
       break;
+    case 0x89:  // the pause: value 1 holds the frames, 0 releases them
+      if (d.config.pauseHoldsFrames) d.paused = q.value != 0;
+      break;
     case 0x88:
-    case 0x89:
     case 0x8A:
     case 0x8B:
     case 0xED:

@@ -65,6 +65,7 @@ VsimConfig CropGeometry(const Device& d) {
     c.trailerBytes = c.longTrailerBytes;
   if (c.trailerVersionTo && (version < c.trailerVersionFrom || version > c.trailerVersionTo))
     c.trailerBytes = c.trailerOutsideBytes;
+  if (c.tickKHz && version < c.tickFromVersion) c.tickKHz = c.tickBelowKHz;
   // A board that frames its pictures with tags ends them in a 4-byte tail
   // instead while its version byte is 0.
   if (c.frameMarkers && c.fpgaVersion == 0) c.trailerBytes = 4;

@@ -130,6 +130,7 @@ struct Device {
   std::deque<uint64_t> frameTimes;  // when the last frames were due, or left unpaced (simulator clock)
   bool zeroLengthDue = false;
   uint32_t gateFrames = kGateOpen;  // frames the gate still lets through
+  bool paused = false;              // the board's pause holds the frames (config.pauseHoldsFrames)
   static constexpr uint32_t kGateOpen = 0xFFFF;
   bool windowSet = false;
   bool wideByRequest = false;    // 16-bit samples by config.bitDepthRequest

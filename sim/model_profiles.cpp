@@ -236,6 +236,20 @@ class ModelProfile {
   constexpr ModelProfile Trailer(uint16_t bytes) const {
     return With([&](VsimConfig& c) { c.trailerBytes = bytes; });
   }
+  // The board's pause (request 0x89) and legacy steps 0 and 3 hold and
+  // release the frames.
+  constexpr ModelProfile PauseHoldsFrames() const {
+    return With([&](VsimConfig& c) { c.pauseHoldsFrames = 1; });
+  }
+  // The trailer's ticks at `kHz` from the version word `fromVersion` on, at
+  // `belowKHz` before it.
+  constexpr ModelProfile Ticks(uint32_t kHz, uint16_t fromVersion = 0, uint32_t belowKHz = 0) const {
+    return With([&](VsimConfig& c) {
+      c.tickKHz = kHz;
+      c.tickFromVersion = fromVersion;
+      c.tickBelowKHz = belowKHz;
+    });
+  }
   // The 20-byte tail while the version word is below `version`.
   constexpr ModelProfile ShortTailBelow(uint16_t version) const {
     return With([&](VsimConfig& c) { c.shortTailBelowVersion = version; });
@@ -833,6 +847,10 @@ class ModelProfile {
     out->cropUnitVersionFrom = c.cropUnitVersionFrom;
     out->cropUnitVersionTo = c.cropUnitVersionTo;
     out->cropUnitOutside = c.cropUnitOutside;
+    out->pauseHoldsFrames = c.pauseHoldsFrames;
+    out->tickKHz = c.tickKHz;
+    out->tickFromVersion = c.tickFromVersion;
+    out->tickBelowKHz = c.tickBelowKHz;
     out->product = product;
     out->vendor = vendor;
   }

@@ -230,11 +230,11 @@ void Answer(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& re
   Complete(d, lock, read, 0, n);
 }
 
-// A closed gate holds the next frame back, in short real slices, until the
-// model lets it through; false when the device stops or the reads were
+// A closed gate (or the board's pause) holds the next frame back, in short
+// real slices, until the model lets it through; false when the device stops or the reads were
 // taken away first.
 bool WaitForGate(Device& d, std::unique_lock<std::mutex>& lock) {
-  while (d.gateFrames == 0) {
+  while (d.gateFrames == 0 || d.paused) {
     d.changed.wait_for(lock, std::chrono::milliseconds(2), [&d] { return d.stopping || d.reads.empty(); });
     if (d.stopping || d.reads.empty()) return false;
   }
@@ -347,6 +347,10 @@ void PackedRows(const VsimConfig& c, const VsimConfig& whole, const SceneWindow&
   }
 }
 
+// The trailer's ticks a frame: 10 ms of the board's tick clock (100 MHz
+// where the profile names none).
+uint64_t TicksPerFrame(const VsimConfig& c) { return c.tickKHz ? uint64_t{c.tickKHz} * 10 : 1000000u; }
+
 }  // namespace
 
 void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number, uint8_t* out, uint32_t length,
@@ -387,7 +391,7 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
   for (const TrailerForm& t : kTrailers)
     if (t.size == c.trailerBytes) {
       PutLittle(out + total - t.frameNumberBack, number, 4);
-      PutLittle(out + total - t.ticksBack, static_cast<uint64_t>(number) * 1000000u, 8);
+      PutLittle(out + total - t.ticksBack, static_cast<uint64_t>(number) * TicksPerFrame(c), 8);
     }
   if (c.trailerBytes == kFocusTrailerBytes) {
     PutLittle(out + total - 20, c.luminance, 4);

@@ -152,6 +152,13 @@ uint32_t vsim_pending_reads(int id) {
   return static_cast<uint32_t>(d->reads.size() + d->heldReads.size());
 }
 
+int vsim_board_paused(int id) {
+  Device* d = vsim::FindDevice(id);
+  if (!d) return 0;
+  std::lock_guard<std::mutex> lock(d->mutex);
+  return d->paused ? 1 : 0;
+}
+
 int vsim_focus_steps(int id, int32_t* position, uint32_t* pulses) {
   Device* d = vsim::FindDevice(id);
   if (!d || !d->config.focusStepRegister) return 0;

@@ -468,6 +468,17 @@ typedef struct VsimConfig {
   uint16_t cropUnitVersionFrom;
   uint16_t cropUnitVersionTo;
   uint8_t cropUnitOutside;
+  /* Boards whose pause holds the frame flow: request 0x89 with value 1, or
+     request 0x01 at index 15 with step 0, holds every frame back until 0x89
+     with value 0, or step 3, releases it (vsim_board_paused tells whether
+     it is held); 0 = those requests leave the frames alone. */
+  uint8_t pauseHoldsFrames;
+  /* The trailer's tick counter at tickKHz, 10 ms a frame, from the version
+     word tickFromVersion on (versionWord, else boardVersion), below it at
+     tickBelowKHz; tickKHz 0 (or tickBelowKHz 0 below the version) = 100 MHz. */
+  uint32_t tickKHz;
+  uint16_t tickFromVersion;
+  uint32_t tickBelowKHz;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
@@ -591,6 +602,9 @@ VSIM_API int vsim_set_register(int id, uint16_t reg, uint16_t value);
 VSIM_API int vsim_trigger_input(int id, uint32_t line);
 /* Reads queued and not yet answered. */
 VSIM_API uint32_t vsim_pending_reads(int id);
+/* 1 while a board whose pause holds the frame flow (pauseHoldsFrames) is
+   held by the last pause or legacy step; 0 otherwise or when no such device. */
+VSIM_API int vsim_board_paused(int id);
 /* The stepped focus drive (focusStepRegister): its position in steps from
  * where it was at the start (up positive) and the pulses it took; 0 when
  * there is no such device. */

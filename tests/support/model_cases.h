@@ -90,6 +90,7 @@ enum class Op : uint8_t {
   FocusRecord,        // the focus-motor record's first field, or the export's failure
   MotorNumber,        // the focus drive's motor a chosen
   MotorPos,           // the focus drive's motor a moved to position b
+  BoardPaused,        // the simulated board's pause: 1 while it holds the frames back
 };
 
 // How a step's result is checked.
@@ -275,6 +276,7 @@ constexpr Step LightSource(int64_t level) { return {Op::LightSource, level}; }
 constexpr Step FocusMove(int64_t position) { return {Op::FocusMove, position}; }
 constexpr Step FocusRead(int64_t position) { return {Op::FocusRead, 0, 0, 0, 0, Want::Equal, position}; }
 constexpr Step FocusRecord(int64_t first) { return {Op::FocusRecord, 0, 0, 0, 0, Want::Equal, first}; }
+constexpr Step BoardPaused(int64_t held) { return {Op::BoardPaused, 0, 0, 0, 0, Want::Equal, held}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

@@ -228,6 +228,8 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return dev.SetMotorNumber(u32(s.a));
     case Op::MotorPos:
       return dev.SetMotorPos(u32(s.a), i32(s.b));
+    case Op::BoardPaused:
+      return vsim_board_paused(cam.id);
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;
