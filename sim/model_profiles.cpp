@@ -2140,6 +2140,15 @@ constexpr ModelProfile kProfiles[] = {
     // (units of 8)/0xA400, 4 bytes after each frame, the thermometer's copy as above.
     SonyProfile<vantrel::group06::mtr3cmos01580kma::kSensor, vantrel::group06::mtr3cmos01580kma::kEntry>()
         .Crop(0xA200, 0xA400, 8).Preset({0x321E, 0x321F}, {0xA0, 0x02}),
+    // ATR3CMOS00480KMA: chip 0x1605 in board register 0xFF00, the version word in 0xFE00, the monochrome
+    // 800 x 600 sensor's registers one to one in board registers 0x1000 to 0x11FF, bulk records to the
+    // board, the crop at 0x0800 (units of 4)/0x0900, 16-bit samples while 0x0200 = 1, the board's run
+    // switch 0x0100 as the gate, lines of 48 MHz (0x0700, frame 0x0500/0x0600), I/O ticks at 48 MHz,
+    // the pause holding the frames, the cooled I/O-line board's TEC, fan and heater.
+    ModelProfile(0x13EA, 0x13EB).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1605).Versions(0, 0x0100)
+        .Sensor(800, 600, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .SensorWindow16(0x1000, 0x200).Timing(48000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

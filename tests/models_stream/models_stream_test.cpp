@@ -538,6 +538,7 @@ INSTANTIATE_TEST_SUITE_P(Group8, ModelsStream, ::testing::ValuesIn(kGroup8Models
 // Model group 9: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup9Models = {
+    {"ATR3CMOS00480KMA", 0x13EA}, {"ATR3CMOS00480KMA_USB2", 0x13EB},
 };
 // clang-format on
 
