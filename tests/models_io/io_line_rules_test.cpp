@@ -59,6 +59,12 @@ TEST(PacketRule, CountsTheFrameInTheBoardsUnits) {
       {"row packets, a row short of a packet", PacketRule::kRowPackets, 1000, 10, 1, 62 << 8, 10},
       // 1100 bytes: one packet and 4 units past it, two packets a row.
       {"row packets, a packet and a rest", PacketRule::kRowPackets, 1100, 10, 1, (4 << 8) + 1, 20},
+      // 1032 bytes a row: one packet and 8 bytes, half a unit: two packets a
+      // row where half a unit counts, one where a whole one must.
+      {"row packets, half a unit counted", PacketRule::kRowPacketsHalfUnit, 1032, 10, 1, 1, 20},
+      {"row packets, half a unit not counted", PacketRule::kRowPackets, 1032, 10, 1, 1, 10},
+      {"row packets, less than half a unit", PacketRule::kRowPacketsHalfUnit, 1028, 10, 1, 1, 10},
+      {"row packets, 800 wide at 16 bits", PacketRule::kRowPacketsHalfUnit, 800, 600, 2, (36 << 8) + 1, 1200},
       // 1100 bytes: two packets of 512 and 9 units of 8 past them, three a row.
       {"row half-kilo packets, a rest", PacketRule::kRowHalfKiloPackets, 1100, 10, 1, (9 << 8) + 2, 30},
       {"row half-kilo packets, at 16 bits", PacketRule::kRowHalfKiloPackets, 3072, 2048, 2, 12, 24576},

@@ -1,5 +1,7 @@
 #include "models/common/board_cooling.h"
 
+#include <iterator>
+
 #include "base/hresult.h"
 #include "host/clock.h"
 #include "models/common/powered_cooling.h"
@@ -30,7 +32,10 @@ HRESULT BoardCooling::SetTec(CSonyCmos& usb, bool on) {
     if (writes_ == Writes::kPaced) host::SleepMs(10);
     return Reported(usb.bWriteReg(reg::kTecOff, 0));
   }
-  if (writes_ == Writes::kBulk) {
+  if (writes_ == Writes::kIoLine) {
+    const uint16_t drive[] = {reg::kFan, 0, reg::kTecDrive, 0, reg::kTecLimit, 0x30};
+    usb.bWriteRegTable(drive, static_cast<uint16_t>(std::size(drive)));
+  } else if (writes_ == Writes::kBulk) {
     static constexpr RegRow kDrive[] = {{reg::kFan, 0}, {reg::kTecDrive, 0}, {reg::kTecLimit, 0x30}};
     const RegRow paced[] = {kDrive[0], Pause(drivePauseMs_), kDrive[1], Pause(drivePauseMs_), kDrive[2]};
     if ((hr = drivePauseMs_ ? SendBulkRows(usb, paced) : SendBulkRows(usb, kDrive)) < 0) return hr;
@@ -119,6 +124,8 @@ HRESULT ReadWokenTemperature(CUsb& usb, uint16_t reg, bool powered, int16_t* ten
 HRESULT BoardCooling::Temperature(CSonyCmos& usb, int16_t* tenths) {
   if (!tenths) return E_POINTER;
   if (writes_ == Writes::kSingle) return ReadWokenTemperature(usb, reg::kTemperature, Powered(usb), tenths);
+  if (writes_ == Writes::kIoLine)
+    return ReadWokenTemperature(usb, reg::kTemperature, Powered(usb), tenths, false, kSettledAbsoluteZero);
   if (!Powered(usb) && writes_ == Writes::kBulk) {
     static constexpr RegRow kLatch[] = {{reg::kTemperature, 0}, Pause(1), {reg::kTemperature, 0}, Pause(1)};
     SendBulkRows(usb, kLatch);

@@ -31,7 +31,12 @@ class BoardCooling {
   // The paced boards write one at a time, give the TEC's drive and its
   // limit 10 ms each and its switch-off 10 ms, and keep the TEC's state in
   // the camera's power switch.
-  enum class Writes : uint8_t { kSingle, kBulk, kSettled, kPaced };
+  // The I/O-line boards of the later cameras write one at a time too, keep
+  // the TEC's state in the camera's power switch (which their latched reads
+  // look at), power the TEC once its drive's set-up ran (a failing write
+  // ends the set-up, not the switch) and read no temperature at or below
+  // -273.0 degC.
+  enum class Writes : uint8_t { kSingle, kBulk, kSettled, kPaced, kIoLine };
   // A board that `reportsFailures` has its TEC switch return the first
   // failing single write instead of S_OK, the TEC then left unpowered. A
   // bulk board may take `drivePauseMs` between the TEC drive's records.
@@ -61,7 +66,9 @@ class BoardCooling {
   HRESULT Temperature(CSonyCmos& usb, int16_t* tenths);
 
  private:
-  bool InSwitch() const { return writes_ == Writes::kSettled || writes_ == Writes::kPaced; }
+  bool InSwitch() const {
+    return writes_ == Writes::kSettled || writes_ == Writes::kPaced || writes_ == Writes::kIoLine;
+  }
   bool Powered(const CUsb& usb) const { return InSwitch() ? usb.powerSwitch != 0 : tecPower_; }
   // The TEC's drive waits for the fan on the settled boards.
   void Settle() const;

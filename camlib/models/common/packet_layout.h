@@ -26,6 +26,9 @@ enum class PacketRule : uint8_t {
   // The same in 1024-byte packets, the tail register taking the 16-byte
   // units of the rest.
   kKiloPacketsAndRest,
+  // As kRowPackets, a row's rest of half a unit (8 bytes) or more counting
+  // as one more packet.
+  kRowPacketsHalfUnit,
 };
 
 struct PacketLayout {
@@ -41,9 +44,11 @@ constexpr PacketLayout LayoutOf(PacketRule rule, uint32_t w, uint32_t h, uint32_
       const uint32_t units = bytes / 16 + 4;
       return {static_cast<uint16_t>((units % 64) << 8), units / 64};
     }
-    case PacketRule::kRowPackets: {
+    case PacketRule::kRowPackets:
+    case PacketRule::kRowPacketsHalfUnit: {
       const uint32_t row = w * bytesPerPixel, rest = (row / 16) % 64, packets = row / 1024;
-      return {static_cast<uint16_t>((rest << 8) + packets), h * (rest ? packets + 1 : packets)};
+      const bool more = rule == PacketRule::kRowPackets ? rest != 0 : row % 1024 >= 8;
+      return {static_cast<uint16_t>((rest << 8) + packets), h * (more ? packets + 1 : packets)};
     }
     case PacketRule::kRowHalfKiloPackets: {
       const uint32_t row = w * bytesPerPixel, rest = (row / 8) % 64, packets = row / 512;

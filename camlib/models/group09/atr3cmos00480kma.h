@@ -1,12 +1,49 @@
-// ATR3CMOS00480KMA: the monochrome 800 x 600 sensor of 16 um pixels, read in
-// full, 2 x 2 binned, on the I/O-line board with frame memory, cooled, with a
-// fan. Its camera object is not built yet: both rows are listed and refuse
-// the open.
+// ATR3CMOS00480KMA: the monochrome 800 x 600 sensor of 16 um pixels (chip
+// 0x1605), read in full or 2 x 2 binned, on the cooled I/O-line board with
+// frame memory, a fan and a window heater, as a description of that
+// sensor's family camera. The sensor's images are known only by their first
+// rows, so it runs against the simulator only.
 #pragma once
 
+#include "models/common/sensor_1605_desc.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos00480kma {
+
+using sensor1605::Sensor;
+
+// The low-noise image: all 512 registers in order, ending in zeros.
+inline constexpr RegRow kLowNoiseImage[] = {Sensor(0x000, 0x10), Sensor(0x001, 0x30), Sensor(0x002, 0x08),
+                                            Sensor(0x003, 0xFF), Sensor(0x004, 0x07), Unknown(506),
+                                            Sensor(0x1FF, 0x00)};
+// The other image: 381 registers of 0x000 to 0x123, 0x168 to 0x187, 0x18A to
+// 0x1A7 and 0x1C2 to 0x1DC, in that order.
+inline constexpr RegRow kNormalImage[] = {Sensor(0x000, 0x10), Sensor(0x001, 0x30), Sensor(0x002, 0x0C),
+                                          Sensor(0x003, 0xFF), Sensor(0x004, 0x07), Unknown(287),
+                                          Unknown(32),         Unknown(30),         Unknown(27)};
+inline constexpr RegRow kSettle[] = {Sensor(0x1C2, 0x0F), Pause(100), Sensor(0x1D7, 0x00), Pause(100),
+                                     Sensor(0x1D5, 0x1F), Pause(100), Sensor(0x1D5, 0x9F), Pause(100),
+                                     Sensor(0x1D5, 0xBF), Pause(100), Sensor(0x1D7, 0x20), Pause(100),
+                                     Sensor(0x1D5, 0x9F)};
+// The sensor running, the board's output on, the board running on, the stream.
+inline constexpr RegRow kRun[] = {
+    Sensor(sensor1605::kControl, sensor1605::kRunning), {0x1F04, 1}, {0x0100, 0xFFFF}, {ioboard::kStream, 1}};
+
+inline constexpr sensor1605::Desc kDesc = [] {
+  sensor1605::Desc d{};
+  d.io.open = {0xFF00, 0x1605, 100, 0, false, 0xFE00, false};
+  d.io.roi = {16, 4, kAllResolutions, 0, 0, 128, 256, false};
+  d.binnedMinHeight = 128;
+  d.clockMHz = 48.0;
+  d.line = 1268;
+  d.lowNoiseLine = 1500;
+  d.usb2WideLine = 2536;
+  d.lowNoiseImage = Rows(kLowNoiseImage);
+  d.normalImage = Rows(kNormalImage);
+  d.settle = Rows(kSettle);
+  d.run = Rows(kRun);
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{800, 600, 60, 1, 1}, {400, 300, 60, 2, 1}};
 
@@ -17,7 +54,8 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS00480KMA", "atr3cmos00480kma")
            f::kTecOnOff | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
            f::kCgHdr | f::kPreciseFrameRate | f::kHeat | f::kLowNoise | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).Fan(1).IoLines(4).PixelSize(16.0f).Mosaic(kMono).Tec(true, 61)
-    .TecTarget(200).Heat(4, 4).MaxGain(1600).Exposure(27, 1000000000, 10000).Factory(NoCameraObjectYet);
+    .TecTarget(200).Heat(4, 4).MaxGain(1600).Exposure(27, 1000000000, 10000).Factory(Sensor1605Factory<kDesc>)
+    .SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos00480kma

@@ -1,0 +1,432 @@
+// The camera of the monochrome sensor of chip 0x1605 on the cooled I/O-line
+// board, from its description (sensor1605::Desc): compiled once for the
+// models that are their description alone. The board passes its registers
+// 0x1000 to 0x11FF to the sensor's 8-bit registers; lines, exposure clocks
+// and frame rates count the sensor's 48 MHz clock. The frame length follows
+// the precise rate, the exposure stretches it; the window counts two sensor
+// lines an output line in the binned mode. Trigger modes arm the board after
+// a short exposure, with the stream paused around the switch; an exposure
+// sequencer, a frame memory, a TEC with fan and a window heater.
+#include <algorithm>
+#include <cstdint>
+
+#include "base/hresult.h"
+#include "base/trace.h"
+#include "device/caps.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/board_cooling.h"
+#include "models/common/packet_layout.h"
+#include "models/common/powered_cooling.h"
+#include "models/common/sensor_1605_desc.h"
+#include "models/common/sensor_9701.h"
+#include "models/common/sensor_rules.h"
+#include "models/sonycmos/sony_io_board.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+using sensor1605::Sensor;
+
+// The board's registers.
+constexpr uint16_t kRun = 0x0100;  // 0 stopped, 1 armed for triggers, 0xFFFF running on
+constexpr uint16_t kModeBinned = 0x0400, kModePair = 0x0D00, kModePairEnd = 0x0E00;
+constexpr uint16_t kLine = 0x0700, kFrameHigh = 0x0500, kFrameLow = 0x0600;
+constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+constexpr uint16_t kCgMode = 0x0C00, kLowNoiseMode = 0x0F00;
+constexpr uint16_t kTriggerReset = 0xB400;  // 0 clears the trigger state, 1 arms it
+constexpr uint16_t kExposureTop = 0xEC05, kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
+constexpr uint16_t kHeldHigh = 0xEC30, kHeldLow = 0xEC31;  // the line x shutter clocks
+constexpr uint16_t kPeriodTop = 0xEC24, kPeriodHigh = 0xEC0C, kPeriodLow = 0xEC25;
+constexpr uint16_t kSeqExposureTop = 0xEC44, kSeqExposureHigh = 0xEC45, kSeqExposureLow = 0xEC46;
+constexpr uint16_t kSeqShutterHigh = 0xEC40, kSeqShutterLow = 0xEC41, kSeqFrameHigh = 0xEC4A, kSeqFrameLow = 0xEC49;
+constexpr uint16_t kSeqHeldHigh = 0xEC47, kSeqHeldLow = 0xEC48, kSeqGain = 0xEC42;
+constexpr uint16_t kTecVoltageOld = 0x7200;  // before firmware revision 256
+constexpr uint32_t kPeriodLines = 630;       // the trigger frame's lines the board counts
+constexpr uint32_t kArmingExposureUs = 100;  // the exposure the board is armed with
+constexpr uint32_t kFrameMargin = 30;        // lines a frame keeps beyond the window
+constexpr uint16_t kWindowLines = 12, kWindowStart = 24;
+constexpr uint32_t kLeastExposureLines = 2;
+constexpr uint8_t kSoftwareSource = 5;
+constexpr uint32_t kMemoryBytesExtra = 4096;
+// The gain pair in HDR with the low-noise readout off, and a sequencer
+// entry's in HDR.
+constexpr sensor9701::GainPair kHdrGain = {24, 2}, kHdrSequencerGain = {16, 2};
+
+uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
+
+// A class, not a model: the family camera that runs every sensor1605::Desc
+// description.
+class Sensor1605Camera : public SonyIoBoard<Sensor1605Camera> {
+  using Base = SonyIoBoard<Sensor1605Camera>;
+
+ public:
+  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
+  static constexpr double kIoClockScale = 48.0;
+
+  Sensor1605Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const sensor1605::Desc& desc)
+      : Base(desc.io, model, cfg, path), d_(desc) {}
+
+  uint32_t GetCaps() override {  // 3
+    return BoardCapsOf(*this, {kIoBoardCaps | devcap::kSeqFollowsRate, 0, 0, true});
+  }
+
+  // The frame from the precise rate, stretched behind a longer exposure;
+  // the shutter, the frame, the exposure's clocks and the trigger frame's
+  // in one list, the sensor held around its shutter.
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const Timing t = TimingOf(time);
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", t.rateFrame,
+              this->Pl().preciseRate.load(), line_);
+    const uint32_t s = t.f.shutter, held = line_ * s;
+    const uint64_t period = uint64_t{line_} * kPeriodLines;
+    const RowList<20> rows(
+        RegRow{kLine, 0}, RegRow{kFrameHigh, 0}, RegRow{kFrameLow, 0}, Sensor(sensor1605::kControl, sensor1605::kHeld),
+        Sensor(sensor1605::kShutter, s & 0xFF), Sensor(sensor1605::kShutter + 1, (s >> 8) & 0xFF),
+        Sensor(sensor1605::kShutter + 2, (s >> 16) & 0xFF), Sensor(sensor1605::kShutter + 3, (s >> 24) & 0x0F),
+        RegRow{kFrameHigh, Word(t.f.frame >> 16)}, RegRow{kFrameLow, Word(t.f.frame)},
+        RegRow{kExposureTop, Word(t.clocks >> 32)}, RegRow{kExposureHigh, Word(t.clocks >> 16)},
+        RegRow{kExposureLow, Word(t.clocks)}, RegRow{kHeldHigh, Word(held >> 16)}, RegRow{kHeldLow, Word(held)},
+        RegRow{kPeriodTop, Word(period >> 32)}, RegRow{kPeriodHigh, Word(period >> 16)},
+        RegRow{kPeriodLow, Word(period)}, Sensor(sensor1605::kControl, sensor1605::kRunning),
+        RegRow{kLine, Word(line_)});
+    return SendBulkRows(*this, rows);
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const sensor9701::GainPair g = Hdr() && !this->Pl().GetLowNoise() ? kHdrGain : GainPairOf(gain);
+    const RowList<2> rows(Sensor(sensor1605::kGainA, g.a), Sensor(sensor1605::kGainB, g.b));
+    return SendBulkRows(*this, rows);
+  }
+
+  // In trigger mode the board armed again and the stored source taken;
+  // the frame memory flushed.
+  HRESULT StartStep() override {  // 19
+    if (this->triggerMode) {
+      HRESULT hr = SetSensorTrigger(1);
+      if (hr < 0 || (hr = this->Io().SetTriggerSource(this->Io().triggerSource)) < 0) return hr;
+    }
+    return DdrFlush();
+  }
+
+  void SetHighBitDepth(bool on) override {  // 20
+    this->bWriteReg(ioboard::kHighBitDepth, on ? 1 : 0);
+    Bandwidth(this->Pl().bandwidth, true);
+  }
+
+  // The camera's new mode with the stream paused, 50 ms before it goes on.
+  void SetTriggerMode() override {  // 22
+    this->Pause(true);
+    if (this->triggerMode == 0) {
+      SetSensorTrigger(0);
+      this->bWriteReg(ioboard::kMixedTrigger, 0);
+      if (this->bWriteReg(ioboard::kSequencer, 0) >= 0) this->Pl().CallExpoProcBoth();
+    } else if (this->triggerMode == 1) {
+      SetSensorTrigger(1);
+      this->Io().SetTriggerSource(kSoftwareSource);
+    } else if (this->triggerMode == 2) {
+      SetSensorTrigger(1);
+      this->bWriteReg(ioboard::kMixedTrigger, this->Mixed() ? 1 : 0);
+    }
+    host::SleepMs(50);
+    this->Pause(false);
+  }
+
+  // 0xFFFF runs the board on; 0 re-arms it with the stream paused, every
+  // step tried and the stream always let go again, the first failure the
+  // result; any other count is a burst, released by the software pulse when
+  // software triggers count.
+  HRESULT Trigger(uint16_t count) override {  // 23
+    HRESULT hr;
+    if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
+    if (count == 0) {
+      FirstFailure first(this->Pause(true));
+      first.Keep(DdrFlush());
+      first.Keep(this->bWriteReg(kRun, 0xFFFF));
+      first.Keep(this->bWriteReg(ioboard::kSensorTrigger, 0));
+      host::SleepMs(10);
+      SetExpoTime(kArmingExposureUs);
+      first.Keep(this->bWriteReg(kRun, 0));
+      first.Keep(this->bWriteReg(kRun, 1));
+      first.Keep(DdrFlush());
+      this->Pl().CallExpoProcBoth();
+      first.Keep(this->bWriteReg(ioboard::kSensorTrigger, 1));
+      first.Keep(DdrFlush());
+      first.Keep(this->Pause(false));
+      host::SleepMs(10);
+      return first.Result();
+    }
+    if ((hr = this->Io().SetIoReg03(count)) < 0) return hr;
+    if (this->Io().triggerSource != kSoftwareSource && !this->Mixed()) return S_OK;
+    return SendBulkRows(*this, ioboard::kPulseRows);
+  }
+
+  // Rows to 4, columns to 16; at least 128 columns and the least rows of
+  // the resolution, grown away from the nearer edge.
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    RoiRule rule = d_.io.roi;
+    if (Binned()) rule.minHeight = d_.binnedMinHeight;
+    NormalizeRoiRule(rect, rule, this->Resolution(), this->RowWidth(), this->RowHeight());
+    return S_OK;
+  }
+
+  HRESULT SetHeat(uint16_t level) override { return poweredcooling::SetHeat(*this, level); }      // 32
+  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(*this, on != 0); }                 // 33
+  HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(*this, target); }  // 34
+  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(*this, level); }                // 35
+
+  HRESULT SetCG(int32_t mode) override {  // 36
+    this->bWriteReg(kCgMode, static_cast<uint16_t>(mode & 0xFF));
+    return this->Pl().CallExpoProcGain();
+  }
+
+  HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    return cooling_.Temperature(*this, temperature);
+  }
+
+  // The whole start-up again with the new setting, the camera's region,
+  // bandwidth and speed kept; a start-up that failed is the result.
+  HRESULT SetLowNoise(int32_t) override {  // 39
+    this->bWriteReg(kRun, 0);
+    host::SleepMs(100);
+    const HRESULT init = InitSensor();
+    this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0);
+    const RECT stored{this->roiDevice[0], this->roiDevice[1], this->roiDevice[2], this->roiDevice[3]};
+    const RECT r = WholeWindowIfZero(stored, this->RowWidth(), this->RowHeight());
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+    Bandwidth(this->Pl().bandwidth, true);
+    SetDdrFrame(width_, height_);
+    Bandwidth(this->Pl().bandwidth, false);
+    this->Pl().SetSpeed(this->Pl().speed, true);
+    return init < 0 ? init : S_OK;
+  }
+
+  // The frame memory held while the FIFO is reset; the first failure ends it.
+  HRESULT DdrFlush() override {  // 49
+    HRESULT hr = this->bWriteReg(ioboard::kFlushStrobe, 1);
+    if (hr < 0) return hr;
+    host::SleepMs(1);
+    if ((hr = this->bFifoReset()) < 0) return hr;
+    host::SleepMs(30);
+    if ((hr = this->bWriteReg(ioboard::kFlushStrobe, 0)) < 0) return hr;
+    host::SleepMs(1);
+    return S_OK;
+  }
+
+  uint32_t GetMaxFrameRate() override {  // 51
+    const uint32_t clocks = vmaxMin_ * line_;
+    return clocks ? FrameClock10() / clocks : 0;
+  }
+  // The longest frame's rate: the 32-bit product of the line base and the
+  // longest frame (which wraps) under the frame clock, plus one.
+  uint32_t GetMinFrameRate() override {  // 52
+    const uint32_t clocks = lineBase_ * 268435453u;
+    return (clocks ? FrameClock10() / clocks : 0) + 1;
+  }
+
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
+
+  HRESULT ResetTrigger() override {  // 57
+    const HRESULT hr = this->bWriteReg(kTriggerReset, 0);
+    return this->triggerMode ? this->bWriteReg(kTriggerReset, 1) : hr;
+  }
+
+  HRESULT SetSequencerMode(int32_t on) override {  // 68
+    const HRESULT hr = this->bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on & 0xFF));
+    if (hr < 0) return hr;
+    if (!(on & 0xFF)) this->Pl().CallExpoProcBoth();
+    return S_OK;
+  }
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    const Timing t = TimingOf(time);
+    const uint32_t s = t.f.shutter, held = line_ * s;
+    const RowList<10> rows(RegRow{ioboard::kSequencerIndex, Word(index)}, RegRow{kSeqExposureTop, Word(t.clocks >> 32)},
+                           RegRow{kSeqExposureHigh, Word(t.clocks >> 16)}, RegRow{kSeqExposureLow, Word(t.clocks)},
+                           RegRow{kSeqShutterHigh, Word(s >> 16)}, RegRow{kSeqShutterLow, Word(s)},
+                           RegRow{kSeqFrameHigh, Word(t.f.frame >> 16)}, RegRow{kSeqFrameLow, Word(t.f.frame)},
+                           RegRow{kSeqHeldHigh, Word(held >> 16)}, RegRow{kSeqHeldLow, Word(held)});
+    return SendBulkRows(*this, rows);
+  }
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    const sensor9701::GainPair g = Hdr() ? kHdrSequencerGain : GainPairOf(gain);
+    const HRESULT hr = this->bWriteReg(ioboard::kSequencerIndex, Word(index));
+    if (hr < 0) return hr;
+    return this->bWriteReg(kSeqGain, static_cast<uint16_t>((g.b << 8) + g.a));
+  }
+
+  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
+    return poweredcooling::ReadTecVoltage(*this, voltage,
+                                          this->revision < 256 ? kTecVoltageOld : poweredcooling::reg::kTecVoltage);
+  }
+
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+  // 156: the rectangle (all zero: the whole frame), then the bandwidth again.
+  HRESULT WriteRoi(const RECT* rect) override {
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, this->RowWidth(), this->RowHeight());
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+    return Bandwidth(this->Pl().bandwidth, true);
+  }
+
+  HRESULT SensorInit(uint32_t) override { return InitSensor(); }
+
+  // The board stopped, then 100 ms.
+  HRESULT Standby() override {
+    const HRESULT hr = this->bWriteReg(kRun, 0);
+    host::SleepMs(100);
+    return hr;
+  }
+
+  // The resolution the camera names (the still's, then the preview's again)
+  // programmed with the sensor held and the board stopped.
+  HRESULT StillSwitch(uint32_t res, int32_t, int32_t) override {
+    this->Pl().resolution = static_cast<uint8_t>(res);
+    WriteRow(Sensor(sensor1605::kControl, sensor1605::kHeld));
+    this->bWriteReg(kRun, 0);
+    WriteModeTable();
+    host::SleepMs(50);
+    WriteRow(Sensor(sensor1605::kControl, sensor1605::kRunning));
+    return this->bWriteReg(kRun, 0xFFFF);
+  }
+
+ protected:
+  // The board out of (0) or into trigger mode: out, the memory flushed and
+  // the board run on; in, armed after the short exposure with the real one
+  // sent again. The first failure ends it.
+  HRESULT SetSensorTrigger(uint8_t on) override {
+    HRESULT hr;
+    if (!on) {
+      if ((hr = DdrFlush()) < 0 || (hr = this->bWriteReg(kRun, 0xFFFF)) < 0) return hr;
+      return this->bWriteReg(ioboard::kSensorTrigger, 0);
+    }
+    if ((hr = SetExpoTime(kArmingExposureUs)) < 0 || (hr = this->bWriteReg(kRun, 0)) < 0 ||
+        (hr = this->bWriteReg(kRun, 1)) < 0 || (hr = DdrFlush()) < 0)
+      return hr;
+    this->Pl().CallExpoProcBoth();
+    return this->bWriteReg(ioboard::kSensorTrigger, on);
+  }
+  void AfterTriggerSwitch(bool) override {}
+
+ private:
+  // An exposure's clocks, and the frame and shutter for its lines.
+  struct Timing {
+    uint64_t clocks;
+    uint32_t rateFrame;  // the precise rate's frame, before the exposure stretches it
+    sensor9701::FrameShutter f;
+  };
+  Timing TimingOf(uint32_t time) {
+    const double x = time * d_.clockMHz;
+    const auto clocks = static_cast<uint64_t>(x);
+    const double lines = x / line_ + 0.5;
+    const uint32_t l = lines > 4294967295.0 ? 0 : static_cast<uint32_t>(lines);
+    const uint32_t frame = RateFrame();
+    return {clocks, frame, sensor9701::FrameFor(std::max(l, kLeastExposureLines), frame)};
+  }
+  // The frame the precise rate asks for, at least the shortest (no rate
+  // set yet: the shortest).
+  uint32_t RateFrame() {
+    const uint32_t clocks = line_ * this->Pl().preciseRate;
+    return std::max(clocks ? FrameClock10() / clocks : 0, vmaxMin_);
+  }
+  uint32_t FrameClock10() const { return static_cast<uint32_t>(d_.clockMHz * 10000000.0); }
+
+  bool Binned() { return this->Resolution() == 1; }
+  bool Hdr() { return this->Pl().GetCG() == 2; }
+  static sensor9701::GainPair GainPairOf(uint16_t gain) { return sensor9701::GainPairOf(gain, false, 0xFFFF); }
+  HRESULT WriteRow(const RegRow& row) { return this->bWriteReg(row.reg, row.value); }
+
+  // The sensor start-up: depth, conversion gain and low-noise flags, the
+  // image of the setting (a failure ends it), the settling writes, the
+  // mode, then the writes that run the board (a failure ends it).
+  HRESULT InitSensor() {
+    const bool lowNoise = this->Pl().GetLowNoise();
+    this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0);
+    this->bWriteReg(kCgMode, this->Pl().GetCG());
+    this->bWriteReg(kLowNoiseMode, lowNoise ? 1 : 0);
+    const RowTable& image = lowNoise ? d_.lowNoiseImage : d_.normalImage;
+    HRESULT hr = SendBulkRows(*this, image.rows, image.count);
+    if (hr < 0) return hr;
+    this->WriteTable(d_.settle.rows, d_.settle.count);
+    host::SleepMs(3);
+    WriteModeTable();
+    if ((hr = this->WriteTable(d_.run.rows, d_.run.count)) < 0) return hr;
+    return S_OK;
+  }
+
+  // The readout of the resolution, its whole window, the bandwidth and the
+  // exposure and gain again.
+  void WriteModeTable() {
+    const uint16_t binned = Binned() ? 1 : 0;
+    const RowList<3> rows(RegRow{kModeBinned, binned}, RegRow{kModePair, binned}, RegRow{kModePairEnd, 0});
+    SendBulkRows(*this, rows);
+    SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
+    Bandwidth(this->Pl().bandwidth, false);
+    this->Pl().CallExpoProcBoth();
+  }
+
+  // The window of w x h from (x, y): the sensor's start line and lines
+  // (twice as many binned) and the board's crop, then its memory, flushed.
+  // Both parts of the start line come from the same sum.
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+    width_ = w;
+    height_ = h;
+    const bool binned = Binned();
+    const uint32_t k = binned ? 2 : 1;
+    const auto start = static_cast<uint16_t>(k * y + kWindowStart);
+    const auto lines = static_cast<uint16_t>(k * h + kWindowLines);
+    const RowList<7> rows(Sensor(sensor1605::kRowStart, start),
+                          Sensor(sensor1605::kRowStart + 1, static_cast<uint16_t>(((start >> 8) & 7) + (lines << 3))),
+                          Sensor(sensor1605::kRowStart + 2, static_cast<uint16_t>(lines >> 5)),
+                          RegRow{kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{kCropHeight, h},
+                          RegRow{kCropLeft, static_cast<uint16_t>(x / 4 + (binned ? 2 : 5))},
+                          RegRow{kCropTop, static_cast<uint16_t>(binned ? 7 : 13)});
+    SendBulkRows(*this, rows);
+    SetDdrFrame(width_, height_);
+    DdrFlush();
+  }
+
+  // The frame memory for w x h (twice the bytes above 8 bits), then the
+  // packets a row takes as single writes.
+  void SetDdrFrame(uint32_t w, uint32_t h) {
+    const uint32_t depth = this->HighBitDepth() ? 2 : 1;
+    SendBulkRows(*this, this->FrameMemory(w * h * depth + kMemoryBytesExtra));
+    const PacketLayout p = LayoutOf(PacketRule::kRowPacketsHalfUnit, w, h, depth);
+    this->bWriteReg(ioboard::kPacketTail, p.tail);
+    this->bWriteReg(ioboard::kPackets, Word(p.packets));
+    this->bWriteReg(ioboard::kPacketsHigh, Word(p.packets >> 16));
+  }
+
+  // The shortest frame, the memory, the line at `percent` of the bandwidth
+  // (the USB 2.0 row's own at full resolution above 8 bits, the low-noise
+  // readout's, or the sensor's), then the precise rate again when asked.
+  HRESULT Bandwidth(uint32_t percent, bool apply) {
+    vmaxMin_ = (Binned() ? 2 * height_ : height_) + kFrameMargin;
+    SetDdrFrame(width_, height_);
+    lineBase_ = !this->Link() && this->Resolution() == 0 && this->HighBitDepth() ? d_.usb2WideLine
+                : this->Pl().GetLowNoise()                                       ? d_.lowNoiseLine
+                                                                                 : d_.line;
+    line_ = LineAtBandwidth(lineBase_, percent);
+    this->bWriteReg(kLine, Word(line_));
+    if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
+    return S_OK;
+  }
+
+  const sensor1605::Desc& d_;
+  BoardCooling cooling_{BoardCooling::Writes::kIoLine};
+  uint32_t line_ = 1600;
+  uint32_t width_ = 800, height_ = 600;
+  uint32_t vmaxMin_ = 600;
+  uint32_t lineBase_ = 800;
+};
+
+}  // namespace
+
+ICam* NewSensor1605Camera(const sensor1605::Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Sensor1605Camera>>(path, std::move(cfg), model, desc);
+}
+
+}  // namespace vantrel
