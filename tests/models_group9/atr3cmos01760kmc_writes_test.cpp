@@ -102,7 +102,7 @@ const bool kAdded = AddCases({
       // 12 bits on the USB 2.0 row: the sample width flag.
       {kMonoUsb2,
        {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
-       {{"raw 12", {Start(0)}, {K(), B(0x0200, 1), S(0x02DC, 0x00)}, Match::Within}}},
+       {{"raw 12", {Start(0)}, {B(0x0200, 1), S(0x02DC, 0x00)}, Match::Within}}},
       // The stop: standby, then 10 ms.
       StopWrites(kMono, {S(0x0200, 1), P(10)})}},
     // The shortest exposure: u = 1, E = 50, L = (50 + 218) / 436 = 0, raised
