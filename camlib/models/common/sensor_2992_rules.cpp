@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "models/boards/io_board.h"
+#include "models/common/sensor_3008_rules.h"
 #include "models/common/sony_bridge.h"
 
 namespace vantrel::sensor2992 {
@@ -33,15 +34,11 @@ uint64_t BoardClocks(uint32_t line, uint32_t count) {
   return static_cast<uint64_t>(static_cast<double>(line) * count * kBoardClockMHz / kLineClockMHz);
 }
 
-// Line lengths by speed 0, 1, 2: USB 3 at full resolution {high bit depth
-// low noise, high, 8 bits low noise, 8 bits}, the 2 x 2 mode, the 3 x 3 mode
-// {high, 8 bits}; USB 2.0 by resolution {high, 8 bits}.
-constexpr uint16_t kFullFast[3][4] = {{3560, 2360, 1720, 1180}, {2384, 1580, 1152, 790}, {1780, 1180, 860, 590}};
+// Line lengths by speed 0, 1, 2 where they differ from the 3008 x 3008
+// sensor's (the full resolution over USB 3 and every USB 2.0 line are the
+// same): USB 3's 2 x 2 mode, and its 3 x 3 mode {high, 8 bits}.
 constexpr uint16_t kHalfFast[3] = {1500, 1004, 750};
 constexpr uint16_t kThirdFast[3][2] = {{800, 740}, {536, 496}, {400, 376}};
-constexpr uint16_t kSlow[3][3][2] = {{{28320, 14160}, {14160, 7080}, {8880, 4440}},
-                                     {{18960, 9480}, {9480, 4740}, {5944, 2972}},
-                                     {{14160, 7080}, {7080, 3540}, {4440, 2220}}};
 
 constexpr uint16_t kHeater[] = {350, 250, 150, 0};
 
@@ -122,11 +119,9 @@ SequencerExposure SequencerExposureOf(uint32_t lines, uint32_t height, uint8_t r
 
 uint32_t LineOf(uint16_t level, uint8_t res, bool fastLink, bool highBitDepth, bool lowNoise) {
   const unsigned s = std::min<unsigned>(level, 2), r = std::min<unsigned>(res, 2);
-  const unsigned depth = highBitDepth ? 0 : 1;
-  if (!fastLink) return kSlow[s][r][depth];
-  if (r == 1) return kHalfFast[s];
-  if (r == 2) return kThirdFast[s][depth];
-  return kFullFast[s][depth * 2 + (lowNoise ? 0 : 1)];
+  if (fastLink && r == 1) return kHalfFast[s];
+  if (fastLink && r == 2) return kThirdFast[s][highBitDepth ? 0 : 1];
+  return sensor3008::LineOf(level, res, fastLink, highBitDepth, lowNoise);
 }
 
 uint16_t HeaterValue(uint16_t level) { return level >= 1 && level <= 4 ? kHeater[level - 1] : kHeater[0]; }

@@ -2,9 +2,9 @@
 // board with frame memory (a 72 MHz line clock, a 50 MHz board clock): the
 // exposure's frame, shutter, guard, delay and read-out time, the board's
 // shutter list by FPGA version and trigger count, the sequencer's entry, the
-// line length of a speed and the heater's level. Pure functions; the gain,
-// black-level and window rules are the 3008 x 3008 sensor's
-// (sensor_3008_rules.h), which this sensor shares.
+// line length of a speed and the heater's level. Pure functions; the gain
+// and black-level codes, the window's rounding and most line lengths are
+// the 3008 x 3008 sensor's (sensor_3008_rules.h), which this sensor shares.
 #pragma once
 
 #include <cstdint>
