@@ -15,9 +15,10 @@ namespace {
 
 using Pairs = std::vector<std::pair<uint16_t, uint16_t>>;
 
-Pairs Rows(const RegRow* begin, const RegRow* end) {
+template <size_t N>
+Pairs Rows(const RowList<N>& list) {
   Pairs out;
-  for (const RegRow* r = begin; r != end; ++r) out.emplace_back(r->reg, r->value);
+  for (const RegRow& r : list) out.emplace_back(r.reg, r.value);
   return out;
 }
 
@@ -82,7 +83,7 @@ TEST(Sensor2992Rules, ShutterListByVersionAndTriggerCount) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.version << (c.single ? " single" : ""));
     const ShutterList s = ShutterOf(e, 1180, c.version, c.single);
-    EXPECT_EQ(c.rows, Rows(s.rows.begin(), s.rows.end()));
+    EXPECT_EQ(c.rows, Rows(s.rows));
     EXPECT_EQ(c.delay, s.delay);
   }
 }
@@ -134,8 +135,7 @@ TEST(Sensor2992Rules, ExposureListCarriesGuardAndTimes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    const RowList<15> rows = ExposureRows(ExposureOf(10000, c.line, 3000, 0, false), 1997805, 3000);
-    EXPECT_EQ(c.rows, Rows(rows.begin(), rows.end()));
+    EXPECT_EQ(c.rows, Rows(ExposureRows(ExposureOf(10000, c.line, 3000, 0, false), 1997805, 3000)));
   }
 }
 
@@ -184,6 +184,105 @@ TEST(Sensor2992Rules, LineLengths) {
                                     << (c.high ? " high" : "") << (c.lowNoise ? " ln" : ""));
     EXPECT_EQ(c.line, LineOf(c.level, c.res, c.fast, c.high, c.lowNoise));
   }
+}
+
+TEST(Sensor2992Rules, WindowByResolutionAndVariant) {
+  const WindowOffsets mono = {4, {17, 19, 11, 13}}, colour = {12, {16, 18, 10, 12}};
+  const struct {
+    const char* name;
+    const WindowOffsets& o;
+    uint8_t res;
+    bool lowNoise;
+    uint16_t w, h, x, y;
+    Pairs rows;
+  } cases[] = {
+      // Full: first row y + 15 = 247 (bits 8-13 0), rows h + 11 = 311;
+      // crop 992 / 4, (x + 4) / 4 = 26, row start 17 in low noise.
+      {"mono full",
+       mono,
+       0,
+       true,
+       992,
+       300,
+       100,
+       232,
+       {{0x1000, 0x0501},
+        {0x1000, 0x06F7},
+        {0x1000, 0x0700},
+        {0x1000, 0x0837},
+        {0x1000, 0x0901},
+        {0x0800, 248},
+        {0x0900, 300},
+        {0x0A00, 26},
+        {0x0B00, 17}}},
+      // The colour variant: (x + 12) / 4 = 28, row start 18 without low
+      // noise; the whole frame's 3011 rows = 0x0BC3.
+      {"colour full",
+       colour,
+       0,
+       false,
+       2992,
+       3000,
+       100,
+       0,
+       {{0x1000, 0x0501},
+        {0x1000, 0x060F},
+        {0x1000, 0x0700},
+        {0x1000, 0x08C3},
+        {0x1000, 0x090B},
+        {0x0800, 748},
+        {0x0900, 3000},
+        {0x0A00, 28},
+        {0x0B00, 18}}},
+      // 2 x 2: 2y + 15 = 479 = 0x01DF, the column switches, (x + 4) / 4 in
+      // both variants, row start 11 / 10 whatever the noise.
+      {"mono 2x2",
+       mono,
+       1,
+       true,
+       496,
+       100,
+       100,
+       232,
+       {{0x1000, 0x0501},
+        {0x1000, 0xA500},
+        {0x1000, 0x06DF},
+        {0x1000, 0x0701},
+        {0x1000, 0x086F},
+        {0x1000, 0x0900},
+        {0x1001, 0x8700},
+        {0x0800, 124},
+        {0x0900, 100},
+        {0x0A00, 26},
+        {0x0B00, 11}}},
+      // 3 x 3: 3y + 15 = 711 = 0x02C7, rows h + 25 = 125.
+      {"colour 3x3",
+       colour,
+       2,
+       false,
+       496,
+       100,
+       100,
+       232,
+       {{0x1000, 0x0501},
+        {0x1000, 0xA500},
+        {0x1000, 0x06C7},
+        {0x1000, 0x0702},
+        {0x1000, 0x087D},
+        {0x1000, 0x0900},
+        {0x1001, 0x8700},
+        {0x0800, 124},
+        {0x0900, 100},
+        {0x0A00, 26},
+        {0x0B00, 12}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.rows, Rows(WindowRows(c.o, c.res, c.lowNoise, c.w, c.h, c.x, c.y)));
+  }
+  // Past the table a window is the full resolution's.
+  EXPECT_EQ(19, RowStartOf(mono, 3, false));
+  EXPECT_EQ(16, RowStartOf(colour, 7, true));
 }
 
 TEST(Sensor2992Rules, HeaterAndTickClock) {

@@ -21,6 +21,11 @@ constexpr uint16_t kLinesHigh = 0xEC62, kLinesLow = 0xEC63;
 constexpr uint16_t kPlainFrame = 0xEC66;
 }  // namespace reg
 constexpr uint16_t kShutter = 0x0016;  // sensor, 15 bits
+// The window's sensor registers (page << 8 | byte) and board crop.
+namespace window {
+constexpr uint16_t kOn = 0x0005, kFullColumns = 0x00A5, kFirstRow = 0x0006, kRows = 0x0008, kColumnMode = 0x0187;
+constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropX = 0x0A00, kRowStart = 0x0B00;
+}  // namespace window
 
 // The frame stretched to `lines` and 3, held below 32 bits' end.
 constexpr uint32_t Stretched(uint32_t lines) { return lines >= 0xFFFFFFFCu ? 0xFFFFFFFCu : lines + 3; }
@@ -122,6 +127,31 @@ uint32_t LineOf(uint16_t level, uint8_t res, bool fastLink, bool highBitDepth, b
   if (fastLink && r == 1) return kHalfFast[s];
   if (fastLink && r == 2) return kThirdFast[s][highBitDepth ? 0 : 1];
   return sensor3008::LineOf(level, res, fastLink, highBitDepth, lowNoise);
+}
+
+uint16_t RowStartOf(const WindowOffsets& o, uint8_t res, bool lowNoise) {
+  if (res == 1 || res == 2) return o.rowStart[res + 1];
+  return o.rowStart[lowNoise ? 0 : 1];
+}
+
+RowList<11> WindowRows(const WindowOffsets& o, uint8_t res, bool lowNoise, uint16_t w, uint16_t h, uint16_t x,
+                       uint16_t y) {
+  const bool binned = res == 1 || res == 2;
+  const uint32_t first = (binned ? res + 1u : 1u) * y + 15u;
+  const uint32_t rows = h + (res == 2 ? 25u : 11u);
+  RowList<11> list;
+  list.Add(Sen(window::kOn, 1));
+  if (binned) list.Add(Sen(window::kFullColumns, 0));
+  list.Add(Sen(window::kFirstRow, first & 0xFF));
+  list.Add(Sen(window::kFirstRow + 1, (first >> 8) & 0x3F));
+  list.Add(Sen(window::kRows, rows & 0xFF));
+  list.Add(Sen(window::kRows + 1, (rows >> 8) & 0x3F));
+  if (binned) list.Add(Sen(window::kColumnMode, 0));
+  list.Add(RegRow{window::kCropWidth, static_cast<uint16_t>(w / 4)});
+  list.Add(RegRow{window::kCropHeight, h});
+  list.Add(RegRow{window::kCropX, static_cast<uint16_t>((x + (binned ? 4u : o.fullCropX)) / 4)});
+  list.Add(RegRow{window::kRowStart, RowStartOf(o, res, lowNoise)});
+  return list;
 }
 
 uint16_t HeaterValue(uint16_t level) { return level >= 1 && level <= 4 ? kHeater[level - 1] : kHeater[0]; }

@@ -72,6 +72,21 @@ SequencerExposure SequencerExposureOf(uint32_t lines, uint32_t height, uint8_t r
 // USB 3, low noise.
 uint32_t LineOf(uint16_t level, uint8_t res, bool fastLink, bool highBitDepth, bool lowNoise);
 
+// What the two variants' windows differ in: the board's crop start at full
+// resolution ((x + fullCropX) / 4; binned always (x + 4) / 4) and its row
+// start at full resolution with and without low noise, 2 x 2 and 3 x 3.
+struct WindowOffsets {
+  uint16_t fullCropX;
+  uint16_t rowStart[4];
+};
+// The row start of `res` (past 2: the full resolution's).
+uint16_t RowStartOf(const WindowOffsets& o, uint8_t res, bool lowNoise);
+// The window of w x h at x, y of resolution `res`: the sensor's first row
+// (y, 2y or 3y and 15) and rows (h and 11, 25 in the 3 x 3 mode) with the
+// binned modes' column switches, and the board's crop.
+RowList<11> WindowRows(const WindowOffsets& o, uint8_t res, bool lowNoise, uint16_t w, uint16_t h, uint16_t x,
+                       uint16_t y);
+
 // The heater's level register for a level 1 and above (0 switches it off
 // and writes no level): 350, 250, 150, 0, and 350 past 4.
 uint16_t HeaterValue(uint16_t level);
