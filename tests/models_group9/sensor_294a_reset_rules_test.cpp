@@ -158,5 +158,107 @@ TEST(Sensor294AResetRules, WindowAlignedAndAtLeast128By64) {
   }
 }
 
+TEST(Sensor294AResetRules, WindowListsByReadout) {
+  const struct {
+    const char* name;
+    uint8_t res;
+    uint16_t w, h, x, y;
+    bool colour;
+    Rows sensor;
+    uint16_t board[4];
+  } cases[] = {
+      // The region {64, 100, 4064, 2100}: 4000 x 2000 from 64 (right edge)
+      // and 100. 64 + 48 = 0x70; 64 + 4000 + 136 = 0x1068; 100 / 4 + 1 = 26;
+      // (2808 - 2000) / 4 = 202; 2054 = 0x806, 2046 = 0x7FE.
+      {"full readout",
+       0,
+       4000,
+       2000,
+       64,
+       100,
+       false,
+       {{0x3034, 0},
+        {0x3035, 1},
+        {0x3036, 0x70},
+        {0x3037, 0x00},
+        {0x3038, 0x68},
+        {0x3039, 0x10},
+        {0x30DD, 1},
+        {0x30E0, 26},
+        {0x30E1, 0},
+        {0x30DE, 202},
+        {0x30DF, 0},
+        {0x30E2, 0},
+        {0x312F, 8},
+        {0x3130, 0x06},
+        {0x3131, 0x08},
+        {0x3132, 0xFE},
+        {0x3133, 0x07}},
+       {1000, 2000, 2, 14}},
+      // Whole crop on the colour sensor: 48; 4096 + 128 = 0x1080; 0;
+      // 0; 2160 + 24 = 0x888, 2160 + 16 = 0x880.
+      {"crop, colour",
+       1,
+       4096,
+       2160,
+       0,
+       0,
+       true,
+       {{0x3034, 0},
+        {0x3035, 1},
+        {0x3036, 0x30},
+        {0x3037, 0x00},
+        {0x3038, 0x80},
+        {0x3039, 0x10},
+        {0x30DD, 1},
+        {0x30E0, 0},
+        {0x30E1, 0},
+        {0x30DE, 0},
+        {0x30DF, 0},
+        {0x30E2, 0},
+        {0x312F, 8},
+        {0x3130, 0x88},
+        {0x3131, 0x08},
+        {0x3132, 0x80},
+        {0x3133, 0x08}},
+       {1024, 2160, 7, 11}},
+      // 2 x 2 binned 1024 x 512 from 256 and 40: 256 + 1024 + 80 = 0x550;
+      // 40 / 2 = 20; (1080 - 512) / 2 = 284 = 0x11C; 532 = 0x214, 528 = 0x210;
+      // the board's column 256 / 4 + 8. No 0x3133.
+      {"2 x 2 binned",
+       2,
+       1024,
+       512,
+       256,
+       40,
+       false,
+       {{0x3034, 0},
+        {0x3035, 0},
+        {0x3036, 0x00},
+        {0x3037, 0x01},
+        {0x3038, 0x50},
+        {0x3039, 0x05},
+        {0x30DD, 1},
+        {0x30E0, 20},
+        {0x30E1, 0},
+        {0x30DE, 0x1C},
+        {0x30DF, 0x01},
+        {0x30E2, 3},
+        {0x312F, 4},
+        {0x3130, 0x14},
+        {0x3131, 0x02},
+        {0x3132, 0x10}},
+       {256, 512, 72, 10}},
+      // 3 x 3 binned: the board alone, x / 4 + 4 and y + 10 (+ 1 in colour).
+      {"3 x 3 binned, colour", 3, 640, 360, 80, 20, true, {}, {160, 360, 24, 31}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Window win = ResetWindowOf(c.res, c.w, c.h, c.x, c.y, c.colour);
+    EXPECT_EQ(RowPairsOf(win.sensor), c.sensor);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(win.board[i], c.board[i]) << i;
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::sensor294a

@@ -20,6 +20,9 @@ constexpr uint32_t kUsb3Lines[3][4][2] = {
     {{1080, 2160}, {1080, 2160}, {640, 640}, {458, 458}},
 };
 
+// The full readout's form: as the later boards' but for the set-up pair.
+constexpr WindowForm kFullForm = {true, 48, 136, 4, 1, 2808, 0x08, 54, 46, 4, 2, 14, false};
+
 }  // namespace
 
 ResetExposure ResetExposureOf(uint32_t micros, uint32_t line, uint8_t res, uint32_t height, bool globalReset) {
@@ -81,6 +84,41 @@ ResetFrameMemory ResetFrameMemoryOf(uint32_t width, uint32_t height, bool highBi
   m.layout[1] = static_cast<uint16_t>((words / 64) & 0xFFFF);
   m.layout[2] = static_cast<uint16_t>((words / 64) >> 16);
   return m;
+}
+
+Window ResetWindowOf(uint8_t res, uint16_t w, uint16_t h, uint16_t x, uint16_t y, bool colour) {
+  Window win;
+  if (res == 2) {
+    // The 2 x 2 binned readout counts columns from 0 and rows in pairs; its
+    // last row pair keeps the mode list's high byte.
+    const uint32_t b = uint32_t{x} + w + 80, c = y / 2u, d = static_cast<uint32_t>((1080 - int32_t{h}) / 2);
+    const uint32_t e = uint32_t{h} + 20, f = uint32_t{h} + 16;
+    const uint32_t values[][2] = {{0x3034, 0},
+                                  {0x3035, 0},
+                                  {0x3036, x & 0xFFu},
+                                  {0x3037, (x >> 8) & 0x3Fu},
+                                  {0x3038, b & 0xFF},
+                                  {0x3039, (b >> 8) & 0x3F},
+                                  {0x30DD, 1},
+                                  {0x30E0, c & 0xFF},
+                                  {0x30E1, (c >> 8) & 0x3F},
+                                  {0x30DE, d & 0xFF},
+                                  {0x30DF, (d >> 8) & 0x3F},
+                                  {0x30E2, 3},
+                                  {0x312F, 4},
+                                  {0x3130, e & 0xFF},
+                                  {0x3131, (e >> 8) & 0x1F},
+                                  {0x3132, f & 0xFF}};
+    for (const auto& v : values) win.sensor.Add(Row(static_cast<uint16_t>(v[0]), v[1]));
+    win.board[0] = static_cast<uint16_t>(w / 4), win.board[1] = h;
+    win.board[2] = static_cast<uint16_t>(x / 4 + 8), win.board[3] = 10;
+    win.packetWidth = w, win.packetHeight = h;
+  } else {
+    const WindowForm* forms[] = {&kFullForm, &k2160Form, &kBinnedForm};
+    win = WindowOf(*forms[res < 2 ? res : 2], w, h, x, y);
+  }
+  if (colour) ++win.board[3];
+  return win;
 }
 
 }  // namespace vantrel::sensor294a

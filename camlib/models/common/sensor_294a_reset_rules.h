@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "models/common/register_program.h"
+#include "models/common/sensor_294a_rules.h"
 #include "models/common/sensor_rules.h"
 
 namespace vantrel::sensor294a {
@@ -49,6 +50,13 @@ ResetFrameMemory ResetFrameMemoryOf(uint32_t width, uint32_t height, bool highBi
 
 // The count the board takes for a burst of `n` frames.
 constexpr uint32_t ResetTriggerCount(uint32_t n, bool globalReset) { return globalReset ? 2 * n - 1 : n; }
+
+// The window of resolution `res` (0 full, 1 the 4096 x 2160 crop, 2 and 3
+// binned 2 x 2 and 3 x 3), `x` counted from the right-hand edge: the
+// sensor's list (none in the 3 x 3 readout, which only the board crops)
+// and the board's width in 4s, height and set-up pair; the colour sensor's
+// rows start one later.
+Window ResetWindowOf(uint8_t res, uint16_t w, uint16_t h, uint16_t x, uint16_t y, bool colour);
 
 // Windows: columns in 16s, rows in 4s, at least 128 x 64 in every readout.
 inline constexpr RoiRule kResetRoi = {16, 4, kAllResolutions, 0, 0, 128, 64, false};
