@@ -9,17 +9,16 @@
 
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_rules.h"
+#include "support/row_pairs.h"
 
 namespace vantrel::sensor294a {
 namespace {
 
-using Rows = std::vector<std::pair<uint16_t, uint16_t>>;
+using Rows = testsupport::RowPairs;
 
 template <size_t N>
 Rows RowsOf(const RowList<N>& rows) {
-  Rows out;
-  for (const RegRow& r : rows) out.emplace_back(r.reg, r.value);
-  return out;
+  return testsupport::RowPairsOf(rows);
 }
 
 TEST(Sensor294ARules, ExposureShutterFrameAndLongForm) {
