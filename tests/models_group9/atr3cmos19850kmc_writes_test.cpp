@@ -5,32 +5,16 @@
 // of the USB 3 row started in the mode a case names, 8-bit samples, 100 %
 // bandwidth, video mode, unless a case says otherwise. Lines count ticks of
 // 49.005 MHz; the precise rate is in 0.1 frames a second.
-#include "support/model_cases.h"
+#include "support/sensor_5440_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
 
+using namespace sensor5440rows;  // NOLINT: the shared rows
+
 constexpr uint16_t kKmc = 0x141A, kKmcUsb2 = 0x141B, kKpc = 0x1418;
 const char kSuite[] = "Atr3cmos19850kmcWrites";
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
-
-// Sensor register page:address = `value` through the bridge.
-constexpr Row Br(uint8_t page, uint8_t reg, uint8_t value) {
-  return {'B', static_cast<uint16_t>(0x1000 + page), static_cast<uint16_t>(reg << 8 | value)};
-}
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row kBulk = {'K', 0, 0}, kFifo = {'R', 0, 0}, kU = {'U', 0, 0};
-constexpr Row kPause = {'Z', 0, 1}, kResume = {'Z', 0, 0};
-// The frame memory flushed: 0xB200 up, 1 ms, the FIFO reset, 30 ms, down, 1 ms.
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
-
-std::vector<Step> StartedAt(int64_t res, int64_t format = NX_PIXELFORMAT_RAW8) {
-  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)};
-}
-std::vector<Step> AtPrecise(int64_t res, int64_t rate) {
-  return Join<Step>({StartedAt(res), {Option(NX_OPTION_PRECISE_FRAMERATE, rate)}});
-}
 
 // The start-up's first list of 48 records: the board's mode 3 and output
 // held, the sensor's set-up and output on, the depth flag, the levels, then
@@ -52,20 +36,6 @@ Rows StartList(bool high) {
 }
 // clang-format on
 
-// The mode's readout (sensor 0:0x03 to 0:0x07) and the board's mode.
-Rows ModeRows(int mode) {
-  static constexpr uint8_t kValues[3][5] = {
-      {0x00, 0x00, 0x03, 0x10, 0x00}, {0x22, 0x19, 0x11, 0x50, 0x00}, {0x33, 0x2E, 0x18, 0x10, 0x00}};
-  const uint8_t* v = kValues[mode];
-  return {Br(0, 0x03, v[0]),
-          Br(0, 0x04, v[1]),
-          Br(0, 0x05, v[2]),
-          Br(0, 0x06, v[3]),
-          Br(0, 0x07, v[4]),
-          B(0x0400, mode),
-          kBulk};
-}
-
 // The frame memory of w x h: a slot F = w x h (x 2 at 12 bits) + 4096
 // bytes, D = 512,000,000 / F - 1 slots, the memory D x F; then a row of R =
 // w bytes (2w at 12 bits) in 1024-byte packets: P = R / 1024 whole, Q = (R /
@@ -86,22 +56,6 @@ Rows Window(uint32_t w, uint32_t h, uint32_t left, uint32_t top, bool wide = fal
       {{B(0x0800, w / 4), B(0x0900, h), B(0x0A00, left), B(0x0B00, top), kBulk}, FrameMemory(w, h, wide), kFlush});
 }
 
-// One exposure: shutter S on the sensor, frame V, exposure ticks T, the
-// shutter's clocks line x S and the shortest frame's clocks M (64 bits).
-Rows Exposure(uint32_t s, uint32_t v, uint32_t t, uint32_t line, uint64_t m) {
-  const uint32_t sc = line * s;
-  return {Br(0, 0x0B, s & 0xFF),        Br(0, 0x0C, (s >> 8) & 0xFF),
-          B(0x0500, v >> 16),           B(0x0600, v),
-          B(0xEC06, t >> 16),           B(0xEC10, t),
-          B(0xEC30, sc >> 16),          B(0xEC31, sc),
-          B(0xEC24, uint32_t(m >> 32)), B(0xEC0C, uint32_t(m >> 16)),
-          B(0xEC25, uint32_t(m)),       kBulk};
-}
-
-// The trigger's free run: the flush, the output running, the gate off.
-const Rows kRunFree = Join<Row>({kFlush, {B(0x0100, 0xFFFF), B(0xEC00, 0)}});
-// The gate on: the output held, the flush, the gate.
-const Rows kGateOn = Join<Row>({{B(0x0100, 0)}, kFlush, {B(0xEC00, 1)}});
 // The sensor restarted one write at a time with the host's waits, the
 // output running.
 const Rows kRestart = {Br(0, 0x00, 0x02), P(10), Br(0, 0x00, 0x00), P(30), Br(0, 0x01, 0x11), B(0x0100, 0xFFFF)};
