@@ -251,7 +251,14 @@ const bool kCases = AddCases({
          Match::Leading},
         {"restarted", {StillResolution(2, 0, 0)}, kRestart, Match::Within}}}}},
     {kSuite, "StopHoldsTheOutput", {StopWrites(kKmc, {B(0x0100, 0), P(10)})}},
-    {kSuite, "Capabilities", {{kKmc, {Open()}, {{"caps", {Caps(0x30000803)}, {}}}}}},
+    // The capabilities; the FPGA version is read from the board (0xFEFF)
+    // when asked, not taken from the open.
+    {kSuite,
+     "Capabilities",
+     {{kKmc,
+       {Open()},
+       {{"caps", {Caps(0x30000803)}, {}},
+        {"fpga version", {SetRegister(0xFEFF, 0x0567), ReadFpgaVersion(0x0567)}, {}}}}}},
 });
 
 const bool kRegions = AddRegions({

@@ -183,7 +183,10 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
 
   HRESULT GetTecVoltage(uint32_t* voltage) override { return poweredcooling::ReadTecVoltage(*this, voltage); }  // 83
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+  // The later board is asked anew; the earlier one gives the open's word.
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+    return d_.laterBoard ? SonyBulkBoard::GetFpgaVersion(version) : GetStoredFpgaVersion(*this, version);
+  }
 
   // 156: all zero is the mode's whole frame.
   HRESULT WriteRoi(const RECT* rect) override { return WriteRoiWithBandwidth(rect); }

@@ -39,7 +39,8 @@ struct Cooled5440IoDesc {
   // the frame memory's row packets; the still's restart one write at a time
   // with the host's waits; the sequencer's shutter clocks in a full word;
   // the cooler, fan and heater on the later cooled boards' registers; a
-  // re-arm that lets the held stream go past a failing step. Its colour
+  // re-arm that lets the held stream go past a failing step; the FPGA
+  // version read from the board when asked. Its colour
   // sensor keeps its processor through a still and the family's offsets.
   bool laterBoard = false;
 };
