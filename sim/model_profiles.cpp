@@ -2079,6 +2079,16 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x13F2, 0x13F3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100),
+    // ATR3CMOS19850KMC and ATR3CMOS19850KPC: the boards above with the later cooled boards' cooler,
+    // fan, heater and TEC drive, the trailer's ticks at 100.04 MHz.
+    SonyBoard(0x141A, 0x141B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100)
+        .Cooled(Cooling::kIoBoard).Ticks(100040),
+    SonyBoard(0x1418, 0x1419).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100)
+        .Cooled(Cooling::kIoBoard).Ticks(100040),
     // E3CMOS19850KPF: chip 0x183A in board register 0xFFFF, the version byte after it, the version
     // word 264 in 0xFEFF, the colour sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
     // the output gate 0x0A00, the 68-byte trailer, lines of 49.005 MHz (0x8000, frame length

@@ -5,34 +5,21 @@
 // of the USB 3 row started in the mode a case names, 8-bit samples, 100 %
 // bandwidth, video mode, unless a case says otherwise. Lines count ticks of
 // 49.005 MHz; the precise rate is in 0.1 frames a second.
-#include "support/model_cases.h"
+#include "support/sensor_5440_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
 
+using namespace sensor5440rows;  // NOLINT: the shared rows
+
 constexpr uint16_t kKmb = 0x13F0, kKmbUsb2 = 0x13F1, kKpb = 0x13F2;
 const char kSuite[] = "Atr3cmos19850kmbWrites";
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
+// A board pair list's end.
+constexpr Row kPairs = {'L', 0, 0};
 
-// Sensor register page:address = `value` through the bridge.
-constexpr Row Br(uint8_t page, uint8_t reg, uint8_t value) {
-  return {'B', static_cast<uint16_t>(0x1000 + page), static_cast<uint16_t>(reg << 8 | value)};
-}
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row kBulk = {'K', 0, 0}, kPairs = {'L', 0, 0}, kFifo = {'R', 0, 0}, kU = {'U', 0, 0};
-constexpr Row kPause = {'Z', 0, 1}, kResume = {'Z', 0, 0};
-// The frame memory flushed: 0xB200 up, 1 ms, the FIFO reset, 30 ms, down, 1 ms.
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
 // Its rows alone, for the ends of transcripts.
 const Rows kFlushRows = {B(0xB200, 1), kFifo, B(0xB200, 0)};
-
-std::vector<Step> StartedAt(int64_t res, int64_t format = NX_PIXELFORMAT_RAW8) {
-  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)};
-}
-std::vector<Step> AtPrecise(int64_t res, int64_t rate) {
-  return Join<Step>({StartedAt(res), {Option(NX_OPTION_PRECISE_FRAMERATE, rate)}});
-}
 
 // The sensor's set-up behind the held output: 28 writes.
 // clang-format off
@@ -51,20 +38,6 @@ const Rows kListB = {
 // clang-format on
 // The sensor restarted (its waits the board's), then run, the output running.
 const Rows kRestart = {Br(0, 0x00, 0x02), Br(0, 0x00, 0x00), Br(0, 0x01, 0x11), B(0x0100, 0xFFFF), kBulk};
-
-// The mode's readout (sensor 0:0x03 to 0:0x07) and the board's mode.
-Rows ModeRows(int mode) {
-  static constexpr uint8_t kValues[3][5] = {
-      {0x00, 0x00, 0x03, 0x10, 0x00}, {0x22, 0x19, 0x11, 0x50, 0x00}, {0x33, 0x2E, 0x18, 0x10, 0x00}};
-  const uint8_t* v = kValues[mode];
-  return {Br(0, 0x03, v[0]),
-          Br(0, 0x04, v[1]),
-          Br(0, 0x05, v[2]),
-          Br(0, 0x06, v[3]),
-          Br(0, 0x07, v[4]),
-          B(0x0400, mode),
-          kBulk};
-}
 
 // The frame memory of w x h: a slot F = P (x 2 at 12 bits) + 4096 bytes,
 // D = 512,000,000 / F - 1 slots (0 written in real time), the memory D x F;
@@ -91,18 +64,6 @@ Rows Window(uint32_t w, uint32_t h, uint32_t left, uint32_t top, bool wide = fal
       {{B(0x0800, w / 4), B(0x0900, h), B(0x0A00, left), B(0x0B00, top), kBulk}, FrameMemory(w, h, wide), kFlush});
 }
 
-// One exposure: shutter S on the sensor, frame V, exposure ticks T, the
-// shutter's clocks line x S and the shortest frame's clocks M (64 bits).
-Rows Exposure(uint32_t s, uint32_t v, uint32_t t, uint32_t line, uint64_t m) {
-  const uint32_t sc = line * s;
-  return {Br(0, 0x0B, s & 0xFF),        Br(0, 0x0C, (s >> 8) & 0xFF),
-          B(0x0500, v >> 16),           B(0x0600, v),
-          B(0xEC06, t >> 16),           B(0xEC10, t),
-          B(0xEC30, sc >> 16),          B(0xEC31, sc),
-          B(0xEC24, uint32_t(m >> 32)), B(0xEC0C, uint32_t(m >> 16)),
-          B(0xEC25, uint32_t(m)),       kBulk};
-}
-
 // The cooler: its block unpowered; on, the fan, drive and limit 11 with 20
 // ms around each, then powered; off, 20 ms and its off register.
 const Rows kTecOn = {B(0x4200, 0), P(20), B(0x4900, 0), P(20), B(0x4400, 0), P(20), B(0x4800, 11), P(20), B(0x4200, 1)};
@@ -117,11 +78,6 @@ constexpr Step NoTemperature() {
   s.want = int64_t{1} << 32 | 0x80004005u;
   return s;
 }
-
-// The trigger's free run: the flush, the output running, the gate off.
-const Rows kRunFree = Join<Row>({kFlush, {B(0x0100, 0xFFFF), B(0xEC00, 0)}});
-// The gate on: the output held, the flush, the gate.
-const Rows kGateOn = Join<Row>({{B(0x0100, 0)}, kFlush, {B(0xEC00, 1)}});
 
 const bool kCases = AddCases({
     // Started in mode 2 (1824 x 1216): the output held behind list A, the

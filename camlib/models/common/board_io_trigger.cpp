@@ -45,17 +45,26 @@ HRESULT SetBoardTrigger(CUsb& cam, uint8_t mode, uint16_t counter) {
 }
 
 HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter, bool pulseFailureReported,
-                bool pulseAsPairs) {
+                bool pulseAsPairs, bool releases) {
   HRESULT hr;
   if (count == 0xFFFF) return (hr = RunFree(cam, counter)) < 0 ? hr : S_OK;
   if (count == 0) {
     if ((hr = cam.Pause(true)) < 0) return hr;
     host::SleepMs(10);
-    if ((hr = RunFree(cam, counter)) < 0) return hr;
-    host::SleepMs(1);
-    if ((hr = SetBoardTrigger(cam, 1, counter)) < 0) return hr;
-    host::SleepMs(1);
-    if ((hr = cam.DdrFlush()) < 0 || (hr = cam.Pause(false)) < 0) return hr;
+    if ((hr = RunFree(cam, counter)) >= 0) {
+      host::SleepMs(1);
+      if ((hr = SetBoardTrigger(cam, 1, counter)) >= 0) {
+        host::SleepMs(1);
+        hr = cam.DdrFlush();
+      }
+    }
+    if (hr < 0 && !releases) return hr;
+    const HRESULT released = cam.Pause(false);
+    if (hr < 0) {
+      host::SleepMs(10);
+      return hr;
+    }
+    if (released < 0) return released;
     host::SleepMs(10);
     return S_OK;
   }

@@ -50,9 +50,11 @@ HRESULT SetBoardTrigger(CUsb& cam, uint8_t mode, uint16_t counter = kFrameCounte
 // software pulse releases at once when the software source is chosen or
 // software triggers are mixed in (a failed pulse is the result only where
 // `pulseFailureReported`); boards that take the pulse as a pair list say
-// `pulseAsPairs`, the others take it as bulk records.
+// `pulseAsPairs`, the others take it as bulk records. A board whose re-arm
+// `releases` lets the held stream go (pause off, 10 ms) after a failing
+// step too, then returns the failure.
 HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter = kFrameCounter,
-                bool pulseFailureReported = false, bool pulseAsPairs = false);  // Cam 23
+                bool pulseFailureReported = false, bool pulseAsPairs = false, bool releases = false);  // Cam 23
 // The stored trigger mode on the board: video stops the sequencer and sends
 // exposure and gain again (boards that keep their timing through the switch
 // pass `reapplyInVideo` false); software trigger takes the software source;

@@ -67,7 +67,7 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
   static constexpr double kIoClockScale = rules::kLineMHz;
 
   Cooled5440IoCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Cooled5440IoDesc& desc)
-      : SonyBulkBoard(kBulk, model, cfg, path), d_(desc), target_(BoardCooling::Writes::kSettled) {
+      : SonyBulkBoard(kBulk, model, cfg, path), d_(desc), target_(BoardCooling::Writes::kSettled), later_() {
     StoreWindow(5440, 3648, 0, 0);
   }
 
@@ -111,19 +111,29 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
 
   // The software pulse as records or as a pair list, its failure reported.
   HRESULT Trigger(uint16_t count) override {  // 23
-    return boardio::Trigger(*this, Io(), count, kGate, true, !d_.pulseAsRecords);
+    return boardio::Trigger(*this, Io(), count, kGate, true, !d_.pulseAsRecords, d_.laterBoard);
   }
 
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, kTec); }   // 33
-  HRESULT SetTECTarget(int32_t target) override { return target_.SetTecTarget(*this, target); }  // 34
+  HRESULT SetHeat(uint16_t level) override {  // 32
+    return d_.laterBoard ? later_.SetHeat(*this, level) : CSonyCmos::SetHeat(level);
+  }
+
+  HRESULT SetTEC(int32_t on) override {  // 33
+    return d_.laterBoard ? later_.SetTec(*this, on != 0) : poweredcooling::SetTec(*this, on != 0, kTec);
+  }
+  HRESULT SetTECTarget(int32_t target) override {  // 34
+    return (d_.laterBoard ? later_ : target_).SetTecTarget(*this, target);
+  }
 
   HRESULT SetFan(int32_t level) override {  // 35
+    if (d_.laterBoard) return later_.SetFan(*this, static_cast<uint16_t>(level));
     if (static_cast<uint16_t>(level) == 0) return poweredcooling::PowerDown(*this, kTec);
     host::SleepMs(20);
     return bWriteReg(cool::kFan, 0);
   }
 
   HRESULT GetTemperature(int16_t* tenths) override {  // 38
+    if (d_.laterBoard) return later_.Temperature(*this, tenths);
     return ReadWokenTemperature(*this, cool::kTemperature, powerSwitch != 0, tenths, true);
   }
 
@@ -135,7 +145,7 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
     const uint8_t mode = Resolution();
     minFrame_ = rules::TimingOf(mode).minFrame;
-    SetDdrFrameSplit(winW_, winH_);
+    SetFrameMemory(winW_, winH_);
     baseLine_ = rules::BaseLine(mode, FastLink(), HighBitDepth());
     line_ = rules::LineOfBandwidth(baseLine_, percent);
     bWriteReg(kLineLength, static_cast<uint16_t>(line_));
@@ -144,7 +154,7 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
   }
 
   WordList GetWordList() override {  // 64
-    if (!d_.colour) return CSonyCmos::GetWordList();
+    if (!d_.colour || d_.laterBoard) return CSonyCmos::GetWordList();
     return {kOffsets, 2};
   }
 
@@ -160,7 +170,7 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
     list.B(boardio::kEntryExposureLow, e.ticks & 0xFFFF).B(kEntryShutterTop, 0).B(boardio::kEntryShutter, e.shutter);
     list.B(boardio::kEntryFrameHigh, e.frame >> 16).B(boardio::kEntryFrameLow, e.frame & 0xFFFF);
     list.B(boardio::kEntryShutterClocksHigh, shutterClocks >> 16);
-    list.B(boardio::kEntryShutterClocksLow, shutterClocks & 0x0FFF);
+    list.B(boardio::kEntryShutterClocksLow, shutterClocks & (d_.laterBoard ? 0xFFFF : 0x0FFF));
     return SendBulk(*this, list);
   }
 
@@ -173,7 +183,10 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
 
   HRESULT GetTecVoltage(uint32_t* voltage) override { return poweredcooling::ReadTecVoltage(*this, voltage); }  // 83
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+  // The later board is asked anew; the earlier one gives the open's word.
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+    return d_.laterBoard ? SonyBulkBoard::GetFpgaVersion(version) : GetStoredFpgaVersion(*this, version);
+  }
 
   // 156: all zero is the mode's whole frame.
   HRESULT WriteRoi(const RECT* rect) override { return WriteRoiWithBandwidth(rect); }
@@ -186,7 +199,7 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
     list.B(kWinWidth, w / 4).B(kWinHeight, h).B(kWinLeft, (x + kLeftBias[mode]) / 4);
     list.B(kWinTop, y + d_.topBias[mode]);
     SendBulk(*this, list);
-    SetDdrFrameSplit(w, h);
+    SetFrameMemory(w, h);
     DdrFlush();
     return S_OK;
   }
@@ -195,6 +208,7 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
   // mode, the levels and the restart into a running output, the stream;
   // in trigger mode the gate and source again.
   HRESULT SensorInit(uint32_t) override {
+    if (d_.laterBoard) return StartLater();
     std::vector<BulkRecord> setUp = {Board(kGate, 0)};
     AddRows(setUp, d_.setUp);
     HRESULT hr = SendBulk(*this, setUp.data(), setUp.size());
@@ -206,12 +220,7 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
     if ((hr = SendBulk(*this, restart.data(), restart.size())) < 0) return hr;
     if (d_.colour && (hr = IspSetup(4, 2)) < 0) return hr;
     if ((hr = bWriteReg(kStream, 1)) < 0) return hr;
-    if (triggerMode) {
-      boardio::SetBoardTrigger(*this, 1, kGate);
-      Io().SetTriggerSource(Io().triggerSource);
-      host::SleepMs(5);
-      DdrFlush();
-    }
+    ArmInTriggerMode();
     return S_OK;
   }
 
@@ -230,6 +239,16 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
     bWriteReg(standby.reg, standby.value);
     WriteModeTable();
     Pl().CallExpoProcGain();
+    if (d_.laterBoard) {
+      // One register at a time with the host's waits, the first failure
+      // ending it.
+      const BulkRecord on = BridgeRecord(kRestart, kRestartValue), off = BridgeRecord(kRestart, 0);
+      const BulkRecord run = BridgeRecord(kRun, kRunValue);
+      const uint16_t table[] = {on.reg,         on.value, kPauseRegister, 10,        off.reg, off.value,
+                                kPauseRegister, 30,       run.reg,        run.value, kGate,   0xFFFF};
+      const HRESULT hr = bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
+      return hr < 0 ? hr : S_FALSE;
+    }
     std::vector<BulkRecord> restart;
     AddRestart(restart, 10, 30);
     HRESULT hr = SendBulk(*this, restart.data(), restart.size());
@@ -243,6 +262,45 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
 
   rules::Exposure Expose(uint32_t micros) {
     return rules::ExposureOf(micros, line_, Pl().preciseRate.load(), Resolution());
+  }
+
+  // The frame memory's layout as the board generation takes it.
+  void SetFrameMemory(uint32_t w, uint32_t h) {
+    if (d_.laterBoard) {
+      SetDdrFrameRowPackets(w, h);
+    } else {
+      SetDdrFrameSplit(w, h);
+    }
+  }
+
+  // In trigger mode the gate and the stored source again, 5 ms, the flush.
+  void ArmInTriggerMode() {
+    if (!triggerMode) return;
+    boardio::SetBoardTrigger(*this, 1, kGate);
+    Io().SetTriggerSource(Io().triggerSource);
+    host::SleepMs(5);
+    DdrFlush();
+  }
+
+  // The later board's start: the mode held, the output held, the set-up,
+  // the depth, the levels and the sensor's restart in one list; the mode's
+  // program; the output running, the processor, the stream.
+  HRESULT StartLater() {
+    constexpr uint8_t kStartUpMode = 3;
+    std::vector<BulkRecord> start = {Board(kMode, kStartUpMode), Board(kGate, 0)};
+    AddRows(start, d_.setUp);
+    start.push_back(Board(kHighBitDepth, HighBitDepth() ? 1 : 0));
+    AddRows(start, d_.levels);
+    AddRestart(start, 5, 25);
+    start.pop_back();  // the output runs after the mode's program
+    HRESULT hr = SendBulk(*this, start.data(), start.size());
+    if (hr < 0) return hr;
+    WriteModeTable();
+    if ((hr = bWriteReg(kGate, 0xFFFF)) < 0) return hr;
+    if (d_.colour && (hr = IspSetup(4, 2)) < 0) return hr;
+    if ((hr = bWriteReg(kStream, 1)) < 0) return hr;
+    ArmInTriggerMode();
+    return S_OK;
   }
 
   static void AddRows(std::vector<BulkRecord>& out, const RowTable& rows) {
@@ -271,6 +329,7 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
 
   const Cooled5440IoDesc& d_;
   BoardCooling target_;  // the cooler's target through a single-precision degree
+  BoardCooling later_;   // the later board's cooler, fan and heater
   uint32_t minFrame_ = 3728;
   uint32_t baseLine_ = 690;
 };

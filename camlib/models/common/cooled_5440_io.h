@@ -34,6 +34,15 @@ struct Cooled5440IoDesc {
   // The software trigger's pulse as hardware-bulk records; otherwise as a
   // board pair list.
   bool pulseAsRecords;
+  // The later board with a heater: the whole start-up (the mode held,
+  // set-up, depth, levels, restart) in one list before the mode's program;
+  // the frame memory's row packets; the still's restart one write at a time
+  // with the host's waits; the sequencer's shutter clocks in a full word;
+  // the cooler, fan and heater on the later cooled boards' registers; a
+  // re-arm that lets the held stream go past a failing step; the FPGA
+  // version read from the board when asked. Its colour
+  // sensor keeps its processor through a still and the family's offsets.
+  bool laterBoard = false;
 };
 
 // The family camera running `desc` (defined once, with the camera).

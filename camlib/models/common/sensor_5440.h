@@ -3,6 +3,8 @@
 // registers (page 0 holds the shutter, gain, readout mode and restart).
 #pragma once
 
+#include <array>
+
 #include "models/boards/io_board.h"
 
 namespace vantrel::sensor5440 {
@@ -16,6 +18,15 @@ constexpr RegRow kSetup[] = {
     Page(6, 0x5C, 0x01), Page(6, 0x5E, 0x01),
 };
 static_assert(sizeof(kSetup) / sizeof(kSetup[0]) == 27, "the set-up has 27 writes");
+
+// The set-up of the boards with an I/O block: the shared rows, then the
+// sensor's output on (page 0 0x02).
+inline constexpr std::array<RegRow, 28> kSetupOutputOn = [] {
+  std::array<RegRow, 28> rows{};
+  for (size_t i = 0; i < std::size(kSetup); ++i) rows[i] = kSetup[i];
+  rows[27] = Page(0, 0x02, 0x00);
+  return rows;
+}();
 
 // Levels and the window's row registers cleared, then the sensor restarted
 // (page 0 registers 0x00 and 0x01).

@@ -18,12 +18,7 @@
 namespace vantrel::group06::atr3cmos19850kmb {
 
 // The sensor's set-up: the shared rows, then its output on (page 0 0x02).
-inline constexpr std::array<RegRow, 28> kSetUp = [] {
-  std::array<RegRow, 28> rows{};
-  for (size_t i = 0; i < std::size(sensor5440::kSetup); ++i) rows[i] = sensor5440::kSetup[i];
-  rows[27] = Page(0, 0x02, 0x00);
-  return rows;
-}();
+inline constexpr const std::array<RegRow, 28>& kSetUp = sensor5440::kSetupOutputOn;
 // Its levels and window rows cleared before the restart.
 inline constexpr RegRow kLevels[] = {
     Page(0, 0x08, 0x00), Page(0, 0x0D, 0x00), Page(0, 0x0E, 0x00), Page(0, 0x0F, 0x00),

@@ -1,15 +1,32 @@
 // ATR3CMOS19850KMC: the monochrome 5440 x 3648 sensor of 2.4 um pixels, read
 // in full, 2 x 2 and 3 x 3 binned, on the I/O-line board with frame memory,
-// cooled, with a fan. Its camera object is not built yet: both rows are
-// listed and refuse the open.
+// cooled, with a fan and a window heater. Description data; the camera is
+// common/cooled_5440_io.cpp on its later board.
 #pragma once
 
+#include "models/common/cooled_5440_io.h"
+#include "models/common/sensor_5440.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos19850kmc {
 
 inline constexpr ResolutionRow kResolutions[] = {
     {5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 61, 3, 1}};
+
+// Its levels and window rows cleared before the restart.
+inline constexpr RegRow kLevels[] = {
+    Page(0, 0x08, 0x00), Page(0, 0x0D, 0x00), Page(0, 0x0E, 0x00), Page(0, 0x0F, 0x00),
+    Page(0, 0x10, 0x00), Page(0, 0x11, 0x00), Page(0, 0x1A, 0x01), Page(0, 0x45, 0x01),
+    Page(0, 0x6F, 0x00), Page(0, 0x70, 0x00), Page(0, 0x71, 0x00), Page(0, 0x72, 0x00),
+};
+// The readout by mode: full, binned by 2, binned by 3.
+inline constexpr const uint8_t* kReadouts[3] = {sensor5440::kFullReadout, sensor5440::kBinnedReadouts[1],
+                                                sensor5440::kBinnedReadouts[2]};
+inline constexpr RowTable kSetUp = {sensor5440::kSetupOutputOn.data(),
+                                    static_cast<uint16_t>(sensor5440::kSetupOutputOn.size())};
+
+inline constexpr Cooled5440IoDesc kDescription = {
+    kSetUp, Rows(kLevels), {kReadouts[0], kReadouts[1], kReadouts[2]}, {41, 15, 15}, false, true, true};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"ATR3CMOS19850KMC", "atr3cmos19850kmc")
@@ -18,7 +35,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS19850KMC", "atr3cmos19850kmc")
            f::kTecOnOff | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 |
            f::kVariantAny | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).Fan(1).IoLines(4).PixelSize(2.4f).Mosaic(kMono).Tec(true, 61)
-    .TecTarget(200).Heat(4, 2).MaxGain(5000).Exposure(100, 3600000000, 2000).Factory(NoCameraObjectYet);
+    .TecTarget(200).Heat(4, 2).MaxGain(5000).Exposure(100, 3600000000, 2000).Factory(Cooled5440IoFactory<kDescription>);
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos19850kmc

@@ -1,9 +1,12 @@
 // ATR3CMOS19850KPC: the colour 5440 x 3648 sensor of 2.4 um pixels, read in
 // full, 2 x 2 and 3 x 3 binned, on the I/O-line board with frame memory,
-// cooled, with a fan. Its camera object is not built yet: both rows are
-// listed and refuse the open.
+// cooled, with a fan and a window heater. Description data; the camera is
+// common/cooled_5440_io.cpp on its later board.
 #pragma once
 
+#include "models/common/cooled_5440_io.h"
+#include "models/common/sensor_5440.h"
+#include "models/group09/atr3cmos19850kmc.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos19850kpc {
@@ -13,6 +16,16 @@ inline constexpr ResolutionRow kResolutions[] = {
 inline constexpr ColourData kColour = {
     {502, 256, 436}, {1.376664, -0.300068, -0.076595, -0.193335, 1.282028, -0.088693, 0.068079, -0.578624, 1.510545}};
 
+// The monochrome model's lists; its window one line higher.
+inline constexpr Cooled5440IoDesc kDescription = {
+    atr3cmos19850kmc::kSetUp,
+    Rows(atr3cmos19850kmc::kLevels),
+    {atr3cmos19850kmc::kReadouts[0], atr3cmos19850kmc::kReadouts[1], atr3cmos19850kmc::kReadouts[2]},
+    {40, 14, 14},
+    true,
+    true,
+    true};
+
 // clang-format off
 inline constexpr Model kEntry = Model(u"ATR3CMOS19850KPC", "atr3cmos19850kpc")
     .Usb3(0x1418, 0x1419, u"ATR3CMOS19850KPC(USB2.0)")
@@ -21,7 +34,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS19850KPC", "atr3cmos19850kpc")
            f::kVariantAny | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).Fan(1).IoLines(4).PixelSize(2.4f).Mosaic(kRGGB).Curve()
     .Tec(true, 61).TecTarget(200).Heat(4, 2).Colour(kColour).MaxGain(5000).Exposure(100, 3600000000, 2000)
-    .Factory(NoCameraObjectYet);
+    .Factory(Cooled5440IoFactory<kDescription>);
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos19850kpc
