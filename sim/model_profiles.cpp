@@ -1361,6 +1361,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1513, 0x1514).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(itcmos02830kma_07040kma::k07040.clockMHz),
+    // ITCMOS07040KPA: ITCMOS07040KMA's board with the colour sensor, its ISP sending RGB888 while
+    // board register 0x1F01 = 1.
+    SonyBoard(0x1481, 0x1482).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board74::kSensorClockMHz).RgbAt(0x1F01),
     // ITCMOS01760KMA: chip 0x432A in board register 0xFF00, bulk records to the board, crop at
     // 0x0800/0x0900, 68-byte trailer; its I/O ticks at 50 MHz.
     SonyBoard(0x150F, 0x1510).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1600, 1100, true, 12).Trailer(68)

@@ -139,6 +139,9 @@ struct IoBoard74Desc {
   // The strobe's width is written after each exposure even when its delay
   // failed, and its result is the exposure's (else a failed delay ends there).
   bool widthAfterFailedDelay = false;
+  // The board's exposure offset register in its ticks where it is not the
+  // fixed part's (0: the fixed part in ticks).
+  uint16_t offsetTicks = 0;
 };
 
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,

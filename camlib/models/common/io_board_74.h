@@ -77,7 +77,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
                      SensorByte(sensor::kShutter, shutter, 1), SensorByte(sensor::kShutter, shutter, 2),
                      SensorByte(sensor::kFrameLength, frame, 0), SensorByte(sensor::kFrameLength, frame, 1),
                      SensorByte(sensor::kFrameLength, frame, 2), this->Bracket(false));
-    AddTiming(rows, ticks, Ticks(offset));
+    AddTiming(rows, ticks, board_.offsetTicks ? board_.offsetTicks : Ticks(offset));
     if (!board_.later) {
       const uint32_t delay0 = this->StrobeDelay0Ticks(), delay1 = this->StrobeDelay1Ticks();
       rows.Add(RegRow{0xEC1C, static_cast<uint16_t>(delay0 >> 16)});

@@ -1,13 +1,15 @@
 // ITCMOS02830KMA (1936 x 1464, binned 960 x 732) and ITCMOS07040KMA
 // (3200 x 2200, binned 1600 x 1100): two monochrome sensors with one
-// register map behind boards with I/O lines (chip 0x428A). Their
-// main programs are known only by their length and ends, so both run
-// against the simulator only.
+// register map behind boards with I/O lines (chip 0x428A); ITCMOS07040KMA's
+// description is common/itcmos07040kma_desc.h. Their main programs are
+// known only by their length and ends, so both run against the simulator
+// only.
 #pragma once
 
 #include <iterator>
 
 #include "models/boards/board74.h"
+#include "models/common/itcmos07040kma_desc.h"
 #include "models/group01/tables.h"
 
 namespace vantrel::group01::itcmos02830kma_07040kma {
@@ -20,28 +22,13 @@ inline constexpr RegRow kMain02830[] = {
     Page(0x19, 0x28, 0x01), Pause(5),
 };
 // clang-format on
-// 152 records; the 144 between these are not known here.
-// clang-format off
-inline constexpr RegRow kMain07040[] = {
-    Page(4, 0x00, 0x05), Page(0x17, 0x03, 0x0F), Page(2, 0x05, 0x55), Page(0x11, 0x06, 0xF1), Unknown(144),
-    Page(0x10, 0xF4, 0x5D), Page(0x10, 0xF5, 0x00), Page(0x13, 0xF6, 0x00), Page(0x13, 0xF8, 0xFB),
-};
-// clang-format on
 
 // clang-format off
 inline constexpr IoBoard74Desc k02830 = {
     false, board74::Sensor(0x428A), 1936, 1464, 401, 16, 60, 796, 64, 796, {{401, 220}, {716, 362}}, {4256, 2078},
     2, 14, 1, 0x16, {{0x08, 0x08}, {0x10, 0x0C}}, kMain02830, static_cast<uint16_t>(std::size(kMain02830))};
 // clang-format on
-inline constexpr IoBoard74Desc k07040 = [] {
-  // clang-format off
-  IoBoard74Desc d = {true, board74::Sensor(0x428A), 3200, 2200, 640, 14, 56, 1156, 60, 1200, {{640, 480}, {1280, 632}},
-                     {6580, 3568}, 1, 16, 2, 0x14, {{0x0C, 0x08}, {0x0E, 0x0A}}, kMain07040,
-                     static_cast<uint16_t>(std::size(kMain07040))};
-  // clang-format on
-  d.pulseAsWrites = true;
-  return d;
-}();
+using itcmos07040kma_desc::k07040;
 
 // clang-format off
 inline constexpr Model kEntry02830 = Model(u"ITCMOS02830KMA", "itcmos02830kma")

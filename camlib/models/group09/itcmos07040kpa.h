@@ -1,11 +1,26 @@
-// ITCMOS07040KPA: the colour 3200 x 2200 sensor of 4.5 um pixels, read in
-// full, 2 x 2 binned, on the I/O-line board with frame memory. Its camera
-// object is not built yet: both rows are listed and refuse the open.
+// ITCMOS07040KPA: the colour 3200 x 2200 sensor of ITCMOS07040KMA's board,
+// binned 2 x 2 and cropped by the board to 1584 x 1100, its ISP also
+// sending RGB888. The board's exposure offset takes 4.96 us of ticks, its
+// binned crop starts two units further right, and the open asks for the
+// board's version byte once the chip answered. The main program is known
+// only by its length and ends, so the camera runs against the simulator
+// only.
 #pragma once
 
+#include "models/common/itcmos07040kma_desc.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::itcmos07040kpa {
+
+inline constexpr IoBoard74Desc kBoard = [] {
+  IoBoard74Desc d = itcmos07040kma_desc::k07040;
+  d.sensor.open.boardVersionAfter = true;
+  d.binnedCropLeft = 2;
+  d.capsFromBoard = true;
+  d.rgbDemosaic = 2;
+  d.offsetTicks = 248;  // trunc(50 x 4.96)
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{3200, 2200, 51, 1, 1}, {1584, 1100, 51, 2, 1}};
 inline constexpr ColourData kColour = {
@@ -18,7 +33,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS07040KPA", "itcmos07040kpa")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRgb888 | f::kRaw8 | f::kVariantAny |
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(4.5f).Mosaic(kRGGB).Curve().ConversionGain(1)
-    .Colour(kColour).MaxGain(5000).Exposure(6, 15000000, 2000).Factory(NoCameraObjectYet);
+    .Colour(kColour).MaxGain(5000).Exposure(6, 15000000, 2000).Factory(IoBoard74Factory<kBoard>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group09::itcmos07040kpa
