@@ -8,6 +8,8 @@
 // Tests still override any field through vsim_add.
 #include "model_profiles.h"
 
+#include "board_cooling.h"
+
 // The frame-counting boards' and Sony-board models' descriptions and
 // catalogue entries: data only (the library's cameras are not linked in;
 // nothing here takes a factory's address).
@@ -709,6 +711,11 @@ class ModelProfile {
     return With([&](VsimConfig& c) { c.board2630 = 1; });
   }
 
+  // A cooled board: the thermal model on the register set of `kind`.
+  constexpr ModelProfile Cooled(Cooling kind) const {
+    return With([&](VsimConfig& c) { ApplyCooling(kind, c); });
+  }
+
   constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
   void ApplyTo(VsimConfig* out) const {
     const uint16_t product = out->product, vendor = out->vendor;
@@ -873,6 +880,13 @@ class ModelProfile {
     out->rowPacketRegister = c.rowPacketRegister;
     out->rowPacketPixels = c.rowPacketPixels;
     out->modeCropUnitsOutsideOnly = c.modeCropUnitsOutsideOnly;
+    for (int i = 0; i < 3; ++i) out->coolingRegisters[i] = c.coolingRegisters[i];
+    out->coolingWakes = c.coolingWakes;
+    for (int i = 0; i < 2; ++i) {
+      out->fanRegisters[i] = c.fanRegisters[i];
+      out->heaterRegisters[i] = c.heaterRegisters[i];
+    }
+    out->tecVoltageRegister = c.tecVoltageRegister;
     out->product = product;
     out->vendor = vendor;
   }
@@ -1413,16 +1427,19 @@ constexpr ModelProfile kProfiles[] = {
     // ATR3CMOS01760KMA and ATR3CMOS01760KPA: chip 0x432A in board register 0xFFFF, FPGA version word in
     // 0xFEFF, the sensor behind the bridge, crop at 0xA200 (units of 4)/0xA400, lines and frames at 20 MHz.
     SonyBoard(0x124D, 0x124E).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x432A).VersionWord(0xFEFF, 0x0102)
-        .Sensor(1600, 1100, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000),
+        .Sensor(1600, 1100, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000)
+        .Cooled(Cooling::kFirstBoard),
     SonyBoard(0x1249, 0x124A).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x432A).VersionWord(0xFEFF, 0x0102)
-        .Sensor(1600, 1100, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000),
+        .Sensor(1600, 1100, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000)
+        .Cooled(Cooling::kFirstBoard),
     // ATR3CMOS07040KMB: chip 0x428A in board register 0xFFFF, the sensor behind the bridge, crop at
     // 0xA200 (units of 4)/0xA400 (the binned readout's 1600 x 1100 too), lines and frames at 20 MHz.
     SonyBoard(0x1245, 0x1246).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000),
+        .Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
     // ATR3CMOS07040KPA: the same with the FPGA version word in 0xFEFF.
     SonyBoard(0x1241, 0x1242).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)
-        .Sensor(3200, 2200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000),
+        .Sensor(3200, 2200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000)
+        .Cooled(Cooling::kFirstBoard),
     // SCMOS08290KMA: chip 0x585C in board register 0xFFFF, FPGA version word in 0xFEFF, the sensor over
     // I2C, crop at 0xA200 (units of 4)/0xA400, 16-bit samples while 0x0200 = 1, the short trailer;
     // the sensor's lines of 74.25 MHz in its own registers.
@@ -1628,7 +1645,7 @@ constexpr ModelProfile kProfiles[] = {
     // ATR3CMOS45920KMB: chip 0x492A in board register 0xFF00 and the version byte 56, the bulk-list
     // board of sony_bulk.cpp with an I/O unit ticking at 50 MHz; no frames before 0xEE00 = 1.
     ModelProfile(0x13FC, 0x13FD).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x492A).Versions(56, 0x0100)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Cooled(Cooling::kBoard),
     // ATR3CMOS01760KMB and ATR3CMOS01760KPB: chip 0x432A in board register 0xFF00, the version
     // byte after it, the version word in 0xFE00 (259 on the colour model, which then has its
     // offset list), bulk records to the board (the sensor behind its bridge), the crop at 0x0800
@@ -1714,12 +1731,12 @@ constexpr ModelProfile kProfiles[] = {
     // 8176 x 5616 sensor over I2C and pair lists, the crop at 0xA200/0xA400 in units of 8 in its
     // readout 1 (every row) and of 4 in the others, the 68-byte trailer; the sensor's lines of 60 MHz
     // in its own registers, the frame counted in thousands past 16 bits of lines.
-    Sensor294a(0x12CF, 0x12D0, 0x0400, true).Trailer(68).CropUnitsByMode(0x2000, k294aUnits),
+    Sensor294a(0x12CF, 0x12D0, 0x0400, true).Trailer(68).CropUnitsByMode(0x2000, k294aUnits).Cooled(Cooling::kFirstBoard),
     // ATR3CMOS10290KPA: the same chip word, a version word (0x0102) read only on request, the colour
     // 3704 x 2778 readout, the crop in units of 8, 12 bytes after each frame.
-    Sensor294a(0x11FD, 0x11FE, 0x0102, false).Trailer(12),
+    Sensor294a(0x11FD, 0x11FE, 0x0102, false).Trailer(12).Cooled(Cooling::kFirstBoard),
     // ATR3CMOS10290KPA's second revision: its board at version 1023, below the later forms.
-    Sensor294a(0x121A, 0x121B, 0x03FF, false).Trailer(12),
+    Sensor294a(0x121A, 0x121B, 0x03FF, false).Trailer(12).Cooled(Cooling::kFirstBoard),
     // ATR3CMOS19850KMA and ATR3CMOS19850KPA, second board generation: chip 0x183A in board register
     // 0xFF00, the version word 0x0420 in 0xFE00, bulk records to the board, the crop at 0x0800 (units
     // of 4)/0x0900, the gate in 0x0100, the 68-byte trailer, lines of 49 MHz clocks (0x0700, frame

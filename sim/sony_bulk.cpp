@@ -5,6 +5,7 @@
 // units of 4 pixels, B 0x0900) and their depth from B 0x0200.
 #include "sony_bulk.h"
 
+#include "board_cooling.h"
 #include "device.h"
 
 // The conversion-gain models that are their description: data only (the
@@ -48,7 +49,15 @@ struct SonyProduct {
   // A sensor that keeps its line length (2 bytes) and frame length (3 bytes)
   // in its own registers from these on, low byte first (0: the board's).
   uint16_t lineRegister = 0, frameRegister = 0;
+  // A cooled board: the thermal model's register set.
+  Cooling cooling = Cooling::kNone;
 };
+
+// The row of a cooled later board.
+constexpr SonyProduct CooledBoard(SonyProduct p) {
+  p.cooling = Cooling::kBoard;
+  return p;
+}
 
 constexpr uint32_t KHz(double mhz) { return static_cast<uint32_t>(mhz * 1000.0 + 0.5); }
 
@@ -148,26 +157,26 @@ constexpr SonyProduct kProducts[] = {
     DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(false),
     DescribedCg<scmos12500kpa::kSensor, scmos12500kpa::kEntry>(true),
     // ATR3CMOS46370KMA.
-    {0x12A9, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz},
-    {0x12AA, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz},
+    CooledBoard({0x12A9, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz}),
+    CooledBoard({0x12AA, 0x294A, 8256, 5616, 1, 12, 68, k294AKHz}),
     // The later ATR3CMOS01760KMA and ATR3CMOS01760KPA: lines of 70 MHz clocks.
-    {0x14DF, 0x432A, 1600, 1100, 1, 12, 68, 70000},
-    {0x14E0, 0x432A, 1600, 1100, 1, 12, 68, 70000},
-    {0x1465, 0x432A, 1600, 1100, 0, 12, 68, 70000},
-    {0x1466, 0x432A, 1600, 1100, 0, 12, 68, 70000},
+    CooledBoard({0x14DF, 0x432A, 1600, 1100, 1, 12, 68, 70000}),
+    CooledBoard({0x14E0, 0x432A, 1600, 1100, 1, 12, 68, 70000}),
+    CooledBoard({0x1465, 0x432A, 1600, 1100, 0, 12, 68, 70000}),
+    CooledBoard({0x1466, 0x432A, 1600, 1100, 0, 12, 68, 70000}),
     // ATR3CMOS08290KPB.
     DescribedCg<a08290kpb::kSensor, a08290kpb::kEntry>(false),
     DescribedCg<a08290kpb::kSensor, a08290kpb::kEntry>(true),
     // ATR3CMOS07040KMA: lines of 50 MHz clocks.
-    {0x15CE, 0x428A, 3200, 2200, 1, 12, 68, 50000},
-    {0x15CF, 0x428A, 3200, 2200, 1, 12, 68, 50000},
+    CooledBoard({0x15CE, 0x428A, 3200, 2200, 1, 12, 68, 50000}),
+    CooledBoard({0x15CF, 0x428A, 3200, 2200, 1, 12, 68, 50000}),
     // The later ATR3CMOS07040KPA: the same sensor in colour.
-    {0x1441, 0x428A, 3200, 2200, 0, 12, 68, 50000},
-    {0x1442, 0x428A, 3200, 2200, 0, 12, 68, 50000},
-    DescribedCg<a08290::kKma, a08290::kEntryKma>(false),
-    DescribedCg<a08290::kKma, a08290::kEntryKma>(true),
-    DescribedCg<a08290::kKpa, a08290::kEntryKpa>(false),
-    DescribedCg<a08290::kKpa, a08290::kEntryKpa>(true),
+    CooledBoard({0x1441, 0x428A, 3200, 2200, 0, 12, 68, 50000}),
+    CooledBoard({0x1442, 0x428A, 3200, 2200, 0, 12, 68, 50000}),
+    CooledBoard(DescribedCg<a08290::kKma, a08290::kEntryKma>(false)),
+    CooledBoard(DescribedCg<a08290::kKma, a08290::kEntryKma>(true)),
+    CooledBoard(DescribedCg<a08290::kKpa, a08290::kEntryKpa>(false)),
+    CooledBoard(DescribedCg<a08290::kKpa, a08290::kEntryKpa>(true)),
     // SCMOS09050KPA: lines of 72 MHz clocks.
     {0x15D9, 0x1001, 3008, 3008, 0, 14, 68, 72000},
     {0x15DA, 0x1001, 3008, 3008, 0, 14, 68, 72000},
@@ -221,10 +230,10 @@ constexpr SonyProduct kProducts[] = {
     {0x156C, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
     {0x156D, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
     // ATR3CMOS45920KMA and ATR3CMOS10290KPA, later board revision: lines of 48 MHz clocks.
-    {0x143F, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz},
-    {0x1440, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz},
-    {0x1433, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
-    {0x1434, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
+    CooledBoard({0x143F, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
+    CooledBoard({0x1440, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
+    CooledBoard({0x1433, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}),
+    CooledBoard({0x1434, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}),
     // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board.
     Described<0x585A, a08290kmc::kEntry>(false),
     Described<0x585A, a08290kmc::kEntry>(true),
@@ -250,6 +259,7 @@ constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kDepth = 0x0200;
 void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   const SonyProduct* p = Find(product);
   if (!p) return;
+  ApplyCooling(p->cooling, *out);
   out->revision = 0x0300;
   out->frameEndpoint = 1;
   out->chipId = p->chipId;

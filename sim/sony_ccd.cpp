@@ -1,5 +1,6 @@
 #include "sony_ccd.h"
 
+#include "board_cooling.h"
 #include "device.h"
 #include "models/group05/atr3ccd06050_kma_kpa.h"
 
@@ -36,6 +37,7 @@ const SonyCcdProduct* Find(uint16_t product) {
 void SonyCcdProfile(uint16_t product, VsimConfig* out) {
   const SonyCcdProduct* p = Find(product);
   if (!p) return;
+  ApplyCooling(Cooling::kFirstBoard, *out);
   out->sonyCcdFamily = 1;
   out->frameEndpoint = 1;
   out->chipRead = VSIM_CHIP_FPGA;

@@ -494,6 +494,28 @@ typedef struct VsimConfig {
   /* With cropUnitVersionTo: the crop width units by mode (modeCropUnits)
      count only at the versions outside that range (0 = at every version). */
   uint8_t modeCropUnitsOutsideOnly;
+  /* The cooled boards' thermal model (coolingRegisters[0] 0 = not cooled):
+     the sensor's temperature, a signed count of 0.1 degC in board register
+     coolingRegisters[0], moves 1 degC a second on the simulator's clock
+     towards the target in coolingRegisters[2] while the TEC's power switch
+     coolingRegisters[1] holds 1, and back towards its surroundings (the
+     ambient 25.0 degC) otherwise. With coolingWakes the converter sleeps
+     while the TEC is unpowered: a read then gives what the last write to the
+     temperature register woke it to. */
+  uint16_t coolingRegisters[3];
+  uint8_t coolingWakes;
+  /* The cooled board's fan, window heater and TEC drive (0 = not modelled):
+     a write of fanRegisters[0] runs the fan, one of fanRegisters[1] stops it
+     (it runs from power-up), and the TEC cools only while the fan runs.
+     While heaterRegisters[0] is non-zero the heater warms the sensor's
+     surroundings by (400 - the level value in heaterRegisters[1]) / 100
+     degrees, lower values warmer. tecVoltageRegister reads the TEC's drive:
+     0 while it is unpowered or the fan stands, 60 while it pulls the sensor
+     towards its target, then one a degree the sensor is held away from its
+     surroundings (at most 60). */
+  uint16_t fanRegisters[2];
+  uint16_t heaterRegisters[2];
+  uint16_t tecVoltageRegister;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
