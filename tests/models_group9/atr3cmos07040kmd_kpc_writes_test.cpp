@@ -277,6 +277,21 @@ const bool kAdded = AddCases({
               {FailWrites(0xEC00, 1), Returns(static_cast<HRESULT>(0x8007001Fu), Trigger(0))},
               {kResume},
               Match::Ending}})}},
+    // Below FPGA version 1035: the cancel leaves trigger mode through the
+    // sensor, the sequencer's exposure has 32 bits, the triggered rate is
+    // bounded as in video mode (742,500,000 / (2256 x 640) = 514).
+    {kSuite,
+     "BoardBefore1035",
+     {Lists(kMono, Join<Step>({StartedAt(), {TriggerMode(1), FpgaVersion(1034)}}),
+            {
+                {"cancel", {Trigger(0xFFFF)}, SensorTrigger(0)},
+                {"capabilities", {Caps(0x30020003)}, {}},
+                {"sequencer exposure",
+                 {SequencerExpoTime(1, 1005)},
+                 {B(0xEC52, 1), B(0xEC44, 0), B(0xEC46, 50000), kPairs}},
+                {"fastest triggered", {MaxFrameRate(514)}, {}},
+                {"slowest triggered", {MinFrameRate(1)}, {}},
+            })}},
     {kSuite,
      "TriggerModes",
      {Lists(kMono, StartedAt(),
@@ -327,7 +342,7 @@ const bool kAdded = AddCases({
                  {SequencerExpoTime(1, 1005)},
                  {B(0xEC52, 1), B(0xEC44, 0), B(0xEC45, 0), B(0xEC46, 50000), kPairs}},
                 {"sequencer gain 200 %", {SequencerGain(2, 200)}, {B(0xEC52, 2), B(0xEC42, 0), B(0xEC43, 61), kPairs}},
-                {"capabilities", {Caps(0x30020043)}, {}},
+                {"version read at open", {ReadFpgaVersion(1040), Caps(0x30020043)}, {}},
                 {"stop", {Stop()}, {Br(0x0200, 1)}},
             })}},
 });
