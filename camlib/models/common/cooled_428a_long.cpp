@@ -65,7 +65,8 @@ constexpr auto kSetUp = [] {
 constexpr RegRow kLevels[] = {Sen(0x02DC, 0x00), Sen(0x0702, 0x09), Sen(0x063C, 0xF0), Sen(0x0404, 0x00),
                               Sen(0x0644, 0x01), Sen(0x0645, 0x01), Sen(0x0600, 0x00), Sen(0x0426, 0x93),
                               Sen(0x07C0, 0x10), Sen(0x07C1, 0x00), Sen(0x0710, 0x01)};
-constexpr RegRow kRun[] = {Sen(0x0720, 0x1F), Sen(0x0740, 0x00), Sen(0x0798, 0x3F), Sen(0x0200, 0x00), Pause(25)};
+constexpr RegRow kAwake = Sen(0x0200, 0x00);  // the sensor out of standby
+constexpr RegRow kRun[] = {Sen(0x0720, 0x1F), Sen(0x0740, 0x00), Sen(0x0798, 0x3F), kAwake, Pause(25)};
 // The sensor let run after a switch.
 constexpr RegRow kRelease = Sen(0x020C, 0x00);
 constexpr uint8_t kTriggerCode = 0x39;  // sensor 04:30 in video mode, + 2 in trigger mode
@@ -230,6 +231,21 @@ class Cooled428aLongCamera : public IoBoard74Camera {
     const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)}, RegRow{reg::kSeqGainHigh, 0},
                           RegRow{reg::kSeqGainLow, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
     return SendPairRows(*this, rows.data(), rows.size());
+  }
+
+  // ICam 196: the sensor in standby while the still's readout mode, its
+  // whole window, the line and the exposure are set, then out of it; the
+  // flush's result.
+  HRESULT StillSwitch(uint32_t res, int32_t, int32_t) override {
+    Pl().resolution = static_cast<uint8_t>(res);
+    StandbySensor(10);
+    SetModeRegs();
+    Bandwidth(Pl().bandwidth, false);
+    Pl().CallExpoProcBoth();
+    bWriteReg(ioboard::kBinning, static_cast<uint16_t>(res));
+    bWriteReg(kAwake.reg, kAwake.value);
+    host::SleepMs(10);
+    return DdrFlush();
   }
 
   // Each failing list or marked write ends the start-up; the readout mode's
