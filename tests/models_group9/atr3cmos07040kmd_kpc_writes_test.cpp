@@ -347,6 +347,11 @@ const bool kAdded = AddCases({
                 {"heat 2", {Heat(2)}, {B(0x4E00, 250), B(0x4D00, 1)}},
                 {"heat 4", {Heat(4)}, {B(0x4E00, 0), B(0x4D00, 1)}},
                 {"heat 5 as 1", {Heat(5)}, {B(0x4E00, 350), B(0x4D00, 1)}},
+                // The heater's failed switch-off is reported.
+                {"heat 0 failing",
+                 {FailWrites(0x4D00, 1), Returns(static_cast<HRESULT>(0x8007001Fu), Heat(0))},
+                 {},
+                 Match::Ending},
             })}},
     {kSuite,
      "Services",

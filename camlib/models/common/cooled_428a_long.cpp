@@ -203,10 +203,8 @@ class Cooled428aLongCamera : public IoBoard74Camera {
     return cooling_.SetTecTarget(*this, target);
   }
   HRESULT SetFan(int32_t level) override { return cooling_.SetFan(*this, level); }  // 35
-  HRESULT SetHeat(uint16_t level) override {                                        // 32
-    const HRESULT hr = cooling_.SetHeat(*this, level);
-    return level ? hr : S_OK;
-  }
+  // A failed switch-off is the result too, not only a failed switch-on.
+  HRESULT SetHeat(uint16_t level) override { return cooling_.SetHeat(*this, level); }               // 32
   HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(*this, tenths); }  // 38
 
   // From FPGA version 1035 the board's frame period bounds the triggered

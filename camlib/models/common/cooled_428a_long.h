@@ -28,6 +28,8 @@ inline constexpr IoBoard74Desc kMono = [] {
   d.capsFromBoard = true;
   d.packetWordsHigh = true;
   d.pulseAsWrites = false;
+  d.applyAsAsked = true;  // the bandwidth re-applies the precise rate only when asked
+  d.lineFailureReported = true;
   return d;
 }();
 
