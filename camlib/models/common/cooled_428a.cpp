@@ -123,23 +123,7 @@ class Cooled428aCamera : public IoBoard74Camera {
     return SendBulkRows(*this, rows);
   }
 
-  // In trigger mode the sensor is switched and one software-triggered
-  // 100 us exposure fired before the stream goes on; a failed switch, pulse
-  // or stream write ends the step.
-  HRESULT StartStep() override {  // 19
-    HRESULT hr;
-    if (triggerMode) {
-      if ((hr = SetSensorTrigger(1)) < 0) return hr;
-      Io().WriteTriggerSource(5);
-      SetExpoTime(kStartExposureUs);
-      if ((hr = SendBulkRows(*this, ioboard::kPulseRows)) < 0) return hr;
-      Pl().CallExpoProcBoth();
-      Io().SetTriggerSource(Io().triggerSource);
-      host::SleepMs(5);
-    }
-    if ((hr = bWriteReg(ioboard::kStream, 1)) < 0) return hr;
-    return DdrFlush();
-  }
+  HRESULT StartStep() override { return PulsedStartStep(kStartExposureUs); }  // 19
 
   void SetHighBitDepth(bool) override {  // 20
     SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });

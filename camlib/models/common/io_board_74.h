@@ -296,11 +296,31 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     return S_OK;
   }
 
+  // In trigger mode the sensor is switched and one software-triggered
+  // exposure of `exposureUs` fired before the real exposure, gain and
+  // trigger source come back; a failed switch, pulse or stream write ends
+  // the step.
+  HRESULT PulsedStartStep(uint32_t exposureUs) {
+    HRESULT hr;
+    if (this->triggerMode) {
+      if ((hr = SetSensorTrigger(1)) < 0) return hr;
+      this->Io().WriteTriggerSource(5);
+      SetExpoTime(exposureUs);
+      if ((hr = SendBulkRows(*this, ioboard::kPulseRows)) < 0) return hr;
+      this->Pl().CallExpoProcBoth();
+      this->Io().SetTriggerSource(this->Io().triggerSource);
+      host::SleepMs(5);
+    }
+    if ((hr = this->bWriteReg(ioboard::kStream, 1)) < 0) return hr;
+    return this->DdrFlush();
+  }
   // The exposure's fixed part for an exposure of `time`.
   virtual uint32_t OffsetUs(uint32_t) { return board74::kOffsetUs; }
   // A trigger mode beyond external (the board paused, the sensor not yet
   // switched): none on these boards.
   virtual void OtherTriggerMode() {}
+  // The line the bandwidth's share is taken of, from the full-speed line.
+  virtual uint32_t BandwidthBase(uint32_t fullSpeed) { return fullSpeed; }
   // Frame lines of the board's frame period in trigger mode.
   virtual uint32_t PeriodLines() { return Binned() ? board_.periodBinned : height_ + board_.periodMargin; }
 
@@ -366,7 +386,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     SetDdrFrame(width_, height_);
     baseLine_ = this->Link() ? board_.linkLine[high][binned] : board_.slowLine[binned] * (high ? 2u : 1u);
     if (Rgb()) baseLine_ *= 3;
-    line_ = this->LineAtBandwidth(baseLine_, percent);
+    line_ = this->LineAtBandwidth(BandwidthBase(baseLine_), percent);
     const RowList<4> rows(this->Bracket(true), board74::SensorByte(board74::sensor::kLineLength, line_, 0),
                           board74::SensorByte(board74::sensor::kLineLength, line_, 1), this->Bracket(false));
     const HRESULT hr = SendBulkRows(*this, rows);

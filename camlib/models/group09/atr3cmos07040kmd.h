@@ -1,9 +1,12 @@
-// ATR3CMOS07040KMD: the monochrome 3200 x 2200 sensor of 4.5 um pixels, read
-// in full, 2 x 2 binned, on the I/O-line board with frame memory, cooled,
-// with a fan. Its camera object is not built yet: both rows are listed and
-// refuse the open.
+// ATR3CMOS07040KMD: the monochrome 3200 x 2200 sensor of 4.5 um pixels (chip
+// 0x428A), read in full or 2 x 2 binned, on the 74.25 MHz I/O-line board
+// with frame memory, cooled, with a fan and a window heater, its triggered
+// exposures past 5 s on the sensor's long-exposure timing. The sensor's
+// set-up is known only by its length and ends, so the camera runs against
+// the simulator only.
 #pragma once
 
+#include "models/common/cooled_428a_long.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos07040kmd {
@@ -17,7 +20,8 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS07040KMD", "atr3cmos07040kmd")
            f::kTecOnOff | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 |
            f::kVariantAny | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).Fan(1).IoLines(4).PixelSize(4.5f).Mosaic(kMono).Tec(true, 61)
-    .TecTarget(200).Heat(4, 2).MaxGain(25000).Exposure(6, 3600000000, 2000).Factory(NoCameraObjectYet);
+    .TecTarget(200).Heat(4, 2).MaxGain(25000).Exposure(6, 3600000000, 2000)
+    .Factory(Cooled428aLongFactory<cooled428along::kMono>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos07040kmd

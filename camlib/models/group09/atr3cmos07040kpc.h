@@ -1,12 +1,20 @@
-// ATR3CMOS07040KPC: the colour 3200 x 2200 sensor of 4.5 um pixels, read in
-// full, 2 x 2 binned, on the I/O-line board with frame memory, cooled, with a
-// fan. Its camera object is not built yet: both rows are listed and refuse
-// the open.
+// ATR3CMOS07040KPC: the colour 3200 x 2200 sensor of ATR3CMOS07040KMD's
+// board, its rows cropped one higher and the board's processor set up at
+// the start. The sensor's set-up is known only by its length and ends, so
+// the camera runs against the simulator only.
 #pragma once
 
+#include "models/common/cooled_428a_long.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos07040kpc {
+
+inline constexpr IoBoard74Desc kBoard = [] {
+  IoBoard74Desc d = cooled428along::kMono;
+  d.fullCropTop = 19;
+  d.binnedCropTop = 17;
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{3200, 2200, 51, 1, 1}, {1600, 1100, 133, 2, 1}};
 inline constexpr ColourData kColour = {
@@ -20,7 +28,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS07040KPC", "atr3cmos07040kpc")
            f::kVariantAny | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).Fan(1).IoLines(4).PixelSize(4.5f).Mosaic(kRGGB).Curve()
     .Tec(true, 61).TecTarget(200).Heat(4, 2).Colour(kColour).MaxGain(25000).Exposure(6, 3600000000, 2000)
-    .Factory(NoCameraObjectYet);
+    .Factory(Cooled428aLongFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos07040kpc

@@ -1,0 +1,45 @@
+// The cooled 3200 x 2200 sensor of chip 0x428A on the 74.25 MHz I/O-line
+// board with frame memory, a TEC, fan and window heater, whose exposure list
+// carries the sensor's register set for triggered exposures over 5 s (the
+// monochrome board; the colour one crops a row higher). The camera that reads
+// it (cooled_428a_long.cpp) is compiled once. Description data only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/boards/board7425.h"
+#include "models/common/itcmos07040kma_desc.h"
+
+namespace vantrel {
+
+namespace cooled428along {
+
+// ITCMOS07040KMA's board description at 74.25 MHz: 640 clocks a line (480
+// binned; 1280 and 632 at 16 bits; 6580 and 3568 on USB 2.0, doubled), the
+// shortest frame the window and 56 lines (1156 binned), readout the window
+// and 60 lines (1200 binned), the sensor's crop at the board's (2, 20), the
+// board's own from (1, 16).
+inline constexpr IoBoard74Desc kMono = [] {
+  IoBoard74Desc d = itcmos07040kma_desc::k07040;
+  d.sensor.open.boardVersionAfter = true;
+  d.clockMHz = board7425::kClockMHz;
+  d.capsFromBoard = true;
+  d.packetWordsHigh = true;
+  d.pulseAsWrites = false;
+  d.applyAsAsked = true;  // the bandwidth re-applies the precise rate only when asked
+  d.lineFailureReported = true;
+  return d;
+}();
+
+}  // namespace cooled428along
+
+// The family camera running `board` (defined once, with the camera).
+ICam* NewCooled428aLongCamera(const IoBoard74Desc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                              const CamModel* model);
+
+template <const IoBoard74Desc& kDescription>
+constexpr auto Cooled428aLongFactory = DescribedModel<NewCooled428aLongCamera, kDescription>;
+
+}  // namespace vantrel
