@@ -17,10 +17,9 @@
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
 #include "models/common/cooled_432a_desc.h"
-#include "models/common/packet_layout.h"
+#include "models/common/frame_memory_io_board.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_rules.h"
-#include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -31,7 +30,6 @@ constexpr uint16_t kStandby = 0x0200, kHold = 0x0234, kShutter = 0x0440, kGain =
 constexpr uint16_t kWindowMode = 0x0304, kWindow = 0x0320;  // x, y, width + 16, height + 8 (low byte, high bits)
 
 // The board's registers.
-constexpr uint16_t kRun = 0x0100;  // 0 stopped, 0xFFFF running on
 constexpr uint16_t kMode = 0x0400, kLine = 0x0700, kFrameHigh = 0x0500, kFrameLow = 0x0600;
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
 constexpr uint16_t kCropLeftValue = 1, kCropTopValue = 35;
@@ -47,7 +45,6 @@ constexpr uint8_t kSoftwareSource = 5;
 constexpr uint32_t kExposureOffsetUs = 5;
 constexpr uint32_t kShutterMin = 16;              // the shutter's least lines; the frame grows past them
 constexpr uint32_t kLongestFrameRate = 16777214;  // the frame of the slowest rate, in lines
-constexpr uint32_t kMemoryBytesExtra = 4096;
 constexpr uint16_t kWindowWidthExtra = 16, kWindowHeightExtra = 8;
 
 // The start-up's fixed lists: the clocks; the levels; the readout rows in
@@ -69,8 +66,8 @@ RegRow Sensor(uint16_t reg, uint32_t value) {
 
 // A class, not a model: the family camera that runs every cooled432a::Desc
 // description.
-class Cooled432aCamera : public SonyIoBoard<Cooled432aCamera> {
-  using Base = SonyIoBoard<Cooled432aCamera>;
+class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
+  using Base = FrameMemoryIoBoard<Cooled432aCamera>;
 
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
@@ -155,13 +152,13 @@ class Cooled432aCamera : public SonyIoBoard<Cooled432aCamera> {
 
   uint32_t GetMaxFrameRate() override {  // 51
     const uint32_t clocks = vmaxMin_ * line_;
-    return clocks ? FrameClock10() / clocks : 0;
+    return FramesPer10s(FrameClock10(), clocks);
   }
   // The longest frame's rate: a 32-bit product of the line base and the
   // longest frame (which wraps) under the frame clock, plus one.
   uint32_t GetMinFrameRate() override {  // 52
     const uint32_t clocks = lineBase_ * kLongestFrameRate;
-    return (clocks ? FrameClock10() / clocks : 0) + 1;
+    return FramesPer10s(FrameClock10(), clocks) + 1;
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
@@ -204,10 +201,7 @@ class Cooled432aCamera : public SonyIoBoard<Cooled432aCamera> {
   // flushed, armed); the first failure ends it.
   HRESULT SetSensorTrigger(uint8_t on) override {
     HRESULT hr;
-    if (!on) {
-      if ((hr = this->DdrFlush()) < 0 || (hr = this->bWriteReg(kRun, 0xFFFF)) < 0) return hr;
-      return this->bWriteReg(ioboard::kSensorTrigger, 0);
-    }
+    if (!on) return RunOn();
     if ((hr = this->bWriteReg(kRun, 0)) < 0 || (hr = this->DdrFlush()) < 0) return hr;
     return this->bWriteReg(ioboard::kSensorTrigger, on);
   }
@@ -244,7 +238,7 @@ class Cooled432aCamera : public SonyIoBoard<Cooled432aCamera> {
   // rate is set (which would divide by zero) the shortest.
   uint32_t RateFrame() {
     const uint32_t clocks = line_ * this->Pl().preciseRate;
-    return std::max(clocks ? FrameClock10() / clocks : 0, vmaxMin_);
+    return std::max(FramesPer10s(FrameClock10(), clocks), vmaxMin_);
   }
   uint32_t ClockMHz() const { return static_cast<uint32_t>(d_.clockMHz); }
   uint32_t FrameClock10() const { return static_cast<uint32_t>(d_.clockMHz * 10000000.0); }
@@ -288,16 +282,8 @@ class Cooled432aCamera : public SonyIoBoard<Cooled432aCamera> {
     this->DdrFlush();
   }
 
-  // The frame memory for w x h (twice the bytes above 8 bits), then the
-  // frame's 16-byte units as single writes.
-  void SetDdrFrame(uint32_t w, uint32_t h) {
-    const uint32_t depth = this->HighBitDepth() ? 2 : 1;
-    SendBulkRows(*this, this->FrameMemory(w * h * depth + kMemoryBytesExtra));
-    const PacketLayout p = LayoutOf(PacketRule::kUnitsOf64, w, h, depth);
-    this->bWriteReg(ioboard::kPacketTail, p.tail);
-    this->bWriteReg(ioboard::kPackets, Word(p.packets));
-    this->bWriteReg(ioboard::kPacketsHigh, Word(p.packets >> 16));
-  }
+  // The frame memory for w x h, then the frame's 16-byte units.
+  void SetDdrFrame(uint32_t w, uint32_t h) { this->WriteFrameMemory(w, h, PacketRule::kUnitsOf64); }
 
   // The shortest frame, the memory, the line at `percent` of the bandwidth
   // (the fast link's, or USB 2.0's by sample width), then the precise rate

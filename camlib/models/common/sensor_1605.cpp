@@ -16,7 +16,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
-#include "models/common/packet_layout.h"
+#include "models/common/frame_memory_io_board.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_1605_desc.h"
 #include "models/common/sensor_9701.h"
@@ -30,7 +30,6 @@ namespace {
 using sensor1605::Sensor;
 
 // The board's registers.
-constexpr uint16_t kRun = 0x0100;  // 0 stopped, 1 armed for triggers, 0xFFFF running on
 constexpr uint16_t kModeBinned = 0x0400, kModePair = 0x0D00, kModePairEnd = 0x0E00;
 constexpr uint16_t kLine = 0x0700, kFrameHigh = 0x0500, kFrameLow = 0x0600;
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
@@ -49,7 +48,6 @@ constexpr uint32_t kFrameMargin = 30;        // lines a frame keeps beyond the w
 constexpr uint16_t kWindowLines = 12, kWindowStart = 24;
 constexpr uint32_t kLeastExposureLines = 2;
 constexpr uint8_t kSoftwareSource = 5;
-constexpr uint32_t kMemoryBytesExtra = 4096;
 // The gain pair in HDR with the low-noise readout off, and a sequencer
 // entry's in HDR.
 constexpr sensor9701::GainPair kHdrGain = {24, 2}, kHdrSequencerGain = {16, 2};
@@ -58,8 +56,8 @@ uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
 // A class, not a model: the family camera that runs every sensor1605::Desc
 // description.
-class Sensor1605Camera : public SonyIoBoard<Sensor1605Camera> {
-  using Base = SonyIoBoard<Sensor1605Camera>;
+class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
+  using Base = FrameMemoryIoBoard<Sensor1605Camera>;
 
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
@@ -217,13 +215,13 @@ class Sensor1605Camera : public SonyIoBoard<Sensor1605Camera> {
 
   uint32_t GetMaxFrameRate() override {  // 51
     const uint32_t clocks = vmaxMin_ * line_;
-    return clocks ? FrameClock10() / clocks : 0;
+    return FramesPer10s(FrameClock10(), clocks);
   }
   // The longest frame's rate: the 32-bit product of the line base and the
   // longest frame (which wraps) under the frame clock, plus one.
   uint32_t GetMinFrameRate() override {  // 52
     const uint32_t clocks = lineBase_ * 268435453u;
-    return (clocks ? FrameClock10() / clocks : 0) + 1;
+    return FramesPer10s(FrameClock10(), clocks) + 1;
   }
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
@@ -298,10 +296,7 @@ class Sensor1605Camera : public SonyIoBoard<Sensor1605Camera> {
   // sent again. The first failure ends it.
   HRESULT SetSensorTrigger(uint8_t on) override {
     HRESULT hr;
-    if (!on) {
-      if ((hr = DdrFlush()) < 0 || (hr = this->bWriteReg(kRun, 0xFFFF)) < 0) return hr;
-      return this->bWriteReg(ioboard::kSensorTrigger, 0);
-    }
+    if (!on) return RunOn();
     if ((hr = SetExpoTime(kArmingExposureUs)) < 0 || (hr = this->bWriteReg(kRun, 0)) < 0 ||
         (hr = this->bWriteReg(kRun, 1)) < 0 || (hr = DdrFlush()) < 0)
       return hr;
@@ -329,7 +324,7 @@ class Sensor1605Camera : public SonyIoBoard<Sensor1605Camera> {
   // set yet: the shortest).
   uint32_t RateFrame() {
     const uint32_t clocks = line_ * this->Pl().preciseRate;
-    return std::max(clocks ? FrameClock10() / clocks : 0, vmaxMin_);
+    return std::max(FramesPer10s(FrameClock10(), clocks), vmaxMin_);
   }
   uint32_t FrameClock10() const { return static_cast<uint32_t>(d_.clockMHz * 10000000.0); }
 
@@ -390,14 +385,7 @@ class Sensor1605Camera : public SonyIoBoard<Sensor1605Camera> {
 
   // The frame memory for w x h (twice the bytes above 8 bits), then the
   // packets a row takes as single writes.
-  void SetDdrFrame(uint32_t w, uint32_t h) {
-    const uint32_t depth = this->HighBitDepth() ? 2 : 1;
-    SendBulkRows(*this, this->FrameMemory(w * h * depth + kMemoryBytesExtra));
-    const PacketLayout p = LayoutOf(PacketRule::kRowPacketsHalfUnit, w, h, depth);
-    this->bWriteReg(ioboard::kPacketTail, p.tail);
-    this->bWriteReg(ioboard::kPackets, Word(p.packets));
-    this->bWriteReg(ioboard::kPacketsHigh, Word(p.packets >> 16));
-  }
+  void SetDdrFrame(uint32_t w, uint32_t h) { this->WriteFrameMemory(w, h, PacketRule::kRowPacketsHalfUnit); }
 
   // The shortest frame, the memory, the line at `percent` of the bandwidth
   // (the USB 2.0 row's own at full resolution above 8 bits, the low-noise
