@@ -4,6 +4,7 @@
 // below the surroundings, and switching the fan off powers the TEC down),
 // and the regions they accept.
 #include <cstdint>
+#include <tuple>
 
 #include "models_cmos/cmos_camera.h"
 
@@ -51,13 +52,11 @@ TEST(Atr3cmos01760kmc, NormalisesRegions) {
   CmosCamera cam(0x14EF);
   ASSERT_NE(nullptr, cam.handle);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  const auto edges = [](const RECT& r) { return std::make_tuple(r.left, r.top, r.right, r.bottom); };
   for (const Case& c : cases) {
     RECT r = c.in;
     ASSERT_EQ(S_OK, cam.Dev().NormalizeRoi(&r));
-    EXPECT_EQ(c.out.left, r.left);
-    EXPECT_EQ(c.out.top, r.top);
-    EXPECT_EQ(c.out.right, r.right);
-    EXPECT_EQ(c.out.bottom, r.bottom);
+    EXPECT_EQ(edges(c.out), edges(r)) << "from " << c.in.left << ", " << c.in.top;
   }
 }
 

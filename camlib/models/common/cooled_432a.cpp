@@ -30,7 +30,7 @@ constexpr uint16_t kStandby = 0x0200, kHold = 0x0234, kShutter = 0x0440, kGain =
 constexpr uint16_t kWindowMode = 0x0304, kWindow = 0x0320;  // x, y, width + 16, height + 8 (low byte, high bits)
 
 // The board's registers.
-constexpr uint16_t kMode = 0x0400, kLine = 0x0700, kFrameHigh = 0x0500, kFrameLow = 0x0600;
+constexpr uint16_t kMode = 0x0400, kFrameHigh = 0x0500, kFrameLow = 0x0600;
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
 constexpr uint16_t kCropLeftValue = 1, kCropTopValue = 35;
 constexpr uint16_t kStart = 0xEE00;
@@ -74,7 +74,7 @@ class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
   static constexpr double kIoClockScale = 50.0;
 
   Cooled432aCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const cooled432a::Desc& desc)
-      : Base(desc.io, model, cfg, path), d_(desc) {}
+      : Base(desc.io, model, cfg, path, desc.clockMHz, {640, 3200, 2200, 2256, 640}), d_(desc) {}
 
   // The shutter in the sensor's three bytes held together, the frame on
   // the board, the exposure's clocks, the trigger period and the frame's
@@ -150,16 +150,8 @@ class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
     return cooling_.Temperature(*this, temperature);
   }
 
-  uint32_t GetMaxFrameRate() override {  // 51
-    const uint32_t clocks = vmaxMin_ * line_;
-    return FramesPer10s(FrameClock10(), clocks);
-  }
-  // The longest frame's rate: a 32-bit product of the line base and the
-  // longest frame (which wraps) under the frame clock, plus one.
-  uint32_t GetMinFrameRate() override {  // 52
-    const uint32_t clocks = lineBase_ * kLongestFrameRate;
-    return FramesPer10s(FrameClock10(), clocks) + 1;
-  }
+  uint32_t GetMaxFrameRate() override { return ShortestFrameRate(); }                  // 51
+  uint32_t GetMinFrameRate() override { return LongestFrameRate(kLongestFrameRate); }  // 52
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
 
@@ -226,7 +218,7 @@ class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
     const auto clocks = static_cast<uint64_t>(u * d_.clockMHz);
     const uint64_t n = line_ ? (uint64_t{u} * ClockMHz() + line_ / 2) / line_ : 0;
     const uint32_t lines = std::max<uint32_t>(n > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(n), 1);
-    Timing t{clocks, lines, RateFrame(), 0, kShutterMin};
+    Timing t{clocks, lines, PreciseFrame(), 0, kShutterMin};
     t.frame = t.rateFrame;
     if (lines < t.frame - kShutterMin)
       t.shutter = t.frame - lines;
@@ -234,14 +226,7 @@ class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
       t.frame = lines >= 0xFFFFFFFFu - kShutterMin ? 0xFFFFFFFFu : lines + kShutterMin;
     return t;
   }
-  // The frame the precise rate asks for, at least the shortest; before any
-  // rate is set (which would divide by zero) the shortest.
-  uint32_t RateFrame() {
-    const uint32_t clocks = line_ * this->Pl().preciseRate;
-    return std::max(FramesPer10s(FrameClock10(), clocks), vmaxMin_);
-  }
   uint32_t ClockMHz() const { return static_cast<uint32_t>(d_.clockMHz); }
-  uint32_t FrameClock10() const { return static_cast<uint32_t>(d_.clockMHz * 10000000.0); }
   HRESULT WriteRow(const RegRow& row) { return this->bWriteReg(row.reg, row.value); }
 
   // The sensor start-up: the maker's settings, the clocks, the sample
@@ -283,27 +268,19 @@ class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
   }
 
   // The frame memory for w x h, then the frame's 16-byte units.
-  void SetDdrFrame(uint32_t w, uint32_t h) { this->WriteFrameMemory(w, h, PacketRule::kUnitsOf64); }
+  void SetDdrFrame(uint32_t w, uint32_t h) { this->WriteFrameMemory(w, h, kPackets); }
+  static constexpr PacketRule kPackets = PacketRule::kUnitsOf64;
 
   // The shortest frame, the memory, the line at `percent` of the bandwidth
   // (the fast link's, or USB 2.0's by sample width), then the precise rate
   // again when asked.
   HRESULT Bandwidth(uint32_t percent, bool apply) {
-    vmaxMin_ = height_ + d_.frameExtra;
-    SetDdrFrame(width_, height_);
-    lineBase_ = this->Link() ? d_.line : this->HighBitDepth() ? d_.usb2WideLine : d_.usb2Line;
-    line_ = LineAtBandwidth(lineBase_, percent);
-    this->bWriteReg(kLine, Word(line_));
-    if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
-    return S_OK;
+    const uint32_t base = this->Link() ? d_.line : this->HighBitDepth() ? d_.usb2WideLine : d_.usb2Line;
+    return ApplyBandwidth(height_ + d_.frameExtra, base, kPackets, percent, apply);
   }
 
   const cooled432a::Desc& d_;
   BoardCooling cooling_{BoardCooling::Writes::kIoLine};
-  uint32_t line_ = 640;
-  uint32_t width_ = 3200, height_ = 2200;
-  uint32_t vmaxMin_ = 2256;
-  uint32_t lineBase_ = 640;
 };
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The cooled I/O-line boards whose frame memory is sized from the window
-// and told the frame's packets by single writes, and whose board runs on
-// (0x0100 = 0xFFFF) out of trigger mode: what the cameras of chip 0x1605
-// and the 50 MHz boards of chip 0x432A do alike, once.
+// and told the frame's packets by single writes, whose line length and
+// frame length count one clock (lines from the bandwidth share, the frame
+// from the precise rate, at least the window's shortest) and whose board
+// runs on (0x0100 = 0xFFFF) out of trigger mode: what the cameras of chip
+// 0x1605 and the 50 MHz boards of chip 0x432A do alike, once.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "base/hresult.h"
@@ -12,11 +15,23 @@
 
 namespace vantrel {
 
+// The line, window and frame state before the first window and bandwidth.
+struct FrameLineState {
+  uint32_t line, width, height, vmaxMin, lineBase;
+};
+
 template <class CModel>
 class FrameMemoryIoBoard : public SonyIoBoard<CModel> {
  protected:
-  FrameMemoryIoBoard(const SonyIoSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyIoBoard<CModel>(sensor, model, cfg, path) {}
+  FrameMemoryIoBoard(const SonyIoSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path,
+                     double clockMHz, const FrameLineState& initial)
+      : SonyIoBoard<CModel>(sensor, model, cfg, path),
+        line_(initial.line),
+        width_(initial.width),
+        height_(initial.height),
+        vmaxMin_(initial.vmaxMin),
+        lineBase_(initial.lineBase),
+        clock10_(static_cast<uint32_t>(clockMHz * 10000000.0)) {}
 
   static constexpr uint16_t kRun = 0x0100;  // 0 stopped, 1 armed for triggers, 0xFFFF running on
 
@@ -40,9 +55,37 @@ class FrameMemoryIoBoard : public SonyIoBoard<CModel> {
     return this->bWriteReg(ioboard::kSensorTrigger, 0);
   }
 
-  // Frames in 10 s of the frame clock `clock10` of `clocks` a frame (0 for
-  // a frame of no clocks).
-  static uint32_t FramesPer10s(uint32_t clock10, uint32_t clocks) { return clocks ? clock10 / clocks : 0; }
+  // The window's shortest frame (`shortest` lines), its memory by `rule`,
+  // the line at `percent` of `lineBase` on the board, then the precise
+  // rate again when asked.
+  HRESULT ApplyBandwidth(uint32_t shortest, uint32_t lineBase, PacketRule rule, uint32_t percent, bool apply) {
+    constexpr uint16_t kLine = 0x0700;
+    vmaxMin_ = shortest;
+    WriteFrameMemory(width_, height_, rule);
+    lineBase_ = lineBase;
+    line_ = LineAtBandwidth(lineBase_, percent);
+    this->bWriteReg(kLine, static_cast<uint16_t>(line_ & 0xFFFF));
+    if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
+    return S_OK;
+  }
+
+  // Rates in 0.1 frames a second: of the shortest frame, and of the
+  // longest (`longest` lines at the base line, a 32-bit product that
+  // wraps), plus one.
+  uint32_t ShortestFrameRate() const { return FramesPer10s(vmaxMin_ * line_); }
+  uint32_t LongestFrameRate(uint32_t longest) const { return FramesPer10s(lineBase_ * longest) + 1; }
+  // The frame the precise rate asks for, at least the shortest; before any
+  // rate is set (which would divide by zero) the shortest.
+  uint32_t PreciseFrame() { return std::max(FramesPer10s(line_ * this->Pl().preciseRate), vmaxMin_); }
+
+  uint32_t line_, width_, height_, vmaxMin_, lineBase_;
+
+ private:
+  // Frames in 10 s of the clock of `clocks` a frame (0 for a frame of no
+  // clocks).
+  uint32_t FramesPer10s(uint32_t clocks) const { return clocks ? clock10_ / clocks : 0; }
+
+  uint32_t clock10_;
 };
 
 }  // namespace vantrel

@@ -64,7 +64,7 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
   static constexpr double kIoClockScale = 48.0;
 
   Sensor1605Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const sensor1605::Desc& desc)
-      : Base(desc.io, model, cfg, path), d_(desc) {}
+      : Base(desc.io, model, cfg, path, desc.clockMHz, {1600, 800, 600, 600, 800}), d_(desc) {}
 
   uint32_t GetCaps() override {  // 3
     return BoardCapsOf(*this, {kIoBoardCaps | devcap::kSeqFollowsRate, 0, 0, true});
@@ -213,16 +213,8 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
     return S_OK;
   }
 
-  uint32_t GetMaxFrameRate() override {  // 51
-    const uint32_t clocks = vmaxMin_ * line_;
-    return FramesPer10s(FrameClock10(), clocks);
-  }
-  // The longest frame's rate: the 32-bit product of the line base and the
-  // longest frame (which wraps) under the frame clock, plus one.
-  uint32_t GetMinFrameRate() override {  // 52
-    const uint32_t clocks = lineBase_ * 268435453u;
-    return FramesPer10s(FrameClock10(), clocks) + 1;
-  }
+  uint32_t GetMaxFrameRate() override { return ShortestFrameRate(); }           // 51
+  uint32_t GetMinFrameRate() override { return LongestFrameRate(268435453u); }  // 52
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
 
@@ -317,16 +309,9 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
     const auto clocks = static_cast<uint64_t>(x);
     const double lines = x / line_ + 0.5;
     const uint32_t l = lines > 4294967295.0 ? 0 : static_cast<uint32_t>(lines);
-    const uint32_t frame = RateFrame();
+    const uint32_t frame = PreciseFrame();
     return {clocks, frame, sensor9701::FrameFor(std::max(l, kLeastExposureLines), frame)};
   }
-  // The frame the precise rate asks for, at least the shortest (no rate
-  // set yet: the shortest).
-  uint32_t RateFrame() {
-    const uint32_t clocks = line_ * this->Pl().preciseRate;
-    return std::max(FramesPer10s(FrameClock10(), clocks), vmaxMin_);
-  }
-  uint32_t FrameClock10() const { return static_cast<uint32_t>(d_.clockMHz * 10000000.0); }
 
   bool Binned() { return this->Resolution() == 1; }
   bool Hdr() { return this->Pl().GetCG() == 2; }
@@ -385,29 +370,21 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
 
   // The frame memory for w x h (twice the bytes above 8 bits), then the
   // packets a row takes as single writes.
-  void SetDdrFrame(uint32_t w, uint32_t h) { this->WriteFrameMemory(w, h, PacketRule::kRowPacketsHalfUnit); }
+  void SetDdrFrame(uint32_t w, uint32_t h) { this->WriteFrameMemory(w, h, kPackets); }
+  static constexpr PacketRule kPackets = PacketRule::kRowPacketsHalfUnit;
 
   // The shortest frame, the memory, the line at `percent` of the bandwidth
   // (the USB 2.0 row's own at full resolution above 8 bits, the low-noise
   // readout's, or the sensor's), then the precise rate again when asked.
   HRESULT Bandwidth(uint32_t percent, bool apply) {
-    vmaxMin_ = (Binned() ? 2 * height_ : height_) + kFrameMargin;
-    SetDdrFrame(width_, height_);
-    lineBase_ = !this->Link() && this->Resolution() == 0 && this->HighBitDepth() ? d_.usb2WideLine
-                : this->Pl().GetLowNoise()                                       ? d_.lowNoiseLine
-                                                                                 : d_.line;
-    line_ = LineAtBandwidth(lineBase_, percent);
-    this->bWriteReg(kLine, Word(line_));
-    if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
-    return S_OK;
+    const uint32_t base = !this->Link() && this->Resolution() == 0 && this->HighBitDepth() ? d_.usb2WideLine
+                          : this->Pl().GetLowNoise()                                       ? d_.lowNoiseLine
+                                                                                           : d_.line;
+    return ApplyBandwidth((Binned() ? 2 * height_ : height_) + kFrameMargin, base, kPackets, percent, apply);
   }
 
   const sensor1605::Desc& d_;
   BoardCooling cooling_{BoardCooling::Writes::kIoLine};
-  uint32_t line_ = 1600;
-  uint32_t width_ = 800, height_ = 600;
-  uint32_t vmaxMin_ = 600;
-  uint32_t lineBase_ = 800;
 };
 
 }  // namespace
