@@ -1,7 +1,7 @@
 // The writes of the cooled 1600 x 1100 cameras of chip 0x432A
 // (ATR3CMOS01760KMC monochrome, ATR3CMOS01760KPC colour) read from their
 // documentation, apart from the model's code: the USB 3 row, 8-bit samples,
-// the precise rate 98.0 frames a second, the bandwidth at 100 % (436 clocks
+// the precise rate 97.5 frames a second, the bandwidth at 100 % (436 clocks
 // of 50 MHz a line), the default gain of 100 %, unless a case says
 // otherwise. The frame length and the exposure's clocks count the same
 // 50 MHz; the shortest frame is the window's height + 76 lines.
@@ -57,13 +57,17 @@ Rows Exposure(uint32_t shs, uint32_t vmax, uint64_t clocks, uint32_t lines) {
           K()};
 }
 
-// VMAX = 500,000,000 / (436 x 980) = 1170, raised to the shortest 1176.
+// The precise rate at the fastest the shortest frame allows, 97.5 frames a
+// second (98.0 is past it and refused): VMAX = 500,000,000 / (436 x 975) =
+// 1176, the shortest frame itself.
 // 2000 us: u = 1995, E = 99,750 = 0x185A6, L = (99,750 + 218) / 436 = 229,
 // SHS = 1176 - 229 = 947.
 const Rows kExposure2ms = Exposure(947, 1176, 0x185A6, 229);
 
-const Step kPrecise = Option(NX_OPTION_PRECISE_FRAMERATE, 980);
-const std::vector<Step> kStarted = {Open(), Size(0), Start(0), kPrecise, Bandwidth(100, 0)};
+const Step kPrecise = Option(NX_OPTION_PRECISE_FRAMERATE, 975);
+// The line and the shortest frame are the construction's (640, 2256) until
+// the first bandwidth, which therefore comes before the precise rate.
+const std::vector<Step> kStarted = {Open(), Size(0), Start(0), Bandwidth(100, 0), kPrecise};
 std::vector<Step> StartedAt(std::initializer_list<Step> more) { return Join<Step>({kStarted, more}); }
 
 // The board runs on (0x0100 = 0xFFFF, not armed), or stops and is armed
@@ -114,7 +118,9 @@ const bool kAdded = AddCases({
        kStarted,
        {{"2 ms", {ExpoTime(2000)}, kExposure2ms},
         {"6 us", {ExpoTime(6)}, Exposure(1175, 1176, 50, 1)},
-        {"1 s", {ExpoTime(1000000)}, Exposure(16, 114694, 0x2FAEF86, 114678)}}}}},
+        {"1 s", {ExpoTime(1000000)}, Exposure(16, 114694, 0x2FAEF86, 114678)}}},
+      // No precise rate yet: the frame is the shortest, not a division by 0.
+      {kMono, {Open(), Size(0), Start(0), Bandwidth(100, 0)}, {{"no precise rate", {ExpoTime(2000)}, kExposure2ms}}}}},
     // Code = trunc(200 x log10(g / 100)): 200 % is 60, 25,000 % is 479
     // (0x0714 = 0xDF, 0x0715 = 1); the sequencer takes the code + 1.
     {kSuite,
@@ -124,7 +130,6 @@ const bool kAdded = AddCases({
        {{"100", {ExpoGain(100)}, Gain(0)},
         {"200", {ExpoGain(200)}, Gain(60)},
         {"25000", {ExpoGain(25000)}, Gain(479)},
-        {"sequencer", {SequencerGain(1, 100)}, {B(0xEC52, 1), B(0xEC42, 0), B(0xEC43, 1), K()}},
         // 1005 us: u = 1000, E = 50,000 = 0xC350, L = (50,000 + 218) / 436 =
         // 115, SHS = 1061; 436 x 1061 = 462,596 = 0x70F04.
         {"sequencer exposure",
@@ -133,7 +138,12 @@ const bool kAdded = AddCases({
           B(0xEC40, 7), B(0xEC41, 0xF04), K()}},
         {"sequencer on", {SequencerMode(1)}, {B(0xEC50, 1)}},
         // The conversion gain switched, then the gain again.
-        {"high conversion gain", {ConversionGain(1)}, Join<Row>({{S(0x0710, 1)}, Gain(0)})}}}}},
+        {"high conversion gain", {ConversionGain(1)}, Join<Row>({{S(0x0710, 1)}, Gain(0)})}}},
+      // The sequencer's gain goes out as one list of register pairs.
+      {kMono,
+       kStarted,
+       {{"sequencer", {SequencerGain(1, 100)}, {B(0xEC52, 1), B(0xEC42, 0), B(0xEC43, 1), {'L', 0, 0}}}},
+       Reader::SonyPairs}}},
     // The line at 100 %: 436 on the USB 3 row; 33 % is 1321, raised to the
     // even 1322. USB 2.0: 3320, 6640 at 12 bits, where 1 % (664,000) is
     // held to 0xFFFE. Each change writes the window's memory first; asked
@@ -147,7 +157,9 @@ const bool kAdded = AddCases({
         // 500,000,000 / (1176 x 436) = 975; the slowest rate is always 1.
         {"fastest", {MaxFrameRate(975)}, {}},
         {"slowest", {MinFrameRate(1)}, {}}}},
-      {kMonoUsb2, kStarted, {{"usb 2", {Bandwidth(100, 0)}, Join<Row>({kMemory8, {B(0x0700, 3320)}})}}},
+      {kMonoUsb2,
+       {Open(), Size(0), Start(0)},
+       {{"usb 2", {Bandwidth(100, 0)}, Join<Row>({kMemory8, {B(0x0700, 3320)}})}}},
       {kMonoUsb2,
        {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), Start(0)},
        {{"usb 2 raw 12", {Bandwidth(100, 0)}, Join<Row>({kMemory12, {B(0x0700, 6640)}})},

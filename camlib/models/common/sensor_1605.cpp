@@ -16,7 +16,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
-#include "models/common/packet_layout.h"
+#include "models/common/frame_memory_io_board.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_1605_desc.h"
 #include "models/common/sensor_9701.h"
@@ -30,7 +30,6 @@ namespace {
 using sensor1605::Sensor;
 
 // The board's registers.
-constexpr uint16_t kRun = 0x0100;  // 0 stopped, 1 armed for triggers, 0xFFFF running on
 constexpr uint16_t kModeBinned = 0x0400, kModePair = 0x0D00, kModePairEnd = 0x0E00;
 constexpr uint16_t kLine = 0x0700, kFrameHigh = 0x0500, kFrameLow = 0x0600;
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
@@ -49,7 +48,6 @@ constexpr uint32_t kFrameMargin = 30;        // lines a frame keeps beyond the w
 constexpr uint16_t kWindowLines = 12, kWindowStart = 24;
 constexpr uint32_t kLeastExposureLines = 2;
 constexpr uint8_t kSoftwareSource = 5;
-constexpr uint32_t kMemoryBytesExtra = 4096;
 // The gain pair in HDR with the low-noise readout off, and a sequencer
 // entry's in HDR.
 constexpr sensor9701::GainPair kHdrGain = {24, 2}, kHdrSequencerGain = {16, 2};
@@ -58,15 +56,15 @@ uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
 // A class, not a model: the family camera that runs every sensor1605::Desc
 // description.
-class Sensor1605Camera : public SonyIoBoard<Sensor1605Camera> {
-  using Base = SonyIoBoard<Sensor1605Camera>;
+class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
+  using Base = FrameMemoryIoBoard<Sensor1605Camera>;
 
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = 48.0;
 
   Sensor1605Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const sensor1605::Desc& desc)
-      : Base(desc.io, model, cfg, path), d_(desc) {}
+      : Base(desc.io, model, cfg, path, desc.clockMHz, {1600, 800, 600, 600, 800}), d_(desc) {}
 
   uint32_t GetCaps() override {  // 3
     return BoardCapsOf(*this, {kIoBoardCaps | devcap::kSeqFollowsRate, 0, 0, true});
@@ -215,16 +213,8 @@ class Sensor1605Camera : public SonyIoBoard<Sensor1605Camera> {
     return S_OK;
   }
 
-  uint32_t GetMaxFrameRate() override {  // 51
-    const uint32_t clocks = vmaxMin_ * line_;
-    return clocks ? FrameClock10() / clocks : 0;
-  }
-  // The longest frame's rate: the 32-bit product of the line base and the
-  // longest frame (which wraps) under the frame clock, plus one.
-  uint32_t GetMinFrameRate() override {  // 52
-    const uint32_t clocks = lineBase_ * 268435453u;
-    return (clocks ? FrameClock10() / clocks : 0) + 1;
-  }
+  uint32_t GetMaxFrameRate() override { return ShortestFrameRate(); }           // 51
+  uint32_t GetMinFrameRate() override { return LongestFrameRate(268435453u); }  // 52
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
 
@@ -298,10 +288,7 @@ class Sensor1605Camera : public SonyIoBoard<Sensor1605Camera> {
   // sent again. The first failure ends it.
   HRESULT SetSensorTrigger(uint8_t on) override {
     HRESULT hr;
-    if (!on) {
-      if ((hr = DdrFlush()) < 0 || (hr = this->bWriteReg(kRun, 0xFFFF)) < 0) return hr;
-      return this->bWriteReg(ioboard::kSensorTrigger, 0);
-    }
+    if (!on) return RunOn();
     if ((hr = SetExpoTime(kArmingExposureUs)) < 0 || (hr = this->bWriteReg(kRun, 0)) < 0 ||
         (hr = this->bWriteReg(kRun, 1)) < 0 || (hr = DdrFlush()) < 0)
       return hr;
@@ -322,16 +309,9 @@ class Sensor1605Camera : public SonyIoBoard<Sensor1605Camera> {
     const auto clocks = static_cast<uint64_t>(x);
     const double lines = x / line_ + 0.5;
     const uint32_t l = lines > 4294967295.0 ? 0 : static_cast<uint32_t>(lines);
-    const uint32_t frame = RateFrame();
+    const uint32_t frame = PreciseFrame();
     return {clocks, frame, sensor9701::FrameFor(std::max(l, kLeastExposureLines), frame)};
   }
-  // The frame the precise rate asks for, at least the shortest (no rate
-  // set yet: the shortest).
-  uint32_t RateFrame() {
-    const uint32_t clocks = line_ * this->Pl().preciseRate;
-    return std::max(clocks ? FrameClock10() / clocks : 0, vmaxMin_);
-  }
-  uint32_t FrameClock10() const { return static_cast<uint32_t>(d_.clockMHz * 10000000.0); }
 
   bool Binned() { return this->Resolution() == 1; }
   bool Hdr() { return this->Pl().GetCG() == 2; }
@@ -390,36 +370,21 @@ class Sensor1605Camera : public SonyIoBoard<Sensor1605Camera> {
 
   // The frame memory for w x h (twice the bytes above 8 bits), then the
   // packets a row takes as single writes.
-  void SetDdrFrame(uint32_t w, uint32_t h) {
-    const uint32_t depth = this->HighBitDepth() ? 2 : 1;
-    SendBulkRows(*this, this->FrameMemory(w * h * depth + kMemoryBytesExtra));
-    const PacketLayout p = LayoutOf(PacketRule::kRowPacketsHalfUnit, w, h, depth);
-    this->bWriteReg(ioboard::kPacketTail, p.tail);
-    this->bWriteReg(ioboard::kPackets, Word(p.packets));
-    this->bWriteReg(ioboard::kPacketsHigh, Word(p.packets >> 16));
-  }
+  void SetDdrFrame(uint32_t w, uint32_t h) { this->WriteFrameMemory(w, h, kPackets); }
+  static constexpr PacketRule kPackets = PacketRule::kRowPacketsHalfUnit;
 
   // The shortest frame, the memory, the line at `percent` of the bandwidth
   // (the USB 2.0 row's own at full resolution above 8 bits, the low-noise
   // readout's, or the sensor's), then the precise rate again when asked.
   HRESULT Bandwidth(uint32_t percent, bool apply) {
-    vmaxMin_ = (Binned() ? 2 * height_ : height_) + kFrameMargin;
-    SetDdrFrame(width_, height_);
-    lineBase_ = !this->Link() && this->Resolution() == 0 && this->HighBitDepth() ? d_.usb2WideLine
-                : this->Pl().GetLowNoise()                                       ? d_.lowNoiseLine
-                                                                                 : d_.line;
-    line_ = LineAtBandwidth(lineBase_, percent);
-    this->bWriteReg(kLine, Word(line_));
-    if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
-    return S_OK;
+    const uint32_t base = !this->Link() && this->Resolution() == 0 && this->HighBitDepth() ? d_.usb2WideLine
+                          : this->Pl().GetLowNoise()                                       ? d_.lowNoiseLine
+                                                                                           : d_.line;
+    return ApplyBandwidth((Binned() ? 2 * height_ : height_) + kFrameMargin, base, kPackets, percent, apply);
   }
 
   const sensor1605::Desc& d_;
   BoardCooling cooling_{BoardCooling::Writes::kIoLine};
-  uint32_t line_ = 1600;
-  uint32_t width_ = 800, height_ = 600;
-  uint32_t vmaxMin_ = 600;
-  uint32_t lineBase_ = 800;
 };
 
 }  // namespace

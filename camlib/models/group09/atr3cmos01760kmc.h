@@ -1,11 +1,31 @@
-// ATR3CMOS01760KMC: the monochrome 1600 x 1100 sensor of 9 um pixels on the
-// I/O-line board with frame memory, cooled, with a fan. Its camera object is
-// not built yet: both rows are listed and refuse the open.
+// ATR3CMOS01760KMC: the monochrome 1600 x 1100 sensor of 9 um pixels (chip
+// 0x432A) on the cooled I/O-line board of one 50 MHz clock, with frame
+// memory, a fan and a window heater, as a description of that board's
+// family camera. The sensor maker's settings are known only by their
+// count, so it runs against the simulator only.
 #pragma once
 
+#include "models/common/cooled_432a_desc.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos01760kmc {
+
+// The sensor maker's 164 settings over pages 0x02 to 0x19, then 5 ms.
+inline constexpr RegRow kSetUp[] = {Unknown(164), Pause(5)};
+
+inline constexpr cooled432a::Desc kDesc = [] {
+  cooled432a::Desc d{};
+  d.io.open = {0xFF00, 0x432A, 100, 0, true, 0xFE00, false, true};
+  d.io.bracket = 0x34;
+  d.io.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
+  d.clockMHz = 50.0;
+  d.line = 436;
+  d.usb2Line = 3320;
+  d.usb2WideLine = 6640;
+  d.frameExtra = 76;
+  d.setUp = Rows(kSetUp);
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{1600, 1100, 98, 1, 1}};
 
@@ -16,7 +36,8 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS01760KMC", "atr3cmos01760kmc")
            f::kTecOnOff | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
            f::kVariantAny | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Fan(1).IoLines(4).PixelSize(9.0f).Mosaic(kMono).ConversionGain(1)
-    .Tec(true, 61).TecTarget(200).Heat(4, 2).MaxGain(25000).Exposure(6, 3600000000, 2000).Factory(NoCameraObjectYet);
+    .Tec(true, 61).TecTarget(200).Heat(4, 2).MaxGain(25000).Exposure(6, 3600000000, 2000)
+    .Factory(Cooled432aFactory<kDesc>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos01760kmc
