@@ -20,6 +20,7 @@
 #include "models/common/board_cooling.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_294a_desc.h"
+#include "models/common/sensor_294a_lists.h"
 #include "models/common/sensor_294a_reset_desc.h"
 #include "models/common/sensor_294a_reset_rules.h"
 #include "models/common/sensor_rules.h"
@@ -393,15 +394,13 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   void WriteModeTable() {
     const uint8_t res = Resolution();
     if (res > 3) return;
-    const unsigned column = res == 0 ? (HighBitDepth() ? 1 : 0) : res + 1u;
+    // The line's later-board readouts: pairs of rows by sample width, the
+    // 4096 x 2160 crop, binned by 2 and by 3.
+    const RowTable lists[4] = {HighBitDepth() ? Rows(s294::kN16) : Rows(s294::kN8), Rows(s294::kL1),
+                               Rows(s294::kR2Later), Rows(s294::kR3Later)};
     BulkList list = List();
     list.B(bulkreg::kReadout, res);
-    using reset294a::kModeRows, reset294a::kNone, reg294a::kRowMode, reg294a::kRowSwitch;
-    for (const reset294a::ModeRow& m : kModeRows) {
-      if (m.value[column] == kNone || (res == 3 && m.reg == kRowSwitch)) continue;
-      list.S(m.reg, m.value[column]);
-      if (res == 3 && m.reg == kRowMode) list.S(kRowSwitch, 0x00);
-    }
+    for (uint16_t i = 0; i < lists[res].count; ++i) list.S(lists[res].rows[i].reg, lists[res].rows[i].value);
     SendBulk(*this, list);
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
