@@ -24,6 +24,7 @@
 #include "models/common/sensor_294a_reset_desc.h"
 #include "models/common/sensor_294a_reset_rules.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/sony_bridge.h"
 #include "models/common/tone_curve.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -36,7 +37,7 @@ namespace {
 
 namespace s294 = sensor294a;
 
-using reset294a::kProgram2, reset294a::kProgram3, reset294a::kProgram4;
+using reset294a::kClocksPaused, reset294a::kProgram4;
 using reset294a::kProgram6, reset294a::kSensorTarget;
 constexpr double kClockMHz = reg294a::kLineClockMHz;
 constexpr uint16_t kGate = 0x0100;  // the stream: 0xFFFF free-running, 0 held
@@ -309,8 +310,9 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
     first.S(reg294a::kStandby, 0x13).S(reg294a::kMaster, 0x10).S(reg294a::kClockSelect, 0x01);
     first.S(reg294a::kHighGain, Pl().IsLcg() ? 0 : 1);
     HRESULT hr;
-    if ((hr = SendBulk(*this, first)) < 0 || (hr = SendBulk(*this, kProgram2, std::size(kProgram2))) < 0 ||
-        (hr = SendBulk(*this, kProgram3, std::size(kProgram3))) < 0 ||
+    if ((hr = SendBulk(*this, first)) < 0 ||
+        (hr = SendBulkRows(*this, kClocksPaused.data(), kClocksPaused.size(), kSensorTarget)) < 0 ||
+        (hr = SendBulkRows(*this, s294::kStandbyLater, std::size(s294::kStandbyLater), kSensorTarget)) < 0 ||
         (hr = SendBulk(*this, kProgram4, std::size(kProgram4))) < 0)
       return hr;
     WriteModeTable();

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "models/common/register_program.h"
+#include "models/common/sensor_294a_desc.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel::reset294a {
@@ -14,12 +16,10 @@ namespace vantrel::reset294a {
 inline constexpr uint16_t kSensorTarget = 0x0120;
 constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kSensorTarget, reg, value}; }
 
-// The sensor's clock set-up and its standby list.
-inline constexpr BulkRecord kProgram2[] = {S(0x31E8, 0x20), S(0x31E9, 0x01), S(0x3122, 0x02), S(0x3129, 0x90),
-                                           S(0x312A, 0x02), S(0x311F, 0x00), S(0x3123, 0x00), S(0x3124, 0x00),
-                                           S(0x3125, 0x01), S(0x3127, 0x02), S(0x312D, 0x02), BulkPause(10)};
-inline constexpr BulkRecord kProgram3[] = {S(0x3000, 0x12), S(0x3A43, 0x00), S(0x310B, 0x00), S(0x3008, 0x00),
-                                           S(0x3019, 0x00), S(0x3042, 0x00), S(0x3043, 0x00)};
+// The line's clock set-up with the board's 10 ms after it (its standby
+// list follows as the line's later boards send it, sensor_294a_lists.h).
+inline constexpr RegRow kPause10[] = {Pause(10)};
+inline constexpr auto kClocksPaused = JoinRows(sensor294a::kClocks, kPause10);
 // The sensor's fixed set-up: 145 records, of which these are known.
 inline constexpr BulkRecord kProgram4[] = {
     S(0x3047, 0x01), S(0x304E, 0x0B), S(0x304F, 0x24), BulkUnknown(8),  // 11 in 0x3047-0x308C
