@@ -229,6 +229,11 @@ constexpr SonyProduct kProducts[] = {
     // MTR3CMOS11590KPA: lines of 48 MHz clocks.
     {0x156C, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
     {0x156D, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz},
+    // ATR3CMOS11590KMA and ATR3CMOS11590KPA: MTR3CMOS11590KPA's board, cooled.
+    CooledBoard({0x1437, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
+    CooledBoard({0x1438, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
+    CooledBoard({0x140E, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}),
+    CooledBoard({0x140F, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}),
     // ATR3CMOS45920KMA and ATR3CMOS10290KPA, later board revision: lines of 48 MHz clocks.
     CooledBoard({0x143F, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
     CooledBoard({0x1440, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),

@@ -93,6 +93,21 @@ struct Sensor294aLaterDesc {
   bool tecOffPause;       // 20 ms before the cooler's off write
 };
 
+// The 4128 x 2808 camera of the line that writes its sensor directly and
+// has a global-reset shutter.
+struct Sensor294aResetDesc {
+  // The colour sensor: its rows start one later on the board, the board's
+  // colour processor is set up at every start and it takes a gamma table.
+  bool colour;
+  bool cooled;  // the TEC, fan and heater on board registers
+};
+
+ICam* NewSensor294aResetCamera(const Sensor294aResetDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                               const CamModel* model);
+
+template <const Sensor294aResetDesc& kDescription>
+constexpr auto Sensor294aResetFactory = DescribedModel<NewSensor294aResetCamera, kDescription>;
+
 ICam* NewSensor294aLaterCamera(const Sensor294aLaterDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                                const CamModel* model);
 

@@ -18,6 +18,7 @@
 #include "models/group03/mtr3cmos08290kpa.h"
 #include "models/group03/mtr3cmos08290kpb.h"
 #include "models/group03/mtr3cmos10030kpa.h"
+#include "models/group03/mtr3cmos11590kpa.h"
 #include "models/group03/mtr3cmos12500kpa.h"
 #include "models/group03/mtr3cmos20210kpa.h"
 #include "models/group03/mtr3cmos20210kpb.h"
@@ -83,7 +84,7 @@ constexpr Model kModels[] = {
         .ConversionGain(1)
         .Colour({{531, 256, 428}, {1.531716, -0.439187, -0.092529, -0.304549, 1.727192, -0.422643, 0.108305,
                -0.603331, 1.495026}})
-        .MaxGain(16000).Exposure(100, 15000000, 10000).Factory(CreateMtr3cmos11590kpa).SimulatorOnly(),
+        .MaxGain(16000).Exposure(100, 15000000, 10000).Factory(Sensor294aResetFactory<group03::mtr3cmos11590kpa::kSensor>).SimulatorOnly(),
     group03::mtr3cmos01760_kma_kpa::kEntry,
     group03::mtr3cmos01760_kma_kpa::kEntryKpa,
     Model(u"MTR3CMOS04160KPA", "MTR3CMOS04160KPA").Usb3(0x156A, 0x156B, u"MTR3CMOS04160KPA(USB2.0)")

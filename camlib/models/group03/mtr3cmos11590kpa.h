@@ -1,85 +1,12 @@
-// MTR3CMOS11590KPA's description (the camera in mtr3cmos11590kpa.cpp): its
-// sensor's programs, its board's exposure, readout and sequencer registers
-// and its readout modes' register table. Description data only.
+// MTR3CMOS11590KPA: the colour 4128 x 2808 sensor of chip 0x294A on the
+// uncooled I/O-line board with frame memory and a global-reset shutter, as
+// a description of that line's camera (sensor_294a_reset.cpp).
 #pragma once
 
-#include <cstdint>
+#include "models/common/sensor_294a_desc.h"
 
-#include "models/sonycmos/sony_bulk_sensor.h"
+namespace vantrel::group03::mtr3cmos11590kpa {
 
-namespace vantrel::mtr3cmos11590kpa {
+inline constexpr Sensor294aResetDesc kSensor = {true, false};
 
-// The sensor behind the board's I2C master.
-inline constexpr uint16_t kSensorTarget = 0x0120;
-constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kSensorTarget, reg, value}; }
-
-// The sensor's clock set-up and its standby list.
-inline constexpr BulkRecord kProgram2[] = {S(0x31E8, 0x20), S(0x31E9, 0x01), S(0x3122, 0x02), S(0x3129, 0x90),
-                                           S(0x312A, 0x02), S(0x311F, 0x00), S(0x3123, 0x00), S(0x3124, 0x00),
-                                           S(0x3125, 0x01), S(0x3127, 0x02), S(0x312D, 0x02), BulkPause(10)};
-inline constexpr BulkRecord kProgram3[] = {S(0x3000, 0x12), S(0x3A43, 0x00), S(0x310B, 0x00), S(0x3008, 0x00),
-                                           S(0x3019, 0x00), S(0x3042, 0x00), S(0x3043, 0x00)};
-// The sensor's fixed set-up: 145 records, of which these are known.
-inline constexpr BulkRecord kProgram4[] = {
-    S(0x3047, 0x01), S(0x304E, 0x0B), S(0x304F, 0x24), BulkUnknown(8),  // 11 in 0x3047-0x308C
-    S(0x3146, 0x00),
-    BulkUnknown(38),  // 0x3234-0x32CB
-    BulkUnknown(12),  // 0x332F-0x33D7
-    BulkUnknown(9),   // 0x340C-0x34C5
-    BulkUnknown(16),  // 0x3506-0x35D5
-    BulkUnknown(28),  // 0x366A-0x3697
-    S(0x382B, 0x68), S(0x3C00, 0x01), S(0x3C01, 0x01),
-    BulkUnknown(11),                                    // 0x3686-0x36C6
-    BulkUnknown(14), S(0x3142, 0x5F), S(0x3143, 0x00),  // 16 in 0x3134-0x3143
-};
-// Out of standby.
-inline constexpr BulkRecord kProgram6[] = {S(0x3000, 0x02), S(0x35E5, 0x92), S(0x35E5, 0x9A),
-                                           BulkPause(10),   S(0x3033, 0x10), S(0x3000, 0x00)};
-
-// The exposure in 48 MHz clocks, three words from the top.
-constexpr uint16_t kExposureClocksTop = 0xEC05, kExposureClocksHigh = 0xEC06, kExposureClocksLow = 0xEC10;
-// The shutter's start in clocks (its lines times the line length), two words.
-constexpr uint16_t kShutterClocksHigh = 0xEC30, kShutterClocksLow = 0xEC31;
-// The rows the frame reads times the line length, three words from the top.
-constexpr uint16_t kReadoutClocksTop = 0xEC24, kReadoutClocksHigh = 0xEC0C, kReadoutClocksLow = 0xEC25;
-// The exposure in lines and the shutter's line (two words each), and the
-// rows the frame reads.
-constexpr uint16_t kExposureLinesHigh = 0xEC62, kExposureLinesLow = 0xEC63;
-constexpr uint16_t kShutterLineHigh = 0xEC64, kShutterLineLow = 0xEC65, kFrameRows = 0xEC66;
-// A sequencer entry, after its index: the exposure in clocks (three words
-// from the top), the shutter's line, the frame length (two words) and the
-// shutter's start in clocks (two words).
-constexpr uint16_t kEntryClocksTop = 0xEC44, kEntryClocksHigh = 0xEC45, kEntryClocksLow = 0xEC46;
-constexpr uint16_t kEntryShutter = 0xEC48, kEntryFrameHigh = 0xEC49, kEntryFrameLow = 0xEC4A;
-constexpr uint16_t kEntryShutterClocksHigh = 0xEC40, kEntryShutterClocksLow = 0xEC41;
-
-// The readout modes' registers: index 0 at 8 bits and at high bit depth,
-// then indices 1, 2 and 3; kNone where a mode does not write the register.
-constexpr uint16_t kNone = 0xFFFF;
-struct ModeRow {
-  uint16_t reg;
-  uint16_t value[5];
-};
-inline constexpr ModeRow kModeRows[] = {
-    {0x3004, {0x00, 0x00, 0x1A, 0x0A, 0x4F}},    {0x3005, {0x06, 0x0B, 0x06, 0x26, 0x35}},
-    {0x3006, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x3007, {0xA0, 0xA0, 0xA0, 0xA1, 0xA0}},
-    {0x3030, {0x77, 0x77, 0x77, 0x33, 0x77}},    {0x3034, {kNone, kNone, kNone, 0x00, 0x00}},
-    {0x3035, {kNone, kNone, kNone, 0x01, 0x01}}, {0x3036, {kNone, kNone, kNone, 0x30, 0x30}},
-    {0x3037, {kNone, kNone, kNone, 0x00, 0x00}}, {0x3038, {kNone, kNone, kNone, 0x80, 0x80}},
-    {0x3039, {kNone, kNone, kNone, 0x10, 0x10}}, {0x30E2, {kNone, kNone, kNone, 0x03, 0x05}},
-    {0x312F, {kNone, kNone, kNone, 0x04, 0x04}}, {0x3130, {kNone, kNone, kNone, 0x4C, 0xE4}},
-    {0x3131, {kNone, kNone, kNone, 0x04, 0x02}}, {0x3132, {kNone, kNone, kNone, 0x48, 0xE0}},
-    {0x3133, {kNone, kNone, kNone, 0x04, 0x02}}, {0x3068, {0x1A, 0x44, 0x1A, 0x1A, 0x44}},
-    {0x3069, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x3080, {0x01, 0x00, 0x00, 0x00, 0x00}},
-    {0x3081, {0x01, 0x01, 0x01, 0x00, 0x01}},    {0x30A8, {0x02, 0x03, 0x02, 0x02, 0x02}},
-    {0x30DD, {kNone, kNone, kNone, 0x00, 0x00}}, {0x357F, {0x0C, 0x0A, 0x0C, 0x0C, 0x0C}},
-    {0x3580, {0x0A, 0x09, 0x0A, 0x0A, 0x0A}},    {0x3581, {0x08, 0x07, 0x08, 0x08, 0x0A}},
-    {0x3583, {0x72, 0x51, 0x72, 0x72, 0x75}},    {0x3600, {0x7D, 0x90, 0x90, 0x90, 0x90}},
-    {0x3601, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x3846, {0x00, 0x00, 0x00, 0x00, 0x00}},
-    {0x3847, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x384A, {0x00, 0x00, 0x00, 0x00, 0x00}},
-    {0x384B, {0x00, 0x00, 0x00, 0x00, 0x00}},    {0x3E7E, {0x00, 0x00, 0x00, 0x00, 0x00}},
-    {0x3E7F, {0x08, 0x08, 0x08, 0x08, 0x08}},    {0x3ED0, {0x60, 0x60, 0x60, 0x60, 0x60}},
-    {0x3ED1, {0x10, 0x10, 0x10, 0x10, 0x10}},
-};
-
-}  // namespace vantrel::mtr3cmos11590kpa
+}  // namespace vantrel::group03::mtr3cmos11590kpa

@@ -1,15 +1,18 @@
 // ATR3CMOS11590KMA: the monochrome 4128 x 2808 sensor of 4.63 um pixels, read
 // in full, a window of 4096 x 2160 or 2 x 2 and 3 x 3 binned, on the I/O-line
-// board with frame memory, cooled, with a fan. Its camera object is not built
-// yet: both rows are listed and refuse the open.
+// board with frame memory and a global-reset shutter, cooled, with a fan and
+// a heater, as a description of that line's camera (sensor_294a_reset.cpp).
 #pragma once
 
+#include "models/common/sensor_294a_desc.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos11590kma {
 
 inline constexpr ResolutionRow kResolutions[] = {
     {4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}};
+
+inline constexpr Sensor294aResetDesc kSensor = {false, true};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"ATR3CMOS11590KMA", "atr3cmos11590kma")
@@ -19,7 +22,8 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS11590KMA", "atr3cmos11590kma")
            f::kRaw8 | f::kHeat | f::kLensPorts)
     .Speed(2, 2).Resolutions(kResolutions).Stills(4).Fan(1).IoLines(4).PixelSize(4.63f).Mosaic(kMono)
     .ConversionGain(1).Tec(true, 61).TecTarget(200).Heat(4, 4).BlackLevel(1).MaxGain(16000)
-    .Exposure(100, 3600000000, 10000).Factory(NoCameraObjectYet);
+    .Exposure(100, 3600000000, 10000).Factory(Sensor294aResetFactory<kSensor>)
+    .SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos11590kma

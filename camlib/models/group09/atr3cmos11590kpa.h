@@ -1,9 +1,10 @@
 // ATR3CMOS11590KPA: the colour 4128 x 2808 sensor of 4.63 um pixels, read in
 // full, a window of 4096 x 2160 or 2 x 2 and 3 x 3 binned, on the I/O-line
-// board with frame memory, cooled, with a fan. Its camera object is not built
-// yet: both rows are listed and refuse the open.
+// board with frame memory and a global-reset shutter, cooled, with a fan and
+// a heater, as a description of that line's camera (sensor_294a_reset.cpp).
 #pragma once
 
+#include "models/common/sensor_294a_desc.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos11590kpa {
@@ -13,6 +14,8 @@ inline constexpr ResolutionRow kResolutions[] = {
 inline constexpr ColourData kColour = {
     {531, 256, 428}, {1.531716, -0.439187, -0.092529, -0.304549, 1.727192, -0.422643, 0.108305, -0.603331, 1.495026}};
 
+inline constexpr Sensor294aResetDesc kSensor = {true, true};
+
 // clang-format off
 inline constexpr Model kEntry = Model(u"ATR3CMOS11590KPA", "atr3cmos11590kpa")
     .Usb3(0x140E, 0x140F, u"ATR3CMOS11590KPA(USB2.0)")
@@ -21,7 +24,8 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS11590KPA", "atr3cmos11590kpa")
            f::kDdr | f::kCg | f::kRaw8 | f::kHeat | f::kLensPorts)
     .Speed(2, 2).Resolutions(kResolutions).Stills(4).Fan(1).IoLines(4).PixelSize(4.63f).Mosaic(kRGGB).Curve()
     .ConversionGain(1).Tec(true, 61).TecTarget(200).Heat(4, 4).Colour(kColour).MaxGain(16000)
-    .Exposure(100, 3600000000, 10000).Factory(NoCameraObjectYet);
+    .Exposure(100, 3600000000, 10000).Factory(Sensor294aResetFactory<kSensor>)
+    .SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos11590kpa

@@ -1,18 +1,14 @@
-// MTR3CMOS11590KPA: a colour 4128 x 2808 Sony sensor (chip 0x294A) over the
-// board's I2C master (device 0x0120), whose four resolutions are four
-// readout modes, each with its own register program, frame length and
-// window registers: 4128 x 2808, 4096 x 2160, 2048 x 1080 binned and
-// 1360 x 720. The exposure counts 48 MHz clocks over a line length the
-// speed chooses; the board keeps frames in its memory, holds them back for
-// triggers and bursts (twice the count less one with the global-reset
-// shutter), runs an exposure sequencer and takes a gamma table. Its fixed
-// sensor set-up is known only by its ends and telling rows: the camera
-// runs against the simulator only.
-// A class of its own: four readout modes each with its own program, frame
-// length and window registers, and burst triggers. ATR3CMOS46370KMA has the
-// same sensor (its register names are shared, sensor_294a_regs.h) on a
-// cooled board whose modes, window constants, exposure and trigger differ
-// throughout, so no family camera reads both.
+// The camera of the 4128 x 2808 Sony sensor of chip 0x294A that writes
+// its sensor over the board's I2C master (device 0x0120) and has a
+// global-reset shutter (sensor_294a_desc.h): four resolutions that are four
+// readout modes, each with its own program, frame length and window; the
+// exposure counted in 48 MHz clocks over the speed's line length, the
+// board keeping its own copy of the timing; the frames in the board's
+// memory, held back for triggers and bursts (twice the count less one
+// under global reset); an exposure sequencer; on the cooled boards the TEC,
+// fan and heater. Its fixed sensor set-up is known only by its ends and
+// telling rows: the cameras run against the simulator only. Compiled once;
+// a model is its description.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -21,10 +17,15 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/board_cooling.h"
+#include "models/common/powered_cooling.h"
+#include "models/common/sensor_294a_desc.h"
+#include "models/common/sensor_294a_lists.h"
+#include "models/common/sensor_294a_reset_desc.h"
+#include "models/common/sensor_294a_reset_rules.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/sony_bridge.h"
 #include "models/common/tone_curve.h"
-#include "models/group03/factories.h"
-#include "models/group03/mtr3cmos11590kpa.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_io_board.h"
@@ -34,8 +35,10 @@
 namespace vantrel {
 namespace {
 
-using mtr3cmos11590kpa::kProgram2, mtr3cmos11590kpa::kProgram3, mtr3cmos11590kpa::kProgram4;
-using mtr3cmos11590kpa::kProgram6, mtr3cmos11590kpa::kSensorTarget;
+namespace s294 = sensor294a;
+
+using reset294a::kClocksPaused, reset294a::kProgram4;
+using reset294a::kProgram6, reset294a::kSensorTarget;
 constexpr double kClockMHz = reg294a::kLineClockMHz;
 constexpr uint16_t kGate = 0x0100;  // the stream: 0xFFFF free-running, 0 held
 constexpr uint16_t kSoftwareSource = 5;
@@ -47,27 +50,16 @@ constexpr uint16_t kTriggerReset = 0xB400;       // 0 clears the trigger state, 
 constexpr SonyBulkSensor kSensor = {kSensorTarget, 128, 64, false, false, true, 430, 2808, 1};
 constexpr BoardChipCheck kOpen = {boardreg::kChipId, 0x294A, 100, 0, false, boardreg::kFpgaVersion, false};
 
-// Line lengths in 48 MHz clocks by speed (0 to 2), link (fast, USB 2.0)
-// and readout mode: {8 bits, high bit depth}.
-constexpr uint16_t kLines[3][2][4][2] = {
-    {{{3600, 7200}, {3600, 7200}, {2200, 2200}, {1400, 1400}},
-     {{39600, 63000}, {25500, 42000}, {12000, 18000}, {3200, 6400}}},
-    {{{1800, 3600}, {1800, 3600}, {1100, 1100}, {700, 700}},
-     {{19800, 39600}, {16800, 33600}, {6000, 12000}, {1920, 3840}}},
-    {{{1080, 2160}, {1080, 2160}, {640, 640}, {458, 458}},
-     {{12000, 24000}, {12900, 25800}, {3300, 6600}, {1500, 3000}}},
-};
-
 // The gain's code: (1 - 100 / g) x 2048, toward zero (negative below unity).
 int32_t GainCode(uint16_t gain) { return static_cast<int32_t>(std::trunc((1.0 - 100.0 / (gain ? gain : 1)) * 2048.0)); }
 
-class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
+class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x294A, 100.0);
   static constexpr double kIoClockScale = kClockMHz;
 
-  Mtr3cmos11590kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyBulkBoard(kSensor, model, cfg, path) {
+  Sensor294aResetCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor294aResetDesc& d)
+      : SonyBulkBoard(kSensor, model, cfg, path), d_(d) {
     winW_ = 4128;
   }
 
@@ -78,25 +70,10 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const Timing t = TimingOf(time);
-    const uint64_t rowClocks = uint64_t{line_} * t.rows;
-    const uint32_t shutterClocks = line_ * t.shutter;
+    const s294::ResetExposure e = ExposureOf(time);
     BulkList list = List();
-    using namespace reg294a;  // NOLINT: the held shutter
-    list.S(kHold, 1).S(kShutter, t.shutter & 0xFF).S(kShutter + 1, (t.shutter >> 8) & 0xFF).S(kHold, 0);
-    list.B(bulkreg::kFrameLengthHigh, t.frame >> 16).B(bulkreg::kFrameLengthLow, t.frame & 0xFFFF);
-    using namespace mtr3cmos11590kpa;  // NOLINT: the board's exposure words
-    list.B(kExposureClocksTop, (t.clocks >> 32) & 0xFFFF)
-        .B(kExposureClocksHigh, (t.clocks >> 16) & 0xFFFF)
-        .B(kExposureClocksLow, t.clocks & 0xFFFF);
-    list.B(kShutterClocksHigh, shutterClocks >> 16).B(kShutterClocksLow, shutterClocks & 0xFFFF);
-    list.B(kReadoutClocksTop, (rowClocks >> 32) & 0xFFFF)
-        .B(kReadoutClocksHigh, (rowClocks >> 16) & 0xFFFF)
-        .B(kReadoutClocksLow, rowClocks & 0xFFFF);
-    list.B(kExposureLinesHigh, t.lines >> 16)
-        .B(kExposureLinesLow, t.lines & 0xFFFF)
-        .B(kShutterLineHigh, t.shutter >> 16);
-    list.B(kShutterLineLow, t.shutter & 0xFFFF).B(kFrameRows, t.rows);
+    for (const RegRow& r : s294::ResetShutterRows(e.shutter)) list.S(r.reg, r.value);
+    for (const RegRow& r : s294::ResetExposureBoardRows(e, line_)) list.B(r.reg, r.value);
     return SendBulk(*this, list);
   }
 
@@ -115,8 +92,8 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     SetDdrFrameSplit(winW_, winH_);
     const uint8_t res = std::min<uint8_t>(Resolution(), 3);
     const bool high = HighBitDepth();
-    line_ = kLines[std::min<uint16_t>(level, 2)][FastLink() ? 0 : 1][res][high ? 1 : 0];
-    const uint32_t s = res == 2 ? line_ : res == 3 ? (high ? 1080 : 540) : (high ? 2500 : 1280);
+    line_ = s294::ResetLineOf(level, res, FastLink(), high);
+    const uint32_t s = s294::ResetSensorLineOf(res, high, line_);
     BulkList list = List();
     using namespace reg294a;  // NOLINT: the held line timing
     list.B(bulkreg::kLineLength, line_)
@@ -173,18 +150,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   HRESULT Trigger(uint16_t count) override {  // 23
     HRESULT hr;
     const bool globalReset = Pl().globalReset != 0;
-    if (count == 0) {
-      if ((hr = Pause(true)) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = DdrFlush()) < 0 ||
-          (hr = bWriteReg(kGate, 0xFFFF)) < 0)
-        return hr;
-      host::SleepMs(10);
-      if ((hr = bWriteReg(kGate, 0)) < 0 || (hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0)
-        return hr;
-      SetBurstCounter(Io().reg03);
-      if ((hr = DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
-      host::SleepMs(10);
-      return S_OK;
-    }
+    if (count == 0) return ReArm();
     if (count == 0xFFFF) {
       if ((hr = bWriteReg(kTriggerCountHigh, globalReset ? 1 : 0)) < 0 ||
           (hr = bWriteReg(ioboard::kTriggerCount, globalReset ? 0xFFFD : 0xFFFF)) < 0)
@@ -196,6 +162,19 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     BulkList pulse = List();
     pulse.B(ioboard::kSoftwarePulse, 0).B(ioboard::kSoftwarePulse, 1).B(ioboard::kSoftwarePulse, 0);
     return (hr = SendBulk(*this, pulse)) < 0 ? hr : S_OK;
+  }
+
+  HRESULT SetHeat(uint16_t level) override {  // 32
+    return d_.cooled ? poweredcooling::SetHeat(*this, level) : Cam::SetHeat(level);
+  }
+  HRESULT SetTEC(int32_t on) override {  // 33
+    return d_.cooled ? cooling_.SetTec(*this, on != 0) : Cam::SetTEC(on);
+  }
+  HRESULT SetTECTarget(int32_t target) override {  // 34
+    return d_.cooled ? cooling_.SetTecTarget(*this, target) : Cam::SetTECTarget(target);
+  }
+  HRESULT SetFan(int32_t level) override {  // 35
+    return d_.cooled ? cooling_.SetFan(*this, level) : Cam::SetFan(level);
   }
 
   // Conversion gain above the low one is the sensor's high gain.
@@ -211,7 +190,11 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
 
   // The table's 2^bits points in blocks of 1024 to 0x2200 on.
   HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override {  // 47
-    return SendCurveBlocks(*this, table, bits);
+    return d_.colour ? SendCurveBlocks(*this, table, bits) : CUsb::IspSetGamma(table, bits);
+  }
+
+  HRESULT GetTemperature(int16_t* tenths) override {  // 38
+    return d_.cooled ? cooling_.Temperature(*this, tenths) : Cam::GetTemperature(tenths);
   }
 
   HRESULT ResetTrigger() override {  // 57
@@ -235,9 +218,9 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   }
 
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const Timing t = TimingOf(time);
+    const s294::ResetExposure t = ExposureOf(time);
     const uint32_t shutterClocks = line_ * t.shutter;
-    using namespace mtr3cmos11590kpa;  // NOLINT: the sequencer entry's words
+    using namespace reset294a;  // NOLINT: the sequencer entry's words
     const uint16_t table[] = {ioboard::kSequencerIndex,
                               static_cast<uint16_t>(index),
                               kEntryClocksTop,
@@ -302,10 +285,12 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
       if (res != 2) list.S(kRowEndB + 1, (count >> 8) & 0x1F);
     }
     list.B(bulkreg::kCropWidth, w / 4u).B(bulkreg::kCropHeight, h);
-    if (res == 0) list.B(bulkreg::kCropLeft, 2).B(bulkreg::kCropTop, 15);
-    if (res == 1) list.B(bulkreg::kCropLeft, 7).B(bulkreg::kCropTop, 11);
-    if (res == 2) list.B(bulkreg::kCropLeft, x / 4u + 8).B(bulkreg::kCropTop, 11);
-    if (res == 3) list.B(bulkreg::kCropLeft, x / 4u + 4).B(bulkreg::kCropTop, y + 11u);
+    // The colour sensor's rows start one later.
+    const uint32_t top = d_.colour ? 1 : 0;
+    if (res == 0) list.B(bulkreg::kCropLeft, 2).B(bulkreg::kCropTop, 14 + top);
+    if (res == 1) list.B(bulkreg::kCropLeft, 7).B(bulkreg::kCropTop, 10 + top);
+    if (res == 2) list.B(bulkreg::kCropLeft, x / 4u + 8).B(bulkreg::kCropTop, 10 + top);
+    if (res == 3) list.B(bulkreg::kCropLeft, x / 4u + 4).B(bulkreg::kCropTop, y + 10 + top);
     SendBulk(*this, list);
     return ReapplySpeed();
   }
@@ -325,12 +310,14 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     first.S(reg294a::kStandby, 0x13).S(reg294a::kMaster, 0x10).S(reg294a::kClockSelect, 0x01);
     first.S(reg294a::kHighGain, Pl().IsLcg() ? 0 : 1);
     HRESULT hr;
-    if ((hr = SendBulk(*this, first)) < 0 || (hr = SendBulk(*this, kProgram2, std::size(kProgram2))) < 0 ||
-        (hr = SendBulk(*this, kProgram3, std::size(kProgram3))) < 0 ||
+    if ((hr = SendBulk(*this, first)) < 0 ||
+        (hr = SendBulkRows(*this, kClocksPaused.data(), kClocksPaused.size(), kSensorTarget)) < 0 ||
+        (hr = SendBulkRows(*this, s294::kStandbyLater, std::size(s294::kStandbyLater), kSensorTarget)) < 0 ||
         (hr = SendBulk(*this, kProgram4, std::size(kProgram4))) < 0)
       return hr;
     WriteModeTable();
-    if ((hr = SendBulk(*this, kProgram6, std::size(kProgram6))) < 0 || (hr = IspSetup(4, 1)) < 0) return hr;
+    if ((hr = SendBulk(*this, kProgram6, std::size(kProgram6))) < 0 || (d_.colour && (hr = IspSetup(4, 1)) < 0))
+      return hr;
     if (triggerMode) {
       Pause(true);
       Gate(false);
@@ -359,7 +346,7 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   }
 
  private:
-  CIoUsb& Io() { return static_cast<ImplUsb<Mtr3cmos11590kpa>&>(*this); }
+  CIoUsb& Io() { return static_cast<ImplUsb<Sensor294aResetCamera>&>(*this); }
   bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
 
   // The I/O unit and the stream for triggers (`armed`: the stream held,
@@ -372,42 +359,36 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
     }
   }
 
+  // The board re-armed with its stream held, each step only after the one
+  // before; the stream is let go (pause off) whichever step failed, and the
+  // first failure is the result.
+  HRESULT ReArm() {
+    HRESULT hr = Pause(true);
+    if (hr >= 0 && (hr = bWriteReg(ioboard::kSensorTrigger, 0)) >= 0 && (hr = DdrFlush()) >= 0 &&
+        (hr = bWriteReg(kGate, 0xFFFF)) >= 0) {
+      host::SleepMs(10);
+      if ((hr = bWriteReg(kGate, 0)) >= 0 && (hr = DdrFlush()) >= 0 &&
+          (hr = bWriteReg(ioboard::kSensorTrigger, 1)) >= 0) {
+        SetBurstCounter(Io().reg03);
+        hr = DdrFlush();
+      }
+    }
+    const HRESULT off = Pause(false);
+    if (hr < 0) return hr;
+    if (off < 0) return off;
+    host::SleepMs(10);
+    return S_OK;
+  }
+
   HRESULT WriteBurst(uint16_t frames) {
     Io().reg03 = frames;
-    const uint32_t edges = Pl().globalReset ? 2u * frames - 1 : frames;
+    const uint32_t edges = s294::ResetTriggerCount(frames, Pl().globalReset != 0);
     bWriteReg(kTriggerCountHigh, static_cast<uint16_t>(edges >> 16));
     return bWriteReg(ioboard::kTriggerCount, static_cast<uint16_t>(edges & 0xFFFF));
   }
 
-  struct Timing {
-    uint64_t clocks;
-    uint32_t lines;    // exposure lines, at least 4
-    uint32_t frame;    // VMAX
-    uint32_t shutter;  // SHS, lines from the frame's start
-    uint32_t rows;     // rows the frame reads
-  };
-
-  // The exposure in 48 MHz clocks and lines of the line length, in the
-  // readout mode's shortest frame or a frame stretched to hold it.
-  Timing TimingOf(uint32_t time) {
-    Timing t{};
-    const double clocks = time * kClockMHz;
-    t.clocks = static_cast<uint64_t>(clocks);
-    const double lines = clocks / (line_ ? line_ : 1) + 0.5;
-    t.lines = std::max<uint32_t>(lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines), 4);
-    const uint8_t res = Resolution();
-    const uint32_t h = winH_;
-    const uint32_t shortest = res <= 1 ? h / 2 + 75 : res == 2 ? h + 172 : 1200;
-    const uint32_t margin = res == 3 ? 7 : 5;
-    t.rows = res <= 1 ? h / 2 : res == 2 ? h : 1200;
-    if (t.lines < shortest - margin) {
-      t.frame = shortest;
-      t.shutter = Pl().globalReset ? margin : shortest - t.lines;
-    } else {
-      t.frame = t.lines >= 0xFFFFFFF3u ? 0xFFFFFFFFu : t.lines + margin;
-      t.shutter = margin;
-    }
-    return t;
+  s294::ResetExposure ExposureOf(uint32_t time) {
+    return s294::ResetExposureOf(time, line_, Resolution(), winH_, Pl().globalReset != 0);
   }
 
   // The readout mode's program (index 0 by its sample width), then its
@@ -415,26 +396,27 @@ class Mtr3cmos11590kpa : public SonyBulkBoard<Mtr3cmos11590kpa> {
   void WriteModeTable() {
     const uint8_t res = Resolution();
     if (res > 3) return;
-    const unsigned column = res == 0 ? (HighBitDepth() ? 1 : 0) : res + 1u;
+    // The line's later-board readouts: pairs of rows by sample width, the
+    // 4096 x 2160 crop, binned by 2 and by 3.
+    const RowTable lists[4] = {HighBitDepth() ? Rows(s294::kN16) : Rows(s294::kN8), Rows(s294::kL1),
+                               Rows(s294::kR2Later), Rows(s294::kR3Later)};
     BulkList list = List();
     list.B(bulkreg::kReadout, res);
-    using mtr3cmos11590kpa::kModeRows, mtr3cmos11590kpa::kNone, reg294a::kRowMode, reg294a::kRowSwitch;
-    for (const mtr3cmos11590kpa::ModeRow& m : kModeRows) {
-      if (m.value[column] == kNone || (res == 3 && m.reg == kRowSwitch)) continue;
-      list.S(m.reg, m.value[column]);
-      if (res == 3 && m.reg == kRowMode) list.S(kRowSwitch, 0x00);
-    }
+    for (uint16_t i = 0; i < lists[res].count; ++i) list.S(lists[res].rows[i].reg, lists[res].rows[i].value);
     SendBulk(*this, list);
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
 
+  const Sensor294aResetDesc& d_;
+  BoardCooling cooling_{BoardCooling::Writes::kIoLine};
   StillReturn still_;
 };
 
 }  // namespace
 
-ICam* CreateMtr3cmos11590kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Mtr3cmos11590kpa>>(path, std::move(cfg), model);
+ICam* NewSensor294aResetCamera(const Sensor294aResetDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                               const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Sensor294aResetCamera>>(path, std::move(cfg), model, desc);
 }
 
 }  // namespace vantrel
