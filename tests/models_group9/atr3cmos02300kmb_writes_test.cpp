@@ -111,6 +111,16 @@ const bool kAdded = AddCases({
        kStarted,
        {{"rounded line", {Bandwidth(99, 1), ExpoTime(422944)}, {S(0x320D, 0x2A)}, Match::Last}},
        Reader::Lists},
+      // High gain: line 3162 (H 1581); at a precise 50.0 the rate's frame,
+      // 3.24e9 / 500 / 3162 - 30 / 9.759 - 4 = 2042, is shorter than the high
+      // gain's shortest, 2556 (the exposure's 1024 lines shorter still).
+      {kMono,
+       {Open(), Size(0), Start(0), Option(NX_OPTION_CG, 1), Option(NX_OPTION_PRECISE_FRAMERATE, 500)},
+       {{"high gain's shortest frame",
+         {ExpoTime(10000)},
+         {S(0x320C, 0x06), S(0x320D, 0x2D), S(0x322E, 0x09), S(0x322F, 0xFC)},
+         Match::Leading}},
+       Reader::Lists},
       // The USB 2.0 row's line of 21,080: H = 10,540.
       {kMonoUsb2,
        kStarted,
