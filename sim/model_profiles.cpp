@@ -365,6 +365,10 @@ class ModelProfile {
   constexpr ModelProfile BulkTarget(uint16_t target) const {
     return With([&](VsimConfig& c) { c.bulkBoardTarget = target; });
   }
+  // Bulk records of `target` reach the sensor behind the board's I2C master.
+  constexpr ModelProfile SensorTarget(uint16_t target) const {
+    return With([&](VsimConfig& c) { c.bulkSensorTarget = target; });
+  }
   // The board register that gates the frame stream.
   constexpr ModelProfile Gate(uint16_t reg) const {
     return With([&](VsimConfig& c) { c.gateRegister = reg; });
@@ -887,6 +891,7 @@ class ModelProfile {
       out->heaterRegisters[i] = c.heaterRegisters[i];
     }
     out->tecVoltageRegister = c.tecVoltageRegister;
+    out->bulkSensorTarget = c.bulkSensorTarget;
     out->product = product;
     out->vendor = vendor;
   }
@@ -2326,6 +2331,19 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14ED, 0x14EE).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+    // ATR3CMOS02300KMB: chip 0x2110 in board register 0xFF00, the version word in 0xFE00, the monochrome
+    // 1920 x 1200 sensor written through the board's I2C master (records of target 0x0160, recorded as
+    // sensor writes) beside board records, the crop at 0x0800 (units of 4)/0x0900 out of the mode's
+    // whole frame, 16-bit samples while 0x0200 = 1, no gate (the sensor's stream switch 0x0100 would
+    // land on the board's run switch), I/O ticks at 27 MHz, the pause holding the frames, the cooled
+    // I/O-line board's TEC, fan and heater.
+    ModelProfile(0x14F7, 0x14F8).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x2110).Versions(0, 0x0100)
+        .Sensor(1920, 1200, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .SensorTarget(0x0160).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+    // ATR3CMOS02300KPB: ATR3CMOS02300KMB's board with the colour sensor's 12-bit samples.
+    ModelProfile(0x14F5, 0x14F6).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x2110).Versions(0, 0x0100)
+        .Sensor(1920, 1200, false, 12).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .SensorTarget(0x0160).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

@@ -516,6 +516,10 @@ typedef struct VsimConfig {
   uint16_t fanRegisters[2];
   uint16_t heaterRegisters[2];
   uint16_t tecVoltageRegister;
+  /* Bulk-list records of this target (0 = none) reach the sensor behind the
+     board's I2C master: recorded as sensor writes of request 0x26, the
+     board's registers untouched. */
+  uint16_t bulkSensorTarget;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -1,7 +1,8 @@
-// ATR3CMOS00480KMA's cooling on the simulated board's thermal model: the
-// TEC takes the sensor to its target on the simulator's clock and its drive
-// shows how far it holds it below the surroundings, which the window heater
-// warms; the fan off powers the TEC down and the sensor warms again.
+// The cooling of the cameras on the cooled I/O-line board, on the simulated
+// board's thermal model: the TEC takes the sensor to its target on the
+// simulator's clock and its drive shows how far it holds it below the
+// surroundings, which the window heater warms; the fan off powers the TEC
+// down and the sensor warms again.
 #include <cstdint>
 
 #include "models_cmos/cmos_camera.h"
@@ -9,10 +10,11 @@
 namespace vantrel::test {
 namespace {
 
-constexpr uint16_t kUsb3 = 0x13EA;
+// The USB 3 rows of the cameras on this cooled I/O-line board.
+class CooledIoLineBoard : public ::testing::TestWithParam<uint16_t> {};
 
-TEST(Atr3cmos00480kma, CoolsToItsTargetAndWarmsWithTheFanOff) {
-  CmosCamera cam(kUsb3);
+TEST_P(CooledIoLineBoard, CoolsToItsTargetAndWarmsWithTheFanOff) {
+  CmosCamera cam(GetParam());
   ASSERT_NE(nullptr, cam.handle);
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 1));
@@ -51,6 +53,9 @@ TEST(Atr3cmos00480kma, CoolsToItsTargetAndWarmsWithTheFanOff) {
   ASSERT_EQ(S_OK, dev.GetTecVoltage(&drive));
   EXPECT_EQ(0u, drive);
 }
+
+// ATR3CMOS00480KMA, ATR3CMOS02300KMB.
+INSTANTIATE_TEST_SUITE_P(Cooling, CooledIoLineBoard, ::testing::Values(0x13EA, 0x14F7));
 
 }  // namespace
 }  // namespace vantrel::test
