@@ -122,7 +122,7 @@ class Sensor2992Camera : public SonyIoBoard<Sensor2992Camera> {
     if (Resolution() == 0) WriteModeTable();
     bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     SetDdrFrame(width_, height_);
-    if (triggerMode && Pl().CurExpoTime() < s2992::kLongExposureUs) Rearm();
+    if (triggerMode && Pl().CurExpoTime() < s2992::kLongExposureUs) Rearm(false);
     Pl().SetSpeed(Pl().speed, true);
   }
 
@@ -278,15 +278,7 @@ class Sensor2992Camera : public SonyIoBoard<Sensor2992Camera> {
     WriteModeTable();
     host::SleepMs(10);
     SetBoardTrigger(triggerMode != 0);
-    if (triggerMode) {
-      Io().WriteTriggerSource(kSoftwareSource);
-      SetExpoTime(kArmingExposureUs);
-      if ((hr = SendBulkRows(*this, ArmingRows())) < 0) return hr;
-      host::SleepMs(Link() ? 50 : 300);
-      DdrFlush();
-      Pl().CallExpoProcBoth();
-      Io().SetTriggerSource(Io().triggerSource);
-    }
+    if (triggerMode && (hr = Rearm(true)) < 0) return hr;
     return bWriteReg(ioboard::kStream, 1);
   }
 
@@ -362,16 +354,19 @@ class Sensor2992Camera : public SonyIoBoard<Sensor2992Camera> {
     return bWriteReg(ioboard::kSensorTrigger, 1);
   }
 
-  // The armed exposure with the triggered one's setting, between
-  // settings of the line length.
-  void Rearm() {
+  // The board armed with one software-triggered frame of 100 us, then the
+  // real exposure, gain and trigger source again; a failing arming list
+  // ends it when `checked`, else the arming goes on.
+  HRESULT Rearm(bool checked) {
     Io().WriteTriggerSource(kSoftwareSource);
     SetExpoTime(kArmingExposureUs);
-    SendBulkRows(*this, ArmingRows());
+    const HRESULT hr = SendBulkRows(*this, ArmingRows());
+    if (checked && hr < 0) return hr;
     host::SleepMs(Link() ? 50 : 300);
     DdrFlush();
     Pl().CallExpoProcBoth();
     Io().SetTriggerSource(Io().triggerSource);
+    return S_OK;
   }
 
   // The re-arm's steps inside the pause, in the variant's order; a failing
