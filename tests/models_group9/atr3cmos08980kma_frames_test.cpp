@@ -8,21 +8,11 @@
 namespace vantrel::test {
 namespace {
 
-uint16_t g_version = 0;
-void Version(VsimConfig& config) { config.versionWord = g_version; }
-
 TEST(Atr3cmos08980kmaFrames, TimeStampsFollowTheBoardsTickClock) {
   for (const uint16_t product : {uint16_t{0x1416}, uint16_t{0x1414}}) {
     for (const uint16_t version : {uint16_t{1056}, uint16_t{1057}}) {
       SCOPED_TRACE(testing::Message() << "product 0x" << std::hex << product << std::dec << " version " << version);
-      g_version = version;
-      CmosCamera cam(product, Version);
-      NxFrameInfoV4 info{};
-      PullLaterFrame(cam, &info);
-      ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
-      ASSERT_GT(info.seq, 0u);
-      EXPECT_EQ(256u, info.width);
-      EXPECT_EQ(uint64_t{info.seq} * 10000u, info.timestamp);
+      ExpectStampsAtVersion(product, version);
     }
   }
 }

@@ -339,7 +339,13 @@ const bool kAdded = AddCases({
         {"heater off", {Heat(0)}, {B(0x4D00, 0)}},
         {"heater 2", {Heat(2)}, {B(0x4E00, 250), B(0x4D00, 1)}},
         {"heater 5", {Heat(5)}, {B(0x4E00, 350), B(0x4D00, 1)}},
-        {"conversion gain", {ConversionGain(1)}, {S(0x002D, 1)}}},
+        {"conversion gain", {ConversionGain(1)}, {S(0x002D, 1)}},
+        // The real-time switch, and the next window's memory without slots.
+        {"real time", {Realtime(1)}, {B(0xB000, 1)}},
+        {"real-time window",
+         {WriteRoi(16, 24, 176, 72)},
+         {B(0xB600, 0), B(0xB800, 0x2E00), B(0xBA00, 0), B(0xBC00, 0x4600), B(0xBE00, 0x1E84), K()},
+         Match::Leading}},
        Reader::Lists}}},
 });
 

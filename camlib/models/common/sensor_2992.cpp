@@ -227,6 +227,13 @@ class Sensor2992Camera : public SonyIoBoard<Sensor2992Camera> {
     return SendCurveBlocks(*this, table, bits);
   }
 
+  // The frame memory's real-time switch (kept for the slot count the next
+  // window's memory sends).
+  HRESULT SetRealtime(bool on) override {  // 50
+    realtime_ = on;
+    return bWriteReg(ioboard::kRealtime, on ? 1 : 0);
+  }
+
   HRESULT DdrFlush() override { return memoryhold::FlushThrough(*this, ioboard::kFlushStrobe); }  // 49
 
   HRESULT SetSequencerMode(int32_t on) override {  // 68
