@@ -2344,6 +2344,21 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x14F5, 0x14F6).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x2110).Versions(0, 0x0100)
         .Sensor(1920, 1200, false, 12).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .SensorTarget(0x0160).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+    // ATR3CMOS08980KMA: chip 0x1291 in board register 0xFF00, the FPGA version word 1057 in 0xFE00
+    // (the trailer's ticks at 150 MHz from it on, 180 MHz before), the monochrome 2992 x 3000 sensor
+    // behind the bridge, bulk records to the board, the crop at 0x0800 (units of 4)/0x0900, 16-bit
+    // samples while 0x0200 = 1, lines of 72 MHz (0x0700, frame 0x0500/0x0600), I/O ticks at 50 MHz,
+    // the board's run switch 0x0100 as the gate, the pause holding the frames, the cooled I/O-line
+    // board's TEC, fan and heater.
+    ModelProfile(0x1416, 0x1417).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).VersionWord(0xFE00, 1057)
+        .Sensor(2992, 3000, true, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
+        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard),
+    // ATR3CMOS08980KPA: the same board with the colour sensor.
+    ModelProfile(0x1414, 0x1415).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).VersionWord(0xFE00, 1057)
+        .Sensor(2992, 3000, false, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
+        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

@@ -36,4 +36,19 @@ inline void PullLaterFrame(CmosCamera& cam, NxFrameInfoV4* info) {
   EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
 }
 
+// A later frame of `product` on a board of FPGA version `version`: its
+// number times 10,000 us is its stamp when the camera divides by the clock
+// that board counts.
+inline void ExpectStampsAtVersion(uint16_t product, uint16_t version) {
+  static uint16_t asked = 0;
+  asked = version;
+  CmosCamera cam(product, [](VsimConfig& config) { config.versionWord = asked; });
+  NxFrameInfoV4 info{};
+  PullLaterFrame(cam, &info);
+  ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
+  ASSERT_GT(info.seq, 0u);
+  EXPECT_EQ(256u, info.width);
+  EXPECT_EQ(uint64_t{info.seq} * 10000u, info.timestamp);
+}
+
 }  // namespace vantrel::test

@@ -1,12 +1,19 @@
 // ATR3CMOS08980KMA: the monochrome 2992 x 3000 sensor of 3.76 um pixels, read
 // in full, 2 x 2 and 3 x 3 binned, on the I/O-line board with frame memory,
-// cooled, with a fan. Its camera object is not built yet: both rows are
-// listed and refuse the open.
+// cooled, with a fan and a heater, as a description of that sensor's family
+// camera. Its read-out sets are known only by their first and last rows, so
+// it runs against the simulator only.
 #pragma once
 
+#include "models/common/sensor_2992_desc.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos08980kma {
+
+// The crop from x + 4 at full resolution; row starts 17 (low noise) and 19,
+// 11 and 13 binned; the sensor's black level; the line lowered before the
+// board is armed again.
+inline constexpr sensor2992::Desc kDesc = {{4, {17, 19, 11, 13}}, false, true, sensor2992::RearmOrder::kA};
 
 inline constexpr ResolutionRow kResolutions[] = {{2992, 3000, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
 
@@ -18,7 +25,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08980KMA", "atr3cmos08980kma")
            f::kRaw8 | f::kHeat | f::kLowNoise | f::kLensPorts)
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kMono).Tec(true, 61)
     .TecTarget(200).Heat(4, 2).BlackLevel(1).MaxGain(10000).Exposure(100, 3600000000, 10000)
-    .Factory(NoCameraObjectYet);
+    .Factory(Sensor2992Factory<kDesc>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos08980kma

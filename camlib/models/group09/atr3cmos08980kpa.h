@@ -1,12 +1,19 @@
 // ATR3CMOS08980KPA: the colour 2992 x 3000 sensor of 3.76 um pixels, read in
 // full, 2 x 2 and 3 x 3 binned, on the I/O-line board with frame memory,
-// cooled, with a fan. Its camera object is not built yet: both rows are
-// listed and refuse the open.
+// cooled, with a fan and a heater: ATR3CMOS08980KMA's camera with the
+// colour board's demosaic, the colour sensor's window one column and row
+// further and no black level of its own. Its read-out sets are known only
+// by their first and last rows, so it runs against the simulator only.
 #pragma once
 
+#include "models/common/sensor_2992_desc.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos08980kpa {
+
+// The crop from x + 12 at full resolution; row starts 16 (low noise) and
+// 18, 10 and 12 binned; the line lowered after the board is armed again.
+inline constexpr sensor2992::Desc kDesc = {{12, {16, 18, 10, 12}}, true, false, sensor2992::RearmOrder::kB};
 
 inline constexpr ResolutionRow kResolutions[] = {{2992, 3000, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
 inline constexpr ColourData kColour = {
@@ -20,7 +27,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08980KPA", "atr3cmos08980kpa")
            f::kRaw8 | f::kHeat | f::kLowNoise | f::kLensPorts)
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kRGGB).Curve()
     .Tec(true, 61).TecTarget(200).Heat(4, 2).Colour(kColour).MaxGain(10000).Exposure(100, 3600000000, 10000)
-    .Factory(NoCameraObjectYet);
+    .Factory(Sensor2992Factory<kDesc>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos08980kpa

@@ -1,0 +1,58 @@
+// The description of a camera around the cooled 2992 x 3000 sensor of chip
+// 0x1291 on the I/O-line board with frame memory: what its monochrome and
+// colour variants differ in (the window's offsets, the colour board's
+// demosaic at start-up, the monochrome sensor's black level and the order
+// of the trigger re-arm), and the six read-out register sets both share.
+// Data only: the camera that reads it is Sensor2992Camera, compiled once in
+// sensor_2992.cpp.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/boards/io_board.h"
+#include "models/common/model_entry.h"
+#include "models/common/register_program.h"
+#include "models/common/sensor_2992_rules.h"
+
+namespace vantrel::sensor2992 {
+
+// The read-out sets: 80 records each over sensor pages 0x00 to 0x0A in one
+// order, told apart by their first record (the set code in sensor 0x0001);
+// the sensor maker's values between the first and the last four are not
+// known here, so they are never sent.
+constexpr RegRow SetCode(uint8_t code) { return Sen(0x0001, code); }
+#define VANTREL_SENSOR2992_SET(code) \
+  { SetCode(code), Unknown(75), Sen(0x00D4, 0x00), Sen(0x0501, 0x08), Sen(0x0502, 0x05), Sen(0x0503, 0x00) }
+inline constexpr RegRow kFullWide[] = VANTREL_SENSOR2992_SET(0x40);
+inline constexpr RegRow kFullWideLowNoise[] = VANTREL_SENSOR2992_SET(0x41);
+inline constexpr RegRow kFull8[] = VANTREL_SENSOR2992_SET(0x80);
+inline constexpr RegRow kFull8LowNoise[] = VANTREL_SENSOR2992_SET(0x81);
+inline constexpr RegRow kBinned2[] = VANTREL_SENSOR2992_SET(0x84);
+inline constexpr RegRow kBinned3[] = VANTREL_SENSOR2992_SET(0x88);
+#undef VANTREL_SENSOR2992_SET
+
+// The variant's trigger re-arm: A lowers the line length before the board
+// is armed again, B after it (and gives the stream 10 ms, not 50).
+enum class RearmOrder : uint8_t { kA, kB };
+
+struct Desc {
+  WindowOffsets window;
+  bool colour;      // the board's demosaic set up after the first start-up list
+  bool blackLevel;  // the sensor's black level is the camera's
+  RearmOrder rearm;
+};
+
+}  // namespace vantrel::sensor2992
+
+namespace vantrel {
+
+// The family camera running `desc` (defined once, with the camera).
+ICam* NewSensor2992Camera(const sensor2992::Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model);
+
+template <const sensor2992::Desc& kDescription>
+constexpr auto Sensor2992Factory = DescribedModel<NewSensor2992Camera, kDescription>;
+
+}  // namespace vantrel
