@@ -270,10 +270,11 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
     return hr;
   }
 
-  // The resolution the camera names (the still's, then the preview's again)
-  // programmed with the sensor held and the board stopped.
-  HRESULT StillSwitch(uint32_t res, int32_t, int32_t) override {
-    this->Pl().resolution = static_cast<uint8_t>(res);
+  // The still's resolution on the way in, the preview's again on the way out
+  // (the camera object names the still's both times), programmed with the
+  // sensor held and the board stopped.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
+    this->Pl().resolution = still_.Target(this->Resolution(), res, entering);
     WriteRow(Sensor(sensor1605::kControl, sensor1605::kHeld));
     this->bWriteReg(kRun, 0);
     WriteModeTable();
@@ -385,6 +386,11 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
 
   const sensor1605::Desc& d_;
   BoardCooling cooling_{BoardCooling::Writes::kIoLine};
+  StillReturn still_;
+  uint32_t line_ = 1600;
+  uint32_t width_ = 800, height_ = 600;
+  uint32_t vmaxMin_ = 600;
+  uint32_t lineBase_ = 800;
 };
 
 }  // namespace
