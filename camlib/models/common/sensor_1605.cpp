@@ -387,10 +387,6 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
   const sensor1605::Desc& d_;
   BoardCooling cooling_{BoardCooling::Writes::kIoLine};
   StillReturn still_;
-  uint32_t line_ = 1600;
-  uint32_t width_ = 800, height_ = 600;
-  uint32_t vmaxMin_ = 600;
-  uint32_t lineBase_ = 800;
 };
 
 }  // namespace
