@@ -175,10 +175,10 @@ struct FrameRead {
   Next TimedOut(bool noPacket, GrabResult* result) {
     TraceFailure(FailedAt::kTimeout, host::kErrorSemTimeout);
     usb.AbortPipe();
-    SleepMs(20);
+    host::SleepMs(20);
     LOG_DEBUG("%s", "ResetPipe");
     usb.ResetPipe();
-    SleepMs(30);
+    host::SleepMs(30);
     if (!noPacket) {
       *result = GrabResult::kNoFrame;
       return Next::kDrain;
@@ -198,9 +198,9 @@ struct FrameRead {
     if (!gone && usb.recoveryBudget >= 1) {
       --usb.recoveryBudget;
       usb.AbortPipe();
-      SleepMs(20);
+      host::SleepMs(20);
       usb.ResetPipe();
-      SleepMs(50);
+      host::SleepMs(50);
       gone = usb.IsDeviceGone(error);
       if (!gone) return Next::kDrain;
     }

@@ -9,6 +9,7 @@
 #include "base/dllcfg.h"
 #include "base/trace.h"
 #include "device/catalogue.h"
+#include "host/clock.h"
 #include "host/usb_driver.h"
 #include "usb/cusb.h"
 #include "usb/handle_table.h"
@@ -17,7 +18,8 @@
 namespace vantrel {
 namespace {
 
-void SleepMs(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+// The device's settle times run on the device clock (host/clock.h).
+using host::SleepMs;
 constexpr std::align_val_t kBufferAlign{256};
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/hresult.h"
 #include "base/implcfg.h"
 #include "base/trace.h"
+#include "host/clock.h"
 #include "host/usb_driver.h"
 #include "usb/board_registers.h"
 #include "usb/cusb.h"
@@ -17,8 +18,11 @@
 namespace vantrel {
 namespace {
 
+// The board's settle times are device waits: they run on the device clock
+// (host/clock.h), which a test on a simulated board makes virtual.
+using host::SleepMs;
+
 constexpr uint32_t kTraceRequests = kLogRegister;  // with the debug level
-void SleepMs(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 bool TraceRequests() { return LogOn(kTraceDebug) && LogOn(kTraceRequests); }
 
 }  // namespace

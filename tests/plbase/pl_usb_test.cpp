@@ -109,7 +109,7 @@ TEST_F(PlUsbTest, OpensByChipIdAndRunsHooksOnTheFinishedObject) {
   EXPECT_TRUE(camera->HasPipeline());  // the first open made it
   EXPECT_EQ(camera->pl, static_cast<PlBase*>(camera));
   EXPECT_EQ(camera->BaseImpl::device, static_cast<Cam*>(camera));
-  EXPECT_EQ(g_ticks, 100u);  // one poll
+  EXPECT_EQ(g_ticks, 101u);  // one poll: its 100 ms and the register read's own 1 ms
 
   hooks.clear();
   EXPECT_EQ(handle->StartCamera(0), S_OK);
