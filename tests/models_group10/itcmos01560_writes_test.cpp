@@ -256,6 +256,7 @@ const bool kAdded = AddCases({
           // A failing step still resumes the stream; its failure is
           // the result.
           {"re-arm failing", {FailWrites(0xEC00, 1), Returns(kFailed, Trigger(0))}, {Legacy(3)}, Match::Ending},
+          {"re-arm's flush failing", {FailWrites(0xB200, 1), Returns(kFailed, Trigger(0))}, {Legacy(3)}, Match::Ending},
           {"burst", {Trigger(3)}, Join<Row>({{B(0xEC03, 3)}, kPulse})},
           {"burst failing", {FailWrites(0xEC03, 1), Returns(kFailed, Trigger(3))}, {}},
           {"pulse failing", {FailWrites(0xEC0A, 1), Returns(kFailed, Trigger(2))}, {B(0xEC03, 2)}},

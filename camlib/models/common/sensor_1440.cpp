@@ -218,11 +218,12 @@ class Sensor1440Camera : public SonyIoBoard<Sensor1440Camera> {
     return bWriteReg(ioboard::kSensorTrigger, on);
   }
 
-  // A re-arm waits a millisecond before the flush; a mode switch flushes
-  // at once.
-  void AfterTriggerSwitch(bool restarting) override {
-    if (restarting) host::SleepMs(1);
-    DdrFlush();
+  // A mode switch flushes at once (its result not looked at); a re-arm
+  // waits a millisecond first and a failed flush is among its failures.
+  void AfterTriggerSwitch(bool) override { DdrFlush(); }
+  HRESULT AfterRearm() override {
+    host::SleepMs(1);
+    return DdrFlush();
   }
 
   // The pulse as three single writes, ending at a failure.
