@@ -190,7 +190,9 @@ const bool kAdded = AddCases({
     {kSuite,
      "Bandwidth",
      {Lists(kMono, StartedAt(),
-            {{"fastest", {MaxFrameRate(1555)}, {}},
+            {// Sequencer, the I/O lines' UART, mixed trigger and reload.
+             {"capabilities", {Caps(0x30000003)}, {}},
+             {"fastest", {MaxFrameRate(1555)}, {}},
              {"slowest", {MinFrameRate(2)}, {}},
              {"100 %", {Bandwidth(100, 0)}, Join<Row>({kFullMemory, LineLength(424)})},
              // 424 x 100 / 37 = 1145, raised to even.
