@@ -1329,6 +1329,14 @@ constexpr ModelProfile Sensor294aList() {
   return m.SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E);
 }
 
+// The I/O-line board of the 1440 x 1080 sensor of chip 0x273A, monochrome or
+// colour.
+constexpr ModelProfile Board1440(uint16_t product, uint16_t second, bool mono) {
+  return SonyBoard(product, second).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x273A).Sensor(1440, 1080, mono, 12).Trailer(68)
+      .Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorLines(74.25, 0x0214, 0x0210)
+      .Preset({0x301E, 0x301F}, {0xD8, 0x02});
+}
+
 constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPA on its first board (27 MHz a line at 64 clocks) and on the later one, whose FPGA
     // version word 259 (in 0xFEFF) selects the new tables.
@@ -2359,6 +2367,12 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(2992, 3000, false, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
         .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard),
+    // ITCMOS01560KMA/KPA and their second revisions: chip 0x273A in board register 0xFFFF, the 1440 x
+    // 1080 sensor behind the bridge taking pair lists, crop at 0xA200 (units of 4)/0xA400, 68-byte
+    // trailer, lines of 74.25 MHz in the sensor's own registers (0x0214, the frame from 0x0210), I/O
+    // ticks at 50 MHz, frames from 0xEE00 = 1 on; the thermometer's copy at 0x301E/0x301F.
+    Board1440(0x13B3, 0x13B4, true), Board1440(0x14C0, 0x14C1, true),
+    Board1440(0x13B1, 0x13B2, false), Board1440(0x14BE, 0x14BF, false),
 };
 // clang-format on
 

@@ -580,6 +580,10 @@ INSTANTIATE_TEST_SUITE_P(Group9, ModelsStream, ::testing::ValuesIn(kGroup9Models
 // Model group 10: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup10Models = {
+    {"ITCMOS01560KMA", 0x13B3}, {"ITCMOS01560KMA_USB2", 0x13B4},
+    {"ITCMOS01560KMA_R2", 0x14C0}, {"ITCMOS01560KMA_R2_USB2", 0x14C1},
+    {"ITCMOS01560KPA", 0x13B1}, {"ITCMOS01560KPA_USB2", 0x13B2},
+    {"ITCMOS01560KPA_R2", 0x14BE}, {"ITCMOS01560KPA_R2_USB2", 0x14BF},
 };
 // clang-format on
 

@@ -1,11 +1,14 @@
-// ITCMOS01560KMA: the monochrome 1440 x 1080 sensor of 3.45 um pixels, read
-// in full, 2 x 2 binned, on the I/O-line board with frame memory. Its camera
-// object is not built yet: both rows are listed and refuse the open.
+// ITCMOS01560KMA, first board revision: the monochrome 1440 x 1080 sensor of
+// chip 0x273A, 3.45 um pixels, read in full or 2 x 2 binned, on the
+// I/O-line board with frame memory (common/sensor_1440_desc.h).
 #pragma once
 
+#include "models/common/sensor_1440_desc.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos01560kma {
+
+inline constexpr sensor1440::Desc kDesc = sensor1440::Describe(0x21, 0x30, 0x10, {424, 612, 242, 396}, 586, false);
 
 inline constexpr ResolutionRow kResolutions[] = {{1440, 1080, 155, 1, 1}, {720, 540, 523, 2, 1}};
 
@@ -16,7 +19,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS01560KMA", "itcmos01560kma")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(3.45f).Mosaic(kMono).MaxGain(5000)
-    .Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+    .Exposure(15, 15000000, 2000).Factory(Sensor1440Factory<kDesc>);
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos01560kma

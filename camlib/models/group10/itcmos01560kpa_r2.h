@@ -1,11 +1,15 @@
-// ITCMOS01560KPA: the colour 1440 x 1080 sensor of 3.45 um pixels, read in
-// full, 2 x 2 binned, on the I/O-line board with frame memory. Its camera
-// object is not built yet: both rows are listed and refuse the open.
+// ITCMOS01560KPA, second board revision: the colour 1440 x 1080 sensor of
+// chip 0x273A, 3.45 um pixels, read in full or 2 x 2 binned, on the
+// I/O-line board with frame memory (common/sensor_1440_desc.h).
+// The board's ISP (Bayer 4, demosaic 2) is set up at each start-up's end.
 #pragma once
 
+#include "models/common/sensor_1440_desc.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos01560kpa_r2 {
+
+inline constexpr sensor1440::Desc kDesc = sensor1440::Describe(0x01, 0x10, 0x01, {280, 548, 242, 396}, 0, true);
 
 inline constexpr ResolutionRow kResolutions[] = {{1440, 1080, 220, 1, 1}, {720, 540, 523, 2, 1}};
 inline constexpr ColourData kColour = {
@@ -18,7 +22,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS01560KPA", "itcmos01560kpa_r2")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve().Colour(kColour)
-    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(Sensor1440Factory<kDesc>);
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos01560kpa_r2

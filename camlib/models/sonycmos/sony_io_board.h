@@ -56,6 +56,13 @@ class SonyIoBoardBase : public CSonyCmos {
   // What follows the trigger switch of slot 22 (or of a restart, slot 23
   // with 0): the frame memory flushed, in the model's form.
   virtual void AfterTriggerSwitch(bool restarting) = 0;
+  // The re-arm's step between the sensor back in trigger mode and the
+  // stream let go (slot 23 with 0): AfterTriggerSwitch(true) unless the
+  // model's step has a result that counts among the re-arm's failures.
+  virtual HRESULT AfterRearm() {
+    AfterTriggerSwitch(true);
+    return S_OK;
+  }
   // The software pulse that releases frames after a burst count.
   virtual HRESULT SoftwarePulse();
   // The model's lists (gain, sequencer): register pairs unless its board
