@@ -12,6 +12,7 @@
 #include "models/common/long_exposure_camera.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_io_board.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {
@@ -566,7 +567,8 @@ HRESULT Cooled5280Later::StillResolution(uint32_t still, int32_t entering) {
 
 // ---- the later board on the 50 MHz I/O-line unit
 
-namespace io {
+namespace {
+namespace ioline {
 constexpr double kClockMHz = 50.0;
 constexpr uint32_t kClocks10s = 500000000;  // clocks in 10 s: rates in 0.1 frames a second
 constexpr uint32_t kLongestFrame = 65520;   // the slowest rate's lines
@@ -586,7 +588,8 @@ constexpr uint8_t kSoftwareSource = 5;
 constexpr uint16_t kLineBase[2][4] = {{7788, 3864, 2544, 806}, {736, 680, 554, 554}};
 
 uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
-}  // namespace io
+}  // namespace ioline
+}  // namespace
 
 Cooled5280Io::Cooled5280Io(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
     : Cooled5280Later(desc, model, cfg, path) {}
@@ -598,38 +601,38 @@ uint32_t Cooled5280Io::GetCaps() { return boardio::Caps(*this); }  // 3
 // behind a longer exposure.
 Cooled5280Io::Timing Cooled5280Io::TimingOf(uint32_t micros) {
   const auto line = static_cast<uint32_t>(lineLength_);
-  const auto clocks = static_cast<uint64_t>(micros * io::kClockMHz);
+  const auto clocks = static_cast<uint64_t>(micros * ioline::kClockMHz);
   uint32_t lines = 0;
   if (line) {
-    const uint64_t q = (uint64_t{micros} * static_cast<uint32_t>(io::kClockMHz) + line / 2) / line;
+    const uint64_t q = (uint64_t{micros} * static_cast<uint32_t>(ioline::kClockMHz) + line / 2) / line;
     if (q <= 0xFFFFFFFFull) lines = static_cast<uint32_t>(q);
   }
   const uint32_t perFrame = line * Pl().preciseRate.load();
-  uint32_t frame = perFrame ? io::kClocks10s / perFrame : 0;
+  uint32_t frame = perFrame ? ioline::kClocks10s / perFrame : 0;
   if (frame < vmaxMin_) frame = vmaxMin_;
-  if (lines < io::kLeastLines) lines = io::kLeastLines;
-  if (lines < frame - io::kLeastShutter) return {clocks, lines, frame, frame - lines};
-  frame = lines >= 0xFFFFFFFDu ? 0xFFFFFFFFu : lines + io::kLeastShutter;
-  return {clocks, lines, frame, io::kLeastShutter};
+  if (lines < ioline::kLeastLines) lines = ioline::kLeastLines;
+  if (lines < frame - ioline::kLeastShutter) return {clocks, lines, frame, frame - lines};
+  frame = lines >= 0xFFFFFFFDu ? 0xFFFFFFFFu : lines + ioline::kLeastShutter;
+  return {clocks, lines, frame, ioline::kLeastShutter};
 }
 
 HRESULT Cooled5280Io::SetExpoTime(uint32_t micros) {  // 13
-  using io::Word;
+  using ioline::Word;
   const Timing t = TimingOf(micros);
   const auto line = static_cast<uint32_t>(lineLength_);
   const uint32_t held = line * t.shutter;
   const uint64_t shortest = uint64_t{vmaxMin_} * line;
-  const uint32_t rows = Resolution() == 2 ? 2 * (winH_ + io::kBinned2ReadMargin) : winH_ + io::kFrameMargin;
-  const RowList<15> list(Sen(sensor::kShutter, static_cast<uint8_t>(t.shutter & 0xFF)),
-                         Sen(sensor::kShutter + 1, static_cast<uint8_t>((t.shutter >> 8) & 0xFF)),
-                         RegRow{io::kFrameHigh, Word(t.frame >> 16)}, RegRow{io::kFrameLow, Word(t.frame)},
-                         RegRow{io::kExposureTop, Word(t.clocks >> 32)},
-                         RegRow{io::kExposureHigh, Word(t.clocks >> 16)}, RegRow{io::kExposureLow, Word(t.clocks)},
-                         RegRow{io::kHeldHigh, Word(held >> 16)}, RegRow{io::kHeldLow, Word(held)},
-                         RegRow{io::kShortestTop, Word(shortest >> 32)},
-                         RegRow{io::kShortestHigh, Word(shortest >> 16)}, RegRow{io::kShortestLow, Word(shortest)},
-                         RegRow{io::kLinesHigh, Word((uint64_t{t.lines} + 1) >> 16)},
-                         RegRow{io::kLinesLow, Word(uint64_t{t.lines} + 1)}, RegRow{io::kReadRows, Word(rows)});
+  const uint32_t rows = Resolution() == 2 ? 2 * (winH_ + ioline::kBinned2ReadMargin) : winH_ + ioline::kFrameMargin;
+  const RowList<15> list(
+      Sen(sensor::kShutter, static_cast<uint8_t>(t.shutter & 0xFF)),
+      Sen(sensor::kShutter + 1, static_cast<uint8_t>((t.shutter >> 8) & 0xFF)),
+      RegRow{ioline::kFrameHigh, Word(t.frame >> 16)}, RegRow{ioline::kFrameLow, Word(t.frame)},
+      RegRow{ioline::kExposureTop, Word(t.clocks >> 32)}, RegRow{ioline::kExposureHigh, Word(t.clocks >> 16)},
+      RegRow{ioline::kExposureLow, Word(t.clocks)}, RegRow{ioline::kHeldHigh, Word(held >> 16)},
+      RegRow{ioline::kHeldLow, Word(held)}, RegRow{ioline::kShortestTop, Word(shortest >> 32)},
+      RegRow{ioline::kShortestHigh, Word(shortest >> 16)}, RegRow{ioline::kShortestLow, Word(shortest)},
+      RegRow{ioline::kLinesHigh, Word((uint64_t{t.lines} + 1) >> 16)},
+      RegRow{ioline::kLinesLow, Word(uint64_t{t.lines} + 1)}, RegRow{ioline::kReadRows, Word(rows)});
   return SendBulkRows(*this, list);
 }
 
@@ -646,24 +649,12 @@ HRESULT Cooled5280Io::SwitchTrigger(uint16_t on) {
 
 // The stored mode with the stream paused, flushed before it goes on.
 void Cooled5280Io::SetTriggerMode() {  // 22
-  Pause(true);
-  host::SleepMs(10);
-  if (triggerMode == 0) {
-    SwitchTrigger(0);
-    bWriteReg(ioboard::kMixedTrigger, 0);
-    bWriteReg(ioboard::kSequencer, 0);
-    Pl().CallExpoProcBoth();
-  } else if (triggerMode == 1) {
-    SwitchTrigger(1);
-    dynamic_cast<CIoUsb&>(static_cast<Cam&>(*this)).SetTriggerSource(io::kSoftwareSource);
-  } else if (triggerMode == 2) {
-    SwitchTrigger(1);
-    bWriteReg(ioboard::kMixedTrigger, triggerParam ? 1 : 0);
-  }
-  DdrFlush();
-  Pause(false);
+  SwitchTriggerModeWithPause(
+      *this, Io(), Pl(), [this](uint8_t on) { return SwitchTrigger(on); }, [] {}, [this] { DdrFlush(); });
   host::SleepMs(10);
 }
+
+CIoUsb& Cooled5280Io::Io() { return dynamic_cast<CIoUsb&>(static_cast<Cam&>(*this)); }
 
 HRESULT Cooled5280Io::ReArm() {
   HRESULT hr;
@@ -699,29 +690,29 @@ HRESULT Cooled5280Io::Trigger(uint16_t n) {  // 23
   if ((hr = List(*this, kIoBurst)) < 0 || (hr = DdrFlush()) < 0) return hr;
   host::SleepMs(10);
   if ((hr = bWriteReg(ioboard::kTriggerCount, n)) < 0) return hr;
-  const bool software = dynamic_cast<CIoUsb&>(static_cast<Cam&>(*this)).triggerSource == io::kSoftwareSource;
+  const bool software = Io().triggerSource == ioline::kSoftwareSource;
   if ((software || triggerParam) && (hr = SendBulkRows(*this, ioboard::kPulseRows)) < 0) return hr;
   return S_OK;
 }
 
 uint32_t Cooled5280Io::GetMaxFrameRate() {  // 51
   const uint32_t clocks = vmaxMin_ * static_cast<uint32_t>(lineLength_);
-  return clocks ? io::kClocks10s / clocks : 0;
+  return clocks ? ioline::kClocks10s / clocks : 0;
 }
 
-uint32_t Cooled5280Io::GetMinFrameRate() { return io::kClocks10s / (lineBase_ * io::kLongestFrame) + 1; }  // 52
+uint32_t Cooled5280Io::GetMinFrameRate() { return ioline::kClocks10s / (lineBase_ * ioline::kLongestFrame) + 1; }  // 52
 
 // The window's shortest frame and memory, the line at `percent` of the
 // readout's full-bandwidth line, then the precise rate again when asked.
 HRESULT Cooled5280Io::SetBandwidth(uint32_t percent, bool apply) {  // 54
   const uint8_t res = Resolution();
-  vmaxMin_ = res == 2 ? 2 * winH_ + io::kBinned2Margin : winH_ + io::kFrameMargin;
+  vmaxMin_ = res == 2 ? 2 * winH_ + ioline::kBinned2Margin : winH_ + ioline::kFrameMargin;
   SetDdrFrame(winW_, winH_);
   const int column = res <= 1 ? 0 : res >= 4 ? 3 : res - 1;
-  lineBase_ = io::kLineBase[Link() ? 1 : 0][column];
+  lineBase_ = ioline::kLineBase[Link() ? 1 : 0][column];
   if (HighBitDepth()) lineBase_ *= 2;
   lineLength_ = static_cast<int32_t>(LineAtBandwidth(lineBase_, percent));
-  bWriteReg(io::kLineLength, static_cast<uint16_t>(lineLength_));
+  bWriteReg(ioline::kLineLength, static_cast<uint16_t>(lineLength_));
   if (apply) Pl().SetPrecise(Pl().preciseRate);
   return S_OK;
 }
@@ -732,22 +723,23 @@ HRESULT Cooled5280Io::SetSequencerMode(int32_t on) {  // 68
 }
 
 HRESULT Cooled5280Io::SetSequencerExpoTime(uint32_t index, uint32_t time) {  // 70
-  using io::Word;
+  using ioline::Word;
   const Timing t = TimingOf(time);
   const uint32_t held = static_cast<uint32_t>(lineLength_) * t.shutter;
   const RowList<9> list(RegRow{ioboard::kSequencerIndex, Word(index)},
-                        RegRow{io::kSeqExposureHigh, Word(t.clocks >> 16)}, RegRow{io::kSeqExposureLow, Word(t.clocks)},
-                        RegRow{io::kSeqShutterHigh, 0}, RegRow{io::kSeqShutterLow, Word(t.shutter)},
-                        RegRow{io::kSeqFrameHigh, Word(t.frame >> 16)}, RegRow{io::kSeqFrameLow, Word(t.frame)},
-                        RegRow{io::kSeqHeldHigh, Word(held >> 16)}, RegRow{io::kSeqHeldLow, Word(held)});
+                        RegRow{ioline::kSeqExposureHigh, Word(t.clocks >> 16)},
+                        RegRow{ioline::kSeqExposureLow, Word(t.clocks)}, RegRow{ioline::kSeqShutterHigh, 0},
+                        RegRow{ioline::kSeqShutterLow, Word(t.shutter)},
+                        RegRow{ioline::kSeqFrameHigh, Word(t.frame >> 16)}, RegRow{ioline::kSeqFrameLow, Word(t.frame)},
+                        RegRow{ioline::kSeqHeldHigh, Word(held >> 16)}, RegRow{ioline::kSeqHeldLow, Word(held)});
   return SendBulkRows(*this, list);
 }
 
 // The sequencer takes the gain code one above the live gain's.
 HRESULT Cooled5280Io::SetSequencerGain(uint32_t index, uint16_t gain) {  // 71
   const auto code = static_cast<uint16_t>(cooled5280::GainCode(gain, true) + 1);
-  const RowList<3> list(RegRow{ioboard::kSequencerIndex, io::Word(index)}, RegRow{io::kSeqGainHigh, code},
-                        RegRow{io::kSeqGain, code});
+  const RowList<3> list(RegRow{ioboard::kSequencerIndex, ioline::Word(index)}, RegRow{ioline::kSeqGainHigh, code},
+                        RegRow{ioline::kSeqGain, code});
   return SendBulkRows(*this, list);
 }
 

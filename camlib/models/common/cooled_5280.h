@@ -17,6 +17,8 @@
 
 namespace vantrel {
 
+class CIoUsb;
+
 // What both generations keep: the window last written, whose height the
 // exposure's frame counts from.
 class Cooled5280Base : public LongExposureBoard {
@@ -158,6 +160,8 @@ class Cooled5280Io : public Cooled5280Later {
   HRESULT SwitchTrigger(uint16_t on);
   // The re-arm's steps between the stream's pause and its release.
   HRESULT ReArm();
+  // The camera's I/O lines (the same object).
+  CIoUsb& Io();
 
   uint32_t vmaxMin_ = 3988;
   uint32_t lineBase_ = 690;
