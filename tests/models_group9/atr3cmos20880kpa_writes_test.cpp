@@ -279,6 +279,9 @@ const bool kAdded = AddCases({
         {"heater 4", {Heat(4)}, {B(0x4E00, 0), B(0x4D00, 1)}},
         {"heater 7", {Heat(7)}, {B(0x4E00, 350), B(0x4D00, 1)}},
         {"real time", {Realtime(1)}, {B(0xB600, 0)}}}}}},
+    // The board's word 0x30000803 and 0x20000 for the feature byte 56 the
+    // simulated board answers (the row lacks catalogue bit 56).
+    {kSuite, "Capabilities", {{kUsb3, kStarted, {{"caps", {Caps(0x30020803)}, {}}}}}},
 });
 
 // Rectangles in columns of 16 and rows of 4, at least 256 x 32; all zeros
