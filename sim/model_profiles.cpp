@@ -1787,6 +1787,13 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1473, 0x1474).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x269A).Versions(56, 0x0110)
         .Sensor(5280, 3954, false, 12).Trailer(68).BulkTarget(0x02BA).Gate(0x0100).Crop(0x0800, 0x0900, 4)
         .Timing(36000, 0x0700, 0x0500, 0x0600),
+    // ATR3CMOS20880KPA: the same chip and sensor on the I/O-line unit of one 50 MHz clock (lines,
+    // frames and I/O ticks), the pause holding the frames, the cooled I/O-line board's TEC, fan and
+    // heater.
+    SonyBoard(0x1471, 0x1472).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x269A).Versions(56, 0x0110)
+        .Sensor(5280, 3954, false, 12).Trailer(68).BulkTarget(0x02BA).Gate(0x0100).Crop(0x0800, 0x0900, 4)
+        .Timing(50000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).PauseHoldsFrames()
+        .Cooled(Cooling::kIoBoard),
     // ATR3CMOS45920KMA: chip 0x294A in board register 0xFFFF, the version word 1024 in 0xFEFF, the
     // 8176 x 5616 sensor over I2C and pair lists, the crop at 0xA200/0xA400 in units of 8 in its
     // readout 1 (every row) and of 4 in the others, the 68-byte trailer; the sensor's lines of 60 MHz

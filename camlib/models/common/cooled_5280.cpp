@@ -5,12 +5,14 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/board_io_trigger.h"
 #include "models/common/cooled_5280_opens.h"
 #include "models/common/cooled_5280_rules.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/long_exposure_camera.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_io_board.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {
@@ -119,7 +121,16 @@ static_assert(RowCount(kMode0, std::size(kMode0)) == 55, "the full readout's tab
 static_assert(RowCount(kMode3, std::size(kMode3)) == 51, "the binned readouts' tables have 51 rows");
 static_assert(RowCount(kMode4, std::size(kMode4)) == 51, "the binned readouts' tables have 51 rows");
 
-RowTable ModeRows(uint8_t res) {
+// The longest readout list, in entries.
+constexpr size_t kReadoutRowsMax = std::size(kMode0);
+
+// The I/O-line unit's binned readouts by 3 and by 9: 53 sensor rows, of
+// which only the first (the binning) is known.
+constexpr RegRow kIoMode3[] = {Sen(0x0201, 0x0B), Unknown(52)};
+constexpr RegRow kIoMode4[] = {Sen(0x0201, 0x0F), Unknown(52)};
+static_assert(RowCount(kIoMode3, std::size(kIoMode3)) == 53, "the binned readouts' lists have 53 sensor rows");
+
+RowTable ReadoutRows(uint8_t res) {
   if (res == 3) return Rows(kMode3);
   if (res >= 4) return Rows(kMode4);
   return Rows(kMode0);
@@ -157,6 +168,36 @@ constexpr uint16_t kP2[] = {kPauseRegister, 10, later::kGate,        1, kPauseRe
 constexpr uint16_t kP3[] = {
     later::kLongReadout, 0, SENSOR(sensor::kReadout, 0xA1), SENSOR(sensor::kMode, 4), later::kGate, 0,
     kPauseRegister,      1};
+
+// The I/O-line unit's: out of trigger mode (its list), into a single long
+// frame and after its count, a burst's start.
+constexpr RegRow kIoTriggerOff[] = {{later::kLongReadout, 0}, Sen(sensor::kReadout, 0xA1), Sen(sensor::kMode, 4)};
+constexpr uint16_t kIoLongIn[] = {SENSOR(sensor::kReadout, 0xA1),
+                                  SENSOR(sensor::kMode, 4),
+                                  kPauseRegister,
+                                  10,
+                                  SENSOR(sensor::kReadout, 0xA5),
+                                  later::kLongReadout,
+                                  1,
+                                  kPauseRegister,
+                                  1};
+constexpr uint16_t kIoLongRun[] = {kPauseRegister,
+                                   10,
+                                   ioboard::kSoftwarePulse,
+                                   0,
+                                   ioboard::kSoftwarePulse,
+                                   1,
+                                   ioboard::kSoftwarePulse,
+                                   0,
+                                   kPauseRegister,
+                                   1,
+                                   SENSOR(sensor::kMode, 6),
+                                   kPauseRegister,
+                                   10,
+                                   later::kLongReadout,
+                                   1};
+constexpr uint16_t kIoBurst[] = {later::kLongReadout, 0, SENSOR(sensor::kReadout, 0xA1), SENSOR(sensor::kMode, 4),
+                                 kPauseRegister,      1};
 
 #undef SENSOR
 
@@ -255,7 +296,7 @@ void Cooled5280First::WriteModeTable() {
 }
 
 HRESULT Cooled5280First::WriteModeRowsSingly() {
-  const RowTable t = ModeRows(Resolution());
+  const RowTable t = ReadoutRows(Resolution());
   return Singly(*this, t.rows, t.count);
 }
 
@@ -392,7 +433,7 @@ HRESULT Cooled5280Later::SetExpoGain(uint16_t gain) {  // 14
   return SendBulkRows(*this, rows);
 }
 
-void Cooled5280Later::SetDdrFrame(uint32_t w, uint32_t h) {
+HRESULT Cooled5280Later::SetDdrFrame(uint32_t w, uint32_t h) {
   const bool wide = HighBitDepth();
   const cooled5280::FrameSlots s = cooled5280::Slots(w, h, wide);
   slots_ = s.count;
@@ -405,7 +446,7 @@ void Cooled5280Later::SetDdrFrame(uint32_t w, uint32_t h) {
   SendBulkRows(*this, rows);
   const cooled5280::Packets p = cooled5280::LaterPackets(w, h, wide);
   bWriteReg(later::kPacketTail, p.tail);
-  bWriteReg(later::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+  return bWriteReg(later::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
 }
 
 HRESULT Cooled5280Later::SetSpeed(uint16_t level) {  // 16
@@ -480,14 +521,17 @@ HRESULT Cooled5280Later::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t 
   return ReapplySpeed();
 }
 
+RowTable Cooled5280Later::ModeRows(uint8_t res) const { return ReadoutRows(res); }
+
 void Cooled5280Later::WriteModeTable() {
   const uint8_t res = Resolution();
   const RowTable t = ModeRows(res);
-  RowList<std::size(kMode0) + 1> rows;
-  for (uint16_t i = 0; i < t.count; ++i) rows.Add(t.rows[i]);
+  RowList<kReadoutRowsMax + 1> rows;
+  for (uint16_t i = 0; i < t.count && i < kReadoutRowsMax; ++i) rows.Add(t.rows[i]);
   rows.Add(RegRow{later::kReadoutIndex, res});
   SendBulkRows(*this, rows);
   SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+  AfterModeWindow();
   Pl().CallExpoProcBoth();
 }
 
@@ -521,8 +565,209 @@ HRESULT Cooled5280Later::StillResolution(uint32_t still, int32_t entering) {
   return S_OK;
 }
 
+// ---- the later board on the 50 MHz I/O-line unit
+
+namespace {
+namespace ioline {
+constexpr double kClockMHz = 50.0;
+constexpr uint32_t kClocks10s = 500000000;  // clocks in 10 s: rates in 0.1 frames a second
+constexpr uint32_t kLongestFrame = 65520;   // the slowest rate's lines
+constexpr uint32_t kLeastLines = 2, kLeastShutter = 2;
+constexpr uint32_t kFrameMargin = 34, kBinned2Margin = 40, kBinned2ReadMargin = 20;
+constexpr uint16_t kFrameHigh = 0x0500, kFrameLow = 0x0600, kLineLength = 0x0700;
+constexpr uint16_t kExposureTop = 0xEC05, kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
+constexpr uint16_t kHeldHigh = 0xEC30, kHeldLow = 0xEC31;  // the line x shutter clocks
+constexpr uint16_t kShortestTop = 0xEC24, kShortestHigh = 0xEC0C, kShortestLow = 0xEC25;
+constexpr uint16_t kLinesHigh = 0xEC62, kLinesLow = 0xEC63, kReadRows = 0xEC66;
+constexpr uint16_t kSeqExposureHigh = 0xEC44, kSeqExposureLow = 0xEC46, kSeqShutterHigh = 0xEC47;
+constexpr uint16_t kSeqShutterLow = 0xEC48, kSeqFrameHigh = 0xEC49, kSeqFrameLow = 0xEC4A;
+constexpr uint16_t kSeqHeldHigh = 0xEC40, kSeqHeldLow = 0xEC41, kSeqGainHigh = 0xEC42, kSeqGain = 0xEC43;
+constexpr uint8_t kSoftwareSource = 5;
+// The line at full bandwidth by resolution (full and crop, 2 x 2, 3 x 3,
+// 9 x 9), on a link faster than USB 2.0 and on USB 2.0, for 8-bit samples.
+constexpr uint16_t kLineBase[2][4] = {{7788, 3864, 2544, 806}, {736, 680, 554, 554}};
+
+uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
+}  // namespace ioline
+}  // namespace
+
+Cooled5280Io::Cooled5280Io(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
+    : Cooled5280Later(desc, model, cfg, path) {}
+
+uint32_t Cooled5280Io::GetCaps() { return boardio::Caps(*this); }  // 3
+
+// The exposure in 50 MHz clocks and in lines (rounded), the frame the
+// precise rate asks for (the shortest before any rate is set), stretched
+// behind a longer exposure.
+Cooled5280Io::Timing Cooled5280Io::TimingOf(uint32_t micros) {
+  const auto line = static_cast<uint32_t>(lineLength_);
+  const auto clocks = static_cast<uint64_t>(micros * ioline::kClockMHz);
+  uint32_t lines = 0;
+  if (line) {
+    const uint64_t q = (uint64_t{micros} * static_cast<uint32_t>(ioline::kClockMHz) + line / 2) / line;
+    if (q <= 0xFFFFFFFFull) lines = static_cast<uint32_t>(q);
+  }
+  const uint32_t perFrame = line * Pl().preciseRate.load();
+  uint32_t frame = perFrame ? ioline::kClocks10s / perFrame : 0;
+  if (frame < vmaxMin_) frame = vmaxMin_;
+  if (lines < ioline::kLeastLines) lines = ioline::kLeastLines;
+  if (lines < frame - ioline::kLeastShutter) return {clocks, lines, frame, frame - lines};
+  frame = lines >= 0xFFFFFFFDu ? 0xFFFFFFFFu : lines + ioline::kLeastShutter;
+  return {clocks, lines, frame, ioline::kLeastShutter};
+}
+
+HRESULT Cooled5280Io::SetExpoTime(uint32_t micros) {  // 13
+  using ioline::Word;
+  const Timing t = TimingOf(micros);
+  const auto line = static_cast<uint32_t>(lineLength_);
+  const uint32_t held = line * t.shutter;
+  const uint64_t shortest = uint64_t{vmaxMin_} * line;
+  const uint32_t rows = Resolution() == 2 ? 2 * (winH_ + ioline::kBinned2ReadMargin) : winH_ + ioline::kFrameMargin;
+  const RowList<15> list(
+      Sen(sensor::kShutter, static_cast<uint8_t>(t.shutter & 0xFF)),
+      Sen(sensor::kShutter + 1, static_cast<uint8_t>((t.shutter >> 8) & 0xFF)),
+      RegRow{ioline::kFrameHigh, Word(t.frame >> 16)}, RegRow{ioline::kFrameLow, Word(t.frame)},
+      RegRow{ioline::kExposureTop, Word(t.clocks >> 32)}, RegRow{ioline::kExposureHigh, Word(t.clocks >> 16)},
+      RegRow{ioline::kExposureLow, Word(t.clocks)}, RegRow{ioline::kHeldHigh, Word(held >> 16)},
+      RegRow{ioline::kHeldLow, Word(held)}, RegRow{ioline::kShortestTop, Word(shortest >> 32)},
+      RegRow{ioline::kShortestHigh, Word(shortest >> 16)}, RegRow{ioline::kShortestLow, Word(shortest)},
+      RegRow{ioline::kLinesHigh, Word((uint64_t{t.lines} + 1) >> 16)},
+      RegRow{ioline::kLinesLow, Word(uint64_t{t.lines} + 1)}, RegRow{ioline::kReadRows, Word(rows)});
+  return SendBulkRows(*this, list);
+}
+
+HRESULT Cooled5280Io::SwitchTrigger(uint16_t on) {
+  HRESULT hr;
+  if (on) {
+    if ((hr = bWriteReg(later::kGate, 0)) < 0 || (hr = DdrFlush()) < 0) return hr;
+    return bWriteReg(ioboard::kSensorTrigger, on);
+  }
+  SendBulkRows(*this, kIoTriggerOff);
+  if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(later::kGate, 0xFFFF)) < 0) return hr;
+  return bWriteReg(ioboard::kSensorTrigger, 0);
+}
+
+// The stored mode with the stream paused, flushed before it goes on.
+void Cooled5280Io::SetTriggerMode() {  // 22
+  SwitchTriggerModeWithPause(
+      *this, Io(), Pl(), [this](uint8_t on) { return SwitchTrigger(on); }, [] {}, [this] { DdrFlush(); });
+  host::SleepMs(10);
+}
+
+CIoUsb& Cooled5280Io::Io() { return dynamic_cast<CIoUsb&>(static_cast<Cam&>(*this)); }
+
+HRESULT Cooled5280Io::ReArm() {
+  HRESULT hr;
+  host::SleepMs(10);
+  if ((hr = SwitchTrigger(0)) < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = SwitchTrigger(1)) < 0) return hr;
+  host::SleepMs(1);
+  return DdrFlush();
+}
+
+// 0xFFFF leaves trigger mode; 0 re-arms it with the stream paused, which
+// a failing step lets go too before its failure is returned; a single frame
+// past 5 s goes through the sensor's long readout; any other count is a
+// burst the software pulse releases when software triggers are taken.
+HRESULT Cooled5280Io::Trigger(uint16_t n) {  // 23
+  HRESULT hr;
+  if (n == 0xFFFF) return (hr = SwitchTrigger(0)) < 0 ? hr : S_OK;
+  if (n == 0) {
+    if ((hr = Pause(true)) < 0) return hr;
+    hr = ReArm();
+    const HRESULT resumed = Pause(false);
+    host::SleepMs(10);
+    if (hr < 0) return hr;
+    return resumed < 0 ? resumed : S_OK;
+  }
+  if (n == 1 && EffectiveExposure() > kLongExposureAboveUs) {
+    if ((hr = List(*this, kIoLongIn)) < 0 || (hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kTriggerCount, 1)) < 0 ||
+        (hr = List(*this, kIoLongRun)) < 0)
+      return hr;
+    return S_OK;
+  }
+  if ((hr = List(*this, kIoBurst)) < 0 || (hr = DdrFlush()) < 0) return hr;
+  host::SleepMs(10);
+  if ((hr = bWriteReg(ioboard::kTriggerCount, n)) < 0) return hr;
+  const bool software = Io().triggerSource == ioline::kSoftwareSource;
+  if ((software || triggerParam) && (hr = SendBulkRows(*this, ioboard::kPulseRows)) < 0) return hr;
+  return S_OK;
+}
+
+uint32_t Cooled5280Io::GetMaxFrameRate() {  // 51
+  const uint32_t clocks = vmaxMin_ * static_cast<uint32_t>(lineLength_);
+  return clocks ? ioline::kClocks10s / clocks : 0;
+}
+
+uint32_t Cooled5280Io::GetMinFrameRate() { return ioline::kClocks10s / (lineBase_ * ioline::kLongestFrame) + 1; }  // 52
+
+// The window's shortest frame and memory, the line at `percent` of the
+// readout's full-bandwidth line, then the precise rate again when asked.
+HRESULT Cooled5280Io::SetBandwidth(uint32_t percent, bool apply) {  // 54
+  const uint8_t res = Resolution();
+  vmaxMin_ = res == 2 ? 2 * winH_ + ioline::kBinned2Margin : winH_ + ioline::kFrameMargin;
+  SetDdrFrame(winW_, winH_);
+  const int column = res <= 1 ? 0 : res >= 4 ? 3 : res - 1;
+  lineBase_ = ioline::kLineBase[Link() ? 1 : 0][column];
+  if (HighBitDepth()) lineBase_ *= 2;
+  lineLength_ = static_cast<int32_t>(LineAtBandwidth(lineBase_, percent));
+  bWriteReg(ioline::kLineLength, static_cast<uint16_t>(lineLength_));
+  if (apply) Pl().SetPrecise(Pl().preciseRate);
+  return S_OK;
+}
+
+HRESULT Cooled5280Io::SetSequencerMode(int32_t on) {  // 68
+  const HRESULT hr = boardio::SetSequencerMode(*this, Pl(), on);
+  return hr < 0 ? hr : S_OK;
+}
+
+HRESULT Cooled5280Io::SetSequencerExpoTime(uint32_t index, uint32_t time) {  // 70
+  using ioline::Word;
+  const Timing t = TimingOf(time);
+  const uint32_t held = static_cast<uint32_t>(lineLength_) * t.shutter;
+  const RowList<9> list(RegRow{ioboard::kSequencerIndex, Word(index)},
+                        RegRow{ioline::kSeqExposureHigh, Word(t.clocks >> 16)},
+                        RegRow{ioline::kSeqExposureLow, Word(t.clocks)}, RegRow{ioline::kSeqShutterHigh, 0},
+                        RegRow{ioline::kSeqShutterLow, Word(t.shutter)},
+                        RegRow{ioline::kSeqFrameHigh, Word(t.frame >> 16)}, RegRow{ioline::kSeqFrameLow, Word(t.frame)},
+                        RegRow{ioline::kSeqHeldHigh, Word(held >> 16)}, RegRow{ioline::kSeqHeldLow, Word(held)});
+  return SendBulkRows(*this, list);
+}
+
+// The sequencer takes the gain code one above the live gain's.
+HRESULT Cooled5280Io::SetSequencerGain(uint32_t index, uint16_t gain) {  // 71
+  const auto code = static_cast<uint16_t>(cooled5280::GainCode(gain, true) + 1);
+  const RowList<3> list(RegRow{ioboard::kSequencerIndex, ioline::Word(index)}, RegRow{ioline::kSeqGainHigh, code},
+                        RegRow{ioline::kSeqGain, code});
+  return SendBulkRows(*this, list);
+}
+
+// 156: the rectangle (all zero: the whole frame), then the bandwidth again.
+HRESULT Cooled5280Io::WriteRoi(const RECT* rect) {
+  SonyBoardBase::WriteRoi(rect);
+  return SetBandwidth(Pl().bandwidth, true);
+}
+
+// The later board's start, then the colour processor.
+HRESULT Cooled5280Io::StartUp() {
+  constexpr uint16_t kBayer = 4, kDemosaic = 1;
+  HRESULT hr = Cooled5280Later::StartUp();
+  if (hr < 0 || (hr = IspSetup(kBayer, kDemosaic)) < 0) return hr;
+  return S_OK;
+}
+
+RowTable Cooled5280Io::ModeRows(uint8_t res) const {
+  if (res == 3) return Rows(kIoMode3);
+  if (res == 4) return Rows(kIoMode4);
+  return ReadoutRows(res);
+}
+
+void Cooled5280Io::AfterModeWindow() { SetBandwidth(Pl().bandwidth, false); }
+
 ICam* NewCooled5280Camera(const Cooled5280Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
+  if (desc.ioLines) return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280Io>>>(path, std::move(cfg), model, desc);
   if (desc.later) return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280Later>>>(path, std::move(cfg), model, desc);
   return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280First>>>(path, std::move(cfg), model, desc);
 }

@@ -1,4 +1,4 @@
-// The two board generations of the cooled 5280 x 3956 line
+// The board generations of the cooled 5280 x 3956 line
 // (cooled_5280_desc.h) on the long-exposure board: the same sensor program,
 // exposure, gain, line lengths and window rows (cooled_5280_rules.h), sent
 // one request a register by the first board and as lists of records by the
@@ -16,6 +16,8 @@
 #include "models/common/long_exposure_board.h"
 
 namespace vantrel {
+
+class CIoUsb;
 
 // What both generations keep: the window last written, whose height the
 // exposure's frame counts from.
@@ -103,13 +105,66 @@ class Cooled5280Later : public Cooled5280Base {
   // The still resolution and the preview's again, switched alike.
   HRESULT StillResolution(uint32_t res, int32_t entering);
 
- private:
+  // The readout's list, its whole window, `AfterModeWindow`, then exposure
+  // and gain again.
   void WriteModeTable();
+  // The readout's rows of resolution `res` (unknown ones never sent).
+  virtual RowTable ModeRows(uint8_t res) const;
+  // What a board does between the readout's window and the exposure.
+  virtual void AfterModeWindow() {}
   HRESULT SendCg();
-  void SetDdrFrame(uint32_t w, uint32_t h);
+  // The frame memory's records for w x h, then the frame's packets; the
+  // last write's result.
+  HRESULT SetDdrFrame(uint32_t w, uint32_t h);
 
   uint16_t slots_ = 0;  // the frame memory's slots, for the real-time switch
   BoardCooling cooling_;
+};
+
+// The same sensor and board on the I/O-line unit of one 50 MHz clock:
+// lines from the bandwidth share instead of speed levels, a frame from the
+// precise rate, the board's exposure timing and sequencer, the trigger
+// modes with the stream paused and a single long frame started by the
+// board's count. What the later board does the same (its lists of records,
+// window, frame memory, conversion gain, still switch, cooling) it keeps.
+class Cooled5280Io : public Cooled5280Later {
+ public:
+  static constexpr double kIoClockScale = 50.0;
+
+  uint32_t GetCaps() override;                                           // 3
+  HRESULT SetExpoTime(uint32_t micros) override;                         // 13
+  void SetTriggerMode() override;                                        // 22
+  HRESULT Trigger(uint16_t count) override;                              // 23
+  uint32_t GetMaxFrameRate() override;                                   // 51
+  uint32_t GetMinFrameRate() override;                                   // 52
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override;           // 54
+  HRESULT SetSequencerMode(int32_t on) override;                         // 68
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override;  // 70
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override;      // 71
+  HRESULT WriteRoi(const RECT* rect) override;                           // 156
+
+ protected:
+  Cooled5280Io(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
+
+  HRESULT StartUp();
+  RowTable ModeRows(uint8_t res) const override;
+  void AfterModeWindow() override;
+
+ private:
+  struct Timing {
+    uint64_t clocks;
+    uint32_t lines, frame, shutter;
+  };
+  Timing TimingOf(uint32_t micros);
+  // Into (on) or out of trigger mode; the first failure ends it.
+  HRESULT SwitchTrigger(uint16_t on);
+  // The re-arm's steps between the stream's pause and its release.
+  HRESULT ReArm();
+  // The camera's I/O lines (the same object).
+  CIoUsb& Io();
+
+  uint32_t vmaxMin_ = 3988;
+  uint32_t lineBase_ = 690;
 };
 
 }  // namespace vantrel

@@ -21,7 +21,8 @@ struct CamModel;
 struct ICam;
 
 struct Cooled5280Desc {
-  bool later = false;  // the later board generation
+  bool later = false;    // the later board generation
+  bool ioLines = false;  // the later board on the 50 MHz I/O-line unit
 };
 
 // The family camera running `desc` (defined once, with the camera).

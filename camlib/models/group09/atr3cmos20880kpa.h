@@ -1,12 +1,17 @@
 // ATR3CMOS20880KPA: the colour 5280 x 3954 sensor of 3.3 um pixels, read in
 // full, a window of 3952 x 3952 or 2 x 2 and 3 x 3 and 9 x 9 binned, on the
-// I/O-line board with frame memory, cooled, with a fan. Its camera object is
-// not built yet: both rows are listed and refuse the open.
+// I/O-line board of one 50 MHz clock with frame memory, cooled, with a fan
+// and a heater, as a description of the cooled 5280 line's family camera.
+// Its readout lists are known only by their ends, so it runs against the
+// simulator only.
 #pragma once
 
+#include "models/common/cooled_5280_desc.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos20880kpa {
+
+inline constexpr Cooled5280Desc kDesc = {true, true};
 
 inline constexpr ResolutionRow kResolutions[] = {{5280, 3954, 5, 1, 1},
                                                  {3952, 3952, 5, 1, 1},
@@ -24,7 +29,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS20880KPA", "atr3cmos20880kpa")
            f::kRaw8 | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(5).Fan(1).IoLines(4).PixelSize(3.3f).Mosaic(kRGGB).Curve()
     .ConversionGain(1).Tec(true, 61).Heat(4, 2).Colour(kColour).MaxGain(2000).Exposure(100, 3600000000, 10000)
-    .Factory(NoCameraObjectYet);
+    .Factory(Cooled5280Factory<kDesc>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos20880kpa

@@ -33,6 +33,36 @@ struct FrameMemoryRegs {
 constexpr FrameMemoryRegs kIoFrameMemory = {ioboard::kSlots, ioboard::kSlotBytesLow, ioboard::kSlotBytesHigh,
                                             ioboard::kMemoryBytesLow, ioboard::kMemoryBytesHigh};
 
+// The stored trigger mode switched with the stream paused (Pause), in the
+// I/O-line boards' order: video takes the sensor and board out of trigger
+// mode (`sensorTrigger(0)`), clears the mixed flag and the sequencer and
+// sends exposure and gain again once the sequencer took its write; software
+// trigger takes them in (`sensorTrigger(1)`) and the software source;
+// external trigger takes them in and the mixed flag. `enter` runs before the
+// switch into trigger mode, `done` before the stream goes on. Codes are
+// dropped.
+template <typename SensorTrigger, typename Enter, typename Done>
+void SwitchTriggerModeWithPause(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& sensorTrigger, Enter&& enter,
+                                Done&& done) {
+  constexpr uint8_t kSoftwareSource = 5;
+  cam.Pause(true);
+  host::SleepMs(10);
+  if (cam.triggerMode == 0) {
+    sensorTrigger(0);
+    cam.bWriteReg(ioboard::kMixedTrigger, 0);
+    if (cam.bWriteReg(ioboard::kSequencer, 0) >= 0) pl.CallExpoProcBoth();
+  } else if (cam.triggerMode == 1 || cam.triggerMode == 2) {
+    enter();
+    sensorTrigger(1);
+    if (cam.triggerMode == 1)
+      io.SetTriggerSource(kSoftwareSource);
+    else
+      cam.bWriteReg(ioboard::kMixedTrigger, cam.triggerParam ? 1 : 0);
+  }
+  done();
+  cam.Pause(false);
+}
+
 class SonyIoBoardBase : public CSonyCmos {
  public:
   uint32_t GetCaps() override { return BoardCapsOf(*this, {kIoBoardCaps}); }  // 3
@@ -173,22 +203,8 @@ class SonyIoBoardBase : public CSonyCmos {
   // on. Codes are dropped.
   template <typename Enter, typename Done>
   void SwitchTriggerModePaused(Enter&& enter, Done&& done) {
-    Pause(true);
-    host::SleepMs(10);
-    if (triggerMode == 0) {
-      SetSensorTrigger(0);
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      if (bWriteReg(ioboard::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
-    } else if (triggerMode == 1 || triggerMode == 2) {
-      enter();
-      SetSensorTrigger(1);
-      if (triggerMode == 1)
-        Io().SetTriggerSource(5);
-      else
-        bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
-    }
-    done();
-    Pause(false);
+    SwitchTriggerModeWithPause(
+        *this, Io(), Pl(), [this](uint8_t on) { return SetSensorTrigger(on); }, enter, done);
   }
   // Their trigger counts: 0xFFFF takes the sensor out of trigger mode, 0
   // re-arms it with the stream paused (1 ms between out and in, then the
