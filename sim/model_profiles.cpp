@@ -120,6 +120,13 @@ namespace a557060 = vantrel::group04::atr3cmos557060kma;
 namespace a47190 = vantrel::group04::atr3cmos47190kma;
 namespace atr3cmos04190kmb = vantrel::group04::atr3cmos04190kmb;
 
+// ITCMOS01310KMA's EEPROM from 72: the HDR defaults' marker and three
+// big-endian words, then the thermometer's marker and its offset (+2 degC).
+// clang-format off
+constexpr uint8_t kItcmos01310kmaEeprom[] = {'Q', 'D', 'W', 0x10, 0x04, 0x0F, 0x3C, 0x0E, 0xA6,
+                                             'W', 'Q', 'Z', 0x00, 0x02, 0, 0, 0, 0};
+// clang-format on
+
 // ATR3CMOS04190KMB's EEPROM from 0x48: the calibration block's marker, then
 // its 16 bytes (0x30 to 0x3F).
 constexpr uint8_t kAtr3cmos04190kmbEeprom[] = {atr3cmos04190kmb::kMarker[0],
@@ -1465,6 +1472,10 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS01310KMA: the bulk-list board with the sensor's registers from 0x1000 on and an I/O
     // unit: trigger mode in 0xEC00, ticks at 50 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x155C, 0x155D).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+    // ITCMOS01310KMA: the same board, its pause holding the frames, the sensor's thermometer
+    // reading 971 (0x1389 high, 0x1388 low) and its EEPROM's records.
+    ModelProfile(0x1337, 0x1338).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).PauseHoldsFrames()
+        .Preset({0x1389, 0x1388}, {0x03, 0xCB}).EepromBlock(72, kItcmos01310kmaEeprom, sizeof(kItcmos01310kmaEeprom)),
     // MTR3CMOS02000KMA: the ITCMOS boards' 74.0371 MHz I/O board with chip 0x432A, a 1616 x 1240
     // sensor; I/O ticks at 50 MHz.
     SonyBoard(0x10C6, 0x10D3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1616, 1240, true, 12).Trailer(68)

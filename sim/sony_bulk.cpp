@@ -192,6 +192,9 @@ constexpr SonyProduct kProducts[] = {
     // MTR3CMOS01310KMA: lines of its 50 MHz clock.
     {0x155C, 0x9701, 1280, 1024, 1, 16, 68, 50000},
     {0x155D, 0x9701, 1280, 1024, 1, 16, 68, 50000},
+    // ITCMOS01310KMA: the same.
+    {0x1337, 0x9701, 1280, 1024, 1, 16, 68, 50000},
+    {0x1338, 0x9701, 1280, 1024, 1, 16, 68, 50000},
     // MTR3CMOS04090KPA.
     {0x1582, 0x664A, 2688, 1520, 0, 12, 68, KHz(m04090kpa::kCamera.board.clocks.lineMHz)},
     {0x1583, 0x664A, 2688, 1520, 0, 12, 68, KHz(m04090kpa::kCamera.board.clocks.lineMHz)},

@@ -30,9 +30,10 @@ TEST(Mtr3cmos01310kma, StartUpTranscript) {
   // clang-format off
   const sony::Rows expected = Join({
       {{'B', 0x0400, 0},
-       // The sensor map as far as it is known: only its first rows are sent.
+       // The sensor map as far as it is known: only its first rows and its
+       // last (0) are sent.
        {'B', Sen(0x000), 0x10}, {'B', Sen(0x001), 0xB0}, {'B', Sen(0x002), 0x0E}, {'B', Sen(0x003), 0xFF},
-       {'B', Sen(0x004), 0x07}, {'K', 0, 0},
+       {'B', Sen(0x004), 0x07}, {'B', Sen(0x1FF), 0}, {'K', 0, 0},
        {'B', 0x11D5, 31}, {'P', 0, 150}, {'B', 0x11D7, 32}, {'P', 0, 150}, {'B', 0x11D5, 159}, {'P', 0, 150},
        {'B', 0x11C2, 15}, {'P', 0, 150},
        {'B', 0x0200, 0}},

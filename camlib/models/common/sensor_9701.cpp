@@ -96,7 +96,7 @@ class Sensor9701Camera : public SonyBulkBoard<Sensor9701Camera> {
 
   // The frame memory for the window, then the level's line length.
   HRESULT SetSpeed(uint16_t level) override {  // 16
-    SetDdrFrame(winW_, winH_);
+    const HRESULT memory = SetDdrFrame(winW_, winH_);
     const unsigned s = std::min<unsigned>(level, 3);
     const bool binned = Resolution() != 0;
     const bool lowNoise = s == 3 && Pl().GetLowNoise() && (FastLink() || d_.binnedLowNoise);
@@ -104,9 +104,10 @@ class Sensor9701Camera : public SonyBulkBoard<Sensor9701Camera> {
       line_ = lowNoise ? d_.lineFastLowNoise : d_.lineFast[s];
     else
       line_ = sensor9701::kLineSlow[HighBitDepth() ? 1 : 0][s];
-    bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
+    const HRESULT line = bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
     Pl().CallExpoProcBoth();
-    return S_OK;
+    if (!d_.reportsFailures) return S_OK;
+    return memory < 0 ? memory : line < 0 ? line : S_OK;
   }
   using PlBase::SetSpeed;
 
@@ -160,17 +161,7 @@ class Sensor9701Camera : public SonyBulkBoard<Sensor9701Camera> {
     if (d_.board == BoardKind::kCooled) return boardio::Trigger(*this, Io(), count, boardio::kFrameCounter, true);
     HRESULT hr;
     if (count == 0xFFFF) return (hr = Gate(false)) < 0 ? hr : S_OK;
-    if (count == 0) {
-      if ((hr = Pause(true)) < 0) return hr;
-      host::SleepMs(10);
-      if ((hr = Gate(false)) < 0) return hr;
-      host::SleepMs(1);
-      if ((hr = Gate(true)) < 0) return hr;
-      host::SleepMs(1);
-      if ((hr = DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
-      host::SleepMs(10);
-      return S_OK;
-    }
+    if (count == 0) return Rearm();
     if ((hr = Io().SetIoReg03(count)) < 0) return hr;
     if (Io().triggerSource == kSoftwareSource || Mixed()) {
       const BulkRecord pulse[] = {Board(ioboard::kSoftwarePulse, 0), Board(ioboard::kSoftwarePulse, 1),
@@ -206,8 +197,10 @@ class Sensor9701Camera : public SonyBulkBoard<Sensor9701Camera> {
     if (Cooled()) return cooling_.Temperature(*this, temperature);
     if (!temperature) return E_POINTER;
     uint16_t high = 0, low = 0;
-    bReadReg(kThermometerHigh, &high);
-    bReadReg(kThermometerLow, &low);
+    const HRESULT readHigh = bReadReg(kThermometerHigh, &high);
+    const HRESULT readLow = bReadReg(kThermometerLow, &low);
+    // A failed read is no temperature (it would read near -287 degC).
+    if (d_.reportsFailures && (readHigh < 0 || readLow < 0)) return readHigh < 0 ? readHigh : readLow;
     const uint16_t raw = static_cast<uint16_t>(high * 256 + (low & 0xFF));
     const float tenths = (raw * 0.3213f - 287.09f + temperatureOffset_) * 10.0f;
     *temperature = static_cast<int16_t>(std::clamp(tenths, -32768.0f, 32767.0f));
@@ -217,8 +210,9 @@ class Sensor9701Camera : public SonyBulkBoard<Sensor9701Camera> {
   // The whole start-up again with the setting's image, then the region of
   // interest and the speed restored.
   HRESULT SetLowNoise(int32_t) override {  // 39
-    RestartKeepingRegion([this] { InitSensor(); }, [this] { SetDdrFrame(winW_, winH_); });
-    return S_OK;
+    const HRESULT hr =
+        RestartKeepingRegion([this] { return InitSensor(); }, [this] { return SetDdrFrame(winW_, winH_); });
+    return d_.reportsFailures ? hr : S_OK;
   }
 
   HRESULT DdrFlush() override {  // 49
@@ -329,11 +323,34 @@ class Sensor9701Camera : public SonyBulkBoard<Sensor9701Camera> {
     return hr < 0 ? hr : bWriteReg(ioboard::kSensorTrigger, open ? 1 : 0);
   }
 
-  void SetDdrFrame(uint32_t w, uint32_t h) {
-    if (Cooled())
-      SetDdrFrameRowPackets(w, h);
-    else
-      SetDdrFrameSplit(w, h);
+  HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
+    return d_.rowPackets ? SetDdrFrameRowPackets(w, h) : SetDdrFrameSplit(w, h);
+  }
+
+  // The I/O-line board's trigger logic restarted: the stream halted, the
+  // gate closed and opened again, the memory flushed, the stream resumed.
+  // The first failure ends the steps; a board that reports failures
+  // resumes the stream even then, and the first failure is the result.
+  HRESULT Rearm() {
+    HRESULT hr = Pause(true);
+    if (hr >= 0) {
+      host::SleepMs(10);
+      hr = Gate(false);
+    }
+    if (hr >= 0) {
+      host::SleepMs(1);
+      hr = Gate(true);
+    }
+    if (hr >= 0) {
+      host::SleepMs(1);
+      hr = DdrFlush();
+    }
+    if (hr < 0 && !d_.reportsFailures) return hr;
+    const HRESULT resumed = Pause(false);
+    if (hr < 0) return hr;
+    if (resumed < 0) return resumed;
+    host::SleepMs(10);
+    return S_OK;
   }
 
   HRESULT WriteSingles(const RowTable& rows) {

@@ -104,6 +104,13 @@ struct Desc {
   RowTable stream;
   const Step* steps;
   uint8_t stepCount;
+  // The frame memory is told the packets a row takes (else its packet
+  // words as three single writes).
+  bool rowPackets;
+  // The speed, the low-noise switch and the thermometer report what the
+  // board refused, and a re-armed trigger resumes the stream whatever
+  // failed on the way.
+  bool reportsFailures;
 };
 
 }  // namespace vantrel::sensor9701

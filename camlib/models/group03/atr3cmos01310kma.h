@@ -62,6 +62,7 @@ inline constexpr Desc kSensor = [] {
   d.stream = Rows(kStreamStart);
   d.steps = kSteps;
   d.stepCount = static_cast<uint8_t>(std::size(kSteps));
+  d.rowPackets = true;
   return d;
 }();
 

@@ -1,11 +1,26 @@
-// ITCMOS01310KMA: the monochrome 1280 x 1024 sensor of 9.76 um pixels, read
-// in full, 2 x 2 binned, on the I/O-line board with frame memory. Its camera
-// object is not built yet: both rows are listed and refuse the open.
+// ITCMOS01310KMA: the monochrome 1280 x 1024 sensor of 9.76 um pixels
+// (chip 0x9701), read in full or binned 2 x 2 in the sensor, on the
+// I/O-line board with frame memory that MTR3CMOS01310KMA has: samples up
+// to 16 bits, four speed steps, a low-noise readout, conversion gain with
+// HDR, an exposure sequencer and the sensor's thermometer. Its frame memory
+// is told the packets a row takes, and the speed, low-noise switch,
+// thermometer and trigger restart report what the board refused. The
+// sensor's two full-well register sets are known only by their first rows
+// and their last: the camera runs against the simulator only.
 #pragma once
 
+#include "models/common/sensor_9701_io.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos01310kma {
+
+inline constexpr sensor9701::Desc kSensor = [] {
+  sensor9701::Desc d = sensor9701::ioline::Board();
+  d.gainMost = 0xFFFF;  // the gain code as computed (62 at the catalogue's 1600 %)
+  d.rowPackets = true;
+  d.reportsFailures = true;
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 1024, 90, 1, 1}, {640, 512, 90, 2, 1}};
 
@@ -15,7 +30,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS01310KMA", "itcmos01310kma")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw16 | f::kTriggerSoftware |
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr | f::kLowNoise | f::kLensPorts)
     .Speed(3, 3).Resolutions(kResolutions).IoLines(4).PixelSize(9.76f).Mosaic(kMono).HdrDefaults(4162, 3929, 3800)
-    .MaxGain(1600).Exposure(63, 60000000, 10000).Factory(NoCameraObjectYet);
+    .MaxGain(1600).Exposure(63, 60000000, 10000).Factory(Sensor9701Factory<kSensor>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos01310kma
