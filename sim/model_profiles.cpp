@@ -2359,6 +2359,10 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(2992, 3000, false, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
         .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard),
+    // ITCMOS12290KMA: MTR3CMOS12290KMB's board and chip (0x541A) with its 4096 x 3000 sensor.
+    SonyBoard(0x1359, 0x135A).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
 };
 // clang-format on
 
