@@ -581,6 +581,7 @@ INSTANTIATE_TEST_SUITE_P(Group9, ModelsStream, ::testing::ValuesIn(kGroup9Models
 // clang-format off
 const std::vector<ModelCase> kGroup10Models = {
     {"ITCMOS12290KMA", 0x1359}, {"ITCMOS12290KMA_USB2", 0x135A},
+    {"ITCMOS12290KPA", 0x135B}, {"ITCMOS12290KPA_USB2", 0x135C},
 };
 // clang-format on
 
