@@ -2391,6 +2391,16 @@ constexpr ModelProfile kProfiles[] = {
     // ticks at 50 MHz, frames from 0xEE00 = 1 on; the thermometer's copy at 0x301E/0x301F.
     Board1440(0x13B3, 0x13B4, true), Board1440(0x14C0, 0x14C1, true),
     Board1440(0x13B1, 0x13B2, false), Board1440(0x14BE, 0x14BF, false),
+    // ITCMOS12290KMA: MTR3CMOS12290KMB's board and chip (0x541A) with its 4096 x 3000 sensor.
+    SonyBoard(0x1359, 0x135A).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
+    // ITCMOS12290KPA: MTR3CMOS12290KPA's board with the colour sensor, version word 0x0300 (its
+    // frame memory's packets counted in units of the frame).
+    SonyBoard(0x135B, 0x135C).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).VersionWord(0xFE00, 0x0300)
+        .Sensor(4096, 3000, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3)
+        .BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz).BoardIsp(0xF200),
 };
 // clang-format on
 

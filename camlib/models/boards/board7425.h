@@ -75,6 +75,9 @@ struct StartUp {
   bool flushIsResult = false;
   // A failing ISP set-up goes on to the rest of the start-up.
   bool ispResultIgnored = false;
+  // In trigger mode the start-up goes on whatever the sensor's switch into
+  // it gave.
+  bool triggerSwitchUnchecked = false;
 };
 
 }  // namespace board7425

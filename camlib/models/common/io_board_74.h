@@ -79,11 +79,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
                      SensorByte(sensor::kFrameLength, frame, 2), this->Bracket(false));
     AddTiming(rows, ticks, board_.offsetTicks ? board_.offsetTicks : Ticks(offset));
     if (!board_.later) {
-      const uint32_t delay0 = this->StrobeDelay0Ticks(), delay1 = this->StrobeDelay1Ticks();
-      rows.Add(RegRow{0xEC1C, static_cast<uint16_t>(delay0 >> 16)});
-      rows.Add(RegRow{0xEC1D, static_cast<uint16_t>(delay0 & 0xFFFF)});
-      rows.Add(RegRow{0xEC20, static_cast<uint16_t>(delay1 >> 16)});
-      rows.Add(RegRow{0xEC21, static_cast<uint16_t>(delay1 & 0xFFFF)});
+      AddStrobeRows(rows);
       return SendBulkRows(*this, rows);
     }
     SendBulkRows(*this, rows);
@@ -314,6 +310,9 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     if ((hr = this->bWriteReg(ioboard::kStream, 1)) < 0) return hr;
     return this->DdrFlush();
   }
+  // The frame memory's packets count the frame's 16-byte units (else each
+  // row's packets).
+  virtual bool UnitPackets() { return board_.later && !board_.rowPackets; }
   // The exposure's fixed part for an exposure of `time`.
   virtual uint32_t OffsetUs(uint32_t) { return board74::kOffsetUs; }
   // A trigger mode beyond external (the board paused, the sensor not yet
@@ -355,6 +354,15 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     rows.Add(RegRow{0xEC36, static_cast<uint16_t>(loop & 0xFFFF)});
     rows.Add(RegRow{0xEC30, static_cast<uint16_t>(shutter_ >> 16)});
     rows.Add(RegRow{0xEC31, static_cast<uint16_t>(shutter_ & 0xFFFF)});
+  }
+  // The strobe's delay and width pairs for the frame just set, as rows.
+  template <size_t N>
+  void AddStrobeRows(RowList<N>& rows) {
+    const uint32_t delay0 = this->StrobeDelay0Ticks(), delay1 = this->StrobeDelay1Ticks();
+    rows.Add(RegRow{0xEC1C, static_cast<uint16_t>(delay0 >> 16)});
+    rows.Add(RegRow{0xEC1D, static_cast<uint16_t>(delay0 & 0xFFFF)});
+    rows.Add(RegRow{0xEC20, static_cast<uint16_t>(delay1 >> 16)});
+    rows.Add(RegRow{0xEC21, static_cast<uint16_t>(delay1 & 0xFFFF)});
   }
   HRESULT WriteStrobeDelays() {
     const HRESULT hr = this->WriteStrobeDelay0();
@@ -442,7 +450,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     const uint32_t pixelBytes = rgb ? uint32_t{static_cast<uint16_t>(w * 3u)} * h : uint32_t{w} * h * (high ? 2 : 1);
     const uint32_t bytes = pixelBytes + 4096;
     SendBulkRows(*this, this->FrameMemory(bytes));
-    const bool units = board_.later && !board_.rowPackets;
+    const bool units = UnitPackets();
     const PacketLayout p = units ? LayoutOf(PacketRule::kUnitsOf64, w, h,
                                             rgb    ? 3
                                             : high ? 2

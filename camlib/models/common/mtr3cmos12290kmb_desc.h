@@ -38,8 +38,27 @@ inline constexpr ModeRow kModeRows[] = {
 inline constexpr uint16_t kLinkLines[2][2] = {{842, 454}, {1584, 750}};
 inline constexpr uint16_t kSlowLines[2] = {9132, 4404};
 inline constexpr IoBoard74Desc kBoard = iodesign::Board(iodesign::Sensor(), 4096, 3000, kLinkLines, kSlowLines);
+// The board as the later cameras of the sensor drive it: a burst's failed
+// software pulse is the trigger's result, and where its packets count the
+// frame's units the count's high word goes to 0x5E00.
+inline constexpr IoBoard74Desc kLaterBoard = [] {
+  IoBoard74Desc d = kBoard;
+  d.pulseFailureReported = true;
+  d.packetWordsHigh = true;
+  return d;
+}();
 
 inline constexpr IoDesignDesc kCamera = {
     &kBoard, {Rows(iodesign::kClocks<0x18>), Rows(kSetUp), Rows(kOutputs.rows)}, kModeRows, std::size(kModeRows)};
+
+// A camera of the design on the later board: the strobe's pairs in each
+// exposure's list, and in trigger mode the start-up goes on past a failed
+// switch of the sensor.
+constexpr IoDesignDesc OnLaterBoard(IoDesignDesc d) {
+  d.board = &kLaterBoard;
+  d.strobeInExposure = true;
+  d.triggerSwitchUnchecked = true;
+  return d;
+}
 
 }  // namespace vantrel::mtr3cmos12290kmb_desc

@@ -34,8 +34,13 @@ class IoDesignCamera : public IoBoard7425Camera {
   IoDesignCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const IoDesignDesc& desc)
       : IoBoard7425Camera(model, cfg, path, *desc.board, startUp_),
         d_(desc),
-        startUp_{10,  {desc.programs[0], desc.programs[1], desc.programs[2]}, Rows(kStartList), desc.ispDemosaic, true,
-                 true} {
+        startUp_{10,
+                 {desc.programs[0], desc.programs[1], desc.programs[2]},
+                 Rows(kStartList),
+                 desc.ispDemosaic,
+                 true,
+                 true,
+                 desc.triggerSwitchUnchecked} {
     this->shutter_ = 10;
     this->readout_ = desc.board->fullWidth + desc.margin;
   }
@@ -53,8 +58,10 @@ class IoDesignCamera : public IoBoard7425Camera {
     const uint32_t offset = Offset(time);
     const uint32_t t = time - offset;
     this->FrameAndShutter(board74::ExposureLines(t, this->line_, kClockMHz), d_.shortestShutter[reduced], rate);
-    return SendBulkRows(
-        *this, this->ExposureRows(board74::Ticks(t), board74::Ticks(offset) & 0xFFFF, ioboard::kFramePeriodHigh, rate));
+    RowList<21> rows =
+        this->ExposureRows(board74::Ticks(t), board74::Ticks(offset) & 0xFFFF, ioboard::kFramePeriodHigh, rate);
+    if (d_.strobeInExposure) this->AddStrobeRows(rows);
+    return SendBulkRows(*this, rows);
   }
 
   // 31 (the new setting stored): the reduced mode's readout code (and in
@@ -135,7 +142,7 @@ class IoDesignCamera : public IoBoard7425Camera {
     if (Skipped()) {
       const uint32_t k = mode == 2 && d_.reducedOnBoard ? d_.smallestBoardScale : 1;
       const RegRow left{reg::kCropLeft, static_cast<uint16_t>((k * x >> 2) + c.skippedLeft[mode - 1])};
-      const RegRow top{reg::kCropTop, static_cast<uint16_t>((y + c.skippedTop[mode - 1]) * k)};
+      const RegRow top{reg::kCropTop, static_cast<uint16_t>((y + c.skippedTop[mode - 1]) * k + (LaterBoard() ? 2 : 0))};
       const RegRow boardWidth{reg::kCropWidth, static_cast<uint16_t>(k * w >> 2)};
       const RegRow boardHeight{reg::kCropHeight, static_cast<uint16_t>(k * h)};
       RowList<6> crop;
@@ -216,8 +223,12 @@ class IoDesignCamera : public IoBoard7425Camera {
     return S_OK;
   }
 
+  bool UnitPackets() override { return LaterBoard() || IoBoard7425Camera::UnitPackets(); }
+
  private:
   static constexpr size_t kModeListRows = 32;
+
+  bool LaterBoard() const { return d_.unitPacketsFrom && this->fpgaVersion >= d_.unitPacketsFrom; }
 
   static uint8_t ModeOf(uint32_t res) { return static_cast<uint8_t>(std::min<uint32_t>(res, 2)); }
   uint8_t Mode() { return ModeOf(this->Resolution()); }

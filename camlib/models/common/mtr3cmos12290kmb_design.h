@@ -190,6 +190,16 @@ struct IoDesignDesc {
   // rate only up to the highest rate of the mode and window at that moment
   // (which a mode or window change may have lowered below it).
   bool rateUpToHighest = false;
+  // The exposure's list also carries the strobe's delay and width pairs of
+  // the frame it sets.
+  bool strobeInExposure = false;
+  // In trigger mode the start-up goes on whatever the sensor's switch into
+  // it gave.
+  bool triggerSwitchUnchecked = false;
+  // From this board version on (0: none) the frame memory's packets count
+  // the frame's 16-byte units (the count's high word in 0x5E00), and where
+  // the board alone crops a reduced mode its top is 2 rows further down.
+  uint16_t unitPacketsFrom = 0;
 };
 
 // MTR3CMOS12290KPA's colour handling on `d`: the full resolution read over

@@ -67,8 +67,8 @@ class IoBoard7425Camera : public IoBoard74Camera {
     if (start_.ispDemosaic && (hr = this->IspSetup(4, start_.ispDemosaic)) < 0 && !start_.ispResultIgnored) return hr;
     if (this->triggerMode) {
       host::SleepMs(20);
-      if ((hr = this->SetSensorTrigger(1)) < 0 ||
-          (hr = this->bWriteReg(ioboard::kMixedTrigger, this->Mixed() ? 1 : 0)) < 0 ||
+      if ((hr = this->SetSensorTrigger(1)) < 0 && !start_.triggerSwitchUnchecked) return hr;
+      if ((hr = this->bWriteReg(ioboard::kMixedTrigger, this->Mixed() ? 1 : 0)) < 0 ||
           (hr = this->Io().SetTriggerSource(this->Io().triggerSource)) < 0)
         return hr;
     }

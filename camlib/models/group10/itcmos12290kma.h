@@ -1,12 +1,18 @@
-// ITCMOS12290KMA: the monochrome 4096 x 3000 sensor of 2.74 um pixels, read
-// in full, 2 x 2 and 4 x 4 binned, on the I/O-line board with frame memory.
-// Its camera object is not built yet: both rows are listed and refuse the
-// open.
+// ITCMOS12290KMA: the monochrome 4096 x 3000 sensor of 2.74 um pixels (chip
+// 0x541A), MTR3CMOS12290KMB's design on the later board: full resolution,
+// 2 x 2 and 4 x 4, each binned or skipped; the exposure's list also carries
+// the strobe's pairs, a failed software pulse is the trigger's result, and
+// in trigger mode the start-up goes on past a failed switch of the sensor.
+// Its second program is known only by its length and some rows: the camera
+// runs against the simulator only. Description data.
 #pragma once
 
+#include "models/common/mtr3cmos12290kmb_desc.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos12290kma {
+
+inline constexpr IoDesignDesc kCamera = mtr3cmos12290kmb_desc::OnLaterBoard(mtr3cmos12290kmb_desc::kCamera);
 
 inline constexpr ResolutionRow kResolutions[] = {
     {4096, 3000, 28, 1, 1}, {2048, 1500, 100, 2, 1}, {1024, 750, 100, 4, 1}};
@@ -18,7 +24,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS12290KMA", "itcmos12290kma")
            f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).IoLines(4).PixelSize(2.74f).Mosaic(kMono).Skipping()
-    .MaxGain(5000).Exposure(12, 15000000, 2000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(12, 15000000, 2000).Factory(IoDesignFactory<kCamera>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos12290kma

@@ -1,11 +1,23 @@
-// ITCMOS12290KPA: the colour 4096 x 3000 sensor of 2.74 um pixels, read in
-// full, 2 x 2 and 4 x 4 binned, on the I/O-line board with frame memory. Its
-// camera object is not built yet: both rows are listed and refuse the open.
+// ITCMOS12290KPA: the colour 4096 x 3000 sensor of 2.74 um pixels (chip
+// 0x541A), MTR3CMOS12290KPA's camera on the later board: as ITCMOS12290KMA
+// it sends the strobe's pairs with each exposure, reports a failed software
+// pulse and starts in trigger mode past a failed switch of the sensor; from
+// board version 0x300 on the frame memory's packets count the frame's units
+// and the reduced modes' board crop starts 2 rows lower. Its second program
+// is known only by its length and some rows: the camera runs against the
+// simulator only. Description data.
 #pragma once
 
+#include "models/common/mtr3cmos12290kpa_desc.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos12290kpa {
+
+inline constexpr IoDesignDesc kCamera = [] {
+  IoDesignDesc d = mtr3cmos12290kmb_desc::OnLaterBoard(mtr3cmos12290kpa_desc::kCamera);
+  d.unitPacketsFrom = 0x0300;
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {
     {4096, 3000, 28, 1, 1}, {2048, 1500, 100, 2, 1}, {1024, 750, 100, 4, 1}};
@@ -19,7 +31,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS12290KPA", "itcmos12290kpa")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve().Colour(kColour)
-    .MaxGain(5000).Exposure(12, 15000000, 2000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(12, 15000000, 2000).Factory(IoDesignFactory<kCamera>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos12290kpa
