@@ -10,6 +10,7 @@
 
 // The conversion-gain models that are their description: data only (the
 // library's cameras are not linked in).
+#include "models/common/sensor_3536.h"
 #include "models/common/sensor_3840_desc.h"
 #include "models/group01/gpcmos02000kmb.h"
 #include "models/group01/gpcmos02000kpb.h"
@@ -24,7 +25,6 @@
 #include "models/group03/mtr3cmos04090kpa.h"
 #include "models/group03/mtr3cmos08290kpa.h"
 #include "models/group03/mtr3cmos12500kpa.h"
-#include "models/group03/sensor_3536.h"
 #include "models/group04/atr3cmos00560kma.h"
 #include "models/group04/atr3cmos08290kmc.h"
 #include "models/group05/atr3cmos08290kpb.h"
