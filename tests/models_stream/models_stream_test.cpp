@@ -580,6 +580,7 @@ INSTANTIATE_TEST_SUITE_P(Group9, ModelsStream, ::testing::ValuesIn(kGroup9Models
 // Model group 10: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup10Models = {
+    {"ITCMOS12500KPA", 0x14F9}, {"ITCMOS12500KPA_USB2", 0x14FA},
 };
 // clang-format on
 
