@@ -66,7 +66,8 @@ constexpr uint64_t kShortest = 3940ull * 680;
 std::vector<Step> Bandwidth100(int64_t percent) { return {Bandwidth(percent, 1)}; }
 
 const bool kAdded = AddCases({
-    // The start: the sensor woken (0x3014 = 2, 0x3015 = 3, 10 ms), the
+    // The start: the board's white balance and colour matrix enabled, then
+    // the sensor woken (0x3014 = 2, 0x3015 = 3, 10 ms), the
     // fixed settings (known by their first five and their last), the depth,
     // the full readout's mode rows and window (3536 + 48 on the sensor,
     // the board's crop 3536 / 4 = 884 from 4, 24), the frame memory before
@@ -74,7 +75,7 @@ const bool kAdded = AddCases({
     // run list, the colour processor (Bayer 4, demosaic 2) and the stream.
     {kSuite,
      "StartUp",
-     {StartUp(kUsb3, Join<Row>({{S(0x3014, 2), S(0x3015, 3), P(10), K()},
+     {StartUp(kUsb3, Join<Row>({{B(0xFC00, 1), B(0xF800, 1), P(10), S(0x3014, 2), S(0x3015, 3), P(10), K()},
                                 {S(0x3028, 0x64), S(0x3029, 0x0F), S(0x302A, 0x00), S(0x302C, 0x74), S(0x302D, 0x02),
                                  U(), S(0x4E3C, 0x07), K()},
                                 {B(0x0200, 0), B(0x0400, 0)},
@@ -163,7 +164,11 @@ const bool kAdded = AddCases({
     {kSuite,
      "Bandwidth",
      {{kUsb3, Started(), {{"33 %", {Bandwidth(33, 1)}, Join<Row>({kFullMemory, {B(0x0700, 2060)}}), Match::Within}}},
-      {kUsb3, Started(1), {{"binned fastest", {MaxFrameRate(638)}, {}}}}}},
+      {kUsb3, Started(1), {{"binned fastest", {MaxFrameRate(638)}, {}}}},
+      // Before the first start the window is the whole sensor.
+      {kUsb3,
+       {Open(), Size(0)},
+       {{"before a start", {Bandwidth(50, 0)}, Join<Row>({kFullMemory, {B(0x0700, 1360)}})}}}}},
     {kSuite,
      "Window",
      {// Full resolution: the sensor counts columns from the other edge, x =
