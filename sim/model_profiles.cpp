@@ -1597,6 +1597,8 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x1578, 0x1579).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
     // MTR3CMOS25010KPA: the same board kind with the tone curve.
     ModelProfile(0x153B, 0x153C).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
+    // ITCMOS12500KPA: the same board kind with an I/O unit ticking at 72 MHz.
+    ModelProfile(0x14F9, 0x14FA).IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00),
     // MTR3CMOS20210KPB: chip 0x1291 in board register 0xFF00, a colour 4496 x 4496 sensor behind the
     // bridge, bulk records to the board, crop at 0x0800 (units of 4)/0x0900, line length 0x0700 and
     // frame length 0x0500/0x0600; lines and I/O ticks at 74.25 MHz.

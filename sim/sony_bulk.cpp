@@ -10,6 +10,7 @@
 
 // The conversion-gain models that are their description: data only (the
 // library's cameras are not linked in).
+#include "models/common/sensor_3536.h"
 #include "models/common/sensor_3840_desc.h"
 #include "models/group01/gpcmos02000kmb.h"
 #include "models/group01/gpcmos02000kpb.h"
@@ -24,11 +25,11 @@
 #include "models/group03/mtr3cmos04090kpa.h"
 #include "models/group03/mtr3cmos08290kpa.h"
 #include "models/group03/mtr3cmos12500kpa.h"
-#include "models/group03/sensor_3536.h"
 #include "models/group04/atr3cmos00560kma.h"
 #include "models/group04/atr3cmos08290kmc.h"
 #include "models/group05/atr3cmos08290kpb.h"
 #include "models/group06/atr3cmos45920kmb.h"
+#include "models/group10/itcmos12500kpa.h"
 #include "models/sonycmos/sensor_2210.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 
@@ -130,6 +131,7 @@ namespace a08290kmc = vantrel::group04::atr3cmos08290kmc;
 namespace a00560kma = vantrel::group04::atr3cmos00560kma;
 namespace a08290kpb = vantrel::group05::atr3cmos08290kpb;
 namespace a45920kmb = vantrel::group06::atr3cmos45920kmb;
+namespace i12500kpa = vantrel::group10::itcmos12500kpa;
 
 constexpr SonyProduct kProducts[] = {
     // product chip width height mono deep bits (trailer, line clock in kHz)
@@ -251,6 +253,9 @@ constexpr SonyProduct kProducts[] = {
     // ATR3CMOS45920KMB: lines of its 50 MHz clock.
     Lined(Described<0x492A, a45920kmb::kEntry>(false), 50000),
     Lined(Described<0x492A, a45920kmb::kEntry>(true), 50000),
+    // ITCMOS12500KPA: lines of its 72 MHz clock.
+    DescribedIoCg<i12500kpa::kCamera, i12500kpa::kEntry>(false),
+    DescribedIoCg<i12500kpa::kCamera, i12500kpa::kEntry>(true),
 };
 
 const SonyProduct* Find(uint16_t product) {

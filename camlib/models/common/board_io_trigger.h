@@ -67,18 +67,21 @@ HRESULT StartStep(CUsb& cam, CIoUsb& io, uint16_t counter = kFrameCounter);  // 
 
 // The sample width switched with the stream paused, the frame counter held
 // and the frame memory's strobe raised around a FIFO reset: the depth flag,
-// then `lineLength` sets the line length for the new width.
+// then `lineLength` sets the line length for the new width. Boards that
+// `freeCounterFirst` let the counter run again before the depth flag.
 template <typename LineLength>
-void SwitchSampleWidth(CUsb& cam, bool high, LineLength&& lineLength, uint16_t counter = kFrameCounter) {
+void SwitchSampleWidth(CUsb& cam, bool high, LineLength&& lineLength, uint16_t counter = kFrameCounter,
+                       bool freeCounterFirst = false) {
   cam.Pause(true);
   cam.bWriteReg(counter, 0);
   cam.bWriteReg(bulkreg::kFlushStrobe, 1);
   host::SleepMs(1);
   cam.bFifoReset();
   host::SleepMs(1);
+  if (freeCounterFirst) cam.bWriteReg(counter, 0xFFFF);
   cam.bWriteReg(bulkreg::kHighBitDepth, high ? 1 : 0);
   lineLength();
-  cam.bWriteReg(counter, 0xFFFF);
+  if (!freeCounterFirst) cam.bWriteReg(counter, 0xFFFF);
   cam.bWriteReg(bulkreg::kFlushStrobe, 0);
   host::SleepMs(5);
   cam.Pause(false);

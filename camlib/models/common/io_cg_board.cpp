@@ -17,7 +17,15 @@ class IoCgCamera : public IoCgBoard<IoCgCamera> {
 
   IoCgCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const IoCgSensor& sensor)
       : IoCgBoard(sensor.bulk, sensor.board, sensor.open, sensor.minFrame, sensor.baseLine, model, cfg, path),
-        s_(sensor) {}
+        s_(sensor) {
+    winW_ = sensor.initialWidth;
+  }
+
+  // The I/O part counts the described board clock.
+  HRESULT OpenUSB() override {  // PlBase 1
+    Io().clockScale = clocks_.ioMHz;
+    return IoCgBoard::OpenUSB();
+  }
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     return s_.blackLevel ? IoCgBoard::SetBlackLevel(level) : Cam::SetBlackLevel(level);
@@ -37,17 +45,25 @@ class IoCgCamera : public IoCgBoard<IoCgCamera> {
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     if (s_.window != IoCgWindow::kMirroredPlain) return IoCgBoard::SetWindow(w, h, x, y);
     WriteCroppedWindow(Binned(), w, h, x, y, x, w);
-    SetDdrFrame(winW_, winH_);
+    WriteFrameMemory();
     return SetBandwidth(Pl().bandwidth, true);
+  }
+
+  // An entry longer than its frame keeps the board's own shutter for it.
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    if (!s_.board.entryLongShutter) return IoCgBoard::SetSequencerExpoTime(index, time);
+    boardio::Clocks c = clocks_;
+    c.longShutter = s_.board.entryLongShutter;
+    return boardio::SetSequencerTiming(*this, index, boardio::TimingOf(time, line_, minFrame_, Pl().preciseRate, c));
   }
 
   // The sensor woken in standby and programmed, its readout and window
   // set, its black level where it has one; then the board's processor and
   // the stream.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
-    HRESULT hr = WakeAndProgram(s_.program1, s_.main);
+    HRESULT hr = WakeAndProgram(s_.program1, s_.main, s_.standbyBeforeWake);
     if (hr < 0) return hr;
-    bWriteReg(bulkreg::kGainMode, 0);
+    if (s_.standbyBeforeWake) bWriteReg(bulkreg::kGainMode, 0);
     bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     WriteModeTable();
     if ((hr = SendBulk(*this, s_.start.rows, s_.start.count)) < 0) return hr;
@@ -58,6 +74,13 @@ class IoCgCamera : public IoCgBoard<IoCgCamera> {
   }
 
  protected:
+  void WriteFrameMemory() override {
+    if (s_.board.rowPackets)
+      SetDdrFrameRowPackets(winW_, winH_);
+    else
+      SetDdrFrame(winW_, winH_);
+  }
+
   void WriteModeTable() override {
     bWriteReg(ioboard::kBinning, Binned() ? 1 : 0);
     const BulkTable& rows = Binned() ? s_.binnedRows : s_.fullRows;

@@ -29,7 +29,8 @@ class IoCgBoard : public BoardTimedCamera<CModel> {
   void SetHighBitDepth(bool) override {  // 20
     const bool high = this->HighBitDepth();
     auto line = [this] { SetBandwidth(this->Pl().bandwidth, true); };
-    if (desc_.depthStopsCounter) return boardio::SwitchSampleWidth(*this, high, line);
+    if (desc_.depthStopsCounter)
+      return boardio::SwitchSampleWidth(*this, high, line, boardio::kFrameCounter, desc_.counterFreedBeforeDepth);
     this->Pause(true);
     this->bWriteReg(bulkreg::kFlushStrobe, 1);
     host::SleepMs(1);
@@ -74,7 +75,7 @@ class IoCgBoard : public BoardTimedCamera<CModel> {
     this->WriteCgWindow(static_cast<uint16_t>(scale * x), static_cast<uint16_t>(scale * w + d.sensorPad),
                         static_cast<uint16_t>(scale * y), static_cast<uint16_t>(scale * h + d.sensorPad), w, h,
                         d.cropX[binned], d.cropY[binned]);
-    this->SetDdrFrame(this->winW_, this->winH_);
+    this->WriteFrameMemory();
     return SetBandwidth(this->Pl().bandwidth, true);
   }
 
@@ -108,12 +109,14 @@ class IoCgBoard : public BoardTimedCamera<CModel> {
     this->bWriteSonyI2C(cgreg::kBlackLow, value & 0xFF);
     return this->bWriteSonyI2C(cgreg::kBlackHigh, (value >> 8) & 0x03);
   }
-  // The sensor woken in standby and given its first program and the main
-  // program: the first failure of the two.
-  HRESULT WakeAndProgram(const BulkTable& first, const BulkTable& main) {
+  // The sensor woken (in standby first where `standbyFirst`) and given its
+  // first program and the main program: the first failure of the two.
+  HRESULT WakeAndProgram(const BulkTable& first, const BulkTable& main, bool standbyFirst = true) {
     host::SleepMs(10);
-    this->bWriteSonyI2C(cgreg::kMaster, 0x01);
-    this->bWriteSonyI2C(cgreg::kStandby, 0x01);
+    if (standbyFirst) {
+      this->bWriteSonyI2C(cgreg::kMaster, 0x01);
+      this->bWriteSonyI2C(cgreg::kStandby, 0x01);
+    }
     const HRESULT hr = SendBulk(*this, first.rows, first.count);
     return hr < 0 ? hr : SendBulk(*this, main.rows, main.count);
   }

@@ -38,6 +38,16 @@ struct IoCgBoardDesc {
   // The sample-width switch also stops the frame counter and lets it run
   // again after.
   bool depthStopsCounter = true;
+  // That counter runs again before the new width is set, not after the
+  // line time.
+  bool counterFreedBeforeDepth = false;
+  // The frame memory is told the frame's size in per-row packets (the
+  // 1024-byte packets of a row and the 16-byte units past them) instead of
+  // the frame's 16-byte units.
+  bool rowPackets = false;
+  // The shutter of a sequencer entry longer than its frame (0: the
+  // exposure's, clocks.longShutter).
+  uint32_t entryLongShutter = 0;
 };
 
 // The sensor's registers these cameras write by name.
@@ -97,6 +107,13 @@ struct IoCgSensor {
   CgGainRule gainRule = CgGainRule::kScaled;
   // With a black level, the start writes the kept level too.
   bool blackLevelAtStart = true;
+  // The wake-up puts the sensor's own timing and the sensor in standby
+  // before its first program, and the start sets the board's linear gain
+  // mode; a sensor woken by its first program alone does neither.
+  bool standbyBeforeWake = true;
+  // The window's width before the first start (0: none yet); the height
+  // is bulk.initialHeight.
+  uint16_t initialWidth = 0;
 };
 
 // The readout column `column` of a table of {register, full, binned}

@@ -5,6 +5,7 @@
 #include "models/group03/catalogue_rows.h"
 
 #include "models/common/entry_names.h"
+#include "models/common/sensor_3536.h"
 #include "models/group03/atr3cmos01310kma.h"
 #include "models/group03/factories.h"
 #include "models/group03/mtr3cmos01760_kma_kpa.h"
@@ -24,7 +25,6 @@
 #include "models/group03/mtr3cmos20210kpb.h"
 #include "models/group03/mtr3cmos25940_kma_kpa.h"
 #include "models/group03/mtr3cmos45920kpa.h"
-#include "models/group03/sensor_3536.h"
 
 namespace vantrel {
 namespace {

@@ -6,7 +6,7 @@
 // mirrored on the sensor: its column counts from the right edge.
 #pragma once
 
-#include "models/group03/sensor_3536.h"
+#include "models/common/sensor_3536.h"
 
 namespace vantrel::group03::mtr3cmos12500kpa {
 

@@ -9,9 +9,9 @@
 
 #include "device/pl_base.h"
 #include "models/common/io_cg_board.h"
+#include "models/common/sensor_3536.h"
 #include "models/common/tone_curve.h"
 #include "models/group03/factories.h"
-#include "models/group03/sensor_3536.h"
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel {

@@ -1,7 +1,8 @@
 // The colour 3536 x 3536 conversion-gain sensor of 2.0 um pixels (chip
 // 0x676C) on the I/O-line board with 74.25 MHz timing, as MTR3CMOS25010KPA
 // and MTR3CMOS12500KPA program it: its programs, readout rows, the board's
-// line times and crop, and the colour data of both. Its main program is
+// line times and crop, and the colour data of both (ITCMOS12500KPA takes
+// the rows, line times and crop on its 72 MHz board). Its main program is
 // known only by its ends, so these cameras run against the simulator only.
 // Description data only.
 #pragma once
