@@ -51,7 +51,9 @@ void PullRaw(CmosCamera& cam, const Window& w, std::vector<uint8_t>& pixels, NxF
   }
   ImageEvents images;
   ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, ImageEvents::On, &images));
-  ASSERT_TRUE(images.WaitForOne());
+  // The whole 557 MB frame takes some 20 s of one core under AddressSanitizer,
+  // longer on a loaded machine: its deadline only catches a stalled stream.
+  ASSERT_TRUE(images.WaitForOne(std::chrono::seconds(w.rows ? 20 : 180)));
   EXPECT_EQ(S_OK, Nerilux_PullImageV4(cam.handle, pixels.data(), 0, 8, 0, &info));
   EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
 }

@@ -25,9 +25,9 @@ struct ImageEvents {
     self.changed.notify_all();
   }
   // A deadline for a stalled stream, not a measure of speed.
-  bool WaitForOne() {
+  bool WaitForOne(std::chrono::seconds deadline = std::chrono::seconds(20)) {
     std::unique_lock<std::mutex> lock(mutex);
-    return changed.wait_for(lock, std::chrono::seconds(20), [&] { return count > 0; });
+    return changed.wait_for(lock, deadline, [&] { return count > 0; });
   }
 };
 
