@@ -16,6 +16,7 @@
 #include "models/boards/board7425.h"
 #include "models/c2630/c2630_sensor.h"
 #include "models/common/sensor_264b_desc.h"
+#include "models/common/sensor_304b_desc.h"
 #include "models/group01/e3cmos00390kma.h"
 #include "models/group01/e3cmos02300kma.h"
 #include "models/group01/e3cmos02300kpa.h"
@@ -25,7 +26,6 @@
 #include "models/group01/itcmos01760kmb.h"
 #include "models/group01/itcmos02830kma_07040kma.h"
 #include "models/group01/itcmos05000kma.h"
-#include "models/group01/itcmos12300kma.h"
 #include "models/group01/scmos02000kpa.h"
 #include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
@@ -111,7 +111,7 @@ namespace itcmos01760kma = vantrel::group01::itcmos01760kma;
 namespace itcmos01760kmb = vantrel::group01::itcmos01760kmb;
 namespace itcmos02830kma_07040kma = vantrel::group01::itcmos02830kma_07040kma;
 namespace itcmos05000kma = vantrel::group01::itcmos05000kma;
-namespace itcmos12300kma = vantrel::group01::itcmos12300kma;
+namespace sensor304b = vantrel::sensor304b;
 namespace mtr3cmos01760 = vantrel::group03::mtr3cmos01760_kma_kpa;
 namespace mtr3cmos61040kmb = vantrel::group04::mtr3cmos61040kmb;
 namespace mtr3cmos61040kpb = vantrel::group04::mtr3cmos61040kpb;
@@ -1450,7 +1450,7 @@ constexpr ModelProfile kProfiles[] = {
     // the sensor's lines of 74.25 MHz in its own registers.
     SonyBoard(0x1522, 0x1523).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304B).Sensor(4096, 3000, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0xEF00, 1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorLines(itcmos12300kma::kLineClockMHz, itcmos12300kma::reg::kLineLength, itcmos12300kma::reg::kFrameLength),
+        .SensorLines(sensor304b::kLineClockMHz, sensor304b::reg::kLineLength, sensor304b::reg::kFrameLength),
     // MTR3CMOS08290KMA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x15B4, 0x15B5).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),

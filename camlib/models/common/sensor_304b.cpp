@@ -1,8 +1,8 @@
-// ITCMOS12300KMA: a 4096 x 3000 monochrome sensor on a 74.25 MHz clock,
-// binning 2 x 2 (2048 x 1500) and 4 x 4 (1008 x 750) itself, behind a board
-// with I/O lines that also packs 12-bit samples (3 bytes for 2 pixels). Its
-// register lists are bulk records; it switches to a still resolution while
-// streaming.
+// The camera of the 4096 x 3000 sensor of chip 0x304B from its description
+// (Sensor304b): a sensor on a 74.25 MHz clock, binning 2 x 2 (2048 x 1500)
+// and 4 x 4 (1008 x 750) itself, behind a board with I/O lines that also
+// packs 12-bit samples (3 bytes for 2 pixels). Its register lists are bulk
+// records; it switches to a still resolution while streaming.
 #include <algorithm>
 #include <cmath>
 
@@ -10,8 +10,7 @@
 #include "host/clock.h"
 #include "models/common/long_frame_rule.h"
 #include "models/common/packet_layout.h"
-#include "models/group01/factories.h"
-#include "models/group01/itcmos12300kma.h"
+#include "models/common/sensor_304b_desc.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "pipeline/core/pixel_format.h"
@@ -20,7 +19,7 @@
 namespace vantrel {
 namespace {
 
-using namespace group01::itcmos12300kma;
+using namespace sensor304b;
 
 constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
 constexpr double kIoClockMHz = 50.0;
@@ -40,15 +39,17 @@ constexpr SonyIoSensor kSensor = [] {
 
 constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
 
-// A class of its own: its packed 12-bit frame memory, two binned readouts and still switch
-// while streaming are no rule the board description holds.
-class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
+// A class, not a model: the family camera that runs every Sensor304b
+// description. Its packed 12-bit frame memory, two binned readouts and
+// still switch while streaming are no rule the I/O-line board's camera
+// holds.
+class Sensor304bCamera : public SonyIoBoard<Sensor304bCamera> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = kIoClockMHz;
 
-  Itcmos12300kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyIoBoard<Itcmos12300kma>(kSensor, model, cfg, path) {}
+  Sensor304bCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor304b& sensor)
+      : SonyIoBoard<Sensor304bCamera>(kSensor, model, cfg, path), d_(sensor) {}
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint32_t offset = time >= 14 ? 14 : (time ? time - 1 : 0);
@@ -83,8 +84,7 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain, kGainSteps01dB);
-    const RowList<4> rows(kGainHold, Reg(reg::kGain, code & 0xFF), Reg(reg::kGain + 1, (code >> 8) & 0x01),
-                          kGainRelease);
+    const RowList<4> rows(kGainHold, Reg(d_.gain, code & 0xFF), Reg(d_.gain + 1, (code >> 8) & 0x01), kGainRelease);
     return SendBulkRows(*this, rows);
   }
 
@@ -142,7 +142,7 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
   // The least rate of the longest frame (0xFFFFFE lines) is 0.3 frames a
   // second at the fast full-resolution line, 0.1 at every other: kept as
   // those values rather than computed through a product that passes 32 bits.
-  uint32_t GetMinFrameRate() override { return baseLine_ == 1041 ? 3 : 1; }  // 52
+  uint32_t GetMinFrameRate() override { return d_.slowestOfLongestFrame && baseLine_ == 1041 ? 3 : 1; }  // 52
 
   HRESULT SetBandwidth(uint32_t percent, bool) override { return Bandwidth(percent, true); }  // 54
 
@@ -282,6 +282,7 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
   }
 
+  const Sensor304b& d_;
   uint32_t line_ = 842;
   uint32_t width_ = 4096, height_ = 3000;
   uint32_t minFrame_ = 4216;
@@ -292,8 +293,9 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
 
 }  // namespace
 
-ICam* CreateItcmos12300kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Itcmos12300kma>>(path, std::move(cfg), model);
+ICam* NewSensor304bCamera(const Sensor304b& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Sensor304bCamera>>(path, std::move(cfg), model, sensor);
 }
 
 }  // namespace vantrel

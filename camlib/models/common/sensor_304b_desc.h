@@ -1,14 +1,20 @@
-// ITCMOS12300KMA's description: the sensor's registers the camera writes by
-// name, the board's registers beyond the I/O-line board's own, and the
-// fixed lists of its start-up. Data only: the camera is in
-// itcmos12300kma.cpp.
+// The 4096 x 3000 sensor of chip 0x304B on its I/O-line board with frame
+// memory and packed 12-bit samples (ITCMOS12300KMA, and the later board
+// revisions of ITCMOS12290KMB and ITCMOS12290KPB): the sensor's registers
+// the camera writes by name, the board's registers beyond the I/O-line
+// board's own, the fixed lists of its start-up, and what a model on it is
+// (Sensor304b), read by the family camera compiled once in
+// sensor_304b.cpp. Data only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "base/implcfg.h"
 #include "models/boards/io_board.h"
+#include "models/common/model_entry.h"
 
-namespace vantrel::group01::itcmos12300kma {
+namespace vantrel::sensor304b {
 
 // The sensor's clock, which its line length counts.
 constexpr double kLineClockMHz = 74.25;
@@ -24,7 +30,7 @@ constexpr uint16_t kReadoutMode = 0x020D;  // 0x11 binned, 0x00 full resolution
 constexpr uint16_t kFrameLength = 0x0210;  // lines, 24 bits
 constexpr uint16_t kLineLength = 0x0214;   // clocks, 16 bits
 constexpr uint16_t kShutter = 0x028D;      // lines, 24 bits
-constexpr uint16_t kGain = 0x0404;         // the gain code, 9 bits
+constexpr uint16_t kGain = 0x0404;         // the gain code, 9 bits (the first board's)
 constexpr uint16_t kWindowMode = 0x0500;   // 0x03 the window below, 0x00 binned
 // The full-resolution window: x, y, width and height, each a low byte
 // then its high bits.
@@ -78,4 +84,31 @@ inline constexpr RegRow kReadout[] = {Page(2, 0x05, 0x10), Page(2, 0x0E, 0x00), 
                                       Page(2, 0x36, 0xF0)};
 inline constexpr RegRow kRun[] = {Reg(reg::kStandby, 0x00), Pause(10), Reg(reg::kSetting, 0x00), {ioboard::kStream, 1}};
 
-}  // namespace vantrel::group01::itcmos12300kma
+}  // namespace vantrel::sensor304b
+
+namespace vantrel {
+
+// What a model on the board is: where its gain code goes and how its
+// slowest precise rate is found.
+struct Sensor304b {
+  uint16_t gain = sensor304b::reg::kGain;  // the gain code, 9 bits, low byte first
+  // The slowest rate that of the longest frame at the base line (0.3 frames
+  // a second at the fast full-resolution line, 0.1 at every other); off:
+  // 0.1 frames a second whatever the line.
+  bool slowestOfLongestFrame = true;
+};
+
+namespace sensor304b {
+// ITCMOS12300KMA's board, the first revision.
+inline constexpr Sensor304b kFirstBoard{};
+}  // namespace sensor304b
+
+// The family camera running `sensor` (defined once, with the camera).
+ICam* NewSensor304bCamera(const Sensor304b& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model);
+
+// The catalogue factory of a model that is its description.
+template <const Sensor304b& kDescription>
+constexpr auto Sensor304bFactory = DescribedModel<NewSensor304bCamera, kDescription>;
+
+}  // namespace vantrel
