@@ -580,6 +580,7 @@ INSTANTIATE_TEST_SUITE_P(Group9, ModelsStream, ::testing::ValuesIn(kGroup9Models
 // Model group 10: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup10Models = {
+    {"ITCMOS12290KMB", 0x14CC}, {"ITCMOS12290KMB_USB2", 0x14CD},
 };
 // clang-format on
 

@@ -118,11 +118,20 @@ class Sensor304bCamera : public SonyIoBoard<Sensor304bCamera> {
     HRESULT hr = S_OK;
     if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
     if (count == 0) {
-      if ((hr = Pause(true)) < 0) return hr;
-      host::SleepMs(10);
-      if ((hr = SetSensorTrigger(0)) < 0 || (hr = Io().SetIoReg03(1)) < 0) return hr;
-      host::SleepMs(50);
-      if ((hr = SetSensorTrigger(1)) < 0 || (hr = DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
+      // The re-arm ends at its first failure, but the paused stream always
+      // goes on.
+      const auto rearm = [this] {
+        HRESULT step = Pause(true);
+        if (step < 0) return step;
+        host::SleepMs(10);
+        if ((step = SetSensorTrigger(0)) < 0 || (step = Io().SetIoReg03(1)) < 0) return step;
+        host::SleepMs(50);
+        if ((step = SetSensorTrigger(1)) < 0) return step;
+        return DdrFlush();
+      };
+      FirstFailure first(rearm());
+      first.Keep(Pause(false));
+      if (first.Result() < 0) return first.Result();
       host::SleepMs(10);
       return S_OK;
     }
