@@ -2347,6 +2347,9 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
     // ITCMOS12290KMB: the 0x304B sensor's later board.
     Board304b(0x14CC, 0x14CD, true),
+    // ITCMOS12290KPB: the same board with the colour sensor, its 1024 x 750 readout the crop of twice
+    // the output halved by the board in mode 3 of 0x0400, and the board's colour processing (0xF200).
+    Board304b(0x14CE, 0x14CF, false).BinsByMode(0x0400, kHalvedAtMode3).BoardIsp(0xF200),
     // ATR3CMOS02300KMB: chip 0x2110 in board register 0xFF00, the version word in 0xFE00, the monochrome
     // 1920 x 1200 sensor written through the board's I2C master (records of target 0x0160, recorded as
     // sensor writes) beside board records, the crop at 0x0800 (units of 4)/0x0900 out of the mode's

@@ -57,6 +57,19 @@ Camera StartUpAt(int64_t format, const Rows& memory, uint32_t line) {
                {{"start-up", {Start(0)}, StartRows(memory, line, format != k8), Match::Within}});
 }
 
+// 512 x 200 from (16, 8): the sensor's window 528 x 208; b = 106,496,
+// 4806 slots; 6404 units: 100 packets, 4 over; the bandwidth's memory
+// and line, the flush, then the bandwidth again.
+Camera FullWindow512() {
+  return Lists(kUsb3, StartedAt(),
+               {{"full resolution",
+                 {WriteRoi(16, 8, 528, 208)},
+                 Join<Row>({FullWindow(512, 200, 16, 8, 10), FrameMemory(106496, 4806, 4 * 256, 100, 3),
+                            FrameMemory(106496, 4806, 4 * 256, 100, 3), Line(1042), kFlush,
+                            FrameMemory(106496, 4806, 4 * 256, 100, 3), Line(1042)}),
+                 Match::Leading}});
+}
+
 const bool kAdded = AddCases({
     {kSuite,
      "StartUp",
@@ -121,35 +134,15 @@ const bool kAdded = AddCases({
          Lists(kUsb2, StartedAt(k8, 0, 20),
                {{"fastest USB 2.0", {MaxFrameRate(26)}, {}}, {"slowest USB 2.0", {MinFrameRate(1)}, {}}}),
      }},
-    {kSuite,
-     "Window",
-     {
-         // 512 x 200 from (16, 8): the sensor's window 528 x 208; b = 106,496,
-         // 4806 slots; 6404 units: 100 packets, 4 over; the bandwidth's memory
-         // and line, the flush, then the bandwidth again.
-         Lists(kUsb3, StartedAt(),
-               {{"full resolution",
-                 {WriteRoi(16, 8, 528, 208)},
-                 Join<Row>({FullWindow(512, 200, 16, 8, 10), FrameMemory(106496, 4806, 4 * 256, 100, 3),
-                            FrameMemory(106496, 4806, 4 * 256, 100, 3), Line(1042), kFlush,
-                            FrameMemory(106496, 4806, 4 * 256, 100, 3), Line(1042)}),
-                 Match::Leading}}),
-         // Binned by 2: x / 4 + 1, y + 10; by 4: x / 4, y + 4.
-         Lists(kUsb3, StartedAt(k8, 1),
-               {{"binned by 2", {WriteRoi(64, 20, 576, 220)}, BoardWindow(128, 200, 17, 30), Match::Leading}}),
-         Lists(kUsb3, StartedAt(k8, 2),
-               {{"binned by 4", {WriteRoi(32, 12, 544, 212)}, BoardWindow(128, 200, 8, 16), Match::Leading}}),
-     }},
+    // Binned by 2: x / 4 + 1, y + 10; by 4: x / 4, y + 4.
+    {kSuite, "Window",
+     Join<Camera>(
+         {{FullWindow512()}, BinnedWindows(kUsb3, BoardWindow(128, 200, 17, 30), BoardWindow(128, 200, 8, 16))})},
     {kSuite,
      "PixelFormat",
      // The memory held, the FIFO reset, the sample width, the bandwidth of
      // the packed samples (line 1250), the memory let go.
-     {Lists(kUsb3, StartedAt(),
-            {{"to packed",
-              {PixelFormat(kPacked)},
-              Join<Row>({{B(0xB200, 1), P(1), kFifo, P(1), B(0x0200, 1)}, kFullPacked, Line(1250)}),
-              Match::Leading},
-             {"to 8 bits", {PixelFormat(k8)}, {B(0xB200, 0)}, Match::Ending}})}},
+     {SampleWidthSwitch(kUsb3, kPacked, kFullPacked, 1250)}},
     {kSuite,
      "TriggerMode",
      {
@@ -215,6 +208,9 @@ const bool kAdded = AddCases({
                  {SetRegister(0x111E, 0), SetRegister(0x111F, 3), Temperature(128)},
                  {B(0x1002, 0x1D01), B(0x1002, 0x1D00)},
                  Match::Leading},
+                // The strobe delay is the I/O part's own: 100 x 50 whatever the
+                // exposure.
+                {"strobe delay", {StrobeDelay(0, 100)}, {B(0xEC1C, 0), B(0xEC1D, 5000)}},
                 {"real time", {Realtime(1)}, {B(0xB600, 0)}},
                 {"frame memory", {Realtime(0)}, {B(0xB600, 40)}},
             })}},

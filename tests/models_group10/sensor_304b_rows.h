@@ -173,4 +173,23 @@ inline Rows ModeRows(uint8_t readout, uint8_t window, uint16_t bin, uint16_t qua
   return {Br(0x020D, readout), Br(0x0500, window), B(0x0400, bin), B(0x0D00, quarter), B(0x0E00, clear), kBulk};
 }
 
+// The same region (512 x 200) written 2 x 2 binned from (64, 20) and 4 x 4
+// binned from (32, 12): the board's crop rows of each.
+inline std::vector<Camera> BinnedWindows(uint16_t product, const Rows& half, const Rows& quarter) {
+  return {Lists(product, StartedAt(k8, 1), {{"binned by 2", {WriteRoi(64, 20, 576, 220)}, half, Match::Leading}}),
+          Lists(product, StartedAt(k8, 2), {{"binned by 4", {WriteRoi(32, 12, 544, 212)}, quarter, Match::Leading}})};
+}
+
+// A switch from 8-bit samples to `format` and back: the memory held, the
+// FIFO reset, the sample width, the bandwidth's memory and line for the new
+// samples; the memory let go.
+inline Camera SampleWidthSwitch(uint16_t product, int64_t format, const Rows& memory, uint32_t line) {
+  return Lists(product, StartedAt(),
+               {{"to wider",
+                 {PixelFormat(format)},
+                 Join<Row>({{B(0xB200, 1), P(1), kFifo, P(1), B(0x0200, 1)}, memory, Line(line)}),
+                 Match::Leading},
+                {"to 8 bits", {PixelFormat(k8)}, {B(0xB200, 0)}, Match::Ending}});
+}
+
 }  // namespace vantrel::test::cases::sensor304b

@@ -581,6 +581,7 @@ INSTANTIATE_TEST_SUITE_P(Group9, ModelsStream, ::testing::ValuesIn(kGroup9Models
 // clang-format off
 const std::vector<ModelCase> kGroup10Models = {
     {"ITCMOS12290KMB", 0x14CC}, {"ITCMOS12290KMB_USB2", 0x14CD},
+    {"ITCMOS12290KPB", 0x14CE}, {"ITCMOS12290KPB_USB2", 0x14CF},
 };
 // clang-format on
 

@@ -42,12 +42,16 @@ constexpr RegRow Reg(uint16_t r, uint32_t value) { return Sen(r, static_cast<uin
 
 // The board's registers beyond the I/O-line board's: the exposure in I/O
 // ticks (its high word where other boards keep the low one), the 4 x 4
-// readout, the second mode word the mode rows clear and the frame memory's
-// sample packing (1 packed 12-bit samples, 3 otherwise).
+// readout, the second mode word the mode rows clear, the frame memory's
+// sample packing (1 packed 12-bit samples, 3 otherwise), and the colour
+// board's timing switch, sharpening pair and denoise level.
 namespace board {
 constexpr uint16_t kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
 constexpr uint16_t kQuarter = 0x0D00, kModeClear = 0x0E00;
 constexpr uint16_t kPacking = 0xEF00;
+constexpr uint16_t kTimingOn = 0xEC32;
+constexpr uint16_t kSharpenA = 0x2A00, kSharpenB = 0x2B00;
+constexpr uint16_t kDenoiseLevel = 0x9F00;
 // A sequencer entry's gain and exposure ticks (high and low word).
 constexpr uint16_t kSequencerGain = 0xEC43, kSequencerTimeHigh = 0xEC44, kSequencerTimeLow = 0xEC46;
 }  // namespace board
@@ -88,14 +92,37 @@ inline constexpr RegRow kRun[] = {Reg(reg::kStandby, 0x00), Pause(10), Reg(reg::
 
 namespace vantrel {
 
-// What a model on the board is: where its gain code goes and how its
-// slowest precise rate is found.
+// What a model on the board is: where its gain code goes, how its slowest
+// precise rate is found, and what the colour camera's board adds.
 struct Sensor304b {
   uint16_t gain = sensor304b::reg::kGain;  // the gain code, 9 bits, low byte first
   // The slowest rate that of the longest frame at the base line (0.3 frames
   // a second at the fast full-resolution line, 0.1 at every other); off:
   // 0.1 frames a second whatever the line.
   bool slowestOfLongestFrame = true;
+  uint8_t readoutLast = 0xF0;  // the readout list's last row, the sensor's 0x0236
+  // The board's crop below the sensor's window at full resolution and 2 x 2
+  // binned; 4 x 4 binned the crop at y + 4 of a quarter of the width, or
+  // (`quarterTwice`) twice the window at 2y + the top and x / 2 + 1.
+  uint16_t cropTop = 10;
+  bool quarterTwice = false;
+  // The 4 x 4 readout's board mode and second mode word.
+  uint16_t quarterMode = 2, quarterClear = 0;
+  bool packing = true;      // the frame memory's sample packing (0xEF00) and packed 12-bit samples
+  bool timingOn = false;    // the run rows switch the board's timing on (0xEC32 = 1)
+  uint8_t ispDemosaic = 0;  // the board's ISP (Bayer code 4, this demosaic), raw stills past it; 0: none
+  // The exposure keeps its shutter and frame for the strobe delays, which
+  // count from them (the I/O part's delay pairs), and sends the shutter to
+  // the board (0xEC30/0xEC31); off: the I/O part's own delays.
+  bool keptStrobes = false;
+  // The board's sharpening (0x2A00, 0x2B00) and denoise (0x8100 on, the
+  // level in 0x9F00), offered from FPGA version 0x1000 on.
+  bool filters = false;
+  // A switch into trigger mode exposes one software-triggered frame of
+  // 50 us before the exposure is sent again.
+  bool dummyFrame = false;
+  const uint16_t* words = nullptr;  // the word list (none: the family's)
+  uint16_t wordCount = 0;
 };
 
 namespace sensor304b {
