@@ -112,18 +112,21 @@ const bool kAdded = AddCases({
     {kSuite,
      "Bandwidth",
      {
-         // 1041 x 100 / 50 = 2082.
-         Lists(kUsb3, StartedAt(),
-               {{"50 %", {Bandwidth(50, 0)}, Join<Row>({kFull8, Line(2082)}), Match::Leading},
-                {"100 %", {Bandwidth(100, 0)}, Join<Row>({kFull8, Line(1042)}), Match::Leading}}),
+         // Without the precise rate applied: the frame memory and the line
+         // alone. 1041 x 100 / 50 = 2082.
+         Lists(
+             kUsb3, StartedAt(),
+             {{"50 %", {Bandwidth(50, 0)}, Join<Row>({kFull8, Line(2082)})},
+              {"100 %", {Bandwidth(100, 0)}, Join<Row>({kFull8, Line(1042)})},
+              // Applied, the precise rate sends the exposure again.
+              {"50 % applied", {Bandwidth(50, 1)}, Join<Row>({kFull8, Line(2082), {Br(0x0208, 1)}}), Match::Leading}}),
          // The USB 2.0 row: 9132 at full resolution, doubled at 16 bits;
          // 4404 binned.
-         Lists(kUsb2, StartedAt(k8, 0, 20),
-               {{"USB 2.0", {Bandwidth(100, 0)}, Join<Row>({kFull8, Line(9132)}), Match::Leading}}),
+         Lists(kUsb2, StartedAt(k8, 0, 20), {{"USB 2.0", {Bandwidth(100, 0)}, Join<Row>({kFull8, Line(9132)})}}),
          Lists(kUsb2, StartedAt(k12, 0, 10),
-               {{"USB 2.0 16 bits", {Bandwidth(100, 0)}, Join<Row>({kFull16, Line(18264)}), Match::Leading}}),
+               {{"USB 2.0 16 bits", {Bandwidth(100, 0)}, Join<Row>({kFull16, Line(18264)})}}),
          Lists(kUsb2, StartedAt(k8, 2, 20),
-               {{"USB 2.0 binned", {Bandwidth(100, 0)}, Join<Row>({kQuarter8, Line(4404)}), Match::Leading}}),
+               {{"USB 2.0 binned", {Bandwidth(100, 0)}, Join<Row>({kQuarter8, Line(4404)})}}),
      }},
     {kSuite,
      "Rates",

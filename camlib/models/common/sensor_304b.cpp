@@ -195,7 +195,7 @@ class Sensor304bCamera : public SonyIoBoard<Sensor304bCamera>, public strobe::Ke
   // those values rather than computed through a product that passes 32 bits.
   uint32_t GetMinFrameRate() override { return d_.slowestOfLongestFrame && baseLine_ == 1041 ? 3 : 1; }  // 52
 
-  HRESULT SetBandwidth(uint32_t percent, bool) override { return Bandwidth(percent, true); }  // 54
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
 
   HRESULT SetSharpen(int32_t value) override {  // 55
     return d_.filters ? SendSonySharpen(*this, kSharpen, value) : SonyIoBoardBase::SetSharpen(value);
