@@ -16,6 +16,7 @@
 #include "models/boards/board7425.h"
 #include "models/c2630/c2630_sensor.h"
 #include "models/common/sensor_264b_desc.h"
+#include "models/common/sensor_304b_desc.h"
 #include "models/group01/e3cmos00390kma.h"
 #include "models/group01/e3cmos02300kma.h"
 #include "models/group01/e3cmos02300kpa.h"
@@ -25,7 +26,6 @@
 #include "models/group01/itcmos01760kmb.h"
 #include "models/group01/itcmos02830kma_07040kma.h"
 #include "models/group01/itcmos05000kma.h"
-#include "models/group01/itcmos12300kma.h"
 #include "models/group01/scmos02000kpa.h"
 #include "models/group02/mtr3cmos20210kma.h"
 #include "models/group02/scmos00390kma.h"
@@ -111,7 +111,7 @@ namespace itcmos01760kma = vantrel::group01::itcmos01760kma;
 namespace itcmos01760kmb = vantrel::group01::itcmos01760kmb;
 namespace itcmos02830kma_07040kma = vantrel::group01::itcmos02830kma_07040kma;
 namespace itcmos05000kma = vantrel::group01::itcmos05000kma;
-namespace itcmos12300kma = vantrel::group01::itcmos12300kma;
+namespace sensor304b = vantrel::sensor304b;
 namespace mtr3cmos01760 = vantrel::group03::mtr3cmos01760_kma_kpa;
 namespace mtr3cmos61040kmb = vantrel::group04::mtr3cmos61040kmb;
 namespace mtr3cmos61040kpb = vantrel::group04::mtr3cmos61040kpb;
@@ -1009,6 +1009,24 @@ constexpr double kClock7425MHz = vantrel::board7425::kClockMHz;
 // The output-line mode of the I/O unit that pulses the strobe with each frame.
 constexpr uint8_t kStrobeOutput = 2;
 
+// The board of the 4096 x 3000 sensor of chip 0x304B (ITCMOS12300KMA, and
+// the later revisions of ITCMOS12290KMB and ITCMOS12290KPB): the chip in
+// board register 0xFF00, bulk records to the board, crop at 0x0800/0x0900,
+// 68-byte trailer, packed 12-bit samples while 0xEF00 = 1; I/O ticks at
+// 50 MHz, the sensor's lines of 74.25 MHz in its own registers.
+constexpr ModelProfile Board304b(uint16_t product, uint16_t second, bool mono) {
+  return SonyBoard(product, second)
+      .Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304B)
+      .Sensor(4096, 3000, mono, 12)
+      .Trailer(68)
+      .Crop(0x0800, 0x0900, 4)
+      .BulkTarget(0x02BA)
+      .PackedAt(0xEF00, 1)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+      .Gate(0)
+      .SensorLines(sensor304b::kLineClockMHz, sensor304b::reg::kLineLength, sensor304b::reg::kFrameLength);
+}
+
 // The short-wave-infrared Sony sensors' boards (2048 x 1536 and 2560 x
 // 2048): the chip and the firmware word where the board keeps them, the
 // sensor's identity its start-up checks, the crop (units of 4), the
@@ -1460,12 +1478,8 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14EB, 0x14EC).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).PauseHoldsFrames().Ticks(103330),
-    // ITCMOS12300KMA: chip 0x304B in board register 0xFF00, bulk records to the board, crop at
-    // 0x0800/0x0900, 68-byte trailer, packed 12-bit samples while 0xEF00 = 1; I/O ticks at 50 MHz,
-    // the sensor's lines of 74.25 MHz in its own registers.
-    SonyBoard(0x1522, 0x1523).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304B).Sensor(4096, 3000, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0xEF00, 1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorLines(itcmos12300kma::kLineClockMHz, itcmos12300kma::reg::kLineLength, itcmos12300kma::reg::kFrameLength),
+    // ITCMOS12300KMA: the 0x304B sensor's first board.
+    Board304b(0x1522, 0x1523, true),
     // MTR3CMOS08290KMA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x15B4, 0x15B5).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
@@ -2359,6 +2373,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14ED, 0x14EE).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+    // ITCMOS12290KMB: the 0x304B sensor's later board.
+    Board304b(0x14CC, 0x14CD, true),
+    // ITCMOS12290KPB: the same board with the colour sensor, its 1024 x 750 readout the crop of twice
+    // the output halved by the board in mode 3 of 0x0400, and the board's colour processing (0xF200).
+    Board304b(0x14CE, 0x14CF, false).BinsByMode(0x0400, kHalvedAtMode3).BoardIsp(0xF200),
     // ATR3CMOS02300KMB: chip 0x2110 in board register 0xFF00, the version word in 0xFE00, the monochrome
     // 1920 x 1200 sensor written through the board's I2C master (records of target 0x0160, recorded as
     // sensor writes) beside board records, the crop at 0x0800 (units of 4)/0x0900 out of the mode's

@@ -10,6 +10,7 @@
 #include "models/group01/catalogue_rows.h"
 
 #include "models/common/catalogue_model.h"
+#include "models/common/sensor_304b_desc.h"
 #include "models/group01/e3cmos00390kma.h"
 #include "models/group01/e3cmos02300kma.h"
 #include "models/group01/e3cmos02300kpa.h"
@@ -111,7 +112,7 @@ constexpr Model kModels[] = {
                f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
                f::kLensPorts | f::kRaw12Pack).Speed(9, 9).Resolutions(kRes4096).Stills(3).IoLines(4)
         .PixelSize(3.45f).Mosaic(kMono).MaxGain(5000).Exposure(20, 15000000, 10000)
-        .Factory(CreateItcmos12300kma),
+        .Factory(Sensor304bFactory<sensor304b::kFirstBoard>),
 
 };
 // clang-format on

@@ -14,6 +14,5 @@ ICam* CreateE3cmos20000kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, c
 // The CCD cameras and the Sony-sensor cameras on bulk register lists.
 ICam* CreateGpcmos02000kmb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateItcmos05000kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-ICam* CreateItcmos12300kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 }  // namespace vantrel

@@ -1,17 +1,19 @@
-// ITCMOS12300KMA: a 4096 x 3000 monochrome sensor on a 74.25 MHz clock,
-// binning 2 x 2 (2048 x 1500) and 4 x 4 (1008 x 750) itself, behind a board
-// with I/O lines that also packs 12-bit samples (3 bytes for 2 pixels). Its
-// register lists are bulk records; it switches to a still resolution while
-// streaming.
+// The camera of the 4096 x 3000 sensor of chip 0x304B from its description
+// (Sensor304b): a sensor on a 74.25 MHz clock, binning 2 x 2 (2048 x 1500)
+// and 4 x 4 (1008 x 750) itself, behind a board with I/O lines that also
+// packs 12-bit samples (3 bytes for 2 pixels). Its register lists are bulk
+// records; it switches to a still resolution while streaming.
 #include <algorithm>
 #include <cmath>
 
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/board_filters.h"
 #include "models/common/long_frame_rule.h"
 #include "models/common/packet_layout.h"
-#include "models/group01/factories.h"
-#include "models/group01/itcmos12300kma.h"
+#include "models/common/sensor_304b_desc.h"
+#include "models/common/sony_filters.h"
+#include "models/common/strobe_delays.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "pipeline/core/pixel_format.h"
@@ -20,7 +22,7 @@
 namespace vantrel {
 namespace {
 
-using namespace group01::itcmos12300kma;
+using namespace sensor304b;
 
 constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
 constexpr double kIoClockMHz = 50.0;
@@ -39,16 +41,36 @@ constexpr SonyIoSensor kSensor = [] {
 }();
 
 constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
+constexpr uint32_t kDummyExposureUs = 50;
+constexpr uint16_t kDummyFrames = 2, kSoftwareSource = 5;
 
-// A class of its own: its packed 12-bit frame memory, two binned readouts and still switch
-// while streaming are no rule the board description holds.
-class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
+// The colour board's filters: the strength whole in both sharpening
+// registers; the denoise tables in 0x8100 on (the cooled boards' rows), the
+// level in 0x9F00; both from FPGA version 0x1000 on.
+constexpr SonySharpen kSharpen = {board::kSharpenA, board::kSharpenB, 1, 0};
+constexpr SonyDenoise kDenoise = [] {
+  SonyDenoise d{};
+  for (size_t i = 0; i < std::size(d.regs1d); ++i) d.regs1d[i] = boardfilters::kRows1d[i].reg;
+  for (size_t i = 0; i < std::size(d.regs2d); ++i) d.regs2d[i] = boardfilters::kRows2d[i].reg;
+  d.control = board::kDenoiseLevel;
+  return d;
+}();
+constexpr devcap::CapsRule kFilterCaps = {kIoBoardCaps, devcap::kHwUsm | devcap::kDenoise, 0x1000};
+
+// A class, not a model: the family camera that runs every Sensor304b
+// description. Its packed 12-bit frame memory, two binned readouts and
+// still switch while streaming are no rule the I/O-line board's camera
+// holds.
+class Sensor304bCamera : public SonyIoBoard<Sensor304bCamera>, public strobe::KeptDelays<Sensor304bCamera> {
+  using Delays = strobe::KeptDelays<Sensor304bCamera>;
+
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = kIoClockMHz;
+  static constexpr strobe::Clocks kStrobeClocks = {kLineClockMHz, kIoClockMHz};
 
-  Itcmos12300kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyIoBoard<Itcmos12300kma>(kSensor, model, cfg, path) {}
+  Sensor304bCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor304b& sensor)
+      : SonyIoBoard<Sensor304bCamera>(kSensor, model, cfg, path), d_(sensor) {}
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint32_t offset = time >= 14 ? 14 : (time ? time - 1 : 0);
@@ -69,28 +91,39 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     const double exposure = double(time) * kIoClockMHz;
     const double wait = frameTicks > least + exposure ? frameTicks - exposure : least;
     const uint32_t after = wait >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(wait);
-    const RowList<13> rows(
-        Bracket(true), Reg(reg::kShutter, shutter & 0xFF), Reg(reg::kShutter + 1, (shutter >> 8) & 0xFF),
-        Reg(reg::kShutter + 2, (shutter >> 16) & 0xFF), Reg(reg::kFrameLength, frame & 0xFF),
-        Reg(reg::kFrameLength + 1, (frame >> 8) & 0xFF), Reg(reg::kFrameLength + 2, (frame >> 16) & 0xFF),
-        Bracket(false), RegRow{board::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
-        RegRow{board::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
-        RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(Ticks(offset))},
-        RegRow{ioboard::kFramePeriodHighLater, static_cast<uint16_t>(after >> 16)},
-        RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(after & 0xFFFF)});
+    if (d_.keptStrobes) {
+      shutter_ = shutter;
+      frame_ = frame;
+    }
+    RowList<15> rows(Bracket(true), Reg(reg::kShutter, shutter & 0xFF), Reg(reg::kShutter + 1, (shutter >> 8) & 0xFF),
+                     Reg(reg::kShutter + 2, (shutter >> 16) & 0xFF), Reg(reg::kFrameLength, frame & 0xFF),
+                     Reg(reg::kFrameLength + 1, (frame >> 8) & 0xFF), Reg(reg::kFrameLength + 2, (frame >> 16) & 0xFF),
+                     Bracket(false), RegRow{board::kExposureHigh, static_cast<uint16_t>(ticks >> 16)},
+                     RegRow{board::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
+                     RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(Ticks(offset))},
+                     RegRow{ioboard::kFramePeriodHighLater, static_cast<uint16_t>(after >> 16)},
+                     RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(after & 0xFFFF)});
+    if (d_.keptStrobes) {
+      rows.Add(RegRow{ioboard::kShutterHigh, static_cast<uint16_t>(shutter >> 16)});
+      rows.Add(RegRow{ioboard::kShutterLow, static_cast<uint16_t>(shutter & 0xFFFF)});
+    }
     return SendBulkRows(*this, rows);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain, kGainSteps01dB);
-    const RowList<4> rows(kGainHold, Reg(reg::kGain, code & 0xFF), Reg(reg::kGain + 1, (code >> 8) & 0x01),
-                          kGainRelease);
+    const RowList<4> rows(kGainHold, Reg(d_.gain, code & 0xFF), Reg(d_.gain + 1, (code >> 8) & 0x01), kGainRelease);
     return SendBulkRows(*this, rows);
   }
 
-  void SetPixelFormat(uint8_t) override {  // 21
+  // The sample width switched with the frame memory held, by the slot the
+  // model's formats reach.
+  void SetHighBitDepth(bool) override {
     SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
-  }
+  }  // 20
+  void SetPixelFormat(uint8_t) override {
+    SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
+  }  // 21
 
   void SetTriggerMode() override {  // 22
     Pause(true);
@@ -103,11 +136,16 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
       SetSensorTrigger(0);
     } else if (triggerMode == 1 || triggerMode == 2) {
       SetSensorTrigger(1);
-      if (triggerMode == 1)
-        Io().SetTriggerSource(5);
-      else
+      if (triggerMode == 1) {
+        Io().SetTriggerSource(kSoftwareSource);
+      } else {
         bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+        // The dummy frame takes the software source without keeping it.
+        if (d_.dummyFrame) Io().WriteTriggerSource(kSoftwareSource);
+      }
+      if (d_.dummyFrame) DummyFrame();
       Pl().CallExpoProcBoth();
+      if (d_.dummyFrame && triggerMode == 2) Io().SetTriggerSource(Io().triggerSource);
       DdrFlush();
       host::SleepMs(10);
     }
@@ -118,17 +156,30 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     HRESULT hr = S_OK;
     if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
     if (count == 0) {
-      if ((hr = Pause(true)) < 0) return hr;
-      host::SleepMs(10);
-      if ((hr = SetSensorTrigger(0)) < 0 || (hr = Io().SetIoReg03(1)) < 0) return hr;
-      host::SleepMs(50);
-      if ((hr = SetSensorTrigger(1)) < 0 || (hr = DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
+      // The re-arm ends at its first failure, but the paused stream always
+      // goes on.
+      const auto rearm = [this] {
+        HRESULT step = Pause(true);
+        if (step < 0) return step;
+        host::SleepMs(10);
+        if ((step = SetSensorTrigger(0)) < 0 || (step = Io().SetIoReg03(1)) < 0) return step;
+        host::SleepMs(50);
+        if ((step = SetSensorTrigger(1)) < 0) return step;
+        return DdrFlush();
+      };
+      FirstFailure first(rearm());
+      first.Keep(Pause(false));
+      if (first.Result() < 0) return first.Result();
       host::SleepMs(10);
       return S_OK;
     }
     if ((hr = Io().SetIoReg03(count)) < 0) return hr;
     if (Io().triggerSource != 5 && !Mixed()) return S_OK;
     return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
+  }
+
+  uint32_t GetCaps() override {  // 3
+    return d_.filters ? BoardCapsOf(*this, kFilterCaps) : SonyIoBoardBase::GetCaps();
   }
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
@@ -142,9 +193,19 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
   // The least rate of the longest frame (0xFFFFFE lines) is 0.3 frames a
   // second at the fast full-resolution line, 0.1 at every other: kept as
   // those values rather than computed through a product that passes 32 bits.
-  uint32_t GetMinFrameRate() override { return baseLine_ == 1041 ? 3 : 1; }  // 52
+  uint32_t GetMinFrameRate() override { return d_.slowestOfLongestFrame && baseLine_ == 1041 ? 3 : 1; }  // 52
 
-  HRESULT SetBandwidth(uint32_t percent, bool) override { return Bandwidth(percent, true); }  // 54
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
+
+  HRESULT SetSharpen(int32_t value) override {  // 55
+    return d_.filters ? SendSonySharpen(*this, kSharpen, value) : SonyIoBoardBase::SetSharpen(value);
+  }
+  HRESULT SetDenoise(int32_t level) override {  // 56
+    return d_.filters ? SendSonyDenoise(*this, kDenoise, level) : SonyIoBoardBase::SetDenoise(level);
+  }
+  WordList GetWordList() override {  // 64
+    return d_.words ? WordList{d_.words, d_.wordCount} : SonyIoBoardBase::GetWordList();
+  }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
@@ -160,11 +221,20 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     host::SleepMs(10);
     HRESULT hr = StandbySensor(0);
     if (hr < 0 || (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
+    // The readout list with the model's value in its last row.
+    constexpr RegRow kLast = kReadout[std::size(kReadout) - 1];
+    RowList<std::size(kReadout)> readout;
+    for (size_t i = 0; i + 1 < std::size(kReadout); ++i) readout.Add(kReadout[i]);
+    readout.Add(RegRow{kLast.reg, static_cast<uint16_t>((kLast.value & 0xFF00) | d_.readoutLast)});
     if ((hr = SendBulkRows(*this, kClockSetup)) < 0 || (hr = SendBulkRows(*this, kSetup)) < 0 ||
-        (hr = SendBulkRows(*this, kReadout)) < 0)
+        (hr = SendBulkRows(*this, readout)) < 0)
       return hr;
     SetModeRegs();
-    if ((hr = SendBulkRows(*this, kRun)) < 0) return hr;
+    RowList<std::size(kRun) + 1> run;
+    for (const RegRow& r : kRun) run.Add(r);
+    if (d_.timingOn) run.Add(RegRow{board::kTimingOn, 1});
+    if ((hr = SendBulkRows(*this, run)) < 0) return hr;
+    if (d_.ispDemosaic) IspSetup(4, d_.ispDemosaic);
     if (triggerMode) {
       host::SleepMs(20);
       SetSensorTrigger(1);
@@ -177,7 +247,7 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
   HRESULT Standby() override { return StandbySensor(10); }
 
   // The camera object names the still resolution on the way in and out.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t raw) override {
     Pl().resolution = still_.Target(Resolution(), res, entering);
     StandbySensor(10);
     SetModeRegs();
@@ -187,8 +257,20 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     bWriteReg(wake.reg, wake.value);
     host::SleepMs(10);
     bWriteReg(release.reg, release.value);
+    // A raw still passes the board's ISP by.
+    if (d_.ispDemosaic) IspEn(!(entering && raw));
     return DdrFlush();
   }
+
+  // The strobe delays: counted from the kept shutter and frame where the
+  // board derives them, else the I/O part's own.
+  HRESULT SetStrobeDelay0(uint32_t us) {
+    return d_.keptStrobes ? Delays::SetStrobeDelay0(us) : Io().CIoUsb::SetDelayPair1C(us);
+  }
+  HRESULT SetStrobeDelay1(uint32_t us) {
+    return d_.keptStrobes ? Delays::SetStrobeDelay1(us) : Io().CIoUsb::SetDelayPair20(us);
+  }
+  strobe::FrameLines StrobeFrame() const { return {triggerMode != 0, shutter_, frame_, line_}; }
 
  protected:
   HRESULT SetSensorTrigger(uint8_t on) override {
@@ -206,6 +288,15 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
   bool Binned() { return Resolution() != 0; }
   bool Packed() { return Pl().pixelFormat == pl::kRaw12Pack; }
   bool Eight() { return Pl().pixelFormat == pl::kRaw8; }
+  // One software-triggered frame of 50 us (two frames a trigger for it),
+  // then the kept frames per trigger again.
+  void DummyFrame() {
+    SetExpoTime(kDummyExposureUs);
+    const RowList<5> rows(RegRow{ioboard::kTriggerCount, kDummyFrames}, kPulse[0], kPulse[1], kPulse[2],
+                          RegRow{ioboard::kTriggerCount, Io().reg03});
+    SendBulkRows(*this, rows);
+    host::SleepMs(10);
+  }
   static uint32_t Ticks(double us) {
     const double t = std::trunc(us * kIoClockMHz);
     return t >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(t);
@@ -231,9 +322,9 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
   void SetModeRegs() {
     const uint8_t res = Resolution();
     const RowList<5> rows(Reg(reg::kReadoutMode, res ? 0x11 : 0x00), Reg(reg::kWindowMode, res ? 0x00 : 0x03),
-                          RegRow{ioboard::kBinning, res},
+                          RegRow{ioboard::kBinning, static_cast<uint16_t>(res == 2 ? d_.quarterMode : res)},
                           RegRow{board::kQuarter, static_cast<uint16_t>(res == 2 ? 1 : 0)},
-                          RegRow{board::kModeClear, 0});
+                          RegRow{board::kModeClear, static_cast<uint16_t>(res == 2 ? d_.quarterClear : 0)});
     SendBulkRows(*this, rows);
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
   }
@@ -242,10 +333,16 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     width_ = w;
     height_ = h;
     const uint8_t res = Resolution();
-    if (res != 0) {
+    if (res == 2 && d_.quarterTwice) {
+      const RowList<4> rows(RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 2)},
+                            RegRow{bulkreg::kCropHeight, static_cast<uint16_t>(2 * h)},
+                            RegRow{bulkreg::kCropLeft, static_cast<uint16_t>(x / 2 + 1)},
+                            RegRow{bulkreg::kCropTop, static_cast<uint16_t>(2 * y + d_.cropTop)});
+      SendBulkRows(*this, rows);
+    } else if (res != 0) {
       const RowList<4> rows(RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h},
                             RegRow{bulkreg::kCropLeft, static_cast<uint16_t>(x / 4 + (res == 1 ? 1 : 0))},
-                            RegRow{bulkreg::kCropTop, static_cast<uint16_t>(y + (res == 1 ? 10 : 4))});
+                            RegRow{bulkreg::kCropTop, static_cast<uint16_t>(y + (res == 1 ? d_.cropTop : 4))});
       SendBulkRows(*this, rows);
     } else {
       const uint32_t cw = w + 16u, ch = h + 8u;
@@ -254,7 +351,7 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
                              Reg(reg::kWindow + 4, cw & 0xFF), Reg(reg::kWindow + 5, (cw >> 8) & 0x1F),
                              Reg(reg::kWindow + 6, ch & 0xFF), Reg(reg::kWindow + 7, (ch >> 8) & 0x0F),
                              RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)}, RegRow{bulkreg::kCropHeight, h},
-                             RegRow{bulkreg::kCropLeft, 2}, RegRow{bulkreg::kCropTop, 10});
+                             RegRow{bulkreg::kCropLeft, 2}, RegRow{bulkreg::kCropTop, d_.cropTop});
       SendBulkRows(*this, rows);
     }
     SetDdrFrame(w, h);
@@ -268,7 +365,8 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     const uint32_t pixels = uint32_t{w} * h;
     const bool packed = Packed();
     const uint32_t bytes = (packed ? 3 * pixels / 2 : Eight() ? pixels : 2 * pixels) + kFrameOverheadBytes;
-    RowList<6> memory(RegRow{board::kPacking, static_cast<uint16_t>(packed ? 1 : 3)});
+    RowList<6> memory;
+    if (d_.packing) memory.Add(RegRow{board::kPacking, static_cast<uint16_t>(packed ? 1 : 3)});
     for (const RegRow& r : FrameMemory(bytes)) memory.Add(r);
     SendBulkRows(*this, memory);
     PacketLayout p = LayoutOf(PacketRule::kUnitsOf64, w, h, Eight() ? 1 : 2);
@@ -282,18 +380,21 @@ class Itcmos12300kma : public SonyIoBoard<Itcmos12300kma> {
     bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
   }
 
+  const Sensor304b& d_;
   uint32_t line_ = 842;
   uint32_t width_ = 4096, height_ = 3000;
   uint32_t minFrame_ = 4216;
   uint32_t baseLine_ = 842;
   uint32_t loopLines_ = 3042;
+  uint32_t shutter_ = 10, frame_ = 0;  // the last exposure's, where the strobe delays count from them
   StillReturn still_;
 };
 
 }  // namespace
 
-ICam* CreateItcmos12300kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Itcmos12300kma>>(path, std::move(cfg), model);
+ICam* NewSensor304bCamera(const Sensor304b& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Sensor304bCamera>>(path, std::move(cfg), model, sensor);
 }
 
 }  // namespace vantrel

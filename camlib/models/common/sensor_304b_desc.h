@@ -1,14 +1,20 @@
-// ITCMOS12300KMA's description: the sensor's registers the camera writes by
-// name, the board's registers beyond the I/O-line board's own, and the
-// fixed lists of its start-up. Data only: the camera is in
-// itcmos12300kma.cpp.
+// The 4096 x 3000 sensor of chip 0x304B on its I/O-line board with frame
+// memory and packed 12-bit samples (ITCMOS12300KMA, and the later board
+// revisions of ITCMOS12290KMB and ITCMOS12290KPB): the sensor's registers
+// the camera writes by name, the board's registers beyond the I/O-line
+// board's own, the fixed lists of its start-up, and what a model on it is
+// (Sensor304b), read by the family camera compiled once in
+// sensor_304b.cpp. Data only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "base/implcfg.h"
 #include "models/boards/io_board.h"
+#include "models/common/model_entry.h"
 
-namespace vantrel::group01::itcmos12300kma {
+namespace vantrel::sensor304b {
 
 // The sensor's clock, which its line length counts.
 constexpr double kLineClockMHz = 74.25;
@@ -24,7 +30,7 @@ constexpr uint16_t kReadoutMode = 0x020D;  // 0x11 binned, 0x00 full resolution
 constexpr uint16_t kFrameLength = 0x0210;  // lines, 24 bits
 constexpr uint16_t kLineLength = 0x0214;   // clocks, 16 bits
 constexpr uint16_t kShutter = 0x028D;      // lines, 24 bits
-constexpr uint16_t kGain = 0x0404;         // the gain code, 9 bits
+constexpr uint16_t kGain = 0x0404;         // the gain code, 9 bits (the first board's)
 constexpr uint16_t kWindowMode = 0x0500;   // 0x03 the window below, 0x00 binned
 // The full-resolution window: x, y, width and height, each a low byte
 // then its high bits.
@@ -36,12 +42,16 @@ constexpr RegRow Reg(uint16_t r, uint32_t value) { return Sen(r, static_cast<uin
 
 // The board's registers beyond the I/O-line board's: the exposure in I/O
 // ticks (its high word where other boards keep the low one), the 4 x 4
-// readout, the second mode word the mode rows clear and the frame memory's
-// sample packing (1 packed 12-bit samples, 3 otherwise).
+// readout, the second mode word the mode rows clear, the frame memory's
+// sample packing (1 packed 12-bit samples, 3 otherwise), and the colour
+// board's timing switch, sharpening pair and denoise level.
 namespace board {
 constexpr uint16_t kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
 constexpr uint16_t kQuarter = 0x0D00, kModeClear = 0x0E00;
 constexpr uint16_t kPacking = 0xEF00;
+constexpr uint16_t kTimingOn = 0xEC32;
+constexpr uint16_t kSharpenA = 0x2A00, kSharpenB = 0x2B00;
+constexpr uint16_t kDenoiseLevel = 0x9F00;
 // A sequencer entry's gain and exposure ticks (high and low word).
 constexpr uint16_t kSequencerGain = 0xEC43, kSequencerTimeHigh = 0xEC44, kSequencerTimeLow = 0xEC46;
 }  // namespace board
@@ -78,4 +88,54 @@ inline constexpr RegRow kReadout[] = {Page(2, 0x05, 0x10), Page(2, 0x0E, 0x00), 
                                       Page(2, 0x36, 0xF0)};
 inline constexpr RegRow kRun[] = {Reg(reg::kStandby, 0x00), Pause(10), Reg(reg::kSetting, 0x00), {ioboard::kStream, 1}};
 
-}  // namespace vantrel::group01::itcmos12300kma
+}  // namespace vantrel::sensor304b
+
+namespace vantrel {
+
+// What a model on the board is: where its gain code goes, how its slowest
+// precise rate is found, and what the colour camera's board adds.
+struct Sensor304b {
+  uint16_t gain = sensor304b::reg::kGain;  // the gain code, 9 bits, low byte first
+  // The slowest rate that of the longest frame at the base line (0.3 frames
+  // a second at the fast full-resolution line, 0.1 at every other); off:
+  // 0.1 frames a second whatever the line.
+  bool slowestOfLongestFrame = true;
+  uint8_t readoutLast = 0xF0;  // the readout list's last row, the sensor's 0x0236
+  // The board's crop below the sensor's window at full resolution and 2 x 2
+  // binned; 4 x 4 binned the crop at y + 4 of a quarter of the width, or
+  // (`quarterTwice`) twice the window at 2y + the top and x / 2 + 1.
+  uint16_t cropTop = 10;
+  bool quarterTwice = false;
+  // The 4 x 4 readout's board mode and second mode word.
+  uint16_t quarterMode = 2, quarterClear = 0;
+  bool packing = true;      // the frame memory's sample packing (0xEF00) and packed 12-bit samples
+  bool timingOn = false;    // the run rows switch the board's timing on (0xEC32 = 1)
+  uint8_t ispDemosaic = 0;  // the board's ISP (Bayer code 4, this demosaic), raw stills past it; 0: none
+  // The exposure keeps its shutter and frame for the strobe delays, which
+  // count from them (the I/O part's delay pairs), and sends the shutter to
+  // the board (0xEC30/0xEC31); off: the I/O part's own delays.
+  bool keptStrobes = false;
+  // The board's sharpening (0x2A00, 0x2B00) and denoise (0x8100 on, the
+  // level in 0x9F00), offered from FPGA version 0x1000 on.
+  bool filters = false;
+  // A switch into trigger mode exposes one software-triggered frame of
+  // 50 us before the exposure is sent again.
+  bool dummyFrame = false;
+  const uint16_t* words = nullptr;  // the word list (none: the family's)
+  uint16_t wordCount = 0;
+};
+
+namespace sensor304b {
+// ITCMOS12300KMA's board, the first revision.
+inline constexpr Sensor304b kFirstBoard{};
+}  // namespace sensor304b
+
+// The family camera running `sensor` (defined once, with the camera).
+ICam* NewSensor304bCamera(const Sensor304b& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model);
+
+// The catalogue factory of a model that is its description.
+template <const Sensor304b& kDescription>
+constexpr auto Sensor304bFactory = DescribedModel<NewSensor304bCamera, kDescription>;
+
+}  // namespace vantrel
