@@ -18,10 +18,9 @@
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
 #include "models/common/cooled_6224_ddr_desc.h"
 #include "models/common/ddr_frame.h"
-#include "models/common/memory_hold_board.h"
+#include "models/common/io_ddr_board.h"
 #include "models/common/sensor_6224.h"
 #include "models/common/sensor_rules.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -35,13 +34,12 @@ namespace s6224 = sensor6224;
 using s6224::Sen;
 
 // The board's registers.
-constexpr uint16_t kRun = 0x0100;  // 0 armed for triggers, 0xFFFF running on
 constexpr uint16_t kMode = 0x0400, kLine = 0x0700, kRowStart = 0x0B00;
 constexpr uint16_t kLineMode = 0x1A00;         // 2000 above 8 bits, else 400
 constexpr uint16_t kFullSampleWidth = 0x1F02;  // at full resolution: 3 above 8 bits, else 1
 constexpr uint16_t kBinned3Lead = 0x2000;
 constexpr uint16_t kTriggerFrameHigh = 0x1F0A, kTriggerFrameLow = 0x1F0B, kShortFlag = 0x1F0C;
-constexpr uint16_t kLongGate = 0x1F03, kLongSwitch = 0xEC69, kCountHigh = 0xEC0E;
+constexpr uint16_t kLongGate = 0x1F03, kLongSwitch = 0xEC69;
 constexpr uint16_t kSeqClocks[3] = {0xEC44, 0xEC45, 0xEC46};
 constexpr uint16_t kSeqShutter = 0xEC48, kSeqFrameHigh = 0xEC49, kSeqFrameLow = 0xEC4A;
 constexpr uint16_t kSeqHeldHigh = 0xEC40, kSeqHeldLow = 0xEC41, kSeqRange = 0xEC42, kSeqGain = 0xEC43;
@@ -54,7 +52,7 @@ constexpr uint8_t kDriveNormal = 0x10, kDriveLong = 0x11;
 constexpr uint16_t kPrimingLine = 750;
 constexpr uint32_t kPrimingExposureUs = 100, kLeavingExposureUs = 50;
 constexpr uint32_t kLongExposureUs = 5000000, kShortExposureUs = 500;
-constexpr uint8_t kSoftwareSource = 5, kLevelSource = 4;
+constexpr uint8_t kLevelSource = 4;
 // From this FPGA version on the board takes the frame length beside the
 // sensor's shutter.
 constexpr uint16_t kFrameLengthVersion = 1030;
@@ -62,7 +60,6 @@ constexpr double kBoardClockMHz = 50.0;
 // 30 ms in line clocks: the guard before the frame's end; the read-out's
 // rows beyond the window; the 3 x 3 read-out's rows.
 constexpr uint32_t kGuardClocks = 2160000, kReadoutMargin = 88, kBinned3Rows = 1442;
-constexpr uint16_t kHeaterLevels[4] = {350, 250, 150, 0};
 // The colour board's Bayer order and demosaic.
 constexpr uint16_t kBayer = 4, kDemosaic = 2;
 // The line lengths of full bandwidth: USB 2.0 by resolution {8 bits, more};
@@ -116,8 +113,8 @@ Shutter ShutterOf(uint32_t lines, uint32_t frame, bool pairs) {
 
 // A class, not a model: the family camera that runs every
 // Cooled6224DdrDesc description.
-class Cooled6224DdrCamera : public SonyIoBoard<Cooled6224DdrCamera> {
-  using Base = SonyIoBoard<Cooled6224DdrCamera>;
+class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
+  using Base = IoDdrBoard<Cooled6224DdrCamera>;
 
  public:
   static constexpr UsbModelConsts kUsb = [] {
@@ -146,12 +143,12 @@ class Cooled6224DdrCamera : public SonyIoBoard<Cooled6224DdrCamera> {
         longExposure_ = false;
         if (d_.primed) shortFlag_ = false;
         if ((hr = SendBulkRows(*this, kLeaveLong)) < 0) return hr;
-        RewriteCount();
+        WriteCount(Io().reg03);
       } else if (!longExposure_ && time >= kLongExposureUs) {
         longExposure_ = true;
         if (d_.primed) shortFlag_ = true;
         if ((hr = SendBulkRows(*this, kEnterLong)) < 0) return hr;
-        RewriteCount();
+        WriteCount(Io().reg03);
       }
     }
     if (d_.primed && time <= kShortExposureUs) shortFlag_ = true;
@@ -225,17 +222,9 @@ class Cooled6224DdrCamera : public SonyIoBoard<Cooled6224DdrCamera> {
     Pause(true);
     host::SleepMs(10);
     if (triggerMode == 0) {
-      if (longExposure_) {
-        longExposure_ = false;
-        if (d_.primed) shortFlag_ = false;
-        SendBulkRows(*this, kLeaveLong);
-        SetExpoTime(kLeavingExposureUs);
-        SendBulkRows(*this, ioboard::kPulseRows);
-      }
-      SetBoardTrigger(false);
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      bWriteReg(ioboard::kSequencer, 0);
-      Pl().CallExpoProcBoth();
+      // Leaving the long exposure clears the short-exposure flag too.
+      if (longExposure_ && d_.primed) shortFlag_ = false;
+      SwitchToVideo(kLeaveLong, kLeavingExposureUs);
     } else if (triggerMode == 1 || triggerMode == 2) {
       SwitchToTrigger(triggerMode == 1);
     }
@@ -267,11 +256,6 @@ class Cooled6224DdrCamera : public SonyIoBoard<Cooled6224DdrCamera> {
     return S_OK;
   }
 
-  HRESULT SetHeat(uint16_t level) override { return cooling_.SetHeat(*this, level, kHeaterLevels); }  // 32
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(*this, on != 0); }                     // 33
-  HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(*this, target); }      // 34
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(*this, level); }                    // 35
-
   // The range of the gain in force (unity before a pipeline holds one) with
   // the conversion gain, in one write; the gain is not sent again.
   HRESULT SetCG(int32_t mode) override {  // 36
@@ -285,8 +269,6 @@ class Cooled6224DdrCamera : public SonyIoBoard<Cooled6224DdrCamera> {
     return SendBulkRows(*this, BlackLevelRows(level));
   }
 
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(*this, tenths); }  // 38
-
   // Only full resolution has low-noise sets: the set, the crop's row, the
   // bandwidth again (its line length follows the setting).
   HRESULT SetLowNoise(int32_t) override {  // 39
@@ -296,8 +278,6 @@ class Cooled6224DdrCamera : public SonyIoBoard<Cooled6224DdrCamera> {
     SetBandwidth(Pl().bandwidth, true);
     return S_OK;
   }
-
-  HRESULT DdrFlush() override { return memoryhold::FlushThrough(*this, ioboard::kFlushStrobe); }  // 49
 
   uint32_t GetMaxFrameRate() override { return s6224::MaxFrameRate(minFrame_, line_); }  // 51
   uint32_t GetMinFrameRate() override { return s6224::MinFrameRate(lineBase_, 32767); }  // 52
@@ -314,13 +294,6 @@ class Cooled6224DdrCamera : public SonyIoBoard<Cooled6224DdrCamera> {
     bWriteReg(kLine, Word(line_));
     bWriteReg(kLineMode, HighBitDepth() ? 2000 : 400);
     if (apply) Pl().SetPrecise(Pl().preciseRate.load());
-    return S_OK;
-  }
-
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    const HRESULT hr = bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on & 0xFF));
-    if (hr < 0) return hr;
-    if (!on) Pl().CallExpoProcBoth();
     return S_OK;
   }
 
@@ -350,8 +323,6 @@ class Cooled6224DdrCamera : public SonyIoBoard<Cooled6224DdrCamera> {
                           RegRow{kSeqGain, Word(code + 1u)});
     return SendBulkRows(*this, rows);
   }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
@@ -398,24 +369,7 @@ class Cooled6224DdrCamera : public SonyIoBoard<Cooled6224DdrCamera> {
     return bWriteReg(kRun, 0xFFFF);
   }
 
-  // The frames a trigger takes (0 refused), twice less one in the long
-  // exposure.
-  HRESULT SetBurstCounter(uint16_t frames) {
-    if (frames == 0) return E_INVALIDARG;
-    Io().reg03 = frames;
-    return WriteCount(frames);
-  }
-
- protected:
-  HRESULT SetSensorTrigger(uint8_t on) override { return SetBoardTrigger(on != 0); }
-  void AfterTriggerSwitch(bool) override {}
-
  private:
-  HRESULT WriteSen(uint16_t address, uint8_t value) {
-    const RegRow r = Sen(address, value);
-    return bWriteReg(r.reg, r.value);
-  }
-
   // The shutter counts pairs of lines at full resolution without low noise
   // and in the 3 x 3 read-out, single lines in the 2 x 2 read-out and with
   // low noise.
@@ -434,35 +388,10 @@ class Cooled6224DdrCamera : public SonyIoBoard<Cooled6224DdrCamera> {
     return frame;
   }
 
-  // The count register of `frames`, twice less one in the long exposure:
-  // the high word's result is not looked at.
-  HRESULT WriteCount(uint16_t frames) {
-    const uint32_t c = longExposure_ ? 2u * frames - 1 : frames;
-    bWriteReg(kCountHigh, Word(c >> 16));
-    return bWriteReg(ioboard::kTriggerCount, Word(c));
-  }
-  // The stored count again after entering or leaving the long exposure.
-  void RewriteCount() {
-    if (Io().reg03 >= 1) WriteCount(Io().reg03);
-  }
-
   RowList<4> BlackLevelRows(uint16_t level) {
     const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>(level * 256u);
     return RowList<4>(Sen(s6224::kBlackLevelA, v & 0xFF), Sen(s6224::kBlackLevelA + 1, v >> 8),
                       Sen(s6224::kBlackLevelB, v & 0xFF), Sen(s6224::kBlackLevelB + 1, v >> 8));
-  }
-
-  // Off: the memory flushed, the board run on, its trigger mode off. On:
-  // the board stopped, the memory flushed, its trigger mode on. A failure
-  // ends it.
-  HRESULT SetBoardTrigger(bool on) {
-    HRESULT hr;
-    if (!on) {
-      if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(kRun, 0xFFFF)) < 0) return hr;
-      return bWriteReg(ioboard::kSensorTrigger, 0);
-    }
-    if ((hr = bWriteReg(kRun, 0)) < 0 || (hr = DdrFlush()) < 0) return hr;
-    return bWriteReg(ioboard::kSensorTrigger, 1);
   }
 
   // Into software (or external) trigger: the board's switch, the source;
@@ -496,13 +425,6 @@ class Cooled6224DdrCamera : public SonyIoBoard<Cooled6224DdrCamera> {
     Io().SetTriggerSource(Io().triggerSource);
   }
 
-  // One software-triggered frame, then the stored count again (at least 1).
-  RowList<5> PrimingRows() {
-    const uint16_t count = Io().reg03 ? Io().reg03 : 1;
-    return RowList<5>(RegRow{ioboard::kTriggerCount, 1}, RegRow{ioboard::kSoftwarePulse, 0},
-                      RegRow{ioboard::kSoftwarePulse, 1}, RegRow{ioboard::kSoftwarePulse, 0},
-                      RegRow{ioboard::kTriggerCount, count});
-  }
   uint32_t PrimingWaitMs() {
     if (Resolution() == 0 && HighBitDepth()) return Pl().GetLowNoise() || !Link() ? 300 : 100;
     return Link() ? 50 : 300;
@@ -577,13 +499,11 @@ class Cooled6224DdrCamera : public SonyIoBoard<Cooled6224DdrCamera> {
   }
 
   const Cooled6224DdrDesc& d_;
-  BoardCooling cooling_{BoardCooling::Writes::kIoLine};
   uint32_t line_ = s6224::kInitialLine, lineBase_ = s6224::kInitialLine;
   // The window, the whole sensor until the first start programs one.
   uint32_t width_ = s6224::kWidth, height_ = s6224::kHeight;
   uint32_t minFrame_ = s6224::kHeight + s6224::kFrameMargin;
   uint32_t shs_ = 1;  // the shutter value last programmed
-  bool longExposure_ = false;
   bool shortFlag_ = false;
   StillReturn still_;
 };
