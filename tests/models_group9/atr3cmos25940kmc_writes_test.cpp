@@ -257,6 +257,13 @@ const bool kAdded = AddCases({
          {Bandwidth(50, 0)},
          Join<Row>({Memory(18, 25945728, 0x1BD63500, 44, 25333), {B(0x0700, 2400), B(0x1A00, 400)}})}},
        Reader::Lists},
+      // Before the first start the window is the whole sensor's.
+      {kMono,
+       {Open()},
+       {{"before any start",
+         {Bandwidth(100, 0)},
+         Join<Row>({Memory(18, 25945728, 0x1BD63500, 44, 25333), {B(0x0700, 1200), B(0x1A00, 400)}})}},
+       Reader::Lists},
       // A window 2000 wide: trunc(2000 / 6224 x 1200) = 385, at least 450.
       // B = 68,096, 7517 slots (0x1E82A200); 36 and 62.
       {kMono,
