@@ -462,6 +462,25 @@ const bool kAdded = AddCases({
        Join<Step>({kStarted, {Option(NX_OPTION_CG, 1)}}),
        {{"gain hcg colour", {SequencerGain(1, 1000)}, {B(0xEC52, 1), B(0xEC42, 0x0410), B(0xEC43, 3687), K()}}},
        Reader::Lists}}},
+    // The still at 3104 x 2084 from the full stream: the board stopped,
+    // standby, the 2 x 2 mode and its window, the gain, out of standby, 50
+    // ms, then (monochrome only) the bandwidth again: B = 6,472,832, 78
+    // slots; the board run on.
+    {kSuite,
+     "StillSwitch",
+     {{kMono,
+       kStarted,
+       {{"head",
+         {StillResolution(1, 1, 0)},
+         {B(0x0100, 0), S(0x0000, 0x01), B(0x0400, 1), S(0x0001, 0x05)},
+         Match::Leading},
+        {"bandwidth", {StillResolution(1, 1, 0)}, {S(0x0000, 0x00), P(50), B(0xB600, 78)}, Match::Within},
+        {"run", {StillResolution(1, 1, 0)}, {B(0x0100, 0xFFFF)}, Match::Ending}},
+       Reader::Lists},
+      {kColour,
+       kStarted,
+       {{"colour", {StillResolution(1, 1, 0)}, {S(0x0000, 0x00), P(50), B(0x0100, 0xFFFF)}, Match::Within}},
+       Reader::Lists}}},
     // Cooling on board registers; heater levels 350, 250, 150, 0, and 350
     // past 4.
     {kSuite,
