@@ -2422,6 +2422,21 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(4096, 3000, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3)
         .BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz).BoardIsp(0xF200),
+    // ATR3CMOS25940KMC: chip 0x1291 in board register 0xFF00, the FPGA version word 1030 in 0xFE00,
+    // the monochrome 6224 x 4168 sensor behind the bridge, bulk records to the board, the crop at
+    // 0x0800 (units of 4)/0x0900, 16-bit samples while 0x0200 = 1, lines of 72 MHz (0x0700, frame
+    // 0x0500/0x0600), I/O ticks at 50 MHz, the board's run switch 0x0100 as the gate, the pause
+    // holding the frames, the trailer's ticks at 180 MHz, the cooled I/O-line board's TEC, fan and
+    // heater.
+    ModelProfile(0x1412, 0x1413).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).VersionWord(0xFE00, 1030)
+        .Sensor(6224, 4168, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
+        .PauseHoldsFrames().Ticks(180000).Cooled(Cooling::kIoBoard),
+    // ATR3CMOS25940KPA: the same board with the colour sensor.
+    ModelProfile(0x1410, 0x1411).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).VersionWord(0xFE00, 1030)
+        .Sensor(6224, 4168, false, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
+        .PauseHoldsFrames().Ticks(180000).Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

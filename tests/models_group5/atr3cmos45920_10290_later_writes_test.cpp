@@ -262,13 +262,13 @@ const bool kAdded = AddCases({
            {WriteRoi(0, 0, 0, 0)},
            Memory({21, 0xCE00, 353, 58880, 7429, 0x2400, 22639, 0}),
            Match::Within}}),
-      // 16 x 4 binned: D = 4160, 123,075 slots kept in 16 bits: 57,539, F = 239,362,240.
+      // 16 x 4 binned: D = 4160, 123,075 slots held at 0xFFFF (16 bits), F = 272,625,600.
       // The board's window 16 / 4 at 0 / 4 + 4, 0 + 10.
       On(kKpa, Started(2),
          {{"tiny window",
            {WriteRoi(0, 0, 16, 4)},
            Join<Row>({{B(0x0800, 4), B(0x0900, 4), B(0x0A00, 4), B(0x0B00, 10), kBulk},
-                      Memory({57539, 0x1040, 0, 24768, 3652, 0x0800, 0, 0})}),
+                      Memory({0xFFFF, 0x1040, 0, 61376, 4159, 0x0800, 0, 0})}),
            Match::Leading},
           // 512 x 256 at 32, 8: 128 wide, at 12 and 18.
           {"binned region",

@@ -1,5 +1,5 @@
 // The cooled cameras of the 6224 x 4168 Sony sensor (chip 0x1291, its rules
-// in group03/sensor_6224.h) behind the board's bridge, on two board
+// in common/sensor_6224.h) behind the board's bridge, on two board
 // generations: the first writes one request at a time and sends its lists
 // as register pair lists, the second renumbers its board registers, sends
 // record lists and keeps the frame memory's slots. Both run the sensor's

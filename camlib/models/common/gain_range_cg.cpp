@@ -4,7 +4,7 @@
 
 #include "device/pl_base.h"
 #include "device/pl_pipeline.h"
-#include "models/group03/sensor_6224.h"
+#include "models/common/sensor_6224.h"
 
 namespace vantrel::gainrange {
 

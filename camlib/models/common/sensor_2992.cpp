@@ -12,8 +12,7 @@
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
-#include "models/common/memory_hold_board.h"
+#include "models/common/io_ddr_board.h"
 #include "models/common/packet_layout.h"
 #include "models/common/sensor_2992_desc.h"
 #include "models/common/sensor_3008_rules.h"
@@ -28,12 +27,10 @@ namespace {
 namespace s2992 = sensor2992;
 
 // The board's registers.
-constexpr uint16_t kRun = 0x0100;  // 0 armed for triggers, 0xFFFF running on
 constexpr uint16_t kMode = 0x0400, kLine = 0x0700, kRowStart = 0x0B00;
 constexpr uint16_t kLineMode = 0x1A00;         // 2048 above 8 bits, else 1024
 constexpr uint16_t kFullSampleWidth = 0x1F02;  // at full resolution: 2 above 8 bits, else 1
 constexpr uint16_t kLongGate = 0x1F03, kLongSwitch = 0xEC69;
-constexpr uint16_t kCountHigh = 0xEC0E;
 constexpr uint16_t kSeqClocks[3] = {0xEC44, 0xEC45, 0xEC46};
 constexpr uint16_t kSeqShutter = 0xEC48, kSeqFrameHigh = 0xEC49, kSeqFrameLow = 0xEC4A;
 constexpr uint16_t kSeqHeldHigh = 0xEC40, kSeqHeldLow = 0xEC41, kSeqGain = 0xEC43;
@@ -43,8 +40,6 @@ constexpr uint8_t kDriveNormal = 0x10, kDriveLong = 0x11;
 // The line length the board is armed at.
 constexpr uint16_t kArmingLine = 750;
 constexpr uint32_t kArmingExposureUs = 100, kLeavingExposureUs = 50;
-constexpr uint8_t kSoftwareSource = 5;
-constexpr uint16_t kHeaterLevels[4] = {350, 250, 150, 0};
 // The colour board's Bayer order and demosaic.
 constexpr uint16_t kBayer = 4, kDemosaic = 2;
 
@@ -70,8 +65,8 @@ uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
 // A class, not a model: the family camera that runs every sensor2992::Desc
 // description.
-class Sensor2992Camera : public SonyIoBoard<Sensor2992Camera> {
-  using Base = SonyIoBoard<Sensor2992Camera>;
+class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
+  using Base = IoDdrBoard<Sensor2992Camera>;
 
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
@@ -131,16 +126,7 @@ class Sensor2992Camera : public SonyIoBoard<Sensor2992Camera> {
     Pause(true);
     host::SleepMs(10);
     if (triggerMode == 0) {
-      if (longExposure_) {
-        longExposure_ = false;
-        SendBulkRows(*this, kLeaveLong);
-        SetExpoTime(kLeavingExposureUs);
-        SendBulkRows(*this, ioboard::kPulseRows);
-      }
-      SetBoardTrigger(false);
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      bWriteReg(ioboard::kSequencer, 0);
-      Pl().CallExpoProcBoth();
+      SwitchToVideo(kLeaveLong, kLeavingExposureUs);
     } else if (triggerMode == 1 || triggerMode == 2) {
       SetBoardTrigger(true);
       if (triggerMode == 1) {
@@ -150,7 +136,7 @@ class Sensor2992Camera : public SonyIoBoard<Sensor2992Camera> {
       }
       SetExpoTime(kArmingExposureUs);
       bWriteReg(kLine, kArmingLine);
-      SendBulkRows(*this, ArmingRows());
+      SendBulkRows(*this, PrimingRows());
       host::SleepMs(Link() ? 50 : 300);
       bWriteReg(kLine, Word(line_));
       Pl().CallExpoProcBoth();
@@ -196,11 +182,6 @@ class Sensor2992Camera : public SonyIoBoard<Sensor2992Camera> {
     return S_OK;
   }
 
-  HRESULT SetHeat(uint16_t level) override { return cooling_.SetHeat(*this, level, kHeaterLevels); }  // 32
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(*this, on != 0); }                     // 33
-  HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(*this, target); }      // 34
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(*this, level); }                    // 35
-
   HRESULT SetCG(int32_t mode) override {  // 36
     const RegRow r = Sen(0x002D, mode ? 1 : 0);
     return bWriteReg(r.reg, r.value);
@@ -210,8 +191,6 @@ class Sensor2992Camera : public SonyIoBoard<Sensor2992Camera> {
     if (!d_.blackLevel) return CSonyCmos::SetBlackLevel(level);
     return SendBulkRows(*this, sensor3008::BlackLevelRows(level, HighBitDepth()));
   }
-
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(*this, tenths); }  // 38
 
   // Only full resolution has low-noise sets: the set, its row start, the
   // speed again (its line length follows the setting).
@@ -236,12 +215,6 @@ class Sensor2992Camera : public SonyIoBoard<Sensor2992Camera> {
 
   HRESULT DdrFlush() override { return memoryhold::FlushThrough(*this, ioboard::kFlushStrobe); }  // 49
 
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    const HRESULT hr = bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on & 0xFF));
-    if (hr < 0) return hr;
-    if (!on) Pl().CallExpoProcBoth();
-    return S_OK;
-  }
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     const s2992::Exposure e = s2992::ExposureOf(time, line_, height_, Resolution(), Pl().GetLowNoise());
     const s2992::SequencerExposure q = s2992::SequencerExposureOf(e.lines, height_, Resolution(), Pl().GetLowNoise());
@@ -314,60 +287,14 @@ class Sensor2992Camera : public SonyIoBoard<Sensor2992Camera> {
     return bWriteReg(kRun, 0xFFFF);
   }
 
-  // The frames a trigger takes (0 refused), twice less one in the long
-  // exposure; the stored count even when the board refuses it.
-  HRESULT SetBurstCounter(uint16_t frames) {
-    if (frames == 0) return E_INVALIDARG;
-    Io().reg03 = frames;
-    return WriteCount(frames);
-  }
-
- protected:
-  HRESULT SetSensorTrigger(uint8_t on) override { return SetBoardTrigger(on != 0); }
-  void AfterTriggerSwitch(bool) override {}
-
  private:
-  HRESULT WriteSen(uint16_t address, uint8_t value) {
-    const RegRow r = Sen(address, value);
-    return bWriteReg(r.reg, r.value);
-  }
-
-  // The count register of `frames`, twice less one in the long exposure.
-  HRESULT WriteCount(uint16_t frames) {
-    if (frames == 0) return S_OK;
-    const uint32_t c = longExposure_ ? 2u * frames - 1 : frames;
-    bWriteReg(kCountHigh, Word(c >> 16));
-    return bWriteReg(ioboard::kTriggerCount, Word(c));
-  }
-
-  // One software-triggered frame, then the stored count again (at least 1).
-  RowList<5> ArmingRows() {
-    const uint16_t count = Io().reg03 ? Io().reg03 : 1;
-    return RowList<5>(RegRow{ioboard::kTriggerCount, 1}, RegRow{ioboard::kSoftwarePulse, 0},
-                      RegRow{ioboard::kSoftwarePulse, 1}, RegRow{ioboard::kSoftwarePulse, 0},
-                      RegRow{ioboard::kTriggerCount, count});
-  }
-
-  // Off: the memory flushed, the board run on, its trigger side off. On:
-  // the board stopped, the memory flushed, its trigger side on. A failure
-  // ends it.
-  HRESULT SetBoardTrigger(bool on) {
-    HRESULT hr;
-    if (!on) {
-      if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(kRun, 0xFFFF)) < 0) return hr;
-      return bWriteReg(ioboard::kSensorTrigger, 0);
-    }
-    if ((hr = bWriteReg(kRun, 0)) < 0 || (hr = DdrFlush()) < 0) return hr;
-    return bWriteReg(ioboard::kSensorTrigger, 1);
-  }
-
   // The board armed with one software-triggered frame of 100 us, then the
   // real exposure, gain and trigger source again; a failing arming list
   // ends it when `checked`, else the arming goes on.
   HRESULT Rearm(bool checked) {
     Io().WriteTriggerSource(kSoftwareSource);
     SetExpoTime(kArmingExposureUs);
-    const HRESULT hr = SendBulkRows(*this, ArmingRows());
+    const HRESULT hr = SendBulkRows(*this, PrimingRows());
     if (checked && hr < 0) return hr;
     host::SleepMs(Link() ? 50 : 300);
     DdrFlush();
@@ -445,10 +372,8 @@ class Sensor2992Camera : public SonyIoBoard<Sensor2992Camera> {
   }
 
   const s2992::Desc& d_;
-  BoardCooling cooling_{BoardCooling::Writes::kIoLine};
   uint32_t line_ = 1000;
   uint32_t width_ = 2992, height_ = 3000;
-  bool longExposure_ = false;
   StillReturn still_;
 };
 

@@ -17,9 +17,9 @@
 #include "device/pl_pipeline.h"
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
+#include "models/common/sensor_6224.h"
 #include "models/common/sensor_rules.h"
 #include "models/group03/af_6224_board.h"
-#include "models/group03/sensor_6224.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 

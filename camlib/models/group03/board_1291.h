@@ -21,6 +21,7 @@
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
 #include "models/common/board_timed_camera.h"
+#include "models/common/ddr_frame.h"
 #include "models/common/sensor_rules.h"
 #include "models/group03/board_1291_desc.h"
 #include "models/sonycmos/sony_io_board.h"
@@ -47,14 +48,8 @@ Exposure ShutterOf(uint32_t lines, uint32_t frame, uint32_t margin, uint32_t lon
 // A product of line clocks kept at the registers' 32 bits.
 inline uint32_t Clocks32(uint64_t v) { return v > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(v); }
 
-// The frame memory for w x h windows: slots of the frame's bytes (twice the
-// pixels at high bit depth) and 4096 more, as many as 512,000,000 bytes hold
-// less one (none in real time), then the packet layout in 16-byte (8-byte at
-// high bit depth) words: full 64-word packets and the words left, one list
-// each (with `oneList` both in one). `slots` keeps the count; the result is
-// the last list's.
-HRESULT WriteDdrFrame(CSonyCmos& cam, uint16_t w, uint16_t h, bool high, bool realtime, uint16_t* slots,
-                      bool oneList = false);
+// The frame memory for w x h windows (common/ddr_frame.h).
+using ddrframe::WriteDdrFrame;
 
 }  // namespace board1291
 

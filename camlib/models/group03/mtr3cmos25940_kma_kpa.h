@@ -7,8 +7,8 @@
 #pragma once
 
 #include "models/common/catalogue_model.h"
+#include "models/common/sensor_6224.h"
 #include "models/group03/af_6224_board.h"
-#include "models/group03/sensor_6224.h"
 
 namespace vantrel::group03::mtr3cmos25940 {
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/group03/sensor_6224.h"
+#include "models/common/sensor_6224.h"
 #include "models/group04/af_board_1291_desc.h"
 #include "models/group04/model_names.h"
 

@@ -18,7 +18,6 @@ namespace {
 
 // Catalogue link bits of a registration faster than USB 2.0.
 constexpr uint64_t kLinkBits = modelflag::kUsb3 | 0x0400000000000000ull | 0x0800000000000000ull;
-constexpr uint32_t kFrameMemory = 512000000;
 constexpr uint32_t kSlotHeader = 4096;
 
 int32_t Down(int32_t v, int32_t m) { return v - v % m; }
@@ -45,7 +44,7 @@ DdrLayout DdrLayoutOf(uint32_t width, uint32_t height, bool highBitDepth) {
   const uint32_t pixels = width * height;
   DdrLayout d;
   d.slotBytes = (highBitDepth ? pixels * 2 : pixels) + kSlotHeader;
-  d.slots = static_cast<uint16_t>(kFrameMemory / d.slotBytes - 1);
+  d.slots = FrameSlotsOf(d.slotBytes);
   d.words = (highBitDepth ? pixels / 8 : pixels / 16) + 4;
   return d;
 }

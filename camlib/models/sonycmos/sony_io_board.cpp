@@ -5,6 +5,7 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/sonycmos/sony_bulk.h"
 
 namespace vantrel {
 namespace {
@@ -56,8 +57,7 @@ HRESULT SonyIoBoardBase::SetRealtime(bool on) {  // 50
 }
 
 RowList<5> SonyIoBoardBase::FrameMemory(uint32_t bytes) {
-  constexpr uint32_t kMemoryBytes = 512000000;
-  slots_ = static_cast<uint16_t>(kMemoryBytes / (bytes ? bytes : 1) - 1);
+  slots_ = FrameSlotsOf(bytes);
   const uint32_t total = uint32_t{slots_} * bytes;
   const FrameMemoryRegs& r = *memoryRegs_;
   return RowList<5>(RegRow{r.slots, static_cast<uint16_t>(realtime_ ? 0 : slots_)},

@@ -130,8 +130,8 @@ class SonyIoBoardBase : public CSonyCmos {
     return WriteTable(rows.data(), rows.size());
   }
   // The frame memory for frames of `bytes` (512,000,000 bytes less one
-  // frame): the slot count, stored, then its rows (the count, or 0 in real
-  // time; the frame's and all slots' bytes).
+  // frame, at most 0xFFFF slots): the slot count, stored, then its rows (the
+  // count, or 0 in real time; the frame's and all slots' bytes).
   RowList<5> FrameMemory(uint32_t bytes);
   // The sample width switched with the frame memory held (its flush strobe
   // raised, the FIFO reset): the bit-depth register, then `lineLength` (the
