@@ -586,6 +586,15 @@ const std::vector<ModelCase> kGroup10Models = {
 INSTANTIATE_TEST_SUITE_P(Group10, ModelsStream, ::testing::ValuesIn(kGroup10Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 11: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup11Models = {
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group11, ModelsStream, ::testing::ValuesIn(kGroup11Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vantrel::test
 
@@ -618,6 +627,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup8Models.data(), kGroup8Models.data() + kGroup8Models.size());
   if (!owner) owner = first(kGroup9Models.data(), kGroup9Models.data() + kGroup9Models.size());
   if (!owner) owner = first(kGroup10Models.data(), kGroup10Models.data() + kGroup10Models.size());
+  if (!owner) owner = first(kGroup11Models.data(), kGroup11Models.data() + kGroup11Models.size());
   return owner && owner->product == row.product;
 }
 
