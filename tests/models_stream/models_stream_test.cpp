@@ -589,6 +589,9 @@ INSTANTIATE_TEST_SUITE_P(Group10, ModelsStream, ::testing::ValuesIn(kGroup10Mode
 // Model group 11: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup11Models = {
+    {"ITCMOS00500KMA", 0x13C6}, {"ITCMOS00500KMA_USB2", 0x13C7},
+    {"ITCMOS00500KMB", 0x13B5}, {"ITCMOS00500KMB_USB2", 0x13B6},
+    {"ITCMOS00500KMC", 0x13D0}, {"ITCMOS00500KMC_USB2", 0x13D1},
 };
 // clang-format on
 

@@ -126,7 +126,7 @@ HRESULT SonyIoBoardBase::Trigger(uint16_t count) {  // 23
     first.Keep(SetSensorTrigger(0));
     host::SleepMs(1);
     first.Keep(SetSensorTrigger(1));
-    AfterTriggerSwitch(true);
+    first.Keep(FlushAfterTriggerSwitch(true));
     first.Keep(HoldStream(false));
     host::SleepMs(10);
     return first.Result();
