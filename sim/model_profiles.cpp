@@ -705,6 +705,12 @@ class ModelProfile {
       }
     });
   }
+  // The sensor's own thermometer, its count in board registers `low` (low
+  // byte) and `high` (high byte) read as the model's latch leaves it: 728,
+  // the surroundings' 25.0 degC ((246.312 - 728 x 0.304) x 10 = 250).
+  constexpr ModelProfile SensorThermometer(uint16_t low, uint16_t high) const {
+    return Preset({low, high}, {728 & 0xFF, 728 >> 8});
+  }
 
   // A focus drive of one step a rising edge of `step`, down while
   // `direction` is non-zero, and pulses counted on `pulse`.
@@ -2098,6 +2104,20 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x139F, 0x13A0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
         .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
         .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3),
+    // ITCMOS00500KMA and ITCMOS00500KMC: the 800 x 620 sensor of chip 0x426A in board register 0xFF00 on
+    // the uncooled revision-4 board, the version byte 56 and word in 0xFE00, the window in 0x0800 (units of
+    // 4)/0x0900, the sensor's thermometer in 0x128A/0x128B; ITCMOS00500KMB: the chip in 0xFFFF on the earlier
+    // board, the version word in 0xFEFF, the window in 0xA200/0xA400, the thermometer in 0x3E8A/0x3E8B. Pair
+    // lists, 68-byte trailer; lines of 74.25 MHz in the sensor's own registers; I/O ticks at 50 MHz.
+    SonyBoard(0x13C6, 0x13C7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x426A).Versions(56, 0x0103)
+        .Sensor(800, 620, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).SensorThermometer(0x128A, 0x128B),
+    SonyBoard(0x13B5, 0x13B6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
+        .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).SensorThermometer(0x3E8A, 0x3E8B),
+    SonyBoard(0x13D0, 0x13D1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x426A).Versions(0x21, 0x0104)
+        .Sensor(800, 620, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).SensorThermometer(0x128A, 0x128B),
     // MTR3CMOS12290KMB: the same board and chip with a 4096 x 3000 sensor (2048 x 1500 and 1024 x 750
     // binned or skipped).
     SonyBoard(0x14B6, 0x14B7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)

@@ -12,6 +12,7 @@
 #include "models/group08/catalogue_rows.h"
 #include "models/group09/catalogue_rows.h"
 #include "models/group10/catalogue_rows.h"
+#include "models/group11/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -34,7 +35,7 @@ constexpr ModelGroup kGroups[] = {
     {"group 8", RowsOf(kGroup08Rows)},
     {"group 9", RowsOf(kGroup09Rows)},
     {"group 10", RowsOf(kGroup10Rows)},
-    {"group 11", {}},
+    {"group 11", RowsOf(kGroup11Rows)},
     {"group 12", {}},
     {"group 13", {}},
     {"group 14", {}},

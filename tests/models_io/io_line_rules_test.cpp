@@ -14,6 +14,8 @@ namespace {
 TEST(LongFrameRule, KeepsStretchesOrCapsTheFrame) {
   const LongFrameRule twentyBits = LongFrame(15, 0xFFFFF);
   const LongFrameRule kept = {10, 0xFFFFF, 0xFFFF0};  // a threshold of its own
+  // A frame stretched 6 lines past the exposure, its shutter at 8 lines.
+  const LongFrameRule ownShutter = LongFrame(6, 0xFFFFFF, 8);
   const struct {
     const char* name;
     LongFrameRule rule;
@@ -29,6 +31,10 @@ TEST(LongFrameRule, KeepsStretchesOrCapsTheFrame) {
       {"far past it", twentyBits, 0xFFFFFFFF, 2094, 15, 0xFFFFF},
       {"a threshold below the longest less the margin", kept, 0xFFFF0, 1580, 10, 0xFFFFF},
       {"a frame no longer than the margin stretches", kept, 1, 10, 10, 11},
+      {"a shutter of its own, the frame kept", ownShutter, 675, 682, 7, 682},
+      {"a shutter of its own, the frame stretched", ownShutter, 676, 682, 8, 682},
+      {"a shutter of its own past the frame", ownShutter, 5000, 682, 8, 5006},
+      {"a shutter of its own, the longest frame", ownShutter, 0xFFFFF9, 682, 8, 0xFFFFFF},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

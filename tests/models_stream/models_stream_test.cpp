@@ -599,6 +599,18 @@ const std::vector<ModelCase> kGroup10Models = {
 INSTANTIATE_TEST_SUITE_P(Group10, ModelsStream, ::testing::ValuesIn(kGroup10Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 11: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup11Models = {
+    {"ITCMOS00500KMA", 0x13C6}, {"ITCMOS00500KMA_USB2", 0x13C7},
+    {"ITCMOS00500KMB", 0x13B5}, {"ITCMOS00500KMB_USB2", 0x13B6},
+    {"ITCMOS00500KMC", 0x13D0}, {"ITCMOS00500KMC_USB2", 0x13D1},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group11, ModelsStream, ::testing::ValuesIn(kGroup11Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vantrel::test
 
@@ -631,6 +643,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup8Models.data(), kGroup8Models.data() + kGroup8Models.size());
   if (!owner) owner = first(kGroup9Models.data(), kGroup9Models.data() + kGroup9Models.size());
   if (!owner) owner = first(kGroup10Models.data(), kGroup10Models.data() + kGroup10Models.size());
+  if (!owner) owner = first(kGroup11Models.data(), kGroup11Models.data() + kGroup11Models.size());
   return owner && owner->product == row.product;
 }
 

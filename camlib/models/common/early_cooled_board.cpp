@@ -1,8 +1,9 @@
-// The family camera of the earlier cooled I/O-line board
-// (early_cooled_board_desc.h), compiled once for the sensors described on
-// it. The board's shared behaviour (trigger switch with the legacy steps,
-// trigger counts, frame memory, regions, sequencer rows, real time) is
-// SonyIoBoardBase's; the cooler is the power-switched TEC block's.
+// The family camera of the earlier cooled I/O-line board and of the same
+// sensors' uncooled boards (early_cooled_board_desc.h), compiled once for
+// the sensors described on them. The board's shared behaviour (trigger
+// switch with the legacy steps, trigger counts, frame memory, regions,
+// sequencer rows, real time) is SonyIoBoardBase's; the cooler is the
+// power-switched TEC block's.
 #include <algorithm>
 #include <cmath>
 
@@ -48,15 +49,17 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
     const uint32_t clocks = precise * line_;
     const uint32_t frame = std::max(clocks ? static_cast<uint32_t>(earlycooled::kFrameClock10 / clocks) : 0, minFrame_);
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, precise, line_);
-    const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(d_.shutterMargin, d_.longestFrame));
+    const FrameShutter fs =
+        ApplyLongFrameRule(lines, frame, LongFrame(d_.shutterMargin, d_.longestFrame, d_.stretchedShutter));
+    const uint32_t rows = d_.readoutOfShortestFrame ? minFrame_ : height_;
     const auto readout = static_cast<uint32_t>(
-        std::trunc(line_ * 50.0 * (height_ + earlycooled::kReadoutExtraLines) / earlycooled::kLineClockMHz));
-    const RowList<13> rows(
-        Bracket(true), SenWide(d_.shutter, fs.shutter, 3, d_.topMask), SenWide(d_.frame, fs.frameLength, 3, d_.topMask),
-        Bracket(false), RegRow{ioboard::kExposureHigh, High(ticks)}, RegRow{ioboard::kExposureLow, Low(ticks)},
-        RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(board74::Ticks(d_.offsetUs))},
-        RegRow{ioboard::kFramePeriodHigh, High(readout)}, RegRow{ioboard::kFramePeriodLow, Low(readout)});
-    return SendPairRows(*this, rows);
+        std::trunc(line_ * 50.0 * (rows + earlycooled::kReadoutExtraLines) / earlycooled::kLineClockMHz));
+    const RowList<13> list(Bracket(true), SenWide(d_.shutter, fs.shutter, 3, d_.topMask),
+                           SenWide(d_.frame, fs.frameLength, 3, d_.topMask), Bracket(false),
+                           RegRow{d_.exposureRegs[0], High(ticks)}, RegRow{d_.exposureRegs[1], Low(ticks)},
+                           RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(board74::Ticks(d_.offsetUs))},
+                           RegRow{d_.readoutRegs[0], High(readout)}, RegRow{d_.readoutRegs[1], Low(readout)});
+    return SendPairRows(*this, list);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
@@ -73,8 +76,12 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
       if ((hr = SetSensorTrigger(1)) < 0) return hr;
       Io().WriteTriggerSource(5);
       SetExpoTime(100);
-      for (const RegRow& r : ioboard::kPulseRows)
-        if ((hr = bWriteReg(r.reg, r.value)) < 0) return hr;
+      if (d_.pulseAsList) {
+        if ((hr = SendPairRows(*this, ioboard::kPulseRows)) < 0) return hr;
+      } else {
+        for (const RegRow& r : ioboard::kPulseRows)
+          if ((hr = bWriteReg(r.reg, r.value)) < 0) return hr;
+      }
       Pl().CallExpoProcBoth();
       Io().SetTriggerSource(Io().triggerSource);
       host::SleepMs(5);
@@ -84,15 +91,32 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
     return DdrFlush();
   }
 
-  void SetHighBitDepth(bool) override {  // 20
-    SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, Pl().precise != 0); });
+  // The uncooled revision-4 board switches its sensor's readout with the
+  // width, in one list whose result is not looked at.
+  void SetHighBitDepth(bool wide) override {  // 20
+    const auto line = [this] { Bandwidth(Pl().bandwidth, Pl().precise != 0); };
+    const RowTable& list = d_.widthSwitch[wide ? 1 : 0];
+    if (!list.count) {
+      SwitchSampleWidth(line);
+      return;
+    }
+    SwitchSampleWidthBy(
+        [&] {
+          SendPairRows(*this, list.rows, list.count);
+          return S_OK;
+        },
+        line);
   }
 
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, kTec); }  // 33
+  HRESULT SetTEC(int32_t on) override {  // 33
+    if (!Cooled()) return Cam::SetTEC(on);
+    return poweredcooling::SetTec(*this, on != 0, kTec);
+  }
 
   // 20 ms, then the target's tenths through a single-precision degree, in
   // 16-bit two's complement.
   HRESULT SetTECTarget(int32_t target) override {  // 34
+    if (!Cooled()) return Cam::SetTECTarget(target);
     host::SleepMs(20);
     float value = static_cast<float>(target) * 0.1f * 10.0f;
     if (value < 0) value += 65536.0f;
@@ -102,12 +126,14 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
 
   // Any level runs the fan; 0 powers the TEC block down, fan and TEC off.
   HRESULT SetFan(int32_t level) override {  // 35
+    if (!Cooled()) return Cam::SetFan(level);
     if (level == 0) return poweredcooling::PowerDown(*this, kTec);
     host::SleepMs(20);
     return bWriteReg(kTec.fan, 0);
   }
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    if (d_.thermometer) return ReadSensorTemp(temperature, *d_.thermometer);
     return ReadLatchedTemperature(*this, reg::kTemperature, powerSwitch != 0, temperature);
   }
 
@@ -124,6 +150,7 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
   }
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
+    if (!Cooled()) return Cam::GetTecVoltage(voltage);
     return poweredcooling::ReadTecVoltage(*this, voltage, reg::kTecVoltage);
   }
 
@@ -145,7 +172,8 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
     for (uint8_t i = 0; i < d_.listCount; ++i) {
       if (i == d_.depthBefore && (hr = WriteDepth()) < 0) return hr;
       const earlycooled::StartList& list = d_.lists[i];
-      hr = SendPairRows(*this, list.rows.rows, list.rows.count);
+      const RowTable& rows = i == d_.wideList && HighBitDepth() ? d_.wideRows : list.rows;
+      hr = SendPairRows(*this, rows.rows, rows.count);
       if (!list.resultIgnored && hr < 0) return hr;
       if (list.pauseMs) host::SleepMs(list.pauseMs);
     }
@@ -158,6 +186,7 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
 
   // The sensor into standby, then the TEC block powered down.
   HRESULT Standby() override {
+    if (!Cooled()) return StandbySensor(10);
     StandbySensor(0);
     const HRESULT hr = poweredcooling::PowerDown(*this, kTec);
     host::SleepMs(10);
@@ -175,17 +204,21 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
     return bWriteReg(ioboard::kSensorTrigger, on ? 1 : 0);
   }
 
-  // A re-armed trigger waits 1 ms before the flush.
-  void AfterTriggerSwitch(bool restarting) override {
+  // A re-armed trigger waits 1 ms before the flush, whose failure the
+  // re-arm returns.
+  void AfterTriggerSwitch(bool restarting) override { FlushAfterTriggerSwitch(restarting); }
+  HRESULT FlushAfterTriggerSwitch(bool restarting) override {
     if (restarting) host::SleepMs(1);
-    DdrFlush();
+    return DdrFlush();
   }
 
   uint32_t SequencerTicks(uint32_t timeUs) override {
-    return board74::Ticks(timeUs > earlycooled::kSequencerOffsetUs ? timeUs - earlycooled::kSequencerOffsetUs : 0);
+    const uint32_t offset = d_.sequencerOffsetUs;
+    return board74::Ticks(timeUs > offset ? timeUs - offset : 0);
   }
 
  private:
+  bool Cooled() const { return d_.thermometer == nullptr; }
   HRESULT WriteDepth() { return bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0); }
   HRESULT WriteRelease() {
     const RegRow row = Sen(d_.release, 0);
@@ -195,7 +228,8 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
   HRESULT Bandwidth(uint32_t percent, bool apply) {
     minFrame_ = height_ + d_.frameMargin;
     SetDdrFrame(width_, height_);
-    baseLine_ = d_.baseLine[Link() ? 0 : 1];
+    const uint8_t link = Link() ? 0 : 1;
+    baseLine_ = HighBitDepth() && d_.wideBaseLine[link] ? d_.wideBaseLine[link] : d_.baseLine[link];
     line_ = LineAtBandwidth(baseLine_, percent & 0xFF);
     const RowList<4> rows(Bracket(true), SenWide(d_.lineLength, line_, 2), Bracket(false));
     SendPairRows(*this, rows);
@@ -214,9 +248,9 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
     const RowList<13> rows(Sen(d_.windowMode, 0x03), Sen(b, right & 0xFF), Sen(b + 1, (right >> 8) & 0x1F),
                            Sen(b + 2, top & 0xFF), Sen(b + 3, (top >> 8) & 0x0F), Sen(b + 4, cw & 0xFF),
                            Sen(b + 5, (cw >> 8) & 0x1F), Sen(b + 6, ch & 0xFF), Sen(b + 7, (ch >> 8) & 0x0F),
-                           RegRow{reg::kWindowWidth, static_cast<uint16_t>(w / 4)},
-                           RegRow{reg::kWindowHeight, static_cast<uint16_t>(h)}, RegRow{reg::kWindowLeft, d_.boardLeft},
-                           RegRow{reg::kWindowTop, d_.boardTop});
+                           RegRow{d_.boardWindow[0], static_cast<uint16_t>(w / 4)},
+                           RegRow{d_.boardWindow[1], static_cast<uint16_t>(h)}, RegRow{d_.boardWindow[2], d_.boardLeft},
+                           RegRow{d_.boardWindow[3], d_.boardTop});
     SendPairRows(*this, rows);
     SetDdrFrame(w, h);
     return DdrFlush();
@@ -226,6 +260,12 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
   void SetDdrFrame(uint32_t w, uint32_t h) {
     const uint32_t bytesPerPixel = HighBitDepth() ? 2 : 1;
     SendPairRows(*this, FrameMemory(w * h * bytesPerPixel + 4096));
+    if (d_.unitPackets) {
+      const PacketLayout p = LayoutOf(PacketRule::kUnitsOf64, w, h, bytesPerPixel);
+      bWriteReg(ioboard::kPacketTail, p.tail);
+      bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets));
+      return;
+    }
     const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, bytesPerPixel);
     bWriteReg(reg::kPacketRow, p.tail);
     bWriteReg(reg::kPackets, static_cast<uint16_t>(p.packets));

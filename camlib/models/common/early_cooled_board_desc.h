@@ -4,8 +4,12 @@
 // 0xA200 to 0xA800, the frame memory's slots with row packets in
 // 0x5C00/0x5E00, the stream stopped and restarted by the legacy
 // initialisation's steps 0 and 3, the TEC block behind the power switch
-// 0x4200, the thermometer in 0x8800 and the TEC voltage in 0x8200. What
-// the sensors keep in other registers is an EarlyCooledDesc; the camera
+// 0x4200, the thermometer in 0x8800 and the TEC voltage in 0x8200. The same
+// sensors' uncooled boards, the earlier one and the revision-4 one (the
+// window in 0x0800 to 0x0B00, the frame in 16-byte units, the exposure's
+// and readout's ticks in registers of their own), run on the same camera
+// without the TEC block, reading the sensor's own thermometer. What the
+// sensors and boards keep elsewhere is an EarlyCooledDesc; the camera
 // reading it (early_cooled_board.cpp) is compiled once. Description data
 // only.
 #pragma once
@@ -93,6 +97,35 @@ struct EarlyCooledDesc {
   bool heightInSixteens;  // the rows ((h + extra) & 0xFFF0) + 16 rather than h + extra
   uint16_t boardLeft, boardTop;
   bool streamFailureReported;  // a failed stream write ends the start step
+
+  // What the uncooled boards do otherwise (the defaults are the cooled
+  // board's).
+  // The sensor's thermometer (ReadSensorTemp's six words) on a board
+  // without the TEC block; null: the TEC block and its thermometer.
+  const uint16_t (*thermometer)[6] = nullptr;
+  // The board's registers of the exposure's ticks and the readout's
+  // (high word, low word), and of its window (width, height, left, top).
+  uint16_t exposureRegs[2] = {ioboard::kExposureHigh, ioboard::kExposureLow};
+  uint16_t readoutRegs[2] = {ioboard::kFramePeriodHigh, ioboard::kFramePeriodLow};
+  uint16_t boardWindow[4] = {earlycooled::reg::kWindowWidth, earlycooled::reg::kWindowHeight,
+                             earlycooled::reg::kWindowLeft, earlycooled::reg::kWindowTop};
+  // The frame counted in 16-byte units (0x5A00, 0x5C00) instead of row
+  // packets (0x5C00, 0x5E00).
+  bool unitPackets = false;
+  uint32_t sequencerOffsetUs = earlycooled::kSequencerOffsetUs;  // the sequencer's fixed part
+  // The line at 100 % at two bytes a sample, on a fast link and on USB 2.0
+  // (0: the one-byte line).
+  uint16_t wideBaseLine[2] = {0, 0};
+  uint32_t stretchedShutter = 0;        // a stretched frame's shutter (0: the margin)
+  bool readoutOfShortestFrame = false;  // the readout's ticks of the shortest frame's rows, not the window's
+  bool pulseAsList = false;             // the start's software pulse as one pair list, not three writes
+  // The start-up's list `wideList` at two bytes a sample (`wideRows`
+  // replaces it; none: the same list at both widths).
+  uint8_t wideList = 0xFF;
+  RowTable wideRows = {nullptr, 0};
+  // The sample width switched by one list, at one byte and at two (its
+  // result not looked at), in place of the bit-depth register alone.
+  RowTable widthSwitch[2] = {{nullptr, 0}, {nullptr, 0}};
 };
 
 // The camera of such a sensor, opened through `path`.

@@ -8,7 +8,10 @@
 // common/early_cooled_board.cpp.
 #pragma once
 
+#include <array>
+
 #include "models/common/early_cooled_board_desc.h"
+#include "models/common/sensor_426a_desc.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::atr3cmos00500kma {
@@ -17,7 +20,6 @@ inline constexpr ResolutionRow kResolutions[] = {{800, 620, 20, 1, 1}};
 
 // 110 pairs; the 107 after these are not known here.
 inline constexpr RegRow kSetUp[] = {Sen(0x0210, 0x81), Sen(0x0211, 0x0E), Sen(0x0212, 0x20), Unknown(107)};
-inline constexpr RegRow kClocks[] = {Sen(0x0420, 0x50), Sen(0x0421, 0x16), Sen(0x0424, 0x50), Sen(0x0425, 0x16)};
 inline constexpr RegRow kSettings[] = {Sen(0x02DC, 0x01), Sen(0x0404, 0x02), Sen(0x0426, 0xA3), Sen(0x0430, 0x61),
                                        Sen(0x0431, 0x00), Sen(0x063C, 0xC0), Sen(0x0644, 0x03), Sen(0x0645, 0x04),
                                        Sen(0x0702, 0x08), Sen(0x07C0, 0x00), Sen(0x07C1, 0x00), Sen(0x0720, 0x1F),
@@ -25,12 +27,9 @@ inline constexpr RegRow kSettings[] = {Sen(0x02DC, 0x01), Sen(0x0404, 0x02), Sen
 // Under the hold; its result is not looked at.
 inline constexpr RegRow kHeld[] = {Sen(0x0234, 1), Sen(0x023C, 0x08), Sen(0x02E2, 0x10), Sen(0x02E3, 0x10),
                                    Sen(0x0234, 0)};
-// The readout switch: standby, released, under the hold the trigger
-// readout and its drive, running.
-inline constexpr RegRow kVideo[] = {Sen(0x0200, 1),    Sen(0x020C, 1), Sen(0x0234, 1), Sen(0x0600, 0),
-                                    Sen(0x0430, 0x61), Sen(0x0234, 0), Sen(0x0200, 0)};
-inline constexpr RegRow kTriggered[] = {Sen(0x0200, 1),    Sen(0x020C, 1), Sen(0x0234, 1), Sen(0x0600, 1),
-                                        Sen(0x0430, 0x63), Sen(0x0234, 0), Sen(0x0200, 0)};
+// The readout switch of the sensor's drive 0x61.
+inline constexpr std::array<RegRow, 7> kVideo = sensor426a::ReadoutSwitch(0, 0x61);
+inline constexpr std::array<RegRow, 7> kTriggered = sensor426a::ReadoutSwitch(1, 0x61);
 
 inline constexpr EarlyCooledDesc kCamera = {
     earlycooled::Sensor(0x426A, 0x34),
@@ -49,7 +48,7 @@ inline constexpr EarlyCooledDesc kCamera = {
     0xFFFFFF,
     0x020C,
     false,
-    {{Rows(kSetUp), 5}, {Rows(kClocks), 10}, {Rows(kSettings)}, {Rows(kHeld), 0, true}},
+    {{Rows(kSetUp), 5}, {Rows(sensor426a::kClocks), 10}, {Rows(kSettings)}, {Rows(kHeld), 0, true}},
     4,
     2,
     {Rows(kVideo), Rows(kTriggered)},

@@ -127,6 +127,7 @@ HRESULT SonyIoBoardBase::Trigger(uint16_t count) {  // 23
     host::SleepMs(1);
     first.Keep(SetSensorTrigger(1));
     first.Keep(AfterRearm());
+    first.Keep(FlushAfterTriggerSwitch(true));
     first.Keep(HoldStream(false));
     host::SleepMs(10);
     return first.Result();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "base/hresult.h"
 #include "base/trace.h"
@@ -91,6 +92,11 @@ class SonyIoBoardBase : public CSonyCmos {
   // model's step has a result that counts among the re-arm's failures.
   virtual HRESULT AfterRearm() {
     AfterTriggerSwitch(true);
+  // The same where its failure counts: a restart returns it (after the
+  // stream is let go again). The models whose flush result is not looked at
+  // keep the default.
+  virtual HRESULT FlushAfterTriggerSwitch(bool restarting) {
+    AfterTriggerSwitch(restarting);
     return S_OK;
   }
   // The software pulse that releases frames after a burst count.
@@ -140,11 +146,18 @@ class SonyIoBoardBase : public CSonyCmos {
   // result (`lineLength`'s too where it gives one).
   template <typename LineLength>
   HRESULT SwitchSampleWidth(LineLength&& lineLength) {
+    return SwitchSampleWidthBy([this] { return bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0); },
+                               std::forward<LineLength>(lineLength));
+  }
+  // The same with the width switched by `width` (a board whose sensor
+  // changes its readout with it), its result counted as the register's.
+  template <typename Width, typename LineLength>
+  HRESULT SwitchSampleWidthBy(Width&& width, LineLength&& lineLength) {
     FirstFailure first(bWriteReg(kFlushStrobe, 1));
     host::SleepMs(1);
     first.Keep(bFifoReset());
     host::SleepMs(1);
-    first.Keep(bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0));
+    first.Keep(width());
     if constexpr (std::is_void_v<decltype(lineLength())>)
       lineLength();
     else

@@ -1,0 +1,43 @@
+// ITCMOS00500KMC: the monochrome 800 x 620 sensor of chip 0x426A (9 um
+// pixels) on the revision-4 I/O-line board with frame memory, the later
+// sensor program: a stretched frame's shutter of 8 lines, the readout's
+// ticks of the shortest frame's rows, its thermometer in 0x128A/0x128B. Its
+// first start-up list is known only in part: the camera runs against the
+// simulator only. Description data; the camera is
+// common/early_cooled_board.cpp.
+#pragma once
+
+#include "models/common/sensor_426a_desc.h"
+#include "models/group11/model_names.h"
+
+namespace vantrel::group11::itcmos00500kmc {
+
+inline constexpr ResolutionRow kResolutions[] = {{800, 620, 166, 1, 1}};
+
+inline constexpr RegRow kSettings[] = {{0x1F01, 0x0002},  {0x1F02, 0x0000},  Sen(0x02DC, 0x00), Sen(0x0404, 0x02),
+                                       Sen(0x0426, 0x93), Sen(0x0430, 0x31), Sen(0x0431, 0x00), Sen(0x063C, 0xC0),
+                                       Sen(0x0644, 0x03), Sen(0x0645, 0x04), Sen(0x0702, 0x08), Sen(0x07C0, 0x10),
+                                       Sen(0x07C1, 0x00), Sen(0x0720, 0x1F), Sen(0x0740, 0x00), Sen(0x0710, 0x01)};
+
+constexpr EarlyCooledDesc Camera() {
+  EarlyCooledDesc d = sensor426a::Board(true, 653, 62, 6, &board74::kTemperatureRegisters);
+  d.baseLine[0] = 653;
+  d.baseLine[1] = 1701;
+  d.stretchedShutter = 8;
+  d.readoutOfShortestFrame = true;
+  sensor426a::LaterProgram(d, Rows(kSettings));
+  return d;
+}
+inline constexpr EarlyCooledDesc kCamera = Camera();
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ITCMOS00500KMC", "itcmos00500kmc")
+    .Usb3(0x13D0, 0x13D1, u"ITCMOS00500KMC(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kTriggerSoftware |
+           f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
+           f::kLensPorts)
+    .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(9.0f).Mosaic(kMono).MaxGain(5000)
+    .Exposure(6, 15000000, 2000).Factory(EarlyCooledFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+}  // namespace vantrel::group11::itcmos00500kmc
