@@ -220,9 +220,9 @@ class Sensor1440Camera : public SonyIoBoard<Sensor1440Camera> {
 
   // A mode switch flushes at once (its result not looked at); a re-arm
   // waits a millisecond first and a failed flush is among its failures.
-  void AfterTriggerSwitch(bool) override { DdrFlush(); }
-  HRESULT AfterRearm() override {
-    host::SleepMs(1);
+  void AfterTriggerSwitch(bool restarting) override { FlushAfterTriggerSwitch(restarting); }
+  HRESULT FlushAfterTriggerSwitch(bool restarting) override {
+    if (restarting) host::SleepMs(1);
     return DdrFlush();
   }
 

@@ -126,7 +126,6 @@ HRESULT SonyIoBoardBase::Trigger(uint16_t count) {  // 23
     first.Keep(SetSensorTrigger(0));
     host::SleepMs(1);
     first.Keep(SetSensorTrigger(1));
-    first.Keep(AfterRearm());
     first.Keep(FlushAfterTriggerSwitch(true));
     first.Keep(HoldStream(false));
     host::SleepMs(10);

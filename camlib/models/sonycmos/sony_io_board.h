@@ -87,14 +87,9 @@ class SonyIoBoardBase : public CSonyCmos {
   // What follows the trigger switch of slot 22 (or of a restart, slot 23
   // with 0): the frame memory flushed, in the model's form.
   virtual void AfterTriggerSwitch(bool restarting) = 0;
-  // The re-arm's step between the sensor back in trigger mode and the
-  // stream let go (slot 23 with 0): AfterTriggerSwitch(true) unless the
-  // model's step has a result that counts among the re-arm's failures.
-  virtual HRESULT AfterRearm() {
-    AfterTriggerSwitch(true);
-  // The same where its failure counts: a restart returns it (after the
-  // stream is let go again). The models whose flush result is not looked at
-  // keep the default.
+  // The same where its failure counts: a re-arm (slot 23 with 0) returns it
+  // after the stream is let go again. The models whose flush result is not
+  // looked at keep the default.
   virtual HRESULT FlushAfterTriggerSwitch(bool restarting) {
     AfterTriggerSwitch(restarting);
     return S_OK;
