@@ -148,10 +148,11 @@ TEST(Scmos09050kpa, FrameMemoryOfTheWindow) {
     int32_t realtime;
     sony::Rows rows;
   };
-  // 96 x 24 at 8 bits: B = 6400, N = 79,999 kept as 14,463; deep: B = 8704,
+  // 96 x 24 at 8 bits: B = 6400, N = 79,999 held at 0xFFFF (ring
+  // 65,535 x 6400 = 0x18FFE700); deep: B = 8704,
   // N = 58,822, packets of 512 bytes. The whole frame at 8 bits: N = 55.
   const Case cases[] = {
-      {"96 x 24", {0, 0, 96, 24}, NX_PIXELFORMAT_RAW8, 0, FrameMemory(14463, 0x1900, 0, 0x6700, 0x0584, 20, 2)},
+      {"96 x 24", {0, 0, 96, 24}, NX_PIXELFORMAT_RAW8, 0, FrameMemory(0xFFFF, 0x1900, 0, 0xE700, 0x18FF, 20, 2)},
       {"96 x 24, deep", {0, 0, 96, 24}, NX_PIXELFORMAT_RAW14, 0, FrameMemory(58822, 0x2200, 0, 0x4C00, 0x1E84, 36, 4)},
       {"whole", {0, 0, 0, 0}, NX_PIXELFORMAT_RAW8, 0, FrameMemory(55, 0x2000, 0x8A, 0xE000, 0x1DAC, 4, 8836)},
       {"whole, real time", {0, 0, 0, 0}, NX_PIXELFORMAT_RAW8, 1, FrameMemory(0, 0x2000, 0x8A, 0xE000, 0x1DAC, 4, 8836)},

@@ -128,16 +128,17 @@ const bool kAdded = AddCases({
     {kSuite,
      "ShutterHalvedOnlyInTheFullModeWithoutLowNoise",
      {WithoutLowNoise(0, 590, 3056), WithoutLowNoise(1, 750, 1548)}},
-    // A 96 x 24 window in the 2 x 2 mode: 14,463 frames of 6400 bytes.
+    // A 96 x 24 window in the 2 x 2 mode: frames of 6400 bytes, 79,999 of
+    // them held at 0xFFFF.
     {kSuite,
      "WindowInTheBinnedMode",
-     {WindowWrites(
-         kFastRow, 1, {16, 12, 112, 36},
-         {{'B', 0xB600, 14463}, {'B', 0xB800, 0x1900}, {'B', 0xBA00, 0},  {'B', 0xBC00, 0x6700}, {'B', 0xBE00, 0x584},
-          {'B', 0x5A00, 0x14},  {'B', 0x5C00, 2},      {'B', 0x5E00, 0},  {'K', 0, 0},           Sen(0x0005, 1),
-          Sen(0x00A5, 0),       Sen(0x0187, 0),        Sen(0x0006, 39),   Sen(0x0007, 0),        Sen(0x0008, 35),
-          Sen(0x0009, 0),       {'B', 0x0800, 24},     {'B', 0x0900, 24}, {'B', 0x0A00, 5},      {'B', 0x0B00, 11},
-          {'K', 0, 0}})}},
+     {WindowWrites(kFastRow, 1, {16, 12, 112, 36}, {{'B', 0xB600, 0xFFFF}, {'B', 0xB800, 0x1900}, {'B', 0xBA00, 0},
+                                                    {'B', 0xBC00, 0xE700}, {'B', 0xBE00, 0x18FF}, {'B', 0x5A00, 0x14},
+                                                    {'B', 0x5C00, 2},      {'B', 0x5E00, 0},      {'K', 0, 0},
+                                                    Sen(0x0005, 1),        Sen(0x00A5, 0),        Sen(0x0187, 0),
+                                                    Sen(0x0006, 39),       Sen(0x0007, 0),        Sen(0x0008, 35),
+                                                    Sen(0x0009, 0),        {'B', 0x0800, 24},     {'B', 0x0900, 24},
+                                                    {'B', 0x0A00, 5},      {'B', 0x0B00, 11},     {'K', 0, 0}})}},
     // 14-bit samples in the full mode: the mode program for the bit depth,
     // the window and speed with it, then the board's sample width and the
     // frame memory again.
