@@ -580,6 +580,8 @@ INSTANTIATE_TEST_SUITE_P(Group9, ModelsStream, ::testing::ValuesIn(kGroup9Models
 // Model group 10: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup10Models = {
+    {"ITCMOS26210KMA", 0x1479}, {"ITCMOS26210KMA_USB2", 0x147A},
+    {"ITCMOS26210KPA", 0x1477}, {"ITCMOS26210KPA_USB2", 0x1478},
 };
 // clang-format on
 

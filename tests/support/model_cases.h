@@ -92,6 +92,7 @@ enum class Op : uint8_t {
   MotorPos,           // the focus drive's motor a moved to position b
   BoardPaused,        // the simulated board's pause: 1 while it holds the frames back
   PacketsCarry,       // whether the simulated board's row packets carry the window (1, 0, or -1 for none)
+  IoTime,             // the I/O part's time a (0: its first delay pair, 1: its second) set to b us
 };
 
 // How a step's result is checked.
@@ -279,6 +280,7 @@ constexpr Step FocusRead(int64_t position) { return {Op::FocusRead, 0, 0, 0, 0, 
 constexpr Step FocusRecord(int64_t first) { return {Op::FocusRecord, 0, 0, 0, 0, Want::Equal, first}; }
 constexpr Step BoardPaused(int64_t held) { return {Op::BoardPaused, 0, 0, 0, 0, Want::Equal, held}; }
 constexpr Step PacketsCarry() { return {Op::PacketsCarry, 0, 0, 0, 0, Want::Equal, 1}; }
+constexpr Step IoTime(int64_t which, int64_t us) { return {Op::IoTime, which, us}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

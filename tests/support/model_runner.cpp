@@ -232,6 +232,11 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return vsim_board_paused(cam.id);
     case Op::PacketsCarry:
       return vsim_packets_carry_window(cam.id);
+    case Op::IoTime: {
+      auto* io = dynamic_cast<CIoUsb*>(cam.Impl()->io);
+      if (!io) return E_NOINTERFACE;
+      return s.a ? io->SetDelayPair20(u32(s.b)) : io->SetDelayPair1C(u32(s.b));
+    }
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;
