@@ -187,7 +187,10 @@ const bool kAdded = AddCases(WithPairs({
         // Off sends the exposure and gain again.
         {"off", {SequencerMode(0)}, {B(0xEC50, 0), S(0x02, 1)}, Match::Leading},
         // 1005 us: (1005 - 5) x 50 = 50,000 = 0xC350, one pair list.
-        {"entry 2", {SequencerExpoTime(2, 1005)}, {B(0xEC52, 2), B(0xEC44, 0), B(0xEC46, 0xC350), L()}}}}}},
+        {"entry 2", {SequencerExpoTime(2, 1005)}, {B(0xEC52, 2), B(0xEC44, 0), B(0xEC46, 0xC350), L()}},
+        // Below the 5 us the board adds there is nothing left to count
+        // (taken as 32 bits, 3 - 5 would be 2^32 - 2 us).
+        {"entry below 5 us", {SequencerExpoTime(1, 3)}, {B(0xEC52, 1), B(0xEC44, 0), B(0xEC46, 0), L()}}}}}},
     // L = base x 100 / p, at most 0xFFFE, odd raised by one; the frame
     // memory goes first.
     {kSuite,
@@ -207,6 +210,15 @@ const bool kAdded = AddCases(WithPairs({
        {{"1", {Bandwidth(1, 0)}, Line(0xFFFE), Match::Ending},
         {"2", {Bandwidth(2, 0)}, Line(0xFFFE), Match::Ending},
         {"3", {Bandwidth(3, 0)}, Line(65266), Match::Ending}}},
+      // The sample width switched (the format already 12 bits): the frame
+      // memory held and the FIFO reset, the width flag, the bandwidth at 12
+      // bits (134 x 2) with the precise rate again, the memory let go.
+      {kMono,
+       {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), Start(0)},
+       {{"to 12 bits",
+         {HighBitDepth(1)},
+         Join<Row>({{B(0xB200, 1), P(1), R(), P(1), B(0x0200, 1)}, kMemoryFull12, Line(268), {U(), B(0xB200, 0)}}),
+         Match::Within}}},
       // The colour camera's USB 3 base is 125, 250 at 12 bits.
       {kColour,
        {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), Start(0)},
