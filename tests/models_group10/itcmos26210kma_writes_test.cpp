@@ -344,7 +344,10 @@ const bool kAdded = AddCases(WithPairs({
        StartedAt({TriggerModeStored(1)}),
        {// 100,000 us x 50 = 5,000,000 = 0x4C4B40; 500 us = 25,000 ticks.
         {"trigger A", {IoTime(0, 100000)}, {B(0xEC1C, 0x4C), B(0xEC1D, 0x4B40), L()}},
-        {"trigger B", {IoTime(1, 500)}, {B(0xEC20, 0), B(0xEC21, 25000), L()}}}}}},
+        {"trigger B", {IoTime(1, 500)}, {B(0xEC20, 0), B(0xEC21, 25000), L()}},
+        // 100 s is 5,000,000,000 ticks, past 32 bits: the longest time the
+        // board counts, not the low 32 bits (705,032,704 ticks, 14 s).
+        {"trigger B past 32 bits", {IoTime(1, 100000000)}, {B(0xEC20, 0xFFFF), B(0xEC21, 0xFFFF), L()}}}}}},
     {kSuite,
      "Board",
      {{kMono,
