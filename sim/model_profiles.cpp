@@ -1366,6 +1366,24 @@ constexpr ModelProfile Board1440(uint16_t product, uint16_t second, bool mono) {
   return SonyBoard(product, second).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x273A).Sensor(1440, 1080, mono, 12).Trailer(68)
       .Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorLines(74.25, 0x0214, 0x0210)
       .Preset({0x301E, 0x301F}, {0xD8, 0x02});
+// The I/O-line board of the 5120 x 5120 sensor of chip 0x0505, whose 8-bit
+// registers are board registers 0x1000 + n (line and frame length among
+// them, low byte first, the line in tenths of a microsecond).
+constexpr ModelProfile Board0505(uint16_t product, uint16_t second, bool mono) {
+  return ModelProfile(product, second)
+      .Endpoint(1)
+      .Chip(VSIM_CHIP_BOARD, 0xFF00, 0x0505)
+      .Versions(1, 0x0100)
+      .Sensor(5120, 5120, mono, 12)
+      .WideSamplesAt(0x0200)
+      .Trailer(68)
+      .Ticks(100000)
+      .Crop(0x0800, 0x0900, 4)
+      .BulkTarget(0x02BA)
+      .SensorTiming(10000, 0x10A0, 2, 0x100E, 2)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+      .Gate(0x0100)
+      .PauseHoldsFrames();
 }
 
 constexpr ModelProfile kProfiles[] = {
@@ -1755,6 +1773,14 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x151C, 0x151D).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x426A).Versions(56, 0x0100).Sensor(5120, 5120, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).SensorWindow16(0x1000, 0x200)
         .LinkTraining(0x1F11, 0x1F12).TrainedAs(1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // ITCMOS26210KMA and ITCMOS26210KPA: chip 0x0505 in board register 0xFF00, the version byte and the
+    // word 0x0100 in 0xFE00, the 5120 x 5120 sensor's 8-bit registers in board registers 0x1000 to 0x10FF,
+    // bulk records to the board, frames only of the crop at 0x0800 (units of 4)/0x0900, 16-bit samples
+    // while 0x0200 = 1, the board's run switch 0x0100 as the gate, lines of tenths of a microsecond in
+    // 0x10A0/0x10A1 and frames in 0x100E/0x100F, the 68-byte trailer at 100 MHz, I/O ticks at 50 MHz,
+    // the pause holding the frames; the colour camera's processing switched by 0xF200.
+    Board0505(0x1479, 0x147A, true),
+    Board0505(0x1477, 0x1478, false).BoardIsp(0xF200),
     // MTR3CMOS01840KMA: chip 0xB01A in board register 0xFF00 and the version byte, a monochrome
     // 1200 x 1536 sensor over the I2C master, crop at 0x0800 (units of 4)/0x0900, ready (0x1F10)
     // once two frames were triggered; 68-byte trailer, I/O ticks at 10 MHz.

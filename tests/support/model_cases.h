@@ -92,7 +92,7 @@ enum class Op : uint8_t {
   MotorPos,           // the focus drive's motor a moved to position b
   BoardPaused,        // the simulated board's pause: 1 while it holds the frames back
   PacketsCarry,       // whether the simulated board's row packets carry the window (1, 0, or -1 for none)
-  StrobeDelay,        // the I/O part's strobe delay a (0 or 1) set to b us
+  StrobeDelay,        // the I/O part's time a (0: its first delay pair, 1: its second; the strobe's delays) set to b us
 };
 
 // How a step's result is checked.

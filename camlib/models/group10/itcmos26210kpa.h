@@ -1,11 +1,30 @@
-// ITCMOS26210KPA: the colour 5120 x 5120 sensor of 9 um pixels, read in full,
-// 2 x 2 and 4 x 4 binned, on the I/O-line board with frame memory. Its camera
-// object is not built yet: both rows are listed and refuse the open.
+// ITCMOS26210KPA: the colour 5120 x 5120 sensor of 9 um pixels (chip
+// 0x0505), read in full, 2 x 2 and 4 x 4 binned, on the I/O-line board with
+// frame memory, as a description of that sensor's family camera: its own
+// mode byte, readout codes, fast-link line and gain steps, and the board's
+// colour processing. The sensor's set-up list is known only in part, so it
+// runs against the simulator only.
 #pragma once
 
+#include "models/common/sensor_0505_desc.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos26210kpa {
+
+inline constexpr sensor0505::Desc kDesc = [] {
+  sensor0505::Desc d{};
+  d.io = sensor0505::IoSensor();
+  d.readout[0] = 0;
+  d.readout[1] = 2;
+  d.readout[2] = 6;
+  d.fastLinkLine = 125;
+  d.gain = sensor0505::GainSteps::kEighthsOf5000;
+  d.colour = true;
+  d.bayer = 4;
+  d.demosaic = 1;
+  d.setUp = Rows(sensor0505::kSetUp<0x07>);
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {
     {5120, 5120, 15, 1, 1}, {2560, 2560, 27, 2, 1}, {1280, 1280, 53, 4, 1}};
@@ -19,7 +38,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS26210KPA", "itcmos26210kpa")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).IoLines(4).PixelSize(9.0f).Mosaic(kRGGB).Curve().Colour(kColour)
-    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(Sensor0505Factory<kDesc>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos26210kpa

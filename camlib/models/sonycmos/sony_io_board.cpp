@@ -181,20 +181,23 @@ void SonyIoBoardBase::SwitchTriggerModeHeld() {
   HoldStream(false);
 }
 
+HRESULT SonyIoBoardBase::RearmHeld(uint32_t rearmMs, uint32_t settleMs) {
+  FirstFailure first(HoldStream(true));
+  host::SleepMs(10);
+  first.Keep(SetSensorTrigger(0));
+  first.Keep(Io().SetIoReg03(1));
+  host::SleepMs(rearmMs);
+  first.Keep(SetSensorTrigger(1));
+  if (settleMs) host::SleepMs(settleMs);
+  first.Keep(DdrFlush());
+  first.Keep(HoldStream(false));
+  host::SleepMs(10);
+  return first.Result();
+}
+
 HRESULT SonyIoBoardBase::TriggerHeld(uint16_t count, uint32_t rearmMs) {
   HRESULT hr;
-  if (count == 0) {
-    FirstFailure first(HoldStream(true));
-    host::SleepMs(10);
-    first.Keep(SetSensorTrigger(0));
-    first.Keep(Io().SetIoReg03(1));
-    host::SleepMs(rearmMs);
-    first.Keep(SetSensorTrigger(1));
-    first.Keep(DdrFlush());
-    first.Keep(HoldStream(false));
-    host::SleepMs(10);
-    return first.Result();
-  }
+  if (count == 0) return RearmHeld(rearmMs);
   hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count);
   if (hr < 0 || (Io().triggerSource != kSoftwareSource && !Mixed())) return hr < 0 ? hr : S_OK;
   const RowList<3> pulse(RegRow{ioboard::kSoftwarePulse, 0}, RegRow{ioboard::kSoftwarePulse, 1},

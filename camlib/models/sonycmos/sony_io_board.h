@@ -192,6 +192,10 @@ class SonyIoBoardBase : public CSonyCmos {
   // burst is released at once by a bulk software pulse when software
   // triggers are accepted.
   HRESULT TriggerHeld(uint16_t count, uint32_t rearmMs);
+  // Its re-arm alone, `settleMs` more between the sensor's return to
+  // trigger mode and the flush; every step runs, so the stream is always
+  // let go, and the first failure is returned.
+  HRESULT RearmHeld(uint32_t rearmMs, uint32_t settleMs = 0);
   // A window rectangle (all zero: the whole frame of the resolution) as
   // window(width, height, x, y); E_INVALIDARG for an empty one.
   template <typename Window>
