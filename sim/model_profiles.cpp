@@ -1366,6 +1366,8 @@ constexpr ModelProfile Board1440(uint16_t product, uint16_t second, bool mono) {
   return SonyBoard(product, second).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x273A).Sensor(1440, 1080, mono, 12).Trailer(68)
       .Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorLines(74.25, 0x0214, 0x0210)
       .Preset({0x301E, 0x301F}, {0xD8, 0x02});
+}
+
 // The I/O-line board of the 5120 x 5120 sensor of chip 0x0505, whose 8-bit
 // registers are board registers 0x1000 + n (line and frame length among
 // them, low byte first, the line in tenths of a microsecond).
