@@ -2053,6 +2053,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x139D, 0x139E).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x287A).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
         .Sensor(720, 540, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
         .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
+    // ITCMOS00390KMA: the uncooled board of the 720 x 540 sensor, chip 0x287A in board register 0xFF00 and
+    // the version word in 0xFE00, the window in 0x0800 (units of 4)/0x0900.
+    SonyBoard(0x13C8, 0x13C9).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x287A).Versions(56, 0x0102)
+        .Sensor(720, 540, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
     SonyBoard(0x139F, 0x13A0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
         .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
         .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3),

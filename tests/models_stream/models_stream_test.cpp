@@ -580,6 +580,7 @@ INSTANTIATE_TEST_SUITE_P(Group9, ModelsStream, ::testing::ValuesIn(kGroup9Models
 // Model group 10: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup10Models = {
+    {"ITCMOS00390KMA", 0x13C8}, {"ITCMOS00390KMA_USB2", 0x13C9},
 };
 // clang-format on
 

@@ -2,7 +2,8 @@
 // (early_cooled_board_desc.h), compiled once for the sensors described on
 // it. The board's shared behaviour (trigger switch with the legacy steps,
 // trigger counts, frame memory, regions, sequencer rows, real time) is
-// SonyIoBoardBase's; the cooler is the power-switched TEC block's.
+// SonyIoBoardBase's; the cooler is the power-switched TEC block's. The
+// uncooled board of the line is the same camera with its own BoardForm.
 #include <algorithm>
 #include <cmath>
 
@@ -51,11 +52,11 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
     const FrameShutter fs = ApplyLongFrameRule(lines, frame, LongFrame(d_.shutterMargin, d_.longestFrame));
     const auto readout = static_cast<uint32_t>(
         std::trunc(line_ * 50.0 * (height_ + earlycooled::kReadoutExtraLines) / earlycooled::kLineClockMHz));
-    const RowList<13> rows(
-        Bracket(true), SenWide(d_.shutter, fs.shutter, 3, d_.topMask), SenWide(d_.frame, fs.frameLength, 3, d_.topMask),
-        Bracket(false), RegRow{ioboard::kExposureHigh, High(ticks)}, RegRow{ioboard::kExposureLow, Low(ticks)},
-        RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(board74::Ticks(d_.offsetUs))},
-        RegRow{ioboard::kFramePeriodHigh, High(readout)}, RegRow{ioboard::kFramePeriodLow, Low(readout)});
+    const RowList<13> rows(Bracket(true), SenWide(d_.shutter, fs.shutter, 3, d_.topMask),
+                           SenWide(d_.frame, fs.frameLength, 3, d_.topMask), Bracket(false),
+                           RegRow{f_.exposure[0], High(ticks)}, RegRow{f_.exposure[1], Low(ticks)},
+                           RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(board74::Ticks(d_.offsetUs))},
+                           RegRow{f_.readout[0], High(readout)}, RegRow{f_.readout[1], Low(readout)});
     return SendPairRows(*this, rows);
   }
 
@@ -73,8 +74,12 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
       if ((hr = SetSensorTrigger(1)) < 0) return hr;
       Io().WriteTriggerSource(5);
       SetExpoTime(100);
-      for (const RegRow& r : ioboard::kPulseRows)
-        if ((hr = bWriteReg(r.reg, r.value)) < 0) return hr;
+      if (f_.failuresReported) {
+        if ((hr = SendPairRows(*this, ioboard::kPulseRows)) < 0) return hr;
+      } else {
+        for (const RegRow& r : ioboard::kPulseRows)
+          if ((hr = bWriteReg(r.reg, r.value)) < 0) return hr;
+      }
       Pl().CallExpoProcBoth();
       Io().SetTriggerSource(Io().triggerSource);
       host::SleepMs(5);
@@ -84,15 +89,31 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
     return DdrFlush();
   }
 
-  void SetHighBitDepth(bool) override {  // 20
-    SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, Pl().precise != 0); });
+  // The uncooled board switches the width in a list with the sensor in
+  // standby (its result not looked at) while the frame memory is held.
+  void SetHighBitDepth(bool wide) override {  // 20
+    const RowTable& list = f_.widthSwitch[wide ? 1 : 0];
+    if (!list.count) {
+      SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, Pl().precise != 0); });
+      return;
+    }
+    bWriteReg(kFlushStrobe, 1);
+    host::SleepMs(1);
+    bFifoReset();
+    host::SleepMs(1);
+    SendPairRows(*this, list.rows, list.count);
+    Bandwidth(Pl().bandwidth, true);
+    bWriteReg(kFlushStrobe, 0);
   }
 
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, kTec); }  // 33
+  HRESULT SetTEC(int32_t on) override {  // 33
+    return f_.cooled ? poweredcooling::SetTec(*this, on != 0, kTec) : E_NOTIMPL;
+  }
 
   // 20 ms, then the target's tenths through a single-precision degree, in
   // 16-bit two's complement.
   HRESULT SetTECTarget(int32_t target) override {  // 34
+    if (!f_.cooled) return E_NOTIMPL;
     host::SleepMs(20);
     float value = static_cast<float>(target) * 0.1f * 10.0f;
     if (value < 0) value += 65536.0f;
@@ -102,12 +123,14 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
 
   // Any level runs the fan; 0 powers the TEC block down, fan and TEC off.
   HRESULT SetFan(int32_t level) override {  // 35
+    if (!f_.cooled) return E_NOTIMPL;
     if (level == 0) return poweredcooling::PowerDown(*this, kTec);
     host::SleepMs(20);
     return bWriteReg(kTec.fan, 0);
   }
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    if (!f_.cooled) return ReadSensorTemp(temperature, f_.sensorTemperature);
     return ReadLatchedTemperature(*this, reg::kTemperature, powerSwitch != 0, temperature);
   }
 
@@ -124,32 +147,38 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
   }
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
+    if (!f_.cooled) return E_NOTIMPL;
     return poweredcooling::ReadTecVoltage(*this, voltage, reg::kTecVoltage);
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   // 156: the rectangle (all zero: the whole frame), its columns counted
-  // from the right edge; then the line and frame again.
+  // from the right edge (or its rows from the bottom); then the line and
+  // frame again.
   HRESULT WriteRoi(const RECT* rect) override {
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, d_.fullWidth, d_.fullHeight);
+    const bool fromBottom = f_.rowsFromBottom;
     SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
-              static_cast<uint32_t>(d_.fullWidth - r.right), static_cast<uint32_t>(r.top));
-    Bandwidth(Pl().bandwidth, Pl().precise != 0);
-    return S_OK;
+              static_cast<uint32_t>(fromBottom ? r.left : d_.fullWidth - r.right),
+              static_cast<uint32_t>(fromBottom ? d_.fullHeight - r.bottom : r.top));
+    return Bandwidth(Pl().bandwidth, f_.failuresReported || Pl().precise != 0);
   }
 
   HRESULT SensorInit(uint32_t) override {
     HRESULT hr;
     if (d_.standbyFirst && (hr = StandbySensor(0)) < 0) return hr;
     for (uint8_t i = 0; i < d_.listCount; ++i) {
-      if (i == d_.depthBefore && (hr = WriteDepth()) < 0) return hr;
+      if (i == d_.depthBefore) {
+        const RowTable& width = f_.widthRows[HighBitDepth() ? 1 : 0];
+        if ((hr = WriteDepth()) < 0 || (hr = WriteTable(width.rows, width.count)) < 0) return hr;
+      }
       const earlycooled::StartList& list = d_.lists[i];
       hr = SendPairRows(*this, list.rows.rows, list.rows.count);
       if (!list.resultIgnored && hr < 0) return hr;
       if (list.pauseMs) host::SleepMs(list.pauseMs);
     }
-    SetWindow(d_.fullWidth, d_.fullHeight, 0, 0);
+    if ((hr = SetWindow(d_.fullWidth, d_.fullHeight, 0, 0)) < 0 && f_.failuresReported) return hr;
     const RegRow run = Page(iosensor::kStandbyPage, iosensor::kStandby, 0);
     if ((hr = bWriteReg(run.reg, run.value)) < 0) return hr;
     host::SleepMs(25);
@@ -158,6 +187,7 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
 
   // The sensor into standby, then the TEC block powered down.
   HRESULT Standby() override {
+    if (!f_.cooled) return StandbySensor(10);
     StandbySensor(0);
     const HRESULT hr = poweredcooling::PowerDown(*this, kTec);
     host::SleepMs(10);
@@ -195,16 +225,19 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
   HRESULT Bandwidth(uint32_t percent, bool apply) {
     minFrame_ = height_ + d_.frameMargin;
     SetDdrFrame(width_, height_);
-    baseLine_ = d_.baseLine[Link() ? 0 : 1];
+    const uint16_t wide = f_.wideLine[Link() ? 0 : 1];
+    baseLine_ = wide && HighBitDepth() ? wide : d_.baseLine[Link() ? 0 : 1];
     line_ = LineAtBandwidth(baseLine_, percent & 0xFF);
     const RowList<4> rows(Bracket(true), SenWide(d_.lineLength, line_, 2), Bracket(false));
-    SendPairRows(*this, rows);
+    const HRESULT hr = SendPairRows(*this, rows);
+    if (f_.failuresReported && hr < 0) return hr;
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
   }
 
-  // The window's sensor and board rows (their result not looked at), then
-  // its frame memory and the flush, whose result is the window's.
+  // The window's sensor and board rows (their result not looked at unless
+  // the board reports it), then its frame memory and the flush, whose
+  // result is the window's.
   HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t right, uint32_t top) {
     width_ = w;
     height_ = h;
@@ -214,27 +247,32 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
     const RowList<13> rows(Sen(d_.windowMode, 0x03), Sen(b, right & 0xFF), Sen(b + 1, (right >> 8) & 0x1F),
                            Sen(b + 2, top & 0xFF), Sen(b + 3, (top >> 8) & 0x0F), Sen(b + 4, cw & 0xFF),
                            Sen(b + 5, (cw >> 8) & 0x1F), Sen(b + 6, ch & 0xFF), Sen(b + 7, (ch >> 8) & 0x0F),
-                           RegRow{reg::kWindowWidth, static_cast<uint16_t>(w / 4)},
-                           RegRow{reg::kWindowHeight, static_cast<uint16_t>(h)}, RegRow{reg::kWindowLeft, d_.boardLeft},
-                           RegRow{reg::kWindowTop, d_.boardTop});
-    SendPairRows(*this, rows);
-    SetDdrFrame(w, h);
+                           RegRow{f_.window[0], static_cast<uint16_t>(w / 4)},
+                           RegRow{f_.window[1], static_cast<uint16_t>(h)}, RegRow{f_.window[2], d_.boardLeft},
+                           RegRow{f_.window[3], d_.boardTop});
+    const HRESULT hr = SendPairRows(*this, rows);
+    if (f_.failuresReported && hr < 0) return hr;
+    const HRESULT memory = SetDdrFrame(w, h);
+    if (f_.failuresReported && memory < 0) return memory;
     return DdrFlush();
   }
 
-  // The frame memory for w x h frames and the row packets.
-  void SetDdrFrame(uint32_t w, uint32_t h) {
+  // The frame memory for w x h frames (the list's result) and the packets
+  // (theirs not looked at).
+  HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
     const uint32_t bytesPerPixel = HighBitDepth() ? 2 : 1;
-    SendPairRows(*this, FrameMemory(w * h * bytesPerPixel + 4096));
-    const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, bytesPerPixel);
-    bWriteReg(reg::kPacketRow, p.tail);
-    bWriteReg(reg::kPackets, static_cast<uint16_t>(p.packets));
+    const HRESULT hr = SendPairRows(*this, FrameMemory(w * h * bytesPerPixel + 4096));
+    const PacketLayout p = LayoutOf(f_.packets, w, h, bytesPerPixel);
+    bWriteReg(f_.packetRegs[0], p.tail);
+    bWriteReg(f_.packetRegs[1], static_cast<uint16_t>(p.packets));
+    return hr;
   }
 
   static uint16_t High(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
   static uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
   const EarlyCooledDesc& d_;
+  const earlycooled::BoardForm& f_ = d_.form;
   uint32_t line_ = d_.line, baseLine_ = d_.line;
   uint32_t width_ = d_.fullWidth, height_ = d_.fullHeight;
   uint32_t minFrame_ = d_.fullHeight + d_.frameMargin;

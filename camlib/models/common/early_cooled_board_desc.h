@@ -6,8 +6,10 @@
 // initialisation's steps 0 and 3, the TEC block behind the power switch
 // 0x4200, the thermometer in 0x8800 and the TEC voltage in 0x8200. What
 // the sensors keep in other registers is an EarlyCooledDesc; the camera
-// reading it (early_cooled_board.cpp) is compiled once. Description data
-// only.
+// reading it (early_cooled_board.cpp) is compiled once. The uncooled board
+// of the same line (earlycooled::BoardForm) moves the window, exposure,
+// readout and packet registers, reads the sensor's thermometer and reports
+// its lists' failures. Description data only.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
 #include "models/common/model_entry.h"
+#include "models/common/packet_layout.h"
 #include "models/common/register_program.h"
 
 namespace vantrel {
@@ -60,6 +63,29 @@ struct StartList {
   bool resultIgnored = false;
 };
 
+// Where the board keeps what the cooled boards keep in the registers above,
+// and how it differs otherwise; the defaults are the cooled boards'.
+struct BoardForm {
+  bool cooled = true;               // the TEC block and its thermometer; else the sensor's thermometer
+  uint16_t sensorTemperature[6]{};  // ... ReadSensorTemp's six words
+  uint16_t window[4] = {reg::kWindowWidth, reg::kWindowHeight, reg::kWindowLeft, reg::kWindowTop};
+  uint16_t exposure[2] = {ioboard::kExposureHigh, ioboard::kExposureLow};       // ticks, high and low word
+  uint16_t readout[2] = {ioboard::kFramePeriodHigh, ioboard::kFramePeriodLow};  // ticks, high and low word
+  PacketRule packets = PacketRule::kRowPackets;
+  uint16_t packetRegs[2] = {reg::kPacketRow, reg::kPackets};
+  uint16_t wideLine[2] = {0, 0};  // the line at 100 % at high bit depth (fast link, USB 2.0); 0: baseLine
+  bool rowsFromBottom = false;    // window rows counted from the bottom edge (else columns from the right)
+  // Single writes after the sample width's register at start-up, and the
+  // pair list that switches the sample width (none: the register alone),
+  // each at 8 bits and at high bit depth.
+  RowTable widthRows[2]{};
+  RowTable widthSwitch[2]{};
+  // The window's, frame memory's and line's lists report their failure
+  // (the start-up's window too), the start step's pulse is a pair list,
+  // and a window or sample-width switch always applies the precise rate.
+  bool failuresReported = false;
+};
+
 }  // namespace earlycooled
 
 struct EarlyCooledDesc {
@@ -93,6 +119,7 @@ struct EarlyCooledDesc {
   bool heightInSixteens;  // the rows ((h + extra) & 0xFFF0) + 16 rather than h + extra
   uint16_t boardLeft, boardTop;
   bool streamFailureReported;  // a failed stream write ends the start step
+  earlycooled::BoardForm form{};
 };
 
 // The camera of such a sensor, opened through `path`.
