@@ -581,6 +581,7 @@ INSTANTIATE_TEST_SUITE_P(Group9, ModelsStream, ::testing::ValuesIn(kGroup9Models
 // clang-format off
 const std::vector<ModelCase> kGroup10Models = {
     {"ITCMOS00390KMA", 0x13C8}, {"ITCMOS00390KMA_USB2", 0x13C9},
+    {"ITCMOS00390KMB", 0x1386}, {"ITCMOS00390KMB_USB2", 0x1387},
 };
 // clang-format on
 
