@@ -283,5 +283,15 @@ const bool kCases = AddCases({
 });
 // clang-format on
 
+// The region rule: all zero is the whole frame; a region grows to 256 x 32
+// at least, toward the side with more room (multiples of 16 across, 4 down).
+const bool kRegionsAdded = AddRegions({
+    {kSuite,
+     "Regions",
+     {{kRow, 0, {0, 0, 0, 0}, {0, 0, 720, 540}},
+      {kRow, 0, {0, 0, 100, 10}, {0, 0, 256, 32}},
+      {kRow, 0, {700, 530, 720, 540}, {464, 508, 720, 540}}}},
+});
+
 }  // namespace
 }  // namespace vantrel::test::cases
