@@ -2129,6 +2129,17 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x139D, 0x139E).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x287A).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
         .Sensor(720, 540, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
         .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
+    // ITCMOS00390KMA: the uncooled board of the 720 x 540 sensor, chip 0x287A in board register 0xFF00 and
+    // the version word in 0xFE00, the window in 0x0800 (units of 4)/0x0900.
+    SonyBoard(0x13C8, 0x13C9).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x287A).Versions(56, 0x0102)
+        .Sensor(720, 540, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
+    // ITCMOS00390KMB: chip 0x178B in board register 0xFFFF and the version word in 0xFEFF, the 768 x 512
+    // sensor of 16-bit samples on the board's I2C master, the window in 0xA200 (units of 4)/0xA400, lines of
+    // 27 MHz in the board's 0x8000 and frame length in 0x4000/0x5000; I/O ticks at 27 MHz.
+    SonyBoard(0x1386, 0x1387).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x178B).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
+        .Sensor(768, 512, true, 16).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
+        .Timing(27000, 0x8000, 0x4000, 0x5000),
     SonyBoard(0x139F, 0x13A0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
         .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
         .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3),

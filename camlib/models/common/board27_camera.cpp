@@ -164,12 +164,7 @@ class Board27Camera : public SonyIoBoard<Board27Camera> {
     SendBulkRows(*this, d_.run, d_.runCount);
     if ((hr = IspSetup(d_.bayer, d_.demosaic)) < 0) return hr;
     if ((hr = bWriteReg(ioboard::kStream, 1)) < 0) return hr;
-    if (triggerMode) {
-      SetSensorTrigger(1);
-      Io().SetTriggerSource(Io().triggerSource);
-      host::SleepMs(5);
-      DdrFlush();
-    }
+    ArmStoredTrigger();
     return S_OK;
   }
 

@@ -94,7 +94,7 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
   // The uncooled revision-4 board switches its sensor's readout with the
   // width, in one list whose result is not looked at.
   void SetHighBitDepth(bool wide) override {  // 20
-    const auto line = [this] { Bandwidth(Pl().bandwidth, Pl().precise != 0); };
+    const auto line = [this] { Bandwidth(Pl().bandwidth, Precise()); };
     const RowTable& list = d_.widthSwitch[wide ? 1 : 0];
     if (!list.count) {
       SwitchSampleWidth(line);
@@ -157,27 +157,32 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   // 156: the rectangle (all zero: the whole frame), its columns counted
-  // from the right edge; then the line and frame again.
+  // from the right edge (or its rows from the bottom); then the line and
+  // frame again, whose result is the call's.
   HRESULT WriteRoi(const RECT* rect) override {
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, d_.fullWidth, d_.fullHeight);
+    const bool fromBottom = d_.rowsFromBottom;
     SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
-              static_cast<uint32_t>(d_.fullWidth - r.right), static_cast<uint32_t>(r.top));
-    Bandwidth(Pl().bandwidth, Pl().precise != 0);
-    return S_OK;
+              static_cast<uint32_t>(fromBottom ? r.left : d_.fullWidth - r.right),
+              static_cast<uint32_t>(fromBottom ? d_.fullHeight - r.bottom : r.top));
+    return Bandwidth(Pl().bandwidth, Precise());
   }
 
   HRESULT SensorInit(uint32_t) override {
     HRESULT hr;
     if (d_.standbyFirst && (hr = StandbySensor(0)) < 0) return hr;
     for (uint8_t i = 0; i < d_.listCount; ++i) {
-      if (i == d_.depthBefore && (hr = WriteDepth()) < 0) return hr;
+      if (i == d_.depthBefore) {
+        const RowTable& depth = d_.depthRows[HighBitDepth() ? 1 : 0];
+        if ((hr = WriteDepth()) < 0 || (hr = WriteTable(depth.rows, depth.count)) < 0) return hr;
+      }
       const earlycooled::StartList& list = d_.lists[i];
       const RowTable& rows = i == d_.wideList && HighBitDepth() ? d_.wideRows : list.rows;
       hr = SendPairRows(*this, rows.rows, rows.count);
       if (!list.resultIgnored && hr < 0) return hr;
       if (list.pauseMs) host::SleepMs(list.pauseMs);
     }
-    SetWindow(d_.fullWidth, d_.fullHeight, 0, 0);
+    if ((hr = SetWindow(d_.fullWidth, d_.fullHeight, 0, 0)) < 0 && d_.listFailuresReported) return hr;
     const RegRow run = Page(iosensor::kStandbyPage, iosensor::kStandby, 0);
     if ((hr = bWriteReg(run.reg, run.value)) < 0) return hr;
     host::SleepMs(25);
@@ -219,6 +224,7 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
 
  private:
   bool Cooled() const { return d_.thermometer == nullptr; }
+  bool Precise() { return d_.alwaysPrecise || Pl().precise != 0; }
   HRESULT WriteDepth() { return bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0); }
   HRESULT WriteRelease() {
     const RegRow row = Sen(d_.release, 0);
@@ -232,13 +238,15 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
     baseLine_ = HighBitDepth() && d_.wideBaseLine[link] ? d_.wideBaseLine[link] : d_.baseLine[link];
     line_ = LineAtBandwidth(baseLine_, percent & 0xFF);
     const RowList<4> rows(Bracket(true), SenWide(d_.lineLength, line_, 2), Bracket(false));
-    SendPairRows(*this, rows);
+    const HRESULT hr = SendPairRows(*this, rows);
+    if (d_.listFailuresReported && hr < 0) return hr;
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
   }
 
-  // The window's sensor and board rows (their result not looked at), then
-  // its frame memory and the flush, whose result is the window's.
+  // The window's sensor and board rows (their result not looked at unless
+  // the board reports it), then its frame memory and the flush, whose
+  // result is the window's.
   HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t right, uint32_t top) {
     width_ = w;
     height_ = h;
@@ -251,24 +259,23 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
                            RegRow{d_.boardWindow[0], static_cast<uint16_t>(w / 4)},
                            RegRow{d_.boardWindow[1], static_cast<uint16_t>(h)}, RegRow{d_.boardWindow[2], d_.boardLeft},
                            RegRow{d_.boardWindow[3], d_.boardTop});
-    SendPairRows(*this, rows);
-    SetDdrFrame(w, h);
+    const HRESULT hr = SendPairRows(*this, rows);
+    if (d_.listFailuresReported && hr < 0) return hr;
+    const HRESULT memory = SetDdrFrame(w, h);
+    if (d_.listFailuresReported && memory < 0) return memory;
     return DdrFlush();
   }
 
-  // The frame memory for w x h frames and the row packets.
-  void SetDdrFrame(uint32_t w, uint32_t h) {
+  // The frame memory for w x h frames (the list's result) and the packets
+  // (theirs not looked at).
+  HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
     const uint32_t bytesPerPixel = HighBitDepth() ? 2 : 1;
-    SendPairRows(*this, FrameMemory(w * h * bytesPerPixel + 4096));
-    if (d_.unitPackets) {
-      const PacketLayout p = LayoutOf(PacketRule::kUnitsOf64, w, h, bytesPerPixel);
-      bWriteReg(ioboard::kPacketTail, p.tail);
-      bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets));
-      return;
-    }
-    const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, bytesPerPixel);
-    bWriteReg(reg::kPacketRow, p.tail);
-    bWriteReg(reg::kPackets, static_cast<uint16_t>(p.packets));
+    const HRESULT hr = SendPairRows(*this, FrameMemory(w * h * bytesPerPixel + 4096));
+    const bool units = d_.unitPackets;
+    const PacketLayout p = LayoutOf(units ? PacketRule::kUnitsOf64 : PacketRule::kRowPackets, w, h, bytesPerPixel);
+    bWriteReg(units ? ioboard::kPacketTail : reg::kPacketRow, p.tail);
+    bWriteReg(units ? ioboard::kPackets : reg::kPackets, static_cast<uint16_t>(p.packets));
+    return hr;
   }
 
   static uint16_t High(uint32_t v) { return static_cast<uint16_t>(v >> 16); }

@@ -126,7 +126,44 @@ struct EarlyCooledDesc {
   // The sample width switched by one list, at one byte and at two (its
   // result not looked at), in place of the bit-depth register alone.
   RowTable widthSwitch[2] = {{nullptr, 0}, {nullptr, 0}};
+  // The window's rows counted from the bottom edge and its columns from the
+  // left (else columns from the right edge, rows from the top).
+  bool rowsFromBottom = false;
+  // Single writes after the sample width's register at start-up, at one
+  // byte and at two (none: the register alone).
+  RowTable depthRows[2] = {{nullptr, 0}, {nullptr, 0}};
+  // The window's, frame memory's and line's lists report their failure,
+  // the start-up's window too (else their results are not looked at).
+  bool listFailuresReported = false;
+  // A window or sample-width switch applies the precise rate even when it
+  // is off.
+  bool alwaysPrecise = false;
 };
+
+namespace earlycooled {
+
+// The revision-4 uncooled board of the line: the chip `chip` awaited in
+// 0xFF00, the board's version word in 0xFE00, the sequencer's gain and
+// ticks in 0xEC43, 0xEC44/0xEC46, the exposure's ticks in 0xEC06/0xEC10,
+// the readout's in the later frame-period registers, the window in 0x0800
+// to 0x0B00 and the frame counted in 16-byte units.
+constexpr void Revision4Board(EarlyCooledDesc& d, uint16_t chip) {
+  d.sensor.open = Open(chip);
+  d.sensor.open.reg = 0xFF00;
+  d.sensor.open.fpgaVersionRegister = 0xFE00;
+  d.sensor.sequencer = {0xEC43, 0xEC44, 0xEC46};
+  d.exposureRegs[0] = 0xEC06;
+  d.exposureRegs[1] = 0xEC10;
+  d.readoutRegs[0] = ioboard::kFramePeriodHighLater;
+  d.readoutRegs[1] = ioboard::kFramePeriodLow;
+  d.boardWindow[0] = 0x0800;
+  d.boardWindow[1] = 0x0900;
+  d.boardWindow[2] = 0x0A00;
+  d.boardWindow[3] = 0x0B00;
+  d.unitPackets = true;
+}
+
+}  // namespace earlycooled
 
 // The camera of such a sensor, opened through `path`.
 ICam* NewEarlyCooledCamera(const EarlyCooledDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

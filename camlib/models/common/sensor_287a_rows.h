@@ -8,6 +8,7 @@
 
 #include "models/boards/io_board.h"
 #include "models/common/bridged_hold08_rows.h"
+#include "models/common/early_cooled_board_desc.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::sensor287a {
@@ -30,6 +31,57 @@ inline constexpr RegRow kWidthHigh[] = {Page(2, 0x0C, 1), Page(2, 0x0D, 0x28), P
 // clang-format on
 inline constexpr RegRow kOutput8[] = {Page(2, 0x05, 0x21), Page(2, 0x0C, 2), Page(2, 0x16, 2)};
 inline constexpr RegRow kOutputHigh[] = {Page(2, 0x05, 0x21), Page(2, 0x0C, 1), Page(2, 0x16, 1)};
+// The I/O-line boards' clock rows of the start-up, and their readout
+// switch to video (0) and to trigger readout (1): standby, the switch held
+// (page 2 register 0x0A), both trigger registers, running.
+// clang-format off
+inline constexpr RegRow kIoClock[] = {Page(2, 0x89, 0xB0), Page(2, 0x8A, 0x0F), Page(2, 0x8B, 0xB0),
+                                      Page(2, 0x8C, 0x0C)};
+inline constexpr RegRow kVideoReadout[] = {Page(2, 0x00, 1), Page(2, 0x0A, 1), Page(2, 0x0B, 0), Page(2, 0xAE, 0),
+                                           Page(2, 0x00, 0)};
+inline constexpr RegRow kTriggerReadout[] = {Page(2, 0x00, 1), Page(2, 0x0A, 1), Page(2, 0x0B, 1), Page(2, 0xAE, 1),
+                                             Page(2, 0x00, 0)};
+// clang-format on
+// The sensor on the I/O-line boards of the earlier cooled line and on their
+// uncooled sibling: its shutter, frame-length (20 bits), line and gain
+// registers, the start-up's lists (`setUp`, 5 ms, the clock rows, 10 ms,
+// `settings`) after standby and the sample width, the readout switch, its
+// window (20 columns and 12 rows beyond the image) at the board's 0, 10.
+// The board gives its sensor side, lines at 100 % (fast link, USB 2.0) and
+// the shortest frame's margin; an uncooled board sets what it does
+// otherwise on the result.
+constexpr EarlyCooledDesc IoBoardCamera(SonyIoSensor sensor, uint16_t fastLine, uint16_t slowLine, uint32_t frameMargin,
+                                        RowTable setUp, RowTable settings) {
+  return {sensor,
+          720,
+          540,
+          1470,
+          {fastLine, slowLine},
+          frameMargin,
+          0x028D,
+          0x0210,
+          0x0F,
+          0x0214,
+          0x0404,
+          15,
+          15,
+          0xFFFFF,
+          0x020A,
+          true,
+          {{setUp, 5}, {Rows(kIoClock), 10}, {settings}},
+          3,
+          0,
+          {Rows(kVideoReadout), Rows(kTriggerReadout)},
+          0x0500,
+          0x0510,
+          20,
+          12,
+          false,
+          0,
+          10,
+          false};
+}
+
 inline constexpr RegRow kStandbyOff[] = {Page(2, 0x00, 0x00), Pause(25)};
 inline constexpr RegRow kStandby[] = {Page(2, 0x00, 0x01)};
 // A switch of the bit depth inside the bracket: the board's register, the

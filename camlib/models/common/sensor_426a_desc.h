@@ -41,17 +41,6 @@ constexpr std::array<RegRow, 7> ReadoutSwitch(uint8_t on, uint8_t drive) {
 inline constexpr std::array<RegRow, 7> kVideo31 = ReadoutSwitch(0, 0x31);
 inline constexpr std::array<RegRow, 7> kTriggered31 = ReadoutSwitch(1, 0x31);
 
-// The revision-4 board's chip check: 0x426A in 0xFF00, the version byte,
-// the version word in 0xFE00. The earlier board's is the cooled board's.
-constexpr BoardChipCheck Revision4Open() {
-  BoardChipCheck c{0xFF00, kChip, 100, 0, true, 0xFE00};
-  c.boardVersionAfter = true;
-  return c;
-}
-
-// The revision-4 board's sequencer registers (gain, time high, time low).
-constexpr SequencerRegs kRevision4Sequencer = {0xEC43, 0xEC44, 0xEC46};
-
 // The sensor on a board without the TEC block: lines of `line` clocks
 // before the first bandwidth step, the shortest frame the window's rows and
 // `frameMargin`, the shortest shutter `shutterMargin`, its thermometer
@@ -90,19 +79,7 @@ constexpr EarlyCooledDesc Board(bool revision4, uint32_t line, uint32_t frameMar
                        true};
   d.thermometer = thermometer;
   d.sequencerOffsetUs = 5;
-  if (revision4) {
-    d.sensor.open = Revision4Open();
-    d.sensor.sequencer = kRevision4Sequencer;
-    d.exposureRegs[0] = 0xEC06;
-    d.exposureRegs[1] = 0xEC10;
-    d.readoutRegs[0] = ioboard::kFramePeriodHighLater;
-    d.readoutRegs[1] = ioboard::kFramePeriodLow;
-    d.boardWindow[0] = 0x0800;
-    d.boardWindow[1] = 0x0900;
-    d.boardWindow[2] = 0x0A00;
-    d.boardWindow[3] = 0x0B00;
-    d.unitPackets = true;
-  }
+  if (revision4) earlycooled::Revision4Board(d, kChip);
   return d;
 }
 

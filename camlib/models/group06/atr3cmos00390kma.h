@@ -8,6 +8,7 @@
 #pragma once
 
 #include "models/common/early_cooled_board_desc.h"
+#include "models/common/sensor_287a_rows.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::atr3cmos00390kma {
@@ -17,42 +18,12 @@ inline constexpr ResolutionRow kResolutions[] = {{720, 540, 20, 1, 1}};
 // 28 pairs; the 22 between these are not known here.
 inline constexpr RegRow kSetUp[] = {Sen(0x020C, 0x01), Sen(0x020D, 0x28), Sen(0x0210, 0x4A), Sen(0x0211, 0x02),
                                     Unknown(22),       Sen(0x12C7, 0x0F), Sen(0x12C8, 0x00)};
-inline constexpr RegRow kClocks[] = {Sen(0x0289, 0xB0), Sen(0x028A, 0x0F), Sen(0x028B, 0xB0), Sen(0x028C, 0x0C)};
 inline constexpr RegRow kSettings[] = {Sen(0x0205, 0x31), Sen(0x020C, 0x01), Sen(0x020E, 0x01), Sen(0x0216, 0x01),
                                        Sen(0x021B, 0x01), Sen(0x021C, 0x40), Sen(0x0236, 0xC0), Sen(0x0454, 0x00),
                                        Sen(0x0455, 0x00), Sen(0x0222, 0xF0), Sen(0x0412, 0x08)};
-// The readout switch: standby, the trigger readout's two registers, running.
-inline constexpr RegRow kVideo[] = {Sen(0x0200, 1), Sen(0x020A, 1), Sen(0x020B, 0), Sen(0x02AE, 0), Sen(0x0200, 0)};
-inline constexpr RegRow kTriggered[] = {Sen(0x0200, 1), Sen(0x020A, 1), Sen(0x020B, 1), Sen(0x02AE, 1), Sen(0x0200, 0)};
 
-inline constexpr EarlyCooledDesc kCamera = {earlycooled::Sensor(0x287A, 0x08),
-                                            720,
-                                            540,
-                                            1470,
-                                            {1472, 5880},
-                                            90,
-                                            0x028D,
-                                            0x0210,
-                                            0x0F,
-                                            0x0214,
-                                            0x0404,
-                                            15,
-                                            15,
-                                            0xFFFFF,
-                                            0x020A,
-                                            true,
-                                            {{Rows(kSetUp), 5}, {Rows(kClocks), 10}, {Rows(kSettings)}},
-                                            3,
-                                            0,
-                                            {Rows(kVideo), Rows(kTriggered)},
-                                            0x0500,
-                                            0x0510,
-                                            20,
-                                            12,
-                                            false,
-                                            0,
-                                            10,
-                                            false};
+inline constexpr EarlyCooledDesc kCamera =
+    sensor287a::IoBoardCamera(earlycooled::Sensor(0x287A, 0x08), 1472, 5880, 90, Rows(kSetUp), Rows(kSettings));
 
 // clang-format off
 inline constexpr Model kEntry =

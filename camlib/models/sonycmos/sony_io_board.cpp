@@ -206,6 +206,14 @@ HRESULT SonyIoBoardBase::TriggerHeld(uint16_t count, uint32_t rearmMs) {
   return hr < 0 ? hr : S_OK;
 }
 
+void SonyIoBoardBase::ArmStoredTrigger() {
+  if (!triggerMode) return;
+  SetSensorTrigger(1);
+  Io().SetTriggerSource(Io().triggerSource);
+  host::SleepMs(5);
+  DdrFlush();
+}
+
 HRESULT SonyIoBoardBase::NormalizeRoi(RECT* rect) {  // 25
   NormalizeRoiRule(rect, sensor_.roi, Resolution(), RowWidth(), RowHeight());
   return S_OK;

@@ -224,6 +224,10 @@ class SonyIoBoardBase : public CSonyCmos {
   // the software pulse when software triggers are accepted. The first
   // failure is returned.
   HRESULT TriggerPaused(uint16_t count);
+  // The end of a start-up in a trigger mode: the sensor (or board) armed,
+  // the stored source written again, 5 ms, the frame memory flushed; codes
+  // dropped. Nothing in video mode.
+  void ArmStoredTrigger();
   // The stream halted (or let go) around a trigger switch: the legacy
   // initialisation's steps 0 and 3, or a later board's pause request.
   virtual HRESULT HoldStream(bool hold) { return bLegacyInit(hold ? 0 : 3); }
