@@ -140,9 +140,10 @@ struct Io1920Sensor {
   // Every list as bulk records to the board (its clock set-up and run rows
   // as one list each, their pauses the board's) instead of register pairs.
   bool records = false;
-  // The set-up list starts with the board's sample width, the start-up
-  // writing `startDepthValue` there alone before it; the list takes the
-  // first `setupDepthRows` of the sensor's sample-width rows (0: all).
+  // The set-up list starts with the board's sample width where
+  // `depthInSetup`; the start-up writes `startDepthValue` there alone before
+  // the list (0: the sample width itself); the list takes the first
+  // `setupDepthRows` of the sensor's sample-width rows (0: all).
   bool depthInSetup = false;
   uint8_t startDepthValue = 0;
   uint8_t setupDepthRows = 0;
@@ -152,6 +153,12 @@ struct Io1920Sensor {
   // The sample-width switch with the stream going on (no legacy halt), a
   // trigger-mode stream re-armed by the software pulse alone.
   bool depthSwitchInPlace = false;
+  // The start-up leaves the black level to the run rows' fixed value (the
+  // level is still settable once started).
+  bool blackLevelInRun = false;
+  // The sample-width switch leaves a trigger-mode stream as it is (no frame
+  // released at the new width).
+  bool depthSwitchKeepsTrigger = false;
 };
 
 // The family camera running `sensor` (defined once, with the camera).

@@ -120,7 +120,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     HoldAndProgramDepth();
     Bandwidth(Pl().bandwidth, true);
     bWriteReg(kFlushStrobe, 0);
-    if (triggerMode) {
+    if (triggerMode && !d_.depthSwitchKeepsTrigger) {
       Io().WriteTriggerSource(kSoftwareSource);
       SetExpoTime(100);
       if (halts) {
@@ -256,7 +256,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     const bool d = HighBitDepth();
     HRESULT hr = StandbySensor(0);
     if (hr < 0 || (hr = d_.records ? Send(kClockSetup) : WriteTable(kClockSetup)) < 0) return hr;
-    const uint16_t width = d_.depthInSetup ? d_.startDepthValue : d ? 1 : 0;
+    const uint16_t width = d_.startDepthValue ? d_.startDepthValue : d ? 1 : 0;
     if ((hr = bWriteReg(ioboard::kHighBitDepth, width)) < 0) return hr;
     RowList<kMostRows> setup;
     if (d_.depthInSetup) setup.Add(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(d ? 1 : 0)});
@@ -265,7 +265,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     if ((hr = Send(setup)) < 0) return hr;
     WriteReadout();
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-    if (d_.blackLevel) WriteTable(BlackLevelRows(Pl().blackLevel));
+    if (d_.blackLevel && !d_.blackLevelInRun) WriteTable(BlackLevelRows(Pl().blackLevel));
     RowList<kMostRows> run;
     if (d_.rgbOutput) run.Add(RegRow{ioboard::kRgbOutput, static_cast<uint16_t>(Rgb() ? 1 : 0)});
     const RowTable& rows = d && d_.run12.count ? d_.run12 : d_.run;
