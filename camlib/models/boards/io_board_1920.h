@@ -73,6 +73,21 @@ struct Io1920Regs {
   uint16_t lineLength = ioboard::kLineLength;
 };
 
+// A board whose FPGA version word picks its clocks: from version word
+// `from` on it runs `clockMHz` (lines, frames and I/O ticks) and `tickMHz`
+// (the trailer's stamps), the full-speed lines `linkLine` (a fast link, any
+// sample width) and `slowLine` (USB 2.0 at 8 bits, doubled at high bit
+// depth), and keeps a frame memory; before it the description's clocks and
+// lines, and no frame memory to lay out (only the packets). Up to version
+// word `ownRealtimeUpTo` real time is the board's own switch
+// (ioboard::kRealtime). `from` 0: one board.
+struct Io1920ByVersion {
+  uint16_t from = 0;
+  double clockMHz = 0, tickMHz = 0;
+  uint16_t linkLine = 0, slowLine = 0;
+  uint16_t ownRealtimeUpTo = 0;
+};
+
 struct Io1920Sensor {
   SonyIoSensor io;              // open, hold register, window rule
   double clockMHz;              // the sensor's clock, the I/O part's ticks a microsecond too
@@ -159,6 +174,7 @@ struct Io1920Sensor {
   // The sample-width switch leaves a trigger-mode stream as it is (no frame
   // released at the new width).
   bool depthSwitchKeepsTrigger = false;
+  Io1920ByVersion byVersion{};
 };
 
 // The family camera running `sensor` (defined once, with the camera).
