@@ -7,30 +7,18 @@
 // the USB 3 row with version word 0x0600, 8-bit samples, 100 % bandwidth,
 // precise rate 30.0 frames a second, video mode, unless a case says
 // otherwise.
-#include "support/model_cases.h"
+#include "models_group10/sensor_1920_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
 
 constexpr uint16_t kUsb3 = 0x12A7, kUsb2 = 0x12A8;
 const char kSuite[] = "Itcmos02300kmdWrites";
-constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
-constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
-
-constexpr Row Br(uint16_t reg, uint8_t value) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value)};
-}
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row kPairs = {'L', 0, 0}, kFifo = {'R', 0, 0};
-constexpr Row kHalt = {'I', 0, 0}, kGo = {'I', 0, 3};
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
-const Rows kFlushRows = {B(0xB200, 1), kFifo, B(0xB200, 0)};
+using namespace sensor1920;
+constexpr Row kPairs = kPairBoard.end;
 
 std::vector<Step> StartedAt(int64_t format = k8, bool precise = true) {
-  std::vector<Step> steps = {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, format), Start(0), Bandwidth(100, 1)};
-  if (precise) steps.push_back(Option(NX_OPTION_PRECISE_FRAMERATE, 300));
-  return steps;
+  return sensor1920::StartedAt(format, precise, 300);
 }
 
 // The rows of 1024-byte packets: r = (w >> 4) & 63 and k = w >> 10 (at 12
@@ -40,9 +28,7 @@ std::vector<Step> StartedAt(int64_t format = k8, bool precise = true) {
 // pair list.
 Rows Packets(uint16_t layout, uint16_t count) { return {B(0x5C00, layout), B(0x5E00, count)}; }
 Rows FrameMemory(uint32_t n, uint32_t b, uint32_t total, const Rows& packets) {
-  return Join<Row>(
-      {{B(0xB600, n), B(0xB800, b & 0xFFF8), B(0xBA00, b >> 16), B(0xBC00, total), B(0xBE00, total >> 16), kPairs},
-       packets});
+  return sensor1920::FrameMemory(kPairBoard, n, b, total, packets);
 }
 // 1920 x 1200: B = 2,308,096, N = 220, 0x1E442000; r = 56, k = 1.
 const Rows kFullPackets = Packets(0x3801, 2400);
@@ -50,30 +36,17 @@ const Rows kFullMemory = FrameMemory(220, 2308096, 0x1E442000, kFullPackets);
 // At 12 bits: B = 4,612,096, N = 110, 0x1E3D4000; r = 48, k = 3.
 const Rows kWideMemory = FrameMemory(110, 4612096, 0x1E3D4000, Packets(0x3003, 4800));
 
-// The window w x h from (x, y): the sensor's (mode 3; w + 16, h + 8, low
-// bytes first), the board's w / 4, h, 2, 0x0A, one pair list; the frame
+// The window w x h from (x, y), the board's at 0xA200 to 0xA800; the frame
 // memory.
 Rows Window(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Rows& memory) {
-  return Join<Row>({{Br(0x0300, 0x03), Br(0x0301, x & 0xFF), Br(0x0302, (x >> 8) & 0x1F), Br(0x0303, y & 0xFF),
-                     Br(0x0304, (y >> 8) & 0x0F), Br(0x0305, (w + 16) & 0xFF), Br(0x0306, ((w + 16) >> 8) & 0x1F),
-                     Br(0x0307, (h + 8) & 0xFF), Br(0x0308, ((h + 8) >> 8) & 0x0F), B(0xA200, w / 4), B(0xA400, h),
-                     B(0xA600, 2), B(0xA800, 0x0A), kPairs},
-                    memory});
+  return sensor1920::Window(kPairBoard, w, h, x, y, memory);
 }
-
-// One exposure: SHS S in the hold, VMAX V (0x4000 high, 0x5000 low), the
-// exposure E in I/O ticks, the fixed 14 microseconds in ticks (700 at 50
-// MHz), the frame time F = line x 1254; one pair list.
+// One exposure, VMAX at 0x4000/0x5000, the fixed 14 microseconds in ticks
+// (700 at 50 MHz), the frame time F = line x 1254.
 Rows Exposure(uint32_t s, uint32_t v, uint32_t e, uint16_t fixed, uint32_t f) {
-  return {Br(0x020C, 1),      Br(0x029A, s & 0xFF), Br(0x029B, (s >> 8) & 0x0F),
-          B(0x4000, v >> 16), B(0x5000, v),         Br(0x020C, 0),
-          B(0xEC05, e >> 16), B(0xEC06, e),         B(0xEC26, fixed),
-          B(0xEC24, f >> 16), B(0xEC25, f),         kPairs};
+  return sensor1920::Exposure(kPairBoard, s, v, e, fixed, f);
 }
-
-Rows SensorTrigger(uint8_t m) {
-  return {Br(0x0200, 1), Br(0x020C, 1), Br(0x0213, m), Br(0x020C, 0), Br(0x0200, 0), kPairs, P(10), B(0xEC00, m)};
-}
+Rows SensorTrigger(uint8_t m) { return sensor1920::SensorTrigger(kPairBoard, m); }
 const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)};
 
 // The line length and the pace word beside it (0xEC28: on a USB 3 row 20,
@@ -199,9 +172,7 @@ const bool kAdded = AddCases({
             {
                 {"cancel", {Trigger(0xFFFF)}, SensorTrigger(0)},
                 {"three", {Trigger(3)}, Join<Row>({{B(0xEC03, 3)}, kPulse})},
-                {"re-arm",
-                 {Trigger(0)},
-                 Join<Row>({{kHalt, P(10)}, SensorTrigger(0), {P(1)}, SensorTrigger(1), {P(1)}, kFlush, {kGo}})},
+                {"re-arm", {Trigger(0)}, Rearm(kPairBoard)},
                 {"re-arm failing",
                  {FailWrites(0xEC00, 1), Returns(kFailed, Trigger(0))},
                  Join<Row>({kFlushRows, {kGo}}),

@@ -6,85 +6,45 @@
 // 0xFF) << 8 | v). On a camera of the USB 3 row, 8-bit samples, 100 %
 // bandwidth (line 242), precise rate 100.0 frames a second, video mode,
 // unless a case says otherwise.
-#include "support/model_cases.h"
+#include "models_group10/sensor_1920_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
 
 constexpr uint16_t kUsb3 = 0x14E1, kUsb2 = 0x14E2;
 const char kSuite[] = "Itcmos02300kpcR2Writes";
-constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
-constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
-
-constexpr Row Br(uint16_t reg, uint8_t value) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value)};
-}
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row kBulk = {'K', 0, 0}, kFifo = {'R', 0, 0};
-constexpr Row kHalt = {'I', 0, 0}, kGo = {'I', 0, 3};
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
-const Rows kFlushRows = {B(0xB200, 1), kFifo, B(0xB200, 0)};
+using namespace sensor1920;
+constexpr Row kBulk = kRecordBoard.end;
 
 std::vector<Step> StartedAt(int64_t format = k8, bool precise = true) {
-  std::vector<Step> steps = {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, format), Start(0), Bandwidth(100, 1)};
-  if (precise) steps.push_back(Option(NX_OPTION_PRECISE_FRAMERATE, 1000));
-  return steps;
+  return sensor1920::StartedAt(format, precise, 1000);
 }
 
-// The sample-width set's sensor rows (0x0214 to 0x0575) at 8 or 12 bits.
-Rows DepthRows(bool wide) {
-  const auto v = [wide](uint8_t at8, uint8_t at12) { return wide ? at12 : at8; };
-  return {Br(0x0214, v(0x00, 0x01)), Br(0x021C, v(0x10, 0x11)), Br(0x02BC, v(0x30, 0x10)), Br(0x02BF, v(0x40, 0x20)),
-          Br(0x02C0, v(0x01, 0x02)), Br(0x02C6, v(0x01, 0x03)), Br(0x02D2, v(0x05, 0x0F)), Br(0x0412, v(0x40, 0x20)),
-          Br(0x0413, v(0x40, 0x20)), Br(0x041A, v(0x0F, 0x08)), Br(0x0568, v(0x22, 0x11)), Br(0x0575, v(0x0B, 0x0F))};
-}
-
-// The frame memory: B = pixel bytes + 4096 (2 a pixel at 12 bits), N =
-// 512,000,000 / B - 1 slots, the memory N x B, one list; then a row's
-// packets as single writes: r = (w >> 4) & 63 and k = w >> 10 (at 12 bits
-// (w >> 3) & 63 and w >> 9), r x 256 + k and h x (k + 1 when r is not 0).
+// The frame memory (B = pixel bytes + 4096, N = 512,000,000 / B - 1 slots,
+// the memory N x B); then a row's packets: r = (w >> 4) & 63 and k = w >>
+// 10 (at 12 bits (w >> 3) & 63 and w >> 9), r x 256 + k and h x (k + 1 when
+// r is not 0).
 Rows FrameMemory(uint32_t n, uint32_t b, uint32_t total, uint16_t packets, uint16_t rows) {
-  return {B(0xB600, n), B(0xB800, b & 0xFFF8), B(0xBA00, b >> 16), B(0xBC00, total), B(0xBE00, total >> 16),
-          kBulk,        B(0x5A00, packets),    B(0x5C00, rows)};
+  return sensor1920::FrameMemory(kRecordBoard, n, b, total, {B(0x5A00, packets), B(0x5C00, rows)});
 }
 // 1920 x 1200: B = 2,308,096, N = 220, N x B = 0x1E442000; r = 56, k = 1.
 const Rows kFullMemory = FrameMemory(220, 2308096, 0x1E442000, 0x3801, 2400);
 // At 12 bits: B = 4,612,096, N = 110, 0x1E3D4000; r = 48, k = 3.
 const Rows kWideMemory = FrameMemory(110, 4612096, 0x1E3D4000, 0x3003, 4800);
 
-// The window w x h from (x, y): the sensor's (mode 3; w + 16, h + 8, low
-// bytes first), the board's w / 4, h, 2, 0x0A at 0x0800 to 0x0B00, one
-// list; the frame memory.
+// The window w x h from (x, y), the board's at 0x0800 to 0x0B00; the frame
+// memory.
 Rows Window(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Rows& memory) {
-  return Join<Row>({{Br(0x0300, 0x03), Br(0x0301, x & 0xFF), Br(0x0302, (x >> 8) & 0x1F), Br(0x0303, y & 0xFF),
-                     Br(0x0304, (y >> 8) & 0x0F), Br(0x0305, (w + 16) & 0xFF), Br(0x0306, ((w + 16) >> 8) & 0x1F),
-                     Br(0x0307, (h + 8) & 0xFF), Br(0x0308, ((h + 8) >> 8) & 0x0F), B(0x0800, w / 4), B(0x0900, h),
-                     B(0x0A00, 2), B(0x0B00, 0x0A), kBulk},
-                    memory});
+  return sensor1920::Window(kRecordBoard, w, h, x, y, memory);
 }
-
-// One exposure: SHS S in the hold, VMAX V (0x0500 high, 0x0600 low), the
-// exposure E in 50 MHz ticks, the fixed 700, the frame time 242 x 1254 =
-// 0x4A16C; one list.
-Rows Exposure(uint32_t s, uint32_t v, uint32_t e, uint32_t f = 0x4A16C) {
-  return {Br(0x020C, 1),      Br(0x029A, s & 0xFF), Br(0x029B, (s >> 8) & 0x0F),
-          B(0x0500, v >> 16), B(0x0600, v),         Br(0x020C, 0),
-          B(0xEC05, e >> 16), B(0xEC06, e),         B(0xEC26, 700),
-          B(0xEC24, f >> 16), B(0xEC25, f),         kBulk};
-}
-
-// The sensor's trigger switch m in standby and the hold (one list), 10 ms,
-// the board's side.
-Rows SensorTrigger(uint8_t m) {
-  return {Br(0x0200, 1), Br(0x020C, 1), Br(0x0213, m), Br(0x020C, 0), Br(0x0200, 0), kBulk, P(10), B(0xEC00, m)};
-}
+// One exposure, VMAX at 0x0500/0x0600, the fixed 700, the frame time 242 x
+// 1254 = 0x4A16C.
+Rows Exposure(uint32_t s, uint32_t v, uint32_t e) { return sensor1920::Exposure(kRecordBoard, s, v, e, 700, 0x4A16C); }
+Rows SensorTrigger(uint8_t m) { return sensor1920::SensorTrigger(kRecordBoard, m); }
 // One list of three records.
 const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kBulk};
 
-Rows Gain(uint16_t code) {
-  return {Br(0x020C, 1), Br(0x0404, code & 0xFF), Br(0x0405, (code >> 8) & 1), Br(0x020C, 0), kBulk};
-}
+Rows Gain(uint16_t code) { return sensor1920::Gain(kRecordBoard, code); }
 Rows Line(uint32_t line) { return {B(0x0700, line)}; }
 
 // clang-format off
@@ -99,11 +59,8 @@ Rows StartRows(bool wide) {
       {B(0x1002, 0x0001), Br(0x0292, 0x10), Br(0x0293, 0x02), Br(0x0294, 0x10), Br(0x0295, 0x02), P(10), kBulk,
        B(0x0200, 2), B(0x0200, wide ? 1 : 0)},
       DepthRows(wide),
-      {Br(0x0205, 0x00), Br(0x0213, 0x00), Br(0x0216, 0x02), Br(0x0221, 0x00), Br(0x0228, 0x30), Br(0x022E, 0x00),
-       Br(0x027E, 0x08), Br(0x02A9, 0x0C), Br(0x02BE, 0x45), Br(0x02C2, 0xA0), Br(0x02D7, 0x00), Br(0x0425, 0x34),
-       Br(0x0426, 0xF3), Br(0x0567, 0x04), Br(0x056C, 0x05), Br(0x0573, 0x0C), Br(0x058F, 0x7C), Br(0x07B7, 0x04),
-       Br(0x07C5, 0x85), Br(0x07D5, 0x5A), Br(0x0825, 0x10), Br(0x082B, 0xE0), Br(0x082C, 0x0A), Br(0x0830, 0xAF),
-       Br(0x0831, 0x10), kBulk},
+      Setup174a(),
+      {kBulk},
       {B(0x0400, 0), Br(0x0215, 0x00), Br(0x021F, 0x00), Br(0x02A0, 0xA4), Br(0x02A5, 0x08), kBulk},
       Window(1920, 1200, 0, 0, wide ? kWideMemory : kFullMemory),
       {Br(0x0458, wide ? 0x10 : 0x04), Br(0x0459, 0x00), Br(0x0200, 0x00), P(10), B(0x0200, wide ? 1 : 0),
@@ -179,9 +136,7 @@ const bool kAdded = AddCases({
             {
                 {"cancel", {Trigger(0xFFFF)}, SensorTrigger(0)},
                 {"three", {Trigger(3)}, Join<Row>({{B(0xEC03, 3)}, kPulse})},
-                {"re-arm",
-                 {Trigger(0)},
-                 Join<Row>({{kHalt, P(10)}, SensorTrigger(0), {P(1)}, SensorTrigger(1), {P(1)}, kFlush, {kGo}})},
+                {"re-arm", {Trigger(0)}, Rearm(kRecordBoard)},
                 {"re-arm failing",
                  {FailWrites(0xEC00, 1), Returns(kFailed, Trigger(0))},
                  Join<Row>({kFlushRows, {kGo}}),

@@ -3,8 +3,9 @@
 // lists that times lines, frames and exposure in its 50 MHz clock; frame
 // memory told each row's packets, sequencer, and a sample-width switch that
 // reprograms the sensor's sample-width set with the stream going on. The
-// colour camera of this board starts from this description. Description
-// data only.
+// colour camera of this board and the later board revision
+// (itcmos02300kpa_desc.h) start from this description. Description data
+// only.
 #pragma once
 
 #include <iterator>

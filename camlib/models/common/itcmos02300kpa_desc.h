@@ -2,14 +2,12 @@
 // (chip identifier in board register 0xFF00, then the FPGA version) on the
 // I/O-line board that takes every list as bulk records and times lines,
 // frames and exposure in its 50 MHz clock; frame memory, sequencer, the ISP
-// set up at the start-up's end (demosaic 1). The later cameras of this board
-// start from this description. Description data only.
+// set up at the start-up's end (demosaic 1): ITCMOS02300KMC's board as a
+// later revision moved it. The later cameras of this board start from this
+// description. Description data only.
 #pragma once
 
-#include <iterator>
-
-#include "models/boards/io_board_1920.h"
-#include "models/common/sensor_174a_rows.h"
+#include "models/common/itcmos02300kmc_desc.h"
 
 namespace vantrel::itcmos02300kpa_desc {
 
@@ -20,36 +18,20 @@ inline constexpr RegRow kRun[] = {Page(4, 0x58, 0x04), Page(4, 0x59, 0x00),     
 inline constexpr RegRow kRun12[] = {Page(4, 0x58, 0x10), Page(4, 0x59, 0x00),         Page(2, 0x00, 0x00),
                                     Pause(10),           {ioboard::kHighBitDepth, 1}, {0x0100, 0xFFFF}};
 
+// ITCMOS02300KMC's board as a later revision moved it: the chip
+// identifier and version word, the frame length, crop and line registers,
+// the sequencer's, the readout's bin register; every list as records, the
+// set-up led by the board's sample width, the colour ISP, the pulse and the
+// black level the board's own.
 inline constexpr Io1920Sensor kSensor = [] {
-  Io1920Sensor s{};
+  Io1920Sensor s = itcmos02300kmc_desc::kSensor;
   s.io.open = {0xFF00, 0x174A, 100, 0, false, 0xFE00, false};
-  s.io.bracket = 0x0C;
-  s.io.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
   s.io.switchFromVideoOnly = true;
   s.io.sequencer = {0xEC43, 0xEC44, 0xEC46};
-  s.clockMHz = 50.0;
-  s.line = 1302;
-  s.frameMargin = 54;
-  s.frameOverheadBytes = 4096;
-  // 242 clocks a line on a fast link at 8 bits, 484 at 12; 2852 on USB 2.0.
-  s.linkLine[0][0] = s.linkLine[0][1] = 242;
-  s.linkLine[1][0] = s.linkLine[1][1] = 484;
-  s.slowLine = 2852;
-  s.cropLeft = 2;
-  s.cropTop = 10;
-  s.setup = Rows(sensor174a::kSetup);
   s.readout = Rows(io1920sensor::kLaterReadout);
   s.run = Rows(kRun);
   s.run12 = Rows(kRun12);
-  s.tickMHz = 103.33;
-  s.packets = PacketRule::kRowPackets;
   s.packetRegs = {ioboard::kPacketTail, ioboard::kPackets, 0};
-  s.depthRows = sensor174a::kDepthRowsWithBlack.data();
-  s.depthRowCount = static_cast<uint8_t>(std::size(sensor174a::kDepthRowsWithBlack));
-  s.setupDepthRows = static_cast<uint8_t>(std::size(sensor174a::kDepthRows));
-  s.readoutAsList = true;
-  s.dummyExposureGoesOn = true;
-  s.bandwidthAsAsked = true;
   s.ispDemosaic = 1;
   s.regs.frameLengthHigh = 0x0500;
   s.regs.frameLengthLow = 0x0600;
@@ -62,8 +44,9 @@ inline constexpr Io1920Sensor kSensor = [] {
   s.depthInSetup = true;
   s.startDepthValue = 2;
   s.triggerListGoesOn = true;
-  s.slowestFrameLines = 4085;
-  s.depthSwitchInPlace = true;
+  s.blackLevel = s.blackLevelInRun = false;
+  s.pulseAsWrites = s.startPulseAsWrites = false;
+  s.depthSwitchKeepsTrigger = false;
   return s;
 }();
 
