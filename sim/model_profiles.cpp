@@ -1504,6 +1504,23 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14EB, 0x14EC).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).PauseHoldsFrames().Ticks(103330),
+    // ITCMOS02300KMC and ITCMOS02300KPC: ITCMOS02300KMA's board (chip 0x174A in 0xFFFF, crop at
+    // 0xA200/0xA400, 50 MHz lines) without the sensor's reduction; the trailer's ticks at 103.33 MHz.
+    SonyBoard(0x12A3, 0x12A4).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x174A).Sensor(1920, 1200, true, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(103330),
+    SonyBoard(0x12A1, 0x12A2).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(103330),
+    // ITCMOS02300KMD: chip 0x249B in 0xFFFF, version word 0x0600 (50 MHz), crop at 0xA200/0xA400; the
+    // trailer's ticks at 100 MHz from version 0x0500 on, 102.094 MHz before.
+    SonyBoard(0x12A7, 0x12A8).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
+        .Sensor(1920, 1200, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
+    // ITCMOS02300KPC's fourth board: ITCMOS02300KPA's.
+    SonyBoard(0x14E1, 0x14E2).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).PauseHoldsFrames().Ticks(103330),
     // ITCMOS12300KMA: the 0x304B sensor's first board.
     Board304b(0x1522, 0x1523, true),
     // MTR3CMOS08290KMA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in

@@ -73,6 +73,21 @@ struct Io1920Regs {
   uint16_t lineLength = ioboard::kLineLength;
 };
 
+// A board whose FPGA version word picks its clocks: from version word
+// `from` on it runs `clockMHz` (lines, frames and I/O ticks) and `tickMHz`
+// (the trailer's stamps), the full-speed lines `linkLine` (a fast link, any
+// sample width) and `slowLine` (USB 2.0 at 8 bits, doubled at high bit
+// depth), and keeps a frame memory; before it the description's clocks and
+// lines, and no frame memory to lay out (only the packets). Up to version
+// word `ownRealtimeUpTo` real time is the board's own switch
+// (ioboard::kRealtime). `from` 0: one board.
+struct Io1920ByVersion {
+  uint16_t from = 0;
+  double clockMHz = 0, tickMHz = 0;
+  uint16_t linkLine = 0, slowLine = 0;
+  uint16_t ownRealtimeUpTo = 0;
+};
+
 struct Io1920Sensor {
   SonyIoSensor io;              // open, hold register, window rule
   double clockMHz;              // the sensor's clock, the I/O part's ticks a microsecond too
@@ -140,9 +155,10 @@ struct Io1920Sensor {
   // Every list as bulk records to the board (its clock set-up and run rows
   // as one list each, their pauses the board's) instead of register pairs.
   bool records = false;
-  // The set-up list starts with the board's sample width, the start-up
-  // writing `startDepthValue` there alone before it; the list takes the
-  // first `setupDepthRows` of the sensor's sample-width rows (0: all).
+  // The set-up list starts with the board's sample width where
+  // `depthInSetup`; the start-up writes `startDepthValue` there alone before
+  // the list (0: the sample width itself); the list takes the first
+  // `setupDepthRows` of the sensor's sample-width rows (0: all).
   bool depthInSetup = false;
   uint8_t startDepthValue = 0;
   uint8_t setupDepthRows = 0;
@@ -152,6 +168,13 @@ struct Io1920Sensor {
   // The sample-width switch with the stream going on (no legacy halt), a
   // trigger-mode stream re-armed by the software pulse alone.
   bool depthSwitchInPlace = false;
+  // The start-up leaves the black level to the run rows' fixed value (the
+  // level is still settable once started).
+  bool blackLevelInRun = false;
+  // The sample-width switch leaves a trigger-mode stream as it is (no frame
+  // released at the new width).
+  bool depthSwitchKeepsTrigger = false;
+  Io1920ByVersion byVersion{};
 };
 
 // The family camera running `sensor` (defined once, with the camera).

@@ -3,6 +3,9 @@
 // registers every board revision sends it. Description data only.
 #pragma once
 
+#include <array>
+#include <iterator>
+
 #include "models/boards/io_board_1920.h"
 
 namespace vantrel::sensor174a {
@@ -23,5 +26,14 @@ inline constexpr DepthRow kDepthRows[] = {
     {2, 0xC0, 0x01, 0x02}, {2, 0xC6, 0x01, 0x03}, {2, 0xD2, 0x05, 0x0F}, {4, 0x12, 0x40, 0x20},
     {4, 0x13, 0x40, 0x20}, {4, 0x1A, 0x0F, 0x08}, {5, 0x68, 0x22, 0x11}, {5, 0x75, 0x0B, 0x0F},
 };
+
+// The sample-width registers with the black level's register last: a
+// sample-width switch programs them all, the set-up list all but the last.
+inline constexpr auto kDepthRowsWithBlack = [] {
+  std::array<DepthRow, std::size(kDepthRows) + 1> rows{};
+  for (size_t i = 0; i < std::size(kDepthRows); ++i) rows[i] = kDepthRows[i];
+  rows[std::size(kDepthRows)] = {4, 0x58, 0x04, 0x10};
+  return rows;
+}();
 
 }  // namespace vantrel::sensor174a

@@ -48,17 +48,28 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
       : SonyIoBoard<Io1920Camera>(sensor.io, model, cfg, path),
         d_(sensor),
         line_(sensor.line),
-        baseLine_(sensor.line) {}
+        baseLine_(sensor.line),
+        clock_(sensor.clockMHz),
+        tick_(sensor.tickMHz) {}
 
+  // The board's version word, where it picks the clocks, picks them.
   HRESULT OpenUSB() override {
-    Io().clockScale = d_.clockMHz;
-    return SonyIoBoard::OpenUSB();
+    clock_ = d_.clockMHz;
+    tick_ = d_.tickMHz;
+    Io().clockScale = clock_;
+    const HRESULT hr = SonyIoBoard::OpenUSB();
+    if (LaterBoard() && d_.byVersion.from) {
+      clock_ = d_.byVersion.clockMHz;
+      tick_ = d_.byVersion.tickMHz;
+      Io().clockScale = clock_;
+    }
+    return hr;
   }
 
   // The trailer's stamps count the described clock.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
     UsbModelConsts consts = kUsb;
-    consts.tickMHz = d_.tickMHz;
+    consts.tickMHz = tick_;
     return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
   }
 
@@ -66,7 +77,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   // the board's exposure, fixed part and frame period in I/O ticks.
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint32_t t = time > kIoExposureOffsetUs ? time - kIoExposureOffsetUs : 0;
-    const double n = std::floor(double(t) * d_.clockMHz / line_ + 0.5);
+    const double n = std::floor(double(t) * clock_ / line_ + 0.5);
     const uint32_t lines = n >= 4294967296.0 ? 0 : static_cast<uint32_t>(n);
     const uint32_t rate = Pl().preciseRate;
     const uint64_t divisor = uint64_t{line_} * rate;
@@ -83,7 +94,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
                            RegRow{r.frameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)}, Bracket(false),
                            RegRow{r.exposureHigh, static_cast<uint16_t>(ticks >> 16)},
                            RegRow{r.exposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
-                           RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(kIoExposureOffsetUs * d_.clockMHz)},
+                           RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(kIoExposureOffsetUs * clock_)},
                            RegRow{r.periodHigh, static_cast<uint16_t>(period >> 16)},
                            RegRow{r.periodLow, static_cast<uint16_t>(period & 0xFFFF)});
     const HRESULT hr = Send(rows);
@@ -120,7 +131,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     HoldAndProgramDepth();
     Bandwidth(Pl().bandwidth, true);
     bWriteReg(kFlushStrobe, 0);
-    if (triggerMode) {
+    if (triggerMode && !d_.depthSwitchKeepsTrigger) {
       Io().WriteTriggerSource(kSoftwareSource);
       SetExpoTime(100);
       if (halts) {
@@ -210,6 +221,15 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     return bWriteReg(d_.regs.lineLength, static_cast<uint16_t>(line_));
   }
 
+  // Real time as the board's own switch up to the version word that says
+  // so; the frame memory's slot count otherwise.
+  HRESULT SetRealtime(bool on) override {  // 50
+    if (!d_.byVersion.ownRealtimeUpTo || fpgaVersion > d_.byVersion.ownRealtimeUpTo)
+      return SonyIoBoard::SetRealtime(on);
+    realtime_ = on;
+    return bWriteReg(ioboard::kRealtime, on ? 1 : 0);
+  }
+
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
     return Bandwidth(percent, apply || !d_.bandwidthAsAsked);
   }
@@ -256,7 +276,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     const bool d = HighBitDepth();
     HRESULT hr = StandbySensor(0);
     if (hr < 0 || (hr = d_.records ? Send(kClockSetup) : WriteTable(kClockSetup)) < 0) return hr;
-    const uint16_t width = d_.depthInSetup ? d_.startDepthValue : d ? 1 : 0;
+    const uint16_t width = d_.startDepthValue ? d_.startDepthValue : d ? 1 : 0;
     if ((hr = bWriteReg(ioboard::kHighBitDepth, width)) < 0) return hr;
     RowList<kMostRows> setup;
     if (d_.depthInSetup) setup.Add(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(d ? 1 : 0)});
@@ -265,7 +285,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     if ((hr = Send(setup)) < 0) return hr;
     WriteReadout();
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-    if (d_.blackLevel) WriteTable(BlackLevelRows(Pl().blackLevel));
+    if (d_.blackLevel && !d_.blackLevelInRun) WriteTable(BlackLevelRows(Pl().blackLevel));
     RowList<kMostRows> run;
     if (d_.rgbOutput) run.Add(RegRow{ioboard::kRgbOutput, static_cast<uint16_t>(Rgb() ? 1 : 0)});
     const RowTable& rows = d && d_.run12.count ? d_.run12 : d_.run;
@@ -320,7 +340,9 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   }
 
   // The sensor clock in 0.1 Hz.
-  uint64_t FrameClock10() const { return static_cast<uint64_t>(std::llround(d_.clockMHz * 10000000.0)); }
+  uint64_t FrameClock10() const { return static_cast<uint64_t>(std::llround(clock_ * 10000000.0)); }
+  // A board of one kind, or of the version word that picks the later clocks.
+  bool LaterBoard() const { return !d_.byVersion.from || fpgaVersion >= d_.byVersion.from; }
   bool Reduced() { return d_.reductions && Resolution() != 0; }
   bool Rgb() { return d_.rgbOutput && Pl().pixelFormat == pl::kRgb888; }
   // The current resolution's reduction in each direction.
@@ -371,7 +393,10 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     minFrame_ = reduced ? d_.reducedMinFrame : height_ + d_.frameMargin;
     SetDdrFrame(width_, height_);
     const unsigned high = HighBitDepth() ? 1 : 0;
-    baseLine_ = Link() ? d_.linkLine[high][reduced] : d_.slowLine * (high + 1u);
+    if (d_.byVersion.from && LaterBoard())
+      baseLine_ = Link() ? d_.byVersion.linkLine : d_.byVersion.slowLine * (high + 1u);
+    else
+      baseLine_ = Link() ? d_.linkLine[high][reduced] : d_.slowLine * (high + 1u);
     line_ = LineAtBandwidth(baseLine_, percent);
     bWriteReg(d_.regs.lineLength, static_cast<uint16_t>(line_));
     if (d_.linkPace[0] || d_.linkPace[1] || d_.slowPace[0] || d_.slowPace[1])
@@ -438,11 +463,12 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     return rows;
   }
 
-  // The frame memory's slots for frames of w x h, and the frame's packets.
+  // The frame memory's slots for frames of w x h (an older board of a
+  // version-picked kind keeps its slot count), and the frame's packets.
   void SetDdrFrame(uint32_t w, uint32_t h) {
     const uint8_t sample = Rgb() ? 3 : HighBitDepth() ? 2 : 1;  // bytes a pixel
     const uint32_t bytes = w * h * sample + d_.frameOverheadBytes;
-    Send(FrameMemory(bytes));
+    if (LaterBoard()) Send(FrameMemory(bytes));
     const PacketLayout p = LayoutOf(d_.packets, w, h, sample);
     const PacketRegs& r = d_.packetRegs;
     if (r.tail) bWriteReg(r.tail, p.tail);
@@ -481,6 +507,8 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   uint32_t width_ = kFullWidth, height_ = kFullHeight;
   uint32_t minFrame_ = kPeriodLines;
   uint32_t baseLine_;
+  double clock_;  // the sensor's clock, the I/O part's ticks a microsecond too
+  double tick_;   // the trailer's stamps a microsecond
 };
 
 }  // namespace

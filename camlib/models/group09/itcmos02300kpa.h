@@ -3,79 +3,16 @@
 // board that takes every list as bulk records and times lines, frames and
 // exposure in its 50 MHz clock; frame memory, sequencer, the ISP set up at
 // the start-up's end (demosaic 1). The sample-width switch reprograms the
-// sensor's sample-width set with the stream going on.
+// sensor's sample-width set with the stream going on. The description is
+// common/itcmos02300kpa_desc.h.
 #pragma once
 
-#include <array>
-#include <iterator>
-
-#include "models/boards/io_board_1920.h"
-#include "models/common/sensor_174a_rows.h"
+#include "models/common/itcmos02300kpa_desc.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::itcmos02300kpa {
 
-// The sensor's sample-width rows with the black level's register last (the
-// set-up list takes all but that one).
-inline constexpr auto kDepthRows = [] {
-  std::array<DepthRow, std::size(sensor174a::kDepthRows) + 1> rows{};
-  for (size_t i = 0; i < std::size(sensor174a::kDepthRows); ++i) rows[i] = sensor174a::kDepthRows[i];
-  rows[std::size(sensor174a::kDepthRows)] = {4, 0x58, 0x04, 0x10};
-  return rows;
-}();
-// The black level's rows, the sensor running, the board's 10 ms, the
-// board's sample width and the frame gate: at 8 bits, then at 12.
-inline constexpr RegRow kRun[] = {Page(4, 0x58, 0x04), Page(4, 0x59, 0x00),         Page(2, 0x00, 0x00),
-                                  Pause(10),           {ioboard::kHighBitDepth, 0}, {0x0100, 0xFFFF}};
-inline constexpr RegRow kRun12[] = {Page(4, 0x58, 0x10), Page(4, 0x59, 0x00),         Page(2, 0x00, 0x00),
-                                    Pause(10),           {ioboard::kHighBitDepth, 1}, {0x0100, 0xFFFF}};
-
-inline constexpr Io1920Sensor kSensor = [] {
-  Io1920Sensor s{};
-  s.io.open = {0xFF00, 0x174A, 100, 0, false, 0xFE00, false};
-  s.io.bracket = 0x0C;
-  s.io.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
-  s.io.switchFromVideoOnly = true;
-  s.io.sequencer = {0xEC43, 0xEC44, 0xEC46};
-  s.clockMHz = 50.0;
-  s.line = 1302;
-  s.frameMargin = 54;
-  s.frameOverheadBytes = 4096;
-  // 242 clocks a line on a fast link at 8 bits, 484 at 12; 2852 on USB 2.0.
-  s.linkLine[0][0] = s.linkLine[0][1] = 242;
-  s.linkLine[1][0] = s.linkLine[1][1] = 484;
-  s.slowLine = 2852;
-  s.cropLeft = 2;
-  s.cropTop = 10;
-  s.setup = Rows(sensor174a::kSetup);
-  s.readout = Rows(io1920sensor::kLaterReadout);
-  s.run = Rows(kRun);
-  s.run12 = Rows(kRun12);
-  s.tickMHz = 103.33;
-  s.packets = PacketRule::kRowPackets;
-  s.packetRegs = {ioboard::kPacketTail, ioboard::kPackets, 0};
-  s.depthRows = kDepthRows.data();
-  s.depthRowCount = static_cast<uint8_t>(std::size(kDepthRows));
-  s.setupDepthRows = static_cast<uint8_t>(std::size(kDepthRows) - 1);
-  s.readoutAsList = true;
-  s.dummyExposureGoesOn = true;
-  s.bandwidthAsAsked = true;
-  s.ispDemosaic = 1;
-  s.regs.frameLengthHigh = 0x0500;
-  s.regs.frameLengthLow = 0x0600;
-  s.regs.cropWidth = 0x0800;
-  s.regs.cropHeight = 0x0900;
-  s.regs.cropLeft = 0x0A00;
-  s.regs.cropTop = 0x0B00;
-  s.regs.lineLength = 0x0700;
-  s.records = true;
-  s.depthInSetup = true;
-  s.startDepthValue = 2;
-  s.triggerListGoesOn = true;
-  s.slowestFrameLines = 4085;
-  s.depthSwitchInPlace = true;
-  return s;
-}();
+using itcmos02300kpa_desc::kSensor;
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1200, 164, 1, 1}};
 inline constexpr ColourData kColour = {

@@ -1,11 +1,15 @@
-// ITCMOS02300KMC: the monochrome 1920 x 1200 sensor of 5.86 um pixels on the
-// I/O-line board with frame memory. Its camera object is not built yet: both
-// rows are listed and refuse the open.
+// ITCMOS02300KMC: the monochrome 1920 x 1200 sensor of 5.86 um pixels and
+// chip 0x174A on the I/O-line board of pair lists with frame memory,
+// sequencer and a black level. The description is
+// common/itcmos02300kmc_desc.h.
 #pragma once
 
+#include "models/common/itcmos02300kmc_desc.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos02300kmc {
+
+using itcmos02300kmc_desc::kSensor;
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1200, 164, 1, 1}};
 
@@ -16,7 +20,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS02300KMC", "itcmos02300kmc")
            f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(5.86f).Mosaic(kMono).ZeroOffset().BlackLevel(1)
-    .MaxGain(4800).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+    .MaxGain(4800).Exposure(15, 15000000, 2000).Factory(Io1920Factory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos02300kmc

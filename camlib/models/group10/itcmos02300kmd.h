@@ -1,11 +1,38 @@
-// ITCMOS02300KMD: the monochrome 1920 x 1200 sensor of 5.86 um pixels on the
-// I/O-line board with frame memory. Its camera object is not built yet: both
-// rows are listed and refuse the open.
+// ITCMOS02300KMD: ITCMOS02300KMB's monochrome sensor (chip 0x249B, pair
+// lists) on a board whose FPGA version word picks its clocks: from 0x0500
+// on 50 MHz with the trailer's stamps at 100 MHz and a frame memory, before
+// it 49.005 MHz, stamps at 102.094 MHz, no frame memory to lay out and the
+// board's own real-time switch (up to 0x0500). The frame's rows travel in
+// 1024-byte packets; the sample-width switch is the board's alone.
 #pragma once
 
+#include "models/common/itcmos02300kmb_desc.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos02300kmd {
+
+inline constexpr Io1920Sensor kSensor = [] {
+  Io1920Sensor s = itcmos02300kmb_desc::kSensor;
+  s.io.open.fpgaVersionRegister = ioboard::kFpgaVersion;
+  s.clockMHz = 49.005;
+  s.tickMHz = 102.094;
+  s.frameOverheadBytes = 4096;
+  // 1302 clocks a line on a fast link at any sample width, 2790 on USB 2.0
+  // at 8 bits; from version 0x0500 on 1328 and 2845.
+  s.linkLine[0][0] = s.linkLine[0][1] = s.linkLine[1][0] = s.linkLine[1][1] = 1302;
+  s.slowLine = 2790;
+  s.byVersion = {0x0500, 50.0, 100.0, 1328, 2845, 0x0500};
+  s.cropLeft = 2;
+  s.packets = PacketRule::kRowPackets;
+  s.packetRegs = {ioboard::kPackets, ioboard::kPacketsHigh, 0};
+  s.pulseAsWrites = true;
+  s.startPulseAsWrites = true;
+  s.readoutAsList = true;
+  s.dummyExposureGoesOn = true;
+  s.bandwidthAsAsked = true;
+  s.slowestFrameLines = 4085;
+  return s;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1200, 30, 1, 1}};
 
@@ -16,7 +43,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS02300KMD", "itcmos02300kmd")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
-    .Exposure(42, 15000000, 2000).Factory(NoCameraObjectYet);
+    .Exposure(42, 15000000, 2000).Factory(Io1920Factory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos02300kmd

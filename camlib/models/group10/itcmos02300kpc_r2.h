@@ -1,11 +1,20 @@
-// ITCMOS02300KPC: the colour 1920 x 1200 sensor of 5.86 um pixels on the
-// I/O-line board with frame memory. Its camera object is not built yet: both
-// rows are listed and refuse the open.
+// ITCMOS02300KPC on its fourth board: ITCMOS02300KPA's board (bulk records,
+// chip identifier in 0xFF00) whose sensor switches into trigger mode on
+// every switch and whose trigger switch ends at a failing list. The
+// description is common/itcmos02300kpa_desc.h.
 #pragma once
 
+#include "models/common/itcmos02300kpa_desc.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos02300kpc_r2 {
+
+inline constexpr Io1920Sensor kSensor = [] {
+  Io1920Sensor s = itcmos02300kpa_desc::kSensor;
+  s.io.switchFromVideoOnly = false;
+  s.triggerListGoesOn = false;
+  return s;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1200, 164, 1, 1}};
 inline constexpr ColourData kColour = {
@@ -18,7 +27,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS02300KPC", "itcmos02300kpc_r2")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(5.86f).Mosaic(kRGGB).Curve().Colour(kColour)
-    .MaxGain(4800).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+    .MaxGain(4800).Exposure(15, 15000000, 2000).Factory(Io1920Factory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos02300kpc_r2
