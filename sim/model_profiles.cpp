@@ -1375,12 +1375,13 @@ constexpr ModelProfile Board1440(uint16_t product, uint16_t second, bool mono) {
 
 // ITCMOS01760KMC/KPB on the two later board revisions: chip 0x432A in board register 0xFF00,
 // the 1600 x 1100 sensor behind the bridge taking pair lists (request 0xDA) and records, crop at
-// 0x0800 (units of 4)/0x0900, 68-byte trailer, lines of 74.0371 MHz, I/O ticks at 50 MHz; the
-// FPGA version word 0x0300 on the earlier revision, 0x0802 on the later (whole-frame packets);
-// the earlier colour board's crop width counts one unit more than the frame.
+// 0x0800 (units of 4)/0x0900, 68-byte trailer, lines of 74.0371 MHz, I/O ticks at 50 MHz;
+// feature byte 56, the FPGA version word 0x0300 on the earlier revision, 0x0802 on the later
+// (whole-frame packets); the earlier colour board's crop width counts one unit more than the
+// frame.
 constexpr ModelProfile Board432a(uint16_t product, uint16_t second, bool mono, uint16_t version,
                                  uint8_t cropExtra = 0) {
-  return SonyBoard(product, second).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).VersionWord(0xFE00, version)
+  return SonyBoard(product, second).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, version)
       .Sensor(1600, 1100, mono, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
       .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz)
       .CropWidthExtra(cropExtra);

@@ -202,7 +202,114 @@ std::vector<Case> Cases() {
   return out;
 }
 
+constexpr int64_t kNotImpl = static_cast<int32_t>(0x80004001u);
+
+// Exposure at the edges and in trigger mode, the I/O times, the start's
+// step and re-arm in trigger mode, the switches between trigger modes,
+// capabilities, frame-rate limits, filters and the still switch.
+std::vector<Case> MoreCases() {
+  std::vector<Case> out;
+  for (const Camera1760& c : kAll) {
+    const std::string n = c.name;
+    const bool rec = c.records;
+    const bool k17 = c.records && !c.colour;
+    const uint8_t code = k17 ? 0 : 0x31;
+    // 6 us: N = (int)(74.0371 / 640 + 0.5) = 0, raised to 1; S = 1179; E =
+    // 50; G = R - 300 = 518,358; time A (1179 + 4) x 640 / 74.0371 = 10,226
+    // us = 511,300 ticks. 15,000,000 us: N = 1,735,244, V = N + 12 =
+    // 1,735,256, S = 12; E = 749,999,750 = 0x2CB41686; R <= F + g: G = F
+    // (9076, or 7347 with K = 17); time A 6900 ticks. 2000 us with time A
+    // 100 us: (8238 - 100) x 50 = 406,900; with time B 20,000 us: min(20,000,
+    // 10,200 - 1) x 50 = 509,950.
+    const uint32_t longWait = k17 ? 7347 : 9076;
+    out.push_back(
+        {kSuite,
+         "ExposureEdges_" + n,
+         {On(c.usb3, kStarted,
+             {{"6 us", {ExpoTime(6)}, ExposureWithTimes(Exposure(1179, 1180, 50, 0x7E8D6, 0x7C8F8), 511300, 0, rec)},
+              {"15 s",
+               {ExpoTime(15000000)},
+               ExposureWithTimes(Exposure(12, 1735256, 0x2CB41686, longWait, 0x7C8F8), 6900, 0, rec)}}),
+          On(c.usb3, kStarted,
+             {{"time A",
+               {StrobeDelay(0, 100)},
+               Join<Row>({{B(0xEC1C, 406900 >> 16), B(0xEC1D, 406900 & 0xFFFF)}, rec ? Rows{} : Rows{L()}})},
+              {"time B",
+               {StrobeDelay(1, 20000)},
+               Join<Row>({{B(0xEC20, 509950 >> 16), B(0xEC21, 509950 & 0xFFFF)}, rec ? Rows{} : Rows{L()}})}})}});
+    // The start's step in trigger mode: the sensor in trigger mode, the
+    // software source, a 50 us exposure (N = 5, S = 1175, E = 2250, G = R -
+    // 2500 = 516,158; the I/O times in trigger mode are the stored 0), two
+    // frames released by the pulse, 20 ms, the stored count (0) again.
+    const Rows startStep =
+        Join<Row>({SensorTrigger(1, code, rec),
+                   {B(0xEC01, 5)},
+                   ExposureWithTimes(Exposure(1175, 1180, 2250, 0x7E03E, 0x7C8F8), 0, 0, rec),
+                   {B(0xEC03, 2), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), End(rec), P(20), B(0xEC03, 0)}});
+    // Re-arm: the stream stopped, 10 ms, the sensor out, the count 1, 1 ms,
+    // the sensor in, 1 ms, flushed, the stream on, 10 ms.
+    const Rows stop = rec ? Rows{Z(1), P(10)} : Rows{P(10)};
+    const Rows resume = rec ? Rows{Z(0), P(10)} : Rows{P(10)};
+    const Rows rearm = Join<Row>(
+        {stop, SensorTrigger(0, code, rec), {B(0xEC03, 1), P(1)}, SensorTrigger(1, code, rec), {P(1)}, kFlush, resume});
+    const std::vector<Step> triggered = Join<Step>({kStarted, {TriggerMode(1)}});
+    // Back to video: flushed and the stream on first, the mixed flag and the
+    // sequencer off. From software to external trigger the earlier revision
+    // switches the sensor again, the later one does not.
+    const Rows video = Join<Row>({stop, kFlush, rec ? Rows{Z(0)} : Rows{}, {B(0xEC29, 0), B(0xEC50, 0)}});
+    const Rows external =
+        rec ? Join<Row>({stop, {B(0xEC29, 0)}}) : Join<Row>({stop, SensorTrigger(1, code, rec), {B(0xEC29, 0)}});
+    out.push_back({kSuite,
+                   "TriggerOperation_" + n,
+                   {On(c.usb3, triggered,
+                       {{"start step", {StartStep()}, startStep, Match::Leading},
+                        {"re-arm", {Trigger(0)}, rearm},
+                        {"video", {TriggerMode(0)}, video, Match::Leading}}),
+                    On(c.usb3, triggered, {{"external", {TriggerMode(2)}, external, Match::Leading}})}});
+    // A failing count in the re-arm still lets the stream go on: the flush
+    // and the pause released are the last writes.
+    if (rec)
+      out.push_back({kSuite,
+                     "RearmFailure_" + n,
+                     {On(c.usb3, triggered,
+                         {{"count fails",
+                           {FailWrites(0xEC03, 1), {Op::Trigger, 0, 0, 0, 0, Want::Any}},
+                           {R(), B(0xB200, 0), Z(0)},
+                           Match::Ending}})}});
+    // Capabilities at feature byte 56: 0x30000043 + 0x20000, + 0x28 on the
+    // earlier revision's FPGA 0x0300. Frame-rate limits: video 740,371,000 /
+    // (1172 x 640) = 987 before a bandwidth step, / (1176 x 640) = 983 after;
+    // in trigger mode 10,000,000 / (1200 x 640 / 74.0371 + 1) = 963 and 0.
+    const Step notImpl30 = {Op::Sharpen, 30, 0, 0, 0, Want::Equal, kNotImpl};
+    const Step notImplDenoise = {Op::Denoise, 0, 0, 0, 0, Want::Equal, kNotImpl};
+    out.push_back(
+        {kSuite,
+         "Limits_" + n,
+         {On(c.usb3, kStarted,
+             {{"caps", {Caps(rec ? 0x30020043 : 0x3002006B)}, {}},
+              {"first", {MaxFrameRate(987), MinFrameRate(1)}, {}},
+              {"after bandwidth", {Bandwidth(100, 0), Clear(), MaxFrameRate(983)}, {}},
+              {"trigger", {TriggerModeStored(1), MaxFrameRate(963), MinFrameRate(0)}, {}},
+              {"sharpen", {rec ? notImpl30 : Sharpen(30)}, rec ? Rows{} : Rows{B(0x2A00, 10), B(0x2B00, 10), L()}},
+              {"denoise off",
+               {rec ? notImplDenoise : Denoise(0)},
+               rec ? Rows{} : Rows{B(0x8000, 8), L()},
+               rec ? Match::Whole : Match::Ending}})}});
+    // The later colour camera's still: the board's processor off while it is
+    // taken (then flushed), on again after it; the others write nothing.
+    const bool still = c.colour && c.records;
+    out.push_back(
+        {kSuite,
+         "Still_" + n,
+         {On(c.usb3, kStarted,
+             {{"enter", {StillResolution(0, 1, 0)}, still ? Join<Row>({{B(0xF200, 0)}, kFlush}) : Rows{}},
+              {"leave", {StillResolution(0, 0, 0)}, still ? Join<Row>({{B(0xF200, 1)}, kFlush}) : Rows{}}})}});
+  }
+  return out;
+}
+
 const bool kAdded = AddCases(Cases());
+const bool kAddedMore = AddCases(MoreCases());
 
 // The window rule: top and left down to 4 and 16, bottom and right up;
 // at least 256 x 32, grown away from the nearer edge; all zero is the whole

@@ -9,6 +9,7 @@
 // trigger switch is the legacy steps or the pause by revision.
 #include "models/common/sensor_432a_desc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "models/common/board_filters.h"
@@ -46,15 +47,13 @@ class Sensor432aCamera : public IoBoard74Camera {
     const auto floor = static_cast<uint32_t>(std::trunc(double(line_) * d_.floorLines * kIoClockMHz / ClockMHz()));
     const uint32_t whole = Ticks(time);
     const uint32_t wait = readout > floor + whole ? readout - whole : floor;
-    uint32_t frame = RateFrame(), shutter = 0;
+    const uint32_t rateFrame = RateFrame();
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, waittimeclk2fpga = %u, loopperiod = %u",
-              "SetExpoTimeInternal", frame, rate, line_, wait, loop);
-    if (lines < frame - kFrameExtra) {
-      shutter = frame - lines;
-    } else {
-      shutter = kFrameExtra;
-      frame = lines >= kLongestFrame - kFrameExtra ? kLongestFrame : lines + kFrameExtra;
-    }
+              "SetExpoTimeInternal", rateFrame, rate, line_, wait, loop);
+    // A long exposure stretches the frame 12 lines beyond it, within the
+    // sensor's 24 bits of frame length.
+    const FrameShutter fs = ApplyShutterRule(lines, rateFrame, {kFrameExtra, 0, kFrameExtra, kFrameExtra});
+    const uint32_t shutter = fs.shutter, frame = std::min(fs.frameLength, kLongestFrame);
     shutter_ = shutter;
     frame_ = frame;
     RowList<21> rows(Bracket(true), SensorByte(sensor::kShutter, shutter, 0), SensorByte(sensor::kShutter, shutter, 1),
@@ -109,40 +108,20 @@ class Sensor432aCamera : public IoBoard74Camera {
     SwitchSampleWidth([this] { return Bandwidth(Pl().bandwidth, true); });
   }
 
-  // The stream stopped (paused on the later revision) around the switch.
+  // The stream stopped (paused on the later revision) around the switch;
+  // the later revision switches the sensor into trigger operation only
+  // from video mode.
   void SetTriggerMode() override {  // 22
-    const uint8_t previous = lastMode_;
+    const bool fromVideo = lastMode_ == 0;
     lastMode_ = triggerMode;
-    StopStream(true);
-    host::SleepMs(10);
-    if (triggerMode == 0) {
-      DdrFlush();
-      StopStream(false);
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      bWriteReg(ioboard::kSequencer, 0);
-      Pl().CallExpoProcBoth();
-      SetSensorTrigger(0);
-      return;
-    }
-    const bool switchSensor = previous == 0 || board_.switchOnEveryTrigger;
-    if (triggerMode == 1) {
-      if (switchSensor) SetSensorTrigger(1);
-      Io().SetTriggerSource(5);
-    } else {
-      if (switchSensor) SetSensorTrigger(1);
-      bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
-    }
-    Pl().CallExpoProcBoth();
-    DdrFlush();
-    host::SleepMs(10);
-    StopStream(false);
+    SwitchTriggerModeHeld(board_.switchOnEveryTrigger || fromVideo);
   }
 
   HRESULT Trigger(uint16_t count) override {  // 23
     // A re-arm goes on past a failing step, so the stream is always let go
     // again; the first failure is the result.
     if (count == 0) {
-      FirstFailure first(StopStream(true));
+      FirstFailure first(HoldStream(true));
       host::SleepMs(10);
       first.Keep(SetSensorTrigger(0));
       first.Keep(Io().SetIoReg03(1));
@@ -150,7 +129,7 @@ class Sensor432aCamera : public IoBoard74Camera {
       first.Keep(SetSensorTrigger(1));
       host::SleepMs(1);
       first.Keep(DdrFlush());
-      first.Keep(StopStream(false));
+      first.Keep(HoldStream(false));
       host::SleepMs(10);
       return first.Result();
     }
@@ -256,6 +235,9 @@ class Sensor432aCamera : public IoBoard74Camera {
   }
 
   HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return Send(rows, count); }
+  // Stream stop (true) and start: the legacy steps 0 and 3 on the earlier
+  // revision, the pause on the later.
+  HRESULT HoldStream(bool hold) override { return d_.records ? Pause(hold) : bLegacyInit(hold ? 0 : 3); }
   HRESULT SoftwarePulse() override { return Send(kPulse, static_cast<uint16_t>(std::size(kPulse))); }
   bool UnitPackets() override { return d_.records && fpgaVersion >= 0x0802; }
 
@@ -337,9 +319,6 @@ class Sensor432aCamera : public IoBoard74Camera {
     const strobe::Clocks c = StrobeClocks();
     return strobe::Ticks(strobe::EndDelayUs(triggerMode != 0, timeB_, frame_, line_, c), c.ioMHz);
   }
-  // Stream stop (true) and start: the legacy steps 0 and 3 on the earlier
-  // revision, the pause on the later.
-  HRESULT StopStream(bool stop) { return d_.records ? Pause(stop) : bLegacyInit(stop ? 0 : 3); }
 
   static constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36, kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
   static constexpr uint16_t kTimeA = 0xEC1C, kTimeB = 0xEC20;
