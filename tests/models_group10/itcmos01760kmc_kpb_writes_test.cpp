@@ -34,24 +34,26 @@ uint16_t WidthPad(const Camera1760& c) { return c.records ? 8 : 16; }
 uint16_t CropExtra(const Camera1760& c) { return !c.records && c.colour ? 1 : 0; }
 uint16_t CropLast(const Camera1760& c) { return c.records ? 0x22 : 0x23; }
 
-// Packets of a w x h frame at 8 bits: per row on the earlier revision (1024
-// pixels a packet, the rest in steps of 16: 0x5A00 = rest << 8 | whole, 0x5C00
-// = h x packets a row); over the frame on the later (n = w x h / 16 + 4:
-// 0x5A00 = (n % 64) << 8, 0x5C00 and 0x5E00 the words of n / 64).
-Rows Packets(const Camera1760& c, uint32_t w, uint32_t h) {
+// Packets of a w x h frame: per row on the earlier revision (1024 pixels a
+// packet, the rest in steps of 16, or 512 and 8 at 12 bits: 0x5A00 = rest
+// << 8 | whole, 0x5C00 = h x packets a row); over the frame on the later (n
+// = w x h / 16 + 4, or / 8 at 12 bits: 0x5A00 = (n % 64) << 8, 0x5C00 and
+// 0x5E00 the words of n / 64).
+Rows Packets(const Camera1760& c, uint32_t w, uint32_t h, bool high) {
   if (!c.records) {
-    const uint32_t full = w / 1024, rest = (w % 1024) / 16;
+    const uint32_t unit = high ? 512 : 1024, step = high ? 8 : 16;
+    const uint32_t full = w / unit, rest = (w % unit) / step;
     return {B(0x5A00, rest << 8 | full), B(0x5C00, h * (full + (rest ? 1 : 0)))};
   }
-  const uint32_t n = w * h / 16 + 4;
+  const uint32_t n = w * h / (high ? 8 : 16) + 4;
   return {B(0x5A00, (n % 64) << 8), B(0x5C00, (n / 64) & 0xFFFF), B(0x5E00, (n / 64) >> 16)};
 }
-// The memory of a w x h frame at 8 bits: B = w x h + 4096.
-Rows FrameMemory(const Camera1760& c, uint32_t w, uint32_t h) {
-  return Join<Row>({Memory(w * h + 4096, c.records), Packets(c, w, h)});
+// The memory of a w x h frame: B = w x h (doubled at 12 bits) + 4096.
+Rows FrameMemory(const Camera1760& c, uint32_t w, uint32_t h, bool high = false) {
+  return Join<Row>({Memory(w * h * (high ? 2 : 1) + 4096, c.records), Packets(c, w, h, high)});
 }
 
-// Start-up at 8 bits: the sensor's base list (only its ends known) and
+// Start-up: the sensor's base list (only its ends known) and
 // 5 ms, the clock rows and 10 ms, the sample width with the level set-up
 // (one list of records on the later revision, a single write and a list on
 // the earlier), the readout mode in the hold, the full window (1600 x 1100
@@ -60,15 +62,17 @@ Rows FrameMemory(const Camera1760& c, uint32_t w, uint32_t h) {
 // standby released, 25 ms, the setting flag cleared and the board started
 // (0xEC32, 0xEE00), the colour cameras with the board's processor set up
 // (Bayer 1 and demosaic 8 on the earlier revision, 4 and 1 on the later)
-// and 0xEE00 before 0xEC32.
-Rows StartUp(const Camera1760& c) {
+// and 0xEE00 before 0xEC32. At 12 bits the sample width is 1 and the memory
+// holds 3,524,096-byte frames (144 slots; per row 0x0803 and 4400, over the
+// frame 220,004 packets: 0x2400, 3437, 0).
+Rows StartUp(const Camera1760& c, bool high) {
   const bool rec = c.records;
   Rows base = {S(0x0400, 0x05), S(0x1703, 0x0F), S(0x0205, 0x55), S(0x1106, 0xF1), U(),
                S(0x13F6, 0x00), S(0x13F8, 0xFB)};
   base = Join<Row>({base, rec ? Rows{P(5), K()} : Rows{L(), P(5)}});
   Rows clock = {S(0x0420, 0x50), S(0x0421, 0x16), S(0x0424, 0x50), S(0x0425, 0x16)};
   clock = Join<Row>({clock, rec ? Rows{P(10), K()} : Rows{L(), P(10)}});
-  const Rows level = {B(0x0200, 0),    S(0x02DC, 0x00), S(0x0702, 0x08), S(0x063C, 0xC0),
+  const Rows level = {B(0x0200, high), S(0x02DC, 0x00), S(0x0702, 0x08), S(0x063C, 0xC0),
                       S(0x0404, 0x02), S(0x0644, 0x02), S(0x0645, 0x03), S(0x0426, 0x93),
                       S(0x07C0, 0x10), S(0x07C1, 0x00), S(0x0710, 0x01), End(rec)};
   const Rows mode = {S(0x0234, 1), S(0x023C, 0x00), S(0x02E2, 0x0C), S(0x02E3, 0x0C), S(0x0234, 0), End(rec)};
@@ -84,7 +88,7 @@ Rows StartUp(const Camera1760& c) {
   return Join<Row>(
       {base, clock, level, mode,
        Window(0, 0, static_cast<uint16_t>(1600 + WidthPad(c)), 1108, 1600, 1100, CropExtra(c), CropLast(c), rec),
-       FrameMemory(c, 1600, 1100), kFlush, tail});
+       FrameMemory(c, 1600, 1100, high), kFlush, tail});
 }
 
 // Exposures at line 640 and precise 980: V = 740,371,000 / 627,200 = 1180
@@ -107,6 +111,8 @@ Rows Exposure10ms(const Camera1760& c, uint32_t wait) {
 
 const Step kPrecise = Option(NX_OPTION_PRECISE_FRAMERATE, 980);
 const std::vector<Step> kStarted = {Open(), Size(0), Start(0), kPrecise};
+const std::vector<Step> kRaw12 = {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), Start(0),
+                                  kPrecise};
 
 Camera On(uint16_t product, std::vector<Step> setup, std::vector<Check> checks) {
   return {product, std::move(setup), std::move(checks), Reader::SonyPairs};
@@ -120,7 +126,9 @@ std::vector<Case> Cases() {
     const uint32_t floorWait = c.records && !c.colour ? 8658 : 9076;
     out.push_back({kSuite,
                    "StartUp_" + n,
-                   {On(c.usb3, {Open(), Size(0)}, {{"raw 8", {Start(0)}, StartUp(c), Match::Within}}),
+                   {On(c.usb3, {Open(), Size(0)}, {{"raw 8", {Start(0)}, StartUp(c, false), Match::Within}}),
+                    On(c.usb2, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+                       {{"raw 12", {Start(0)}, StartUp(c, true), Match::Within}}),
                     // The stop: standby (sensor 0x0200 = 1), then 10 ms.
                     On(c.usb3, kStarted, {{"stop", {Stop()}, {S(0x0200, 1), P(10)}, Match::Leading}})}});
     out.push_back({kSuite,
@@ -163,7 +171,12 @@ std::vector<Case> Cases() {
                          Match::Leading}}),
                     On(c.usb2, kStarted,
                        {{"usb 2", {Bandwidth(100, 0)}, Join<Row>({memory, Line(3320, rec)})},
-                        {"usb 2 at 1 %", {Bandwidth(1, 0)}, Join<Row>({memory, Line(0xFFFE, rec)})}})}});
+                        {"usb 2 at 1 %", {Bandwidth(1, 0)}, Join<Row>({memory, Line(0xFFFE, rec)})}}),
+                    // 12 bits on USB 2.0: twice 3320.
+                    On(c.usb2, kRaw12,
+                       {{"usb 2 raw 12",
+                         {Bandwidth(100, 0)},
+                         Join<Row>({FrameMemory(c, 1600, 1100, true), Line(6640, rec)})}})}});
     // The sensor's window counts x from the right edge: {1344, 0, 1600,
     // 1100} is 256 x 1100 at x 0; B = 285,696 (1791 slots); per row 0x1000,
     // 1100; over the frame n = 17,604: 0x0400, 275. {0, 0, 800, 1100} is
