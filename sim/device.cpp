@@ -95,7 +95,8 @@ VsimConfig CropGeometry(const Device& d) {
   if (outside) c.cropWidthUnit = c.cropUnitOutside;
   const bool byMode = c.modeRegister && mode < 4 && c.modeCropUnits[mode] && (!c.modeCropUnitsOutsideOnly || outside);
   const uint32_t unit = byMode ? c.modeCropUnits[mode] : c.cropWidthUnit ? c.cropWidthUnit : 1u;
-  const uint32_t width = taken[c.cropWidthRegister] * unit;
+  const uint32_t units = taken[c.cropWidthRegister];
+  const uint32_t width = (units > c.cropWidthExtraUnits ? units - c.cropWidthExtraUnits : 0) * unit;
   const uint32_t height = taken[c.cropHeightRegister];
   const uint32_t bin = c.modeRegister && mode < 4 && c.modeBinning[mode] > 1 ? c.modeBinning[mode] : 1;
   uint32_t rowBin = c.modeRegister && mode < 4 && c.modeRowBinning[mode] > 1 ? c.modeRowBinning[mode] : 1;

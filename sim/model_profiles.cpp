@@ -303,6 +303,10 @@ class ModelProfile {
       c.cropWidthUnit = unit;
     });
   }
+  // The board's crop width register counting `units` beyond the frame's width.
+  constexpr ModelProfile CropWidthExtra(uint8_t units) const {
+    return With([&](VsimConfig& c) { c.cropWidthExtraUnits = units; });
+  }
   // The crop's unit by FPGA version word: `inside` pixels from `from` to
   // `to`, `outside` at other versions.
   constexpr ModelProfile CropUnitByVersion(uint16_t from, uint16_t to, uint8_t inside, uint8_t outside) const {
@@ -780,6 +784,7 @@ class ModelProfile {
       out->cropWidthRegister = c.cropWidthRegister;
       out->cropHeightRegister = c.cropHeightRegister;
       out->cropWidthUnit = c.cropWidthUnit;
+      out->cropWidthExtraUnits = c.cropWidthExtraUnits;
     }
     out->modeRegister = c.modeRegister;
     for (int i = 0; i < 4; ++i) out->modeBinning[i] = c.modeBinning[i];
@@ -1386,6 +1391,18 @@ constexpr ModelProfile Board0505(uint16_t product, uint16_t second, bool mono) {
       .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
       .Gate(0x0100)
       .PauseHoldsFrames();
+// ITCMOS01760KMC/KPB on the two later board revisions: chip 0x432A in board register 0xFF00,
+// the 1600 x 1100 sensor behind the bridge taking pair lists (request 0xDA) and records, crop at
+// 0x0800 (units of 4)/0x0900, 68-byte trailer, lines of 74.0371 MHz, I/O ticks at 50 MHz;
+// feature byte 56, the FPGA version word 0x0300 on the earlier revision, 0x0802 on the later
+// (whole-frame packets); the earlier colour board's crop width counts one unit more than the
+// frame.
+constexpr ModelProfile Board432a(uint16_t product, uint16_t second, bool mono, uint16_t version,
+                                 uint8_t cropExtra = 0) {
+  return SonyBoard(product, second).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, version)
+      .Sensor(1600, 1100, mono, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz)
+      .CropWidthExtra(cropExtra);
 }
 
 constexpr ModelProfile kProfiles[] = {
@@ -2488,6 +2505,8 @@ constexpr ModelProfile kProfiles[] = {
     // ticks at 50 MHz, frames from 0xEE00 = 1 on; the thermometer's copy at 0x301E/0x301F.
     Board1440(0x13B3, 0x13B4, true), Board1440(0x14C0, 0x14C1, true),
     Board1440(0x13B1, 0x13B2, false), Board1440(0x14BE, 0x14BF, false),
+    Board432a(0x1404, 0x1405, true, 0x0300), Board432a(0x148F, 0x1490, true, 0x0802),
+    Board432a(0x1402, 0x1403, false, 0x0300, 1), Board432a(0x148D, 0x148E, false, 0x0802),
     // ITCMOS12290KMA: MTR3CMOS12290KMB's board and chip (0x541A) with its 4096 x 3000 sensor.
     SonyBoard(0x1359, 0x135A).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)

@@ -520,6 +520,8 @@ typedef struct VsimConfig {
      board's I2C master: recorded as sensor writes of request 0x26, the
      board's registers untouched. */
   uint16_t bulkSensorTarget;
+  /* Units the crop width register counts beyond the frame's width. */
+  uint8_t cropWidthExtraUnits;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

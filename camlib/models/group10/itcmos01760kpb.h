@@ -1,11 +1,15 @@
-// ITCMOS01760KPB: the colour 1600 x 1100 sensor of 9 um pixels on the
-// I/O-line board with frame memory. Its camera object is not built yet: both
-// rows are listed and refuse the open.
+// ITCMOS01760KPB, earlier board revision: register pairs, host waits. The
+// colour 1600 x 1100 sensor of chip 0x432A, 9 um pixels, on the I/O-line
+// board with frame memory (common/sensor_432a_desc.h). Its base list is
+// known only by its length and ends, so it runs against the simulator only.
 #pragma once
 
+#include "models/common/sensor_432a_desc.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos01760kpb {
+
+inline constexpr Sensor432aDesc kDesc = sensor432a::Describe(false, true, 21, true, 1, 8);
 
 inline constexpr ResolutionRow kResolutions[] = {{1600, 1100, 98, 1, 1}};
 inline constexpr ColourData kColour = {
@@ -18,7 +22,8 @@ inline constexpr Model kEntry = Model(u"ITCMOS01760KPB", "itcmos01760kpb")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(9.0f).Mosaic(kGBRG).Curve().ConversionGain(1)
-    .Colour(kColour).MaxGain(5000).Exposure(6, 15000000, 2000).Factory(NoCameraObjectYet);
+    .Colour(kColour).MaxGain(5000).Exposure(6, 15000000, 2000).Factory(Sensor432aFactory<kDesc>)
+    .SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos01760kpb

@@ -156,7 +156,7 @@ HRESULT SonyIoBoardBase::TriggerPaused(uint16_t count) {
   return S_OK;
 }
 
-void SonyIoBoardBase::SwitchTriggerModeHeld() {
+void SonyIoBoardBase::SwitchTriggerModeHeld(bool switchSensor) {
   HoldStream(true);
   host::SleepMs(10);
   if (triggerMode == 0) {
@@ -169,10 +169,10 @@ void SonyIoBoardBase::SwitchTriggerModeHeld() {
     return;
   }
   if (triggerMode == 1) {
-    SetSensorTrigger(1);
+    if (switchSensor) SetSensorTrigger(1);
     Io().SetTriggerSource(kSoftwareSource);
   } else if (triggerMode == 2) {
-    SetSensorTrigger(1);
+    if (switchSensor) SetSensorTrigger(1);
     bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
   }
   Pl().CallExpoProcBoth();

@@ -185,8 +185,10 @@ class SonyIoBoardBase : public CSonyCmos {
   // memory and lets the stream go before the sequencer stops and exposure
   // and gain are sent again; software and external trigger switch the
   // sensor, take the source or the mixed flag, send exposure and gain
-  // again and flush before the stream goes on.
-  void SwitchTriggerModeHeld();
+  // again and flush before the stream goes on. Without `switchSensor` the
+  // sensor stays as it is in software and external trigger (a board whose
+  // sensor is switched only on the way out of video mode).
+  void SwitchTriggerModeHeld(bool switchSensor = true);
   // Their trigger counts: 0 re-arms the sensor (`rearmMs` between off and
   // on), 0xFFFF cancels the burst, any other count is one; a cancel or a
   // burst is released at once by a bulk software pulse when software
