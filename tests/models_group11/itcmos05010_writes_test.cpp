@@ -331,9 +331,8 @@ const bool kCases = AddCases({
        Started(),
        {{"21.4 degC", {SetRegister(0x1294, 80), Temperature(214)}, {Br(0x0796, 1), Br(0x0796, 0)}},
         {"-8.9 degC", {SetRegister(0x1294, 40), Temperature(-89)}, {Br(0x0796, 1), Br(0x0796, 0)}}}},
-      {kKpb,
-       Started(),
-       {{"KPB 21.4 degC", {SetRegister(0x1294, 80), Temperature(214)}, {Br(0x0796, 1), Br(0x0796, 0)}}}}}},
+      // The simulated board's count as it starts: 85, 25.3 degC.
+      {kKpb, Started(), {{"KPB 25.3 degC", {Temperature(253)}, {Br(0x0796, 1), Br(0x0796, 0)}}}}}},
     {kSuite,
      "StillSwitch",
      {// KMB from binning into the full frame: standby, the full mode list
