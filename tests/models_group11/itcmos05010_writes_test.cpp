@@ -249,7 +249,10 @@ const bool kCases = AddCases({
        Started(),
        {{"100 %", {Bandwidth(100, 0)}, Line(534), Match::Within},
         // Video: 742,500,000 / ((2048 + 160) x 534) = 629; the slowest 1.
-        {"video rates", {MaxFrameRate(629), MinFrameRate(1)}, {}}}},
+        {"video rates", {MaxFrameRate(629), MinFrameRate(1)}, {}},
+        // Triggered before any exposure, the readout 2048 + 120 = 2168
+        // lines: 10,000,000 / (2168 x 534 / 74.25 + 1) = 641.
+        {"first trigger rate", {TriggerModeStored(1), MaxFrameRate(641)}, {}}}},
       // Triggered after an exposure (2568 readout lines):
       // 10,000,000 / (2568 x 534 / 74.25 + 1) = 541.
       {kKmb,

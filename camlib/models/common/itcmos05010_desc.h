@@ -21,6 +21,7 @@ constexpr IoDesignDesc Shared(IoDesignDesc d) {
   d.shortestShutter[1] = 48;
   d.reducedLines = 1190;
   d.fullFrameMargin = 160;
+  d.firstReadout = 2048 + 120;  // the full height + 120 until the first exposure
   d.strobeInExposure = true;
   d.triggerSwitchUnchecked = true;
   return d;

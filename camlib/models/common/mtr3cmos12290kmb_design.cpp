@@ -42,7 +42,7 @@ class IoDesignCamera : public IoBoard7425Camera {
                  true,
                  desc.triggerSwitchUnchecked} {
     this->shutter_ = 10;
-    this->readout_ = desc.board->fullWidth + desc.margin;
+    this->readout_ = desc.firstReadout ? desc.firstReadout : desc.board->fullWidth + desc.margin;
   }
 
   // The exposure counts from a fixed offset (3 us; in trigger mode the

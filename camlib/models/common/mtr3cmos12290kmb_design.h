@@ -212,6 +212,9 @@ struct IoDesignDesc {
   // From this board version on (0: none) the frame memory's packets count
   // the frame's 16-byte units, the board's crop unchanged.
   uint16_t unitPacketsOnlyFrom = 0;
+  // The readout lines before the first exposure sets them (0: the full
+  // width + the margin).
+  uint32_t firstReadout = 0;
 };
 
 // MTR3CMOS12290KPA's colour handling on `d`: the full resolution read over
