@@ -715,6 +715,10 @@ class ModelProfile {
   constexpr ModelProfile SensorThermometer(uint16_t low, uint16_t high) const {
     return Preset({low, high}, {728 & 0xFF, 728 >> 8});
   }
+  // The chip-0x541A sensor's thermometer whose count the board keeps in one
+  // word at `reg`: 85, the surroundings' 25.3 degC (trunc((85 - 51.784) x
+  // 160 / 21) = 253).
+  constexpr ModelProfile SensorCount(uint16_t reg) const { return Preset({reg, reg}, {85, 85}); }
 
   // A focus drive of one step a rising edge of `step`, down while
   // `direction` is non-zero, and pulses counted on `pulse`.
@@ -2201,6 +2205,18 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14B0, 0x14B1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(2448, 2048, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz).BoardIsp(0xF200),
+    // ITCMOS05010KMB and ITCMOS05010KPB: the same board, chip and 2448 x 2048 sensors, monochrome (1216 x
+    // 1024 binned or skipped) and colour with the board's colour processing; the version word in 0xFE00,
+    // a board before the one that counts the frame memory in 16-byte units (0x0500); the thermometer's
+    // count in 0x1294.
+    SonyBoard(0x1361, 0x1362).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).VersionWord(0xFE00, 0x0300)
+        .Sensor(2448, 2048, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz).SensorCount(0x1294),
+    SonyBoard(0x1363, 0x1364).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).VersionWord(0xFE00, 0x0300)
+        .Sensor(2448, 2048, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz).BoardIsp(0xF200).SensorCount(0x1294),
     // MTR3CMOS12290KPA: the same board and chip with a colour 4096 x 3000 sensor (2048 x 1500 and
     // 1024 x 750, the latter's crop of twice the output halved by the board in mode 3 of 0x0400) and
     // the board's colour processing, switched by 0xF200.

@@ -38,11 +38,11 @@ class IoDesignCamera : public IoBoard7425Camera {
                  {desc.programs[0], desc.programs[1], desc.programs[2]},
                  Rows(kStartList),
                  desc.ispDemosaic,
-                 true,
+                 !desc.startUpFlushIgnored,
                  true,
                  desc.triggerSwitchUnchecked} {
     this->shutter_ = 10;
-    this->readout_ = desc.board->fullWidth + desc.margin;
+    this->readout_ = desc.firstReadout ? desc.firstReadout : desc.board->fullWidth + desc.margin;
   }
 
   // The exposure counts from a fixed offset (3 us; in trigger mode the
@@ -69,7 +69,9 @@ class IoDesignCamera : public IoBoard7425Camera {
   HRESULT SetBinSkipMode(int32_t) override {
     const uint8_t mode = Mode();
     const RegRow code = Sen(sensor::kReadoutCode, Code());
-    if (mode == 1) {
+    if (mode == 1 && d_.binSkipCodeOnly) {
+      SendBulkRows(*this, RowList<1>(code));
+    } else if (mode == 1) {
       SendBulkRows(*this, RowList<2>(RegRow{reg::kSmallestMode, 0}, code));
     } else if (mode == 2) {
       SendBulkRows(*this, RowList<3>(code, RegRow{reg::kSmallestMode, 1}, RegRow{reg::kSmallestGate, Gate()}));
@@ -122,7 +124,7 @@ class IoDesignCamera : public IoBoard7425Camera {
       if (mode == 0 && m.reducedOnly) continue;
       list.Add(Sen(m.reg, mode == 2 && m.smallest >= 0 ? static_cast<uint8_t>(m.smallest) : mode ? m.reduced : m.full));
     }
-    list.Add(RegRow{reg::kReadoutMode, mode == 2 ? uint16_t{3} : uint16_t{mode}});
+    list.Add(RegRow{reg::kReadoutMode, mode == 2 ? uint16_t{3} : mode ? d_.reducedReadoutMode : uint16_t{0}});
     list.Add(RegRow{reg::kSmallestMode, mode == 2 ? uint16_t{1} : uint16_t{0}});
     list.Add(RegRow{reg::kSmallestGate, mode == 2 ? Gate() : uint16_t{0}});
     SendBulkRows(*this, list);
@@ -157,7 +159,7 @@ class IoDesignCamera : public IoBoard7425Camera {
       }
       crop.Add(boardWidth);
       crop.Add(boardHeight);
-      if (d_.reducedOnBoard) {
+      if (d_.reducedOnBoard || d_.reducedOffsetsInList) {
         crop.Add(left);
         crop.Add(top);
         SendBulkRows(*this, crop);
@@ -181,6 +183,10 @@ class IoDesignCamera : public IoBoard7425Camera {
       if (mode == 0) {
         rows.Add(RegRow{reg::kCropLeft, static_cast<uint16_t>(c.fullLeft + (whole ? x >> 2 : 0))});
         rows.Add(RegRow{reg::kCropTop, c.fullTop});
+        SendBulkRows(*this, rows);
+      } else if (d_.reducedOffsetsInList) {
+        rows.Add(RegRow{reg::kCropLeft, c.binnedLeft[mode - 1]});
+        rows.Add(RegRow{reg::kCropTop, c.binnedTop[mode - 1]});
         SendBulkRows(*this, rows);
       } else {
         SendBulkRows(*this, rows);
@@ -223,7 +229,10 @@ class IoDesignCamera : public IoBoard7425Camera {
     return S_OK;
   }
 
-  bool UnitPackets() override { return LaterBoard() || IoBoard7425Camera::UnitPackets(); }
+  bool UnitPackets() override {
+    const bool units = d_.unitPacketsOnlyFrom && this->fpgaVersion >= d_.unitPacketsOnlyFrom;
+    return units || LaterBoard() || IoBoard7425Camera::UnitPackets();
+  }
 
  private:
   static constexpr size_t kModeListRows = 32;

@@ -200,6 +200,21 @@ struct IoDesignDesc {
   // the frame's 16-byte units (the count's high word in 0x5E00), and where
   // the board alone crops a reduced mode its top is 2 rows further down.
   uint16_t unitPacketsFrom = 0;
+  // The board's readout mode (0x0400) in the 2 x 2 mode.
+  uint16_t reducedReadoutMode = 1;
+  // Where the sensor bins or the board alone crops a reduced mode, the
+  // board's offsets go in the same list as its size.
+  bool reducedOffsetsInList = false;
+  // A bin/skip switch sends the readout code alone.
+  bool binSkipCodeOnly = false;
+  // The start-up succeeds whatever its closing flush gave.
+  bool startUpFlushIgnored = false;
+  // From this board version on (0: none) the frame memory's packets count
+  // the frame's 16-byte units, the board's crop unchanged.
+  uint16_t unitPacketsOnlyFrom = 0;
+  // The readout lines before the first exposure sets them (0: the full
+  // width + the margin).
+  uint32_t firstReadout = 0;
 };
 
 // MTR3CMOS12290KPA's colour handling on `d`: the full resolution read over

@@ -1,16 +1,27 @@
-// ITCMOS05010KPB: the colour 2448 x 2048 sensor of 2.74 um pixels, read in
-// full and binned by 2, on the I/O-line board with frame memory and colour
-// processing. Its camera object is not built yet: both rows are listed and
-// refuse the open.
+// ITCMOS05010KPB: the colour 2448 x 2048 sensor of 2.74 um pixels (chip
+// 0x541A) at 74.25 MHz on MTR3CMOS12290KMB's design, as MTR3CMOS05010KPA
+// reads it (the whole width at full resolution, the 2 x 2 mode cropped by
+// the board alone, here 36 rows down) with the board's colour processing.
+// Its first two programs are known only by their lengths and some rows: the
+// camera runs against the simulator only. Description data; the camera is
+// common/mtr3cmos12290kmb_design.cpp.
 #pragma once
 
+#include "models/common/itcmos05010_desc.h"
+#include "models/common/mtr3cmos05010kpa_desc.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::itcmos05010kpb {
 
 inline constexpr ResolutionRow kResolutions[] = {{2448, 2048, 63, 1, 1}, {1216, 1024, 208, 2, 1}};
-inline constexpr ColourData kColour = {
-    {592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823, -0.648191, 1.510368}};
+
+inline constexpr IoDesignDesc kCamera = [] {
+  IoDesignDesc d = mtr3cmos05010kpa_tables::kCamera;
+  d.programs[0] = Rows(itcmos05010::kClocks);
+  d.programs[1] = Rows(itcmos05010::kSetUp);
+  d.crop.skippedTop[0] = 36;
+  return itcmos05010::Shared(d);
+}();
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"ITCMOS05010KPB", "itcmos05010kpb")
@@ -18,8 +29,8 @@ inline constexpr Model kEntry = Model(u"ITCMOS05010KPB", "itcmos05010kpb")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kTriggerSoftware |
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
            f::kLensPorts)
-    .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve().Colour(kColour)
-    .MaxGain(5000).Exposure(12, 15000000, 2000).Factory(NoCameraObjectYet);
+    .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve().Colour(mtr3cmos05010kpa_desc::kColour)
+    .MaxGain(5000).Exposure(12, 15000000, 2000).Factory(IoDesignFactory<kCamera>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group11::itcmos05010kpb
