@@ -12,6 +12,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/board27.h"
+#include "models/common/board27_timing.h"
 #include "models/common/packet_layout.h"
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
@@ -184,17 +185,7 @@ class Board27Camera : public SonyIoBoard<Board27Camera> {
   // The board into trigger mode (the gate shut, the memory flushed, the
   // gate's trigger form) or out of it (flushed, the gate open); the first
   // failure ends it.
-  HRESULT SetSensorTrigger(uint8_t on) override {
-    HRESULT hr;
-    if (on) {
-      if ((hr = bWriteReg(kGate, kGateClosed)) < 0 || (hr = DdrFlush()) < 0 ||
-          (hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = bWriteReg(kGate, kGateTriggered)) < 0)
-        return hr;
-      return bWriteReg(ioboard::kSensorTrigger, on);
-    }
-    if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(kGate, kGateOpen)) < 0) return hr;
-    return bWriteReg(ioboard::kSensorTrigger, 0);
-  }
+  HRESULT SetSensorTrigger(uint8_t on) override { return GateTriggerSwitch(*this, kGate, on); }
   void AfterTriggerSwitch(bool) override {}
 
   // The pulse as three single writes, ending at a failure that the
@@ -209,25 +200,11 @@ class Board27Camera : public SonyIoBoard<Board27Camera> {
   static constexpr TriggerFrameClock kFrameClock = {kClockMHz, kFrameClock10, kLongestFrame};
 
   // An exposure's clocks, shutter and frame lines at the precise rate.
-  struct Timing {
-    uint32_t clocks, shutter, frame;
-  };
+  using Timing = Board27Timing;
   Timing TimingOf(uint32_t time, bool traced) {
-    const uint32_t clocks = static_cast<uint32_t>(static_cast<uint64_t>(std::trunc(time * kClockMHz)));
     const Readout27& r = Binned() ? d_.binned : d_.full;
     const uint32_t offset = Binned() ? r.offsetClocks[0] : r.offsetClocks[HighBitDepth()];
-    uint32_t lines = LinesAfterOffset(time, static_cast<uint32_t>(kClockMHz), offset, static_cast<int32_t>(line_));
-    const uint32_t rate = Pl().preciseRate;
-    const uint64_t divisor = uint64_t{rate} * line_;
-    uint32_t frame = std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0u, vmaxMin_);
-    if (traced) LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, rate, line_);
-    lines = std::max(lines, 1u);
-    uint32_t shutter = d_.frameMargin;
-    if (uint64_t{lines} + d_.frameMargin <= frame)
-      shutter = frame - lines;
-    else
-      frame = lines >= 0xFFFFFFFFu - d_.frameMargin ? 0xFFFFFFFFu : lines + d_.frameMargin;
-    return {clocks, shutter, frame};
+    return Board27TimingOf(time, offset, line_, Pl().preciseRate, vmaxMin_, d_.frameMargin, traced);
   }
 
   // `bytes` of the value from the sensor register `reg` on, low byte
