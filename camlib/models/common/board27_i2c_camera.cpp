@@ -4,15 +4,15 @@
 // (the sensor by its 16-bit address, not as the bridge's bulk records), the
 // stream is held by the legacy initialisation around trigger switches, and
 // two board generations differ in the trigger period, the board's shutter
-// copy, the frame memory's table and the real-time switch. The exposure's
-// timing and the gate's trigger switch are the family's shared bodies.
+// copy, the frame memory's table and the real-time switch. What the two
+// cameras share is Board27Base (models/common/board27_family.h).
 #include <algorithm>
 
 #include "base/hresult.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/board27_i2c.h"
-#include "models/common/board27_timing.h"
+#include "models/common/board27_family.h"
 #include "models/common/packet_layout.h"
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
@@ -23,15 +23,16 @@ namespace {
 
 using namespace board27i2c;
 
-class Board27I2cCamera : public SonyIoBoard<Board27I2cCamera> {
-  using Base = SonyIoBoard<Board27I2cCamera>;
+class Board27I2cCamera : public Board27Base<Board27I2cCamera, Board27I2cDesc> {
+  using Base = Board27Base<Board27I2cCamera, Board27I2cDesc>;
+  friend Base;
 
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = board27::kClockMHz;
 
   Board27I2cCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Board27I2cDesc& board)
-      : Base(board.sensor, model, cfg, path), d_(board) {}
+      : Base(board, board.full.linkLine[0], model, cfg, path) {}
 
   // The boards' capability rule, with the bits earlier versions offer.
   uint32_t GetCaps() override { return BoardCapsOf(*this, d_.caps) | BoardCapsOf(*this, d_.earlyCaps); }  // 3
@@ -132,21 +133,14 @@ class Board27I2cCamera : public SonyIoBoard<Board27I2cCamera> {
     return bWriteReg(ioboard::kRealtime, on ? 1 : 0);
   }
 
-  uint32_t GetMaxFrameRate() override {  // 51
-    return TriggerFrameMaxRate(false, 0, vmaxMin_, line_, kFrameClock);
-  }
-  uint32_t GetMinFrameRate() override {  // 52
-    return TriggerFrameMinRate(false, line_, lineBase_, kFrameClock);
-  }
-
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    const bool binned = Binned(), high = HighBitDepth(), link = Link();
-    vmaxMin_ = binned ? d_.binnedMinFrame : winH_ + d_.minFrameMargin;
-    SetDdrFrame(winW_, winH_);
-    const Readout27& r = binned ? d_.binned : d_.full;
-    lineBase_ = link ? r.linkLine[high] : binned ? r.slowLine : r.slowLine * (high ? 2u : 1u);
-    line_ = LineAtBandwidth(lineBase_, percent);
-    bWriteReg(ioboard::kLineLength, static_cast<uint16_t>(line_));
+    const bool high = HighBitDepth(), link = Link();
+    const Readout27& r = Readout();
+    // On USB 2.0 only the full readout's line doubles for wide samples.
+    ApplyLine(link       ? r.linkLine[high]
+              : Binned() ? r.slowLine
+                         : r.slowLine * (high ? 2u : 1u),
+              percent, ioboard::kLineLength);
     bWriteReg(ioboard::kLinePace, d_.linePace[link][high]);
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
@@ -173,20 +167,6 @@ class Board27I2cCamera : public SonyIoBoard<Board27I2cCamera> {
     return bWriteReg(kSeqGain, OffsetGainCode(gain));
   }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // 156: the rectangle (all zero: the whole frame); at full resolution the
-  // sensor's columns count from the right edge.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    if (r.right <= r.left || r.bottom <= r.top || r.left < 0 || r.top < 0) return E_INVALIDARG;
-    const int32_t x = Binned() ? r.left : d_.fullWidth - r.right;
-    SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
-              static_cast<uint32_t>(std::max(x, 0)), static_cast<uint32_t>(r.top));
-    SetBandwidth(Pl().bandwidth, true);
-    return S_OK;
-  }
-
   HRESULT SensorInit(uint32_t) override {
     HRESULT hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     if (hr < 0) return hr;
@@ -196,12 +176,7 @@ class Board27I2cCamera : public SonyIoBoard<Board27I2cCamera> {
     if ((hr = WriteStops(d_.run.rows, d_.run.count)) < 0) return hr;
     if ((hr = bWriteReg(ioboard::kGate, kGateOpen)) < 0) return hr;
     if ((hr = bWriteReg(ioboard::kStream, 1)) < 0) return hr;
-    if (triggerMode) {
-      SetSensorTrigger(1);
-      Io().SetTriggerSource(Io().triggerSource);
-      host::SleepMs(5);
-      DdrFlush();
-    }
+    ArmTriggerAtStart();
     return S_OK;
   }
 
@@ -224,7 +199,6 @@ class Board27I2cCamera : public SonyIoBoard<Board27I2cCamera> {
   HRESULT HoldForRestart(bool hold) override { return bLegacyInit(hold ? 0 : 3); }
 
  private:
-  static constexpr TriggerFrameClock kFrameClock = {board27::kClockMHz, board27::kFrameClock10, board27::kLongestFrame};
   static constexpr uint8_t kSoftwareSource = 5;
   static constexpr uint16_t kGateOpen = board27::kGateOpen;
   // A sensor row: its 16-bit address and a byte.
@@ -233,14 +207,6 @@ class Board27I2cCamera : public SonyIoBoard<Board27I2cCamera> {
   }
 
   bool NewBoard() const { return fpgaVersion >= d_.newBoardFrom; }
-  bool Binned() { return Resolution() == 1; }
-
-  Board27Timing TimingOf(uint32_t time, bool traced) {
-    const Readout27& r = Binned() ? d_.binned : d_.full;
-    const uint32_t offset = Binned() ? r.offsetClocks[0] : r.offsetClocks[HighBitDepth()];
-    return Board27TimingOf(time, offset, line_, Pl().preciseRate, vmaxMin_, d_.frameMargin, traced);
-  }
-
   // The sensor's registers lie in 0x3000 to 0x3FFF, where the board has
   // none; each row goes as its own write.
   HRESULT WriteRow(uint16_t reg, uint16_t value) {
@@ -306,11 +272,6 @@ class Board27I2cCamera : public SonyIoBoard<Board27I2cCamera> {
     bWriteReg(ioboard::kPackets, p.tail);
     return bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets & 0xFFFF));
   }
-
-  const Board27I2cDesc& d_;
-  uint32_t line_ = d_.firstLine, lineBase_ = d_.full.linkLine[0];
-  uint32_t winW_ = d_.fullWidth, winH_ = d_.fullHeight;
-  uint32_t vmaxMin_ = d_.fullHeight + d_.minFrameMargin;
 };
 
 }  // namespace
