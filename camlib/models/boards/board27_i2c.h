@@ -42,11 +42,11 @@ struct Board27I2cDesc {
   Readout27 full, binned;
   uint16_t firstLine;  // the line length until the first bandwidth
   uint32_t minFrameMargin, binnedMinFrame, frameMargin;
-  uint32_t triggerExtra;     // new boards: lines beyond the frame in the trigger period
-  uint32_t oldTriggerLines;  // old boards: lines beyond the burst's frames
-  uint16_t windowExtra[2];   // the sensor's window beyond the image: columns, rows
-  uint16_t binnedArea[2];    // the sensor's fixed window while the board bins
-  uint16_t fullCrop[2];      // the board's crop start at full resolution
+  uint32_t triggerExtra;           // new boards: lines beyond the frame in the trigger period
+  uint32_t oldTriggerLines;        // old boards: lines beyond the burst's frames
+  uint16_t windowExtra[2];         // the sensor's window beyond the image: columns, rows
+  uint16_t areaWidth, areaHeight;  // the sensor's fixed window while the board bins
+  uint16_t fullCrop[2];            // the board's crop start at full resolution
   uint16_t binnedCropAdd[2];
   // The word beside the line length: [fast link][wide samples].
   uint16_t linePace[2][2];

@@ -107,18 +107,10 @@ class Board27Camera : public Board27Base<Board27Camera, Board27Desc> {
   }
 
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const Board27Timing t = TimingOf(time, false);
-    const uint32_t shutterClocks = line_ * t.shutter;
-    const RowList<9> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
-                          RegRow{kSeqClocksHigh, static_cast<uint16_t>(t.clocks >> 16)},
-                          RegRow{kSeqClocksLow, static_cast<uint16_t>(t.clocks & 0xFFFF)},
-                          RegRow{kSeqShutterTop, static_cast<uint16_t>(t.shutter >> 16 & 1)},
-                          RegRow{kSeqShutter, static_cast<uint16_t>(t.shutter & 0xFFFF)},
-                          RegRow{kSeqFrameHigh, static_cast<uint16_t>(t.frame >> 16)},
-                          RegRow{kSeqFrameLow, static_cast<uint16_t>(t.frame & 0xFFFF)},
-                          RegRow{kSeqShutterClocksHigh, static_cast<uint16_t>(shutterClocks >> 16)},
-                          RegRow{kSeqShutterClocksLow, static_cast<uint16_t>(shutterClocks & 0xFFFF)});
-    return SendBulkRows(*this, rows);
+    static constexpr SequencerEntryRegs kRegs = {kSeqClocksHigh,        kSeqClocksLow,        kSeqShutter,
+                                                 kSeqShutterTop,        kSeqFrameHigh,        kSeqFrameLow,
+                                                 kSeqShutterClocksHigh, kSeqShutterClocksLow, true};
+    return SendBulkRows(*this, SequencerEntry(index, time, kRegs));
   }
 
   // The sequencer takes the live gain's code plus one.
@@ -190,22 +182,8 @@ class Board27Camera : public Board27Base<Board27Camera, Board27Desc> {
   // The sensor crops at full resolution; binned it reads its whole area
   // and the board crops.
   void SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-    winW_ = w;
-    winH_ = h;
-    const bool binned = Binned();
-    const uint32_t sx = binned ? 0 : x, sy = binned ? 0 : y;
-    const uint32_t sw = binned ? d_.areaWidth : w + d_.windowExtra[0u];
-    const uint32_t sh = binned ? d_.areaHeight : h + d_.windowExtra[1u];
-    RowList<14> rows(Sen(d_.windowLatch[0], 1), Sen(d_.windowLatch[1], 1));
-    AddSensorBytes(rows, d_.windowColumn, sx, 2, 0xFF);
-    AddSensorBytes(rows, d_.windowRow, sy, 2, 0xFF);
-    AddSensorBytes(rows, d_.windowWidth, sw, 2, 0xFF);
-    AddSensorBytes(rows, d_.windowHeight, sh, 2, 0xFF);
-    rows.Add(RegRow{kCropWidth, static_cast<uint16_t>(w / 4)});
-    rows.Add(RegRow{kCropRows, static_cast<uint16_t>(h)});
-    rows.Add(RegRow{kCropLeft, static_cast<uint16_t>(binned ? (x + d_.binnedCropAdd[0]) / 4 : d_.fullCrop[0])});
-    rows.Add(RegRow{kCropTop, static_cast<uint16_t>(binned ? y + d_.binnedCropAdd[1] : d_.fullCrop[1])});
-    SendBulkRows(*this, rows);
+    static constexpr uint16_t kCrop[4] = {kCropWidth, kCropRows, kCropLeft, kCropTop};
+    SendBulkRows(*this, WindowRows(w, h, x, y, Sen, kCrop));
     SetDdrFrame(winW_, winH_);
   }
 

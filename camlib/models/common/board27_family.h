@@ -109,6 +109,55 @@ class Board27Base : public SonyIoBoard<CModel> {
     this->bWriteReg(lineRegister, static_cast<uint16_t>(line_));
   }
 
+  // The window's rows, w x h stored as the window: the sensor's latches and
+  // its window (at full resolution w x h at x, y with its extra columns and
+  // rows; binned its whole area at 0, two bytes each, low first), each
+  // register byte as sensorRow(address, byte) makes it; then the board's
+  // crop in `crop` (width in units of 4, rows, start unit and row).
+  template <typename SensorRow>
+  RowList<14> WindowRows(uint32_t w, uint32_t h, uint32_t x, uint32_t y, SensorRow&& sensorRow,
+                         const uint16_t (&crop)[4]) {
+    winW_ = w;
+    winH_ = h;
+    const bool binned = Binned();
+    const uint16_t regs[4] = {d_.windowColumn, d_.windowRow, d_.windowWidth, d_.windowHeight};
+    const uint32_t values[4] = {binned ? 0 : x, binned ? 0 : y, binned ? d_.areaWidth : w + d_.windowExtra[0],
+                                binned ? d_.areaHeight : h + d_.windowExtra[1]};
+    RowList<14> rows(sensorRow(d_.windowLatch[0], 1), sensorRow(d_.windowLatch[1], 1));
+    for (size_t i = 0; i < 4; ++i)
+      for (uint32_t b = 0; b < 2; ++b)
+        rows.Add(sensorRow(static_cast<uint16_t>(regs[i] + b), static_cast<uint8_t>(values[i] >> (8 * b) & 0xFF)));
+    const uint32_t left = binned ? (x + d_.binnedCropAdd[0]) / 4 : d_.fullCrop[0];
+    const uint32_t top = binned ? y + d_.binnedCropAdd[1] : d_.fullCrop[1];
+    rows.Add(RegRow{crop[0], static_cast<uint16_t>(w / 4)});
+    rows.Add(RegRow{crop[1], static_cast<uint16_t>(h)});
+    rows.Add(RegRow{crop[2], static_cast<uint16_t>(left)});
+    rows.Add(RegRow{crop[3], static_cast<uint16_t>(top)});
+    return rows;
+  }
+
+  // A sequencer entry's registers: the exposure's clocks, the shutter and
+  // its 17th bit (the bit first where `topFirst`), the frame and line x
+  // shutter, each pair high word first.
+  struct SequencerEntryRegs {
+    uint16_t clocksHigh, clocksLow, shutter, shutterTop, frameHigh, frameLow, shutterClocksHigh, shutterClocksLow;
+    bool topFirst;
+  };
+  // Entry `index` exposed `time` us: its rows after the entry's index.
+  RowList<9> SequencerEntry(uint32_t index, uint32_t time, const SequencerEntryRegs& regs) {
+    const Board27Timing t = TimingOf(time, false);
+    const uint32_t shutterClocks = line_ * t.shutter;
+    const RegRow shutter{regs.shutter, static_cast<uint16_t>(t.shutter & 0xFFFF)};
+    const RegRow top{regs.shutterTop, static_cast<uint16_t>(t.shutter >> 16 & 1)};
+    return RowList<9>(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
+                      RegRow{regs.clocksHigh, static_cast<uint16_t>(t.clocks >> 16)},
+                      RegRow{regs.clocksLow, static_cast<uint16_t>(t.clocks & 0xFFFF)}, regs.topFirst ? top : shutter,
+                      regs.topFirst ? shutter : top, RegRow{regs.frameHigh, static_cast<uint16_t>(t.frame >> 16)},
+                      RegRow{regs.frameLow, static_cast<uint16_t>(t.frame & 0xFFFF)},
+                      RegRow{regs.shutterClocksHigh, static_cast<uint16_t>(shutterClocks >> 16)},
+                      RegRow{regs.shutterClocksLow, static_cast<uint16_t>(shutterClocks & 0xFFFF)});
+  }
+
   // The end of a start-up in trigger mode: the board into it, the stored
   // source, 5 ms, the memory flushed.
   void ArmTriggerAtStart() {

@@ -137,28 +137,18 @@ class Board27I2cCamera : public Board27Base<Board27I2cCamera, Board27I2cDesc> {
     const bool high = HighBitDepth(), link = Link();
     const Readout27& r = Readout();
     // On USB 2.0 only the full readout's line doubles for wide samples.
-    ApplyLine(link       ? r.linkLine[high]
-              : Binned() ? r.slowLine
-                         : r.slowLine * (high ? 2u : 1u),
-              percent, ioboard::kLineLength);
+    const uint32_t slow = Binned() ? r.slowLine : r.slowLine * (high ? 2u : 1u);
+    ApplyLine(link ? r.linkLine[high] : slow, percent, ioboard::kLineLength);
     bWriteReg(ioboard::kLinePace, d_.linePace[link][high]);
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
   }
 
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const Board27Timing t = TimingOf(time, false);
-    const uint32_t shutterClocks = line_ * t.shutter;
-    const RowList<9> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
-                          RegRow{kSeqClocksHigh, static_cast<uint16_t>(t.clocks >> 16)},
-                          RegRow{kSeqClocksLow, static_cast<uint16_t>(t.clocks & 0xFFFF)},
-                          RegRow{kSeqShutter, static_cast<uint16_t>(t.shutter & 0xFFFF)},
-                          RegRow{kSeqShutterTop, static_cast<uint16_t>(t.shutter >> 16 & 1)},
-                          RegRow{kSeqFrameHigh, static_cast<uint16_t>(t.frame >> 16)},
-                          RegRow{kSeqFrameLow, static_cast<uint16_t>(t.frame & 0xFFFF)},
-                          RegRow{kSeqShutterClocksHigh, static_cast<uint16_t>(shutterClocks >> 16)},
-                          RegRow{kSeqShutterClocksLow, static_cast<uint16_t>(shutterClocks & 0xFFFF)});
-    return WriteTable(rows);
+    static constexpr SequencerEntryRegs kRegs = {kSeqClocksHigh,        kSeqClocksLow,        kSeqShutter,
+                                                 kSeqShutterTop,        kSeqFrameHigh,        kSeqFrameLow,
+                                                 kSeqShutterClocksHigh, kSeqShutterClocksLow, false};
+    return WriteTable(SequencerEntry(index, time, kRegs));
   }
 
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
@@ -244,21 +234,9 @@ class Board27I2cCamera : public Board27Base<Board27I2cCamera, Board27I2cDesc> {
   // The sensor crops at full resolution; binned it reads its fixed area
   // and the board crops. Results are not looked at.
   void SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-    winW_ = w;
-    winH_ = h;
-    const bool binned = Binned();
-    const uint32_t sw = binned ? d_.binnedArea[0] : w + d_.windowExtra[0];
-    const uint32_t sh = binned ? d_.binnedArea[1] : h + d_.windowExtra[1];
-    RowList<14> rows(Sensor(d_.windowLatch[0], 1), Sensor(d_.windowLatch[1], 1));
-    rows.Add(Wide(d_.windowColumn, binned ? 0 : x, 2));
-    rows.Add(Wide(d_.windowRow, binned ? 0 : y, 2));
-    rows.Add(Wide(d_.windowWidth, sw, 2));
-    rows.Add(Wide(d_.windowHeight, sh, 2));
-    rows.Add(RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w / 4)});
-    rows.Add(RegRow{ioboard::kCropHeight, static_cast<uint16_t>(h)});
-    rows.Add(
-        RegRow{ioboard::kCropLeft, static_cast<uint16_t>(binned ? (x + d_.binnedCropAdd[0]) / 4 : d_.fullCrop[0])});
-    rows.Add(RegRow{ioboard::kCropTop, static_cast<uint16_t>(binned ? y + d_.binnedCropAdd[1] : d_.fullCrop[1])});
+    static constexpr uint16_t kCrop[4] = {ioboard::kCropWidth, ioboard::kCropHeight, ioboard::kCropLeft,
+                                          ioboard::kCropTop};
+    const RowList<14> rows = WindowRows(w, h, x, y, Sensor, kCrop);
     WriteEach(rows.data(), rows.size());
     SetDdrFrame(winW_, winH_);
   }
