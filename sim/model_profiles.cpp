@@ -2462,6 +2462,13 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(3072, 2048, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00).Gate(0).Timing(27000, 0x0700, 0x0500, 0x0600)
         .PauseHoldsFrames(),
+    // ITCMOS06290KPB: chip 0x178B in board register 0xFFFF, the version word 0x0700 (a new board) in
+    // 0xFEFF, the colour 3072 x 2048 sensor by I2C, the crop at 0xA200 (units of 4)/0xA400, 68-byte
+    // trailer counting 100 MHz ticks (103.846 MHz below version 0x0700), lines of 27 MHz in 0x8000 and
+    // frames in 0x4000/0x5000, I/O ticks at 27 MHz; its pause holds the frames.
+    SonyBoard(0x1408, 0x1409).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x178B).VersionWord(0xFEFF, 0x0700)
+        .Sensor(3072, 2048, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
+        .Timing(27000, 0x8000, 0x4000, 0x5000).Ticks(100000, 0x0700, 103846).PauseHoldsFrames(),
     // ATR3CMOS00480KMA: chip 0x1605 in board register 0xFF00, the version word in 0xFE00, the monochrome
     // 800 x 600 sensor's registers one to one in board registers 0x1000 to 0x11FF, bulk records to the
     // board, the crop at 0x0800 (units of 4)/0x0900, 16-bit samples while 0x0200 = 1, the board's run

@@ -12,6 +12,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/board27.h"
+#include "models/common/board27_family.h"
 #include "models/common/packet_layout.h"
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
@@ -22,20 +23,21 @@ namespace {
 
 using namespace board27;
 
-class Board27Camera : public SonyIoBoard<Board27Camera> {
-  using Base = SonyIoBoard<Board27Camera>;
+class Board27Camera : public Board27Base<Board27Camera, Board27Desc> {
+  using Base = Board27Base<Board27Camera, Board27Desc>;
+  friend Base;
 
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = kClockMHz;
 
   Board27Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Board27Desc& board)
-      : Base(board.sensor, model, cfg, path), d_(board) {}
+      : Base(board, board.firstLine, model, cfg, path) {}
 
   uint32_t GetCaps() override { return BoardCapsOf(*this, d_.caps); }  // 3
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const Timing t = TimingOf(time, true);
+    const Board27Timing t = TimingOf(time, true);
     const uint64_t rest = (uint64_t{t.frame} + d_.triggerExtra) * line_ - t.clocks;
     RowList<14> rows(Bracket(true));
     AddSensorBytes(rows, d_.shutter, t.shutter, 3, 0x01);
@@ -96,38 +98,19 @@ class Board27Camera : public SonyIoBoard<Board27Camera> {
     return bWriteReg(ioboard::kRealtime, on ? 1 : 0);
   }
 
-  uint32_t GetMaxFrameRate() override {  // 51
-    return TriggerFrameMaxRate(false, 0, vmaxMin_, line_, kFrameClock);
-  }
-  uint32_t GetMinFrameRate() override {  // 52
-    return TriggerFrameMinRate(false, line_, lineBase_, kFrameClock);
-  }
-
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    const bool binned = Binned(), high = HighBitDepth();
-    vmaxMin_ = binned ? d_.binnedMinFrame : winH_ + d_.minFrameMargin;
-    SetDdrFrame(winW_, winH_);
-    const Readout27& r = binned ? d_.binned : d_.full;
-    lineBase_ = Link() ? r.linkLine[high] : r.slowLine * (high ? 2u : 1u);
-    line_ = LineAtBandwidth(lineBase_, percent);
-    bWriteReg(kLineLength, static_cast<uint16_t>(line_));
+    const bool high = HighBitDepth();
+    const Readout27& r = Readout();
+    ApplyLine(Link() ? r.linkLine[high] : r.slowLine * (high ? 2u : 1u), percent, kLineLength);
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
   }
 
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const Timing t = TimingOf(time, false);
-    const uint32_t shutterClocks = line_ * t.shutter;
-    const RowList<9> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
-                          RegRow{kSeqClocksHigh, static_cast<uint16_t>(t.clocks >> 16)},
-                          RegRow{kSeqClocksLow, static_cast<uint16_t>(t.clocks & 0xFFFF)},
-                          RegRow{kSeqShutterTop, static_cast<uint16_t>(t.shutter >> 16 & 1)},
-                          RegRow{kSeqShutter, static_cast<uint16_t>(t.shutter & 0xFFFF)},
-                          RegRow{kSeqFrameHigh, static_cast<uint16_t>(t.frame >> 16)},
-                          RegRow{kSeqFrameLow, static_cast<uint16_t>(t.frame & 0xFFFF)},
-                          RegRow{kSeqShutterClocksHigh, static_cast<uint16_t>(shutterClocks >> 16)},
-                          RegRow{kSeqShutterClocksLow, static_cast<uint16_t>(shutterClocks & 0xFFFF)});
-    return SendBulkRows(*this, rows);
+    static constexpr SequencerEntryRegs kRegs = {kSeqClocksHigh,        kSeqClocksLow,        kSeqShutter,
+                                                 kSeqShutterTop,        kSeqFrameHigh,        kSeqFrameLow,
+                                                 kSeqShutterClocksHigh, kSeqShutterClocksLow, true};
+    return SendBulkRows(*this, SequencerEntry(index, time, kRegs));
   }
 
   // The sequencer takes the live gain's code plus one.
@@ -135,20 +118,6 @@ class Board27Camera : public SonyIoBoard<Board27Camera> {
     const HRESULT hr = bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
     if (hr < 0) return hr;
     return bWriteReg(kSeqGain, static_cast<uint16_t>(OffsetGainCode(gain) + 1));
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // 156: the rectangle (all zero: the whole frame); at full resolution the
-  // sensor's columns count from the right edge.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    if (r.right <= r.left || r.bottom <= r.top || r.left < 0 || r.top < 0) return E_INVALIDARG;
-    const int32_t x = Binned() ? r.left : d_.fullWidth - r.right;
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(std::max(x, 0)), static_cast<uint16_t>(r.top));
-    SetBandwidth(Pl().bandwidth, true);
-    return S_OK;
   }
 
   HRESULT SensorInit(uint32_t) override {
@@ -165,6 +134,7 @@ class Board27Camera : public SonyIoBoard<Board27Camera> {
     if ((hr = IspSetup(d_.bayer, d_.demosaic)) < 0) return hr;
     if ((hr = bWriteReg(ioboard::kStream, 1)) < 0) return hr;
     ArmStoredTrigger();
+    ArmTriggerAtStart();
     return S_OK;
   }
 
@@ -179,17 +149,7 @@ class Board27Camera : public SonyIoBoard<Board27Camera> {
   // The board into trigger mode (the gate shut, the memory flushed, the
   // gate's trigger form) or out of it (flushed, the gate open); the first
   // failure ends it.
-  HRESULT SetSensorTrigger(uint8_t on) override {
-    HRESULT hr;
-    if (on) {
-      if ((hr = bWriteReg(kGate, kGateClosed)) < 0 || (hr = DdrFlush()) < 0 ||
-          (hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = bWriteReg(kGate, kGateTriggered)) < 0)
-        return hr;
-      return bWriteReg(ioboard::kSensorTrigger, on);
-    }
-    if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(kGate, kGateOpen)) < 0) return hr;
-    return bWriteReg(ioboard::kSensorTrigger, 0);
-  }
+  HRESULT SetSensorTrigger(uint8_t on) override { return GateTriggerSwitch(*this, kGate, on); }
   void AfterTriggerSwitch(bool) override {}
 
   // The pulse as three single writes, ending at a failure that the
@@ -201,30 +161,6 @@ class Board27Camera : public SonyIoBoard<Board27Camera> {
   }
 
  private:
-  static constexpr TriggerFrameClock kFrameClock = {kClockMHz, kFrameClock10, kLongestFrame};
-
-  // An exposure's clocks, shutter and frame lines at the precise rate.
-  struct Timing {
-    uint32_t clocks, shutter, frame;
-  };
-  Timing TimingOf(uint32_t time, bool traced) {
-    const uint32_t clocks = static_cast<uint32_t>(static_cast<uint64_t>(std::trunc(time * kClockMHz)));
-    const Readout27& r = Binned() ? d_.binned : d_.full;
-    const uint32_t offset = Binned() ? r.offsetClocks[0] : r.offsetClocks[HighBitDepth()];
-    uint32_t lines = LinesAfterOffset(time, static_cast<uint32_t>(kClockMHz), offset, static_cast<int32_t>(line_));
-    const uint32_t rate = Pl().preciseRate;
-    const uint64_t divisor = uint64_t{rate} * line_;
-    uint32_t frame = std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0u, vmaxMin_);
-    if (traced) LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, rate, line_);
-    lines = std::max(lines, 1u);
-    uint32_t shutter = d_.frameMargin;
-    if (uint64_t{lines} + d_.frameMargin <= frame)
-      shutter = frame - lines;
-    else
-      frame = lines >= 0xFFFFFFFFu - d_.frameMargin ? 0xFFFFFFFFu : lines + d_.frameMargin;
-    return {clocks, shutter, frame};
-  }
-
   // `bytes` of the value from the sensor register `reg` on, low byte
   // first, the last one masked.
   template <size_t N>
@@ -234,8 +170,6 @@ class Board27Camera : public SonyIoBoard<Board27Camera> {
       rows.Add(Sen(static_cast<uint16_t>(reg + i), static_cast<uint8_t>(value >> (8 * i) & mask)));
     }
   }
-
-  bool Binned() { return Resolution() == 1; }
 
   void WriteModeTable() {
     const bool binned = Binned();
@@ -248,23 +182,9 @@ class Board27Camera : public SonyIoBoard<Board27Camera> {
 
   // The sensor crops at full resolution; binned it reads its whole area
   // and the board crops.
-  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-    winW_ = w;
-    winH_ = h;
-    const bool binned = Binned();
-    const uint32_t sx = binned ? 0 : x, sy = binned ? 0 : y;
-    const uint32_t sw = binned ? d_.areaWidth : w + d_.windowExtra[0u];
-    const uint32_t sh = binned ? d_.areaHeight : h + d_.windowExtra[1u];
-    RowList<14> rows(Sen(d_.windowLatch[0], 1), Sen(d_.windowLatch[1], 1));
-    AddSensorBytes(rows, d_.windowColumn, sx, 2, 0xFF);
-    AddSensorBytes(rows, d_.windowRow, sy, 2, 0xFF);
-    AddSensorBytes(rows, d_.windowWidth, sw, 2, 0xFF);
-    AddSensorBytes(rows, d_.windowHeight, sh, 2, 0xFF);
-    rows.Add(RegRow{kCropWidth, static_cast<uint16_t>(w / 4)});
-    rows.Add(RegRow{kCropRows, h});
-    rows.Add(RegRow{kCropLeft, static_cast<uint16_t>(binned ? (x + d_.binnedCropAdd[0]) / 4 : d_.fullCrop[0])});
-    rows.Add(RegRow{kCropTop, static_cast<uint16_t>(binned ? y + d_.binnedCropAdd[1] : d_.fullCrop[1])});
-    SendBulkRows(*this, rows);
+  void SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+    static constexpr uint16_t kCrop[4] = {kCropWidth, kCropRows, kCropLeft, kCropTop};
+    SendBulkRows(*this, WindowRows(w, h, x, y, Sen, kCrop));
     SetDdrFrame(winW_, winH_);
   }
 
@@ -274,11 +194,6 @@ class Board27Camera : public SonyIoBoard<Board27Camera> {
     const PacketLayout p = LayoutOf(PacketRule::kUnitsOf64, w, h, high ? 2 : 1);
     return WritePackets(*this, p.tail, p.packets);
   }
-
-  const Board27Desc& d_;
-  uint32_t line_ = d_.firstLine, lineBase_ = d_.firstLine;
-  uint32_t winW_ = d_.fullWidth, winH_ = d_.fullHeight;
-  uint32_t vmaxMin_ = d_.fullHeight + d_.minFrameMargin;
 };
 
 }  // namespace

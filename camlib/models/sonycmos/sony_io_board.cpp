@@ -140,14 +140,14 @@ HRESULT SonyIoBoardBase::TriggerPaused(uint16_t count) {
   HRESULT hr;
   if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
   if (count == 0) {
-    FirstFailure first(Pause(true));
+    FirstFailure first(HoldForRestart(true));
     host::SleepMs(10);
     first.Keep(SetSensorTrigger(0));
     host::SleepMs(1);
     first.Keep(SetSensorTrigger(1));
     host::SleepMs(1);
     first.Keep(DdrFlush());
-    first.Keep(Pause(false));
+    first.Keep(HoldForRestart(false));
     host::SleepMs(10);
     return first.Result();
   }

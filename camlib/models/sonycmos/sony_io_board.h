@@ -230,6 +230,9 @@ class SonyIoBoardBase : public CSonyCmos {
   // the stored source written again, 5 ms, the frame memory flushed; codes
   // dropped. Nothing in video mode.
   void ArmStoredTrigger();
+  // The stream held (or let go) around that re-arm: the board's pause, or
+  // on boards that take it so the legacy initialisation's steps 0 and 3.
+  virtual HRESULT HoldForRestart(bool hold) { return Pause(hold); }
   // The stream halted (or let go) around a trigger switch: the legacy
   // initialisation's steps 0 and 3, or a later board's pause request.
   virtual HRESULT HoldStream(bool hold) { return bLegacyInit(hold ? 0 : 3); }
