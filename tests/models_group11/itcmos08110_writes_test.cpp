@@ -1,0 +1,189 @@
+// ITCMOS08110KMA's writes read from its documentation, apart from the
+// model's code: 'B' a board register written alone or as a pair of a list (a
+// sensor register R = v through the bridge is board 0x1000 | R >> 8 = (R &
+// 0xFF) << 8 | v), 'K' the end of a pair list, 'L' a step of the legacy
+// initialisation, 'P' a wait. On a started camera of the USB 3 row, 8-bit
+// samples, video mode, the full 2848 x 2848 resolution, at 100 % bandwidth
+// and the precise rate 10 frames a second, unless a case says otherwise.
+#include "support/model_cases.h"
+
+namespace vantrel::test::cases {
+namespace {
+
+constexpr uint16_t kKma = 0x13E2, kKmaUsb2 = 0x13E3;
+const char kSuite[] = "Itcmos08110Writes";
+constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
+
+constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
+// Sensor register `reg` = `value` through the bridge.
+constexpr Row S(uint16_t reg, uint32_t value) {
+  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | (value & 0xFF))};
+}
+constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
+constexpr Row L(uint16_t step) { return {'L', 0, step}; }
+constexpr Row kList = {'K', 0, 0};
+const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
+
+std::vector<Step> Started10() {
+  return {Open(), Size(0), Start(0), Bandwidth(100, 0), Option(NX_OPTION_PRECISE_FRAMERATE, 100)};
+}
+// Started binned at 1408 x 1408 (the skip setting 0).
+std::vector<Step> StartedBinned() {
+  return {Open(), Size(1), Mode(0), Start(1), Bandwidth(100, 0), Option(NX_OPTION_PRECISE_FRAMERATE, 100)};
+}
+// Started on the USB 2.0 row at 3 frames a second (its fastest is 3.9).
+std::vector<Step> StartedUsb2() {
+  return {Open(), Size(0), Start(0), Bandwidth(100, 0), Option(NX_OPTION_PRECISE_FRAMERATE, 30)};
+}
+
+// Frames of w x h at one byte a sample: B = w x h + 4096 a slot, N =
+// 512,000,000 / B - 1 slots, N x B in all (the board from version 0x0201 on:
+// Q = w x h / 16 + 4 units, 0x5A00 = (Q mod 64) << 8, 0x5C00 = Q / 64).
+Rows FrameMemory(uint32_t w, uint32_t h) {
+  const uint32_t slot = w * h + 4096, n = 512000000 / slot - 1, all = n * slot, q = w * h / 16 + 4;
+  return {B(0xB600, n), B(0xB800, slot & 0xFFF8), B(0xBA00, slot >> 16), B(0xBC00, all & 0xFFFF), B(0xBE00, all >> 16),
+          kList,        B(0x5A00, (q % 64) << 8), B(0x5C00, q / 64)};
+}
+
+// The line length `line` under the hold 02:34.
+Rows Line(uint32_t line) {
+  return {S(0x0234, 1), S(0x02D8, line & 0xFF), S(0x02D9, (line >> 8) & 0xFF), S(0x0234, 0), kList};
+}
+
+// One exposure: under the hold SHS (04:40) and VMAX (02:D4), three bytes
+// each, then the I/O ticks E, the offset's ticks, the readout's L and the
+// loop period of 10 frames a second: 100,000 us x 50 = 5,000,000.
+Rows Exposure(uint32_t shs, uint32_t vmax, uint32_t e, uint32_t offset, uint32_t l) {
+  return {S(0x0234, 1),
+          S(0x0440, shs),
+          S(0x0441, shs >> 8),
+          S(0x0442, shs >> 16),
+          S(0x02D4, vmax),
+          S(0x02D5, vmax >> 8),
+          S(0x02D6, vmax >> 16),
+          S(0x0234, 0),
+          B(0xEC06, e >> 16),
+          B(0xEC10, e),
+          B(0xEC26, offset),
+          B(0xEC0C, l >> 16),
+          B(0xEC25, l),
+          B(0xEC35, 5000000 >> 16),
+          B(0xEC36, 5000000 & 0xFFFF),
+          kList};
+}
+
+// The gain code C = trunc(200 x log10(g / 100)) under the hold.
+Rows Gain(uint32_t code) {
+  return {S(0x0234, 1), S(0x0714, code & 0xFF), S(0x0715, (code >> 8) & 1), S(0x0234, 0), kList};
+}
+
+// The sensor's trigger readout on or off, as single writes.
+Rows Acquisition(uint16_t on) {
+  return {S(0x0200, 1), S(0x0210, 1), S(0x0600, on ? 0x0A : 0x00), S(0x0200, 0), P(5), S(0x0210, 0), B(0xEC00, on)};
+}
+
+// clang-format off
+const bool kCases = AddCases({
+    {kSuite, "Bandwidth",
+     {// 2848 x 2848: 8,115,200 bytes a slot, 62 slots; Q = 506,948 (0x0400,
+      // 7921). The line base 546 at 100 %, 1654 at 33 %; at 99 % 551 goes to
+      // the sensor odd and is counted as 552. The fastest rate takes the
+      // shortest frame 2848 + 150 = 2998: 742,500,000 / (2998 x 546) = 453,
+      // at 552 it is 448.
+      {kKma, Started10(),
+       {{"100 %", {Bandwidth(100, 0), MaxFrameRate(453)}, Join<Row>({FrameMemory(2848, 2848), Line(546)})},
+        {"33 %", {Bandwidth(33, 0)}, Join<Row>({FrameMemory(2848, 2848), Line(1654)})},
+        {"99 %, odd", {Bandwidth(99, 0), MaxFrameRate(448)}, Join<Row>({FrameMemory(2848, 2848), Line(551)})}},
+       Reader::Pairs},
+      // Binned 1408 x 1408: the line base 258, the shortest frame 1558:
+      // 742,500,000 / (1558 x 258) = 1847.
+      {kKma, StartedBinned(),
+       {{"binned", {Bandwidth(100, 0), MaxFrameRate(1847)}, Join<Row>({FrameMemory(1408, 1408), Line(258)})}},
+       Reader::Pairs},
+      // USB 2.0: 6244 (39 frames a second tenths: 742,500,000 / (2998 x
+      // 6244)); at 7 % 89,200 is cut to 0xFFFE.
+      {kKmaUsb2, StartedUsb2(),
+       {{"100 %", {Bandwidth(100, 0), MaxFrameRate(39)}, Join<Row>({FrameMemory(2848, 2848), Line(6244)})},
+        {"7 %", {Bandwidth(7, 0)}, Join<Row>({FrameMemory(2848, 2848), Line(0xFFFE)})}},
+       Reader::Pairs}}},
+    {kSuite, "Exposure",
+     {// Video mode: 3 us off (150 ticks). VMAX = 742,500,000 / (100 x 546) =
+      // 13,598; F = 2848 + 116 = 2964; L = trunc((2964 + 21 + 36 + 8) x 546 x
+      // 50 / 74.25) = 1,113,692.
+      {kKma, Started10(),
+       {// 2000 us: E = 1997 x 50 = 99,850; lines = trunc(1997 x 74.25 / 546 +
+        // 0.5) = 272 < 13,598 - 40: SHS = 13,326.
+        {"2000 us", {ExpoTime(2000)}, Exposure(13326, 13598, 99850, 150, 1113692)},
+        // 15 s: 2,039,835 lines stretch VMAX to 2,039,875, SHS = 40.
+        {"15 s", {ExpoTime(15000000)}, Exposure(40, 2039875, 749999850, 150, 1113692)}},
+       Reader::Pairs},
+      // Software trigger: e = trunc(546 x 8 / 74.25 + 2.53) = 61 us (3050
+      // ticks); 2000 us: 1939 x 50 = 96,950, trunc(1939 x 74.25 / 546 + 0.5)
+      // = 264 lines, SHS = 13,334. 61 us or less still leaves 1 us (50
+      // ticks, 1 line: SHS = 13,597) and e = t - 1.
+      {kKma, {Open(), Size(0), TriggerModeStored(1), Start(0), Bandwidth(100, 0),
+              Option(NX_OPTION_PRECISE_FRAMERATE, 100)},
+       {{"2000 us in trigger mode", {ExpoTime(2000)}, Exposure(13334, 13598, 96950, 3050, 1113692)},
+        {"40 us in trigger mode", {ExpoTime(40)}, Exposure(13597, 13598, 50, 1950, 1113692)}},
+       Reader::Pairs}}},
+    {kSuite, "GainAndSequencer",
+     {// 100 % is code 0, 5000 % is 339; the sequencer takes code + 1 and the
+      // exposure after its offset: 1997 x 50 = 99,850 = 0x1_860A.
+      {kKma, Started10(),
+       {{"100 %", {ExpoGain(100)}, Gain(0)},
+        {"5000 %", {ExpoGain(5000)}, Gain(339)},
+        {"sequencer gain 100 %", {SequencerGain(2, 100)}, {B(0xEC52, 2), B(0xEC42, 0), B(0xEC43, 1), kList}},
+        {"sequencer time", {SequencerExpoTime(1, 2000)}, {B(0xEC52, 1), B(0xEC44, 1), B(0xEC46, 0x860A), kList}},
+        {"sequencer on", {SequencerMode(1)}, {B(0xEC50, 1)}}},
+       Reader::Pairs}}},
+    {kSuite, "Window",
+     {// (320, 160)-(832, 672): 512 x 512 with x = 2848 - 832 = 2016 from the
+      // other edge, y = 160; the sensor's crop 512 x (512 + 48); the board's
+      // 128 x 512 at 1 and 0x44. The frame memory, the bandwidth without the
+      // rate, the flush, then the bandwidth again.
+      {kKma, Started10(),
+       {{"full resolution", {WriteRoi(320, 160, 832, 672)},
+         Join<Row>({{S(0x0304, 0x03), S(0x0320, 2016 & 0xFF), S(0x0321, 2016 >> 8), S(0x0322, 160),
+                     S(0x0323, 0), S(0x0324, 0), S(0x0325, 2), S(0x0326, 560 & 0xFF), S(0x0327, 560 >> 8),
+                     B(0x0800, 128), B(0x0900, 512), B(0x0A00, 1), B(0x0B00, 0x44), kList},
+                    FrameMemory(512, 512), FrameMemory(512, 512), Line(546), kFlush, FrameMemory(512, 512),
+                    Line(546)}),
+         Match::Leading}},
+       Reader::Pairs},
+      // Binned: x = 1408 - 832 = 576, the crop (512 + 16) x (512 + 32), 0x22.
+      {kKma, StartedBinned(),
+       {{"binned", {WriteRoi(320, 160, 832, 672)},
+         Join<Row>({{S(0x0304, 0x03), S(0x0320, 576 & 0xFF), S(0x0321, 576 >> 8), S(0x0322, 160),
+                     S(0x0323, 0), S(0x0324, 528 & 0xFF), S(0x0325, 528 >> 8), S(0x0326, 544 & 0xFF),
+                     S(0x0327, 544 >> 8), B(0x0800, 128), B(0x0900, 512), B(0x0A00, 1), B(0x0B00, 0x22), kList},
+                    FrameMemory(512, 512)}),
+         Match::Leading}},
+       Reader::Pairs},
+      // Skipping: the sensor's crop off, the board crops at x / 4 + 2 = 82
+      // and y + 34 = 194.
+      {kKma, {Open(), Size(1), Mode(1), Start(1), Bandwidth(100, 0), Option(NX_OPTION_PRECISE_FRAMERATE, 100)},
+       {{"skipping", {WriteRoi(320, 160, 832, 672)},
+         Join<Row>({{S(0x0304, 0x00), S(0x0305, 0x00), B(0x0800, 128), B(0x0900, 512), B(0x0A00, 82),
+                     B(0x0B00, 194), kList},
+                    FrameMemory(512, 512)}),
+         Match::Leading}},
+       Reader::Pairs}}},
+    {kSuite, "Trigger",
+     {// A re-arm: legacy step 0, 10 ms, the trigger readout off, one frame a
+      // trigger, 50 ms, on again, the flush, legacy step 3, 10 ms. A cancel
+      // writes 0xFFFF to the count and pulses, the software source being 5.
+      {kKma, Started10(),
+       {{"re-arm", {Trigger(0)},
+         Join<Row>({{L(0), P(10)}, Acquisition(0), {B(0xEC03, 1), P(50)}, Acquisition(1), kFlush, {L(3), P(10)}})},
+        {"cancel", {Trigger(0xFFFF)}, {B(0xEC03, 0xFFFF), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kList}},
+        {"burst of 3", {Trigger(3)}, {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kList}},
+        // A failing count still lets the stream go again, then fails the
+        // re-arm; a failing burst count sends no pulse.
+        {"re-arm failing", {FailWrites(0xEC03, 1), Returns(kFailed, Trigger(0))}, {L(3)}, Match::Ending},
+        {"burst failing", {FailWrites(0xEC03, 1), Returns(kFailed, Trigger(2))}, {}}},
+       Reader::Pairs}}},
+});
+// clang-format on
+
+}  // namespace
+}  // namespace vantrel::test::cases
