@@ -82,8 +82,83 @@ Rows Acquisition(uint16_t on) {
   return {S(0x0200, 1), S(0x0210, 1), S(0x0600, on ? 0x0A : 0x00), S(0x0200, 0), P(5), S(0x0210, 0), B(0xEC00, on)};
 }
 
+// A start-up's writes, pair lists included.
+Camera StartUpPairs(uint16_t product, Rows rows, std::vector<Step> setup = {Open(), Size(0)}) {
+  Camera c = StartUp(product, std::move(rows), 0, false);
+  c.setup = std::move(setup);
+  c.reader = Reader::Pairs;
+  return c;
+}
+
+// The settings at 8 bits (N = 1) or more (N = 0): the first six follow the
+// sample width, 07:B4 too.
+Rows Settings(uint32_t n8) {
+  return {S(0x08E8, n8 ? 0x1B : 0x13),
+          S(0x1660, n8 ? 0x6C : 0x6E),
+          S(0x0400, n8 ? 0x24 : 0x14),
+          S(0x0630, n8 ? 0x02 : 0x01),
+          S(0x1B00, n8 ? 0x44 : 0x6C),
+          S(0x1B08, n8 ? 0x6E : 0x68),
+          S(0x02DC, 0x00),
+          S(0x0300, 0x00),
+          S(0x042B, 0x06),
+          S(0x0404, 0x02),
+          S(0x042B, 0x06),
+          S(0x043C, 0x31),
+          S(0x043D, 0x00),
+          S(0x043E, 0x5B),
+          S(0x0600, 0x00),
+          S(0x063C, 0xC0),
+          S(0x0644, 0x01),
+          S(0x0702, 0x08),
+          S(0x07B4, n8 ? 0x00 : 0x10),
+          S(0x07B5, 0x00),
+          S(0x080D, 0x04),
+          S(0x0997, 0x28),
+          S(0x0B04, 0x00),
+          kList};
+}
+
 // clang-format off
 const bool kCases = AddCases({
+    {kSuite, "StartUp",
+     {// (10 ms,) standby, 8 bits, table A, 10 ms, table B's known ends, the
+      // settings, the full readout and its window 2848 x (2848 + 48) (the
+      // board's 712 x 4 by 2848), its frame memory, the line, the flush;
+      // out of standby with the trigger readout released, the stream and
+      // the timing on, then the flush.
+      StartUpPairs(kKma, Join<Row>({
+          {S(0x0200, 1), B(0x0200, 0),
+           S(0x0214, 0xF0), S(0x0215, 0xD2), S(0x0216, 0x80), S(0x0218, 0x18), S(0x0219, 0x03), S(0x021B, 0x2A),
+           S(0x041C, 0x80), S(0x041D, 0x05), S(0x041E, 0x34), S(0x041F, 0x01), S(0x0420, 0x80), S(0x0421, 0x05),
+           S(0x0422, 0x34), S(0x0423, 0x01), S(0x0424, 0x80), S(0x0425, 0x14), S(0x0426, 0xB0), S(0x0427, 0x90),
+           kList, P(10),
+           S(0x02E0, 0x08), S(0x02E1, 0x08), S(0x0433, 0x50), S(0x1B28, 0x00), S(0x1B29, 0x00), S(0x1C34, 0x0A),
+           kList},
+          Settings(1),
+          {S(0x02E2, 0x08), S(0x02E3, 0x24), S(0x02E6, 0x10), S(0x023C, 0x02), S(0x02D0, 0x28), S(0x02D1, 0x0B),
+           S(0x02D2, 0x28), S(0x02D3, 0x0B), S(0x02E5, 0x04), S(0x0721, 0x41), S(0x0746, 0x10), kList,
+           S(0x0304, 0x03), S(0x0320, 0), S(0x0321, 0), S(0x0322, 0), S(0x0323, 0), S(0x0324, 0x20),
+           S(0x0325, 0x0B), S(0x0326, 0x50), S(0x0327, 0x0B), B(0x0800, 712), B(0x0900, 2848), B(0x0A00, 1),
+           B(0x0B00, 0x44), kList},
+          FrameMemory(2848, 2848), FrameMemory(2848, 2848), Line(546), kFlush,
+          {S(0x0200, 0), P(10), S(0x0210, 0), B(0xEE00, 1), B(0xEC32, 1)}, kFlush})),
+      // At 12 bits the sample width and the settings' width rows follow.
+      StartUpPairs(kKma, Join<Row>({{S(0x0200, 1), B(0x0200, 1), {'U', 0, 0}}, Settings(0)}),
+                   {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)})}},
+    {kSuite, "SampleWidth",
+     {// The frame memory held and the FIFO reset, the width's rows in
+      // standby, the full mode's width rows, out of standby, the width, the
+      // bandwidth for it, the memory let go.
+      {kKma, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), Start(0), Bandwidth(100, 0)},
+       {{"12 bits", {HighBitDepth(1)},
+         {B(0xB200, 1), P(1), {'R', 0, 0}, P(1),
+          S(0x0200, 1), S(0x08E8, 0x13), S(0x1660, 0x6E), S(0x0400, 0x14), S(0x0630, 0x01), S(0x1B00, 0x6C),
+          S(0x1B08, 0x68), kList,
+          S(0x02E2, 0x04), S(0x02E3, 0x18), S(0x02E5, 0x04), S(0x02E6, 0x0C), kList,
+          S(0x0200, 0), B(0x0200, 1)}, Match::Leading},
+        {"memory let go", {HighBitDepth(1)}, {B(0xB200, 0)}, Match::Ending}},
+       Reader::Pairs}}},
     {kSuite, "Bandwidth",
      {// 2848 x 2848: 8,115,200 bytes a slot, 62 slots; Q = 506,948 (0x0400,
       // 7921). The line base 546 at 100 %, 1654 at 33 %; at 99 % 551 goes to
