@@ -2124,6 +2124,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x13E2, 0x13E3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x487A).Versions(0, 0x0203)
         .Sensor(2848, 2848, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
         .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).Ticks(120000),
+    // ITCMOS08110KMB: the same sensor and chip on the later board, the version word 0x0204 in 0xFE00, bulk
+    // records to the board.
+    SonyBoard(0x149D, 0x149E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x487A).Versions(0, 0x0204)
+        .Sensor(2848, 2848, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).Ticks(120000),
     // MTR3CMOS12290KMB: the same board and chip with a 4096 x 3000 sensor (2048 x 1500 and 1024 x 750
     // binned or skipped).
     SonyBoard(0x14B6, 0x14B7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)

@@ -10,7 +10,7 @@
 namespace vantrel::test::cases {
 namespace {
 
-constexpr uint16_t kKma = 0x13E2, kKmaUsb2 = 0x13E3;
+constexpr uint16_t kKma = 0x13E2, kKmaUsb2 = 0x13E3, kKmb = 0x149D;
 const char kSuite[] = "Itcmos08110Writes";
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 
@@ -118,6 +118,19 @@ Rows Settings(uint32_t n8) {
           S(0x0B04, 0x00),
           kList};
 }
+
+// KMB's 21-record exposure (bulk records; 'K' the list's end): the 15
+// above, the shutter again to the I/O unit (0xEC30/0xEC31), R in
+// 0xEC1C/0xEC1D and 0xEC20/0xEC21 = 0.
+Rows LaterExposure(uint32_t shs, uint32_t vmax, uint32_t e, uint32_t offset, uint32_t l, uint32_t r) {
+  Rows rows = Exposure(shs, vmax, e, offset, l);
+  rows.pop_back();
+  for (const Row& x :
+       Rows{B(0xEC30, shs >> 16), B(0xEC31, shs), B(0xEC1C, r >> 16), B(0xEC1D, r), B(0xEC20, 0), B(0xEC21, 0), kList})
+    rows.push_back(x);
+  return rows;
+}
+constexpr Row Z(uint16_t on) { return {'Z', 0, on}; }
 
 // clang-format off
 const bool kCases = AddCases({
@@ -243,6 +256,23 @@ const bool kCases = AddCases({
                     FrameMemory(512, 512)}),
          Match::Leading}},
        Reader::Pairs}}},
+    {kSuite, "LaterBoard",
+     {// KMB: 2000 us in video mode as for KMA, SHS = 13,326, then R =
+      // trunc(trunc((13,326 + 4) x 546 / 74.25) x 50) = 98,022 x 50 =
+      // 4,901,100; in trigger mode R = 0 (SHS 13,334 as for KMA). Version
+      // 0x0204 adds the sequence time stamp's 0x40800000 to 0x30000043. The
+      // re-arm pauses the stream (Z) where KMA runs the legacy steps.
+      {kKmb, Started10(),
+       {{"2000 us", {ExpoTime(2000)}, LaterExposure(13326, 13598, 99850, 150, 1113692, 4901100)},
+        {"caps", {Caps(0x70800043)}, {}},
+        {"time stamp", {Option(NX_OPTION_MODE_SEQ_TIMESTAMP, 1)}, {B(0x3E00, 1)}, Match::Within},
+        {"re-arm held", {Trigger(0)}, {Z(1), S(0x0200, 1), S(0x0210, 1), S(0x0600, 0), S(0x0200, 0)}, Match::Leading},
+        {"re-arm let go", {Trigger(0)}, {B(0xB200, 0), Z(0)}, Match::Ending}},
+       Reader::Lists},
+      {kKmb, {Open(), Size(0), TriggerModeStored(1), Start(0), Bandwidth(100, 0),
+              Option(NX_OPTION_PRECISE_FRAMERATE, 100)},
+       {{"2000 us in trigger mode", {ExpoTime(2000)}, LaterExposure(13334, 13598, 96950, 3050, 1113692, 0)}},
+       Reader::Lists}}},
     {kSuite, "Trigger",
      {// A re-arm: legacy step 0, 10 ms, the trigger readout off, one frame a
       // trigger, 50 ms, on again, the flush, legacy step 3, 10 ms. A cancel

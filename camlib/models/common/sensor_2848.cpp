@@ -38,7 +38,12 @@ class Sensor2848Camera : public IoBoard74Camera {
 
  public:
   Sensor2848Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor2848Desc& desc)
-      : Base(model, cfg, path, desc.board) {}
+      : Base(model, cfg, path, desc.board), later_(desc.later) {}
+
+  uint32_t GetCaps() override {  // 3
+    const uint32_t caps = Base::GetCaps();
+    return later_ && Version() >= s48::kTimestampVersion ? caps | s48::kTimestampCaps : caps;
+  }
 
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
     return UsbReadFrame(*this, Usb(), kUsb2848, frame, width, height, abort);
@@ -78,10 +83,36 @@ class Sensor2848Camera : public IoBoard74Camera {
                            RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(readout & 0xFFFF)},
                            RegRow{0xEC35, static_cast<uint16_t>(loop >> 16)},
                            RegRow{0xEC36, static_cast<uint16_t>(loop & 0xFFFF)});
-    return SendList(rows);
+    if (!later_) return SendList(rows);
+    // The later board also takes the shutter and the strobe's delays.
+    RowList<21> all;
+    for (uint16_t i = 0; i < rows.size(); ++i) all.Add(rows.data()[i]);
+    uint32_t r = 0;
+    if (!triggerMode) {
+      r = board74::Ticks(std::trunc((shs + 4.0) * line_ / s48::kLineClockMHz));
+      if (!r) r = 1;
+    }
+    all.Add(RegRow{s48::kShutterHigh, static_cast<uint16_t>(shs >> 16)});
+    all.Add(RegRow{s48::kShutterLow, static_cast<uint16_t>(shs & 0xFFFF)});
+    all.Add(RegRow{s48::kDelay0High, static_cast<uint16_t>(r >> 16)});
+    all.Add(RegRow{s48::kDelay0Low, static_cast<uint16_t>(r & 0xFFFF)});
+    all.Add(RegRow{s48::kDelay1High, 0});
+    all.Add(RegRow{s48::kDelay1Low, 0});
+    return SendList(all);
   }
 
-  HRESULT StartStep() override { return Cam::StartStep(); }  // 19
+  // The later board re-arms the trigger readout here, after the start-up.
+  HRESULT StartStep() override {  // 19
+    if (!later_) return Cam::StartStep();
+    if (triggerMode) {
+      host::SleepMs(20);
+      HRESULT hr = SetSensorTrigger(1);
+      if (hr < 0 || (hr = bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0)) < 0 ||
+          (hr = Io().SetTriggerSource(Io().triggerSource)) < 0)
+        return hr;
+    }
+    return DdrFlush();
+  }
 
   void SetHighBitDepth(bool high) override {  // 20
     SwitchSampleWidthBy(
@@ -114,6 +145,11 @@ class Sensor2848Camera : public IoBoard74Camera {
     return S_OK;
   }
 
+  HRESULT SetModeSeqTimestamp(uint32_t mode) override {  // 105
+    if (!later_) return Base::SetModeSeqTimestamp(mode);
+    return bWriteReg(s48::kSeqTimestamp, static_cast<uint16_t>(mode & 0xFF));
+  }
+
   HRESULT GetTemperature(int16_t* temperature) override { return GetSensorTemp1294(*this, temperature); }  // 38
 
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
@@ -141,13 +177,21 @@ class Sensor2848Camera : public IoBoard74Camera {
     host::SleepMs(10);
     HRESULT hr = bWriteReg(kStandby.reg, kStandby.value);
     if (hr < 0 || (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    if ((hr = SendList(s48::kTableA)) < 0) return hr;
-    host::SleepMs(10);
+    if (later_) {
+      RowList<19> a;
+      for (const RegRow& r : s48::kTableA) a.Add(r);
+      a.Add(vantrel::Pause(10));
+      if ((hr = SendList(a)) < 0) return hr;
+    } else {
+      if ((hr = SendList(s48::kTableA)) < 0) return hr;
+      host::SleepMs(10);
+    }
     if ((hr = SendList(s48::kTableB)) < 0) return hr;
     RowList<23> settings;
     for (const auto& r : s48::kTableC) settings.Add(Sen(r[0], static_cast<uint8_t>(r[HighBitDepth() ? 2 : 1])));
     if ((hr = SendList(settings)) < 0) return hr;
     WriteModeTable();
+    if (later_) return SendList(s48::kTableD);
     if ((hr = WriteTable(s48::kTableD)) < 0) return hr;
     if (triggerMode) {
       host::SleepMs(20);
@@ -160,14 +204,19 @@ class Sensor2848Camera : public IoBoard74Camera {
   }
 
   // ICam 196: the new readout programmed in standby, its line without the
-  // precise rate, exposure and gain sent again before the sensor runs.
+  // precise rate, exposure and gain sent again before the sensor runs (the
+  // later board: the current exposure time alone).
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
+    const uint32_t time = CurExpoTime();
     resolution = still_.Target(Resolution(), res, entering);
     bWriteReg(kStandby.reg, kStandby.value);
     host::SleepMs(10);
     WriteModeTable();
     Bandwidth(bandwidth, false);
-    Pl().CallExpoProcBoth();
+    if (later_)
+      SetExpoTime(time);
+    else
+      Pl().CallExpoProcBoth();
     bWriteReg(kRun.reg, kRun.value);
     host::SleepMs(10);
     bWriteReg(kReadoutReleased.reg, kReadoutReleased.value);
@@ -194,13 +243,13 @@ class Sensor2848Camera : public IoBoard74Camera {
   // The readout lines of the last exposure.
   uint32_t PeriodLines() override { return readout_; }
 
+  // The later board pauses the stream where the earlier one runs the
+  // legacy initialisation's steps.
+  HRESULT HoldStream(bool hold) override { return later_ ? Pause(hold) : Base::HoldStream(hold); }
+
   // The frame memory's packets in 16-byte units from board version 0x0201
   // on, each row's packets before.
-  bool UnitPackets() override {
-    uint16_t version = 0;
-    GetStoredFpgaVersion(*this, &version);
-    return version >= 0x0201;
-  }
+  bool UnitPackets() override { return later_ || Version() >= 0x0201; }
 
   void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     width_ = w;
@@ -291,6 +340,13 @@ class Sensor2848Camera : public IoBoard74Camera {
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
   }
 
+  uint16_t Version() {
+    uint16_t version = 0;
+    GetStoredFpgaVersion(*this, &version);
+    return version;
+  }
+
+  const bool later_;
   uint32_t readout_ = 3018;
   StillReturn still_;
 };

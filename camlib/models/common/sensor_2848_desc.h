@@ -37,6 +37,15 @@ constexpr uint16_t kWindowSwitch = 0x0304, kWindowSwitch2 = 0x0305, kColumnStart
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
 // Trigger readout's board side, the board's frame timing switch.
 constexpr uint16_t kTriggerOn = 0xEC00, kTimingOn = 0xEC32;
+// The sequence time stamp's mode (its low byte).
+constexpr uint16_t kSeqTimestamp = 0x3E00;
+// The I/O unit's copy of the shutter and the strobe's delay pairs.
+constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31, kDelay0High = 0xEC1C, kDelay0Low = 0xEC1D,
+                   kDelay1High = 0xEC20, kDelay1Low = 0xEC21;
+// From this board version on the sequence time stamp is offered.
+constexpr uint16_t kTimestampVersion = 0x0204;
+// The sequence time stamp's capabilities.
+constexpr uint32_t kTimestampCaps = 0x40800000;
 // The sequencer gain's high word (always 0).
 constexpr uint16_t kSequencerGainHigh = 0xEC42;
 
@@ -79,7 +88,7 @@ constexpr uint8_t kSkipMode = 0x09, kBinMode = 0x11;
 inline constexpr uint16_t kLineBase[2][2] = {{6244, 2827}, {546, 258}};
 
 // The board's description for the camera's shared parts.
-constexpr IoBoard74Desc Board() {
+constexpr IoBoard74Desc Board(bool later = false) {
   // clang-format off
   IoBoard74Desc d = {false, board74::Sensor(kChip), 2848, 2848, 546, 0, 150, 0, 116, 1460, {{546, 258}, {1092, 516}},
                      {6244, 2827}, 0, 0, 0, 0, {{0x08, 0x24}, {0x10, 0x40}}, nullptr, 0};
@@ -94,16 +103,23 @@ constexpr IoBoard74Desc Board() {
   d.exposureHigh = 0xEC06;
   d.exposureLow = 0xEC10;
   d.binOrSkip = true;
-  d.firstMinFrame = 3018;
-  d.pairLists = true;
+  d.firstMinFrame = later ? 2998 : 3018;
+  d.pairLists = !later;
+  d.later = later;
   return d;
 }
 
 }  // namespace sensor2848
 
-// A camera on the 2848 sensor.
+// A camera on the 2848 sensor. The later board takes its lists as bulk
+// records with the board's own delays, pauses the stream around trigger
+// switches, re-arms the trigger readout in the start step, sends the
+// exposure's shutter and readout to the I/O unit too, ignores a failed
+// software pulse, counts packets in 16-byte units on every version and from
+// version 0x0204 on offers the sequence time stamp.
 struct Sensor2848Desc {
   IoBoard74Desc board;
+  bool later = false;
 };
 
 // The family camera running `desc` (defined once, with the camera).
