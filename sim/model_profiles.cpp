@@ -2195,6 +2195,17 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x13D0, 0x13D1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x426A).Versions(0x21, 0x0104)
         .Sensor(800, 620, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
         .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).SensorThermometer(0x128A, 0x128B),
+    // ITCMOS08110KMA: the 2848 x 2848 sensor of chip 0x487A in board register 0xFF00, the version word
+    // 0x0203 in 0xFE00; pair lists, the window in 0x0800 (units of 4)/0x0900, 68-byte trailer ticking at
+    // 120 MHz; lines of 74.25 MHz in the sensor's own registers; I/O ticks at 50 MHz.
+    SonyBoard(0x13E2, 0x13E3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x487A).Versions(0, 0x0203)
+        .Sensor(2848, 2848, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).Ticks(120000),
+    // ITCMOS08110KMB: the same sensor and chip on the later board, the version word 0x0204 in 0xFE00, bulk
+    // records to the board.
+    SonyBoard(0x149D, 0x149E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x487A).Versions(0, 0x0204)
+        .Sensor(2848, 2848, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).Ticks(120000),
     // MTR3CMOS12290KMB: the same board and chip with a 4096 x 3000 sensor (2048 x 1500 and 1024 x 750
     // binned or skipped).
     SonyBoard(0x14B6, 0x14B7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)

@@ -142,6 +142,8 @@ struct IoBoard74Desc {
   // The board's exposure offset register in its ticks where it is not the
   // fixed part's (0: the fixed part in ticks).
   uint16_t offsetTicks = 0;
+  // Lists go as register pairs (request 0xDA) instead of bulk records.
+  bool pairLists = false;
 };
 
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,

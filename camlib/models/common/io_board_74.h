@@ -80,9 +80,9 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     AddTiming(rows, ticks, board_.offsetTicks ? board_.offsetTicks : Ticks(offset));
     if (!board_.later) {
       AddStrobeRows(rows);
-      return SendBulkRows(*this, rows);
+      return SendList(rows);
     }
-    SendBulkRows(*this, rows);
+    SendList(rows);
     return WriteStrobeDelays();
   }
 
@@ -90,7 +90,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     const uint16_t code = GainCode(gain, kGainSteps01dB);
     const RowList<4> rows(this->Bracket(true), Page(7, 0x14, code & 0xFF), Page(7, 0x15, (code >> 8) & 0x01),
                           this->Bracket(false));
-    return SendBulkRows(*this, rows);
+    return SendList(rows);
   }
 
   HRESULT StartStep() override {  // 19
@@ -176,7 +176,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     hr = count == 0xFFFF ? this->bWriteReg(ioboard::kTriggerCount, 0xFFFF) : this->Io().SetIoReg03(count);
     if (hr < 0) return hr;
     if (this->Io().triggerSource != 5 && !this->Mixed()) return S_OK;
-    hr = SendBulkRows(*this, kPulse);
+    hr = SendList(kPulse);
     return (board_.later && !board_.pulseFailureReported) || hr >= 0 ? S_OK : hr;
   }
 
@@ -217,7 +217,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
       const board74::Readout74& r = board_.readout[ReadoutIndex()];
       const RowList<5> rows(this->Bracket(true), Page(2, 0x3C, r.mode), Page(4, 0x30, r.drive), Page(4, 0x00, r.timing),
                             this->Bracket(false));
-      SendBulkRows(*this, rows);
+      SendList(rows);
     }
     this->RewriteRoi();
     return S_OK;
@@ -243,8 +243,8 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
   strobe::FrameLines StrobeFrame() const { return {this->triggerMode != 0, shutter_, frame_, line_}; }
 
   HRESULT SensorInit(uint32_t) override {
-    HRESULT hr = SendBulkRows(*this, board_.main, board_.mainCount);
-    if (hr < 0 || (hr = SendBulkRows(*this, kClockSetup)) < 0) return hr;
+    HRESULT hr = SendList(board_.main, board_.mainCount);
+    if (hr < 0 || (hr = SendList(kClockSetup)) < 0) return hr;
     const RowList<12> setup(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(this->HighBitDepth() ? 1 : 0)},
                             Page(2, 0xDC, 0x00), Page(7, 0x02, 0x08), Page(6, 0x3C, 0xC0),
                             Page(4, 0x04, board_.setupLevel), Page(6, 0x44, board_.setupLevel),
@@ -252,7 +252,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
                             Page(4, 0x26, 0x93), Page(7, 0xC0, 0x10), Page(7, 0xC1, 0x00), Page(7, 0x10, 0x01));
     RowList<12> rows = setup;
     if (board_.later) rows.Add(RegRow{0xEC32, 1});
-    hr = SendBulkRows(*this, rows);
+    hr = SendList(rows);
     if (!board_.later && hr < 0) return hr;
     SetModeRegs();
     return Run();
@@ -270,9 +270,9 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
       rows.Add(RegRow{ioboard::kSensorTrigger, on});
       rows.Add(vantrel::Pause(10));
       rows.Add(release);
-      return SendBulkRows(*this, rows);
+      return SendList(rows);
     }
-    HRESULT hr = SendBulkRows(*this, rows);
+    HRESULT hr = SendList(rows);
     if (board_.triggerListReported && hr < 0) return hr;
     host::SleepMs(10);
     hr = this->bWriteReg(release.reg, release.value);
@@ -280,14 +280,14 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
   }
 
   void AfterTriggerSwitch(bool) override {}
-  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return SendBulkRows(*this, rows, count); }
+  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return SendList(rows, count); }
   uint32_t SequencerTicks(uint32_t timeUs) override {
     const uint32_t offset = OffsetUs(timeUs);
     return board74::Ticks(timeUs > offset ? timeUs - offset : 0);
   }
 
   HRESULT SoftwarePulse() override {
-    if (!board_.pulseAsWrites) return SendBulkRows(*this, kPulse);
+    if (!board_.pulseAsWrites) return SendList(kPulse);
     for (const RegRow& r : kPulse) this->bWriteReg(r.reg, r.value);
     return S_OK;
   }
@@ -302,7 +302,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
       if ((hr = SetSensorTrigger(1)) < 0) return hr;
       this->Io().WriteTriggerSource(5);
       SetExpoTime(exposureUs);
-      if ((hr = SendBulkRows(*this, ioboard::kPulseRows)) < 0) return hr;
+      if ((hr = SendList(ioboard::kPulseRows)) < 0) return hr;
       this->Pl().CallExpoProcBoth();
       this->Io().SetTriggerSource(this->Io().triggerSource);
       host::SleepMs(5);
@@ -381,7 +381,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
       return hr < 0 || !board_.rgbDemosaic ? hr : this->IspSetup(4, board_.rgbDemosaic);
     }
     const RowList<4> run(Page(2, 0x00, 0x00), vantrel::Pause(25), Page(2, 0x0C, 0x00), RegRow{0xEC32, 1});
-    const HRESULT hr = SendBulkRows(*this, run);
+    const HRESULT hr = SendList(run);
     return hr < 0 ? hr : S_OK;
   }
 
@@ -397,7 +397,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     line_ = this->LineAtBandwidth(BandwidthBase(baseLine_), percent);
     const RowList<4> rows(this->Bracket(true), board74::SensorByte(board74::sensor::kLineLength, line_, 0),
                           board74::SensorByte(board74::sensor::kLineLength, line_, 1), this->Bracket(false));
-    const HRESULT hr = SendBulkRows(*this, rows);
+    const HRESULT hr = SendList(rows);
     if (board_.lineFailureReported && hr < 0) return hr;
     if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
     return S_OK;
@@ -418,7 +418,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     rows.Add(Page(2, 0xE3, board_.modeRows[binned][1]));
     rows.Add(this->Bracket(false));
     if (board_.binning) rows.Add(RegRow{0x0400, static_cast<uint16_t>(binned ? 1 : 0)});
-    SendBulkRows(*this, rows);
+    SendList(rows);
     SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
   }
 
@@ -429,7 +429,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
       const RowList<6> rows(Page(3, 0x04, 0x00), Page(3, 0x05, 0x00), RegRow{0x0800, static_cast<uint16_t>(w / 4)},
                             RegRow{0x0900, h}, RegRow{0x0A00, static_cast<uint16_t>(x / 4 + board_.binnedCropLeft)},
                             RegRow{0x0B00, static_cast<uint16_t>(y + board_.binnedCropTop)});
-      SendBulkRows(*this, rows);
+      SendList(rows);
     } else {
       const uint32_t cw = w + 16u, ch = h + 8u;
       const RowList<13> rows(Page(3, 0x04, 0x03), Page(3, 0x20, x & 0xFF), Page(3, 0x21, (x >> 8) & 0x1F),
@@ -438,7 +438,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
                              RegRow{0x0800, static_cast<uint16_t>(w / 4)}, RegRow{0x0900, h},
                              RegRow{0x0A00, SensorBins() ? board_.sensorBinnedCropLeft : board_.fullCropLeft},
                              RegRow{0x0B00, SensorBins() ? board_.sensorBinnedCropTop : board_.fullCropTop});
-      SendBulkRows(*this, rows);
+      SendList(rows);
     }
     SetDdrFrame(w, h);
     this->DdrFlush();
@@ -449,7 +449,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     // The board takes an RGB row's bytes in 16 bits.
     const uint32_t pixelBytes = rgb ? uint32_t{static_cast<uint16_t>(w * 3u)} * h : uint32_t{w} * h * (high ? 2 : 1);
     const uint32_t bytes = pixelBytes + 4096;
-    SendBulkRows(*this, this->FrameMemory(bytes));
+    SendList(this->FrameMemory(bytes));
     const bool units = UnitPackets();
     const PacketLayout p = units ? LayoutOf(PacketRule::kUnitsOf64, w, h,
                                             rgb    ? 3
@@ -459,6 +459,20 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     this->bWriteReg(ioboard::kPacketTail, p.tail);
     this->bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets));
     if (units && board_.packetWordsHigh) this->bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
+  }
+
+  // The board's lists: bulk records, or register pairs on a board that takes
+  // those.
+  HRESULT SendList(const RegRow* rows, uint16_t count) {
+    return board_.pairLists ? SendPairRows(*this, rows, count) : SendBulkRows(*this, rows, count);
+  }
+  template <size_t N>
+  HRESULT SendList(const RegRow (&rows)[N]) {
+    return SendList(rows, static_cast<uint16_t>(N));
+  }
+  template <size_t N>
+  HRESULT SendList(const RowList<N>& rows) {
+    return SendList(rows.data(), rows.size());
   }
 
   double ClockMHz() const { return board_.clockMHz; }

@@ -18,10 +18,18 @@ class CSonyCmos;
 namespace sensortemp {
 // {register, value, register, value, low byte, high byte}
 inline constexpr uint16_t k3E8A[6] = {0x1007, 0x8831, 0x1007, 0x8830, 0x3E8A, 0x3E8B};
+// The 2832 and 2848 sensors' latch (sensor register) and count (board register).
+inline constexpr uint16_t k1294Latch = 0x0796, k1294Count = 0x1294;
 }  // namespace sensortemp
 
 // The temperature in tenths of a degree from 0x3E8A/0x3E8B; the first
 // failing write or read is returned and leaves `tenths` unchanged.
 HRESULT GetSensorTemp3E8A(CSonyCmos& cam, int16_t* tenths);
+
+// The 2832 and 2848 sensors' thermometer: a latch of the sensor's register
+// 0x0796 (1, then 0), then its count in board register 0x1294, in tenths of
+// a degree as trunc((count - 51.784) x 7.619...). The first failing write or
+// read is returned and leaves `tenths` unchanged.
+HRESULT GetSensorTemp1294(CSonyCmos& cam, int16_t* tenths);
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "models/common/io_board_74.h"
+#include "models/common/sensor_temperature.h"
 
 namespace vantrel {
 namespace {
@@ -15,14 +16,11 @@ using sensor2832::Sen;
 // The board's mode and crop registers (rows sent as bulk records).
 constexpr uint16_t kReadoutMode = 0x0400;
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
-// The sensor's thermometer as the board shows it.
-constexpr uint16_t kTemperature = 0x1294;
 
 namespace sreg = sensor2832::reg;
 
 const RegRow kStandby = Sen(sreg::kStandby, 0x01), kRun = Sen(sreg::kStandby, 0x00);
 const RegRow kReadoutHeld = Sen(sreg::kTriggerSwitch, 0x01), kReadoutReleased = Sen(sreg::kTriggerSwitch, 0x00);
-const RegRow kLatch = Sen(sreg::kTemperatureLatch, 0x01), kLatchReleased = Sen(sreg::kTemperatureLatch, 0x00);
 
 class Sensor2832Camera : public IoBoard74Camera {
   using Base = IoBoard74Camera;
@@ -40,15 +38,7 @@ class Sensor2832Camera : public IoBoard74Camera {
     return Base::SetExpoTime(micros);
   }
 
-  HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    if (!temperature) return E_POINTER;
-    HRESULT hr = bWriteReg(kLatch.reg, kLatch.value);
-    if (hr < 0 || (hr = bWriteReg(kLatchReleased.reg, kLatchReleased.value)) < 0) return hr;
-    uint16_t raw = 0;
-    if ((hr = bReadReg(kTemperature, &raw)) < 0) return hr;
-    *temperature = static_cast<int16_t>(static_cast<int32_t>(std::trunc((raw - 51.784) * 7.619047619047619)));
-    return S_OK;
-  }
+  HRESULT GetTemperature(int16_t* temperature) override { return GetSensorTemp1294(*this, temperature); }  // 38
 
   // Standby, the sample width, the three programs, the readout mode and its
   // full window, out of standby, then the board's processor.

@@ -1,12 +1,15 @@
 // ITCMOS08110KMA: the monochrome 2848 x 2848 sensor of 2.74 um pixels, read in
 // full and binned or skipped by 2, on the I/O-line board with frame memory.
-// Its camera object is not built yet: both rows are listed and refuse the
-// open.
+// Table B of its start-up is known only by its ends: the camera runs against
+// the simulator only.
 #pragma once
 
+#include "models/common/sensor_2848_desc.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::itcmos08110kma {
+
+inline constexpr Sensor2848Desc kSensor = {sensor2848::Board()};
 
 inline constexpr ResolutionRow kResolutions[] = {{2848, 2848, 45, 1, 1}, {1408, 1408, 180, 2, 1}};
 
@@ -17,7 +20,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS08110KMA", "itcmos08110kma")
            f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kMono).Skipping().MaxGain(5000)
-    .Exposure(30, 15000000, 2000).Factory(NoCameraObjectYet);
+    .Exposure(30, 15000000, 2000).Factory(Sensor2848Factory<kSensor>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group11::itcmos08110kma
