@@ -21,7 +21,7 @@
 #include "models/group02/scmos04090kpa.h"
 #include "models/group02/scmos12500kpa.h"
 #include "models/group02/sensor_3840x2160.h"
-#include "models/group03/board_3840_24_desc.h"
+#include "models/common/board_3840_24_desc.h"
 #include "models/group03/mtr3cmos04090kpa.h"
 #include "models/group03/mtr3cmos08290kpa.h"
 #include "models/group03/mtr3cmos12500kpa.h"

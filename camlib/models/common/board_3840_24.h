@@ -20,7 +20,7 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "models/common/io_cg_board.h"
-#include "models/group03/board_3840_24_desc.h"
+#include "models/common/board_3840_24_desc.h"
 
 namespace vantrel {
 namespace board3840at24 {

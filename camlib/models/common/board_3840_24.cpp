@@ -1,6 +1,6 @@
 // The camera of the 24 MHz board of the 3840 x 2160 sensor, compiled once:
 // the board's shared bodies with the forms of its later revision.
-#include "models/group03/board_3840_24.h"
+#include "models/common/board_3840_24.h"
 
 #include "models/common/board_temperature.h"
 
