@@ -19,8 +19,8 @@
 
 #include "base/trace.h"
 #include "device/pl_base.h"
-#include "models/common/io_cg_board.h"
 #include "models/common/board_3840_24_desc.h"
+#include "models/common/io_cg_board.h"
 
 namespace vantrel {
 namespace board3840at24 {
@@ -72,6 +72,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
   HRESULT OpenUSB() override {  // PlBase 1
     HRESULT hr = OpenWithChipCheck(*this, CModel::kOpen);
     if (hr < 0) return hr;
+    if (!desc_.readsOem) return this->bReadReg(board3840at24::reg::kFpgaVersion, &this->fpgaVersion);
     uint16_t high = 0, low = 0;
     this->bReadReg(board3840at24::reg::kOemHigh, &high);
     this->bReadReg(board3840at24::reg::kOemLow, &low);
@@ -113,7 +114,8 @@ class Board3840At24 : public IoCgBoard<CModel> {
 
   // A burst's software pulse goes as a pair list; its failure is reported.
   HRESULT Trigger(uint16_t count) override {  // 23
-    if (count == 0 || count == 0xFFFF) return Base::Trigger(count);
+    if (count == 0 || count == 0xFFFF)
+      return boardio::Trigger(*this, this->Io(), count, boardio::kFrameCounter, false, false, desc_.restartReleases);
     HRESULT hr = this->Io().SetIoReg03(count);
     if (hr < 0) return hr;
     if (this->Io().triggerSource == 5 || (this->triggerMode == 2 && this->triggerParam != 0)) {
@@ -182,6 +184,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
   Board3840At24(const Board3840At24Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
       : Base(board3840at24::kSensor, 2250, 240, model, cfg, path), desc_(desc) {
     this->winW_ = board3840at24::kFullWidth;
+    this->listsAsPairs = desc.pairLists;
   }
 
   // The readout rows of the current resolution as one list, the readout in
@@ -232,10 +235,29 @@ class Board3840At24 : public IoCgBoard<CModel> {
     const BulkRecord quiet[] = {BulkPause(10), vantrel::Board(board3840at24::reg::kReadoutMode, 0),
                                 vantrel::Board(boardio::kFrameCounter, 0),
                                 vantrel::Board(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0), BulkPause(10)};
-    SendBulk(*this, quiet, std::size(quiet));
-    HRESULT hr = this->bWriteSonyI2C(sen::kStandby, 0x01);
-    if (hr < 0 || (hr = SendBulk(*this, board3840at24::kClockRows, std::size(board3840at24::kClockRows))) < 0)
+    HRESULT hr;
+    if (desc_.pairLists) {
+      const uint16_t table[] = {0xFFFF,
+                                10,
+                                board3840at24::reg::kReadoutMode,
+                                0,
+                                boardio::kFrameCounter,
+                                0,
+                                ioboard::kHighBitDepth,
+                                static_cast<uint16_t>(this->HighBitDepth() ? 1 : 0),
+                                0xFFFF,
+                                10};
+      if ((hr = this->bWriteRegTable(table, static_cast<uint16_t>(std::size(table)))) < 0) return hr;
+    } else {
+      SendBulk(*this, quiet, std::size(quiet));
+    }
+    if ((hr = this->bWriteSonyI2C(sen::kStandby, 0x01)) < 0) return hr;
+    if (desc_.pairLists) {
+      for (const BulkRecord& r : board3840at24::kClockRows)
+        if ((hr = this->bWriteSonyI2C(r.reg, r.value)) < 0) return hr;
+    } else if ((hr = SendBulk(*this, board3840at24::kClockRows, std::size(board3840at24::kClockRows))) < 0) {
       return hr;
+    }
     WriteModeTable();
     if ((hr = SendBulk(*this, analogue, count)) < 0) return hr;
     const BulkRecord running[] = {S(0x3020, 0x01), S(0x30DC, 0x00), S(0x30DD, 0x00), S(0x3000, 0x00), BulkPause(20)};

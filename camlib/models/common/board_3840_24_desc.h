@@ -66,6 +66,16 @@ struct Board3840At24Desc {
   // range kept in the board (reported from 1029); its stills are taken at
   // the preview's resolution as it streams.
   bool firmwareForms;
+  // The revision without the bulk record request: its lists go as pair
+  // lists (sensor rows through the I2C bulk request, board rows as a board
+  // pair list, waits on the host), its start-up's first board writes as a
+  // host table and its clock rows one by one.
+  bool pairLists = false;
+  // The open reads the OEM identifier after the version byte.
+  bool readsOem = true;
+  // A restart whose step fails still lets the held stream go before it
+  // reports the failure.
+  bool restartReleases = false;
 };
 
 // The family camera running `desc` (defined once, with the camera).
