@@ -231,6 +231,11 @@ constexpr SonyProduct kProducts[] = {
     // ITCMOS08290KPA: the same board taking pair lists.
     {0x1431, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
     {0x1432, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
+    // ITCMOS08290KMA and ITCMOS08290KPB: its revision of chip 0x678E.
+    {0x1519, 0x678E, 3840, 2160, 1, 12, 68, k3840At24KHz},
+    {0x151A, 0x678E, 3840, 2160, 1, 12, 68, k3840At24KHz},
+    {0x14C4, 0x678E, 3840, 2160, 0, 12, 68, k3840At24KHz},
+    {0x14C5, 0x678E, 3840, 2160, 0, 12, 68, k3840At24KHz},
     // ATR3CMOS01310KMA: lines of its 48 MHz clock.
     {0x152F, 0x9701, 1280, 1024, 1, 16, 68, 48000},
     {0x1530, 0x9701, 1280, 1024, 1, 16, 68, 48000},

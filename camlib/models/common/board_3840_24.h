@@ -70,7 +70,9 @@ class Board3840At24 : public IoCgBoard<CModel> {
   // The chip poll, the board's version byte, its OEM identifier (0xF700
   // the high word) and its firmware version word.
   HRESULT OpenUSB() override {  // PlBase 1
-    HRESULT hr = OpenWithChipCheck(*this, CModel::kOpen);
+    BoardChipCheck open = CModel::kOpen;
+    if (desc_.records) open.id = board3840at24::kRecordsChipId;
+    HRESULT hr = OpenWithChipCheck(*this, open);
     if (hr < 0) return hr;
     if (!desc_.readsOem) return this->bReadReg(board3840at24::reg::kFpgaVersion, &this->fpgaVersion);
     uint16_t high = 0, low = 0;
@@ -97,7 +99,8 @@ class Board3840At24 : public IoCgBoard<CModel> {
     const uint16_t code = GainCode(gain);
     BulkList list = this->List();
     namespace sen = board3840at24::sensor;
-    list.S(sen::kHold, 1).S(sen::kGain, code & 0xFF).S(sen::kGain + 1, (code >> 8) & 0x07).S(sen::kHold, 0);
+    const uint16_t reg = desc_.records ? sen::kGainOfRecords : sen::kGain;
+    list.S(sen::kHold, 1).S(reg, code & 0xFF).S(reg + 1, (code >> 8) & 0x07).S(sen::kHold, 0);
     return SendBulk(*this, list);
   }
 
@@ -114,7 +117,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
 
   // A burst's software pulse goes as a pair list; its failure is reported.
   HRESULT Trigger(uint16_t count) override {  // 23
-    if (count == 0 || count == 0xFFFF)
+    if (count == 0 || count == 0xFFFF || desc_.records)
       return boardio::Trigger(*this, this->Io(), count, boardio::kFrameCounter, false, false, desc_.restartReleases);
     HRESULT hr = this->Io().SetIoReg03(count);
     if (hr < 0) return hr;
@@ -173,8 +176,8 @@ class Board3840At24 : public IoCgBoard<CModel> {
       list.B(reg::kCropTop, y + desc_.crop.binnedTop);
       SendBulk(*this, list);
     } else {
-      this->WriteCgWindow(x, static_cast<uint16_t>(w + 48), y, static_cast<uint16_t>(h + 48), w, h, 8,
-                          desc_.crop.fullTop);
+      this->WriteCgWindow(x, static_cast<uint16_t>(w + 48), y, static_cast<uint16_t>(h + 48), w, h,
+                          desc_.records ? 1 : 8, desc_.crop.fullTop);
     }
     this->WriteFrameMemory();
     return S_OK;
@@ -190,7 +193,10 @@ class Board3840At24 : public IoCgBoard<CModel> {
   // The readout rows of the current resolution as one list, the readout in
   // board register 0x0400, then the full window.
   void WriteModeTable() override {
-    SendBulk(*this, ModeRows());
+    if (const Board3840At24Records* r = desc_.records)
+      SendBulk(*this, this->Binned() ? r->binnedRows : r->fullRows, r->modeCount);
+    else
+      SendBulk(*this, ModeRows());
     this->bWriteReg(board3840at24::reg::kReadoutMode, this->Binned() ? 1 : 0);
     FullWindow();
   }
@@ -230,6 +236,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
   // returns; a monochrome one pauses inside the list and returns the last
   // board write's.
   HRESULT StartUp(const BulkRecord* analogue, size_t count, bool colour) {
+    if (desc_.records) return StartUpOfRecords(analogue, count, *desc_.records);
     using board3840at24::S;
     namespace sen = board3840at24::sensor;
     const BulkRecord quiet[] = {BulkPause(10), vantrel::Board(board3840at24::reg::kReadoutMode, 0),
@@ -269,6 +276,29 @@ class Board3840At24 : public IoCgBoard<CModel> {
     this->bWriteReg(boardio::kFrameCounter, 0xFFFF);
     hr = this->bWriteReg(board3840at24::reg::kIspTiming, 300);
     return colour ? this->IspSetup(4, 2) : hr;
+  }
+
+  // The revision of bulk records: each list's failure ends the start-up;
+  // the colour processing's set-up is its result.
+  HRESULT StartUpOfRecords(const BulkRecord* analogue, size_t count, const Board3840At24Records& r) {
+    const BulkRecord quiet[] = {BulkPause(10), vantrel::Board(board3840at24::reg::kReadoutMode, 0),
+                                vantrel::Board(boardio::kFrameCounter, 0),
+                                vantrel::Board(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0), BulkPause(10)};
+    const BulkRecord running[] = {vantrel::Board(boardio::kFrameCounter, 0xFFFF), vantrel::Board(ioboard::kStream, 1),
+                                  vantrel::Board(boardio::kFrameCounter, 0xFFFF),
+                                  vantrel::Board(board3840at24::reg::kIspTiming, 300)};
+    HRESULT hr;
+    if ((hr = SendBulk(*this, quiet, std::size(quiet))) < 0 ||
+        (hr = this->bWriteSonyI2C(board3840at24::sensor::kStandby, 0x01)) < 0 ||
+        (hr = SendBulk(*this, analogue, count)) < 0 ||
+        (hr = SendBulk(*this, board3840at24::kClockRows, std::size(board3840at24::kClockRows))) < 0)
+      return hr;
+    WriteModeTable();
+    if ((hr = SendBulk(*this, r.running, r.runningCount)) < 0 ||
+        (hr = this->bWriteSonyI2C(board3840at24::sensor::kMasterStart, 0x01)) < 0 ||
+        (hr = SendBulk(*this, running, std::size(running))) < 0)
+      return hr;
+    return this->IspSetup(4, 2);
   }
 
   const Board3840At24Desc& desc_;
