@@ -4,7 +4,7 @@
 // 'K' the end of a bulk list. The two cameras send every list as bulk
 // records and differ in the start-up's black level. A started camera of
 // the USB 3 row at 8-bit samples and 100 % bandwidth.
-#include "support/model_cases.h"
+#include "models_group11/board_3840_24_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -62,24 +62,9 @@ Rows StartUpRows(uint16_t black) {
         B(0x0100, 0xFFFF), B(0xEE00, 1), B(0x0100, 0xFFFF), B(0x1F0B, 300), kList}});
 }
 
-// One exposure as one list: under the hold 0x3001 the shutter SHS, the
-// frame VMAX, the clocks C, LL x SHS and the period P.
+// One exposure, the board's rows in the sensor's list.
 Rows Exposure(uint32_t shs, uint32_t vmax, uint32_t clocks, uint32_t shutterClocks, uint64_t p) {
-  return {S(0x3001, 1),
-          S(0x3050, shs & 0xFF),
-          S(0x3051, (shs >> 8) & 0xFF),
-          S(0x3052, (shs >> 16) & 0x0F),
-          S(0x3001, 0),
-          B(0x0500, vmax >> 16),
-          B(0x0600, vmax & 0xFFFF),
-          B(0xEC06, clocks >> 16),
-          B(0xEC10, clocks & 0xFFFF),
-          B(0xEC30, shutterClocks >> 16),
-          B(0xEC31, shutterClocks & 0xFFFF),
-          B(0xEC24, (p >> 32) & 0xFFFF),
-          B(0xEC0C, (p >> 16) & 0xFFFF),
-          B(0xEC25, p & 0xFFFF),
-          kList};
+  return ExposureOf3840At24({'B', false, kList}, shs, vmax, clocks, shutterClocks, p);
 }
 
 // The gain code under the hold in 0x3070 (low byte) and 0x3071 (3 bits).

@@ -5,7 +5,7 @@
 // (frame memory packets per frame, its own thermometer) unless a case says
 // otherwise; a started camera of the USB 3 row at 8-bit samples and 100 %
 // bandwidth.
-#include "support/model_cases.h"
+#include "models_group11/board_3840_24_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -69,27 +69,9 @@ Rows FullReadout() {
        Window(3840, 2160, 0, 0)});
 }
 
-// One exposure: under the hold 0x3001 the shutter SHS (three bytes, the
-// top one 4 bits) as a sensor list, then as a board list the frame VMAX
-// (high, low), the exposure's clocks C (high, low), the shutter's LL x SHS
-// (high, low) and the period P (bits 32-47, 16-31, 0-15).
+// One exposure, the board's rows as a board pair list after the sensor's.
 Rows Exposure(uint32_t shs, uint32_t vmax, uint32_t clocks, uint32_t shutterClocks, uint64_t p) {
-  return {S(0x3001, 1),
-          S(0x3050, shs & 0xFF),
-          S(0x3051, (shs >> 8) & 0xFF),
-          S(0x3052, (shs >> 16) & 0x0F),
-          S(0x3001, 0),
-          kList,
-          D(0x0500, vmax >> 16),
-          D(0x0600, vmax & 0xFFFF),
-          D(0xEC06, clocks >> 16),
-          D(0xEC10, clocks & 0xFFFF),
-          D(0xEC30, shutterClocks >> 16),
-          D(0xEC31, shutterClocks & 0xFFFF),
-          D(0xEC24, (p >> 32) & 0xFFFF),
-          D(0xEC0C, (p >> 16) & 0xFFFF),
-          D(0xEC25, p & 0xFFFF),
-          kList};
+  return ExposureOf3840At24({'D', true, kList}, shs, vmax, clocks, shutterClocks, p);
 }
 
 // The gain code under the hold in 0x306C (low byte) and 0x306D (3 bits).
