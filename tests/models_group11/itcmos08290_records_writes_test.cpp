@@ -11,6 +11,7 @@ namespace {
 
 constexpr uint16_t kKma = 0x1519, kKpb = 0x14C4;
 const char kSuite[] = "Itcmos08290RecordsWrites";
+constexpr HRESULT kGone = static_cast<HRESULT>(0x8007001Fu);  // a refused control transfer
 
 constexpr Row S(uint16_t reg, uint32_t value) { return {'S', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
@@ -106,7 +107,16 @@ const bool kCases = AddCases({
      {// The burst's pulse as one list of records.
       {kKma, Join<Step>({kStarted, {TriggerMode(1)}}),
        {{"burst", {Trigger(3)}, {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kList}},
-        {"cancel", {Trigger(0xFFFF)}, {B(0x0100, 0xFFFF), B(0xEC00, 0)}, Match::Ending}}}}},
+        {"cancel", {Trigger(0xFFFF)}, {B(0x0100, 0xFFFF), B(0xEC00, 0)}, Match::Ending}}},
+      // A refused write ends the restart, yet the held stream is let go:
+      // the pause off ('Z' 0) is the last request.
+      {kKma, Join<Step>({kStarted, {TriggerMode(1)}}),
+       {{"restart refused", {FailWrites(0x0100, 1), Returns(kGone, Trigger(0))}, {{'Z', 0, 0}}, Match::Ending}}}}},
+    {kSuite, "Temperature",
+     {// From version 0x0400 the board's 0x1F09: raw x 175 / 65535 - 45.
+      {kKpb, {Open(), FpgaVersion(0x0400)},
+       {{"coldest", {SetRegister(0x1F09, 0), Temperature(-450)}, {}, Match::Ending},
+        {"hottest", {SetRegister(0x1F09, 65535), Temperature(1300)}, {}, Match::Ending}}}}},
 });
 // clang-format on
 

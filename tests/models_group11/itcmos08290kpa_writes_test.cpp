@@ -181,10 +181,12 @@ const bool kCases = AddCases({
         // board pair list.
         {"burst", {Trigger(3)}, {B(0xEC03, 3), D(0xEC0A, 0), D(0xEC0A, 1), D(0xEC0A, 0), kList}},
         // Free running again: the frame counter free, the gate off.
-        {"cancel", {Trigger(0xFFFF)}, {B(0x0100, 0xFFFF), B(0xEC00, 0)}, Match::Ending},
-        // A refused write ends the restart, yet the board resumes.
-        {"restart refused", {FailWrites(0x0100, 1), Returns(kGone, Trigger(0)), BoardPaused(0)}, {}, Match::Ending}},
-       Reader::SonyListsAndPairs}}},
+        {"cancel", {Trigger(0xFFFF)}, {B(0x0100, 0xFFFF), B(0xEC00, 0)}, Match::Ending}},
+       Reader::SonyListsAndPairs},
+      // A refused write ends the restart, yet the held stream is let go:
+      // the pause off ('Z' 0) is the last request.
+      {kUsb3, Join<Step>({kStarted, {TriggerMode(1)}}),
+       {{"restart refused", {FailWrites(0x0100, 1), Returns(kGone, Trigger(0))}, {{'Z', 0, 0}}, Match::Ending}}}}},
 });
 
 const bool kRegions = AddRegions({

@@ -40,6 +40,7 @@ inline constexpr auto kRunning = Running(0x10);
 
 inline constexpr Board3840At24Records kRecords = {
     kFullRows, kBinnedRows, std::size(kFullRows), kRunning.rows, std::size(kRunning.rows), 0};
+// Monochrome, bulk records, no OEM identifier, a failed restart released.
 inline constexpr Board3840At24Desc kCamera = {
     {21, 11}, kAnalogueSet, std::size(kAnalogueSet), false, false, false, false, true, &kRecords};
 

@@ -23,8 +23,11 @@ inline constexpr BulkRecord kAnalogueSet[] = {S(0x3460, 0x21), S(0x3478, 0xA1), 
                                               S(0x3480, 0x01), S(0x3A52, 0x14), BulkUnknown(208),
                                               S(0x5222, 0x91), S(0x5224, 0x87), S(0x5226, 0x82)};
 
-inline constexpr Board3840At24Desc kCamera = {{21, 11}, kAnalogueSet, std::size(kAnalogueSet), true, true, true,
-                                              false,    true};
+// Colour, the later revision's forms, pair lists, no OEM identifier, a
+// failed restart released.
+inline constexpr Board3840At24Desc kCamera = {
+    {21, 11}, kAnalogueSet, std::size(kAnalogueSet), true, true, true, false, true,
+};
 
 inline constexpr ResolutionRow kResolutions[] = {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}};
 inline constexpr ColourData kColour = {
