@@ -1645,6 +1645,11 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x1580, 0x1581).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
     // MTR3CMOS08290KPB: the same board with its I/O ticks at 24 MHz.
     ModelProfile(0x15C0, 0x15C1).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    // ITCMOS08290KPA: the same with its lists as pairs.
+    ModelProfile(0x1431, 0x1432).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    // ITCMOS08290KMA and ITCMOS08290KPB: the same on the revision of chip 0x678E.
+    ModelProfile(0x1519, 0x151A).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    ModelProfile(0x14C4, 0x14C5).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
     // MTR3CMOS05010KPA: chip 0x304A in board register 0xFF00, a colour 2448 x 2048 sensor behind the
     // bridge, bulk records to the board, crop at 0x0800/0x0900, packed 12-bit samples while 0x0C00 = 1,
     // a board of the later generation (low byte of the version word 100 or more); I/O ticks at 50 MHz.

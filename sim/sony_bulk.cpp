@@ -10,6 +10,7 @@
 
 // The conversion-gain models that are their description: data only (the
 // library's cameras are not linked in).
+#include "models/common/board_3840_24_desc.h"
 #include "models/common/sensor_3536.h"
 #include "models/common/sensor_3840_desc.h"
 #include "models/group01/gpcmos02000kmb.h"
@@ -21,7 +22,6 @@
 #include "models/group02/scmos04090kpa.h"
 #include "models/group02/scmos12500kpa.h"
 #include "models/group02/sensor_3840x2160.h"
-#include "models/group03/board_3840_24_desc.h"
 #include "models/group03/mtr3cmos04090kpa.h"
 #include "models/group03/mtr3cmos08290kpa.h"
 #include "models/group03/mtr3cmos12500kpa.h"
@@ -228,6 +228,14 @@ constexpr SonyProduct kProducts[] = {
     // MTR3CMOS08290KPC.
     {0x15B0, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
     {0x15B1, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
+    // ITCMOS08290KPA: the same board taking pair lists.
+    {0x1431, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
+    {0x1432, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
+    // ITCMOS08290KMA and ITCMOS08290KPB: its revision of chip 0x678E.
+    {0x1519, 0x678E, 3840, 2160, 1, 12, 68, k3840At24KHz},
+    {0x151A, 0x678E, 3840, 2160, 1, 12, 68, k3840At24KHz},
+    {0x14C4, 0x678E, 3840, 2160, 0, 12, 68, k3840At24KHz},
+    {0x14C5, 0x678E, 3840, 2160, 0, 12, 68, k3840At24KHz},
     // ATR3CMOS01310KMA: lines of its 48 MHz clock.
     {0x152F, 0x9701, 1280, 1024, 1, 16, 68, 48000},
     {0x1530, 0x9701, 1280, 1024, 1, 16, 68, 48000},

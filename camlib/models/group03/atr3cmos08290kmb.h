@@ -13,9 +13,9 @@
 #include <iterator>
 
 #include "host/clock.h"
+#include "models/common/board_3840_24.h"
 #include "models/common/board_cooling.h"
 #include "models/common/powered_cooling.h"
-#include "models/group03/board_3840_24.h"
 
 namespace vantrel {
 namespace atr3cmos08290kmb {

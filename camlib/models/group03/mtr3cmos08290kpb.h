@@ -11,7 +11,7 @@
 
 #include <iterator>
 
-#include "models/group03/board_3840_24_desc.h"
+#include "models/common/board_3840_24_desc.h"
 #include "models/group03/model_names.h"
 
 namespace vantrel::group03::mtr3cmos08290kpb {

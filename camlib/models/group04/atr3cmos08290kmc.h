@@ -11,7 +11,7 @@
 
 #include "base/implcfg.h"
 #include "device/catalogue.h"
-#include "models/group03/board_3840_24_desc.h"
+#include "models/common/board_3840_24_desc.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel {

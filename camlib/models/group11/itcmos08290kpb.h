@@ -1,12 +1,27 @@
-// ITCMOS08290KPB: the colour 3840 x 2160 sensor of 2.9 um pixels, read in full
-// and binned by 2, with conversion gain, on the I/O-line board with frame
-// memory and colour processing. Its camera object is not built yet: both rows
-// are listed and refuse the open.
+// ITCMOS08290KPB: the colour 3840 x 2160 sensor of 2.9 um pixels (binned 2 x
+// 2 to 1920 x 1080) with conversion gain, on the 24 MHz I/O-line board with
+// frame memory and colour processing, in the revision of chip 0x678E that
+// takes every list as bulk records: ITCMOS08290KMA's readout rows and
+// analogue set with a black level of its own, and the pipeline's word list
+// offered. The camera runs against the simulator only.
 #pragma once
 
-#include "models/group11/model_names.h"
+#include <iterator>
+
+#include "models/group11/itcmos08290kma.h"
 
 namespace vantrel::group11::itcmos08290kpb {
+
+inline constexpr auto kRunning = itcmos08290kma::Running(0x08);
+inline constexpr Board3840At24Records kRecords = {itcmos08290kma::kFullRows,
+                                                  itcmos08290kma::kBinnedRows,
+                                                  std::size(itcmos08290kma::kFullRows),
+                                                  kRunning.rows,
+                                                  std::size(kRunning.rows),
+                                                  2};
+inline constexpr Board3840At24Desc kCamera = {
+    {21, 11}, itcmos08290kma::kAnalogueSet, std::size(itcmos08290kma::kAnalogueSet), true, false, false, false, true,
+    &kRecords};
 
 inline constexpr ResolutionRow kResolutions[] = {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}};
 inline constexpr ColourData kColour = {
@@ -18,7 +33,8 @@ inline constexpr Model kEntry = Model(u"ITCMOS08290KPB", "itcmos08290kpb")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kTriggerSoftware |
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
-    .Colour(kColour).MaxGain(5000).Exposure(30, 15000000, 10000).Factory(NoCameraObjectYet);
+    .Colour(kColour).MaxGain(5000).Exposure(30, 15000000, 10000).Factory(Board3840At24Factory<kCamera>)
+    .SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group11::itcmos08290kpb

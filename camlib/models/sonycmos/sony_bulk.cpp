@@ -23,9 +23,40 @@ constexpr uint32_t kSlotHeader = 4096;
 int32_t Down(int32_t v, int32_t m) { return v - v % m; }
 int32_t Up(int32_t v, int32_t m) { return v % m ? v + (m - v % m) : v; }
 
+// Runs of sensor rows and of board rows, each run one pair list in order;
+// the last list's result (a timing list's board half decides it).
+HRESULT SendBulkAsPairs(CSonyCmos& cam, const BulkRecord* records, size_t count) {
+  HRESULT hr = S_OK;
+  std::vector<uint16_t> pairs;
+  bool board = false;
+  auto send = [&] {
+    if (pairs.empty()) return;
+    const auto bytes = static_cast<uint32_t>(pairs.size() * 2);
+    hr = board ? cam.bWriteRegBulk(bytes, pairs.data()) : cam.bWriteSonyI2CBulk(bytes, pairs.data());
+    pairs.clear();
+  };
+  for (size_t i = 0; i < count; ++i) {
+    const BulkRecord& r = records[i];
+    if (r.target == kBulkUnknownTarget) continue;
+    if (r.target == kBulkPauseTarget) {
+      send();
+      host::SleepMs(r.value);
+      continue;
+    }
+    const bool toBoard = r.target == kBoardTarget;
+    if (toBoard != board) send();
+    board = toBoard;
+    pairs.push_back(r.reg);
+    pairs.push_back(r.value);
+  }
+  send();
+  return hr;
+}
+
 }  // namespace
 
 HRESULT SendBulk(CSonyCmos& cam, const BulkRecord* records, size_t count) {
+  if (cam.listsAsPairs) return SendBulkAsPairs(cam, records, count);
   std::vector<uint8_t> bytes;
   bytes.reserve(count * 6);
   for (size_t i = 0; i < count; ++i) {

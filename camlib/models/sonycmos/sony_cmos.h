@@ -38,6 +38,11 @@ class CSonyCmos : public CSony {
   // output unchanged.
   HRESULT ReadSensorTemp(int16_t* temperature, const uint16_t (&regs)[6]);
 
+  // A board revision without the bulk record request takes each bulk list
+  // as pair lists instead: sensor rows through the I2C bulk request, board
+  // rows as a board pair list, pauses waited on the host.
+  bool listsAsPairs = false;
+
  protected:
   using CSony::CSony;
 };

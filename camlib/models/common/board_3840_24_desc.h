@@ -38,8 +38,12 @@ namespace sensor {
 constexpr uint16_t kStandby = 0x3000;  // 1 standby, 0 operating
 constexpr uint16_t kHold = 0x3001;
 constexpr uint16_t kMasterStart = 0x3002;
-constexpr uint16_t kGain = 0x306C;  // 2 bytes
+constexpr uint16_t kGain = 0x306C;           // 2 bytes
+constexpr uint16_t kGainOfRecords = 0x3070;  // 2 bytes, on the revision of bulk records
 }  // namespace sensor
+
+// The revision of chip 0x678E that takes every list as bulk records.
+constexpr uint16_t kRecordsChipId = 0x678E;
 
 // The board's crop origin rows: at full resolution 0x0B00 = `fullTop`;
 // binned 0x0B00 = the window's row + `binnedTop`.
@@ -52,6 +56,23 @@ struct Crop {
 inline constexpr ResolutionRow kResolutions[] = {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}};
 
 }  // namespace board3840at24
+
+// The forms of the revision of chip 0x678E that takes every list as bulk
+// records: its readout rows of each resolution, its out-of-standby list
+// (the start-up's black level among it) and the words of its list of
+// pipeline words (none: the empty list). Its analogue set goes before the
+// clock rows, the colour processing is set up at every start even on a
+// monochrome camera, the frame memory learns the frame's packets, the
+// board's thermometer serves from firmware 1024, 0x0A00 is 1 at full
+// resolution and the gain sits in 0x3070/0x3071.
+struct Board3840At24Records {
+  const BulkRecord* fullRows;
+  const BulkRecord* binnedRows;
+  uint16_t modeCount;
+  const BulkRecord* running;
+  uint16_t runningCount;
+  uint16_t wordCount;
+};
 
 struct Board3840At24Desc {
   board3840at24::Crop crop;
@@ -66,6 +87,18 @@ struct Board3840At24Desc {
   // range kept in the board (reported from 1029); its stills are taken at
   // the preview's resolution as it streams.
   bool firmwareForms;
+  // The revision without the bulk record request: its lists go as pair
+  // lists (sensor rows through the I2C bulk request, board rows as a board
+  // pair list, waits on the host), its start-up's first board writes as a
+  // host table and its clock rows one by one.
+  bool pairLists = false;
+  // The open reads the OEM identifier after the version byte.
+  bool readsOem = true;
+  // A restart whose step fails still lets the held stream go before it
+  // reports the failure.
+  bool restartReleases = false;
+  // The revision of bulk records (none: the chip 0x585A boards).
+  const Board3840At24Records* records = nullptr;
 };
 
 // The family camera running `desc` (defined once, with the camera).

@@ -19,8 +19,8 @@
 
 #include "base/trace.h"
 #include "device/pl_base.h"
+#include "models/common/board_3840_24_desc.h"
 #include "models/common/io_cg_board.h"
-#include "models/group03/board_3840_24_desc.h"
 
 namespace vantrel {
 namespace board3840at24 {
@@ -70,8 +70,11 @@ class Board3840At24 : public IoCgBoard<CModel> {
   // The chip poll, the board's version byte, its OEM identifier (0xF700
   // the high word) and its firmware version word.
   HRESULT OpenUSB() override {  // PlBase 1
-    HRESULT hr = OpenWithChipCheck(*this, CModel::kOpen);
+    BoardChipCheck open = CModel::kOpen;
+    if (desc_.records) open.id = board3840at24::kRecordsChipId;
+    HRESULT hr = OpenWithChipCheck(*this, open);
     if (hr < 0) return hr;
+    if (!desc_.readsOem) return this->bReadReg(board3840at24::reg::kFpgaVersion, &this->fpgaVersion);
     uint16_t high = 0, low = 0;
     this->bReadReg(board3840at24::reg::kOemHigh, &high);
     this->bReadReg(board3840at24::reg::kOemLow, &low);
@@ -96,7 +99,8 @@ class Board3840At24 : public IoCgBoard<CModel> {
     const uint16_t code = GainCode(gain);
     BulkList list = this->List();
     namespace sen = board3840at24::sensor;
-    list.S(sen::kHold, 1).S(sen::kGain, code & 0xFF).S(sen::kGain + 1, (code >> 8) & 0x07).S(sen::kHold, 0);
+    const uint16_t reg = desc_.records ? sen::kGainOfRecords : sen::kGain;
+    list.S(sen::kHold, 1).S(reg, code & 0xFF).S(reg + 1, (code >> 8) & 0x07).S(sen::kHold, 0);
     return SendBulk(*this, list);
   }
 
@@ -113,7 +117,8 @@ class Board3840At24 : public IoCgBoard<CModel> {
 
   // A burst's software pulse goes as a pair list; its failure is reported.
   HRESULT Trigger(uint16_t count) override {  // 23
-    if (count == 0 || count == 0xFFFF) return Base::Trigger(count);
+    if (count == 0 || count == 0xFFFF || desc_.records)
+      return boardio::Trigger(*this, this->Io(), count, boardio::kFrameCounter, false, false, desc_.restartReleases);
     HRESULT hr = this->Io().SetIoReg03(count);
     if (hr < 0) return hr;
     if (this->Io().triggerSource == 5 || (this->triggerMode == 2 && this->triggerParam != 0)) {
@@ -171,8 +176,8 @@ class Board3840At24 : public IoCgBoard<CModel> {
       list.B(reg::kCropTop, y + desc_.crop.binnedTop);
       SendBulk(*this, list);
     } else {
-      this->WriteCgWindow(x, static_cast<uint16_t>(w + 48), y, static_cast<uint16_t>(h + 48), w, h, 8,
-                          desc_.crop.fullTop);
+      this->WriteCgWindow(x, static_cast<uint16_t>(w + 48), y, static_cast<uint16_t>(h + 48), w, h,
+                          desc_.records ? 1 : 8, desc_.crop.fullTop);
     }
     this->WriteFrameMemory();
     return S_OK;
@@ -182,12 +187,16 @@ class Board3840At24 : public IoCgBoard<CModel> {
   Board3840At24(const Board3840At24Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
       : Base(board3840at24::kSensor, 2250, 240, model, cfg, path), desc_(desc) {
     this->winW_ = board3840at24::kFullWidth;
+    this->listsAsPairs = desc.pairLists;
   }
 
   // The readout rows of the current resolution as one list, the readout in
   // board register 0x0400, then the full window.
   void WriteModeTable() override {
-    SendBulk(*this, ModeRows());
+    if (const Board3840At24Records* r = desc_.records)
+      SendBulk(*this, this->Binned() ? r->binnedRows : r->fullRows, r->modeCount);
+    else
+      SendBulk(*this, ModeRows());
     this->bWriteReg(board3840at24::reg::kReadoutMode, this->Binned() ? 1 : 0);
     FullWindow();
   }
@@ -227,15 +236,35 @@ class Board3840At24 : public IoCgBoard<CModel> {
   // returns; a monochrome one pauses inside the list and returns the last
   // board write's.
   HRESULT StartUp(const BulkRecord* analogue, size_t count, bool colour) {
+    if (desc_.records) return StartUpOfRecords(analogue, count, *desc_.records);
     using board3840at24::S;
     namespace sen = board3840at24::sensor;
     const BulkRecord quiet[] = {BulkPause(10), vantrel::Board(board3840at24::reg::kReadoutMode, 0),
                                 vantrel::Board(boardio::kFrameCounter, 0),
                                 vantrel::Board(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0), BulkPause(10)};
-    SendBulk(*this, quiet, std::size(quiet));
-    HRESULT hr = this->bWriteSonyI2C(sen::kStandby, 0x01);
-    if (hr < 0 || (hr = SendBulk(*this, board3840at24::kClockRows, std::size(board3840at24::kClockRows))) < 0)
+    HRESULT hr;
+    if (desc_.pairLists) {
+      const uint16_t table[] = {0xFFFF,
+                                10,
+                                board3840at24::reg::kReadoutMode,
+                                0,
+                                boardio::kFrameCounter,
+                                0,
+                                ioboard::kHighBitDepth,
+                                static_cast<uint16_t>(this->HighBitDepth() ? 1 : 0),
+                                0xFFFF,
+                                10};
+      if ((hr = this->bWriteRegTable(table, static_cast<uint16_t>(std::size(table)))) < 0) return hr;
+    } else {
+      SendBulk(*this, quiet, std::size(quiet));
+    }
+    if ((hr = this->bWriteSonyI2C(sen::kStandby, 0x01)) < 0) return hr;
+    if (desc_.pairLists) {
+      for (const BulkRecord& r : board3840at24::kClockRows)
+        if ((hr = this->bWriteSonyI2C(r.reg, r.value)) < 0) return hr;
+    } else if ((hr = SendBulk(*this, board3840at24::kClockRows, std::size(board3840at24::kClockRows))) < 0) {
       return hr;
+    }
     WriteModeTable();
     if ((hr = SendBulk(*this, analogue, count)) < 0) return hr;
     const BulkRecord running[] = {S(0x3020, 0x01), S(0x30DC, 0x00), S(0x30DD, 0x00), S(0x3000, 0x00), BulkPause(20)};
@@ -247,6 +276,29 @@ class Board3840At24 : public IoCgBoard<CModel> {
     this->bWriteReg(boardio::kFrameCounter, 0xFFFF);
     hr = this->bWriteReg(board3840at24::reg::kIspTiming, 300);
     return colour ? this->IspSetup(4, 2) : hr;
+  }
+
+  // The revision of bulk records: each list's failure ends the start-up;
+  // the colour processing's set-up is its result.
+  HRESULT StartUpOfRecords(const BulkRecord* analogue, size_t count, const Board3840At24Records& r) {
+    const BulkRecord quiet[] = {BulkPause(10), vantrel::Board(board3840at24::reg::kReadoutMode, 0),
+                                vantrel::Board(boardio::kFrameCounter, 0),
+                                vantrel::Board(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0), BulkPause(10)};
+    const BulkRecord running[] = {vantrel::Board(boardio::kFrameCounter, 0xFFFF), vantrel::Board(ioboard::kStream, 1),
+                                  vantrel::Board(boardio::kFrameCounter, 0xFFFF),
+                                  vantrel::Board(board3840at24::reg::kIspTiming, 300)};
+    HRESULT hr;
+    if ((hr = SendBulk(*this, quiet, std::size(quiet))) < 0 ||
+        (hr = this->bWriteSonyI2C(board3840at24::sensor::kStandby, 0x01)) < 0 ||
+        (hr = SendBulk(*this, analogue, count)) < 0 ||
+        (hr = SendBulk(*this, board3840at24::kClockRows, std::size(board3840at24::kClockRows))) < 0)
+      return hr;
+    WriteModeTable();
+    if ((hr = SendBulk(*this, r.running, r.runningCount)) < 0 ||
+        (hr = this->bWriteSonyI2C(board3840at24::sensor::kMasterStart, 0x01)) < 0 ||
+        (hr = SendBulk(*this, running, std::size(running))) < 0)
+      return hr;
+    return this->IspSetup(4, 2);
   }
 
   const Board3840At24Desc& desc_;

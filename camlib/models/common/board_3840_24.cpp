@@ -1,6 +1,6 @@
 // The camera of the 24 MHz board of the 3840 x 2160 sensor, compiled once:
 // the board's shared bodies with the forms of its later revision.
-#include "models/group03/board_3840_24.h"
+#include "models/common/board_3840_24.h"
 
 #include "models/common/board_temperature.h"
 
@@ -27,7 +27,7 @@ class Board3840At24Camera : public Board3840At24<Board3840At24Camera> {
   }
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    if (!desc_.firmwareForms) return SonyBulkBoardBase::GetTemperature(temperature);
+    if (!desc_.firmwareForms && !desc_.records) return SonyBulkBoardBase::GetTemperature(temperature);
     if (fpgaVersion < kThermometerVersion) return ReadFamilyBoardTemperature(*this, temperature);
     return ReadBoardThermometer(*this, kThermometer, temperature);
   }
@@ -45,8 +45,17 @@ class Board3840At24Camera : public Board3840At24<Board3840At24Camera> {
     return desc_.firmwareForms ? S_OK : Base::StillSwitch(res, entering, raw);
   }
 
+  WordList GetWordList() override {  // 64
+    static constexpr uint16_t kWords[] = {0, 2};
+    return desc_.records && desc_.records->wordCount ? WordList{kWords, desc_.records->wordCount} : Base::GetWordList();
+  }
+
  protected:
   void WriteFrameMemory() override {
+    if (desc_.records) {
+      SetDdrFrameSplit(winW_, winH_);
+      return;
+    }
     if (!desc_.firmwareForms) return Base::WriteFrameMemory();
     if (fpgaVersion < kFramePacketsVersion)
       WriteRowPackets();
