@@ -1395,6 +1395,8 @@ constexpr ModelProfile Board0505(uint16_t product, uint16_t second, bool mono) {
       .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
       .Gate(0x0100)
       .PauseHoldsFrames();
+}
+
 // ITCMOS01760KMC/KPB on the two later board revisions: chip 0x432A in board register 0xFF00,
 // the 1600 x 1100 sensor behind the bridge taking pair lists (request 0xDA) and records, crop at
 // 0x0800 (units of 4)/0x0900, 68-byte trailer, lines of 74.0371 MHz, I/O ticks at 50 MHz;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "models/boards/board27_i2c.h"
+#include "models/common/board_178b_desc.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::itcmos06290kpb {
@@ -24,10 +25,10 @@ inline constexpr RegRow kRun[] = {{0x3007, 0}, {0x3000, 6}, Pause(5), {0x3000, 0
 
 inline constexpr Board27I2cDesc kBoard = [] {
   Board27I2cDesc d{};
-  // Chip 0x178B polled 100 ms apart for 2 s, then the version byte and the
-  // FPGA version in 0xFEFF; rows to 4 and columns to 16, at least 256 x 32
+  // The open of the 0x178B boards (the version byte and the FPGA version in
+  // 0xFEFF after the chip); rows to 4 and columns to 16, at least 256 x 32
   // in either readout.
-  d.sensor.open = {0xFFFF, 0x178B, 100, 0, false, ioboard::kFpgaVersion, false, true};
+  d.sensor.open = board178b::kOpen;
   d.sensor.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
   d.fullWidth = 3072;
   d.fullHeight = 2048;
