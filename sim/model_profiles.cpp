@@ -2213,6 +2213,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x149D, 0x149E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x487A).Versions(0, 0x0204)
         .Sensor(2848, 2848, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).Ticks(120000),
+    // UCMOS05100KPC: the C2630 board on the legacy protocol (revision 2) on USB 2.0 alone, frames on
+    // endpoint 1 without trailer, the colour 2592 x 1944 sensor of identifier 0x0457 in register 0x0000.
+    ModelProfile(0x1396).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x5704).Board2630(),
     // MTR3CMOS12290KMB: the same board and chip with a 4096 x 3000 sensor (2048 x 1500 and 1024 x 750
     // binned or skipped).
     SonyBoard(0x14B6, 0x14B7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)

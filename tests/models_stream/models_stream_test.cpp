@@ -625,6 +625,7 @@ const std::vector<ModelCase> kGroup11Models = {
     {"ITCMOS08290KPA", 0x1431}, {"ITCMOS08290KPA_USB2", 0x1432},
     {"ITCMOS08290KMA", 0x1519}, {"ITCMOS08290KMA_USB2", 0x151A},
     {"ITCMOS08290KPB", 0x14C4}, {"ITCMOS08290KPB_USB2", 0x14C5},
+    {"UCMOS05100KPC", 0x1396},
 };
 // clang-format on
 

@@ -66,7 +66,7 @@ class GlobalGainCamera : public BinSkipWindowCamera<GlobalGainCamera> {
     base_ = static_cast<uint16_t>(r.base[FastLink() ? 0 : 1] + (r.baseAddsWidth ? w : 0));
     const uint32_t s = r.scale;
     const auto at = [](uint16_t reg, uint32_t v) { return RegRow{reg, static_cast<uint16_t>(v)}; };
-    const RowList rows(RegRow{gg::kHold, 1}, at(gg::kXStart, s * x + r.start),
+    const RowList rows(RegRow{gg::kHold, s_.holdOn}, at(gg::kXStart, s * x + r.start),
                        at(gg::kXEnd, s * (uint32_t{x} + w) + r.endMargin), at(gg::kYStart, s * y + r.start),
                        at(gg::kYEnd, s * (uint32_t{y} + h) + r.endMargin), at(gg::kOutputWidth, w + r.outputMargin),
                        at(gg::kOutputHeight, h + r.outputMargin), at(gg::kReadoutMode, r.mode[Skipped() ? 1 : 0]),

@@ -18,7 +18,7 @@ namespace vantrel {
 
 // The sensor's registers that the camera writes itself.
 namespace sensorglobalgain {
-inline constexpr uint16_t kHold = 0x0104;  // 1 while the window is written
+inline constexpr uint16_t kHold = 0x0104;  // held while the window is written
 inline constexpr uint16_t kXStart = 0x0344, kXEnd = 0x0348, kYStart = 0x0346, kYEnd = 0x034A;
 inline constexpr uint16_t kOutputWidth = 0x034C, kOutputHeight = 0x034E;
 inline constexpr uint16_t kReadoutMode = 0x3040, kFrameLength = 0x300A;
@@ -54,6 +54,7 @@ struct GlobalGainSensor {
   uint16_t factor[2][3];  // the speed factor f (tenths) by link (fast, slower) and speed 0, 1, 2 and above
   uint8_t resolutionCount;
   GlobalGainResolution res[3];
+  uint16_t holdOn = 1;  // the hold register's value while the window is written
 };
 
 struct CamModel;

@@ -11,36 +11,31 @@
 
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/global_gain_sensor.h"
+#include "models/c2630/sensor_0457_desc.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::e3cmos05040kpbr2 {
 
 // clang-format off
-inline constexpr RegRow kReset[] = {{0x0103, 0x0001}, Pause(100)};
-inline constexpr RegRow kClock[] = {
-    {0x0300, 0x0005}, {0x0302, 0x0001}, {0x0304, 0x0303}, {0x0306, 0x785D}, {0x0308, 0x000A}, {0x030A, 0x0001}};
 // The settings: 292 pairs with a sequencer program among them, no waits.
 inline constexpr RegRow kSettings[] = {
     {0x301A, 0x0210}, {0x3042, 0x0000}, {0x3044, 0x4580}, {0x30EE, 0x1136},
     Unknown(279),
     {0x301A, 0x0210}, {0x301E, 0x00A8}, {0x301A, 0x0218}, {0x30EE, 0x1136}, {0x3F2C, 0x442E}, {0x301A, 0x0210},
     {0x301E, 0x001A}, {0x301A, 0x0218}, {0x3120, 0x0005}};
-// Streaming on.
-inline constexpr RegRow kStreaming[] = {{0x301A, 0x021C}};
 // clang-format on
 static_assert(std::size(kSettings) - 1 + 279 == 292, "the settings' pairs");
 
 inline constexpr GlobalGainSensor kSensor = {Rows(kChipProgram70<3>),
-                                             // The identifier 0x0457 in register 0x0000, 100 ms before each read.
-                                             {0x0000, 0x0457, 0xFFFF, 100, 0, 2001, false},
-                                             Rows(kReset),
-                                             Rows(kClock),
+                                             sensor0457::kChipWait,
+                                             Rows(sensor0457::kReset),
+                                             Rows(sensor0457::kClock),
                                              Rows(kSettings),
-                                             Rows(kStreaming),
+                                             Rows(sensor0457::kStreaming),
                                              {{8, 2, kAllResolutions, 0, 0, 320, 32, false}, true, true, false},
                                              5880,
                                              5880,
-                                             191.325,
+                                             sensor0457::kClockMHz,
                                              {{20, 13, 10}, {44, 28, 22}},
                                              3,
                                              // Binned, then skipped.
