@@ -7,23 +7,23 @@
 // default speed is 2, the default exposure 70,000 us.
 // lines = trunc(t x P / L), P 420 on USB 3 (168 on USB 2.0), at least 8;
 // F = H + 60 below H + 38 lines, else lines + 22; halved past 65000.
-#include "models_group6/shutter_frame_rows.h"
+#include "models_group6/smia_crop_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
 
-using namespace shutterframe;  // NOLINT: the shared rows
+using shutterframe::BridgeStartUp;
+using shutterframe::Format;
+using shutterframe::kStopped;
+using shutterframe::kStreamOn;
+using shutterframe::kTimeout;
+using shutterframe::StillSwitches;
+using namespace smiacrop;  // NOLINT: the shared rows
 
 constexpr uint16_t k8480 = 0x13A3, k8480Usb2 = 0x13A4;    // E3CMOS08480KPA
 constexpr uint16_t k10070 = 0x1394, k10070Usb2 = 0x1395;  // E3CMOS10070KPB
 constexpr uint16_t k11670 = 0x13AB, k11670Usb2 = 0x13AC;  // E3CMOS11670KPB
 const char kSuite[] = "E3cmos08480kpaWrites";
-
-// A value high byte first over two sensor registers.
-Rows Be(uint16_t reg, uint32_t v) {
-  return {{'S', reg, uint16_t(v >> 8 & 0xFF)}, {'S', uint16_t(reg + 1), uint16_t(v & 0xFF)}};
-}
-Rows Held(const Rows& rows) { return Join<Row>({{{'S', 0x0104, 1}}, rows, {{'S', 0x0104, 0}}}); }
 
 // The bridge's 70 pairs: 0x2660 and 0x276C pulsed at 28 to 31, the 61st
 // 0x275A = mode (3 on USB 3, 9 on USB 2.0), the block pulses last.
@@ -46,8 +46,6 @@ Rows Bridge(uint16_t mode) {
   };
 }
 
-// 100 ms, then the identifier's high byte from 0x0016 and its low from 0x0017.
-const Rows kChipRead = {{'P', 0, 100}, {'Q', 0x0016, 0}, {'Q', 0x0017, 0}};
 // The clock table (17 pairs), the setup table (204 pairs), table C (24 pairs).
 const Rows kLists = {
     {'S', 0x0136, 0x18}, {'S', 0x0137, 0x00}, {'S', 0x0301, 0x05}, {'S', 0x0303, 0x02}, {'S', 0x0305, 0x04},
@@ -99,59 +97,11 @@ const Rows kLists = {
     {'S', 0x00FC, 0x0A}, {'S', 0x00FD, 0x0A}, {'S', 0x00FE, 0x0A}, {'S', 0x00FF, 0x0A}, {'S', 0xE013, 0x00},
     {'S', 0x0220, 0x00}, {'S', 0x0221, 0x11}, {'S', 0x3140, 0x02}, {'S', 0x3241, 0x11}, {'S', 0x3E10, 0x00},
     {'S', 0x3E11, 0x00}, {'S', 0x3F0D, 0x00}, {'S', 0x3E20, 0x01}, {'S', 0x3E37, 0x00}, {'S', 0x3F50, 0x00}};
-// The mode table by index: full, 2 x 2, the third (0x0901 = 0x42, 0x0387 = 3).
-Rows Mode(uint16_t m1, uint16_t m2, uint16_t m3) {
-  return {{'S', 0x0900, m1}, {'S', 0x0901, m2}, {'S', 0x0902, 0}, {'S', 0x3250, 0}, {'S', 0x3F42, 0},
-          {'S', 0x3F43, 0},  {'S', 0x0381, 1},  {'S', 0x0383, 1}, {'S', 0x0385, 1}, {'S', 0x0387, m3}};
-}
-const Rows kMode[] = {Mode(0x00, 0x11, 0x01), Mode(0x01, 0x22, 0x01), Mode(0x01, 0x42, 0x03)};
-
-// The window writer: start, end, w + 8 and h + 8, the fixed rows, w + 8
-// and h + 8 again (23 pairs); the bridge's 11-pair frame-size table.
-Rows Window(uint16_t xs, uint16_t ys, uint16_t xe, uint16_t ye, uint16_t w, uint16_t h) {
-  return Join<Row>({Be(0x0344, xs),
-                    Be(0x0346, ys),
-                    Be(0x0348, xe),
-                    Be(0x034A, ye),
-                    Be(0x034C, w + 8),
-                    Be(0x034E, h + 8),
-                    {{'S', 0x0401, 0},
-                     {'S', 0x0404, 0},
-                     {'S', 0x0405, 0x10},
-                     {'S', 0x0408, 0},
-                     {'S', 0x0409, 0},
-                     {'S', 0x040A, 0},
-                     {'S', 0x040B, 0}},
-                    Be(0x040C, w + 8),
-                    Be(0x040E, h + 8),
-                    {{'W', 0x27E5, 0xE9},
-                     {'W', 0x27E6, 0x0B},
-                     {'W', 0x2710, 0x73},
-                     {'W', 0x2720, 4},
-                     {'W', 0x2721, 0},
-                     {'W', 0x2722, 4},
-                     {'W', 0x2723, 0},
-                     {'W', 0x2724, uint16_t(w & 0xFF)},
-                     {'W', 0x2725, uint16_t(w >> 8)},
-                     {'W', 0x2726, uint16_t(h & 0xFF)},
-                     {'W', 0x2727, uint16_t(h >> 8)}}});
-}
-Rows Line(uint16_t l) { return Held(Be(0x0342, l)); }
-// Lines, frame length and the halvings n.
-Rows Expo(uint32_t lines, uint32_t frame, uint16_t n = 0) {
-  return Held(Join<Row>({Be(0x0202, lines), Be(0x0340, frame), {{'S', 0x3100, n}, {'S', 0x3210, n}}}));
-}
-Rows Gain(uint16_t code) {
-  return Held({{'S', 0x0204, uint16_t(code >> 8 & 3)}, {'S', 0x0205, uint16_t(code & 0xFF)}});
-}
-const Rows kGain100 = Gain(0);
-const Rows kStreamingOn = {{'S', 0x0100, 1}};
-
 // The start-up: format, step 2, the bridge, the identifier, the lists, the
 // mode table, the window at 0, 0 with the line of speed 2 and the exposure
 // again, streaming on.
 Rows Init(uint16_t mode, uint16_t w, uint16_t h, int res, const Rows& window, const Rows& speed) {
-  return Join<Row>({Format(w, h), Bridge(mode), kChipRead, kLists, kMode[res], window, speed, kStreamingOn});
+  return Join<Row>({Format(w, h), Bridge(mode), kChipRead, kLists, kReadout[res], window, speed, kStreamingOn});
 }
 
 // E3CMOS08480KPA on USB 3 in full, 3328 x 2548: 360, 244, 360 + 3336 - 1 =
@@ -199,7 +149,7 @@ const Rows k11670Init2Usb2 =
 // x 320 at 4 x 96 + 104 = 488, 4 x 52 = 208; 488 + 4 x 328 - 1 = 1799, 208
 // + 1311 = 1519. L = 2 x 320 + 2280 = 2920, raised to 3000; 29400000 /
 // 3000 = 9800, F 9822. The gain, streaming on, step 3.
-const Rows k11670Hook = Join<Row>({kStopped, Format(320, 320), Bridge(3), kChipRead, kLists, kMode[2],
+const Rows k11670Hook = Join<Row>({kStopped, Format(320, 320), Bridge(3), kChipRead, kLists, kReadout[2],
                                    Window(488, 208, 1799, 1519, 320, 320), Line(3000), Expo(9800, 9822), kGain100,
                                    kStreamingOn, kStreamOn});
 // On E3CMOS08480KPA at 2 x 2 with {96, 52, 576, 424}: 480 x 372 at 2 x 96 +
