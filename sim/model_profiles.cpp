@@ -2022,6 +2022,13 @@ constexpr ModelProfile kProfiles[] = {
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     ModelProfile(0x1379, 0x137A).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    // E3CMOS08480KPA, E3CMOS10070KPB, E3CMOS11670KPB: the same board and sensor in three crops.
+    ModelProfile(0x13A3, 0x13A4).Revision(0x0002).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    ModelProfile(0x1394, 0x1395).Revision(0x0002).Endpoint(1).Sensor(3664, 2748, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    ModelProfile(0x13AB, 0x13AC).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     // MTR3CMOS12290KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
     // bytes after each frame from 0x0500 to 0x0FFF, else 4), crop at 0xA200 (units of 4)/0xA400, lines
     // of 49.4 MHz.

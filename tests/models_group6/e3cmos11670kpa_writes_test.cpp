@@ -6,25 +6,25 @@
 // hold 0x0104. The default speed is 2, the default exposure 70,000 us.
 // lines = trunc(t x k / L), k 420 on USB 3 (168 on USB 2.0), at least 8;
 // F = H + 60 below H + 38 lines, else lines + 22.
-#include "models_group6/shutter_frame_rows.h"
+#include "models_group6/smia_crop_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
 
-using namespace shutterframe;  // NOLINT: the shared rows
+using shutterframe::BridgeStartUp;
+using shutterframe::ChipNeverAnswers;
+using shutterframe::ChipProgram;
+using shutterframe::Format;
+using shutterframe::kStopped;
+using shutterframe::kStreamOn;
+using shutterframe::kTimeout;
+using shutterframe::StillSwitches;
+using namespace smiacrop;  // NOLINT: the shared rows
 
 constexpr uint16_t kCropPid = 0x1377, kCropPidUsb2 = 0x1378;  // E3CMOS10070KPA_R2
 constexpr uint16_t kFullPid = 0x1379;                         // E3CMOS11670KPA
 const char kSuite[] = "E3cmos11670kpaWrites";
 
-// A value high byte first over two sensor registers.
-Rows Be(uint16_t reg, uint32_t v) {
-  return {{'S', reg, uint16_t(v >> 8 & 0xFF)}, {'S', uint16_t(reg + 1), uint16_t(v & 0xFF)}};
-}
-Rows Held(const Rows& rows) { return Join<Row>({{{'S', 0x0104, 1}}, rows, {{'S', 0x0104, 0}}}); }
-
-// 100 ms, then the identifier's high byte from 0x0016 and its low from 0x0017.
-const Rows kChipRead = {{'P', 0, 100}, {'Q', 0x0016, 0}, {'Q', 0x0017, 0}};
 // The clock list (17 pairs), the analogue list (204 pairs: 4 known, 196
 // unknown, 4 known), the format list (24 pairs).
 const Rows kLists = {
@@ -38,46 +38,6 @@ const Rows kLists = {
     {'S', 0x00FC, 0x0A}, {'S', 0x00FD, 0x0A}, {'S', 0x00FE, 0x0A}, {'S', 0x00FF, 0x0A}, {'S', 0xE013, 0x00},
     {'S', 0x0220, 0x00}, {'S', 0x0221, 0x11}, {'S', 0x3140, 0x02}, {'S', 0x3241, 0x11}, {'S', 0x3E10, 0x00},
     {'S', 0x3E11, 0x00}, {'S', 0x3F0D, 0x00}, {'S', 0x3E20, 0x01}, {'S', 0x3E37, 0x00}, {'S', 0x3F50, 0x00}};
-// The readout mode by resolution: 0x0900, 0x0901 and 0x0387 differ.
-Rows Readout(uint16_t binning, uint16_t pattern, uint16_t rows) {
-  return {{'S', 0x0900, binning}, {'S', 0x0901, pattern}, {'S', 0x0902, 0}, {'S', 0x3250, 0}, {'S', 0x3F42, 0},
-          {'S', 0x3F43, 0},       {'S', 0x0381, 1},       {'S', 0x0383, 1}, {'S', 0x0385, 1}, {'S', 0x0387, rows}};
-}
-const Rows kReadout[] = {Readout(0x00, 0x11, 0x01), Readout(0x01, 0x22, 0x01), Readout(0x01, 0x42, 0x03)};
-
-// The window writer: start and end columns and rows, w + 8 and h + 8 twice
-// with the fixed rows between (23 pairs); then the chip's 0x27E5/0x27E6 and
-// its window group at 4, 4.
-Rows Window(uint16_t xs, uint16_t ys, uint16_t xe, uint16_t ye, uint16_t w, uint16_t h) {
-  return Join<Row>({Be(0x0344, xs),
-                    Be(0x0346, ys),
-                    Be(0x0348, xe),
-                    Be(0x034A, ye),
-                    Be(0x034C, w + 8),
-                    Be(0x034E, h + 8),
-                    {{'S', 0x0401, 0},
-                     {'S', 0x0404, 0},
-                     {'S', 0x0405, 0x10},
-                     {'S', 0x0408, 0},
-                     {'S', 0x0409, 0},
-                     {'S', 0x040A, 0},
-                     {'S', 0x040B, 0}},
-                    Be(0x040C, w + 8),
-                    Be(0x040E, h + 8),
-                    {{'W', 0x27E5, 0xE9}, {'W', 0x27E6, 0x0B}},
-                    ChipWindow(4, 4, w, h)});
-}
-Rows Line(uint16_t l) { return Held(Be(0x0342, l)); }
-// Lines, frame length and the long-exposure shift n.
-Rows Expo(uint32_t lines, uint32_t frame, uint16_t n = 0) {
-  return Held(Join<Row>({Be(0x0202, lines), Be(0x0340, frame), {{'S', 0x3100, n}, {'S', 0x3210, n}}}));
-}
-Rows Gain(uint16_t code) {
-  return Held({{'S', 0x0204, uint16_t(code >> 8 & 3)}, {'S', 0x0205, uint16_t(code & 0xFF)}});
-}
-const Rows kGain100 = Gain(0);
-const Rows kStreamingOn = {{'S', 0x0100, 1}};
-
 // The start-up: format, step 2, the 70-pair program (0x275A = 3 on USB 3),
 // the identifier, the lists, the readout mode, the window at offset 0, the
 // line of speed 2 and the exposure again, streaming on.

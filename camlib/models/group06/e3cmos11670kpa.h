@@ -13,59 +13,25 @@
 
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/crop_sensor.h"
+#include "models/c2630/smia_crop_desc.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::crop11670 {
 
+// The 2630 chip's programs and the setup table: the rows known here (the
+// rest are unknown and never sent). 204 pairs, no waits.
 // clang-format off
-inline constexpr RegRow kClock[] = {
-    {0x0136, 0x18}, {0x0137, 0x00}, {0x0301, 0x05}, {0x0303, 0x02}, {0x0305, 0x04}, {0x0306, 0x01},
-    {0x0307, 0x5E}, {0x0309, 0x0A}, {0x030B, 0x02}, {0x030D, 0x04}, {0x030E, 0x00}, {0x030F, 0xEC},
-    {0x0310, 0x01}, {0x0820, 0x0B}, {0x0821, 0x10}, {0x0822, 0x00}, {0x0823, 0x00}};
-// 204 pairs, no waits.
 inline constexpr RegRow kAnalogue[] = {
     {0x3C7E, 0x02}, {0x3C7F, 0x02}, {0x38A8, 0x1F}, {0x38A9, 0xFF},
     Unknown(196),
     {0x3E35, 0x01}, {0x3F4A, 0x03}, {0x3F4B, 0xBF}, {0x3F26, 0x00}};
-inline constexpr RegRow kFormat[] = {
-    {0x3030, 0x01}, {0x3032, 0x00}, {0x3033, 0x00}, {0x0112, 0x0A}, {0x0113, 0x0A}, {0x0114, 0x03},
-    {0x00E3, 0x00}, {0x00E4, 0x00}, {0x00E5, 0x01}, {0x00FC, 0x0A}, {0x00FD, 0x0A}, {0x00FE, 0x0A},
-    {0x00FF, 0x0A}, {0xE013, 0x00}, {0x0220, 0x00}, {0x0221, 0x11}, {0x3140, 0x02}, {0x3241, 0x11},
-    {0x3E10, 0x00}, {0x3E11, 0x00}, {0x3F0D, 0x00}, {0x3E20, 0x01}, {0x3E37, 0x00}, {0x3F50, 0x00}};
-// The readout mode in full, binned 2 x 2, binned 4 x 4.
-template <uint16_t kBinning, uint16_t kPattern, uint16_t kRows>
-inline constexpr RegRow kReadout[] = {
-    {0x0900, kBinning}, {0x0901, kPattern}, {0x0902, 0x00}, {0x3250, 0x00}, {0x3F42, 0x00},
-    {0x3F43, 0x00}, {0x0381, 0x01}, {0x0383, 0x01}, {0x0385, 0x01}, {0x0387, kRows}};
 // clang-format on
-static_assert(std::size(kClock) == 17 && std::size(kAnalogue) - 1 + 196 == 204 && std::size(kFormat) == 24,
-              "the lists' pairs");
+static_assert(std::size(kAnalogue) - 1 + 196 == 204, "the setup table's pairs");
 
 // The sensor read from (column, row) of its field at a window of w x h in
 // full.
 constexpr CropSensor Crop(uint16_t column, uint16_t row, uint16_t w, uint16_t h) {
-  return {{Rows(kChipProgram70<3>), Rows(kChipProgram70<9>)},
-          // The identifier's high byte in 0x0016, its low in 0x0017, 100 ms
-          // before each pair.
-          {0x0016, 0x0577, 0xFFFF, 100, 0, 2000, true, 0x0017},
-          Rows(kClock),
-          Rows(kAnalogue),
-          Rows(kFormat),
-          3,
-          {Rows(kReadout<0x00, 0x11, 0x01>), Rows(kReadout<0x01, 0x22, 0x01>), Rows(kReadout<0x01, 0x42, 0x03>)},
-          {1, 2, 4},
-          column,
-          row,
-          {{8, 2, kAllResolutions, 0, 0, 320, 32, false}, true, false, true},
-          5880,
-          w,
-          h,
-          {420.0, 168.0},
-          // By speed 0, 1, 2 and above; USB 3, then USB 2.0; by resolution.
-          {{{{9, 1440}, {6, 680}, {6, 680}}, {{9, 1440}, {2, 2280}, {10, 680}}},
-           {{{6, 960}, {4, 520}, {4, 520}}, {{6, 3600}, {2, 2280}, {6, 680}}},
-           {{{4, 2640}, {2, 2280}, {2, 2280}}, {{4, 3600}, {4, 2500}, {2, 2500}}}},
-          {4600, 3000, 3000}};
+  return smiacrop::Crop(column, row, w, h, 3, Rows(kChipProgram70<3>), Rows(kChipProgram70<9>), Rows(kAnalogue));
 }
 
 inline constexpr ColourData kColour = {
