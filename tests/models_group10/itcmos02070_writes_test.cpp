@@ -153,6 +153,46 @@ const bool kCases = AddCases({
       // Before any bandwidth step the line is the initial 500, too short to
       // time (lt10 = 0): the limit of the default bandwidth's line, 905.
       Lists(kMono, {Open()}, {{"rate before the bandwidth", {MaxFrameRate(905)}, {}}})}},
+    {kSuite, "StartUp",
+     // Video: the depth, the whole window and its frame memory, the
+     // exposure, then free run: the flow stopped, the fast table, the line
+     // again, the gate closed, the flush, the flow free, the sensor
+     // restarted; the stream on.
+     {Lists(kMono, {Open(), Size(0)},
+            {{"video", {Start(0)},
+              Join<Row>({{B(0x0200, 0), B(0x0800, 480), B(0x0900, 1080), B(0x0A00, 0), B(0x0B00, 0)},
+                         FrameMemory(1920, 1080), {kUnknown, B(0x0100, 0)}, ModeTable(0, true),
+                         FrameMemory(1920, 1080),
+                         {kUnknown, B(0xEC00, 0), B(0xB200, 1), P(30), B(0xB200, 0), P(1), B(0x0100, 0xFFFF),
+                          S(0x0100, 0), P(30), S(0x0100, 1), B(0xEE00, 1)}}),
+              Match::Within},
+             {"stop", {Stop()}, {B(0x0100, 0)}}}),
+      // The colour camera's tables end with the sensor stopped 30 ms before
+      // it runs again; its window starts 3 rows lower at full resolution.
+      Lists(kColour, Started(0, 500),
+            {{"free run", {Trigger(0xFFFF)},
+              {B(0x0100, 0), B(0x0400, 0), S(0x0103, 1), S(0x0100, 0), S(0x36E9, 0x80), S(0x36F9, 0x80),
+               S(0x3001, 7), S(0x3002, 0xC0), kUnknown, S(0x320B, 0x42), kUnknown, S(0x3211, 0x01), kUnknown,
+               S(0x4818, 0), S(0x4819, 0x80), S(0x3222, 0), S(0x0100, 0), P(30), S(0x0100, 1)},
+              Match::Leading}}),
+      // Binned, its table differs from the mono camera's in two known rows.
+      Lists(kColour, Started(1, 1109),
+            {{"free run", {Trigger(0xFFFF)},
+              {B(0x0100, 0), B(0x0400, 1), S(0x0103, 1), S(0x0100, 0), S(0x36E9, 0x80), S(0x36F9, 0x80),
+               S(0x3001, 7), S(0x3002, 0xC0), kUnknown, S(0x3213, 0x02), kUnknown, S(0x3222, 0x00), kUnknown,
+               S(0x4818, 0), S(0x4819, 0x80), S(0x3222, 0), S(0x0100, 0), P(30), S(0x0100, 1)},
+              Match::Leading}})}},
+    {kSuite, "Sequencer",
+     // Entry 1 at 1000 us as the exposure above, as single writes: the
+     // entry, half line, V, 4, V + 4, n, the period and the ticks.
+     {Lists(kMono, Started(0, 905),
+            {{"exposure", {SequencerExpoTime(1, 1000)},
+              {B(0xEC52, 1), B(0xEC62, 1050), B(0xEC63, 1241), B(0xEC64, 4), B(0xEC67, 1245), B(0xEC66, 113),
+               B(0xEC65, 0), B(0xEC49, 4), B(0xEC4A, 297102 & 0xFFFF), B(0xEC44, 0), B(0xEC45, 0),
+               B(0xEC46, 27000)}},
+             {"gain", {SequencerGain(1, 2600)}, {B(0xEC52, 1), B(0xEC42, 0x03), B(0xEC43, 0x7E)}},
+             // Off: the exposure and gain again.
+             {"off", {SequencerMode(0)}, {B(0xEC50, 0)}, Match::Leading}})}},
     {kSuite, "Trigger",
      {Lists(kMono, Started(0, 905),
             // 0xFFFF: back to free run; the gate closed, the flush, the flow
@@ -161,6 +201,10 @@ const bool kCases = AddCases({
               {B(0xEC00, 0), B(0xB200, 1), P(30), B(0xB200, 0), P(1), B(0x0100, 0xFFFF), S(0x0100, 0), P(30),
                S(0x0100, 1)},
               Match::FromFirst},
+             // A burst of 5 on software triggers: the count, the sensor
+             // restarted 5 ms apart, the pulse.
+             {"burst of 5", {TriggerMode(1), Clear(), Trigger(5)},
+              {B(0xEC03, 5), S(0x0100, 0), P(5), S(0x0100, 1), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)}},
              // A re-arm whose free-run step fails (the flow's second write)
              // still lets the stream go.
              {"re-arm refused", {FailWrites(0x0100, 2), Returns(kFailed, Trigger(0)), BoardPaused(0)},

@@ -191,7 +191,7 @@ class Sensor2210IoCamera : public SonyBulkBoard<Sensor2210IoCamera> {
                               kEntryPeriodLow, Word(t.period, 0), kEntryTicksHigh, Word(t.ticks, 32),
                               kEntryTicksMiddle, Word(t.ticks, 16), kEntryTicksLow, Word(t.ticks, 0)};
     // clang-format on
-    return bWriteRegTable(table, static_cast<uint16_t>(std::size(table) / 2));
+    return bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));  // words, two a pair
   }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     const sensor2210::GainCodes g = sensor2210::GainCodesOf(gain);

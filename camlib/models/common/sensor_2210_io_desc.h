@@ -20,18 +20,29 @@ namespace vantrel {
 namespace sensor2210io {
 inline constexpr uint16_t kTarget = 0x0166;
 
-// A mode table: its known first and last rows around those not known here.
+// A mode table: its known first and last rows around those not known here,
+// and up to two known rows between them.
 struct ModeTable {
-  BulkRecord rows[9];
+  BulkRecord rows[13];
+};
+// A known row between the first six and the last two: its place in the
+// table (counted from 0) and its register and value; place 0: none.
+struct KnownRow {
+  uint16_t at, reg, value;
 };
 // `fast`: the 8-bit video table of full resolution, whose second pair of
 // clock rows differs from the other tables'.
-constexpr ModeTable Table(uint16_t total, bool fast) {
+constexpr ModeTable Table(uint16_t total, bool fast, KnownRow first = {}, KnownRow second = {}) {
+  const uint16_t a = first.at ? first.at : 6, b = second.at ? second.at : a + 1;
+  const auto known = [](KnownRow r) { return r.at ? BulkRecord{kTarget, r.reg, r.value} : BulkUnknown(0); };
   // clang-format off
   return {{{kTarget, 0x0103, 1}, {kTarget, 0x0100, 0}, {kTarget, 0x36E9, 0x80}, {kTarget, 0x36F9, 0x80},
            {kTarget, 0x3001, static_cast<uint16_t>(fast ? 0x00 : 0x07)},
            {kTarget, 0x3002, static_cast<uint16_t>(fast ? 0x00 : 0xC0)},
-           BulkUnknown(static_cast<uint16_t>(total - 8)), {kTarget, 0x4818, 0x00}, {kTarget, 0x4819, 0x80}}};
+           BulkUnknown(static_cast<uint16_t>(a - 6)), known(first),
+           BulkUnknown(static_cast<uint16_t>(b - a - 1)), known(second),
+           BulkUnknown(static_cast<uint16_t>(total - 2 - (second.at ? b + 1 : first.at ? a + 1 : 6))),
+           {kTarget, 0x4818, 0x00}, {kTarget, 0x4819, 0x80}}};
   // clang-format on
 }
 

@@ -11,7 +11,9 @@ namespace vantrel::group10::itcmos02070kpa {
 
 namespace s = sensor2210io;
 
-inline constexpr s::ModeTable kFull = s::Table(293, false), kBinned = s::Table(290, false);
+// The mono camera's tables but for two rows each.
+inline constexpr s::ModeTable kFull = s::Table(293, false, {279, 0x320B, 0x42}, {281, 0x3211, 0x01});
+inline constexpr s::ModeTable kBinned = s::Table(290, false, {31, 0x3213, 0x02}, {34, 0x3222, 0x00});
 
 // Clock (Hz), shortest frame, line at full bandwidth on the fast link, mode
 // table; by form: full (also 8-bit video), binned. The board's window
