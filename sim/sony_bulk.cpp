@@ -139,6 +139,11 @@ constexpr SonyProduct kProducts[] = {
     {0x14D1, 0x2210, 1920, 1080, 0, 12, 68, 0, true},
     {0x14AB, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
     {0x14AC, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
+    // ITCMOS02070KMA and ITCMOS02070KPA: the same sensor on the I/O-line board (sensor records of target 0x0166).
+    {0x14DD, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
+    {0x14DE, 0x2210, 1920, 1080, 1, 12, 68, 0, true},
+    {0x14DB, 0x2210, 1920, 1080, 0, 12, 68, 0, true},
+    {0x14DC, 0x2210, 1920, 1080, 0, 12, 68, 0, true},
     // ATR3CMOS02300KMA and ATR3CMOS02300KPA: the cooled 1920 x 1200 sensor of the same line (chip 0x2110).
     {0x1509, 0x2110, 1920, 1200, 1, 12, 68, 0, true},
     {0x150A, 0x2110, 1920, 1200, 1, 12, 68, 0, true},

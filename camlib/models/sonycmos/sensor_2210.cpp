@@ -20,8 +20,6 @@ using sensor2210::kFrameTicksHigh;
 using sensor2210::kFrameTicksLow;
 using sensor2210::kFrameTicksMiddle;
 
-constexpr uint8_t kCoarseCodes[] = {0x03, 0x07, 0x23, 0x27, 0x2F, 0x3F};
-
 class Sensor2210Camera : public SonyBulkBoard<Sensor2210Camera> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x2210, 100.0);
@@ -55,10 +53,9 @@ class Sensor2210Camera : public SonyBulkBoard<Sensor2210Camera> {
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t b = static_cast<uint16_t>((int32_t{gain} - 100) / 40);
-    const uint16_t stage = std::min<uint16_t>(b / 63, 5);
-    bWriteSonyI2C(sensor2210::kCoarseGain, kCoarseCodes[stage]);
-    return bWriteSonyI2C(sensor2210::kFineGain, 0x40 + b % 63);
+    const sensor2210::GainCodes g = sensor2210::GainCodesOf(gain);
+    bWriteSonyI2C(sensor2210::kCoarseGain, g.coarse);
+    return bWriteSonyI2C(sensor2210::kFineGain, g.fine);
   }
 
   // The line of the speed from the stored, unstretched length: setting a

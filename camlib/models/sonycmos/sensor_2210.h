@@ -42,6 +42,18 @@ inline constexpr uint16_t kBlackHigh = 0x3907, kBlackLow = 0x3908, kTriggerMode 
 inline constexpr uint16_t kFirstRow = 0x3202, kLastRow = 0x3206, kColumns = 0x3208, kRows = 0x320A;
 inline constexpr uint16_t kWindowEndA = 0x3210, kWindowEndB = 0x3212;
 
+// The gain in percent as the coarse code of its 63-step stage (0x3F from the
+// sixth on) and the fine code within it, in steps of 40 % above unity.
+struct GainCodes {
+  uint8_t coarse, fine;
+};
+constexpr GainCodes GainCodesOf(uint16_t gain) {
+  constexpr uint8_t kCoarse[] = {0x03, 0x07, 0x23, 0x27, 0x2F, 0x3F};
+  const uint16_t b = static_cast<uint16_t>((int32_t{gain} - 100) / 40);
+  const uint16_t stage = b / 63 < 5 ? b / 63 : 5;
+  return {kCoarse[stage], static_cast<uint8_t>(0x40 + b % 63)};
+}
+
 // A mode program: its known first and last rows around the rows not known here.
 struct ModeProgram {
   BulkRecord rows[9];
