@@ -613,6 +613,7 @@ const std::vector<ModelCase> kGroup11Models = {
     {"ITCMOS00500KMA", 0x13C6}, {"ITCMOS00500KMA_USB2", 0x13C7},
     {"ITCMOS00500KMB", 0x13B5}, {"ITCMOS00500KMB_USB2", 0x13B6},
     {"ITCMOS00500KMC", 0x13D0}, {"ITCMOS00500KMC_USB2", 0x13D1},
+    {"UCMOS03100KPC", 0x13C3},
 };
 // clang-format on
 
