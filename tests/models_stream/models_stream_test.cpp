@@ -631,6 +631,7 @@ const std::vector<ModelCase> kGroup11Models = {
     {"E3CMOS08480KPA", 0x13A3}, {"E3CMOS08480KPA_USB2", 0x13A4},
     {"E3CMOS10070KPB", 0x1394}, {"E3CMOS10070KPB_USB2", 0x1395},
     {"E3CMOS11670KPB", 0x13AB}, {"E3CMOS11670KPB_USB2", 0x13AC},
+    {"UCMOS03100KPC", 0x13C3},
 };
 // clang-format on
 

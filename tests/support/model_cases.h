@@ -134,6 +134,9 @@ struct Step {
 // 'R' the FIFO reset, 'I' a legacy step.
 // SonyListsAndPairs: the same with the board's pair lists (request 0xDA)
 // too, their registers as 'D' and 'L' at each list's end.
+// CmosFpga: a CMOS board's sensor registers (request 0x0B) as 'S', its
+// FPGA's (0x0D) as 'F', 'Q' a sensor register read (0x0A), 'K' the sample
+// request (0x22) with its value, 'R' the FIFO reset.
 enum class Reader : uint8_t {
   Sony,
   Board,
@@ -145,6 +148,7 @@ enum class Reader : uint8_t {
   Legacy2630,
   SonyLists,
   SonyListsAndPairs,
+  CmosFpga,
 };
 
 // How a check's rows meet the transcript.

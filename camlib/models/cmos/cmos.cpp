@@ -100,8 +100,8 @@ uint16_t ReadSensorId(CCmos& cam, uint16_t reg) {
   return BigEndian16(reply);
 }
 
-void PollSensorId(CCmos& cam, uint16_t reg, const IdPoll& poll) {
-  PollForId(
+bool PollSensorId(CCmos& cam, uint16_t reg, const IdPoll& poll) {
+  return PollForId(
       poll, [&](uint16_t* value) { *value = ReadSensorId(cam, reg); }, nullptr);
 }
 

@@ -143,8 +143,10 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kGateUnlessTrigger:
         return triggerMode ? S_OK : bWriteFPGA(kGate, 0xFFFF);
       case SonyStep::kSensorPoll:
-        if (s_->startSensorPoll) PollSensorId(*this, s_->sensorIdRegister, *s_->startSensorPoll);
-        return S_OK;
+        // A sensor that never answered is missing; the step's end says
+        // whether the start-up goes on regardless.
+        if (!s_->startSensorPoll) return S_OK;
+        return PollSensorId(*this, s_->sensorIdRegister, *s_->startSensorPoll) ? S_OK : E_DEVICE_GONE;
       case SonyStep::kRequest:
         return SendWrite(static_cast<uint8_t>(step.value >> 16), static_cast<uint16_t>(step.value), 0, false);
       case SonyStep::kStartUp:

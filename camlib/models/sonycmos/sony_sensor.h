@@ -267,7 +267,7 @@ enum class SonyStep : uint8_t {
   kReadout,         // the resolution's readout steps, then the speed again
   kMode,            // the resolution's readout steps alone
   kProgramAt,       // `program` at the resolutions of mask `value`, `high` at the others
-  kSensorPoll,      // the start-up's poll of the sensor identifier (never fails)
+  kSensorPoll,      // the start-up's poll of the sensor identifier (0x8007001F unanswered)
   kRequest,         // the vendor request `value` >> 16 with value `value` & 0xFFFF
   kStartUp,         // the start-up steps again
   kFlush,           // the frame memory flushed
@@ -467,7 +467,8 @@ struct SonySensor {
   uint16_t chipRegister = 0;
   const IdPoll* chipPoll = nullptr;
   // The sensor identifier's register, polled at open and (kSensorPoll) at a
-  // start-up; neither fails the operation (null: none).
+  // start-up; the open's never fails it, the start-up's as its step's end
+  // says (null: none).
   uint16_t sensorIdRegister = 0;
   const IdPoll* openSensorPoll = nullptr;
   const IdPoll* startSensorPoll = nullptr;
