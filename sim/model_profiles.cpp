@@ -2032,6 +2032,16 @@ constexpr ModelProfile kProfiles[] = {
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     ModelProfile(0x13AB, 0x13AC).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    // UCMOS08000KPB, UCMOS09120KPA, UCMOS09850KPA and UCMOS11670KPA: the same board and sensor on USB
+    // 2.0, read in windows of 3264 x 2448, 3488 x 2616, 3584 x 2748 and 3840 x 3040.
+    ModelProfile(0x13A7).Revision(0x0002).Endpoint(1).Sensor(3264, 2448, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    ModelProfile(0x13A8).Revision(0x0002).Endpoint(1).Sensor(3488, 2616, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    ModelProfile(0x1397).Revision(0x0002).Endpoint(1).Sensor(3584, 2748, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    ModelProfile(0x1398).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     // MTR3CMOS12290KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
     // bytes after each frame from 0x0500 to 0x0FFF, else 4), crop at 0xA200 (units of 4)/0xA400, lines
     // of 49.4 MHz.

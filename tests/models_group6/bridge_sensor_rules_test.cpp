@@ -117,6 +117,31 @@ TEST(HeldExposureRules, FrameFollowsTheLines) {
   }
 }
 
+// lines = (t x k + L / 2) / L in integers; no line or a count past 32 bits
+// gives the fewest lines.
+TEST(HeldExposureRules, RoundedLines) {
+  const struct {
+    uint32_t micros, k;
+    uint16_t line, height;
+    uint32_t lines, frame;
+    uint16_t shift;
+  } rows[] = {
+      {1000000, 168, 0, 3040, 8, 3100, 0},         // no line
+      {0xFFFFFFFF, 168, 1, 600, 8, 660, 0},        // past 32 bits
+      {100, 168, 5880, 2448, 8, 2508, 0},          // (16800 + 2940) / 5880 = 3, raised to 8
+      {10000, 168, 30816, 2448, 55, 2508, 0},      // 55.02 down
+      {70000, 168, 4244, 654, 2771, 2793, 0},      // 2770.97 up
+      {2000000, 168, 4100, 600, 40975, 40986, 1},  // 81951 lines, F 81973 halved once
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.micros << " us, line " << r.line);
+    const HeldExposure x = RoundedHeldExposureOf(r.micros, r.k, r.line, r.height);
+    EXPECT_EQ(x.lines, r.lines);
+    EXPECT_EQ(x.frame, r.frame);
+    EXPECT_EQ(x.shift, r.shift);
+  }
+}
+
 TEST(HeldExposureRules, ReciprocalGain) {
   const struct {
     uint16_t percent, code;

@@ -77,7 +77,20 @@ uint16_t BandGainCode(uint32_t percent) {
 }
 
 HeldExposure HeldExposureOf(uint32_t micros, double k, uint16_t line, uint16_t height) {
-  HeldExposure x{std::max(TruncatedLines(micros, k, line), kMinHeldLines), 0, 0};
+  return HeldLinesOf(TruncatedLines(micros, k, line), height);
+}
+
+HeldExposure RoundedHeldExposureOf(uint32_t micros, uint32_t k, uint16_t line, uint16_t height) {
+  uint32_t lines = 0;  // no line, or a count past 32 bits: the fewest lines
+  if (line != 0) {
+    const uint64_t rounded = (uint64_t{micros} * k + line / 2) / line;
+    if (rounded <= UINT32_MAX) lines = static_cast<uint32_t>(rounded);
+  }
+  return HeldLinesOf(lines, height);
+}
+
+HeldExposure HeldLinesOf(uint32_t lines, uint16_t height) {
+  HeldExposure x{std::max(lines, kMinHeldLines), 0, 0};
   x.frame = x.lines < height + kShortFrameLines ? height + kShortFrameMargin : x.lines + kFrameMargin;
   while (x.frame > kMostFrame) {
     x.frame >>= 1;

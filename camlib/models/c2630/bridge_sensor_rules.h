@@ -46,6 +46,12 @@ struct HeldExposure {
   uint16_t shift;
 };
 HeldExposure HeldExposureOf(uint32_t micros, double k, uint16_t line, uint16_t height);
+// The same with the lines counted in integers at `k` clocks a microsecond,
+// rounded to the nearest line; a line of 0 or a count past 32 bits gives
+// the fewest lines (8).
+HeldExposure RoundedHeldExposureOf(uint32_t micros, uint32_t k, uint16_t line, uint16_t height);
+// `lines` (at least 8) with the frame that holds them, halved as above.
+HeldExposure HeldLinesOf(uint32_t lines, uint16_t height);
 
 // A gain in percent as the reciprocal gain code trunc((1 - 100 / percent) x
 // 1024), 0 at 100 % and below.

@@ -50,7 +50,8 @@ class BridgeWindowCamera : public C2630UsbCamera<Camera> {
   // the stream stopped, the frame format of the window, the chip's program,
   // the sensor's lists, the window, the closing writes and the gain, the
   // stream restarted. No result is looked at. A sensor that no longer
-  // answers ends the hook with the stream restarted, so that frames resume.
+  // answers ends the hook with the stream restarted, so that frames resume,
+  // and the time-out traced and returned.
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const ResolutionRow* row = Row();
     const uint32_t rw = row ? row->width : 0, rh = row ? row->height : 0;
@@ -66,7 +67,7 @@ class BridgeWindowCamera : public C2630UsbCamera<Camera> {
     if (steps_.waitsForChip && !this->WaitForChipId(wait, false, &last)) {
       C2630::TraceChipTimeout(chip_, "WriteRoi", last);
       this->bLegacyInit(c2630req::kStreamStep);
-      return S_OK;
+      return kChipIdTimeout;
     }
     WriteWindowLists();
     const int32_t x = steps_.xFromRight ? static_cast<int32_t>(rw) - r.right : r.left;

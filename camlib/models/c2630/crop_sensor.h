@@ -41,6 +41,10 @@ struct CropLine {
   uint16_t a, b;
 };
 
+// An exposure's lines truncated in double precision, or counted in integers
+// and rounded to the nearest line (the clock factor then a whole number).
+enum class CropLines : uint8_t { kTruncated, kRounded };
+
 struct CropSensor {
   RowTable chipProgram[2];  // the 2630 chip's, by link (fast, slower)
   ChipIdWait chip;
@@ -56,6 +60,9 @@ struct CropSensor {
   double k[2];              // exposure clocks a microsecond by link (fast, slower)
   CropLine line[3][2][3];   // by speed (the last for higher ones), link and resolution
   uint16_t minimumLine[3];  // by resolution
+  // How much further in the binned windows start than the full one.
+  uint16_t binnedColumn = 0, binnedRow = 0;
+  CropLines lines = CropLines::kTruncated;  // how an exposure is counted in lines
 };
 
 struct CamModel;

@@ -44,7 +44,10 @@ class CropWindowCamera : public BridgeWindowCamera<CropWindowCamera> {
         height_(s.initialHeight) {}
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const HeldExposure x = HeldExposureOf(micros, s_.k[FastLink() ? 0 : 1], line_, height_);
+    const double k = s_.k[FastLink() ? 0 : 1];
+    const HeldExposure x = s_.lines == CropLines::kRounded
+                               ? RoundedHeldExposureOf(micros, static_cast<uint32_t>(k), line_, height_)
+                               : HeldExposureOf(micros, k, line_, height_);
     const RowList rows(kHoldOn, HighFirst(cr::kLines, x.lines), HighFirst(cr::kFrameLength, x.frame),
                        RegRow{cr::kShift[0], x.shift}, RegRow{cr::kShift[1], x.shift}, kHoldOff);
     return Sensor(rows);
@@ -92,7 +95,9 @@ class CropWindowCamera : public BridgeWindowCamera<CropWindowCamera> {
     width_ = w;
     height_ = h;
     const uint32_t span = s_.span[Res()];
-    const uint32_t xs = span * x + s_.column, ys = span * y + s_.row;
+    const bool binned = span > 1;
+    const uint32_t xs = span * x + s_.column + (binned ? s_.binnedColumn : 0);
+    const uint32_t ys = span * y + s_.row + (binned ? s_.binnedRow : 0);
     const uint32_t ow = w + cr::kOutputMargin, oh = h + cr::kOutputMargin;
     RowList<23> rows(HighFirst(cr::kXStart, xs), HighFirst(cr::kYStart, ys), HighFirst(cr::kXEnd, xs + span * ow - 1),
                      HighFirst(cr::kYEnd, ys + span * oh - 1), HighFirst(cr::kOutputWidth, ow),

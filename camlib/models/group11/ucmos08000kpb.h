@@ -1,12 +1,13 @@
 // UCMOS08000KPB: the colour 3264 x 2448 sensor of 1.55 um pixels behind the
-// bridge chip, read in full and binned by 2 and 4. Its camera object is not
-// built yet: its row is listed and refuses the open.
+// bridge chip, read in full and binned by 2 and 4.
 #pragma once
 
+#include "models/group11/bridge0577_desc.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::ucmos08000kpb {
 
+inline constexpr CropSensor kSensor = bridge0577::Sensor({392, 294, 32, 24, 3264, 2448});
 inline constexpr ResolutionRow kResolutions[] = {{3264, 2448, 7, 1, 1}, {1600, 1200, 40, 2, 1}, {800, 600, 100, 4, 1}};
 
 // clang-format off
@@ -14,7 +15,7 @@ inline constexpr Model kEntry = Model(u"UCMOS08000KPB", "ucmos08000kpb")
     .Usb(0x13A7)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve().Colour(kBridgeColour)
-    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group11::ucmos08000kpb

@@ -1,12 +1,13 @@
 // UCMOS11670KPA: the colour 3840 x 3040 sensor of 1.55 um pixels behind the
-// bridge chip, read in full and binned by 2 and 4. Its camera object is not
-// built yet: its row is listed and refuses the open.
+// bridge chip, read in full and binned by 2 and 4.
 #pragma once
 
+#include "models/group11/bridge0577_desc.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::ucmos11670kpa {
 
+inline constexpr CropSensor kSensor = bridge0577::Sensor({104, 0, 0, 0, 3840, 3040});
 inline constexpr ResolutionRow kResolutions[] = {{3840, 3040, 3, 1, 1}, {1920, 1516, 12, 2, 1}, {960, 758, 50, 4, 1}};
 
 // clang-format off
@@ -14,7 +15,7 @@ inline constexpr Model kEntry = Model(u"UCMOS11670KPA", "ucmos11670kpa")
     .Usb(0x1398)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve().Colour(kBridgeColour)
-    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group11::ucmos11670kpa
