@@ -200,6 +200,9 @@ struct IoDesignDesc {
   // the frame's 16-byte units (the count's high word in 0x5E00), and where
   // the board alone crops a reduced mode its top is 2 rows further down.
   uint16_t unitPacketsFrom = 0;
+  // The board register told the reduced modes' whole height in their mode
+  // list, before the board's mode (0: none).
+  uint16_t reducedHeightReg = 0;
 };
 
 // MTR3CMOS12290KPA's colour handling on `d`: the full resolution read over
