@@ -7,7 +7,7 @@
 // samples, video mode, unless a case says otherwise; the reduced modes skip
 // by default. A line length's timing pair (hi, lo) is V = hi << 8 | lo.
 #include "models_group10/later_4096_rows.h"
-#include "models_group7/io_design_square_rows.h"
+#include "models_group10/sensor_5312_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -88,29 +88,12 @@ Rows ModeList(int mode, bool skip) {
   return rows;
 }
 
-// The fixed programs of the start-up: the clocks (02:18 = 0x17), the second
-// as far as it is known (329 records, the first four and the last three
-// given), the outputs with 08:0D = 0x04 before the last.
-// clang-format off
-const Rows kPrograms = {
-    Br(0x0214, 0xF0), Br(0x0215, 0xD2), Br(0x0216, 0x80), Br(0x0218, 0x17), Br(0x0219, 0x03), Br(0x021B, 0x2A),
-    Br(0x041C, 0x80), Br(0x041D, 0x05), Br(0x041E, 0x34), Br(0x041F, 0x01), Br(0x0420, 0x80), Br(0x0421, 0x05),
-    Br(0x0422, 0x34), Br(0x0423, 0x01), Br(0x0424, 0x80), Br(0x0425, 0x14), Br(0x0426, 0xB0), Br(0x0427, 0x90),
-    kBulk,
-    Br(0x0204, 0xA8), Br(0x0205, 0x02), Br(0x02D0, 0xD0), Br(0x02D1, 0x14), Br(0x1AB4, 0x83), Br(0x1AB8, 0x84),
-    Br(0x1ABC, 0x85), kBulk,
-    Br(0x02DC, 0x00), Br(0x0400, 0x15), Br(0x0404, 0x02), Br(0x042B, 0x06), Br(0x043C, 0x19), Br(0x043D, 0x00),
-    Br(0x0600, 0x00), Br(0x0630, 0x01), Br(0x063C, 0xC0), Br(0x0644, 0x01), Br(0x0702, 0x08), Br(0x07B4, 0x10),
-    Br(0x07B5, 0x00), Br(0x080D, 0x04), Br(0x0B04, 0x00), kBulk,
-};
-// clang-format on
-
 // A start-up in video mode: standby, the sample width, the programs, the
 // mode list with its whole window, the frame memory twice, the line with
 // its pair, the flush, the run list and the closing flush.
 Rows StartUpRows(Rows mode, Rows window, Rows memory, Rows line) {
   return Join<Row>(
-      {{Br(0x0200, 1), B(0x0200, 0)}, kPrograms, mode, window, memory, memory, line, kFlush, kRun, kFlush});
+      {{Br(0x0200, 1), B(0x0200, 0)}, k5312Programs, mode, window, memory, memory, line, kFlush, kRun, kFlush});
 }
 
 // The sensor's trigger switch: standby, held, the trigger code (10 or 0),

@@ -172,7 +172,9 @@ class IoDesignCamera : public IoBoard7425Camera {
       // the board's crop takes the columns.
       const bool whole = mode == 0 && d_.fullWidthRead;
       const uint32_t g = mode == 2 ? 2 : 1, sx = whole ? 0 : g * x, sy = g * y;
-      const uint32_t cw = whole ? WindowColumns(0, d_.board->fullWidth) : WindowColumns(mode, w);
+      const uint32_t cw = !whole               ? WindowColumns(mode, w)
+                          : d_.fullReadColumns ? d_.fullReadColumns
+                                               : WindowColumns(0, d_.board->fullWidth);
       const uint32_t ch = WindowRows(mode, h, d_.windowRows);
       RowList<13> rows(Sen(sensor::kCrop, 0x03), Sen(sensor::kWindowLeft, sx & 0xFF),
                        Sen(sensor::kWindowLeft + 1, (sx >> 8) & 0x1F), Sen(sensor::kWindowTop, sy & 0xFF),
@@ -202,8 +204,9 @@ class IoDesignCamera : public IoBoard7425Camera {
     const bool reduced = mode != 0, high = this->HighBitDepth();
     const uint32_t margin = mode == 0 ? (d_.fullFrameMargin ? d_.fullFrameMargin : d_.margin)
                                       : (d_.reducedMargin ? d_.reducedMargin : d_.margin);
-    this->minFrame_ = Skipped() ? (d_.skippedFrame ? d_.skippedFrame : d_.reducedLines)
-                                : (mode == 2 ? 2 * this->height_ : this->height_) + margin;
+    const bool skippedFrame = d_.reducedFrameBySkip ? mode != 0 && this->Pl().skip : Skipped();
+    this->minFrame_ = skippedFrame ? (d_.skippedFrame ? d_.skippedFrame : d_.reducedLines)
+                                   : (mode == 2 ? 2 * this->height_ : this->height_) + margin;
     this->SetDdrFrame(this->width_, this->height_);
     const IoBoard74Desc& b = *d_.board;
     this->baseLine_ = this->Link() ? b.linkLine[high][reduced] : b.slowLine[reduced] * (high ? 2u : 1u);
