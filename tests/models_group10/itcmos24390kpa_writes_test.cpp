@@ -6,6 +6,8 @@
 // 1068 clocks of 74.25 MHz), 8-bit samples, video mode, unless a case says
 // otherwise. The board's colour processing is on; the reduced modes are
 // cropped by the board alone.
+#include <utility>
+
 #include "models_group10/later_4096_rows.h"
 #include "models_group10/sensor_5312_rows.h"
 #include "models_group7/io_design_colour_rows.h"
@@ -38,16 +40,6 @@ Rows FullWindow(uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
           B(0x0B00, 75),
           kBulk};
 }
-// The reduced modes: the sensor's crop off by two single writes, then the
-// board alone crops in one list: in the 2 x 2 mode w / 4 x h at x / 4 + 2
-// and y + 46; in the 4 x 4 mode w / 2 x 2h at x / 2 + 2 and 2y + 46.
-Rows ReducedWindow(int mode, uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
-  const Rows off = {Br(0x0304, 0), Br(0x0305, 0)};
-  if (mode == 1)
-    return Join<Row>({off, {B(0x0800, w / 4), B(0x0900, h), B(0x0A00, x / 4 + 2), B(0x0B00, y + 46), kBulk}});
-  return Join<Row>({off, {B(0x0800, w / 2), B(0x0900, h * 2), B(0x0A00, x / 2 + 2), B(0x0B00, 2 * y + 46), kBulk}});
-}
-
 // The mode list: at full resolution the readout code 0x00; the reduced
 // modes (the same sensor rows in both) code 0x08 with 08:0D = 0x04; then
 // the board's mode (0, 1, 3), 0x0D00 and 0x0E00 (1 in the 4 x 4 mode).
@@ -79,22 +71,9 @@ Rows ModeList(int mode) {
           B(0x0D00, m2 ? 1 : 0), B(0x0E00, m2 ? 1 : 0), kBulk};
 }
 
-// A start-up in video mode: the ISP-enable hook, standby, the sample width,
-// the programs, the mode list with its whole window, the frame memory
-// twice, the line with its timing value, the flush, the run list, the
-// processor's set-up (Bayer phase 4, demosaic 1) and the closing flush.
+// A start-up in video mode, with the processor's set-up after the run list.
 Rows StartUpRows(Rows mode, Rows window, Rows memory, Rows line) {
-  return Join<Row>({{B(0xFC00, 1), B(0xF800, 1), Br(0x0200, 1), B(0x0200, 0)},
-                    k5312Programs,
-                    mode,
-                    window,
-                    memory,
-                    memory,
-                    line,
-                    kFlush,
-                    kRun,
-                    kIspSetup,
-                    kFlush});
+  return ColourStartUpRowsOf(k5312Programs, std::move(mode), std::move(window), std::move(memory), std::move(line));
 }
 
 const bool kCases = AddCases({
@@ -103,18 +82,21 @@ const bool kCases = AddCases({
      {// Full: the line 1068 with V = 0x428 (at least 954).
       StartUp(kPid, StartUpRows(ModeList(0), FullWindow(0, 0, 5312, 4592), FrameMemory(5312, 4592), Line(1068, 0x428))),
       // 2 x 2: line 574, the full resolution's steps: V = 0x129 (570-575).
-      StartUp(kPid,
-              StartUpRows(ModeList(1), ReducedWindow(1, 0, 0, 2640, 2288), FrameMemory(2640, 2288), Line(574, 0x129)),
-              1),
+      StartUp(
+          kPid,
+          StartUpRows(ModeList(1), BoardReducedWindow(1, 0, 0, 2640, 2288), FrameMemory(2640, 2288), Line(574, 0x129)),
+          1),
       // 4 x 4: the board's window 656 units x 2288 rows for the 1312 x 1144
       // frame, its top 46.
-      StartUp(kPid,
-              StartUpRows(ModeList(2), ReducedWindow(2, 0, 0, 1312, 1144), FrameMemory(1312, 1144), Line(574, 0x129)),
-              2),
+      StartUp(
+          kPid,
+          StartUpRows(ModeList(2), BoardReducedWindow(2, 0, 0, 1312, 1144), FrameMemory(1312, 1144), Line(574, 0x129)),
+          2),
       // The USB 2.0 row in the 4 x 4 mode: line 6804, V = 0xFFF.
-      StartUp(kPidUsb2,
-              StartUpRows(ModeList(2), ReducedWindow(2, 0, 0, 1312, 1144), FrameMemory(1312, 1144), Line(6804, 0xFFF)),
-              2)}},
+      StartUp(
+          kPidUsb2,
+          StartUpRows(ModeList(2), BoardReducedWindow(2, 0, 0, 1312, 1144), FrameMemory(1312, 1144), Line(6804, 0xFFF)),
+          2)}},
     {kSuite,
      "RateHeldToTheHighest",
      {// The precise rate of 20 frames a second taken in the 2 x 2 mode (its
@@ -146,15 +128,15 @@ const bool kCases = AddCases({
      "Windows",
      {// Full: the columns from the left edge, cropped by the board.
       WindowWrites(kPid, 0, {992, 8, 1248, 40}, FullWindow(992, 8, 256, 32)),
-      WindowWrites(kPid, 1, {96, 8, 352, 40}, ReducedWindow(1, 96, 8, 256, 32)),
-      WindowWrites(kPid, 2, {96, 8, 352, 40}, ReducedWindow(2, 96, 8, 256, 32))}},
+      WindowWrites(kPid, 1, {96, 8, 352, 40}, BoardReducedWindow(1, 96, 8, 256, 32)),
+      WindowWrites(kPid, 2, {96, 8, 352, 40}, BoardReducedWindow(2, 96, 8, 256, 32))}},
     {kSuite,
      "StillSwitch",
      {{kPid,
        Started(),
        {{"into 4 x 4",
          {StillResolution(2, 1, 1)},
-         Join<Row>({{Br(0x0200, 1), P(10)}, ModeList(2), ReducedWindow(2, 0, 0, 1312, 1144)}),
+         Join<Row>({{Br(0x0200, 1), P(10)}, ModeList(2), BoardReducedWindow(2, 0, 0, 1312, 1144)}),
          Match::Within},
         {"raw still ends", {StillResolution(2, 1, 1)}, StillEnd(false), Match::FromFirst},
         {"back to the preview", {StillResolution(2, 0, 0)}, StillEnd(true), Match::FromFirst}}}}},
