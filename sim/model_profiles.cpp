@@ -2582,6 +2582,15 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(4096, 3000, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3)
         .BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz).BoardIsp(0xF200),
+    // ITCMOS24390KMA: the same board and chip with the monochrome 5312 x 4592 sensor.
+    SonyBoard(0x134D, 0x134E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(5312, 4592, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz),
+    // ITCMOS24390KPA: the same with the colour sensor, cropped by the board, with its colour processing.
+    SonyBoard(0x134F, 0x1350).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(5312, 4592, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board7425::kClockMHz)
+        .BoardIsp(0xF200),
     // ATR3CMOS25940KMC: chip 0x1291 in board register 0xFF00, the FPGA version word 1030 in 0xFE00,
     // the monochrome 6224 x 4168 sensor behind the bridge, bulk records to the board, the crop at
     // 0x0800 (units of 4)/0x0900, 16-bit samples while 0x0200 = 1, lines of 72 MHz (0x0700, frame

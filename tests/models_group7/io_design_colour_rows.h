@@ -49,21 +49,36 @@ inline Rows FullWidthWindow(uint32_t sensorColumns, uint32_t x, uint32_t y, uint
 inline const Rows kIspSetup = {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 1)};
 
 // A start-up in video mode: the ISP-enable hook of the pipeline's first
-// step, standby, the sample width, the programs, the mode list with its
-// whole window, the frame memory twice, the line, the flush, the run list,
-// the processor's set-up and the closing flush.
-inline Rows ColourStartUpRows(Rows mode, Rows window, Rows memory, uint32_t line) {
+// step, standby, the sample width, the `programs`, the mode list with its
+// whole window, the frame memory twice, the line's rows, the flush, the run
+// list, the processor's set-up and the closing flush.
+inline Rows ColourStartUpRowsOf(const Rows& programs, Rows mode, Rows window, Rows memory, Rows line) {
   return Join<Row>({{B(0xFC00, 1), B(0xF800, 1), Br(0x0200, 1), B(0x0200, 0)},
-                    kColourPrograms,
+                    programs,
                     mode,
                     window,
                     memory,
                     memory,
-                    Line(line),
+                    line,
                     kFlush,
                     kRun,
                     kIspSetup,
                     kFlush});
+}
+// ... with the 4096 x 3000 sensor's programs and the line alone.
+inline Rows ColourStartUpRows(Rows mode, Rows window, Rows memory, uint32_t line) {
+  return ColourStartUpRowsOf(kColourPrograms, mode, window, memory, Line(line));
+}
+
+// The reduced modes the board alone crops: the sensor's crop off by two
+// single writes, then in one list in the 2 x 2 mode w / 4 x h at x / 4 + 2
+// and y + 46; in the 4 x 4 mode twice the output, w / 2 x 2h at x / 2 + 2
+// and (y + 23) x 2.
+inline Rows BoardReducedWindow(int mode, uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
+  const Rows off = {Br(0x0304, 0), Br(0x0305, 0)};
+  if (mode == 1)
+    return Join<Row>({off, {B(0x0800, w / 4), B(0x0900, h), B(0x0A00, x / 4 + 2), B(0x0B00, y + 46), kBulk}});
+  return Join<Row>({off, {B(0x0800, w / 2), B(0x0900, h * 2), B(0x0A00, x / 2 + 2), B(0x0B00, (y + 23) * 2), kBulk}});
 }
 
 // The end of a still switch: after the gain the sequencer's first entry

@@ -7,6 +7,8 @@
 // otherwise. The board's colour processing is on.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "models_cmos/cmos_camera.h"
 #include "models_group7/io_design_colour_rows.h"
 #include "models_group7/io_design_square_rows.h"
@@ -40,17 +42,6 @@ Rows FullWindow(uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
           B(0x0B00, 0x4B),
           kBulk};
 }
-// The reduced modes: the sensor's crop off by two single writes, then the
-// board alone crops in one list: in the 2 x 2 mode w / 4 x h at x / 4 + 2
-// and y + 46; in the 4 x 4 mode twice the output, w / 2 x 2h at x / 2 + 2
-// and (y + 23) x 2.
-Rows ReducedWindow(int mode, uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
-  const Rows off = {Br(0x0304, 0), Br(0x0305, 0)};
-  if (mode == 1)
-    return Join<Row>({off, {B(0x0800, w / 4), B(0x0900, h), B(0x0A00, x / 4 + 2), B(0x0B00, y + 46), kBulk}});
-  return Join<Row>({off, {B(0x0800, w / 2), B(0x0900, h * 2), B(0x0A00, x / 2 + 2), B(0x0B00, (y + 23) * 2), kBulk}});
-}
-
 // The mode list: at full resolution the readout code 0x01 and sixteen
 // entries in all; the reduced modes (the same rows in both) code 0x09, with
 // 08:0D = 0x04 and seventeen entries; then the board's mode (0, 1, 3),
@@ -83,22 +74,9 @@ Rows ModeList(int mode) {
           B(0x0D00, m2 ? 1 : 0), B(0x0E00, m2 ? 1 : 0), kBulk};
 }
 
-// A start-up in video mode: the ISP-enable hook, standby, the sample width,
-// the programs, the mode list with its whole window, the frame memory
-// twice, the line with its timing value, the flush, the run list, the
-// processor's set-up (Bayer phase 4, demosaic 1) and the closing flush.
+// A start-up in video mode, with the processor's set-up after the run list.
 Rows StartUpRows(Rows mode, Rows window, Rows memory, Rows line) {
-  return Join<Row>({{B(0xFC00, 1), B(0xF800, 1), Br(0x0200, 1), B(0x0200, 0)},
-                    kSquarePrograms,
-                    mode,
-                    window,
-                    memory,
-                    memory,
-                    line,
-                    kFlush,
-                    kRun,
-                    kIspSetup,
-                    kFlush});
+  return ColourStartUpRowsOf(kSquarePrograms, std::move(mode), std::move(window), std::move(memory), std::move(line));
 }
 
 // At the precise rate of 10 frames a second, below every highest rate: at
@@ -122,16 +100,19 @@ const bool kCases = AddCases({
      {// Full: the sensor's window 4512 x 4576; the line 914 with V = 0x318.
       StartUp(kPid, StartUpRows(ModeList(0), FullWindow(0, 0, 4496, 4496), FrameMemory(4496, 4496), Line(914, 0x318))),
       // 2 x 2: the board crops 2240 x 2240; line 492, below 522: V = 0.
-      StartUp(kPid, StartUpRows(ModeList(1), ReducedWindow(1, 0, 0, 2240, 2240), FrameMemory(2240, 2240), Line(492, 0)),
+      StartUp(kPid,
+              StartUpRows(ModeList(1), BoardReducedWindow(1, 0, 0, 2240, 2240), FrameMemory(2240, 2240), Line(492, 0)),
               1),
       // 4 x 4: the board's window 560 units x 2240 rows for the 1120 x 1120
       // frame, its top 23 x 2 = 46.
-      StartUp(kPid, StartUpRows(ModeList(2), ReducedWindow(2, 0, 0, 1120, 1120), FrameMemory(1120, 1120), Line(492, 0)),
+      StartUp(kPid,
+              StartUpRows(ModeList(2), BoardReducedWindow(2, 0, 0, 1120, 1120), FrameMemory(1120, 1120), Line(492, 0)),
               2),
       // The USB 2.0 row in the 4 x 4 mode: line 4982, V = 0xFFF.
-      StartUp(kPidUsb2,
-              StartUpRows(ModeList(2), ReducedWindow(2, 0, 0, 1120, 1120), FrameMemory(1120, 1120), Line(4982, 0xFFF)),
-              2)}},
+      StartUp(
+          kPidUsb2,
+          StartUpRows(ModeList(2), BoardReducedWindow(2, 0, 0, 1120, 1120), FrameMemory(1120, 1120), Line(4982, 0xFFF)),
+          2)}},
     {kSuite,
      "ExposureAtThePreciseRate",
      {{kPid,
@@ -205,10 +186,10 @@ const bool kCases = AddCases({
       // 64 units at 992 / 4 + 2 = 250; 32 rows read as 112.
       WindowWrites(kPid, 0, {992, 8, 1248, 40}, FullWindow(992, 8, 256, 32)),
       // 2 x 2: the board's left 96 / 4 + 2 = 26, top 8 + 46 = 54.
-      WindowWrites(kPid, 1, {96, 8, 352, 40}, ReducedWindow(1, 96, 8, 256, 32)),
+      WindowWrites(kPid, 1, {96, 8, 352, 40}, BoardReducedWindow(1, 96, 8, 256, 32)),
       // 4 x 4: twice the output: 128 units x 64 rows at 96 / 2 + 2 = 50 and
       // (8 + 23) x 2 = 62.
-      WindowWrites(kPid, 2, {96, 8, 352, 40}, ReducedWindow(2, 96, 8, 256, 32))}},
+      WindowWrites(kPid, 2, {96, 8, 352, 40}, BoardReducedWindow(2, 96, 8, 256, 32))}},
     {kSuite, "NoBinSkipChoice", {{kPid, Started(2), {{"put_Mode", {Returns(kNotImplemented, Mode(0))}, {}}}}}},
     {kSuite,
      "StillSwitch",
@@ -217,7 +198,7 @@ const bool kCases = AddCases({
        {// Into the 4 x 4 mode: standby, the mode list with its whole window.
         {"into 4 x 4",
          {StillResolution(2, 1, 1)},
-         Join<Row>({{Br(0x0200, 1), P(10)}, ModeList(2), ReducedWindow(2, 0, 0, 1120, 1120)}),
+         Join<Row>({{Br(0x0200, 1), P(10)}, ModeList(2), BoardReducedWindow(2, 0, 0, 1120, 1120)}),
          Match::Within},
         // A raw still: the board's processor off until the switch back.
         {"raw still ends", {StillResolution(2, 1, 1)}, StillEnd(false), Match::FromFirst},

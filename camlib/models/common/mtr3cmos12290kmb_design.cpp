@@ -125,6 +125,8 @@ class IoDesignCamera : public IoBoard7425Camera {
       list.Add(Sen(m.reg, mode == 2 && m.smallest >= 0 ? static_cast<uint8_t>(m.smallest) : mode ? m.reduced : m.full));
     }
     list.Add(RegRow{reg::kReadoutMode, mode == 2 ? uint16_t{3} : mode ? d_.reducedReadoutMode : uint16_t{0}});
+    if (mode && d_.reducedHeightReg) list.Add(RegRow{d_.reducedHeightReg, static_cast<uint16_t>(this->RowHeight())});
+    list.Add(RegRow{reg::kReadoutMode, mode == 2 ? uint16_t{3} : uint16_t{mode}});
     list.Add(RegRow{reg::kSmallestMode, mode == 2 ? uint16_t{1} : uint16_t{0}});
     list.Add(RegRow{reg::kSmallestGate, mode == 2 ? Gate() : uint16_t{0}});
     SendBulkRows(*this, list);
@@ -173,7 +175,9 @@ class IoDesignCamera : public IoBoard7425Camera {
       // the board's crop takes the columns.
       const bool whole = mode == 0 && d_.fullWidthRead;
       const uint32_t g = mode == 2 ? 2 : 1, sx = whole ? 0 : g * x, sy = g * y;
-      const uint32_t cw = whole ? WindowColumns(0, d_.board->fullWidth) : WindowColumns(mode, w);
+      const uint32_t cw = !whole               ? WindowColumns(mode, w)
+                          : d_.fullReadColumns ? d_.fullReadColumns
+                                               : WindowColumns(0, d_.board->fullWidth);
       const uint32_t ch = WindowRows(mode, h, d_.windowRows);
       RowList<13> rows(Sen(sensor::kCrop, 0x03), Sen(sensor::kWindowLeft, sx & 0xFF),
                        Sen(sensor::kWindowLeft + 1, (sx >> 8) & 0x1F), Sen(sensor::kWindowTop, sy & 0xFF),
@@ -207,8 +211,9 @@ class IoDesignCamera : public IoBoard7425Camera {
     const bool reduced = mode != 0, high = this->HighBitDepth();
     const uint32_t margin = mode == 0 ? (d_.fullFrameMargin ? d_.fullFrameMargin : d_.margin)
                                       : (d_.reducedMargin ? d_.reducedMargin : d_.margin);
-    this->minFrame_ = Skipped() ? (d_.skippedFrame ? d_.skippedFrame : d_.reducedLines)
-                                : (mode == 2 ? 2 * this->height_ : this->height_) + margin;
+    const bool skippedFrame = d_.reducedFrameBySkip ? mode != 0 && this->Pl().skip : Skipped();
+    this->minFrame_ = skippedFrame ? (d_.skippedFrame ? d_.skippedFrame : d_.reducedLines)
+                                   : (mode == 2 ? 2 * this->height_ : this->height_) + margin;
     this->SetDdrFrame(this->width_, this->height_);
     const IoBoard74Desc& b = *d_.board;
     this->baseLine_ = this->Link() ? b.linkLine[high][reduced] : b.slowLine[reduced] * (high ? 2u : 1u);

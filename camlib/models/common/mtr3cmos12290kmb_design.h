@@ -215,6 +215,16 @@ struct IoDesignDesc {
   // The readout lines before the first exposure sets them (0: the full
   // width + the margin).
   uint32_t firstReadout = 0;
+  // The board register told the reduced modes' whole height in their mode
+  // list, before the board's mode (0: none).
+  uint16_t reducedHeightReg = 0;
+  // Reading the whole width at full resolution, the sensor's window columns
+  // (0: WindowColumns() of the full width).
+  uint16_t fullReadColumns = 0;
+  // Where the board alone crops the reduced modes, their shortest frame
+  // still follows the skip setting (binning: the window's rows + the
+  // margin) instead of being the skipped modes'.
+  bool reducedFrameBySkip = false;
 };
 
 // MTR3CMOS12290KPA's colour handling on `d`: the full resolution read over

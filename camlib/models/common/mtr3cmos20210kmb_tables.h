@@ -42,6 +42,14 @@ inline constexpr iodesign::LineTiming kLineTiming = {
     {0x084C, 0x0874, 0x089C},
     0x73};
 
+// The colour cameras' timing value, from the full resolution's steps in
+// every mode.
+inline constexpr iodesign::LineTiming kFullStepsTiming = {
+    {kFullTiming, kFullTiming},
+    {static_cast<uint8_t>(std::size(kFullTiming)), static_cast<uint8_t>(std::size(kFullTiming))},
+    {0x084C, 0x0874, 0x089C},
+    0x73};
+
 // Lines at 100 % by [16-bit][reduced] on USB 3 and by [reduced] on USB 2.0.
 inline constexpr uint16_t kLinkLines[2][2] = {{914, 492}, {1828, 894}};
 inline constexpr uint16_t kSlowLines[2] = {10124, 4982};

@@ -30,13 +30,6 @@ inline constexpr ModeRow kModeRows[] = {
     {0x0722, 0xB1, 0xB0}, {0x0746, 0x64, 0x32}, {0x080D, 0, 0x04, -1, true},
 };
 
-// The timing value follows the full resolution's steps in every mode.
-inline constexpr iodesign::LineTiming kLineTiming = {
-    {square::kFullTiming, square::kFullTiming},
-    {static_cast<uint8_t>(std::size(square::kFullTiming)), static_cast<uint8_t>(std::size(square::kFullTiming))},
-    {0x084C, 0x0874, 0x089C},
-    0x73};
-
 inline constexpr IoDesignDesc kCamera = [] {
   IoDesignDesc d = iodesign::BoardCroppedColour(square::kCamera);
   d.modeRows = kModeRows;
@@ -45,7 +38,7 @@ inline constexpr IoDesignDesc kCamera = [] {
   d.crop.fullTop = 0x4B;
   d.crop.skippedTop[0] = 46;
   d.crop.skippedTop[1] = 23;
-  d.lineTiming = &kLineTiming;
+  d.lineTiming = &square::kFullStepsTiming;  // the full resolution's steps in every mode
   d.rateUpToHighest = true;
   return d;
 }();
