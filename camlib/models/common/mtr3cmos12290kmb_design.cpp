@@ -124,9 +124,8 @@ class IoDesignCamera : public IoBoard7425Camera {
       if (mode == 0 && m.reducedOnly) continue;
       list.Add(Sen(m.reg, mode == 2 && m.smallest >= 0 ? static_cast<uint8_t>(m.smallest) : mode ? m.reduced : m.full));
     }
-    list.Add(RegRow{reg::kReadoutMode, mode == 2 ? uint16_t{3} : mode ? d_.reducedReadoutMode : uint16_t{0}});
     if (mode && d_.reducedHeightReg) list.Add(RegRow{d_.reducedHeightReg, static_cast<uint16_t>(this->RowHeight())});
-    list.Add(RegRow{reg::kReadoutMode, mode == 2 ? uint16_t{3} : uint16_t{mode}});
+    list.Add(RegRow{reg::kReadoutMode, mode == 2 ? uint16_t{3} : mode ? d_.reducedReadoutMode : uint16_t{0}});
     list.Add(RegRow{reg::kSmallestMode, mode == 2 ? uint16_t{1} : uint16_t{0}});
     list.Add(RegRow{reg::kSmallestGate, mode == 2 ? Gate() : uint16_t{0}});
     SendBulkRows(*this, list);
