@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,26 +68,32 @@ std::unique_ptr<TIFF, TiffCloser> openTiff(QIODevice* device) {
 
 // The strips' bytes in order. Every strip lies inside the device and their
 // sum is no more than the device holds (and a bound of its own), checked
-// before anything is reserved.
+// before anything is reserved. The strips are asked for one by one: the
+// count the directory's fields give can be more than its tables hold (a
+// tiled file that also names rows per strip), and libtiff checks each index
+// against the table it read.
 bool readStrips(TIFF* tiff, QIODevice* device, QByteArray* bytes) {
   const uint32_t strips = TIFFNumberOfStrips(tiff);
-  uint64_t* offsets = nullptr;
-  uint64_t* counts = nullptr;
-  if (strips == 0 || !TIFFGetField(tiff, TIFFTAG_STRIPOFFSETS, &offsets) ||
-      !TIFFGetField(tiff, TIFFTAG_STRIPBYTECOUNTS, &counts) || !offsets || !counts)
-    return false;
+  if (strips == 0) return false;
   const uint64_t size = uint64_t(device->size());
   const uint64_t most = qMin(size, kMaxJpegBytes);
+  std::vector<std::pair<uint64_t, uint64_t>> spans;
+  spans.reserve(qMin<uint32_t>(strips, 4096));
   uint64_t total = 0;
   for (uint32_t i = 0; i < strips; ++i) {
-    if (counts[i] == 0 || offsets[i] > size || counts[i] > size - offsets[i] || counts[i] > most - total) return false;
-    total += counts[i];
+    int failed = 0;
+    const uint64_t offset = TIFFGetStrileOffsetWithErr(tiff, i, &failed);
+    if (failed) return false;
+    const uint64_t count = TIFFGetStrileByteCountWithErr(tiff, i, &failed);
+    if (failed || count == 0 || offset > size || count > size - offset || count > most - total) return false;
+    total += count;
+    spans.emplace_back(offset, count);
   }
   bytes->reserve(int(total));
-  for (uint32_t i = 0; i < strips; ++i) {
-    if (!device->seek(qint64(offsets[i]))) return false;
-    const QByteArray strip = device->read(qint64(counts[i]));
-    if (uint64_t(strip.size()) != counts[i]) return false;
+  for (const auto& [offset, count] : spans) {
+    if (!device->seek(qint64(offset))) return false;
+    const QByteArray strip = device->read(qint64(count));
+    if (uint64_t(strip.size()) != count) return false;
     bytes->append(strip);
   }
   return true;

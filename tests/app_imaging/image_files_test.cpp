@@ -66,9 +66,10 @@ void putEntry(QByteArray* out, quint16 tag, quint16 type, quint32 count, quint32
 // A little-endian TIFF written by hand, so that its strip table can say what
 // a damaged or forged file says: strips at the given offsets with the given
 // byte counts (a negative offset -1 - k is k bytes into the JPEG stream),
-// followed by the stream.
-QByteArray forgedTiff(const QByteArray& jpeg, QList<qint64> offsets, QList<quint32> counts) {
-  const int entries = 9;
+// followed by the stream. A tiled file also names one tile covering the
+// picture, while its rows per strip still say one strip per row.
+QByteArray forgedTiff(const QByteArray& jpeg, QList<qint64> offsets, QList<quint32> counts, bool tiled = false) {
+  const int entries = tiled ? 11 : 9;
   const quint32 tables = 8 + 2 + entries * 12 + 4;
   const int n = offsets.size();
   const quint32 data = tables + (n > 1 ? 8 * n : 0);
@@ -83,8 +84,12 @@ QByteArray forgedTiff(const QByteArray& jpeg, QList<qint64> offsets, QList<quint
   for (qint64& o : offsets) o = o < 0 ? data - 1 - o : o;
   putEntry(&out, 273, 4, n, n > 1 ? tables : quint32(offsets[0]));
   putEntry(&out, 277, 3, 1, 3);
-  putEntry(&out, 278, 4, 1, 48 / n);
+  putEntry(&out, 278, 4, 1, tiled ? 1 : 48 / n);
   putEntry(&out, 279, 4, n, n > 1 ? tables + 4 * n : counts[0]);
+  if (tiled) {
+    putEntry(&out, 322, 4, 1, 64);
+    putEntry(&out, 323, 4, 1, 48);
+  }
   putU32(&out, 0);
   if (n > 1) {
     for (qint64 o : offsets) putU32(&out, quint32(o));
@@ -205,6 +210,7 @@ class ImageFilesTest : public QObject {
     QTest::newRow("count past the end") << forgedTiff(jpeg, {-1}, {0xFFFFFFF0u}) << false;
     QTest::newRow("empty strip") << forgedTiff(jpeg, {-1}, {0}) << false;
     QTest::newRow("strips adding up past the file") << forgedTiff(jpeg, {-1, -1, -1}, {n, n, n}) << false;
+    QTest::newRow("more strips than the table holds") << forgedTiff(jpeg, {-1}, {n}, true) << false;
     QTest::newRow("huge picture") << forgedTiff(withFrameSize(jpeg, 12000, 12000), {-1}, {n}) << false;
     QTest::newRow("not JPEG") << forgedTiff(QByteArray(int(n), '\x55'), {-1}, {n}) << false;
     QTest::newRow("truncated header") << forgedTiff(jpeg, {-1}, {n}).left(20) << false;
