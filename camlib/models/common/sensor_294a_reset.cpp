@@ -125,19 +125,16 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   void SetTriggerMode() override {  // 22
     Pause(true);
     host::SleepMs(10);
-    if (triggerMode == 0) {
-      bWriteSonyI2C(reg294a::kGlobalReset, 0);
-      bWriteReg(kBoardGlobalReset, 0);
-      Gate(false);
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      if (bWriteReg(ioboard::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
-    } else if (triggerMode == 1) {
-      Gate(true);
-      Io().SetTriggerSource(kSoftwareSource);
-    } else if (triggerMode == 2) {
-      Gate(true);
-      bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
-    }
+    ApplyTriggerMode(
+        *this, Io(), Pl(),
+        [this](int on) {
+          if (!on) {
+            bWriteSonyI2C(reg294a::kGlobalReset, 0);
+            bWriteReg(kBoardGlobalReset, 0);
+          }
+          Gate(on != 0);
+        },
+        [] {});
     DdrFlush();
     host::SleepMs(50);
     Pause(false);

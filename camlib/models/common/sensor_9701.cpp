@@ -24,6 +24,7 @@
 #include "models/common/sensor_9701_desc.h"
 #include "models/common/sensor_rules.h"
 #include "models/sonycmos/sony_bulk.h"
+#include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -133,17 +134,8 @@ class Sensor9701Camera : public SonyBulkBoard<Sensor9701Camera> {
     const bool cooled = d_.board == BoardKind::kCooled;
     Pause(true);
     if (!cooled) host::SleepMs(10);
-    if (triggerMode == 0) {
-      Gate(false);
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      if (bWriteReg(ioboard::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
-    } else if (triggerMode == 1) {
-      Gate(true);
-      Io().SetTriggerSource(kSoftwareSource);
-    } else if (triggerMode == 2) {
-      Gate(true);
-      bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
-    }
+    ApplyTriggerMode(
+        *this, Io(), Pl(), [this](int on) { Gate(on != 0); }, [] {});
     if (cooled) {
       host::SleepMs(50);
       Pause(false);

@@ -34,20 +34,16 @@ struct FrameMemoryRegs {
 constexpr FrameMemoryRegs kIoFrameMemory = {ioboard::kSlots, ioboard::kSlotBytesLow, ioboard::kSlotBytesHigh,
                                             ioboard::kMemoryBytesLow, ioboard::kMemoryBytesHigh};
 
-// The stored trigger mode switched with the stream paused (Pause), in the
-// I/O-line boards' order: video takes the sensor and board out of trigger
-// mode (`sensorTrigger(0)`), clears the mixed flag and the sequencer and
-// sends exposure and gain again once the sequencer took its write; software
-// trigger takes them in (`sensorTrigger(1)`) and the software source;
-// external trigger takes them in and the mixed flag. `enter` runs before the
-// switch into trigger mode, `done` before the stream goes on. Codes are
-// dropped.
-template <typename SensorTrigger, typename Enter, typename Done>
-void SwitchTriggerModeWithPause(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& sensorTrigger, Enter&& enter,
-                                Done&& done) {
+// The stored trigger mode, in the I/O-line boards' order: video takes the
+// sensor and board out of trigger mode (`sensorTrigger(0)`), clears the mixed
+// flag and the sequencer and sends exposure and gain again once the sequencer
+// took its write; software trigger takes them in (`sensorTrigger(1)`) and the
+// software source; external trigger takes them in and the mixed flag.
+// `enter` runs before the switch into trigger mode. Codes are dropped; the
+// caller pauses the stream around it with its board's own waits.
+template <typename SensorTrigger, typename Enter>
+void ApplyTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& sensorTrigger, Enter&& enter) {
   constexpr uint8_t kSoftwareSource = 5;
-  cam.Pause(true);
-  host::SleepMs(10);
   if (cam.triggerMode == 0) {
     sensorTrigger(0);
     cam.bWriteReg(ioboard::kMixedTrigger, 0);
@@ -60,6 +56,16 @@ void SwitchTriggerModeWithPause(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger
     else
       cam.bWriteReg(ioboard::kMixedTrigger, cam.triggerParam ? 1 : 0);
   }
+}
+
+// The same with the stream paused (Pause) and 10 ms to settle; `done` runs
+// before the stream goes on.
+template <typename SensorTrigger, typename Enter, typename Done>
+void SwitchTriggerModeWithPause(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& sensorTrigger, Enter&& enter,
+                                Done&& done) {
+  cam.Pause(true);
+  host::SleepMs(10);
+  ApplyTriggerMode(cam, io, pl, sensorTrigger, enter);
   done();
   cam.Pause(false);
 }
