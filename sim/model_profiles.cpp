@@ -2520,6 +2520,13 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(800, 600, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .SensorWindow16(0x1000, 0x200).Timing(48000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+    // ITCMOS00480KMA: the same sensor and chip on the uncooled board that makes the frame timing (the
+    // open asks for the chip every 10 ms), lines of 48 MHz (0x0700, frame 0x0500/0x0600), I/O ticks at
+    // 48 MHz, the board's run switch 0x0100 as the gate, the pause holding the frames.
+    ModelProfile(0x1467, 0x1468).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1605).Versions(0, 0x0100)
+        .Sensor(800, 600, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .SensorWindow16(0x1000, 0x200).Timing(48000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).Gate(0x0100).PauseHoldsFrames(),
     // ATR3CMOS01760KMC and ATR3CMOS01760KPC: chip 0x432A in board register 0xFF00, the version byte 56 and
     // word 0x0100 in 0xFE00, the 1600 x 1100 sensor behind the bridge, bulk records to the board, the crop at
     // 0x0800 (units of 4)/0x0900, 68-byte trailer, the board's run switch 0x0100 as the gate, lines of 50 MHz

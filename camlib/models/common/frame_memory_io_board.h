@@ -36,15 +36,17 @@ class FrameMemoryIoBoard : public SonyIoBoard<CModel> {
   static constexpr uint16_t kRun = 0x0100;  // 0 stopped, 1 armed for triggers, 0xFFFF running on
 
   // The frame memory for w x h (twice the bytes above 8 bits, and a page
-  // more), then the frame's packets by `rule` as single writes.
-  void WriteFrameMemory(uint32_t w, uint32_t h, PacketRule rule) {
+  // more), then the frame's packets by `rule` as single writes (their count's
+  // high word only on boards that have it); the last write's result.
+  HRESULT WriteFrameMemory(uint32_t w, uint32_t h, PacketRule rule, bool packetsHighWord = true) {
     constexpr uint32_t kMemoryBytesExtra = 4096;
     const uint32_t depth = this->HighBitDepth() ? 2 : 1;
     SendBulkRows(*this, this->FrameMemory(w * h * depth + kMemoryBytesExtra));
     const PacketLayout p = LayoutOf(rule, w, h, depth);
     this->bWriteReg(ioboard::kPacketTail, p.tail);
-    this->bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
-    this->bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
+    const HRESULT hr = this->bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+    if (!packetsHighWord) return hr;
+    return this->bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
   }
 
   // Out of trigger mode: the memory flushed, the board run on and its
@@ -55,13 +57,15 @@ class FrameMemoryIoBoard : public SonyIoBoard<CModel> {
     return this->bWriteReg(ioboard::kSensorTrigger, 0);
   }
 
-  // The window's shortest frame (`shortest` lines), its memory by `rule`,
-  // the line at `percent` of `lineBase` on the board, then the precise
-  // rate again when asked.
-  HRESULT ApplyBandwidth(uint32_t shortest, uint32_t lineBase, PacketRule rule, uint32_t percent, bool apply) {
+  // The window's shortest frame (`shortest` lines), its memory by `rule`
+  // (the packets' high word as WriteFrameMemory takes it), the line at
+  // `percent` of `lineBase` on the board, then the precise rate again when
+  // asked.
+  HRESULT ApplyBandwidth(uint32_t shortest, uint32_t lineBase, PacketRule rule, uint32_t percent, bool apply,
+                         bool packetsHighWord = true) {
     constexpr uint16_t kLine = 0x0700;
     vmaxMin_ = shortest;
-    WriteFrameMemory(width_, height_, rule);
+    WriteFrameMemory(width_, height_, rule, packetsHighWord);
     lineBase_ = lineBase;
     line_ = LineAtBandwidth(lineBase_, percent);
     this->bWriteReg(kLine, static_cast<uint16_t>(line_ & 0xFFFF));

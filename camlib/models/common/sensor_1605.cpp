@@ -6,7 +6,8 @@
 // the precise rate, the exposure stretches it; the window counts two sensor
 // lines an output line in the binned mode. Trigger modes arm the board after
 // a short exposure, with the stream paused around the switch; an exposure
-// sequencer, a frame memory, a TEC with fan and a window heater.
+// sequencer, a frame memory; on the cooled board a TEC with fan and a window
+// heater (sensor1605::Board tells the boards apart).
 #include <algorithm>
 #include <cstdint>
 
@@ -16,6 +17,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
+#include "models/common/board_temperature.h"
 #include "models/common/frame_memory_io_board.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_1605_desc.h"
@@ -48,9 +50,10 @@ constexpr uint32_t kFrameMargin = 30;        // lines a frame keeps beyond the w
 constexpr uint16_t kWindowLines = 12, kWindowStart = 24;
 constexpr uint32_t kLeastExposureLines = 2;
 constexpr uint8_t kSoftwareSource = 5;
-// The gain pair in HDR with the low-noise readout off, and a sequencer
-// entry's in HDR.
-constexpr sensor9701::GainPair kHdrGain = {24, 2}, kHdrSequencerGain = {16, 2};
+// The gain pair in HDR with the low-noise readout off (the uncooled board's
+// own), and a sequencer entry's in HDR.
+constexpr sensor9701::GainPair kHdrGain = {24, 2}, kHdrGainUncooled = {62, 2}, kHdrSequencerGain = {16, 2};
+constexpr uint32_t kStopMs = 100, kStopMsUncooled = 10;
 
 uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
@@ -67,17 +70,32 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
       : Base(desc.io, model, cfg, path, desc.clockMHz, {1600, 800, 600, 600, 800}), d_(desc) {}
 
   uint32_t GetCaps() override {  // 3
-    return BoardCapsOf(*this, {kIoBoardCaps | devcap::kSeqFollowsRate, 0, 0, true});
+    const uint32_t hdr = Cooled() ? 0 : devcap::kHdrKb;
+    return BoardCapsOf(*this, {kIoBoardCaps | devcap::kSeqFollowsRate | hdr, 0, 0, true});
   }
 
   // The frame from the precise rate, stretched behind a longer exposure;
   // the shutter, the frame, the exposure's clocks and the trigger frame's
-  // in one list, the sensor held around its shutter.
+  // in one list, the sensor held around its shutter. The uncooled board
+  // takes the shutter without the hold and counts the shortest frame's
+  // clocks as the readout.
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const Timing t = TimingOf(time);
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", t.rateFrame,
               this->Pl().preciseRate.load(), line_);
     const uint32_t s = t.f.shutter, held = line_ * s;
+    if (!Cooled()) {
+      const uint64_t readout = uint64_t{line_} * vmaxMin_;
+      const RowList<14> rows(Sensor(sensor1605::kShutter, s & 0xFF), Sensor(sensor1605::kShutter + 1, (s >> 8) & 0xFF),
+                             Sensor(sensor1605::kShutter + 2, (s >> 16) & 0xFF),
+                             Sensor(sensor1605::kShutter + 3, (s >> 24) & 0x0F),
+                             RegRow{kFrameHigh, Word(t.f.frame >> 16)}, RegRow{kFrameLow, Word(t.f.frame)},
+                             RegRow{kExposureTop, Word(t.clocks >> 32)}, RegRow{kExposureHigh, Word(t.clocks >> 16)},
+                             RegRow{kExposureLow, Word(t.clocks)}, RegRow{kHeldHigh, Word(held >> 16)},
+                             RegRow{kHeldLow, Word(held)}, RegRow{kPeriodTop, Word(readout >> 32)},
+                             RegRow{kPeriodHigh, Word(readout >> 16)}, RegRow{kPeriodLow, Word(readout)});
+      return SendBulkRows(*this, rows);
+    }
     const uint64_t period = uint64_t{line_} * kPeriodLines;
     const RowList<20> rows(
         RegRow{kLine, 0}, RegRow{kFrameHigh, 0}, RegRow{kFrameLow, 0}, Sensor(sensor1605::kControl, sensor1605::kHeld),
@@ -93,7 +111,9 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const sensor9701::GainPair g = Hdr() && !this->Pl().GetLowNoise() ? kHdrGain : GainPairOf(gain);
+    const sensor9701::GainPair g = !Hdr() || this->Pl().GetLowNoise() ? GainPairOf(gain)
+                                   : Cooled()                         ? kHdrGain
+                                                                      : kHdrGainUncooled;
     const RowList<2> rows(Sensor(sensor1605::kGainA, g.a), Sensor(sensor1605::kGainB, g.b));
     return SendBulkRows(*this, rows);
   }
@@ -138,6 +158,7 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
   HRESULT Trigger(uint16_t count) override {  // 23
     HRESULT hr;
     if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
+    if (count == 0 && !Cooled()) return Rearm();
     if (count == 0) {
       FirstFailure first(this->Pause(true));
       first.Keep(DdrFlush());
@@ -169,10 +190,19 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
     return S_OK;
   }
 
-  HRESULT SetHeat(uint16_t level) override { return poweredcooling::SetHeat(*this, level); }      // 32
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(*this, on != 0); }                 // 33
-  HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(*this, target); }  // 34
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(*this, level); }                // 35
+  // The cooling of the cooled board; the uncooled one keeps the family's.
+  HRESULT SetHeat(uint16_t level) override {  // 32
+    return Cooled() ? poweredcooling::SetHeat(*this, level) : SonyIoBoardBase::SetHeat(level);
+  }
+  HRESULT SetTEC(int32_t on) override {  // 33
+    return Cooled() ? cooling_.SetTec(*this, on != 0) : SonyIoBoardBase::SetTEC(on);
+  }
+  HRESULT SetTECTarget(int32_t target) override {  // 34
+    return Cooled() ? cooling_.SetTecTarget(*this, target) : SonyIoBoardBase::SetTECTarget(target);
+  }
+  HRESULT SetFan(int32_t level) override {  // 35
+    return Cooled() ? cooling_.SetFan(*this, level) : SonyIoBoardBase::SetFan(level);
+  }
 
   HRESULT SetCG(int32_t mode) override {  // 36
     this->bWriteReg(kCgMode, static_cast<uint16_t>(mode & 0xFF));
@@ -180,12 +210,13 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
   }
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    return cooling_.Temperature(*this, temperature);
+    return Cooled() ? cooling_.Temperature(*this, temperature) : ReadFamilyBoardTemperature(*this, temperature);
   }
 
   // The whole start-up again with the new setting, the camera's region,
   // bandwidth and speed kept; a start-up that failed is the result.
-  HRESULT SetLowNoise(int32_t) override {  // 39
+  HRESULT SetLowNoise(int32_t on) override {  // 39
+    if (!Cooled()) return SonyIoBoardBase::SetLowNoise(on);
     this->bWriteReg(kRun, 0);
     host::SleepMs(100);
     const HRESULT init = InitSensor();
@@ -219,6 +250,7 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
   HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
 
   HRESULT ResetTrigger() override {  // 57
+    if (!Cooled()) return SonyIoBoardBase::ResetTrigger();
     const HRESULT hr = this->bWriteReg(kTriggerReset, 0);
     return this->triggerMode ? this->bWriteReg(kTriggerReset, 1) : hr;
   }
@@ -232,10 +264,13 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     const Timing t = TimingOf(time);
     const uint32_t s = t.f.shutter, held = line_ * s;
+    // The uncooled board keeps the frame's low half at the higher register.
+    const uint16_t frameHigh = Word(t.f.frame >> 16), frameLow = Word(t.f.frame);
     const RowList<10> rows(RegRow{ioboard::kSequencerIndex, Word(index)}, RegRow{kSeqExposureTop, Word(t.clocks >> 32)},
                            RegRow{kSeqExposureHigh, Word(t.clocks >> 16)}, RegRow{kSeqExposureLow, Word(t.clocks)},
                            RegRow{kSeqShutterHigh, Word(s >> 16)}, RegRow{kSeqShutterLow, Word(s)},
-                           RegRow{kSeqFrameHigh, Word(t.f.frame >> 16)}, RegRow{kSeqFrameLow, Word(t.f.frame)},
+                           RegRow{kSeqFrameHigh, Cooled() ? frameHigh : frameLow},
+                           RegRow{kSeqFrameLow, Cooled() ? frameLow : frameHigh},
                            RegRow{kSeqHeldHigh, Word(held >> 16)}, RegRow{kSeqHeldLow, Word(held)});
     return SendBulkRows(*this, rows);
   }
@@ -247,6 +282,7 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
   }
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
+    if (!Cooled()) return SonyIoBoardBase::GetTecVoltage(voltage);
     return poweredcooling::ReadTecVoltage(*this, voltage,
                                           this->revision < 256 ? kTecVoltageOld : poweredcooling::reg::kTecVoltage);
   }
@@ -263,10 +299,10 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
 
   HRESULT SensorInit(uint32_t) override { return InitSensor(); }
 
-  // The board stopped, then 100 ms.
+  // The board stopped, then 100 ms (the uncooled board 10 ms).
   HRESULT Standby() override {
     const HRESULT hr = this->bWriteReg(kRun, 0);
-    host::SleepMs(100);
+    host::SleepMs(Cooled() ? kStopMs : kStopMsUncooled);
     return hr;
   }
 
@@ -314,23 +350,42 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
     return {clocks, frame, sensor9701::FrameFor(std::max(l, kLeastExposureLines), frame)};
   }
 
+  // The uncooled board's re-arm with the stream paused: the arming ends at
+  // its first failure, and the stream is let go again whatever came of it
+  // (its first failure is the result).
+  HRESULT Rearm() {
+    HRESULT hr = this->Pause(true);
+    if (hr >= 0) {
+      host::SleepMs(10);
+      if ((hr = SetSensorTrigger(1)) >= 0) hr = DdrFlush();
+    }
+    const HRESULT released = this->Pause(false);
+    host::SleepMs(10);
+    return hr < 0 ? hr : released < 0 ? released : S_OK;
+  }
+
   bool Binned() { return this->Resolution() == 1; }
+  bool Cooled() const { return d_.board == sensor1605::Board::kCooled; }
   bool Hdr() { return this->Pl().GetCG() == 2; }
   static sensor9701::GainPair GainPairOf(uint16_t gain) { return sensor9701::GainPairOf(gain, false, 0xFFFF); }
   HRESULT WriteRow(const RegRow& row) { return this->bWriteReg(row.reg, row.value); }
 
   // The sensor start-up: depth, conversion gain and low-noise flags, the
   // image of the setting (a failure ends it), the settling writes, the
-  // mode, then the writes that run the board (a failure ends it).
+  // mode, then the writes that run the board (a failure ends it). The
+  // uncooled board waits 1 ms first, has no low-noise flag, stops at a
+  // failing settling write and leaves the bandwidth to the window.
   HRESULT InitSensor() {
     const bool lowNoise = this->Pl().GetLowNoise();
+    if (!Cooled()) host::SleepMs(1);
     this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0);
     this->bWriteReg(kCgMode, this->Pl().GetCG());
-    this->bWriteReg(kLowNoiseMode, lowNoise ? 1 : 0);
+    if (Cooled()) this->bWriteReg(kLowNoiseMode, lowNoise ? 1 : 0);
     const RowTable& image = lowNoise ? d_.lowNoiseImage : d_.normalImage;
     HRESULT hr = SendBulkRows(*this, image.rows, image.count);
     if (hr < 0) return hr;
-    this->WriteTable(d_.settle.rows, d_.settle.count);
+    hr = this->WriteTable(d_.settle.rows, d_.settle.count);
+    if (hr < 0 && !Cooled()) return hr;
     host::SleepMs(3);
     WriteModeTable();
     if ((hr = this->WriteTable(d_.run.rows, d_.run.count)) < 0) return hr;
@@ -344,6 +399,7 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
     const RowList<3> rows(RegRow{kModeBinned, binned}, RegRow{kModePair, binned}, RegRow{kModePairEnd, 0});
     SendBulkRows(*this, rows);
     SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
+    if (!Cooled()) return;
     Bandwidth(this->Pl().bandwidth, false);
     this->Pl().CallExpoProcBoth();
   }
@@ -371,7 +427,7 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
 
   // The frame memory for w x h (twice the bytes above 8 bits), then the
   // packets a row takes as single writes.
-  void SetDdrFrame(uint32_t w, uint32_t h) { this->WriteFrameMemory(w, h, kPackets); }
+  void SetDdrFrame(uint32_t w, uint32_t h) { this->WriteFrameMemory(w, h, kPackets, Cooled()); }
   static constexpr PacketRule kPackets = PacketRule::kRowPacketsHalfUnit;
 
   // The shortest frame, the memory, the line at `percent` of the bandwidth
@@ -381,7 +437,7 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
     const uint32_t base = !this->Link() && this->Resolution() == 0 && this->HighBitDepth() ? d_.usb2WideLine
                           : this->Pl().GetLowNoise()                                       ? d_.lowNoiseLine
                                                                                            : d_.line;
-    return ApplyBandwidth((Binned() ? 2 * height_ : height_) + kFrameMargin, base, kPackets, percent, apply);
+    return ApplyBandwidth((Binned() ? 2 * height_ : height_) + kFrameMargin, base, kPackets, percent, apply, Cooled());
   }
 
   const sensor1605::Desc& d_;

@@ -25,6 +25,24 @@ constexpr uint16_t kRowStart = 0x016;  // the window's rows in 0x016 to 0x018
 constexpr uint16_t kGainA = 0x11F, kGainB = 0x120;
 constexpr uint16_t kHeld = 0x12, kRunning = 0x10;
 
+// The single writes that settle the sensor after its image, 100 ms apart.
+inline constexpr RegRow kSettle[] = {Sensor(0x1C2, 0x0F), Pause(100), Sensor(0x1D7, 0x00), Pause(100),
+                                     Sensor(0x1D5, 0x1F), Pause(100), Sensor(0x1D5, 0x9F), Pause(100),
+                                     Sensor(0x1D5, 0xBF), Pause(100), Sensor(0x1D7, 0x20), Pause(100),
+                                     Sensor(0x1D5, 0x9F)};
+
+// The boards the sensor sits on. The cooled board holds the sensor around
+// its shutter writes and counts a fixed trigger frame; it has a TEC, a fan,
+// a window heater, the low-noise readout and a trigger reset. The uncooled
+// board of the HDR readout times the whole frame itself: the exposure goes
+// out without the hold and with the shortest frame's readout clocks, the
+// start-up's settling writes count, the mode rows leave the bandwidth to
+// the window, a re-arm neither runs the board on first nor gives up the
+// paused stream on a failure, a sequencer entry's frame length has its low
+// half at the higher register, the packet count has no high word, and the
+// temperature is the board's thermometer.
+enum class Board : uint8_t { kCooled, kUncooled };
+
 struct Desc {
   SonyIoSensor io;  // the chip check; the region's alignment and least size at full resolution
   uint16_t binnedMinHeight;
@@ -38,6 +56,7 @@ struct Desc {
   // Single writes after the image (a failure ends them, not the start-up),
   // and those that set the board running (a failure ends the start-up).
   RowTable settle, run;
+  Board board;
 };
 
 }  // namespace vantrel::sensor1605

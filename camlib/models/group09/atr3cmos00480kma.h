@@ -21,10 +21,6 @@ inline constexpr RegRow kLowNoiseImage[] = {Sensor(0x000, 0x10), Sensor(0x001, 0
 inline constexpr RegRow kNormalImage[] = {Sensor(0x000, 0x10), Sensor(0x001, 0x30), Sensor(0x002, 0x0C),
                                           Sensor(0x003, 0xFF), Sensor(0x004, 0x07), Unknown(287),
                                           Unknown(32),         Unknown(30),         Unknown(27)};
-inline constexpr RegRow kSettle[] = {Sensor(0x1C2, 0x0F), Pause(100), Sensor(0x1D7, 0x00), Pause(100),
-                                     Sensor(0x1D5, 0x1F), Pause(100), Sensor(0x1D5, 0x9F), Pause(100),
-                                     Sensor(0x1D5, 0xBF), Pause(100), Sensor(0x1D7, 0x20), Pause(100),
-                                     Sensor(0x1D5, 0x9F)};
 // The sensor running, the board's output on, the board running on, the stream.
 inline constexpr RegRow kRun[] = {
     Sensor(sensor1605::kControl, sensor1605::kRunning), {0x1F04, 1}, {0x0100, 0xFFFF}, {ioboard::kStream, 1}};
@@ -40,7 +36,7 @@ inline constexpr sensor1605::Desc kDesc = [] {
   d.usb2WideLine = 2536;
   d.lowNoiseImage = Rows(kLowNoiseImage);
   d.normalImage = Rows(kNormalImage);
-  d.settle = Rows(kSettle);
+  d.settle = Rows(sensor1605::kSettle);
   d.run = Rows(kRun);
   return d;
 }();
