@@ -263,6 +263,10 @@ const bool kCases = AddCases({
              // still restarted: the run switch's 0xFFFF refused.
              {"re-arm fails", {FailWrites(0x0100, 1), Returns(kFailed, Trigger(0))},
               Join<Row>({{I(0), P(10), S(0x3000, 1), P(1)}, Triggered(true), {P(1)}, kFlush, {I(3), P(10)}})},
+             // A refused flush ends the flush there and is the result; the
+             // stream is restarted all the same.
+             {"re-arm flush fails", {FailWrites(0xB200, 1), Returns(kFailed, Trigger(0))},
+              Join<Row>({{I(0), P(10)}, Triggered(false), {P(1)}, Triggered(true), {P(1), I(3), P(10)}})},
              // Cancel: out of trigger mode, the count untouched.
              {"cancel", {Trigger(0xFFFF)}, Triggered(false)},
              // Back to video: out, the mixed flag and the sequencer
