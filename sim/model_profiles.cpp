@@ -2511,6 +2511,13 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1408, 0x1409).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x178B).VersionWord(0xFEFF, 0x0700)
         .Sensor(3072, 2048, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
         .Timing(27000, 0x8000, 0x4000, 0x5000).Ticks(100000, 0x0700, 103846).PauseHoldsFrames(),
+    // ITCMOS04090KPA: chip 0x464A in board register 0xFF00, the controller level 56 and the version word in
+    // 0xFE00, the colour 2688 x 1520 sensor written one register at a time by I2C, the window at 0x0800
+    // (units of 4)/0x0900, 68-byte trailer, the run switch 0x0100 as the gate, lines of 50 MHz in 0x0700
+    // and frames in 0x0500/0x0600, I/O ticks at 50 MHz.
+    SonyBoard(0x13F6, 0x13F7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x464A).Versions(56, 0x0100)
+        .Sensor(2688, 1520, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0x0100).Timing(50000, 0x0700, 0x0500, 0x0600),
     // ATR3CMOS00480KMA: chip 0x1605 in board register 0xFF00, the version word in 0xFE00, the monochrome
     // 800 x 600 sensor's registers one to one in board registers 0x1000 to 0x11FF, bulk records to the
     // board, the crop at 0x0800 (units of 4)/0x0900, 16-bit samples while 0x0200 = 1, the board's run

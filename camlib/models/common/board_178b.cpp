@@ -196,7 +196,7 @@ class Board178bCamera : public SonyIoBoard<Board178bCamera> {
     SetWindow(d_.fullWidth, d_.fullHeight, 0, 0);
     static constexpr RegRow kRun[] = {
         {sen::kHold, 0}, {sen::kStart, 6}, vantrel::Pause(5), {sen::kStart, 0}, vantrel::Pause(25)};
-    if ((hr = WriteSensorTable(kRun)) < 0) return hr;
+    if ((hr = WriteSensorRowsSingly(*this, kRun)) < 0) return hr;
     if ((hr = bWriteReg(ioboard::kGate, board178b::kGateFree)) < 0 || (hr = bWriteReg(ioboard::kStream, 1)) < 0)
       return hr;
     ArmStoredTrigger();
@@ -227,13 +227,6 @@ class Board178bCamera : public SonyIoBoard<Board178bCamera> {
   static uint32_t Clamp32(double v) { return v <= 0 ? 0 : v >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(v); }
 
   HRESULT SendList(const RowTable& t) { return SendSensorPairRows(*this, t.rows, t.count); }
-
-  // Single sensor writes, a pause row a wait; the first failure ends them.
-  template <size_t N>
-  HRESULT WriteSensorTable(const RegRow (&rows)[N]) {
-    return RunProgramWith({ProgramTarget::kBoard, ProgramEnd::kStops, rows, static_cast<uint16_t>(N)},
-                          [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteSonyI2C(reg, value); });
-  }
 
   // Free-running: the flush, then acquisition and the board's mode, each
   // only once the one before went.

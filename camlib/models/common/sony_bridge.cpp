@@ -77,6 +77,11 @@ HRESULT OpenWithChipCheck(CUsb& cam, const BoardChipCheck& check) {
   return check.versionReadIgnored ? S_OK : read;
 }
 
+HRESULT WriteSensorRowsSingly(CUsb& cam, const RegRow* rows, uint16_t count) {
+  return RunProgramWith({ProgramTarget::kSensor, ProgramEnd::kStops, rows, count},
+                        [&cam](ProgramTarget, uint16_t reg, uint16_t value) { return cam.bWriteSonyI2C(reg, value); });
+}
+
 HRESULT SendBulkRows(CSonyCmos& cam, const RegRow* rows, uint16_t count, uint16_t target) {
   std::vector<uint16_t> records;
   records.reserve(size_t{count} * 3);

@@ -28,6 +28,15 @@ uint16_t ReadSensorI2c(CUsb& cam, uint16_t reg);
 // went (whatever the status, which is traced when it is not 8).
 HRESULT ReadSensorI2c(CUsb& cam, uint16_t reg, uint8_t* value);
 
+// Sensor rows written one at a time over the board's I2C master (request
+// 0x26), a pause row a wait, unknown rows left out; the first failure ends
+// them and is returned.
+HRESULT WriteSensorRowsSingly(CUsb& cam, const RegRow* rows, uint16_t count);
+template <size_t N>
+HRESULT WriteSensorRowsSingly(CUsb& cam, const RegRow (&rows)[N]) {
+  return WriteSensorRowsSingly(cam, rows, static_cast<uint16_t>(N));
+}
+
 // Rows sent as one bulk list of 6-byte records {target, register, value}:
 // board rows to `target`, pause rows as {0xFFFF, 0xFFFF, ms}; rows not
 // known (Unknown()) are left out.
