@@ -644,6 +644,7 @@ INSTANTIATE_TEST_SUITE_P(Group11, ModelsStream, ::testing::ValuesIn(kGroup11Mode
 // Model group 12: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup12Models = {
+    {"ATR3CMOS01760KPD", 0x14F1}, {"ATR3CMOS01760KPD_USB2", 0x14F2},
 };
 // clang-format on
 
