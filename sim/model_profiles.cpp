@@ -2545,6 +2545,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14ED, 0x14EE).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+    // ATR3CMOS01760KPD: the same sensor and board design on the later board.
+    SonyBoard(0x14F1, 0x14F2).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
     // ITCMOS12290KMB: the 0x304B sensor's later board.
     Board304b(0x14CC, 0x14CD, true),
     // ITCMOS12290KPB: the same board with the colour sensor, its 1024 x 750 readout the crop of twice

@@ -97,6 +97,8 @@ class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
     return SendBulkRows(*this, list);
   }
 
+  uint32_t GetCaps() override { return BoardCapsOf(*this, d_.caps); }  // 3
+
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain, kGainSteps01dB);
     const RowList<4> list(Sensor(kHold, 1), Sensor(kGain, code & 0xFF), Sensor(kGain + 1, (code >> 8) & 1),
@@ -155,7 +157,11 @@ class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
 
+  HRESULT SetSequencerMode(int32_t on) override {  // 68
+    return d_.sequencer ? Base::SetSequencerMode(on) : Cam::SetSequencerMode(on);
+  }
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    if (!d_.sequencer) return Cam::SetSequencerExpoTime(index, time);
     const Timing t = TimingOf(time);
     const uint32_t s = t.shutter, held = line_ * s;
     const RowList<9> list(RegRow{ioboard::kSequencerIndex, Word(index)}, RegRow{kSeqExposureHigh, Word(t.clocks >> 16)},
@@ -167,6 +173,7 @@ class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
   }
   // The sequencer takes the gain code one above the live gain's.
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    if (!d_.sequencer) return Cam::SetSequencerGain(index, gain);
     const RowList<3> list(RegRow{ioboard::kSequencerIndex, Word(index)}, RegRow{kSeqGainHigh, 0},
                           RegRow{kSeqGain, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
     return SendPairRows(*this, list);

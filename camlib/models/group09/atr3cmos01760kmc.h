@@ -13,19 +13,7 @@ namespace vantrel::group09::atr3cmos01760kmc {
 // The sensor maker's 164 settings over pages 0x02 to 0x19, then 5 ms.
 inline constexpr RegRow kSetUp[] = {Unknown(164), Pause(5)};
 
-inline constexpr cooled432a::Desc kDesc = [] {
-  cooled432a::Desc d{};
-  d.io.open = {0xFF00, 0x432A, 100, 0, true, 0xFE00, false, true};
-  d.io.bracket = 0x34;
-  d.io.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
-  d.clockMHz = 50.0;
-  d.line = 436;
-  d.usb2Line = 3320;
-  d.usb2WideLine = 6640;
-  d.frameExtra = 76;
-  d.setUp = Rows(kSetUp);
-  return d;
-}();
+inline constexpr cooled432a::Desc kDesc = cooled432a::Board50(Rows(kSetUp));
 
 inline constexpr ResolutionRow kResolutions[] = {{1600, 1100, 98, 1, 1}};
 
