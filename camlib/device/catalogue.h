@@ -169,7 +169,8 @@ struct ModelSlot {
   // Completes the slot: resolutions, maxima, frame
   // and block sizes, bit depth, derived flag bits, defect-table count and the
   // legacy record. highBitDevice: some pixel format of the device has more
-  // than 8 bits per sample (run-time rows only; static rows pass false).
+  // than 8 bits per sample (run-time rows; a static row asks for it with a
+  // depth of 16, see Register).
   void Finish(bool highBitDevice);
 
   bool used() const { return model.name != nullptr; }
@@ -220,8 +221,10 @@ class ModelCatalogue {
 
   // Static registration: copy the row into the first free slot, complete it
   // with Finish(false) and publish it. Null when all slots are in use (nothing
-  // is written).
-  const ModelSlot* Register(const ModelSlot& row) { return Add(row, false); }
+  // is written). A row written with a depth of 16 asks for the completion of
+  // a device with formats of more than 8 bits (Finish(true)); the completion
+  // computes every other row's depth.
+  const ModelSlot* Register(const ModelSlot& row) { return Add(row, row.bitdepth == 16); }
   // Registers every group's rows, group by group, each array from its first
   // row to its last (each call registers them again). Returns the number of
   // rows registered.

@@ -13,6 +13,8 @@
 #include "models/group09/catalogue_rows.h"
 #include "models/group10/catalogue_rows.h"
 #include "models/group11/catalogue_rows.h"
+#include "models/group12/catalogue_rows.h"
+#include "models/group13/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -36,8 +38,8 @@ constexpr ModelGroup kGroups[] = {
     {"group 9", RowsOf(kGroup09Rows)},
     {"group 10", RowsOf(kGroup10Rows)},
     {"group 11", RowsOf(kGroup11Rows)},
-    {"group 12", {}},
-    {"group 13", {}},
+    {"group 12", RowsOf(kGroup12Rows)},
+    {"group 13", RowsOf(kGroup13Rows)},
     {"group 14", {}},
     {"group 15", {}},
     {"group 16", {}},

@@ -641,6 +641,24 @@ const std::vector<ModelCase> kGroup11Models = {
 INSTANTIATE_TEST_SUITE_P(Group11, ModelsStream, ::testing::ValuesIn(kGroup11Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 12: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup12Models = {
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group12, ModelsStream, ::testing::ValuesIn(kGroup12Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+// Model group 13: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup13Models = {
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(kGroup13Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vantrel::test
 
@@ -674,6 +692,8 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup9Models.data(), kGroup9Models.data() + kGroup9Models.size());
   if (!owner) owner = first(kGroup10Models.data(), kGroup10Models.data() + kGroup10Models.size());
   if (!owner) owner = first(kGroup11Models.data(), kGroup11Models.data() + kGroup11Models.size());
+  if (!owner) owner = first(kGroup12Models.data(), kGroup12Models.data() + kGroup12Models.size());
+  if (!owner) owner = first(kGroup13Models.data(), kGroup13Models.data() + kGroup13Models.size());
   return owner && owner->product == row.product;
 }
 

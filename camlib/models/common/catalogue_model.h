@@ -167,6 +167,9 @@ class Model {
   constexpr Model Exposure(uint32_t min, uint32_t max, uint32_t def) const {
     return With([&](Model& m) { m.s_.expoMin = min; m.s_.expoMax = max; m.s_.expoDef = def; });
   }
+  // The completion takes the device for one with formats of more than 8
+  // bits a sample: its depth is 16 whatever raw formats its flags name.
+  constexpr Model HighBitDevice() const { return With([&](Model& m) { m.s_.bitdepth = 16; }); }
   constexpr Model Factory(ModelFactory create) const { return With([&](Model& m) { m.s_.factory = create; }); }
   // A model whose start-up programs are known only in part: the rows not
   // known are never sent, so it runs against the simulator only.

@@ -1,0 +1,22 @@
+// UCMOS06280KPA: the colour 3072 x 2044 sensor of 2.4 um pixels behind the
+// bridge chip, read in full and binned by 2. Its camera object is not built
+// yet: its row is listed and refuses the open.
+#pragma once
+
+#include "models/group13/model_names.h"
+
+namespace vantrel::group13::ucmos06280kpa {
+
+inline constexpr ResolutionRow kResolutions[] = {{3072, 2044, 5, 1, 1}, {1536, 1022, 19, 2, 1}};
+inline constexpr ColourData kColour = {
+    {514, 256, 414}, {1.575507, -0.44845, -0.127056, -0.282863, 1.76596, -0.483097, 0.107493, -0.632901, 1.525408}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS06280KPA", "ucmos06280kpa")
+    .Usb(0x14A1)
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kRaw14 | f::kDdrAny | f::kRaw8)
+    .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(2.4f).Mosaic(kGRBG).Curve().Colour(kColour)
+    .MaxGain(5000).Exposure(244, 15000000, 10000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group13::ucmos06280kpa

@@ -1,0 +1,20 @@
+// UCMOS11670KPC: the colour 3840 x 3040 sensor of 1.55 um pixels behind the
+// bridge chip, read in full and binned by 2 and 4. Its camera object is not
+// built yet: its row is listed and refuses the open.
+#pragma once
+
+#include "models/group13/model_names.h"
+
+namespace vantrel::group13::ucmos11670kpc {
+
+inline constexpr ResolutionRow kResolutions[] = {{3840, 3040, 3, 1, 1}, {1920, 1516, 12, 2, 1}, {960, 758, 50, 4, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS11670KPC", "ucmos11670kpc")
+    .Usb(0x137F)
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8)
+    .Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve().Colour(kBridgeColour)
+    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group13::ucmos11670kpc

@@ -1,0 +1,252 @@
+// The checks of a model group's catalogue rows against the product sheets,
+// for the groups whose rows carry their own cooling, fan, heater, format
+// and region defaults: every row registered in slot order and found by its
+// product identifier, every field, the completion's figures, the names and
+// twins, and the refused open of the rows whose camera object is not built
+// yet. A group's test holds its sheet as a table of ModelValues and runs
+// each check over it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "device/catalogue.h"
+#include "host/overlapped.h"
+#include "nerilux.h"
+#include "usb/discovery.h"
+
+namespace vantrel::rowcheck {
+
+// One model of the sheet and its one or two rows.
+struct ModelValues {
+  const char* model;  // the sheet's number of the model
+  uint16_t pid[2];    // first row, USB 2.0 twin (0: none)
+  uint64_t flag[2];   // the final flags of each row
+  // What the completion makes of the row: bit depth, block size of each row,
+  // frame buffer bytes.
+  uint8_t bitdepth;
+  uint32_t blockKiB[2];
+  uint32_t frameBytes;
+  uint32_t speed, preview, still, fan, ioLines;
+  float pixel;  // micrometres, both ways
+  uint16_t gainMax;
+  uint32_t expo[3];
+  uint8_t mosaic, curve, cg, pixelFormat, lowNoise, tecOn, fanOffAtClose, antiShutter;
+  uint16_t regions, tecVoltage;
+  uint16_t heat[2];  // highest level, default
+  uint16_t black;
+  uint16_t hdr[3];  // factor K, offset B, threshold
+  int32_t tecTarget;
+  uint32_t wb[3];  // all zero for a monochrome model
+  double matrix[9];
+  std::vector<ResolutionRow> resolutions;
+};
+
+// One row of the group: its place in the group, its model, which of the
+// model's rows.
+struct Row {
+  size_t index;
+  const ModelValues* m;
+  int twin;  // 0 the first row, 1 the USB 2.0 twin
+};
+
+struct Group {
+  const ModelValues* models;
+  size_t modelCount;
+  size_t before;  // the rows registered ahead of the group's
+  size_t rowCount;
+
+  const ModelSlot& Slot(const Row& r) const { return Catalogue().slot(before + r.index); }
+  std::vector<Row> Rows() const {
+    std::vector<Row> rows;
+    for (size_t i = 0; i < modelCount; ++i) {
+      rows.push_back({rows.size(), &models[i], 0});
+      if (models[i].pid[1]) rows.push_back({rows.size(), &models[i], 1});
+    }
+    return rows;
+  }
+};
+
+inline void CheckRegistered(const Group& g) {
+  const std::vector<Row> rows = g.Rows();
+  ASSERT_EQ(rows.size(), g.rowCount);
+  for (const Row& r : rows) {
+    const uint16_t pid = r.m->pid[r.twin];
+    SCOPED_TRACE(testing::Message() << "row " << r.index + 1 << ", model " << r.m->model << ", pid 0x" << std::hex
+                                    << pid);
+    const ModelSlot& s = g.Slot(r);
+    ASSERT_TRUE(s.used());
+    EXPECT_EQ(AllModels()[g.before + r.index], &s.model);  // the pointer list at the same index
+    EXPECT_EQ(s.pid[0], pid);
+    EXPECT_EQ(s.pid[1], 0);
+    EXPECT_EQ(s.pid[2], 0);
+    EXPECT_EQ(FindModelSlot(pid), &s);  // no other row of the library holds the identifier
+    EXPECT_EQ(FindModel(0x0547, pid), &s.model);
+    EXPECT_EQ(s.model.flag, r.m->flag[r.twin]);
+    EXPECT_EQ(s.legacy.flag, static_cast<uint32_t>(r.m->flag[r.twin]));
+  }
+}
+
+// A twin shares its model's internal name, factory and resolution table; its
+// display name is the first row's and "(USB2.0)", its identifier one above,
+// bit 8 in place of bit 6. No internal name is another model's.
+inline void CheckNamesAndPairs(const Group& g) {
+  std::set<std::string> internalNames;
+  for (const Row& r : g.Rows()) {
+    SCOPED_TRACE(testing::Message() << "model " << r.m->model << ", row " << r.twin);
+    const ModelSlot& s = g.Slot(r);
+    ASSERT_NE(s.internalName, nullptr);
+    ASSERT_NE(s.factory, nullptr);
+    ASSERT_NE(s.model.name, nullptr);
+    if (r.twin) {
+      const ModelSlot& first = Catalogue().slot(g.before + r.index - 1);
+      EXPECT_STREQ(s.internalName, first.internalName);
+      EXPECT_EQ(s.factory, first.factory);
+      EXPECT_EQ(s.resTable, first.resTable);
+      EXPECT_EQ(s.pid[0], first.pid[0] + 1);
+      EXPECT_EQ(std::u16string(s.model.name), std::u16string(first.model.name) + u"(USB2.0)");
+      EXPECT_EQ(s.model.flag ^ first.model.flag, modelflag::kUsb3 | modelflag::kUsb3OverUsb2);
+      continue;
+    }
+    EXPECT_TRUE(internalNames.insert(s.internalName).second) << s.internalName;
+    for (size_t j = 0; j < g.before; ++j) EXPECT_STRNE(s.internalName, Catalogue().slot(j).internalName) << j;
+    EXPECT_EQ(std::u16string(s.model.name).find(u"USB2.0"), std::u16string::npos);
+    // A row of its own is on neither link bit.
+    if (!r.m->pid[1]) EXPECT_EQ(s.model.flag & (modelflag::kUsb3 | modelflag::kUsb3OverUsb2), 0u);
+  }
+}
+
+inline void CheckEveryField(const Group& g) {
+  for (const Row& r : g.Rows()) {
+    const ModelValues& m = *r.m;
+    SCOPED_TRACE(testing::Message() << "row " << r.index + 1 << ", model " << m.model);
+    const ModelSlot& s = g.Slot(r);
+    EXPECT_EQ(s.model.maxspeed, m.speed);
+    EXPECT_EQ(s.defspeed, m.speed);
+    EXPECT_EQ(s.model.preview, m.preview);
+    EXPECT_EQ(s.model.still, m.still);
+    EXPECT_EQ(s.model.maxfanspeed, m.fan);
+    EXPECT_EQ(s.deffanspeed, m.fan);
+    EXPECT_EQ(s.model.ioctrol, m.ioLines);
+    EXPECT_EQ(s.model.xpixsz, m.pixel);
+    EXPECT_EQ(s.model.ypixsz, m.pixel);
+    EXPECT_EQ(s.modeByteA, m.mosaic);
+    EXPECT_EQ(s.curve, m.curve);
+    ASSERT_NE(s.resTable, nullptr);
+    ASSERT_EQ(m.resolutions.size(), m.preview);
+    for (size_t k = 0; k < m.preview; ++k) {
+      const ResolutionRow& want = m.resolutions[k];
+      const ResolutionRow& got = s.resTable[k];
+      EXPECT_EQ(got.width, want.width) << k;
+      EXPECT_EQ(got.height, want.height) << k;
+      EXPECT_EQ(got.fps, want.fps) << k;
+      EXPECT_EQ(got.pitchNum, want.pitchNum) << k;
+      EXPECT_EQ(got.pitchDen, want.pitchDen) << k;
+    }
+    EXPECT_EQ(s.gainMin, 100);
+    EXPECT_EQ(s.gainMax, m.gainMax);
+    EXPECT_EQ(s.gainDef, 100);
+    EXPECT_EQ(s.expoMin, m.expo[0]);
+    EXPECT_EQ(s.expoMax, m.expo[1]);
+    EXPECT_EQ(s.expoDef, m.expo[2]);
+    EXPECT_EQ(s.defcg, m.cg);
+    EXPECT_EQ(s.defpixelformat, m.pixelFormat);
+    EXPECT_EQ(s.deflownoise, m.lowNoise);
+    EXPECT_EQ(s.deftec, m.tecOn);
+    EXPECT_EQ(s.modeByteB, m.fanOffAtClose);
+    EXPECT_EQ(s.defAntiShutter, m.antiShutter);
+    EXPECT_EQ(s.maxRoiN, m.regions);
+    EXPECT_EQ(s.levelA, m.tecVoltage);        // "tec voltage max": the default
+    EXPECT_EQ(s.levelPair[0], m.tecVoltage);  // and its range, the default alone
+    EXPECT_EQ(s.levelPair[1], m.tecVoltage);
+    EXPECT_EQ(s.heatMax, m.heat[0]);
+    EXPECT_EQ(s.defheat, m.heat[1]);
+    EXPECT_EQ(s.defblacklevel, m.black);
+    EXPECT_EQ(s.modeWords.first, uint32_t{m.hdr[0]} | uint32_t{m.hdr[1]} << 16);  // HDR factor and offset
+    EXPECT_EQ(s.modeWords.second, m.hdr[2]);                                      // HDR threshold
+    EXPECT_EQ(s.deftectarget, m.tecTarget);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.wbGain[k], m.wb[k]) << k;
+    for (int k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(s.colorMatrix[k], m.matrix[k]) << k;
+
+    // The values of every row of the group.
+    EXPECT_EQ(s.pidgroup, 1);
+    EXPECT_EQ(s.reserved3, 3u);
+    EXPECT_EQ(s.extTable, nullptr);
+    EXPECT_EQ(s.lowpowertime, 0u);
+    EXPECT_EQ(s.defres, 0);
+    EXPECT_EQ(s.defhighfullwell, 0);
+    EXPECT_EQ(s.deflowpower, 0);
+    EXPECT_EQ(s.defskip, 0);
+    EXPECT_EQ(s.rawOffset, 0);
+    EXPECT_EQ(s.field, 1);
+    EXPECT_EQ(s.defdenoise, 0);
+    EXPECT_EQ(s.modeByteD, 100);  // denoise maximum
+    EXPECT_EQ(s.defReadoutMode, 0);
+    EXPECT_EQ(s.deftriggercancelmode, 0);
+    EXPECT_EQ(s.defCDS, 0);
+    EXPECT_EQ(s.modeByteE, 0);  // lane
+    EXPECT_EQ(s.defusm, 0);
+    EXPECT_EQ(s.modeWordA, 500);  // sharpening maximum
+    EXPECT_EQ(s.modeWordB, 0);    // voltage bias minimum,
+    EXPECT_EQ(s.voltagebias, 0);  // maximum
+    EXPECT_EQ(s.defvoltagebias, 0);
+    EXPECT_EQ(s.tecTargetMin, -500);
+    EXPECT_EQ(s.tecTargetMax, 400);
+    EXPECT_EQ(s.lightSourceMax, 0);
+    EXPECT_EQ(s.triggerTimeout[0], 102);
+    EXPECT_EQ(s.triggerTimeout[1], 4000);
+    EXPECT_EQ(s.triggerTimeout[2], 8000);
+  }
+}
+
+// The completion: the resolutions copied into the record and their maxima,
+// the bit depth, block size, frame buffer and defect-table count.
+inline void CheckCompletion(const Group& g) {
+  for (const Row& r : g.Rows()) {
+    const ModelValues& m = *r.m;
+    SCOPED_TRACE(testing::Message() << "row " << r.index + 1 << ", model " << m.model);
+    const ModelSlot& s = g.Slot(r);
+    uint32_t w = 0, h = 0;
+    for (size_t k = 0; k < kMaxResolutions; ++k) {
+      const bool listed = k < m.resolutions.size();
+      EXPECT_EQ(s.model.res[k].width, listed ? m.resolutions[k].width : 0u) << k;
+      EXPECT_EQ(s.model.res[k].height, listed ? m.resolutions[k].height : 0u) << k;
+      EXPECT_EQ(s.legacy.res[k].width, s.model.res[k].width) << k;
+      if (listed) w = std::max(w, m.resolutions[k].width), h = std::max(h, m.resolutions[k].height);
+    }
+    EXPECT_EQ(s.maxWidth, w);
+    EXPECT_EQ(s.maxHeight, h);
+    EXPECT_EQ(s.bitdepth, m.bitdepth);
+    EXPECT_EQ(s.blockSize, m.blockKiB[r.twin] * 1024);
+    EXPECT_EQ(s.frameBytes, m.frameBytes);
+    EXPECT_EQ(s.defectnum, m.preview);
+    EXPECT_EQ(s.legacy.name, s.model.name);
+    EXPECT_EQ(s.legacy.preview, m.preview);
+    EXPECT_EQ(s.legacy.still, m.still);
+  }
+}
+
+// A row whose model has no camera object yet is listed, but its open stops
+// at the row and leaves E_NOTIMPL as the thread's last error.
+inline void CheckRowsWithoutACameraObjectRefuseTheOpen(const Group& g) {
+  for (const Row& r : g.Rows()) {
+    const ModelSlot& s = g.Slot(r);
+    if (s.factory != NoCameraObjectYet) continue;
+    SCOPED_TRACE(testing::Message() << "model " << r.m->model << ", pid 0x" << std::hex << s.pid[0]);
+    EXPECT_EQ(Nerilux_get_Model(0x0547, s.pid[0]), &s.model);
+    char text[64];
+    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim0001", s.pid[0]);
+    const std::string narrow(text);
+    const std::u16string path(narrow.begin(), narrow.end());
+    host::SetLastError(0);
+    EXPECT_EQ(nullptr, Nerilux_Open(path.c_str()));
+    EXPECT_EQ(static_cast<DWORD>(E_NOTIMPL), host::GetLastError());
+  }
+}
+
+}  // namespace vantrel::rowcheck
