@@ -14,21 +14,48 @@ using namespace cooled2048;
 constexpr uint16_t k02 = 0x13D6, k02Usb2 = 0x13D7;
 const char kSuite02[] = "Cooled2048Training02Writes";
 constexpr int64_t kFailed = int64_t{1} << 32 | 0x80004005u;  // a temperature query's E_FAIL
+constexpr HRESULT kInvalidArg = static_cast<HRESULT>(0x80070057u);
+
+// The sequencer's entry i of model 25.02 (the exposure's clocks and lines,
+// P = (L + 560) (h + 12 - lines, or 1)), and its gain entry at 100 %: k = 0,
+// c = 2, e = 34.
+Rows Seq02(uint32_t i, uint32_t t, uint32_t base, uint32_t h = 2048) {
+  const uint64_t clocks = uint64_t{t} * 50;
+  uint32_t lines = static_cast<uint32_t>(static_cast<double>(clocks) / (base + 560) + 0.5);
+  if (!lines) lines = 1;
+  const uint32_t p = (base + 560) * (lines < h + 12 ? h + 12 - lines : 1);
+  return {B(0xEC52, i),
+          B(0xEC47, Hi(p)),
+          B(0xEC48, Lo(p)),
+          B(0xEC40, Hi(lines)),
+          B(0xEC41, Lo(lines)),
+          B(0xEC44, static_cast<uint16_t>(clocks >> 16)),
+          B(0xEC46, static_cast<uint16_t>(clocks)),
+          kList};
+}
+const Rows kSeqGain02At100 = {B(0xEC52, 0), B(0xEC42, 3), {'P', 0, 1}, B(0xEC43, 34)};
+// The camera's exposure applied again (with its sequencer's entry 0), and
+// exposure and gain again (each with its entry).
+Rows Again02(uint32_t t, uint32_t base, uint32_t h = 2048) {
+  return Join<Row>({Exposure02(t, base, h), Seq02(0, t, base, h)});
+}
+Rows Both02(uint32_t t, uint32_t base, uint32_t h = 2048) {
+  return Join<Row>({Exposure02(t, base, h), Seq02(0, t, base, h), kGain100, kSeqGain02At100});
+}
 
 // A window w x h at (x, y) of model 25.02, rows doubled at resolution 1
 // (pair 1 keeps y + 1); the frame memory and line base follow (the speed
 // again), the forced exposure, 100 ms, the apply, exposure and gain, the
 // flush.
 Rows Window02(uint32_t x, uint32_t y, uint32_t w, uint32_t h, uint32_t k, uint32_t base = 0, bool high = false) {
-  return Join<Row>({{B(0x0B00, y + 1), B(0x0900, k * h), B(0x0A00, x), B(0x0800, w), B(0x1F08, k * y),
-                     B(0x1F09, k * h + 12), kList},
-                    FrameMemory(w, h, high),
-                    {B(0x1F0B, base)},
-                    Exposure02(10000, base, h),
-                    {{'P', 0, 100}, B(0x1F03, 1)},
-                    Exposure02(10000, base, h),
-                    kGain100,
-                    kFlush});
+  return Join<Row>(
+      {{B(0x0B00, y + 1), B(0x0900, k * h), B(0x0A00, x), B(0x0800, w), B(0x1F08, k * y), B(0x1F09, k * h + 12), kList},
+       FrameMemory(w, h, high),
+       {B(0x1F0B, base)},
+       Again02(10000, base, h),
+       {{'P', 0, 100}, B(0x1F03, 1)},
+       Both02(10000, base, h),
+       kFlush});
 }
 
 // The start-up: sample width, the link trained at the first state read
@@ -48,7 +75,7 @@ const Rows kArm02 = Join<Row>({{B(0x1F04, 0), {'P', 0, 1}}, kFlush, {B(0xEC00, 1
 // Free running again: I/O unit off, flush, gate 0 then 0xFFFF, applied,
 // exposure and gain.
 const Rows kFree02 =
-    Join<Row>({{B(0xEC00, 0)}, kFlush, {B(0x1F04, 0), B(0x1F04, 0xFFFF), B(0x1F03, 1)}, Exposure02(10000, 0), kGain100});
+    Join<Row>({{B(0xEC00, 0)}, kFlush, {B(0x1F04, 0), B(0x1F04, 0xFFFF), B(0x1F03, 1)}, Both02(10000, 0)});
 // One frame a trigger, applied, and the short exposure: 5000 clocks, 9 lines.
 const Rows kOneFrame02 = Join<Row>({{B(0x1F04, 1), B(0x1F03, 1)}, Exposure02(100, 0)});
 const Rows kSwitchEnd = Join<Row>({kFlush, {{'P', 0, 50}, {'I', 0, 3}, {'P', 0, 10}}});
@@ -76,8 +103,6 @@ const bool kAdded02 = AddCases({
            {"gain 2100", {ExpoGain(2100)}, Gain02(0xB1F0, 7, 0xC19E, 0xA9F1)},
            // Mode on the board, then exposure and gain again.
            {"conversion gain", {ConversionGain(1)}, {B(0x0C00, 1)}, Match::Leading},
-           // HDR: the first three pairs fixed; k = 12 keeps D.
-           {"hdr gain", {Option(NX_OPTION_CG, 2), ExpoGain(725)}, Gain02(0xB010, 4, 0xC19E, 0x89F1), Match::Ending},
            {"sharpen 300", {Sharpen(300)}, {B(0x2A00, 100), B(0x2B00, 100), kList}},
            // Entry 2 at 1 ms: 50,000 clocks, 47 lines, P = 1060 (2060 - 47).
            {"sequencer entry",
@@ -92,13 +117,16 @@ const bool kAdded02 = AddCases({
            {"reset trigger in video", {ResetTrigger()}, {B(0xB400, 0)}},
            {"real time", {Realtime(1)}, {B(0xB600, 0)}},
            {"real time off", {Realtime(0)}, {B(0xB600, 120)}},
-           {"burst 0", {Returns(E_INVALIDARG, BurstCounter(0))}, {}},
+           {"burst 0", {Returns(kInvalidArg, BurstCounter(0))}, {}},
            // The count, then the exposure again.
-           {"burst 4", {BurstCounter(4)}, Join<Row>({{B(0xEC03, 4)}, Exposure02(10000, 500)})},
+           {"burst 4", {BurstCounter(4)}, Join<Row>({{B(0xEC03, 4)}, Again02(10000, 500)})},
            {"flush", {DdrFlush()}, kFlush},
-           {"window", {WriteRoi(100, 10, 612, 20)}, Window02(100, 10, 512, 10, 1, 500)},
+           // The window takes the camera's stored speed again (3: line base 0).
+           {"window", {WriteRoi(100, 10, 612, 20)}, Window02(100, 10, 512, 10, 1)},
            // All zero is the whole frame.
-           {"whole window", {WriteRoi(0, 0, 0, 0)}, Window02(0, 0, 2048, 2048, 1, 500)},
+           {"whole window", {WriteRoi(0, 0, 0, 0)}, Window02(0, 0, 2048, 2048, 1)},
+           // HDR: the first three pairs fixed; k = 12 keeps D.
+           {"hdr gain", {Option(NX_OPTION_CG, 2), ExpoGain(725)}, Gain02(0xB010, 4, 0xC19E, 0x89F1), Match::Ending},
        },
        Reader::Lists}}},
     // The binned resolution doubles the window's rows and top (pair 1 not).
@@ -110,13 +138,13 @@ const bool kAdded02 = AddCases({
     {kSuite02,
      "SampleWidth",
      {{k02,
-       Started(),
+       {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW16), Start(0)},
        {{"16 bits",
          {HighBitDepth(1)},
          Join<Row>({{B(0xB200, 1), B(0x0200, 1)},
                     FrameMemory(2048, 2048, true),
                     {B(0x1F0B, 0)},
-                    Exposure02(10000, 0),
+                    Again02(10000, 0),
                     {{'P', 0, 1}, B(0xB200, 0)}})}},
        Reader::Lists}}},
     // USB 2.0 at speed 0, 2048 x 2048, 8 bits: line base 5680; 10 ms is
@@ -172,7 +200,7 @@ const bool kAdded02 = AddCases({
             Join<Row>({{{'I', 0, 0}, {'P', 0, 10}}, kArm02, {B(0xEC01, 5)}, kOneFrame02, kSwitchEnd})},
            // A burst of 3: the count, the gate, the exposure again, released
            // by the software source.
-           {"burst 3", {Trigger(3)}, Join<Row>({{B(0xEC03, 3), B(0x1F04, 3)}, Exposure02(10000, 0), kPulse})},
+           {"burst 3", {Trigger(3)}, Join<Row>({{B(0xEC03, 3), B(0x1F04, 3)}, Again02(10000, 0), kPulse})},
            {"reset trigger", {ResetTrigger()}, {B(0xB400, 0), B(0xB400, 1)}},
            // Re-armed without a pulse.
            {"re-arm",
@@ -180,14 +208,11 @@ const bool kAdded02 = AddCases({
             Join<Row>({{{'I', 0, 0}, {'P', 0, 10}}, kArm02, kFlush, {{'I', 0, 3}, {'P', 0, 10}}})},
            {"trigger mode 0",
             {TriggerMode(0)},
-            Join<Row>({{{'I', 0, 0}, {'P', 0, 10}},
-                       kFree02,
-                       {B(0xEC29, 0), B(0xEC50, 0)},
-                       Exposure02(10000, 0),
-                       kGain100,
-                       kSwitchEnd})},
+            Join<Row>(
+                {{{'I', 0, 0}, {'P', 0, 10}}, kFree02, {B(0xEC29, 0), B(0xEC50, 0)}, Both02(10000, 0), kSwitchEnd})},
            {"free running", {Trigger(0xFFFF)}, kFree02},
-           {"external", {TriggerMode(2)},
+           {"external",
+            {TriggerMode(2)},
             Join<Row>({{{'I', 0, 0}, {'P', 0, 10}}, kArm02, {B(0xEC29, 0)}, kOneFrame02, kSwitchEnd})},
        },
        Reader::Lists}}},
@@ -249,6 +274,23 @@ Rows Gain03(uint16_t stage) {
   return {B(0x100C, stage & 1 ? 0x8A61 : 0x0A61), B(0x100D, 4 * stage + stage / 2 + 0x2640), kList};
 }
 const Rows kGain03At100 = Gain03(4);
+// Entry i: the exposure's lines, 25 clocks a microsecond, P = (L + 560) (h +
+// 12 - lines, or 1); the gain entry at 100 %: stage 4 + 1.
+Rows Seq03(uint32_t i, uint32_t t, uint32_t base, uint32_t h = 2048) {
+  const double v = (t - 237 / 25.0) * 25.0 / (base + 518) + 0.5;
+  uint32_t lines = v < 0 ? 0 : static_cast<uint32_t>(v);
+  if (!lines) lines = 1;
+  const uint32_t p = (base + 560) * (lines < h + 12 ? h + 12 - lines : 1), clocks = t * 25;
+  return {B(0xEC52, i),         B(0xEC47, Hi(p)),      B(0xEC48, Lo(p)),      B(0xEC40, Hi(lines)),
+          B(0xEC41, Lo(lines)), B(0xEC44, Hi(clocks)), B(0xEC46, Lo(clocks)), kList};
+}
+const Rows kSeqGain03At100 = {B(0xEC52, 0), B(0xEC42, 5)};
+Rows Again03(uint32_t t, uint32_t base, uint32_t h = 2048) {
+  return Join<Row>({Exposure03(t, base, h), Seq03(0, t, base, h)});
+}
+Rows Both03(uint32_t t, uint32_t base, uint32_t h = 2048) {
+  return Join<Row>({Exposure03(t, base, h), Seq03(0, t, base, h), kGain03At100, kSeqGain03At100});
+}
 
 // The window: top, rows, left, width, sensor top + 3, rows + 13 (rows and
 // top doubled at resolution 1); speed 3 on USB 3 writes 30 + 518.
@@ -257,10 +299,9 @@ Rows Window03(uint32_t x, uint32_t y, uint32_t w, uint32_t h, uint32_t k) {
                      B(0x1F09, k * h + 13), kList},
                     FrameMemory(w, h),
                     {B(0x1F0B, 548)},
-                    Exposure03(10000, 30, h),
+                    Again03(10000, 30, h),
                     {{'P', 0, 100}, B(0x1F03, 1)},
-                    Exposure03(10000, 30, h),
-                    kGain03At100,
+                    Both03(10000, 30, h),
                     kFlush});
 }
 
@@ -283,21 +324,18 @@ Rows SwitchTail03(uint16_t burst) {
 }
 // No trigger pending (0xEA00 read 0): 50 us (2 lines, 1250 clocks) and
 // one frame triggered in one list.
-const Rows kPrime03 = Join<Row>(
-    {Exposure03(50, 30), {B(0xEC03, 1), B(0x1F04, 1), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kList}});
-const Rows kOff03 = Join<Row>({{B(0xEC00, 0)},
-                               kFlush,
-                               {B(0x1F04, 0), B(0x1F04, 0xFFFF), B(0x1F03, 1), kList},
-                               Exposure03(10000, 30),
-                               kGain03At100});
+const Rows kPrime03 =
+    Join<Row>({Exposure03(50, 30), {B(0xEC03, 1), B(0x1F04, 1), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kList}});
+const Rows kOff03 =
+    Join<Row>({{B(0xEC00, 0)}, kFlush, {B(0x1F04, 0), B(0x1F04, 0xFFFF), B(0x1F03, 1), kList}, Both03(10000, 30)});
 
 const bool kAdded03 = AddCases({
     {kSuite03,
      "StartUp",
-     {OnBoard(0x2FF, {k03, {Open(), Size(0)}, {{"start-up", {Start(0)}, StartUp03(false), Match::FromFirst}},
-                      Reader::Lists}),
-      OnBoard(0x300, {k03, {Open(), Size(0)}, {{"start-up", {Start(0)}, StartUp03(true), Match::FromFirst}},
-                      Reader::Lists})}},
+     {OnBoard(0x2FF,
+              {k03, {Open(), Size(0)}, {{"start-up", {Start(0)}, StartUp03(false), Match::FromFirst}}, Reader::Lists}),
+      OnBoard(0x300,
+              {k03, {Open(), Size(0)}, {{"start-up", {Start(0)}, StartUp03(true), Match::FromFirst}}, Reader::Lists})}},
     {kSuite03,
      "Settings",
      {{k03,
@@ -317,12 +355,10 @@ const bool kAdded03 = AddCases({
            {"gain 370", {ExpoGain(370)}, Gain03(5)},
            {"gain 724", {ExpoGain(724)}, Gain03(6)},
            {"gain 800", {ExpoGain(800)}, Gain03(7)},
-           {"hdr gain", {Option(NX_OPTION_CG, 2), ExpoGain(400)}, {B(0x100C, 0x8A61), B(0x100D, 0x2647), kList},
-            Match::Ending},
            // The mode, the gain alone, then exposure and gain.
            {"conversion gain",
             {ConversionGain(1)},
-            Join<Row>({{B(0x0C00, 1)}, kGain03At100, Exposure03(10000, 30), kGain03At100})},
+            Join<Row>({{B(0x0C00, 1)}, kGain03At100, kSeqGain03At100, Both03(10000, 30)})},
            // Entry 2 at 1 ms: 45 lines, 25,000 clocks, P = (30 + 560) (2060 - 45).
            {"sequencer entry",
             {SequencerExpoTime(2, 1000)},
@@ -331,6 +367,10 @@ const bool kAdded03 = AddCases({
            // Stage 5 + 1.
            {"sequencer gain", {SequencerGain(1, 400)}, {B(0xEC52, 1), B(0xEC42, 6)}},
            {"window", {WriteRoi(100, 10, 612, 20)}, Window03(100, 10, 512, 10, 1)},
+           {"hdr gain",
+            {Option(NX_OPTION_CG, 2), ExpoGain(400)},
+            {B(0x100C, 0x8A61), B(0x100D, 0x2647), kList},
+            Match::Ending},
        },
        Reader::Lists}}},
     {kSuite03,
@@ -344,29 +384,38 @@ const bool kAdded03 = AddCases({
            {"trigger mode 1",
             {TriggerMode(1)},
             Join<Row>({kSwitchHead03, kArm02, {B(0xEC01, 5)}, kPrime03, SwitchTail03(0)})},
-           {"burst 3", {Trigger(3)}, Join<Row>({{B(0xEC03, 3), B(0x1F04, 3)}, Exposure03(10000, 30), kPulse})},
+           {"burst 3", {Trigger(3)}, Join<Row>({{B(0xEC03, 3), B(0x1F04, 3)}, Again03(10000, 30), kPulse})},
            {"trigger mode 0",
             {TriggerMode(0)},
-            Join<Row>({kSwitchHead03, kOff03, {B(0xEC29, 0), B(0xEC50, 0)}, Exposure03(10000, 30), kGain03At100,
-                       SwitchTail03(3)})},
+            Join<Row>({kSwitchHead03, kOff03, {B(0xEC29, 0), B(0xEC50, 0)}, Both03(10000, 30), SwitchTail03(3)})},
            {"free running", {Trigger(0xFFFF)}, kOff03},
            // External: the software source for the prime, then the stored one.
            {"external",
             {TriggerMode(2)},
-            Join<Row>({kSwitchHead03, kArm02, {B(0xEC29, 0)}, Exposure03(50, 30), {B(0xEC01, 5)},
+            Join<Row>({kSwitchHead03,
+                       kArm02,
+                       {B(0xEC29, 0)},
+                       Exposure03(50, 30),
+                       {B(0xEC01, 5)},
                        {B(0xEC03, 1), B(0x1F04, 1), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kList},
-                       {B(0xEC01, 5)}, SwitchTail03(3)})},
+                       {B(0xEC01, 5)},
+                       SwitchTail03(3)})},
        },
        Reader::Lists}}},
-    // A trigger already enabled (0xEA00 reads 1): no prime; one frame a
-    // trigger, applied, 100 us (4 lines, 2500 clocks).
+    // A trigger already enabled (0xEA00 reads 1 in software trigger mode):
+    // no prime; one frame a trigger, applied, 100 us (4 lines, 2500 clocks),
+    // the stored source again; the burst read (the last switch wrote 0 back).
     {kSuite03,
      "TriggerEnabled",
      {{k03,
-       Started(),
-       {{"trigger mode 1",
-         {SetRegister(0xEA00, 1), Clear(), TriggerMode(1)},
-         Join<Row>({kSwitchHead03, kArm02, {B(0xEC01, 5), B(0x1F04, 1), B(0x1F03, 1)}, Exposure03(100, 30),
+       Join<Step>({Started(), {TriggerMode(1)}}),
+       {{"external",
+         {TriggerMode(2)},
+         Join<Row>({kSwitchHead03,
+                    kArm02,
+                    {B(0xEC29, 0), B(0x1F04, 1), B(0x1F03, 1)},
+                    Exposure03(100, 30),
+                    {B(0xEC01, 5)},
                     SwitchTail03(0)})}},
        Reader::Lists}}},
     // Video: 100 us, the flush, exposure and gain; trigger: armed, the
@@ -376,10 +425,14 @@ const bool kAdded03 = AddCases({
      "StartStep",
      {{k03,
        Started(),
-       {{"video", {StartStep()}, Join<Row>({Exposure03(100, 30), kFlush, Exposure03(10000, 30), kGain03At100})},
+       {{"video", {StartStep()}, Join<Row>({Exposure03(100, 30), kFlush, Both03(10000, 30)})},
         {"software",
          {TriggerModeStored(1), StartStep()},
-         Join<Row>({kArm02, {B(0xEC01, 5)}, Exposure03(100, 30), kPulse, {B(0xEC01, 5), B(0xEC29, 0), {'P', 0, 50}},
+         Join<Row>({kArm02,
+                    {B(0xEC01, 5)},
+                    Exposure03(100, 30),
+                    kPulse,
+                    {B(0xEC01, 5), B(0xEC29, 0), {'P', 0, 50}},
                     kFlush})}},
        Reader::Lists}}},
     {kSuite03, "Stop", {{k03, Started(), {{"stop", {Stop()}, kPowerDown}}, Reader::Lists}}},
@@ -429,28 +482,52 @@ Rows Exposure01(uint32_t t, uint32_t base, uint16_t version) {
           B(0xEC31, Lo(e)),
           kList};
 }
+// Entry i: d, the rest F' (L below 2048 lines, else L + 2048 - d while d <
+// L + 2048, else 0) and G = (F' + 1) 534; the gain entry at 100 %: code 10 +
+// 1.
+Rows Seq01(uint32_t i, uint32_t t, uint32_t base) {
+  const uint64_t clocks = uint64_t{t} * 50;
+  uint32_t d = static_cast<uint32_t>((clocks + 267) / 534);
+  const uint32_t f = d < 2048 ? base : d < base + 2048 ? base + 2048 - d : 0, g = (f + 1) * 534;
+  if (!d) d = 1;
+  return {B(0xEC52, i),
+          B(0xEC38, Hi(g)),
+          B(0xEC39, Lo(g)),
+          B(0xEC41, Hi(d)),
+          B(0xEC42, Lo(d)),
+          B(0xEC45, static_cast<uint16_t>(clocks >> 16)),
+          B(0xEC46, static_cast<uint16_t>(clocks)),
+          kList};
+}
+const Rows kSeqGain01At100 = {B(0xEC52, 0), B(0xEC40, 11), kList};
+
 // Code c: 0x1008 = (c + 64) 16 + c / 4, 0x1007 = c << 14 + 0x263A.
 Rows Gain01(uint16_t c) {
   return {B(0x1008, (c + 64) * 16 + (c >> 2)), B(0x1007, static_cast<uint16_t>((c << 14) + 0x263A)), kList};
 }
 
+Rows Again01(uint32_t t, uint32_t base, uint16_t version) {
+  return Join<Row>({Exposure01(t, base, version), Seq01(0, t, base)});
+}
+Rows Both01(uint32_t t, uint32_t base, uint16_t version) {
+  return Join<Row>({Exposure01(t, base, version), Seq01(0, t, base), Gain01(10), kSeqGain01At100});
+}
+
 Rows Window01(uint32_t x, uint32_t y, uint32_t w, uint32_t h, uint32_t k, uint16_t version) {
-  return Join<Row>({{B(0xA800, y), B(0xA400, k * h), B(0xA600, x), B(0xA200, w), B(0x8000, k * y),
-                     B(0x6200, k * h + 12), kList},
-                    FrameMemoryAt(0x5000, w, h, false),
-                    Exposure01(10000, 0, version),
-                    {{'P', 0, 100}, B(0x7200, 1)},
-                    Exposure01(10000, 0, version),
-                    Gain01(10),
-                    kFlush01});
+  return Join<Row>(
+      {{B(0xA800, y), B(0xA400, k * h), B(0xA600, x), B(0xA200, w), B(0x8000, k * y), B(0x6200, k * h + 12), kList},
+       FrameMemoryAt(0x5000, w, h, false),
+       Again01(10000, 0, version),
+       {{'P', 0, 100}, B(0x7200, 1)},
+       Both01(10000, 0, version),
+       kFlush01});
 }
 
 // Three sensor rows, the training (no sensor row once trained), the window,
 // resolution, 0x8400, conversion gain, denoise bypass, the request, the
 // stream.
 Rows StartUp01(uint16_t version) {
-  return Join<Row>({{B(0x0200, 0), B(0x104F, 0x7CC7), B(0x104A, 0xA0F5), B(0x1049, 0x807C), B(0x7000, 1),
-                     {'P', 0, 10}},
+  return Join<Row>({{B(0x0200, 0), B(0x104F, 0x7CC7), B(0x104A, 0xA0F5), B(0x1049, 0x807C), B(0x7000, 1), {'P', 0, 10}},
                     Read(0x7E00),
                     {{'P', 0, 2}, B(0x7200, 1)},
                     Window01(0, 0, 2048, 2048, 1, version),
@@ -466,72 +543,89 @@ Rows FanOff01(uint16_t power) {
 const bool kAdded01 = AddCases({
     {kSuite01,
      "StartUp",
-     {OnBoard(0x407, {k01, {Open(), Size(0)}, {{"start-up", {Start(0)}, StartUp01(0x407), Match::FromFirst}},
-                      Reader::Lists}),
-      OnBoard(0x500, {k01, {Open(), Size(0)}, {{"start-up", {Start(0)}, StartUp01(0x500), Match::FromFirst}},
-                      Reader::Lists})}},
+     {OnBoard(0x407,
+              {k01, {Open(), Size(0)}, {{"start-up", {Start(0)}, StartUp01(0x407), Match::FromFirst}}, Reader::Lists}),
+      OnBoard(
+          0x500,
+          {k01, {Open(), Size(0)}, {{"start-up", {Start(0)}, StartUp01(0x500), Match::FromFirst}}, Reader::Lists})}},
     {kSuite01,
      "Settings",
-     {OnBoard(0x500,
-              {k01,
-               Started(),
-               {
-                   // 500,267 / 534: 936 lines, F = 1112.
-                   {"exposure 10 ms", {ExpoTime(10000)}, Exposure01(10000, 0, 0x500)},
-                   // No line: d = 1, F = 2048.
-                   {"exposure 0", {ExpoTime(0)}, Exposure01(0, 0, 0x500)},
-                   // 2048 lines and more: F = S = L + 2048 - d, here 0.
-                   {"exposure 22 ms", {ExpoTime(21900)}, Exposure01(21900, 0, 0x500)},
-                   // Codes: 100 -> 10, 137 -> 13, 445 -> 22, 2118 -> 59, 2219 -> 54.
-                   {"gain 100", {ExpoGain(100)}, Gain01(10)},
-                   {"gain 137", {ExpoGain(137)}, Gain01(13)},
-                   {"gain 445", {ExpoGain(445)}, Gain01(22)},
-                   {"gain 2118", {ExpoGain(2118)}, Gain01(59)},
-                   {"gain 2219", {ExpoGain(2219)}, Gain01(54)},
-                   {"hdr gain", {Option(NX_OPTION_CG, 2), ExpoGain(400)}, {B(0x1008, 0x0763), B(0x1007, 0x663A), kList},
-                    Match::Ending},
-                   // Speed 1 on USB 3: L = 2000, no register after the frame memory.
-                   {"speed 1", {SetSpeed(1)}, FrameMemoryAt(0x5000, 2048, 2048, false)},
-                   // d = 936 < 2048: S = 2000, F = 1112.
-                   {"exposure at speed 1", {ExpoTime(10000)}, Exposure01(10000, 2000, 0x500)},
-                   // d = 3000: F = S = 2000 + 2048 - 3000 = 1048.
-                   {"long exposure at speed 1", {ExpoTime(32035)}, Exposure01(32035, 2000, 0x500)},
-                   // Entry 1 at 1 ms: d = 94 (< 2048): F' = L = 2000, G = 2001 x 534.
-                   {"sequencer entry",
-                    {SequencerExpoTime(1, 1000)},
-                    {B(0xEC52, 1), B(0xEC38, Hi(2001 * 534)), B(0xEC39, Lo(2001 * 534)), B(0xEC41, 0), B(0xEC42, 94),
-                     B(0xEC45, 0), B(0xEC46, 50000), kList}},
-                   {"sequencer gain", {SequencerGain(3, 137)}, {B(0xEC52, 3), B(0xEC40, 14), kList}},
-                   {"sharpen 30", {Sharpen(30)}, {B(0x4000, 10), B(0x4200, 10), kList}},
-                   {"reset trigger in video", {ResetTrigger()}, {B(0xE400, 0)}},
-                   {"real time", {Realtime(1)}, {B(0x5000, 0)}},
-                   {"real time off", {Realtime(0)}, {B(0x5000, 120)}},
-                   // The count alone.
-                   {"burst 4", {BurstCounter(4)}, {B(0xEC03, 4)}},
-               },
-               Reader::Lists})}},
+     {OnBoard(0x500, {k01,
+                      Started(),
+                      {
+                          // 500,267 / 534: 936 lines, F = 1112.
+                          {"exposure 10 ms", {ExpoTime(10000)}, Exposure01(10000, 0, 0x500)},
+                          // No line: d = 1, F = 2048.
+                          {"exposure 0", {ExpoTime(0)}, Exposure01(0, 0, 0x500)},
+                          // 2048 lines and more: F = S = L + 2048 - d, here 0.
+                          {"exposure 22 ms", {ExpoTime(21900)}, Exposure01(21900, 0, 0x500)},
+                          // Codes: 100 -> 10, 137 -> 13, 445 -> 22, 2118 -> 59, 2219 -> 54.
+                          {"gain 100", {ExpoGain(100)}, Gain01(10)},
+                          {"gain 137", {ExpoGain(137)}, Gain01(13)},
+                          {"gain 445", {ExpoGain(445)}, Gain01(22)},
+                          {"gain 2118", {ExpoGain(2118)}, Gain01(59)},
+                          {"gain 2219", {ExpoGain(2219)}, Gain01(54)},
+                          // Speed 1 on USB 3: L = 2000, no register after the frame memory.
+                          {"speed 1", {SetSpeed(1)}, FrameMemoryAt(0x5000, 2048, 2048, false)},
+                          // d = 936 < 2048: S = 2000, F = 1112.
+                          {"exposure at speed 1", {ExpoTime(10000)}, Exposure01(10000, 2000, 0x500)},
+                          // d = 3000: F = S = 2000 + 2048 - 3000 = 1048.
+                          {"long exposure at speed 1", {ExpoTime(32035)}, Exposure01(32035, 2000, 0x500)},
+                          // Entry 1 at 1 ms: d = 94 (< 2048): F' = L = 2000, G = 2001 x 534.
+                          {"sequencer entry",
+                           {SequencerExpoTime(1, 1000)},
+                           {B(0xEC52, 1), B(0xEC38, Hi(2001 * 534)), B(0xEC39, Lo(2001 * 534)), B(0xEC41, 0),
+                            B(0xEC42, 94), B(0xEC45, 0), B(0xEC46, 50000), kList}},
+                          {"sequencer gain", {SequencerGain(3, 137)}, {B(0xEC52, 3), B(0xEC40, 14), kList}},
+                          {"sharpen 30", {Sharpen(30)}, {B(0x4000, 10), B(0x4200, 10), kList}},
+                          {"reset trigger in video", {ResetTrigger()}, {B(0xE400, 0)}},
+                          {"real time", {Realtime(1)}, {B(0x5000, 0)}},
+                          {"real time off", {Realtime(0)}, {B(0x5000, 120)}},
+                          // The count alone.
+                          {"burst 4", {BurstCounter(4)}, {B(0xEC03, 4)}},
+                          {"hdr gain",
+                           {Option(NX_OPTION_CG, 2), ExpoGain(400)},
+                           {B(0x1008, 0x0763), B(0x1007, 0x663A), kList},
+                           Match::Ending},
+                      },
+                      Reader::Lists})}},
+    // USB 2.0 at speed 0, 2048 x 2048, 8 bits: 30,000 extra lines.
+    {kSuite01,
+     "SlowLink",
+     {OnBoard(0x500, {k01Usb2,
+                      Started(),
+                      {{"speed 0", {SetSpeed(0)}, FrameMemoryAt(0x5000, 2048, 2048, false)},
+                       {"exposure", {ExpoTime(10000)}, Exposure01(10000, 30000, 0x500)}},
+                      Reader::Lists})}},
     {kSuite01,
      "Cooling",
-     {OnBoard(0x500,
-              {k01,
-               Started(),
-               {
-                   {"fan 1", {Fan(1)}, {{'P', 0, 20}, B(0xB100, 0), B(0x2B00, 450)}},
-                   {"fan 4", {Fan(4)}, {{'P', 0, 20}, B(0xB100, 0), B(0x2B00, 0)}},
-                   {"fan 6", {Fan(6)}, {{'P', 0, 20}, B(0xB100, 0), B(0x2B00, 150)}},
-                   {"fan off", {Fan(0)}, FanOff01(0x4600)},
-                   {"tec on",
-                    {Tec(1)},
-                    {{'P', 0, 20}, B(0x4600, 0), {'P', 0, 120}, B(0xB100, 0), {'P', 0, 20}, B(0x8C00, 0), {'P', 0, 20},
-                     B(0x9600, 48), {'P', 0, 40}, B(0x4600, 1)}},
-                   {"tec off", {Tec(0)}, {{'P', 0, 20}, B(0x4600, 0), {'P', 0, 120}, B(0x8E00, 0)}},
-                   {"tec target 5.0", {TecTarget(50)}, {{'P', 0, 20}, B(0x9200, 50)}},
-                   {"heat 3", {Heat(3)}, {B(0x9A00, 150), B(0x2400, 1)}},
-                   {"heat off", {Heat(0)}, {B(0x2400, 0)}},
-                   {"temperature", {Tec(1), SetRegister(0x9800, 123), Clear(), Temperature(123)}, Read(0x9800)},
-                   {"tec voltage", {Tec(1), SetRegister(0x8300, 5), Clear(), TecVoltage(5)}, Read(0x8300)},
-               },
-               Reader::Lists}),
+     {OnBoard(0x500, {k01,
+                      Started(),
+                      {
+                          {"fan 1", {Fan(1)}, {{'P', 0, 20}, B(0xB100, 0), B(0x2B00, 450)}},
+                          {"fan 4", {Fan(4)}, {{'P', 0, 20}, B(0xB100, 0), B(0x2B00, 0)}},
+                          {"fan 6", {Fan(6)}, {{'P', 0, 20}, B(0xB100, 0), B(0x2B00, 150)}},
+                          {"fan off", {Fan(0)}, FanOff01(0x4600)},
+                          {"tec on",
+                           {Tec(1)},
+                           {{'P', 0, 20},
+                            B(0x4600, 0),
+                            {'P', 0, 120},
+                            B(0xB100, 0),
+                            {'P', 0, 20},
+                            B(0x8C00, 0),
+                            {'P', 0, 20},
+                            B(0x9600, 48),
+                            {'P', 0, 40},
+                            B(0x4600, 1)}},
+                          {"tec off", {Tec(0)}, {{'P', 0, 20}, B(0x4600, 0), {'P', 0, 120}, B(0x8E00, 0)}},
+                          {"tec target 5.0", {TecTarget(50)}, {{'P', 0, 20}, B(0x9200, 50)}},
+                          {"heat 3", {Heat(3)}, {B(0x9A00, 150), B(0x2400, 1)}},
+                          {"heat off", {Heat(0)}, {B(0x2400, 0)}},
+                          {"temperature", {Tec(1), SetRegister(0x9800, 123), Clear(), Temperature(123)}, Read(0x9800)},
+                          {"tec voltage", {Tec(1), SetRegister(0x8300, 5), Clear(), TecVoltage(5)}, Read(0x8300)},
+                      },
+                      Reader::Lists}),
       // Below version 0x400 the fan's switch-off goes through 0x4700.
       OnBoard(0x3FF, {k01, Started(), {{"fan off", {Fan(0)}, FanOff01(0x4700)}}, Reader::Lists})}},
     // The sensor in standby, then the cooling off.
@@ -552,8 +646,7 @@ const bool kAdded01 = AddCases({
                                    kFlush01,
                                    {B(0xEC00, 1), B(0xEC01, 5), B(0x7400, 1), B(0x7200, 1)},
                                    Exposure01(100, 0, 0x500),
-                                   Exposure01(10000, 0, 0x500),
-                                   Gain01(10),
+                                   Both01(10000, 0, 0x500),
                                    kFlush01,
                                    {{'P', 0, 50}, {'I', 0, 3}, {'P', 0, 10}}})},
                        // The count, the gate, the pulse; no exposure again.
@@ -568,12 +661,10 @@ const bool kAdded01 = AddCases({
                       {{"still 1",
                         {StillResolution(1, 1, 0)},
                         Join<Row>({{B(0x7400, 1), B(0x7200, 1)},
-                                   Exposure01(10000, 0, 0x500),
-                                   Gain01(10),
+                                   Both01(10000, 0, 0x500),
                                    Window01(0, 0, 1024, 1024, 2, 0x500),
                                    {B(0x8200, 1), B(0x8400, 0), B(0x7400, 0xFFFF), B(0x7200, 1)},
-                                   Exposure01(10000, 0, 0x500),
-                                   Gain01(10)}),
+                                   Both01(10000, 0, 0x500)}),
                         Match::Within}},
                       Reader::Lists})}},
 });
