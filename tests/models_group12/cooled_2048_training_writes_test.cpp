@@ -121,6 +121,11 @@ const bool kAdded02 = AddCases({
            // The count, then the exposure again.
            {"burst 4", {BurstCounter(4)}, Join<Row>({{B(0xEC03, 4)}, Again02(10000, 500)})},
            {"flush", {DdrFlush()}, kFlush},
+           // The denoise tables end with the control word: 8 (off) at strength 0.
+           {"denoise off", {Denoise(0)}, {B(0x8000, 8)}, Match::Last},
+           {"denoise 40", {Denoise(40)}, {B(0x8000, 0)}, Match::Last},
+           // 0x30004023 (no catalogue bit 56, FPGA version byte below 56).
+           {"caps", {Caps(0x30004023)}, {}},
            // The window takes the camera's stored speed again (3: line base 0).
            {"window", {WriteRoi(100, 10, 612, 20)}, Window02(100, 10, 512, 10, 1)},
            // All zero is the whole frame.
@@ -366,6 +371,7 @@ const bool kAdded03 = AddCases({
              B(0xEC44, 0), B(0xEC46, 25000), kList}},
            // Stage 5 + 1.
            {"sequencer gain", {SequencerGain(1, 400)}, {B(0xEC52, 1), B(0xEC42, 6)}},
+           {"caps", {Caps(0x30000023)}, {}},
            {"window", {WriteRoi(100, 10, 612, 20)}, Window03(100, 10, 512, 10, 1)},
            {"hdr gain",
             {Option(NX_OPTION_CG, 2), ExpoGain(400)},
@@ -579,6 +585,9 @@ const bool kAdded01 = AddCases({
                           {"sequencer gain", {SequencerGain(3, 137)}, {B(0xEC52, 3), B(0xEC40, 14), kList}},
                           {"sharpen 30", {Sharpen(30)}, {B(0x4000, 10), B(0x4200, 10), kList}},
                           {"reset trigger in video", {ResetTrigger()}, {B(0xE400, 0)}},
+                          {"denoise off", {Denoise(0)}, {B(0xF800, 8)}, Match::Last},
+                          // From board version 0x500 on sharpening in the device too (0x8).
+                          {"caps", {Caps(0x3000002B)}, {}},
                           {"real time", {Realtime(1)}, {B(0x5000, 0)}},
                           {"real time off", {Realtime(0)}, {B(0x5000, 120)}},
                           // The count alone.
@@ -627,7 +636,10 @@ const bool kAdded01 = AddCases({
                       },
                       Reader::Lists}),
       // Below version 0x400 the fan's switch-off goes through 0x4700.
-      OnBoard(0x3FF, {k01, Started(), {{"fan off", {Fan(0)}, FanOff01(0x4700)}}, Reader::Lists})}},
+      OnBoard(0x3FF, {k01,
+                      Started(),
+                      {{"fan off", {Fan(0)}, FanOff01(0x4700)}, {"caps", {Caps(0x30000023)}, {}}},
+                      Reader::Lists})}},
     // The sensor in standby, then the cooling off.
     {kSuite01,
      "Stop",
