@@ -2624,6 +2624,22 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(6224, 4168, false, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
         .PauseHoldsFrames().Ticks(180000).Cooled(Cooling::kIoBoard),
+    // ATR3CMOS04190KMC: chip 0x1200 in board register 0xFF00, the monochrome 2048 x 2048 sensor
+    // behind the earlier board's bridge, register pairs to the board, the crop at 0xA200/0xA400 whose
+    // rows the board bins 2 x 2 at resolution 1 (0x8200 = 1), the link trained through
+    // 0x7000/0x7E00; I/O ticks at 50 MHz.
+    SonyBoard(0x13C4, 0x13C5).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
+        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // ATR3CMOS04190KMD: the later board of the same sensor: the crop at 0x0800/0x0900 binned at
+    // resolution 1 (0x0D00 = 1), the link trained through 0x1F02/0x1F01; I/O ticks at 50 MHz.
+    SonyBoard(0x13D6, 0x13D7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
+        .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    // ATR3CMOS04190KME: the same board with the 11 um sensor; I/O ticks at 25 MHz.
+    SonyBoard(0x13D8, 0x13D9).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
+        .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
+        .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0),
 };
 // clang-format on
 

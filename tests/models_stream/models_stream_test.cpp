@@ -647,6 +647,9 @@ INSTANTIATE_TEST_SUITE_P(Group11, ModelsStream, ::testing::ValuesIn(kGroup11Mode
 // clang-format off
 const std::vector<ModelCase> kGroup12Models = {
     {"ATR3CMOS01760KPD", 0x14F1}, {"ATR3CMOS01760KPD_USB2", 0x14F2},
+    {"ATR3CMOS04190KMC", 0x13C4}, {"ATR3CMOS04190KMC_USB2", 0x13C5},
+    {"ATR3CMOS04190KMD", 0x13D6}, {"ATR3CMOS04190KMD_USB2", 0x13D7},
+    {"ATR3CMOS04190KME", 0x13D8}, {"ATR3CMOS04190KME_USB2", 0x13D9},
 };
 // clang-format on
 

@@ -10,24 +10,26 @@
 namespace vantrel::trainedboard {
 
 HRESULT TrainLink(CUsb& cam, const Training& t, uint16_t strobe) {
+  const uint16_t stateRegister = t.stateRegister ? t.stateRegister : kTrainState;
+  const uint16_t retryRegister = t.retryRegister ? t.retryRegister : kTrainRetry;
   uint16_t state = 0;
   for (uint16_t attempt = 0; attempt < kTrainings; ++attempt) {
     cam.bWriteReg(t.strobeRegister, strobe);
     host::SleepMs(t.waitMs);
     state = 0;
-    cam.bReadReg(kTrainState, &state);
+    cam.bReadReg(stateRegister, &state);
     if (t.readWaitMs) host::SleepMs(t.readWaitMs);
     if (state == kTrained || state == kSecondStage) {
       if (t.afterTraining) cam.bWriteReg(t.afterTraining, t.afterTrainingValue);
       host::SleepMs(t.settleMs);
       if (state == kSecondStage) {
         state = 0;
-        cam.bReadReg(kTrainState, &state);
+        cam.bReadReg(stateRegister, &state);
       }
       if (state == kTrained) return S_OK;
     }
     if (t.retryStrobes && attempt >= 1 && attempt + 1 < kTrainings) {
-      cam.bWriteReg(kTrainRetry, 1);
+      cam.bWriteReg(retryRegister, 1);
       host::SleepMs(t.retryWaitMs ? t.retryWaitMs : 2);
       cam.bWriteReg(t.strobeRegister, 1);
     }

@@ -23,13 +23,13 @@ HRESULT FlushThrough(CUsb& cam, uint16_t strobe, uint16_t hold) {
   return hr < 0 ? hr : S_OK;
 }
 
-void SwitchSampleWidth(CUsb& cam, PlBase& pl, bool high) {
+void SwitchSampleWidth(CUsb& cam, PlBase& pl, bool high, uint16_t strobe) {
   constexpr uint16_t kHighBitDepth = 0x0200;
-  cam.bWriteReg(kMemoryHold, 1);
+  cam.bWriteReg(strobe, 1);
   cam.bWriteReg(kHighBitDepth, high ? 1 : 0);
   pl.SetSpeed(pl.speed, true);
   host::SleepMs(1);
-  cam.bWriteReg(kMemoryHold, 0);
+  cam.bWriteReg(strobe, 0);
 }
 
 HRESULT ReadPower(CUsb& cam, uint32_t* power) {

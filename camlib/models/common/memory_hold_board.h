@@ -37,8 +37,9 @@ HRESULT ReadPower(CUsb& cam, uint32_t* power);
 // In trigger mode 0 then 1, else 0; the last write's result.
 HRESULT ResetTrigger(CUsb& cam, bool triggered);
 // The sample width switched with the memory held: the bit-depth register
-// (0x0200), the speed again (which re-applies the exposure), 1 ms, released.
-void SwitchSampleWidth(CUsb& cam, PlBase& pl, bool high);
+// (0x0200), the speed again (which re-applies the exposure), 1 ms, released;
+// held through `strobe` (the later boards' 0xB200).
+void SwitchSampleWidth(CUsb& cam, PlBase& pl, bool high, uint16_t strobe = kMemoryHold);
 // The white balance and the matrix on, each traced; results dropped.
 void EnableIsp(CUsb& cam);
 

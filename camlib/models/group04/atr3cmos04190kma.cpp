@@ -9,7 +9,8 @@
 // and heater block is switched through the power register.
 // A class of its own: its link training, line extensions and trigger
 // holding at the board's 0x1F00 registers are no rule a board description
-// holds, and no other camera shares them.
+// holds. The later cooled cameras of this board (common/cooled_2048_trained.cpp)
+// share its trigger counts (SonyIoBoardBase::TriggerRestarted).
 #include <cstdint>
 
 #include "base/trace.h"
@@ -146,18 +147,8 @@ class Atr3cmos04190kma : public SonyIoBoard<Atr3cmos04190kma> {
   // 0xFFFF leaves trigger mode on the board, 0 re-arms it, any other count
   // is a burst, released at once when software triggers are accepted.
   HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr;
-    if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
-    if (count == 0) {
-      if ((hr = bLegacyInit(0)) < 0) return hr;
-      host::SleepMs(10);
-      if ((hr = Arm()) < 0 || (hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0) return hr;
-      host::SleepMs(10);
-      return S_OK;
-    }
-    if ((hr = SetBurstCounter(count)) < 0) return hr;
-    if (Io().triggerSource == 5 || Mixed()) return (hr = SendPairRows(*this, kPulse)) < 0 ? hr : S_OK;
-    return S_OK;
+    return TriggerRestarted(
+        count, [this] { return Arm(); }, [this](uint16_t n) { return SetBurstCounter(n); });
   }
 
   HRESULT SetHeat(uint16_t level) override { return pc::SetHeat(*this, level); }  // 32

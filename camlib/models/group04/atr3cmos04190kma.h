@@ -10,6 +10,7 @@
 #include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "models/boards/io_board.h"
+#include "models/common/cooled_2048_trained_desc.h"
 #include "models/common/sensor_rules.h"
 #include "models/group03/mtr3cmos04160kpa.h"
 #include "models/group04/model_names.h"
@@ -73,18 +74,8 @@ constexpr uint32_t LineExtension(bool fast, uint8_t res, bool wide, uint16_t lev
   return fast ? kFastExtensions[s] : kSlowExtensions[res == 1 ? 1 : 0][wide ? 1 : 0][s];
 }
 
-// The analogue stage of a gain in percent: the first row whose bound is
-// above it.
-struct GainBound {
-  uint16_t below;
-  uint8_t stage;
-};
-constexpr GainBound kGainStages[] = {{129, 4}, {249, 1}, {368, 2}, {370, 3}, {495, 5}, {725, 6}};
-constexpr uint16_t GainStage(uint16_t gain) {
-  for (const GainBound& b : kGainStages)
-    if (gain < b.below) return b.stage;
-  return 7;
-}
+// The analogue stage of a gain in percent (the 11 um sensor's stages).
+using cooled2048::GainStage;
 // The gain's two words: the mode word (odd stages in the high gain) and
 // 0x2000 + 4 stage + stage / 2.
 constexpr uint16_t GainModeWord(uint16_t stage) { return stage & 1 ? 0x9A61 : 0x1A61; }

@@ -1,11 +1,37 @@
 // ATR3CMOS04190KMD: the monochrome 2048 x 2048 sensor of 6.5 um pixels with HDR
-// conversion gain, cooled, whose link the board trains at start-up. Its camera
-// object is not built yet: both rows are listed and refuse the open.
+// conversion gain, cooled, on the later board that trains its link at
+// start-up: exposure in lines of the speed's line base and 560 clocks of
+// 50 MHz, the gain as the sensor's five-bit code. Description data; the
+// camera is common/cooled_2048_trained.cpp.
 #pragma once
 
+#include "models/common/cooled_2048_trained_desc.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos04190kmd {
+
+// The line base in clocks by speed level: one row on a fast link, else by
+// resolution and sample width.
+inline constexpr trainedboard::LineExtras kLineBases = {
+    {1000, 500, 100, 0},
+    {{{5680, 2550, 1520, 996}, {11920, 5680, 3600, 2550}}, {{1000, 500, 100, 16}, {1520, 750, 350, 278}}}};
+
+inline constexpr Cooled2048Desc kBoard = [] {
+  Cooled2048Desc d{};
+  d.regs = &cooled2048::kLaterBoard;
+  d.clockMHz = 50.0;
+  d.tickMHz = 100.0;
+  d.io = cooled2048::IoOf(128, 16);
+  d.training = {0x1F02, 10, 0, 2, trainedboard::Sensor(0x01), 0x3B32, true, 2, 0x1F01, 0x1F0A};
+  d.lineBases = &kLineBases;
+  d.firstLineBase = 16;
+  d.exposure = cooled2048::ExposureRule::kLine560;
+  d.gain = cooled2048::GainRule::kFiveBitCode;
+  d.caps = kIoBoardCaps | devcap::kDenoise | devcap::kHdrKb;
+  d.topAdd = 1;
+  d.sensorRowsAdd = 12;
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}};
 
@@ -16,7 +42,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS04190KMD", "atr3cmos04190kmd")
            f::kTecOnOff | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
            f::kCgHdr | f::kHeat)
     .Speed(3, 3).Resolutions(kResolutions).Fan(4).IoLines(4).PixelSize(6.5f).Mosaic(kMono).Tec(true, 140).Heat(4, 4)
-    .HdrDefaults(2359, 2657, 4000).MaxGain(2100).Exposure(12, 3600000000, 10000).Factory(NoCameraObjectYet);
+    .HdrDefaults(2359, 2657, 4000).MaxGain(2100).Exposure(12, 3600000000, 10000).Factory(Cooled2048TrainedFactory<kBoard>);
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos04190kmd

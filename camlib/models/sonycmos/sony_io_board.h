@@ -232,6 +232,30 @@ class SonyIoBoardBase : public CSonyCmos {
   // the software pulse when software triggers are accepted. The first
   // failure is returned.
   HRESULT TriggerPaused(uint16_t count);
+  // The trigger counts of the boards that hold frames back at their own
+  // gate: 0xFFFF takes the board out of trigger mode (SetSensorTrigger(0)),
+  // 0 stops the stream (the legacy initialisation's step 0), re-arms the
+  // board through `arm`, flushes the frame memory and starts the stream
+  // again, any other count is a burst (`burst`) released at once by the
+  // software pulse when software triggers are accepted. The first failure
+  // is returned.
+  template <typename Arm, typename Burst>
+  HRESULT TriggerRestarted(uint16_t count, Arm&& arm, Burst&& burst) {
+    constexpr uint8_t kSoftwareSource = 5;
+    HRESULT hr;
+    if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
+    if (count == 0) {
+      if ((hr = bLegacyInit(0)) < 0) return hr;
+      host::SleepMs(10);
+      if ((hr = arm()) < 0 || (hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0) return hr;
+      host::SleepMs(10);
+      return S_OK;
+    }
+    if ((hr = burst(count)) < 0) return hr;
+    if (Io().triggerSource == kSoftwareSource || Mixed())
+      return (hr = SendPairRows(*this, ioboard::kPulseRows)) < 0 ? hr : S_OK;
+    return S_OK;
+  }
   // The end of a start-up in a trigger mode: the sensor (or board) armed,
   // the stored source written again, 5 ms, the frame memory flushed; codes
   // dropped. Nothing in video mode.
