@@ -255,7 +255,11 @@ std::vector<Case> Cases() {
                    {On(c.usb3, kStarted,
                        {{"caps", {Caps(0x30000043)}, {}},
                         {"video", {MaxFrameRate(1211), MinFrameRate(1)}, {}},
-                        {"after bandwidth", {Bandwidth(100, 0), Clear(), MaxFrameRate(1208)}, {}}}),
+                        {"after bandwidth", {Bandwidth(100, 0), Clear(), MaxFrameRate(1208)}, {}},
+                        // Real time: no frame slots; after it the window's slots again
+                        // (179 of 2,838,400 bytes, 180 of 2,814,976 on the colour camera).
+                        {"real time", {Realtime(1)}, {B(0xB600, 0)}},
+                        {"held frames", {Realtime(0)}, {B(0xB600, c.colour ? 180 : 179)}}}),
                     On(c.usb3, kBinned, {{"binned video", {MaxFrameRate(4227), MinFrameRate(1)}, {}}}),
                     // USB 2.0 binned at 8 bits: the base 2078. The longest frame
                     // (0xFFFFFE lines of 2078 clocks, 471 s) still rounds to the
