@@ -152,7 +152,7 @@ struct IoBoard74Desc {
   // The board's readout register takes what is left of the readout after
   // the exposure, at least these lines of the mode [binned] (0: the whole
   // frame period); the binned frame period then counts the window's rows
-  // + periodMargin too.
+  // + periodMargin too; the exposure's trace then names its board ticks.
   uint8_t readoutTail[2] = {0, 0};
   // Rows beyond the window that bound the triggered frame rate (0: the frame
   // period's).

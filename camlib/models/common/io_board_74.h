@@ -60,8 +60,13 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     const uint32_t loop = LoopTicks();
     const uint32_t lines = ExposureLines(t, line_, ClockMHz());
     uint32_t frame = RateFrame(), shutter = 0;
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame, rate,
-              line_, loop);
+    if (board_.readoutTail[0]) {
+      LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, timeclk2fpga = %u, loopperiod = %u",
+                "SetExpoTimeInternal", frame, rate, line_, ticks, loop);
+    } else {
+      LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame, rate,
+                line_, loop);
+    }
     const uint32_t longShutter = board_.longShutter[Binned()];
     const uint32_t margin = longShutter ? longShutter : Binned() ? board_.binnedShutterMargin : kFrameExtra;
     const uint32_t extra = longShutter ? longShutter : kFrameExtra;
