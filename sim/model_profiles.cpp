@@ -2590,6 +2590,16 @@ constexpr ModelProfile kProfiles[] = {
     Board1440(0x13B1, 0x13B2, false), Board1440(0x14BE, 0x14BF, false),
     Board432a(0x1404, 0x1405, true, 0x0300), Board432a(0x148F, 0x1490, true, 0x0802),
     Board432a(0x1402, 0x1403, false, 0x0300, 1), Board432a(0x148D, 0x148E, false, 0x0802),
+    // ITCMOS02830KMB and ITCMOS02810KPA: chip 0x428A in board register 0xFF00, the 1936 x 1464
+    // (1920 x 1464) sensor behind the bridge, bulk records to the board, crop at 0x0800/0x0900,
+    // 68-byte trailer, lines of 74.0371 MHz, I/O ticks at 50 MHz; the colour one's processor on while
+    // board register 0xF200 is non-zero.
+    SonyBoard(0x13CA, 0x13CB).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board74::kSensorClockMHz),
+    SonyBoard(0x13CC, 0x13CD).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1920, 1464, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board74::kSensorClockMHz).BoardIsp(0xF200),
     // ITCMOS12290KMA: MTR3CMOS12290KMB's board and chip (0x541A) with its 4096 x 3000 sensor.
     SonyBoard(0x1359, 0x135A).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)

@@ -43,9 +43,9 @@ inline Rows Memory(uint32_t bytes, bool records) {
 
 // The sensor window (x, y, the sensor's width and height) and the board's
 // crop of w x h (0x0800 in units of 4, plus `cropExtra`), its fixed
-// 0x0A00 = 1 and 0x0B00 = `last`, as one list.
+// 0x0A00 = `left` (1 on these boards) and 0x0B00 = `last`, as one list.
 inline Rows Window(uint16_t x, uint16_t y, uint16_t sw, uint16_t sh, uint16_t w, uint16_t h, uint16_t cropExtra,
-                   uint16_t last, bool records) {
+                   uint16_t last, bool records, uint16_t left = 1) {
   return {S(0x0304, 0x03),
           S(0x0320, x & 0xFF),
           S(0x0321, x >> 8 & 0x1F),
@@ -57,7 +57,7 @@ inline Rows Window(uint16_t x, uint16_t y, uint16_t sw, uint16_t sh, uint16_t w,
           S(0x0327, sh >> 8 & 0x0F),
           B(0x0800, w / 4 + cropExtra),
           B(0x0900, h),
-          B(0x0A00, 1),
+          B(0x0A00, left),
           B(0x0B00, last),
           End(records)};
 }

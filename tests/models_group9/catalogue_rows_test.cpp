@@ -24,6 +24,8 @@
 #include "models/group08/catalogue_rows.h"
 #include "models/group09/catalogue_rows.h"
 #include "models/group10/catalogue_rows.h"
+#include "models/group10/itcmos02810kpa.h"
+#include "models/group10/itcmos02830kmb.h"
 #include "nerilux.h"
 #include "usb/discovery.h"
 
@@ -609,6 +611,19 @@ TEST(Group9And10Rows, FiguresTheSheetsState) {
   ASSERT_EQ(last->model.preview, 5u);
   EXPECT_EQ(last->resTable[4].pitchNum, 9u);
   EXPECT_EQ(last->resTable[4].pitchDen, 1u);
+}
+
+// ITCMOS02830KMB and ITCMOS02810KPA have a camera object now, run against
+// the simulator only (their start-up table is known only in part).
+TEST(Group10Rows, The1936x1464CamerasRunOnTheSimulatorOnly) {
+  EXPECT_TRUE(group10::itcmos02830kmb::kEntry.OnlySimulated());
+  EXPECT_TRUE(group10::itcmos02810kpa::kEntry.OnlySimulated());
+  for (uint16_t pid : {uint16_t{0x13CA}, uint16_t{0x13CB}, uint16_t{0x13CC}, uint16_t{0x13CD}}) {
+    SCOPED_TRACE(testing::Message() << "pid 0x" << std::hex << pid);
+    const ModelSlot* s = FindModelSlot(pid);
+    ASSERT_NE(s, nullptr);
+    EXPECT_NE(s->factory, NoCameraObjectYet);
+  }
 }
 
 }  // namespace

@@ -144,6 +144,26 @@ struct IoBoard74Desc {
   uint16_t offsetTicks = 0;
   // Lists go as register pairs (request 0xDA) instead of bulk records.
   bool pairLists = false;
+  // The readout modes' codes where the binned mode is not sensor 02:3C =
+  // 0x11 with board 0x0400 = 1: 02:3C of the binned mode, and board 0x0400
+  // = 1 at full resolution (0 binned).
+  uint8_t binnedModeCode = 0x11;
+  bool fullModeSelected = false;
+  // The board's readout register takes what is left of the readout after
+  // the exposure, at least these lines of the mode [binned] (0: the whole
+  // frame period); the binned frame period then counts the window's rows
+  // + periodMargin too; the exposure's trace then names its board ticks.
+  uint8_t readoutTail[2] = {0, 0};
+  // Rows beyond the window that bound the triggered frame rate (0: the frame
+  // period's).
+  uint32_t triggerRateMargin = 0;
+  // The host's strobe delays kept and derived from each exposure (else they
+  // go to the I/O part as set, and the next exposure writes its own).
+  bool keptStrobes = true;
+  // The board's processor (colour cameras of the single-list boards): set up
+  // with this demosaic method at the end of start-up, off for a still taken
+  // with the still's option, its two offset words listed; 0: none.
+  uint8_t ispDemosaic = 0;
 };
 
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,

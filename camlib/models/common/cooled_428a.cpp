@@ -74,9 +74,6 @@ constexpr RegRow kLevels[] = {Sen(0x02DC, 0x00), Sen(0x0702, 0x08), Sen(0x063C, 
 constexpr RegRow kRun[] = {
     Sen(0x0200, 0x00), Pause(25), Sen(kRelease, 0x00), {reg::kTimingOn, 1}, {ioboard::kStream, 1}};
 
-// The processor's two offset words of the colour camera.
-constexpr uint16_t kIspWords[] = {0x0000, 0xFFFE};
-
 class Cooled428aCamera : public IoBoard74Camera {
  public:
   Cooled428aCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Cooled428aDesc& desc)
@@ -150,7 +147,7 @@ class Cooled428aCamera : public IoBoard74Camera {
   uint32_t GetMinFrameRate() override { return TriggerFrameMinRate(false, line_, baseLine_, kFrameClock); }     // 52
 
   WordList GetWordList() override {
-    return desc_.colour ? WordList{kIspWords, 2} : IoBoard74Camera::GetWordList();
+    return desc_.colour ? WordList{kIspOffsetWords, 2} : IoBoard74Camera::GetWordList();
   }  // 64
 
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71

@@ -60,8 +60,13 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     const uint32_t loop = LoopTicks();
     const uint32_t lines = ExposureLines(t, line_, ClockMHz());
     uint32_t frame = RateFrame(), shutter = 0;
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame, rate,
-              line_, loop);
+    if (board_.readoutTail[0]) {
+      LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, timeclk2fpga = %u, loopperiod = %u",
+                "SetExpoTimeInternal", frame, rate, line_, ticks, loop);
+    } else {
+      LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame, rate,
+                line_, loop);
+    }
     const uint32_t longShutter = board_.longShutter[Binned()];
     const uint32_t margin = longShutter ? longShutter : Binned() ? board_.binnedShutterMargin : kFrameExtra;
     const uint32_t extra = longShutter ? longShutter : kFrameExtra;
@@ -77,7 +82,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
                      SensorByte(sensor::kShutter, shutter, 1), SensorByte(sensor::kShutter, shutter, 2),
                      SensorByte(sensor::kFrameLength, frame, 0), SensorByte(sensor::kFrameLength, frame, 1),
                      SensorByte(sensor::kFrameLength, frame, 2), this->Bracket(false));
-    AddTiming(rows, ticks, board_.offsetTicks ? board_.offsetTicks : Ticks(offset));
+    AddTiming(rows, ticks, board_.offsetTicks ? board_.offsetTicks : Ticks(offset), time);
     if (!board_.later) {
       AddStrobeRows(rows);
       return SendList(rows);
@@ -193,8 +198,10 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
   // shortest frame does, and the longest (24 bits of lines) rounds to 1.
   uint32_t GetMaxFrameRate() override {  // 51
     if (!line_) return 0;
-    if (this->triggerMode)
-      return static_cast<uint32_t>(std::trunc(10000000.0 / (PeriodLines() * line_ / ClockMHz() + 1)));
+    if (this->triggerMode) {
+      const uint32_t lines = board_.triggerRateMargin ? height_ + board_.triggerRateMargin : PeriodLines();
+      return static_cast<uint32_t>(std::trunc(10000000.0 / (lines * line_ / ClockMHz() + 1)));
+    }
     const uint64_t d = uint64_t{minFrame_} * line_;
     return d ? static_cast<uint32_t>(FrameClock10() / d) : 0;
   }
@@ -224,6 +231,28 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+  // The board's processor's two offset words, where it has one.
+  WordList GetWordList() override {  // 64
+    return board_.ispDemosaic ? WordList{kIspOffsetWords, 2} : Base::GetWordList();
+  }
+
+  // ICam 196: a still taken with its option passes the board's processor
+  // by; the still's end turns it on again.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {
+    if (!board_.ispDemosaic) return Base::StillSwitch(res, entering, still);
+    this->IspEn(still == 0);
+    return this->DdrFlush();
+  }
+
+  // The host's strobe delays: kept and derived from each exposure, or
+  // written as set where the next exposure writes its own.
+  HRESULT SetStrobeDelay0(uint32_t us) {
+    return board_.keptStrobes ? Delays::SetStrobeDelay0(us) : this->Io().CIoUsb::SetDelayPair1C(us);
+  }
+  HRESULT SetStrobeDelay1(uint32_t us) {
+    return board_.keptStrobes ? Delays::SetStrobeDelay1(us) : this->Io().CIoUsb::SetDelayPair20(us);
+  }
 
   // 156: the rectangle (all zero: the whole frame); where the sensor crops
   // (at full resolution, or binning in the sensor) its vertical offset
@@ -321,7 +350,9 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
   // The line the bandwidth's share is taken of, from the full-speed line.
   virtual uint32_t BandwidthBase(uint32_t fullSpeed) { return fullSpeed; }
   // Frame lines of the board's frame period in trigger mode.
-  virtual uint32_t PeriodLines() { return Binned() ? board_.periodBinned : height_ + board_.periodMargin; }
+  virtual uint32_t PeriodLines() {
+    return Binned() && !board_.readoutTail[1] ? board_.periodBinned : height_ + board_.periodMargin;
+  }
 
   bool Binned() { return board_.binning && this->Resolution() == 1; }
   // Resolution 1 binned in the sensor, or read by skipping with the board's crop.
@@ -338,12 +369,18 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     const uint64_t divisor = uint64_t{line_} * this->Pl().preciseRate;
     return std::max(divisor ? static_cast<uint32_t>(FrameClock10() / divisor) : 0, minFrame_);
   }
-  // The board's timing rows after an exposure of `ticks`: exposure, fixed
-  // part, frame period, loop period, shutter lines.
+  // The board's timing rows after an exposure of `ticks` (`exposureUs` as
+  // asked): exposure, fixed part, frame period (or what is left of it after
+  // the exposure), loop period, shutter lines.
   template <size_t N>
-  void AddTiming(RowList<N>& rows, uint32_t ticks, uint32_t offsetTicks) {
-    const uint32_t period =
-        static_cast<uint32_t>(std::trunc(board74::kIoClockMHz * line_ * PeriodLines() / ClockMHz()));
+  void AddTiming(RowList<N>& rows, uint32_t ticks, uint32_t offsetTicks, uint32_t exposureUs = 0) {
+    uint32_t period = static_cast<uint32_t>(std::trunc(board74::kIoClockMHz * line_ * PeriodLines() / ClockMHz()));
+    if (const uint8_t tail = board_.readoutTail[Binned()]) {
+      const auto last =
+          static_cast<uint32_t>(std::trunc(double(uint32_t{tail} * line_) * board74::kIoClockMHz / ClockMHz()));
+      const uint32_t spent = board74::Ticks(exposureUs);
+      period = period > last + spent ? period - spent : last;
+    }
     const uint32_t loop = LoopTicks();
     rows.Add(RegRow{board_.exposureHigh, static_cast<uint16_t>(ticks >> 16)});
     rows.Add(RegRow{board_.exposureLow, static_cast<uint16_t>(ticks & 0xFFFF)});
@@ -381,6 +418,13 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
       return hr < 0 || !board_.rgbDemosaic ? hr : this->IspSetup(4, board_.rgbDemosaic);
     }
     const RowList<4> run(Page(2, 0x00, 0x00), vantrel::Pause(25), Page(2, 0x0C, 0x00), RegRow{0xEC32, 1});
+    if (board_.ispDemosaic) {
+      // Single writes, the wait on the host, then the processor's set-up,
+      // whose result is the start-up's.
+      RunProgramWith({ProgramTarget::kBoard, ProgramEnd::kEach, run.data(), run.size()},
+                     [this](ProgramTarget, uint16_t reg, uint16_t value) { return this->bWriteReg(reg, value); });
+      return this->IspSetup(4, board_.ispDemosaic);
+    }
     const HRESULT hr = SendList(run);
     return hr < 0 ? hr : S_OK;
   }
@@ -412,12 +456,12 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
       rows.Add(Page(4, 0x30, r.drive));
       rows.Add(Page(4, 0x00, r.timing));
     } else {
-      rows.Add(Page(2, 0x3C, binned ? 0x11 : board_.fullModeCode));
+      rows.Add(Page(2, 0x3C, binned ? board_.binnedModeCode : board_.fullModeCode));
     }
     rows.Add(Page(2, 0xE2, board_.modeRows[binned][0]));
     rows.Add(Page(2, 0xE3, board_.modeRows[binned][1]));
     rows.Add(this->Bracket(false));
-    if (board_.binning) rows.Add(RegRow{0x0400, static_cast<uint16_t>(binned ? 1 : 0)});
+    if (board_.binning) rows.Add(RegRow{0x0400, static_cast<uint16_t>(binned != board_.fullModeSelected ? 1 : 0)});
     SendList(rows);
     SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
   }
@@ -481,6 +525,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
   static constexpr uint16_t kRgbOutput = ioboard::kRgbOutput;
   static constexpr RegRow kPulse[] = {
       {ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
+  static constexpr uint16_t kIspOffsetWords[] = {0x0000, 0xFFFE};
   static constexpr RegRow kClockSetup[] = {Page(4, 0x20, 0x50), Page(4, 0x21, 0x16), Page(4, 0x24, 0x50),
                                            Page(4, 0x25, 0x16), vantrel::Pause(10)};
 
