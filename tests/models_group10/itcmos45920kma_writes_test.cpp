@@ -157,7 +157,38 @@ const Rows kPulseList = {D(0xEC0A, 0), D(0xEC0A, 1), D(0xEC0A, 0), kList};
 Rows Held(Rows middle) { return Join<Row>({{I(0), P(10)}, middle, kFlush, {P(50), I(3), P(10)}}); }
 Rows GateClosed(uint16_t gate) { return Join<Row>({{B(gate, 0)}, kFlush, {B(0xEC00, 1)}}); }
 
+// Each readout mode's list at its start: the mode registers 0x3004-0x3007,
+// the rows between them and its last two pairs, on the first board.
+struct ModeListRow {
+  int64_t res;
+  uint16_t m3004, m3005, m3006, m3007;
+  Row last[2];
+};
+const ModeListRow kModeLists[] = {
+    {0, 0x1C, 0x06, 0x00, 0xA7, {S(0x3ED0, 0xF0), S(0x3ED1, 0x20)}},
+    {1, 0x00, 0x06, 0x00, 0xA0, {S(0x3ED0, 0x60), S(0x3ED1, 0x10)}},
+    {2, 0x1C, 0x06, 0x02, 0xA7, {S(0x3ED0, 0x00), S(0x3ED1, 0x1E)}},
+    {3, 0x00, 0x06, 0x02, 0xA0, {S(0x3ED0, 0x00), S(0x3ED1, 0x1E)}},
+    {4, 0x1C, 0x06, 0x00, 0xA7, {S(0x3ED0, 0xF0), S(0x3ED1, 0x20)}},
+    {5, 0x01, 0x06, 0x00, 0xA0, {S(0x3ED0, 0x00), S(0x3ED1, 0x1E)}},
+    {6, 0x0A, 0x26, 0x00, 0xA1, {S(0x384A, 0x00), S(0x384B, 0x00)}},
+    {7, 0x4F, 0x35, 0x00, 0xA0, {S(0x384A, 0x00), S(0x384B, 0x00)}},
+};
+std::vector<Camera> ModeLists() {
+  std::vector<Camera> out;
+  for (const ModeListRow& m : kModeLists) {
+    out.push_back(Lists(kFirst, {Open(), Size(m.res)},
+                        {{"mode list",
+                          {Start(m.res)},
+                          {S(0x3004, m.m3004), S(0x3005, m.m3005), S(0x3006, m.m3006), S(0x3007, m.m3007), kUnknown,
+                           m.last[0], m.last[1], kList},
+                          Match::Within}}));
+  }
+  return out;
+}
+
 const bool kCases = AddCases({
+    {kSuite, "ModeLists", ModeLists()},
     {kSuite,
      "StartUp",
      {// Binned mode 1 at 8 bits: the board's mode and depth, the sensor's
