@@ -2619,6 +2619,16 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board7425::kClockMHz)
         .BoardIsp(0xF200),
+    // ITCMOS45920KMA: chip 0x294A in board register 0xFFFF, the monochrome 8176 x 5616 sensor over
+    // pair lists (request 0xDB), the crop at 0xA200 (units of 4)/0xA400, 68-byte trailer; lines
+    // (0x8000, frame length 0x4000/0x5000) and I/O ticks at 48 MHz.
+    SonyBoard(0x13CE, 0x13CF).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x294A).VersionWord(0xFEFF, 0x0100)
+        .Sensor(8176, 5616, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).BulkTarget(0x02BA)
+        .Timing(48000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).Gate(0),
+    // ITCMOS45920KMA's later board: MTR3CMOS45920KPA's with the monochrome sensor.
+    SonyBoard(0x1406, 0x1407).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x492A).VersionWord(0xFE00, 0x0100)
+        .Sensor(8176, 5616, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .Timing(50000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
     // ATR3CMOS25940KMC: chip 0x1291 in board register 0xFF00, the FPGA version word 1030 in 0xFE00,
     // the monochrome 6224 x 4168 sensor behind the bridge, bulk records to the board, the crop at
     // 0x0800 (units of 4)/0x0900, 16-bit samples while 0x0200 = 1, lines of 72 MHz (0x0700, frame

@@ -118,9 +118,13 @@ HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode) {
 }
 
 HRESULT SetSequencerGainCode(CUsb& cam, uint32_t index, uint16_t code) {
+  return SetSequencerGainCode(cam, index, code, kSequencerGain);
+}
+
+HRESULT SetSequencerGainCode(CUsb& cam, uint32_t index, uint16_t code, uint16_t reg) {
   const HRESULT hr = cam.bWriteReg(kSequencerIndex, static_cast<uint16_t>(index));
   if (hr < 0) return hr;
-  return cam.bWriteReg(kSequencerGain, code);
+  return cam.bWriteReg(reg, code);
 }
 
 HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain) {
@@ -176,16 +180,25 @@ HRESULT SendShutterAndTiming(CSonyCmos& cam, BulkList list, const Timing& t) {
 }
 
 RowList<8> SequencerTimingRows(uint32_t index, const Timing& t) {
+  static constexpr uint16_t kEntry[7] = {kEntryExposureHigh,    kEntryExposureLow, kEntryShutter,
+                                         kEntryFrameHigh,       kEntryFrameLow,    kEntryShutterClocksHigh,
+                                         kEntryShutterClocksLow};
+  return SequencerTimingRows(index, t, kEntry);
+}
+
+RowList<8> SequencerTimingRows(uint32_t index, const Timing& t, const uint16_t (&regs)[7]) {
   auto word = [](uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); };
-  return RowList<8>(RegRow{kSequencerIndex, word(index)}, RegRow{kEntryExposureHigh, word(t.exposureTicks >> 16)},
-                    RegRow{kEntryExposureLow, word(t.exposureTicks)}, RegRow{kEntryShutter, word(t.shutter)},
-                    RegRow{kEntryFrameHigh, word(t.frame >> 16)}, RegRow{kEntryFrameLow, word(t.frame)},
-                    RegRow{kEntryShutterClocksHigh, word(t.shutterClocks >> 16)},
-                    RegRow{kEntryShutterClocksLow, word(t.shutterClocks)});
+  return RowList<8>(RegRow{kSequencerIndex, word(index)}, RegRow{regs[0], word(t.exposureTicks >> 16)},
+                    RegRow{regs[1], word(t.exposureTicks)}, RegRow{regs[2], word(t.shutter)},
+                    RegRow{regs[3], word(t.frame >> 16)}, RegRow{regs[4], word(t.frame)},
+                    RegRow{regs[5], word(t.shutterClocks >> 16)}, RegRow{regs[6], word(t.shutterClocks)});
 }
 
 HRESULT SetSequencerTiming(CUsb& cam, uint32_t index, const Timing& t) {
-  const RowList<8> rows = SequencerTimingRows(index, t);
+  return WriteRegTableRows(cam, SequencerTimingRows(index, t));
+}
+
+HRESULT WriteRegTableRows(CUsb& cam, const RowList<8>& rows) {
   uint16_t table[2 * 8] = {};
   for (uint16_t i = 0; i < rows.size(); ++i) {
     table[2 * i] = rows.data()[i].reg;

@@ -134,6 +134,8 @@ HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode);       // Cam 68
 HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain);  // Cam 71
 // A sequencer entry's gain as the board's code of the sensor's own steps.
 HRESULT SetSequencerGainCode(CUsb& cam, uint32_t index, uint16_t code);
+// The same into the board's entry gain register `reg`.
+HRESULT SetSequencerGainCode(CUsb& cam, uint32_t index, uint16_t code, uint16_t reg);
 
 // One exposure on the board: lines, frame length, shutter (lines from the
 // frame's end), the exposure in I/O ticks, the shutter's clocks and the
@@ -165,6 +167,11 @@ HRESULT SetSequencerTiming(CUsb& cam, uint32_t index, const Timing& t);
 // The same entry's rows ({register, value}, in the order they are written),
 // for boards that take them as one list.
 RowList<8> SequencerTimingRows(uint32_t index, const Timing& t);
+// The same into a board's own entry registers: exposure ticks (high, low),
+// shutter, frame (high, low), shutter clocks (high, low).
+RowList<8> SequencerTimingRows(uint32_t index, const Timing& t, const uint16_t (&regs)[7]);
+// Rows as one register table (CUsb::bWriteRegTable); its result.
+HRESULT WriteRegTableRows(CUsb& cam, const RowList<8>& rows);
 
 }  // namespace boardio
 }  // namespace vantrel

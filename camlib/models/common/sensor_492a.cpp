@@ -1,6 +1,9 @@
 // The family camera of the 8176 x 5616 Sony sensor of chip 0x492A on the
 // I/O-line board whose one 50 MHz clock counts the line length (HMAX, board
-// 0x0700), the exposure ticks and the frame timing of the I/O block. Its
+// 0x0700), the exposure ticks and the frame timing of the I/O block, and of
+// the monochrome cameras of the same sensor on their two boards
+// (Sensor492aBoard: the first of chip 0x294A at 48 MHz with its own
+// registers, the later like the colour camera's). Its
 // eight resolutions are eight readout modes: full (0, 2 cropped, 4 at 16:9),
 // binned (1, 3, 5) and two small modes (6, 7) that the board alone crops.
 // The sensor is reached through the board's I2C master: as pair lists
@@ -22,6 +25,7 @@
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
 #include "models/common/board_io_trigger.h"
+#include "models/common/packet_layout.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_492a_desc.h"
@@ -36,7 +40,6 @@
 namespace vantrel {
 namespace {
 
-constexpr double kIoMHz = 50.0;
 constexpr uint8_t kSoftwareSource = 5;
 constexpr uint8_t kModes = 8;
 // The bulk records' target of a sensor register.
@@ -44,7 +47,10 @@ constexpr uint16_t kSensorTarget = 0x0120;
 constexpr uint32_t kCaps =
     devcap::kUart | devcap::kSequencer | devcap::kLoopTrigger | devcap::kMixedTrigger | devcap::kReload;
 constexpr SonyBulkSensor kSensor = {kSensorTarget, 96, 64, false, false, true, 2320, 5616, 1};
-constexpr BoardChipCheck kOpen = {boardreg::kChipId, 0x492A, 100, 0, true, boardreg::kFpgaVersion, false, true};
+
+using sensor492a::kMasterBoard;
+// What the board writes after a line length when it has the register.
+constexpr uint16_t kLineSettle = 9000;
 
 using sensor492a::kAnalogueRows;
 using sensor492a::kClockRows;
@@ -65,8 +71,9 @@ constexpr WindowForm kWindows[6] = {
     {96, 88, 8, 0, 5556, 0x20, 48, 16, 0x0D, 0x1F}, {48, 88, 4, 0, 2778, 0x10, 32, 16, 0x07, 0x11},
     {96, 80, 8, 0, 4320, 0x20, 48, 16, 0x11, 0x1F}, {48, 80, 4, 0, 2160, 0x08, 24, 16, 0x07, 0x09}};
 
-// Line lengths in 50 MHz ticks by speed level and mode: {fast 8-bit, fast
+// Line lengths in I/O ticks by speed level and mode: {fast 8-bit, fast
 // high depth, USB 2.0 8-bit, USB 2.0 high depth}; a level above 2 gives 736.
+// Level 2 on the fast link is the board's own (Sensor492aBoard::fastLevel2).
 struct LineLengths {
   uint16_t fast8, fastHigh, slow8, slowHigh;
 };
@@ -163,14 +170,16 @@ void AddRows(BulkList& list, const Rows& rows, bool sensor) {
 class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x492A, 100.0);
-  static constexpr double kIoClockScale = kIoMHz;
 
   Sensor492aCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor492aDesc& desc)
-      : SonyBulkBoard(kSensor, model, cfg, path), d_(desc) {
+      : SonyBulkBoard(kSensor, model, cfg, path), d_(desc), b_(desc.board ? *desc.board : kMasterBoard) {
     winW_ = 8176;
   }
 
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
+  HRESULT OpenUSB() override {  // PlBase 1
+    Io().clockScale = b_.ioMHz;
+    return OpenWithChipCheck(*this, b_.open);
+  }
 
   // PlBase 3: a still reads two frames and keeps the second, the first
   // after the switch being the sensor's first frame of its new mode.
@@ -182,15 +191,17 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     const Timing t = TimingOf(micros);
-    const uint64_t frameTicks = uint64_t{line_} * (uint64_t{t.rule.full} + t.frame + 2400);
-    const uint64_t period = frameTicks > t.ticks ? frameTicks - t.ticks : 0;
-    using namespace sensor492a;  // NOLINT: the board's frame and exposure words
-    const RowList<9> board(
-        RegRow{bulkreg::kFrameLengthHigh, High16(t.frame)}, RegRow{bulkreg::kFrameLengthLow, Low16(t.frame)},
-        RegRow{boardio::kExposureTicksHigh, High16(t.ticks)}, RegRow{boardio::kExposureTicksLow, Low16(t.ticks)},
-        RegRow{kShutterTicksHigh, High16(t.shutterTicks)}, RegRow{kShutterTicksLow, Low16(t.shutterTicks)},
-        RegRow{kPeriodTicksTop, static_cast<uint16_t>((period >> 32) & 0xFFFF)},
-        RegRow{kPeriodTicksHigh, High16(period)}, RegRow{kPeriodTicksLow, Low16(period)});
+    uint64_t period = uint64_t{line_} * (uint64_t{t.frame} + 100);
+    if (!b_.periodPastFrame) {
+      const uint64_t frameTicks = uint64_t{line_} * (uint64_t{t.rule.full} + t.frame + 2400);
+      period = frameTicks > t.ticks ? frameTicks - t.ticks : 0;
+    }
+    const RowList<9> board(RegRow{b_.frameLength[0], High16(t.frame)}, RegRow{b_.frameLength[1], Low16(t.frame)},
+                           RegRow{b_.exposureTicks[0], High16(t.ticks)}, RegRow{b_.exposureTicks[1], Low16(t.ticks)},
+                           RegRow{b_.shutterTicks[0], High16(t.shutterTicks)},
+                           RegRow{b_.shutterTicks[1], Low16(t.shutterTicks)},
+                           RegRow{b_.period[0], static_cast<uint16_t>((period >> 32) & 0xFFFF)},
+                           RegRow{b_.period[1], High16(period)}, RegRow{b_.period[2], Low16(period)});
     const RowList<6> sensor(
         RegRow{reg294a::kHold, 1}, RegRow{reg294a::kShutter, static_cast<uint16_t>(t.shutter & 0xFF)},
         RegRow{reg294a::kShutter + 1, static_cast<uint16_t>((t.shutter >> 8) & 0xFF)},
@@ -219,6 +230,8 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
   HRESULT SetSpeed(uint16_t level) override {  // 16
     if (d_.records)
       SetDdrFrameSplit(winW_, winH_);
+    else if (b_.packetsByRow)
+      SetRowPackets(winW_, winH_);
     else
       SetDdrFramePairs(winW_, winH_);
     line_ = LineOf(level);
@@ -229,7 +242,8 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
                           RegRow{kLineTimingC + 1, hi}, RegRow{kHold, 0});
     const HRESULT hr = SendSensor(rows);
     if (d_.records && hr < 0) return hr;
-    bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
+    bWriteReg(b_.lineLength, static_cast<uint16_t>(line_));
+    if (b_.lineSettle) bWriteReg(b_.lineSettle, kLineSettle);
     return Pl().CallExpoProcGain();
   }
   using PlBase::SetSpeed;
@@ -244,8 +258,8 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
     host::SleepMs(10);
     if (triggerMode == 0) {
       bWriteSonyI2C(reg294a::kGlobalReset, 0);
-      if (bWriteReg(ioboard::kSensorTrigger, 0) >= 0 && DdrFlush() >= 0) bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
-      bWriteReg(ioboard::kMixedTrigger, 0);
+      if (bWriteReg(ioboard::kSensorTrigger, 0) >= 0 && DdrFlush() >= 0) bWriteReg(b_.gate, 0xFFFF);
+      bWriteReg(b_.mixed, 0);
       HRESULT hr = bWriteReg(ioboard::kSequencer, 0);
       if (!d_.pausesStream) hr = bWriteReg(ioboard::kSequencer, 0);
       if (hr >= 0) Pl().CallExpoProcBoth();
@@ -254,7 +268,7 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
       if (triggerMode == 1)
         Io().SetTriggerSource(kSoftwareSource);
       else
-        bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+        bWriteReg(b_.mixed, Mixed() ? 1 : 0);
     }
     DdrFlush();
     host::SleepMs(50);
@@ -267,9 +281,12 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
     if (count == 0) return Rearm();
     if ((hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count)) < 0) return hr;
     if (Io().triggerSource != kSoftwareSource && !Mixed()) return S_OK;
-    using ioboard::kSoftwarePulse;
-    const RowList<3> pulse(RegRow{kSoftwarePulse, 0}, RegRow{kSoftwarePulse, 1}, RegRow{kSoftwarePulse, 0});
-    return (hr = SendPairRows(*this, pulse)) < 0 ? hr : S_OK;
+    if (b_.pulseAlone) {
+      for (const RegRow& r : ioboard::kPulseRows)
+        if ((hr = bWriteReg(r.reg, r.value)) < 0) return hr;
+      return S_OK;
+    }
+    return (hr = SendPairRows(*this, ioboard::kPulseRows)) < 0 ? hr : S_OK;
   }
 
   // Top and bottom to 4 rows, the sides to the mode's column unit; an
@@ -320,6 +337,10 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
 
   HRESULT SetLowNoise(int32_t) override { return Pl().CallExpoProcBoth(); }  // 39
 
+  HRESULT SetRealtime(bool on) override {  // 50
+    return b_.realtimeFlag ? bWriteReg(bulkreg::kSlots, on ? 1 : 0) : SonyBulkBoard::SetRealtime(on);
+  }
+
   HRESULT SetSequencerMode(int32_t on) override {  // 68
     const HRESULT hr = boardio::SetSequencerMode(*this, Pl(), on);
     return hr < 0 ? hr : S_OK;
@@ -332,12 +353,13 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
     entry.shutter = t.shutter;
     entry.exposureTicks = t.ticks;
     entry.shutterClocks = t.shutterTicks;
-    if (d_.records) return SendBulkRows(*this, boardio::SequencerTimingRows(index, entry));
-    return boardio::SetSequencerTiming(*this, index, entry);
+    const RowList<8> rows = boardio::SequencerTimingRows(index, entry, b_.entry);
+    if (d_.records) return SendBulkRows(*this, rows);
+    return boardio::WriteRegTableRows(*this, rows);
   }
 
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    return boardio::SetSequencerGainCode(*this, index, GainCode(gain));
+    return boardio::SetSequencerGainCode(*this, index, GainCode(gain), b_.entryGain);
   }
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
@@ -367,7 +389,8 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
       rows.Add(RegRow{kWindowSwitchA, 0});
       rows.Add(RegRow{kWindowSwitchB, 1});
       // The records board masks the high bytes to the fields' bits.
-      const uint16_t six = d_.records ? 0x3F : 0xFF, five = d_.records ? 0x1F : 0xFF;
+      const bool masked = d_.records || b_.maskedWindow;
+      const uint16_t six = masked ? 0x3F : 0xFF, five = masked ? 0x1F : 0xFF;
       AddPair(rows, kColumnStart, xs, six);
       AddPair(rows, kColumnEnd, xe, six);
       rows.Add(RegRow{kRowSwitch, 1});
@@ -377,7 +400,7 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
       rows.Add(RegRow{kRowConstant, f.p});
       AddPair(rows, kRowEndA, h + f.a, five);
       AddPair(rows, kRowEndB, h + f.b, five);
-      WriteWindow(rows, CropRows(w, h, f.h0, f.v0));
+      WriteWindow(rows, CropRows(w, h, m == 0 ? b_.fullLeft : f.h0, f.v0));
     } else if (m < kModes) {
       WriteWindow(RowList<1>(), CropRows(w, h, x / 4 + (m == 6 ? 2 : 1), y + 8));
     }
@@ -390,8 +413,14 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     HRESULT hr;
     using sensor492a::kPause;
-    const uint16_t board[] = {kPause, 50, bulkreg::kReadout,      Resolution(),
-                              kPause, 10, bulkreg::kHighBitDepth, static_cast<uint16_t>(HighBitDepth() ? 1 : 0)};
+    const uint16_t board[] = {kPause,
+                              50,
+                              b_.readout,
+                              Resolution(),
+                              kPause,
+                              10,
+                              bulkreg::kHighBitDepth,
+                              static_cast<uint16_t>(HighBitDepth() ? 1 : 0)};
     if (d_.records) {
       BulkList wake = List();
       AddTable(wake, board, false);
@@ -424,7 +453,7 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
     if (hr < 0) return hr;
     if (d_.ispSetUp && (hr = IspSetup(4, 2)) < 0) return hr;
     if (triggerMode == 0) {
-      bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
+      if ((hr = bWriteReg(b_.gate, 0xFFFF)) < 0 && b_.checkedRestart) return hr;
     } else {
       CloseGate();
       Io().SetTriggerSource(Io().triggerSource);
@@ -459,9 +488,9 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
   Timing TimingOf(uint32_t micros) {
     Timing t{};
     t.rule = FrameRuleOf(Resolution(), winH_);
-    const double ticks = std::trunc(micros * kIoMHz);
+    const double ticks = std::trunc(micros * b_.ioMHz);
     t.ticks = ticks >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(ticks);
-    t.lines = ExposureLines(micros, kIoMHz, 4);
+    t.lines = ExposureLines(micros, b_.ioMHz, 4);
     if (t.lines < t.rule.v0 - t.rule.least) {
       t.shutter = t.rule.v0 - t.lines;
       t.frame = t.rule.v0;
@@ -494,8 +523,10 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
   uint32_t LineOf(uint16_t level) {
     if (level > 2) return kOtherLine;
     const uint8_t m = Resolution();
-    const LineLengths& l = kLines[level][m < kModes ? m : kModes - 1];
+    const uint8_t mode = m < kModes ? m : kModes - 1;
+    const LineLengths& l = kLines[level][mode];
     const bool high = HighBitDepth();
+    if (level == 2 && FastLink()) return b_.fastLevel2[mode][high ? 1 : 0];
     return FastLink() ? (high ? l.fastHigh : l.fast8) : (high ? l.slowHigh : l.slow8);
   }
 
@@ -547,11 +578,18 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
   }
 
-  static RowList<4> CropRows(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-    return RowList<4>(RegRow{bulkreg::kCropWidth, static_cast<uint16_t>(w / 4)},
-                      RegRow{bulkreg::kCropHeight, static_cast<uint16_t>(h)},
-                      RegRow{bulkreg::kCropLeft, static_cast<uint16_t>(x)},
-                      RegRow{bulkreg::kCropTop, static_cast<uint16_t>(y)});
+  RowList<4> CropRows(uint32_t w, uint32_t h, uint32_t x, uint32_t y) const {
+    return RowList<4>(RegRow{b_.crop[0], static_cast<uint16_t>(w / 4)}, RegRow{b_.crop[1], static_cast<uint16_t>(h)},
+                      RegRow{b_.crop[2], static_cast<uint16_t>(x)}, RegRow{b_.crop[3], static_cast<uint16_t>(y)});
+  }
+
+  // The packets of a row at the sample width and the frame's packets, the
+  // last write's result.
+  HRESULT SetRowPackets(uint32_t w, uint32_t h) {
+    const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, HighBitDepth() ? 2 : 1);
+    bWriteReg(bulkreg::kPacketWords, p.tail);
+    bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>(p.packets & 0xFFFF));
+    return bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>(p.packets >> 16));
   }
   // The window's sensor rows and the board's crop: one list of records, or
   // a sensor pair list (none without rows) and single board writes.
@@ -582,32 +620,42 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
   // the I/O block's trigger logic on; each step only after the last one
   // succeeded.
   void CloseGate() {
-    if (bWriteReg(bulkreg::kFrameCounter, 0) >= 0 && DdrFlush() >= 0) bWriteReg(ioboard::kSensorTrigger, 1);
+    if (bWriteReg(b_.gate, 0) >= 0 && DdrFlush() >= 0) bWriteReg(ioboard::kSensorTrigger, 1);
   }
 
   // A running burst stopped and the gate armed again for the stored count.
+  // On the boards that check the restart the stream is let go whatever
+  // failed, and the first failure is the result.
   HRESULT Rearm() {
     HRESULT hr;
     if ((hr = Hold(true)) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = bWriteReg(bulkreg::kFrameCounter, 0xFFFF)) < 0)
-      return hr;
+        (hr = bWriteReg(b_.gate, 0xFFFF)) < 0)
+      return Released(hr);
     host::SleepMs(10);
-    if ((hr = bWriteReg(bulkreg::kFrameCounter, 0)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0)
-      return hr;
+    if ((hr = bWriteReg(b_.gate, 0)) < 0 || (hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0)
+      return Released(hr);
     Io().SetIoReg03(Io().reg03);
     const HRESULT flushed = DdrFlush();
+    if (b_.checkedRestart && flushed < 0) return Released(flushed);
     if (d_.pausesStream && flushed < 0) return flushed;
     const HRESULT resumed = Hold(false);
-    if (d_.pausesStream && resumed < 0) return resumed;
+    if ((d_.pausesStream || b_.checkedRestart) && resumed < 0) return resumed;
     host::SleepMs(10);
     return S_OK;
+  }
+
+  // A failed re-arm's result, the stream let go first where the board
+  // checks the restart.
+  HRESULT Released(HRESULT failure) {
+    if (b_.checkedRestart) Hold(false);
+    return failure;
   }
 
   CIoUsb& Io() { return static_cast<ImplUsb<Sensor492aCamera>&>(*this); }
   bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
 
   const Sensor492aDesc& d_;
+  const Sensor492aBoard& b_;
   BoardCooling cooling_{BoardCooling::Writes::kPaced};  // the TEC's target and the latched thermometer
   StillReturn still_;
 };

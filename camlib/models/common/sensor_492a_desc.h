@@ -9,9 +9,76 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/boards/io_board.h"
 #include "models/common/model_entry.h"
+#include "models/sonycmos/sony_bulk_sensor.h"
+#include "usb/board_registers.h"
 
 namespace vantrel {
+
+// The board a camera of the line sits on: its clock, chip check and
+// registers, and the forms its revisions differ in.
+struct Sensor492aBoard {
+  double ioMHz;  // ticks a microsecond of the line length, exposure and I/O block
+  BoardChipCheck open;
+  uint16_t readout;                 // the resolution index at start-up
+  uint16_t gate;                    // frames let through: 0 triggered, 0xFFFF free running
+  uint16_t mixed;                   // the mixed trigger in external mode
+  uint16_t crop[4];                 // the board's crop: width / 4, height, left, top
+  uint16_t fullLeft;                // the crop's left of readout 0
+  uint16_t frameLength[2];          // high, low word
+  uint16_t exposureTicks[2];        // high, low word
+  uint16_t shutterTicks[2];         // high, low word
+  uint16_t period[3];               // bits 32-47, 16-31, 0-15
+  bool periodPastFrame;             // line x (frame + 100); else line x (full + 2400 + frame) - ticks
+  uint16_t lineLength, lineSettle;  // the board's line length and, unless 0, 9000 after it
+  bool packetsByRow;                // the row's packets (0x5A00-0x5E00); else the frame memory's layout
+  uint16_t entry[7];                // a sequencer entry's ticks (high, low), shutter, frame (high, low),
+                                    // shutter ticks (high, low)
+  uint16_t entryGain;               // a sequencer entry's gain code
+  bool pulseAlone;                  // the software pulse as three single writes; else one pair list
+  bool realtimeFlag;                // real time is the flag in 0xB600; else the memory's slots
+  uint16_t fastLevel2[8][2];        // the fast link's line lengths of level 2 (8-bit, high depth)
+  // The re-arm always lets the stream go before it reports a failure, and
+  // the start-up's video gate reports its own.
+  bool checkedRestart;
+  // The window's high bytes masked to the sensor's fields (6 and 5 bits).
+  bool maskedWindow;
+};
+
+namespace sensor492a {
+// The colour camera's board: the sensor behind its I2C master, one 50 MHz
+// clock, the frame memory's layout with the speed.
+inline constexpr Sensor492aBoard kMasterBoard = {
+    50.0,
+    {boardreg::kChipId, 0x492A, 100, 0, true, boardreg::kFpgaVersion, false, true},
+    bulkreg::kReadout,
+    bulkreg::kFrameCounter,
+    ioboard::kMixedTrigger,
+    {bulkreg::kCropWidth, bulkreg::kCropHeight, bulkreg::kCropLeft, bulkreg::kCropTop},
+    0x0F,
+    {bulkreg::kFrameLengthHigh, bulkreg::kFrameLengthLow},
+    {0xEC06, 0xEC10},
+    {ioboard::kShutterHigh, ioboard::kShutterLow},
+    {ioboard::kFramePeriodHigh, ioboard::kFramePeriodHighLater, ioboard::kFramePeriodLow},
+    false,
+    bulkreg::kLineLength,
+    0,
+    false,
+    {0xEC44, 0xEC46, 0xEC48, 0xEC49, 0xEC4A, 0xEC40, 0xEC41},
+    0xEC43,
+    false,
+    false,
+    {{1048, 2096}, {1130, 2260}, {1048, 1600}, {1060, 2120}, {1048, 1500}, {1172, 2344}, {650, 650}, {475, 500}},
+    false,
+    false};
+// A board like `b` that checks its restarts and masks its window.
+constexpr Sensor492aBoard Checked(Sensor492aBoard b) {
+  b.checkedRestart = true;
+  b.maskedWindow = true;
+  return b;
+}
+}  // namespace sensor492a
 
 struct Sensor492aDesc {
   // Every list one bulk request of records (request 0x22) that mixes
@@ -34,6 +101,8 @@ struct Sensor492aDesc {
   bool gainSwitchEveryMode;
   // The start sets up the board's processor (Bayer phase 4, demosaic 2).
   bool ispSetUp;
+  // The board (none: the I2C master board of the colour camera).
+  const Sensor492aBoard* board = nullptr;
 };
 
 ICam* NewSensor492aCamera(const Sensor492aDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

@@ -14,11 +14,6 @@
 
 namespace vantrel::sensor492a {
 
-// The board's shutter start in ticks (high and low word) and the frame's
-// period less the exposure in ticks (three words from the top).
-constexpr uint16_t kShutterTicksHigh = 0xEC30, kShutterTicksLow = 0xEC31;
-constexpr uint16_t kPeriodTicksTop = 0xEC24, kPeriodTicksHigh = 0xEC0C, kPeriodTicksLow = 0xEC25;
-
 // The low-noise readout's registers: four that take the frame's lines past
 // the full frame (low byte, high byte in the next), and the pair that
 // takes five fewer.

@@ -1,13 +1,20 @@
-// ITCMOS45920KMA: the monochrome 8176 x 5616 sensor of 4.63 um pixels, read
-// in full, windows of 4080 x 2808, 7408 x 5556, 3696 x 2778, 8176 x 4320,
-// 4096 x 2160 or 2 x 2 and 3 x 3 binned, on the I/O-line board with frame
-// memory. Its camera object is not built yet: both rows are listed and refuse
-// the open.
+// ITCMOS45920KMA, later board revision: the same sensor and readout modes on
+// the board of chip 0x492A (board register 0xFF00, its version word in
+// 0xFE00) whose 50 MHz clock counts the line length, the exposure and the
+// I/O block, with the frame memory's slots laid out by the speed. The
+// sensor's long analogue list and most mode lists are known only in part:
+// the camera runs against the simulator only. Description data; the camera
+// is common/sensor_492a.cpp.
 #pragma once
 
+#include "models/common/sensor_492a_desc.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos45920kma_r2 {
+
+// The colour camera's board, its restarts checked and its window masked.
+inline constexpr Sensor492aBoard kBoard = sensor492a::Checked(sensor492a::kMasterBoard);
+inline constexpr Sensor492aDesc kCamera = {false, false, false, false, false, false, &kBoard};
 
 inline constexpr ResolutionRow kResolutions[] = {{8176, 5616, 8, 1, 1},  {4080, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1},
                                                  {3696, 2778, 36, 1, 1}, {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1},
@@ -20,7 +27,8 @@ inline constexpr Model kEntry = Model(u"ITCMOS45920KMA", "itcmos45920kma_r2")
            f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kLowNoise |
            f::kLensPorts)
     .Speed(2, 2).Resolutions(kResolutions).Stills(8).IoLines(4).PixelSize(4.63f).Mosaic(kMono).ConversionGain(1)
-    .LowNoise().BlackLevel(1).MaxGain(5000).Exposure(100, 60000000, 10000).Factory(NoCameraObjectYet);
+    .LowNoise().BlackLevel(1).MaxGain(5000).Exposure(100, 60000000, 10000).Factory(Sensor492aFactory<kCamera>)
+    .SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos45920kma_r2
