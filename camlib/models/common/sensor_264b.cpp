@@ -149,7 +149,7 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
   // Sharpening at a third of the strength in both registers, the first
   // write's result not looked at.
   HRESULT SetSharpen(int32_t strength) override {  // 55
-    if (!d_.filtersFrom) return Cam::SetSharpen(strength);
+    if (!d_.filtersFrom) return SonyIoBoardBase::SetSharpen(strength);
     const auto rows = boardfilters::SharpenRows(strength);
     bWriteReg(rows.data()[0]);
     return bWriteReg(rows.data()[1]);
@@ -158,7 +158,7 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
   // The denoise weights of the strength in one list, then the strength or
   // the weights' control word.
   HRESULT SetDenoise(int32_t strength) override {  // 56
-    if (!d_.filtersFrom) return Cam::SetDenoise(strength);
+    if (!d_.filtersFrom) return SonyIoBoardBase::SetDenoise(strength);
     int16_t w[64] = {}, k[25] = {};
     const int control = CalcDenoiseTable(static_cast<uint8_t>(strength), w, k);
     const uint16_t last = static_cast<uint16_t>(d_.denoiseControl ? control : strength);
