@@ -1377,6 +1377,15 @@ constexpr ModelProfile Board1440(uint16_t product, uint16_t second, bool mono) {
       .Preset({0x301E, 0x301F}, {0xD8, 0x02});
 }
 
+// The pair-list I/O-line board of the 2448 x 2048 sensor of chip 0x264A, on
+// its second revision or its third (with the board's colour processing).
+constexpr ModelProfile Board264a(uint16_t product, uint16_t second, bool mono, bool isp) {
+  const ModelProfile p = SonyBoard(product, second).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x264A).VersionWord(0xFE00, 0x0500)
+      .Sensor(2448, 2048, mono, 12).Trailer(68).Crop(0x0800, 0x0900, 4)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Sensor264BTiming();
+  return isp ? p.BoardIsp(0xF200) : p;
+}
+
 // The I/O-line board of the 5120 x 5120 sensor of chip 0x0505, whose 8-bit
 // registers are board registers 0x1000 + n (line and frame length among
 // them, low byte first, the line in tenths of a microsecond).
@@ -2582,6 +2591,12 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(2992, 3000, false, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
         .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard),
+    // ITCMOS05010KMA/KPA (second board revision) and ITCMOS05010KPA_R2 (third): chip 0x264A in board
+    // register 0xFF00, the 2448 x 2048 sensor behind the bridge taking pair lists, crop at
+    // 0x0800/0x0900, 68-byte trailer, lines of 74.25 MHz in the sensor's registers, I/O ticks at 50 MHz,
+    // FPGA version word 0x0500 in 0xFE00; the third revision's colour processing switched by 0xF200.
+    Board264a(0x13D4, 0x13D5, true, false), Board264a(0x140A, 0x140B, false, false),
+    Board264a(0x13D2, 0x13D3, false, true),
     // ITCMOS01560KMA/KPA and their second revisions: chip 0x273A in board register 0xFFFF, the 1440 x
     // 1080 sensor behind the bridge taking pair lists, crop at 0xA200 (units of 4)/0xA400, 68-byte
     // trailer, lines of 74.25 MHz in the sensor's own registers (0x0214, the frame from 0x0210), I/O

@@ -237,6 +237,10 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       if (!io) return E_NOINTERFACE;
       return s.a ? io->SetDelayPair20(u32(s.b)) : io->SetDelayPair1C(u32(s.b));
     }
+    case Op::TriggerSource: {
+      auto* io = dynamic_cast<CIoUsb*>(cam.Impl()->io);
+      return io ? io->SetTriggerSource(static_cast<uint8_t>(s.a)) : E_NOINTERFACE;
+    }
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

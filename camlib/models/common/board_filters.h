@@ -34,13 +34,18 @@ constexpr uint16_t kControl = 0x8000;
 constexpr uint16_t kOffValue = 8;  // the control word of no denoise
 constexpr size_t kCount = std::size(kRows1d) + std::size(kRows2d) + 1;
 
-// The rows of the tables CalcDenoiseTable computed and its control word.
-constexpr RowList<kCount> DenoiseRows(const int16_t (&w)[64], const int16_t (&k)[25], int control) {
+// The rows of the tables CalcDenoiseTable computed and `last` (a board
+// that keys its filter by another register than the control word).
+constexpr RowList<kCount> DenoiseRowsThen(const int16_t (&w)[64], const int16_t (&k)[25], RegRow last) {
   RowList<kCount> rows;
   for (const DenoiseRow& d : kRows1d) rows.Add(RegRow{d.reg, static_cast<uint16_t>(w[d.index])});
   for (const DenoiseRow& d : kRows2d) rows.Add(RegRow{d.reg, static_cast<uint16_t>(k[d.index])});
-  rows.Add(RegRow{kControl, static_cast<uint16_t>(control)});
+  rows.Add(last);
   return rows;
+}
+// ... and its control word.
+constexpr RowList<kCount> DenoiseRows(const int16_t (&w)[64], const int16_t (&k)[25], int control) {
+  return DenoiseRowsThen(w, k, RegRow{kControl, static_cast<uint16_t>(control)});
 }
 
 // The same entries of both tables in another board's registers (`regs1d`

@@ -11,14 +11,17 @@
 #include <cstdint>
 
 #include "base/trace.h"
+#include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/board_filters.h"
 #include "models/common/long_frame_rule.h"
 #include "models/common/packet_layout.h"
 #include "models/common/sensor_264b_desc.h"
 #include "models/common/strobe_delays.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
+#include "usb/board_checks.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -46,7 +49,7 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
         height_(sensor.fullHeight),
         minFrame_(sensor.fullHeight + sensor.minFrameMargin),
         baseLine_(sensor.baseLine[0][0]),
-        shutter_(sensor.frameExtra),
+        shutter_(sensor.stretchedShutter ? sensor.stretchedShutter : sensor.frameExtra),
         triggerLines_(sensor.fullHeight + sensor.triggerMargin) {}
 
   // The I/O part counts the described clock.
@@ -55,7 +58,12 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
     return SonyIoBoard::OpenUSB();
   }
 
-  uint32_t GetCaps() override { return CountingIoBoardCaps(*this); }  // 3
+  // The board's sharpening and denoise from the FPGA version described.
+  uint32_t GetCaps() override {  // 3
+    if (!d_.filtersFrom) return CountingIoBoardCaps(*this);
+    return BoardCapsOf(*this,
+                       {kIoBoardCaps | devcap::kLoopTrigger, devcap::kHwUsm | devcap::kDenoise, d_.filtersFrom, true});
+  }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint32_t t = time > d_.offsetUs ? time - d_.offsetUs : 0;
@@ -70,7 +78,8 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, loopperiod = %u", "SetExpoTimeInternal", frame_, rate,
               line_, loop);
     triggerLines_ = Binned() ? d_.triggerBinned : height_ + d_.triggerMargin;
-    const FrameShutter fs = ApplyLongFrameRule(lines, frame_, {d_.frameExtra, d_.longestFrame, d_.longestLines});
+    const FrameShutter fs =
+        ApplyLongFrameRule(lines, frame_, {d_.frameExtra, d_.longestFrame, d_.longestLines, d_.stretchedShutter});
     shutter_ = fs.shutter;
     frame_ = fs.frameLength;
     // The trigger frame's period in I/O ticks.
@@ -82,14 +91,15 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
                        Word(ioboard::kFramePeriodHighLater, period >> 16), Word(ioboard::kFramePeriodLow, period),
                        Word(ioboard::kLoopPeriodHigh, loop >> 16), Word(ioboard::kLoopPeriodLow, loop),
                        Word(ioboard::kShutterHigh, shutter_ >> 16), Word(ioboard::kShutterLow, shutter_));
-    SendBulkRows(*this, rows);
+    const HRESULT hr = SendList(rows);
+    if (d_.listFailuresReported && hr < 0) return hr;
     WriteStrobeDelay0();
     return WriteStrobeDelay1();
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const RowList rows(Bracket(true), SensorWide(sen::kGain, GainCode(gain, kGainSteps01dB), 2, 0x01), Bracket(false));
-    return SendBulkRows(*this, rows);
+    return SendList(rows);
   }
 
   // The stream halted while the board changes its sample width.
@@ -124,7 +134,8 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
     baseLine_ = Link() ? base : base * (HighBitDepth() ? 2 : 1);
     line_ = LineAtBandwidth(baseLine_, percent);
     const RowList rows(Bracket(true), SensorWide(sen::kLineLength, line_, 2, 0xFF), Bracket(false));
-    SendBulkRows(*this, rows);
+    const HRESULT hr = SendList(rows);
+    if (d_.listFailuresReported && hr < 0) return hr;
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
   }
@@ -132,7 +143,26 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     const RowList<3> rows(Word(ioboard::kSequencerIndex, index), Word(d_.sequencerClear, 0),
                           Word(d_.io.sequencer.gain, GainCode(gain, kGainSteps01dB) + 1u));
-    return SendBulkRows(*this, rows);
+    return SendList(rows);
+  }
+
+  // Sharpening at a third of the strength in both registers, the first
+  // write's result not looked at.
+  HRESULT SetSharpen(int32_t strength) override {  // 55
+    if (!d_.filtersFrom) return SonyIoBoardBase::SetSharpen(strength);
+    const auto rows = boardfilters::SharpenRows(strength);
+    bWriteReg(rows.data()[0]);
+    return bWriteReg(rows.data()[1]);
+  }
+
+  // The denoise weights of the strength in one list, then the strength or
+  // the weights' control word.
+  HRESULT SetDenoise(int32_t strength) override {  // 56
+    if (!d_.filtersFrom) return SonyIoBoardBase::SetDenoise(strength);
+    int16_t w[64] = {}, k[25] = {};
+    const int control = CalcDenoiseTable(static_cast<uint8_t>(strength), w, k);
+    const uint16_t last = static_cast<uint16_t>(d_.denoiseControl ? control : strength);
+    return SendList(boardfilters::DenoiseRowsThen(w, k, RegRow{d_.denoiseLast, last}));
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
@@ -160,14 +190,19 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
     HRESULT hr = bWriteReg(Sen(sen::kStandby, 0x01));
     if (hr < 0 || (hr = bWriteReg({ioboard::kHighBitDepth, static_cast<uint16_t>(HighBitDepth() ? 1 : 0)})) < 0)
       return hr;
-    SendBulkRows(*this, s.clock.rows, s.clock.count);
+    hr = SendList(s.clock.rows, s.clock.count);
+    if (d_.listFailuresReported && hr < 0) return hr;
     host::SleepMs(10);
-    if ((hr = SendBulkRows(*this, s.program.rows, s.program.count)) < 0) return hr;
-    SendBulkRows(*this, s.setup.rows, s.setup.count);
+    if ((hr = SendList(s.program.rows, s.program.count)) < 0) return hr;
+    hr = SendList(s.setup.rows, s.setup.count);
+    if (d_.listFailuresReported && hr < 0) return hr;
     const RowTable& mode = s.mode[Binned() ? 1 : 0];
-    SendBulkRows(*this, mode.rows, mode.count);
+    if (d_.modeAsWrites)
+      WriteTable(mode.rows, mode.count);
+    else
+      SendList(mode.rows, mode.count);
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-    if ((hr = WriteTable(s.run.rows, s.run.count)) < 0 || (hr = IspSetup(4, 2)) < 0) return hr;
+    if ((hr = WriteTable(s.run.rows, s.run.count)) < 0 || (d_.ispAtStart && (hr = IspSetup(4, 2)) < 0)) return hr;
     if ((hr = bWriteReg({ioboard::kStream, 1})) < 0 || (hr = bWriteReg({d_.ispOutput, 1})) < 0 ||
         (hr = bWriteReg({d_.ispSecondOutput, 0})) < 0)
       return hr;
@@ -187,17 +222,31 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
   HRESULT SetSensorTrigger(uint8_t on) override {
     const RowList<5> rows(Sen(sen::kTriggerHold, 0x01), Sen(sen::kStandby, 0x01), Sen(sen::kTriggerMode, on),
                           Sen(sen::kTriggerReadout, on), Sen(sen::kStandby, 0x00));
-    SendBulkRows(*this, rows);
+    const HRESULT sent = SendList(rows);
+    if (d_.listFailuresReported && sent < 0) return sent;
     host::SleepMs(5);
     const HRESULT hr = bWriteReg(Sen(sen::kTriggerHold, 0x00));
     return hr < 0 ? hr : bWriteReg({ioboard::kSensorTrigger, on});
   }
   void AfterTriggerSwitch(bool) override {}
-  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return SendBulkRows(*this, rows, count); }
+  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return SendList(rows, count); }
+  HRESULT SoftwarePulse() override { return SendList(ioboard::kPulseRows); }
 
  private:
   HRESULT bWriteReg(const RegRow& row) { return CUsb::bWriteReg(row.reg, row.value); }
   bool Binned() { return Resolution() == 1; }
+  // The board's lists: bulk records, or register pairs where described.
+  HRESULT SendList(const RegRow* rows, uint16_t count) {
+    return d_.pairLists ? SendPairRows(*this, rows, count) : SendBulkRows(*this, rows, count);
+  }
+  template <size_t N>
+  HRESULT SendList(const RegRow (&rows)[N]) {
+    return SendList(rows, static_cast<uint16_t>(N));
+  }
+  template <size_t N>
+  HRESULT SendList(const RowList<N>& rows) {
+    return SendList(rows.data(), rows.size());
+  }
   TriggerFrameClock RateClock() const { return {kClockMHz, board7425::kFrameClock10, d_.longestFrame}; }
 
   // Exposure lines of `us` (the fixed part off), rounded, at least 1; a
@@ -216,19 +265,21 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
       const RowList<4> rows(Word(bulkreg::kCropWidth, w / 4), Word(bulkreg::kCropHeight, h),
                             Word(bulkreg::kCropLeft, (x + d_.binnedBias.left) / 4u),
                             Word(bulkreg::kCropTop, y + d_.binnedBias.top));
-      SendBulkRows(*this, rows);
+      SendList(rows);
     } else {
       const RowList rows(SensorWide(sen::kWindowLeft, x, 2, 0x1F), SensorWide(sen::kWindowTop, y, 2, 0x0F),
                          SensorWide(sen::kWindowWidth, w + d_.windowMargin.left, 2, 0x1F),
                          SensorWide(sen::kWindowHeight, h + d_.windowMargin.top, 2, 0x0F),
                          Word(bulkreg::kCropWidth, w / 4), Word(bulkreg::kCropHeight, h),
                          Word(bulkreg::kCropLeft, d_.fullCrop.left), Word(bulkreg::kCropTop, d_.fullCrop.top));
-      SendBulkRows(*this, rows);
+      SendList(rows);
     }
     SetDdrFrame(w, h);
-    const RowList<3> board(Word(ioboard::kFrameLengthHigh, 0), Word(ioboard::kFrameLengthLow, h),
-                           Word(ioboard::kLineLength, x / 4u));
-    SendBulkRows(*this, board);
+    if (d_.boardFrameRows) {
+      const RowList<3> board(Word(ioboard::kFrameLengthHigh, 0), Word(ioboard::kFrameLengthLow, h),
+                             Word(ioboard::kLineLength, x / 4u));
+      SendList(board);
+    }
     DdrFlush();
   }
 
@@ -236,7 +287,7 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
   // 1024-byte packets and the rest in 16-byte units) and of a frame.
   HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
     const bool high = HighBitDepth();
-    SendBulkRows(*this, FrameMemory(w * h * (high ? 2 : 1) + kFrameMemoryExtra));
+    SendList(FrameMemory(w * h * (high ? 2 : 1) + kFrameMemoryExtra));
     const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, high ? 2 : 1);
     bWriteReg({ioboard::kPacketTail, p.tail});
     return bWriteReg({ioboard::kPackets, static_cast<uint16_t>(p.packets)});

@@ -32,6 +32,14 @@ constexpr uint16_t kTriggerReadout = 0x02AE;                   // 1 triggered
 constexpr uint16_t kGain = 0x0404;                             // 2 bytes, 9 bits
 constexpr uint16_t kWindowLeft = 0x0510, kWindowTop = 0x0512;  // 2 bytes each: 13 and 12 bits
 constexpr uint16_t kWindowWidth = 0x0514, kWindowHeight = 0x0516;
+// The clock rows both the 0x264A and the 0x264B sensors start with.
+inline constexpr RegRow kClock[] = {board7425::SensorRow(0x0289, 0x16), board7425::SensorRow(0x028A, 0x00),
+                                    board7425::SensorRow(0x028B, 0x16), board7425::SensorRow(0x028C, 0x00)};
+// Their full readout, or the sensor's 2 x 2 mode with the board cropping it.
+inline constexpr RegRow kModeFull[] = {
+    {ioboard::kBinning, 0}, board7425::SensorRow(0x0500, 0x03), board7425::SensorRow(0x020D, 0x00)};
+inline constexpr RegRow kModeBinned[] = {
+    {ioboard::kBinning, 1}, board7425::SensorRow(0x0500, 0x00), board7425::SensorRow(0x020D, 0x11)};
 }  // namespace sensor264b
 
 // The bring-up's parts, in the order they go: the clock rows, the start
@@ -77,7 +85,57 @@ struct Sensor264BDesc {
   uint16_t ispOutput, ispSecondOutput;  // set to 1 and 0 once streaming
   uint16_t temperature[6];              // ReadSensorTemp's six words
   Sensor264BStart start;
+  // Lists go as register pairs (request 0xDA) instead of bulk records.
+  bool pairLists = false;
+  // The shutter of a frame stretched behind a long exposure where it is not
+  // frameExtra (0: frameExtra).
+  uint32_t stretchedShutter = 0;
+  // A failed clock, set-up, exposure or line-length list ends its step with
+  // its failure (else only the start program's does).
+  bool listFailuresReported = false;
+  // The readout's mode rows as single writes ending at a failure, their
+  // result not looked at (else one list).
+  bool modeAsWrites = false;
+  // Each window tells the board its frame rows and line offset too.
+  bool boardFrameRows = true;
+  // The start-up sets the board's ISP up (Bayer 4, demosaic 2).
+  bool ispAtStart = true;
+  // Sharpening and denoise on the board from this FPGA version on (0: none);
+  // the denoise list's last pair in `denoiseLast`: the strength, or where
+  // `denoiseControl` the control word of the weights.
+  uint16_t filtersFrom = 0;
+  uint16_t denoiseLast = 0;
+  bool denoiseControl = false;
 };
+
+// What the pair-list I/O-line boards of the 0x264A and 0x264B sensors
+// share, the sensor's chip `chip` in board register 0xFF00: the open, the
+// hold register, the region rule, the sequencer's and exposure's
+// registers, 50 I/O ticks a microsecond with a fixed part of 14 us, 20
+// bits of frame length, the frame's and trigger frame's margins, the
+// sensor's window margin, the ISP outputs and the thermometer's words.
+constexpr Sensor264BDesc Sensor264BBoard(uint16_t chip) {
+  Sensor264BDesc s{};
+  s.io.open = {0xFF00, chip, 100, 0, true, 0xFE00, false, true};
+  s.io.bracket = 0x08;
+  s.io.roi = {16, 1, kAllResolutions, 0, 0, 256, 32, false};
+  s.io.sequencer = {0xEC43, 0xEC44, 0xEC46};
+  s.ioMHz = 50.0;
+  s.offsetUs = 14;
+  s.longestFrame = 0xFFFFF;
+  s.longestLines = 0xFFFF0;
+  s.minFrameMargin = 46;
+  s.triggerMargin = 60;
+  s.windowMargin = {20, 10};
+  s.exposureHigh = 0xEC06;
+  s.exposureLow = 0xEC10;
+  s.sequencerClear = 0xEC42;
+  s.ispOutput = 0x1F01;
+  s.ispSecondOutput = 0x1F02;
+  const uint16_t temperature[6] = {0x1002, 0x1D01, 0x1002, 0x1D00, 0x111E, 0x111F};
+  for (int i = 0; i < 6; ++i) s.temperature[i] = temperature[i];
+  return s;
+}
 
 // The family camera running `sensor` (defined once, with the camera).
 ICam* NewSensor264BCamera(const Sensor264BDesc& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,

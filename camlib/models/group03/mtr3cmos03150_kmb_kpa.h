@@ -17,53 +17,31 @@ constexpr auto Sen = board7425::SensorRow;
 // 200 records; the 193 between these are not known here.
 inline constexpr RegRow kProgram[] = {Sen(0x0201, 0xD0), Sen(0x0202, 0xAA), Sen(0x0210, 0x28), Sen(0x0211, 0x06),
                                       Sen(0x0214, 0x4E), Sen(0x0215, 0x03), Unknown(193),      Sen(0x129E, 0x64)};
-inline constexpr RegRow kClock[] = {Sen(0x0289, 0x16), Sen(0x028A, 0x00), Sen(0x028B, 0x16), Sen(0x028C, 0x00)};
 inline constexpr RegRow kSetup[] = {Sen(0x020B, 0x00), Sen(0x020D, 0x00), Sen(0x020E, 0x01), Sen(0x0219, 0x00),
                                     Sen(0x029E, 0x08), Sen(0x02A0, 0x04), Sen(0x0454, 0x00), Sen(0x0455, 0x00),
                                     Sen(0x0412, 0x09), Sen(0x0236, 0xC0), Sen(0x02AF, 0x0E)};
-// Full readout, or the sensor's 2 x 2 mode with the board cropping it.
-inline constexpr RegRow kModeFull[] = {{ioboard::kBinning, 0}, Sen(0x0500, 0x03), Sen(0x020D, 0x00)};
-inline constexpr RegRow kModeBinned[] = {{ioboard::kBinning, 1}, Sen(0x0500, 0x00), Sen(0x020D, 0x11)};
 // Out of standby, then the board's line setting.
 inline constexpr RegRow kRun[] = {
     Sen(sensor264b::kStandby, 0x00), Pause(25), Sen(sensor264b::kTriggerHold, 0x00), {ioboard::kLineLength, 0x0008}};
 
 inline constexpr Sensor264BDesc kSensor = [] {
-  Sensor264BDesc s{};
-  s.io.open = {0xFF00, 0x264B, 100, 0, true, 0xFE00, false, true};
-  s.io.bracket = 0x08;
-  s.io.roi = {16, 1, kAllResolutions, 0, 0, 256, 32, false};
-  s.io.sequencer = {0xEC43, 0xEC44, 0xEC46};
-  s.ioMHz = 50.0;
-  s.offsetUs = 14;
+  Sensor264BDesc s = Sensor264BBoard(0x264B);
   s.frameExtra = 10;
-  s.longestFrame = 0xFFFFF;  // 20 bits of frame length
-  s.longestLines = 0xFFFF0;
   s.fullWidth = 2048;
   s.fullHeight = 1536;
   s.baseLine[0][0] = 846;
   s.baseLine[0][1] = 792;
   s.baseLine[1][0] = 8966;
   s.baseLine[1][1] = 2242;
-  s.minFrameMargin = 46;
   s.minFrameBinned = 814;
-  s.triggerMargin = 60;
   s.triggerBinned = 830;
-  s.windowMargin = {20, 10};
   s.fullCrop = {2, 14};
   s.binnedBias = {8, 9};
-  s.exposureHigh = 0xEC06;
-  s.exposureLow = 0xEC10;
-  s.sequencerClear = 0xEC42;
-  s.ispOutput = 0x1F01;
-  s.ispSecondOutput = 0x1F02;
-  s.temperature[0] = 0x1002;
-  s.temperature[1] = 0x1D01;
-  s.temperature[2] = 0x1002;
-  s.temperature[3] = 0x1D00;
-  s.temperature[4] = 0x111E;
-  s.temperature[5] = 0x111F;
-  s.start = {Rows(kClock), Rows(kProgram), Rows(kSetup), {Rows(kModeFull), Rows(kModeBinned)}, Rows(kRun)};
+  s.start = {Rows(sensor264b::kClock),
+             Rows(kProgram),
+             Rows(kSetup),
+             {Rows(sensor264b::kModeFull), Rows(sensor264b::kModeBinned)},
+             Rows(kRun)};
   return s;
 }();
 

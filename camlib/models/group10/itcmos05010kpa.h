@@ -1,11 +1,16 @@
-// ITCMOS05010KPA: the colour 2448 x 2048 sensor of 3.45 um pixels, read in
-// full, 2 x 2 binned, on the I/O-line board with frame memory. Its camera
-// object is not built yet: both rows are listed and refuse the open.
+// ITCMOS05010KPA: the colour 2448 x 2048 sensor of chip 0x264A, 3.45 um
+// pixels, read in full or 2 x 2 binned, on the second revision of the
+// pair-list I/O-line board with frame memory (common/sensor_264a_desc.h).
+// Its start program is known only by its first and last rows: the camera
+// runs against the simulator only.
 #pragma once
 
+#include "models/common/sensor_264a_desc.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos05010kpa {
+
+inline constexpr Sensor264BDesc kSensor = sensor264a::Describe(false, false);
 
 inline constexpr ResolutionRow kResolutions[] = {{2448, 2048, 35, 1, 1}, {1216, 1018, 35, 2, 1}};
 inline constexpr ColourData kColour = {
@@ -18,7 +23,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS05010KPA", "itcmos05010kpa")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate |
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve().Colour(kColour)
-    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(Sensor264BFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos05010kpa

@@ -200,9 +200,7 @@ HRESULT SonyIoBoardBase::TriggerHeld(uint16_t count, uint32_t rearmMs) {
   if (count == 0) return RearmHeld(rearmMs);
   hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count);
   if (hr < 0 || (Io().triggerSource != kSoftwareSource && !Mixed())) return hr < 0 ? hr : S_OK;
-  const RowList<3> pulse(RegRow{ioboard::kSoftwarePulse, 0}, RegRow{ioboard::kSoftwarePulse, 1},
-                         RegRow{ioboard::kSoftwarePulse, 0});
-  hr = SendBulkRows(*this, pulse);
+  hr = SoftwarePulse();
   return hr < 0 ? hr : S_OK;
 }
 

@@ -197,7 +197,7 @@ class SonyIoBoardBase : public CSonyCmos {
   void SwitchTriggerModeHeld(bool switchSensor = true);
   // Their trigger counts: 0 re-arms the sensor (`rearmMs` between off and
   // on), 0xFFFF cancels the burst, any other count is one; a cancel or a
-  // burst is released at once by a bulk software pulse when software
+  // burst is released at once by the model's software pulse when software
   // triggers are accepted.
   HRESULT TriggerHeld(uint16_t count, uint32_t rearmMs);
   // Its re-arm alone, `settleMs` more between the sensor's return to
