@@ -666,6 +666,8 @@ INSTANTIATE_TEST_SUITE_P(Group12, ModelsStream, ::testing::ValuesIn(kGroup12Mode
 // Model group 13: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup13Models = {
+    {"E3CMOS04090KPB", 0x1499}, {"E3CMOS04090KPB_USB2", 0x149A},
+    {"UCMOS04090KPA", 0x1475},
 };
 // clang-format on
 

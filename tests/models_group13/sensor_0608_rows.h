@@ -1,0 +1,103 @@
+// Rows that the bridge-chip cameras of the 2688 x 1520 sensor of
+// identifier 0x0608 write alike, read from their documentation apart from
+// the models' code (rows as models_group6/shutter_frame_rows.h tells: 'S' a
+// sensor register, 'W' a 2630 chip register, 'F' the frame format, 'I' a
+// legacy step, 'T' the stopped-stream query, 'Q' a register read, 'P' a
+// pause), and the whole 70-pair program of the 2630 chip that the later
+// bridge cameras of the group send with other values in three of its rows.
+#pragma once
+
+#include <cstdint>
+
+#include "models_group6/shutter_frame_rows.h"
+
+namespace vantrel::test::cases::sensor0608 {
+
+using namespace shutterframe;  // NOLINT: the family's rows
+
+// The 2630 chip's program: pair 32 is (0x27D0, d0), pair 58 (0x27F5, f5),
+// pair 61 (0x275A, mode); 0x2660 and then 0x276C pulsed at pairs 28 to 31;
+// no pauses.
+inline Rows ChipProgram70(uint16_t d0, uint16_t f5, uint16_t mode) {
+  return {{'W', 0x2708, 0xF1}, {'W', 0x2709, 0xFF}, {'W', 0x270A, 0x02}, {'W', 0x2705, 0x00}, {'W', 0x2706, 0x03},
+          {'W', 0x276A, 0x00}, {'W', 0x2780, 0x00}, {'W', 0x2781, 0x00}, {'W', 0x2782, 0x00}, {'W', 0x2784, 0x00},
+          {'W', 0x2785, 0x08}, {'W', 0x2786, 0x00}, {'W', 0x2790, 0xB0}, {'W', 0x27B4, 0x11}, {'W', 0x20B1, 0xF0},
+          {'W', 0x2758, 0x00}, {'W', 0x275B, 0x00}, {'W', 0x275E, 0x05}, {'W', 0x2700, 0x00}, {'W', 0x2740, 0x00},
+          {'W', 0x27D1, 0x02}, {'W', 0x2600, 0x34}, {'W', 0x2003, 0xBF}, {'W', 0x2725, 0x0A}, {'W', 0x260F, 0x10},
+          {'W', 0x2728, 0x01}, {'W', 0x2729, 0x00}, {'W', 0x2660, 0x01}, {'W', 0x2660, 0x00}, {'W', 0x276C, 0x01},
+          {'W', 0x276C, 0x00}, {'W', 0x27D0, d0},   {'W', 0x27D1, 0x02}, {'W', 0x2707, 0x0C}, {'W', 0x27D2, 0x0C},
+          {'W', 0x27D3, 0xB8}, {'W', 0x27D4, 0x00}, {'W', 0x27D5, 0x00}, {'W', 0x27D6, 0x00}, {'W', 0x27D7, 0x00},
+          {'W', 0x27D8, 0x00}, {'W', 0x27D9, 0x2B}, {'W', 0x27DA, 0x00}, {'W', 0x27DB, 0x00}, {'W', 0x27DC, 0x00},
+          {'W', 0x27DD, 0x01}, {'W', 0x27DE, 0x00}, {'W', 0x27DF, 0x0B}, {'W', 0x27E3, 0xC6}, {'W', 0x27E4, 0x0C},
+          {'W', 0x27E5, 0xAD}, {'W', 0x27E6, 0x07}, {'W', 0x20F0, 0x03}, {'W', 0x2008, 0x07}, {'W', 0x27EF, 0x00},
+          {'W', 0x27ED, 0xC9}, {'W', 0x27EE, 0xD2}, {'W', 0x27F5, f5},   {'W', 0x2704, 0x01}, {'W', 0x2702, 0x00},
+          {'W', 0x275A, mode}, {'W', 0x2759, 0x00}, {'W', 0x2604, 0x03}, {'W', 0x2007, 0x09}, {'W', 0x20F0, 0x03},
+          {'W', 0x27EF, 0x00}, {'W', 0x276C, 0x01}, {'W', 0x276C, 0x00}, {'W', 0x376C, 0x01}, {'W', 0x376C, 0x00}};
+}
+// The four-megapixel cameras' form: (0x27D0, 0x23), (0x27F5, 0x20).
+inline Rows ChipProgram(uint16_t mode) { return ChipProgram70(0x23, 0x20, mode); }
+
+// Table B, 78 pairs, the same on every camera of the sensor (0x3798 twice).
+inline const Rows kTableB = {
+    {'S', 0x30BE, 0x5E}, {'S', 0x30BF, 0x06}, {'S', 0x31A1, 0x00}, {'S', 0x31D4, 0x30}, {'S', 0x31D5, 0x30},
+    {'S', 0x3202, 0x02}, {'S', 0x3288, 0x22}, {'S', 0x328A, 0x02}, {'S', 0x328C, 0xA2}, {'S', 0x328E, 0x22},
+    {'S', 0x3415, 0x27}, {'S', 0x3418, 0x27}, {'S', 0x3428, 0xFE}, {'S', 0x3429, 0x06}, {'S', 0x349E, 0x6A},
+    {'S', 0x349F, 0x00}, {'S', 0x34A2, 0x9A}, {'S', 0x34A4, 0x8A}, {'S', 0x34A6, 0x8E}, {'S', 0x34AA, 0xD8},
+    {'S', 0x3648, 0x01}, {'S', 0x3678, 0x01}, {'S', 0x367C, 0x69}, {'S', 0x367D, 0x00}, {'S', 0x367E, 0x69},
+    {'S', 0x367F, 0x00}, {'S', 0x3680, 0x69}, {'S', 0x3681, 0x00}, {'S', 0x3682, 0x69}, {'S', 0x3683, 0x00},
+    {'S', 0x371D, 0x05}, {'S', 0x375D, 0x11}, {'S', 0x375E, 0x43}, {'S', 0x375F, 0x76}, {'S', 0x3760, 0x07},
+    {'S', 0x3768, 0x1B}, {'S', 0x3769, 0x1B}, {'S', 0x376A, 0x1A}, {'S', 0x376B, 0x19}, {'S', 0x376C, 0x17},
+    {'S', 0x376D, 0x0F}, {'S', 0x376E, 0x0B}, {'S', 0x376F, 0x0B}, {'S', 0x3770, 0x0B}, {'S', 0x3776, 0x89},
+    {'S', 0x3777, 0x00}, {'S', 0x3778, 0xCA}, {'S', 0x3779, 0x00}, {'S', 0x377A, 0x45}, {'S', 0x377B, 0x01},
+    {'S', 0x377C, 0x56}, {'S', 0x377D, 0x02}, {'S', 0x377E, 0xFE}, {'S', 0x377F, 0x03}, {'S', 0x3780, 0xFE},
+    {'S', 0x3781, 0x05}, {'S', 0x3782, 0xFE}, {'S', 0x3783, 0x06}, {'S', 0x3784, 0x7F}, {'S', 0x3785, 0x07},
+    {'S', 0x3788, 0x1F}, {'S', 0x378A, 0xCA}, {'S', 0x378B, 0x00}, {'S', 0x378C, 0x45}, {'S', 0x378D, 0x01},
+    {'S', 0x378E, 0x56}, {'S', 0x378F, 0x02}, {'S', 0x3790, 0xFE}, {'S', 0x3791, 0x03}, {'S', 0x3792, 0xFE},
+    {'S', 0x3793, 0x05}, {'S', 0x3794, 0xFE}, {'S', 0x3795, 0x06}, {'S', 0x3796, 0x7F}, {'S', 0x3797, 0x07},
+    {'S', 0x3798, 0xBF}, {'S', 0x3798, 0x07}, {'S', 0x37B0, 0x37}};
+// Table C, 10 pairs.
+inline const Rows kTableC = {{'S', 0x3302, 0x00}, {'S', 0x3303, 0x00}, {'S', 0x304C, 0x14}, {'S', 0x304E, 0x01},
+                             {'S', 0x304F, 0x00}, {'S', 0x3050, 0x00}, {'S', 0x31A0, 0x2A}, {'S', 0x31A1, 0x00},
+                             {'S', 0x3A01, 0x01}, {'S', 0x3019, 0x01}};
+// Table D, 21 pairs.
+inline const Rows kTableD = {{'S', 0x3018, 0x04}, {'S', 0x319D, 0x00}, {'S', 0x3078, 0x01}, {'S', 0x3079, 0x00},
+                             {'S', 0x307A, 0x00}, {'S', 0x307B, 0x00}, {'S', 0x3080, 0x01}, {'S', 0x3081, 0x00},
+                             {'S', 0x3082, 0x00}, {'S', 0x3083, 0x00}, {'S', 0x30A4, 0x00}, {'S', 0x30A5, 0x00},
+                             {'S', 0x30A6, 0x00}, {'S', 0x30A7, 0x00}, {'S', 0x30AD, 0x02}, {'S', 0x30B6, 0x00},
+                             {'S', 0x30B7, 0x00}, {'S', 0x3112, 0x02}, {'S', 0x3113, 0x00}, {'S', 0x3116, 0x02},
+                             {'S', 0x3117, 0x00}};
+// The window hook's end: standby off, 30 ms, the master on, 0x37B0 = 0x36.
+inline const Rows kStandbyOff = {{'S', 0x3000, 0x00}, {'P', 0, 30}, {'S', 0x3002, 0x00}, {'S', 0x37B0, 0x36}};
+// The start table: the same and 20 ms.
+inline const Rows kStartTable = Join<Row>({kStandbyOff, {{'P', 0, 20}}});
+// The identifier read after 100 ms.
+inline const Rows kChipRead = {{'P', 0, 100}, {'Q', 0x3429, 0}};
+
+// The sensor's window of w x h at the window start (hs, vs): 16 pairs, the
+// end line vs + h + 24 at most 1604, the shield pair 18 and 100 from a start
+// line of 110 on; then the chip's group at 12, 30.
+inline Rows Window(uint16_t w, uint16_t h, uint16_t hs, uint16_t vs) {
+  const uint32_t end = vs + h + 24u > 1604 ? 1604 : vs + h + 24u;
+  const bool shield = vs >= 110;
+  return Join<Row>({SensorWindowRows({hs, uint16_t(w + 24), uint16_t(h + 18), vs, uint16_t(h + 18),
+                                      uint16_t(shield ? 18 : 0), uint16_t(shield ? 100 : 0), uint16_t(end)}),
+                    ChipWindow(12, 30, w, h)});
+}
+
+// The start-up at a resolution of w x h (window start hs, vs): format, step
+// 2, the chip's program with `mode`, the identifier, wake, tables `a`, B, C,
+// D, the window at offset 0, the speed's line L and the exposure again as
+// shutter S and frame V, the start table.
+inline Rows Init(const Rows& a, uint16_t mode, uint16_t w, uint16_t h, uint16_t hs, uint16_t vs, uint16_t line,
+                 uint32_t s, uint32_t v) {
+  return Join<Row>({Format(w, h), ChipProgram(mode), kChipRead, kWake, a, kTableB, kTableC, kTableD,
+                    Window(w, h, hs, vs), Line(line), Shutter(s, v), kStartTable});
+}
+
+// The window hook's rows up to its 5 ms: the format of a w x h window, step
+// 2, the chip's program, wake, tables `a` and B, C and D as one list, 5 ms.
+inline Rows HookLists(const Rows& a, uint16_t mode, uint16_t w, uint16_t h) {
+  return Join<Row>({Format(w, h), ChipProgram(mode), kWake, a, kTableB, kTableC, kTableD, {{'P', 0, 5}}});
+}
+
+}  // namespace vantrel::test::cases::sensor0608
