@@ -169,6 +169,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
       RenderFrame(geometry, FrameWindow(d, geometry), d.frameNumber++, d.frame.data(),
                   static_cast<uint32_t>(d.frame.size()), ProgrammedLines(d), ProgrammedGain(d));
       MaskRegions(d, geometry, d.frame.data() + MarkerBytes(geometry), static_cast<uint32_t>(d.frame.size()));
+      MaskRowBands(d, geometry, d.frame.data() + MarkerBytes(geometry), static_cast<uint32_t>(d.frame.size()));
       if (d.faults.markerCount > 0 && MarkerBytes(geometry)) {
         --d.faults.markerCount;
         d.frame.back() ^= 0xFF;

@@ -93,6 +93,7 @@ enum class Op : uint8_t {
   BoardPaused,        // the simulated board's pause: 1 while it holds the frames back
   PacketsCarry,       // whether the simulated board's row packets carry the window (1, 0, or -1 for none)
   StrobeDelay,        // the I/O part's time a (0: its first delay pair, 1: its second; the strobe's delays) set to b us
+  WriteRoiNDescending,  // as WriteRoiN, the regions given from the lowest up
 };
 
 // How a step's result is checked.
@@ -182,6 +183,9 @@ struct Camera {
   // models whose open tells board generations apart by it (0: the
   // product's own).
   uint16_t versionWord = 0;
+  // The simulated board's link training: trained from this attempt on
+  // (0: the first), busy for that many read transfers first.
+  uint8_t trainAttempts = 0, trainBusyReads = 0;
 };
 
 // One test: its cameras, each opened in turn.
@@ -285,6 +289,9 @@ constexpr Step FocusRecord(int64_t first) { return {Op::FocusRecord, 0, 0, 0, 0,
 constexpr Step BoardPaused(int64_t held) { return {Op::BoardPaused, 0, 0, 0, 0, Want::Equal, held}; }
 constexpr Step PacketsCarry() { return {Op::PacketsCarry, 0, 0, 0, 0, Want::Equal, 1}; }
 constexpr Step StrobeDelay(int64_t which, int64_t us) { return {Op::StrobeDelay, which, us}; }
+constexpr Step WriteRoiNDescending(int64_t count, int64_t width, int64_t height, int64_t pitch) {
+  return {Op::WriteRoiNDescending, count, width, height, pitch};
+}
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

@@ -27,7 +27,7 @@ HRESULT TrainLink(CUsb& cam, const Training& t, uint16_t strobe) {
       if (state == kTrained) return S_OK;
     }
     if (t.retryStrobes && attempt >= 1 && attempt + 1 < kTrainings) {
-      cam.bWriteReg(kTrainRetry, 1);
+      cam.bWriteReg(t.retryRegister ? t.retryRegister : kTrainRetry, 1);
       host::SleepMs(t.retryWaitMs ? t.retryWaitMs : 2);
       cam.bWriteReg(t.strobeRegister, 1);
     }

@@ -26,7 +26,8 @@ struct Training {
   // After a failed attempt from the second to the ninth: the retry strobe,
   // its wait, the training strobe 1.
   bool retryStrobes;
-  uint32_t retryWaitMs = 0;  // after the retry strobe (0: 2 ms)
+  uint32_t retryWaitMs = 0;    // after the retry strobe (0: 2 ms)
+  uint16_t retryRegister = 0;  // the retry strobe's register (0: kTrainRetry)
 };
 
 // The trainings with `strobe` as the strobe's value; 0x8007001F after the
