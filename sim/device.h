@@ -207,6 +207,8 @@ double ProgrammedGain(const Device& d);
 // The exposure in lines the model programmed, for a scene lit by it (lock held).
 uint32_t ProgrammedLines(const Device& d);
 uint32_t FrameBytes(const VsimConfig& config);
+// The marker before (and after) a frame's samples on boards that send one.
+uint32_t MarkerBytes(const VsimConfig& config);
 // The sensor's regions laid over a rendered frame: the samples outside every
 // enabled region set to 0 (lock held; sensor_regions.cpp).
 void MaskRegions(const Device& d, const VsimConfig& frame, uint8_t* samples, uint32_t length);

@@ -298,6 +298,25 @@ const bool kCases = AddCases({
       // board's release only in trigger mode).
       Cam(Started(0),
           {{"none", {Returns(kInvalidArg, BurstCounter(0))}, {}}, {"four", {BurstCounter(4)}, {W(0xEC03, 4)}}})}},
+    {kSuite,
+     "Pause",
+     {// Video mode: paused, the board takes one frame a trigger of 100 us;
+      // resumed, free-running again; the stream halted around both.
+      Cam(At10Fps(), {{"pause",
+                       {ModelPause(1)},
+                       Join<Row>({{{'I', 0, 0}, W(0x7400, 0), Wait(1)},
+                                  kFlush,
+                                  {W(0xEC00, 1), W(0x7400, 1), W(0x7200, 1)},
+                                  kShortExposure,
+                                  {{'I', 0, 3}}})},
+                      {"resume",
+                       {ModelPause(0)},
+                       Join<Row>({{{'I', 0, 0}, W(0xEC00, 0)},
+                                  kFlush,
+                                  {W(0x7400, 0), W(0x7400, 0xFFFF), W(0x7200, 1), kAny, {'I', 0, 3}}})}}),
+      // Trigger mode: only the stream halted, then let go.
+      Cam(Join<Step>({Started(0), {TriggerMode(1)}}),
+          {{"pause", {ModelPause(1)}, {{'I', 0, 0}}}, {"resume", {ModelPause(0)}, {{'I', 0, 3}}}})}},
     {kSuite, "Stop", {Cam(Started(0), {{"stop", {Stop()}, {W(0x0A00, 0), W(0x1000, 1)}, Match::Within}})}},
 });
 

@@ -94,6 +94,7 @@ enum class Op : uint8_t {
   PacketsCarry,       // whether the simulated board's row packets carry the window (1, 0, or -1 for none)
   StrobeDelay,        // the I/O part's time a (0: its first delay pair, 1: its second; the strobe's delays) set to b us
   WriteRoiNDescending,  // as WriteRoiN, the regions given from the lowest up
+  Pause,                // the model's pause a
 };
 
 // How a step's result is checked.
@@ -289,6 +290,7 @@ constexpr Step FocusRecord(int64_t first) { return {Op::FocusRecord, 0, 0, 0, 0,
 constexpr Step BoardPaused(int64_t held) { return {Op::BoardPaused, 0, 0, 0, 0, Want::Equal, held}; }
 constexpr Step PacketsCarry() { return {Op::PacketsCarry, 0, 0, 0, 0, Want::Equal, 1}; }
 constexpr Step StrobeDelay(int64_t which, int64_t us) { return {Op::StrobeDelay, which, us}; }
+constexpr Step ModelPause(int64_t on) { return {Op::Pause, on}; }
 constexpr Step WriteRoiNDescending(int64_t count, int64_t width, int64_t height, int64_t pitch) {
   return {Op::WriteRoiNDescending, count, width, height, pitch};
 }

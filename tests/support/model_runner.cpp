@@ -235,6 +235,8 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return vsim_board_paused(cam.id);
     case Op::PacketsCarry:
       return vsim_packets_carry_window(cam.id);
+    case Op::Pause:
+      return dev.Pause(s.a != 0);
     case Op::StrobeDelay: {
       auto* io = dynamic_cast<CIoUsb*>(cam.Impl()->io);
       if (!io) return E_NOINTERFACE;

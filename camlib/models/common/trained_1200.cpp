@@ -174,6 +174,27 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
     return bWriteReg(kBlackHigh, static_cast<uint16_t>((d >> 6) + kBlackBase));
   }
 
+  // The later board pauses by holding its frames: in video mode one frame
+  // a trigger of 100 us until resumed; the stream halted around either.
+  HRESULT Pause(bool pause) override {  // 48
+    if (!d_.pauseHoldsFrames) return CSonyCmos::Pause(pause);
+    if (triggerMode) {
+      bLegacyInit(pause ? 0 : 3);
+      return S_OK;
+    }
+    bLegacyInit(0);
+    if (pause) {
+      SetSensorTrigger(1);
+      bWriteReg(d_.release, 1);
+      bWriteReg(d_.apply, 1);
+      SetExpoTime(100);
+    } else {
+      SetSensorTrigger(0);
+    }
+    bLegacyInit(3);
+    return S_OK;
+  }
+
   HRESULT DdrFlush() override {  // 49
     HRESULT hr = bWriteReg(kMemoryFlush, 1);
     if (hr < 0) return hr;

@@ -39,6 +39,7 @@ inline constexpr Trained1200Desc kBoard = [] {
   // 0.1 frames a second.
   d.slowRateBytes = 330000000;
   d.hdrDefaults = true;
+  d.pauseHoldsFrames = true;
   d.filters = true;
   d.caps = kIoBoardCaps | devcap::kHdrKb | devcap::kDenoise;
   return d;
