@@ -78,6 +78,15 @@ std::vector<Step> At10Fps(int64_t res = 0) {
 // 1) x 534 = 4,995,570.
 const Rows kShortExposure = Exposure(7303, 9, 5000, 4995570);
 
+// The band list of 2048 one-row bands from its first band's rows on: the
+// first bands, then (past the transport's own splitting of a long list) the
+// last and the enclosing rectangle.
+Rows AllRowBands() {
+  return {W(0x6701, 1),    W(0x6700, 1), W(0x6701, 1),    W(0x6700, 2), W(0x6701, 1),  kAny,
+          W(0x6700, 2047), W(0x6701, 1), W(0xA400, 2048), W(0xA600, 0), W(0xA200, 64), W(0x8000, 0),
+          W(0x6200, 2060), kList};
+}
+
 Camera Cam(std::vector<Step> setup, std::vector<Check> checks, uint16_t product = kPid) {
   return {product, std::move(setup), std::move(checks), Reader::Lists};
 }
@@ -196,6 +205,16 @@ const bool kCases = AddCases({
                          W(0x6701, 8), W(0x6700, 2040), W(0x6701, 8), W(0xA400, 40), W(0xA600, 0), W(0xA200, 2048),
                          W(0x8000, 2008), W(0x6200, 52), kList},
                         Match::Within}})}},
+    {kSuite,
+     "RegionListLimits",
+     {// 2048 bands of one row in one list: from the lowest (top 2047: 0x6700
+      // = 2048 - 2048 = 0) up to top 0 (2047); the enclosing 64 x 2048,
+      // 0x8000 = 2048 - 2048, frame rows 2060.
+      Cam(Started(0), {{"2048 regions", {WriteRoiN(2048, 64, 1, 1)}, AllRowBands(), Match::Within}}),
+      // One more than the row allows, and overlapping bands (100 rows
+      // every 50): refused, nothing written.
+      Cam({Open(), Size(0)}, {{"2049 regions", {Returns(kInvalidArg, ExportRoiN(2049, 64, 1, 1))}, {}},
+                              {"overlapping", {Returns(kInvalidArg, ExportRoiN(2, 64, 100, 50))}, {}}})}},
     {kSuite,
      "Exposure",
      {Cam(At10Fps(),

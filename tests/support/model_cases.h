@@ -95,6 +95,7 @@ enum class Op : uint8_t {
   StrobeDelay,        // the I/O part's time a (0: its first delay pair, 1: its second; the strobe's delays) set to b us
   WriteRoiNDescending,  // as WriteRoiN, the regions given from the lowest up
   Pause,                // the model's pause a
+  ExportRoiN,           // Nerilux_put_RoiN: a regions of b x c from the left edge, one every d rows
 };
 
 // How a step's result is checked.
@@ -291,6 +292,9 @@ constexpr Step BoardPaused(int64_t held) { return {Op::BoardPaused, 0, 0, 0, 0, 
 constexpr Step PacketsCarry() { return {Op::PacketsCarry, 0, 0, 0, 0, Want::Equal, 1}; }
 constexpr Step StrobeDelay(int64_t which, int64_t us) { return {Op::StrobeDelay, which, us}; }
 constexpr Step ModelPause(int64_t on) { return {Op::Pause, on}; }
+constexpr Step ExportRoiN(int64_t count, int64_t width, int64_t height, int64_t pitch) {
+  return {Op::ExportRoiN, count, width, height, pitch, Want::NotNegative};
+}
 constexpr Step WriteRoiNDescending(int64_t count, int64_t width, int64_t height, int64_t pitch) {
   return {Op::WriteRoiNDescending, count, width, height, pitch};
 }

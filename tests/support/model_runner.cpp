@@ -237,6 +237,11 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return vsim_packets_carry_window(cam.id);
     case Op::Pause:
       return dev.Pause(s.a != 0);
+    case Op::ExportRoiN: {
+      std::vector<uint32_t> x(size_t(s.a), 0), y, w(size_t(s.a), u32(s.b)), h(size_t(s.a), u32(s.c));
+      for (int64_t i = 0; i < s.a; ++i) y.push_back(u32(i * s.d));
+      return Nerilux_put_RoiN(cam.handle, x.data(), y.data(), w.data(), h.data(), u32(s.a));
+    }
     case Op::StrobeDelay: {
       auto* io = dynamic_cast<CIoUsb*>(cam.Impl()->io);
       if (!io) return E_NOINTERFACE;
