@@ -65,6 +65,7 @@ constexpr uint16_t kDenoiseLevel = 0xF800;
 // The EEPROM's HDR defaults: a marker, then K, B and the threshold, big-endian.
 constexpr uint32_t kHdrMarkerAt = 0x48, kHdrDefaultsAt = 0x4B;
 constexpr uint8_t kHdrMarker[3] = {0x4B, 0x4B, 0x4A};
+constexpr uint16_t kVersionWord = 0xFE00;  // read after them
 
 constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
@@ -78,7 +79,8 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
       : SonyIoBoard(desc.sensor, model, cfg, path), d_(desc), winW_(desc.columns), winH_(desc.rows) {}
 
   // PlBase 1: the open with its chip check, then on the later board the
-  // EEPROM's HDR defaults; a missing marker or a failed read skips them.
+  // EEPROM's HDR defaults (a missing marker or a failed read skips them)
+  // before its version word, whose read is the open's result.
   HRESULT OpenUSB() override {
     HRESULT hr = OpenBoard();
     if (hr < 0 || !d_.hdrDefaults) return hr;
@@ -88,7 +90,7 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
       const auto word = [&](int i) { return static_cast<uint16_t>(block[i] << 8 | block[i + 1]); };
       Pl().SetDefHdr(word(0), word(2), word(4));
     }
-    return hr;
+    return bReadReg(kVersionWord, &fpgaVersion);
   }
 
   uint32_t GetCaps() override { return BoardCapsOf(*this, {d_.caps}); }  // 3

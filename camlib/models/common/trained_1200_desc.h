@@ -48,7 +48,7 @@ struct Trained1200Desc {
   // half at 16 bits), in 0.1 frames a second of window rows x 2048.
   uint32_t slowFrame[2];
   uint32_t slowRateBytes;
-  bool hdrDefaults;       // the EEPROM's HDR defaults read at open
+  bool hdrDefaults;       // the EEPROM's HDR defaults read at open, then the version word (not in the open's check)
   bool pauseHoldsFrames;  // a pause holds the frames on the board (else the pause request)
   bool filters;           // sharpening, denoise and the HDR threshold on the board
   uint32_t caps;          // the capability word's board part

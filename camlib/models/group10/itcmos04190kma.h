@@ -18,7 +18,9 @@ inline constexpr RegRow kSetUp[] = {{0x104F, 0x7CC7}};
 
 inline constexpr Trained1200Desc kBoard = [] {
   Trained1200Desc d{};
+  // The chip check alone: the version word follows the EEPROM's HDR defaults.
   d.sensor.open = mtr3cmos04160kpa::kOpen;
+  d.sensor.open.fpgaVersionRegister = 0;
   d.sensor.roi = {8, 4, kAllResolutions, 0, 0, 264, 32, false};
   d.columns = 2048;
   d.rows = 2048;
