@@ -254,6 +254,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   if (d.config.commitRegister && reg == d.config.commitRegister) Commit(d);
   IoRegisterWritten(d, reg, old, value);
   LinkTrainingWritten(d, reg, value);
+  RowBandWritten(d, reg, value);
   FocusDriveWritten(d, reg, old, value);
   SelfFramingWritten(d, reg, value);
   TimedTriggerWritten(d, reg);

@@ -155,6 +155,7 @@ struct Device {
   uint32_t hdrPairFrames = 0;  // frames of pairs sent since the pairs began
   CoolingState cooling;        // the cooled boards' sensor temperature
   LinkTraining training;
+  std::vector<std::pair<uint32_t, uint32_t>> bands;  // the row bands written: first row from the far row, rows
   HalfRowFrame halfRow;
   std::vector<std::pair<uint16_t, uint32_t>> controller;  // the controller's registers written
   uint32_t controllerHigh = 0;
@@ -206,9 +207,15 @@ double ProgrammedGain(const Device& d);
 // The exposure in lines the model programmed, for a scene lit by it (lock held).
 uint32_t ProgrammedLines(const Device& d);
 uint32_t FrameBytes(const VsimConfig& config);
+// The marker before (and after) a frame's samples on boards that send one.
+uint32_t MarkerBytes(const VsimConfig& config);
 // The sensor's regions laid over a rendered frame: the samples outside every
 // enabled region set to 0 (lock held; sensor_regions.cpp).
 void MaskRegions(const Device& d, const VsimConfig& frame, uint8_t* samples, uint32_t length);
+// The board's row bands: one written (lock held), and the rows of a
+// rendered frame outside them set to 0.
+void RowBandWritten(Device& d, uint16_t reg, uint16_t value);
+void MaskRowBands(const Device& d, const VsimConfig& frame, uint8_t* samples, uint32_t length);
 
 // The frame size in force: the configured window, or the board's crop once
 // the model has written it (lock held).

@@ -664,6 +664,15 @@ class ModelProfile {
       c.regionTailRows = tailRows;
     });
   }
+  // The board's row bands: their list emptied by `reset`, each band's start
+  // from the far row `farRow` in `first`, its rows in `first` + 1.
+  constexpr ModelProfile RowBands(uint16_t reset, uint16_t first, uint16_t farRow) const {
+    return With([&](VsimConfig& c) {
+      c.bandResetRegister = reset;
+      c.bandRegister = first;
+      c.bandFarRow = farRow;
+    });
+  }
   // Board registers `regs` read `values` from power-up.
   // The board's focus motor and light source.
   constexpr ModelProfile FocusDrive(uint16_t position, uint16_t move, uint16_t start) const {
@@ -914,6 +923,9 @@ class ModelProfile {
     }
     out->tecVoltageRegister = c.tecVoltageRegister;
     out->bulkSensorTarget = c.bulkSensorTarget;
+    out->bandResetRegister = c.bandResetRegister;
+    out->bandRegister = c.bandRegister;
+    out->bandFarRow = c.bandFarRow;
     out->product = product;
     out->vendor = vendor;
   }
@@ -932,6 +944,9 @@ constexpr uint16_t kBridgePages = 0x7000;
 // Crop units of the boards whose full resolution counts 8 pixels a unit and
 // the binned ones 6, by bin mode.
 constexpr uint8_t kUnits866[4] = {8, 6, 6, 0};
+// ITCMOS04190KMA's EEPROM from 0x48: the HDR defaults' marker, then K 2089,
+// B 1459 and the threshold 3900, big-endian.
+constexpr uint8_t kItcmos04190kmaEeprom[] = {0x4B, 0x4B, 0x4A, 0x08, 0x29, 0x05, 0xB3, 0x0F, 0x3C};
 // The 48 bits of MTR3CMOS04160KPA's exposure in board ticks, high word first.
 constexpr uint16_t k04160Exposure[3] = {vantrel::ioboard::kExposureHigh, vantrel::ioboard::kExposureLow,
                                         vantrel::mtr3cmos04160kpa::kExposureLowest};
@@ -1776,6 +1791,14 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .ExposureAndTail(k04160Exposure, vantrel::ioboard::kFramePeriodHighLater, vantrel::ioboard::kFramePeriodLow,
                          static_cast<uint32_t>(vantrel::mtr3cmos04160kpa::kIoMHz * 1000 + 0.5)),
+    // ITCMOS04190KMA: MTR3CMOS04160KPA's chip on the later board, a mono 2048 x 2048 sensor,
+    // the link trained through 0x7000/0x7E00, the EEPROM's HDR defaults; regions as row bands.
+    SonyBoard(0x1339, 0x133A).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).Sensor(2048, 2048, true, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .ExposureAndTail(k04160Exposure, vantrel::ioboard::kFramePeriodHighLater, vantrel::ioboard::kFramePeriodLow,
+                         50000)
+        .EepromBlock(0x48, kItcmos04190kmaEeprom, sizeof(kItcmos04190kmaEeprom)).RowBands(0x6600, 0x6700, 2048),
     // ATR3CMOS04190KMA: chip 0x1200 in board register 0xFF00, register pairs to the
     // board, the crop at 0x0800/0x0900 whose rows the board bins 2 x 2 at resolution 1 (0x0D00 = 1),
     // the link to the sensor trained through 0x1F02/0x1F01; I/O ticks at 25 MHz.

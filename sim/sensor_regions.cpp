@@ -1,7 +1,9 @@
 // The sensor's regions of interest read in one frame: the enabled regions
 // of the sensor's region registers, placed by their enclosing rectangle,
-// and the samples between them left dark.
+// and the samples between them left dark; and the board's row bands, the
+// rows between them left dark.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -60,6 +62,37 @@ void MaskRegions(const Device& d, const VsimConfig& frame, uint8_t* samples, uin
       });
       if (!inside) std::memset(line + col * bpp, 0, bpp);
     }
+  }
+}
+
+void RowBandWritten(Device& d, uint16_t reg, uint16_t value) {
+  const VsimConfig& c = d.config;
+  if (!c.bandRegister) return;
+  if (reg == c.bandResetRegister) {
+    d.bands.clear();
+  } else if (reg == c.bandRegister) {
+    d.bands.push_back({value, 0});
+  } else if (reg == c.bandRegister + 1 && !d.bands.empty()) {
+    d.bands.back().second = value;
+  }
+}
+
+void MaskRowBands(const Device& d, const VsimConfig& frame, uint8_t* samples, uint32_t length) {
+  if (d.bands.size() < 2 || frame.packed12 || !frame.bytesPerPixel) return;
+  // Each band's rows from the top edge; the frame starts at the highest.
+  std::vector<std::pair<int64_t, int64_t>> rows;
+  int64_t top = INT64_MAX;
+  for (const auto& b : d.bands) {
+    const int64_t bottom = int64_t{d.config.bandFarRow} - b.first;
+    rows.push_back({bottom - b.second, bottom});
+    top = std::min(top, bottom - int64_t{b.second});
+  }
+  const size_t rowBytes = size_t{frame.width} * frame.bytesPerPixel;
+  for (uint32_t row = 0; row < frame.height && (row + 1) * rowBytes <= length; ++row) {
+    const int64_t y = top + row;
+    const bool inside =
+        std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return y >= r.first && y < r.second; });
+    if (!inside) std::memset(samples + row * rowBytes, 0, rowBytes);
   }
 }
 

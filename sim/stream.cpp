@@ -120,10 +120,6 @@ constexpr uint64_t kPaceSliceUs = 2000;
 // The frames whose times vsim_frame_times reports.
 constexpr size_t kFrameTimesKept = 64;
 
-// Boards that frame each picture with a marker send it while their version
-// byte is 1 or more.
-uint32_t MarkerBytes(const VsimConfig& c) { return c.frameMarkers && c.fpgaVersion >= 1 ? 4 : 0; }
-
 void Complete(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& read, uint32_t error, uint32_t count) {
   ++d.completing;
   lock.unlock();
@@ -169,6 +165,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
       RenderFrame(geometry, FrameWindow(d, geometry), d.frameNumber++, d.frame.data(),
                   static_cast<uint32_t>(d.frame.size()), ProgrammedLines(d), ProgrammedGain(d));
       MaskRegions(d, geometry, d.frame.data() + MarkerBytes(geometry), static_cast<uint32_t>(d.frame.size()));
+      MaskRowBands(d, geometry, d.frame.data() + MarkerBytes(geometry), static_cast<uint32_t>(d.frame.size()));
       if (d.faults.markerCount > 0 && MarkerBytes(geometry)) {
         --d.faults.markerCount;
         d.frame.back() ^= 0xFF;
@@ -302,6 +299,10 @@ void Run(Device* d) {
 }
 
 }  // namespace
+
+// Boards that frame each picture with a marker send it while their version
+// byte is 1 or more.
+uint32_t MarkerBytes(const VsimConfig& c) { return c.frameMarkers && c.fpgaVersion >= 1 ? 4 : 0; }
 
 uint32_t ResetFramePipe(Device& d) {
   if (d.faults.goneInReset) {

@@ -232,6 +232,11 @@ int vsim_render_frame(int id, uint32_t number, void* buffer, uint32_t length) {
   lock.unlock();
   if (length < vsim::FrameBytes(geometry)) return 0;
   vsim::RenderFrame(geometry, scene, number, static_cast<uint8_t*>(buffer), length, lines, gain);
+  // The regions and bands read, as the stream leaves them.
+  auto* samples = static_cast<uint8_t*>(buffer) + vsim::MarkerBytes(geometry);
+  lock.lock();
+  vsim::MaskRegions(*d, geometry, samples, length);
+  vsim::MaskRowBands(*d, geometry, samples, length);
   return 1;
 }
 

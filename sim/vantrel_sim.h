@@ -522,6 +522,15 @@ typedef struct VsimConfig {
   uint16_t bulkSensorTarget;
   /* Units the crop width register counts beyond the frame's width. */
   uint8_t cropWidthExtraUnits;
+  /* Row bands read in one frame (bandRegister 0 = none): a write of
+     bandResetRegister empties the list; each write of bandRegister adds a
+     band whose first row is bandFarRow - the value - its rows, the next
+     write of bandRegister + 1 its rows. With two bands or more a frame, the
+     rectangle enclosing them, shows the scene only in their rows and 0
+     elsewhere. */
+  uint16_t bandResetRegister;
+  uint16_t bandRegister;
+  uint16_t bandFarRow;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

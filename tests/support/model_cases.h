@@ -94,6 +94,9 @@ enum class Op : uint8_t {
   PacketsCarry,       // whether the simulated board's row packets carry the window (1, 0, or -1 for none)
   StrobeDelay,        // the I/O part's time a (0: its first delay pair, 1: its second; the strobe's delays) set to b us
   TriggerSource,      // the I/O part's trigger source set to a
+  WriteRoiNDescending,  // as WriteRoiN, the regions given from the lowest up
+  Pause,                // the model's pause a
+  ExportRoiN,           // Nerilux_put_RoiN: a regions of b x c from the left edge, one every d rows
 };
 
 // How a step's result is checked.
@@ -183,6 +186,9 @@ struct Camera {
   // models whose open tells board generations apart by it (0: the
   // product's own).
   uint16_t versionWord = 0;
+  // The simulated board's link training: trained from this attempt on
+  // (0: the first), busy for that many read transfers first.
+  uint8_t trainAttempts = 0, trainBusyReads = 0;
 };
 
 // One test: its cameras, each opened in turn.
@@ -287,6 +293,13 @@ constexpr Step BoardPaused(int64_t held) { return {Op::BoardPaused, 0, 0, 0, 0, 
 constexpr Step PacketsCarry() { return {Op::PacketsCarry, 0, 0, 0, 0, Want::Equal, 1}; }
 constexpr Step StrobeDelay(int64_t which, int64_t us) { return {Op::StrobeDelay, which, us}; }
 constexpr Step TriggerSource(int64_t source) { return {Op::TriggerSource, source}; }
+constexpr Step ModelPause(int64_t on) { return {Op::Pause, on}; }
+constexpr Step ExportRoiN(int64_t count, int64_t width, int64_t height, int64_t pitch) {
+  return {Op::ExportRoiN, count, width, height, pitch, Want::NotNegative};
+}
+constexpr Step WriteRoiNDescending(int64_t count, int64_t width, int64_t height, int64_t pitch) {
+  return {Op::WriteRoiNDescending, count, width, height, pitch};
+}
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

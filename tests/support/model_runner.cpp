@@ -2,6 +2,7 @@
 // its simulated camera through the exports, performs its steps and compares
 // the recorded writes with the table's; each region row normalises a window
 // on a camera of its own.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,10 +191,12 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return dev.SetHwDefect(i32(s.a));
     case Op::VoltageBias:
       return dev.SetVoltageBias(u32(s.a));
-    case Op::WriteRoiN: {
+    case Op::WriteRoiN:
+    case Op::WriteRoiNDescending: {
       std::vector<RECT> rects;
       for (int64_t i = 0; i < s.a; ++i) rects.push_back({0, i32(i * s.d), i32(s.b), i32(i * s.d + s.c)});
       const RECT bounding{0, 0, i32(s.b), rects.empty() ? 0 : rects.back().bottom};
+      if (s.op == Op::WriteRoiNDescending) std::reverse(rects.begin(), rects.end());
       return dev.WriteRoiN(rects.data(), u32(s.a), &bounding);
     }
     case Op::IoSwitch: {
@@ -232,6 +235,13 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return vsim_board_paused(cam.id);
     case Op::PacketsCarry:
       return vsim_packets_carry_window(cam.id);
+    case Op::Pause:
+      return dev.Pause(s.a != 0);
+    case Op::ExportRoiN: {
+      std::vector<uint32_t> x(size_t(s.a), 0), y, w(size_t(s.a), u32(s.b)), h(size_t(s.a), u32(s.c));
+      for (int64_t i = 0; i < s.a; ++i) y.push_back(u32(i * s.d));
+      return Nerilux_put_RoiN(cam.handle, x.data(), y.data(), w.data(), h.data(), u32(s.a));
+    }
     case Op::StrobeDelay: {
       auto* io = dynamic_cast<CIoUsb*>(cam.Impl()->io);
       if (!io) return E_NOINTERFACE;
@@ -406,12 +416,17 @@ class ModelWrites : public ::testing::TestWithParam<Case> {};
 
 // The version word the next simulated board is made with (0: its own).
 uint16_t g_versionWord = 0;
+uint8_t g_trainAttempts = 0, g_trainBusyReads = 0;
 void BoardVersionWord(VsimConfig& config) {
   if (g_versionWord) config.versionWord = g_versionWord;
+  if (g_trainAttempts) config.trainAttempts = g_trainAttempts;
+  if (g_trainBusyReads) config.trainBusyReads = g_trainBusyReads;
 }
 
 void RunCamera(const Camera& c) {
   g_versionWord = c.versionWord;
+  g_trainAttempts = c.trainAttempts;
+  g_trainBusyReads = c.trainBusyReads;
   CmosCamera cam(c.product, BoardVersionWord);
   ASSERT_NE(nullptr, cam.handle);
   for (const Step& s : c.setup) ASSERT_TRUE(Wanted(s, Perform(cam, s)));

@@ -1,11 +1,51 @@
-// ITCMOS04190KMA: the monochrome 2048 x 2048 sensor of 6.5 um pixels, read in
-// full, 2 x 2 binned, on the I/O-line board with frame memory. Its camera
-// object is not built yet: both rows are listed and refuse the open.
+// ITCMOS04190KMA: the monochrome 2048 x 2048 sensor of 6.5 um pixels (chip
+// 0x1200), read in full or 2 x 2 binned (the board reads twice the rows), on
+// the later link-trained board with frame memory: the sensor's window rows
+// and the window as one row band, up to 2048 regions as bands sorted by
+// their top, the EEPROM's HDR defaults, the board's sharpening, denoise and
+// HDR blend, the USB 2.0 row's rate limited by the link. Description data.
 #pragma once
 
+#include "device/caps.h"
+#include "models/common/trained_1200_desc.h"
+#include "models/group03/mtr3cmos04160kpa.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos04190kma {
+
+// The sensor's set-up word before the training.
+inline constexpr RegRow kSetUp[] = {{0x104F, 0x7CC7}};
+
+inline constexpr Trained1200Desc kBoard = [] {
+  Trained1200Desc d{};
+  // The chip check alone: the version word follows the EEPROM's HDR defaults.
+  d.sensor.open = mtr3cmos04160kpa::kOpen;
+  d.sensor.open.fpgaVersionRegister = 0;
+  d.sensor.roi = {8, 4, kAllResolutions, 0, 0, 264, 32, false};
+  d.columns = 2048;
+  d.rows = 2048;
+  d.train = 0x7000;
+  d.trainRetry = 0x6400;
+  d.apply = 0x7200;
+  d.release = 0x7400;
+  d.frameRows = 0x6200;
+  d.extraLines = 0x7800;
+  d.linesLow = 0x7600;
+  d.sequencerTailHigh = 0xEC38;
+  d.sequencerTailLow = 0xEC39;
+  d.setUp = kSetUp;
+  d.setUpCount = 1;
+  d.windowAsBand = true;
+  d.sortBands = true;
+  // 330,000,000 bytes a second over the window's rows of 2048 bytes, in
+  // 0.1 frames a second.
+  d.slowRateBytes = 330000000;
+  d.hdrDefaults = true;
+  d.pauseHoldsFrames = true;
+  d.filters = true;
+  d.caps = kIoBoardCaps | devcap::kHdrKb | devcap::kDenoise;
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 2048, 45, 1, 1}, {1024, 1024, 45, 2, 1}};
 
@@ -17,7 +57,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS04190KMA", "itcmos04190kma")
            f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(6.5f).Mosaic(kMono).Regions(2048)
     .HdrDefaults(2089, 1459, 3900).BlackLevel(12).MaxGain(2100).Exposure(50, 3600000000, 10000)
-    .Factory(NoCameraObjectYet);
+    .Factory(Trained1200Factory<kBoard>);
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos04190kma
