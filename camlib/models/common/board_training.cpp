@@ -30,7 +30,6 @@ HRESULT TrainLink(CUsb& cam, const Training& t, uint16_t strobe) {
     }
     if (t.retryStrobes && attempt >= 1 && attempt + 1 < kTrainings) {
       cam.bWriteReg(retryRegister, 1);
-      cam.bWriteReg(t.retryRegister ? t.retryRegister : kTrainRetry, 1);
       host::SleepMs(t.retryWaitMs ? t.retryWaitMs : 2);
       cam.bWriteReg(t.strobeRegister, 1);
     }

@@ -30,8 +30,6 @@ struct Training {
   // The state word's and the retry strobe's registers (0: the first
   // boards' 0x7E00 and 0x6400).
   uint16_t stateRegister = 0, retryRegister = 0;
-  uint32_t retryWaitMs = 0;    // after the retry strobe (0: 2 ms)
-  uint16_t retryRegister = 0;  // the retry strobe's register (0: kTrainRetry)
 };
 
 // The trainings with `strobe` as the strobe's value; 0x8007001F after the

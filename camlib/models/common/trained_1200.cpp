@@ -355,7 +355,7 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
     HRESULT hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     if (hr < 0) return hr;
     for (uint8_t i = 0; i < d_.setUpCount; ++i) bWriteReg(d_.setUp[i].reg, d_.setUp[i].value);
-    const trainedboard::Training training = {d_.train, 10, 0, 2, 0, 0, true, 0, d_.trainRetry};
+    const trainedboard::Training training = {d_.train, 10, 0, 2, 0, 0, true, 0, 0, d_.trainRetry};
     if ((hr = trainedboard::TrainLink(*this, training, 1)) < 0) return hr;
     bWriteReg(d_.apply, 1);
     WriteModeTable();
