@@ -225,9 +225,22 @@ const bool kAdded = AddCases({
          Match::Within}},
        Reader::Lists},
       // The stop: standby, then the board re-armed.
+      {kUsb3, kStarted, {{"stop", {Stop()}, Join<Row>({{S(0x3000, 0x13)}, ReArm({})}), Match::Within}}, Reader::Lists},
+      // In software-trigger mode the start lets the stream go, waits 50 ms,
+      // then holds it, arms the I/O unit on the software source and lets
+      // the pause off twice before the stream goes on.
       {kUsb3,
-       kStarted,
-       {{"stop", {Stop()}, Join<Row>({{S(0x3000, 0x13)}, ReArm({})}), Match::Within}},
+       {Open(), Size(0), TriggerModeStored(1)},
+       {{"armed start",
+         {Start(0)},
+         Join<Row>({{S(0x35E5, 0x9A), P(10), S(0x3033, 0x10), S(0x3000, 0x00), K(), Z(1), B(0xEC00, 0)},
+                    kFlush,
+                    {B(0x0100, 0xFFFF), P(50), Z(1), P(10), B(0x0100, 0)},
+                    kFlush,
+                    {B(0xEC00, 1), B(0xEC01, 5)},
+                    kFlush,
+                    {P(50), Z(0), P(10), Z(0), B(0xEE00, 1)}}),
+         Match::Within}},
        Reader::Lists}}},
     // Line 1080 (speed 2, index 0, 8 bits, the fast link); window 2808 rows:
     // F = 1404 + 75 = 1479, M = 5, R = 1404. 10 ms: 480,000 ticks, 444
