@@ -1829,6 +1829,8 @@ constexpr ModelProfile kProfiles[] = {
     // ATR3CMOS11590KMA and ATR3CMOS11590KPA: MTR3CMOS11590KPA's board, cooled.
     ModelProfile(0x1437, 0x1438).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
     ModelProfile(0x140E, 0x140F).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
+    // ATR3CMOS11590KMB: the same board without global reset.
+    ModelProfile(0x1439, 0x143A).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
     // MTR3CMOS45920KPA: chip 0x492A in board register 0xFF00, a colour 8176 x 5616 sensor over the
     // I2C master, crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; lines (0x0700, frame length
     // 0x0500/0x0600) and I/O ticks at 50 MHz.

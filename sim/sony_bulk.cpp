@@ -252,6 +252,9 @@ constexpr SonyProduct kProducts[] = {
     CooledBoard({0x1438, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
     CooledBoard({0x140E, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}),
     CooledBoard({0x140F, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}),
+    // ATR3CMOS11590KMB: the same board without global reset, its sensor's records in the same lists.
+    CooledBoard({0x1439, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
+    CooledBoard({0x143A, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
     // ATR3CMOS45920KMA and ATR3CMOS10290KPA, later board revision: lines of 48 MHz clocks.
     CooledBoard({0x143F, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
     CooledBoard({0x1440, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),

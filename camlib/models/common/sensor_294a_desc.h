@@ -100,6 +100,13 @@ struct Sensor294aResetDesc {
   // colour processor is set up at every start and it takes a gamma table.
   bool colour;
   bool cooled;  // the TEC, fan and heater on board registers
+  // The later cooled board without the global-reset shutter and the
+  // exposure sequencer: the series' capability word, frames per trigger in
+  // one register, each burst and cancel pulsed whatever the source, 10 ms
+  // on the host after the clock list, the speed's line written alone before
+  // its list, and no line for speeds above 2 (they are refused before
+  // anything is written).
+  bool rollingOnly = false;
 };
 
 ICam* NewSensor294aResetCamera(const Sensor294aResetDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

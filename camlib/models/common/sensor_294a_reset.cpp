@@ -18,6 +18,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
+#include "models/common/direct_sensor_io.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_lists.h"
@@ -66,6 +67,7 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
   uint32_t GetCaps() override {  // 3
+    if (d_.rollingOnly) return BoardCapsOf(*this, directsensor::kCaps);
     return CountingIoBoardCaps(*this) | devcap::kExpoActiveMode | devcap::kGlobalReset;
   }
 
@@ -89,10 +91,14 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   // on the board and the sensor's own line value under its hold.
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
+    if (d_.rollingOnly && level > 2) return E_INVALIDARG;
     SetDdrFrameSplit(winW_, winH_);
     const uint8_t res = std::min<uint8_t>(Resolution(), 3);
     const bool high = HighBitDepth();
     line_ = s294::ResetLineOf(level, res, FastLink(), high);
+    // The board without global reset takes the line at once too; the list
+    // repeats it with the sensor's.
+    if (d_.rollingOnly) bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
     const uint32_t s = s294::ResetSensorLineOf(res, high, line_);
     BulkList list = List();
     using namespace reg294a;  // NOLINT: the held line timing
@@ -125,16 +131,16 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   void SetTriggerMode() override {  // 22
     Pause(true);
     host::SleepMs(10);
-    ApplyTriggerMode(
-        *this, Io(), Pl(),
-        [this](int on) {
-          if (!on) {
-            bWriteSonyI2C(reg294a::kGlobalReset, 0);
-            bWriteReg(kBoardGlobalReset, 0);
-          }
-          Gate(on != 0);
-        },
-        [] {});
+    if (d_.rollingOnly)
+      SwitchWithoutSequencer();
+    else
+      ApplyTriggerMode(
+          *this, Io(), Pl(),
+          [this](int on) {
+            if (!on) EndGlobalReset();
+            Gate(on != 0);
+          },
+          [] {});
     DdrFlush();
     host::SleepMs(50);
     Pause(false);
@@ -148,6 +154,10 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
     HRESULT hr;
     const bool globalReset = Pl().globalReset != 0;
     if (count == 0) return ReArm();
+    if (d_.rollingOnly) {
+      if ((hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, count) : WriteBurst(count)) < 0) return hr;
+      return SoftwarePulse();
+    }
     if (count == 0xFFFF) {
       if ((hr = bWriteReg(kTriggerCountHigh, globalReset ? 1 : 0)) < 0 ||
           (hr = bWriteReg(ioboard::kTriggerCount, globalReset ? 0xFFFD : 0xFFFF)) < 0)
@@ -156,9 +166,7 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
       return hr;
     }
     if (Io().triggerSource != kSoftwareSource && !Mixed()) return S_OK;
-    BulkList pulse = List();
-    pulse.B(ioboard::kSoftwarePulse, 0).B(ioboard::kSoftwarePulse, 1).B(ioboard::kSoftwarePulse, 0);
-    return (hr = SendBulk(*this, pulse)) < 0 ? hr : S_OK;
+    return SoftwarePulse();
   }
 
   HRESULT SetHeat(uint16_t level) override {  // 32
@@ -200,6 +208,7 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   }
 
   HRESULT SetGlobalReset(int32_t on) override {  // 66
+    if (d_.rollingOnly) return SonyBulkBoardBase::SetGlobalReset(on);
     bWriteSonyI2C(reg294a::kGlobalReset, on ? 1 : 0);
     bWriteReg(kBoardGlobalReset, on ? 1 : 0);
     LOG_DEBUG("%s", "CallExpoProcTime");
@@ -208,6 +217,7 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   }
 
   HRESULT SetSequencerMode(int32_t on) override {  // 68
+    if (d_.rollingOnly) return SonyBulkBoardBase::SetSequencerMode(on);
     const HRESULT hr = bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on & 0xFF));
     if (hr < 0) return hr;
     if (!on) Pl().CallExpoProcBoth();
@@ -215,6 +225,7 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   }
 
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    if (d_.rollingOnly) return SonyBulkBoardBase::SetSequencerExpoTime(index, time);
     const s294::ResetExposure t = ExposureOf(time);
     const uint32_t shutterClocks = line_ * t.shutter;
     using namespace reset294a;  // NOLINT: the sequencer entry's words
@@ -240,6 +251,7 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   }
 
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    if (d_.rollingOnly) return SonyBulkBoardBase::SetSequencerGain(index, gain);
     const HRESULT hr = bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
     return hr < 0 ? hr : bWriteReg(kSequencerGainCode, static_cast<uint16_t>(GainCode(gain)));
   }
@@ -295,6 +307,7 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   // The I/O part's frames per trigger; with the global-reset shutter the
   // board counts two edges a frame, less one.
   HRESULT SetBurstCounter(uint16_t frames) {
+    if (d_.rollingOnly) return directsensor::SetTriggerNumber(*this, Io(), frames);
     if (!frames) return E_INVALIDARG;
     return WriteBurst(frames);
   }
@@ -307,8 +320,7 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
     first.S(reg294a::kStandby, 0x13).S(reg294a::kMaster, 0x10).S(reg294a::kClockSelect, 0x01);
     first.S(reg294a::kHighGain, Pl().IsLcg() ? 0 : 1);
     HRESULT hr;
-    if ((hr = SendBulk(*this, first)) < 0 ||
-        (hr = SendBulkRows(*this, kClocksPaused.data(), kClocksPaused.size(), kSensorTarget)) < 0 ||
+    if ((hr = SendBulk(*this, first)) < 0 || (hr = SendClocks()) < 0 ||
         (hr = SendBulkRows(*this, s294::kStandbyLater, std::size(s294::kStandbyLater), kSensorTarget)) < 0 ||
         (hr = SendBulk(*this, kProgram4, std::size(kProgram4))) < 0)
       return hr;
@@ -378,10 +390,48 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   }
 
   HRESULT WriteBurst(uint16_t frames) {
+    if (d_.rollingOnly) return directsensor::WriteFramesPerTrigger(*this, Io(), frames);
     Io().reg03 = frames;
     const uint32_t edges = s294::ResetTriggerCount(frames, Pl().globalReset != 0);
     bWriteReg(kTriggerCountHigh, static_cast<uint16_t>(edges >> 16));
     return bWriteReg(ioboard::kTriggerCount, static_cast<uint16_t>(edges & 0xFFFF));
+  }
+
+  // 0xEC0A = 0, 1, 0 in one list; S_OK or the list's failure.
+  HRESULT SoftwarePulse() {
+    BulkList pulse = List();
+    pulse.B(ioboard::kSoftwarePulse, 0).B(ioboard::kSoftwarePulse, 1).B(ioboard::kSoftwarePulse, 0);
+    const HRESULT hr = SendBulk(*this, pulse);
+    return hr < 0 ? hr : S_OK;
+  }
+
+  // Without a sequencer to switch off: video mode ends the global reset
+  // and mixed triggering with the stream let go; software triggers hold
+  // the stream and take the software source; other modes only pause.
+  void SwitchWithoutSequencer() {
+    if (triggerMode == 0) {
+      EndGlobalReset();
+      Gate(false);
+      bWriteReg(ioboard::kMixedTrigger, 0);
+    } else if (triggerMode == 1) {
+      Gate(true);
+      Io().SetTriggerSource(kSoftwareSource);
+    }
+  }
+
+  // The sensor's and the board's global reset off.
+  void EndGlobalReset() {
+    bWriteSonyI2C(reg294a::kGlobalReset, 0);
+    bWriteReg(kBoardGlobalReset, 0);
+  }
+
+  // The clock list; the boards with global reset take the 10 ms in the
+  // list, the board without it on the host after it.
+  HRESULT SendClocks() {
+    if (!d_.rollingOnly) return SendBulkRows(*this, kClocksPaused.data(), kClocksPaused.size(), kSensorTarget);
+    const HRESULT hr = SendBulkRows(*this, s294::kClocks, std::size(s294::kClocks), kSensorTarget);
+    if (hr >= 0) host::SleepMs(10);
+    return hr;
   }
 
   s294::ResetExposure ExposureOf(uint32_t time) {

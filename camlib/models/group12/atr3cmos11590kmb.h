@@ -1,14 +1,21 @@
 // ATR3CMOS11590KMB: the monochrome 4128 x 2808 sensor of 4.63 um pixels,
-// addressed directly, cooled. Its camera object is not built yet: both rows are
-// listed and refuse the open.
+// addressed directly in the board's bulk lists, read in full, a window of
+// 4096 x 2160 or 2 x 2 and 3 x 3 binned, cooled, with a fan and a heater:
+// ATR3CMOS11590KMA's camera (sensor_294a_reset.cpp) on the later board
+// without the global-reset shutter and the exposure sequencer. Its fixed
+// sensor set-up is known only by its ends, so it runs against the
+// simulator only.
 #pragma once
 
+#include "models/common/sensor_294a_desc.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos11590kmb {
 
 inline constexpr ResolutionRow kResolutions[] = {
     {4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}};
+
+inline constexpr Sensor294aResetDesc kSensor = {false, true, true};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"ATR3CMOS11590KMB", "atr3cmos11590kmb")
@@ -18,7 +25,8 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS11590KMB", "atr3cmos11590kmb")
            f::kHeat | f::kLensPorts)
     .Speed(2, 2).Resolutions(kResolutions).Stills(4).Fan(1).PixelSize(4.63f).Mosaic(kMono).ConversionGain(1)
     .Tec(true, 61).Heat(4, 4).BlackLevel(1).MaxGain(16000).Exposure(100, 3600000000, 10000)
-    .Factory(NoCameraObjectYet);
+    .Factory(Sensor294aResetFactory<kSensor>)
+    .SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos11590kmb
