@@ -647,6 +647,9 @@ INSTANTIATE_TEST_SUITE_P(Group11, ModelsStream, ::testing::ValuesIn(kGroup11Mode
 // clang-format off
 const std::vector<ModelCase> kGroup12Models = {
     {"ATR3CMOS01760KPD", 0x14F1}, {"ATR3CMOS01760KPD_USB2", 0x14F2},
+    {"ATR3CMOS101830KMA", 0x1507, 32}, {"ATR3CMOS101830KMA_USB2", 0x1508},
+    {"ATR3CMOS101830KPA", 0x1594, 32}, {"ATR3CMOS101830KPA_USB2", 0x1595},
+    {"ATR3CMOS150830KMA", 0x1515, 32}, {"ATR3CMOS150830KMA_USB2", 0x1516},
 };
 // clang-format on
 
