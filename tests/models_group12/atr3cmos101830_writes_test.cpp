@@ -225,7 +225,11 @@ const bool kAdded = AddCases({
       // 536,862,720 bytes; q = 4, r = 2. V = 85, Z = 52, the crop 32 x 32
       // at 12, then 98 alone.
       WindowWrites(kKma, 0, {0, 0, 128, 32}, Window(128, 32, 85, 52, 12, -1, 98)),
-      {kKma, StartedAt(0, {WriteRoi(0, 0, 128, 32)}), {{"small window held", {Realtime(0)}, {B(0xB600, 0xFFFF)}}}}}},
+      {kKma, StartedAt(0, {WriteRoi(0, 0, 128, 32)}), {{"small window held", {Realtime(0)}, {B(0xB600, 0xFFFF)}}}},
+      // In real time a window's frame memory has no slots.
+      {kKma,
+       StartedAt(0, {Realtime(1)}),
+       {{"window in real time", {WriteRoi(0, 0, 128, 32)}, DdrFrame(128, 32, false, true), Match::Leading}}}}},
     // The exposure at L = 2600; 1 s is 27,692 lines, past F - 3: S = 3, F =
     // 27,695 (E = 50,407,000). Binned 3 (3872 x 2912, L = 876): 10 ms is
     // (720,000 + 438) / 876 = 822 lines, F = 2912 + 60 = 2972, S = (2972 -
@@ -237,6 +241,13 @@ const bool kAdded = AddCases({
        kStarted,
        {{"10 ms", {ExpoTime(10000)}, kExposure10ms}, {"1 s", {ExpoTime(1000000)}, Exposure(2600, 3, 27695, 72000000)}}},
       {kKma, Started(2), {{"binned 3", {ExpoTime(10000)}, Exposure(876, 1075, 2972, 720000)}}},
+      // Binned 2 (L = 1860): F = 4370 + 80, 10 ms is (720,000 + 930) / 1860
+      // = 387 lines, S = 4450 - 387 = 4063, not halved.
+      {kKma, Started(1), {{"binned 2", {ExpoTime(10000)}, Exposure(1860, 4063, 4450, 720000)}}},
+      // With low noise the full readout counts single lines: S = 8862 - 277.
+      {kKma,
+       OpenedWith(0, {Option(NX_OPTION_LOW_NOISE, 1)}),
+       {{"low noise", {ExpoTime(10000)}, Exposure(2600, 8585, 8862, 720000)}}},
       // The larger sensor binned 2 (7072 x 5320, L = 1924): F = 5320 + 60;
       // 10 ms is (720,000 + 962) / 1924 = 374 lines, S = 5380 - 374 = 5006
       // (not halved in mode 1).
@@ -373,7 +384,13 @@ const bool kAdded = AddCases({
         {"fan 1", {Fan(1)}, {P(20), B(0x4900, 0), B(0x4C00, 350)}},
         {"fan 3", {Fan(3)}, {P(20), B(0x4900, 0), B(0x4C00, 150)}},
         {"fan 4", {Fan(4)}, {P(20), B(0x4900, 0), B(0x4C00, 0)}},
-        {"fan off", {Fan(0)}, {P(20), B(0x4200, 0), B(0x4A00, 0), B(0x4500, 0)}}}}}},
+        {"fan off", {Fan(0)}, {P(20), B(0x4200, 0), B(0x4A00, 0), B(0x4500, 0)}},
+        // The thermometer is woken while the cooling is unpowered, not once
+        // it is powered.
+        {"temperature unpowered", {NotNegative(Temperature(0))}, {B(0x4000, 0), P(1), B(0x4000, 0), P(1)}},
+        {"temperature powered",
+         {Tec(1), NotNegative(Temperature(0))},
+         {B(0x4200, 0), B(0x4900, 0), B(0x4400, 0), B(0x4800, 0x30), B(0x4200, 1)}}}}}},
     // Sharpening by thirds and the denoise's control word last on the
     // monochrome cameras; the colour twin has neither.
     {kSuite,

@@ -283,8 +283,6 @@ class CooledLargeCamera : public SonyIoBoard<CooledLargeCamera> {
     return d_.colour ? CUsb::IspSetGamma(table, bits) : SendCurveBlocks(*this, table, bits);
   }
 
-  HRESULT SetRealtime(bool on) override { return bWriteReg(ioboard::kSlots, on ? 0 : slots_); }  // 50
-
   HRESULT SetSharpen(int32_t value) override {  // 55
     if (d_.colour) return Cam::SetSharpen(value);
     const auto v = static_cast<uint16_t>(static_cast<uint32_t>(value) / 3);
@@ -311,12 +309,6 @@ class CooledLargeCamera : public SonyIoBoard<CooledLargeCamera> {
   HRESULT ResetTrigger() override {  // 57
     const HRESULT hr = bWriteReg(kTriggerReset, 0);
     return triggerMode && hr >= 0 ? bWriteReg(kTriggerReset, 1) : hr;
-  }
-
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    const HRESULT hr = bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on & 0xFF));
-    if (!on) return Pl().CallExpoProcBoth();
-    return hr;
   }
 
   // An entry's frame keeps 60 lines beyond the window in every binned mode.
@@ -516,7 +508,7 @@ class CooledLargeCamera : public SonyIoBoard<CooledLargeCamera> {
     const uint32_t n = w * h, bytes = n * (high ? 2 : 1) + 4096;
     slots_ = FrameSlotsOf(bytes, kMemoryBytes);
     const uint64_t all = uint64_t{bytes} * slots_;
-    SendBulkRows(*this, RowList<5>(RegRow{ioboard::kSlots, static_cast<uint16_t>(Pl().realtime ? 0 : slots_)},
+    SendBulkRows(*this, RowList<5>(RegRow{ioboard::kSlots, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
                                    RegRow{ioboard::kSlotBytesLow, static_cast<uint16_t>(bytes & 0xFFF8)},
                                    RegRow{ioboard::kSlotBytesHigh, static_cast<uint16_t>(bytes >> 16)},
                                    RegRow{ioboard::kMemoryBytesLow, Word(all, 0)},
