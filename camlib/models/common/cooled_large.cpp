@@ -487,14 +487,15 @@ class CooledLargeCamera : public SonyIoBoard<CooledLargeCamera> {
     winH_ = h;
     const uint8_t res = std::min<uint8_t>(Resolution(), 3);
     static constexpr uint32_t kRowScale[4] = {1, 2, 3, 9}, kRowStart[4] = {85, 81, 85, 87};
-    const uint32_t v = kRowScale[res] * y + kRowStart[res], z = h + d_.rowsExtra[res];
+    const uint32_t v = kRowScale[res] * y + kRowStart[res], z = h + d_.window.rowsExtra[res];
     const bool high = HighBitDepth();
+    const cooledlarge::Window& win = d_.window;
     const uint16_t constant =
-        res ? d_.binnedConstant[res - 1][high ? 1 : 0] : d_.fullConstant[LowNoise() ? 1 : 0][high ? 1 : 0];
+        res ? win.binnedConstant[res - 1][high ? 1 : 0] : win.fullConstant[LowNoise() ? 1 : 0][high ? 1 : 0];
     RowList<8> rows(Sen(kFirstRow, v & 0xFF), Sen(kFirstRow + 1, (v >> 8) & 0x3F), Sen(kRows, z & 0xFF),
                     Sen(kRows + 1, (z >> 8) & 0x3F), RegRow{kCropWidth, static_cast<uint16_t>(w / 4)},
                     RegRow{kCropHeight, static_cast<uint16_t>(h)},
-                    RegRow{kCropLeft, static_cast<uint16_t>((x + d_.columnsBefore[res]) / 4)});
+                    RegRow{kCropLeft, static_cast<uint16_t>((x + win.columnsBefore[res]) / 4)});
     if (res) rows.Add(RegRow{kModeConstant, constant});
     SendBulkRows(*this, rows);
     if (!res) bWriteReg(kModeConstant, constant);

@@ -56,15 +56,23 @@ struct LineTable {
   uint16_t fullHighLowNoise[3];
 };
 
+// The window by readout mode: rows the sensor reads beyond the height,
+// the columns before the first (the board's start is (x + that) / 4); the
+// board's mode constant (0x0B00) binned [mode - 1][above 8 bits] and at
+// full resolution [low noise][above 8 bits].
+struct Window {
+  uint16_t rowsExtra[4], columnsBefore[4];
+  uint16_t binnedConstant[3][2], fullConstant[2][2];
+};
+
+// The capability word's model bits: the monochrome cameras', the colour
+// twin's.
+constexpr uint32_t kMonoCaps = 0x3000002B, kColourCaps = 0x30000007;
+
 struct Desc {
   uint16_t timingUnit;  // board 0x1F08 at the start-up
   RowTable programs[kPrograms];
-  // The window by readout mode: rows the sensor reads beyond the height,
-  // the columns before the first (the board's start is (x + that) / 4).
-  uint16_t rowsExtra[4], columnsBefore[4];
-  // The board's mode constant (0x0B00) binned: [mode - 1][above 8 bits];
-  // at full resolution [low noise][above 8 bits].
-  uint16_t binnedConstant[3][2], fullConstant[2][2];
+  Window window;
   // Lines a frame keeps beyond the window binned 2 (full: 120; binned 3
   // and 9: 60).
   uint16_t binned2FrameExtra;
@@ -72,7 +80,7 @@ struct Desc {
   // The colour twin: the board's colour processing at the start-up instead
   // of its own gamma, and neither sharpening, denoise nor gamma table.
   bool colour;
-  uint32_t caps;  // the capability word's model bits
+  uint32_t caps;
 };
 
 }  // namespace vantrel::cooledlarge

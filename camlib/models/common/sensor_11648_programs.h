@@ -29,4 +29,18 @@ inline constexpr cooledlarge::LineTable kUsb2 = {{{46240, 37200, 37200, 60000, 1
                                                   {23120, 18600, 18600, 37200, 8760, 17520}},
                                                  {37200, 24740, 18600}};
 
+// A camera of the sensor with the window `w`: its programs and line
+// lengths, timing unit 2, the binned 2 frame 80 lines beyond the window.
+constexpr cooledlarge::Desc CameraOf(const cooledlarge::Window& w, bool colour, uint32_t caps) {
+  return {
+      2,
+      {kPrograms[0], kPrograms[1], kPrograms[2], kPrograms[3], kPrograms[4], kPrograms[5], kPrograms[6], kPrograms[7]},
+      w,
+      80,
+      kFastLink,
+      kUsb2,
+      colour,
+      caps};
+}
+
 }  // namespace vantrel::sensor11648

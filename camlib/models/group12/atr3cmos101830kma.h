@@ -11,21 +11,11 @@
 
 namespace vantrel::group12::atr3cmos101830kma {
 
-// The window's extra rows, the columns before its start and the mode
-// constants by readout mode; the binned 2 frame keeps 80 lines.
-inline constexpr cooledlarge::Desc kDesc = {
-    2,
-    {sensor11648::kPrograms[0], sensor11648::kPrograms[1], sensor11648::kPrograms[2], sensor11648::kPrograms[3],
-     sensor11648::kPrograms[4], sensor11648::kPrograms[5], sensor11648::kPrograms[6], sensor11648::kPrograms[7]},
-    {20, 10, 10, 10},
-    {48, 20, 8, 0},
-    {{51, 61}, {35, 35}, {19, 19}},
-    {{98, 106}, {96, 106}},
-    80,
-    sensor11648::kFastLink,
-    sensor11648::kUsb2,
-    false,
-    0x3000002B};
+// The window's rows beyond the height, the columns before its start and
+// the mode constants.
+inline constexpr cooledlarge::Window kWindow = {
+    {20, 10, 10, 10}, {48, 20, 8, 0}, {{51, 61}, {35, 35}, {19, 19}}, {{98, 106}, {96, 106}}};
+inline constexpr cooledlarge::Desc kDesc = sensor11648::CameraOf(kWindow, false, cooledlarge::kMonoCaps);
 
 inline constexpr ResolutionRow kResolutions[] = {
     {11648, 8742, 3, 1, 1}, {5824, 4370, 12, 2, 1}, {3872, 2912, 27, 3, 1}, {1280, 970, 191, 9, 1}};

@@ -11,21 +11,11 @@
 
 namespace vantrel::group12::atr3cmos101830kpa {
 
-// Its own window offsets and mode constants; the binned 2 frame keeps 80
-// lines.
-inline constexpr cooledlarge::Desc kDesc = {
-    2,
-    {sensor11648::kPrograms[0], sensor11648::kPrograms[1], sensor11648::kPrograms[2], sensor11648::kPrograms[3],
-     sensor11648::kPrograms[4], sensor11648::kPrograms[5], sensor11648::kPrograms[6], sensor11648::kPrograms[7]},
-    {5, 10, 20, 10},
-    {48, 24, 20, 8},
-    {{51, 61}, {37, 37}, {19, 19}},
-    {{97, 105}, {95, 105}},
-    80,
-    sensor11648::kFastLink,
-    sensor11648::kUsb2,
-    true,
-    0x30000007};
+// The window's rows beyond the height, the columns before its start and
+// the mode constants.
+inline constexpr cooledlarge::Window kWindow = {
+    {5, 10, 20, 10}, {48, 24, 20, 8}, {{51, 61}, {37, 37}, {19, 19}}, {{97, 105}, {95, 105}}};
+inline constexpr cooledlarge::Desc kDesc = sensor11648::CameraOf(kWindow, true, cooledlarge::kColourCaps);
 
 inline constexpr ResolutionRow kResolutions[] = {
     {11648, 8742, 3, 1, 1}, {5824, 4370, 12, 2, 1}, {3872, 2912, 27, 3, 1}, {1280, 970, 191, 9, 1}};

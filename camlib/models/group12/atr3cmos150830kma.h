@@ -23,20 +23,23 @@ inline constexpr cooledlarge::LineTable kUsb2 = {{{54900, 65400, 38480, 65400, 1
                                                   {27450, 65400, 19240, 65400, 9620, 19240}},
                                                  {65400, 65400, 65400}};
 
-// The binned 2 frame keeps 60 lines.
+// The window's rows beyond the height, the columns before its start and
+// the mode constants.
+inline constexpr cooledlarge::Window kWindow = {
+    {20, 10, 10, 10}, {48, 20, 20, 0}, {{49, 49}, {36, 36}, {24, 24}}, {{104, 110}, {102, 102}}};
+
+// Its own programs (97 records each), timing unit 1, the binned 2 frame 60
+// lines beyond the window.
 inline constexpr cooledlarge::Desc kDesc = {
     1,
     {ProgramOf<0x81, 97>(), ProgramOf<0x80, 97>(), ProgramOf<0x01, 97>(), ProgramOf<0x00, 97>(), ProgramOf<0x84, 97>(),
      ProgramOf<0x04, 97>(), ProgramOf<0x85, 97>(), ProgramOf<0x8C, 97>()},
-    {20, 10, 10, 10},
-    {48, 20, 20, 0},
-    {{49, 49}, {36, 36}, {24, 24}},
-    {{104, 110}, {102, 102}},
+    kWindow,
     60,
     kFastLink,
     kUsb2,
     false,
-    0x3000002B};
+    cooledlarge::kMonoCaps};
 
 inline constexpr ResolutionRow kResolutions[] = {
     {14176, 10640, 2, 1, 1}, {7072, 5320, 8, 2, 1}, {4704, 3546, 18, 3, 1}, {1568, 1178, 162, 9, 1}};
