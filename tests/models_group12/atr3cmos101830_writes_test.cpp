@@ -167,6 +167,24 @@ const bool kAdded = AddCases({
         {"trigger start", {TriggerModeStored(1), StartStep()}, Join<Row>({kArmed, {B(0xEC01, 5), B(0xEE00, 1)}})}}},
       // Standby, 20 ms, the cooling's power, fan and stage off, 10 ms.
       StopWrites(kKma, {B(0x0100, 0), S(0x0000, 0x01), P(20), B(0x4200, 0), B(0x4A00, 0), B(0x4500, 0), P(10)})}},
+    // Each model's window in the binned modes: V from the window's top, Z
+    // its height and the mode's extra rows, the board's start from the
+    // columns before it, the mode constant in the list.
+    {kSuite,
+     "Windows",
+     {// Binned 2, 256 x 64 at 0, 5: V = 2 x 5 + 81 = 91, Z = 74, start 20 / 4
+      // = 5, constant 51 at 8 bits.
+      WindowWrites(kKma, 1, {0, 5, 256, 69}, Window(256, 64, 91, 74, 5, 51, -1)),
+      // The colour twin binned 3, 320 x 64 at 32, 7: V = 3 x 7 + 85 = 106,
+      // Z = 64 + 20, start (32 + 20) / 4 = 13, constant 37.
+      WindowWrites(kKpa, 2, {32, 7, 352, 71}, Window(320, 64, 106, 84, 13, 37, -1)),
+      // The larger sensor binned 9, 256 x 64 at 64, 10: V = 9 x 10 + 87 =
+      // 177, Z = 74, start 64 / 4 = 16, constant 24.
+      WindowWrites(kLarge, 3, {64, 10, 320, 74}, Window(256, 64, 177, 74, 16, 24, -1)),
+      // Its full resolution: V = 85, Z = 10,660, start 12, 104 alone.
+      {kLarge,
+       {Open(), Size(0)},
+       {{"full", {Start(0)}, Window(14176, 10640, 85, 10660, 12, -1, 104), Match::Within}}}}},
     // Above 8 bits full resolution takes program 0x00 with the board's mode
     // 0 and the window's constant 106; binned 3 keeps its program.
     {kSuite,
