@@ -7,7 +7,8 @@
 // unpaced. With "still" or "rawstill" it takes stills of the first
 // resolution from the stream instead (processed, or raw where the camera
 // bypasses its board's colour processing for them) and gives the time from
-// the request to the pulled still.
+// the request to the pulled still. A stream also gives the simulator's own
+// time to make one frame.
 //
 //   bench_model_stream [product (hex)] [seconds] [paced|unpaced] [raw8|raw12|raw14|raw16|hdr12hl|rgb888] [rgb24|raw]
 //                      [stream|still|rawstill]
@@ -186,6 +187,16 @@ int main(int argc, char** argv) {
   // Read before the copy's own buffer below is touched.
   const double peakMb = PeakResidentMb();
   Bind<HRESULT(HNerilux)>(lib, "Nerilux_Stop")(h);
+  // The simulator's own time to make one frame of the mode and window the
+  // camera programmed (the device keeps them after the stop).
+  const uint32_t simBytes = Bind<decltype(vsim_frame_bytes)>(sim, "vsim_frame_bytes")(id);
+  const std::unique_ptr<uint8_t[]> simFrame(new uint8_t[simBytes ? simBytes : 1]);
+  auto render = Bind<decltype(vsim_render_frame)>(sim, "vsim_render_frame");
+  constexpr uint32_t kRenders = 3;
+  const auto renderBegin = std::chrono::steady_clock::now();
+  for (uint32_t i = 0; i < kRenders; ++i) render(id, i, simFrame.get(), simBytes);
+  const double renderMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - renderBegin).count() / kRenders;
   Bind<void(HNerilux)>(lib, "Nerilux_Close")(h);
 
   // memcpy of the same frame, as often as it goes in the same time.
@@ -203,9 +214,10 @@ int main(int argc, char** argv) {
 
   std::printf(
       "%04x %dx%d %s %s: %.1f fps pulled as %s, process CPU %.2f cores (%.1f ms CPU a frame); "
-      "memcpy of the %.1f MB frame: %.1f per second, %.2f ms each, %.2f cores; peak resident %.0f MB\n",
+      "memcpy of the %.1f MB frame: %.1f per second, %.2f ms each, %.2f cores; peak resident %.0f MB; "
+      "the simulator makes a %.1f MB frame in %.1f ms\n",
       product, w, hgt, format, paced ? "paced" : "unpaced", pulled / wall, rawPull ? "raw samples" : "RGB24",
       cpu / wall, pulled ? 1000.0 * cpu / pulled : 0.0, bytes / 1e6, copies / copyWall, 1000.0 * copyWall / copies,
-      copyCpu / copyWall, peakMb);
+      copyCpu / copyWall, peakMb, simBytes / 1e6, renderMs);
   return 0;
 }

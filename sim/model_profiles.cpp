@@ -2588,6 +2588,21 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14F1, 0x14F2).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+    // ATR3CMOS101830KMA, ATR3CMOS101830KPA and ATR3CMOS150830KMA: chip 0x1291 in board register 0xFF00,
+    // the version byte 56 and word 0x0100 in 0xFE00, the 11648 x 8742 (14176 x 10640) sensor behind the
+    // bridge, bulk records to the board, the crop at 0x0800 (units of 4)/0x0900, so that a frame is made
+    // only as large as the mode and window asked; 68-byte trailer of 144 MHz ticks, the gate 0x0100, lines
+    // of 72 MHz (0x0700, frame 0x0500/0x0600), I/O ticks at 72 MHz, the pause holding the frames, the
+    // cooled I/O-line board's TEC, fan and heater.
+    SonyBoard(0x1507, 0x1508).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(11648, 8742, true, 12)
+        .Trailer(68).Ticks(144000).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+    SonyBoard(0x1594, 0x1595).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(11648, 8742, false, 12)
+        .Trailer(68).Ticks(144000).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+    SonyBoard(0x1515, 0x1516).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(14176, 10640, true, 12)
+        .Trailer(68).Ticks(144000).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
     // ITCMOS12290KMB: the 0x304B sensor's later board.
     Board304b(0x14CC, 0x14CD, true),
     // ITCMOS12290KPB: the same board with the colour sensor, its 1024 x 750 readout the crop of twice

@@ -1,11 +1,21 @@
 // ATR3CMOS101830KPA: the colour 11648 x 8742 sensor of 3.76 um pixels, cooled,
-// programmed mode by mode from full resolution to 9 x 9 binning. Its camera
-// object is not built yet: both rows are listed and refuse the open.
+// programmed mode by mode from full resolution to 9 x 9 binning with
+// ATR3CMOS101830KMA's programs and timing, the board processing the colour.
+// Its readout programs are known only by their first records, so it runs
+// against the simulator only.
 #pragma once
 
+#include "models/common/cooled_large_desc.h"
+#include "models/common/sensor_11648_programs.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos101830kpa {
+
+// The window's rows beyond the height, the columns before its start and
+// the mode constants.
+inline constexpr cooledlarge::Window kWindow = {
+    {5, 10, 20, 10}, {48, 24, 20, 8}, {{51, 61}, {37, 37}, {19, 19}}, {{97, 105}, {95, 105}}};
+inline constexpr cooledlarge::Desc kDesc = sensor11648::CameraOf(kWindow, true, cooledlarge::kColourCaps);
 
 inline constexpr ResolutionRow kResolutions[] = {
     {11648, 8742, 3, 1, 1}, {5824, 4370, 12, 2, 1}, {3872, 2912, 27, 3, 1}, {1280, 970, 191, 9, 1}};
@@ -20,7 +30,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS101830KPA", "atr3cmos101830kpa")
            f::kDdr | f::kRaw8 | f::kHeat | f::kLowNoise)
     .Speed(2, 2).Resolutions(kResolutions).Stills(4).Fan(4).IoLines(4).PixelSize(3.76f).Mosaic(kRGGB).Curve()
     .Tec(true, 160).Heat(4, 4).Colour(kColour).MaxGain(10000).Exposure(150, 3600000000, 10000)
-    .Factory(NoCameraObjectYet);
+    .Factory(CooledLargeFactory<kDesc>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos101830kpa

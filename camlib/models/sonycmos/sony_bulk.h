@@ -67,11 +67,11 @@ struct DdrLayout {
   uint32_t words;
 };
 DdrLayout DdrLayoutOf(uint32_t width, uint32_t height, bool highBitDepth);
-// The frame memory's slots of `bytes` each: its 512,000,000 bytes over them,
-// less one, held at the 16-bit count's 0xFFFF (frames below 7,813 bytes
-// would otherwise wrap it to a handful of slots).
-constexpr uint16_t FrameSlotsOf(uint32_t bytes) {
-  const uint32_t slots = 512000000u / (bytes ? bytes : 1u) - 1u;
+// The frame memory's slots of `bytes` each: its 512,000,000 bytes (or
+// `memoryBytes`) over them, less one, held at the 16-bit count's 0xFFFF
+// (small windows would otherwise wrap it to a handful of slots).
+constexpr uint16_t FrameSlotsOf(uint32_t bytes, uint32_t memoryBytes = 512000000u) {
+  const uint32_t slots = memoryBytes / (bytes ? bytes : 1u) - 1u;
   return static_cast<uint16_t>(slots > 0xFFFFu ? 0xFFFFu : slots);
 }
 // The frame memory for a w x h window in one bulk list: its slots (none in
