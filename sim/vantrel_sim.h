@@ -522,6 +522,9 @@ typedef struct VsimConfig {
   uint16_t bulkSensorTarget;
   /* Units the crop width register counts beyond the frame's width. */
   uint8_t cropWidthExtraUnits;
+  /* Bytes before the frame's end at which the trailer keeps the frame
+     number (0 = where its size's form keeps it). */
+  uint16_t trailerNumberBack;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

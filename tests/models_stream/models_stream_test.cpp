@@ -663,6 +663,7 @@ INSTANTIATE_TEST_SUITE_P(Group12, ModelsStream, ::testing::ValuesIn(kGroup12Mode
 // Model group 13: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup13Models = {
+    {"E3ISPM19660KPA", 0x1501}, {"E3ISPM19660KPA_USB2", 0x1502},
 };
 // clang-format on
 
