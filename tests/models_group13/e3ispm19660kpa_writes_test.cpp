@@ -200,7 +200,10 @@ const bool kAdded = AddCases({
        {{"100", {ExpoGain(100)}, Held({S(0x3062, 0)})},
         {"200", {ExpoGain(200)}, Held({S(0x3062, 16)})},
         {"1000", {ExpoGain(1000)}, Held({S(0x3062, 53)})},
-        {"5000", {ExpoGain(5000)}, Held({S(0x3062, 90)})}}}}},
+        {"5000", {ExpoGain(5000)}, Held({S(0x3062, 90)})},
+        // 0 %, which has no logarithm, is coded as 1 %: trunc(-2 x 160 /
+        // 3) = -106, 0xFF96 in 16 bits.
+        {"0", {ExpoGain(0)}, Held({S(0x3062, 0xFF96)})}}}}},
     // The level sixteen times at 8 bits, as it is at 10.
     {kSuite,
      "BlackLevel",

@@ -103,8 +103,9 @@ class RecordIspCamera : public CSonyCmos, public PlUsb<RecordIspCamera> {
     return SendBulk(*this, rows, 4);
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const auto code = static_cast<int32_t>(std::log10(gain * 0.01) * 160.0 / 3.0);
+  // 14: a gain of 0 is coded as 1 %, whose logarithm exists.
+  HRESULT SetExpoGain(uint16_t gain) override {
+    const auto code = static_cast<int32_t>(std::log10((gain ? gain : 1) * 0.01) * 160.0 / 3.0);
     const BulkRecord rows[] = {kHoldOn, W(kGain, static_cast<uint16_t>(code)), kHoldOff};
     return SendBulk(*this, rows, 3);
   }
