@@ -30,6 +30,7 @@
 #include "models/group05/atr3cmos08290kpb.h"
 #include "models/group06/atr3cmos45920kmb.h"
 #include "models/group10/itcmos12500kpa.h"
+#include "models/group13/e3ispm19660kpa.h"
 #include "models/sonycmos/sensor_2210.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 
@@ -52,6 +53,15 @@ struct SonyProduct {
   uint16_t lineRegister = 0, frameRegister = 0;
   // A cooled board: the thermal model's register set.
   Cooling cooling = Cooling::kNone;
+  // The line and frame lengths each in one 16-bit sensor register (the
+  // registers above), in place of their bytes.
+  bool wordLengths = false;
+  // The board's colour processing on while this board register is
+  // non-zero (0: not modelled).
+  uint16_t ispRegister = 0;
+  // The trailer's frame number this many bytes before the frame's end (0:
+  // where its size's form keeps it).
+  uint16_t trailerNumberBack = 0;
 };
 
 // The row of a cooled later board.
@@ -105,6 +115,24 @@ constexpr SonyProduct Lined(SonyProduct p, uint32_t kHz) {
   return p;
 }
 
+// The record-bus colour sensor with the board's image processor: its line
+// and frame lengths in its own 16-bit registers at the link's pixel clock,
+// the processing switched in 0xF200, the frame number 20 bytes before the
+// 60-byte trailer's end.
+template <const vantrel::recordisp::RecordIspSensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr SonyProduct DescribedRecordIsp(bool usb2) {
+  SonyProduct p = Described<kSensor.chipId, kEntry>(usb2);
+  p.deepBits = 10;
+  p.trailerBytes = kSensor.trailerBytes;
+  p.lineClockKHz = kSensor.clocksPerUs[usb2 ? 0 : 1] * 1000u;
+  p.lineRegister = vantrel::recordisp::kLineLength;
+  p.frameRegister = vantrel::recordisp::kFrameLength;
+  p.wordLengths = true;
+  p.ispRegister = 0xF200;
+  p.trailerNumberBack = 20;
+  return p;
+}
+
 // The 24 MHz board of the 3840 x 2160 sensor: lines of its one clock.
 constexpr uint32_t k3840At24KHz = vantrel::board3840at24::kClockMHz * 1000;
 
@@ -132,6 +160,7 @@ namespace a00560kma = vantrel::group04::atr3cmos00560kma;
 namespace a08290kpb = vantrel::group05::atr3cmos08290kpb;
 namespace a45920kmb = vantrel::group06::atr3cmos45920kmb;
 namespace i12500kpa = vantrel::group10::itcmos12500kpa;
+namespace e19660kpa = vantrel::group13::e3ispm19660kpa;
 
 constexpr SonyProduct kProducts[] = {
     // product chip width height mono deep bits (trailer, line clock in kHz)
@@ -272,6 +301,9 @@ constexpr SonyProduct kProducts[] = {
     // ITCMOS12500KPA: lines of its 72 MHz clock.
     DescribedIoCg<i12500kpa::kCamera, i12500kpa::kEntry>(false),
     DescribedIoCg<i12500kpa::kCamera, i12500kpa::kEntry>(true),
+    // E3ISPM19660KPA: 1232 pixel clocks a microsecond on the fast link, 268 on USB 2.0.
+    DescribedRecordIsp<e19660kpa::kSensor, e19660kpa::kEntry>(false),
+    DescribedRecordIsp<e19660kpa::kSensor, e19660kpa::kEntry>(true),
 };
 
 const SonyProduct* Find(uint16_t product) {
@@ -298,6 +330,8 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   out->mono = p->mono;
   out->bytesPerPixel = 1;
   out->bitDepth = 8;
+  if (p->ispRegister) out->ispRegister = p->ispRegister;
+  if (p->trailerNumberBack) out->trailerNumberBack = p->trailerNumberBack;
   if (p->frameTicks) {
     namespace s = vantrel::sensor2210;
     out->frameTickRegisters[0] = s::kFrameTicksHigh;
@@ -308,6 +342,16 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   }
   if (!p->lineClockKHz) return;
   out->pixelClockKHz = p->lineClockKHz;
+  if (p->wordLengths) {
+    // One 16-bit register each: the frame length's high word is register
+    // 0, which these boards never write.
+    out->lineLengthRegister = p->lineRegister;
+    out->lineLengthBytes = 0;
+    out->frameLengthRegisters[0] = 0;
+    out->frameLengthRegisters[1] = p->frameRegister;
+    out->frameLengthBytes = 0;
+    return;
+  }
   if (p->lineRegister) {
     out->lineLengthRegister = p->lineRegister;
     out->lineLengthBytes = 2;

@@ -392,7 +392,7 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
   if (total > length) return;
   for (const TrailerForm& t : kTrailers)
     if (t.size == c.trailerBytes) {
-      PutLittle(out + total - t.frameNumberBack, number, 4);
+      PutLittle(out + total - (c.trailerNumberBack ? c.trailerNumberBack : t.frameNumberBack), number, 4);
       PutLittle(out + total - t.ticksBack, static_cast<uint64_t>(number) * TicksPerFrame(c), 8);
     }
   if (c.trailerBytes == kFocusTrailerBytes) {

@@ -531,6 +531,9 @@ typedef struct VsimConfig {
   uint16_t bandResetRegister;
   uint16_t bandRegister;
   uint16_t bandFarRow;
+  /* Bytes before the frame's end at which the trailer keeps the frame
+     number (0 = where its size's form keeps it). */
+  uint16_t trailerNumberBack;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -673,6 +673,7 @@ INSTANTIATE_TEST_SUITE_P(Group12, ModelsStream, ::testing::ValuesIn(kGroup12Mode
 const std::vector<ModelCase> kGroup13Models = {
     {"E3CMOS04090KPB", 0x1499}, {"E3CMOS04090KPB_USB2", 0x149A},
     {"UCMOS04090KPA", 0x1475},
+    {"E3ISPM19660KPA", 0x1501}, {"E3ISPM19660KPA_USB2", 0x1502},
 };
 // clang-format on
 
