@@ -2081,6 +2081,18 @@ constexpr ModelProfile kProfiles[] = {
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     ModelProfile(0x1398).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    // E3CMOS08480KPB, E3CMOS10070KPC, E3CMOS11670KPC, UCMOS09850KPB and UCMOS11670KPB: the same board and
+    // sensor in windows of 3328 x 2548, 3664 x 2748, 3840 x 3040, 3584 x 2748 and 3840 x 3040.
+    ModelProfile(0x13A1, 0x13A2).Revision(0x0002).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    ModelProfile(0x139B, 0x139C).Revision(0x0002).Endpoint(1).Sensor(3664, 2748, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    ModelProfile(0x1390, 0x1391).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    ModelProfile(0x1349).Revision(0x0002).Endpoint(1).Sensor(3584, 2748, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    ModelProfile(0x134A).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     // MTR3CMOS12290KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
     // bytes after each frame from 0x0500 to 0x0FFF, else 4), crop at 0xA200 (units of 4)/0xA400, lines
     // of 49.4 MHz.

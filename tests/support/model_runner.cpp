@@ -109,8 +109,7 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return dev.SetSequencerMode(i32(s.a));
     case Op::WriteRoi: {
       const RECT r{i32(s.a), i32(s.b), i32(s.c), i32(s.d)};
-      dev.WriteRoi(&r);
-      return S_OK;
+      return dev.WriteRoi(&r);
     }
     case Op::TriggerMode:
       dev.triggerMode = static_cast<uint8_t>(s.a);

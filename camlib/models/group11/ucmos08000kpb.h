@@ -2,12 +2,12 @@
 // bridge chip, read in full and binned by 2 and 4.
 #pragma once
 
-#include "models/group11/bridge0577_desc.h"
+#include "models/c2630/smia_fixed_desc.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::ucmos08000kpb {
 
-inline constexpr CropSensor kSensor = bridge0577::Sensor({392, 294, 32, 24, 3264, 2448});
+inline constexpr CropSensor kSensor = smiafixed::Sensor({392, 294, 32, 24, 3264, 2448});
 inline constexpr ResolutionRow kResolutions[] = {{3264, 2448, 7, 1, 1}, {1600, 1200, 40, 2, 1}, {800, 600, 100, 4, 1}};
 
 // clang-format off

@@ -2,12 +2,12 @@
 // bridge chip, read in full and binned by 2 and 4.
 #pragma once
 
-#include "models/group11/bridge0577_desc.h"
+#include "models/c2630/smia_fixed_desc.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::ucmos09120kpa {
 
-inline constexpr CropSensor kSensor = bridge0577::Sensor({280, 210, 0, 0, 3488, 2616});
+inline constexpr CropSensor kSensor = smiafixed::Sensor({280, 210, 0, 0, 3488, 2616});
 inline constexpr ResolutionRow kResolutions[] = {{3488, 2616, 7, 1, 1}, {1744, 1308, 40, 2, 1}, {872, 654, 100, 4, 1}};
 
 // clang-format off

@@ -2,12 +2,12 @@
 // bridge chip, read in full and binned by 2 and 4.
 #pragma once
 
-#include "models/group11/bridge0577_desc.h"
+#include "models/c2630/smia_fixed_desc.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::ucmos09850kpa {
 
-inline constexpr CropSensor kSensor = bridge0577::Sensor({232, 144, 0, 0, 3584, 2748});
+inline constexpr CropSensor kSensor = smiafixed::Sensor({232, 144, 0, 0, 3584, 2748});
 inline constexpr ResolutionRow kResolutions[] = {{3584, 2748, 3, 1, 1}, {1792, 1374, 12, 2, 1}, {896, 684, 50, 4, 1}};
 
 // clang-format off

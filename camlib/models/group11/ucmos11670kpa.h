@@ -2,12 +2,12 @@
 // bridge chip, read in full and binned by 2 and 4.
 #pragma once
 
-#include "models/group11/bridge0577_desc.h"
+#include "models/c2630/smia_fixed_desc.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::ucmos11670kpa {
 
-inline constexpr CropSensor kSensor = bridge0577::Sensor({104, 0, 0, 0, 3840, 3040});
+inline constexpr CropSensor kSensor = smiafixed::Sensor({104, 0, 0, 0, 3840, 3040});
 inline constexpr ResolutionRow kResolutions[] = {{3840, 3040, 3, 1, 1}, {1920, 1516, 12, 2, 1}, {960, 758, 50, 4, 1}};
 
 // clang-format off

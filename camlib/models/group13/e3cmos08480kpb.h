@@ -1,12 +1,14 @@
 // E3CMOS08480KPB: the colour 3328 x 2548 sensor of 1.55 um pixels behind the
-// bridge chip, read in full and binned by 2. Its camera object is not built
-// yet: both rows are listed and refuse the open.
+// bridge chip, read in full and binned by 2: the SMIA sensor of identifier
+// 0x0577 read from (360, 244) of its field.
 #pragma once
 
+#include "models/c2630/smia_crop_desc.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::e3cmos08480kpb {
 
+inline constexpr CropSensor kSensor = smiacrop::Crop(360, 244, 3328, 2548, 2);
 inline constexpr ResolutionRow kResolutions[] = {{3328, 2548, 10, 1, 1}, {1664, 1272, 50, 2, 1}};
 
 // clang-format off
@@ -14,7 +16,7 @@ inline constexpr Model kEntry = Model(u"E3CMOS08480KPB", "e3cmos08480kpb")
     .Usb3(0x13A1, 0x13A2, u"E3CMOS08480KPB(USB2.0)")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(1.55f).Mosaic(kRGGB).Curve().Colour(kBridgeColour)
-    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group13::e3cmos08480kpb

@@ -1,12 +1,14 @@
 // E3CMOS10070KPC: the colour 3664 x 2748 sensor of 1.55 um pixels behind the
-// bridge chip, read in full and binned by 2 and 4. Its camera object is not
-// built yet: both rows are listed and refuse the open.
+// bridge chip, read in full and binned by 2 and 4: the SMIA sensor of
+// identifier 0x0577 read from (192, 144) of its field.
 #pragma once
 
+#include "models/c2630/smia_crop_desc.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::e3cmos10070kpc {
 
+inline constexpr CropSensor kSensor = smiacrop::Crop(192, 144, 3664, 2748, 3);
 inline constexpr ResolutionRow kResolutions[] = {{3664, 2748, 7, 1, 1}, {1832, 1374, 40, 2, 1}, {912, 686, 100, 4, 1}};
 
 // clang-format off
@@ -14,7 +16,7 @@ inline constexpr Model kEntry = Model(u"E3CMOS10070KPC", "e3cmos10070kpc")
     .Usb3(0x139B, 0x139C, u"E3CMOS10070KPC(USB2.0)")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve().Colour(kBridgeColour)
-    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group13::e3cmos10070kpc

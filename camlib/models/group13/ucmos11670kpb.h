@@ -1,12 +1,14 @@
 // UCMOS11670KPB: the colour 3840 x 3040 sensor of 1.55 um pixels behind the
-// bridge chip, read in full and binned by 2 and 4. Its camera object is not
-// built yet: its row is listed and refuses the open.
+// bridge chip, read in full and binned by 2 and 4 at fixed timings: the
+// SMIA sensor of identifier 0x0577 read from (104, 0) of its field.
 #pragma once
 
+#include "models/c2630/smia_fixed_desc.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::ucmos11670kpb {
 
+inline constexpr CropSensor kSensor = smiafixed::Sensor({104, 0, 0, 0, 3840, 3040});
 inline constexpr ResolutionRow kResolutions[] = {{3840, 3040, 3, 1, 1}, {1920, 1516, 12, 2, 1}, {960, 758, 50, 4, 1}};
 
 // clang-format off
@@ -14,7 +16,7 @@ inline constexpr Model kEntry = Model(u"UCMOS11670KPB", "ucmos11670kpb")
     .Usb(0x134A)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve().Colour(kBridgeColour)
-    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos11670kpb

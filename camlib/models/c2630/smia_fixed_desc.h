@@ -1,16 +1,17 @@
-// The USB 2.0 bridge-chip cameras of group 11 on the SMIA sensor of
-// identifier 0x0577 (smia_crop_desc.h): its whole start-up with the 2630
+// The bridge-chip cameras of one row and fixed timings on the SMIA sensor
+// of identifier 0x0577 (smia_crop_desc.h): its whole start-up with the 2630
 // chip's program of the slower link, the window hook and gain as there;
 // their own window places (the binned windows of some start further in),
-// line lengths by speed and resolution, and exposure lines counted in
-// integers at 168 clocks a microsecond, rounded. Data only.
+// line lengths by speed and resolution whatever the link, and exposure
+// lines counted in integers at 168 clocks a microsecond, rounded. Data
+// only.
 #pragma once
 
 #include <cstdint>
 
 #include "models/c2630/smia_crop_desc.h"
 
-namespace vantrel::group11::bridge0577 {
+namespace vantrel::smiafixed {
 
 // The window's first column and row in full, how much further in the binned
 // ones start, and the window's size in full.
@@ -36,4 +37,4 @@ constexpr CropSensor Sensor(const Place& p) {
   return s;
 }
 
-}  // namespace vantrel::group11::bridge0577
+}  // namespace vantrel::smiafixed
