@@ -656,6 +656,7 @@ INSTANTIATE_TEST_SUITE_P(Group12, ModelsStream, ::testing::ValuesIn(kGroup12Mode
 // Model group 13: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup13Models = {
+    {"ATR3CCD05910KMA", 0x13B7}, {"ATR3CCD05910KMA_USB2", 0x13B8},
 };
 // clang-format on
 

@@ -49,7 +49,7 @@ enum class Op : uint8_t {
   TecTarget,          // cooler target a
   SequencerMode,      // sequencer mode a
   WriteRoi,           // window {a, b, c, d}
-  TriggerMode,        // trigger mode a stored, then the model's switch
+  TriggerMode,        // trigger mode a stored, then the model's switch (its result what the switch found wrong)
   TriggerModeStored,  // the camera's trigger mode a stored alone
   TriggerParam,       // the camera's trigger parameter a stored
   FpgaVersion,        // the camera's FPGA version a stored
@@ -93,6 +93,7 @@ enum class Op : uint8_t {
   BoardPaused,        // the simulated board's pause: 1 while it holds the frames back
   PacketsCarry,       // whether the simulated board's row packets carry the window (1, 0, or -1 for none)
   StrobeDelay,        // the I/O part's time a (0: its first delay pair, 1: its second; the strobe's delays) set to b us
+  AdOffset,           // the model's AD offset a (signed 16 bits)
 };
 
 // How a step's result is checked.
@@ -285,6 +286,7 @@ constexpr Step FocusRecord(int64_t first) { return {Op::FocusRecord, 0, 0, 0, 0,
 constexpr Step BoardPaused(int64_t held) { return {Op::BoardPaused, 0, 0, 0, 0, Want::Equal, held}; }
 constexpr Step PacketsCarry() { return {Op::PacketsCarry, 0, 0, 0, 0, Want::Equal, 1}; }
 constexpr Step StrobeDelay(int64_t which, int64_t us) { return {Op::StrobeDelay, which, us}; }
+constexpr Step AdOffset(int64_t offset) { return {Op::AdOffset, offset}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

@@ -113,8 +113,9 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
     }
     case Op::TriggerMode:
       dev.triggerMode = static_cast<uint8_t>(s.a);
+      dev.triggerSwitchResult = S_OK;
       dev.SetTriggerMode();
-      return S_OK;
+      return dev.triggerSwitchResult;
     case Op::TriggerModeStored:
       dev.triggerMode = static_cast<uint8_t>(s.a);
       return S_OK;
@@ -237,6 +238,8 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       if (!io) return E_NOINTERFACE;
       return s.a ? io->SetDelayPair20(u32(s.b)) : io->SetDelayPair1C(u32(s.b));
     }
+    case Op::AdOffset:
+      return dev.AdOffsetHook(u16(s.a));
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;
