@@ -97,6 +97,7 @@
 #include "models/group08/mtr3cmos31360kpa.h"
 #include "models/group09/itcmos01740kpa.h"
 #include "models/group09/itcmos01760kpa.h"
+#include "models/group13/atr3ccd05910kma.h"
 
 namespace vsim {
 namespace {
@@ -518,6 +519,14 @@ class ModelProfile {
       c.eepromBlockLength = length;
       for (uint8_t i = 0; i < length && i < sizeof(c.eepromBlock); ++i) c.eepromBlock[i] = block[i];
     });
+  }
+  // The EEPROM's AD-offset record at byte 72: the marker "$1A", the
+  // 16-bit `offset` as the host reads it (low byte first), the marker "#2D".
+  constexpr ModelProfile AdOffset(int16_t offset) const {
+    const auto v = static_cast<uint16_t>(offset);
+    const uint8_t record[] = {'$', '1', 'A', static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8),
+                              '#', '2', 'D'};
+    return EepromBlock(72, record, sizeof record);
   }
   // The training begins with any value written to its register, and reads
   // busy (1) to `busyReads` reads before it reports trained.
@@ -1433,6 +1442,16 @@ constexpr ModelProfile Board432a(uint16_t product, uint16_t second, bool mono, u
       .Sensor(1600, 1100, mono, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
       .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz)
       .CropWidthExtra(cropExtra);
+}
+
+// The board of ATR3CCD05910KMA (its entry in the profile list): frames of
+// the size of the resolution its binning register 0xEC97 names.
+constexpr ModelProfile Ccd2688(uint16_t product) {
+  constexpr vantrel::ModelSlot kRow = vantrel::group13::atr3ccd05910kma::kEntry.Row(false);
+  return ModelProfile(product).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::group13::atr3ccd05910kma::kDesc.chipId)
+      .Versions(1, 0x0200).VersionWord(0xFE00, 0x0200).Sensor(2688, 2200, true, 16).WideSamplesAt(0x0200)
+      .ModesOfRow(0xEC97, kRow).Trailer(68).Ticks(100000).IoUnit(0xEC00, kStrobeOutput, 100000, 0xEE00)
+      .PauseHoldsFrames().Cooled(Cooling::kIoBoard);
 }
 
 constexpr ModelProfile kProfiles[] = {
@@ -2732,6 +2751,13 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x13D8, 0x13D9).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
         .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
         .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0),
+    // ATR3CCD05910KMA: the CCD board that times its sensor, chip 0x695A in board register 0xFF00, the
+    // version byte 1 and word 0x0200 in 0xFE00, the monochrome 2688 x 2200 sensor binned by 2, 3 or 4
+    // as 0xEC97 (0 to 3) asks, 16-bit samples while 0x0200 = 1, 68-byte trailer with ticks of 100 MHz,
+    // I/O ticks at 100 MHz, frames from 0xEE00 = 1 on, the legacy steps holding the frames, the
+    // cooled I/O-line board's TEC, fan and voltage. The USB 3 row's camera keeps the AD offset -16 in
+    // its EEPROM, the USB 2.0 row's none.
+    Ccd2688(0x13B7).AdOffset(-16), Ccd2688(0x13B8),
 };
 // clang-format on
 

@@ -82,20 +82,6 @@ HRESULT CopyOut(void* out, const T* values, size_t count) {
   return S_OK;
 }
 
-HRESULT ReadAdOffset(Cam& device, void* out, int32_t length) {
-  if (!out) return E_POINTER;
-  if (length < 0 || static_cast<size_t>(length) > adoffset::kMaxPayload) return E_INVALIDARG;
-  uint8_t record[adoffset::kRecordBytes] = {};
-  const HRESULT hr = device.ReadEEPROM(adoffset::kAddress, record, sizeof record);
-  if (hr < 0) {
-    LOG_ERROR("%s: read eeprom, hr = 0x%08x", "GRdAdOffset", static_cast<unsigned>(hr));
-    return hr;
-  }
-  const HRESULT parsed = adoffset::Parse(record, static_cast<size_t>(length), out);
-  if (parsed < 0) LOG_ERROR("%s: crc err", "GRdAdOffset");
-  return parsed;
-}
-
 HRESULT WriteAdOffset(Cam& device, const void* data, int32_t length) {
   uint8_t record[adoffset::kRecordBytes];
   if (length < 0 || adoffset::Build(data, static_cast<size_t>(length), record) < 0) {
@@ -195,7 +181,7 @@ HRESULT BaseImpl::query_Name(const char* name, void* out, int32_t arg) {
     text[kDateChars] = 0;
     return S_OK;
   }
-  if (key == "adoffset") return ReadAdOffset(*device, out, arg);
+  if (key == "adoffset") return device->GRdAdOffset(out, arg);
   if (key == "fpga") {
     if (!out) return E_POINTER;
     return device->ReadRegister(static_cast<uint32_t>(arg), static_cast<uint16_t*>(out));

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/trace.h"
+#include "device/adoffset_record.h"
 #include "device/caps.h"
 #include "device/catalogue.h"
 
@@ -167,6 +168,19 @@ HRESULT Cam::SetHdrKb(uint32_t, uint32_t) { return E_NOTIMPL; }
 HRESULT Cam::SetHdrThreshold(uint32_t) { return E_NOTIMPL; }
 HRESULT Cam::SetHdrGain(uint32_t) { return E_NOTIMPL; }
 HRESULT Cam::AdOffsetHook(uint16_t) { return E_NOTIMPL; }
+HRESULT Cam::GRdAdOffset(void* out, int32_t length) {
+  if (!out) return E_POINTER;
+  if (length < 0 || static_cast<size_t>(length) > adoffset::kMaxPayload) return E_INVALIDARG;
+  uint8_t record[adoffset::kRecordBytes] = {};
+  const HRESULT hr = ReadEEPROM(adoffset::kAddress, record, sizeof record);
+  if (hr < 0) {
+    LOG_ERROR("%s: read eeprom, hr = 0x%08x", "GRdAdOffset", static_cast<unsigned>(hr));
+    return hr;
+  }
+  const HRESULT parsed = adoffset::Parse(record, static_cast<size_t>(length), out);
+  if (parsed < 0) LOG_ERROR("%s: crc err", "GRdAdOffset");
+  return parsed;
+}
 HRESULT Cam::WriteDefect(uint32_t, const void*) { return E_NOTIMPL; }
 HRESULT Cam::SetOverClock(uint32_t) { return E_NOTIMPL; }
 HRESULT Cam::SetBitRange(uint32_t) { return E_NOTIMPL; }

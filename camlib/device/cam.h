@@ -198,6 +198,11 @@ class Cam {
   virtual HRESULT SetLane(uint32_t lanes);                                  // 140
   virtual HRESULT SetVoltageBias(uint32_t value);                           // 141
 
+  // The AD-offset record in the EEPROM (device/adoffset_record.h): its
+  // `length` payload bytes into `out`; the EEPROM read's failure, or
+  // 0x80070017 when the record's markers are wrong.
+  HRESULT GRdAdOffset(void* out, int32_t length);
+
   // The current resolution's size divided by the bin factor, rounded down to
   // even; a factor of 1 keeps the size. 0 without a model or resolution.
   uint32_t BinnedWidth() const;

@@ -679,6 +679,7 @@ const std::vector<ModelCase> kGroup13Models = {
     {"E3CMOS11670KPC", 0x1390}, {"E3CMOS11670KPC_USB2", 0x1391},
     {"UCMOS09850KPB", 0x1349},
     {"UCMOS11670KPB", 0x134A},
+    {"ATR3CCD05910KMA", 0x13B7}, {"ATR3CCD05910KMA_USB2", 0x13B8},
 };
 // clang-format on
 

@@ -49,7 +49,7 @@ enum class Op : uint8_t {
   TecTarget,          // cooler target a
   SequencerMode,      // sequencer mode a
   WriteRoi,           // window {a, b, c, d}
-  TriggerMode,        // trigger mode a stored, then the model's switch
+  TriggerMode,        // trigger mode a stored, then the model's switch (its result what the switch found wrong)
   TriggerModeStored,  // the camera's trigger mode a stored alone
   TriggerParam,       // the camera's trigger parameter a stored
   FpgaVersion,        // the camera's FPGA version a stored
@@ -97,6 +97,7 @@ enum class Op : uint8_t {
   WriteRoiNDescending,  // as WriteRoiN, the regions given from the lowest up
   Pause,                // the model's pause a
   ExportRoiN,           // Nerilux_put_RoiN: a regions of b x c from the left edge, one every d rows
+  AdOffset,           // the model's AD offset a (signed 16 bits)
 };
 
 // How a step's result is checked.
@@ -300,6 +301,7 @@ constexpr Step ExportRoiN(int64_t count, int64_t width, int64_t height, int64_t 
 constexpr Step WriteRoiNDescending(int64_t count, int64_t width, int64_t height, int64_t pitch) {
   return {Op::WriteRoiNDescending, count, width, height, pitch};
 }
+constexpr Step AdOffset(int64_t offset) { return {Op::AdOffset, offset}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

@@ -113,8 +113,9 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
     }
     case Op::TriggerMode:
       dev.triggerMode = static_cast<uint8_t>(s.a);
+      dev.triggerSwitchResult = S_OK;
       dev.SetTriggerMode();
-      return S_OK;
+      return dev.triggerSwitchResult;
     case Op::TriggerModeStored:
       dev.triggerMode = static_cast<uint8_t>(s.a);
       return S_OK;
@@ -250,6 +251,8 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       auto* io = dynamic_cast<CIoUsb*>(cam.Impl()->io);
       return io ? io->SetTriggerSource(static_cast<uint8_t>(s.a)) : E_NOINTERFACE;
     }
+    case Op::AdOffset:
+      return dev.AdOffsetHook(u16(s.a));
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

@@ -13,7 +13,7 @@ namespace {
 constexpr uint16_t kPause = kPauseRegister;
 
 // The block's power switch, remembered by the camera.
-HRESULT WritePower(CSonyCmos& cam, uint16_t value, const TecBlock& block) {
+HRESULT WritePower(CSony& cam, uint16_t value, const TecBlock& block) {
   if (block.settles) return cam.bWritePowerReg(value, block.power);
   cam.powerSwitch = static_cast<uint8_t>(value);
   return cam.bWriteReg(block.power, value);
@@ -21,7 +21,7 @@ HRESULT WritePower(CSonyCmos& cam, uint16_t value, const TecBlock& block) {
 
 }  // namespace
 
-HRESULT SetTec(CSonyCmos& cam, bool on, const TecBlock& block) {
+HRESULT SetTec(CSony& cam, bool on, const TecBlock& block) {
   const bool report = block.reportsFailures;
   HRESULT hr = WritePower(cam, 0, block);
   if (report && hr < 0) return hr;
@@ -40,7 +40,7 @@ HRESULT SetTec(CSonyCmos& cam, bool on, const TecBlock& block) {
   return hr < 0 ? hr : S_OK;
 }
 
-HRESULT PowerDown(CSonyCmos& cam, const TecBlock& block) {
+HRESULT PowerDown(CSony& cam, const TecBlock& block) {
   host::SleepMs(20);
   WritePower(cam, 0, block);
   if (block.powerDownGoesOn) {
@@ -53,7 +53,7 @@ HRESULT PowerDown(CSonyCmos& cam, const TecBlock& block) {
   return cam.bWriteRegTable(off, static_cast<uint16_t>(std::size(off)));
 }
 
-HRESULT ReadTecVoltage(CSonyCmos& cam, uint32_t* voltage, uint16_t reg) {
+HRESULT ReadTecVoltage(CSony& cam, uint32_t* voltage, uint16_t reg) {
   if (!voltage) return E_POINTER;
   *voltage = cam.bReadRegLatched(reg);
   return S_OK;

@@ -1,6 +1,6 @@
 // The cooling of the cooled boards that switch their TEC and fan block
 // through the power register (0x4200, written with the settling pauses of
-// CSonyCmos::bWritePowerReg, which remembers the switch): the TEC's drive
+// CSony::bWritePowerReg, which remembers the switch): the TEC's drive
 // set up before it is powered, the block powered down with the fan's and
 // TEC's off registers, and a heater whose off switch always succeeds.
 #pragma once
@@ -38,7 +38,7 @@ struct TecBlock {
   uint16_t off;
   bool reportsFailures;
   uint16_t fanOff = reg::kFanOff;  // written, after the block is unpowered, to stop the fan
-  // The power register written with CSonyCmos::bWritePowerReg's settling
+  // The power register written with CSony::bWritePowerReg's settling
   // pauses; the boards without them write it alone.
   bool settles = true;
   // The power-down goes on past a failing write and gives the last one's
@@ -52,13 +52,13 @@ inline constexpr TecBlock kTecBlock = {reg::kPower, reg::kFan, reg::kTecDrive, r
 // the block powered. S_OK, unless the block reports failures: then the
 // first failing write's result, and a block whose set-up failed is not
 // powered.
-HRESULT SetTec(CSonyCmos& cam, bool on, const TecBlock& block = kTecBlock);
+HRESULT SetTec(CSony& cam, bool on, const TecBlock& block = kTecBlock);
 // The block unpowered, then the fan and the TEC off, with pauses before
 // each; the first failure or the last write's result.
-HRESULT PowerDown(CSonyCmos& cam, const TecBlock& block = kTecBlock);
+HRESULT PowerDown(CSony& cam, const TecBlock& block = kTecBlock);
 // The TEC's voltage in `reg`, read latched: all ones when a latch write or
 // the read fails.
-HRESULT ReadTecVoltage(CSonyCmos& cam, uint32_t* voltage, uint16_t reg = reg::kTecVoltage);
+HRESULT ReadTecVoltage(CSony& cam, uint32_t* voltage, uint16_t reg = reg::kTecVoltage);
 // Level 0 switches the heater off (S_OK whatever the write reports); 1 to
 // 4 set its power (4 the least), any other level counts as 1.
 HRESULT SetHeat(CUsb& cam, uint16_t level);

@@ -39,7 +39,7 @@ HRESULT CSonyCmos::bWriteSensorDirect(uint16_t n, uint16_t value) {
   return SendWrite(0x0B, value, static_cast<uint16_t>(0x1000 | n), true);
 }
 
-HRESULT CSonyCmos::bWritePowerReg(uint16_t value, uint16_t reg) {
+HRESULT CSony::bWritePowerReg(uint16_t value, uint16_t reg) {
   host::SleepMs(20);
   powerSwitch = static_cast<uint8_t>(value);
   const HRESULT hr = bWriteReg(reg, value & 0xFF);
@@ -47,7 +47,7 @@ HRESULT CSonyCmos::bWritePowerReg(uint16_t value, uint16_t reg) {
   return hr;
 }
 
-uint32_t CSonyCmos::bReadRegLatched(uint16_t reg) {
+uint32_t CSony::bReadRegLatched(uint16_t reg) {
   if (powerSwitch == 0) {
     if (bWriteReg(reg, 0) < 0) return 0xFFFFFFFFu;
     host::SleepMs(1);

@@ -11,6 +11,15 @@
 namespace vantrel {
 
 class CSony : public CUsb {
+ public:
+  // A register the board latches: while the power switch is 0 it is first
+  // written with 0 twice, 1 ms apart; then read. 0xFFFFFFFF when a step
+  // fails.
+  uint32_t bReadRegLatched(uint16_t reg);
+  // The power register: 20 ms, the value remembered as the power switch,
+  // written, 100 ms after it; the write's result.
+  HRESULT bWritePowerReg(uint16_t value, uint16_t reg);
+
  protected:
   using CUsb::CUsb;
 };
@@ -26,8 +35,6 @@ class CSonyCmos : public CSony {
   HRESULT bWriteSensorDirect(uint16_t n, uint16_t value);
   HRESULT bSetHighBitDepth(uint16_t, uint16_t value) { return bWriteReg(sonyboard::kHighBitDepth, value); }
   HRESULT bWriteReg2000(uint16_t, uint16_t value) { return bWriteReg(sonyboard::kReadoutMode, value); }
-  HRESULT bWritePowerReg(uint16_t value, uint16_t reg);
-  uint32_t bReadRegLatched(uint16_t reg);
   // The sensor interface's start request (0x91, value 0x0683, index 0x0101,
   // masked) in the transfer form of a register write; its result.
   HRESULT bVenReq91() { return SendWrite(0x91, 0x0683, 0x0101, true); }
