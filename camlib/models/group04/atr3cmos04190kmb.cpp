@@ -18,7 +18,7 @@
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
 #include "models/common/board_filters.h"
-#include "models/common/packet_layout.h"
+#include "models/common/hdr_hl_camera.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sony_bridge.h"
 #include "models/group04/atr3cmos04190kmb.h"
@@ -262,16 +262,8 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     return SendBulkRows(*this, rows);
   }
 
-  // Coarse and fine steps of (gain - 100) / 50: below 32 the coarse step
-  // doubles it, from 32 on the fine step grows, to 42 at most.
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const uint32_t n = gain > 100 ? (gain - 100u) / 50u : 0;
-    const uint16_t coarse = n == 0 ? 2 : n < 32 ? static_cast<uint16_t>(2 * n) : 62;
-    const uint16_t fine = n < 32 ? 34 : static_cast<uint16_t>(n + 2 < 42 ? n + 2 : 42);
-    HRESULT hr = bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
-    if (hr < 0 || (hr = bWriteReg(reg::kSeqCoarse, coarse + 1)) < 0) return hr;
-    host::SleepMs(1);
-    return bWriteReg(reg::kSeqFine, fine);
+    return hdrhl::SetSequencerGain(*this, index, gain);
   }
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
@@ -287,18 +279,9 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     return SendPairRows(*this, rows);
   }
 
-  // The high gain (high word) and the low gain, in percent, as steps of 50
-  // above 100: the high one sets the coarse word, the low one the fine
-  // word's bits and 0x1009.
+  // The 11-bit words in HDR11HL alone.
   HRESULT SetHdrGain(uint32_t gains) override {  // 100
-    const uint32_t c = Steps(gains >> 16), d = Steps(gains & 0xFFFF);
-    const uint32_t coarse = c == 0 ? 16 : c >= 32 ? 496 : c * 16;
-    const uint32_t e = d == 0 ? 0x4000 : d >= 32 ? 0xC000 : (d * 0x4000) & 0xFFFF;
-    const uint32_t g = d == 0 ? 0 : d >= 32 ? 7 : d / 4;
-    const int h = Pl().pixelFormat == pl::kHdr11HL ? 1 : 0;
-    const RowList<4> rows(Pair(reg::kWord11, kHdrCoarseBase[h] + coarse), Pair(reg::kWord10, kHdrFineBits[h] | g),
-                          Pair(reg::kWord9, e + kHdrWord9Base[h]), Pair(reg::kWord7, kHdrWord7));
-    return SendBulkRows(*this, rows);
+    return SendBulkRows(*this, hdrhl::HdrGainRows(gains, Pl().pixelFormat == pl::kHdr11HL));
   }
 
   ByteList GetDeviceList() override { return hdrhl::Formats(); }  // 110
@@ -323,23 +306,15 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
                      static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.top));
   }
 
-  // CIoUsb 4: none is refused; the count stored and, in trigger mode, on
-  // the board too; the exposure sent again.
-  HRESULT SetBurstCounter(uint16_t frames) {
-    if (!frames) return E_INVALIDARG;
-    HRESULT hr = bWriteReg(ioboard::kTriggerCount, frames);
-    if (hr < 0) return hr;
-    Io().reg03 = frames;
-    if (triggerMode && (hr = bWriteReg(reg::kRelease, frames)) < 0) return hr;
-    return ExposeAgain();
-  }
+  // CIoUsb 4.
+  HRESULT SetBurstCounter(uint16_t frames) { return hdrhl::SetBurstCounter(*this, Io(), Pl(), frames); }
 
   // ICam 194: the calibration bytes, the sample width, the ADC trained,
   // the resolution, the format group, the conversion gain and the HDR
   // factors; the sensor starts last. A training that never ends fails the
   // start.
   HRESULT SensorInit(uint32_t) override {
-    HRESULT hr = CopyCalibration();
+    HRESULT hr = hdrhl::CopyCalibration(*this);
     if (hr < 0 || (hr = bWriteReg(reg::kSampleWidth, Pl().IsHighBitDepth() ? 1 : 0)) < 0) return hr;
     if ((hr = InitAdcTrainingState()) < 0 || (hr = ApplyResolution()) < 0 ||
         (hr = bWriteReg(boardfilters::kControl, boardfilters::kOffValue)) < 0)
@@ -378,28 +353,10 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
   }
   // The frame's lines past the exposure, at least 1.
   uint32_t Blank(uint32_t lines) const { return lines < winH_ + kBlankLines ? winH_ + kBlankLines - lines : 1; }
-  // Steps of 50 % above 100 % (none below it).
-  static uint32_t Steps(uint32_t percent) { return percent > 100 ? (percent - 100) / 50 : 0; }
 
   HRESULT ExposeAgain() {
     LOG_DEBUG("%s", "CallExpoProcTime");
     return Pl().ExpoProcTime(true);
-  }
-
-  // Behind its marker at 0x48, the EEPROM's 16 calibration bytes, one a
-  // register from 0x1F30 on.
-  HRESULT CopyCalibration() {
-    uint8_t marker[sizeof(kMarker)] = {};
-    if (ReadEEPROM(kMarkerAddress, marker, sizeof(marker)) < 0) return S_OK;
-    for (size_t i = 0; i < sizeof(kMarker); ++i)
-      if (marker[i] != kMarker[i]) return S_OK;
-    uint8_t bytes[kCalibrationBytes] = {};
-    if (ReadEEPROM(kCalibrationAddress, bytes, sizeof(bytes)) < 0) return S_OK;
-    for (uint16_t i = 0; i < kCalibrationBytes; ++i) {
-      const HRESULT hr = bWriteReg(static_cast<uint16_t>(reg::kCalibration + i), bytes[i]);
-      if (hr < 0) return hr;
-    }
-    return S_OK;
   }
 
   // The configuration words of the format's group, then up to ten
@@ -480,38 +437,18 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     return DdrFlush();
   }
 
-  // The frame memory for w x h frames in 16-bit words (two 8-bit samples
-  // a word) with the board's 4096 words a frame, then the frame's packets.
-  HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
-    const bool wide = Pl().IsHighBitDepth();
-    const uint32_t pixels = w * h, words = (wide ? pixels : pixels / 2) + kFrameOverheadWords;
-    ddrFrames_ = static_cast<uint16_t>(kFrameMemoryWords / words - 1);
-    const uint32_t total = ddrFrames_ * words;
-    const RowList<5> rows(Pair(ioboard::kSlots, Pl().realtime ? 0 : ddrFrames_),
-                          Pair(ioboard::kSlotBytesLow, words & 0xFFF8), Pair(ioboard::kSlotBytesHigh, words >> 16),
-                          Pair(ioboard::kMemoryBytesLow, total), Pair(ioboard::kMemoryBytesHigh, total >> 16));
-    SendBulkRows(*this, rows);
-    const PacketLayout p = LayoutOf(PacketRule::kPacketsAndRest, w, h, wide ? 2 : 1);
-    bWriteReg(ioboard::kPacketTail, p.tail);
-    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
-    return bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
+  // The frame memory of w x h frames.
+  void SetDdrFrame(uint32_t w, uint32_t h) {
+    ddrFrames_ = hdrhl::SendFrameMemory(*this, Pl().IsHighBitDepth(), Pl().realtime, w, h);
   }
 
   // Off: the I/O unit first, the flush, then the board free-running with
   // its timing applied. On: the board armed (no frame released), the
   // flush, then the I/O unit.
   HRESULT ArmTrigger(uint8_t on) {
-    HRESULT hr;
-    if (on) {
-      if ((hr = bWriteReg(reg::kRelease, 0)) < 0) return hr;
-      host::SleepMs(1);
-      if ((hr = DdrFlush()) < 0) return hr;
-      return bWriteReg(ioboard::kSensorTrigger, on);
-    }
-    if ((hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = bWriteReg(reg::kRelease, 0)) < 0 || (hr = bWriteReg(reg::kRelease, 0xFFFF)) < 0 ||
-        (hr = bWriteReg(reg::kApply, 1)) < 0)
-      return hr;
+    if (on) return hdrhl::Arm(*this);
+    const HRESULT hr = hdrhl::Release(*this);
+    if (hr < 0) return hr;
     Pl().CallExpoProcTime();
     return S_OK;
   }
