@@ -57,37 +57,10 @@ Rows Training(Adc a) {
        {B(0x1F02, 1), {'P', 0, 10}, {'Q', 0x1F01, 0}, {'Q', 0x1F01, 0}, B(0x1001, 0x3B32), {'P', 0, 2}, B(0x1F03, 1)}});
 }
 
-// The frame memory of w x h frames: P = w h, words S = P / 2 at 8 bits (P
-// above), + 4096; slots n = 256,000,000 / S - 1; then at 8 bits blocks q =
-// (P + 64) / 512 and rest r = ((P + 64) mod 512) / 8, above 8 bits q = (P +
-// 32) / 256 and r = ((P + 32) mod 256) / 4.
-Rows FrameMemory(uint32_t w, uint32_t h, bool wide) {
-  const uint32_t p = w * h, s = (wide ? p : p / 2) + 4096, n = 256000000 / s - 1, total = n * s;
-  const uint32_t q = wide ? (p + 32) / 256 : (p + 64) / 512, r = wide ? ((p + 32) % 256) / 4 : ((p + 64) % 512) / 8;
-  return {B(0xB600, n), B(0xB800, s & 0xFFF8), B(0xBA00, s >> 16), B(0xBC00, Lo(total)), B(0xBE00, Hi(total)),
-          kBulk,        B(0x5A00, r),          B(0x5C00, Lo(q)),   B(0x5E00, Hi(q))};
-}
-
-// A window w x h at (x, y) with line extra `extra`: binned (k = 2) the rows
-// and y doubled except in 0x0B00; the forced speed writes the frame memory
-// and the line extra (its exposure follows), 100 ms later 0x1F03 = 1,
-// exposure and gain, the flush.
-Rows Window(uint32_t x, uint32_t y, uint32_t w, uint32_t h, uint32_t k, uint16_t extra, bool wide) {
-  return Join(
-      {{B(0x0B00, y + 1), B(0x0900, k * h), B(0x0A00, x), B(0x0800, w), B(0x1F08, k * y), B(0x1F09, k * h + 12), kBulk},
-       FrameMemory(w, h, wide),
-       {B(0x1F0B, extra), kAny, B(0x1F03, 1), kAny},
-       kFlush});
-}
-// The resolution's whole window, then 0x0D00 = the index and 0x0E00 = 0.
-Rows Resolution(uint32_t res, uint16_t extra, bool wide) {
-  const uint32_t side = res ? 1024 : 2048;
-  return Join({Window(0, 0, side, side, res ? 2 : 1, extra, wide), {B(0x0D00, res), B(0x0E00, 0)}});
-}
 // The resolution, then the speed forced (frame memory, line extra, the
 // exposure) and the exposure once more: how every ADC-mode change ends.
 Rows AdcModeEnd(uint16_t extra, bool wide) {
-  return Join({Resolution(0, extra, wide), FrameMemory(2048, 2048, wide), {B(0x1F0B, extra), kAny}});
+  return Join({CropResolution(0, extra, wide), WordFrameMemory(2048, 2048, wide), {B(0x1F0B, extra), kAny}});
 }
 
 // An exposure of `lines` lines, `clocks` 50 MHz clocks and the idle rest of
@@ -115,7 +88,7 @@ Rows StartUp() {
   return Join({eeprom,
                {B(0x0200, 0)},
                Training(kEleven),
-               Resolution(0, 4, false),
+               CropResolution(0, 4, false),
                {B(0x8000, 8)},
                Training(kEleven),
                {B(0xEC69, 0)},
@@ -168,8 +141,8 @@ const bool kAdded = AddCases({
            {"caps from 268", {FpgaVersion(268), Caps(0x3002442B)}, {}},
            // Fast link, 11-bit, full: speed 0 gives 1000 (not high bit depth), 3 gives 4;
            // the window's frame memory first.
-           {"speed 0", {SetSpeed(0)}, Join({FrameMemory(2048, 2048, false), {B(0x1F0B, 1000)}})},
-           {"speed 3", {SetSpeed(3)}, Join({FrameMemory(2048, 2048, false), {B(0x1F0B, 4)}})},
+           {"speed 0", {SetSpeed(0)}, Join({WordFrameMemory(2048, 2048, false), {B(0x1F0B, 1000)}})},
+           {"speed 3", {SetSpeed(3)}, Join({WordFrameMemory(2048, 2048, false), {B(0x1F0B, 4)}})},
            // L = 4 + 330 = 334: 50,000 clocks, 50,000 / 334 + 0.5 = 150 lines; idle 334 x
            // (2060 - 150) = 637,940.
            {"exposure 1 ms", {ExpoTime(1000)}, Exposure(150, 50000, 637940)},
@@ -218,8 +191,8 @@ const bool kAdded = AddCases({
            {"burst 4 in video", {BurstCounter(4)}, {B(0xEC03, 4), B(0x1F05, 0)}, Match::Leading},
            {"start in video", {StartStep()}, kFlush},
            // 512 x 256 at (128, 8): 0x0B00 = y + 1.
-           {"window", {WriteRoi(128, 8, 640, 264)}, Window(128, 8, 512, 256, 1, 4, false), Match::Within},
-           {"whole window", {WriteRoi(0, 0, 0, 0)}, Window(0, 0, 2048, 2048, 1, 4, false), Match::Within},
+           {"window", {WriteRoi(128, 8, 640, 264)}, CropWindow(128, 8, 512, 256, 1, 4, false), Match::Within},
+           {"whole window", {WriteRoi(0, 0, 0, 0)}, CropWindow(0, 0, 2048, 2048, 1, 4, false), Match::Within},
        },
        Reader::Lists}}},
     // The slow link's line extras: speed 0, 11-bit, full, 8 bits: 3600; L = 3930,
@@ -229,7 +202,7 @@ const bool kAdded = AddCases({
      "SlowLink",
      {{kUsb2,
        Started(),
-       {{"speed 0", {SetSpeed(0)}, Join({FrameMemory(2048, 2048, false), {B(0x1F0B, 3600)}})},
+       {{"speed 0", {SetSpeed(0)}, Join({WordFrameMemory(2048, 2048, false), {B(0x1F0B, 3600)}})},
         {"exposure 1 ms", {ExpoTime(1000)}, Exposure(13, 50000, 8044710)}},
        Reader::Lists}}},
     {kSuite,
@@ -350,7 +323,7 @@ const bool kAdded = AddCases({
      "BinnedWindow",
      {{kUsb3,
        Started(1),
-       {{"window", {WriteRoi(0, 8, 256, 24)}, Window(0, 8, 256, 16, 2, 4, false), Match::Within}},
+       {{"window", {WriteRoi(0, 8, 256, 24)}, CropWindow(0, 8, 256, 16, 2, 4, false), Match::Within}},
        Reader::Lists}}},
     {kSuite,
      "TriggerModes",

@@ -36,8 +36,6 @@ namespace {
 using namespace cooled2048adc;
 
 constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
-constexpr uint8_t kSoftwareSource = 5;
-constexpr uint8_t kHdrMerge = 2;
 constexpr uint8_t kLowNoiseMode = 3;  // the conversion-gain word with high full well and no global reset
 constexpr uint32_t kBlankLines = 12;
 constexpr uint32_t kPrimingUs = 100;
@@ -48,7 +46,6 @@ constexpr devcap::CapsRule kCaps = {kIoBoardCaps | devcap::kDenoise | devcap::kH
 
 namespace reg {
 constexpr uint16_t kSampleWidth = 0x0200;  // 1: more than 8 bits a sample
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
 constexpr uint16_t kCgMode = 0x0C00;
 constexpr uint16_t kReadout = 0x0D00, kReadoutSpare = 0x0E00;
 constexpr uint16_t kLowNoise = 0x0F00;
@@ -56,11 +53,9 @@ constexpr uint16_t kWord0 = 0x1000, kWord2 = 0x1002, kWord7 = 0x1007, kWord8 = 0
 constexpr uint16_t kWord9 = 0x1009, kWord10 = 0x100A, kWord11 = 0x100B, kWord13 = 0x100D;
 constexpr uint16_t kApply = hdrhl::kApply, kRelease = hdrhl::kRelease;
 constexpr uint16_t kLinesHigh = 0x1F05, kLinesLow = 0x1F06;
-constexpr uint16_t kSensorTop = 0x1F08, kSensorRows = 0x1F09;
 constexpr uint16_t kLineExtra = 0x1F0B;
 constexpr uint16_t kHdrK = 0x1F0C, kHdrB = 0x1F0D;
 constexpr uint16_t kDenoiseMode = 0x8000;  // 8 at the start
-constexpr uint16_t kTriggerReset = 0xB400;
 constexpr uint16_t kExposureLow = 0xEC10;
 constexpr uint16_t kGlobalReset = 0xEC69;
 constexpr uint16_t kSeqRestHigh = 0xEC47, kSeqRestLow = 0xEC48, kSeqLinesHigh = 0xEC40, kSeqLinesLow = 0xEC41;
@@ -79,9 +74,6 @@ inline constexpr RegRow kHighFullWell[] = {{reg::kCgMode, kLowNoiseMode}, {reg::
 constexpr uint16_t kPlainWord13 = 0xE67F, kPlainWord8 = 0x67E5;
 // Global reset's words 0x1002 and 0x1000 (off, on).
 constexpr uint16_t kResetWord2[2] = {0x29E6, 0xD9E6}, kResetWord0[2] = {0x7503, 0x7103};
-// The fan's speed word by level 1 to 4 and for any other level.
-constexpr uint16_t kFanSpeeds[4] = {450, 300, 150, 0};
-constexpr uint16_t kOtherFanSpeed = 150;
 // One frame, one software pulse.
 inline constexpr RegRow kPrimingPulse[] = {{ioboard::kTriggerCount, 1},
                                            {ioboard::kSoftwarePulse, 0},
@@ -90,15 +82,12 @@ inline constexpr RegRow kPrimingPulse[] = {{ioboard::kTriggerCount, 1},
 
 constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
-class Cooled2048Adc : public CSonyCmos, public PlUsb<Cooled2048Adc> {
+class Cooled2048Adc : public HdrHlCamera<Cooled2048Adc> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(trainedboard::kChipId, kTickMHz);
   static constexpr double kIoClockScale = kClockMHz;
 
-  Cooled2048Adc(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0),
-        PlUsb<Cooled2048Adc>(model, cfg),
-        cooling_(BoardCooling::Writes::kSettled) {}
+  Cooled2048Adc(const CamModel* model, Implcfg* cfg, const char16_t* path) : HdrHlCamera(model, cfg, path) {}
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, trainedboard::kOpen); }  // PlBase 1
 
@@ -244,24 +233,7 @@ class Cooled2048Adc : public CSonyCmos, public PlUsb<Cooled2048Adc> {
       host::SleepMs(10);
       return hr < 0 ? hr : S_OK;
     }
-    if ((hr = SetBurstCounter(count)) < 0) return hr;
-    if (Io().triggerSource == kSoftwareSource || Mixed())
-      return (hr = SendBulkRows(*this, ioboard::kPulseRows)) < 0 ? hr : S_OK;
-    return S_OK;
-  }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiRule(rect, hdrhl::kRoi, Pl().resolution, BinnedWidth(), BinnedHeight());
-    return S_OK;
-  }
-
-  HRESULT SetHeat(uint16_t level) override { return poweredcooling::SetHeat(*this, level); }  // 32
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(*this, on != 0); }             // 33
-  HRESULT SetTECTarget(int32_t target) override {                                             // 34
-    return BoardCooling().SetTecTarget(*this, target);
-  }
-  HRESULT SetFan(int32_t level) override {  // 35
-    return cooling_.SetFanSpeed(*this, level, kFanSpeeds, kOtherFanSpeed);
+    return TriggerBurst(count);
   }
 
   // HDR keeps the merge; high full well without global reset takes its own
@@ -273,30 +245,7 @@ class Cooled2048Adc : public CSonyCmos, public PlUsb<Cooled2048Adc> {
     return hr < 0 ? hr : Pl().CallExpoProcBoth();
   }
 
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(*this, tenths); }  // 38
-
   HRESULT SetLowNoise(int32_t) override { return ApplyConversionGain(); }  // 39
-
-  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
-
-  HRESULT SetRealtime(bool on) override {  // 50
-    return bWriteReg(ioboard::kSlots, on ? 0 : slots_);
-  }
-
-  HRESULT SetSharpen(int32_t strength) override {  // 55
-    return SendBulkRows(*this, boardfilters::SharpenRows(strength));
-  }
-
-  HRESULT SetDenoise(int32_t level) override {  // 56
-    int16_t w[64] = {}, k[25] = {};
-    const int control = CalcDenoiseTable(static_cast<uint8_t>(level), w, k);
-    return SendBulkRows(*this, boardfilters::DenoiseRows(w, k, control));
-  }
-
-  HRESULT ResetTrigger() override {  // 57
-    const HRESULT hr = bWriteReg(reg::kTriggerReset, 0);
-    return triggerMode ? bWriteReg(reg::kTriggerReset, 1) : hr;
-  }
 
   // Not available in the 11-bit group.
   HRESULT SetGlobalReset(int32_t on) override {  // 66
@@ -333,12 +282,6 @@ class Cooled2048Adc : public CSonyCmos, public PlUsb<Cooled2048Adc> {
     return hdrhl::SetSequencerGain(*this, index, gain);
   }
 
-  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    if (!voltage) return E_POINTER;
-    *voltage = bReadRegLatched(poweredcooling::reg::kTecVoltage);
-    return S_OK;
-  }
-
   // K x 1.28; B x 3.33 in the 11-bit group, as it is otherwise.
   HRESULT SetHdrKb(uint32_t k, uint32_t b) override {  // 98
     const auto bk = Eleven() ? static_cast<uint32_t>(b * 3.33) : b;
@@ -349,21 +292,6 @@ class Cooled2048Adc : public CSonyCmos, public PlUsb<Cooled2048Adc> {
   HRESULT SetHdrGain(uint32_t gains) override {  // 100
     return SendBulkRows(*this, hdrhl::HdrGainRows(gains, Eleven()));
   }
-
-  ByteList GetDeviceList() override { return hdrhl::Formats(); }  // 110
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // 156: the rectangle (all zero: the whole resolution).
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, BinnedWidth(), BinnedHeight());
-    if (r.right <= r.left || r.bottom <= r.top) return E_INVALIDARG;
-    return SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
-                     static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.top));
-  }
-
-  // CIoUsb 4.
-  HRESULT SetBurstCounter(uint16_t frames) { return hdrhl::SetBurstCounter(*this, Io(), Pl(), frames); }
 
   // ICam 194: the calibration bytes, the sample width, the converters
   // trained, the resolution, the converters' mode, the conversion gain and
@@ -383,11 +311,18 @@ class Cooled2048Adc : public CSonyCmos, public PlUsb<Cooled2048Adc> {
   }
   HRESULT Standby() override { return S_OK; }  // ICam 195: nothing to stop
 
- private:
-  PlBase& Pl() { return *this; }
-  CIoUsb& Io() { return static_cast<ImplUsb<Cooled2048Adc>&>(*this); }
+  // The window, then the speed forced, 100 ms, the timing applied,
+  // exposure and gain, the flush.
+  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+    SendWindow(w, h, x, y);
+    Pl().SetSpeed(Pl().speed, true);
+    host::SleepMs(100);
+    bWriteReg(reg::kApply, 1);
+    Pl().CallExpoProcBoth();
+    return DdrFlush();
+  }
 
-  bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
+ private:
   bool Eleven() { return ElevenBit(Pl().pixelFormat); }
   bool HighFullWell() { return Pl().highFullwell && !Pl().globalReset; }
   // The lines of `time` at the line of extra and base, rounded; 0 past 32
@@ -401,11 +336,6 @@ class Cooled2048Adc : public CSonyCmos, public PlUsb<Cooled2048Adc> {
   uint32_t IdleOf(uint32_t lines) const {
     const uint32_t line = extra_ + base_;
     return lines < winH_ + kBlankLines ? line * (winH_ + kBlankLines - lines) : line;
-  }
-
-  HRESULT ExposeAgain() {
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
   }
 
   // The set-up words of the format's group, the training, then the timing
@@ -464,28 +394,6 @@ class Cooled2048Adc : public CSonyCmos, public PlUsb<Cooled2048Adc> {
     return bWriteReg(reg::kReadoutSpare, 0);
   }
 
-  // A window of w x h from (x, y); binned, the board reads twice the rows
-  // (the first row's register takes y as it is).
-  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-    winW_ = w;
-    winH_ = h;
-    const uint32_t k = Pl().resolution == 1 ? 2 : 1;
-    const RowList<6> rows(Pair(reg::kCropTop, y + 1), Pair(reg::kCropHeight, k * h), Pair(reg::kCropLeft, x),
-                          Pair(reg::kCropWidth, w), Pair(reg::kSensorTop, k * y),
-                          Pair(reg::kSensorRows, k * h + kBlankLines));
-    SendBulkRows(*this, rows);
-    Pl().SetSpeed(Pl().speed, true);
-    host::SleepMs(100);
-    bWriteReg(reg::kApply, 1);
-    Pl().CallExpoProcBoth();
-    return DdrFlush();
-  }
-
-  // The frame memory of w x h frames.
-  void SetDdrFrame(uint32_t w, uint32_t h) {
-    slots_ = hdrhl::SendFrameMemory(*this, Pl().IsHighBitDepth(), Pl().realtime, w, h);
-  }
-
   // Armed, or released with exposure and gain again; each failure ends it.
   HRESULT ArmTrigger(bool on) {
     if (on) return hdrhl::Arm(*this);
@@ -501,11 +409,8 @@ class Cooled2048Adc : public CSonyCmos, public PlUsb<Cooled2048Adc> {
     return SendBulkRows(*this, kPrimingPulse);
   }
 
-  BoardCooling cooling_;
   uint32_t extra_ = 16;  // the speed's part of the line
   uint32_t base_ = 560;  // the format group's part of the line
-  uint32_t winW_ = 2048, winH_ = 2048;
-  uint16_t slots_ = 0;  // the frame slots of the window's frames
 };
 
 }  // namespace

@@ -41,6 +41,12 @@ inline constexpr uint8_t kMarker[3] = {0x4B, 0x4B, 0x4A};
 constexpr uint8_t kCalibrationBytes = 16;
 constexpr uint16_t kCalibrationRegister = 0x1F30;
 
+// The window: the board's crop (top, rows, left, width) and the sensor's
+// top and rows.
+constexpr uint16_t kCropTop = 0x0B00, kCropRows = 0x0900, kCropLeft = 0x0A00, kCropWidth = 0x0800;
+constexpr uint16_t kSensorTop = 0x1F08, kSensorRows = 0x1F09;
+constexpr uint32_t kSensorExtraRows = 12;
+
 // The board's hold of frames (0xFFFF free-running, 0 armed, n frames per
 // trigger) and its apply strobe, which takes the timing written before it.
 constexpr uint16_t kRelease = 0x1F04, kApply = 0x1F03;

@@ -32,19 +32,15 @@ namespace {
 using namespace group04::atr3cmos04190kmb;
 
 constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
-constexpr uint8_t kSoftwareSource = 5;
 
 constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
-class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
+class Atr3cmos04190kmb : public HdrHlCamera<Atr3cmos04190kmb> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(mtr3cmos04160kpa::kChipId, kTickMHz);
   static constexpr double kIoClockScale = kClockMHz;
 
-  Atr3cmos04190kmb(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0),
-        PlUsb<Atr3cmos04190kmb>(model, cfg),
-        cooling_(BoardCooling::Writes::kSettled) {}
+  Atr3cmos04190kmb(const CamModel* model, Implcfg* cfg, const char16_t* path) : HdrHlCamera(model, cfg, path) {}
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, mtr3cmos04160kpa::kOpen); }  // PlBase 1
 
@@ -151,7 +147,6 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
   // 0xFFFF leaves trigger mode on the board, 0 re-arms it, any other count
   // is a burst, released at once when software triggers are taken.
   HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr;
     if (count == 0xFFFF) {
       ArmTrigger(0);
       return S_OK;
@@ -166,24 +161,7 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
       host::SleepMs(10);
       return S_OK;
     }
-    if ((hr = SetBurstCounter(count)) < 0) return hr;
-    if (Io().triggerSource == kSoftwareSource || Mixed())
-      return (hr = SendBulkRows(*this, ioboard::kPulseRows)) < 0 ? hr : S_OK;
-    return S_OK;
-  }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiRule(rect, hdrhl::kRoi, Pl().resolution, BinnedWidth(), BinnedHeight());
-    return S_OK;
-  }
-
-  HRESULT SetHeat(uint16_t level) override { return poweredcooling::SetHeat(*this, level); }  // 32
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(*this, on != 0); }             // 33
-  HRESULT SetTECTarget(int32_t target) override {                                             // 34
-    return BoardCooling().SetTecTarget(*this, target);
-  }
-  HRESULT SetFan(int32_t level) override {  // 35
-    return cooling_.SetFanSpeed(*this, level, kFanSpeeds, kOtherFanSpeed);
+    return TriggerBurst(count);
   }
 
   // HDR keeps the merge; with low noise and no global reset the mode is
@@ -194,8 +172,6 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     const HRESULT hr = bWriteReg(reg::kCgMode, static_cast<uint8_t>(mode));
     return hr < 0 ? hr : ExposeAgain();
   }
-
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(*this, tenths); }  // 38
 
   // The 11-bit group has no low-noise words; the 12-bit group's follow
   // low noise and global reset.
@@ -212,27 +188,6 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
                           Pair(reg::kWord11, w.word11), Pair(reg::kWord8, kPlainWord8), Pair(reg::kWord2, w.word2),
                           Pair(reg::kWord0, w.word0));
     return SendBulkRows(*this, rows);
-  }
-
-  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
-
-  HRESULT SetRealtime(bool on) override {  // 50
-    return bWriteReg(ioboard::kSlots, on ? 0 : ddrFrames_);
-  }
-
-  HRESULT SetSharpen(int32_t strength) override {  // 55
-    return SendBulkRows(*this, boardfilters::SharpenRows(strength));
-  }
-
-  HRESULT SetDenoise(int32_t level) override {  // 56
-    int16_t w[64] = {}, k[25] = {};
-    const int control = CalcDenoiseTable(static_cast<uint8_t>(level), w, k);
-    return SendBulkRows(*this, boardfilters::DenoiseRows(w, k, control));
-  }
-
-  HRESULT ResetTrigger() override {  // 57
-    const HRESULT hr = bWriteReg(reg::kTriggerReset, 0);
-    return triggerMode ? bWriteReg(reg::kTriggerReset, 1) : hr;
   }
 
   // Not available in the 11-bit group.
@@ -266,12 +221,6 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     return hdrhl::SetSequencerGain(*this, index, gain);
   }
 
-  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    if (!voltage) return E_POINTER;
-    *voltage = bReadRegLatched(poweredcooling::reg::kTecVoltage);
-    return S_OK;
-  }
-
   // K x 1.28; B x 3.33 in HDR11HL, as it is otherwise.
   HRESULT SetHdrKb(uint32_t k, uint32_t b) override {  // 98
     const auto bk = Pl().pixelFormat == pl::kHdr11HL ? static_cast<uint32_t>(b * 3.33) : b;
@@ -284,8 +233,6 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     return SendBulkRows(*this, hdrhl::HdrGainRows(gains, Pl().pixelFormat == pl::kHdr11HL));
   }
 
-  ByteList GetDeviceList() override { return hdrhl::Formats(); }  // 110
-
   // 1 us asks for the line time; otherwise the exposure of the lines that
   // time programs.
   uint32_t GetActualExposureTime(uint32_t time) override {  // 133
@@ -295,19 +242,6 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     const uint64_t clocks = HalvedLine(c) ? lines * (extra_ + 360) / 2 : lines * FullLine();
     return static_cast<uint32_t>(static_cast<double>(clocks) / kClockMHz + kOffsetUs[c]);
   }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // 156: the rectangle (all zero: the whole resolution).
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, BinnedWidth(), BinnedHeight());
-    if (r.right <= r.left || r.bottom <= r.top) return E_INVALIDARG;
-    return SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
-                     static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.top));
-  }
-
-  // CIoUsb 4.
-  HRESULT SetBurstCounter(uint16_t frames) { return hdrhl::SetBurstCounter(*this, Io(), Pl(), frames); }
 
   // ICam 194: the calibration bytes, the sample width, the ADC trained,
   // the resolution, the format group, the conversion gain and the HDR
@@ -329,12 +263,20 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
   }
   HRESULT Standby() override { return S_OK; }  // ICam 195: nothing to stop
 
- private:
-  PlBase& Pl() { return *this; }
-  CIoUsb& Io() { return static_cast<ImplUsb<Atr3cmos04190kmb>&>(*this); }
+  // A window of w x h from (x, y); binned, the board reads twice the rows
+  // (the first row's register takes y as it is).
+  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+    HRESULT hr = SendWindow(w, h, x, y);
+    if (hr < 0) return hr;
+    Pl().SetSpeed(Pl().speed, true);
+    host::SleepMs(100);
+    if ((hr = bWriteReg(reg::kApply, 1)) < 0) return hr;
+    ExposeAgain();
+    return DdrFlush();
+  }
 
+ private:
   bool FastLink() const { return Cam::model && (Cam::model->flag & kFastLink) != 0; }
-  bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
   Column Col() { return ColumnOf(Pl().pixelFormat); }
   // The line in I/O clocks: the format's base and the extra; the exposure
   // counts half of 360 + extra in RAW8 and RAW11.
@@ -353,11 +295,6 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
   }
   // The frame's lines past the exposure, at least 1.
   uint32_t Blank(uint32_t lines) const { return lines < winH_ + kBlankLines ? winH_ + kBlankLines - lines : 1; }
-
-  HRESULT ExposeAgain() {
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
-  }
 
   // The configuration words of the format's group, then up to ten
   // trainings: trained (3) at once, or busy (1) and trained after the
@@ -419,29 +356,6 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     return bWriteReg(reg::kReadoutSpare, 0);
   }
 
-  // A window of w x h from (x, y); binned, the board reads twice the rows
-  // (the first row's register takes y as it is).
-  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-    winW_ = w;
-    winH_ = h;
-    const uint32_t k = Pl().resolution == 1 ? 2 : 1;
-    const RowList<6> rows(Pair(reg::kCropTop, y + 1), Pair(reg::kCropHeight, k * h), Pair(reg::kCropLeft, x),
-                          Pair(reg::kCropWidth, w), Pair(reg::kSensorTop, k * y),
-                          Pair(reg::kSensorRows, k * h + kBlankLines));
-    HRESULT hr = SendBulkRows(*this, rows);
-    if (hr < 0) return hr;
-    Pl().SetSpeed(Pl().speed, true);
-    host::SleepMs(100);
-    if ((hr = bWriteReg(reg::kApply, 1)) < 0) return hr;
-    ExposeAgain();
-    return DdrFlush();
-  }
-
-  // The frame memory of w x h frames.
-  void SetDdrFrame(uint32_t w, uint32_t h) {
-    ddrFrames_ = hdrhl::SendFrameMemory(*this, Pl().IsHighBitDepth(), Pl().realtime, w, h);
-  }
-
   // Off: the I/O unit first, the flush, then the board free-running with
   // its timing applied. On: the board armed (no frame released), the
   // flush, then the I/O unit.
@@ -469,10 +383,7 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     return hr < 0 ? hr : SendBulkRows(*this, kPreTrigger);
   }
 
-  BoardCooling cooling_;
   uint16_t extra_ = 16;  // I/O clocks added to the format's base line
-  uint32_t winW_ = 2048, winH_ = 2048;
-  uint16_t ddrFrames_ = 0;  // the frame slots of the window's frames
 };
 
 }  // namespace

@@ -48,7 +48,6 @@ constexpr uint16_t kSensorTop = 0x1F08, kSensorRows = 0x1F09;
 constexpr uint16_t kTrainReset = 0x1F0A;
 constexpr uint16_t kLineExtra = 0x1F0B;
 constexpr uint16_t kHdrK = 0x1F0C, kHdrB = 0x1F0D;
-constexpr uint16_t kTriggerReset = 0xB400;
 constexpr uint16_t kExposureLow = 0xEC10;
 constexpr uint16_t kGlobalReset = 0xEC69;
 constexpr uint16_t kSeqRestHigh = 0xEC47, kSeqRestLow = 0xEC48, kSeqLinesHigh = 0xEC40, kSeqLinesLow = 0xEC41;
@@ -112,10 +111,6 @@ struct ResetWords {
   uint16_t word11, word2, word0;
 };
 constexpr ResetWords kResetWords[2] = {{0xB010, 0x29E6, 0x7503}, {0xB130, 0xD9E6, 0x7103}};
-
-// The fan's speed word by level 1 to 4 and for any other level.
-constexpr uint16_t kFanSpeeds[4] = {450, 300, 150, 0};
-constexpr uint16_t kOtherFanSpeed = 150;
 
 // The pre-trigger: one frame, then the software pulse.
 inline constexpr RegRow kPreTrigger[] = {{ioboard::kTriggerCount, 1},
