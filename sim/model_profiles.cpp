@@ -2758,6 +2758,12 @@ constexpr ModelProfile kProfiles[] = {
     // cooled I/O-line board's TEC, fan and voltage. The USB 3 row's camera keeps the AD offset -16 in
     // its EEPROM, the USB 2.0 row's none.
     Ccd2688(0x13B7).AdOffset(-16), Ccd2688(0x13B8),
+    // ATR3CMOS04190KMF: ATR3CMOS04190KMB's board at version 268, its converters trained through
+    // 0x1F02/0x1F01; the same calibration block in its EEPROM.
+    SonyBoard(0x14A5, 0x14A6).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x010C).Sensor(2048, 2048, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA)
+        .EepromBlock(atr3cmos04190kmb::kMarkerAddress, kAtr3cmos04190kmbEeprom, sizeof(kAtr3cmos04190kmbEeprom)),
 };
 // clang-format on
 

@@ -42,34 +42,6 @@ Rows Training(Group g) {
        {B(0x1F02, 1), {'P', 0, 10}, {'Q', 0x1F01, 0}, {'Q', 0x1F01, 0}, B(0x1001, 0x3B32), {'P', 0, 2}, B(0x1F03, 1)}});
 }
 
-// The frame memory of w x h frames: P = w h pixels, S = P / 2 16-bit words
-// at 8 bits (P otherwise), S' = S + 4096, n = 256,000,000 / S' - 1 slots;
-// then the packets: above 8 bits q = (P + 32) / 256, r = ((P + 32) mod 256)
-// / 4; at 8 bits q = (P + 64) / 512, r = ((P + 64) mod 512) / 8.
-Rows FrameMemory(uint32_t w, uint32_t h, bool wide) {
-  const uint32_t p = w * h, s = (wide ? p : p / 2) + 4096, n = 256000000 / s - 1, total = n * s;
-  const uint32_t q = wide ? (p + 32) / 256 : (p + 64) / 512, r = wide ? ((p + 32) % 256) / 4 : ((p + 64) % 512) / 8;
-  return {B(0xB600, n), B(0xB800, s & 0xFFF8), B(0xBA00, s >> 16), B(0xBC00, Lo(total)), B(0xBE00, Hi(total)),
-          kBulk,        B(0x5A00, r),          B(0x5C00, Lo(q)),   B(0x5E00, Hi(q))};
-}
-
-// A window w x h at (x, y) with line extra `extra`: binned (k = 2) the
-// height and y are doubled except in 0x0B00; the forced speed writes the
-// frame memory and the line (its exposure follows), the timing applied
-// (100 ms later), the exposure, the flush.
-Rows Window(uint32_t x, uint32_t y, uint32_t w, uint32_t h, uint32_t k, uint16_t extra, bool wide) {
-  return Join(
-      {{B(0x0B00, y + 1), B(0x0900, k * h), B(0x0A00, x), B(0x0800, w), B(0x1F08, k * y), B(0x1F09, k * h + 12), kBulk},
-       FrameMemory(w, h, wide),
-       {B(0x1F0B, extra), kAny, B(0x1F03, 1), kAny},
-       kFlush});
-}
-// The whole resolution's window, then the readout index and 0x0E00 = 0.
-Rows Resolution(uint32_t res, uint16_t extra, bool wide) {
-  const uint32_t side = res ? 1024 : 2048;
-  return Join({Window(0, 0, side, side, res ? 2 : 1, extra, wide), {B(0x0D00, res), B(0x0E00, 0)}});
-}
-
 // An exposure of `lines` lines, `clocks` 50 MHz clocks and a frame blank
 // `fb` = (window height + 12 - lines) (extra + base line).
 Rows Exposure(uint32_t lines, uint64_t clocks, uint32_t fb) { return ExposureRows(lines, clocks, fb, kBulk); }
@@ -86,11 +58,11 @@ Rows StartUp() {
   return Join({eeprom,
                {B(0x0200, 0)},
                Training(kEleven),
-               Resolution(0, 180, false),
+               CropResolution(0, 180, false),
                {B(0x8000, 8), B(0x0C00, 0), B(0x0F00, 0), B(0xEC69, 0), kBulk},
                Training(kEleven),
-               Resolution(0, 180, false),
-               FrameMemory(2048, 2048, false),
+               CropResolution(0, 180, false),
+               WordFrameMemory(2048, 2048, false),
                {B(0x1F0B, 180), kAny, B(0x0C00, 0), B(0x1F0C, 3019), B(0x1F0D, 2657), kList, B(0xEE00, 1)}});
 }
 
@@ -137,8 +109,8 @@ const bool kAdded = AddCases({
            {"caps", {FpgaVersion(55), Caps(0x3000442B)}, {}},
            {"caps from FPGA 56", {FpgaVersion(56), Caps(0x3002442B)}, {}},
            // RAW8 at speed 0 on USB 3: extra 4496; the window's frame memory first.
-           {"speed 0", {SetSpeed(0)}, Join({FrameMemory(2048, 2048, false), {B(0x1F0B, 4496)}})},
-           {"speed 3", {SetSpeed(3)}, Join({FrameMemory(2048, 2048, false), {B(0x1F0B, 180)}})},
+           {"speed 0", {SetSpeed(0)}, Join({WordFrameMemory(2048, 2048, false), {B(0x1F0B, 4496)}})},
+           {"speed 3", {SetSpeed(3)}, Join({WordFrameMemory(2048, 2048, false), {B(0x1F0B, 180)}})},
            // Line (180 + 360) / 2 = 270: (10000 - 5.32) 50 / 270 + 0.5 = 1851, + 1 = 1852 lines
            // (even); 500,000 clocks; fb = (2060 - 1852) 540 = 112,320.
            {"exposure 10 ms", {ExpoTime(10000)}, Exposure(1852, 500000, 112320)},
@@ -193,8 +165,8 @@ const bool kAdded = AddCases({
            {"burst 4 in video", {BurstCounter(4)}, {B(0xEC03, 4)}, Match::Leading},
            {"start in video", {StartStep()}, kFlush},
            // 512 x 256 at (128, 8): 0x0B00 = y + 1.
-           {"window", {WriteRoi(128, 8, 640, 264)}, Window(128, 8, 512, 256, 1, 180, false), Match::Within},
-           {"whole window", {WriteRoi(0, 0, 0, 0)}, Window(0, 0, 2048, 2048, 1, 180, false), Match::Within},
+           {"window", {WriteRoi(128, 8, 640, 264)}, CropWindow(128, 8, 512, 256, 1, 180, false), Match::Within},
+           {"whole window", {WriteRoi(0, 0, 0, 0)}, CropWindow(0, 0, 2048, 2048, 1, 180, false), Match::Within},
        },
        Reader::Lists}}},
     {kSuite,
@@ -234,7 +206,7 @@ const bool kAdded = AddCases({
             {PixelFormat(NX_PIXELFORMAT_RAW8)},
             Switch(Join({{B(0x0C00, 0), B(0x0F00, 0), B(0xEC69, 0), kBulk},
                          Training(kEleven),
-                         Resolution(0, 180, false),
+                         CropResolution(0, 180, false),
                          {kAny, B(0x0C00, 0)}}),
                    0)},
            // Out of it: trained first, global reset (on since the case above) and low noise.
@@ -243,7 +215,7 @@ const bool kAdded = AddCases({
             Switch(Join({Training(kTwelve),
                          {B(0xEC69, 1), B(0x0C00, 0), B(0x0F00, 0), B(0x100D, 0xE67F), B(0x100B, 0xB130),
                           B(0x1008, 0x67E5), B(0x1002, 0xD9E6), B(0x1000, 0x7103), kBulk, kAny},
-                         Resolution(0, 4, true),
+                         CropResolution(0, 4, true),
                          {kAny, B(0x0C00, 0)}}),
                    1)},
        },
@@ -300,7 +272,7 @@ const bool kAdded = AddCases({
      "BinnedWindow",
      {{kUsb3,
        Started(1),
-       {{"window", {WriteRoi(0, 8, 256, 24)}, Window(0, 8, 256, 16, 2, 120, false), Match::Within}},
+       {{"window", {WriteRoi(0, 8, 256, 24)}, CropWindow(0, 8, 256, 16, 2, 120, false), Match::Within}},
        Reader::Lists}}},
     {kSuite,
      "TriggerModes",

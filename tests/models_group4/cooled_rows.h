@@ -50,6 +50,35 @@ inline Rows ExposureRows(uint32_t lines, uint64_t clocks, uint32_t rest, Row end
           end};
 }
 
+// The frame memory of the cooled 2048 x 2048 boards with HDR merging for w x
+// h frames: P = w h pixels, S = P / 2 16-bit words at 8 bits (P otherwise),
+// S' = S + 4096, n = 256,000,000 / S' - 1 slots; then the packets: above 8
+// bits q = (P + 32) / 256, r = ((P + 32) mod 256) / 4; at 8 bits q = (P +
+// 64) / 512, r = ((P + 64) mod 512) / 8.
+inline Rows WordFrameMemory(uint32_t w, uint32_t h, bool wide) {
+  const uint32_t p = w * h, s = (wide ? p : p / 2) + 4096, n = 256000000 / s - 1, total = n * s;
+  const uint32_t q = wide ? (p + 32) / 256 : (p + 64) / 512, r = wide ? ((p + 32) % 256) / 4 : ((p + 64) % 512) / 8;
+  return {B(0xB600, n), B(0xB800, s & 0xFFF8), B(0xBA00, s >> 16), B(0xBC00, Lo(total)), B(0xBE00, Hi(total)),
+          kBulk,        B(0x5A00, r),          B(0x5C00, Lo(q)),   B(0x5E00, Hi(q))};
+}
+
+// Their window w x h at (x, y) with line extra `extra`: binned (k = 2) the
+// height and y doubled except in 0x0B00; the forced speed writes the frame
+// memory and the line (its exposure follows), the timing applied (100 ms
+// later), exposure and gain, the flush.
+inline Rows CropWindow(uint32_t x, uint32_t y, uint32_t w, uint32_t h, uint32_t k, uint16_t extra, bool wide) {
+  return Join(
+      {{B(0x0B00, y + 1), B(0x0900, k * h), B(0x0A00, x), B(0x0800, w), B(0x1F08, k * y), B(0x1F09, k * h + 12), kBulk},
+       WordFrameMemory(w, h, wide),
+       {B(0x1F0B, extra), kAny, B(0x1F03, 1), kAny},
+       kFlush});
+}
+// The whole resolution's window, then the readout index and 0x0E00 = 0.
+inline Rows CropResolution(uint32_t res, uint16_t extra, bool wide) {
+  const uint32_t side = res ? 1024 : 2048;
+  return Join({CropWindow(0, 0, side, side, res ? 2 : 1, extra, wide), {B(0x0D00, res), B(0x0E00, 0)}});
+}
+
 // The line length of the cooled 2048 x 2048 boards (board register 0x1F0B)
 // last written for a speed level, each row on a camera of its own started
 // at its resolution with its pixel format.

@@ -680,6 +680,7 @@ const std::vector<ModelCase> kGroup13Models = {
     {"UCMOS09850KPB", 0x1349},
     {"UCMOS11670KPB", 0x134A},
     {"ATR3CCD05910KMA", 0x13B7}, {"ATR3CCD05910KMA_USB2", 0x13B8},
+    {"ATR3CMOS04190KMF", 0x14A5}, {"ATR3CMOS04190KMF_USB2", 0x14A6},
 };
 // clang-format on
 

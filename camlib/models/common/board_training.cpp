@@ -34,7 +34,7 @@ HRESULT TrainLink(CUsb& cam, const Training& t, uint16_t strobe) {
       cam.bWriteReg(t.strobeRegister, 1);
     }
   }
-  LOG_ERROR("%s: train state timeout, %hu", "InitSensor", state);
+  LOG_ERROR("%s: train state timeout, %hu", t.traceName ? t.traceName : "InitSensor", state);
   return kChipTimeout;
 }
 

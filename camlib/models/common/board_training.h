@@ -30,6 +30,8 @@ struct Training {
   // The state word's and the retry strobe's registers (0: the first
   // boards' 0x7E00 and 0x6400).
   uint16_t stateRegister = 0, retryRegister = 0;
+  // The operation the time-out's trace names (null: "InitSensor").
+  const char* traceName = nullptr;
 };
 
 // The trainings with `strobe` as the strobe's value; 0x8007001F after the

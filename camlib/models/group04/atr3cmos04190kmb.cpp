@@ -18,7 +18,7 @@
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
 #include "models/common/board_filters.h"
-#include "models/common/packet_layout.h"
+#include "models/common/hdr_hl_camera.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sony_bridge.h"
 #include "models/group04/atr3cmos04190kmb.h"
@@ -32,19 +32,15 @@ namespace {
 using namespace group04::atr3cmos04190kmb;
 
 constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
-constexpr uint8_t kSoftwareSource = 5;
 
 constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
-class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
+class Atr3cmos04190kmb : public HdrHlCamera<Atr3cmos04190kmb> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(mtr3cmos04160kpa::kChipId, kTickMHz);
   static constexpr double kIoClockScale = kClockMHz;
 
-  Atr3cmos04190kmb(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0),
-        PlUsb<Atr3cmos04190kmb>(model, cfg),
-        cooling_(BoardCooling::Writes::kSettled) {}
+  Atr3cmos04190kmb(const CamModel* model, Implcfg* cfg, const char16_t* path) : HdrHlCamera(model, cfg, path) {}
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, mtr3cmos04160kpa::kOpen); }  // PlBase 1
 
@@ -151,7 +147,6 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
   // 0xFFFF leaves trigger mode on the board, 0 re-arms it, any other count
   // is a burst, released at once when software triggers are taken.
   HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr;
     if (count == 0xFFFF) {
       ArmTrigger(0);
       return S_OK;
@@ -166,24 +161,7 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
       host::SleepMs(10);
       return S_OK;
     }
-    if ((hr = SetBurstCounter(count)) < 0) return hr;
-    if (Io().triggerSource == kSoftwareSource || Mixed())
-      return (hr = SendBulkRows(*this, ioboard::kPulseRows)) < 0 ? hr : S_OK;
-    return S_OK;
-  }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiRule(rect, hdrhl::kRoi, Pl().resolution, BinnedWidth(), BinnedHeight());
-    return S_OK;
-  }
-
-  HRESULT SetHeat(uint16_t level) override { return poweredcooling::SetHeat(*this, level); }  // 32
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(*this, on != 0); }             // 33
-  HRESULT SetTECTarget(int32_t target) override {                                             // 34
-    return BoardCooling().SetTecTarget(*this, target);
-  }
-  HRESULT SetFan(int32_t level) override {  // 35
-    return cooling_.SetFanSpeed(*this, level, kFanSpeeds, kOtherFanSpeed);
+    return TriggerBurst(count);
   }
 
   // HDR keeps the merge; with low noise and no global reset the mode is
@@ -194,8 +172,6 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     const HRESULT hr = bWriteReg(reg::kCgMode, static_cast<uint8_t>(mode));
     return hr < 0 ? hr : ExposeAgain();
   }
-
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(*this, tenths); }  // 38
 
   // The 11-bit group has no low-noise words; the 12-bit group's follow
   // low noise and global reset.
@@ -212,27 +188,6 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
                           Pair(reg::kWord11, w.word11), Pair(reg::kWord8, kPlainWord8), Pair(reg::kWord2, w.word2),
                           Pair(reg::kWord0, w.word0));
     return SendBulkRows(*this, rows);
-  }
-
-  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
-
-  HRESULT SetRealtime(bool on) override {  // 50
-    return bWriteReg(ioboard::kSlots, on ? 0 : ddrFrames_);
-  }
-
-  HRESULT SetSharpen(int32_t strength) override {  // 55
-    return SendBulkRows(*this, boardfilters::SharpenRows(strength));
-  }
-
-  HRESULT SetDenoise(int32_t level) override {  // 56
-    int16_t w[64] = {}, k[25] = {};
-    const int control = CalcDenoiseTable(static_cast<uint8_t>(level), w, k);
-    return SendBulkRows(*this, boardfilters::DenoiseRows(w, k, control));
-  }
-
-  HRESULT ResetTrigger() override {  // 57
-    const HRESULT hr = bWriteReg(reg::kTriggerReset, 0);
-    return triggerMode ? bWriteReg(reg::kTriggerReset, 1) : hr;
   }
 
   // Not available in the 11-bit group.
@@ -262,22 +217,8 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     return SendBulkRows(*this, rows);
   }
 
-  // Coarse and fine steps of (gain - 100) / 50: below 32 the coarse step
-  // doubles it, from 32 on the fine step grows, to 42 at most.
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const uint32_t n = gain > 100 ? (gain - 100u) / 50u : 0;
-    const uint16_t coarse = n == 0 ? 2 : n < 32 ? static_cast<uint16_t>(2 * n) : 62;
-    const uint16_t fine = n < 32 ? 34 : static_cast<uint16_t>(n + 2 < 42 ? n + 2 : 42);
-    HRESULT hr = bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
-    if (hr < 0 || (hr = bWriteReg(reg::kSeqCoarse, coarse + 1)) < 0) return hr;
-    host::SleepMs(1);
-    return bWriteReg(reg::kSeqFine, fine);
-  }
-
-  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    if (!voltage) return E_POINTER;
-    *voltage = bReadRegLatched(poweredcooling::reg::kTecVoltage);
-    return S_OK;
+    return hdrhl::SetSequencerGain(*this, index, gain);
   }
 
   // K x 1.28; B x 3.33 in HDR11HL, as it is otherwise.
@@ -287,21 +228,10 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     return SendPairRows(*this, rows);
   }
 
-  // The high gain (high word) and the low gain, in percent, as steps of 50
-  // above 100: the high one sets the coarse word, the low one the fine
-  // word's bits and 0x1009.
+  // The 11-bit words in HDR11HL alone.
   HRESULT SetHdrGain(uint32_t gains) override {  // 100
-    const uint32_t c = Steps(gains >> 16), d = Steps(gains & 0xFFFF);
-    const uint32_t coarse = c == 0 ? 16 : c >= 32 ? 496 : c * 16;
-    const uint32_t e = d == 0 ? 0x4000 : d >= 32 ? 0xC000 : (d * 0x4000) & 0xFFFF;
-    const uint32_t g = d == 0 ? 0 : d >= 32 ? 7 : d / 4;
-    const int h = Pl().pixelFormat == pl::kHdr11HL ? 1 : 0;
-    const RowList<4> rows(Pair(reg::kWord11, kHdrCoarseBase[h] + coarse), Pair(reg::kWord10, kHdrFineBits[h] | g),
-                          Pair(reg::kWord9, e + kHdrWord9Base[h]), Pair(reg::kWord7, kHdrWord7));
-    return SendBulkRows(*this, rows);
+    return SendBulkRows(*this, hdrhl::HdrGainRows(gains, Pl().pixelFormat == pl::kHdr11HL));
   }
-
-  ByteList GetDeviceList() override { return hdrhl::Formats(); }  // 110
 
   // 1 us asks for the line time; otherwise the exposure of the lines that
   // time programs.
@@ -313,33 +243,12 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     return static_cast<uint32_t>(static_cast<double>(clocks) / kClockMHz + kOffsetUs[c]);
   }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // 156: the rectangle (all zero: the whole resolution).
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, BinnedWidth(), BinnedHeight());
-    if (r.right <= r.left || r.bottom <= r.top) return E_INVALIDARG;
-    return SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
-                     static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.top));
-  }
-
-  // CIoUsb 4: none is refused; the count stored and, in trigger mode, on
-  // the board too; the exposure sent again.
-  HRESULT SetBurstCounter(uint16_t frames) {
-    if (!frames) return E_INVALIDARG;
-    HRESULT hr = bWriteReg(ioboard::kTriggerCount, frames);
-    if (hr < 0) return hr;
-    Io().reg03 = frames;
-    if (triggerMode && (hr = bWriteReg(reg::kRelease, frames)) < 0) return hr;
-    return ExposeAgain();
-  }
-
   // ICam 194: the calibration bytes, the sample width, the ADC trained,
   // the resolution, the format group, the conversion gain and the HDR
   // factors; the sensor starts last. A training that never ends fails the
   // start.
   HRESULT SensorInit(uint32_t) override {
-    HRESULT hr = CopyCalibration();
+    HRESULT hr = hdrhl::CopyCalibration(*this);
     if (hr < 0 || (hr = bWriteReg(reg::kSampleWidth, Pl().IsHighBitDepth() ? 1 : 0)) < 0) return hr;
     if ((hr = InitAdcTrainingState()) < 0 || (hr = ApplyResolution()) < 0 ||
         (hr = bWriteReg(boardfilters::kControl, boardfilters::kOffValue)) < 0)
@@ -354,12 +263,20 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
   }
   HRESULT Standby() override { return S_OK; }  // ICam 195: nothing to stop
 
- private:
-  PlBase& Pl() { return *this; }
-  CIoUsb& Io() { return static_cast<ImplUsb<Atr3cmos04190kmb>&>(*this); }
+  // A window of w x h from (x, y); binned, the board reads twice the rows
+  // (the first row's register takes y as it is).
+  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+    HRESULT hr = SendWindow(w, h, x, y);
+    if (hr < 0) return hr;
+    Pl().SetSpeed(Pl().speed, true);
+    host::SleepMs(100);
+    if ((hr = bWriteReg(reg::kApply, 1)) < 0) return hr;
+    ExposeAgain();
+    return DdrFlush();
+  }
 
+ private:
   bool FastLink() const { return Cam::model && (Cam::model->flag & kFastLink) != 0; }
-  bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
   Column Col() { return ColumnOf(Pl().pixelFormat); }
   // The line in I/O clocks: the format's base and the extra; the exposure
   // counts half of 360 + extra in RAW8 and RAW11.
@@ -378,29 +295,6 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
   }
   // The frame's lines past the exposure, at least 1.
   uint32_t Blank(uint32_t lines) const { return lines < winH_ + kBlankLines ? winH_ + kBlankLines - lines : 1; }
-  // Steps of 50 % above 100 % (none below it).
-  static uint32_t Steps(uint32_t percent) { return percent > 100 ? (percent - 100) / 50 : 0; }
-
-  HRESULT ExposeAgain() {
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
-  }
-
-  // Behind its marker at 0x48, the EEPROM's 16 calibration bytes, one a
-  // register from 0x1F30 on.
-  HRESULT CopyCalibration() {
-    uint8_t marker[sizeof(kMarker)] = {};
-    if (ReadEEPROM(kMarkerAddress, marker, sizeof(marker)) < 0) return S_OK;
-    for (size_t i = 0; i < sizeof(kMarker); ++i)
-      if (marker[i] != kMarker[i]) return S_OK;
-    uint8_t bytes[kCalibrationBytes] = {};
-    if (ReadEEPROM(kCalibrationAddress, bytes, sizeof(bytes)) < 0) return S_OK;
-    for (uint16_t i = 0; i < kCalibrationBytes; ++i) {
-      const HRESULT hr = bWriteReg(static_cast<uint16_t>(reg::kCalibration + i), bytes[i]);
-      if (hr < 0) return hr;
-    }
-    return S_OK;
-  }
 
   // The configuration words of the format's group, then up to ten
   // trainings: trained (3) at once, or busy (1) and trained after the
@@ -462,56 +356,13 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     return bWriteReg(reg::kReadoutSpare, 0);
   }
 
-  // A window of w x h from (x, y); binned, the board reads twice the rows
-  // (the first row's register takes y as it is).
-  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-    winW_ = w;
-    winH_ = h;
-    const uint32_t k = Pl().resolution == 1 ? 2 : 1;
-    const RowList<6> rows(Pair(reg::kCropTop, y + 1), Pair(reg::kCropHeight, k * h), Pair(reg::kCropLeft, x),
-                          Pair(reg::kCropWidth, w), Pair(reg::kSensorTop, k * y),
-                          Pair(reg::kSensorRows, k * h + kBlankLines));
-    HRESULT hr = SendBulkRows(*this, rows);
-    if (hr < 0) return hr;
-    Pl().SetSpeed(Pl().speed, true);
-    host::SleepMs(100);
-    if ((hr = bWriteReg(reg::kApply, 1)) < 0) return hr;
-    ExposeAgain();
-    return DdrFlush();
-  }
-
-  // The frame memory for w x h frames in 16-bit words (two 8-bit samples
-  // a word) with the board's 4096 words a frame, then the frame's packets.
-  HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
-    const bool wide = Pl().IsHighBitDepth();
-    const uint32_t pixels = w * h, words = (wide ? pixels : pixels / 2) + kFrameOverheadWords;
-    ddrFrames_ = static_cast<uint16_t>(kFrameMemoryWords / words - 1);
-    const uint32_t total = ddrFrames_ * words;
-    const RowList<5> rows(Pair(ioboard::kSlots, Pl().realtime ? 0 : ddrFrames_),
-                          Pair(ioboard::kSlotBytesLow, words & 0xFFF8), Pair(ioboard::kSlotBytesHigh, words >> 16),
-                          Pair(ioboard::kMemoryBytesLow, total), Pair(ioboard::kMemoryBytesHigh, total >> 16));
-    SendBulkRows(*this, rows);
-    const PacketLayout p = LayoutOf(PacketRule::kPacketsAndRest, w, h, wide ? 2 : 1);
-    bWriteReg(ioboard::kPacketTail, p.tail);
-    bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
-    return bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
-  }
-
   // Off: the I/O unit first, the flush, then the board free-running with
   // its timing applied. On: the board armed (no frame released), the
   // flush, then the I/O unit.
   HRESULT ArmTrigger(uint8_t on) {
-    HRESULT hr;
-    if (on) {
-      if ((hr = bWriteReg(reg::kRelease, 0)) < 0) return hr;
-      host::SleepMs(1);
-      if ((hr = DdrFlush()) < 0) return hr;
-      return bWriteReg(ioboard::kSensorTrigger, on);
-    }
-    if ((hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = bWriteReg(reg::kRelease, 0)) < 0 || (hr = bWriteReg(reg::kRelease, 0xFFFF)) < 0 ||
-        (hr = bWriteReg(reg::kApply, 1)) < 0)
-      return hr;
+    if (on) return hdrhl::Arm(*this);
+    const HRESULT hr = hdrhl::Release(*this);
+    if (hr < 0) return hr;
     Pl().CallExpoProcTime();
     return S_OK;
   }
@@ -532,10 +383,7 @@ class Atr3cmos04190kmb : public CSonyCmos, public PlUsb<Atr3cmos04190kmb> {
     return hr < 0 ? hr : SendBulkRows(*this, kPreTrigger);
   }
 
-  BoardCooling cooling_;
   uint16_t extra_ = 16;  // I/O clocks added to the format's base line
-  uint32_t winW_ = 2048, winH_ = 2048;
-  uint16_t ddrFrames_ = 0;  // the frame slots of the window's frames
 };
 
 }  // namespace

@@ -26,8 +26,6 @@ namespace group04::atr3cmos04190kmb {
 constexpr double kClockMHz = 50.0;  // the I/O clock; every time value counts in it
 constexpr double kTickMHz = 100.0;  // the trailer's tick counter
 constexpr uint32_t kBlankLines = 12;
-constexpr uint32_t kFrameMemoryWords = 256000000;  // 16-bit words
-constexpr uint32_t kFrameOverheadWords = 4096;
 constexpr uint16_t kTrainings = 10, kTraining = 1, kTrained = 3;
 constexpr uint8_t kHdrMerge = 2;
 constexpr uint8_t kLowNoiseMode = 3;  // the conversion-gain word with low noise and no global reset
@@ -50,19 +48,16 @@ constexpr uint16_t kSensorTop = 0x1F08, kSensorRows = 0x1F09;
 constexpr uint16_t kTrainReset = 0x1F0A;
 constexpr uint16_t kLineExtra = 0x1F0B;
 constexpr uint16_t kHdrK = 0x1F0C, kHdrB = 0x1F0D;
-constexpr uint16_t kCalibration = 0x1F30;  // 16 registers, one EEPROM byte each
-constexpr uint16_t kTriggerReset = 0xB400;
 constexpr uint16_t kExposureLow = 0xEC10;
 constexpr uint16_t kGlobalReset = 0xEC69;
 constexpr uint16_t kSeqRestHigh = 0xEC47, kSeqRestLow = 0xEC48, kSeqLinesHigh = 0xEC40, kSeqLinesLow = 0xEC41;
-constexpr uint16_t kSeqClocksHigh = 0xEC44, kSeqClocksLow = 0xEC46, kSeqCoarse = 0xEC42, kSeqFine = 0xEC43;
+constexpr uint16_t kSeqClocksHigh = 0xEC44, kSeqClocksLow = 0xEC46;
 constexpr uint16_t kSensorStart = 0xEE00;
 }  // namespace reg
 
 // The EEPROM's calibration block: a 3-byte marker at 0x48, then 16 bytes.
-constexpr uint32_t kMarkerAddress = 0x48, kCalibrationAddress = 0x4B;
-constexpr uint8_t kMarker[3] = {0x4B, 0x4B, 0x4A};
-constexpr uint8_t kCalibrationBytes = 16;
+constexpr uint32_t kMarkerAddress = hdrhl::kMarkerAddress, kCalibrationAddress = hdrhl::kCalibrationAddress;
+inline constexpr const uint8_t (&kMarker)[3] = hdrhl::kMarker;
 
 // The formats' columns of the tables below: RAW8, RAW11, HDR11HL, any
 // other; the first three are the 11-bit group (trained as 11 bits).
@@ -116,17 +111,6 @@ struct ResetWords {
   uint16_t word11, word2, word0;
 };
 constexpr ResetWords kResetWords[2] = {{0xB010, 0x29E6, 0x7503}, {0xB130, 0xD9E6, 0x7103}};
-
-// The HDR gains' words: the coarse step's base, the fine word's bits and
-// the extra of 0x1009 outside and in HDR11HL.
-constexpr uint16_t kHdrCoarseBase[2] = {0xB000, 0xA800};
-constexpr uint16_t kHdrFineBits[2] = {0, 0x0910};
-constexpr uint16_t kHdrWord9Base[2] = {0x019E, 0x019E + 0x0801};
-constexpr uint16_t kHdrWord7 = 0x89F1;
-
-// The fan's speed word by level 1 to 4 and for any other level.
-constexpr uint16_t kFanSpeeds[4] = {450, 300, 150, 0};
-constexpr uint16_t kOtherFanSpeed = 150;
 
 // The pre-trigger: one frame, then the software pulse.
 inline constexpr RegRow kPreTrigger[] = {{ioboard::kTriggerCount, 1},

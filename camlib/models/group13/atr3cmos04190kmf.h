@@ -1,8 +1,10 @@
 // ATR3CMOS04190KMF: the monochrome 2048 x 2048 sensor of 6.5 um pixels whose
-// converters the board trains, cooled. Its camera object is not built yet: both
-// rows are listed and refuse the open.
+// converters the board trains at every start and every switch between its
+// 11-bit and 12-bit formats, cooled, with merged HDR formats. Description
+// data; the camera is common/cooled_2048_adc.cpp.
 #pragma once
 
+#include "models/common/cooled_2048_adc_desc.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::atr3cmos04190kmf {
@@ -17,7 +19,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS04190KMF", "atr3cmos04190kmf")
            f::kHeat | f::kLowNoise | f::kRaw11)
     .Speed(3, 3).Resolutions(kResolutions).Fan(4).IoLines(4).PixelSize(6.5f).Mosaic(kMono).Tec(true, 60).Heat(4, 4)
     .HdrDefaults(2359, 2657, 4000).MaxGain(2100).Exposure(12, 300000000, 10000).HighBitDevice()
-    .Factory(NoCameraObjectYet);
+    .Factory(NewCooled2048AdcCamera);
 // clang-format on
 
 }  // namespace vantrel::group13::atr3cmos04190kmf
