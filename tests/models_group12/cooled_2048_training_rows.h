@@ -21,8 +21,15 @@ inline Rows FrameMemoryAt(uint16_t base, uint32_t w, uint32_t h, bool high, bool
   const uint32_t q = high ? (n + 32) / 256 : (n + 64) / 512;
   const uint32_t r = high ? ((n + 32) % 256) / 4 : ((n + 64) % 512) / 8;
   const auto at = [base](uint16_t i) { return static_cast<uint16_t>(base + 0x200 * i); };
-  return {B(at(0), realtime ? 0 : slots), B(at(1), bytes & 0xFFF8), B(at(2), bytes >> 16), B(at(3), Lo(total)),
-          B(at(4), Hi(total)), kList, B(0x5A00, r), B(0x5C00, Lo(q)), B(0x5E00, Hi(q))};
+  return {B(at(0), realtime ? 0 : slots),
+          B(at(1), bytes & 0xFFF8),
+          B(at(2), bytes >> 16),
+          B(at(3), Lo(total)),
+          B(at(4), Hi(total)),
+          kList,
+          B(0x5A00, r),
+          B(0x5C00, Lo(q)),
+          B(0x5E00, Hi(q))};
 }
 inline Rows FrameMemory(uint32_t w, uint32_t h, bool high = false, bool realtime = false) {
   return FrameMemoryAt(0xB600, w, h, high, realtime);

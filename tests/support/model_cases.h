@@ -97,7 +97,7 @@ enum class Op : uint8_t {
   WriteRoiNDescending,  // as WriteRoiN, the regions given from the lowest up
   Pause,                // the model's pause a
   ExportRoiN,           // Nerilux_put_RoiN: a regions of b x c from the left edge, one every d rows
-  AdOffset,           // the model's AD offset a (signed 16 bits)
+  AdOffset,             // the model's AD offset a (signed 16 bits)
 };
 
 // How a step's result is checked.
