@@ -1066,6 +1066,31 @@ constexpr ModelProfile Board304b(uint16_t product, uint16_t second, bool mono) {
       .SensorLines(sensor304b::kLineClockMHz, sensor304b::reg::kLineLength, sensor304b::reg::kFrameLength);
 }
 
+// The cooled board of the 1920 x 1200 sensor of chip 0x2110 (ATR3CMOS02300KMB,
+// ATR3CMOS02300KPB and their later builds): the chip in board register
+// 0xFF00, the version word in 0xFE00, the sensor written through the
+// board's I2C master (records of target 0x0160, recorded as sensor writes)
+// beside board records, the crop at 0x0800 (units of 4)/0x0900 out of the
+// mode's whole frame, 16-bit samples while 0x0200 = 1, no gate (the
+// sensor's stream switch 0x0100 would land on the board's run switch), I/O
+// ticks at 27 MHz, the pause holding the frames, the cooled I/O-line
+// board's TEC, fan and heater.
+constexpr ModelProfile Board2110(uint16_t product, uint16_t second, bool mono, uint8_t bits) {
+  return ModelProfile(product, second)
+      .Endpoint(1)
+      .Chip(VSIM_CHIP_BOARD, 0xFF00, 0x2110)
+      .Versions(0, 0x0100)
+      .Sensor(1920, 1200, mono, bits)
+      .WideSamplesAt(0x0200)
+      .Trailer(68)
+      .Crop(0x0800, 0x0900, 4)
+      .BulkTarget(0x02BA)
+      .SensorTarget(0x0160)
+      .IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
+      .PauseHoldsFrames()
+      .Cooled(Cooling::kIoBoard);
+}
+
 // The short-wave-infrared Sony sensors' boards (2048 x 1536 and 2560 x
 // 2048): the chip and the firmware word where the board keeps them, the
 // sensor's identity its start-up checks, the crop (units of 4), the
@@ -2639,19 +2664,13 @@ constexpr ModelProfile kProfiles[] = {
     // ITCMOS12290KPB: the same board with the colour sensor, its 1024 x 750 readout the crop of twice
     // the output halved by the board in mode 3 of 0x0400, and the board's colour processing (0xF200).
     Board304b(0x14CE, 0x14CF, false).BinsByMode(0x0400, kHalvedAtMode3).BoardIsp(0xF200),
-    // ATR3CMOS02300KMB: chip 0x2110 in board register 0xFF00, the version word in 0xFE00, the monochrome
-    // 1920 x 1200 sensor written through the board's I2C master (records of target 0x0160, recorded as
-    // sensor writes) beside board records, the crop at 0x0800 (units of 4)/0x0900 out of the mode's
-    // whole frame, 16-bit samples while 0x0200 = 1, no gate (the sensor's stream switch 0x0100 would
-    // land on the board's run switch), I/O ticks at 27 MHz, the pause holding the frames, the cooled
-    // I/O-line board's TEC, fan and heater.
-    ModelProfile(0x14F7, 0x14F8).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x2110).Versions(0, 0x0100)
-        .Sensor(1920, 1200, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .SensorTarget(0x0160).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
-    // ATR3CMOS02300KPB: ATR3CMOS02300KMB's board with the colour sensor's 12-bit samples.
-    ModelProfile(0x14F5, 0x14F6).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x2110).Versions(0, 0x0100)
-        .Sensor(1920, 1200, false, 12).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .SensorTarget(0x0160).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+    // ATR3CMOS02300KMB: the monochrome 1920 x 1200 sensor on the cooled board of chip 0x2110.
+    Board2110(0x14F7, 0x14F8, true, 16),
+    // ATR3CMOS02300KPB: the same board with the colour sensor's 12-bit samples.
+    Board2110(0x14F5, 0x14F6, false, 12),
+    // ATR3CMOS02300KMC and ATR3CMOS02300KPC: the later builds of both.
+    Board2110(0x1505, 0x1506, true, 16),
+    Board2110(0x1503, 0x1504, false, 12),
     // ATR3CMOS08980KMA: chip 0x1291 in board register 0xFF00, the FPGA version word 1057 in 0xFE00
     // (the trailer's ticks at 150 MHz from it on, 180 MHz before), the monochrome 2992 x 3000 sensor
     // behind the bridge, bulk records to the board, the crop at 0x0800 (units of 4)/0x0900, 16-bit
