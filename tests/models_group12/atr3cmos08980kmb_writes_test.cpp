@@ -14,6 +14,7 @@ namespace {
 constexpr uint16_t kMono = 0x141E, kMonoUsb2 = 0x141F, kColour = 0x141C;
 const char kSuite[] = "Atr3cmos08980kmbWrites";
 constexpr HRESULT kInvalidArg = static_cast<HRESULT>(0x80070057u);
+constexpr HRESULT kNotImpl = static_cast<HRESULT>(0x80004001u);
 
 constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 constexpr Row S(uint16_t pageAddress, uint32_t value) {
@@ -348,8 +349,39 @@ const bool kAdded = AddCases({
        {Open(), Size(0), Start(0), TriggerModeStored(2), TriggerSource(1)},
        {{"line source", {Trigger(3)}, {B(0xEC0E, 0), B(0xEC03, 3)}}},
        Reader::Lists}}},
-    // The capability word: the model's bit 0x1 alone, no sequencer.
-    {kSuite, "Capabilities", {{kMono, kStarted, {{"caps", {Caps(0x1)}, {}}}, Reader::Lists}}},
+    // The capability word: the model's bit 0x1 alone; no sequencer (the
+    // family's refusal, nothing written).
+    {kSuite,
+     "Capabilities",
+     {{kMono,
+       kStarted,
+       {{"caps", {Caps(0x1)}, {}},
+        {"no sequencer",
+         {Returns(kNotImpl, SequencerMode(1)), Returns(kNotImpl, SequencerExpoTime(1, 1000)),
+          Returns(kNotImpl, SequencerGain(1, 200))},
+         {}}},
+       Reader::Lists}}},
+    // The cooler's target after one 20 ms wait; the cooler off first, then
+    // on (fan, drive, 0x30, on) or off; the fan on, or off with the cooler;
+    // the heater's level (350, 250, 150, 0, above 4 as 1) before it is
+    // switched on, 0 only switching it off; the temperature read after two
+    // zero writes 1 ms apart while the cooler is off.
+    {kSuite,
+     "Cooling",
+     {{kColour,
+       kStarted,
+       {{"target", {TecTarget(-100)}, {P(20), B(0x4300, 0xFF9C)}},
+        {"tec on", {Tec(1)}, {B(0x4200, 0), B(0x4900, 0), B(0x4400, 0), B(0x4800, 0x30), B(0x4200, 1)}},
+        {"tec off", {Tec(0)}, {B(0x4200, 0), B(0x4500, 0)}},
+        {"temperature", {Temperature(250)}, {B(0x4000, 0), P(1), B(0x4000, 0), P(1), {'Q', 0x4000, 0}}, Match::Leading},
+        {"fan on", {Fan(1)}, {B(0x4900, 0)}},
+        {"fan off", {Fan(0)}, {B(0x4200, 0), B(0x4A00, 0), B(0x4500, 0)}},
+        {"heater off", {Heat(0)}, {B(0x4D00, 0)}},
+        {"heater 1", {Heat(1)}, {B(0x4E00, 350), B(0x4D00, 1)}},
+        {"heater 3", {Heat(3)}, {B(0x4E00, 150), B(0x4D00, 1)}},
+        {"heater 4", {Heat(4)}, {B(0x4E00, 0), B(0x4D00, 1)}},
+        {"heater 7", {Heat(7)}, {B(0x4E00, 350), B(0x4D00, 1)}}},
+       Reader::Lists}}},
 });
 
 }  // namespace
