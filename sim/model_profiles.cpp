@@ -97,6 +97,7 @@
 #include "models/group08/mtr3cmos31360kpa.h"
 #include "models/group09/itcmos01740kpa.h"
 #include "models/group09/itcmos01760kpa.h"
+#include "models/group13/atr3swir01310kmb.h"
 
 namespace vsim {
 namespace {
@@ -651,6 +652,17 @@ class ModelProfile {
       c.fastClockKHz = clockKHz;
     });
   }
+  // The trailer's ticks at `hz` while board register `reg` is non-zero.
+  constexpr ModelProfile FastTicks(uint16_t reg, uint32_t hz) const {
+    return With([&](VsimConfig& c) {
+      c.tickFastRegister = reg;
+      c.tickFastHz = hz;
+    });
+  }
+  // The last region's width register counts `columns` beyond what it reads.
+  constexpr ModelProfile RegionTailColumns(uint16_t columns) const {
+    return With([&](VsimConfig& c) { c.regionTailColumns = columns; });
+  }
   // The sensor's regions: their mask and first region's registers (the
   // sensor's, after the board's bridge is set), the left edge's bias, the
   // far row the bottom edges count from, the last region's extra rows.
@@ -858,6 +870,9 @@ class ModelProfile {
     out->regionTailRows = c.regionTailRows;
     out->fastClockRegister = c.fastClockRegister;
     out->fastClockKHz = c.fastClockKHz;
+    out->tickFastRegister = c.tickFastRegister;
+    out->tickFastHz = c.tickFastHz;
+    out->regionTailColumns = c.regionTailColumns;
     for (int i = 0; i < 2; ++i) {
       out->presetRegisters[i] = c.presetRegisters[i];
       out->presetValues[i] = c.presetValues[i];
@@ -1056,7 +1071,12 @@ constexpr ModelProfile SwirSony() {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
   constexpr const vantrel::BoardChipCheck& kOpen = kBoard.io.open;
-  constexpr uint16_t kVersion = kBoard.checkFromVersion;
+  constexpr uint16_t kVersion =
+      kBoard.clockFromVersion > kBoard.checkFromVersion ? kBoard.clockFromVersion : kBoard.checkFromVersion;
+  constexpr const ss::SensorSize& kSensor = *kBoard.sensor;
+  constexpr uint16_t kCheck[2] = {
+      static_cast<uint16_t>(kBoard.modelNumberCheck ? (kBoard.checkValue & 7) << 5 : kBoard.checkValue & 0xFF),
+      static_cast<uint16_t>(kBoard.modelNumberCheck ? kBoard.checkValue >> 3 : kBoard.checkValue >> 8)};
   ModelProfile m = SonyBoard(kRow.pid[0], kSecond.pid[0])
                        .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
                        .Versions(56, kOpen.fpgaVersionRegister == 0xFE00 ? kVersion : 0)
@@ -1068,13 +1088,20 @@ constexpr ModelProfile SwirSony() {
                                      ss::sensor::kFrameLength, 3)
                        .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(ss::kIoMHz * 1000), 0xEE00)
                        .Gate(0)
-                       .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, ss::kRegionLeftBias, ss::kRegionFarRow,
-                                ss::kLastRegionTail)
-                       .Preset({kBoard.checkLow, kBoard.checkHigh}, {kBoard.checkValue & 0xFF, kBoard.checkValue >> 8});
+                       .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, kSensor.regionLeftBias,
+                                kSensor.regionFarRow, ss::kLastRegionTail)
+                       .RegionTailColumns(kSensor.lastRegionColumns)
+                       .Preset({kBoard.checkLow, kBoard.checkHigh}, kCheck);
   if (kOpen.fpgaVersionRegister != 0xFE00) m = m.VersionWord(kOpen.fpgaVersionRegister, kVersion);
   if (kBoard.records && kBoard.overclock)
     m = m.FastClock(ss::kFastClock, static_cast<uint32_t>(kBoard.fastLineMHz * 1000 + 0.5));
   if (kBoard.records && kBoard.memoryByFormat) m = m.PackedAt(ss::kMemoryFormat, ss::kMemoryPacked);
+  if (kBoard.clockSwitch) {
+    m = m.FastClock(kBoard.clockSwitch, static_cast<uint32_t>(kBoard.fastLineMHz * 1000 + 0.5));
+    if (kBoard.ticksAtSensorClock)
+      m = m.Ticks(static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5))
+              .FastTicks(kBoard.clockSwitch, static_cast<uint32_t>(kBoard.fastLineMHz * 1000000 + 0.5));
+  }
   return m;
 }
 
@@ -1977,6 +2004,9 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(a47190::reg::kTimedHour),
     SwirSony<atr3swir03150kma::kEntry, vantrel::swirsony::kCooledBoard>(),
     SwirSony<mtr3swir03150kma::kEntry, vantrel::swirsony::kRecordBoard>(),
+    // ATR3SWIR01310KMB: the cooled board's 1280 x 1024 sensor of model number 990 (chip 0x990A),
+    // its sensor clock and the trailer's ticks at 115.0875 MHz while 0x7C00 = 1, else 74.25 MHz.
+    SwirSony<vantrel::group13::atr3swir01310kmb::kEntry, vantrel::group13::atr3swir01310kmb::kBoard>(),
     // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
     // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
     // identifier's two bytes read from its registers 0x3107 and 0x3108.

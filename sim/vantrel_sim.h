@@ -522,6 +522,13 @@ typedef struct VsimConfig {
   uint16_t bulkSensorTarget;
   /* Units the crop width register counts beyond the frame's width. */
   uint8_t cropWidthExtraUnits;
+  /* While board register tickFastRegister is non-zero the trailer's tick
+     counter runs at tickFastHz instead (0 = no such clock). */
+  uint16_t tickFastRegister;
+  uint32_t tickFastHz;
+  /* Columns the last enabled sensor region's width register counts beyond
+     the columns it reads. */
+  uint16_t regionTailColumns;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -656,6 +656,7 @@ INSTANTIATE_TEST_SUITE_P(Group12, ModelsStream, ::testing::ValuesIn(kGroup12Mode
 // Model group 13: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup13Models = {
+    {"ATR3SWIR01310KMB", 0x13F8}, {"ATR3SWIR01310KMB_USB2", 0x13F9},
 };
 // clang-format on
 
