@@ -652,6 +652,22 @@ class ModelProfile {
       c.fastClockKHz = clockKHz;
     });
   }
+  // The thermal model of a board whose TEC is powered while `power` holds 1
+  // and cools to the target in `target`, whose fan `fanOn` runs and `fanOff`
+  // stops, whose TEC drive reads in `voltage`, and whose sensor reports its
+  // temperature in eighths of a degree in `low` and `high`.
+  constexpr ModelProfile EighthsCooling(uint16_t low, uint16_t high, uint16_t power, uint16_t target, uint16_t fanOn,
+                                        uint16_t fanOff, uint16_t voltage) const {
+    return With([&](VsimConfig& c) {
+      c.coolingRegisters[0] = low;
+      c.coolingRegisters[1] = power;
+      c.coolingRegisters[2] = target;
+      c.coolingEighthsHigh = high;
+      c.fanRegisters[0] = fanOn;
+      c.fanRegisters[1] = fanOff;
+      c.tecVoltageRegister = voltage;
+    });
+  }
   // The trailer's ticks at `hz` while board register `reg` is non-zero.
   constexpr ModelProfile FastTicks(uint16_t reg, uint32_t hz) const {
     return With([&](VsimConfig& c) {
@@ -873,6 +889,7 @@ class ModelProfile {
     out->tickFastRegister = c.tickFastRegister;
     out->tickFastHz = c.tickFastHz;
     out->regionTailColumns = c.regionTailColumns;
+    out->coolingEighthsHigh = c.coolingEighthsHigh;
     for (int i = 0; i < 2; ++i) {
       out->presetRegisters[i] = c.presetRegisters[i];
       out->presetValues[i] = c.presetValues[i];
@@ -2006,7 +2023,10 @@ constexpr ModelProfile kProfiles[] = {
     SwirSony<mtr3swir03150kma::kEntry, vantrel::swirsony::kRecordBoard>(),
     // ATR3SWIR01310KMB: the cooled board's 1280 x 1024 sensor of model number 990 (chip 0x990A),
     // its sensor clock and the trailer's ticks at 115.0875 MHz while 0x7C00 = 1, else 74.25 MHz.
-    SwirSony<vantrel::group13::atr3swir01310kmb::kEntry, vantrel::group13::atr3swir01310kmb::kBoard>(),
+    // The thermal model: the TEC powered by 0x4000, its target in 0x4600, the fan run by 0xD200 and
+    // stopped by 0xE000, the drive in 0x8200, the sensor's eighths of a degree in 0x1A90/0x1A91.
+    SwirSony<vantrel::group13::atr3swir01310kmb::kEntry, vantrel::group13::atr3swir01310kmb::kBoard>()
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
     // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
     // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
     // identifier's two bytes read from its registers 0x3107 and 0x3108.

@@ -529,6 +529,11 @@ typedef struct VsimConfig {
   /* Columns the last enabled sensor region's width register counts beyond
      the columns it reads. */
   uint16_t regionTailColumns;
+  /* With the thermal model: the sensor's temperature reads instead as a
+     12-bit two's-complement count of 1/8 degC, its low byte in
+     coolingRegisters[0] and its high four bits in this register (0 = the
+     tenths in coolingRegisters[0]). */
+  uint16_t coolingEighthsHigh;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

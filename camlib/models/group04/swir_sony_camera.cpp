@@ -259,9 +259,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
       return hr;
     uint16_t a = 0, b = 0;
     if ((hr = bReadReg(d_.temperatureLow, &a)) < 0 || (hr = bReadReg(d_.temperatureHigh, &b)) < 0) return hr;
-    auto count = static_cast<int32_t>((b & 0xF) << 8 | (a & 0xFF));
-    if (count & 0x800) count -= 0x1000;
-    const auto e = static_cast<int16_t>(std::trunc(count / 8.0 * 10));
+    const int16_t e = SensorTenths(a, b);
     if (d_.cooled) {
       for (int i = 0; i < 2; ++i)
         if ((hr = bWriteReg(cooled::kTemperatureEcho, static_cast<uint16_t>(e))) < 0) return hr;

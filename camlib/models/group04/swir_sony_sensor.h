@@ -120,6 +120,15 @@ constexpr double kIoMHz = 50.0;
 
 constexpr uint16_t kSensorCheckValue = 0x3E1;
 
+// The sensor's temperature in tenths of a degree from its two registers: a
+// 12-bit two's-complement count of eighths of a degree, the low byte in
+// `low` and the high four bits in `high`, truncated towards zero.
+constexpr int16_t SensorTenths(uint16_t low, uint16_t high) {
+  int32_t count = (high & 0xF) << 8 | (low & 0xFF);
+  if (count & 0x800) count -= 0x1000;
+  return static_cast<int16_t>(count * 10 / 8);
+}
+
 // The sensor's size, the binned readout's frame (lines) and what the camera
 // holds before its first start: line length, window, shortest and trigger
 // frame.
