@@ -98,6 +98,7 @@
 #include "models/group09/itcmos01740kpa.h"
 #include "models/group09/itcmos01760kpa.h"
 #include "models/group13/atr3ccd05910kma.h"
+#include "models/group13/atr3swir01310kmb.h"
 
 namespace vsim {
 namespace {
@@ -660,6 +661,33 @@ class ModelProfile {
       c.fastClockKHz = clockKHz;
     });
   }
+  // The thermal model of a board whose TEC is powered while `power` holds 1
+  // and cools to the target in `target`, whose fan `fanOn` runs and `fanOff`
+  // stops, whose TEC drive reads in `voltage`, and whose sensor reports its
+  // temperature in eighths of a degree in `low` and `high`.
+  constexpr ModelProfile EighthsCooling(uint16_t low, uint16_t high, uint16_t power, uint16_t target, uint16_t fanOn,
+                                        uint16_t fanOff, uint16_t voltage) const {
+    return With([&](VsimConfig& c) {
+      c.coolingRegisters[0] = low;
+      c.coolingRegisters[1] = power;
+      c.coolingRegisters[2] = target;
+      c.coolingEighthsHigh = high;
+      c.fanRegisters[0] = fanOn;
+      c.fanRegisters[1] = fanOff;
+      c.tecVoltageRegister = voltage;
+    });
+  }
+  // The trailer's ticks at `hz` while board register `reg` is non-zero.
+  constexpr ModelProfile FastTicks(uint16_t reg, uint32_t hz) const {
+    return With([&](VsimConfig& c) {
+      c.tickFastRegister = reg;
+      c.tickFastHz = hz;
+    });
+  }
+  // The last region's width register counts `columns` beyond what it reads.
+  constexpr ModelProfile RegionTailColumns(uint16_t columns) const {
+    return With([&](VsimConfig& c) { c.regionTailColumns = columns; });
+  }
   // The sensor's regions: their mask and first region's registers (the
   // sensor's, after the board's bridge is set), the left edge's bias, the
   // far row the bottom edges count from, the last region's extra rows.
@@ -876,6 +904,10 @@ class ModelProfile {
     out->regionTailRows = c.regionTailRows;
     out->fastClockRegister = c.fastClockRegister;
     out->fastClockKHz = c.fastClockKHz;
+    out->tickFastRegister = c.tickFastRegister;
+    out->tickFastHz = c.tickFastHz;
+    out->regionTailColumns = c.regionTailColumns;
+    out->coolingEighthsHigh = c.coolingEighthsHigh;
     for (int i = 0; i < 2; ++i) {
       out->presetRegisters[i] = c.presetRegisters[i];
       out->presetValues[i] = c.presetValues[i];
@@ -1105,7 +1137,12 @@ constexpr ModelProfile SwirSony() {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
   constexpr const vantrel::BoardChipCheck& kOpen = kBoard.io.open;
-  constexpr uint16_t kVersion = kBoard.checkFromVersion;
+  constexpr uint16_t kVersion =
+      kBoard.clockFromVersion > kBoard.checkFromVersion ? kBoard.clockFromVersion : kBoard.checkFromVersion;
+  constexpr const ss::SensorSize& kSensor = *kBoard.sensor;
+  constexpr uint16_t kCheck[2] = {
+      static_cast<uint16_t>(kBoard.modelNumberCheck ? (kBoard.checkValue & 7) << 5 : kBoard.checkValue & 0xFF),
+      static_cast<uint16_t>(kBoard.modelNumberCheck ? kBoard.checkValue >> 3 : kBoard.checkValue >> 8)};
   ModelProfile m = SonyBoard(kRow.pid[0], kSecond.pid[0])
                        .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
                        .Versions(56, kOpen.fpgaVersionRegister == 0xFE00 ? kVersion : 0)
@@ -1117,13 +1154,20 @@ constexpr ModelProfile SwirSony() {
                                      ss::sensor::kFrameLength, 3)
                        .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(ss::kIoMHz * 1000), 0xEE00)
                        .Gate(0)
-                       .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, ss::kRegionLeftBias, ss::kRegionFarRow,
-                                ss::kLastRegionTail)
-                       .Preset({kBoard.checkLow, kBoard.checkHigh}, {kBoard.checkValue & 0xFF, kBoard.checkValue >> 8});
+                       .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, kSensor.regionLeftBias,
+                                kSensor.regionFarRow, ss::kLastRegionTail)
+                       .RegionTailColumns(kSensor.lastRegionColumns)
+                       .Preset({kBoard.checkLow, kBoard.checkHigh}, kCheck);
   if (kOpen.fpgaVersionRegister != 0xFE00) m = m.VersionWord(kOpen.fpgaVersionRegister, kVersion);
   if (kBoard.records && kBoard.overclock)
     m = m.FastClock(ss::kFastClock, static_cast<uint32_t>(kBoard.fastLineMHz * 1000 + 0.5));
   if (kBoard.records && kBoard.memoryByFormat) m = m.PackedAt(ss::kMemoryFormat, ss::kMemoryPacked);
+  if (kBoard.clockSwitch) {
+    m = m.FastClock(kBoard.clockSwitch, static_cast<uint32_t>(kBoard.fastLineMHz * 1000 + 0.5));
+    if (kBoard.ticksAtSensorClock)
+      m = m.Ticks(static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5))
+              .FastTicks(kBoard.clockSwitch, static_cast<uint32_t>(kBoard.fastLineMHz * 1000000 + 0.5));
+  }
   return m;
 }
 
@@ -2055,6 +2099,12 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(a47190::reg::kTimedHour),
     SwirSony<atr3swir03150kma::kEntry, vantrel::swirsony::kCooledBoard>(),
     SwirSony<mtr3swir03150kma::kEntry, vantrel::swirsony::kRecordBoard>(),
+    // ATR3SWIR01310KMB: the cooled board's 1280 x 1024 sensor of model number 990 (chip 0x990A),
+    // its sensor clock and the trailer's ticks at 115.0875 MHz while 0x7C00 = 1, else 74.25 MHz.
+    // The thermal model: the TEC powered by 0x4000, its target in 0x4600, the fan run by 0xD200 and
+    // stopped by 0xE000, the drive in 0x8200, the sensor's eighths of a degree in 0x1A90/0x1A91.
+    SwirSony<vantrel::group13::atr3swir01310kmb::kEntry, vantrel::group13::atr3swir01310kmb::kBoard>()
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
     // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
     // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
     // identifier's two bytes read from its registers 0x3107 and 0x3108.
