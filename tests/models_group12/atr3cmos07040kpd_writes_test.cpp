@@ -8,24 +8,17 @@
 // bandwidth (line 640), precise rate 51.0 frames a second, video mode, a
 // board of version word 1040 (the new trigger engine), unless a case says
 // otherwise.
-#include "support/model_cases.h"
+#include "models_group9/cooled_428a_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
 
 constexpr uint16_t kMain = 0x13E4, kUsb2 = 0x13E5;
+using namespace cooled428a;
+
 const char kSuite[] = "Atr3cmos07040kpdWrites";
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu), kNotImpl = static_cast<HRESULT>(0x80004001u);
-
-constexpr Row Br(uint16_t reg, uint8_t value) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value)};
-}
-constexpr Row B(uint16_t reg, uint64_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row kBulk = {'K', 0, 0}, kFifo = {'R', 0, 0}, kU = {'U', 0, 0};
-constexpr Row kPause = {'Z', 0, 1}, kResume = {'Z', 0, 0};
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
 
 std::vector<Step> StartedAt(int64_t format = k8, int64_t res = 0, bool precise = true) {
   std::vector<Step> steps = {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res), Bandwidth(100, 1)};
@@ -34,51 +27,13 @@ std::vector<Step> StartedAt(int64_t format = k8, int64_t res = 0, bool precise =
 }
 std::vector<Step> Triggered() { return Join<Step>({StartedAt(), {TriggerModeStored(1)}}); }
 
-// The frame memory: D = pixel bytes + 4096, K = 512,000,000 / D - 1 slots,
-// K x D; then U = pixels / 16 + 4 (/ 8 at 12 bits): (U mod 64) << 8, U / 64
-// and its high word.
-Rows FrameMemory(uint32_t k, uint32_t d, uint32_t total, uint32_t u) {
-  return {B(0xB600, k),
-          B(0xB800, d & 0xFFF8),
-          B(0xBA00, d >> 16),
-          B(0xBC00, total),
-          B(0xBE00, total >> 16),
-          kBulk,
-          B(0x5A00, (u % 64) << 8),
-          B(0x5C00, (u / 64) & 0xFFFF),
-          B(0x5E00, (u / 64) >> 16)};
+// Index 0: the sensor crops, the board from row 0x13; binned: the board
+// crops from y + 17.
+Rows Window(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Rows& memory) {
+  return SensorWindow(w, h, x, y, memory, 0x13);
 }
-// 3200 x 2200 at 8 bits: D = 7,044,096, K = 71, K x D = 500,130,816 =
-// 0x1DCF6400; U = 440,004.
-const Rows kFullMemory = FrameMemory(71, 7044096, 0x1DCF6400, 440004);
-// At 12 bits: D = 14,084,096, K = 35, K x D = 492,943,360 = 0x1D61B800; U =
-// 880,004.
-const Rows kWideMemory = FrameMemory(35, 14084096, 0x1D61B800, 880004);
-// 1600 x 1100 at 8 bits: D = 1,764,096, K = 289, K x D = 509,823,744 =
-// 0x1E634B00; U = 110,004.
-const Rows kBinnedMemory = FrameMemory(289, 1764096, 0x1E634B00, 110004);
-
-// Index 0: the sensor crops (mode 3; x, y, w + 16, h + 8), the board w / 4,
-// h, 2, 0x13; then the memory and a flush.
-Rows SensorWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Rows& memory) {
-  return Join<Row>({{Br(0x0304, 0x03), Br(0x0320, x & 0xFF), Br(0x0321, (x >> 8) & 0x1F), Br(0x0322, y & 0xFF),
-                     Br(0x0323, (y >> 8) & 0x0F), Br(0x0324, (w + 16) & 0xFF), Br(0x0325, ((w + 16) >> 8) & 0x1F),
-                     Br(0x0326, (h + 8) & 0xFF), Br(0x0327, ((h + 8) >> 8) & 0x0F), B(0x0800, w / 4), B(0x0900, h),
-                     B(0x0A00, 2), B(0x0B00, 0x13), kBulk},
-                    memory,
-                    kFlush});
-}
-// Binned: the sensor's crop off, the board crops from x / 4 + 1, y + 17.
-Rows BoardWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Rows& memory) {
-  return Join<Row>({{Br(0x0304, 0x00), Br(0x0305, 0x00), B(0x0800, w / 4), B(0x0900, h), B(0x0A00, x / 4 + 1),
-                     B(0x0B00, y + 17), kBulk},
-                    memory,
-                    kFlush});
-}
-
-// The line length L in the sensor's two bytes, in the hold.
-Rows Line(uint32_t line) {
-  return {Br(0x0234, 1), Br(0x02D8, line & 0xFF), Br(0x02D9, (line >> 8) & 0xFF), Br(0x0234, 0), kBulk};
+Rows BinnedWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Rows& memory) {
+  return BoardWindow(w, h, x, y, memory, 17);
 }
 
 // One exposure, one list of 17: shutter S and frame length V in the hold,
@@ -113,21 +68,6 @@ const Rows kExposure10ms = Exposure(1114, 2274, 499750, 974006, 980350);
 // The row's default 2000 us, as exposure and gain come back: T = 1995, E =
 // 99,750; n = 1995 x 74.25 / 640 + 0.5 = 231, S = 2274 - 231 = 2043.
 const Rows kExposure2ms = Exposure(2043, 2274, 99750, 974006, 980350);
-
-// The gain code (0.1 dB) in the hold.
-Rows Gain(uint16_t code) {
-  return {Br(0x0234, 1), Br(0x0714, code & 0xFF), Br(0x0715, (code >> 8) & 1), Br(0x0234, 0), kBulk};
-}
-
-// The sensor's readout switched to video (0) or trigger (1): one list of 8
-// with the board's 10 ms, the release as one register write, the board
-// armed or not.
-Rows Gate(uint8_t on) {
-  return {Br(0x0200, 1), Br(0x020C, 1), Br(0x0234, 1), Br(0x0600, on), Br(0x0430, 0x39 + 2 * on),
-          Br(0x0234, 0), Br(0x0200, 0), P(10),         kBulk,          Br(0x020C, 0),
-          B(0xEC00, on)};
-}
-const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kBulk};
 
 // The mode table of the index and its whole window.
 Rows ModeTable(bool binned) {
@@ -172,9 +112,9 @@ Camera StartUpAt(int64_t res, int64_t format, const Rows& rows) {
 const bool kAdded = AddCases({
     {kSuite,
      "StartUp",
-     {StartUpAt(0, k8, StartRows(false, false, SensorWindow(3200, 2200, 0, 0, kFullMemory))),
-      StartUpAt(0, k12, StartRows(false, true, SensorWindow(3200, 2200, 0, 0, kWideMemory))),
-      StartUpAt(1, k8, StartRows(true, false, BoardWindow(1600, 1100, 0, 0, kBinnedMemory))),
+     {StartUpAt(0, k8, StartRows(false, false, Window(3200, 2200, 0, 0, kFullMemory))),
+      StartUpAt(0, k12, StartRows(false, true, Window(3200, 2200, 0, 0, kWideMemory))),
+      StartUpAt(1, k8, StartRows(true, false, BinnedWindow(1600, 1100, 0, 0, kBinnedMemory))),
       // The stop: standby, then 10 ms.
       Lists(kMain, StartedAt(), {{"stop", {Stop()}, {Br(0x0200, 1)}, Match::Leading}})}},
     {kSuite,
@@ -263,7 +203,7 @@ const bool kAdded = AddCases({
          Lists(kMain, StartedAt(),
                {{"top band",
                  {WriteRoi(0, 0, 3200, 1000)},
-                 Join<Row>({SensorWindow(3200, 1000, 0, 1200, FrameMemory(158, 3204096, 0x1E2CB800, 200004)),
+                 Join<Row>({Window(3200, 1000, 0, 1200, FrameMemory(158, 3204096, 0x1E2CB800, 200004)),
                             FrameMemory(158, 3204096, 0x1E2CB800, 200004), Line(640)}),
                  Match::Leading}}),
          // Binned: the board crops 512 x 200 from 256 / 4 + 1, 100 + 17 (y
@@ -272,7 +212,7 @@ const bool kAdded = AddCases({
          Lists(kMain, StartedAt(k8, 1),
                {{"binned region",
                  {WriteRoi(256, 100, 768, 300)},
-                 BoardWindow(512, 200, 256, 100, FrameMemory(4806, 106496, 0x1E81C000, 6404)),
+                 BinnedWindow(512, 200, 256, 100, FrameMemory(4806, 106496, 0x1E81C000, 6404)),
                  Match::Within}}),
      }},
     {kSuite,
@@ -282,16 +222,16 @@ const bool kAdded = AddCases({
                {
                    {"software",
                     {TriggerMode(1)},
-                    Join<Row>({{kPause, P(10)}, Gate(1), {B(0xEC01, 5)}, kFlush, {kResume}})},
+                    Join<Row>({{kPause, P(10)}, SensorTrigger(1), {B(0xEC01, 5)}, kFlush, {kResume}})},
                    {"external",
                     {TriggerMode(2)},
-                    Join<Row>({{kPause, P(10)}, Gate(1), {B(0xEC29, 0)}, kFlush, {kResume}})},
+                    Join<Row>({{kPause, P(10)}, SensorTrigger(1), {B(0xEC29, 0)}, kFlush, {kResume}})},
                }),
          Lists(kMain, Join<Step>({StartedAt(), {TriggerMode(1)}}),
                {{"video",
                  {TriggerMode(0)},
                  Join<Row>({{kPause, P(10)},
-                            Gate(0),
+                            SensorTrigger(0),
                             {B(0xEC29, 0), B(0xEC50, 0)},
                             kExposure2ms,
                             Gain(0),
@@ -310,7 +250,7 @@ const bool kAdded = AddCases({
                 // trigger, 1 ms, the flush, resumed.
                 {"re-arm",
                  {Trigger(0)},
-                 Join<Row>({{kPause, P(10)}, Gate(0), {P(1)}, Gate(1), {P(1)}, kFlush, {kResume}})},
+                 Join<Row>({{kPause, P(10)}, SensorTrigger(0), {P(1)}, SensorTrigger(1), {P(1)}, kFlush, {kResume}})},
                 // A burst's pulse result is not looked at.
                 {"three, pulse failing", {FailWrites(0xEC0A, 3), Trigger(3)}, {B(0xEC03, 3)}, Match::Leading},
                 // A failing count is the result, no pulse.
@@ -329,7 +269,7 @@ const bool kAdded = AddCases({
      "OlderBoard",
      {Lists(kMain, Join<Step>({StartedAt(), {TriggerMode(1), FpgaVersion(1034)}}),
             {
-                {"cancel", {Trigger(0xFFFF)}, Gate(0)},
+                {"cancel", {Trigger(0xFFFF)}, SensorTrigger(0)},
                 {"capabilities", {Caps(0x20000)}, {}},
                 {"fastest triggered", {MaxFrameRate(514)}, {}},
                 {"slowest triggered", {MinFrameRate(1)}, {}},
@@ -345,7 +285,7 @@ const bool kAdded = AddCases({
                 // gain again, source 5, 5 ms, the board started, flushed.
                 {"triggered",
                  {StartStep()},
-                 Join<Row>({Gate(1),
+                 Join<Row>({SensorTrigger(1),
                             {B(0xEC01, 5)},
                             Exposure(2263, 2274, 4750, 974006, 980350),
                             kPulse,
@@ -365,7 +305,7 @@ const bool kAdded = AddCases({
               {StillResolution(1, 1, 0)},
               Join<Row>({{Br(0x0200, 1), P(10)},
                          ModeTable(true),
-                         BoardWindow(1600, 1100, 0, 0, kBinnedMemory),
+                         BinnedWindow(1600, 1100, 0, 0, kBinnedMemory),
                          kBinnedMemory,
                          Line(480),
                          // V = 742,500,000 / (510 x 480) = 3033, the
