@@ -1620,6 +1620,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x130C, 0x130D).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz).Cooled(Cooling::kIoBoard),
+    // ATR3CMOS07040KPD: the same sensor on the later cooled board of its series.
+    SonyBoard(0x13E4, 0x13E5).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz).Cooled(Cooling::kIoBoard),
     // ITCMOS01760KMA: chip 0x432A in board register 0xFF00, bulk records to the board, crop at
     // 0x0800/0x0900, 68-byte trailer; its I/O ticks at 50 MHz.
     SonyBoard(0x150F, 0x1510).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1600, 1100, true, 12).Trailer(68)

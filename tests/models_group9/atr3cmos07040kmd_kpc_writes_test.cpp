@@ -7,24 +7,16 @@
 // bandwidth (line 640), precise rate 51.0 frames a second, video mode,
 // unless a case says otherwise. Lines count clocks of 74.25 MHz, the
 // board's times ticks of 50 a microsecond.
-#include "support/model_cases.h"
+#include "models_group9/cooled_428a_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
 
 constexpr uint16_t kMono = 0x1308, kColour = 0x130C;
+using namespace cooled428a;
+
 const char kSuite[] = "Atr3cmos07040kmdWrites";
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
-
-constexpr Row Br(uint16_t reg, uint8_t value) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | value)};
-}
-constexpr Row B(uint16_t reg, uint64_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row kBulk = {'K', 0, 0}, kPairs = {'L', 0, 0}, kFifo = {'R', 0, 0}, kU = {'U', 0, 0};
-constexpr Row kPause = {'Z', 0, 1}, kResume = {'Z', 0, 0};
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
-const Rows kFlushRows = {B(0xB200, 1), kFifo, B(0xB200, 0)};
 
 std::vector<Step> StartedAt(int64_t format = k8, int64_t res = 0, bool precise = true) {
   std::vector<Step> steps = {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res), Bandwidth(100, 1)};
@@ -32,50 +24,13 @@ std::vector<Step> StartedAt(int64_t format = k8, int64_t res = 0, bool precise =
   return steps;
 }
 
-// The frame memory: slot bytes B, N = 512,000,000 / B - 1 slots, the memory
-// N x B; then q = w x h / 16 + 4 (/ 8 at 12 bits): (q mod 64) << 8, q / 64
-// and its high word.
-Rows FrameMemory(uint32_t n, uint32_t b, uint32_t total, uint32_t q) {
-  return {B(0xB600, n),
-          B(0xB800, b & 0xFFF8),
-          B(0xBA00, b >> 16),
-          B(0xBC00, total),
-          B(0xBE00, total >> 16),
-          kBulk,
-          B(0x5A00, (q % 64) << 8),
-          B(0x5C00, (q / 64) & 0xFFFF),
-          B(0x5E00, (q / 64) >> 16)};
-}
-// 3200 x 2200 at 8 bits: B = 7,044,096, N = 71, N x B = 500,130,816 =
-// 0x1DCF6400; q = 440,004.
-const Rows kFullMemory = FrameMemory(71, 7044096, 0x1DCF6400, 440004);
-// At 12 bits: B = 14,084,096, N = 35, N x B = 492,943,360 = 0x1D61B800; q =
-// 880,004.
-const Rows kWideMemory = FrameMemory(35, 14084096, 0x1D61B800, 880004);
-// 1600 x 1100 at 8 bits: B = 1,764,096, N = 289, N x B = 509,823,744 =
-// 0x1E634B00; q = 110,004.
-const Rows kBinnedMemory = FrameMemory(289, 1764096, 0x1E634B00, 110004);
-
-// Resolution 0: the sensor crops (mode 3; w + 16, h + 8), the board w / 4,
-// h, 2 and 20 (monochrome) or 19 (colour).
+// Resolution 0: the sensor crops, the board from row 20 (colour 19);
+// others: the board crops from y + 16 (colour y + 17).
 Rows SensorWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Rows& memory, bool colour = false) {
-  return Join<Row>({{Br(0x0304, 0x03), Br(0x0320, x & 0xFF), Br(0x0321, (x >> 8) & 0x1F), Br(0x0322, y & 0xFF),
-                     Br(0x0323, (y >> 8) & 0x0F), Br(0x0324, (w + 16) & 0xFF), Br(0x0325, ((w + 16) >> 8) & 0x1F),
-                     Br(0x0326, (h + 8) & 0xFF), Br(0x0327, ((h + 8) >> 8) & 0x0F), B(0x0800, w / 4), B(0x0900, h),
-                     B(0x0A00, 2), B(0x0B00, colour ? 19 : 20), kBulk},
-                    memory,
-                    kFlush});
+  return cooled428a::SensorWindow(w, h, x, y, memory, colour ? 19 : 20);
 }
-// Other resolutions: the board crops from x / 4 + 1, y + 16 (colour y + 17).
 Rows BoardWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Rows& memory, bool colour = false) {
-  return Join<Row>({{Br(0x0304, 0x00), Br(0x0305, 0x00), B(0x0800, w / 4), B(0x0900, h), B(0x0A00, x / 4 + 1),
-                     B(0x0B00, y + (colour ? 17 : 16)), kBulk},
-                    memory,
-                    kFlush});
-}
-
-Rows Line(uint32_t line) {
-  return {Br(0x0234, 1), Br(0x02D8, line & 0xFF), Br(0x02D9, (line >> 8) & 0xFF), Br(0x0234, 0), kBulk};
+  return cooled428a::BoardWindow(w, h, x, y, memory, colour ? 17 : 16);
 }
 
 // One exposure, one list: the twelve page-7 registers (0xFFF each, or the
@@ -123,19 +78,6 @@ Rows Exposure(uint32_t s, uint32_t v, uint64_t c, uint64_t d, uint32_t t, uint32
 // 1160, S = 2274 - 1160 = 1114; E = (1114 + 4) x 640 / 74.25 = 9636 us, X =
 // 481,800.
 const Rows kExposure10ms = Exposure(1114, 2274, 499750, 974006, 980350, 481800);
-
-// The sensor's trigger switch m (one list with the board's 10 ms), its
-// standby release alone, the board's side.
-Rows SensorTrigger(uint8_t m) {
-  return {Br(0x0200, 1), Br(0x020C, 1), Br(0x0234, 1), Br(0x0600, m), Br(0x0430, 0x39 + 2 * m),
-          Br(0x0234, 0), Br(0x0200, 0), P(10),         kBulk,         Br(0x020C, 0),
-          B(0xEC00, m)};
-}
-const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kBulk};
-
-Rows Gain(uint16_t code) {
-  return {Br(0x0234, 1), Br(0x0714, code & 0xFF), Br(0x0715, (code >> 8) & 1), Br(0x0234, 0), kBulk};
-}
 
 // clang-format off
 // The start-up: list 1 (10 ms, unseen before its first row; the 152

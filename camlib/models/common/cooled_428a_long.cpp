@@ -7,17 +7,19 @@
 // the sensor's trigger with the board's own pause, bounds the frame rate by
 // the trigger mode only from FPGA version 1035 on and carries a TEC, a fan
 // and a window heater. The window, frame memory, gain and readout modes are
-// the family's.
+// the family's. The later cooled board's series runs the same camera with
+// the sensor alone holding the frame (`series`): the exposure list, the
+// capability word, the start step's source, a burst's pulse, the cooling
+// and the sequencer differ, nothing else.
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <iterator>
 
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
 #include "models/common/cooled_428a_long.h"
 #include "models/common/io_board_74.h"
+#include "models/common/powered_cooling.h"
 #include "models/common/register_program.h"
 #include "models/common/sony_bridge.h"
 
@@ -34,6 +36,7 @@ constexpr uint32_t kLongLine = 20000;
 constexpr uint32_t kLongSetUs = 5000000;  // triggered exposures past it take the long set
 constexpr uint32_t kLongestFrame = 0xFFFFFF;
 constexpr uint32_t kLongestFrom = 0xFFFFEF;  // lines from which the frame is the longest
+constexpr uint32_t kSeriesMargin = 16;       // the series' shutter margin in both modes
 constexpr uint32_t kStartExposureUs = 100;
 constexpr uint16_t kCancelVersion = 1035;  // the FPGA version of the trigger-mode limits and 48-bit sequencer
 
@@ -53,15 +56,10 @@ constexpr uint8_t kLongRegs[6] = {0x9C, 0x9E, 0xA8, 0xAA, 0xB0, 0xB2};
 constexpr uint16_t kLongValues[6] = {0x1CC, 0x08C, 0x1CC, 0x000, 0x1CC, 0x17C};
 constexpr uint16_t kShortValue = 0xFFF;
 
-// The set-up: 10 ms, ITCMOS07040KMA's 152 settings, 5 ms.
-constexpr size_t kMainRows = std::size(itcmos07040kma_desc::kMain07040);
-constexpr auto kSetUp = [] {
-  std::array<RegRow, kMainRows + 2> rows{};
-  rows[0] = Pause(10);
-  for (size_t i = 0; i < kMainRows; ++i) rows[i + 1] = itcmos07040kma_desc::kMain07040[i];
-  rows[kMainRows + 1] = Pause(5);
-  return rows;
-}();
+// The set-up list: 10 ms, the board's 152 settings (rows of it not known
+// counted as one), 5 ms.
+constexpr size_t kSetUpRows = 160;
+constexpr uint8_t kSoftwareSource = 5;
 constexpr RegRow kLevels[] = {Sen(0x02DC, 0x00), Sen(0x0702, 0x09), Sen(0x063C, 0xF0), Sen(0x0404, 0x00),
                               Sen(0x0644, 0x01), Sen(0x0645, 0x01), Sen(0x0600, 0x00), Sen(0x0426, 0x93),
                               Sen(0x07C0, 0x10), Sen(0x07C1, 0x00), Sen(0x0710, 0x01)};
@@ -73,11 +71,14 @@ constexpr uint8_t kTriggerCode = 0x39;  // sensor 04:30 in video mode, + 2 in tr
 
 class Cooled428aLongCamera : public IoBoard74Camera {
  public:
-  Cooled428aLongCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const IoBoard74Desc& board)
-      : IoBoard74Camera(model, cfg, path, board) {}
+  Cooled428aLongCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const IoBoard74Desc& board,
+                       bool series)
+      : IoBoard74Camera(model, cfg, path, board),
+        series_(series),
+        cooling_(series ? BoardCooling::Writes::kIoLine : BoardCooling::Writes::kSingle) {}
 
   uint32_t GetCaps() override {  // 3
-    return BoardCapsOf(*this, {kIoBoardCaps, devcap::kLoopTrigger, kCancelVersion, true});
+    return BoardCapsOf(*this, {series_ ? 0 : kIoBoardCaps, devcap::kLoopTrigger, kCancelVersion, true});
   }
 
   // The exposure in board clocks and lines, the frame the precise rate asks
@@ -96,8 +97,8 @@ class Cooled428aLongCamera : public IoBoard74Camera {
     uint32_t vmax = std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0, minFrame_);
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", vmax, rate, line);
     const bool binned = Binned();
-    const uint32_t margin = binned ? board_.binnedShutterMargin : board74::kFrameExtra;
-    const uint32_t readoutRows = binned ? board_.periodBinned : height_ + board_.periodMargin;
+    const uint32_t margin = series_ ? kSeriesMargin : binned ? board_.binnedShutterMargin : board74::kFrameExtra;
+    const uint32_t readoutRows = binned && !series_ ? board_.periodBinned : height_ + board_.periodMargin;
     uint32_t shs = margin;
     lines = std::max<uint32_t>(lines, 1);
     if (lines < vmax - margin)
@@ -114,7 +115,7 @@ class Cooled428aLongCamera : public IoBoard74Camera {
     }
     const bool longSet = triggerMode && time > kLongSetUs;
     RowList<35> rows;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6 && !series_; ++i) {
       const uint16_t v = longSet ? kLongValues[i] : kShortValue;
       rows.Add(Page(7, kLongRegs[i], v & 0xFF));
       rows.Add(Page(7, static_cast<uint8_t>(kLongRegs[i] + 1), v >> 8));
@@ -129,13 +130,17 @@ class Cooled428aLongCamera : public IoBoard74Camera {
     rows.Add(RegRow{reg::kOffset, static_cast<uint16_t>(kIoMHz * kOffsetUs)});
     AddWide(rows, reg::kReadoutTop, reg::kReadoutHigh, reg::kReadoutLow, readout);
     AddPair(rows, reg::kLoopHigh, reg::kLoopLow, static_cast<uint32_t>(loop));
+    if (series_) return SendBulkRows(*this, rows);
     AddPair(rows, reg::kShutterHigh, reg::kShutterLow, shs);
     AddPair(rows, reg::kDelayHigh, reg::kDelayLow, delay);
     AddPair(rows, reg::kDelay2High, reg::kDelay2Low, 0);
     return SendBulkRows(*this, rows);
   }
 
-  HRESULT StartStep() override { return PulsedStartStep(kStartExposureUs); }  // 19
+  // The series' start leaves the software source stored.
+  HRESULT StartStep() override {  // 19
+    return PulsedStartStep(kStartExposureUs, series_ ? kSoftwareSource : -1);
+  }
 
   void SetHighBitDepth(bool) override {  // 20
     SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
@@ -192,7 +197,8 @@ class Cooled428aLongCamera : public IoBoard74Camera {
     hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count);
     if (hr < 0) return hr;
     if (Io().triggerSource == 5 || Mixed()) {
-      if ((hr = SendBulkRows(*this, ioboard::kPulseRows)) < 0) return hr;
+      // The series' burst was taken once counted, whatever its pulse gives.
+      if ((hr = SendBulkRows(*this, ioboard::kPulseRows)) < 0 && (count == 0xFFFF || !series_)) return hr;
     }
     return S_OK;
   }
@@ -206,6 +212,9 @@ class Cooled428aLongCamera : public IoBoard74Camera {
   // A failed switch-off is the result too, not only a failed switch-on.
   HRESULT SetHeat(uint16_t level) override { return cooling_.SetHeat(*this, level); }               // 32
   HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(*this, tenths); }  // 38
+  HRESULT GetTecVoltage(uint32_t* voltage) override {                                               // 83
+    return series_ ? poweredcooling::ReadTecVoltage(*this, voltage) : IoBoard74Camera::GetTecVoltage(voltage);
+  }
 
   // From FPGA version 1035 the board's frame period bounds the triggered
   // rate; otherwise the shortest frame does.
@@ -216,7 +225,12 @@ class Cooled428aLongCamera : public IoBoard74Camera {
     return TriggerFrameMinRate(TriggerLimits(), line_, baseLine_, kFrameClock);
   }
 
+  // The series' board has no sequencer: the family's refusal.
+  HRESULT SetSequencerMode(int32_t on) override {  // 68
+    return series_ ? Cam::SetSequencerMode(on) : IoBoard74Camera::SetSequencerMode(on);
+  }
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    if (series_) return Cam::SetSequencerExpoTime(index, time);
     const auto clocks = static_cast<uint64_t>(static_cast<uint32_t>(time - kOffsetUs) * kIoMHz);
     RowList<4> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)});
     if (Cancels())
@@ -226,6 +240,7 @@ class Cooled428aLongCamera : public IoBoard74Camera {
     return SendPairRows(*this, rows.data(), rows.size());
   }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    if (series_) return Cam::SetSequencerGain(index, gain);
     const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)}, RegRow{reg::kSeqGainHigh, 0},
                           RegRow{reg::kSeqGainLow, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
     return SendPairRows(*this, rows.data(), rows.size());
@@ -249,7 +264,10 @@ class Cooled428aLongCamera : public IoBoard74Camera {
   // Each failing list or marked write ends the start-up; the readout mode's
   // own result is not looked at.
   HRESULT SensorInit(uint32_t) override {
-    HRESULT hr = SendBulkRows(*this, kSetUp.data(), static_cast<uint16_t>(kSetUp.size()));
+    RowList<kSetUpRows> setUp(vantrel::Pause(10));
+    for (uint16_t i = 0; i < board_.mainCount; ++i) setUp.Add(board_.main[i]);
+    setUp.Add(vantrel::Pause(5));
+    HRESULT hr = SendBulkRows(*this, setUp);
     if (hr < 0 || (hr = SendBulkRows(*this, kClockSetup)) < 0 ||
         (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0 || (hr = SendBulkRows(*this, kLevels)) < 0)
       return hr;
@@ -297,6 +315,7 @@ class Cooled428aLongCamera : public IoBoard74Camera {
     AddPair(rows, high, low, static_cast<uint32_t>(v));
   }
 
+  const bool series_;
   BoardCooling cooling_;
 };
 
@@ -306,7 +325,13 @@ class Cooled428aLongCamera : public IoBoard74Camera {
 ICam* NewCooled428aLongCamera(const IoBoard74Desc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                               const CamModel* model) {
   using cooled428along::Cooled428aLongCamera;
-  return MakeUsbCamera<ImplUsb<Cooled428aLongCamera>>(path, std::move(cfg), model, board);
+  return MakeUsbCamera<ImplUsb<Cooled428aLongCamera>>(path, std::move(cfg), model, board, false);
+}
+
+ICam* NewCooled428aSeriesCamera(const IoBoard74Desc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                                const CamModel* model) {
+  using cooled428along::Cooled428aLongCamera;
+  return MakeUsbCamera<ImplUsb<Cooled428aLongCamera>>(path, std::move(cfg), model, board, true);
 }
 
 }  // namespace vantrel

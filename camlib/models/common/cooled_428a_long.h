@@ -33,6 +33,14 @@ inline constexpr IoBoard74Desc kMono = [] {
   return d;
 }();
 
+// The colour sensor's board: its crop a row higher (19 at full
+// resolution, 17 binned), the board's processor set up at the start.
+constexpr IoBoard74Desc Colour(IoBoard74Desc d) {
+  d.fullCropTop = 19;
+  d.binnedCropTop = 17;
+  return d;
+}
+
 }  // namespace cooled428along
 
 // The family camera running `board` (defined once, with the camera).
@@ -41,5 +49,17 @@ ICam* NewCooled428aLongCamera(const IoBoard74Desc& board, const char16_t* path, 
 
 template <const IoBoard74Desc& kDescription>
 constexpr auto Cooled428aLongFactory = DescribedModel<NewCooled428aLongCamera, kDescription>;
+
+// The same camera on the later cooled board's series: the sensor holds the
+// frame alone (no long-exposure set, no shutter or strobe-delay rows on the
+// board; 16 lines of margin, the readout the window's rows and 60 in both
+// modes), the capability word the series' (0x40 from FPGA version 1035),
+// the start step's source the software one, a burst's pulse not looked at,
+// the I/O-line boards' cooling with the TEC's drive read, no sequencer.
+ICam* NewCooled428aSeriesCamera(const IoBoard74Desc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                                const CamModel* model);
+
+template <const IoBoard74Desc& kDescription>
+constexpr auto Cooled428aSeriesFactory = DescribedModel<NewCooled428aSeriesCamera, kDescription>;
 
 }  // namespace vantrel

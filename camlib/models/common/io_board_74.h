@@ -323,9 +323,9 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
 
   // In trigger mode the sensor is switched and one software-triggered
   // exposure of `exposureUs` fired before the real exposure, gain and
-  // trigger source come back; a failed switch, pulse or stream write ends
-  // the step.
-  HRESULT PulsedStartStep(uint32_t exposureUs) {
+  // trigger source come back (the stored one, or `source` stored when it
+  // is given); a failed switch, pulse or stream write ends the step.
+  HRESULT PulsedStartStep(uint32_t exposureUs, int source = -1) {
     HRESULT hr;
     if (this->triggerMode) {
       if ((hr = SetSensorTrigger(1)) < 0) return hr;
@@ -333,7 +333,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
       SetExpoTime(exposureUs);
       if ((hr = SendList(ioboard::kPulseRows)) < 0) return hr;
       this->Pl().CallExpoProcBoth();
-      this->Io().SetTriggerSource(this->Io().triggerSource);
+      this->Io().SetTriggerSource(source < 0 ? this->Io().triggerSource : static_cast<uint8_t>(source));
       host::SleepMs(5);
     }
     if ((hr = this->bWriteReg(ioboard::kStream, 1)) < 0) return hr;

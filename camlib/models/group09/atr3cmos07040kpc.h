@@ -9,12 +9,7 @@
 
 namespace vantrel::group09::atr3cmos07040kpc {
 
-inline constexpr IoBoard74Desc kBoard = [] {
-  IoBoard74Desc d = cooled428along::kMono;
-  d.fullCropTop = 19;
-  d.binnedCropTop = 17;
-  return d;
-}();
+inline constexpr IoBoard74Desc kBoard = cooled428along::Colour(cooled428along::kMono);
 
 inline constexpr ResolutionRow kResolutions[] = {{3200, 2200, 51, 1, 1}, {1600, 1100, 133, 2, 1}};
 inline constexpr ColourData kColour = {

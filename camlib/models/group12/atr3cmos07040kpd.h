@@ -1,11 +1,32 @@
-// ATR3CMOS07040KPD: the colour 3200 x 2200 sensor of 4.5 um pixels that times
-// its own frame, cooled. Its camera object is not built yet: both rows are
-// listed and refuse the open.
+// ATR3CMOS07040KPD: the colour 3200 x 2200 sensor of 4.5 um pixels (chip
+// 0x428A, binned 2 x 2 to 1600 x 1100) on the later cooled board of its
+// series, with a fan and a window heater: ATR3CMOS07040KPC's camera whose
+// sensor alone holds the frame length (no long-exposure set), with the
+// series' capability word and cooling and no sequencer or I/O lines. The
+// sensor maker's settings are known only by their first eight and last
+// five rows, so it runs against the simulator only.
 #pragma once
 
+#include <iterator>
+
+#include "models/common/cooled_428a_long.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos07040kpd {
+
+// The sensor maker's 152 settings.
+inline constexpr RegRow kSetUp[] = {Sen(0x0400, 0x05), Sen(0x1703, 0x0F), Sen(0x0205, 0x55), Sen(0x1106, 0xF1),
+                                    Sen(0x0808, 0x4A), Sen(0x080A, 0x25), Sen(0x120A, 0x01), Sen(0x140A, 0x00),
+                                    Unknown(139),      Sen(0x10F2, 0x4A), Sen(0x10F4, 0x5D), Sen(0x10F5, 0x00),
+                                    Sen(0x13F6, 0x00), Sen(0x13F8, 0xFB)};
+static_assert(ProgramRows(kSetUp) == 152, "the maker's 152 settings");
+
+inline constexpr IoBoard74Desc kBoard = [] {
+  IoBoard74Desc d = cooled428along::Colour(cooled428along::kMono);
+  d.main = kSetUp;
+  d.mainCount = static_cast<uint16_t>(std::size(kSetUp));
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{3200, 2200, 51, 1, 1}, {1600, 1100, 133, 2, 1}};
 inline constexpr ColourData kColour = {
@@ -19,7 +40,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS07040KPD", "atr3cmos07040kpd")
            f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).Fan(1).PixelSize(4.5f).Mosaic(kRGGB).Curve().Tec(true, 61)
     .TecTarget(200).Heat(4, 2).Colour(kColour).MaxGain(25000).Exposure(6, 3600000000, 2000)
-    .Factory(NoCameraObjectYet);
+    .Factory(Cooled428aSeriesFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos07040kpd
