@@ -218,6 +218,22 @@ const bool kAdded = AddCases({
         {"2 x 2 speed 2", {SetSpeed(2)}, SpeedRows(Memory(78, 6472832, 0x1E17DF00, 12, 6317), 906)}},
        Reader::Lists},
       {kMono, StartedAt(2), {{"3 x 3 speed 1", {SetSpeed(1)}, {B(0x0700, 608)}, Match::Within}}, Reader::Lists},
+      // 16-bit samples at full resolution over the fast link: 5000, 3346 and
+      // 2500 clocks, twice that with low noise; the line mode 2000.
+      {kMono,
+       Join<Step>({kStarted, {PixelFormat(NX_PIXELFORMAT_RAW16)}}),
+       {{"wide 0", {SetSpeed(0)}, {B(0x0700, 5000), B(0x1A00, 2000)}, Match::Ending},
+        {"wide 1", {SetSpeed(1)}, {B(0x0700, 3346), B(0x1A00, 2000)}, Match::Ending},
+        {"wide 2", {SetSpeed(2)}, {B(0x0700, 2500), B(0x1A00, 2000)}, Match::Ending}},
+       Reader::Lists},
+      {kMono,
+       Join<Step>({kStarted, {PixelFormat(NX_PIXELFORMAT_RAW16), Option(NX_OPTION_LOW_NOISE, 1)}}),
+       {{"wide low noise 0", {SetSpeed(0)}, {B(0x0700, 10000), B(0x1A00, 2000)}, Match::Ending},
+        {"wide low noise 1", {SetSpeed(1)}, {B(0x0700, 6692), B(0x1A00, 2000)}, Match::Ending},
+        {"wide low noise 2", {SetSpeed(2)}, {B(0x0700, 5000), B(0x1A00, 2000)}, Match::Ending}},
+       Reader::Lists},
+      // The reload and host lookup-table bits.
+      {kMono, {Open()}, {{"caps", {Caps(0x5)}, {}}}, Reader::Lists},
       // Before the first window the memory is the whole sensor's.
       {kMono, {Open()}, {{"before any window", {SetSpeed(2)}, SpeedRows(kWholeMemory, 1200)}}, Reader::Lists}}},
     // Windows: full resolution from y + 25 with the sensor's columns; 2 x 2
