@@ -2817,6 +2817,15 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(6224, 4168, false, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
         .PauseHoldsFrames().Ticks(180000).Cooled(Cooling::kIoBoard),
+    // ATR3CMOS25940KMD and ATR3CMOS25940KPC: ATR3CMOS25940KMC's and ATR3CMOS25940KPA's board.
+    ModelProfile(0x13DE, 0x13DF).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).VersionWord(0xFE00, 1030)
+        .Sensor(6224, 4168, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
+        .PauseHoldsFrames().Ticks(180000).Cooled(Cooling::kIoBoard),
+    ModelProfile(0x13DC, 0x13DD).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).VersionWord(0xFE00, 1030)
+        .Sensor(6224, 4168, false, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
+        .PauseHoldsFrames().Ticks(180000).Cooled(Cooling::kIoBoard),
     // ATR3CMOS04190KMC: chip 0x1200 in board register 0xFF00, the monochrome 2048 x 2048 sensor
     // behind the earlier board's bridge, register pairs to the board, the crop at 0xA200/0xA400 whose
     // rows the board bins 2 x 2 at resolution 1 (0x8200 = 1), the link trained through

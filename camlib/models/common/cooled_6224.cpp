@@ -146,11 +146,7 @@ class Cooled6224Camera : public CSonyCmos, public PlUsb<Cooled6224Camera> {
   // Not at high bit depth the level is the high byte over 0x80; at high
   // bit depth its own two bytes. Both black levels.
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const bool high = HighBitDepth();
-    const uint8_t low = high ? level & 0xFF : 0x80, top = high ? (level >> 8) & 0xFF : level & 0xFF;
-    const RowList<4> rows(Sen(sensor6224::kBlackLevelA, low), Sen(sensor6224::kBlackLevelA + 1, top),
-                          Sen(sensor6224::kBlackLevelB, low), Sen(sensor6224::kBlackLevelB + 1, top));
-    return SendRows(rows);
+    return SendRows(sensor6224::BlackLevelRows(level, HighBitDepth()));
   }
 
   HRESULT GetTemperature(int16_t* tenths) override {  // 38

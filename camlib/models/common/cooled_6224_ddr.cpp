@@ -6,7 +6,8 @@
 // precise rate; every window and low-noise switch applies the bandwidth
 // again and that the exposure. Triggered exposures of 5 s and more run in
 // the sensor's long-exposure mode, in which the board counts a trigger count
-// n as 2n - 1.
+// n as 2n - 1. The earlier board takes its line from the speed instead and
+// its frame from the window alone.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -78,17 +79,29 @@ constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 96, 32, false};
 // feature byte.
 constexpr SonyIoSensor kIo = {{0xFF00, s6224::kChipId, 100, 30, false, 0xFE00, false}, {}, 0x0C, kRoi, false};
 
-// The start-up list: the colour board's fixed black level of 512 first.
-inline constexpr RegRow kStartRows[] = {Sen(0x0042, 0x00),         Sen(0x0043, 0x02), Sen(0x0044, 0x00),
-                                        Sen(0x0045, 0x02),         Sen(kSync, 0x01),  Sen(kStandby, 0x04),
-                                        Sen(kDrive, kDriveNormal), Sen(0x0007, 0x01), Sen(0x0051, 0x08),
+// The start-up list: the black level's high bytes first (the colour
+// boards' fixed level of 512: 2; cleared on the earlier monochrome board).
+template <uint8_t kBlackHigh>
+inline constexpr RegRow kStartRows[] = {Sen(0x0042, 0x00),         Sen(0x0043, kBlackHigh), Sen(0x0044, 0x00),
+                                        Sen(0x0045, kBlackHigh),   Sen(kSync, 0x01),        Sen(kStandby, 0x04),
+                                        Sen(kDrive, kDriveNormal), Sen(0x0007, 0x01),       Sen(0x0051, 0x08),
                                         Sen(0x0113, 0x00),         {0x1F04, 0x00EE}};
 constexpr uint16_t kFixedBlackRows = 4;
 // Into and out of the long-exposure mode.
 inline constexpr RegRow kEnterLong[] = {Sen(kDrive, kDriveLong), {kLongSwitch, 1}, {kLongGate, 1}};
 inline constexpr RegRow kLeaveLong[] = {{kLongGate, 0}, Sen(kDrive, kDriveNormal), {kLongSwitch, 0}, Sen(kSync, 0x01)};
-// The 3 x 3 read-out: the board's lead, then the binned set.
-inline constexpr RegRow kBinned3[] = {{kBinned3Lead, 2}, Sen(0x0001, 0x07), Unknown(124)};
+// The binned read-outs' sets: the 8-bit normal set with its read-out mode;
+// the 3 x 3 read-out led by the board's mode.
+inline constexpr RegRow kBinned2[] = {Sen(0x0001, 0x05), Sen(0x0002, 0x54), Unknown(123)};
+inline constexpr RegRow kBinned3[] = {{kBinned3Lead, 2}, Sen(0x0001, 0x07), Sen(0x0002, 0x54), Unknown(123)};
+// The earlier board's line lengths by speed, resolution (0 full, 1 binned
+// 2, 2 binned 3), link (USB 2.0, fast) and sample width (8 bits, more); at
+// full resolution over the fast link more bits with low noise take twice
+// the line.
+constexpr uint16_t kSpeedLines[3][3][2][2] = {
+    {{{29500, 59000}, {2400, 5000}}, {{9600, 19200}, {1812, 4800}}, {{6250, 12500}, {908, 1580}}},
+    {{{19000, 38000}, {1606, 3346}}, {{6400, 12800}, {1212, 1606}}, {{4150, 8300}, {608, 1058}}},
+    {{{14400, 28800}, {1200, 2500}}, {{4712, 9424}, {906, 1200}}, {{2952, 5904}, {454, 790}}}};
 
 uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
@@ -127,13 +140,15 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
   Cooled6224DdrCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Cooled6224DdrDesc& desc)
       : Base(kIo, model, cfg, path), d_(desc) {}
 
-  uint32_t GetCaps() override { return BoardCapsOf(*this, {kIoBoardCaps | devcap::kHostLut}); }  // 3
+  uint32_t GetCaps() override {  // 3
+    return BoardCapsOf(*this, {(d_.bySpeed ? devcap::kReload : kIoBoardCaps) | devcap::kHostLut});
+  }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint64_t clocks = static_cast<uint64_t>(time * kBoardClockMHz);
     const uint32_t lines = s6224::ExposureLinesOf(time, line_);
     const uint32_t precise = Pl().preciseRate.load();
-    const uint32_t frame = RateFrame(precise);
+    const uint32_t frame = d_.bySpeed ? height_ + s6224::kFrameMargin : RateFrame(precise);
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, precise, line_);
     const Shutter s = ShutterOf(lines, frame, Pairs());
     if (d_.primed) shs_ = s.shutter;
@@ -193,22 +208,43 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
     return SendBulkRows(*this, s6224::GainRows(s6224::GainCode(gain), Pl().GetCG() != 0));
   }
 
+  using PlBase::SetSpeed;
+  // The earlier board: the window's frame memory, the speed's line (past 2
+  // as 2) and the line mode of the sample width.
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    if (!d_.bySpeed) return CSonyCmos::SetSpeed(level);
+    WriteFrameMemory();
+    const unsigned r = std::min<unsigned>(Resolution(), 2), high = HighBitDepth() ? 1 : 0;
+    line_ = kSpeedLines[std::min<unsigned>(level, 2)][r][Link() ? 1 : 0][high];
+    if (r == 0 && high && Link() && Pl().GetLowNoise()) line_ *= 2;
+    bWriteReg(kLine, Word(line_));
+    return bWriteReg(kLineMode, HighBitDepth() ? 2000 : 400);
+  }
+
   // Trigger mode: the board stopped and flushed; video: flushed and run on;
-  // then the trigger mode, the source, the exposure and gain again and the
-  // stream. A triggered long exposure is left first (the re-application
+  // then the trigger mode, the source (the earlier board's the software
+  // one), the exposure and gain again and the stream. A triggered long exposure is left first (the re-application
   // enters it again).
   HRESULT StartStep() override {  // 19
     if (triggerMode && Pl().CurExpoTime() >= kLongExposureUs) SetExpoTime(kLeavingExposureUs);
     HRESULT hr = triggerMode ? SetBoardTrigger(true) : SetBoardTrigger(false);
-    if (hr < 0 || (hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
+    if (hr < 0 || (hr = Io().SetTriggerSource(d_.bySpeed ? kSoftwareSource : Io().triggerSource)) < 0) return hr;
     Pl().CallExpoProcBoth();
     return bWriteReg(ioboard::kStream, 1);
   }
 
   // The new sample width: at full resolution its read-out set, the stored
-  // window, the bandwidth again, the board's sample width.
+  // window, the bandwidth again, the board's sample width (the earlier
+  // board: the sample width before the window, then the speed again).
   void SetHighBitDepth(bool) override {  // 20
     if (Resolution() == 0) WriteModeTable();
+    if (d_.bySpeed) {
+      bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
+      const RECT stored{roiDevice[0], roiDevice[1], roiDevice[2], roiDevice[3]};
+      WriteRoi(&stored);
+      Pl().SetSpeed(Pl().speed, true);
+      return;
+    }
     const RECT r =
         WholeWindowIfZero(RECT{roiDevice[0], roiDevice[1], roiDevice[2], roiDevice[3]}, RowWidth(), RowHeight());
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
@@ -225,6 +261,8 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
       // Leaving the long exposure clears the short-exposure flag too.
       if (longExposure_ && d_.primed) shortFlag_ = false;
       SwitchToVideo(kLeaveLong, kLeavingExposureUs);
+    } else if (d_.bySpeed) {
+      if (triggerMode == 1 || (triggerMode == 2 && d_.armsExternal)) SwitchToTrigger(true);
     } else if (triggerMode == 1 || triggerMode == 2) {
       SwitchToTrigger(triggerMode == 1);
     }
@@ -263,32 +301,37 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
   }
 
   // Both black levels: the level as it comes at high bit depth, 256 times
-  // it at 8 bits.
+  // it at 8 bits (the earlier board: 0x80 over its low byte).
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     if (d_.colour) return CSonyCmos::SetBlackLevel(level);
+    if (d_.bySpeed) return SendBulkRows(*this, s6224::BlackLevelRows(level, HighBitDepth()));
     return SendBulkRows(*this, BlackLevelRows(level));
   }
 
   // Only full resolution has low-noise sets: the set, the crop's row, the
-  // bandwidth again (its line length follows the setting).
+  // bandwidth or speed again (its line length follows the setting).
   HRESULT SetLowNoise(int32_t) override {  // 39
     if (Resolution() != 0) return S_OK;
     SendFullSet();
     bWriteReg(kRowStart, d_.rowStart[Pl().GetLowNoise() ? 0 : 1]);
-    SetBandwidth(Pl().bandwidth, true);
+    ApplyLine();
     return S_OK;
   }
 
-  uint32_t GetMaxFrameRate() override { return s6224::MaxFrameRate(minFrame_, line_); }  // 51
-  uint32_t GetMinFrameRate() override { return s6224::MinFrameRate(lineBase_, 32767); }  // 52
+  uint32_t GetMaxFrameRate() override {  // 51
+    return d_.bySpeed ? Base::GetMaxFrameRate() : s6224::MaxFrameRate(minFrame_, line_);
+  }
+  uint32_t GetMinFrameRate() override {  // 52
+    return d_.bySpeed ? Base::GetMinFrameRate() : s6224::MinFrameRate(lineBase_, 32767);
+  }
 
   // The shortest frame, the window's frame memory, the line length of the
   // bandwidth and the line mode of the sample width; with `apply` the
   // precise rate again (which sends the exposure).
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
+    if (d_.bySpeed) return Base::SetBandwidth(percent, apply);
     minFrame_ = height_ + s6224::kFrameMargin;
-    ddrframe::WriteDdrFrame(*this, static_cast<uint16_t>(width_), static_cast<uint16_t>(height_), HighBitDepth(),
-                            Pl().realtime != 0, &slots_);
+    WriteFrameMemory();
     lineBase_ = LineBase();
     line_ = LineAtBandwidth(lineBase_, percent & 0xFF);
     bWriteReg(kLine, Word(line_));
@@ -301,6 +344,7 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
   // (the monochrome board's at the precise rate, the colour board's at the
   // shortest frame) and the shutter's time in line clocks.
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    if (d_.bySpeed) return Base::SetSequencerExpoTime(index, time);
     const uint64_t clocks = static_cast<uint64_t>(time * kBoardClockMHz);
     const uint32_t lines = s6224::ExposureLinesOf(time, line_);
     const Shutter s =
@@ -317,6 +361,7 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
   // The entry's gain range (with the monochrome board's conversion gain)
   // and the gain code one above the live gain's.
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    if (d_.bySpeed) return Base::SetSequencerGain(index, gain);
     const uint16_t code = s6224::GainCode(gain);
     const uint16_t range = s6224::SequencerRangeOf(code) + (d_.primed && Pl().GetCG() != 0 ? 1 : 0);
     const RowList<3> rows(RegRow{ioboard::kSequencerIndex, Word(index)}, RegRow{kSeqRange, range},
@@ -326,20 +371,24 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
 
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    return SetBandwidth(Pl().bandwidth, true);
+    const HRESULT hr = SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+                                 static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+    return d_.bySpeed ? hr : SetBandwidth(Pl().bandwidth, true);
   }
 
   // The start-up: 100 ms, the first list (a failure ends it), the
-  // monochrome board's black level, the sample width (a failure ends it),
-  // the read-out set and its window, the colour board's demosaic, 10 ms.
+  // monochrome board's black level (the earlier board's cleared in the
+  // list), the sample width (a failure ends it), the read-out set and its
+  // window, the colour board's demosaic, 10 ms.
   HRESULT SensorInit(uint32_t) override {
     host::SleepMs(100);
-    HRESULT hr = d_.colour ? SendBulkRows(*this, kStartRows)
-                           : SendBulkRows(*this, kStartRows + kFixedBlackRows, std::size(kStartRows) - kFixedBlackRows);
+    const bool ownLevel = !d_.colour && !d_.bySpeed;
+    HRESULT hr = d_.colour ? SendBulkRows(*this, kStartRows<2>)
+                 : d_.bySpeed
+                     ? SendBulkRows(*this, kStartRows<0>)
+                     : SendBulkRows(*this, kStartRows<2> + kFixedBlackRows, std::size(kStartRows<2>) - kFixedBlackRows);
     if (hr < 0) return hr;
-    if (!d_.colour) SendBulkRows(*this, BlackLevelRows(Pl().blackLevel));
+    if (ownLevel) SendBulkRows(*this, BlackLevelRows(Pl().blackLevel));
     if ((hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
     WriteModeTable();
     if (d_.colour && (hr = IspSetup(kBayer, kDemosaic)) < 0) return hr;
@@ -347,11 +396,12 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
     return S_OK;
   }
 
-  // The board stopped and the sensor in standby.
+  // The board stopped and the sensor in standby (the earlier board reports
+  // the standby's write).
   HRESULT Standby() override {
     bWriteReg(kRun, 0);
-    WriteSen(kStandby, 0x01);
-    return S_OK;
+    const HRESULT hr = WriteSen(kStandby, 0x01);
+    return d_.bySpeed ? hr : S_OK;
   }
 
   // The still's resolution (or, leaving it, the preview's again) programmed
@@ -465,7 +515,7 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
     const uint8_t res = Resolution();
     bWriteReg(kMode, res);
     if (res == 1) {
-      SendBulkRows(*this, s6224::kBinned2Rows);
+      SendBulkRows(*this, kBinned2);
     } else if (res == 2) {
       SendBulkRows(*this, kBinned3);
     } else {
@@ -475,9 +525,20 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
   }
 
+  // The frame memory of the window.
+  void WriteFrameMemory() {
+    ddrframe::WriteDdrFrame(*this, static_cast<uint16_t>(width_), static_cast<uint16_t>(height_), HighBitDepth(),
+                            Pl().realtime != 0, &slots_);
+  }
+
+  // The line of the bandwidth or, on the earlier board, of the speed again,
+  // and the exposure after it.
+  HRESULT ApplyLine() { return d_.bySpeed ? Pl().SetSpeed(Pl().speed, true) : SetBandwidth(Pl().bandwidth, true); }
+
   // The window of w x h at x, y: the sensor's rows and the board's crop in
-  // one list (its result not looked at).
-  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  // one list (its result not looked at); the earlier board's speed again,
+  // whose result is returned.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
     width_ = w;
     height_ = h;
     const uint8_t res = Resolution();
@@ -486,6 +547,7 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
     const uint16_t left = binned ? static_cast<uint16_t>((x + (res == 1 ? 24u : 16u)) / 4) : 6;
     const s6224::BoardCrop crop = {{0x0800, 0x0900, 0x0A00, kRowStart}, left, top};
     SendBulkRows(*this, s6224::WindowRows(binned ? res : 0, w, h, x, y, crop));
+    return d_.bySpeed ? ApplyLine() : S_OK;
   }
 
   // The line length of full bandwidth by link, resolution and sample width.

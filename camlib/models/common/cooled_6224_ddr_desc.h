@@ -27,6 +27,15 @@ struct Cooled6224DdrDesc {
   // flag (0x1F0C), its sequencer entries take the precise rate's frame and
   // the conversion gain, and the still switch applies the bandwidth again.
   bool primed;
+  // The earlier board of the sensor: the line follows the speed (the
+  // precise rate, bandwidth and sequencer are the family's defaults), the
+  // frame is the window's shortest, the start arms the software source, the
+  // monochrome black level is 0x80 over the level's byte at 8 bits and its
+  // start-up list clears it.
+  bool bySpeed = false;
+  // On that board: external trigger arms the board like software trigger
+  // (else it is left as it is).
+  bool armsExternal = false;
 };
 
 // The family camera running `desc` (defined once, with the camera).

@@ -39,6 +39,13 @@ using vantrel::Sen;
 // (two bytes each, low first).
 constexpr uint16_t kStandby = 0x0000;
 constexpr uint16_t kBlackLevelA = 0x0042, kBlackLevelB = 0x0044;
+// Both black levels of `level`: at high bit depth its two bytes, at 8 bits
+// its low byte over 0x80.
+inline RowList<4> BlackLevelRows(uint16_t level, bool high) {
+  const uint8_t low = high ? level & 0xFF : 0x80, top = high ? (level >> 8) & 0xFF : level & 0xFF;
+  return RowList<4>(Sen(kBlackLevelA, low), Sen(kBlackLevelA + 1, top), Sen(kBlackLevelB, low),
+                    Sen(kBlackLevelB + 1, top));
+}
 
 // The sensor woken and set up at every start.
 constexpr RegRow kStartRows[] = {Sen(0x0042, 0x00), Sen(0x0043, 0x00), Sen(0x0044, 0x00), Sen(0x0045, 0x00),

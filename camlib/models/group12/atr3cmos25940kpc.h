@@ -1,11 +1,20 @@
 // ATR3CMOS25940KPC: the colour 6224 x 4168 sensor of 3.76 um pixels behind the
-// board's sensor bridge, cooled. Its camera object is not built yet: both rows
-// are listed and refuse the open.
+// board's sensor bridge, read in full, 2 x 2 and 3 x 3 binned, on the earlier
+// I/O-line board with frame memory whose line follows the speed, cooled, with
+// a fan and a heater, a long-exposure trigger from 5 s and low-noise read-out
+// sets, as a description of that sensor's family camera. Its read-out sets
+// are known only by their telling rows, so it runs against the simulator
+// only.
 #pragma once
 
+#include "models/common/cooled_6224_ddr_desc.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos25940kpc {
+
+// The crop's first row 42 with low noise, 44 without, 22 binned; the
+// board's demosaic and a fixed black level; both trigger modes arm the board.
+inline constexpr Cooled6224DdrDesc kDesc = {{42, 44, 22}, true, false, true, true};
 
 inline constexpr ResolutionRow kResolutions[] = {
     {6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};
@@ -20,7 +29,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS25940KPC", "atr3cmos25940kpc")
            f::kLowNoise | f::kLensPorts)
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).PixelSize(3.76f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .Tec(true, 61).Heat(4, 2).Colour(kColour).MaxGain(10000).Exposure(100, 3600000000, 10000)
-    .Factory(NoCameraObjectYet);
+    .Factory(Cooled6224DdrFactory<kDesc>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos25940kpc
