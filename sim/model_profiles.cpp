@@ -2085,10 +2085,10 @@ constexpr ModelProfile kProfiles[] = {
     // 0x3429) and 2592 x 1944 (its first byte 0x38 in 0x302E), each reply's first byte the high one.
     ModelProfile(0x149B, 0x149C).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x3429, 0x0806).Board2630(),
-    // E3CMOS04090KPB and UCMOS04090KPA: the same board and 2688 x 1520 sensor.
+    // E3CMOS04090KPB, UCMOS04090KPA and UCMOS04090KPC: the same board and 2688 x 1520 sensor.
     ModelProfile(0x1499, 0x149A).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x3429, 0x0806).Board2630(),
-    ModelProfile(0x1475).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
+    ModelProfile(0x1475, 0x1476).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x3429, 0x0806).Board2630(),
     ModelProfile(0x12AD, 0x12AE).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x302E, 0x0038).Board2630(),
