@@ -2116,26 +2116,28 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x13AB, 0x13AC).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     // UCMOS08000KPB, UCMOS09120KPA, UCMOS09850KPA and UCMOS11670KPA: the same board and sensor on USB
-    // 2.0, read in windows of 3264 x 2448, 3488 x 2616, 3584 x 2748 and 3840 x 3040.
-    ModelProfile(0x13A7).Revision(0x0002).Endpoint(1).Sensor(3264, 2448, false, 8).Trailer(0)
+    // 2.0, read in windows of 3264 x 2448, 3488 x 2616, 3584 x 2748 and 3840 x 3040 (UCMOS08000KPC and
+    // UCMOS09120KPB the first two again).
+    ModelProfile(0x13A7, 0x13A5).Revision(0x0002).Endpoint(1).Sensor(3264, 2448, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    ModelProfile(0x13A8).Revision(0x0002).Endpoint(1).Sensor(3488, 2616, false, 8).Trailer(0)
+    ModelProfile(0x13A8, 0x13A6).Revision(0x0002).Endpoint(1).Sensor(3488, 2616, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     ModelProfile(0x1397).Revision(0x0002).Endpoint(1).Sensor(3584, 2748, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     ModelProfile(0x1398).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     // E3CMOS08480KPB, E3CMOS10070KPC, E3CMOS11670KPC, UCMOS09850KPB and UCMOS11670KPB: the same board and
-    // sensor in windows of 3328 x 2548, 3664 x 2748, 3840 x 3040, 3584 x 2748 and 3840 x 3040.
+    // sensor in windows of 3328 x 2548, 3664 x 2748, 3840 x 3040, 3584 x 2748 and 3840 x 3040 (UCMOS09850KPC
+    // and UCMOS11670KPC the last two again).
     ModelProfile(0x13A1, 0x13A2).Revision(0x0002).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     ModelProfile(0x139B, 0x139C).Revision(0x0002).Endpoint(1).Sensor(3664, 2748, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     ModelProfile(0x1390, 0x1391).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    ModelProfile(0x1349).Revision(0x0002).Endpoint(1).Sensor(3584, 2748, false, 8).Trailer(0)
+    ModelProfile(0x1349, 0x137E).Revision(0x0002).Endpoint(1).Sensor(3584, 2748, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    ModelProfile(0x134A).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
+    ModelProfile(0x134A, 0x137F).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     // MTR3CMOS12290KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
     // bytes after each frame from 0x0500 to 0x0FFF, else 4), crop at 0xA200 (units of 4)/0xA400, lines
