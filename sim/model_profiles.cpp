@@ -2139,10 +2139,10 @@ constexpr ModelProfile kProfiles[] = {
     // 0x3429) and 2592 x 1944 (its first byte 0x38 in 0x302E), each reply's first byte the high one.
     ModelProfile(0x149B, 0x149C).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x3429, 0x0806).Board2630(),
-    // E3CMOS04090KPB and UCMOS04090KPA: the same board and 2688 x 1520 sensor.
+    // E3CMOS04090KPB, UCMOS04090KPA and UCMOS04090KPC: the same board and 2688 x 1520 sensor.
     ModelProfile(0x1499, 0x149A).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x3429, 0x0806).Board2630(),
-    ModelProfile(0x1475).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
+    ModelProfile(0x1475, 0x1476).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x3429, 0x0806).Board2630(),
     ModelProfile(0x12AD, 0x12AE).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x302E, 0x0038).Board2630(),
@@ -2170,26 +2170,28 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x13AB, 0x13AC).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     // UCMOS08000KPB, UCMOS09120KPA, UCMOS09850KPA and UCMOS11670KPA: the same board and sensor on USB
-    // 2.0, read in windows of 3264 x 2448, 3488 x 2616, 3584 x 2748 and 3840 x 3040.
-    ModelProfile(0x13A7).Revision(0x0002).Endpoint(1).Sensor(3264, 2448, false, 8).Trailer(0)
+    // 2.0, read in windows of 3264 x 2448, 3488 x 2616, 3584 x 2748 and 3840 x 3040 (UCMOS08000KPC and
+    // UCMOS09120KPB the first two again).
+    ModelProfile(0x13A7, 0x13A5).Revision(0x0002).Endpoint(1).Sensor(3264, 2448, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    ModelProfile(0x13A8).Revision(0x0002).Endpoint(1).Sensor(3488, 2616, false, 8).Trailer(0)
+    ModelProfile(0x13A8, 0x13A6).Revision(0x0002).Endpoint(1).Sensor(3488, 2616, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     ModelProfile(0x1397).Revision(0x0002).Endpoint(1).Sensor(3584, 2748, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     ModelProfile(0x1398).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     // E3CMOS08480KPB, E3CMOS10070KPC, E3CMOS11670KPC, UCMOS09850KPB and UCMOS11670KPB: the same board and
-    // sensor in windows of 3328 x 2548, 3664 x 2748, 3840 x 3040, 3584 x 2748 and 3840 x 3040.
+    // sensor in windows of 3328 x 2548, 3664 x 2748, 3840 x 3040, 3584 x 2748 and 3840 x 3040 (UCMOS09850KPC
+    // and UCMOS11670KPC the last two again).
     ModelProfile(0x13A1, 0x13A2).Revision(0x0002).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     ModelProfile(0x139B, 0x139C).Revision(0x0002).Endpoint(1).Sensor(3664, 2748, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     ModelProfile(0x1390, 0x1391).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    ModelProfile(0x1349).Revision(0x0002).Endpoint(1).Sensor(3584, 2748, false, 8).Trailer(0)
+    ModelProfile(0x1349, 0x137E).Revision(0x0002).Endpoint(1).Sensor(3584, 2748, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    ModelProfile(0x134A).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
+    ModelProfile(0x134A, 0x137F).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     // MTR3CMOS12290KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
     // bytes after each frame from 0x0500 to 0x0FFF, else 4), crop at 0xA200 (units of 4)/0xA400, lines

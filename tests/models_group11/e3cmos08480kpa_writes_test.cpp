@@ -85,15 +85,6 @@ const Rows k11670Hook = Join<Row>({kStopped, Format(320, 320), Bridge(3), kChipR
 // - 1 = 1107.
 const Rows k8480HookWindow = Window(552, 348, 1527, 1107, 480, 372);
 
-// A sensor silent in the hook: its identifier's reads fail until 2 s have
-// passed; the hook ends with the stream started again.
-Camera SilentHook(uint16_t pid, int64_t res, int64_t l, int64_t t, int64_t r, int64_t b) {
-  return {pid,
-          Started(res),
-          {{"window", {FailWrites(0x0017, 400), WriteRoi(l, t, r, b)}, {{'Q', 0x0017, 0}, {'I', 0, 3}}, Match::Ending}},
-          Reader::Legacy2630};
-}
-
 const bool kCases = AddCases({
     {kSuite,
      "StartUpAtEachResolution",

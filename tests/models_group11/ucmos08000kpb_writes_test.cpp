@@ -25,37 +25,29 @@ using namespace smiacrop;  // NOLINT: the shared rows
 constexpr uint16_t k08000 = 0x13A7, k09120 = 0x13A8, k09850 = 0x1397, k11670 = 0x1398;
 const char kSuite[] = "Ucmos08000kpbWrites";
 
-// The start-up: format, step 2, the bridge's 70 pairs with 0x275A = 9, the
-// identifier, the clock, setup and C tables, the mode table, the window at offset 0, the line
-// of speed 2 and the exposure of 70,000 us, streaming on.
-Rows Init(uint16_t w, uint16_t h, int res, const Rows& window, uint16_t line, uint32_t lines, uint32_t frame) {
-  return Join<Row>({Format(w, h), Bridge(9), kChipRead, kLists, kReadout[res], window, Line(line), Expo(lines, frame),
-                    kStreamingOn});
-}
-
 // UCMOS08000KPB, 4 x 4, 800 x 600: start (424, 318), 424 + 4 x 808 - 1 =
 // 3655, 318 + 4 x 608 - 1 = 2749. L = 2 x 800 + 2500 = 4100; (11,760,000 +
 // 2050) / 4100 = 2868; F 2890.
-const Rows k08000Init2 = Init(800, 600, 2, Window(424, 318, 3655, 2749, 800, 600), 4100, 2868, 2890);
+const Rows k08000Init2 = FixedInit(800, 600, 2, Window(424, 318, 3655, 2749, 800, 600), 4100, 2868, 2890);
 // 2 x 2, 1600 x 1200: (424, 318), 424 + 2 x 1608 - 1 = 3639, 318 + 2 x 1208
 // - 1 = 2733. L = 4 x 1600 + 2500 = 8900; 11,764,450 / 8900 = 1321; F 1343.
-const Rows k08000Init1 = Init(1600, 1200, 1, Window(424, 318, 3639, 2733, 1600, 1200), 8900, 1321, 1343);
+const Rows k08000Init1 = FixedInit(1600, 1200, 1, Window(424, 318, 3639, 2733, 1600, 1200), 8900, 1321, 1343);
 // Full, 3264 x 2448: (392, 294), 392 + 3272 - 1 = 3663, 294 + 2456 - 1 =
 // 2749. L = 4 x 3264 + 3600 = 16656; 11,768,328 / 16656 = 706, below 2448 +
 // 38: F 2508.
-const Rows k08000Init0 = Init(3264, 2448, 0, Window(392, 294, 3663, 2749, 3264, 2448), 16656, 706, 2508);
+const Rows k08000Init0 = FixedInit(3264, 2448, 0, Window(392, 294, 3663, 2749, 3264, 2448), 16656, 706, 2508);
 // UCMOS09120KPA, 4 x 4, 872 x 654: (280, 210), 280 + 4 x 880 - 1 = 3799,
 // 210 + 4 x 662 - 1 = 2857. L = 2 x 872 + 2500 = 4244; 11,762,122 / 4244 =
 // 2771 (2770.97 rounded up); F 2793.
-const Rows k09120Init2 = Init(872, 654, 2, Window(280, 210, 3799, 2857, 872, 654), 4244, 2771, 2793);
+const Rows k09120Init2 = FixedInit(872, 654, 2, Window(280, 210, 3799, 2857, 872, 654), 4244, 2771, 2793);
 // UCMOS09850KPA, 4 x 4, 896 x 684: (232, 144), 232 + 4 x 904 - 1 = 3847,
 // 144 + 4 x 692 - 1 = 2911. L = 2 x 896 + 2500 = 4292; 11,762,146 / 4292 =
 // 2740; F 2762.
-const Rows k09850Init2 = Init(896, 684, 2, Window(232, 144, 3847, 2911, 896, 684), 4292, 2740, 2762);
+const Rows k09850Init2 = FixedInit(896, 684, 2, Window(232, 144, 3847, 2911, 896, 684), 4292, 2740, 2762);
 // UCMOS11670KPA, 4 x 4, 960 x 758: (104, 0), 104 + 4 x 968 - 1 = 3975, 4 x
 // 766 - 1 = 3063. L = 2 x 960 + 2500 = 4420; 11,762,210 / 4420 = 2661
 // (2660.63 rounded up); F 2683.
-const Rows k11670Init2 = Init(960, 758, 2, Window(104, 0, 3975, 3063, 960, 758), 4420, 2661, 2683);
+const Rows k11670Init2 = FixedInit(960, 758, 2, Window(104, 0, 3975, 3063, 960, 758), 4420, 2661, 2683);
 
 // The window hook on UCMOS08000KPB at 2 x 2 with {96, 52, 416, 372}: 320 x
 // 320 at 2 x 96 + 424 = 616, 2 x 52 + 318 = 422; 616 + 2 x 328 - 1 = 1271,

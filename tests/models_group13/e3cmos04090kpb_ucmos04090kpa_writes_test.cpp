@@ -1,6 +1,7 @@
-// E3CMOS04090KPB's and UCMOS04090KPA's requests read a second time from
-// their documentation, apart from the models' code (rows as
-// sensor_0608_rows.h tells). The same sensor in four crops: E3CMOS04090KPB
+// E3CMOS04090KPB's, UCMOS04090KPA's and UCMOS04090KPC's requests read a
+// second time from their documentation, apart from the models' code (rows
+// as sensor_0608_rows.h tells). UCMOS04090KPC is UCMOS04090KPA's second
+// build, the same camera request for request. The same sensor in four crops: E3CMOS04090KPB
 // exposes at 66 clocks a microsecond with lines by speed, crop and link and
 // 0x275A = 1; UCMOS04090KPA at 49.5 with lines by speed and crop and
 // 0x275A = 2; their table A differs. The default speed is 2, the default
@@ -13,7 +14,7 @@ namespace {
 
 using namespace sensor0608;  // NOLINT: the sensor's rows
 
-constexpr uint16_t kKpb = 0x1499, kKpbUsb2 = 0x149A, kKpa = 0x1475;
+constexpr uint16_t kKpb = 0x1499, kKpbUsb2 = 0x149A, kKpa = 0x1475, kKpc = 0x1476;
 const char kSuite[] = "Bridge0608Writes";
 
 Rows TableA(std::initializer_list<uint16_t> values) {
@@ -102,7 +103,22 @@ const Rows kKpbHook = Join<Row>({kStopped, HookLists(kAKpb, 1, 480, 320), Window
 const bool kCases = AddCases({
     {kSuite,
      "StartUp",
-     {StartAt(kKpb, 0, kKpbInit0), StartAt(kKpbUsb2, 3, kKpbUsb2Init3), StartAt(kKpa, 1, kKpaInit1)}},
+     {StartAt(kKpb, 0, kKpbInit0), StartAt(kKpbUsb2, 3, kKpbUsb2Init3), StartAt(kKpa, 1, kKpaInit1),
+      StartAt(kKpc, 1, kKpaInit1), StartAt(kKpc, 3, kKpaInit3)}},
+    {kSuite,
+     "SecondBuild",
+     {
+         // UCMOS04090KPC at resolution 0: speed 0 gives 7200, and 100,000 us
+         // at it floor(687.5 + 0.5) = 688 lines, below 1520 + 130 - 3: V
+         // 1650, S 962. A gain of 200: trunc(0.30103 x 66.67) = 20.
+         On(kKpc, 0,
+            {{"speed 0 then exposure", {SetSpeed(0), ExpoTime(100000)}, Join<Row>({Line(7200), Shutter(962, 1650)})},
+             {"gain", {ExpoGain(200)}, Gain(20)}}),
+         // Speed 0 at resolution 3 is 3600, as speed 2 at resolution 0.
+         Speeds(kKpc, 3, {{0, 3600}}),
+         Speeds(kKpc, 0, {{2, 3600}}),
+         ChipNeverAnswers(kKpc, 0x3429),
+     }},
     {kSuite, "Exposure", {On(kKpa, 3, Exposures())}},
     {kSuite, "Gain", {On(kKpb, 3, Gains())}},
     {kSuite,

@@ -99,18 +99,6 @@ const Rows k09850Hook = Join<Row>({kStopped, Format(320, 320), Bridge(9), kChipR
                                    Window(616, 352, 1927, 1663, 320, 320), Line(3140), Expo(3745, 3767), kGain100,
                                    kStreamingOn, kStreamOn});
 
-// A sensor silent in the hook: the low byte's reads fail until 2 s have
-// passed; the hook restarts the stream and reports the time-out.
-Camera SilentHook(uint16_t pid, int64_t res, int64_t l, int64_t t, int64_t r, int64_t b) {
-  return {pid,
-          Started(res),
-          {{"window",
-            {FailWrites(0x0017, 400), Returns(kTimeout, WriteRoi(l, t, r, b))},
-            {{'Q', 0x0017, 0}, {'I', 0, 3}},
-            Match::Ending}},
-          Reader::Legacy2630};
-}
-
 const bool kCases = AddCases({
     {kSuite,
      "StartUpAtEachResolution",

@@ -134,4 +134,27 @@ inline Rows Gain(uint16_t code) {
 inline const Rows kGain100 = Gain(0);
 inline const Rows kStreamingOn = {{'S', 0x0100, 1}};
 
+// The start-up of the one-row cameras at fixed timings: format, step 2, the
+// bridge's 70 pairs with 0x275A = 9, the identifier, the clock, setup and C
+// tables, the mode table, the window at offset 0, the line of speed 2 and
+// the exposure of 70,000 us, streaming on.
+inline Rows FixedInit(uint16_t w, uint16_t h, int res, const Rows& window, uint16_t line, uint32_t lines,
+                      uint32_t frame) {
+  return Join<Row>({shutterframe::Format(w, h), Bridge(9), kChipRead, kLists, kReadout[res], window, Line(line),
+                    Expo(lines, frame), kStreamingOn});
+}
+
+// A sensor silent in the window hook {l, t, r, b}: the low byte's reads fail
+// until 2 s have passed; the hook starts the stream again and reports the
+// time-out.
+inline Camera SilentHook(uint16_t pid, int64_t res, int64_t l, int64_t t, int64_t r, int64_t b) {
+  return {pid,
+          Started(res),
+          {{"window",
+            {FailWrites(0x0017, 400), Returns(shutterframe::kTimeout, WriteRoi(l, t, r, b))},
+            {{'Q', 0x0017, 0}, {'I', 0, 3}},
+            Match::Ending}},
+          Reader::Legacy2630};
+}
+
 }  // namespace vantrel::test::cases::smiacrop

@@ -1,21 +1,20 @@
 // UCMOS04090KPC: the colour 2688 x 1520 sensor of 2.9 um pixels behind the
-// bridge chip, second build, in four crops. Its camera object is not built yet:
-// its row is listed and refuses the open.
+// bridge chip, second build, in four crops: UCMOS04090KPA's camera under
+// its own product identifier, request for request the same.
 #pragma once
 
 #include "models/group13/model_names.h"
+#include "models/group13/ucmos04090kpa.h"
 
 namespace vantrel::group13::ucmos04090kpc {
-
-inline constexpr ResolutionRow kResolutions[] = {
-    {2688, 1520, 8, 1, 1}, {2040, 1520, 11, 1, 1}, {1512, 1512, 13, 1, 1}, {1344, 760, 30, 1, 1}};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS04090KPC", "ucmos04090kpc")
     .Usb(0x1476)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kCg | f::kRaw8)
-    .Speed(2, 2).Resolutions(kResolutions).Stills(4).PixelSize(2.9f).Mosaic(kGRBG).Curve().Colour(kColour2688)
-    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(NoCameraObjectYet);
+    .Speed(2, 2).Resolutions(ucmos04090kpa::kResolutions).Stills(4).PixelSize(2.9f).Mosaic(kGRBG).Curve()
+    .Colour(kColour2688).MaxGain(5000).Exposure(200, 2000000, 70000)
+    .Factory(ShutterFrameFactory<ucmos04090kpa::kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos04090kpc

@@ -1,20 +1,21 @@
 // UCMOS08000KPC: the colour 3264 x 2448 sensor of 1.55 um pixels behind the
-// bridge chip, read in full and binned by 2 and 4. Its camera object is not
-// built yet: its row is listed and refuses the open.
+// bridge chip, read in full and binned by 2 and 4 at fixed timings:
+// UCMOS08000KPB's camera (the 0x0577 SMIA sensor read from (392, 294) of
+// its field, its binned windows from (424, 318)) under its own product
+// identifier.
 #pragma once
 
+#include "models/group11/ucmos08000kpb.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::ucmos08000kpc {
-
-inline constexpr ResolutionRow kResolutions[] = {{3264, 2448, 7, 1, 1}, {1600, 1200, 40, 2, 1}, {800, 600, 100, 4, 1}};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS08000KPC", "ucmos08000kpc")
     .Usb(0x13A5)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8)
-    .Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve().Colour(kBridgeColour)
-    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(NoCameraObjectYet);
+    .Speed(2, 2).Resolutions(group11::ucmos08000kpb::kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve()
+    .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<group11::ucmos08000kpb::kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos08000kpc

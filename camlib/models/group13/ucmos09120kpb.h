@@ -1,20 +1,20 @@
 // UCMOS09120KPB: the colour 3488 x 2616 sensor of 1.55 um pixels behind the
-// bridge chip, read in full and binned by 2 and 4. Its camera object is not
-// built yet: its row is listed and refuses the open.
+// bridge chip, read in full and binned by 2 and 4 at fixed timings:
+// UCMOS09120KPA's camera (the 0x0577 SMIA sensor read from (280, 210) of
+// its field) under its own product identifier.
 #pragma once
 
+#include "models/group11/ucmos09120kpa.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::ucmos09120kpb {
-
-inline constexpr ResolutionRow kResolutions[] = {{3488, 2616, 7, 1, 1}, {1744, 1308, 40, 2, 1}, {872, 654, 100, 4, 1}};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS09120KPB", "ucmos09120kpb")
     .Usb(0x13A6)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8)
-    .Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve().Colour(kBridgeColour)
-    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(NoCameraObjectYet);
+    .Speed(2, 2).Resolutions(group11::ucmos09120kpa::kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve()
+    .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<group11::ucmos09120kpa::kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos09120kpb

@@ -1,20 +1,20 @@
 // UCMOS09850KPC: the colour 3584 x 2748 sensor of 1.55 um pixels behind the
-// bridge chip, read in full and binned by 2 and 4. Its camera object is not
-// built yet: its row is listed and refuses the open.
+// bridge chip, read in full and binned by 2 and 4 at fixed timings:
+// UCMOS09850KPB's camera (the 0x0577 SMIA sensor read from (232, 144) of
+// its field) under its own product identifier.
 #pragma once
 
 #include "models/group13/model_names.h"
+#include "models/group13/ucmos09850kpb.h"
 
 namespace vantrel::group13::ucmos09850kpc {
-
-inline constexpr ResolutionRow kResolutions[] = {{3584, 2748, 3, 1, 1}, {1792, 1374, 12, 2, 1}, {896, 684, 50, 4, 1}};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS09850KPC", "ucmos09850kpc")
     .Usb(0x137E)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8)
-    .Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve().Colour(kBridgeColour)
-    .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(NoCameraObjectYet);
+    .Speed(2, 2).Resolutions(ucmos09850kpb::kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve()
+    .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<ucmos09850kpb::kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos09850kpc
