@@ -669,6 +669,33 @@ const std::vector<ModelCase> kGroup12Models = {
 INSTANTIATE_TEST_SUITE_P(Group12, ModelsStream, ::testing::ValuesIn(kGroup12Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// The models whose readout modes other rows stream whole at their sizes:
+// a region of each of its resolutions, so that every mode's window reaches
+// the board and frames of the region come back.
+class EveryReadoutRegion : public ModelsStream {};
+
+TEST_P(EveryReadoutRegion, StreamsARegionOfEachReadout) {
+  const ModelCase& m = GetParam();
+  const HNerilux h = Open(m.product);
+  ASSERT_NE(h, nullptr);
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  auto resolution = L<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>("Nerilux_get_Resolution");
+  auto putSize = L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize");
+  const HRESULT resolutions = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
+  ASSERT_GT(resolutions, 0);
+  for (uint32_t res = 0; res < static_cast<uint32_t>(resolutions); ++res) {
+    SCOPED_TRACE(testing::Message() << "resolution " << res);
+    int32_t w = 0, hgt = 0;
+    ASSERT_EQ(S_OK, resolution(h, res, &w, &hgt));
+    ASSERT_EQ(S_OK, putSize(h, res));
+    PullRegion(h, SmallRegion(w, hgt));
+  }
+}
+
+const ModelCase kEveryReadoutModels[] = {{"ATR3CMOS46370KMB", 0x143D}};
+INSTANTIATE_TEST_SUITE_P(Group12, EveryReadoutRegion, ::testing::ValuesIn(kEveryReadoutModels),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 // Model group 13: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup13Models = {
