@@ -384,11 +384,20 @@ const bool kAdded = AddCases({
         {"reset in video mode", {ResetTrigger()}, {B(0xB400, 0)}}},
        Reader::Lists}}},
     // The heater: 0 switches it off alone; 1 to 4 take 350, 250, 150, 0.
+    // The cooler: its flag cleared and 0x4200 = 0 first; on, the fan, the
+    // drive and its limit 0x30, then 0x4200 = 1; off, 0x4500 = 0. The fan
+    // on is 0x4900 = 0 alone; off, it takes the cooler with it. The
+    // target after 20 ms.
     {kSuite,
      "Heat",
      {{kUsb3,
        StartedAt(0),
-       {{"off", {Heat(0)}, {B(0x4D00, 0)}},
+       {{"cooler on", {Tec(1)}, {B(0x4200, 0), B(0x4900, 0), B(0x4400, 0), B(0x4800, 0x30), B(0x4200, 1)}},
+        {"cooler off", {Tec(0)}, {B(0x4200, 0), B(0x4500, 0)}},
+        {"fan on", {Fan(1)}, {B(0x4900, 0)}},
+        {"fan off", {Fan(0)}, {B(0x4200, 0), B(0x4A00, 0), B(0x4500, 0)}},
+        {"target", {TecTarget(-100)}, {P(20), B(0x4300, 0xFF9C)}},
+        {"off", {Heat(0)}, {B(0x4D00, 0)}},
         {"level 2", {Heat(2)}, {B(0x4E00, 250), B(0x4D00, 1)}},
         {"level 4", {Heat(4)}, {B(0x4E00, 0), B(0x4D00, 1)}}},
        Reader::Lists}}},
