@@ -298,6 +298,9 @@ constexpr SonyProduct kProducts[] = {
     // ATR3CMOS45920KMB: lines of its 50 MHz clock.
     Lined(Described<0x492A, a45920kmb::kEntry>(false), 50000),
     Lined(Described<0x492A, a45920kmb::kEntry>(true), 50000),
+    // ATR3CMOS46370KMB: ATR3CMOS11590KMB's board with the 8256 x 5616 sensor, lines of its 50 MHz clock.
+    CooledBoard({0x143D, 0x492A, 8256, 5616, 1, 12, 68, 50000}),
+    CooledBoard({0x143E, 0x492A, 8256, 5616, 1, 12, 68, 50000}),
     // ITCMOS12500KPA: lines of its 72 MHz clock.
     DescribedIoCg<i12500kpa::kCamera, i12500kpa::kEntry>(false),
     DescribedIoCg<i12500kpa::kCamera, i12500kpa::kEntry>(true),

@@ -6,6 +6,7 @@
 // link), 8-bit samples, video mode unless a case says otherwise.
 #include <cstdint>
 
+#include "support/direct_sensor_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -29,40 +30,10 @@ const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), K()};
 
 const std::vector<Step> kStarted = {Open(), Size(0), Start(0)};
 
-// The exposure list of t us at line L clocks, frame F, margin M and rows R:
-// ticks = 48 t; lines = ticks / L + 0.5 (at least 4); S = F - lines while
-// lines < F - M, else S = M and F = lines + M.
+// The exposure list of t us at 48 clocks a microsecond, line L, frame F,
+// margin M and rows R.
 Rows Exposure(uint32_t t, uint32_t line, uint32_t frame, uint32_t margin, uint32_t rows) {
-  const uint64_t ticks = uint64_t{t} * 48;
-  uint32_t lines = static_cast<uint32_t>(static_cast<double>(ticks) / line + 0.5);
-  if (lines < 4) lines = 4;
-  uint32_t shutter = margin;
-  if (lines < frame - margin)
-    shutter = frame - lines;
-  else
-    frame = lines + margin;
-  const uint32_t ls = line * shutter;
-  const uint64_t lr = uint64_t{line} * rows;
-  return {S(0x302B, 1),
-          S(0x302C, shutter),
-          S(0x302D, shutter >> 8),
-          S(0x302B, 0),
-          B(0x0500, frame >> 16),
-          B(0x0600, frame),
-          B(0xEC05, static_cast<uint32_t>(ticks >> 32)),
-          B(0xEC06, static_cast<uint32_t>(ticks >> 16)),
-          B(0xEC10, static_cast<uint32_t>(ticks)),
-          B(0xEC30, ls >> 16),
-          B(0xEC31, ls),
-          B(0xEC24, static_cast<uint32_t>(lr >> 32)),
-          B(0xEC0C, static_cast<uint32_t>(lr >> 16)),
-          B(0xEC25, static_cast<uint32_t>(lr)),
-          B(0xEC62, lines >> 16),
-          B(0xEC63, lines),
-          B(0xEC64, shutter >> 16),
-          B(0xEC65, shutter),
-          B(0xEC66, rows),
-          K()};
+  return directsensor::Exposure(t, 48, line, frame, margin, rows);
 }
 
 // The speed's lists: the line L alone on the board, then L again with the
@@ -81,19 +52,8 @@ Rows SpeedLists(uint32_t line, uint32_t v) {
           K()};
 }
 
-// The re-arm: paused, the I/O unit off, flushed, the stream free for 10 ms,
-// then held, flushed, the I/O unit on, the frames per trigger when kept,
-// flushed, the pause off, 10 ms.
-Rows ReArm(const Rows& count) {
-  return Join<Row>({{Z(1), B(0xEC00, 0)},
-                    kFlush,
-                    {B(0x0100, 0xFFFF), P(10), B(0x0100, 0)},
-                    kFlush,
-                    {B(0xEC00, 1)},
-                    count,
-                    kFlush,
-                    {Z(0), P(10)}});
-}
+// The re-arm with the frame memory's flush, then `count`.
+Rows ReArm(const Rows& count) { return directsensor::ReArm(kFlush, count); }
 
 const bool kAdded = AddCases({
     // The start at index 0: the reset list (the conversion gain's default

@@ -6,6 +6,7 @@
 // case says otherwise.
 #include <cstdint>
 
+#include "support/direct_sensor_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -33,33 +34,7 @@ const std::vector<Step> kStarted = {Open(), Size(0), Start(0)};
 // Speed 2 on USB 3 at 8 bits: line 1080 clocks.
 const std::vector<Step> kFast = {Open(), Size(0), Start(0), SetSpeed(2)};
 
-// The exposure list: the shutter SHS held, VMAX, the clocks (bits 32-47,
-// 16-31, 0-15), line x SHS, line x H (bits 32-47, 16-31, 0-15), the lines,
-// SHS and H.
-Rows Exposure(uint32_t shs, uint32_t vmax, uint64_t clocks, uint32_t line, uint32_t lines, uint32_t h) {
-  const uint32_t shutterClocks = line * shs;
-  const uint64_t heightClocks = uint64_t{line} * h;
-  return {S(0x302B, 1),
-          S(0x302C, shs),
-          S(0x302D, shs >> 8),
-          S(0x302B, 0),
-          B(0x0500, vmax >> 16),
-          B(0x0600, vmax),
-          B(0xEC05, static_cast<uint32_t>(clocks >> 32)),
-          B(0xEC06, static_cast<uint32_t>(clocks >> 16)),
-          B(0xEC10, static_cast<uint32_t>(clocks)),
-          B(0xEC30, shutterClocks >> 16),
-          B(0xEC31, shutterClocks),
-          B(0xEC24, static_cast<uint32_t>(heightClocks >> 32)),
-          B(0xEC0C, static_cast<uint32_t>(heightClocks >> 16)),
-          B(0xEC25, static_cast<uint32_t>(heightClocks)),
-          B(0xEC62, lines >> 16),
-          B(0xEC63, lines),
-          B(0xEC64, shs >> 16),
-          B(0xEC65, shs),
-          B(0xEC66, h),
-          K()};
-}
+using directsensor::ExposureRows;
 
 const bool kAdded = AddCases({
     // The start: the full window of index 0 with the monochrome sensor's
@@ -119,12 +94,12 @@ const bool kAdded = AddCases({
      "Exposure",
      {{kUsb3,
        kFast,
-       {{"10 ms", {ExpoTime(10000)}, Exposure(1035, 1479, 480000, 1080, 444, 1404)},
-        {"1 s", {ExpoTime(1000000)}, Exposure(5, 44449, 48000000, 1080, 44444, 1404)},
-        {"shorter than 4 lines", {ExpoTime(1)}, Exposure(1475, 1479, 48, 1080, 4, 1404)},
+       {{"10 ms", {ExpoTime(10000)}, ExposureRows(1035, 1479, 480000, 1080, 444, 1404)},
+        {"1 s", {ExpoTime(1000000)}, ExposureRows(5, 44449, 48000000, 1080, 44444, 1404)},
+        {"shorter than 4 lines", {ExpoTime(1)}, ExposureRows(1475, 1479, 48, 1080, 4, 1404)},
         {"10 ms under global reset",
          {BurstCounter(1), Option(NX_OPTION_GLOBAL_RESET, 1), ExpoTime(10000)},
-         Exposure(5, 1479, 480000, 1080, 444, 1404),
+         ExposureRows(5, 1479, 480000, 1080, 444, 1404),
          Match::Ending}},
        Reader::Lists}}},
     // code = (1 - 100 / g) x 2048: 100 -> 0, 1600 -> 1920 (0x780).

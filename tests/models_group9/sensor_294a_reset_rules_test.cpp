@@ -53,6 +53,46 @@ TEST(Sensor294AResetRules, ExposureByReadoutAndGlobalReset) {
   }
 }
 
+// The 8256 x 5616 sensor on the same board: 50 clocks a microsecond, the
+// full readouts (0, 2, 4) against the window's rows + 100 with a margin of
+// 12, the half ones (1, 3, 5) half the rows + 100 with 8, the binned ones
+// (6, 7) 1080 rows of a frame of 1200 with 8 whatever the window.
+TEST(Sensor294AResetRules, EightModeExposureByFamily) {
+  const struct {
+    const char* name;
+    uint32_t micros, line;
+    uint8_t res;
+    uint16_t height;
+    uint32_t lines, shutter, frame, rows;
+  } cases[] = {
+      // 500,000 clocks / 1048 + 0.5 = 477 lines; 5716 - 477.
+      {"full, short", 10000, 1048, 0, 5616, 477, 5239, 5716, 5616},
+      // At 50 clocks a line: 5703 lines is one short of 5716 - 12, 5704 is not.
+      {"full, last before the margin", 5703, 50, 4, 5616, 5703, 13, 5716, 5616},
+      {"full, at the margin", 5704, 50, 2, 5616, 5704, 12, 5716, 5616},
+      // 500,000 / 1060 + 0.5 = 472 lines; 2778 / 2 + 100 = 1489.
+      {"half", 10000, 1060, 3, 2778, 472, 1017, 1489, 1389},
+      // 500,000 / 475 + 0.5 = 1053 lines, whatever the window's 64 rows.
+      {"binned 3 x 3", 10000, 475, 7, 64, 1053, 147, 1200, 1080},
+      {"binned 2 x 2, under 4 lines", 1, 650, 6, 1080, 4, 1196, 1200, 1080},
+      // 3600 s at 500 clocks a line: 360,000,000 lines past the frame.
+      {"binned, an hour", 3600000000u, 500, 6, 1080, 360000000, 8, 360000008, 1080},
+      // Past 32 bits of lines the count is 0, then the least 4.
+      {"lines past 32 bits", 0xFFFFFFFFu, 1, 6, 1080, 4, 1196, 1200, 1080},
+      // From 0xFFFFFFF3 lines the frame stops at 0xFFFFFFFF.
+      {"frame at its top", 0xFFFFFFF3u, 50, 0, 5616, 0xFFFFFFF3u, 12, 0xFFFFFFFFu, 5616},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ResetExposure e = EightModeExposureOf(c.micros, c.line, c.res, c.height);
+    EXPECT_EQ(e.clocks, uint64_t{c.micros} * 50);
+    EXPECT_EQ(e.lines, c.lines);
+    EXPECT_EQ(e.shutter, c.shutter);
+    EXPECT_EQ(e.frame, c.frame);
+    EXPECT_EQ(e.height, c.rows);
+  }
+}
+
 TEST(Sensor294AResetRules, ExposureRowsSplitTheWideValues) {
   // 3600 s = 172,800,000,000 clocks (0x28_3BAE_C000); at 7200 clocks a line
   // 24,000,000 lines (0x16E3600), frame + 5, shutter 5.

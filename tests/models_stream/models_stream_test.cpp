@@ -661,6 +661,7 @@ const std::vector<ModelCase> kGroup12Models = {
     {"ATR3CMOS04190KMD", 0x13D6}, {"ATR3CMOS04190KMD_USB2", 0x13D7},
     {"ATR3CMOS04190KME", 0x13D8}, {"ATR3CMOS04190KME_USB2", 0x13D9},
     {"ATR3CMOS11590KMB", 0x1439}, {"ATR3CMOS11590KMB_USB2", 0x143A},
+    {"ATR3CMOS46370KMB", 0x143D}, {"ATR3CMOS46370KMB_USB2", 0x143E},
     {"ATR3CMOS101830KMA", 0x1507, 32}, {"ATR3CMOS101830KMA_USB2", 0x1508},
     {"ATR3CMOS101830KPA", 0x1594, 32}, {"ATR3CMOS101830KPA_USB2", 0x1595},
     {"ATR3CMOS150830KMA", 0x1515, 32}, {"ATR3CMOS150830KMA_USB2", 0x1516},
@@ -673,6 +674,33 @@ const std::vector<ModelCase> kGroup12Models = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Group12, ModelsStream, ::testing::ValuesIn(kGroup12Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+// The models whose readout modes other rows stream whole at their sizes:
+// a region of each of its resolutions, so that every mode's window reaches
+// the board and frames of the region come back.
+class EveryReadoutRegion : public ModelsStream {};
+
+TEST_P(EveryReadoutRegion, StreamsARegionOfEachReadout) {
+  const ModelCase& m = GetParam();
+  const HNerilux h = Open(m.product);
+  ASSERT_NE(h, nullptr);
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  auto resolution = L<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>("Nerilux_get_Resolution");
+  auto putSize = L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize");
+  const HRESULT resolutions = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
+  ASSERT_GT(resolutions, 0);
+  for (uint32_t res = 0; res < static_cast<uint32_t>(resolutions); ++res) {
+    SCOPED_TRACE(testing::Message() << "resolution " << res);
+    int32_t w = 0, hgt = 0;
+    ASSERT_EQ(S_OK, resolution(h, res, &w, &hgt));
+    ASSERT_EQ(S_OK, putSize(h, res));
+    PullRegion(h, SmallRegion(w, hgt));
+  }
+}
+
+const ModelCase kEveryReadoutModels[] = {{"ATR3CMOS46370KMB", 0x143D}};
+INSTANTIATE_TEST_SUITE_P(Group12, EveryReadoutRegion, ::testing::ValuesIn(kEveryReadoutModels),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 // Model group 13: every row of each model whose camera object is built.

@@ -107,6 +107,13 @@ struct Sensor294aResetDesc {
   // its list, and no line for speeds above 2 (they are refused before
   // anything is written).
   bool rollingOnly = false;
+  // The 8256 x 5616 sensor of chip 0x492A on that board (rollingOnly), its
+  // clock 50 MHz: eight readout modes (full 0, 2, 4; half 1, 3, 5; binned
+  // 2 x 2 and 3 x 3 the board alone crops), the window's columns from the
+  // left, the line by mode from the 0x492A line's table (1030 beyond speed
+  // 2), the conversion gain only in the half and binned modes and a still's
+  // exposure kept at the image's level between them.
+  bool eightModes = false;
 };
 
 ICam* NewSensor294aResetCamera(const Sensor294aResetDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

@@ -24,6 +24,7 @@
 #include "models/common/sensor_294a_lists.h"
 #include "models/common/sensor_294a_reset_desc.h"
 #include "models/common/sensor_294a_reset_rules.h"
+#include "models/common/sensor_492a_lists.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/common/tone_curve.h"
@@ -50,6 +51,28 @@ constexpr uint16_t kTriggerReset = 0xB400;       // 0 clears the trigger state, 
 
 constexpr SonyBulkSensor kSensor = {kSensorTarget, 128, 64, false, false, true, 430, 2808, 1};
 constexpr BoardChipCheck kOpen = {boardreg::kChipId, 0x294A, 100, 0, false, boardreg::kFpgaVersion, false};
+// The 8256 x 5616 sensor of chip 0x492A on the same board.
+constexpr SonyBulkSensor kWideSensor = {kSensorTarget, 128, 64, false, false, true, 430, 5616, 1};
+constexpr BoardChipCheck kWideOpen = {boardreg::kChipId, 0x492A, 100, 0, false, boardreg::kFpgaVersion, false};
+constexpr double kWideClockMHz = 50.0;
+constexpr uint8_t kWideModes = 8;
+constexpr uint32_t kWideOtherLine = 1030;  // the line of any speed beyond the table
+
+bool FullReadout(uint8_t res) { return res == 0 || res == 2 || res == 4; }
+
+// The sensor window of the 8256 x 5616 sensor's full and half readouts:
+// column start past x, column end past x + w, row divisor and offset, the
+// mode's rows, the sensor's 0x312F, the row ends past the height, the
+// board's crop origin.
+struct WideWindow {
+  uint16_t xs, xe;
+  int32_t yDiv, yAdd, rows;
+  uint16_t p, a, b, c, d;
+};
+constexpr WideWindow kWideWindows[6] = {
+    {96, 184, 8, 0, 5616, 0x10, 62, 46, 14, 31}, {48, 136, 4, 1, 2808, 0x08, 24, 16, 7, 16},
+    {96, 184, 8, 0, 5556, 0x20, 48, 16, 13, 31}, {48, 136, 4, 0, 2778, 0x10, 32, 16, 7, 17},
+    {96, 176, 8, 0, 4320, 0x20, 48, 16, 17, 31}, {48, 128, 4, 0, 2160, 0x08, 24, 16, 7, 9}};
 
 // The gain's code: (1 - 100 / g) x 2048, toward zero (negative below unity).
 int32_t GainCode(uint16_t gain) { return static_cast<int32_t>(std::trunc((1.0 - 100.0 / (gain ? gain : 1)) * 2048.0)); }
@@ -60,11 +83,15 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   static constexpr double kIoClockScale = kClockMHz;
 
   Sensor294aResetCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor294aResetDesc& d)
-      : SonyBulkBoard(kSensor, model, cfg, path), d_(d) {
-    winW_ = 4128;
+      : SonyBulkBoard(d.eightModes ? kWideSensor : kSensor, model, cfg, path), d_(d) {
+    winW_ = d.eightModes ? 8256 : 4128;
   }
 
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
+  HRESULT OpenUSB() override {  // PlBase 1
+    if (!d_.eightModes) return OpenWithChipCheck(*this, kOpen);
+    Io().clockScale = kWideClockMHz;
+    return OpenWithChipCheck(*this, kWideOpen);
+  }
 
   uint32_t GetCaps() override {  // 3
     if (d_.rollingOnly) return BoardCapsOf(*this, directsensor::kCaps);
@@ -91,6 +118,7 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   // on the board and the sensor's own line value under its hold.
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
+    if (d_.eightModes) return SetWideSpeed(level);
     if (d_.rollingOnly && level > 2) return E_INVALIDARG;
     SetDdrFrameSplit(winW_, winH_);
     const uint8_t res = std::min<uint8_t>(Resolution(), 3);
@@ -114,14 +142,19 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
 
   // The readout mode is written again for the new sample width with the
   // stream paused and the sensor in standby.
+  // The 8256 x 5616 sensor takes the new width with the speed alone.
   void SetHighBitDepth(bool high) override {  // 20
     Pause(true);
     host::SleepMs(1);
     bWriteReg(bulkreg::kHighBitDepth, high ? 1 : 0);
     SetDdrFrameSplit(winW_, winH_);
-    bWriteSonyI2C(reg294a::kStandby, 0x13);
-    WriteModeTable();
-    bWriteSonyI2C(reg294a::kStandby, 0x00);
+    if (d_.eightModes) {
+      ReapplySpeed();
+    } else {
+      bWriteSonyI2C(reg294a::kStandby, 0x13);
+      WriteModeTable();
+      bWriteSonyI2C(reg294a::kStandby, 0x00);
+    }
     DdrFlush();
     host::SleepMs(10);
     Pause(false);
@@ -182,14 +215,18 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
     return d_.cooled ? cooling_.SetFan(*this, level) : Cam::SetFan(level);
   }
 
-  // Conversion gain above the low one is the sensor's high gain.
+  // Conversion gain above the low one is the sensor's high gain; the
+  // 8256 x 5616 sensor's full readouts keep it high and refuse the switch.
   HRESULT SetCG(int32_t mode) override {  // 36
+    if (d_.eightModes) return FullReadout(Resolution()) ? S_FALSE : bWriteSonyI2C(reg294a::kHighGain, mode ? 1 : 0);
     bWriteSonyI2C(reg294a::kHighGain, mode ? 1 : 0);
     return Pl().CallExpoProcGain();
   }
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const uint32_t r = HighBitDepth() ? level >> 4 : ((uint32_t{level} << 4) & 0xFFFF) >> 2;
+    // The 8256 x 5616 sensor takes a quarter of the 12-bit level.
+    const uint32_t high = d_.eightModes ? level >> 2 : level >> 4;
+    const uint32_t r = HighBitDepth() ? high : ((uint32_t{level} << 4) & 0xFFFF) >> 2;
     return bWriteSonyI2C(reg294a::kBlack, r & 0xFF);
   }
 
@@ -260,7 +297,9 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
 
   // 156: the rectangle (all zero: the whole frame); the sensor's columns
   // count from its right edge, its rows from the top.
+  // The 8256 x 5616 sensor counts its columns from the left.
   HRESULT WriteRoi(const RECT* rect) override {
+    if (d_.eightModes) return SonyBulkBoardBase::WriteRoi(rect);
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
     if (r.right <= r.left || r.bottom <= r.top) return E_INVALIDARG;
     const int32_t x = std::max<int32_t>(static_cast<int32_t>(FullWidth()) - r.right, 0);
@@ -271,6 +310,7 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   // The readout mode's window on the sensor and the board's crop, then the
   // speed again, which lays out the frame memory and re-applies the exposure.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    if (d_.eightModes) return SetWideWindow(w, h, x, y);
     StoreWindow(w, h, x, y);
     const uint8_t res = Resolution();
     const uint32_t full = res == 0 ? 2808 : res == 1 ? 2160 : 1080;
@@ -315,6 +355,7 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   // The readout mode's programs, the sensor out of standby, the board's
   // processor, the stream held for triggers or let go, then the stream on.
   HRESULT SensorInit(uint32_t) override {  // ICam 194
+    if (d_.eightModes) return WideInit();
     BulkList first = List();
     first.Pause(50).B(bulkreg::kReadout, Resolution()).Pause(10).B(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     first.S(reg294a::kStandby, 0x13).S(reg294a::kMaster, 0x10).S(reg294a::kClockSelect, 0x01);
@@ -342,16 +383,23 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   // Standby, then the board re-armed (its stream held).
   HRESULT Standby() override {  // ICam 195
     bWriteSonyI2C(reg294a::kStandby, 0x13);
-    Trigger(0);
-    return S_OK;
+    const HRESULT hr = Trigger(0);
+    return d_.eightModes ? hr : S_OK;
   }
 
   // The whole start-up again at the still's (or the preview's) resolution.
+  // The 8256 x 5616 sensor's exposure is scaled by the two modes'
+  // sensitivities so the image keeps its level; the pipeline keeps its own.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    Pl().resolution = still_.Target(Resolution(), res, entering);
+    const uint8_t current = Resolution(), next = still_.Target(current, res, entering);
+    const uint32_t t = Pl().CurExpoTime();
+    const double ratio = d_.eightModes && entering ? Sensitivity(current) / Sensitivity(next) : 1.0;
+    Pl().resolution = next;
     bWriteReg(kGate, 0);
     DdrFlush();
-    return SensorInit(res);
+    const HRESULT hr = SensorInit(res);
+    if (!d_.eightModes) return hr;
+    return SetExpoTime(static_cast<uint32_t>(std::trunc(t * ratio)));
   }
 
  private:
@@ -435,6 +483,7 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
   }
 
   s294::ResetExposure ExposureOf(uint32_t time) {
+    if (d_.eightModes) return s294::EightModeExposureOf(time, line_, Resolution(), winH_);
     return s294::ResetExposureOf(time, line_, Resolution(), winH_, Pl().globalReset != 0);
   }
 
@@ -452,6 +501,134 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
     for (uint16_t i = 0; i < lists[res].count; ++i) list.S(lists[res].rows[i].reg, lists[res].rows[i].value);
     SendBulk(*this, list);
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+  }
+
+  // The 8256 x 5616 sensor's pieces.
+  // A mode's pixel against the half readout's at low conversion gain.
+  double Sensitivity(uint8_t m) { return FullReadout(m) ? 1.125 : Pl().GetCG() != 0 ? 4.56 : 1.0; }
+
+  // The frame memory, then the speed's line on the board and the sensor's
+  // three line registers in one list.
+  HRESULT SetWideSpeed(uint16_t level) {
+    SetDdrFrameSplit(winW_, winH_);
+    const uint8_t m = std::min<uint8_t>(Resolution(), kWideModes - 1);
+    const bool high = HighBitDepth();
+    if (level > 2) {
+      line_ = kWideOtherLine;
+    } else {
+      const sensor492a::LineLengths& l = sensor492a::kLines[level][m];
+      line_ = FastLink() ? (high ? l.fastHigh : l.fast8) : (high ? l.slowHigh : l.slow8);
+    }
+    const uint32_t s = line_;
+    BulkList list = List();
+    using namespace reg294a;  // NOLINT: the held line timing
+    list.B(bulkreg::kLineLength, s).S(kHold, 1).S(kLineTimingA, s & 0xFF).S(kLineTimingA + 1, s >> 8);
+    list.S(kLineTimingB, s & 0xFF).S(kLineTimingB + 1, s >> 8).S(kLineTimingC, s & 0xFF);
+    list.S(kLineTimingC + 1, s >> 8).S(kHold, 0);
+    return SendBulk(*this, list);
+  }
+
+  // The sensor's window and the board's crop in the full and half
+  // readouts, the board's crop alone in the binned ones; then the speed.
+  HRESULT SetWideWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+    StoreWindow(w, h, x, y);
+    const uint8_t m = Resolution();
+    BulkList list = List();
+    if (m < 6) {
+      const WideWindow& f = kWideWindows[m];
+      const int32_t xs = x + f.xs, xe = x + w + f.xe, ys = y / f.yDiv + f.yAdd, v = (f.rows - h) / f.yDiv;
+      const int32_t ha = h + f.a, hb = h + f.b;
+      using namespace reg294a;  // NOLINT: the readout mode's window
+      list.S(kWindowSwitchA, 0).S(kWindowSwitchB, 1).S(kColumnStart, xs & 0xFF).S(kColumnStart + 1, (xs >> 8) & 0x3F);
+      list.S(kColumnEnd, xe & 0xFF).S(kColumnEnd + 1, (xe >> 8) & 0x3F).S(kRowSwitch, 1);
+      list.S(kRowStart, ys & 0xFF).S(kRowStart + 1, (ys >> 8) & 0x3F);
+      list.S(kRowsCut, v & 0xFF).S(kRowsCut + 1, (v >> 8) & 0x3F).S(kRowMode, 0).S(kRowConstant, f.p);
+      list.S(kRowEndA, ha & 0xFF).S(kRowEndA + 1, (ha >> 8) & 0x1F);
+      list.S(kRowEndB, hb & 0xFF).S(kRowEndB + 1, (hb >> 8) & 0x1F);
+      list.B(bulkreg::kCropWidth, w / 4u).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, f.c);
+      list.B(bulkreg::kCropTop, f.d);
+      SendBulk(*this, list);
+    } else if (m < kWideModes) {
+      list.B(bulkreg::kCropWidth, w / 4u).B(bulkreg::kCropHeight, h);
+      list.B(bulkreg::kCropLeft, x / 4u + (m == 6 ? 2 : 1)).B(bulkreg::kCropTop, y + 8u);
+      SendBulk(*this, list);
+    }
+    return ReapplySpeed();
+  }
+
+  // A list of sensor rows (unknown rows left out) as one bulk list.
+  template <typename Rows>
+  HRESULT SendSensorRows(const Rows& rows) {
+    BulkList list = List();
+    for (const RegRow& r : rows)
+      if (r.reg != kUnknownRegister) list.S(r.reg, r.value);
+    return SendBulk(*this, list);
+  }
+
+  // The mode's list, then its whole window.
+  void WriteWideModeTable() {
+    switch (Resolution()) {
+      case 0:
+        SendSensorRows(sensor492a::kMode0);
+        break;
+      case 1:
+        SendSensorRows(sensor492a::kMode1);
+        break;
+      case 2:
+        SendSensorRows(sensor492a::kMode2.row);
+        break;
+      case 3:
+        SendSensorRows(sensor492a::kMode3);
+        break;
+      case 4:
+        SendSensorRows(sensor492a::kDirectMode4);
+        break;
+      case 5:
+        SendSensorRows(sensor492a::kMode5.row);
+        break;
+      case 6:
+        SendSensorRows(sensor492a::kMode6);
+        break;
+      case 7:
+        SendSensorRows(sensor492a::kMode7);
+        break;
+      default:
+        break;  // no list beyond the eight modes
+    }
+    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+  }
+
+  // The whole start-up: board and sensor out of reset, the clocks, the
+  // standby list, the fixed set-up, the mode and its window, the
+  // conversion gain, the sensor's start, the stream held for triggers or
+  // let go, the stream on.
+  HRESULT WideInit() {
+    HRESULT hr;
+    using namespace reg294a;  // NOLINT: the start-up's sensor registers
+    BulkList wake = List();
+    wake.Pause(50).B(bulkreg::kReadout, Resolution()).Pause(10).B(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    wake.S(kStandby, 0x13).S(kGlobalReset, 0x00).S(0x3019, 0x00).S(kClockSelect, 0x01);
+    if ((hr = SendBulk(*this, wake)) < 0 || (hr = SendClocks()) < 0) return hr;
+    BulkList standby = List();
+    standby.S(kStandby, 0x12).S(kStandbyA, 0x00).S(kStandbyB, 0x00);
+    if ((hr = SendBulk(*this, standby)) < 0 || (hr = SendSensorRows(sensor492a::kAnalogueRows)) < 0) return hr;
+    WriteWideModeTable();
+    const uint8_t m = Resolution();
+    bWriteSonyI2C(kHighGain, m >= kWideModes || FullReadout(m) || Pl().GetCG() != 0 ? 1 : 0);
+    BulkList start = List();
+    start.Pause(20).S(kStandby, 0x02).S(0x35E5, 0x92).S(0x35E5, 0x9A).S(kStandby, 0x00).Pause(10);
+    start.S(kMaster, 0x10).S(0x3017, 0xAB);
+    if ((hr = SendBulk(*this, start)) < 0) return hr;
+    if (triggerMode) {
+      Pause(true);
+      Gate(false);
+      host::SleepMs(200);
+      SetTriggerMode();
+      Pause(false);
+    } else {
+      Gate(false);
+    }
+    return bWriteReg(bulkreg::kStream, 1);
   }
 
   const Sensor294aResetDesc& d_;

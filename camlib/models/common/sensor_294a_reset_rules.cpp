@@ -25,19 +25,18 @@ constexpr WindowForm kFullForm = {true, 48, 136, 4, 1, 2808, 0x08, 54, 46, 4, 2,
 
 }  // namespace
 
-ResetExposure ResetExposureOf(uint32_t micros, uint32_t line, uint8_t res, uint32_t height, bool globalReset) {
+namespace {
+// The exposure at `clockMHz` over `line` clocks a line, at least 4 lines,
+// against a frame of `base` lines with the shutter's `margin` and `height`
+// rows read; under `globalReset` a short exposure keeps the shortest
+// shutter.
+ResetExposure ExposureAt(double clockMHz, uint32_t micros, uint32_t line, uint32_t base, uint32_t margin,
+                         uint32_t height, bool globalReset) {
   ResetExposure e{};
-  e.clocks = static_cast<uint64_t>(micros * kBoardClockMHz);
-  const uint64_t lines = static_cast<uint64_t>(static_cast<double>(e.clocks) / (line ? line : 1) + 0.5);
+  e.clocks = static_cast<uint64_t>(micros * clockMHz);
+  const uint64_t lines = static_cast<uint64_t>(micros * clockMHz / (line ? line : 1) + 0.5);
   e.lines = std::max<uint32_t>(lines > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(lines), 4);
-  uint32_t base = height / 2 + 75, margin = 5;
-  e.height = height / 2;
-  if (res == 2) {
-    base = uint32_t{height} + 172;
-    e.height = height;
-  } else if (res >= 3) {
-    base = 1200, margin = 7, e.height = 1200;
-  }
+  e.height = height;
   if (e.lines < base - margin) {
     e.frame = base;
     e.shutter = globalReset ? margin : base - e.lines;
@@ -46,6 +45,21 @@ ResetExposure ResetExposureOf(uint32_t micros, uint32_t line, uint8_t res, uint3
     e.frame = e.lines >= 0xFFFFFFF3u ? 0xFFFFFFFFu : e.lines + margin;
   }
   return e;
+}
+}  // namespace
+
+ResetExposure ResetExposureOf(uint32_t micros, uint32_t line, uint8_t res, uint32_t height, bool globalReset) {
+  if (res == 2) return ExposureAt(kBoardClockMHz, micros, line, height + 172, 5, height, globalReset);
+  if (res >= 3) return ExposureAt(kBoardClockMHz, micros, line, 1200, 7, 1200, globalReset);
+  return ExposureAt(kBoardClockMHz, micros, line, height / 2 + 75, 5, height / 2, globalReset);
+}
+
+ResetExposure EightModeExposureOf(uint32_t micros, uint32_t line, uint8_t res, uint32_t height) {
+  constexpr double kClockMHz = 50.0;
+  if (res == 0 || res == 2 || res == 4) return ExposureAt(kClockMHz, micros, line, height + 100, 12, height, false);
+  if (res == 1 || res == 3 || res == 5)
+    return ExposureAt(kClockMHz, micros, line, height / 2 + 100, 8, height / 2, false);
+  return ExposureAt(kClockMHz, micros, line, 1200, 8, 1080, false);
 }
 
 RowList<4> ResetShutterRows(uint32_t shutter) {

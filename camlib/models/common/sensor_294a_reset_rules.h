@@ -24,6 +24,12 @@ struct ResetExposure {
 // for a window `height` rows high; under `globalReset` a short exposure
 // keeps the shortest shutter and the frame times it.
 ResetExposure ResetExposureOf(uint32_t micros, uint32_t line, uint8_t res, uint32_t height, bool globalReset);
+// The same for the 8256 x 5616 sensor of chip 0x492A on the board's 50 MHz
+// clock: the full readouts (0, 2, 4) read the window's rows against a frame
+// 100 longer with a margin of 12, the half readouts (1, 3, 5) half of them
+// with a margin of 8, the binned ones (6, 7) 1080 rows of a frame of at
+// least 1200 whatever the window.
+ResetExposure EightModeExposureOf(uint32_t micros, uint32_t line, uint8_t res, uint32_t height);
 // The sensor's part of the exposure: the shutter inside the register hold.
 RowList<4> ResetShutterRows(uint32_t shutter);
 // The board's part, in order: the frame length, the clocks, the shutter and

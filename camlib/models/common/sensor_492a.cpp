@@ -71,36 +71,7 @@ constexpr WindowForm kWindows[6] = {
     {96, 88, 8, 0, 5556, 0x20, 48, 16, 0x0D, 0x1F}, {48, 88, 4, 0, 2778, 0x10, 32, 16, 0x07, 0x11},
     {96, 80, 8, 0, 4320, 0x20, 48, 16, 0x11, 0x1F}, {48, 80, 4, 0, 2160, 0x08, 24, 16, 0x07, 0x09}};
 
-// Line lengths in I/O ticks by speed level and mode: {fast 8-bit, fast
-// high depth, USB 2.0 8-bit, USB 2.0 high depth}; a level above 2 gives 736.
-// Level 2 on the fast link is the board's own (Sensor492aBoard::fastLevel2).
-struct LineLengths {
-  uint16_t fast8, fastHigh, slow8, slowHigh;
-};
-constexpr LineLengths kLines[3][kModes] = {{{4000, 8000, 40000, 60000},
-                                            {2400, 4800, 24000, 48000},
-                                            {4000, 8000, 40000, 60000},
-                                            {2200, 4400, 22000, 44000},
-                                            {4000, 8000, 40000, 60000},
-                                            {2640, 5280, 26400, 52800},
-                                            {1440, 1440, 4920, 9840},
-                                            {1040, 1040, 2240, 4480}},
-                                           {{2340, 4680, 23400, 46800},
-                                            {1596, 3192, 15960, 31920},
-                                            {2340, 4680, 23400, 46800},
-                                            {1464, 2928, 14640, 29280},
-                                            {2340, 4680, 23400, 46800},
-                                            {1756, 3512, 17560, 35120},
-                                            {958, 958, 3272, 6544},
-                                            {692, 692, 1500, 3000}},
-                                           {{1048, 2096, 11700, 23400},
-                                            {1130, 2260, 12000, 24000},
-                                            {1048, 1600, 10500, 21000},
-                                            {1060, 2120, 11000, 22000},
-                                            {1048, 1500, 12000, 24000},
-                                            {1172, 2344, 13200, 26400},
-                                            {650, 650, 2460, 4920},
-                                            {475, 500, 1120, 2240}}};
+using sensor492a::kLines, sensor492a::LineLengths;
 constexpr uint16_t kOtherLine = 736;
 
 // A mode's frame: base length, least shutter and the full frame the board's

@@ -110,4 +110,41 @@ inline constexpr RegRow kMode7[] = {
     {0x3081, 0x01}, {0x30A8, 0x02}, {0x357F, 0x0C}, {0x3580, 0x0A}, {0x3581, 0x0A}, {0x3583, 0x75}, {0x3600, 0x90},
     {0x3601, 0x00}, {0x3846, 0x00}, {0x3847, 0x00}, {0x384A, 0x00}, {0x384B, 0x00}};
 
+// Line lengths in I/O ticks by speed level and mode: {fast 8-bit, fast
+// high depth, USB 2.0 8-bit, USB 2.0 high depth}; the
+// boards of the line differ in what a level above 2 and level 2 on the fast
+// link take (Sensor492aBoard::fastLevel2).
+struct LineLengths {
+  uint16_t fast8, fastHigh, slow8, slowHigh;
+};
+inline constexpr LineLengths kLines[3][8] = {{{4000, 8000, 40000, 60000},
+                                              {2400, 4800, 24000, 48000},
+                                              {4000, 8000, 40000, 60000},
+                                              {2200, 4400, 22000, 44000},
+                                              {4000, 8000, 40000, 60000},
+                                              {2640, 5280, 26400, 52800},
+                                              {1440, 1440, 4920, 9840},
+                                              {1040, 1040, 2240, 4480}},
+                                             {{2340, 4680, 23400, 46800},
+                                              {1596, 3192, 15960, 31920},
+                                              {2340, 4680, 23400, 46800},
+                                              {1464, 2928, 14640, 29280},
+                                              {2340, 4680, 23400, 46800},
+                                              {1756, 3512, 17560, 35120},
+                                              {958, 958, 3272, 6544},
+                                              {692, 692, 1500, 3000}},
+                                             {{1048, 2096, 11700, 23400},
+                                              {1130, 2260, 12000, 24000},
+                                              {1048, 1600, 10500, 21000},
+                                              {1060, 2120, 11000, 22000},
+                                              {1048, 1500, 12000, 24000},
+                                              {1172, 2344, 13200, 26400},
+                                              {650, 650, 2460, 4920},
+                                              {475, 500, 1120, 2240}}};
+// The 16:9 full readout of the sensor addressed directly in the board's
+// lists, 71 records: 62 of them (the blocks 0x3056-0x3E9C) not known here.
+inline constexpr RegRow kDirectMode4[] = {{0x3004, 0x1C}, {0x3005, 0x06}, {0x3006, 0x00}, {0x3007, 0xA7},
+                                          {0x3047, 0x02}, {0x3052, 0xEE}, Unknown(62),    {0x3E9D, 0x10},
+                                          {0x3ED0, 0xF0}, {0x3ED1, 0x20}};
+
 }  // namespace vantrel::sensor492a

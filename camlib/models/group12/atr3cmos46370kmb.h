@@ -1,8 +1,13 @@
-// ATR3CMOS46370KMB: the monochrome 8256 x 5616 sensor of 2.315 um pixels with
-// eight readout modes, cooled. Its camera object is not built yet: both rows
-// are listed and refuse the open.
+// ATR3CMOS46370KMB: the monochrome 8256 x 5616 sensor of chip 0x492A, of
+// 2.315 um pixels, in eight readout modes (full, half, two crops and their
+// halves, 2 x 2 and 3 x 3 binned), addressed directly in the board's bulk
+// lists: ATR3CMOS11590KMB's camera (sensor_294a_reset.cpp) and board, with
+// ITCMOS45920KMA's mode lists and line table. Its fixed sensor set-up and
+// full modes' lists are known only by their ends, so it runs against the
+// simulator only.
 #pragma once
 
+#include "models/common/sensor_294a_desc.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos46370kmb {
@@ -11,6 +16,8 @@ inline constexpr ResolutionRow kResolutions[] = {{8256, 5616, 8, 1, 1},  {4080, 
                                                  {3696, 2778, 36, 1, 1}, {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1},
                                                  {2048, 1080, 64, 2, 1}, {1360, 720, 87, 3, 1}};
 
+inline constexpr Sensor294aResetDesc kSensor = {false, true, true, true};
+
 // clang-format off
 inline constexpr Model kEntry = Model(u"ATR3CMOS46370KMB", "atr3cmos46370kmb")
     .Usb3(0x143D, 0x143E, u"ATR3CMOS46370KMB(USB2.0)")
@@ -18,7 +25,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS46370KMB", "atr3cmos46370kmb")
            f::kTecOnOff | f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
            f::kHeat | f::kLensPorts)
     .Speed(2, 2).Resolutions(kResolutions).Stills(8).Fan(1).PixelSize(2.315f).Mosaic(kMono).ConversionGain(1)
-    .Tec(true, 61).Heat(4, 4).BlackLevel(1).MaxGain(5000).Exposure(100, 3600000000, 10000).Factory(NoCameraObjectYet);
+    .Tec(true, 61).Heat(4, 4).BlackLevel(1).MaxGain(5000).Exposure(100, 3600000000, 10000)
+    .Factory(Sensor294aResetFactory<kSensor>)
+    .SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos46370kmb
