@@ -1,11 +1,12 @@
 // The bridge-chip camera of the C2630 family whose sensor counts its
 // shutter back from the frame's end (shutter_frame_sensor.h): the plain
 // open; at each start-up the format, the 2630 chip's program, the
-// identifier, the sensor's lists and the window; exposure as shutter and
-// frame length, gain in 0.3 dB codes, line length by speed, conversion
-// gain where it has one; the window hook, region rule and still switch of
-// the family's windowed cameras. Compiled once; a model is its
-// description.
+// identifier, the sensor's lists, the window and the black level where it
+// has one; exposure as shutter and frame length, gain in 0.3 dB codes
+// (scaled by a conversion gain that scales it), line length by speed,
+// conversion gain and black level where it has them; the window hook,
+// region rule and still switch of the family's windowed cameras. Compiled
+// once; a model is its description.
 #include <algorithm>
 #include <cstdint>
 
