@@ -2146,6 +2146,11 @@ constexpr ModelProfile kProfiles[] = {
         .Chip(VSIM_CHIP_SENSOR, 0x3429, 0x0806).Board2630(),
     ModelProfile(0x1475, 0x1476).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x3429, 0x0806).Board2630(),
+    // UCMOS04090KPB and UCMOS04090KPD: the same board, the 2688 x 1520 sensor of identifier 0x3308 in 0x3CBC.
+    ModelProfile(0x14E3).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x3CBC, 0x0833).Board2630(),
+    ModelProfile(0x1524).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x3CBC, 0x0833).Board2630(),
     ModelProfile(0x12AD, 0x12AE).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x302E, 0x0038).Board2630(),
     // E3CMOS05040KPB and its second sensor: the same board, 2592 x 1944 sensors of 16-bit values, the

@@ -82,5 +82,20 @@ TEST(ShutterFrameRules, GainCodes) {
   for (const auto& r : rows) EXPECT_EQ(r.code, ShutterGainCode(r.percent)) << r.percent;
 }
 
+TEST(ShutterFrameRules, ConversionGainScalesAndBlackLevels) {
+  // trunc(g x 3.24), kept to 16 bits: 100 x 3.24 just above 324.
+  const struct { uint16_t percent, scaled; } gains[] = {{100, 324}, {75, 243}, {800, 2592}, {65535, 0x3D6D}};
+  for (const auto& r : gains) EXPECT_EQ(r.scaled, ScaledShutterGain(r.percent, 3.24)) << r.percent;
+  // 2b & 0xFF, then (b >> 7 & 3) | 0x40; 2b in 16 bits.
+  const struct {
+    uint16_t level, low, high;
+  } levels[] = {{0, 0x00, 0x40}, {300, 0x58, 0x42}, {511, 0xFE, 0x43}, {0x8081, 0x02, 0x41}};
+  for (const auto& r : levels) {
+    const ShutterBlackLevel b = ShutterBlackLevelOf(r.level);
+    EXPECT_EQ(r.low, b.low) << r.level;
+    EXPECT_EQ(r.high, b.high) << r.level;
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

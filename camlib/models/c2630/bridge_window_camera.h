@@ -41,6 +41,7 @@ class BridgeWindowCamera : public C2630UsbCamera<Camera> {
     PlBase::resolution = still_.Target(PlBase::resolution, res, entering);
     this->bLegacyInit(c2630req::kStopStep);
     InitSensor();
+    WriteStillOpening();
     PlBase::CallExpoProcGain();
     WriteStillClosing();
     return this->bLegacyInit(c2630req::kStreamStep);
@@ -94,7 +95,9 @@ class BridgeWindowCamera : public C2630UsbCamera<Camera> {
   virtual void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) = 0;
   // The sensor's writes that end a window change.
   virtual void WriteWindowClosing() = 0;
-  // The sensor's writes after the gain of a still switch (none by default).
+  // The sensor's writes before and after the gain of a still switch (none
+  // by default).
+  virtual void WriteStillOpening() {}
   virtual void WriteStillClosing() {}
 
   const ResolutionRow* Row() const { return ResolutionRowOf(Cam::model, PlBase::resolution); }

@@ -126,4 +126,14 @@ uint16_t ShutterGainCode(uint16_t percent) {
   return static_cast<uint16_t>(static_cast<int32_t>(code));
 }
 
+uint16_t ScaledShutterGain(uint16_t percent, double factor) {
+  return static_cast<uint16_t>(static_cast<uint32_t>(std::trunc(percent * factor)));
+}
+
+ShutterBlackLevel ShutterBlackLevelOf(uint16_t level) {
+  constexpr uint16_t kHighBits = 0x03, kHighFlag = 0x40;
+  return {static_cast<uint16_t>(static_cast<uint16_t>(2 * level) & 0xFF),
+          static_cast<uint16_t>(((level >> 7) & kHighBits) | kHighFlag)};
+}
+
 }  // namespace vantrel

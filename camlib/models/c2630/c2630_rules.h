@@ -60,5 +60,14 @@ ShutterExposure ShutterExposureOf(uint32_t micros, double clockMHz, uint16_t lin
 
 // `percent` in the same sensor's gain steps of 0.3 dB (100 is 0).
 uint16_t ShutterGainCode(uint16_t percent);
+// `percent` scaled by a conversion gain's `factor`, truncated to 16 bits.
+uint16_t ScaledShutterGain(uint16_t percent, double factor);
+
+// A black level as such a sensor's two registers: the low byte of twice
+// the level (16-bit), then bits 7 and 8 of the level with bit 6 set.
+struct ShutterBlackLevel {
+  uint16_t low, high;
+};
+ShutterBlackLevel ShutterBlackLevelOf(uint16_t level);
 
 }  // namespace vantrel

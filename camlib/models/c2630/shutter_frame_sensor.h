@@ -34,6 +34,24 @@ inline constexpr uint16_t kShieldP = 0x30C6, kShieldQ = 0x30CE, kEnd = 0x30D8;
 inline constexpr uint16_t kWidthMargin = 24, kShieldPValue = 18, kShieldQValue = 100;
 }  // namespace sensorshutter
 
+// Where a sensor of the kind keeps its shutter (3 bytes), frame length (3,
+// 4 bits in the top one), line length (2), gain (2, 3 bits in the top one)
+// and conversion gain.
+struct ShutterRegisters {
+  uint16_t shutter, frameLength, lineLength, gain, conversionGain;
+};
+inline constexpr ShutterRegisters kShutterRegisters = {sensorshutter::kShutter, sensorshutter::kFrameLength,
+                                                       sensorshutter::kLineLength, sensorshutter::kGain,
+                                                       sensorshutter::kConversionGain};
+
+// A sensor window of four values (first column, width, first row, height),
+// each two bytes low first, all scaled by the resolution's `rowScale`, the
+// width and height with their margins after scaling.
+struct ScaledWindow {
+  uint16_t column, width, row, height;
+  uint16_t widthMargin, heightMargin;
+};
+
 // The window at a resolution: whether the sensor's window registers are
 // written; the sensor's first column and row at offset 0 and its rows a
 // window row; the margins of the height rows and the vertical size; the
@@ -81,9 +99,21 @@ struct ShutterFrameSensor {
   bool windowJoinsLists;
   uint16_t windowPauseMs;
   BridgeWindowSteps window;
-  bool conversionGain;  // the conversion gain in kConversionGain
+  bool conversionGain;  // the conversion gain in the registers' `conversionGain`
   uint8_t resolutionCount;
   ShutterResolution res[4];
+  ShutterRegisters regs = kShutterRegisters;
+  // The sensor's window in this form (else the shielded form of
+  // ShutterWindow's fields).
+  const ScaledWindow* scaledWindow = nullptr;
+  // Non-zero: the conversion gain scales the gain by this factor and is
+  // written again with every gain, its switch applies the gain again, and a
+  // still switch writes it before the gain.
+  double cgGainFactor = 0;
+  // Non-zero: the black level's two registers from this one
+  // (ShutterBlackLevelOf), written at start-up after the window and by its
+  // setter.
+  uint16_t blackLevel = 0;
 };
 
 struct CamModel;

@@ -1,11 +1,15 @@
-// UCMOS04090KPB: the colour 2688 x 1520 sensor of 2.9 um pixels behind the
-// bridge chip, with conversion gain, read in full and binned by 2. Its camera
-// object is not built yet: its row is listed and refuses the open.
+// UCMOS04090KPB: the colour 2688 x 1520 sensor of 2.9 um pixels and
+// identifier 0x3308 behind the bridge chip, read in full and at half size,
+// with conversion gain and a black level.
 #pragma once
 
+#include "models/c2630/sensor_3308_desc.h"
+#include "models/c2630/shutter_frame_sensor.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::ucmos04090kpb {
+
+inline constexpr ShutterFrameSensor kSensor = sensor3308::Camera(Rows(sensor3308::kTableF), sensor3308::kBlackLevel);
 
 inline constexpr ResolutionRow kResolutions[] = {{2688, 1520, 8, 1, 1}, {1344, 760, 29, 2, 1}};
 
@@ -14,7 +18,7 @@ inline constexpr Model kEntry = Model(u"UCMOS04090KPB", "ucmos04090kpb")
     .Usb(0x14E3)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(2.9f).Mosaic(kGRBG).Curve().Colour(kColour2688)
-    .MaxGain(800).Exposure(200, 2000000, 70000).Factory(NoCameraObjectYet);
+    .MaxGain(800).Exposure(200, 2000000, 70000).Factory(ShutterFrameFactory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos04090kpb

@@ -1,11 +1,14 @@
-// UCMOS04090KPD: the colour 2688 x 1520 sensor of 2.9 um pixels behind the
-// bridge chip, second build, with conversion gain. Its camera object is not
-// built yet: its row is listed and refuses the open.
+// UCMOS04090KPD: UCMOS04090KPB's sensor and camera, second build, without
+// the black level (its table F holds the black level's registers at 0).
 #pragma once
 
+#include "models/c2630/sensor_3308_desc.h"
+#include "models/c2630/shutter_frame_sensor.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::ucmos04090kpd {
+
+inline constexpr ShutterFrameSensor kSensor = sensor3308::Camera(Rows(sensor3308::kTableFZeroBlack), 0);
 
 inline constexpr ResolutionRow kResolutions[] = {{2688, 1520, 8, 1, 1}, {1344, 760, 29, 2, 1}};
 
@@ -14,7 +17,7 @@ inline constexpr Model kEntry = Model(u"UCMOS04090KPD", "ucmos04090kpd")
     .Usb(0x1524)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(2.9f).Mosaic(kGRBG).Curve().Colour(kColour2688)
-    .MaxGain(800).Exposure(200, 2000000, 70000).Factory(NoCameraObjectYet);
+    .MaxGain(800).Exposure(200, 2000000, 70000).Factory(ShutterFrameFactory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos04090kpd
