@@ -81,14 +81,17 @@ void CoolingBeforeWrite(Device& d, uint16_t reg) {
 
 void CoolingSetByHand(Device& d, uint16_t reg) {
   if (!Cooled(d)) return;
-  if (reg == TemperatureRegister(d)) d.cooling.byHand |= kTemperatureByHand;
+  const bool high = d.config.coolingEighthsHigh && reg == d.config.coolingEighthsHigh;
+  if (reg == TemperatureRegister(d) || high) d.cooling.byHand |= kTemperatureByHand;
   if (IsDrive(d, reg)) d.cooling.byHand |= kDriveByHand;
 }
 
 bool CoolingRead(Device& d, uint16_t reg, uint16_t* value) {
   if (!Cooled(d)) return false;
   const bool voltage = IsDrive(d, reg);
-  if (reg != TemperatureRegister(d) && !voltage) return false;
+  const uint16_t eighthsHigh = d.config.coolingEighthsHigh;
+  const bool high = eighthsHigh && reg == eighthsHigh;
+  if (reg != TemperatureRegister(d) && !voltage && !high) return false;
   if (d.cooling.byHand & (voltage ? kDriveByHand : kTemperatureByHand)) return false;
   CoolingUpdate(d);
   if (voltage) {
@@ -96,7 +99,13 @@ bool CoolingRead(Device& d, uint16_t reg, uint16_t* value) {
     return true;
   }
   const bool asleep = d.config.coolingWakes && !TecPowered(d);
-  *value = static_cast<uint16_t>(static_cast<int16_t>(asleep ? d.cooling.woken : d.cooling.tenths));
+  const int32_t tenths = asleep ? d.cooling.woken : d.cooling.tenths;
+  if (eighthsHigh) {
+    const auto count = static_cast<uint32_t>(tenths * 8 / 10) & 0xFFF;
+    *value = static_cast<uint16_t>(high ? count >> 8 : count & 0xFF);
+    return true;
+  }
+  *value = static_cast<uint16_t>(static_cast<int16_t>(tenths));
   return true;
 }
 

@@ -98,6 +98,7 @@
 #include "models/group09/itcmos01740kpa.h"
 #include "models/group09/itcmos01760kpa.h"
 #include "models/group13/atr3ccd05910kma.h"
+#include "models/group13/atr3swir01310kmb.h"
 
 namespace vsim {
 namespace {
@@ -660,6 +661,33 @@ class ModelProfile {
       c.fastClockKHz = clockKHz;
     });
   }
+  // The thermal model of a board whose TEC is powered while `power` holds 1
+  // and cools to the target in `target`, whose fan `fanOn` runs and `fanOff`
+  // stops, whose TEC drive reads in `voltage`, and whose sensor reports its
+  // temperature in eighths of a degree in `low` and `high`.
+  constexpr ModelProfile EighthsCooling(uint16_t low, uint16_t high, uint16_t power, uint16_t target, uint16_t fanOn,
+                                        uint16_t fanOff, uint16_t voltage) const {
+    return With([&](VsimConfig& c) {
+      c.coolingRegisters[0] = low;
+      c.coolingRegisters[1] = power;
+      c.coolingRegisters[2] = target;
+      c.coolingEighthsHigh = high;
+      c.fanRegisters[0] = fanOn;
+      c.fanRegisters[1] = fanOff;
+      c.tecVoltageRegister = voltage;
+    });
+  }
+  // The trailer's ticks at `hz` while board register `reg` is non-zero.
+  constexpr ModelProfile FastTicks(uint16_t reg, uint32_t hz) const {
+    return With([&](VsimConfig& c) {
+      c.tickFastRegister = reg;
+      c.tickFastHz = hz;
+    });
+  }
+  // The last region's width register counts `columns` beyond what it reads.
+  constexpr ModelProfile RegionTailColumns(uint16_t columns) const {
+    return With([&](VsimConfig& c) { c.regionTailColumns = columns; });
+  }
   // The sensor's regions: their mask and first region's registers (the
   // sensor's, after the board's bridge is set), the left edge's bias, the
   // far row the bottom edges count from, the last region's extra rows.
@@ -884,6 +912,10 @@ class ModelProfile {
     out->regionTailRows = c.regionTailRows;
     out->fastClockRegister = c.fastClockRegister;
     out->fastClockKHz = c.fastClockKHz;
+    out->tickFastRegister = c.tickFastRegister;
+    out->tickFastHz = c.tickFastHz;
+    out->regionTailColumns = c.regionTailColumns;
+    out->coolingEighthsHigh = c.coolingEighthsHigh;
     for (int i = 0; i < 2; ++i) {
       out->presetRegisters[i] = c.presetRegisters[i];
       out->presetValues[i] = c.presetValues[i];
@@ -1076,6 +1108,31 @@ constexpr ModelProfile Board304b(uint16_t product, uint16_t second, bool mono) {
       .SensorLines(sensor304b::kLineClockMHz, sensor304b::reg::kLineLength, sensor304b::reg::kFrameLength);
 }
 
+// The cooled board of the 1920 x 1200 sensor of chip 0x2110 (ATR3CMOS02300KMB,
+// ATR3CMOS02300KPB and their later builds): the chip in board register
+// 0xFF00, the version word in 0xFE00, the sensor written through the
+// board's I2C master (records of target 0x0160, recorded as sensor writes)
+// beside board records, the crop at 0x0800 (units of 4)/0x0900 out of the
+// mode's whole frame, 16-bit samples while 0x0200 = 1, no gate (the
+// sensor's stream switch 0x0100 would land on the board's run switch), I/O
+// ticks at 27 MHz, the pause holding the frames, the cooled I/O-line
+// board's TEC, fan and heater.
+constexpr ModelProfile Board2110(uint16_t product, uint16_t second, bool mono, uint8_t bits) {
+  return ModelProfile(product, second)
+      .Endpoint(1)
+      .Chip(VSIM_CHIP_BOARD, 0xFF00, 0x2110)
+      .Versions(0, 0x0100)
+      .Sensor(1920, 1200, mono, bits)
+      .WideSamplesAt(0x0200)
+      .Trailer(68)
+      .Crop(0x0800, 0x0900, 4)
+      .BulkTarget(0x02BA)
+      .SensorTarget(0x0160)
+      .IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
+      .PauseHoldsFrames()
+      .Cooled(Cooling::kIoBoard);
+}
+
 // The short-wave-infrared Sony sensors' boards (2048 x 1536 and 2560 x
 // 2048): the chip and the firmware word where the board keeps them, the
 // sensor's identity its start-up checks, the crop (units of 4), the
@@ -1090,7 +1147,12 @@ constexpr ModelProfile SwirSony() {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
   constexpr const vantrel::BoardChipCheck& kOpen = kBoard.io.open;
-  constexpr uint16_t kVersion = kBoard.checkFromVersion;
+  constexpr uint16_t kVersion =
+      kBoard.clockFromVersion > kBoard.checkFromVersion ? kBoard.clockFromVersion : kBoard.checkFromVersion;
+  constexpr const ss::SensorSize& kSensor = *kBoard.sensor;
+  constexpr uint16_t kCheck[2] = {
+      static_cast<uint16_t>(kBoard.modelNumberCheck ? (kBoard.checkValue & 7) << 5 : kBoard.checkValue & 0xFF),
+      static_cast<uint16_t>(kBoard.modelNumberCheck ? kBoard.checkValue >> 3 : kBoard.checkValue >> 8)};
   ModelProfile m = SonyBoard(kRow.pid[0], kSecond.pid[0])
                        .Chip(VSIM_CHIP_BOARD, kOpen.reg, kOpen.id)
                        .Versions(56, kOpen.fpgaVersionRegister == 0xFE00 ? kVersion : 0)
@@ -1102,13 +1164,20 @@ constexpr ModelProfile SwirSony() {
                                      ss::sensor::kFrameLength, 3)
                        .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(ss::kIoMHz * 1000), 0xEE00)
                        .Gate(0)
-                       .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, ss::kRegionLeftBias, ss::kRegionFarRow,
-                                ss::kLastRegionTail)
-                       .Preset({kBoard.checkLow, kBoard.checkHigh}, {kBoard.checkValue & 0xFF, kBoard.checkValue >> 8});
+                       .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, kSensor.regionLeftBias,
+                                kSensor.regionFarRow, ss::kLastRegionTail)
+                       .RegionTailColumns(kSensor.lastRegionColumns)
+                       .Preset({kBoard.checkLow, kBoard.checkHigh}, kCheck);
   if (kOpen.fpgaVersionRegister != 0xFE00) m = m.VersionWord(kOpen.fpgaVersionRegister, kVersion);
   if (kBoard.records && kBoard.overclock)
     m = m.FastClock(ss::kFastClock, static_cast<uint32_t>(kBoard.fastLineMHz * 1000 + 0.5));
   if (kBoard.records && kBoard.memoryByFormat) m = m.PackedAt(ss::kMemoryFormat, ss::kMemoryPacked);
+  if (kBoard.clockSwitch) {
+    m = m.FastClock(kBoard.clockSwitch, static_cast<uint32_t>(kBoard.fastLineMHz * 1000 + 0.5));
+    if (kBoard.ticksAtSensorClock)
+      m = m.Ticks(static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5))
+              .FastTicks(kBoard.clockSwitch, static_cast<uint32_t>(kBoard.fastLineMHz * 1000000 + 0.5));
+  }
   return m;
 }
 
@@ -2040,6 +2109,12 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(a47190::reg::kTimedHour),
     SwirSony<atr3swir03150kma::kEntry, vantrel::swirsony::kCooledBoard>(),
     SwirSony<mtr3swir03150kma::kEntry, vantrel::swirsony::kRecordBoard>(),
+    // ATR3SWIR01310KMB: the cooled board's 1280 x 1024 sensor of model number 990 (chip 0x990A),
+    // its sensor clock and the trailer's ticks at 115.0875 MHz while 0x7C00 = 1, else 74.25 MHz.
+    // The thermal model: the TEC powered by 0x4000, its target in 0x4600, the fan run by 0xD200 and
+    // stopped by 0xE000, the drive in 0x8200, the sensor's eighths of a degree in 0x1A90/0x1A91.
+    SwirSony<vantrel::group13::atr3swir01310kmb::kEntry, vantrel::group13::atr3swir01310kmb::kBoard>()
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
     // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
     // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
     // identifier's two bytes read from its registers 0x3107 and 0x3108.
@@ -2653,19 +2728,13 @@ constexpr ModelProfile kProfiles[] = {
     // ITCMOS12290KPB: the same board with the colour sensor, its 1024 x 750 readout the crop of twice
     // the output halved by the board in mode 3 of 0x0400, and the board's colour processing (0xF200).
     Board304b(0x14CE, 0x14CF, false).BinsByMode(0x0400, kHalvedAtMode3).BoardIsp(0xF200),
-    // ATR3CMOS02300KMB: chip 0x2110 in board register 0xFF00, the version word in 0xFE00, the monochrome
-    // 1920 x 1200 sensor written through the board's I2C master (records of target 0x0160, recorded as
-    // sensor writes) beside board records, the crop at 0x0800 (units of 4)/0x0900 out of the mode's
-    // whole frame, 16-bit samples while 0x0200 = 1, no gate (the sensor's stream switch 0x0100 would
-    // land on the board's run switch), I/O ticks at 27 MHz, the pause holding the frames, the cooled
-    // I/O-line board's TEC, fan and heater.
-    ModelProfile(0x14F7, 0x14F8).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x2110).Versions(0, 0x0100)
-        .Sensor(1920, 1200, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .SensorTarget(0x0160).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
-    // ATR3CMOS02300KPB: ATR3CMOS02300KMB's board with the colour sensor's 12-bit samples.
-    ModelProfile(0x14F5, 0x14F6).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x2110).Versions(0, 0x0100)
-        .Sensor(1920, 1200, false, 12).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .SensorTarget(0x0160).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+    // ATR3CMOS02300KMB: the monochrome 1920 x 1200 sensor on the cooled board of chip 0x2110.
+    Board2110(0x14F7, 0x14F8, true, 16),
+    // ATR3CMOS02300KPB: the same board with the colour sensor's 12-bit samples.
+    Board2110(0x14F5, 0x14F6, false, 12),
+    // ATR3CMOS02300KMC and ATR3CMOS02300KPC: the later builds of both, their TEC's drive to 61.
+    Board2110(0x1505, 0x1506, true, 16).TecVoltageMax(61),
+    Board2110(0x1503, 0x1504, false, 12).TecVoltageMax(61),
     // ATR3CMOS08980KMA: chip 0x1291 in board register 0xFF00, the FPGA version word 1057 in 0xFE00
     // (the trailer's ticks at 150 MHz from it on, 180 MHz before), the monochrome 2992 x 3000 sensor
     // behind the bridge, bulk records to the board, the crop at 0x0800 (units of 4)/0x0900, 16-bit
@@ -2681,6 +2750,16 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(2992, 3000, false, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
         .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard),
+    // ATR3CMOS08980KMB and KPB: the same board of the later cooled series, monochrome and colour, the
+    // TEC's drive to 61.
+    ModelProfile(0x141E, 0x141F).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).VersionWord(0xFE00, 1057)
+        .Sensor(2992, 3000, true, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
+        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard).TecVoltageMax(61),
+    ModelProfile(0x141C, 0x141D).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).VersionWord(0xFE00, 1057)
+        .Sensor(2992, 3000, false, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
+        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard).TecVoltageMax(61),
     // ITCMOS05010KMA/KPA (second board revision) and ITCMOS05010KPA_R2 (third): chip 0x264A in board
     // register 0xFF00, the 2448 x 2048 sensor behind the bridge taking pair lists, crop at
     // 0x0800/0x0900, 68-byte trailer, lines of 74.25 MHz in the sensor's registers, I/O ticks at 50 MHz,

@@ -37,7 +37,10 @@ std::vector<Region> EnabledRegions(const Device& d) {
     const int32_t height = static_cast<int32_t>(Pair(d, at + 6, 0x0F));
     out.push_back({left, bottom - height, left + width, bottom});
   }
-  if (!out.empty()) out.back().top += c.regionTailRows;
+  if (!out.empty()) {
+    out.back().top += c.regionTailRows;
+    out.back().right -= c.regionTailColumns;
+  }
   return out;
 }
 

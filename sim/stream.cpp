@@ -351,7 +351,10 @@ void PackedRows(const VsimConfig& c, const VsimConfig& whole, const SceneWindow&
 
 // The trailer's ticks a frame: 10 ms of the board's tick clock (100 MHz
 // where the profile names none).
-uint64_t TicksPerFrame(const VsimConfig& c) { return c.tickKHz ? uint64_t{c.tickKHz} * 10 : 1000000u; }
+uint64_t TicksPerFrame(const VsimConfig& c) {
+  if (c.tickFastHz) return c.tickFastHz / 100u;
+  return c.tickKHz ? uint64_t{c.tickKHz} * 10 : 1000000u;
+}
 
 }  // namespace
 

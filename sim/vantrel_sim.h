@@ -536,6 +536,18 @@ typedef struct VsimConfig {
   /* Bytes before the frame's end at which the trailer keeps the frame
      number (0 = where its size's form keeps it). */
   uint16_t trailerNumberBack;
+  /* While board register tickFastRegister is non-zero the trailer's tick
+     counter runs at tickFastHz instead (0 = no such clock). */
+  uint16_t tickFastRegister;
+  uint32_t tickFastHz;
+  /* Columns the last enabled sensor region's width register counts beyond
+     the columns it reads. */
+  uint16_t regionTailColumns;
+  /* With the thermal model: the sensor's temperature reads instead as a
+     12-bit two's-complement count of 1/8 degC, its low byte in
+     coolingRegisters[0] and its high four bits in this register (0 = the
+     tenths in coolingRegisters[0]). */
+  uint16_t coolingEighthsHigh;
   /* The cooled board's fan speed (0 = not modelled): the level value the
      camera writes to fanLevelRegister, 0 the fastest, slows the TEC's pull:
      a degree takes (150 + value) / 150 seconds. tecVoltageMax is the TEC

@@ -194,15 +194,18 @@ const bool kAdded = AddCases({
            Match::Ending}})}},
     // The cancel runs the sensor free; 0 re-arms it with the stream halted;
     // a count goes to 0xEC03 with a software pulse for source 5 or the mixed
-    // trigger. A failing re-arm returns its failure at once, the stream
-    // left halted.
+    // trigger. A failing re-arm returns its failure, the stream let go
+    // again.
     {kSuite,
      "Trigger",
      {On(kMain, StartedAt({TriggerModeStored(1)}),
          {{"cancel", {Trigger(0xFFFF)}, kFree},
           {"re-arm", {Trigger(0)}, Join<Row>({{kHalt, P(10)}, kFree, {P(1)}, kArm, {P(1)}, kFlush, {kResume, P(10)}})},
           {"3", {Trigger(3)}, Join<Row>({{B(0xEC03, 3)}, kPulse})},
-          {"failed re-arm", {FailWrites(0xEC00, 1), Returns(kWriteFailed, Trigger(0))}, {kHalt}, Match::Last}}),
+          {"failed re-arm",
+           {FailWrites(0xEC00, 1), Returns(kWriteFailed, Trigger(0))},
+           {kResume, P(10)},
+           Match::Ending}}),
       On(kMain, StartedAt({TriggerModeStored(2)}),
          {{"external 3", {Trigger(3)}, {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kList}},
           {"mixed 3", {TriggerParam(1), Trigger(3)}, Join<Row>({{B(0xEC03, 3)}, kPulse})}})}},

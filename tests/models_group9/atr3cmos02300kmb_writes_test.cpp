@@ -8,54 +8,17 @@
 // switch to low gain first).
 #include <cstdint>
 
-#include "support/model_cases.h"
+#include "models_group9/sensor_2110_io_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
+
+using namespace sensor2110io;
 
 constexpr uint16_t kMono = 0x14F7, kMonoUsb2 = 0x14F8, kColour = 0x14F5;
 const char kSuite[] = "Atr3cmos02300kmbWrites";
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row S(uint16_t reg, uint32_t value) { return {'S', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row K() { return {'K', 0, 0}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row R() { return {'R', 0, 0}; }
-constexpr Row Z(uint16_t on) { return {'Z', 0, on}; }
-
-// The frame memory flushed: its hold raised, the FIFO reset, the hold let go.
-const Rows kFlush = {B(0xB200, 1), P(1), R(), P(30), B(0xB200, 0), P(1)};
-
-// The exposure's one list: the half line H, the frame V, 0 and 4, VTS = V +
-// 4, the exposure E = lines / 2 in 20 bits, the stream on; the frame F in
-// board clocks (48 bits), four lines A, the exposure's clocks, F less the
-// exposure (48 bits).
-Rows Exposure(uint32_t h, uint32_t v, uint32_t e, uint64_t f, uint32_t a, uint64_t clocks, uint64_t idle) {
-  return {S(0x320C, h >> 8),
-          S(0x320D, h & 0xFF),
-          S(0x322E, v >> 8),
-          S(0x322F, v & 0xFF),
-          S(0x3230, 0),
-          S(0x3231, 4),
-          S(0x320E, (v + 4) >> 8),
-          S(0x320F, (v + 4) & 0xFF),
-          S(0x3E00, e >> 12),
-          S(0x3E01, (e >> 4) & 0xFF),
-          S(0x3E02, (e & 0xF) << 4),
-          S(0x0100, 1),
-          B(0x0700, static_cast<uint32_t>(f >> 32)),
-          B(0x0500, static_cast<uint32_t>(f >> 16)),
-          B(0x0600, static_cast<uint32_t>(f)),
-          B(0xEC30, a >> 16),
-          B(0xEC31, a),
-          B(0xEC06, static_cast<uint32_t>(clocks >> 16)),
-          B(0xEC10, static_cast<uint32_t>(clocks)),
-          B(0xEC24, static_cast<uint32_t>(idle >> 32)),
-          B(0xEC0C, static_cast<uint32_t>(idle >> 16)),
-          B(0xEC25, static_cast<uint32_t>(idle)),
-          K()};
-}
 // 10 ms at line 2108, precise 10.0: 270,000 clocks; the precise frame P =
 // 3.24e9 / 100 / 2108 - 30 / 6.506 - 4 = 15361 lines, longer than the
 // shortest (1256) and the exposure's 1537 lines; VTS 15365; F = 2108 x
@@ -64,29 +27,11 @@ const Rows kExposure10ms = Exposure(1054, 15361, 768, 2699118, 702, 270000, 2429
 
 // The frame memory of w x h: B = w h (twice above 8 bits) + 4096, slots
 // N = 512,000,000 / B - 1, then q = w h / 16 + 4 in units of 64.
-Rows Memory(uint16_t slots, uint32_t bytes, uint32_t total, uint32_t q) {
-  return {B(0xB600, slots),          B(0xB800, bytes & 0xFFF8), B(0xBA00, bytes >> 16),
-          B(0xBC00, total & 0xFFFF), B(0xBE00, total >> 16),    B(0x5A00, (q % 64) << 8),
-          B(0x5C00, q / 64),         B(0x5E00, q / 64 >> 16),   K()};
-}
 // 1920 x 1200: B = 2,308,096, N = 220, N B = 0x1E442000, q = 144,004.
 const Rows kMemoryFull = Memory(220, 2308096, 0x1E442000, 144004);
 
-// The mode lists as far as they are known: the reset, standby, the stream
-// on at their end (the low gain's 5 ms after the reset is the board's own
-// pause within the list).
-const Rows kModeFullLow = {S(0x0103, 1), S(0x0100, 0), S(0x0100, 1), K()};
-const Rows kModeFullHigh = {S(0x0103, 1), S(0x0100, 0), S(0x0100, 1), K()};
-
 const Step kPrecise10 = Option(NX_OPTION_PRECISE_FRAMERATE, 100);
 const std::vector<Step> kStarted = {Open(), Size(0), Start(0), Option(NX_OPTION_CG, 0), kPrecise10};
-
-// The gain's band and codes: k = (g - 100) / 40, coarse by k / 63, fine
-// 0x40 + k % 63.
-Rows Gain(uint16_t b0, uint16_t b1, uint16_t b2, uint16_t b3, uint16_t b4, uint16_t coarse, uint16_t fine) {
-  return {S(0x363E, 2),  S(0x3301, 0x20), S(0x3633, b0),     S(0x3622, b1),  S(0x362C, b2),
-          S(0x3638, b3), S(0x3630, b4),   S(0x3E08, coarse), S(0x3E09, fine)};
-}
 
 const bool kAdded = AddCases({
     {kSuite,
@@ -130,11 +75,13 @@ const bool kAdded = AddCases({
      "Gain",
      {{kMono,
        kStarted,
-       {{"unity", {ExpoGain(100)}, Gain(0x33, 0xF0, 0xF2, 0x0C, 0xD0, 0x03, 0x40)},
+       {// The gain's band and codes: k = (g - 100) / 40, coarse by k / 63, fine
+        // 0x40 + k % 63.
+        {"unity", {ExpoGain(100)}, Gain(kBandLow, 0x03, 0x40)},
         // k = 22.
-        {"1000", {ExpoGain(1000)}, Gain(0x43, 0xF0, 0xF2, 0x0C, 0xD0, 0x03, 0x56)},
+        {"1000", {ExpoGain(1000)}, Gain(kBandMiddle, 0x03, 0x56)},
         // k = 122: coarse stage 1, fine 0x40 + 59.
-        {"5000", {ExpoGain(5000)}, Gain(0x55, 0x00, 0x02, 0x1D, 0xA0, 0x07, 0x7B)}},
+        {"5000", {ExpoGain(5000)}, Gain(kBandHigh, 0x07, 0x7B)}},
        Reader::Lists}}},
     // The bandwidth writes only the frame memory; applied, the exposure
     // follows the new line: 2108 x 100 / 50 = 4216, H = 2108.
@@ -167,14 +114,14 @@ const bool kAdded = AddCases({
        // the whole window ... the exposure again, then the board's code.
        {{"hcg",
          {Option(NX_OPTION_CG, 1)},
-         Join<Row>({kFlush, kModeFullHigh, {S(0x3222, 0), S(0x0100, 0), B(0x0800, 480), B(0x0900, 1200)}}),
+         Join<Row>({kFlush, kModeList, {S(0x3222, 0), S(0x0100, 0), B(0x0800, 480), B(0x0900, 1200)}}),
          Match::Leading},
         {"lcg code", {Option(NX_OPTION_CG, 0)}, {B(0x0C00, 0)}, Match::Last},
         {"hcg code", {Option(NX_OPTION_CG, 1)}, {B(0x0C00, 1)}, Match::Last},
         // Stopped, the depth, the mode's list, standby.
         {"wide",
          {HighBitDepth(1)},
-         Join<Row>({{B(0x0100, 0), P(1), B(0x0200, 1)}, kModeFullLow, {S(0x3222, 0), S(0x0100, 0)}}),
+         Join<Row>({{B(0x0100, 0), P(1), B(0x0200, 1)}, kModeList, {S(0x3222, 0), S(0x0100, 0)}}),
          Match::Leading},
         {"stop", {Stop()}, {S(0x0100, 0)}}},
        Reader::Lists}}},
@@ -187,7 +134,7 @@ const bool kAdded = AddCases({
        // first) ... armed, source 5, the flush, the legacy step 3, 10 ms.
        {{"software starts",
          {TriggerMode(1)},
-         Join<Row>({{B(0x0100, 0)}, kModeFullLow, {S(0x3222, 2)}, kMemoryFull, {S(0x0100, 0), S(0x320C, 4)}}),
+         Join<Row>({{B(0x0100, 0)}, kModeList, {S(0x3222, 2)}, kMemoryFull, {S(0x0100, 0), S(0x320C, 4)}}),
          Match::Leading},
         {"software ends",
          {TriggerMode(1)},

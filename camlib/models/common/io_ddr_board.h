@@ -79,9 +79,10 @@ class IoDdrBoard : public SonyIoBoard<CModel> {
     return this->bWriteReg(ioboard::kTriggerCount, static_cast<uint16_t>(c & 0xFFFF));
   }
 
-  // One software-triggered frame, then the stored count again (at least 1).
-  RowList<5> PrimingRows() {
-    const uint16_t count = this->Io().reg03 ? this->Io().reg03 : 1;
+  // One software-triggered frame, then the stored count again: at least 1,
+  // or as stored (0 before one is set) when `asStored`.
+  RowList<5> PrimingRows(bool asStored = false) {
+    const uint16_t count = this->Io().reg03 || asStored ? this->Io().reg03 : 1;
     return RowList<5>(RegRow{ioboard::kTriggerCount, 1}, RegRow{ioboard::kSoftwarePulse, 0},
                       RegRow{ioboard::kSoftwarePulse, 1}, RegRow{ioboard::kSoftwarePulse, 0},
                       RegRow{ioboard::kTriggerCount, count});

@@ -5,13 +5,15 @@
 // follows a speed (no precise frame rate); every window applies the speed
 // again and the speed the exposure. Triggered exposures of 5 s and more run
 // in the sensor's long-exposure mode, in which the board counts a trigger
-// count n as 2n - 1. The cooler goes off whenever the stream stops.
+// count n as 2n - 1. The cooler goes off whenever the stream stops. The
+// later cooled series runs the same camera where its description says so.
 #include <cstdint>
 
 #include "base/hresult.h"
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/cooled_432a_desc.h"
 #include "models/common/io_ddr_board.h"
 #include "models/common/packet_layout.h"
 #include "models/common/sensor_2992_desc.h"
@@ -42,6 +44,8 @@ constexpr uint16_t kArmingLine = 750;
 constexpr uint32_t kArmingExposureUs = 100, kLeavingExposureUs = 50;
 // The colour board's Bayer order and demosaic.
 constexpr uint16_t kBayer = 4, kDemosaic = 2;
+// The FPGA version from which a mirrored board counts columns from the right.
+constexpr uint16_t kMirroredVersion = 1281;
 
 // Windows: top and bottom to 12 rows, left and right to 16 columns, at
 // least 96 x 24, in every resolution.
@@ -94,6 +98,10 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
     return SendBulkRows(*this, s2992::ExposureRows(e, s.delay, height_));
   }
 
+  uint32_t GetCaps() override {  // 3
+    return Later() ? BoardCapsOf(*this, cooled432a::SeriesCaps(devcap::kReload)) : Base::GetCaps();
+  }
+
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     return SendBulkRows(*this, sensor3008::GainRows(gain));
   }
@@ -121,13 +129,14 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
     Pl().SetSpeed(Pl().speed, true);
   }
 
-  // The camera's new mode between pause on and off.
+  // The camera's new mode between pause on and off (the later series arms
+  // for software triggers only).
   void SetTriggerMode() override {  // 22
     Pause(true);
     host::SleepMs(10);
     if (triggerMode == 0) {
       SwitchToVideo(kLeaveLong, kLeavingExposureUs);
-    } else if (triggerMode == 1 || triggerMode == 2) {
+    } else if (triggerMode == 1 || (triggerMode == 2 && !Later())) {
       SetBoardTrigger(true);
       if (triggerMode == 1) {
         Io().SetTriggerSource(kSoftwareSource);
@@ -136,7 +145,7 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
       }
       SetExpoTime(kArmingExposureUs);
       bWriteReg(kLine, kArmingLine);
-      SendBulkRows(*this, PrimingRows());
+      SendBulkRows(*this, PrimingRows(Later()));
       host::SleepMs(Link() ? 50 : 300);
       bWriteReg(kLine, Word(line_));
       Pl().CallExpoProcBoth();
@@ -202,8 +211,9 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
     return S_OK;
   }
 
+  // The later series takes the table's size from the low 5 bits.
   HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override {  // 47
-    return SendCurveBlocks(*this, table, bits);
+    return SendCurveBlocks(*this, table, Later() ? bits & 0x1F : bits);
   }
 
   // The frame memory's real-time switch (kept for the slot count the next
@@ -215,7 +225,12 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
 
   HRESULT DdrFlush() override { return memoryhold::FlushThrough(*this, ioboard::kFlushStrobe); }  // 49
 
+  // The later series has no exposure sequencer: the family's refusal.
+  HRESULT SetSequencerMode(int32_t on) override {  // 68
+    return Later() ? Cam::SetSequencerMode(on) : Base::SetSequencerMode(on);
+  }
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    if (Later()) return Cam::SetSequencerExpoTime(index, time);
     const s2992::Exposure e = s2992::ExposureOf(time, line_, height_, Resolution(), Pl().GetLowNoise());
     const s2992::SequencerExposure q = s2992::SequencerExposureOf(e.lines, height_, Resolution(), Pl().GetLowNoise());
     const uint32_t held = line_ * q.shutter;
@@ -227,6 +242,7 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
     return SendBulkRows(*this, rows);
   }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    if (Later()) return Cam::SetSequencerGain(index, gain);
     const RowList<2> rows(RegRow{ioboard::kSequencerIndex, Word(index)},
                           RegRow{kSeqGain, static_cast<uint16_t>(sensor3008::GainCode(gain) + 1)});
     return SendBulkRows(*this, rows);
@@ -234,10 +250,12 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
+  // A board that reads the columns mirrored counts x from the right edge.
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
+    const int32_t x = Mirrored() ? static_cast<int32_t>(RowWidth()) - r.right : r.left;
     return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-                     static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+                     static_cast<uint16_t>(x), static_cast<uint16_t>(r.top));
   }
 
   // The trailer's ticks by FPGA version.
@@ -248,14 +266,16 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
   }
 
   // The start-up: the first list (a failure ends it), the colour board's
-  // demosaic, the read-out set, the board's trigger side, in trigger mode
-  // one armed exposure, then the stream.
+  // demosaic (the later series' after the read-out set), the read-out set,
+  // the board's trigger side, in trigger mode one armed exposure, then the
+  // stream.
   HRESULT SensorInit(uint32_t) override {
     host::SleepMs(100);
     HRESULT hr = SendBulkRows(*this, FirstList(HighBitDepth()));
     if (hr < 0) return hr;
-    if (d_.colour && (hr = IspSetup(kBayer, kDemosaic)) < 0) return hr;
+    if (d_.colour && !Later() && (hr = IspSetup(kBayer, kDemosaic)) < 0) return hr;
     WriteModeTable();
+    if (d_.colour && Later() && (hr = IspSetup(kBayer, kDemosaic)) < 0) return hr;
     host::SleepMs(10);
     SetBoardTrigger(triggerMode != 0);
     if (triggerMode && (hr = Rearm(true)) < 0) return hr;
@@ -263,14 +283,14 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
   }
 
   // The sensor back to its normal drive and in standby, the board stopped
-  // and the cooler off.
+  // and the cooler off (the later series reports the last write).
   HRESULT Standby() override {
     WriteSen(kDrive, kDriveNormal);
     WriteSen(kReadout, 0x01);
     bWriteReg(kRun, 0);
     WriteSen(kStandby, 0x01);
-    cooling_.SetFan(*this, 0);
-    return S_OK;
+    const HRESULT hr = cooling_.SetFan(*this, 0);
+    return Later() ? hr : S_OK;
   }
 
   // The still's resolution (or, leaving it, the preview's again) programmed
@@ -290,18 +310,26 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
  private:
   // The board armed with one software-triggered frame of 100 us, then the
   // real exposure, gain and trigger source again; a failing arming list
-  // ends it when `checked`, else the arming goes on.
+  // ends it when `checked`, else the arming goes on. The later series
+  // keeps the software source and arms at the stored count.
   HRESULT Rearm(bool checked) {
-    Io().WriteTriggerSource(kSoftwareSource);
+    if (Later()) {
+      Io().SetTriggerSource(kSoftwareSource);
+    } else {
+      Io().WriteTriggerSource(kSoftwareSource);
+    }
     SetExpoTime(kArmingExposureUs);
-    const HRESULT hr = SendBulkRows(*this, PrimingRows());
+    const HRESULT hr = SendBulkRows(*this, PrimingRows(Later()));
     if (checked && hr < 0) return hr;
     host::SleepMs(Link() ? 50 : 300);
     DdrFlush();
     Pl().CallExpoProcBoth();
-    Io().SetTriggerSource(Io().triggerSource);
+    if (!Later()) Io().SetTriggerSource(Io().triggerSource);
     return S_OK;
   }
+
+  bool Later() const { return d_.series == s2992::Series::kLater; }
+  bool Mirrored() const { return d_.mirroredFrom1281 && fpgaVersion >= kMirroredVersion; }
 
   // The re-arm's steps inside the pause, in the variant's order; a failing
   // flush or write to the run or trigger register ends them.
@@ -332,18 +360,20 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
   // The full-resolution set of the sample width and noise in force.
   HRESULT SendFullSet() {
     const bool low = Pl().GetLowNoise();
-    if (HighBitDepth()) return SendBulkRows(*this, low ? s2992::kFullWideLowNoise : s2992::kFullWide);
-    return SendBulkRows(*this, low ? s2992::kFull8LowNoise : s2992::kFull8);
+    const s2992::ModeTables& t = *d_.tables;
+    if (HighBitDepth()) return Send(low ? t.fullWideLowNoise : t.fullWide);
+    return Send(low ? t.full8LowNoise : t.full8);
   }
+  HRESULT Send(const RowTable& t) { return SendBulkRows(*this, t.rows, t.count); }
 
   // The read-out set of the current resolution, then its whole window.
   void WriteModeTable() {
     const uint8_t res = Resolution();
     bWriteReg(kMode, res);
     if (res == 1) {
-      SendBulkRows(*this, s2992::kBinned2);
+      Send(d_.tables->binned2);
     } else if (res == 2) {
-      SendBulkRows(*this, s2992::kBinned3);
+      Send(d_.tables->binned3);
     } else {
       bWriteReg(kFullSampleWidth, HighBitDepth() ? 2 : 1);
       SendFullSet();
@@ -367,7 +397,7 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
     SetDdrFrame(w, h);
     width_ = w;
     height_ = h;
-    SendBulkRows(*this, s2992::WindowRows(d_.window, Resolution(), Pl().GetLowNoise(), w, h, x, y));
+    SendBulkRows(*this, s2992::WindowRows(d_.window, Resolution(), Pl().GetLowNoise(), w, h, x, y, Mirrored() ? 0 : 4));
     return Pl().SetSpeed(Pl().speed, true);
   }
 

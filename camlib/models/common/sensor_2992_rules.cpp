@@ -135,7 +135,7 @@ uint16_t RowStartOf(const WindowOffsets& o, uint8_t res, bool lowNoise) {
 }
 
 RowList<11> WindowRows(const WindowOffsets& o, uint8_t res, bool lowNoise, uint16_t w, uint16_t h, uint16_t x,
-                       uint16_t y) {
+                       uint16_t y, uint16_t thirdCropX) {
   const bool binned = res == 1 || res == 2;
   const uint32_t first = (binned ? res + 1u : 1u) * y + 15u;
   const uint32_t rows = h + (res == 2 ? 25u : 11u);
@@ -149,7 +149,8 @@ RowList<11> WindowRows(const WindowOffsets& o, uint8_t res, bool lowNoise, uint1
   if (binned) list.Add(Sen(window::kColumnMode, 0));
   list.Add(RegRow{window::kCropWidth, static_cast<uint16_t>(w / 4)});
   list.Add(RegRow{window::kCropHeight, h});
-  list.Add(RegRow{window::kCropX, static_cast<uint16_t>((x + (binned ? 4u : o.fullCropX)) / 4)});
+  const uint32_t cropX = res == 2 ? thirdCropX : binned ? 4u : o.fullCropX;
+  list.Add(RegRow{window::kCropX, static_cast<uint16_t>((x + cropX) / 4)});
   list.Add(RegRow{window::kRowStart, RowStartOf(o, res, lowNoise)});
   return list;
 }

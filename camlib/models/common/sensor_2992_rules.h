@@ -83,9 +83,10 @@ struct WindowOffsets {
 uint16_t RowStartOf(const WindowOffsets& o, uint8_t res, bool lowNoise);
 // The window of w x h at x, y of resolution `res`: the sensor's first row
 // (y, 2y or 3y and 15) and rows (h and 11, 25 in the 3 x 3 mode) with the
-// binned modes' column switches, and the board's crop.
+// binned modes' column switches, and the board's crop (in the 3 x 3 mode
+// from x + `thirdCropX`, 4 unless the board reads the columns mirrored).
 RowList<11> WindowRows(const WindowOffsets& o, uint8_t res, bool lowNoise, uint16_t w, uint16_t h, uint16_t x,
-                       uint16_t y);
+                       uint16_t y, uint16_t thirdCropX = 4);
 
 // The heater's level register for a level 1 and above (0 switches it off
 // and writes no level): 350, 250, 150, 0, and 350 past 4.

@@ -34,11 +34,10 @@ namespace sen = swirsony::sensor;
 
 constexpr uint8_t kSoftwareSource = 5;
 constexpr uint32_t kMaxRegions = 8;
-constexpr uint32_t kShutterLines = 52;        // the frame's lines beyond the exposure
-constexpr uint32_t kFrameMargin = 92;         // the frame's lines beyond the window
 constexpr uint32_t kLongestFrame = 0xFFFFFF;  // 24 bits of frame length
 constexpr uint32_t kMinWidth = 128, kMinHeight = 8;
 constexpr double kLongestExposureUs = 60000000.0;
+constexpr uint16_t kMostDepthRows = 8;  // rows of a bit-depth set
 constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
 // The cooled board's TEC and fan block.
@@ -60,7 +59,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
       : SonyIoBoard<SwirSonyCamera>(board.io, model, cfg, path),
         d_(board),
         line_(board.sensor->startLine),
-        baseLine_(board.sensor->startLine),
+        baseLine_(board.sensor->startBaseLine ? board.sensor->startBaseLine : board.sensor->startLine),
         winW_(board.sensor->startWidth),
         winH_(board.sensor->startHeight),
         minFrame_(board.sensor->startMinFrame),
@@ -69,13 +68,14 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // The trailer's stamps count the board's clock.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
     UsbModelConsts consts = kUsb;
-    consts.tickMHz = d_.tickMHz;
+    consts.tickMHz = d_.ticksAtSensorClock ? LineMHz() : d_.tickMHz;
     return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
   }
 
   uint32_t GetCaps() override {  // 3
     const uint32_t cooled = (d_.cooled ? devcap::kHwUsm : 0) | (d_.cooled || d_.boardDenoise ? devcap::kDenoise : 0);
-    return BoardCapsOf(*this, {kIoBoardCaps | devcap::kLoopTrigger | devcap::kSeqFollowsRate | cooled, 0, 0, true});
+    return BoardCapsOf(
+        *this, {kIoBoardCaps | devcap::kLoopTrigger | devcap::kSeqFollowsRate | cooled | d_.moreCaps, 0, 0, true});
   }
 
   // Exposure lines of the sensor clock, the frame stretched behind a long
@@ -92,20 +92,23 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     if (frame < minFrame_) frame = minFrame_;
     if (EvenFrame()) frame += frame & 1;
     readoutFrame_ = FrameOfWindow();
-    uint32_t shutter = kShutterLines;
-    if (v != 0 && v < frame - kShutterLines) {
+    const uint32_t margin = d_.sensor->shutterLines;
+    uint32_t shutter = margin;
+    const bool fits = v == 0 || v < frame - margin;
+    if (v != 0 && fits) {
       shutter = frame - v;
     } else if (v != 0) {
-      frame = v >= kLongestFrame - kShutterLines ? kLongestFrame : v + kShutterLines;
+      frame = v >= kLongestFrame - margin ? kLongestFrame : v + margin;
     }
     if (EvenShutter()) shutter += shutter & 1;
     const uint32_t o = Truncated(kIoMHz * d);
     const uint32_t r = Truncated(kIoMHz * (rate ? 10000000u / rate : 0));
     const uint32_t k = Truncated(line_ * kIoMHz * readoutFrame_ / m);
-    RowList<15> list(Hold(true));
+    RowList<16> list(Hold(true));
     list.Add(SenWide(sen::kShutter, shutter));
     list.Add(SenWide(sen::kFrameLength, frame));
     list.Add(Hold(false));
+    if (d_.fitRegister) list.Add(Pair(d_.fitRegister, fits && Pl().CurrentSettings().AntiShutterEffect ? 1 : 0));
     list.Add(Pair(ioboard::kExposureHigh, o >> 16));
     list.Add(Pair(ioboard::kExposureLow, o));
     list.Add(Pair(ioboard::kExposureOffset, static_cast<uint32_t>(kIoMHz * 8)));
@@ -147,7 +150,13 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // it; the later board switches its faster clock for 8 bits too.
   void SetHighBitDepth(bool high) override {  // 20
     if (!d_.records) {
-      const RowList<2> rows(Pair(ioboard::kFlushStrobe, 1), Pair(kSampleWidth, high ? 1 : 0));
+      RowList<4 + kMostDepthRows> rows(Pair(ioboard::kFlushStrobe, 1));
+      if (d_.depthSets) {
+        rows.Add(Sen(sen::kStandby, 1));
+        for (uint16_t i = 0; i < d_.depthRows; ++i) rows.Add(DepthSet(high)[i]);
+      }
+      rows.Add(Pair(kSampleWidth, high ? 1 : 0));
+      if (d_.depthSets) rows.Add(Sen(sen::kStandby, 0));
       SendPairRows(*this, rows);
       Bandwidth(Pl().bandwidth, true);
       host::SleepMs(1);
@@ -182,7 +191,8 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
 
   HRESULT SetRoiN(const RECT* rects, uint32_t count) override {  // 24
     RECT bounding{};
-    return ValidateRoiN(&bounding, rects, count, 8, 4, 8, 4);
+    const uint8_t* a = d_.roiAlign;
+    return ValidateRoiN(&bounding, rects, count, a[0], a[1], a[2], a[3]);
   }
 
   // Edges on the board's column unit, at least 128 x 8, grown away from the
@@ -244,12 +254,12 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     HRESULT hr;
     const RegRow first = Sen(sen::kTemperatureLatch, sen::kLatchFirst);
     const RegRow second = Sen(sen::kTemperatureLatch, sen::kLatchSecond);
-    if ((hr = bWriteReg(first.reg, first.value)) < 0 || (hr = bWriteReg(second.reg, second.value)) < 0) return hr;
+    if (d_.latchedTemperature &&
+        ((hr = bWriteReg(first.reg, first.value)) < 0 || (hr = bWriteReg(second.reg, second.value)) < 0))
+      return hr;
     uint16_t a = 0, b = 0;
     if ((hr = bReadReg(d_.temperatureLow, &a)) < 0 || (hr = bReadReg(d_.temperatureHigh, &b)) < 0) return hr;
-    auto count = static_cast<int32_t>((b & 0xF) << 8 | (a & 0xFF));
-    if (count & 0x800) count -= 0x1000;
-    const auto e = static_cast<int16_t>(std::trunc(count / 8.0 * 10));
+    const int16_t e = SensorTenths(a, b);
     if (d_.cooled) {
       for (int i = 0; i < 2; ++i)
         if ((hr = bWriteReg(cooled::kTemperatureEcho, static_cast<uint16_t>(e))) < 0) return hr;
@@ -300,11 +310,39 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   }
 
   HRESULT SetOverClock(uint32_t flag) override {  // 103
+    if (d_.clockSwitch) {
+      bWriteReg(d_.clockSwitch, (flag & 0xFF) ? 1 : 0);
+      return Bandwidth(Pl().bandwidth, true);
+    }
     if (!Overclocks()) return CSonyCmos::SetOverClock(flag);
     if (!HighBitDepth()) bWriteReg(kFastClock, (flag & 0xFF) ? 1 : 0);
     return Bandwidth(Pl().bandwidth, true);
   }
-  uint32_t GetOverClockMax() override { return Overclocks() ? 1 : CSonyCmos::GetOverClockMax(); }  // 106
+  uint32_t GetOverClockMax() override {  // 106
+    if (d_.clockSwitch) return fpgaVersion >= d_.clockFromVersion ? 1 : 0;
+    return Overclocks() ? 1 : CSonyCmos::GetOverClockMax();
+  }
+
+  // The exposure and gain again for the anti-shutter's fit flag.
+  HRESULT SetAntiShutter(int32_t on) override {  // 59
+    if (!d_.fitRegister) return CSonyCmos::SetAntiShutter(on);
+    Pl().CallExpoProcBoth();
+    return S_OK;
+  }
+
+  // The entry's fit flag beside its exposure where the board has one.
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    if (!d_.sequencerFit) return SonyIoBoard<SwirSonyCamera>::SetSequencerExpoTime(index, time);
+    const uint32_t ticks = SequencerTicks(time);
+    const double lines = std::trunc((time - 8) * LineMHz() / line_ + 0.5);
+    const uint32_t v = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
+    const uint32_t divisor = line_ * Pl().preciseRate;
+    const uint32_t frame = divisor ? FrameClock() / divisor : 0;
+    const SequencerRegs& r = d_.io.sequencer;
+    const RowList<4> rows(Pair(ioboard::kSequencerIndex, index), Pair(r.timeHigh, ticks >> 16), Pair(r.timeLow, ticks),
+                          Pair(d_.sequencerFit, v < frame - d_.sensor->shutterLines ? 1 : 0));
+    return SendSequencerRows(rows.data(), rows.size());
+  }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
@@ -358,13 +396,14 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
         fails(hr = bWriteReg(standby.reg, standby.value)))
       return hr;
     if (Overclocks() && fails(hr = bWriteReg(kFastClock, FastClock() ? 1 : 0))) return hr;
+    if (d_.clockSwitch && fails(hr = bWriteReg(d_.clockSwitch, Pl().overclock ? 1 : 0))) return hr;
     if (d_.records) {
       RowList<std::size(kPrelude) + 1> prelude;
-      for (const RegRow& r : kPrelude) prelude.Add(r);
+      for (uint16_t i = 0; i < std::size(kPrelude); ++i) prelude.Add(d_.prelude[i]);
       prelude.Add(vantrel::Pause(kPreludeMs));
       if ((hr = SendBulkRows(*this, prelude)) < 0 || (hr = SendBulkRows(*this, d_.setUp, d_.setUpRows)) < 0) return hr;
     } else {
-      if ((hr = SendPairRows(*this, kPrelude)) < 0) return hr;
+      if ((hr = SendPairRows(*this, d_.prelude, static_cast<uint16_t>(std::size(kPrelude)))) < 0) return hr;
       if (!d_.pauseFirst) host::SleepMs(kPreludeMs);
       if ((hr = SendPairRows(*this, d_.setUp, d_.setUpRows)) < 0) return hr;
     }
@@ -381,10 +420,11 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
       for (const RegRow& r : kStart) start.Add(r);
       start.Add(d_.startTail);
       if ((hr = SendBulkRows(*this, start)) < 0) return hr;
-    } else if ((hr = WriteTable(kStart)) < 0) {
+    } else if ((d_.depthSets && (hr = WriteTable(DepthSet(HighBitDepth()), d_.depthRows)) < 0) ||
+               (hr = WriteTable(d_.start, d_.startRows)) < 0) {
       return hr;
     }
-    if (fails(hr = WriteBlackLevel(Pl().blackLevel))) return hr;
+    if (d_.blackLevelAtStart && fails(hr = WriteBlackLevel(Pl().blackLevel))) return hr;
     return CheckSensor();
   }
 
@@ -392,6 +432,11 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   HRESULT Standby() override {  // ICam 195
     const RegRow standby = Sen(sen::kStandby, 1);
     const HRESULT hr = bWriteReg(standby.reg, standby.value);
+    if (d_.stopAsFanOff) {
+      host::SleepMs(20);
+      SetFan(0);
+      return S_OK;
+    }
     if (!d_.cooled) return hr;
     poweredcooling::PowerDown(*this, BlockOf(kCooledTec));
     return S_OK;
@@ -413,7 +458,8 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   uint32_t SequencerTicks(uint32_t timeUs) override { return Truncated(double(timeUs - 8) * kIoMHz); }
 
  private:
-  static RegRow Hold(bool on) { return Sen(sen::kHold, on ? sen::kHoldOn : sen::kHoldOff); }
+  RegRow Hold(bool on) const { return Sen(sen::kHold, on ? d_.holdOn : d_.holdOff); }
+  const RegRow* DepthSet(bool high) const { return d_.depthSets + (high ? d_.depthRows : 0); }
 
   template <size_t N>
   HRESULT Send(const RowList<N>& rows) {
@@ -426,18 +472,23 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   }
 
   bool Overclocks() const { return d_.records && d_.overclock; }
-  bool FastClock() { return Overclocks() && Pl().overclock != 0 && !HighBitDepth(); }
+  bool FastClock() {
+    if (d_.clockSwitch) return Pl().overclock != 0;
+    return Overclocks() && Pl().overclock != 0 && !HighBitDepth();
+  }
   double LineMHz() { return FastClock() ? d_.fastLineMHz : kLineMHz; }
   uint32_t FrameClock() { return FastClock() ? d_.fastFrameClock10 : kFrameClock10; }
   TriggerFrameClock RateClock() { return {LineMHz(), FrameClock(), kLongestFrame, kLongestExposureUs}; }
-  uint32_t FrameOfWindow() { return Resolution() == 1 ? d_.sensor->binnedFrame : winH_ + kFrameMargin; }
+  uint32_t FrameOfWindow() { return Resolution() == 1 ? d_.sensor->binnedFrame : winH_ + d_.sensor->frameMargin; }
   bool EvenFrame() const { return d_.evens == Evens::kOfBoard ? d_.records : d_.evens == Evens::kFrame; }
   bool EvenShutter() const { return d_.evens == Evens::kOfBoard && d_.records; }
   const BoardTec* Tec() const { return d_.tec ? d_.tec : d_.cooled ? &kCooledTec : nullptr; }
   bool Packed12() { return Pl().pixelFormat == NX_PIXELFORMAT_RAW12PACK; }
 
   HRESULT WriteBlackLevel(uint16_t level) {
-    const auto v = static_cast<uint16_t>(HighBitDepth() ? level : level * 16);
+    const auto v = static_cast<uint16_t>(HighBitDepth()        ? level
+                                         : d_.blackLevelOffset ? level + d_.blackLevelOffset
+                                                               : level * 16);
     const RegRow low = Sen(sen::kBlackLevel, v & 0xFF), high = Sen(sen::kBlackLevel + 1, v >> 8);
     bWriteReg(low.reg, low.value);
     return bWriteReg(high.reg, high.value);
@@ -450,6 +501,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     uint16_t a = 0, b = 0;
     bReadReg(d_.checkLow, &a);
     bReadReg(d_.checkHigh, &b);
+    if (d_.modelNumberCheck) return ((b & 0x7F) << 3) + ((a >> 5) & 7) == d_.checkValue ? S_OK : kChipTimeout;
     return ((b << 8 | (a & 0xFF)) & d_.checkMask) == d_.checkValue ? S_OK : kChipTimeout;
   }
 
@@ -460,9 +512,12 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     SetDdrFrame(winW_, winH_);
     const bool binned = Resolution() == 1, high = HighBitDepth();
     if (Link())
-      baseLine_ = binned ? 489 : d_.records && Packed12() ? 598 : high ? d_.wideLine : d_.narrowLine;
+      baseLine_ = binned && d_.fastBinnedLine ? d_.fastBinnedLine
+                  : d_.records && Packed12()  ? 598
+                  : high                      ? d_.wideLine
+                                              : d_.narrowLine;
     else
-      baseLine_ = (binned ? 2762u : 5774u) * (high ? 2 : 1);
+      baseLine_ = (binned ? d_.slowBinnedLine : d_.slowLine) * (high ? 2 : 1);
     line_ = LineAtBandwidth(baseLine_, percent & 0xFF);
     const RowList<4> rows(Hold(true), Sen(sen::kLineLength, line_ & 0xFF), Sen(sen::kLineLength + 1, line_ >> 8),
                           Hold(false));
@@ -482,13 +537,14 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     RowList<14> rows;
     if (!binned) {
       const uint32_t rh = h + kLastRegionTail;
+      const uint16_t rw = d_.sensor->regionWidth;
       rows.Add(Hold(true));
       rows.Add(Sen(sen::kRegion, 0));
       rows.Add(Sen(sen::kRegion + 1, 0));
       rows.Add(Sen(sen::kRegion + 2, y & 0xFF));
       rows.Add(Sen(sen::kRegion + 3, (y >> 8) & 0xF));
-      rows.Add(Sen(sen::kRegion + 4, 0xA0));
-      rows.Add(Sen(sen::kRegion + 5, 0x0A));
+      rows.Add(Sen(sen::kRegion + 4, rw & 0xFF));
+      rows.Add(Sen(sen::kRegion + 5, rw >> 8));
       rows.Add(Sen(sen::kRegion + 6, rh & 0xFF));
       rows.Add(Sen(sen::kRegion + 7, (rh >> 8) & 0xF));
       rows.Add(Hold(false));
@@ -496,7 +552,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     rows.Add(Pair(d_.cropWidth, w >> 2));
     rows.Add(Pair(d_.cropHeight, h));
     rows.Add(Pair(d_.cropLeft, left));
-    rows.Add(Pair(d_.cropTop, binned ? y + kCropTopRows : kCropTopRows));
+    rows.Add(Pair(d_.cropTop, binned ? y + d_.cropTopRows[1] : d_.cropTopRows[0]));
     Send(rows);
     SetDdrFrame(w, h);
     DdrFlush();
@@ -513,10 +569,12 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     for (uint32_t i = 0; i < n; ++i) {
       const RECT& r = rects[i];
       const auto at = static_cast<uint16_t>(sen::kRegion + sen::kRegionStride * i);
-      const uint16_t z = i + 1 == n ? kLastRegionTail : 0;
-      const auto left = static_cast<uint16_t>(r.left + kRegionLeftBias);
-      const auto bottom = static_cast<uint16_t>(kRegionFarRow - r.bottom);
-      const auto width = static_cast<uint16_t>(r.right - r.left);
+      const bool last = i + 1 == n;
+      const uint16_t z = last ? kLastRegionTail : 0;
+      const SensorSize& s = *d_.sensor;
+      const auto left = static_cast<uint16_t>(r.left + s.regionLeftBias);
+      const auto bottom = static_cast<uint16_t>(s.regionFarRow - r.bottom);
+      const auto width = static_cast<uint16_t>(r.right - r.left + (last ? s.lastRegionColumns : 0));
       const auto height = static_cast<uint16_t>(r.bottom - r.top + z);
       rows.Add(Sen(at, left & 0xFF));
       rows.Add(Sen(at + 1, (left >> 8) & 0x1F));
@@ -531,8 +589,8 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     rows.Add(Sen(sen::kStandby, 0));
     rows.Add(Pair(d_.cropWidth, static_cast<uint32_t>(b.right - b.left) / 4));
     rows.Add(Pair(d_.cropHeight, static_cast<uint32_t>(b.bottom - b.top)));
-    rows.Add(Pair(d_.cropLeft, 0));
-    rows.Add(Pair(d_.cropTop, kCropTopRows));
+    rows.Add(Pair(d_.cropLeft, d_.regionsCropLeft));
+    rows.Add(Pair(d_.cropTop, d_.cropTopRows[0]));
     rows.Add(Sen(sen::kSetting, 0));
     return rows;
   }
@@ -585,8 +643,8 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     const uint8_t b = on & 0xFF;
     const RegRow done = Sen(sen::kSetting, 0);
     RowList<8> rows(Sen(sen::kSetting, 1), Sen(sen::kStandby, 1), Sen(sen::kTrigger, b),
-                    Sen(sen::kTriggerTiming, static_cast<uint8_t>(sen::kTriggerTimingBase + 2 * b)),
-                    Sen(sen::kStandby, 0), Pair(ioboard::kSensorTrigger, b));
+                    Sen(sen::kTriggerTiming, static_cast<uint8_t>(d_.triggerTimingBase + 2 * b)), Sen(sen::kStandby, 0),
+                    Pair(ioboard::kSensorTrigger, b));
     if (d_.records) {
       rows.Add(vantrel::Pause(5));
       rows.Add(done);
@@ -594,7 +652,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     }
     const HRESULT hr = SendPairRows(*this, rows);
     if (hr < 0) return hr;
-    host::SleepMs(5);
+    host::SleepMs(d_.armSettleMs);
     return bWriteReg(done.reg, done.value);
   }
 

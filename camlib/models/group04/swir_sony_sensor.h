@@ -120,6 +120,15 @@ constexpr double kIoMHz = 50.0;
 
 constexpr uint16_t kSensorCheckValue = 0x3E1;
 
+// The sensor's temperature in tenths of a degree from its two registers: a
+// 12-bit two's-complement count of eighths of a degree, the low byte in
+// `low` and the high four bits in `high`, truncated towards zero.
+constexpr int16_t SensorTenths(uint16_t low, uint16_t high) {
+  int32_t count = (high & 0xF) << 8 | (low & 0xFF);
+  if (count & 0x800) count -= 0x1000;
+  return static_cast<int16_t>(count * 10 / 8);
+}
+
 // The sensor's size, the binned readout's frame (lines) and what the camera
 // holds before its first start: line length, window, shortest and trigger
 // frame.
@@ -127,6 +136,14 @@ struct SensorSize {
   uint32_t width, height;
   uint32_t binnedFrame;
   uint32_t startLine, startWidth, startHeight, startMinFrame, startTriggerFrame;
+  // The frame's lines beyond the exposure and beyond the window.
+  uint32_t shutterLines = 52, frameMargin = 92;
+  // Region 0's width register at the whole window; a region's left edge
+  // counted from this many pixels before the sensor, its bottom row from
+  // this far row; the last region read this many columns wider.
+  uint16_t regionWidth = 0x0AA0;
+  uint16_t regionLeftBias = kRegionLeftBias, regionFarRow = kRegionFarRow, lastRegionColumns = 0;
+  uint32_t startBaseLine = 0;  // the line's base before the first start (0: startLine)
 };
 inline constexpr SensorSize k2048Sensor = {2048, 1536, 860, 489, 2048, 1536, 1528, 1528};
 
@@ -204,6 +221,39 @@ struct Board {
   const BoardTec* tec = nullptr;
   uint16_t temperatureEcho = 0;
   bool boardDenoise = false;
+
+  // What the cooled board of the 1280 x 1024 sensor (atr3swir01310kmb.h)
+  // does otherwise; the defaults are the boards above.
+  uint8_t holdOn = sensor::kHoldOn, holdOff = sensor::kHoldOff;
+  uint8_t triggerTimingBase = sensor::kTriggerTimingBase;
+  uint16_t armSettleMs = 5;          // after the trigger switch, before its sequence ends
+  const RegRow* prelude = kPrelude;  // four rows
+  const RegRow* start = kStart;      // the start table, the stream at its end
+  uint16_t startRows = static_cast<uint16_t>(std::size(kStart));
+  bool blackLevelAtStart = true;  // the start-up ends with the black level
+  // The sensor's bit-depth set (`depthRows` rows for 8 bits, then as many
+  // for wider samples) written at start-up and, in standby, with the
+  // sample width; null: none.
+  const RegRow* depthSets = nullptr;
+  uint16_t depthRows = 0;
+  uint8_t blackLevelOffset = 0;    // 8-bit black level: level + this (0: level x 16)
+  bool latchedTemperature = true;  // the temperature latched before its read
+  uint16_t fitRegister = 0;        // the anti-shutter's fit flag with every exposure (0: none)
+  uint16_t sequencerFit = 0;       // the sequencer entry's fit flag (0: none)
+  // The pair board's overclock switch (0: none), taken at any bit depth,
+  // from this firmware word on; the trailer then counts the sensor's clock.
+  uint16_t clockSwitch = 0, clockFromVersion = 0;
+  bool ticksAtSensorClock = false;
+  uint32_t slowLine = 5774, slowBinnedLine = 2762;  // the slow link's line at 8 bits
+  uint32_t fastBinnedLine = 489;                    // the fast link's binned line (0: as unbinned)
+  uint16_t cropTopRows[2] = {kCropTopRows, kCropTopRows};
+  uint16_t regionsCropLeft = 0;        // the board's left edge of the regions' window
+  uint8_t roiAlign[4] = {8, 4, 8, 4};  // the regions' alignments
+  // The identity read as the model number ((high & 0x7F) << 3) + (low >> 5
+  // & 7) rather than ten bits.
+  bool modelNumberCheck = false;
+  uint32_t moreCaps = 0;
+  bool stopAsFanOff = false;  // the stop powers down as the fan's level 0, 20 ms after the standby
 };
 
 constexpr SonyIoSensor IoOf(const BoardChipCheck& open, const SequencerRegs& sequencer) {

@@ -1,8 +1,12 @@
-// ATR3CMOS02300KMC: the monochrome 1920 x 1200 sensor of 12 um pixels,
-// programmed over I2C, cooled. Its camera object is not built yet: both rows
-// are listed and refuse the open.
+// ATR3CMOS02300KMC: the monochrome 1920 x 1200 sensor of 12 um pixels (chip
+// 0x2110), read in full or 2 x 2 binned, programmed over the board's I2C
+// master, cooled, with a fan and a window heater: ATR3CMOS02300KMB's camera
+// (sensor_2110_io.cpp) on the later board of the series, whose row has no
+// external trigger. The sensor's mode lists are known only by their first
+// and last rows, so it runs against the simulator only.
 #pragma once
 
+#include "models/group09/atr3cmos02300kmb.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos02300kmc {
@@ -17,7 +21,8 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS02300KMC", "atr3cmos02300kmc")
            f::kPreciseFrameRate | f::kHeat)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).Fan(1).PixelSize(12.0f).Mosaic(kMono).ConversionGain(1)
     .Tec(true, 61).TecTarget(200).Heat(4, 2).HdrDefaults(1152, 0, 0).MaxGain(5000).Exposure(30, 300000000, 10000)
-    .Factory(NoCameraObjectYet);
+    .Factory(Sensor2110IoFactory<group09::atr3cmos02300kmb::kDesc>)
+    .SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos02300kmc

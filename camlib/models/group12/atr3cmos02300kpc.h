@@ -1,11 +1,22 @@
-// ATR3CMOS02300KPC: the colour 1920 x 1200 sensor of 12 um pixels, programmed
-// over I2C, cooled. Its camera object is not built yet: both rows are listed
-// and refuse the open.
+// ATR3CMOS02300KPC: the colour 1920 x 1200 sensor of 12 um pixels (chip
+// 0x2110), read in full or 2 x 2 binned, programmed over the board's I2C
+// master, cooled, with a fan and a window heater: ATR3CMOS02300KPB's camera
+// (sensor_2110_io.cpp) on the later board of the series, whose long
+// exposure truncates the line's units as the monochrome model does. The
+// sensor's mode lists are known only by their first and last rows, so it
+// runs against the simulator only.
 #pragma once
 
+#include "models/group09/atr3cmos02300kpb.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos02300kpc {
+
+inline constexpr sensor2110io::Desc kDesc = [] {
+  sensor2110io::Desc d = group09::atr3cmos02300kpb::kDesc;
+  d.form = sensor2110::ExpoRounding::kTruncate;
+  return d;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1200, 120, 1, 1}, {960, 600, 240, 2, 1}};
 inline constexpr ColourData kColour = {
@@ -19,7 +30,8 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS02300KPC", "atr3cmos02300kpc")
            f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).Fan(1).PixelSize(12.0f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .Tec(true, 61).TecTarget(200).Heat(4, 2).Colour(kColour).MaxGain(5000).Exposure(30, 300000000, 10000)
-    .Factory(NoCameraObjectYet);
+    .Factory(Sensor2110IoFactory<kDesc>)
+    .SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos02300kpc

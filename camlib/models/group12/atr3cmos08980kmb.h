@@ -1,11 +1,23 @@
 // ATR3CMOS08980KMB: the monochrome 2992 x 3000 sensor of 3.76 um pixels with a
-// long-exposure trigger mode, cooled. Its camera object is not built yet: both
-// rows are listed and refuse the open.
+// long-exposure trigger mode, cooled, on the later board of its series:
+// ATR3CMOS08980KMA's camera with the series' mode tables and capability
+// word, no sequencer, software trigger armed at the stored count, and a
+// board that reads the columns mirrored from FPGA version 1281 on. Its mode
+// tables are known only by their first two and last three rows, so it runs
+// against the simulator only.
 #pragma once
 
+#include "models/common/sensor_2992_desc.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos08980kmb {
+
+// The crop from x + 4 at full resolution; row starts 17 (low noise) and 19,
+// 11 and 13 binned; the sensor's black level; the line lowered after the
+// board is armed again.
+inline constexpr sensor2992::Desc kDesc = {
+    {4, {17, 19, 11, 13}},      false, true, sensor2992::RearmOrder::kB, &sensor2992::kLaterTables,
+    sensor2992::Series::kLater, true};
 
 inline constexpr ResolutionRow kResolutions[] = {{2992, 3000, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
 
@@ -16,7 +28,8 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08980KMB", "atr3cmos08980kmb")
            f::kTecOnOff | f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
            f::kHeat | f::kLowNoise | f::kLensPorts)
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).PixelSize(3.76f).Mosaic(kMono).Tec(true, 61).Heat(4, 2)
-    .BlackLevel(1).MaxGain(10000).Exposure(100, 3600000000, 10000).Factory(NoCameraObjectYet);
+    .BlackLevel(1).MaxGain(10000).Exposure(100, 3600000000, 10000)
+    .Factory(Sensor2992Factory<kDesc>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos08980kmb

@@ -1,11 +1,21 @@
 // ATR3CMOS08980KPB: the colour 2992 x 3000 sensor of 3.76 um pixels behind the
-// board's sensor bridge, cooled. Its camera object is not built yet: both rows
-// are listed and refuse the open.
+// board's sensor bridge, cooled: ATR3CMOS08980KMB's camera with the colour
+// board's demosaic after the mode table, the colour sensor's row starts, no
+// black level of its own and columns never mirrored. Its mode tables are
+// known only by their first two and last three rows, so it runs against the
+// simulator only.
 #pragma once
 
+#include "models/common/sensor_2992_desc.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos08980kpb {
+
+// The crop from x + 4 at full resolution; row starts 16 (low noise) and
+// 18, 10 and 12 binned; the line lowered after the board is armed again.
+inline constexpr sensor2992::Desc kDesc = {
+    {4, {16, 18, 10, 12}},      true, false, sensor2992::RearmOrder::kB, &sensor2992::kLaterTables,
+    sensor2992::Series::kLater, false};
 
 inline constexpr ResolutionRow kResolutions[] = {{2992, 3000, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}};
 inline constexpr ColourData kColour = {
@@ -18,7 +28,8 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08980KPB", "atr3cmos08980kpb")
            f::kTecOnOff | f::kIsp | f::kTriggerSoftware | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kHeat |
            f::kLowNoise | f::kLensPorts)
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).PixelSize(3.76f).Mosaic(kRGGB).Curve().Tec(true, 61)
-    .Heat(4, 2).Colour(kColour).MaxGain(10000).Exposure(100, 3600000000, 10000).Factory(NoCameraObjectYet);
+    .Heat(4, 2).Colour(kColour).MaxGain(10000).Exposure(100, 3600000000, 10000).Factory(Sensor2992Factory<kDesc>)
+    .SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos08980kpb

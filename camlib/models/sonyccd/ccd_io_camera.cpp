@@ -242,19 +242,24 @@ class CcdIoCamera : public CSonyCcd, public PlUsb<CcdIoCamera> {
     return bWriteRegTable(kOff, static_cast<uint16_t>(std::size(kOff)));
   }
 
-  // The trigger armed again with the stream halted; any failure returns at
-  // once.
+  // The trigger armed again with the stream halted; a failing step ends the
+  // re-arm, but the stream always goes on again, and the first failure is
+  // the result.
   HRESULT Rearm() {
-    HRESULT hr;
-    if ((hr = bLegacyInit(0)) < 0) return hr;
+    HRESULT hr = bLegacyInit(0);
+    if (hr >= 0) {
+      host::SleepMs(10);
+      if ((hr = Restart(false)) >= 0) {
+        host::SleepMs(1);
+        if ((hr = Restart(true)) >= 0) {
+          host::SleepMs(1);
+          hr = DdrFlush();
+        }
+      }
+    }
+    const HRESULT resumed = bLegacyInit(3);
     host::SleepMs(10);
-    if ((hr = Restart(false)) < 0) return hr;
-    host::SleepMs(1);
-    if ((hr = Restart(true)) < 0) return hr;
-    host::SleepMs(1);
-    if ((hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0) return hr;
-    host::SleepMs(10);
-    return S_OK;
+    return hr < 0 ? hr : resumed < 0 ? resumed : S_OK;
   }
 
   // The frame memory of a w x h frame: its slots (none in real time), the
