@@ -786,6 +786,14 @@ class ModelProfile {
   constexpr ModelProfile Cooled(Cooling kind) const {
     return With([&](VsimConfig& c) { ApplyCooling(kind, c); });
   }
+  // The cooled board's fan speed in the level value of `reg`.
+  constexpr ModelProfile FanLevelAt(uint16_t reg) const {
+    return With([&](VsimConfig& c) { c.fanLevelRegister = reg; });
+  }
+  // The TEC drive's full value, where it is not 60.
+  constexpr ModelProfile TecVoltageMax(uint16_t full) const {
+    return With([&](VsimConfig& c) { c.tecVoltageMax = full; });
+  }
 
   constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
   void ApplyTo(VsimConfig* out) const {
@@ -963,6 +971,8 @@ class ModelProfile {
       out->heaterRegisters[i] = c.heaterRegisters[i];
     }
     out->tecVoltageRegister = c.tecVoltageRegister;
+    out->fanLevelRegister = c.fanLevelRegister;
+    out->tecVoltageMax = c.tecVoltageMax;
     out->bulkSensorTarget = c.bulkSensorTarget;
     out->bandResetRegister = c.bandResetRegister;
     out->bandRegister = c.bandRegister;
@@ -2703,25 +2713,29 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14ED, 0x14EE).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
-    // ATR3CMOS01760KPD: the same sensor and board design on the later board.
+    // ATR3CMOS01760KPD: the same sensor and board design on the later board, its TEC's drive to 61.
     SonyBoard(0x14F1, 0x14F2).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard)
+        .TecVoltageMax(61),
     // ATR3CMOS101830KMA, ATR3CMOS101830KPA and ATR3CMOS150830KMA: chip 0x1291 in board register 0xFF00,
     // the version byte 56 and word 0x0100 in 0xFE00, the 11648 x 8742 (14176 x 10640) sensor behind the
     // bridge, bulk records to the board, the crop at 0x0800 (units of 4)/0x0900, so that a frame is made
     // only as large as the mode and window asked; 68-byte trailer of 144 MHz ticks, the gate 0x0100, lines
     // of 72 MHz (0x0700, frame 0x0500/0x0600), I/O ticks at 72 MHz, the pause holding the frames, the
-    // cooled I/O-line board's TEC, fan and heater.
+    // cooled I/O-line board's TEC, fan (its speed in 0x4C00) and heater, the TEC's drive to 160.
     SonyBoard(0x1507, 0x1508).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(11648, 8742, true, 12)
         .Trailer(68).Ticks(144000).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard)
+        .FanLevelAt(0x4C00).TecVoltageMax(160),
     SonyBoard(0x1594, 0x1595).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(11648, 8742, false, 12)
         .Trailer(68).Ticks(144000).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard)
+        .FanLevelAt(0x4C00).TecVoltageMax(160),
     SonyBoard(0x1515, 0x1516).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(14176, 10640, true, 12)
         .Trailer(68).Ticks(144000).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard)
+        .FanLevelAt(0x4C00).TecVoltageMax(160),
     // ITCMOS12290KMB: the 0x304B sensor's later board.
     Board304b(0x14CC, 0x14CD, true),
     // ITCMOS12290KPB: the same board with the colour sensor, its 1024 x 750 readout the crop of twice
@@ -2731,9 +2745,9 @@ constexpr ModelProfile kProfiles[] = {
     Board2110(0x14F7, 0x14F8, true, 16),
     // ATR3CMOS02300KPB: the same board with the colour sensor's 12-bit samples.
     Board2110(0x14F5, 0x14F6, false, 12),
-    // ATR3CMOS02300KMC and ATR3CMOS02300KPC: the later builds of both.
-    Board2110(0x1505, 0x1506, true, 16),
-    Board2110(0x1503, 0x1504, false, 12),
+    // ATR3CMOS02300KMC and ATR3CMOS02300KPC: the later builds of both, their TEC's drive to 61.
+    Board2110(0x1505, 0x1506, true, 16).TecVoltageMax(61),
+    Board2110(0x1503, 0x1504, false, 12).TecVoltageMax(61),
     // ATR3CMOS08980KMA: chip 0x1291 in board register 0xFF00, the FPGA version word 1057 in 0xFE00
     // (the trailer's ticks at 150 MHz from it on, 180 MHz before), the monochrome 2992 x 3000 sensor
     // behind the bridge, bulk records to the board, the crop at 0x0800 (units of 4)/0x0900, 16-bit
@@ -2749,15 +2763,16 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(2992, 3000, false, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
         .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard),
-    // ATR3CMOS08980KMB and KPB: the same board of the later cooled series, monochrome and colour.
+    // ATR3CMOS08980KMB and KPB: the same board of the later cooled series, monochrome and colour, the
+    // TEC's drive to 61.
     ModelProfile(0x141E, 0x141F).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).VersionWord(0xFE00, 1057)
         .Sensor(2992, 3000, true, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
-        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard),
+        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard).TecVoltageMax(61),
     ModelProfile(0x141C, 0x141D).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).VersionWord(0xFE00, 1057)
         .Sensor(2992, 3000, false, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
-        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard),
+        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard).TecVoltageMax(61),
     // ITCMOS05010KMA/KPA (second board revision) and ITCMOS05010KPA_R2 (third): chip 0x264A in board
     // register 0xFF00, the 2448 x 2048 sensor behind the bridge taking pair lists, crop at
     // 0x0800/0x0900, 68-byte trailer, lines of 74.25 MHz in the sensor's registers, I/O ticks at 50 MHz,
@@ -2838,19 +2853,22 @@ constexpr ModelProfile kProfiles[] = {
     // ATR3CMOS04190KMC: chip 0x1200 in board register 0xFF00, the monochrome 2048 x 2048 sensor
     // behind the earlier board's bridge, register pairs to the board, the crop at 0xA200/0xA400 whose
     // rows the board bins 2 x 2 at resolution 1 (0x8200 = 1), the link trained through
-    // 0x7000/0x7E00; I/O ticks at 50 MHz.
+    // 0x7000/0x7E00; I/O ticks at 50 MHz; the earlier board's TEC, fan and heater, the TEC's drive to 140.
     SonyBoard(0x13C4, 0x13C5).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
         .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard).TecVoltageMax(140),
     // ATR3CMOS04190KMD: the later board of the same sensor: the crop at 0x0800/0x0900 binned at
-    // resolution 1 (0x0D00 = 1), the link trained through 0x1F02/0x1F01; I/O ticks at 50 MHz.
+    // resolution 1 (0x0D00 = 1), the link trained through 0x1F02/0x1F01; I/O ticks at 50 MHz; the
+    // cooled I/O-line board's TEC, fan (its speed in 0x4C00) and heater, the TEC's drive to 140.
     SonyBoard(0x13D6, 0x13D7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
         .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
-    // ATR3CMOS04190KME: the same board with the 11 um sensor; I/O ticks at 25 MHz.
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Cooled(Cooling::kIoBoard).FanLevelAt(0x4C00).TecVoltageMax(140),
+    // ATR3CMOS04190KME: the same board with the 11 um sensor; I/O ticks at 25 MHz; the same cooling.
     SonyBoard(0x13D8, 0x13D9).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
         .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
-        .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0),
+        .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0)
+        .Cooled(Cooling::kIoBoard).FanLevelAt(0x4C00).TecVoltageMax(140),
     // ATR3CCD05910KMA: the CCD board that times its sensor, chip 0x695A in board register 0xFF00, the
     // version byte 1 and word 0x0200 in 0xFE00, the monochrome 2688 x 2200 sensor binned by 2, 3 or 4
     // as 0xEC97 (0 to 3) asks, 16-bit samples while 0x0200 = 1, 68-byte trailer with ticks of 100 MHz,
@@ -2859,10 +2877,11 @@ constexpr ModelProfile kProfiles[] = {
     // its EEPROM, the USB 2.0 row's none.
     Ccd2688(0x13B7).AdOffset(-16), Ccd2688(0x13B8),
     // ATR3CMOS04190KMF: ATR3CMOS04190KMB's board at version 268, its converters trained through
-    // 0x1F02/0x1F01; the same calibration block in its EEPROM.
+    // 0x1F02/0x1F01; the same calibration block in its EEPROM; the cooled I/O-line board's TEC, fan
+    // (its speed in 0x4C00) and heater.
     SonyBoard(0x14A5, 0x14A6).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x010C).Sensor(2048, 2048, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA).Cooled(Cooling::kIoBoard).FanLevelAt(0x4C00)
         .EepromBlock(atr3cmos04190kmb::kMarkerAddress, kAtr3cmos04190kmbEeprom, sizeof(kAtr3cmos04190kmbEeprom)),
 };
 // clang-format on

@@ -62,11 +62,21 @@ struct SonyProduct {
   // The trailer's frame number this many bytes before the frame's end (0:
   // where its size's form keeps it).
   uint16_t trailerNumberBack = 0;
+  // The TEC drive's full value (0: the thermal model's own).
+  uint16_t tecDriveMax = 0;
 };
 
 // The row of a cooled later board.
 constexpr SonyProduct CooledBoard(SonyProduct p) {
   p.cooling = Cooling::kBoard;
+  return p;
+}
+
+// The row of a cooled I/O-line board: fan and heater, the TEC's drive to
+// `driveMax`.
+constexpr SonyProduct CooledIoBoard(SonyProduct p, uint16_t driveMax) {
+  p.cooling = Cooling::kIoBoard;
+  p.tecDriveMax = driveMax;
   return p;
 }
 
@@ -282,8 +292,9 @@ constexpr SonyProduct kProducts[] = {
     CooledBoard({0x140E, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}),
     CooledBoard({0x140F, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}),
     // ATR3CMOS11590KMB: the same board without global reset, its sensor's records in the same lists.
-    CooledBoard({0x1439, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
-    CooledBoard({0x143A, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
+    // Its cooled I/O-line board has the fan and heater, the TEC's drive to 61.
+    CooledIoBoard({0x1439, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}, 61),
+    CooledIoBoard({0x143A, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}, 61),
     // ATR3CMOS45920KMA and ATR3CMOS10290KPA, later board revision: lines of 48 MHz clocks.
     CooledBoard({0x143F, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
     CooledBoard({0x1440, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
@@ -324,6 +335,7 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
   const SonyProduct* p = Find(product);
   if (!p) return;
   ApplyCooling(p->cooling, *out);
+  if (p->tecDriveMax) out->tecVoltageMax = p->tecDriveMax;
   out->revision = 0x0300;
   out->frameEndpoint = 1;
   out->chipId = p->chipId;

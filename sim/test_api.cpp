@@ -109,6 +109,7 @@ int vsim_set_register(int id, uint16_t reg, uint16_t value) {
   if (!d) return 0;
   std::lock_guard<std::mutex> lock(d->mutex);
   d->registers[reg] = value;
+  vsim::CoolingSetByHand(*d, reg);
   return 1;
 }
 

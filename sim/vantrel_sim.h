@@ -510,9 +510,11 @@ typedef struct VsimConfig {
      While heaterRegisters[0] is non-zero the heater warms the sensor's
      surroundings by (400 - the level value in heaterRegisters[1]) / 100
      degrees, lower values warmer. tecVoltageRegister reads the TEC's drive:
-     0 while it is unpowered or the fan stands, 60 while it pulls the sensor
-     towards its target, then one a degree the sensor is held away from its
-     surroundings (at most 60). */
+     0 while it is unpowered or the fan stands, its full value (tecVoltageMax)
+     while it pulls the sensor towards its target, then one a degree the
+     sensor is held away from its surroundings (at most the full value). A
+     temperature or drive register a test sets by hand (vsim_set_register)
+     then reads as a plain register. */
   uint16_t fanRegisters[2];
   uint16_t heaterRegisters[2];
   uint16_t tecVoltageRegister;
@@ -546,6 +548,12 @@ typedef struct VsimConfig {
      coolingRegisters[0] and its high four bits in this register (0 = the
      tenths in coolingRegisters[0]). */
   uint16_t coolingEighthsHigh;
+  /* The cooled board's fan speed (0 = not modelled): the level value the
+     camera writes to fanLevelRegister, 0 the fastest, slows the TEC's pull:
+     a degree takes (150 + value) / 150 seconds. tecVoltageMax is the TEC
+     drive's full value (0 = 60). */
+  uint16_t fanLevelRegister;
+  uint16_t tecVoltageMax;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
