@@ -17,10 +17,12 @@ uint8_t BaseImpl::DeviceBinByte() const { return device ? device->binning : kNoB
 
 bool BaseImpl::PipelineSwapsAxes() const { return pl && pl->IsRotate90(); }
 
-// Cooled models serialise the read on the pipeline side.
+// Cooled models read through the pipeline side, between its cooler
+// switches (they share one busy byte), so a read never lands inside one.
 HRESULT BaseImpl::ReadTemperature(int16_t* value) {
   if (!device) return E_UNEXPECTED;
-  if (model && (model->flag & modelflag::kCooled) == modelflag::kCooled) return E_NOTIMPL;
+  if (pl && model && (model->flag & modelflag::kCooled) == modelflag::kCooled)
+    return pl->GetTemperatureBetweenSwitches(value);
   return device->GetTemperature(value);
 }
 

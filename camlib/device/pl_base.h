@@ -331,6 +331,9 @@ class PlBase : public PresetHost, public Preset {
   HRESULT SetLane(int32_t index);
   HRESULT SetVoltageBias(uint32_t value);
   HRESULT GetTemperature(int16_t* temperature);
+  // The same once no cooler switch runs, holding the cooler's busy byte for
+  // the read.
+  HRESULT GetTemperatureBetweenSwitches(int16_t* temperature);
   // The level range a frame carried, stored once per setting of the save
   // mode (pipeline thread).
   void SaveLevelRange(const uint8_t low[4], const uint8_t high[4]);

@@ -121,6 +121,11 @@ HRESULT PlBase::SetTEC(uint32_t on) {
   return device->SetTEC(static_cast<int32_t>(on));
 }
 
+HRESULT PlBase::GetTemperatureBetweenSwitches(int16_t* temperature) {
+  TecBusy busy(tecBusy);
+  return GetTemperature(temperature);
+}
+
 HRESULT PlBase::SetTECTarget(int32_t target) {
   if ((Flags() & modelflag::kCooled) != modelflag::kCooled) return E_NOTIMPL;
   const ModelSlot* row = RowOf(model);

@@ -1,6 +1,5 @@
 // The cooled cameras on the simulated board's thermal model, through the
-// library's exports (the temperature through the camera's read) on the
-// simulator's virtual clock: the TEC takes the
+// library's exports on the simulator's virtual clock: the TEC takes the
 // sensor to its target while the fan runs, its drive reads the row's full
 // value while it pulls and then how far it holds the sensor below the
 // surroundings (never above the full value), the heater's levels warm the
@@ -38,11 +37,9 @@ class CooledRows : public ::testing::TestWithParam<CooledRow> {
     EXPECT_LE(0, Nerilux_put_Option(cam->handle, NX_OPTION_FAN, fan));
     return cam;
   }
-  // The library's export refuses the cooled models' reading, so the
-  // camera's own read.
   static int16_t Temperature(const CmosCamera& cam) {
     int16_t t = -1;
-    EXPECT_EQ(S_OK, cam.Dev().GetTemperature(&t));
+    EXPECT_EQ(S_OK, Nerilux_get_Temperature(cam.handle, &t));
     return t;
   }
   static int32_t Drive(const CmosCamera& cam) {
