@@ -1532,6 +1532,8 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPC: that board with the sensor answering 0x09, 0x00 in its register 0x3016.
     CmosBoard(0x13C3).Chip(VSIM_CHIP_SENSOR, 0x3016, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
         .VersionWord(0xFEFF, 259).Timing(27000, 0x8000, 0x4000, 0x5000),
+    CmosBoard(0x1430).Chip(VSIM_CHIP_SENSOR, 0x3016, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
+        .VersionWord(0xFEFF, 259).Timing(27000, 0x8000, 0x4000, 0x5000),  // UCMOS03100KPD: the same board
     // UCMOS05100KPB and UCMOS05300KPA: the sensor's identifier 0x10, 0x00 in register 0x3011.
     // UCMOS05100KPB bins its crop 2 x 2 in readout mode 2 (640 x 480 from 1280 x 960).
     CmosBoard(0x128C).Chip(VSIM_CHIP_SENSOR, 0x3011, 0x0010).Sensor(2592, 1944, false, 8)
