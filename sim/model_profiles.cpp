@@ -2116,6 +2116,8 @@ constexpr ModelProfile kProfiles[] = {
     // identifier's two bytes read from its registers 0x3107 and 0x3108.
     ModelProfile(0x1564).Revision(0x0002).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
         .Preset({vantrel::sensorcb17::kChipHigh, vantrel::sensorcb17::kChipLow}, {0xCB, 0x17}).Board2630(),
+    ModelProfile(0x151B).Revision(0x0002).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)  // UCMOS02070KPB
+        .Preset({vantrel::sensorcb17::kChipHigh, vantrel::sensorcb17::kChipLow}, {0xCB, 0x17}).Board2630(),
     SwirSony<atr3cmos05240kma::kEntry, atr3cmos05240kma::kBoard>(),
     SwirSony<mtr3cmos05240kma::kEntry, mtr3cmos05240kma::kBoard>(),
     SwirSony<atr3cmos05240kmb::kEntry, atr3cmos05240kmb::kBoard>(),

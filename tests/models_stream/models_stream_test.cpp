@@ -688,6 +688,7 @@ const std::vector<ModelCase> kGroup13Models = {
     {"ATR3CMOS04190KMF", 0x14A5}, {"ATR3CMOS04190KMF_USB2", 0x14A6},
     {"ATR3SWIR01310KMB", 0x13F8}, {"ATR3SWIR01310KMB_USB2", 0x13F9},
     {"UCMOS03100KPD", 0x1430},
+    {"UCMOS02070KPB", 0x151B},
 };
 // clang-format on
 
