@@ -1542,6 +1542,8 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPC: that board with the sensor answering 0x09, 0x00 in its register 0x3016.
     CmosBoard(0x13C3).Chip(VSIM_CHIP_SENSOR, 0x3016, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
         .VersionWord(0xFEFF, 259).Timing(27000, 0x8000, 0x4000, 0x5000),
+    CmosBoard(0x1430).Chip(VSIM_CHIP_SENSOR, 0x3016, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
+        .VersionWord(0xFEFF, 259).Timing(27000, 0x8000, 0x4000, 0x5000),  // UCMOS03100KPD: the same board
     // UCMOS05100KPB and UCMOS05300KPA: the sensor's identifier 0x10, 0x00 in register 0x3011.
     // UCMOS05100KPB bins its crop 2 x 2 in readout mode 2 (640 x 480 from 1280 x 960).
     CmosBoard(0x128C).Chip(VSIM_CHIP_SENSOR, 0x3011, 0x0010).Sensor(2592, 1944, false, 8)
@@ -2125,6 +2127,8 @@ constexpr ModelProfile kProfiles[] = {
     // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
     // identifier's two bytes read from its registers 0x3107 and 0x3108.
     ModelProfile(0x1564).Revision(0x0002).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
+        .Preset({vantrel::sensorcb17::kChipHigh, vantrel::sensorcb17::kChipLow}, {0xCB, 0x17}).Board2630(),
+    ModelProfile(0x151B).Revision(0x0002).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)  // UCMOS02070KPB
         .Preset({vantrel::sensorcb17::kChipHigh, vantrel::sensorcb17::kChipLow}, {0xCB, 0x17}).Board2630(),
     SwirSony<atr3cmos05240kma::kEntry, atr3cmos05240kma::kBoard>(),
     SwirSony<mtr3cmos05240kma::kEntry, mtr3cmos05240kma::kBoard>(),

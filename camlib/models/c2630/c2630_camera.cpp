@@ -62,9 +62,10 @@ class C2630Camera : public C2630UsbCamera<C2630Camera> {
   // Both writes go whatever the first gives.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const Cb17Gain g = Cb17GainOf(gain);
-    bWriteSensor(sc::kCoarseGain, g.coarse);
-    bWriteSensor(sc::kFineGain, g.fine);
-    return S_OK;
+    const HRESULT coarse = bWriteSensor(sc::kCoarseGain, g.coarse);
+    const HRESULT fine = bWriteSensor(sc::kFineGain, g.fine);
+    if (!s_.gainFails) return S_OK;
+    return coarse < 0 ? coarse : fine;
   }
 
   // The line is only kept: the next exposure writes it.
@@ -87,7 +88,9 @@ class C2630Camera : public C2630UsbCamera<C2630Camera> {
   }
 
  private:
-  const C2630Resolution& Res() const { return s_.res[PlBase::resolution ? 1 : 0]; }
+  const C2630Resolution& Res() const { return s_.res[PlBase::resolution && !s_.crops ? 1 : 0]; }
+  // The bridge's cut of the whole frame at this resolution, if it makes one.
+  const C2630Crop* Crop() const { return s_.crops && PlBase::resolution ? &s_.crops[PlBase::resolution - 1] : nullptr; }
   const ResolutionRow* Row() { return ResolutionRowOf(Cam::model, PlBase::resolution); }
 
   // The first reply byte of a sensor register; a failed read leaves `byte`.
@@ -120,7 +123,8 @@ class C2630Camera : public C2630UsbCamera<C2630Camera> {
   // and the board's, then the speed and exposure again. A failing bridge
   // write ends the board's list only.
   void WriteWindow(uint16_t w, uint16_t h) {
-    if (Res().outputWindow) {
+    const C2630Crop* crop = Crop();
+    if (Res().outputWindow && !crop) {
       const uint16_t ow = static_cast<uint16_t>(w + kOutputMargin), oh = static_cast<uint16_t>(h + kOutputMargin);
       const RowList<8> output(RegRow{sc::kOffsetY + 1, kOutputOffset}, RegRow{sc::kOffsetY, 0},
                               RegRow{sc::kOutputWidth + 1, Low(ow)}, RegRow{sc::kOutputWidth, High(ow)},
@@ -128,9 +132,10 @@ class C2630Camera : public C2630UsbCamera<C2630Camera> {
                               RegRow{sc::kOutputHeight + 1, Low(oh)}, RegRow{sc::kOutputHeight, High(oh)});
       RunProgram(*this, Program(T::kSensor, E::kQuiet, output));
     }
-    const RowList<9> board(RegRow{br::kWindowMode, br::kWindowModeValue}, RegRow{br::kLeft, 0},
-                           RegRow{br::kLeft + 1, 0}, RegRow{br::kTop, Low(br::kTopValue)},
-                           RegRow{br::kTop + 1, High(br::kTopValue)}, RegRow{br::kWidth, Low(w)},
+    const C2630Crop corner = crop ? *crop : C2630Crop{0, br::kTopValue};
+    const RowList<9> board(RegRow{br::kWindowMode, br::kWindowModeValue}, RegRow{br::kLeft, Low(corner.left)},
+                           RegRow{br::kLeft + 1, High(corner.left)}, RegRow{br::kTop, Low(corner.top)},
+                           RegRow{br::kTop + 1, High(corner.top)}, RegRow{br::kWidth, Low(w)},
                            RegRow{br::kWidth + 1, static_cast<uint16_t>(w >> 8)}, RegRow{br::kHeight, Low(h)},
                            RegRow{br::kHeight + 1, static_cast<uint16_t>(h >> 8)});
     WriteBridge(Program(T::kBoard, E::kQuiet, board));

@@ -64,11 +64,21 @@ struct C2630Resolution {
   uint16_t lineBySpeed[3];
 };
 
+// The corner of a window the bridge cuts out of the sensor's whole frame.
+struct C2630Crop {
+  uint16_t left, top;
+};
+
 struct C2630Sensor {
   double clockMHz;
   uint16_t initialLine;  // the line length before the first speed
   RowTable bridge;       // written at every start-up before the chip check
   C2630Resolution res[2];
+  // A sensor that reads its first resolution at every one: the bridge cuts
+  // each later resolution from these corners (none: each its own table).
+  const C2630Crop* crops = nullptr;
+  // The gain's result is its first failing write's (else always success).
+  bool gainFails = false;
 };
 
 // The rows a table stands for, its unknown rows counted.

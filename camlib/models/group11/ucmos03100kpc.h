@@ -44,7 +44,7 @@ inline constexpr FieldWrite kCropsNew[] = {later::kCropsNew[0], later::kCropsNew
 // The start-up and the still switch with the clock rows and run program of
 // the board's FPGA version; the readout mode (mode pairs, window, readout 2
 // at 1024 x 768) in both.
-template <const RegRow (&kClock)[9], const RegRow (&kRun)[5]>
+template <const auto& kClock, const RegRow (&kRun)[5]>
 inline constexpr SonyStepRow kStart[] = {
     DoStep(S::kSensorPoll, End::kStops),
     RunStep(Program(T::kSensor, E::kEach, first::kReset)),
