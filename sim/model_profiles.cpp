@@ -99,6 +99,7 @@
 #include "models/group09/itcmos01760kpa.h"
 #include "models/group13/atr3ccd05910kma.h"
 #include "models/group13/atr3swir01310kmb.h"
+#include "models/group13/atr3swir01310kmc.h"
 
 namespace vsim {
 namespace {
@@ -2887,6 +2888,8 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA).Cooled(Cooling::kIoBoard).FanLevelAt(0x4C00)
         .EepromBlock(atr3cmos04190kmb::kMarkerAddress, kAtr3cmos04190kmbEeprom, sizeof(kAtr3cmos04190kmbEeprom)),
+    // ATR3SWIR01310KMC: ATR3SWIR01310KMA's board with its shutter and trigger reset.
+    SwirBoard<vantrel::group13::atr3swir01310kmc::kEntry, vantrel::group13::atr3swir01310kmc::kBoard>(),
 };
 // clang-format on
 

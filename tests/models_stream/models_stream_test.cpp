@@ -726,6 +726,7 @@ const std::vector<ModelCase> kGroup13Models = {
     {"ATR3SWIR01310KMB", 0x13F8}, {"ATR3SWIR01310KMB_USB2", 0x13F9},
     {"UCMOS03100KPD", 0x1430},
     {"UCMOS02070KPB", 0x151B},
+    {"ATR3SWIR01310KMC", 0x1592}, {"ATR3SWIR01310KMC_USB2", 0x1593},
 };
 // clang-format on
 

@@ -31,7 +31,7 @@ namespace cool = poweredcooling::reg;
 using swirboard::Samples;
 
 constexpr uint8_t kSoftwareSource = 5;
-constexpr int32_t kFpncTake = -3, kFpncOff = -2, kFpncOwn = -1;
+constexpr int32_t kFpncReset = -4, kFpncTake = -3, kFpncOff = -2, kFpncOwn = -1;
 // Flash zones: 0xF00000 bytes at 0, then two of 0x10000 bytes.
 constexpr uint32_t kFlashMain = 0xF00000, kFlashSmall = 0x10000;
 
@@ -65,13 +65,13 @@ class SwirBoardCamera : public CSonyCmos, public PlUsb<SwirBoardCamera> {
     return bReadReg(swirboard::kOpen.fpgaVersionRegister, &fpgaVersion);
   }
 
-  // PlBase 3: a frame whose trailer begins with a non-zero byte is flagged
-  // on the boards that mark frames so.
+  // PlBase 3: a frame whose trailer's flag byte is not 0 is flagged on the
+  // boards that mark frames so.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
     const int result = UsbReadFrame(*this, *this, kUsb, frame, width, height, abort);
     if (result != 1 || !d_.flaggedTrailer) return result;
     const uint32_t bytes = CalcFrameBytes(*frame, width, height);
-    if (bytes >= swirboard::kTrailerBytes && frame->data[bytes - swirboard::kTrailerBytes] != 0)
+    if (bytes >= swirboard::kTrailerBytes && frame->data[bytes - swirboard::kTrailerBytes + d_.flagByte] != 0)
       frame->info.flag |= kFlaggedFrame;
     return result;
   }
@@ -226,21 +226,31 @@ class SwirBoardCamera : public CSonyCmos, public PlUsb<SwirBoardCamera> {
   HRESULT SetHwDefect(int32_t on) override { return bWriteReg(reg::kHwDefect, static_cast<uint8_t>(on)); }  // 119
 
   // 124: -3 takes a correction frame, -2 switches the correction off, -1
-  // runs it on the board's own table, any other value on that table.
+  // runs it on the board's own table, any other value on that table (-4
+  // resets the table where the board has the reset).
   HRESULT SetFpncHw(int32_t code) override {
+    const bool full = d_.fpncTableReset;
     switch (code) {
+      case kFpncReset:
+        if (!full) break;
+        bWriteReg(reg::kFpncTable, swirboard::reg::kFpncTableReset);
+        bWriteReg(reg::kFpncOwn, 0);
+        return bWriteReg(reg::kFpncReset, 1);
       case kFpncTake:
+        if (full) bWriteReg(reg::kFpncOwn, 1);
         return bWriteReg(reg::kFpncTake, 1);
       case kFpncOff:
         return bWriteReg(reg::kAntiShutter, 0);
       case kFpncOwn:
+        if (full) bWriteReg(reg::kFpncTable, 0);
         bWriteReg(reg::kFpncOwn, 1);
         return bWriteReg(reg::kAntiShutter, 1);
       default:
-        bWriteReg(reg::kFpncTable, static_cast<uint16_t>(code));
-        bWriteReg(reg::kFpncOwn, 0);
-        return bWriteReg(reg::kAntiShutter, 1);
+        break;
     }
+    bWriteReg(reg::kFpncTable, static_cast<uint16_t>(code));
+    bWriteReg(reg::kFpncOwn, 0);
+    return bWriteReg(reg::kAntiShutter, 1);
   }
 
   HRESULT SetCDS(int32_t level) override {  // 127
@@ -250,6 +260,11 @@ class SwirBoardCamera : public CSonyCmos, public PlUsb<SwirBoardCamera> {
     const HRESULT hr = bWriteReg(reg::kCdsOn, 1);
     if (hr < 0) return hr;
     return bWriteReg(reg::kCdsLevel, static_cast<uint16_t>(std::trunc(v * 0.15)));
+  }
+
+  HRESULT SetMechanicalShutter(int32_t value) override {  // 130
+    if (!d_.shutterRegister) return Cam::SetMechanicalShutter(value);
+    return bWriteReg(d_.shutterRegister, static_cast<uint8_t>(value));
   }
 
   HRESULT SetVoltageBias(uint32_t bias) override {  // 141

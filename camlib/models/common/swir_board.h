@@ -39,11 +39,14 @@ constexpr uint16_t kAntiShutter = 0x5400;                          // also the f
 constexpr uint16_t kFpncTake = 0x5500;                             // 1: a correction frame taken now
 constexpr uint16_t kFpncOwn = 0x5600;                              // 1: the board's own table, 0: table kFpncTable
 constexpr uint16_t kFpncTable = 0x5700;
+constexpr uint16_t kFpncReset = 0x3B00;
+constexpr uint16_t kFpncTableReset = 4096;
 constexpr uint16_t kHwDefect = 0x5800;
 constexpr uint16_t kDenoise = 0x8000;         // the filter's control word
 constexpr uint16_t kDenoiseWeights = 0x8100;  // its 28 weights, one register each from here on
 constexpr uint16_t kTriggerReset = 0xB400;
-constexpr uint16_t kTecVoltage = 0x4600;  // read latched
+constexpr uint16_t kMechanicalShutter = 0x3900;  // where the board has a shutter
+constexpr uint16_t kTecVoltage = 0x4600;         // read latched
 constexpr uint16_t kTriggerOn = 0xEC00, kSource = 0xEC01, kBurst = 0xEC03, kPulse = 0xEC0A;
 constexpr uint16_t kSequencerOn = 0xEC50, kSequencerIndex = 0xEC52, kSequencerExposureLow = 0xEC46;
 }  // namespace reg
@@ -178,7 +181,14 @@ struct SwirBoardDesc {
   bool gainDrivesBias = false;  // the gain in percent sets the bias (x 4.96)
   bool biasSetting = false;     // the bias setting writes the bias
   bool noCgCds = false;         // neither conversion gain nor CDS
-  bool flaggedTrailer = false;  // a frame whose trailer's first byte is not 0 is flagged kFlaggedFrame
+  bool flaggedTrailer = false;  // a frame whose trailer byte `flagByte` is not 0 is flagged kFlaggedFrame
+  uint8_t flagByte = 0;
+  // The mechanical shutter's board register (0: the board has none).
+  uint16_t shutterRegister = 0;
+  // The fixed-pattern correction's table chosen in full: -4 resets it
+  // (kFpncTable 4096, the loaded table, kFpncReset 1), a correction frame is
+  // taken on the board's own table, and the own table clears kFpncTable.
+  bool fpncTableReset = false;
 };
 
 // The frame flag of a frame whose trailer's first byte is not 0.
