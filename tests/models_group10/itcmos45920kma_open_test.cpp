@@ -28,7 +28,9 @@ TEST(Itcmos45920kmaOpen, EachBoardTakesOnlyItsChip) {
     CmosCamera cam(c.product, c.tweak);
     ASSERT_NE(nullptr, cam.handle);
     EXPECT_EQ(c.open, cam.Impl()->EnsureOpen());
-    if (c.open < 0) EXPECT_GE(vsim_clock_us() - start, 2000000u);
+    if (c.open < 0) {
+      EXPECT_GE(vsim_clock_us() - start, 2000000u);
+    }
   }
 }
 
