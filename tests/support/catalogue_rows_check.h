@@ -117,7 +117,9 @@ inline void CheckNamesAndPairs(const Group& g) {
     for (size_t j = 0; j < g.before; ++j) EXPECT_STRNE(s.internalName, Catalogue().slot(j).internalName) << j;
     EXPECT_EQ(std::u16string(s.model.name).find(u"USB2.0"), std::u16string::npos);
     // A row of its own is on neither link bit.
-    if (!r.m->pid[1]) EXPECT_EQ(s.model.flag & (modelflag::kUsb3 | modelflag::kUsb3OverUsb2), 0u);
+    if (!r.m->pid[1]) {
+      EXPECT_EQ(s.model.flag & (modelflag::kUsb3 | modelflag::kUsb3OverUsb2), 0u);
+    }
   }
 }
 

@@ -58,7 +58,9 @@ TEST_P(CooledRows, ReachesItsTargetAndWarmsWithTheFanStopped) {
   const auto cam = Opened(row.fanLevels);
   ASSERT_NE(nullptr, cam->handle);
   const auto drive = [&](int32_t want) {
-    if (row.fullDrive) EXPECT_EQ(want, Drive(*cam));
+    if (row.fullDrive) {
+      EXPECT_EQ(want, Drive(*cam));
+    }
   };
   EXPECT_EQ(250, Temperature(*cam));  // the ambient
   drive(0);                           // unpowered
@@ -116,7 +118,9 @@ TEST_P(CooledRows, PullsFasterWithAFasterFan) {
     vsim_clock_advance(10000);
     const int16_t t = Temperature(*cam);
     EXPECT_LT(t, slower) << "fan level " << level;
-    if (level == 1 && row.fanLevels > 1) EXPECT_GT(t, 200);
+    if (level == 1 && row.fanLevels > 1) {
+      EXPECT_GT(t, 200);
+    }
     if (level == row.fanLevels) {
       EXPECT_LE(t, 150);
       EXPECT_GT(t, 140);
