@@ -683,6 +683,7 @@ const std::vector<ModelCase> kGroup13Models = {
     {"UCMOS11670KPB", 0x134A},
     {"ATR3CCD05910KMA", 0x13B7}, {"ATR3CCD05910KMA_USB2", 0x13B8},
     {"ATR3CMOS04190KMF", 0x14A5}, {"ATR3CMOS04190KMF_USB2", 0x14A6},
+    {"UCMOS06280KPA", 0x14A1}, {"UCMOS06280KMA", 0x14A2},
 };
 // clang-format on
 

@@ -108,14 +108,19 @@ constexpr double kGainStepsPerDecade = 66.666666666666667;  // 20 dB / 0.3 dB
 }  // namespace
 
 ShutterExposure ShutterExposureOf(uint32_t micros, double clockMHz, uint16_t line, uint32_t base, uint8_t margin) {
+  return ShutterExposureOf(micros, clockMHz, line, base, margin, margin, kMostFrame);
+}
+
+ShutterExposure ShutterExposureOf(uint32_t micros, double clockMHz, uint16_t line, uint32_t base, uint8_t margin,
+                                  uint8_t past, uint32_t mostFrame) {
   ShutterExposure x{};
   x.lines = std::max<uint32_t>(RoundedLines(micros, clockMHz, line), 1);
   if (x.lines + uint64_t{margin} < base) {
     x.frame = base;
     x.shutter = base - x.lines;
   } else {
-    x.shutter = margin;
-    x.frame = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{x.lines} + margin, kMostFrame));
+    x.shutter = past;
+    x.frame = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{x.lines} + past, mostFrame));
   }
   return x;
 }
@@ -124,6 +129,11 @@ uint16_t ShutterGainCode(uint16_t percent) {
   // A zero counts as 1 %, which has a logarithm.
   const double code = std::trunc(std::log10(std::max<uint16_t>(percent, 1) * 0.01) * kGainStepsPerDecade);
   return static_cast<uint16_t>(static_cast<int32_t>(code));
+}
+
+int32_t OffsetDecibelGainCode(uint16_t percent) {
+  const double db = 20.0 * std::log10(std::max<uint16_t>(percent, 1) * 0.0142) - 3.0;
+  return static_cast<int32_t>(std::trunc(db * 10.0));
 }
 
 }  // namespace vantrel
