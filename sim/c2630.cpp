@@ -4,11 +4,17 @@
 // plan.
 #include "device.h"
 #include "models/c2630/c2630_requests.h"
+#include "models/c2630/fpga_frame_sensor.h"
 
 namespace vsim {
 namespace {
 
 using namespace vantrel::c2630req;  // NOLINT: the family's requests
+namespace ff = vantrel::fpgaframe;
+
+// The FPGA's readout mode of the full frame, whose window is 16 columns
+// short of its units of 8 (8 in the binned one).
+constexpr uint16_t kFullReadout = 1;
 
 // A last block of a whole number of these needs no zero-length read after it.
 constexpr uint32_t kAlignedRemainder = 16384;
@@ -52,6 +58,15 @@ bool Control2630(Device& d, bool in, uint8_t code, uint16_t value, uint16_t inde
 }
 
 void Geometry2630(const Device& d, VsimConfig* c) {
+  if (c->fpgaWindow2630 && d.registers[ff::kHeight] > ff::kHeightMargin) {
+    const uint32_t margin = d.registers[ff::kReadoutMode] == kFullReadout ? 16 : 8;
+    const uint32_t columns = uint32_t{d.registers[ff::kWidth]} * 8;
+    if (columns > margin) {
+      c->width = static_cast<uint16_t>(columns - margin);
+      c->height = static_cast<uint16_t>(d.registers[ff::kHeight] - ff::kHeightMargin);
+      return;
+    }
+  }
   if (!c->board2630 || !d.board2630.width || !d.board2630.height) return;
   c->width = d.board2630.width;
   c->height = d.board2630.height;

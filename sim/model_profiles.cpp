@@ -782,6 +782,13 @@ class ModelProfile {
   constexpr ModelProfile Board2630() const {
     return With([&](VsimConfig& c) { c.board2630 = 1; });
   }
+  // The same board whose FPGA cuts the frame and holds its window.
+  constexpr ModelProfile FpgaWindow2630() const {
+    return With([&](VsimConfig& c) {
+      c.board2630 = 1;
+      c.fpgaWindow2630 = 1;
+    });
+  }
 
   // A cooled board: the thermal model on the register set of `kind`.
   constexpr ModelProfile Cooled(Cooling kind) const {
@@ -923,6 +930,7 @@ class ModelProfile {
     }
     out->plainFpgaWrites = c.plainFpgaWrites;
     out->board2630 = c.board2630;
+    out->fpgaWindow2630 = c.fpgaWindow2630;
     out->mosaicTiles = c.mosaicTiles;
     out->mosaicSelectRegister = c.mosaicSelectRegister;
     out->mosaicIndexRegister = c.mosaicIndexRegister;
@@ -2195,6 +2203,17 @@ constexpr ModelProfile kProfiles[] = {
     // 2.0, read in windows of 3264 x 2448, 3488 x 2616, 3584 x 2748 and 3840 x 3040 (UCMOS08000KPC and
     // UCMOS09120KPB the first two again).
     ModelProfile(0x13A7, 0x13A5).Revision(0x0002).Endpoint(1).Sensor(3264, 2448, false, 8).Trailer(0)
+    // 2.0, read in windows of 3264 x 2448, 3488 x 2616, 3584 x 2748 and 3840 x 3040.
+    // UCMOS06280KPA and UCMOS06280KMA: the same board, its FPGA (identifier 0x230B in its register
+    // 0xFFFF, version word in 0xFEFF) holding the frame length (0x4000, 0x5000), line length (0x8000,
+    // 30.857 MHz) and window, samples wide while 0x0200 is 1.
+    ModelProfile(0x14A1).Revision(0x0002).Endpoint(1).Sensor(3072, 2044, false, 12).Trailer(0)
+        .Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0102).WideSamplesAt(0x0200)
+        .Timing(30857, 0x8000, 0x4000, 0x5000).FpgaWindow2630(),
+    ModelProfile(0x14A2).Revision(0x0002).Endpoint(1).Sensor(3072, 2044, true, 12).Trailer(0)
+        .Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0102).WideSamplesAt(0x0200)
+        .Timing(30857, 0x8000, 0x4000, 0x5000).FpgaWindow2630(),
+    ModelProfile(0x13A7).Revision(0x0002).Endpoint(1).Sensor(3264, 2448, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     ModelProfile(0x13A8, 0x13A6).Revision(0x0002).Endpoint(1).Sensor(3488, 2616, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),

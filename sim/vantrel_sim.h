@@ -554,6 +554,11 @@ typedef struct VsimConfig {
      drive's full value (0 = 60). */
   uint16_t fanLevelRegister;
   uint16_t tecVoltageMax;
+  /* C2630 boards whose FPGA cuts the frame (0 = none, else board2630 too):
+     once FPGA register 0xA400 is written, a frame is 0xA200 x 8 - 16 (while
+     0x2000 holds 1, the full readout) or - 8 columns wide and 0xA400 - 4
+     rows high, whatever the frame format asked. */
+  uint8_t fpgaWindow2630;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

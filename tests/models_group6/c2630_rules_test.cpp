@@ -97,5 +97,36 @@ TEST(ShutterFrameRules, ConversionGainScalesAndBlackLevels) {
   }
 }
 
+// The FPGA-held frame's form of the rule: the frame grows from 7 lines
+// before its base, the shutter then 8 lines before its end, the frame to 32
+// bits at most.
+TEST(FpgaFrameRules, ExposureEdges) {
+  const struct {
+    uint32_t micros;
+    uint32_t lines, shutter, frame;
+  } rows[] = {
+      {2192, 2192, 8, 2200},                       // below 2193 the base holds
+      {2193, 2193, 8, 2201},                       // from 2193 on the frame grows
+      {0xFFFFFFF0u, 0xFFFFFFF0u, 8, 0xFFFFFFF8u},  // 32 bits still hold it
+      {0xFFFFFFF8u, 0xFFFFFFF8u, 8, 0xFFFFFFFFu},  // past 32 bits the most
+  };
+  for (const auto& r : rows) {
+    // One clock a microsecond and a line of 1: lines = micros.
+    const ShutterExposure x = ShutterExposureOf(r.micros, 1.0, 1, 2200, 7, 8, 0xFFFFFFFFu);
+    EXPECT_EQ(r.lines, x.lines) << r.micros;
+    EXPECT_EQ(r.shutter, x.shutter) << r.micros;
+    EXPECT_EQ(r.frame, x.frame) << r.micros;
+  }
+}
+
+TEST(FpgaFrameRules, GainCodes) {
+  // trunc((20 log10(g x 0.0142) - 3) x 10); a zero as 1 %.
+  const struct {
+    uint16_t percent;
+    int32_t code;
+  } rows[] = {{100, 0}, {101, 1}, {141, 30}, {5000, 340}, {65535, 563}, {1, -399}, {0, -399}};
+  for (const auto& r : rows) EXPECT_EQ(r.code, OffsetDecibelGainCode(r.percent)) << r.percent;
+}
+
 }  // namespace
 }  // namespace vantrel

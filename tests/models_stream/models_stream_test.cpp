@@ -727,6 +727,7 @@ const std::vector<ModelCase> kGroup13Models = {
     {"UCMOS03100KPD", 0x1430},
     {"UCMOS02070KPB", 0x151B},
     {"ATR3SWIR01310KMC", 0x1592}, {"ATR3SWIR01310KMC_USB2", 0x1593},
+    {"UCMOS06280KPA", 0x14A1}, {"UCMOS06280KMA", 0x14A2},
 };
 // clang-format on
 

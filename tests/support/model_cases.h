@@ -133,7 +133,8 @@ struct Step {
 // requests of a C2630 board (Legacy2630: 'S' a sensor register, 'W' a
 // bridge register of request 0x51, 'F' the frame format {width, height},
 // 'I' a legacy step, 'E' the legacy finish, 'T' a query of the stopped
-// stream, 'Q' a transfer of a register read).
+// stream, 'Q' a transfer of a register read; Legacy2630Fpga: its FPGA's
+// writes too as 'B' and their reads as 'G').
 // SonyLists: the sensor's registers written alone or in a Sony I2C list
 // (request 0xDB) as 'S', 'L' at each such list's end, 'B' a board register,
 // 'R' the FIFO reset, 'I' a legacy step.
@@ -154,6 +155,7 @@ enum class Reader : uint8_t {
   SonyLists,
   SonyListsAndPairs,
   CmosFpga,
+  Legacy2630Fpga,
 };
 
 // How a check's rows meet the transcript.

@@ -325,12 +325,15 @@ std::vector<StampedRow> SonyCcdWrites(const CmosCamera& cam) {
   return out;
 }
 
-std::vector<StampedRow> Legacy2630Writes(const CmosCamera& cam) {
+// With `fpga`, its FPGA's writes (request 0x0D) as 'B' and reads (0x0C) as 'G'.
+std::vector<StampedRow> Legacy2630Writes(const CmosCamera& cam, bool fpga = false) {
   std::vector<StampedRow> out;
   for (const VsimRecord& r : cam.Records()) {
     if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0B) out.push_back({{'S', r.index, r.value}, r.timeUs});
     if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x51) out.push_back({{'W', r.index, r.value}, r.timeUs});
+    if (fpga && r.kind == VSIM_RECORD_REGISTER && r.request == 0x0D) out.push_back({{'B', r.index, r.value}, r.timeUs});
     if (r.kind != VSIM_RECORD_CONTROL) continue;
+    if (fpga && r.request == 0x0C && (r.requestType & 0x80) != 0) out.push_back({{'G', r.index, 0}, r.timeUs});
     if (r.request == 0x11) out.push_back({{'F', r.value, r.index}, r.timeUs});
     if (r.request == 0x01) out.push_back({{'I', 0, r.value}, r.timeUs});
     if (r.request == 0x17) out.push_back({{'E', 0, 0}, r.timeUs});
@@ -375,6 +378,7 @@ std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
   if (reader == Reader::SonyLists) return SonyListWrites(cam);
   if (reader == Reader::SonyListsAndPairs) return SonyListWrites(cam, true);
   if (reader == Reader::Legacy2630) return Legacy2630Writes(cam);
+  if (reader == Reader::Legacy2630Fpga) return Legacy2630Writes(cam, true);
   if (reader == Reader::Pairs) return PairListWrites(cam);
   if (reader == Reader::Lists) return ListWrites(cam);
   if (reader == Reader::SonyPairs) return SonyWritesWith(cam, true);

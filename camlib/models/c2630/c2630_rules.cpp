@@ -108,14 +108,19 @@ constexpr double kGainStepsPerDecade = 66.666666666666667;  // 20 dB / 0.3 dB
 }  // namespace
 
 ShutterExposure ShutterExposureOf(uint32_t micros, double clockMHz, uint16_t line, uint32_t base, uint8_t margin) {
+  return ShutterExposureOf(micros, clockMHz, line, base, margin, margin, kMostFrame);
+}
+
+ShutterExposure ShutterExposureOf(uint32_t micros, double clockMHz, uint16_t line, uint32_t base, uint8_t margin,
+                                  uint8_t past, uint32_t mostFrame) {
   ShutterExposure x{};
   x.lines = std::max<uint32_t>(RoundedLines(micros, clockMHz, line), 1);
   if (x.lines + uint64_t{margin} < base) {
     x.frame = base;
     x.shutter = base - x.lines;
   } else {
-    x.shutter = margin;
-    x.frame = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{x.lines} + margin, kMostFrame));
+    x.shutter = past;
+    x.frame = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{x.lines} + past, mostFrame));
   }
   return x;
 }
@@ -134,6 +139,9 @@ ShutterBlackLevel ShutterBlackLevelOf(uint16_t level) {
   constexpr uint16_t kHighBits = 0x03, kHighFlag = 0x40;
   return {static_cast<uint16_t>(static_cast<uint16_t>(2 * level) & 0xFF),
           static_cast<uint16_t>(((level >> 7) & kHighBits) | kHighFlag)};
+int32_t OffsetDecibelGainCode(uint16_t percent) {
+  const double db = 20.0 * std::log10(std::max<uint16_t>(percent, 1) * 0.0142) - 3.0;
+  return static_cast<int32_t>(std::trunc(db * 10.0));
 }
 
 }  // namespace vantrel

@@ -57,6 +57,14 @@ struct ShutterExposure {
   uint32_t lines, shutter, frame;
 };
 ShutterExposure ShutterExposureOf(uint32_t micros, double clockMHz, uint16_t line, uint32_t base, uint8_t margin);
+// The same where the shutter, once the frame grows, stands `past` lines
+// from the frame's end (the frame lines + `past`, to `mostFrame` at most).
+ShutterExposure ShutterExposureOf(uint32_t micros, double clockMHz, uint16_t line, uint32_t base, uint8_t margin,
+                                  uint8_t past, uint32_t mostFrame);
+
+// `percent` in tenths of a decibel over 0.0142 per percent, less 3 dB
+// (100 % is 0), truncated; a zero counts as 1 %.
+int32_t OffsetDecibelGainCode(uint16_t percent);
 
 // `percent` in the same sensor's gain steps of 0.3 dB (100 is 0).
 uint16_t ShutterGainCode(uint16_t percent);

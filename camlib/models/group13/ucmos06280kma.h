@@ -1,8 +1,10 @@
 // UCMOS06280KMA: the monochrome 3072 x 2044 sensor of 2.4 um pixels behind the
-// bridge chip, read in full and binned by 2. Its camera object is not built
-// yet: its row is listed and refuses the open.
+// bridge chip, read in full and binned by 2, its board's FPGA holding the
+// frame length, line length and window (and a black level).
 #pragma once
 
+#include "models/c2630/fpga_3072_desc.h"
+#include "models/c2630/fpga_frame_sensor.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::ucmos06280kma {
@@ -14,7 +16,7 @@ inline constexpr Model kEntry = Model(u"UCMOS06280KMA", "ucmos06280kma")
     .Usb(0x14A2)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kRaw14 | f::kBlackLevel | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(2.4f).Mosaic(kMono).BlackLevel(1).MaxGain(5000)
-    .Exposure(244, 15000000, 10000).Factory(NoCameraObjectYet);
+    .Exposure(244, 15000000, 10000).Factory(FpgaFrameFactory<fpga3072::kMono>);
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos06280kma

@@ -1,8 +1,10 @@
 // UCMOS06280KPA: the colour 3072 x 2044 sensor of 2.4 um pixels behind the
-// bridge chip, read in full and binned by 2. Its camera object is not built
-// yet: its row is listed and refuses the open.
+// bridge chip, read in full and binned by 2, its board's FPGA holding the
+// frame length, line length and window.
 #pragma once
 
+#include "models/c2630/fpga_3072_desc.h"
+#include "models/c2630/fpga_frame_sensor.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::ucmos06280kpa {
@@ -16,7 +18,7 @@ inline constexpr Model kEntry = Model(u"UCMOS06280KPA", "ucmos06280kpa")
     .Usb(0x14A1)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kRaw14 | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(2.4f).Mosaic(kGRBG).Curve().Colour(kColour)
-    .MaxGain(5000).Exposure(244, 15000000, 10000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(244, 15000000, 10000).Factory(FpgaFrameFactory<fpga3072::kColour>);
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos06280kpa
