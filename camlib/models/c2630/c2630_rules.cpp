@@ -139,6 +139,8 @@ ShutterBlackLevel ShutterBlackLevelOf(uint16_t level) {
   constexpr uint16_t kHighBits = 0x03, kHighFlag = 0x40;
   return {static_cast<uint16_t>(static_cast<uint16_t>(2 * level) & 0xFF),
           static_cast<uint16_t>(((level >> 7) & kHighBits) | kHighFlag)};
+}
+
 int32_t OffsetDecibelGainCode(uint16_t percent) {
   const double db = 20.0 * std::log10(std::max<uint16_t>(percent, 1) * 0.0142) - 3.0;
   return static_cast<int32_t>(std::trunc(db * 10.0));
