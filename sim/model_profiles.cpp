@@ -2203,7 +2203,13 @@ constexpr ModelProfile kProfiles[] = {
     // 2.0, read in windows of 3264 x 2448, 3488 x 2616, 3584 x 2748 and 3840 x 3040 (UCMOS08000KPC and
     // UCMOS09120KPB the first two again).
     ModelProfile(0x13A7, 0x13A5).Revision(0x0002).Endpoint(1).Sensor(3264, 2448, false, 8).Trailer(0)
-    // 2.0, read in windows of 3264 x 2448, 3488 x 2616, 3584 x 2748 and 3840 x 3040.
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    ModelProfile(0x13A8, 0x13A6).Revision(0x0002).Endpoint(1).Sensor(3488, 2616, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    ModelProfile(0x1397).Revision(0x0002).Endpoint(1).Sensor(3584, 2748, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+    ModelProfile(0x1398).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     // UCMOS06280KPA and UCMOS06280KMA: the same board, its FPGA (identifier 0x230B in its register
     // 0xFFFF, version word in 0xFEFF) holding the frame length (0x4000, 0x5000), line length (0x8000,
     // 30.857 MHz) and window, samples wide while 0x0200 is 1.
@@ -2213,14 +2219,6 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x14A2).Revision(0x0002).Endpoint(1).Sensor(3072, 2044, true, 12).Trailer(0)
         .Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0102).WideSamplesAt(0x0200)
         .Timing(30857, 0x8000, 0x4000, 0x5000).FpgaWindow2630(),
-    ModelProfile(0x13A7).Revision(0x0002).Endpoint(1).Sensor(3264, 2448, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    ModelProfile(0x13A8, 0x13A6).Revision(0x0002).Endpoint(1).Sensor(3488, 2616, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    ModelProfile(0x1397).Revision(0x0002).Endpoint(1).Sensor(3584, 2748, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    ModelProfile(0x1398).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     // E3CMOS08480KPB, E3CMOS10070KPC, E3CMOS11670KPC, UCMOS09850KPB and UCMOS11670KPB: the same board and
     // sensor in windows of 3328 x 2548, 3664 x 2748, 3840 x 3040, 3584 x 2748 and 3840 x 3040 (UCMOS09850KPC
     // and UCMOS11670KPC the last two again).
