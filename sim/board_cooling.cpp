@@ -101,7 +101,10 @@ bool CoolingRead(Device& d, uint16_t reg, uint16_t* value) {
   const bool asleep = d.config.coolingWakes && !TecPowered(d);
   const int32_t tenths = asleep ? d.cooling.woken : d.cooling.tenths;
   if (eighthsHigh) {
-    const auto count = static_cast<uint32_t>(tenths * 8 / 10) & 0xFFF;
+    // Reading the low byte latches the count, so the high bits read after it
+    // belong to the same reading even when the sensor moved in between.
+    if (!high) d.cooling.latched = tenths;
+    const auto count = static_cast<uint32_t>((high ? d.cooling.latched : tenths) * 8 / 10) & 0xFFF;
     *value = static_cast<uint16_t>(high ? count >> 8 : count & 0xFF);
     return true;
   }

@@ -62,6 +62,7 @@ struct CoolingState {
   // The temperature (bit 0) and drive (bit 1) registers a test has set by
   // hand: the model no longer answers them.
   uint8_t byHand = 0;
+  int32_t latched = 250;  // the count latched by the last low-byte read
 };
 
 // True (and the register's value) when the camera's board is cooled and
