@@ -80,8 +80,6 @@ inline constexpr RegRow kPrimingPulse[] = {{ioboard::kTriggerCount, 1},
                                            {ioboard::kSoftwarePulse, 1},
                                            {ioboard::kSoftwarePulse, 0}};
 
-constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-
 class Cooled2048Adc : public HdrHlCamera<Cooled2048Adc> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(trainedboard::kChipId, kTickMHz);

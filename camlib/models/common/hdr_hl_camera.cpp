@@ -20,8 +20,6 @@ constexpr uint32_t kFrameMemoryWords = 256000000;  // 16-bit words
 constexpr uint32_t kFrameOverheadWords = 4096;
 constexpr uint16_t kSeqCoarse = 0xEC42, kSeqFine = 0xEC43;
 
-constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-
 }  // namespace
 
 HRESULT CopyCalibration(CUsb& cam) {

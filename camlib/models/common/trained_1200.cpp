@@ -67,8 +67,6 @@ constexpr uint32_t kHdrMarkerAt = 0x48, kHdrDefaultsAt = 0x4B;
 constexpr uint8_t kHdrMarker[3] = {0x4B, 0x4B, 0x4A};
 constexpr uint16_t kVersionWord = 0xFE00;  // read after them
 
-constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-
 // A class, not a model: the family camera that runs every Trained1200Desc.
 class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
  public:

@@ -31,8 +31,6 @@ namespace {
 using namespace group04::atr3cmos04190kma;
 namespace pc = poweredcooling;
 
-constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-
 constexpr SonyIoSensor IoSensor() {
   SonyIoSensor s;
   s.open = mtr3cmos04160kpa::kOpen;

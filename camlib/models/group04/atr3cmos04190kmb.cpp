@@ -33,8 +33,10 @@ using namespace group04::atr3cmos04190kmb;
 
 constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
 
-constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-
+// A class of its own beside ATR3CMOS04190KMF on the same base: the 11-bit
+// formats' halved lines, its configuration words and the re-training at a
+// format-group switch differ from that camera's in nearly every formula, so
+// no board description or named rule of the family holds them.
 class Atr3cmos04190kmb : public HdrHlCamera<Atr3cmos04190kmb> {
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(mtr3cmos04160kpa::kChipId, kTickMHz);

@@ -38,8 +38,6 @@ constexpr uint32_t kLongestFrame = 0xFFFFFF;  // 24 bits of frame length
 constexpr uint32_t kMinWidth = 128, kMinHeight = 8;
 constexpr double kLongestExposureUs = 60000000.0;
 constexpr uint16_t kMostDepthRows = 8;  // rows of a bit-depth set
-constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-
 // The cooled board's TEC and fan block.
 constexpr BoardTec kCooledTec = {cooled::kPower,    cooled::kFanOn,         cooled::kTecSetUp,
                                  cooled::kTecLimit, cooled::kTecLimitValue, cooled::kTecOff,
