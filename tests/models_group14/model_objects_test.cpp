@@ -1,6 +1,6 @@
 // Every model object of group 14 whose camera is built opens, starts with
 // its start-up, streams, takes a still, stops and closes on a simulated
-// board, each row at its smallest resolution; the rows of a camera not built
+// board, each row at its smallest resolution in raw frames; the rows of a camera not built
 // yet refuse the open (catalogue_rows_test.cpp). A camera object is the
 // camera library's, so the I/O-line export finds no lines on it.
 #include <gtest/gtest.h>
@@ -62,18 +62,19 @@ TEST_P(Group14Objects, OpensStartsTakesAStillStopsAndCloses) {
   EXPECT_EQ(E_NOTIMPL, Nerilux_IoControl(cam.handle, 0, 0, 0, nullptr));
 
   ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_RAW, 1));  // the board's samples, not processed
   StillEvents events;
   ASSERT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, StillEvents::On, &events));
   ASSERT_TRUE(events.Wait(&StillEvents::images, 1));
   uint32_t w = 0, h = 0;
   std::vector<uint8_t> pixels(size_t{size.width} * size.height * 3);
-  EXPECT_EQ(S_OK, Nerilux_PullImage(cam.handle, pixels.data(), 24, &w, &h));
+  EXPECT_EQ(S_OK, Nerilux_PullImage(cam.handle, pixels.data(), 8, &w, &h));
   EXPECT_EQ(size.width, w);
   EXPECT_EQ(size.height, h);
 
   ASSERT_EQ(S_OK, Nerilux_Snap(cam.handle, res));
   ASSERT_TRUE(events.Wait(&StillEvents::stills, 1));
-  EXPECT_EQ(S_OK, Nerilux_PullStillImage(cam.handle, pixels.data(), 24, &w, &h));
+  EXPECT_EQ(S_OK, Nerilux_PullStillImage(cam.handle, pixels.data(), 8, &w, &h));
   EXPECT_EQ(size.width, w);
   EXPECT_EQ(size.height, h);
   EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
