@@ -8,7 +8,7 @@
 // asked for: a line of 516 clocks of 74.25 MHz and a shortest frame of 562
 // lines. The KME's simulated board reports firmware word 0x0308, on which
 // its low-noise mode (on by default) picks the sensor's wide readout set.
-#include "models_group4/swir_sony_rows.h"
+#include "models_group13/swir_cooled_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -18,17 +18,10 @@ constexpr uint16_t kKme = 0x13BF, kKmeUsb2 = 0x13C0, kKmf = 0x144B, kKmfUsb2 = 0
 const char kSuite[] = "Atr3swir00330kmeKmfWrites";
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu), kNotImpl = static_cast<HRESULT>(0x80004001u);
 
-using swirrows::B;
-constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
-constexpr Row I(uint16_t step) { return {'I', 0, step}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row kList = {'L', 0, 0};
-// Sensor 0x0234 = 1 holds the sensor's timing, 0 lets it go; sensor 0x0200
-// = 1 is standby, 0 runs.
-constexpr Row kHold = B(0x1002, 0x3401), kRelease = B(0x1002, 0x3400);
-constexpr Row kStandby = B(0x1002, 0x0001), kRun = B(0x1002, 0x0000);
+using namespace swircooledrows;
 
-const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
+// Sensor 0x0200 = 1 is standby, 0 runs.
+constexpr Row kStandby = B(0x1002, 0x0001), kRun = B(0x1002, 0x0000);
 
 // The readout-mode set: A (wide samples or low noise) and B (8 bits).
 const Rows kSetA = {B(0x1004, 0x0025), B(0x1006, 0x3001), B(0x1012, 0x6A40),
@@ -120,35 +113,9 @@ const Rows kBinnedStart = {B(0x1003, 0x0400), B(0x1002, 0x3C11), B(0x8000, 1),  
                            B(0xB600, 5950),   B(0xB800, 0x5008), B(0xBA00, 1),  B(0xBC00, 0x19F0),
                            B(0xBE00, 0x1E82)};
 
-// Shutter S and frame length V held (sensor 0x0440 and 0x02D4, low byte
-// first), the anti-shutter gate f (board 0x7E00), then the exposure o, the
-// fixed 8 us (400 ticks), the readout k and the frame period r in ticks of
-// 50 MHz, high word first.
-Rows Exposure(uint32_t s, uint32_t v, uint16_t f, uint32_t o, uint32_t k, uint32_t r) {
-  return {kHold,
-          B(0x1004, 0x4000 | (s & 0xFF)),
-          B(0x1004, 0x4100 | ((s >> 8) & 0xFF)),
-          B(0x1004, 0x4200 | ((s >> 16) & 0xFF)),
-          B(0x1002, 0xD400 | (v & 0xFF)),
-          B(0x1002, 0xD500 | ((v >> 8) & 0xFF)),
-          B(0x1002, 0xD600 | ((v >> 16) & 0xFF)),
-          kRelease,
-          B(0x7E00, f),
-          B(0xEC05, o >> 16),
-          B(0xEC06, o),
-          B(0xEC26, 400),
-          B(0xEC24, k >> 16),
-          B(0xEC25, k),
-          B(0xEC35, r >> 16),
-          B(0xEC36, r),
-          kList};
-}
 // The readout of 512 + 46 rows of 516 clocks: 516 x 50 x 558 / 74.25 =
 // 193,890 ticks; the frame period 50 x (10,000,000 / 300 = 33,333) = 1,666,650.
 constexpr uint32_t kReadout = 193890, kPeriod = 1666650;
-
-// The line length H held in sensor 0x02D8/0x02D9.
-Rows Line(uint16_t h) { return {kHold, B(0x1002, 0xD800 | (h & 0xFF)), B(0x1002, 0xD900 | (h >> 8)), kRelease, kList}; }
 
 // The readout-mode set written in standby with the frame memory held, the
 // last board pair `tail` (sample width or low-noise switch) before the
