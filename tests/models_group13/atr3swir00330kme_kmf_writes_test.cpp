@@ -235,11 +235,12 @@ const bool kAdded = AddCases({
            {"narrow samples, low noise", {HighBitDepth(0)}, HeldSet(kSetA, B(0x0200, 0)), Match::Leading},
            // 742,500,000 / (558 x 970) = 1371.
            {"fastest rate at 970", {MaxFrameRate(1371)}, {}},
-           // The memory's release refused: its failure is the result.
+           // The set's list refused (and its retry): the failure is the
+           // result, and the memory is let go all the same.
            {"low noise refused",
-            {FailWrites(0xB200, 1), Returns(kFailed, Option(NX_OPTION_LOW_NOISE, 0))},
-            Line(516),
-            Match::Within},
+            {FailWrites(0, 2), Returns(kFailed, Option(NX_OPTION_LOW_NOISE, 0))},
+            {B(0xB200, 0)},
+            Match::Ending},
        },
        Reader::Lists},
       // Below 0x0308 nothing is written.
