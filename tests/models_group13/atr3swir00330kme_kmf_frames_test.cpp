@@ -1,9 +1,6 @@
 // ATR3SWIR00330KME and ATR3SWIR00330KMF on the simulated board: several
 // regions of the 640 x 512 sensor in one frame, and the trailer's time
-// stamps, which the KME's board (firmware 0x0308) counts at its own 100 MHz
-// and the KMF's at the sensor's clock, overclocked or not: the simulated
-// board counts 10 ms of its clock a frame, so a frame's stamp is its number
-// times 10,000 us only when the camera divides by the clock the board counts.
+// stamps by the clock the board counts.
 #include "models_group4/swir_sony_frames.h"
 #include "models_group9/frame_stamps.h"
 
@@ -19,19 +16,18 @@ TEST(Atr3swir00330kmeKmfFrames, OneFrameCarriesEveryRegion) {
   }
 }
 
+// The KME's board counts the sensor's clock below firmware 0x0307, its own
+// 100 MHz from there on; the KMF's always the sensor's, overclocked or not.
 TEST(Atr3swir00330kmeKmfFrames, TimeStampsFollowTheCountedClock) {
-  for (const uint16_t product : {kKme, kKmf}) {
+  for (const uint16_t version : {uint16_t{0x0306}, uint16_t{0x0308}}) {
     for (const int overclock : {0, 1}) {
-      SCOPED_TRACE(testing::Message() << "product 0x" << std::hex << product << ", overclock " << overclock);
-      CmosCamera cam(product);
-      ASSERT_NE(nullptr, cam.handle);
-      ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, overclock));
-      NxFrameInfoV4 info{};
-      PullLaterFrame(cam, &info);
-      ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
-      ASSERT_GT(info.seq, 0u);
-      EXPECT_EQ(uint64_t{info.seq} * 10000u, info.timestamp);
+      SCOPED_TRACE(testing::Message() << "KME at 0x" << std::hex << version << ", overclock " << overclock);
+      ExpectStampsAtVersion(kKme, version, overclock);
     }
+  }
+  for (const int overclock : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "KMF, overclock " << overclock);
+    ExpectStampsAtVersion(kKmf, 0, overclock);
   }
 }
 
