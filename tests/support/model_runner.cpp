@@ -279,7 +279,8 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
                                        << std::hex << result << ", wanted 0x" << s.want;
 }
 
-// With `fpga`, the board writes of request 0x0D too as 'F'.
+// With `fpga`, the board writes of request 0x0D too as 'F' and the board's
+// reset (request 0x25) as 'X'.
 std::vector<StampedRow> ListWrites(const CmosCamera& cam, bool fpga = false) {
   std::vector<StampedRow> out;
   for (const VsimRecord& r : cam.Records()) {
@@ -296,6 +297,7 @@ std::vector<StampedRow> ListWrites(const CmosCamera& cam, bool fpga = false) {
     if (r.request == 0x89) out.push_back({{'Z', 0, r.value}, r.timeUs});
     if (r.request == 0x01) out.push_back({{'I', 0, r.value}, r.timeUs});
     if (r.request == 0x91) out.push_back({{'V', r.index, r.value}, r.timeUs});
+    if (fpga && r.request == 0x25) out.push_back({{'X', 0, 0}, r.timeUs});
   }
   return out;
 }
