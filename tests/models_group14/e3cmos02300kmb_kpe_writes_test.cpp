@@ -1,5 +1,5 @@
 // The fan-cooled 1920 x 1200 cameras on the 0x230B sensor, mono
-// E3CMOS02300KMB (0x119C, its USB 2.0 row 0x119D) and colour E3CMOS02300KPB
+// E3CMOS02300KMB (0x119C, its USB 2.0 row 0x119D) and colour E3CMOS02300KPE
 // (0x1009, 0x100E), their writes read from the documentation, apart from
 // the models' code. The sensor's pages are reached through board registers
 // 0x1002-0x1008 ((address << 8) | byte); its hold is sensor 0x020C. The mono
@@ -16,9 +16,9 @@
 namespace vantrel::test::cases {
 namespace {
 
-constexpr uint16_t kMb = 0x119C, kMbU2 = 0x119D, kPb = 0x1009, kPbU2 = 0x100E;
+constexpr uint16_t kMb = 0x119C, kMbU2 = 0x119D, kPe = 0x1009, kPeU2 = 0x100E;
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
-const char kSuite[] = "E3cmos02300kmbKpbWrites";
+const char kSuite[] = "E3cmos02300kmbKpeWrites";
 
 // Sensor register 0xPPAA: board 0x10PP with (0xAA << 8) | byte.
 constexpr Row Pg(uint16_t reg, uint32_t byte) {
@@ -198,8 +198,8 @@ const bool kAdded = AddCases({
      {StartAt(kMb, NX_PIXELFORMAT_RAW8, MonoStart(false, 370, 10, 2034, true)),
       StartAt(kMb, NX_PIXELFORMAT_RAW12, MonoStart(true, 750, 255, 1254, false), false),
       StartAt(kMbU2, NX_PIXELFORMAT_RAW8, MonoStart(false, 4300, 1080, 1254, false), false),
-      StartAt(kPb, NX_PIXELFORMAT_RAW8, ColourStart(480, 225, true)),
-      StartAt(kPbU2, NX_PIXELFORMAT_RAW8, ColourStart(4608, 1152, false), false)}},
+      StartAt(kPe, NX_PIXELFORMAT_RAW8, ColourStart(480, 225, true)),
+      StartAt(kPeU2, NX_PIXELFORMAT_RAW8, ColourStart(4608, 1152, false), false)}},
     {kSuite, "Exposure",
      // Mono at speed 0 with 12 bits (line 1500): 10,000 us 499 lines (SHS
      // 755, 0x2F3); 0 us one line (1253); 1 s 49,933 lines, frame 49,943.
@@ -209,7 +209,7 @@ const bool kAdded = AddCases({
           {"none", {ExpoTime(0)}, Shutter(1253, 1254)},
           {"1 s", {ExpoTime(1000000)}, Shutter(10, 49943)}},
          {Speed(0)}),
-      At(kPb, NX_PIXELFORMAT_RAW8, {{"10 ms", {ExpoTime(10000)}, Shutter(483, 1260)}}, {Speed(0)})}},
+      At(kPe, NX_PIXELFORMAT_RAW8, {{"10 ms", {ExpoTime(10000)}, Shutter(483, 1260)}}, {Speed(0)})}},
     {kSuite, "GainBlack",
      // Tenths of a dB: 100 % 0, 200 % trunc(60.2) = 60, 5000 % 339 (0x153).
      // Black level 16: mono 8 bits << 2 = 64, 12 bits as given; colour 8
@@ -218,7 +218,7 @@ const bool kAdded = AddCases({
          {{"100 %", {ExpoGain(100)}, Gain(0)}, {"200 %", {ExpoGain(200)}, Gain(60)},
           {"5000 %", {ExpoGain(5000)}, Gain(339)}, {"black", {BlackLevel(16)}, Black(64)}}),
       At(kMb, NX_PIXELFORMAT_RAW12, {{"black", {BlackLevel(16)}, Black(16)}}),
-      At(kPb, NX_PIXELFORMAT_RAW8, {{"black", {BlackLevel(16)}, Black(256)}, {"200 %", {ExpoGain(200)}, Gain(60)}})}},
+      At(kPe, NX_PIXELFORMAT_RAW8, {{"black", {BlackLevel(16)}, Black(256)}, {"200 %", {ExpoGain(200)}, Gain(60)}})}},
     {kSuite, "LineLength",
      // Mono: its table by row and depth, 1500 from speed 3 on. Colour: fixed
      // lines on USB 3.0, 2400 past speed 2; on the USB 2.0 row the window's
@@ -229,10 +229,10 @@ const bool kAdded = AddCases({
           {"3", {SetSpeed(3)}, {B(0x8000, 1500)}}}),
       At(kMbU2, NX_PIXELFORMAT_RAW12, {{"0", {SetSpeed(0)}, {B(0x8000, 17220)}}}),
       At(kMbU2, NX_PIXELFORMAT_RAW8, {{"1", {SetSpeed(1)}, {B(0x8000, 5600)}}, {"3", {SetSpeed(3)}, {B(0x8000, 1500)}}}),
-      At(kPb, NX_PIXELFORMAT_RAW8, {{"0", {SetSpeed(0)}, {B(0x8000, 640)}}, {"3", {SetSpeed(3)}, {B(0x8000, 2400)}}}),
-      At(kPb, NX_PIXELFORMAT_RAW12, {{"2", {SetSpeed(2)}, {B(0x8000, 560)}}}),
-      At(kPbU2, NX_PIXELFORMAT_RAW12, {{"0", {SetSpeed(0)}, {B(0x8000, 12288)}}}),
-      At(kPbU2, NX_PIXELFORMAT_RAW8, {{"narrow", {WriteRoi(0, 0, 216, 64)}, {B(0x8000, 512)}, Match::Within}})}},
+      At(kPe, NX_PIXELFORMAT_RAW8, {{"0", {SetSpeed(0)}, {B(0x8000, 640)}}, {"3", {SetSpeed(3)}, {B(0x8000, 2400)}}}),
+      At(kPe, NX_PIXELFORMAT_RAW12, {{"2", {SetSpeed(2)}, {B(0x8000, 560)}}}),
+      At(kPeU2, NX_PIXELFORMAT_RAW12, {{"0", {SetSpeed(0)}, {B(0x8000, 12288)}}}),
+      At(kPeU2, NX_PIXELFORMAT_RAW8, {{"narrow", {WriteRoi(0, 0, 216, 64)}, {B(0x8000, 512)}, Match::Within}})}},
     {kSuite, "Window",
      // At 1000 us. Mono 240 x 100 at (80, 100), 8 bits: sensor rows from
      // 100, 116 of them; board 100 rows, skip 19, 30 columns from 88 / 8 =
@@ -248,7 +248,7 @@ const bool kAdded = AddCases({
          {{"12 bits", {WriteRoi(80, 100, 320, 200)},
            Join<Row>({MonoWindow(240, 100, 80, 100, true), {B(0x8000, 750)}, Shutter(54, 154)})}},
          {ExportExpoTime(1000)}),
-      At(kPb, NX_PIXELFORMAT_RAW8,
+      At(kPe, NX_PIXELFORMAT_RAW8,
          {{"208 x 100", {WriteRoi(96, 100, 304, 200)},
            Join<Row>({ColourWindow(208, 100, 96, 100), {B(0x8000, 480)}, Shutter(56, 160)})}},
          {ExportExpoTime(1000)})}},
@@ -257,7 +257,7 @@ const bool kAdded = AddCases({
      {At(kMb, NX_PIXELFORMAT_RAW8,
          {{"3 frames", {Trigger(3)}, Gate(3)},
           {"close fails", {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(3))}, {}}}),
-      TriggerModeChanges(kMb, Switch), TriggerModeChanges(kPb, Switch)}},
+      TriggerModeChanges(kMb, Switch), TriggerModeChanges(kPe, Switch)}},
     {kSuite, "Depth",
      // Mono: the stream stopped, the whole start-up again at 12 bits (video),
      // gain and exposure (line 750: 999 lines, 255), the FIFO reset, the
@@ -269,7 +269,7 @@ const bool kAdded = AddCases({
                       {kFifo, {'I', 0, 3}}}),
            Match::Within}},
          {}, true),
-      At(kPb, NX_PIXELFORMAT_RAW8,
+      At(kPe, NX_PIXELFORMAT_RAW8,
          {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
            Join<Row>({{B(0x0200, 1), B(0x8000, 840)}, Shutter(668, 1260)}), Match::Within}})}},
     {kSuite, "FanStop",
@@ -278,7 +278,7 @@ const bool kAdded = AddCases({
      {At(kMb, NX_PIXELFORMAT_RAW8, {{"fan 2", {Fan(2)}, {B(0x0C00, 1)}}, {"fan 0", {Fan(0)}, {B(0x0C00, 0)}}}),
       At(kMb, NX_PIXELFORMAT_RAW8, {{"stop", {Stop()}, {B(0x0A00, 0), B(0x0A00, 0), B(0x1002, 0x0001), B(0x0C00, 0)},
                                      Match::Leading}}, {}, true),
-      At(kPb, NX_PIXELFORMAT_RAW8, {{"stop", {Stop()}, {B(0x0A00, 0), B(0x0A00, 0), B(0x1002, 0x0001), B(0x0C00, 0)},
+      At(kPe, NX_PIXELFORMAT_RAW8, {{"stop", {Stop()}, {B(0x0A00, 0), B(0x0A00, 0), B(0x1002, 0x0001), B(0x0C00, 0)},
                                      Match::Leading}})}},
 });
 
@@ -290,9 +290,9 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kMb, 0, {100, 101, 300, 200}, {80, 100, 320, 200}},
                                     {kMb, 0, {1900, 0, 1910, 10}, {1680, 0, 1920, 64}},
                                     {kMb, 0, {0, 0, 0, 100}, {0, 0, 240, 100}},
-                                    {kPb, 0, {100, 101, 300, 200}, {96, 100, 304, 200}},
-                                    {kPb, 0, {1900, 0, 1910, 10}, {1704, 0, 1912, 64}},
-                                    {kPb, 0, {0, 0, 0, 0}, {0, 0, 1920, 1200}}}}});
+                                    {kPe, 0, {100, 101, 300, 200}, {96, 100, 304, 200}},
+                                    {kPe, 0, {1900, 0, 1910, 10}, {1704, 0, 1912, 64}},
+                                    {kPe, 0, {0, 0, 0, 0}, {0, 0, 1920, 1200}}}}});
 // clang-format on
 
 }  // namespace
