@@ -11,24 +11,16 @@
 // the base and SHS = base - lines, else lines + 10 and SHS 10. Defaults:
 // 10,000 us, gain 100 %, fan 1, speed 2 (mono) and 1 (colour). Cameras
 // that only take settings are started in trigger mode.
-#include "models_group5/cooled_1200_rows.h"
+#include "models_group14/bridge_page_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
 
+using namespace pages;  // NOLINT: the bridge's page rows
+
 constexpr uint16_t kMb = 0x119C, kMbU2 = 0x119D, kPe = 0x1009, kPeU2 = 0x100E;
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 const char kSuite[] = "E3cmos02300kmbKpeWrites";
-
-// Sensor register 0xPPAA: board 0x10PP with (0xAA << 8) | byte.
-constexpr Row Pg(uint16_t reg, uint32_t byte) {
-  return B(static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | (byte & 0xFF)));
-}
-Rows Pages(std::initializer_list<std::pair<uint16_t, uint32_t>> rows) {
-  Rows out;
-  for (const auto& [reg, byte] : rows) out.push_back(Pg(reg, byte));
-  return out;
-}
 
 // The shutter program: the hold, SHS in two bytes, VMAX in two words.
 Rows Shutter(uint16_t shs, uint32_t vmax) {
@@ -41,8 +33,6 @@ Rows Gain(uint16_t code) {
 Rows Black(uint16_t code) {
   return {Pg(0x020C, 1), Pg(0x0458, code & 0xFF), Pg(0x0459, (code >> 8) & 1), Pg(0x020C, 0)};
 }
-Rows Gate(uint16_t n) { return {B(0x0A00, 0), B(0x0A00, n)}; }
-Rows Switch(uint16_t output) { return Join<Row>({Gate(output), {P(20), kFifo, P(30)}}); }
 
 // The mono window: the sensor's rows from y, h + 16 of them, the board's
 // rows and skip 19, then its columns (8 bits: w / 8 and (x + 8) / 8; 12
