@@ -71,7 +71,7 @@ const bool kAdded = AddCases({
      {StartAt(kMa, 0, NX_PIXELFORMAT_RAW8, StartRows(0, 1, 0, 708, 3809, 2977, 3726)),
       StartAt(kMa, 1, NX_PIXELFORMAT_RAW8, StartRows(1, 2, 0, 660, 2051, 1159, 1962)),
       StartAt(kMa, 2, NX_PIXELFORMAT_RAW8, StartRows(2, 3, 0, 780, 1540, 785, 1464)),
-      StartAt(kMa, 0, NX_PIXELFORMAT_RAW12, StartRows(0, 4, 1, 1320, 3710, 3338, 3673)),
+      StartAt(kMa, 0, NX_PIXELFORMAT_RAW12, StartRows(0, 4, 1, 1320, 3710, 3338, 3673, false), false),
       StartAt(kMaU2, 0, NX_PIXELFORMAT_RAW8, StartRows(0, 1, 0, 7764, 3809, 3733, 3801), false),
       StartAt(kPa, 0, NX_PIXELFORMAT_RAW8, StartRows(0, 1, 0, 708, 3809, 2977, 3726), false)}},
     {kSuite, "StartUpFailure",
@@ -93,7 +93,7 @@ const bool kAdded = AddCases({
        Reader::Lists}}},
     {kSuite, "Exposure",
      // Line 708 at 8 bits: 1000 us 83 lines (SHS 3726); 1 s trunc(83,182.1)
-     // = 83,182 lines, frame 83,192 = 0x1_4508 (1, 17,656), SHS 10; 0 us is
+     // = 83,182 lines, frame 83,192 = 0x1_44F8 (1, 17,656), SHS 10; 0 us is
      // one line (3808). Speed 0 writes its line 7800 alone; 10,000 us is
      // then 76 lines (3733).
      {At(kMa, 0, NX_PIXELFORMAT_RAW8,
@@ -139,16 +139,24 @@ const bool kAdded = AddCases({
           {"flag fails", {FailWrites(0x100A, 1), Returns(kFailed, Trigger(0xFFFF))}, {}}})}},
     {kSuite, "TriggerMode", {TriggerModeChanges(kMa, TriggerSwitch, Started(2))}},
     {kSuite, "Depth",
-     // 12-bit samples at resolution 0 while streaming: the board's stream
+     // 12-bit samples at resolution 0 (trigger mode): the board's stream
      // stopped, the mode value 4, 50 ms, the depth program, the gain again
      // (288), 1000 us at the old line 708 in twelves (69 lines, 3710 - 69 =
-     // 3641), the warm-up run, the FIFO reset, the gate (video), the sample
-     // width, the speed's line 1320 with 10,000 us (3338), the stream again.
-     {{kMa, Started(0),
-       {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
-         Join<Row>({{{'I', 0, 0}, B(0x1200, 4), P(50)}, DepthProgram(), Gain(288), Shutter(3641, 3710),
-                    Gate(0xFFFF), {P(600)}, Gate(0), {kFifo}, Gate(0xFFFF), {B(0x0200, 1), B(0x8000, 1320)},
-                    Shutter(3338, 3710), {{'I', 0, 3}}}),
+     // 3641), the warm-up run, the FIFO reset (no gate: trigger mode), the
+     // sample width, the speed's line 1320 with 10,000 us (3338), the stream
+     // again.
+     {At(kMa, 0, NX_PIXELFORMAT_RAW8,
+         {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+           Join<Row>({{{'I', 0, 0}, B(0x1200, 4), P(50)}, DepthProgram(), Gain(288), Shutter(3641, 3710),
+                      Gate(0xFFFF), {P(600)}, Gate(0), {kFifo, B(0x0200, 1), B(0x8000, 1320)}, Shutter(3338, 3710),
+                      {{'I', 0, 3}}}),
+           Match::Within}}),
+      // In video mode the gate opens again after the FIFO reset (binned
+      // resolutions skip the program, so the video branch shows only at
+      // resolution 0).
+      {kMa, Started(0),
+       {{"12 bits in video", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         Join<Row>({Gate(0xFFFF), {P(600)}, Gate(0), {kFifo}, Gate(0xFFFF), {B(0x0200, 1), B(0x8000, 1320)}}),
          Match::Within}},
        Reader::Lists},
       // Back to 8 bits at resolution 1: the width and the speed's line 660
