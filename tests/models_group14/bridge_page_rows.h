@@ -1,8 +1,8 @@
-// Rows that the transcripts of the cameras whose sensor pages sit behind the
-// board's bridge share: a sensor register 0xPPAA is board register 0x10PP
-// written with (0xAA << 8) | byte; the stream gate is board 0x0A00, closed
-// before each new count; the trigger-mode switch is the gate, 20 ms, the
-// FIFO reset, 30 ms.
+// Rows that the transcripts of the group's smaller cameras share: a sensor
+// register 0xPPAA behind the board's bridge is board register 0x10PP written
+// with (0xAA << 8) | byte; a sensor register behind the board's I2C master
+// is an 'S' row; the stream gate is board 0x0A00, closed before each new
+// count; the trigger-mode switch is the gate, 20 ms, the FIFO reset, 30 ms.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,11 @@ constexpr Row Pg(uint16_t reg, uint32_t byte) {
 inline Rows Pages(std::initializer_list<std::pair<uint16_t, uint32_t>> rows) {
   Rows out;
   for (const auto& [reg, byte] : rows) out.push_back(Pg(reg, byte));
+  return out;
+}
+inline Rows I2c(std::initializer_list<std::pair<uint16_t, uint32_t>> rows) {
+  Rows out;
+  for (const auto& [reg, value] : rows) out.push_back({'S', reg, static_cast<uint16_t>(value)});
   return out;
 }
 inline Rows Gate(uint16_t n) { return {B(0x0A00, 0), B(0x0A00, n)}; }

@@ -12,6 +12,7 @@
 // 10,000 us, gain 100 %, fan 1, speed 2 (mono) and 1 (colour). Cameras
 // that only take settings are started in trigger mode.
 #include "models_group14/bridge_page_rows.h"
+#include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -160,20 +161,14 @@ Rows ColourStart(uint16_t line, uint16_t shs, bool video) {
        WarmUp(video)});
 }
 
-// Opened with `format` in trigger mode (unless `video`), `before` done
-// before the start.
+// Started at resolution 0 with `format` in trigger mode (unless `video`),
+// `after` done; the start-up's writes of a camera so prepared.
 Camera At(uint16_t product, int64_t format, std::vector<Check> checks, std::vector<Step> after = {},
           bool video = false) {
-  std::vector<Step> setup = {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, format)};
-  if (!video) setup.push_back(Option(NX_OPTION_TRIGGER, 1));
-  setup.push_back(Start(0));
-  for (const Step& s : after) setup.push_back(s);
-  return {product, setup, std::move(checks), Reader::ListsAndFpga};
+  return group14::StartedAt(product, 0, format, Reader::ListsAndFpga, std::move(checks), after, video);
 }
 Camera StartAt(uint16_t product, int64_t format, Rows rows, bool video = true) {
-  std::vector<Step> setup = {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, format)};
-  if (!video) setup.push_back(Option(NX_OPTION_TRIGGER, 1));
-  return {product, setup, {{"start-up", {Start(0)}, std::move(rows), Match::FromFirst}}, Reader::ListsAndFpga};
+  return group14::StartUpAt(product, 0, format, Reader::ListsAndFpga, std::move(rows), video);
 }
 
 // clang-format off

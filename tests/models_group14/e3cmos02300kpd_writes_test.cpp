@@ -10,6 +10,7 @@
 // Defaults: speed 1, 94,000 us, gain 100 %, fan 1. Cameras that only take
 // settings are started in trigger mode.
 #include "models_group14/bridge_page_rows.h"
+#include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -96,20 +97,14 @@ Rows StartRows(bool binned, bool wide, uint16_t line, uint32_t shs, uint32_t vma
        {B(0x0C00, 1)}});
 }
 
-// Opened at `res` with `format` in trigger mode (unless `video`), `after`
-// done after the start.
+// Started at `res` with `format` in trigger mode (unless `video`), `after`
+// done; the start-up's writes of a camera so prepared.
 Camera At(uint16_t product, int64_t res, int64_t format, std::vector<Check> checks, std::vector<Step> after = {},
           bool video = false) {
-  std::vector<Step> setup = {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format)};
-  if (!video) setup.push_back(Option(NX_OPTION_TRIGGER, 1));
-  setup.push_back(Start(res));
-  for (const Step& s : after) setup.push_back(s);
-  return {product, setup, std::move(checks), Reader::Lists};
+  return group14::StartedAt(product, res, format, Reader::Lists, std::move(checks), after, video);
 }
 Camera StartAt(uint16_t product, int64_t res, int64_t format, Rows rows, bool video = true) {
-  std::vector<Step> setup = {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format)};
-  if (!video) setup.push_back(Option(NX_OPTION_TRIGGER, 1));
-  return {product, setup, {{"start-up", {Start(res)}, std::move(rows), Match::FromFirst}}, Reader::Lists};
+  return group14::StartUpAt(product, res, format, Reader::Lists, std::move(rows), video);
 }
 
 // clang-format off

@@ -9,20 +9,18 @@
 // base and SHS = base - lines, else lines + 8 and SHS 8. Defaults: speed 2,
 // 10,000 us, gain 100 %, fan 1. Cameras that only take settings are started
 // in trigger mode.
-#include "models_group5/cooled_1200_rows.h"
+#include "models_group14/bridge_page_rows.h"
+#include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace {
+
+using namespace pages;  // NOLINT: the shared rows
 
 constexpr uint16_t kMa = 0x10F6, kMaU2 = 0x10F7;
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 const char kSuite[] = "E3cmos06230kmaWrites";
 
-Rows I2c(std::initializer_list<std::pair<uint16_t, uint32_t>> rows) {
-  Rows out;
-  for (const auto& [reg, value] : rows) out.push_back({'S', reg, static_cast<uint16_t>(value)});
-  return out;
-}
 // The shutter: SHS in three bytes inside the hold, then VMAX.
 Rows Shutter(uint32_t shs, uint32_t vmax) {
   return Join<Row>(
@@ -33,8 +31,6 @@ Rows Gain(uint16_t code) { return I2c({{0x3007, 1}, {0x301F, code & 0xFFu}, {0x3
 Rows Black(uint16_t code) {
   return I2c({{0x3007, 1}, {0x3015, code & 0xFFu}, {0x3016, (code >> 8) & 0x0Fu}, {0x3007, 0}});
 }
-Rows Gate(uint16_t n) { return {B(0x0A00, 0), B(0x0A00, n)}; }
-Rows Switch(uint16_t output) { return Join<Row>({Gate(output), {P(20), kFifo, P(30)}}); }
 
 // The full-resolution window: the sensor's window from (x, y) of (w + 16) x
 // (h + 16), the board's w / 10 columns from 1, h rows from 22.
@@ -116,20 +112,14 @@ Rows StartRows(bool binned, bool wide, uint16_t line, uint32_t shs, uint32_t shs
                     {B(0x0C00, 1)}});
 }
 
-// Opened at `res` with `format` in trigger mode (unless `video`), `after`
-// done after the start.
+// Started at `res` with `format` in trigger mode (unless `video`), `after`
+// done; the start-up's writes of a camera so prepared.
 Camera At(uint16_t product, int64_t res, int64_t format, std::vector<Check> checks, std::vector<Step> after = {},
           bool video = false) {
-  std::vector<Step> setup = {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format)};
-  if (!video) setup.push_back(Option(NX_OPTION_TRIGGER, 1));
-  setup.push_back(Start(res));
-  for (const Step& s : after) setup.push_back(s);
-  return {product, setup, std::move(checks), Reader::Lists};
+  return group14::StartedAt(product, res, format, Reader::Lists, std::move(checks), after, video);
 }
 Camera StartAt(uint16_t product, int64_t res, int64_t format, Rows rows, bool video = true) {
-  std::vector<Step> setup = {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format)};
-  if (!video) setup.push_back(Option(NX_OPTION_TRIGGER, 1));
-  return {product, setup, {{"start-up", {Start(res)}, std::move(rows), Match::FromFirst}}, Reader::Lists};
+  return group14::StartUpAt(product, res, format, Reader::Lists, std::move(rows), video);
 }
 
 // clang-format off

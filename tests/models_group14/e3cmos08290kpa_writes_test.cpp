@@ -11,27 +11,24 @@
 // 0x5E00) before it and 3000 in 0x1D00 after. The start-up leaves the gate
 // to the start step. Defaults: speed 2, 10,000 us, gain 100 %, fan 1.
 // Cameras that only take settings are started in trigger mode.
-#include "models_group5/cooled_1200_rows.h"
+#include "models_group14/bridge_page_rows.h"
+#include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace {
+
+using namespace pages;  // NOLINT: the shared rows
 
 constexpr uint16_t kPa = 0x1302, kPaU2 = 0x1303;
 constexpr uint16_t kNewFpga = 0x103, kOldFpga = 0x102;
 const char kSuite[] = "E3cmos08290kpaWrites";
 
-Rows I2c(std::initializer_list<std::pair<uint16_t, uint32_t>> rows) {
-  Rows out;
-  for (const auto& [reg, value] : rows) out.push_back({'S', reg, static_cast<uint16_t>(value)});
-  return out;
-}
 Rows Shutter(uint32_t shs, uint32_t vmax) {
   return Join<Row>(
       {I2c({{0x3001, 1}, {0x3050, shs & 0xFF}, {0x3051, (shs >> 8) & 0xFF}, {0x3052, (shs >> 16) & 0x0F}, {0x3001, 0}}),
        {B(0x4000, vmax >> 16), B(0x5000, vmax & 0xFFFF)}});
 }
 Rows Gain(uint16_t code) { return I2c({{0x3001, 1}, {0x3084, code & 0xFFu}, {0x3085, (code >> 8) & 7u}, {0x3001, 0}}); }
-Rows Gate(uint16_t n) { return {B(0x0A00, 0), B(0x0A00, n)}; }
 const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0)};
 // A line length: the packets of the window, the line, 3000.
 Rows Line(uint16_t rest, uint32_t blocks, uint16_t line) {
@@ -117,25 +114,15 @@ Rows StartStepRows(bool video, uint32_t shs100, uint32_t shs) {
                     {B(0xEE00, 1)}});
 }
 
-// Opened at `res` with `format`, the FPGA version `fpga`, in trigger mode
-// (unless `video`), `after` done after the start.
-std::vector<Step> Before(int64_t res, int64_t format, uint16_t fpga, bool video) {
-  std::vector<Step> setup = {Open(), Size(res), FpgaVersion(fpga), Option(NX_OPTION_PIXEL_FORMAT, format)};
-  if (!video) setup.push_back(Option(NX_OPTION_TRIGGER, 1));
-  return setup;
-}
+// Started at `res` with `format` and the FPGA version `fpga`, in trigger
+// mode (unless `video`), `after` done; the start-up's writes of a camera so
+// prepared.
 Camera At(uint16_t product, int64_t res, int64_t format, std::vector<Check> checks, std::vector<Step> after = {},
           bool video = false, uint16_t fpga = kNewFpga) {
-  std::vector<Step> setup = Before(res, format, fpga, video);
-  setup.push_back(Start(res));
-  for (const Step& s : after) setup.push_back(s);
-  return {product, setup, std::move(checks), Reader::Lists};
+  return group14::StartedAt(product, res, format, Reader::Lists, std::move(checks), after, video, {FpgaVersion(fpga)});
 }
 Camera StartAt(uint16_t product, int64_t res, int64_t format, Rows rows, bool video = true, uint16_t fpga = kNewFpga) {
-  return {product,
-          Before(res, format, fpga, video),
-          {{"start-up", {Start(res)}, std::move(rows), Match::FromFirst}},
-          Reader::Lists};
+  return group14::StartUpAt(product, res, format, Reader::Lists, std::move(rows), video, {FpgaVersion(fpga)});
 }
 
 // Packets: 3840 x 2160 at 8 bits, (8,294,400 + 64) / 512 = 16,200 blocks and

@@ -13,6 +13,7 @@
 // Defaults: speed 2, 10,000 us, gain 100 %, high conversion gain (gains x
 // 1.67), no real-time mode. Cameras that only take settings are started in
 // trigger mode.
+#include "models_group14/started_cameras.h"
 #include "models_group5/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
@@ -159,23 +160,14 @@ Rows Release(uint16_t n) {
 const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0)};
 Rows Switch(uint16_t output) { return Join<Row>({Release(output), {P(20)}, kFlush, {P(1), kFifo, P(30)}}); }
 
-std::vector<Step> Before(int64_t res, int64_t format, bool video) {
-  std::vector<Step> setup = {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format)};
-  if (!video) setup.push_back(Option(NX_OPTION_TRIGGER, 1));
-  return setup;
-}
+// Started at `res` with `format` in trigger mode (unless `video`), `after`
+// done; the start-up's writes of a camera so prepared.
 Camera At(uint16_t product, int64_t res, int64_t format, std::vector<Check> checks, std::vector<Step> after = {},
           bool video = false) {
-  std::vector<Step> setup = Before(res, format, video);
-  setup.push_back(Start(res));
-  for (const Step& s : after) setup.push_back(s);
-  return {product, setup, std::move(checks), Reader::Sony};
+  return group14::StartedAt(product, res, format, Reader::Sony, std::move(checks), after, video);
 }
 Camera StartAt(uint16_t product, int64_t res, int64_t format, Rows rows, bool video = true) {
-  return {product,
-          Before(res, format, video),
-          {{"start-up", {Start(res)}, std::move(rows), Match::FromFirst}},
-          Reader::Sony};
+  return group14::StartUpAt(product, res, format, Reader::Sony, std::move(rows), video);
 }
 
 // clang-format off

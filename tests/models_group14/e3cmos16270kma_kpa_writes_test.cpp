@@ -12,6 +12,7 @@
 // the whole frame. Cameras that only take settings are started in trigger
 // mode, so that no frame of 4640 x 3506 streams.
 #include "models_group14/sensor_4640_rows.h"
+#include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -45,17 +46,14 @@ Rows StartRows(uint16_t res, uint16_t mode, uint16_t wide, uint16_t line, uint16
                     {B(0x0C00, 1)}});
 }
 
-// Opened at `res` with `format`, in trigger mode, started.
-Camera At(uint16_t product, int64_t res, int64_t format, std::vector<Check> checks) {
-  return {product,
-          {Open(), Size(res), Option(NX_OPTION_TRIGGER, 1), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)},
-          std::move(checks),
-          Reader::Lists};
+// Started at `res` with `format` in trigger mode (unless `video`), `after`
+// done; the start-up's writes of a camera so prepared.
+Camera At(uint16_t product, int64_t res, int64_t format, std::vector<Check> checks, std::vector<Step> after = {},
+          bool video = false) {
+  return group14::StartedAt(product, res, format, Reader::Lists, std::move(checks), after, video);
 }
 Camera StartAt(uint16_t product, int64_t res, int64_t format, Rows rows, bool video = true) {
-  std::vector<Step> setup = {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format)};
-  if (!video) setup.push_back(Option(NX_OPTION_TRIGGER, 1));
-  return {product, setup, {{"start-up", {Start(res)}, std::move(rows), Match::FromFirst}}, Reader::Lists};
+  return group14::StartUpAt(product, res, format, Reader::Lists, std::move(rows), video);
 }
 
 // clang-format off

@@ -13,6 +13,7 @@
 // black level 0, fan level 1. Cameras that only take settings are started
 // in trigger mode, so that no full frame streams.
 #include "models_group14/sensor_4640_rows.h"
+#include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -136,20 +137,14 @@ Rows Restart(const State& s, uint16_t restart, uint16_t shs1, uint16_t base, uin
                     Sensor({{0x0005, 0x1000}})});
 }
 
-// Opened at `res` with `format`, `before` done before the start (trigger
-// mode unless `video`).
+// Started at `res` with `format` in trigger mode (unless `video`), `after`
+// done; the start-up's writes of a camera so prepared.
 Camera At(uint16_t product, int64_t res, int64_t format, std::vector<Check> checks, std::vector<Step> after = {},
           bool video = false) {
-  std::vector<Step> setup = {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format)};
-  if (!video) setup.push_back(Option(NX_OPTION_TRIGGER, 1));
-  setup.push_back(Start(res));
-  for (const Step& s : after) setup.push_back(s);
-  return {product, setup, std::move(checks), Reader::ListsAndFpga};
+  return group14::StartedAt(product, res, format, Reader::ListsAndFpga, std::move(checks), after, video);
 }
 Camera StartAt(uint16_t product, int64_t res, int64_t format, Rows rows, bool video = true) {
-  std::vector<Step> setup = {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format)};
-  if (!video) setup.push_back(Option(NX_OPTION_TRIGGER, 1));
-  return {product, setup, {{"start-up", {Start(res)}, std::move(rows), Match::FromFirst}}, Reader::ListsAndFpga};
+  return group14::StartUpAt(product, res, format, Reader::ListsAndFpga, std::move(rows), video);
 }
 
 // The long exposure at resolution 0, 8 bits, speed 0 (line 1980; 10,000 us

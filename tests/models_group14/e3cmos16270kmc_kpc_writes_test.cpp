@@ -14,6 +14,7 @@
 // black level 0, fan level 2 (mono) and 1 (colour). Cameras that only take
 // settings are started in trigger mode, so that no full frame streams.
 #include "models_group14/sensor_4640_rows.h"
+#include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -154,20 +155,14 @@ Rows Restart(const State& s, uint16_t restart, uint16_t shs1, uint16_t base, uin
                     Sensor({{0x0005, 0x1000}})});
 }
 
-// Opened at `res` with `format` in trigger mode (unless `video`), started,
-// `after` done.
+// Started at `res` with `format` in trigger mode (unless `video`), `after`
+// done; the start-up's writes of a camera so prepared.
 Camera At(uint16_t product, int64_t res, int64_t format, std::vector<Check> checks, std::vector<Step> after = {},
           bool video = false) {
-  std::vector<Step> setup = {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format)};
-  if (!video) setup.push_back(Option(NX_OPTION_TRIGGER, 1));
-  setup.push_back(Start(res));
-  for (const Step& s : after) setup.push_back(s);
-  return {product, setup, std::move(checks), Reader::Lists};
+  return group14::StartedAt(product, res, format, Reader::Lists, std::move(checks), after, video);
 }
 Camera StartAt(uint16_t product, int64_t res, int64_t format, Rows rows, bool video = true) {
-  std::vector<Step> setup = {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format)};
-  if (!video) setup.push_back(Option(NX_OPTION_TRIGGER, 1));
-  return {product, setup, {{"start-up", {Start(res)}, std::move(rows), Match::FromFirst}}, Reader::Lists};
+  return group14::StartUpAt(product, res, format, Reader::Lists, std::move(rows), video);
 }
 
 // Speed 3, 10,000 us. Resolution 0 at 8 bits: line 660, base 3506 + 303 =
