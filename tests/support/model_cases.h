@@ -143,6 +143,9 @@ struct Step {
 // CmosFpga: a CMOS board's sensor registers (request 0x0B) as 'S', its
 // FPGA's (0x0D) as 'F', 'Q' a sensor register read (0x0A), 'K' the sample
 // request (0x22) with its value, 'R' the FIFO reset.
+// ListsAndFpga: as Lists, with the board writes of request 0x0D too as 'F'
+// (the register in `reg`), for boards written by both requests, and the
+// board's reset (request 0x25) as 'X'.
 enum class Reader : uint8_t {
   Sony,
   Board,
@@ -156,6 +159,7 @@ enum class Reader : uint8_t {
   SonyListsAndPairs,
   CmosFpga,
   Legacy2630Fpga,
+  ListsAndFpga,
 };
 
 // How a check's rows meet the transcript.

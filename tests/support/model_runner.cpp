@@ -279,10 +279,13 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
                                        << std::hex << result << ", wanted 0x" << s.want;
 }
 
-std::vector<StampedRow> ListWrites(const CmosCamera& cam) {
+// With `fpga`, the board writes of request 0x0D too as 'F' and the board's
+// reset (request 0x25) as 'X'.
+std::vector<StampedRow> ListWrites(const CmosCamera& cam, bool fpga = false) {
   std::vector<StampedRow> out;
   for (const VsimRecord& r : cam.Records()) {
     if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x26) out.push_back({{'S', r.index, r.value}, r.timeUs});
+    if (fpga && r.kind == VSIM_RECORD_REGISTER && r.request == 0x0D) out.push_back({{'F', r.index, r.value}, r.timeUs});
     if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0x22 || r.request == 0xDA))
       out.push_back({{'B', r.index, r.value}, r.timeUs});
     if (r.kind != VSIM_RECORD_CONTROL) continue;
@@ -294,6 +297,7 @@ std::vector<StampedRow> ListWrites(const CmosCamera& cam) {
     if (r.request == 0x89) out.push_back({{'Z', 0, r.value}, r.timeUs});
     if (r.request == 0x01) out.push_back({{'I', 0, r.value}, r.timeUs});
     if (r.request == 0x91) out.push_back({{'V', r.index, r.value}, r.timeUs});
+    if (fpga && r.request == 0x25) out.push_back({{'X', 0, 0}, r.timeUs});
   }
   return out;
 }
@@ -381,6 +385,7 @@ std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
   if (reader == Reader::Legacy2630Fpga) return Legacy2630Writes(cam, true);
   if (reader == Reader::Pairs) return PairListWrites(cam);
   if (reader == Reader::Lists) return ListWrites(cam);
+  if (reader == Reader::ListsAndFpga) return ListWrites(cam, true);
   if (reader == Reader::SonyPairs) return SonyWritesWith(cam, true);
   if (reader == Reader::SonyMarkedPairs) return SonyAndPairWrites(cam);
   if (reader == Reader::SonyCcd) return SonyCcdWrites(cam);
