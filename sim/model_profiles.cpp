@@ -100,6 +100,7 @@
 #include "models/group13/atr3ccd05910kma.h"
 #include "models/group13/atr3swir01310kmb.h"
 #include "models/group13/atr3swir01310kmc.h"
+#include "models/group15/itcmos02300kpd.h"
 
 namespace vsim {
 namespace {
@@ -109,6 +110,7 @@ namespace scmos00390kma = vantrel::group02::scmos00390kma;
 namespace scmos02300kma = vantrel::group02::scmos02300kma;
 namespace mtr3cmos20210kma = vantrel::group02::mtr3cmos20210kma;
 namespace mtr3cmos20210kpa = vantrel::group03::mtr3cmos20210kpa;
+namespace itcmos02300kpd = vantrel::group15::itcmos02300kpd;
 namespace mtr3cmos20210kpb = vantrel::group03::mtr3cmos20210kpb;
 namespace itcmos01760kma = vantrel::group01::itcmos01760kma;
 namespace itcmos01760kmb = vantrel::group01::itcmos01760kmb;
@@ -1098,6 +1100,28 @@ constexpr double kClock7425MHz = vantrel::board7425::kClockMHz;
 
 // The output-line mode of the I/O unit that pulses the strobe with each frame.
 constexpr uint8_t kStrobeOutput = 2;
+
+// A model that is its description on the 1920 x 1200 sensor's pair-list
+// I/O-line board, from the description and the entries of a row and its
+// USB 2.0 twin: the open's chip, the first resolution and its colour, the
+// 68-byte trailer, the crop at the description's registers in fours, the
+// line and frame lengths at its registers and clock, and the I/O unit at
+// the same clock, frames from the stream register on.
+template <const vantrel::Io1920Sensor& kSensor, const vantrel::modelrows::Model& kEntry,
+          const vantrel::modelrows::Model& kTwin>
+constexpr ModelProfile Io1920Profile() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr uint32_t kClockKHz = static_cast<uint32_t>(kSensor.clockMHz * 1000.0 + 0.5);
+  return SonyBoard(kRow.pid[0], kTwin.Row(false).pid[0])
+      .Chip(VSIM_CHIP_BOARD, kSensor.io.open.reg, kSensor.io.open.id)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+              (kRow.model.flag & vantrel::modelflag::kMono) != 0, 12)
+      .Trailer(68)
+      .Crop(kSensor.regs.cropWidth, kSensor.regs.cropHeight, 4)
+      .Timing(kClockKHz, kSensor.regs.lineLength, kSensor.regs.frameLengthHigh, kSensor.regs.frameLengthLow)
+      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
+      .Gate(0);
+}
 
 // The board of the 4096 x 3000 sensor of chip 0x304B (ITCMOS12300KMA, and
 // the later revisions of ITCMOS12290KMB and ITCMOS12290KPB): the chip in
@@ -2907,6 +2931,10 @@ constexpr ModelProfile kProfiles[] = {
         .EepromBlock(atr3cmos04190kmb::kMarkerAddress, kAtr3cmos04190kmbEeprom, sizeof(kAtr3cmos04190kmbEeprom)),
     // ATR3SWIR01310KMC: ATR3SWIR01310KMA's board with its shutter and trigger reset.
     SwirBoard<vantrel::group13::atr3swir01310kmc::kEntry, vantrel::group13::atr3swir01310kmc::kBoard>(),
+    // ITCMOS02300KPD: ITCMOS02300KMB's board with the colour sensor, its rows without and with the
+    // board's ISP.
+    Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntry, itcmos02300kpd::kEntryUsb2>(),
+    Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntryIsp, itcmos02300kpd::kEntryIspUsb2>(),
 };
 // clang-format on
 

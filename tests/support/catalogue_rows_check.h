@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +45,10 @@ struct ModelValues {
   uint32_t wb[3];  // all zero for a monochrome model
   double matrix[9];
   std::vector<ResolutionRow> resolutions;
+  uint16_t variant = 1;  // the row's hardware variant
+  // The rows registered between the first row and its USB 2.0 twin (the
+  // other models' first rows, whose twins follow in the same order).
+  uint8_t twinGap = 0;
 };
 
 // One row of the group: its place in the group, its model, which of the
@@ -52,7 +56,8 @@ struct ModelValues {
 struct Row {
   size_t index;
   const ModelValues* m;
-  int twin;  // 0 the first row, 1 the USB 2.0 twin
+  int twin;       // 0 the first row, 1 the USB 2.0 twin
+  size_t first;  // the index of the model's first row
 };
 
 struct Group {
@@ -62,12 +67,23 @@ struct Group {
   size_t rowCount;
 
   const ModelSlot& Slot(const Row& r) const { return Catalogue().slot(before + r.index); }
+  // In slot order: each model's first row at the first free place, its
+  // twin right after it or `twinGap` rows further on.
   std::vector<Row> Rows() const {
     std::vector<Row> rows;
+    std::vector<bool> taken;
+    const auto place = [&](size_t at, const ModelValues* m, int twin, size_t first) {
+      if (taken.size() <= at) taken.resize(at + 1, false);
+      taken[at] = true;
+      rows.push_back({at, m, twin, first});
+    };
+    size_t next = 0;
     for (size_t i = 0; i < modelCount; ++i) {
-      rows.push_back({rows.size(), &models[i], 0});
-      if (models[i].pid[1]) rows.push_back({rows.size(), &models[i], 1});
+      while (next < taken.size() && taken[next]) ++next;
+      place(next, &models[i], 0, next);
+      if (models[i].pid[1]) place(next + 1 + models[i].twinGap, &models[i], 1, next);
     }
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.index < b.index; });
     return rows;
   }
 };
@@ -94,9 +110,10 @@ inline void CheckRegistered(const Group& g) {
 
 // A twin shares its model's internal name, factory and resolution table; its
 // display name is the first row's and "(USB2.0)", its identifier one above,
-// bit 8 in place of bit 6. No internal name is another model's.
+// bit 8 in place of bit 6. No internal name is another model's (the rows of
+// one model under one sheet number may share it).
 inline void CheckNamesAndPairs(const Group& g) {
-  std::set<std::string> internalNames;
+  std::map<std::string, std::string> internalNames;
   for (const Row& r : g.Rows()) {
     SCOPED_TRACE(testing::Message() << "model " << r.m->model << ", row " << r.twin);
     const ModelSlot& s = g.Slot(r);
@@ -104,7 +121,7 @@ inline void CheckNamesAndPairs(const Group& g) {
     ASSERT_NE(s.factory, nullptr);
     ASSERT_NE(s.model.name, nullptr);
     if (r.twin) {
-      const ModelSlot& first = Catalogue().slot(g.before + r.index - 1);
+      const ModelSlot& first = Catalogue().slot(g.before + r.first);
       EXPECT_STREQ(s.internalName, first.internalName);
       EXPECT_EQ(s.factory, first.factory);
       EXPECT_EQ(s.resTable, first.resTable);
@@ -113,7 +130,7 @@ inline void CheckNamesAndPairs(const Group& g) {
       EXPECT_EQ(s.model.flag ^ first.model.flag, modelflag::kUsb3 | modelflag::kUsb3OverUsb2);
       continue;
     }
-    EXPECT_TRUE(internalNames.insert(s.internalName).second) << s.internalName;
+    EXPECT_EQ(internalNames.emplace(s.internalName, r.m->model).first->second, r.m->model) << s.internalName;
     for (size_t j = 0; j < g.before; ++j) EXPECT_STRNE(s.internalName, Catalogue().slot(j).internalName) << j;
     EXPECT_EQ(std::u16string(s.model.name).find(u"USB2.0"), std::u16string::npos);
     // A row of its own is on neither link bit.
@@ -176,7 +193,7 @@ inline void CheckEveryField(const Group& g) {
     for (int k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(s.colorMatrix[k], m.matrix[k]) << k;
 
     // The values of every row of the group.
-    EXPECT_EQ(s.pidgroup, 1);
+    EXPECT_EQ(s.pidgroup, m.variant);
     EXPECT_EQ(s.reserved3, 3u);
     EXPECT_EQ(s.extTable, nullptr);
     EXPECT_EQ(s.lowpowertime, 0u);

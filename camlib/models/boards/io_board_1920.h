@@ -125,6 +125,7 @@ struct Io1920Sensor {
   uint8_t regions = 0;             // regions read out at once (page 3's region list); 0: one window
   bool pulseAsWrites = false;      // the software pulse as three single writes
   bool reexposeOnRestart = false;  // a re-armed trigger sends exposure and gain again
+  bool restartFlushCounts = false;  // a re-armed trigger returns its flush's failure
   bool windowSetsLine = false;     // a window write sets the line length and flushes the frame memory
   bool bandwidthAsAsked = false;   // the bandwidth reaches the precise rate only when asked
   // The later board revision picks its line length by speed level instead
@@ -142,7 +143,8 @@ struct Io1920Sensor {
   bool dummyExposureGoesOn = false;
   PacketRegs packetRegs{};
   // The board's ISP set up once the sensor runs (Bayer code 4, this demosaic
-  // method), its result the start-up's; 0: no ISP.
+  // method) on the rows that have it (catalogue flag kIsp), its result the
+  // start-up's; 0: no ISP.
   uint8_t ispDemosaic = 0;
   bool startPulseAsWrites = false;  // the start step's software pulse as three single writes
   Io1920Regs regs{};
