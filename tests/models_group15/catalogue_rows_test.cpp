@@ -59,7 +59,9 @@ TEST(Group15Rows, EveryFieldOfEachRow) { rowcheck::CheckEveryField(Rows()); }
 
 TEST(Group15Rows, Completion) { rowcheck::CheckCompletion(Rows()); }
 
-TEST(Group15Rows, RowsWithoutACameraObjectRefuseTheOpen) { rowcheck::CheckRowsWithoutACameraObjectRefuseTheOpen(Rows()); }
+TEST(Group15Rows, RowsWithoutACameraObjectRefuseTheOpen) {
+  rowcheck::CheckRowsWithoutACameraObjectRefuseTheOpen(Rows());
+}
 
 }  // namespace
 }  // namespace vantrel

@@ -89,8 +89,7 @@ Camera StartUp(uint16_t product, int64_t format, bool isp) {
 const bool kAdded = AddCases({
     {kSuite,
      "StartUp",
-     {StartUp(kUsb3, k8, false), StartUp(kUsb3, k12, false), StartUp(kUsb3Isp, k8, true),
-      StartUp(kUsb2Isp, k12, true),
+     {StartUp(kUsb3, k8, false), StartUp(kUsb3, k12, false), StartUp(kUsb3Isp, k8, true), StartUp(kUsb2Isp, k12, true),
       // The board's white balance and matrix on before the sensor's start-up
       // on an ISP row.
       Lists(kUsb3Isp, {Open(), Size(0)}, {{"ISP stages", {Start(0)}, {B(0xFC00, 1), B(0xF800, 1)}, Match::Within}})}},
@@ -136,8 +135,7 @@ const bool kAdded = AddCases({
      {
          // 371,250,000 / (1254 x 1302) = 227; 371,250,000 / (1302 x 4085) + 1
          // = 70. On USB 2.0: / (1254 x 2790) = 106; / (2790 x 4085) + 1 = 33.
-         Lists(kUsb3, Started(),
-               {{"fastest", {MaxFrameRate(227)}, {}}, {"slowest", {MinFrameRate(70)}, {}}}),
+         Lists(kUsb3, Started(), {{"fastest", {MaxFrameRate(227)}, {}}, {"slowest", {MinFrameRate(70)}, {}}}),
          Lists(kUsb2, StartedAt(k8, false),
                {{"fastest USB 2.0", {MaxFrameRate(106)}, {}}, {"slowest USB 2.0", {MinFrameRate(33)}, {}}}),
      }},
@@ -171,15 +169,20 @@ const bool kAdded = AddCases({
             {
                 // Stopped (step 0), 10 ms, the sensor in, the software source,
                 // the flush, started again (step 3).
-                {"software", {TriggerMode(1)}, Join<Row>({{kHalt, P(10)}, SensorSwitch(1), {B(0xEC01, 5)}, kFlush, {kGo}})},
+                {"software",
+                 {TriggerMode(1)},
+                 Join<Row>({{kHalt, P(10)}, SensorSwitch(1), {B(0xEC01, 5)}, kFlush, {kGo}})},
                 // External with software triggers too: the mixed flag.
-                {"mixed", {TriggerParam(1), TriggerMode(2)},
+                {"mixed",
+                 {TriggerParam(1), TriggerMode(2)},
                  Join<Row>({{kHalt, P(10)}, SensorSwitch(1), {B(0xEC29, 1)}, kFlush, {kGo}})},
-                {"external", {TriggerParam(0), TriggerMode(2)},
+                {"external",
+                 {TriggerParam(0), TriggerMode(2)},
                  Join<Row>({{kHalt, P(10)}, SensorSwitch(1), {B(0xEC29, 0)}, kFlush, {kGo}})},
                 // Video: the sensor out, mixed and sequencer off, exposure and
                 // gain again, the flush, started.
-                {"video", {TriggerMode(0)},
+                {"video",
+                 {TriggerMode(0)},
                  Join<Row>({{kHalt, P(10)}, SensorSwitch(0), {B(0xEC29, 0), B(0xEC50, 0)}, kDefaultExposure}),
                  Match::Leading},
                 {"video tail", {TriggerMode(0)}, Join<Row>({kFlushRows, {kGo}}), Match::Ending},
@@ -194,14 +197,16 @@ const bool kAdded = AddCases({
                 {"three", {Trigger(3)}, Join<Row>({{B(0xEC03, 3)}, kPulse})},
                 // The restart: stopped, out, 1 ms, in, 1 ms, the flush,
                 // started, 10 ms.
-                {"restart", {Trigger(0)},
+                {"restart",
+                 {Trigger(0)},
                  Join<Row>({{kHalt, P(10)}, SensorSwitch(0), {P(1)}, SensorSwitch(1), {P(1)}, kFlush, {kGo}})},
                 // A refused write after the stop: its failure, and the stream
                 // started again all the same.
-                {"restart, board refuses", {FailWrites(0xEC00, 1), Returns(kFailed, Trigger(0))},
-                 Join<Row>({kFlushRows, {kGo}}), Match::Ending},
-                {"restart, flush refused", {FailWrites(0xB200, 1), Returns(kFailed, Trigger(0))}, {kGo},
+                {"restart, board refuses",
+                 {FailWrites(0xEC00, 1), Returns(kFailed, Trigger(0))},
+                 Join<Row>({kFlushRows, {kGo}}),
                  Match::Ending},
+                {"restart, flush refused", {FailWrites(0xB200, 1), Returns(kFailed, Trigger(0))}, {kGo}, Match::Ending},
             })}},
     {kSuite,
      "TriggeredStart",

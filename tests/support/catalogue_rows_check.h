@@ -56,7 +56,7 @@ struct ModelValues {
 struct Row {
   size_t index;
   const ModelValues* m;
-  int twin;       // 0 the first row, 1 the USB 2.0 twin
+  int twin;      // 0 the first row, 1 the USB 2.0 twin
   size_t first;  // the index of the model's first row
 };
 
