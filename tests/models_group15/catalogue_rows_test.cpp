@@ -1,7 +1,8 @@
 // The catalogue rows of model group 15 as the product sheets give them,
 // right after the groups registered before it: the 1920 x 1200 colour model
 // of four rows, USB 3.0 without and with the board's ISP, then their USB 2.0
-// twins in the same order; every row found by its product identifier and
+// twins in the same order; the cooled 3840 x 2160 model's USB 3.0 row and
+// its twin; every row found by its product identifier and
 // completed with the bit depth, block size and frame buffer that follow from
 // its flags.
 #include <gtest/gtest.h>
@@ -24,8 +25,8 @@ using rowcheck::ModelValues;
 // pixel format, low noise, cooler on, fan off at close, anti-shutter, regions,
 // TEC voltage limit, heater levels, black level, HDR defaults, cooler target;
 // colour data; resolutions; hardware variant, rows between a row and its
-// twin. The frame buffer: flag bit 13 (12 bits) asks for twice 1920 x 1200
-// and 0x4000.
+// twin, default speed. The frame buffer: flag bit 13 (12 bits) asks for twice
+// the largest frame and 0x4000.
 // clang-format off
 const ModelValues kGroup15[] = {
     {"28.01", {0x1371, 0x1372}, {0x5083182049, 0x5083182109}, 12, {512, 256}, 4624384,
@@ -38,6 +39,11 @@ const ModelValues kGroup15[] = {
      1, 1, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
      {457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316, -0.67096, 1.538644},
      {{1920, 1200, 30, 1, 1}}, 2, 1},
+    {"28.04", {0x1310, 0x1311}, {0x400871F24C9, 0x400871F2589}, 12, {512, 256}, 16605184,
+     4, 2, 2, 1, 4, 2.9f, 5000, {100, 1000000000, 10000},
+     1, 1, 1, 0, 0, 1, 1, 0, 0, 61, {0, 0}, 0, {1, 0, 0}, 200,
+     {432, 256, 421}, {1.602696, -0.432644, -0.170052, -0.356758, 1.757899, -0.401142, 0.121065, -0.757834, 1.636769},
+     {{3840, 2160, 43, 1, 1}, {1920, 1080, 62, 2, 1}}, 1, 0, 2},
 };
 // clang-format on
 

@@ -739,6 +739,7 @@ INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(kGroup13Mode
 const std::vector<ModelCase> kGroup15Models = {
     {"ITCMOS02300KPD", 0x1371}, {"ITCMOS02300KPD_ISP", 0x136F},
     {"ITCMOS02300KPD_USB2", 0x1372}, {"ITCMOS02300KPD_ISP_USB2", 0x1370},
+    {"ATR3CMOS08290KPC", 0x1310}, {"ATR3CMOS08290KPC_USB2", 0x1311},
 };
 // clang-format on
 

@@ -49,6 +49,7 @@ struct ModelValues {
   // The rows registered between the first row and its USB 2.0 twin (the
   // other models' first rows, whose twins follow in the same order).
   uint8_t twinGap = 0;
+  int32_t defaultSpeed = -1;  // the speed a new camera starts with (-1: the highest)
 };
 
 // One row of the group: its place in the group, its model, which of the
@@ -146,7 +147,7 @@ inline void CheckEveryField(const Group& g) {
     SCOPED_TRACE(testing::Message() << "row " << r.index + 1 << ", model " << m.model);
     const ModelSlot& s = g.Slot(r);
     EXPECT_EQ(s.model.maxspeed, m.speed);
-    EXPECT_EQ(s.defspeed, m.speed);
+    EXPECT_EQ(s.defspeed, m.defaultSpeed < 0 ? m.speed : static_cast<uint32_t>(m.defaultSpeed));
     EXPECT_EQ(s.model.preview, m.preview);
     EXPECT_EQ(s.model.still, m.still);
     EXPECT_EQ(s.model.maxfanspeed, m.fan);
