@@ -295,7 +295,12 @@ const bool kAdded = AddCases({
      "StartStep",
      {Lists(kUsb3, Started(), {{"video", {StartStep()}, Join<Row>({kFree, {B(0xEE00, 1)}})}}),
       Lists(kUsb3, Join<Step>({Started(), {TriggerModeStored(1)}}),
-            {{"software", {StartStep()}, Join<Row>({kArm, {B(0xEC01, 5), B(0xEE00, 1)}})}})}},
+            {{"software", {StartStep()}, Join<Row>({kArm, {B(0xEC01, 5), B(0xEE00, 1)}})}}),
+      // With software triggers beside the line's the flag stays in 0xEC30:
+      // 0xEC29 keeps bits 16-31 of the frame period (550,800 >> 16 = 8) once
+      // the stream has started.
+      Lists(kUsb3, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, k8), TriggerParam(1), TriggerModeStored(2)},
+            {{"mixed", {Start(0), StartStep()}, {B(0xEC29, 8)}, Match::Last}})}},
     {kSuite,
      "Cooling",
      {Lists(kUsb3, Started(),
@@ -322,6 +327,8 @@ const bool kAdded = AddCases({
      "Services",
      {Lists(kUsb3, Started(),
             {
+                {"high conversion gain", {ConversionGain(1)}, {S(0x3034, 1)}},
+                {"low conversion gain", {ConversionGain(0)}, {S(0x3034, 0)}},
                 {"real time", {Realtime(1)}, {B(0xB600, 1)}},
                 {"frame memory", {Realtime(0)}, {B(0xB600, 0)}},
                 {"sequencer on", {SequencerMode(1)}, {B(0xEC50, 1)}},
@@ -331,6 +338,9 @@ const bool kAdded = AddCases({
                  {B(0xEC52, 1), B(0xEC41, 5), B(0xEC42, 0x4EB6), B(0xEC43, 1568), B(0xEC45, 0), B(0xEC44, 2250),
                   B(0xEC38, 0xC), B(0xEC39, 0x33C0)}},
                 {"sequencer gain 200 %", {SequencerGain(2, 200)}, {B(0xEC52, 2), B(0xEC53, 20)}},
+                // The I/O board's bits, and 0x20000 from the capability byte
+                // (56) the open read.
+                {"capabilities", {Caps(0x30020003)}, {}},
                 // The version the open read; no register read.
                 {"FPGA version", {{Op::ReadFpgaVersion, 0, 0, 0, 0, Want::Any}}, {}},
                 {"stop", {Stop()}, {S(0x3000, 1)}},

@@ -5,6 +5,8 @@
 
 namespace vantrel::cooled4700 {
 
+HRESULT SetSensorCg(CUsb& cam, int32_t mode) { return cam.bWriteSonyI2C(kSensorCg, mode ? 1 : 0); }
+
 HRESULT SetTecTarget(CUsb& cam, int32_t tenths) {
   host::SleepMs(20);
   return cam.bWriteReg(reg::kTarget, static_cast<uint16_t>(tenths));

@@ -4,7 +4,8 @@
 // 0x4800, the sensor's temperature latched at 0x6100 while the TEC is
 // unpowered, the TEC's voltage latched at 0x7300, and the chip 0x485A
 // answering at 0xFFFF, after which the board's capability byte and FPGA
-// version word are read.
+// version word are read. Their Sony sensors take the conversion gain in
+// 0x3034.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,11 @@ inline constexpr poweredcooling::TecBlock kTec = {reg::kPower,  reg::kFan, reg::
                                                   reg::kTecOff, true};
 
 inline constexpr BoardChipCheck kOpen = {0xFFFF, 0x485A, 100, 0, true, ioboard::kFpgaVersion, false, true};
+
+// The sensor's conversion gain behind the I2C master (these boards' Sony
+// sensors keep it in 0x3034): 1 high, 0 low.
+constexpr uint16_t kSensorCg = 0x3034;
+HRESULT SetSensorCg(CUsb& cam, int32_t mode);
 
 // The target in tenths of a degree, 20 ms after the last cooling write.
 HRESULT SetTecTarget(CUsb& cam, int32_t tenths);

@@ -28,6 +28,10 @@ class Camera : public SonyIoBoard<Camera> {
 
   Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyIoBoard<Camera>(kIo, model, cfg, path) {}
 
+  // The I/O board's bits, 0x20000 from the capability byte 56 on that the
+  // open reads.
+  uint32_t GetCaps() override { return BoardCapsOf(*this, {kIoBoardCaps, 0, 0, true}); }  // 3
+
   // Exposure in lines of the speed's line length: the sensor's shutter in
   // its hold, then the board's frame, the I/O block's exposure, the
   // shutter's time and the frame period.
