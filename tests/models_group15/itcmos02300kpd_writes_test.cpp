@@ -79,14 +79,7 @@ const bool kAdded = AddCases({
                 // 1, S = 1255.
                 {"42 us", {ExpoTime(42)}, Exposure(1255, 1256, 1039)},
             })}},
-    {kSuite,
-     "Gain",
-     {Lists(kUsb3, Started(),
-            {
-                {"100", {ExpoGain(100)}, Gain(0)},
-                {"200", {ExpoGain(200)}, Gain(60)},
-                {"4800", {ExpoGain(4800)}, Gain(336)},
-            })}},
+    {kSuite, "Gain", {Lists(kUsb3, Started(), GainChecks())}},
     {kSuite,
      "Bandwidth",
      {

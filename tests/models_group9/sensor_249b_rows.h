@@ -107,6 +107,11 @@ inline Rows Gain(uint16_t code) {
   return {Br(0x020C, 1), Br(0x0404, code & 0xFF), Br(0x0405, (code >> 8) & 1), Br(0x020C, 0), kPairs};
 }
 
+// The gain codes: 100 % 0, 200 % 60, 4800 % (the most) 336.
+inline std::vector<Check> GainChecks() {
+  return {{"100", {ExpoGain(100)}, Gain(0)}, {"200", {ExpoGain(200)}, Gain(60)}, {"4800", {ExpoGain(4800)}, Gain(336)}};
+}
+
 inline Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> checks) {
   return {product, std::move(setup), std::move(checks), Reader::Lists};
 }
