@@ -100,6 +100,38 @@
 #include "models/group13/atr3ccd05910kma.h"
 #include "models/group13/atr3swir01310kmb.h"
 #include "models/group13/atr3swir01310kmc.h"
+#include "models/group14/e3cmos00390kmc.h"
+#include "models/group14/e3cmos00390kpc.h"
+#include "models/group14/e3cmos01230kpb.h"
+#include "models/group14/e3cmos02070kma.h"
+#include "models/group14/e3cmos02070kpa.h"
+#include "models/group14/e3cmos02070kpb.h"
+#include "models/group14/e3cmos02070kpc.h"
+#include "models/group14/e3cmos02300kmb.h"
+#include "models/group14/e3cmos02300kpd.h"
+#include "models/group14/e3cmos02300kpe.h"
+#include "models/group14/e3cmos06230kma.h"
+#include "models/group14/e3cmos06230kmb.h"
+#include "models/group14/e3cmos06230kmc.h"
+#include "models/group14/e3cmos06230kpa.h"
+#include "models/group14/e3cmos06230kpb.h"
+#include "models/group14/e3cmos08290kpa.h"
+#include "models/group14/e3cmos08290kpb.h"
+#include "models/group14/e3cmos10300kpa.h"
+#include "models/group14/e3cmos11590kpa.h"
+#include "models/group14/e3cmos16270kma.h"
+#include "models/group14/e3cmos16270kmb.h"
+#include "models/group14/e3cmos16270kmc.h"
+#include "models/group14/e3cmos16270kpa.h"
+#include "models/group14/e3cmos16270kpb.h"
+#include "models/group14/e3cmos16270kpc.h"
+#include "models/group14/e3cmos19850kma.h"
+#include "models/group14/e3cmos19850kmb.h"
+#include "models/group14/e3cmos19850kmc.h"
+#include "models/group14/e3cmos19850kpa.h"
+#include "models/group14/e3cmos19850kpb.h"
+#include "models/group14/e3cmos19850kpc.h"
+#include "models/group14/e3cmos20880kpa.h"
 #include "models/group15/atr3cmos08290kpc.h"
 #include "models/group15/itcmos02300kpd.h"
 
@@ -1051,6 +1083,19 @@ constexpr ModelProfile Colour8176Board(uint16_t product, uint16_t second) {
       .SensorLines(54.0, 0x3084, 0x30A9)
       .ThousandsPair(0x300E)
       .BoardIsp(0xF200);
+}
+
+// A Sony CMOS camera of group 14 before its sensor's programs are written:
+// the board's frames of the tallest resolution with the 4-byte tail, the
+// model's colour and sample width, no chip read at open.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::SonySensor& kSensor>
+constexpr ModelProfile BareSony() {
+  namespace f = vantrel::modelflag;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr uint8_t kBits = (kRow.model.flag & f::kRaw16) ? 16 : (kRow.model.flag & f::kRaw14) ? 14 : 12;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Sensor(kSensor.fullWidth, kSensor.fullHeight, (kRow.model.flag & f::kMono) != 0, kBits)
+      .Trailer(4);
 }
 
 // A Sony-board model's row from its description and catalogue entry: its
@@ -2972,6 +3017,39 @@ constexpr ModelProfile kProfiles[] = {
         .EepromBlock(atr3cmos04190kmb::kMarkerAddress, kAtr3cmos04190kmbEeprom, sizeof(kAtr3cmos04190kmbEeprom)),
     // ATR3SWIR01310KMC: ATR3SWIR01310KMA's board with its shutter and trigger reset.
     SwirBoard<vantrel::group13::atr3swir01310kmc::kEntry, vantrel::group13::atr3swir01310kmc::kBoard>(),
+    // The Sony CMOS cameras of group 14 before their sensors' programs.
+    BareSony<vantrel::group14::e3cmos02300kmb::kEntry, vantrel::group14::e3cmos02300kmb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos02300kpd::kEntry, vantrel::group14::e3cmos02300kpd::kSensor>(),
+    BareSony<vantrel::group14::e3cmos02300kpe::kEntry, vantrel::group14::e3cmos02300kpe::kSensor>(),
+    BareSony<vantrel::group14::e3cmos06230kma::kEntry, vantrel::group14::e3cmos06230kma::kSensor>(),
+    BareSony<vantrel::group14::e3cmos08290kpa::kEntry, vantrel::group14::e3cmos08290kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos08290kpb::kEntry, vantrel::group14::e3cmos08290kpb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos10300kpa::kEntry, vantrel::group14::e3cmos10300kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos11590kpa::kEntry, vantrel::group14::e3cmos11590kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos16270kma::kEntry, vantrel::group14::e3cmos16270kma::kSensor>(),
+    BareSony<vantrel::group14::e3cmos16270kmb::kEntry, vantrel::group14::e3cmos16270kmb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos16270kmc::kEntry, vantrel::group14::e3cmos16270kmc::kSensor>(),
+    BareSony<vantrel::group14::e3cmos16270kpa::kEntry, vantrel::group14::e3cmos16270kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos16270kpb::kEntry, vantrel::group14::e3cmos16270kpb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos16270kpc::kEntry, vantrel::group14::e3cmos16270kpc::kSensor>(),
+    BareSony<vantrel::group14::e3cmos19850kma::kEntry, vantrel::group14::e3cmos19850kma::kSensor>(),
+    BareSony<vantrel::group14::e3cmos19850kmb::kEntry, vantrel::group14::e3cmos19850kmb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos19850kmc::kEntry, vantrel::group14::e3cmos19850kmc::kSensor>(),
+    BareSony<vantrel::group14::e3cmos19850kpa::kEntry, vantrel::group14::e3cmos19850kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos19850kpb::kEntry, vantrel::group14::e3cmos19850kpb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos19850kpc::kEntry, vantrel::group14::e3cmos19850kpc::kSensor>(),
+    BareSony<vantrel::group14::e3cmos20880kpa::kEntry, vantrel::group14::e3cmos20880kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos06230kpa::kEntry, vantrel::group14::e3cmos06230kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos06230kmc::kEntry, vantrel::group14::e3cmos06230kmc::kSensor>(),
+    BareSony<vantrel::group14::e3cmos01230kpb::kEntry, vantrel::group14::e3cmos01230kpb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos00390kpc::kEntry, vantrel::group14::e3cmos00390kpc::kSensor>(),
+    BareSony<vantrel::group14::e3cmos00390kmc::kEntry, vantrel::group14::e3cmos00390kmc::kSensor>(),
+    BareSony<vantrel::group14::e3cmos02070kpa::kEntry, vantrel::group14::e3cmos02070kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos02070kma::kEntry, vantrel::group14::e3cmos02070kma::kSensor>(),
+    BareSony<vantrel::group14::e3cmos02070kpb::kEntry, vantrel::group14::e3cmos02070kpb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos02070kpc::kEntry, vantrel::group14::e3cmos02070kpc::kSensor>(),
     // ITCMOS02300KPD: ITCMOS02300KMB's board with the colour sensor, its rows without and with the
     // board's ISP.
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntry, itcmos02300kpd::kEntryUsb2>(),

@@ -734,6 +734,12 @@ const std::vector<ModelCase> kGroup13Models = {
 INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(kGroup13Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 14: every row of each model whose sensor programs are built.
+const std::vector<ModelCase> kGroup14Models = {};
+
+INSTANTIATE_TEST_SUITE_P(Group14, ModelsStream, ::testing::ValuesIn(kGroup14Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 // Model group 15: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup15Models = {
@@ -781,6 +787,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup11Models.data(), kGroup11Models.data() + kGroup11Models.size());
   if (!owner) owner = first(kGroup12Models.data(), kGroup12Models.data() + kGroup12Models.size());
   if (!owner) owner = first(kGroup13Models.data(), kGroup13Models.data() + kGroup13Models.size());
+  if (!owner) owner = first(kGroup14Models.data(), kGroup14Models.data() + kGroup14Models.size());
   if (!owner) owner = first(kGroup15Models.data(), kGroup15Models.data() + kGroup15Models.size());
   return owner && owner->product == row.product;
 }
