@@ -28,7 +28,8 @@ constexpr uint32_t kCapSets[] = {0, devcap::kReload | devcap::kMixedTrigger | de
 // input's choosing.
 class CapsCam final : public test::DeviceStubs {
  public:
-  CapsCam(const CamModel* m, const uint8_t* res, uint32_t caps) : DeviceStubs(m, nullptr, res), caps_(caps) {}
+  CapsCam(const CamModel* m, const std::atomic<uint8_t>* res, uint32_t caps)
+      : DeviceStubs(m, nullptr, res), caps_(caps) {}
   void Destroy() override { delete this; }
   uint32_t GetCaps() override { return caps_; }
 

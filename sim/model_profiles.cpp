@@ -8,6 +8,8 @@
 // Tests still override any field through vsim_add.
 #include "model_profiles.h"
 
+#include <algorithm>
+
 #include "board_cooling.h"
 
 // The frame-counting boards' and Sony-board models' descriptions and
@@ -98,6 +100,8 @@
 #include "models/group09/itcmos01740kpa.h"
 #include "models/group09/itcmos01760kpa.h"
 #include "models/group13/atr3ccd05910kma.h"
+#include "models/group13/atr3swir00330kme.h"
+#include "models/group13/atr3swir00330kmf.h"
 #include "models/group13/atr3swir01310kmb.h"
 #include "models/group13/atr3swir01310kmc.h"
 #include "models/group14/e3cmos00390kmc.h"
@@ -1266,8 +1270,9 @@ constexpr ModelProfile SwirSony() {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
   constexpr const vantrel::BoardChipCheck& kOpen = kBoard.io.open;
-  constexpr uint16_t kVersion =
-      kBoard.clockFromVersion > kBoard.checkFromVersion ? kBoard.clockFromVersion : kBoard.checkFromVersion;
+  // The latest firmware word any of the board's features waits for.
+  constexpr uint16_t kVersion = std::max(
+      {kBoard.clockFromVersion, kBoard.checkFromVersion, kBoard.lowNoiseFromVersion, kBoard.boardTicksFromVersion});
   constexpr const ss::SensorSize& kSensor = *kBoard.sensor;
   constexpr uint16_t kCheck[2] = {
       static_cast<uint16_t>(kBoard.modelNumberCheck ? (kBoard.checkValue & 7) << 5 : kBoard.checkValue & 0xFF),
@@ -1293,9 +1298,14 @@ constexpr ModelProfile SwirSony() {
   if (kBoard.records && kBoard.memoryByFormat) m = m.PackedAt(ss::kMemoryFormat, ss::kMemoryPacked);
   if (kBoard.clockSwitch) {
     m = m.FastClock(kBoard.clockSwitch, static_cast<uint32_t>(kBoard.fastLineMHz * 1000 + 0.5));
+    // The board's own clock from the firmware that counts it on.
+    constexpr uint32_t kSensorKHz = static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5);
+    if (kBoard.ticksAtSensorClock && kBoard.boardTicksFromVersion)
+      m = m.Ticks(static_cast<uint32_t>(kBoard.tickMHz * 1000 + 0.5), kBoard.boardTicksFromVersion, kSensorKHz);
+    else if (kBoard.ticksAtSensorClock)
+      m = m.Ticks(kSensorKHz);
     if (kBoard.ticksAtSensorClock)
-      m = m.Ticks(static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5))
-              .FastTicks(kBoard.clockSwitch, static_cast<uint32_t>(kBoard.fastLineMHz * 1000000 + 0.5));
+      m = m.FastTicks(kBoard.clockSwitch, static_cast<uint32_t>(kBoard.fastLineMHz * 1000000 + 0.5));
   }
   return m;
 }
@@ -2241,6 +2251,13 @@ constexpr ModelProfile kProfiles[] = {
     // The thermal model: the TEC powered by 0x4000, its target in 0x4600, the fan run by 0xD200 and
     // stopped by 0xE000, the drive in 0x8200, the sensor's eighths of a degree in 0x1A90/0x1A91.
     SwirSony<vantrel::group13::atr3swir01310kmb::kEntry, vantrel::group13::atr3swir01310kmb::kBoard>()
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+    // ATR3SWIR00330KME and ATR3SWIR00330KMF: the cooled board's 640 x 512 sensor of model number 991
+    // (chip 0x990A), cooled as ATR3SWIR01310KMB; firmware 0x0308 for the KME, whose trailer counts
+    // the board's 100 MHz from 0x0307 on, 0x0305 for the KMF.
+    SwirSony<vantrel::group13::atr3swir00330kme::kEntry, vantrel::group13::atr3swir00330kme::kBoard>()
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+    SwirSony<vantrel::group13::atr3swir00330kmf::kEntry, vantrel::group13::atr3swir00330kmf::kBoard>()
         .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
     // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
     // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip

@@ -37,7 +37,7 @@ int32_t BaseImpl::findResolution(uint32_t width, uint32_t height) const {
   return -1;
 }
 
-uint32_t BaseImpl::CurrentResolution() const { return device && device->resIndex ? *device->resIndex : 0; }
+uint32_t BaseImpl::CurrentResolution() const { return device && device->resIndex ? device->resIndex->load() : 0; }
 
 HRESULT BaseImpl::put_Size(uint32_t width, uint32_t height) {
   const int32_t index = findResolution(width, height);

@@ -114,7 +114,7 @@ bool BaseImpl::TakeStreamStillBack(BackBuffer* back) {
 void BaseImpl::still_grab(const SnapRequest& request) {
   const uint8_t res = request.resolution;
   LOG_DEBUG("%s: size = %hhu, num = %u", "still_grab", res, request.count);
-  const uint8_t format = pl ? pl->pixelFormat : kPixelFormatNone;
+  const uint8_t format = pl ? pl->pixelFormat.load() : kPixelFormatNone;
   const bool raw = RawModeOn() || (request.flag & kSnapRaw);
   const uint32_t outputBits = OutputBits(OutputMode());
   const bool known = model && res < kMaxResolutions;

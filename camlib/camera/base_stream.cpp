@@ -213,7 +213,7 @@ HRESULT BaseImpl::StartAgain() {
 HRESULT BaseImpl::startStep(bool startCamera) {
   LOG_DEBUG("%s: startcamera = %s", "startStep", startCamera ? "1" : "0");
   ResetStreamState();
-  init_frontbuffer(CurrentResolution(), pl ? pl->pixelFormat : 0);
+  init_frontbuffer(CurrentResolution(), pl ? pl->pixelFormat.load() : 0);
   AllocConvScratch();
   ResetStreamEvents();
   if (startCamera) {

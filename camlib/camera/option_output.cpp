@@ -16,7 +16,7 @@ namespace vantrel {
 namespace option {
 namespace {
 
-uint8_t CurrentFormat(const BaseImpl& cam) { return cam.pl ? cam.pl->pixelFormat : 0; }
+uint8_t CurrentFormat(const BaseImpl& cam) { return cam.pl ? cam.pl->pixelFormat.load() : 0; }
 uint8_t MaxBits(const BaseImpl& cam) {
   const ModelSlot* s = SlotOf(cam);
   return s ? s->bitdepth : 8;

@@ -21,7 +21,7 @@ uint32_t Binned(uint32_t size, uint8_t factor) {
 
 }  // namespace
 
-Cam::Cam(const CamModel* m, Implcfg* c, const uint8_t* res) : resIndex(res), model(m), cfg(c) {}
+Cam::Cam(const CamModel* m, Implcfg* c, const std::atomic<uint8_t>* res) : resIndex(res), model(m), cfg(c) {}
 
 Cam::~Cam() { LOG_DEBUG("%s", "~Cam"); }
 

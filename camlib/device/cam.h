@@ -10,6 +10,7 @@
 // or skip the feature. Pure operations must be supplied by every transport.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -245,13 +246,13 @@ class Cam {
   std::vector<RECT> colList;  // column list of network cameras
   std::vector<RECT> rowList;  // row list of network cameras
   EventSink evtSink;
-  const uint8_t* resIndex = nullptr;  // the camera object's resolution index
+  const std::atomic<uint8_t>* resIndex = nullptr;  // the camera object's resolution index
   const CamModel* model = nullptr;
   Implcfg* cfg = nullptr;
   uint64_t counters[2] = {};
 
  protected:
-  Cam(const CamModel* model, Implcfg* cfg, const uint8_t* resIndex);
+  Cam(const CamModel* model, Implcfg* cfg, const std::atomic<uint8_t>* resIndex);
   Cam(const Cam&) = delete;
   Cam& operator=(const Cam&) = delete;
   // Not virtual: destruction goes through slot 0 of the complete object.

@@ -365,7 +365,7 @@ class PlBase : public PresetHost, public Preset {
   uint8_t defectOffsets = 0;
   uint8_t formatEnabled[kPixelFormatCount] = {};
   uint8_t formatCount = 0;
-  uint8_t pixelFormat = 0;
+  std::atomic<uint8_t> pixelFormat{0};  // written by control calls, read by the grab thread
   uint8_t extFeature = 0;
   uint8_t aeInTrigger = 0;
   uint8_t precise = 0;
@@ -402,7 +402,7 @@ class PlBase : public PresetHost, public Preset {
   void* demosaicCtx = nullptr;
   pl::StageHook processFn = nullptr;
   void* processCtx = nullptr;
-  uint8_t resolution = 0;
+  std::atomic<uint8_t> resolution{0};  // written by control calls, read by the grab thread
   uint32_t rgbMode = 0;
   uint8_t bgr = 1;
   uint8_t initWbEnabled = 1;

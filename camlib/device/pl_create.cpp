@@ -108,7 +108,7 @@ void PlBase::FillNewParams(pl::PlNewParams& p, const pl::PipelineSettings* setti
 bool PlBase::EightBitPipeline(uint8_t format) const { return plModel.sensorBits < 9 || PixelFormatBits(format) < 9; }
 
 void PlBase::PlbNew(const pl::PipelineSettings* settings) {
-  LOG_DEBUG("%s: pixelformat = %hhu, rgb = %u, bgr = %c, upsizedown = %c", "PlbNew", pixelFormat, rgbMode,
+  LOG_DEBUG("%s: pixelformat = %hhu, rgb = %u, bgr = %c, upsizedown = %c", "PlbNew", pixelFormat.load(), rgbMode,
             bgr ? 'y' : 'n', upsideDown ? 'y' : 'n');
   pl::PlNewParams params;
   FillNewParams(params, settings);

@@ -81,7 +81,7 @@ void PlBase::RestoreBinning() {
 
 void PlBase::PlbFirstOpen2() {
   RestoreBinning();
-  LOG_DEBUG("%s: res = %hhu, bin = %hhux%hhu", "PlbFirstOpen2", resolution, device ? device->binX : uint8_t{1},
+  LOG_DEBUG("%s: res = %hhu, bin = %hhux%hhu", "PlbFirstOpen2", resolution.load(), device ? device->binX : uint8_t{1},
             device ? device->binY : uint8_t{1});
   if (!DeferDefectInit()) PlbInitDefect();
   if (Store()) RestoreFirstOpenKeys();

@@ -117,7 +117,7 @@ PresetModel PlBase::Model(bool defaultRecord) {
   m.tempTint = !cfg || cfg->tempTint;
   m.caps = Caps();
   m.depth = BlackLevelDepthOf(flags);
-  const uint32_t res = defaultRecord && row ? row->defres : resolution;
+  const uint32_t res = defaultRecord && row ? row->defres : resolution.load();
   for (uint8_t f = 0; f < kPixelFormatCount; ++f) {
     if (formatEnabled[f]) m.enabledFormats |= 1u << f;
     if (FormatExcluded(f, res)) m.excludedFormats |= 1u << f;
@@ -160,7 +160,7 @@ void PlBase::ModelDefaults(const ModelSlot& row, PresetModel& m) const {
   m.tecTargetMax = row.tecTargetMax;
 }
 
-int32_t PlBase::PixelFormatListIndex() { return HasPixelFormatList() ? resolution : -1; }
+int32_t PlBase::PixelFormatListIndex() { return HasPixelFormatList() ? resolution.load() : -1; }
 
 void PlBase::SetPixelFormat(uint8_t format) { PutPixelFormat(format, opened != 0); }
 

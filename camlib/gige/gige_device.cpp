@@ -116,8 +116,8 @@ uint32_t GDevice::WaitPercent() const {
 
 StreamParams GDevice::Stream() const {
   StreamParams p;
-  p.res = resIndex ? *resIndex : 0;
-  p.format = pl_ ? pl_->pixelFormat : 0;
+  p.res = resIndex ? resIndex->load() : 0;
+  p.format = pl_ ? pl_->pixelFormat.load() : 0;
   p.waitPercent = WaitPercent();
   p.roi = {roi[0], roi[1], roi[2], roi[3]};
   for (const RECT& r : roiList)
@@ -187,7 +187,7 @@ HRESULT GDevice::NormalizeRoi(RECT* r) {
   r->top = Align(r->top, d.roifactor[1], false);
   r->right = Align(r->right, d.roifactor[2], true);
   r->bottom = Align(r->bottom, d.roifactor[3], true);
-  const uint32_t res = resIndex ? *resIndex : 0;
+  const uint32_t res = resIndex ? resIndex->load() : 0;
   const int32_t w = res < d.res.size() ? static_cast<int32_t>(d.res[res].width) : 0;
   const int32_t h = res < d.res.size() ? static_cast<int32_t>(d.res[res].height) : 0;
   if (!r->left && !r->top && !r->right && !r->bottom) {
@@ -320,7 +320,7 @@ bool GDevice::HighDepth() const {
 
 uint32_t GDevice::LineTime() const {
   const GDesc& d = Desc();
-  const uint32_t res = resIndex ? *resIndex : 0;
+  const uint32_t res = resIndex ? resIndex->load() : 0;
   if (res >= d.res.size()) return 0;
   const GResolution& r = d.res[res];
   const bool high = HighDepth();
@@ -339,7 +339,7 @@ uint32_t GDevice::LineTime() const {
 
 uint32_t GDevice::GetMaxFrameRate() {
   const GDesc& d = Desc();
-  const uint32_t res = resIndex ? *resIndex : 0;
+  const uint32_t res = resIndex ? resIndex->load() : 0;
   if (res >= d.res.size()) return 0;
   const GResolution& r = d.res[res];
   const bool region = roi[0] || roi[1] || roi[2] || roi[3];
@@ -353,7 +353,7 @@ uint32_t GDevice::GetMaxFrameRate() {
 
 uint32_t GDevice::GetMinFrameRate() {
   const GDesc& d = Desc();
-  const uint32_t res = resIndex ? *resIndex : 0;
+  const uint32_t res = resIndex ? resIndex->load() : 0;
   if (res >= d.res.size()) return 0;
   const uint64_t floor = HighDepth() ? d.res[res].wide >> 32 : static_cast<uint32_t>(d.res[res].wide);
   const uint64_t div = floor * d.vminmax;

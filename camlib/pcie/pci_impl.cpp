@@ -108,7 +108,7 @@ HRESULT PciImpl::StartEngine(FrontBuffer*, uint32_t count) {
     // The pipeline side takes a new pixel format while stopped without
     // telling the device; the camera must send what the board is told.
     ApplyPixelFormat();
-    engine_ = std::make_shared<PciEng>(record_, pl_ ? pl_->pixelFormat : 0, provider_, done_);
+    engine_ = std::make_shared<PciEng>(record_, pl_ ? pl_->pixelFormat.load() : 0, provider_, done_);
   }
   const HRESULT hr = engine_->result();
   LOG_DEBUG("%s: hr = 0x%08x", "bEng", static_cast<unsigned>(hr));
@@ -153,7 +153,7 @@ HRESULT PciImpl::ApplyPixelFormat() {
   const gentl::TLCamXml* map = ops_.camera();
   if (!map) return E_UNEXPECTED;
   if (map->pixelFormats.size() <= 1) return S_FALSE;
-  return ops_.ApplyPixelFormat(pl_ ? pl_->pixelFormat : 0, pl_ ? pl_->bayerPattern : 4);
+  return ops_.ApplyPixelFormat(pl_ ? pl_->pixelFormat.load() : 0, pl_ ? pl_->bayerPattern : 4);
 }
 
 void PciImpl::SetHighBitDepth(bool) {

@@ -12,8 +12,8 @@
 
 namespace vantrel {
 
-CUsb::CUsb(const uint8_t* res, uint8_t ep, const CamModel* m, Implcfg* c, const char16_t* p, uint32_t slots,
-           uint8_t plan)
+CUsb::CUsb(const std::atomic<uint8_t>* res, uint8_t ep, const CamModel* m, Implcfg* c, const char16_t* p,
+           uint32_t slots, uint8_t plan)
     : Cam(m, c, res), endpoint(ep), blockPlan(plan) {
   // More slots than buffers would overrun the slot arrays.
   requestSlots = slots < kMaxRequestSlots ? slots : kMaxRequestSlots;
@@ -24,7 +24,7 @@ CUsb::CUsb(const uint8_t* res, uint8_t ep, const CamModel* m, Implcfg* c, const 
   CtorCommon(p);
 }
 
-CUsb::CUsb(const uint8_t* res, const char16_t* p) : Cam(nullptr, nullptr, res) { CtorCommon(p); }
+CUsb::CUsb(const std::atomic<uint8_t>* res, const char16_t* p) : Cam(nullptr, nullptr, res) { CtorCommon(p); }
 
 void CUsb::CtorCommon(const char16_t* p) {
   const ModelSlot* slot = SlotOf(model);

@@ -215,10 +215,10 @@ class CUsb : public Cam {
 
  protected:
   // Model form: every model's constructor.
-  CUsb(const uint8_t* resIndex, uint8_t endpoint, const CamModel* model, Implcfg* cfg, const char16_t* path,
-       uint32_t requestSlots, uint8_t blockPlan);
+  CUsb(const std::atomic<uint8_t>* resIndex, uint8_t endpoint, const CamModel* model, Implcfg* cfg,
+       const char16_t* path, uint32_t requestSlots, uint8_t blockPlan);
   // Path form: vendor requests on a device without a camera.
-  CUsb(const uint8_t* resIndex, const char16_t* path);
+  CUsb(const std::atomic<uint8_t>* resIndex, const char16_t* path);
   ~CUsb();
 
  private:

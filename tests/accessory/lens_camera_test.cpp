@@ -20,7 +20,7 @@ using Registers = std::vector<std::pair<uint32_t, uint16_t>>;
 
 class LensDevice final : public DeviceStubs {
  public:
-  LensDevice(const CamModel* m, const uint8_t* res) : DeviceStubs(m, nullptr, res) {}
+  LensDevice(const CamModel* m, const std::atomic<uint8_t>* res) : DeviceStubs(m, nullptr, res) {}
   void Destroy() override { delete this; }
   HRESULT WriteRegister(uint32_t reg, uint16_t value) override {
     written.emplace_back(reg, value);
@@ -105,7 +105,7 @@ struct LensCamera {
   LensCamera& operator=(const LensCamera&) = delete;
 
   ModelSlot row;
-  uint8_t resolution = 0;
+  std::atomic<uint8_t> resolution{0};
   BaseImpl* impl;
   LensDevice* dev;
   FakeLens* lens = nullptr;

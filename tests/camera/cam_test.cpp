@@ -12,7 +12,7 @@ using test::TestCam;
 
 struct CamFixture : ::testing::Test {
   ModelSlot row = MakeRow(0);
-  uint8_t res = 0;
+  std::atomic<uint8_t> res{0};
   TestCam* cam = new TestCam(&row.model, &res);
   ~CamFixture() override { cam->Destroy(); }
 };
@@ -46,7 +46,7 @@ TEST_F(CamFixture, DefaultAnswers) {
 
 TEST(CamCaps, DefectInDeviceBit) {
   ModelSlot row = MakeRow(modelflag::kCg3);
-  uint8_t res = 0;
+  std::atomic<uint8_t> res{0};
   TestCam* cam = new TestCam(&row.model, &res);
   EXPECT_EQ(devcap::kHwDefect, cam->GetCaps());
   cam->Destroy();

@@ -39,7 +39,7 @@ inline ModelSlot MakeRow(uint64_t flag) {
 // A bare device whose sensor temperature the test sets.
 class TestCam final : public DeviceStubs {
  public:
-  TestCam(const CamModel* m, const uint8_t* res) : DeviceStubs(m, nullptr, res) {}
+  TestCam(const CamModel* m, const std::atomic<uint8_t>* res) : DeviceStubs(m, nullptr, res) {}
   void Destroy() override { delete this; }
   HRESULT GetTemperature(int16_t* t) override {
     ++temperatureReads;
@@ -69,7 +69,7 @@ struct TestCamera {
   ICam* handle() { return impl; }
 
   ModelSlot row;
-  uint8_t resolution = 0;
+  std::atomic<uint8_t> resolution{0};
   TestCam* cam;
   BaseImpl* impl;
 };

@@ -19,7 +19,7 @@ namespace f = modelflag;
 
 class OptionDevice final : public DeviceStubs {
  public:
-  OptionDevice(const CamModel* m, const uint8_t* res) : DeviceStubs(m, nullptr, res) {}
+  OptionDevice(const CamModel* m, const std::atomic<uint8_t>* res) : DeviceStubs(m, nullptr, res) {}
   void Destroy() override { delete this; }
   bool IsOpened() override { return true; }
   uint32_t GetCaps() override { return caps; }

@@ -16,7 +16,7 @@ namespace vantrel::test {
 
 class OptionDevice final : public DeviceStubs {
  public:
-  OptionDevice(const CamModel* m, const uint8_t* res) : DeviceStubs(m, nullptr, res) {}
+  OptionDevice(const CamModel* m, const std::atomic<uint8_t>* res) : DeviceStubs(m, nullptr, res) {}
   void Destroy() override { delete this; }
   bool IsOpened() override { return open; }
   uint32_t GetCaps() override { return caps; }

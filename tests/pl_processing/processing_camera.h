@@ -18,7 +18,7 @@ namespace vantrel::test {
 
 class ProcessingCam final : public DeviceStubs {
  public:
-  ProcessingCam(const CamModel* m, const uint8_t* res) : DeviceStubs(m, nullptr, res) {}
+  ProcessingCam(const CamModel* m, const std::atomic<uint8_t>* res) : DeviceStubs(m, nullptr, res) {}
   void Destroy() override { delete this; }
   bool IsOpened() override { return open; }
   uint32_t GetCaps() override { return caps; }

@@ -20,7 +20,7 @@ namespace vantrel::test {
 // A device that answers what the test sets and records the setters called.
 class RecordingCam final : public DeviceStubs {
  public:
-  RecordingCam(const CamModel* m, const uint8_t* res) : DeviceStubs(m, nullptr, res) {}
+  RecordingCam(const CamModel* m, const std::atomic<uint8_t>* res) : DeviceStubs(m, nullptr, res) {}
   void Destroy() override { delete this; }
 
   uint32_t GetCaps() override { return caps; }

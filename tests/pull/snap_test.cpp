@@ -142,7 +142,7 @@ class StillGrabs : public ::testing::Test {
   }
 
   ModelSlot row;
-  uint8_t resolution = 0;
+  std::atomic<uint8_t> resolution{0};
   test::TestCam* cam;
   StillCamera* o;
   std::atomic<bool> done{false};

@@ -16,7 +16,7 @@ constexpr uint64_t kHwRange = modelflag::kMono16Range;
 // A device that records its level-range writes.
 class LevelCam final : public DeviceStubs {
  public:
-  LevelCam(const CamModel* m, const uint8_t* res) : DeviceStubs(m, nullptr, res) {}
+  LevelCam(const CamModel* m, const std::atomic<uint8_t>* res) : DeviceStubs(m, nullptr, res) {}
   void Destroy() override {}
   bool IsOpened() override { return true; }
   HRESULT SetBlackLevel(uint16_t level) override {

@@ -15,7 +15,7 @@ namespace vantrel::test {
 
 class SwitchCam final : public DeviceStubs {
  public:
-  SwitchCam(const CamModel* m, const uint8_t* res) : DeviceStubs(m, nullptr, res) {}
+  SwitchCam(const CamModel* m, const std::atomic<uint8_t>* res) : DeviceStubs(m, nullptr, res) {}
   void Destroy() override { delete this; }
   bool IsOpened() override { return open; }
   uint32_t GetCaps() override { return caps; }

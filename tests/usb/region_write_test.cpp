@@ -47,7 +47,7 @@ class RegionLog final : public CUsb {
     return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
            std::to_string(r.bottom);
   }
-  uint8_t res_ = 0;
+  std::atomic<uint8_t> res_{0};
 };
 
 TEST(RegionWrite, ReachesTheModelsWindowThenTheHost) {

@@ -48,7 +48,7 @@ class UsbCamera final : public Family {
   HRESULT SetRealtime(bool) override { return E_NOTIMPL; }
 
  private:
-  uint8_t res_ = 0;
+  std::atomic<uint8_t> res_{0};
 };
 
 // A simulated camera added for one test; unplugged at the end so that later

@@ -9,6 +9,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/first_cooled_board.h"
+#include "models/common/footer_frame.h"
 #include "models/common/powered_cooling.h"
 #include "usb/pl_usb.h"
 #include "usb/reg_table.h"
@@ -84,14 +85,7 @@ void LongExposureBoard::FrameWindow(const FrontBuffer& frame, uint32_t* w, uint3
 }
 
 int LongExposureBoard::GrabInto(FrontBuffer* frame, uint32_t bytes, uint16_t tail, Event* abort) {
-  frame->trailerBytes = tail;
-  const uint32_t total = bytes + tail;
-  const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
-  if (total > room) {
-    LOG_ERROR("%s: framesize = %u, room = %zu", "ReadFrame", total, room);
-    return -1;
-  }
-  return UsbGrabFrame(frame->data, abort, total, UsbFrameTimeoutMs(*this, Pl().expoMax), 0, nullptr);
+  return GrabFrameInto(*this, Pl().expoMax, frame, bytes, tail, abort);
 }
 
 int LongExposureBoard::ReadTrailedFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort, bool trailer,

@@ -9,6 +9,7 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/footer_frame.h"
 #include "models/common/long_exposure_camera.h"
 #include "usb/reg_table.h"
 
@@ -47,14 +48,6 @@ constexpr uint16_t kLines[2][2][4][4] = {
 constexpr uint16_t kLineFastBin2Wide = 720;  // USB 3, speed 3, resolution 1 at high bit depth
 constexpr int32_t kLineTopSpeed = 6440;
 
-// The footer's leading rows N by [generation][resolution 0 at 8 bits, at
-// high bit depth, 1, 2], and the largest footer that moves the image.
-constexpr uint32_t kLeadRows[2][4] = {{18, 20, 18, 16}, {15, 17, 17, 15}};
-constexpr uint32_t kFooterLimit[2] = {17, 12};
-
-// Frame bytes of the binned readouts and of the full one at high bit depth
-// (leading rows included), before the sample width doubles them.
-constexpr uint32_t kBin2Bytes = 2304 * 1770, kBin3Bytes = 1536 * 1180, kFullWideBytes = 4640 * 3526;
 constexpr uint32_t kLeadingRows = 20;
 
 template <size_t N>
@@ -454,43 +447,15 @@ HRESULT Sensor1200Board::StandbySequence() {
   return bWriteSensor16(kStandby, 0);
 }
 
-void Sensor1200Board::Footer(FrontBuffer* frame, uint32_t footer, uint32_t width) {
-  LOG_DEBUG("%s: footer = %u", "DataProcess_PSV", footer);
-  const uint8_t res = Resolution();
-  const bool wide = HighBitDepth();
-  const uint32_t lead = kLeadRows[Later()][res == 0 ? (wide ? 1 : 0) : res == 1 ? 2 : 3];
-  // A footer at or above the leading rows moves nothing: the image never
-  // starts before the buffer.
-  if (footer <= kFooterLimit[Later()] && footer < lead) SkipLeadingRows(frame, lead - footer, width * (wide ? 2 : 1));
-  bWriteReg(kGate, 0);
-  bWriteSensor16Table(kReArm, kReArmAfterFrameEntries);
-}
-
 int Sensor1200Board::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
-  if (!FrameOk(frame)) return -1;
-  uint32_t w = width, h = height;
-  FrameWindow(*frame, &w, &h);
-  const uint8_t res = Resolution();
-  uint32_t bytes = res == 1         ? kBin2Bytes
-                   : res == 2       ? kBin3Bytes
-                   : HighBitDepth() ? kFullWideBytes
-                                    : w * (h + kLeadingRows);
-  if (SampleBits(frame->pixelFormat) > 8) bytes *= 2;
-  const uint16_t tail = !Later() ? kFirstTail : fpgaVersion < kTrailerVersion ? kShortTail : kTrailer;
-  const uint32_t total = bytes + tail;
-  const int result = GrabInto(frame, bytes, tail, abort);
-  if (result != 1) return result;
-  uint8_t* const start = frame->data;
-  if (LongExposure()) {
-    uint16_t footer = 0;
-    if (!Later())
-      footer = start[bytes];
-    else
-      bReadReg(res == 0 && HighBitDepth() ? kFooterWide : kFooter, &footer);
-    Footer(frame, footer, w);
-  }
-  if (Later() && fpgaVersion >= kTrailerVersion) ParseTrailer(start + total, kTrailer, kTickMHz, frame->info);
-  return 1;
+  FooterRead read;
+  read.resolution = Resolution();
+  read.highBitDepth = HighBitDepth();
+  read.armed = LongExposure();
+  read.expoMax = Pl().expoMax;
+  read.tail = !Later() ? kFirstTail : fpgaVersion < kTrailerVersion ? kShortTail : kTrailer;
+  read.tickMHz = kTickMHz;
+  return ReadFooterFrame(*this, Later() ? kFooterInRegister : kFooterInFrame, read, frame, width, height, abort);
 }
 
 ICam* NewSensor1200Camera(const Sensor1200Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

@@ -49,7 +49,6 @@ class Sensor1200Board : public LongExposureBoard {
   HRESULT LeaveLongReadout();
   HRESULT EnterLongReadout(uint32_t micros);
   HRESULT StopList();
-  void Footer(FrontBuffer* frame, uint32_t footer, uint32_t width);
   uint16_t LineRegister() const;
   bool Later() const { return desc_.later; }
 

@@ -244,7 +244,7 @@ class Atr3cmos24500kpa : public CSonyCmos, public PlUsb<Atr3cmos24500kpa> {
   BulkList List() const { return BulkList(kBoardTarget); }
   bool FastLink() const { return Cam::model && (Cam::model->flag & kFastLink) != 0; }
   double LineMHz() { return Pl().GetLowNoise() ? kLowNoiseLineMHz : kLineMHz; }
-  const WindowRow& Window() { return kWindows[Pl().resolution < 3 ? Pl().resolution : 0]; }
+  const WindowRow& Window() { return kWindows[Pl().resolution < 3 ? Pl().resolution.load() : 0]; }
   // The status and tail light: 1 on, 2 refused, anything else off.
   HRESULT WriteLight(uint16_t state) {
     if (state == 2) return E_NOTIMPL;
@@ -278,7 +278,7 @@ class Atr3cmos24500kpa : public CSonyCmos, public PlUsb<Atr3cmos24500kpa> {
   // The readout mode, the resolution's mode list (its result not looked
   // at), then its whole window.
   HRESULT WriteModeTable() {
-    const uint8_t res = Pl().resolution < 3 ? Pl().resolution : 0;
+    const uint8_t res = Pl().resolution < 3 ? Pl().resolution.load() : 0;
     bWriteReg(reg::kReadout, res);
     if (res == 0) bWriteReg(reg::kFullReadout, 2);
     const ModeTable& t = kModeTables[res];

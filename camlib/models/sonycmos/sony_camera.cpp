@@ -16,6 +16,7 @@
 #include "models/common/frame_slots.h"
 #include "models/common/sony_bridge.h"
 #include "models/common/sony_filters.h"
+#include "models/common/tagged_frame.h"
 #include "models/common/tone_curve.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -25,11 +26,9 @@
 namespace vantrel {
 namespace {
 
-constexpr uint32_t kMarkerBytes = 4;
-
 class SonyCamera : public SonyBoard<SonyCamera> {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBoardConsts(kMarkerBytes);
+  static constexpr UsbModelConsts kUsb = SonyBoardConsts(kFrameTagBytes);
 
   SonyCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const SonySensor& sensor)
       : SonyBoard(sensor.board, model, cfg, path),
@@ -297,20 +296,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
       return UsbReadFrame(*this, *this, FrameReadConsts(*s_->frameRead, fpgaVersion, kUsb), frame, width, height,
                           abort);
     if (!s_->frameMarkers) return SonyBoard::ReadFrame(frame, width, height, abort);
-    const bool marked = boardVersion >= 1;
-    if (!frame || !frame->buffer) return -1;
-    frame->data = frame->buffer;
-    frame->trailerBytes = marked ? 2 * kMarkerBytes : kMarkerBytes;
-    const uint32_t bytes = CalcFrameBytes(*frame, width, height);
-    if (bytes < frame->trailerBytes || bytes > frame->size) return -1;
-    const int r = UsbGrabFrame(frame->buffer, abort, bytes, UsbFrameTimeoutMs(*this, Pl().expoMax), 0, nullptr);
-    if (r != 1 || !marked) return r;
-    if (std::memcmp(frame->buffer, frame->buffer + bytes - kMarkerBytes, kMarkerBytes) != 0) {
-      LOG_ERROR("%s: marker mismatch", "ReadFrame");
-      return 0;
-    }
-    frame->data = frame->buffer + kMarkerBytes;
-    return 1;
+    return ReadTaggedFrame(*this, Pl().expoMax, boardVersion >= 1, frame, width, height, abort);
   }
 
  private:

@@ -1,0 +1,76 @@
+#include "models/common/footer_frame.h"
+
+#include <algorithm>
+
+#include "base/frame_info.h"
+#include "base/trace.h"
+#include "device/frame_trailer.h"
+#include "device/front_buffer.h"
+#include "models/common/sensor_1200_desc.h"
+#include "models/sonycmos/sony_cmos.h"
+#include "usb/pl_usb.h"
+
+namespace vantrel {
+namespace {
+
+// The binned readouts and the full one at high bit depth send fixed
+// blocks, leading rows included; the full 8-bit readout 20 rows more than
+// its window.
+constexpr uint32_t kBin2Bytes = 2304 * 1770, kBin3Bytes = 1536 * 1180, kFullWideBytes = 4640 * 3526;
+constexpr uint32_t kLeadingRows = 20;
+constexpr uint16_t kGate = 0x0A00;
+constexpr uint16_t kTrailer68 = 68;
+
+}  // namespace
+
+uint32_t FooterBlockBytes(uint8_t resolution, bool highBitDepth, uint8_t formatBits, uint32_t width, uint32_t height) {
+  const uint32_t bytes = resolution == 1   ? kBin2Bytes
+                         : resolution == 2 ? kBin3Bytes
+                         : highBitDepth    ? kFullWideBytes
+                                           : width * (height + kLeadingRows);
+  return formatBits > 8 ? bytes * 2 : bytes;
+}
+
+int GrabFrameInto(CUsb& cam, uint32_t expoMax, FrontBuffer* frame, uint32_t bytes, uint16_t tail, Event* abort) {
+  frame->trailerBytes = tail;
+  const uint32_t total = bytes + tail;
+  const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
+  if (total > room) {
+    LOG_ERROR("%s: framesize = %u, room = %zu", "ReadFrame", total, room);
+    return -1;
+  }
+  return cam.UsbGrabFrame(frame->data, abort, total, UsbFrameTimeoutMs(cam, expoMax), 0, nullptr);
+}
+
+int ReadFooterFrame(CSonyCmos& cam, const FooterForm& form, const FooterRead& read, FrontBuffer* frame, uint32_t width,
+                    uint32_t height, Event* abort) {
+  if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
+  // Only the full 8-bit readout sends the region's window; its rows are
+  // then the region's width.
+  uint32_t w = width, h = height;
+  if (frame->auxRoiActive && read.resolution == 0 && !read.highBitDepth) {
+    w = static_cast<uint32_t>(frame->auxRect.right - frame->auxRect.left);
+    h = static_cast<uint32_t>(frame->auxRect.bottom - frame->auxRect.top);
+  }
+  const uint32_t bytes = FooterBlockBytes(read.resolution, read.highBitDepth, SampleBits(frame->pixelFormat), w, h);
+  const int result = GrabFrameInto(cam, read.expoMax, frame, bytes, read.tail, abort);
+  if (result != 1) return result;
+  if (read.tail == kTrailer68) ParseTrailer(frame->data + bytes + read.tail, read.tail, read.tickMHz, frame->info);
+  if (!read.armed) return result;
+  uint16_t footer = 0;
+  if (form.inRegister)
+    cam.bReadReg(read.resolution == 0 && read.highBitDepth ? sensor1200::kFooterWide : sensor1200::kFooter, &footer);
+  else
+    footer = frame->data[bytes];
+  LOG_DEBUG("%s: footer = %u", "DataProcess_PSV", static_cast<uint32_t>(footer));
+  if (read.resolution <= 2) {
+    const uint32_t base = form.base[read.resolution == 0 ? (read.highBitDepth ? 1 : 0) : read.resolution + 1];
+    // A footer above the base would put the image start before the buffer.
+    if (footer <= form.bound && footer <= base) frame->data += size_t{base - footer} * w * (read.highBitDepth ? 2 : 1);
+  }
+  cam.bWriteReg(kGate, 0);
+  cam.bWriteSensor16Table(sensor1200::kReArm, sensor1200::kReArmAfterFrameEntries);
+  return result;
+}
+
+}  // namespace vantrel
