@@ -136,6 +136,8 @@
 #include "models/group14/e3cmos19850kpb.h"
 #include "models/group14/e3cmos19850kpc.h"
 #include "models/group14/e3cmos20880kpa.h"
+#include "models/group15/atr3cmos08290kpc.h"
+#include "models/group15/itcmos02300kpd.h"
 
 namespace vsim {
 namespace {
@@ -145,6 +147,7 @@ namespace scmos00390kma = vantrel::group02::scmos00390kma;
 namespace scmos02300kma = vantrel::group02::scmos02300kma;
 namespace mtr3cmos20210kma = vantrel::group02::mtr3cmos20210kma;
 namespace mtr3cmos20210kpa = vantrel::group03::mtr3cmos20210kpa;
+namespace itcmos02300kpd = vantrel::group15::itcmos02300kpd;
 namespace mtr3cmos20210kpb = vantrel::group03::mtr3cmos20210kpb;
 namespace itcmos01760kma = vantrel::group01::itcmos01760kma;
 namespace itcmos01760kmb = vantrel::group01::itcmos01760kmb;
@@ -830,6 +833,20 @@ class ModelProfile {
   constexpr ModelProfile Cooled(Cooling kind) const {
     return With([&](VsimConfig& c) { ApplyCooling(kind, c); });
   }
+  // A cooled board's thermal model on registers of its own: the sensor's
+  // temperature, the TEC's power switch and its target, the converter asleep
+  // while the TEC is unpowered where `wakes`, the TEC's drive read at
+  // `voltage` (0: none).
+  constexpr ModelProfile Thermal(uint16_t temperature, uint16_t power, uint16_t target, bool wakes,
+                                 uint16_t voltage = 0) const {
+    return With([&](VsimConfig& c) {
+      c.coolingRegisters[0] = temperature;
+      c.coolingRegisters[1] = power;
+      c.coolingRegisters[2] = target;
+      c.coolingWakes = wakes ? 1 : 0;
+      c.tecVoltageRegister = voltage;
+    });
+  }
   // The cooled board's fan speed in the level value of `reg`.
   constexpr ModelProfile FanLevelAt(uint16_t reg) const {
     return With([&](VsimConfig& c) { c.fanLevelRegister = reg; });
@@ -1147,6 +1164,54 @@ constexpr double kClock7425MHz = vantrel::board7425::kClockMHz;
 
 // The output-line mode of the I/O unit that pulses the strobe with each frame.
 constexpr uint8_t kStrobeOutput = 2;
+
+// A model that is its description on the 1920 x 1200 sensor's pair-list
+// I/O-line board, from the description and the entries of a row and its
+// USB 2.0 twin: the open's chip, the first resolution and its colour, the
+// 68-byte trailer, the crop at the description's registers in fours, the
+// line and frame lengths at its registers and clock, and the I/O unit at
+// the same clock, frames from the stream register on.
+template <const vantrel::Io1920Sensor& kSensor, const vantrel::modelrows::Model& kEntry,
+          const vantrel::modelrows::Model& kTwin>
+constexpr ModelProfile Io1920Profile() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr uint32_t kClockKHz = static_cast<uint32_t>(kSensor.clockMHz * 1000.0 + 0.5);
+  return SonyBoard(kRow.pid[0], kTwin.Row(false).pid[0])
+      .Chip(VSIM_CHIP_BOARD, kSensor.io.open.reg, kSensor.io.open.id)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+              (kRow.model.flag & vantrel::modelflag::kMono) != 0, 12)
+      .Trailer(68)
+      .Crop(kSensor.regs.cropWidth, kSensor.regs.cropHeight, 4)
+      .Timing(kClockKHz, kSensor.regs.lineLength, kSensor.regs.frameLengthHigh, kSensor.regs.frameLengthLow)
+      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
+      .Gate(0);
+}
+
+// ATR3CMOS08290KPC's board: chip 0x485A in board register 0xFFFF, the
+// capability byte and the version word at 0xFEFF read after it, the sensor
+// behind the I2C master, its readout modes the resolutions by 0x2000, the
+// crop at 0xA200/0xA400 in fours, the line and frame lengths at 34.783 MHz,
+// the I/O unit on the same clock, frames through the gate 0x0A00 and from
+// 0xEE00 = 1 on; the TEC powered by 0x4700, its target in 0x4800, the
+// temperature latched at 0x6100, the drive at 0x7300.
+constexpr ModelProfile Atr3cmos08290kpcBoard() {
+  namespace m = vantrel::group15::atr3cmos08290kpc;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  constexpr uint32_t kClockKHz = static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5);
+  return SonyBoard(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, m::kIo.open.reg, m::kIo.open.id)
+      .Versions(56, 0)
+      .VersionWord(vantrel::ioboard::kFpgaVersion, 0x0100)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), false, 12)
+      .ModesOfRow(m::reg::kReadout, kRow)
+      .Trailer(68)
+      .Crop(vantrel::ioboard::kCropWidth, vantrel::ioboard::kCropHeight, 4)
+      .Timing(kClockKHz, vantrel::ioboard::kLineLength, vantrel::ioboard::kFrameLengthHigh,
+              vantrel::ioboard::kFrameLengthLow)
+      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
+      .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
+               vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
+}
 
 // The board of the 4096 x 3000 sensor of chip 0x304B (ITCMOS12300KMA, and
 // the later revisions of ITCMOS12290KMB and ITCMOS12290KPB): the chip in
@@ -3002,6 +3067,11 @@ constexpr ModelProfile kProfiles[] = {
     BareSony<vantrel::group14::e3cmos02070kma::kEntry, vantrel::group14::e3cmos02070kma::kSensor>(),
     BareSony<vantrel::group14::e3cmos02070kpb::kEntry, vantrel::group14::e3cmos02070kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos02070kpc::kEntry, vantrel::group14::e3cmos02070kpc::kSensor>(),
+    // ITCMOS02300KPD: ITCMOS02300KMB's board with the colour sensor, its rows without and with the
+    // board's ISP.
+    Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntry, itcmos02300kpd::kEntryUsb2>(),
+    Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntryIsp, itcmos02300kpd::kEntryIspUsb2>(),
+    Atr3cmos08290kpcBoard(),
 };
 // clang-format on
 

@@ -16,6 +16,7 @@
 #include "models/group12/catalogue_rows.h"
 #include "models/group13/catalogue_rows.h"
 #include "models/group14/catalogue_rows.h"
+#include "models/group15/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -42,7 +43,7 @@ constexpr ModelGroup kGroups[] = {
     {"group 12", RowsOf(kGroup12Rows)},
     {"group 13", RowsOf(kGroup13Rows)},
     {"group 14", RowsOf(kGroup14Rows)},
-    {"group 15", {}},
+    {"group 15", RowsOf(kGroup15Rows)},
     {"group 16", {}},
     {"group 17", {}},
     {"group 18", {}},

@@ -17,35 +17,9 @@ constexpr uint16_t kUsb3 = 0x13B9, kUsb2 = 0x13BA;
 const char kSuite[] = "Itcmos02300kpbWrites";
 constexpr Row kHalt = {'I', 0, 0}, kGo = {'I', 0, 3};
 
-// The frame memory: slot bytes B = pixel bytes + 4104, N = 512,000,000 / B -
-// 1 slots, the memory N x B, one pair list; then the packets as single
-// writes: l, m low and high.
-Rows FrameMemory(uint32_t n, uint32_t b, uint32_t total, uint16_t l, uint32_t m) {
-  return {B(0xB600, n), B(0xB800, b & 0xFFF8), B(0xBA00, b >> 16), B(0xBC00, total),  B(0xBE00, total >> 16),
-          kPairs,       B(0x5A00, l),          B(0x5C00, m),       B(0x5E00, m >> 16)};
-}
-// 1920 x 1200 = 2,304,000 at 8 bits: B = 2,308,104, N = 220, N x B =
-// 507,782,880 = 0x1E4426E0; m = 2,304,064 / 512 = 4500, l = 64 / 8 = 8.
-const Rows kFullMemory = FrameMemory(220, 2308104, 0x1E4426E0, 8, 4500);
-// At 12 bits: B = 4,612,104, N = 110, N x B = 507,331,440 = 0x1E3D4370; m =
-// 2,304,032 / 256 = 9000, l = 32 / 4 = 8.
-const Rows kWideMemory = FrameMemory(110, 4612104, 0x1E3D4370, 8, 9000);
-
-// The window w x h from (x, y), the board's crop w / 4, h, 3, 0x0A; then
-// the frame memory.
-Rows Window(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Rows& memory) {
-  return Join<Row>({SensorWindow(w, h, x, y, {B(0xA200, w / 4), B(0xA400, h), B(0xA600, 3), B(0xA800, 0x0A)}), memory});
-}
-
-// One exposure: SHS S in the hold, VMAX V on the board (0x4000 high, 0x5000
-// low), the board's exposure E, the fixed 14 x 37.125 = 519 and the frame
-// time 986 x 1254 = 1,236,444 = 0x12DDDC; one pair list.
-Rows Exposure(uint32_t s, uint32_t v, uint32_t e, uint32_t f = 0x12DDDC) {
-  return {Br(0x020C, 1),      Br(0x029A, s & 0xFF), Br(0x029B, (s >> 8) & 0x0F),
-          B(0x4000, v >> 16), B(0x5000, v),         Br(0x020C, 0),
-          B(0xEC05, e >> 16), B(0xEC06, e),         B(0xEC26, 519),
-          B(0xEC24, f >> 16), B(0xEC25, f),         kPairs};
-}
+// One exposure (sensor249b::ExposureRows) at the frame time 986 x 1254 =
+// 1,236,444 = 0x12DDDC.
+Rows Exposure(uint32_t s, uint32_t v, uint32_t e) { return ExposureRows(s, v, e, 0x12DDDC); }
 // VMAX = 371,250,000 / (986 x 300) = 1255. 10,000 us: E = 9986 x 37.125 =
 // 370,730, L = 370,730.25 / 986 + 0.5 = 376, S = 1255 - 376 = 879.
 const Rows kExposure10ms = Exposure(879, 1255, 370730);
@@ -91,14 +65,7 @@ const bool kAdded = AddCases({
                 // 1, S = 1254.
                 {"42 us", {ExpoTime(42)}, Exposure(1254, 1255, 1039)},
             })}},
-    {kSuite,
-     "Gain",
-     {Lists(kUsb3, StartedAt(),
-            {
-                {"100", {ExpoGain(100)}, Gain(0)},
-                {"200", {ExpoGain(200)}, Gain(60)},
-                {"4800", {ExpoGain(4800)}, Gain(336)},
-            })}},
+    {kSuite, "Gain", {Lists(kUsb3, StartedAt(), GainChecks())}},
     {kSuite,
      "Bandwidth",
      {

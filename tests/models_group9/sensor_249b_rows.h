@@ -63,6 +63,36 @@ inline Rows SensorWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const R
                     {kPairs}});
 }
 
+// On the first board: the frame memory, slot bytes B = pixel bytes + 4104,
+// N = 512,000,000 / B - 1 slots, the memory N x B, one pair list; then the
+// packets as single writes: l, m low and high.
+inline Rows FrameMemory(uint32_t n, uint32_t b, uint32_t total, uint16_t l, uint32_t m) {
+  return {B(0xB600, n), B(0xB800, b & 0xFFF8), B(0xBA00, b >> 16), B(0xBC00, total),  B(0xBE00, total >> 16),
+          kPairs,       B(0x5A00, l),          B(0x5C00, m),       B(0x5E00, m >> 16)};
+}
+// 1920 x 1200 = 2,304,000 at 8 bits: B = 2,308,104, N = 220, N x B =
+// 507,782,880 = 0x1E4426E0; m = 2,304,064 / 512 = 4500, l = 64 / 8 = 8.
+inline const Rows kFullMemory = FrameMemory(220, 2308104, 0x1E4426E0, 8, 4500);
+// At 12 bits: B = 4,612,104, N = 110, N x B = 507,331,440 = 0x1E3D4370; m =
+// 2,304,032 / 256 = 9000, l = 32 / 4 = 8.
+inline const Rows kWideMemory = FrameMemory(110, 4612104, 0x1E3D4370, 8, 9000);
+
+// The window w x h from (x, y), the first board's crop w / 4, h, 3, 10; then
+// the frame memory.
+inline Rows Window(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Rows& memory) {
+  return Join<Row>({SensorWindow(w, h, x, y, {B(0xA200, w / 4), B(0xA400, h), B(0xA600, 3), B(0xA800, 10)}), memory});
+}
+
+// One exposure on the first board: SHS S in the hold, VMAX V (0x4000 high,
+// 0x5000 low), the board's exposure clocks E, the fixed 14 x 37.125 = 519
+// and the frame time F (line x 1254); one pair list.
+inline Rows ExposureRows(uint32_t s, uint32_t v, uint32_t e, uint32_t f) {
+  return {Br(0x020C, 1),      Br(0x029A, s & 0xFF), Br(0x029B, (s >> 8) & 0x0F),
+          B(0x4000, v >> 16), B(0x5000, v),         Br(0x020C, 0),
+          B(0xEC05, e >> 16), B(0xEC06, e),         B(0xEC26, 519),
+          B(0xEC24, f >> 16), B(0xEC25, f),         kPairs};
+}
+
 // The sensor's trigger register `code` (0 in video mode) in standby and the
 // hold (one pair list), 10 ms, the board's side `m`.
 inline Rows SensorTrigger(uint8_t m, uint8_t code, bool pause = true) {
@@ -75,6 +105,11 @@ inline Rows SensorTrigger(uint8_t m, uint8_t code, bool pause = true) {
 // The gain code trunc(200 x log10(g / 100)) in the hold.
 inline Rows Gain(uint16_t code) {
   return {Br(0x020C, 1), Br(0x0404, code & 0xFF), Br(0x0405, (code >> 8) & 1), Br(0x020C, 0), kPairs};
+}
+
+// The gain codes: 100 % 0, 200 % 60, 4800 % (the most) 336.
+inline std::vector<Check> GainChecks() {
+  return {{"100", {ExpoGain(100)}, Gain(0)}, {"200", {ExpoGain(200)}, Gain(60)}, {"4800", {ExpoGain(4800)}, Gain(336)}};
 }
 
 inline Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> checks) {

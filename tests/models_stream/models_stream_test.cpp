@@ -742,6 +742,18 @@ const std::vector<ModelCase> kGroup14Models = {};
 INSTANTIATE_TEST_SUITE_P(Group14, ModelsStream, ::testing::ValuesIn(kGroup14Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 15: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup15Models = {
+    {"ITCMOS02300KPD", 0x1371}, {"ITCMOS02300KPD_ISP", 0x136F},
+    {"ITCMOS02300KPD_USB2", 0x1372}, {"ITCMOS02300KPD_ISP_USB2", 0x1370},
+    {"ATR3CMOS08290KPC", 0x1310}, {"ATR3CMOS08290KPC_USB2", 0x1311},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group15, ModelsStream, ::testing::ValuesIn(kGroup15Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vantrel::test
 
@@ -778,6 +790,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup12Models.data(), kGroup12Models.data() + kGroup12Models.size());
   if (!owner) owner = first(kGroup13Models.data(), kGroup13Models.data() + kGroup13Models.size());
   if (!owner) owner = first(kGroup14Models.data(), kGroup14Models.data() + kGroup14Models.size());
+  if (!owner) owner = first(kGroup15Models.data(), kGroup15Models.data() + kGroup15Models.size());
   return owner && owner->product == row.product;
 }
 

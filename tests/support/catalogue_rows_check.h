@@ -54,6 +54,9 @@ struct ModelValues {
   uint16_t secondPid = 0;
   uint16_t variant = 1;
   uint16_t triggerTimeout[3] = {102, 4000, 8000};
+  // The rows registered between the first row and its USB 2.0 twin (the
+  // model's other variants' first rows, whose twins follow in the same order).
+  uint8_t twinGap = 0;
 
   static constexpr uint8_t kHighestSpeed = 0xFF;
 };
@@ -63,7 +66,8 @@ struct ModelValues {
 struct Row {
   size_t index;
   const ModelValues* m;
-  int twin;  // 0 the first row, 1 the USB 2.0 twin
+  int twin;      // 0 the first row, 1 the USB 2.0 twin
+  size_t first;  // the index of the model's first row
 };
 
 struct Group {
@@ -73,12 +77,23 @@ struct Group {
   size_t rowCount;
 
   const ModelSlot& Slot(const Row& r) const { return Catalogue().slot(before + r.index); }
+  // In slot order: each model's first row at the first free place, its
+  // twin right after it or `twinGap` rows further on.
   std::vector<Row> Rows() const {
     std::vector<Row> rows;
+    std::vector<bool> taken;
+    const auto place = [&](size_t at, const ModelValues* m, int twin, size_t first) {
+      if (taken.size() <= at) taken.resize(at + 1, false);
+      taken[at] = true;
+      rows.push_back({at, m, twin, first});
+    };
+    size_t next = 0;
     for (size_t i = 0; i < modelCount; ++i) {
-      rows.push_back({rows.size(), &models[i], 0});
-      if (models[i].pid[1]) rows.push_back({rows.size(), &models[i], 1});
+      while (next < taken.size() && taken[next]) ++next;
+      place(next, &models[i], 0, next);
+      if (models[i].pid[1]) place(next + 1 + models[i].twinGap, &models[i], 1, next);
     }
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.index < b.index; });
     return rows;
   }
 };
@@ -130,7 +145,7 @@ inline void CheckNamesAndPairs(const Group& g) {
     }
     if (!r.twin) variantsFirst = &r;
     if (r.twin) {
-      const ModelSlot& first = Catalogue().slot(g.before + r.index - 1);
+      const ModelSlot& first = Catalogue().slot(g.before + r.first);
       EXPECT_STREQ(s.internalName, first.internalName);
       EXPECT_EQ(s.factory, first.factory);
       EXPECT_EQ(s.resTable, first.resTable);

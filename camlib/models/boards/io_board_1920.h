@@ -121,12 +121,13 @@ struct Io1920Sensor {
   // releases one frame in trigger mode. None: the board alone switches.
   const DepthRow* depthRows = nullptr;
   uint8_t depthRowCount = 0;
-  bool blackLevel = false;         // page 4 0x58/0x59 (at 10 bits): written after the readout and settable
-  uint8_t regions = 0;             // regions read out at once (page 3's region list); 0: one window
-  bool pulseAsWrites = false;      // the software pulse as three single writes
-  bool reexposeOnRestart = false;  // a re-armed trigger sends exposure and gain again
-  bool windowSetsLine = false;     // a window write sets the line length and flushes the frame memory
-  bool bandwidthAsAsked = false;   // the bandwidth reaches the precise rate only when asked
+  bool blackLevel = false;          // page 4 0x58/0x59 (at 10 bits): written after the readout and settable
+  uint8_t regions = 0;              // regions read out at once (page 3's region list); 0: one window
+  bool pulseAsWrites = false;       // the software pulse as three single writes
+  bool reexposeOnRestart = false;   // a re-armed trigger sends exposure and gain again
+  bool restartFlushCounts = false;  // a re-armed trigger returns its flush's failure
+  bool windowSetsLine = false;      // a window write sets the line length and flushes the frame memory
+  bool bandwidthAsAsked = false;    // the bandwidth reaches the precise rate only when asked
   // The later board revision picks its line length by speed level instead
   // of bandwidth: the level's line (levels past the table take
   // `otherSpeed`); a window or sample-width change then runs the speed
@@ -142,7 +143,8 @@ struct Io1920Sensor {
   bool dummyExposureGoesOn = false;
   PacketRegs packetRegs{};
   // The board's ISP set up once the sensor runs (Bayer code 4, this demosaic
-  // method), its result the start-up's; 0: no ISP.
+  // method) on the rows that have it (catalogue flag kIsp), its result the
+  // start-up's; 0: no ISP.
   uint8_t ispDemosaic = 0;
   bool startPulseAsWrites = false;  // the start step's software pulse as three single writes
   Io1920Regs regs{};

@@ -10,6 +10,7 @@
 // sensor again.
 #include <cmath>
 
+#include "base/model_flags.h"
 #include "base/trace.h"
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
@@ -291,7 +292,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     const RowTable& rows = d && d_.run12.count ? d_.run12 : d_.run;
     for (uint16_t i = 0; i < rows.count; ++i) run.Add(rows.rows[i]);
     if ((hr = d_.records ? Send(run) : WriteTable(run)) < 0) return hr;
-    return d_.ispDemosaic ? IspSetup(4, d_.ispDemosaic) : S_OK;
+    return d_.ispDemosaic && (Cam::model->flag & modelflag::kIsp) ? IspSetup(4, d_.ispDemosaic) : S_OK;
   }
 
   HRESULT Standby() override { return StandbySensor(10); }
@@ -309,12 +310,10 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
 
   HRESULT HoldStream(bool hold) override { return d_.pausesStream ? Pause(hold) : SonyIoBoard::HoldStream(hold); }
 
-  void AfterTriggerSwitch(bool restarting) override {
-    if (restarting) {
-      if (d_.reexposeOnRestart) Pl().CallExpoProcBoth();
-      host::SleepMs(1);
-    }
-    DdrFlush();
+  void AfterTriggerSwitch(bool restarting) override { FlushAfterSwitch(restarting); }
+  HRESULT FlushAfterTriggerSwitch(bool restarting) override {
+    const HRESULT hr = FlushAfterSwitch(restarting);
+    return d_.restartFlushCounts ? hr : S_OK;
   }
 
   HRESULT SoftwarePulse() override {
@@ -337,6 +336,16 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   template <size_t N>
   HRESULT Send(const RegRow (&rows)[N]) {
     return Send(rows, static_cast<uint16_t>(N));
+  }
+
+  // The frame memory flushed after a trigger switch; a restart first sends
+  // exposure and gain again where the board wants them, then waits 1 ms.
+  HRESULT FlushAfterSwitch(bool restarting) {
+    if (restarting) {
+      if (d_.reexposeOnRestart) Pl().CallExpoProcBoth();
+      host::SleepMs(1);
+    }
+    return DdrFlush();
   }
 
   // The sensor clock in 0.1 Hz.

@@ -1,0 +1,44 @@
+// The cooling and the open of the boards that switch their TEC through the
+// power register 0x4700 (ATR3CMOS08290KPC and the later boards of its
+// series): the TEC's drive set up before it is powered, its target in
+// 0x4800, the sensor's temperature latched at 0x6100 while the TEC is
+// unpowered, the TEC's voltage latched at 0x7300, and the chip 0x485A
+// answering at 0xFFFF, after which the board's capability byte and FPGA
+// version word are read. Their Sony sensors take the conversion gain in
+// 0x3034.
+#pragma once
+
+#include <cstdint>
+
+#include "models/boards/io_board.h"
+#include "models/common/powered_cooling.h"
+
+namespace vantrel::cooled4700 {
+
+namespace reg {
+constexpr uint16_t kPower = 0x4700;
+constexpr uint16_t kTarget = 0x4800;
+constexpr uint16_t kTemperature = 0x6100;
+constexpr uint16_t kTecVoltage = 0x7300;
+constexpr uint16_t kFan = 0xB000, kTecDrive = 0xD000, kTecLimit = 0xA000, kTecOff = 0xF000;
+}  // namespace reg
+
+// The TEC's block: a failing set-up write is returned and leaves the TEC
+// unpowered (a TEC reported on while its drive is not set up would pull
+// without its limit).
+inline constexpr poweredcooling::TecBlock kTec = {reg::kPower,  reg::kFan, reg::kTecDrive, reg::kTecLimit, 48,
+                                                  reg::kTecOff, true};
+
+inline constexpr BoardChipCheck kOpen = {0xFFFF, 0x485A, 100, 0, true, ioboard::kFpgaVersion, false, true};
+
+// The sensor's conversion gain behind the I2C master (these boards' Sony
+// sensors keep it in 0x3034): 1 high, 0 low.
+constexpr uint16_t kSensorCg = 0x3034;
+HRESULT SetSensorCg(CUsb& cam, int32_t mode);
+
+// The target in tenths of a degree, 20 ms after the last cooling write.
+HRESULT SetTecTarget(CUsb& cam, int32_t tenths);
+// Tenths of a degree; E_FAIL for a failed read or none (-273.0 degC).
+HRESULT Temperature(CSony& cam, int16_t* tenths);
+
+}  // namespace vantrel::cooled4700

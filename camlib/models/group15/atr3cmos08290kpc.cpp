@@ -1,0 +1,306 @@
+// ATR3CMOS08290KPC's camera. A class of its own: no family camera drives a
+// Sony sensor through the board's I2C master in single writes on a board
+// that picks its line length by speed and readout from a table and gates
+// its stream at 0x0A00 around the trigger; its cooling and open are the
+// shared ones of its series (models/common/cooled_4700.h).
+#include <cmath>
+
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/powered_cooling.h"
+#include "models/common/sensor_rules.h"
+#include "models/group15/atr3cmos08290kpc.h"
+#include "models/sonycmos/sony_io_board.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel::group15::atr3cmos08290kpc {
+namespace {
+
+constexpr uint8_t kSoftwareSource = 5;
+
+// Low and high parts of a value as 16-bit words.
+constexpr uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
+
+class Camera : public SonyIoBoard<Camera> {
+ public:
+  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
+  static constexpr double kIoClockScale = kClockMHz;
+
+  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyIoBoard<Camera>(kIo, model, cfg, path) {}
+
+  // The I/O board's bits, 0x20000 from the capability byte 56 on that the
+  // open reads.
+  uint32_t GetCaps() override { return BoardCapsOf(*this, {kIoBoardCaps, 0, 0, true}); }  // 3
+
+  // Exposure in lines of the speed's line length: the sensor's shutter in
+  // its hold, then the board's frame, the I/O block's exposure, the
+  // shutter's time and the frame period.
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const Timing t = TimingOf(time);
+    const RowList<5> shutter(RegRow{sensor::kHold, 1}, RegRow{sensor::kShutter, Word(t.shutter & 0xFF)},
+                             RegRow{sensor::kShutter + 1, Word((t.shutter >> 8) & 0xFF)},
+                             RegRow{sensor::kShutter + 2, Word((t.shutter >> 16) & 0x0F)}, RegRow{sensor::kHold, 0});
+    HRESULT hr = SensorTable(shutter.data(), shutter.size());
+    if (hr < 0) return hr;
+    const uint32_t shutterTime = line_ * t.shutter;
+    const uint64_t period = uint64_t{line_} * kPeriodLines;
+    const RowList<9> board(
+        RegRow{ioboard::kFrameLengthHigh, Word(t.frame >> 16)}, RegRow{ioboard::kFrameLengthLow, Word(t.frame)},
+        RegRow{ioboard::kExposureHigh, Word(t.clocks >> 16)}, RegRow{ioboard::kExposureLow, Word(t.clocks)},
+        RegRow{reg::kShutterTimeHigh, Word(shutterTime >> 16)}, RegRow{reg::kShutterTimeLow, Word(shutterTime)},
+        RegRow{reg::kPeriodTop, Word(period >> 32)}, RegRow{reg::kPeriodHigh, Word(period >> 16)},
+        RegRow{reg::kPeriodLow, Word(period)});
+    return WriteTable(board);
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const uint16_t code = Code(gain);
+    const RowList<4> rows(RegRow{sensor::kHold, 1}, RegRow{sensor::kGain, Word(code & 0xFF)},
+                          RegRow{sensor::kGain + 1, Word((code >> 8) & 0x07)}, RegRow{sensor::kHold, 0});
+    return SensorTable(rows.data(), rows.size());
+  }
+
+  // The window's packets, the speed's line, the board's pace word.
+  using PlBase::SetSpeed;
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    const uint32_t pixels = width_ * height_;
+    const bool high = HighBitDepth();
+    const uint32_t q = high ? (pixels + 32) / 256 : (pixels + 64) / 512;
+    const uint32_t r = high ? ((pixels + 32) % 256) / 4 : ((pixels + 64) % 512) / 8;
+    bWriteReg(ioboard::kPacketTail, Word(r));
+    bWriteReg(ioboard::kPackets, Word(q));
+    bWriteReg(ioboard::kPacketsHigh, Word(q >> 16));
+    line_ = LineOf(level);
+    bWriteReg(ioboard::kLineLength, Word(line_));
+    return bWriteReg(reg::kLinePace, kPaceValue);
+  }
+
+  // In a trigger mode the gate armed and the stored source; in video mode
+  // the gate open; then the stream.
+  HRESULT StartStep() override {  // 19
+    HRESULT hr = SetSensorTrigger(triggerMode ? 1 : 0);
+    if (hr >= 0 && triggerMode) hr = Io().SetTriggerSource(Io().triggerSource);
+    if (hr < 0) return hr;
+    return bWriteReg(ioboard::kStream, 1);
+  }
+
+  // The stream halted while the sample width and the speed for it change,
+  // the frame memory flushed.
+  void SetHighBitDepth(bool high) override {  // 20
+    bLegacyInit(0);
+    host::SleepMs(10);
+    bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0);
+    Pl().SetSpeed(Pl().speed, true);
+    DdrFlush();
+    host::SleepMs(10);
+    bLegacyInit(3);
+    host::SleepMs(10);
+  }
+
+  // The stored trigger mode with the stream halted; the mixed flag in this
+  // board's own register.
+  void SetTriggerMode() override {  // 22
+    bLegacyInit(0);
+    host::SleepMs(10);
+    if (triggerMode == 0) {
+      if (SetSensorTrigger(0) >= 0 && bWriteReg(reg::kMixedTrigger, 0) >= 0 && bWriteReg(ioboard::kSequencer, 0) >= 0)
+        Pl().CallExpoProcBoth();
+    } else if (triggerMode == 1) {
+      SetSensorTrigger(1);
+      Io().SetTriggerSource(kSoftwareSource);
+    } else if (triggerMode == 2) {
+      SetSensorTrigger(1);
+      bWriteReg(reg::kMixedTrigger, Mixed() ? 1 : 0);
+    }
+    DdrFlush();
+    bLegacyInit(3);
+    host::SleepMs(10);
+  }
+
+  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, cooled4700::kTec); }  // 33
+  HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(*this, target); }         // 34
+  HRESULT SetCG(int32_t mode) override { return bWriteSonyI2C(sensor::kCg, mode ? 1 : 0); }                 // 36
+
+  // The level arrives at the output's depth; the sensor takes it at 10 bits.
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    const uint16_t v = HighBitDepth() ? static_cast<uint16_t>(level >> 2) : static_cast<uint16_t>(level << 2);
+    bWriteSonyI2C(sensor::kBlackLevel, v & 0xFF);
+    return bWriteSonyI2C(sensor::kBlackLevel + 1, (v >> 8) & 0x03);
+  }
+
+  HRESULT GetTemperature(int16_t* tenths) override { return cooled4700::Temperature(*this, tenths); }  // 38
+
+  // The frame memory's real-time switch.
+  HRESULT SetRealtime(bool on) override {  // 50
+    realtime_ = on;
+    return bWriteReg(ioboard::kSlots, on ? 1 : 0);
+  }
+
+  // Entry `index`: its exposure clocks, shutter, frame and shutter time.
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    const Timing t = TimingOf(time);
+    const uint32_t shutterTime = line_ * t.shutter;
+    const RowList<8> rows(
+        RegRow{ioboard::kSequencerIndex, Word(index)}, RegRow{ioboard::kSequencerTimeHigh, Word(t.clocks >> 16)},
+        RegRow{ioboard::kSequencerTimeLow, Word(t.clocks)}, RegRow{reg::kSeqShutter, Word(t.shutter)},
+        RegRow{reg::kSeqFrameHigh, Word(t.frame >> 16)}, RegRow{reg::kSeqFrameLow, Word(t.frame)},
+        RegRow{reg::kSeqShutterTimeHigh, Word(shutterTime >> 16)}, RegRow{reg::kSeqShutterTimeLow, Word(shutterTime)});
+    return WriteTable(rows);
+  }
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    const HRESULT hr = bWriteReg(ioboard::kSequencerIndex, Word(index));
+    return hr < 0 ? hr : bWriteReg(reg::kSeqGain, Code(gain));
+  }
+
+  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
+    return poweredcooling::ReadTecVoltage(*this, voltage, cooled4700::reg::kTecVoltage);
+  }
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+  // 156: the rectangle (all zero: the whole resolution); mode 0's sensor
+  // counts its horizontal start from the right edge.
+  HRESULT WriteRoi(const RECT* rect) override {
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
+    const auto right = static_cast<uint32_t>(r.right);
+    const uint32_t x = Binned() ? static_cast<uint32_t>(r.left) : RowWidth() - right;
+    return SetWindow(right - static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.bottom - r.top), x,
+                     static_cast<uint32_t>(r.top));
+  }
+
+  // 100 ms; the board's mode 0; the readout set-up of the mode, the set-up,
+  // the sample width, the readout mode, the black level's start value with
+  // the sensor running; the board's ISP.
+  HRESULT SensorInit(uint32_t) override {
+    host::SleepMs(100);
+    HRESULT hr = bWriteReg(reg::kReadout, 0);
+    if (hr < 0) return hr;
+    host::SleepMs(10);
+    RowList<16> start;
+    for (const RegRow& row : kStartMode)
+      start.Add(row.reg == 0x311C && Binned() ? RegRow{row.reg, kBinnedStart311c} : row);
+    if ((hr = SensorTable(start.data(), start.size())) < 0) return hr;
+    if ((hr = SensorTable(kSetup, static_cast<uint16_t>(std::size(kSetup)))) < 0) return hr;
+    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    ApplyMode();
+    if ((hr = SensorTable(kRun, static_cast<uint16_t>(std::size(kRun)))) < 0) return hr;
+    return IspSetup(2, 2);
+  }
+
+  HRESULT Standby() override {
+    const HRESULT hr = bWriteSonyI2C(sensor::kStandby, 1);
+    host::SleepMs(20);
+    return hr;
+  }
+
+  // The new readout programmed with the stream gated and the sensor in
+  // standby; the gain sent again.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
+    Pl().resolution = still_.Target(Resolution(), res, entering);
+    bWriteReg(ioboard::kGate, 0);
+    bWriteSonyI2C(sensor::kStandby, 1);
+    host::SleepMs(20);
+    ApplyMode();
+    Pl().CallExpoProcGain();
+    host::SleepMs(25);
+    bWriteSonyI2C(sensor::kStandby, 0);
+    host::SleepMs(20);
+    return bWriteReg(ioboard::kGate, 0xFFFF);
+  }
+
+ protected:
+  // The gate and the I/O block's trigger mode: shut, flushed, in trigger
+  // mode; or flushed, open, free running.
+  HRESULT SetSensorTrigger(uint8_t on) override {
+    HRESULT hr;
+    if (on) {
+      if ((hr = bWriteReg(ioboard::kGate, 0)) < 0 || (hr = DdrFlush()) < 0) return hr;
+      return bWriteReg(ioboard::kSensorTrigger, 1);
+    }
+    if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kGate, 0xFFFF)) < 0) return hr;
+    return bWriteReg(ioboard::kSensorTrigger, 0);
+  }
+  void AfterTriggerSwitch(bool restarting) override { FlushAfterTriggerSwitch(restarting); }
+  // A restart's flush 1 ms after the gate is armed again; its failure counts.
+  HRESULT FlushAfterTriggerSwitch(bool restarting) override {
+    if (restarting) host::SleepMs(1);
+    return DdrFlush();
+  }
+  HRESULT SoftwarePulse() override { return WriteTable(ioboard::kPulseRows); }
+
+ private:
+  // An exposure's clocks, shutter and frame in lines of `line_`.
+  struct Timing {
+    uint32_t clocks, shutter, frame;
+  };
+  Timing TimingOf(uint32_t time) {
+    const bool binned = Binned();
+    const double c = double(time) * kClockMHz;
+    const uint32_t clocks = c >= 4294967296.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(c);
+    const double n = std::floor(c / (line_ ? line_ : 1) + 0.5);
+    uint32_t lines = n >= 4294967296.0 ? 0 : static_cast<uint32_t>(n);
+    if (lines < 1) lines = 1;
+    uint32_t frame = binned ? kBinnedFrame : height_ + kFrameMargin;
+    if (lines < frame - kShutterMargin) return {clocks, frame - lines, frame};
+    frame = lines >= 0xFFFFFFFFu - kShutterMargin ? 0xFFFFFFFFu : lines + kShutterMargin;
+    return {clocks, kShutterMargin, frame};
+  }
+  // The gain in 0.3 dB.
+  static uint16_t Code(uint16_t gain) {
+    return static_cast<uint16_t>(std::trunc(66.666666666666667 * std::log10(double(gain) * 0.01)));
+  }
+  uint32_t LineOf(uint16_t level) {
+    const SpeedLines& s = level < std::size(kLines) ? kLines[level] : kOtherSpeed;
+    const bool high = HighBitDepth();
+    if (Link()) return Binned() ? s.fastBinned : s.fast[high ? 1 : 0];
+    return (Binned() ? s.slowBinned : s.slow) * (high ? 2u : 1u);
+  }
+  bool Binned() { return Resolution() != 0; }
+
+  // A sensor table of single writes, pauses kept, ending at the first
+  // failure.
+  HRESULT SensorTable(const RegRow* rows, uint16_t count) { return WriteSensorRowsSingly(*this, rows, count); }
+
+  // The readout mode's table (a failing write ends it, not the start-up),
+  // the board's mode, the whole window.
+  void ApplyMode() {
+    if (Binned())
+      SensorTable(kMode1, static_cast<uint16_t>(std::size(kMode1)));
+    else
+      SensorTable(kMode0, static_cast<uint16_t>(std::size(kMode0)));
+    bWriteReg(reg::kReadout, Binned() ? 1 : 0);
+    SetWindow(RowWidth(), RowHeight(), 0, 0);
+  }
+
+  // Mode 0's window on the sensor (+ 48 each way) and the board's crop at
+  // its origin; mode 1's on the board alone. Then the speed again, which
+  // sends the exposure again.
+  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+    width_ = w & 0xFFFF;
+    height_ = h & 0xFFFF;
+    if (!Binned()) {
+      const RowList<8> rows(
+          RegRow{sensor::kWindowX, Word(x & 0xFF)}, RegRow{sensor::kWindowX + 1, Word((x >> 8) & 0x1F)},
+          RegRow{sensor::kWindowW, Word((w + 48) & 0xFF)}, RegRow{sensor::kWindowW + 1, Word(((w + 48) >> 8) & 0x1F)},
+          RegRow{sensor::kWindowY, Word(y & 0xFF)}, RegRow{sensor::kWindowY + 1, Word((y >> 8) & 0x1F)},
+          RegRow{sensor::kWindowH, Word((h + 48) & 0xFF)}, RegRow{sensor::kWindowH + 1, Word(((h + 48) >> 8) & 0x1F)});
+      SensorTable(rows.data(), rows.size());
+    }
+    bWriteReg(ioboard::kCropWidth, Word(w >> 2));
+    bWriteReg(ioboard::kCropHeight, Word(h));
+    bWriteReg(ioboard::kCropLeft, Binned() ? Word((x + kBinnedCropX) >> 2) : kCropLeft);
+    bWriteReg(ioboard::kCropTop, Binned() ? Word(y + kBinnedCropY) : kCropTop);
+    return Pl().SetSpeed(Pl().speed, true);
+  }
+
+  uint32_t line_ = 1000;
+  uint32_t width_ = 3840, height_ = 2160;
+  StillReturn still_;
+};
+
+}  // namespace
+
+ICam* NewAtr3cmos08290kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel::group15::atr3cmos08290kpc

@@ -1,0 +1,31 @@
+// Catalogue rows of model group 15, in registration order, built at compile
+// time from one Model per row (a USB 3.0 row's twin right after it).
+#include "models/group15/catalogue_rows.h"
+
+#include "models/group15/atr3cmos08290kpc.h"
+#include "models/group15/itcmos02300kpd.h"
+#include "models/group15/model_names.h"
+
+namespace vantrel {
+namespace {
+
+using namespace group15;
+
+// clang-format off
+constexpr Model kModels[] = {
+    itcmos02300kpd::kEntry,
+    itcmos02300kpd::kEntryIsp,
+    itcmos02300kpd::kEntryUsb2,
+    itcmos02300kpd::kEntryIspUsb2,
+    atr3cmos08290kpc::kEntry,
+};
+// clang-format on
+static_assert(modelrows::RowCount(kModels) == kGroup15RowCount, "the group's rows");
+
+}  // namespace
+
+constexpr std::array<ModelSlot, kGroup15RowCount> kGroup15Rows = modelrows::BuildRows<kGroup15RowCount>(kModels);
+
+bool Group15SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
+
+}  // namespace vantrel

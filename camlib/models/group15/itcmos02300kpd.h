@@ -1,0 +1,50 @@
+// ITCMOS02300KPD: the colour 1920 x 1200 sensor of ITCMOS02300KMB's board
+// (chip 0x249B, 37.125 MHz, pair lists, frame memory) with full-speed lines
+// of 1302 clocks on the fast link and 2790 on USB 2.0, and four rows: USB
+// 3.0 and USB 2.0, each without and with the board's ISP (set up at the
+// start-up's end, demosaic 4, on the ISP rows only). The readout rows go as
+// one pair list; both software pulses as three single writes; the start
+// step's dummy exposure does not end it; the bandwidth reaches the precise
+// rate only when asked; a trigger restart reports a refused flush.
+#pragma once
+
+#include "models/common/itcmos02300kmb_desc.h"
+#include "models/group15/model_names.h"
+
+namespace vantrel::group15::itcmos02300kpd {
+
+inline constexpr Io1920Sensor kSensor = [] {
+  Io1920Sensor s = itcmos02300kmb_desc::kSensor;
+  s.linkLine[0][0] = s.linkLine[0][1] = s.linkLine[1][0] = s.linkLine[1][1] = 1302;
+  s.slowLine = 2790;
+  s.slowestFrameLines = 4085;
+  s.readoutAsList = true;
+  s.pulseAsWrites = true;
+  s.startPulseAsWrites = true;
+  s.dummyExposureGoesOn = true;
+  s.bandwidthAsAsked = true;
+  s.restartFlushCounts = true;
+  s.ispDemosaic = 4;
+  return s;
+}();
+
+inline constexpr ResolutionRow kResolutions[] = {{1920, 1200, 30, 1, 1}};
+inline constexpr ColourData kColour = {
+    {457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316, -0.670960, 1.538644}};
+
+// clang-format off
+inline constexpr Model kModel = Model(u"ITCMOS02300KPD", "itcmos02300kpd")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerExternal |
+           f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
+    .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(5.86f).Mosaic(kRGGB).Curve().Colour(kColour)
+    .MaxGain(4800).Exposure(42, 15000000, 2000).Factory(Io1920Factory<kSensor>);
+// clang-format on
+inline constexpr Model kModelIsp = kModel.MoreFlags(f::kIsp).HardwareVariant(2);
+
+// The four rows in their registration order.
+inline constexpr Model kEntry = kModel.Usb(0x1371);
+inline constexpr Model kEntryIsp = kModelIsp.Usb(0x136F);
+inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"ITCMOS02300KPD(USB2.0)").Usb(0x1372);
+inline constexpr Model kEntryIspUsb2 = kModelIsp.OverUsb2(u"ITCMOS02300KPD(USB2.0)").Usb(0x1370);
+
+}  // namespace vantrel::group15::itcmos02300kpd

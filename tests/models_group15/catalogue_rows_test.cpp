@@ -1,0 +1,74 @@
+// The catalogue rows of model group 15 as the product sheets give them,
+// right after the groups registered before it: the 1920 x 1200 colour model
+// of four rows, USB 3.0 without and with the board's ISP, then their USB 2.0
+// twins in the same order; the cooled 3840 x 2160 model's USB 3.0 row and
+// its twin; every row found by its product identifier and
+// completed with the bit depth, block size and frame buffer that follow from
+// its flags.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iterator>
+
+#include "models/group15/catalogue_rows.h"
+#include "models/registry.h"
+#include "support/catalogue_rows_check.h"
+
+namespace vantrel {
+namespace {
+
+using rowcheck::ModelValues;
+constexpr uint8_t kHighest = ModelValues::kHighestSpeed;
+
+// Each model: identifiers, final flags, bit depth, block sizes in KiB, frame
+// buffer bytes; speed, preview and still counts, fan levels, I/O lines,
+// pixel pitch, highest gain, exposure limits; mosaic, curve, conversion gain,
+// pixel format, low noise, cooler on, fan off at close, anti-shutter, regions,
+// TEC voltage limit, heater levels, black level, HDR defaults, cooler target;
+// colour data; resolutions; default speed, skip, second identifier,
+// hardware variant, trigger waits, rows between a row and its twin. The frame buffer: flag bit 13 (12 bits) asks for
+// twice the largest frame and 0x4000.
+// clang-format off
+const ModelValues kGroup15[] = {
+    {"28.01", {0x1371, 0x1372}, {0x5083182049, 0x5083182109}, 12, {512, 256}, 4624384,
+     9, 1, 0, 0, 4, 5.86f, 4800, {42, 15000000, 2000},
+     1, 1, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316, -0.67096, 1.538644},
+     {{1920, 1200, 30, 1, 1}}, kHighest, 0, 0, 1, {102, 4000, 8000}, 1},
+    {"28.01", {0x136F, 0x1370}, {0x50831C2049, 0x50831C2109}, 12, {512, 256}, 4624384,
+     9, 1, 0, 0, 4, 5.86f, 4800, {42, 15000000, 2000},
+     1, 1, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316, -0.67096, 1.538644},
+     {{1920, 1200, 30, 1, 1}}, kHighest, 0, 0, 2, {102, 4000, 8000}, 1},
+    {"28.04", {0x1310, 0x1311}, {0x400871F24C9, 0x400871F2589}, 12, {512, 256}, 16605184,
+     4, 2, 2, 1, 4, 2.9f, 5000, {100, 1000000000, 10000},
+     1, 1, 1, 0, 0, 1, 1, 0, 0, 61, {0, 0}, 0, {1, 0, 0}, 200,
+     {432, 256, 421}, {1.602696, -0.432644, -0.170052, -0.356758, 1.757899, -0.401142, 0.121065, -0.757834, 1.636769},
+     {{3840, 2160, 43, 1, 1}, {1920, 1080, 62, 2, 1}}, 2},
+};
+// clang-format on
+
+// The rows of the groups registered before group 15.
+size_t RowsBeforeGroup15() {
+  size_t count = 0, before = 0;
+  const ModelGroup* groups = CatalogueGroups(&count);
+  for (size_t i = 0; i < count && std::strcmp(groups[i].name, "group 15") != 0; ++i) before += groups[i].rows.size();
+  return before;
+}
+
+rowcheck::Group Rows() { return {kGroup15, std::size(kGroup15), RowsBeforeGroup15(), kGroup15RowCount}; }
+
+TEST(Group15Rows, RegisteredInSlotOrderAndFoundByProductIdentifier) { rowcheck::CheckRegistered(Rows()); }
+
+TEST(Group15Rows, NamesAndPairs) { rowcheck::CheckNamesAndPairs(Rows()); }
+
+TEST(Group15Rows, EveryFieldOfEachRow) { rowcheck::CheckEveryField(Rows()); }
+
+TEST(Group15Rows, Completion) { rowcheck::CheckCompletion(Rows()); }
+
+TEST(Group15Rows, RowsWithoutACameraObjectRefuseTheOpen) {
+  rowcheck::CheckRowsWithoutACameraObjectRefuseTheOpen(Rows());
+}
+
+}  // namespace
+}  // namespace vantrel
