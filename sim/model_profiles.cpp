@@ -8,6 +8,8 @@
 // Tests still override any field through vsim_add.
 #include "model_profiles.h"
 
+#include <algorithm>
+
 #include "board_cooling.h"
 
 // The frame-counting boards' and Sony-board models' descriptions and
@@ -100,6 +102,7 @@
 #include "models/group13/atr3ccd05910kma.h"
 #include "models/group13/atr3swir01310kmb.h"
 #include "models/group13/atr3swir01310kmc.h"
+#include "models/group13/mtr3swir01310kma.h"
 
 namespace vsim {
 namespace {
@@ -1156,8 +1159,7 @@ constexpr ModelProfile SwirSony() {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
   constexpr const vantrel::BoardChipCheck& kOpen = kBoard.io.open;
-  constexpr uint16_t kVersion =
-      kBoard.clockFromVersion > kBoard.checkFromVersion ? kBoard.clockFromVersion : kBoard.checkFromVersion;
+  constexpr uint16_t kVersion = std::max({kBoard.clockFromVersion, kBoard.checkFromVersion, kBoard.shutterFromVersion});
   constexpr const ss::SensorSize& kSensor = *kBoard.sensor;
   constexpr uint16_t kCheck[2] = {
       static_cast<uint16_t>(kBoard.modelNumberCheck ? (kBoard.checkValue & 7) << 5 : kBoard.checkValue & 0xFF),
@@ -2132,6 +2134,10 @@ constexpr ModelProfile kProfiles[] = {
     // stopped by 0xE000, the drive in 0x8200, the sensor's eighths of a degree in 0x1A90/0x1A91.
     SwirSony<vantrel::group13::atr3swir01310kmb::kEntry, vantrel::group13::atr3swir01310kmb::kBoard>()
         .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+    // MTR3SWIR01310KMA: that sensor on the later board (chip 0x990B in 0xFF00, version word 0x0A00
+    // in 0xFE00, which tells the shutter), its sensor clock 123.255 MHz while 0x1F02 = 1, the
+    // trailer's ticks at 100 MHz.
+    SwirSony<vantrel::group13::mtr3swir01310kma::kEntry, vantrel::group13::mtr3swir01310kma::kBoard>(),
     // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
     // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
     // identifier's two bytes read from its registers 0x3107 and 0x3108.

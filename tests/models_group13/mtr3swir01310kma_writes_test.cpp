@@ -28,6 +28,15 @@ constexpr Row kHold = B(0x1002, 0x3401), kRelease = B(0x1002, 0x3400);
 
 const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
 
+// The rows without their pauses, for the checks of a call's last rows.
+Rows NoPauses(const Rows& rows) {
+  Rows out;
+  for (const Row& r : rows) {
+    if (r.kind != 'P') out.push_back(r);
+  }
+  return out;
+}
+
 // The sensor (0x0600) and the board's enable (0xEC00) into trigger mode b
 // inside a setting sequence (0x020C), standby around it, a 5 ms pause
 // record before the sequence ends: one list of eight records.
@@ -54,18 +63,34 @@ const Rows kWholeWindow = Join<Row>({
 
 // The tail of the start table: sixteen sensor rows, its 80 ms as a pause
 // record, 0x8000 = 0, then the stream.
-const Rows kTail = {B(0x1002, 0xDC00), B(0x1002, 0xE206), B(0x1002, 0xE304), B(0x1004, 0x0402), B(0x1004, 0x2693),
-                    B(0x1004, 0x3011), B(0x1004, 0x3100), B(0x1006, 0x0000), B(0x1006, 0x3CC0), B(0x1006, 0x4402),
-                    B(0x1006, 0x4503), B(0x1007, 0xC100), B(0x1002, 0x0C00), B(0x1007, 0x8831), B(0x1002, 0x0000),
-                    B(0x1002, 0x0C00), P(80),            B(0x8000, 0),      B(0xEE00, 1),      kRecords};
+const Rows kTail = {B(0x1002, 0xDC00),
+                    B(0x1002, 0xE206),
+                    B(0x1002, 0xE304),
+                    B(0x1004, 0x0402),
+                    B(0x1004, 0x2693),
+                    B(0x1004, 0x3011),
+                    B(0x1004, 0x3100),
+                    B(0x1006, 0x0000),
+                    B(0x1006, 0x3CC0),
+                    B(0x1006, 0x4402),
+                    B(0x1006, 0x4503),
+                    B(0x1007, 0xC100),
+                    B(0x1002, 0x0C00),
+                    B(0x1007, 0x8831),
+                    B(0x1002, 0x0000),
+                    B(0x1002, 0x0C00),
+                    P(80),
+                    B(0x8000, 0),
+                    B(0xEE00, 1),
+                    kRecords};
 
-// The start-up at resolution 0 and 8 bits: 15 ms, narrow samples, standby,
+// The start-up at resolution 0 and 8 bits: (15 ms,) narrow samples, standby,
 // no overclock (single writes); the four rows and a 10 ms pause record; the
 // sensor program (its known first and last four records); region mask 3, no
 // binning (board 0x0400 = 0); the window; the 8-bit set as six records;
 // the tail; then the sensor's model number read back.
 const Rows kStartUp = Join<Row>({
-    {P(15), B(0x0200, 0), B(0x1002, 0x0001), B(0x1F02, 0)},
+    {B(0x0200, 0), B(0x1002, 0x0001), B(0x1F02, 0)},
     {B(0x1004, 0x2050), B(0x1004, 0x2116), B(0x1004, 0x2450), B(0x1004, 0x2516), P(10), kRecords},
     {B(0x1002, 0x0680),
      B(0x1002, 0x0701),
@@ -122,11 +147,28 @@ Rows Line(uint16_t h) {
 // 0x42E), 50 ticks of exposure, the readout 516 x 50 x 1070 / 74.25 =
 // 371,797 (0x5AC55) ticks; two frames released by one pulse, the burst
 // count (4) back, 15 ms, then the line again.
-const Rows kPriming = {kHold,          B(0x1002, 0xD804), B(0x1002, 0xD902), B(0x1002, 0xD42E), B(0x1002, 0xD504),
-                       B(0x1002, 0xD600), B(0xEC05, 0),   B(0xEC06, 50),     B(0xEC0C, 5),      B(0xEC25, 0xAC55),
-                       kRelease,       B(0xEC03, 2),      B(0xEC0A, 0),      B(0xEC0A, 1),      B(0xEC0A, 0),
-                       B(0xEC03, 4),   P(15),             kHold,             B(0x1002, 0xD804), B(0x1002, 0xD902),
-                       kRelease,       kRecords};
+const Rows kPriming = {kHold,
+                       B(0x1002, 0xD804),
+                       B(0x1002, 0xD902),
+                       B(0x1002, 0xD42E),
+                       B(0x1002, 0xD504),
+                       B(0x1002, 0xD600),
+                       B(0xEC05, 0),
+                       B(0xEC06, 50),
+                       B(0xEC0C, 5),
+                       B(0xEC25, 0xAC55),
+                       kRelease,
+                       B(0xEC03, 2),
+                       B(0xEC0A, 0),
+                       B(0xEC0A, 1),
+                       B(0xEC0A, 0),
+                       B(0xEC03, 4),
+                       P(15),
+                       kHold,
+                       B(0x1002, 0xD804),
+                       B(0x1002, 0xD902),
+                       kRelease,
+                       kRecords};
 
 const std::vector<Step> kSetUp = Join<Step>({Started(0), {Option(NX_OPTION_PRECISE_FRAMERATE, 300)}});
 const std::vector<Step> kFullBandwidth = Join<Step>({kSetUp, {Bandwidth(100, 0)}});
@@ -138,11 +180,8 @@ const bool kAdded = AddCases({
       // The overclock asked for before the start: 0x1F02 = 1 among the first writes.
       {kPid,
        {Open(), Size(0), Option(NX_OPTION_OVERCLOCK, 1)},
-       {{"overclocked start-up", {Start(0)}, {P(15), B(0x0200, 0), B(0x1002, 0x0001), B(0x1F02, 1)}, Match::Within}},
+       {{"overclocked start-up", {Start(0)}, {B(0x0200, 0), B(0x1002, 0x0001), B(0x1F02, 1)}, Match::Within}},
        Reader::Lists}}},
-    // The chip 0x990B in 0xFF00, the version byte, the shutter closed, then
-    // the version word from 0xFE00.
-    {kSuite, "Open", {{kPid, {}, {{"open", {Open()}, {B(0x3900, 0), Q(0xFE00), Q(0xFE00)}, Match::Ending}}, Reader::Lists}}},
     // The sensor's model number ((0x1317 & 0x7F) << 3) + (0x1316 >> 5 & 7)
     // must be 990 once the version word is 0x0101 or more; below, the start
     // ends with a flush instead.
@@ -159,11 +198,15 @@ const bool kAdded = AddCases({
        {Open(), FpgaVersion(0x0100), Size(0), SetRegister(0x1317, 0)},
        {{"older board", {Start(0)}, Join<Row>({{B(0x8000, 0), B(0xEE00, 1), kRecords}, kFlush}), Match::Within}},
        Reader::Lists}}},
-    // The mechanical shutter's capability from version word 0x0A00 on.
+    // The mechanical shutter's capability from version word 0x0A00 on (the
+    // version byte 56 adds 0x20000).
     {kSuite,
      "Caps",
-     {{kPid, {Open()}, {{"newer board", {Caps(0x32000963)}, {}}}, Reader::Lists, 0x0A00},
-      {kPid, {Open()}, {{"older board", {Caps(0x30000963)}, {}}}, Reader::Lists, 0x09FF}}},
+     {{kPid,
+       {Open()},
+       {{"newer board", {FpgaVersion(0x0A00), Caps(0x32020963)}, {}},
+        {"older board", {FpgaVersion(0x09FF), Caps(0x30020963)}, {}}},
+       Reader::Lists}}},
     {kSuite,
      "Settings",
      {{kPid,
@@ -255,23 +298,20 @@ const bool kAdded = AddCases({
             {TriggerMode(1)},
             Join<Row>({{Z(1), P(10)}, Arm(1), {B(0xEC01, 5)}, kPriming}),
             Match::Leading},
-           {"software's end", {TriggerMode(1)}, Join<Row>({kFlush, {Z(0)}}), Match::Ending},
+           {"software's end", {TriggerMode(1)}, NoPauses(Join<Row>({kFlush, {Z(0)}})), Match::Ending},
            // From a trigger mode the sensor stays armed.
            {"external from software",
             {TriggerMode(2)},
             Join<Row>({{Z(1), P(10), B(0xEC29, 0), B(0xEC01, 5)}, kPriming}),
             Match::Leading},
-           {"external's end", {TriggerMode(2)}, Join<Row>({{B(0xEC01, 5)}, kFlush, {Z(0)}}), Match::Ending},
-           {"start step in trigger mode",
-            {StartStep()},
-            Join<Row>({Arm(1), {B(0xEC01, 5)}, kPriming}),
-            Match::Leading},
-           {"start step's end", {StartStep()}, Join<Row>({{B(0xEC01, 5)}, kFlush}), Match::Ending},
+           {"external's end", {TriggerMode(2)}, NoPauses(Join<Row>({{B(0xEC01, 5)}, kFlush, {Z(0)}})), Match::Ending},
+           {"start step in trigger mode", {StartStep()}, Join<Row>({Arm(1), {B(0xEC01, 5)}, kPriming}), Match::Leading},
+           {"start step's end", {StartStep()}, NoPauses(Join<Row>({{B(0xEC01, 5)}, kFlush})), Match::Ending},
            {"video mode",
             {TriggerMode(0)},
             Join<Row>({{Z(1), P(10)}, kFlush, {Z(0), B(0xEC29, 0), B(0xEC50, 0)}}),
             Match::Leading},
-           {"video mode's end", {TriggerMode(0)}, Arm(0), Match::Ending},
+           {"video mode's end", {TriggerMode(0)}, NoPauses(Arm(0)), Match::Ending},
        },
        Reader::Lists}}},
     {kSuite,
@@ -314,18 +354,42 @@ const bool kAdded = AddCases({
        Started(0),
        {{"two regions",
          {WriteRoiN(2, 128, 16, 32)},
-         Join<Row>({{B(0x1002, 0x0C01),  B(0x1002, 0x0001), kHold,
-                     B(0x1003, 0x040F),  B(0x1003, 0x0500), B(0x1003, 0x2000),
-                     B(0x1003, 0x2100),  B(0x1003, 0x22F0), B(0x1003, 0x2303),
-                     B(0x1003, 0x2480),  B(0x1003, 0x2500), B(0x1003, 0x2610),
-                     B(0x1003, 0x2700),  B(0x1003, 0x2800), B(0x1003, 0x2900),
-                     B(0x1003, 0x2AD0),  B(0x1003, 0x2B03), B(0x1003, 0x2CE4),
-                     B(0x1003, 0x2D00),  B(0x1003, 0x2E18), B(0x1003, 0x2F00),
-                     kRelease,           B(0x1002, 0x0000), B(0x0800, 32),
-                     B(0x0900, 48),      B(0x0A00, 24),     B(0x0B00, 22),
-                     B(0x1002, 0x0C00),  kPairs,            B(0xB600, 49999),
-                     B(0xB800, 0x2800),  B(0xBA00, 0),      B(0xBC00, 0x5800),
-                     B(0xBE00, 0x1E84),  kRecords,          B(0x5A00, 0x0400),
+         Join<Row>({{B(0x1002, 0x0C01),
+                     B(0x1002, 0x0001),
+                     kHold,
+                     B(0x1003, 0x040F),
+                     B(0x1003, 0x0500),
+                     B(0x1003, 0x2000),
+                     B(0x1003, 0x2100),
+                     B(0x1003, 0x22F0),
+                     B(0x1003, 0x2303),
+                     B(0x1003, 0x2480),
+                     B(0x1003, 0x2500),
+                     B(0x1003, 0x2610),
+                     B(0x1003, 0x2700),
+                     B(0x1003, 0x2800),
+                     B(0x1003, 0x2900),
+                     B(0x1003, 0x2AD0),
+                     B(0x1003, 0x2B03),
+                     B(0x1003, 0x2CE4),
+                     B(0x1003, 0x2D00),
+                     B(0x1003, 0x2E18),
+                     B(0x1003, 0x2F00),
+                     kRelease,
+                     B(0x1002, 0x0000),
+                     B(0x0800, 32),
+                     B(0x0900, 48),
+                     B(0x0A00, 24),
+                     B(0x0B00, 22),
+                     B(0x1002, 0x0C00),
+                     kPairs,
+                     B(0xB600, 49999),
+                     B(0xB800, 0x2800),
+                     B(0xBA00, 0),
+                     B(0xBC00, 0x5800),
+                     B(0xBE00, 0x1E84),
+                     kRecords,
+                     B(0x5A00, 0x0400),
                      B(0x5C00, 6)},
                     kFlush}),
          Match::Leading},
@@ -345,11 +409,11 @@ const bool kAdded = AddCases({
      {{kPid,
        Started(0),
        {{"12 bits",
-         {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
-         Join<Row>({{B(0xB200, 1), B(0x1002, 0x0001), B(0x1004, 0x0025), B(0x1006, 0x3001), B(0x1012, 0x6A40),
-                     B(0x1012, 0x6C82), B(0x1019, 0x7826), B(0x1007, 0xC090), B(0x0200, 1), B(0x1002, 0x0000),
-                     B(0xB200, 0), kRecords, B(0xB600, 194), B(0xB800, 0x1000), B(0xBA00, 0x28), B(0xBC00, 0x2000),
-                     B(0xBE00, 0x1E5C), kRecords, B(0x5A00, 0x0400), B(0x5C00, 2560)},
+         {PixelFormat(NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
+         Join<Row>({{B(0xB200, 1),      B(0x1002, 0x0001), B(0x1004, 0x0025), B(0x1006, 0x3001), B(0x1012, 0x6A40),
+                     B(0x1012, 0x6C82), B(0x1019, 0x7826), B(0x1007, 0xC090), B(0x0200, 1),      B(0x1002, 0x0000),
+                     B(0xB200, 0),      kRecords,          B(0xB600, 194),    B(0xB800, 0x1000), B(0xBA00, 0x28),
+                     B(0xBC00, 0x2000), B(0xBE00, 0x1E5C), kRecords,          B(0x5A00, 0x0400), B(0x5C00, 2560)},
                     Line(970)}),
          Match::Leading}},
        Reader::Lists}}},

@@ -1,11 +1,71 @@
-// MTR3SWIR01310KMA: the 1280 x 1024 short-wave-infrared sensor of 5 um pixels
-// on the second board, uncooled, with up to 8 regions. Its camera object is not
-// built yet: both rows are listed and refuse the open.
+// MTR3SWIR01310KMA: ATR3SWIR01310KMB's 1280 x 1024 short-wave-infrared Sony
+// sensor of 5 um pixels (model number 990, its program, lines and window
+// arithmetic) on the later board (chip 0x990B), uncooled, with up to 8
+// regions: every list as bulk records with the pauses among them, the
+// board's window at 0x0800 to 0x0B00, the anti-shutter flag at 0x1F01, the
+// overclock switch at 0x1F02 for a sensor clock of 123.255 MHz, a trailer
+// counting 100 MHz, and a mechanical shutter (0x3900) that the open closes.
+// The sensor program is known only in part: the camera runs against the
+// simulator only. Description data only.
 #pragma once
 
-#include "models/group13/model_names.h"
+#include "models/group13/atr3swir01310kmb.h"
 
 namespace vantrel::group13::mtr3swir01310kma {
+
+// The start table's tail: the board's denoise enable cleared before the stream.
+inline constexpr RegRow kBeforeStream = {0x8000, 0};
+
+constexpr swirsony::Board MakeBoard() {
+  swirsony::Board b = atr3swir01310kmb::kBoard;
+  const swirsony::Board& later = swirsony::kRecordBoard;
+  BoardChipCheck open = later.io.open;
+  open.id = 0x990B;
+  open.postOpenRegister = 0x3900;  // the mechanical shutter closed
+  open.postOpenValue = 0;
+  open.postOpenMs = 0;
+  b.io = swirsony::IoOf(open, later.io.sequencer);
+  b.records = true;
+  b.cooled = false;
+  b.tickMHz = 100.0;
+  b.cropWidth = later.cropWidth;
+  b.cropHeight = later.cropHeight;
+  b.cropLeft = later.cropLeft;
+  b.cropTop = later.cropTop;
+  b.cropLeftOffset[0] = 26;
+  b.cropLeftOffset[1] = 13;
+  b.cropTopRows[0] = b.cropTopRows[1] = 18;
+  b.regionsCropTop = 22;
+  b.binnedReadout = later.binnedReadout;
+  b.checkFromVersion = 0x0101;
+  b.checkLow = 0x1316;
+  b.checkHigh = 0x1317;
+  b.temperatureLow = later.temperatureLow;
+  b.temperatureHigh = later.temperatureHigh;
+  b.readoutHigh = later.readoutHigh;
+  b.overclock = false;  // the switch below, at any bit depth
+  b.memoryByFormat = false;
+  b.evens = swirsony::Evens::kNone;
+  b.boardDenoise = true;
+  b.fitRegister = 0x1F01;
+  b.sequencerFit = 0x1F01;
+  b.clockSwitch = swirsony::kFastClock;
+  b.clockFromVersion = 0;
+  b.fastLineMHz = 123.255;
+  b.fastFrameClock10 = 1232550000;
+  b.ticksAtSensorClock = false;
+  b.stopAsFanOff = false;
+  b.startUpMs = 15;
+  b.beforeStream = kBeforeStream;
+  b.flushBelowCheck = true;
+  b.zeroLinesAsOne = true;
+  b.primedTrigger = true;
+  b.stopMs = 5;
+  b.shutter = 0x3900;
+  b.shutterFromVersion = 0x0A00;
+  return b;
+}
+inline constexpr swirsony::Board kBoard = MakeBoard();
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 1024, 134, 1, 1}, {640, 512, 257, 2, 1}};
 
@@ -16,7 +76,7 @@ inline constexpr Model kEntry = Model(u"MTR3SWIR01310KMA", "mtr3swir01310kma")
            f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(5.0f).Mosaic(kMono).Regions(8).BlackLevel(3)
-    .MaxGain(1500).Exposure(15, 60000000, 10000).Factory(NoCameraObjectYet);
+    .MaxGain(1500).Exposure(15, 60000000, 10000).Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group13::mtr3swir01310kma
