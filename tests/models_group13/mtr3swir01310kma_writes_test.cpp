@@ -269,6 +269,12 @@ const bool kAdded = AddCases({
            // The sensor out of trigger mode and back 50 ms later, the frame
            // memory flushed, the stream let go.
            {"restart", {Trigger(0)}, Join<Row>({{Z(1)}, Arm(0), {P(50)}, Arm(1), kFlush, {Z(0)}})},
+           // The stream's pause refused (index 1): the rest still runs, so the
+           // stream is let go, and the refusal is what the restart returns.
+           {"restart, the pause refused",
+            {FailWrites(1, 1), Returns(kChipTimeout, Trigger(0))},
+            NoPauses(Join<Row>({Arm(1), kFlush, {Z(0)}})),
+            Match::Ending},
        },
        Reader::Lists}}},
     // The overclock switch (0x1F02), then the line again: 123.255 MHz.

@@ -135,6 +135,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // at a short exposure, exposure and gain sent again where the board does;
   // in every mode the frame memory flushed.
   HRESULT StartStep() override {  // 19
+    switchedMode_ = triggerMode;  // the sensor armed (or, in video mode, started) as the mode asks
     if (triggerMode && d_.primedTrigger) {
       HRESULT hr = ArmTrigger(1);
       if (hr < 0) return hr;

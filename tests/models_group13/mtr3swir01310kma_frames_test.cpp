@@ -1,0 +1,71 @@
+// MTR3SWIR01310KMA on the simulated board: the open closes the mechanical
+// shutter before it reads the version word, several regions of the sensor
+// come in one frame, the overclock runs the sensor at 123.255 MHz, and the
+// trailer's time stamps count the board's 100 MHz whatever the sensor's
+// clock (the simulated board counts 10 ms of it a frame).
+#include <algorithm>
+
+#include "models_group4/swir_sony_frames.h"
+#include "models_group9/frame_stamps.h"
+
+namespace vantrel::test {
+namespace {
+
+constexpr uint16_t kUsb3 = 0x14E9;
+
+TEST(Mtr3swir01310kmaFrames, TheOpenClosesTheShutterBeforeTheVersionWord) {
+  CmosCamera cam(kUsb3);
+  ASSERT_NE(nullptr, cam.handle);
+  const std::vector<VsimRecord> records = cam.Records();
+  const auto chip = std::find_if(records.begin(), records.end(), [](const VsimRecord& r) {
+    return r.kind == VSIM_RECORD_CONTROL && r.request == 0x0A && (r.requestType & 0x80) && r.index == 0xFF00;
+  });
+  const auto shutter = std::find_if(records.begin(), records.end(), [](const VsimRecord& r) {
+    return r.kind == VSIM_RECORD_REGISTER && r.index == 0x3900;
+  });
+  const auto version = std::find_if(records.begin(), records.end(), [](const VsimRecord& r) {
+    return r.kind == VSIM_RECORD_CONTROL && r.request == 0x0A && (r.requestType & 0x80) && r.index == 0xFE00;
+  });
+  ASSERT_NE(records.end(), shutter);
+  EXPECT_EQ(0u, shutter->value);
+  EXPECT_LT(chip, shutter);
+  EXPECT_LT(shutter, version);
+  ASSERT_NE(records.end(), version);
+}
+
+TEST(Mtr3swir01310kmaFrames, OneFrameCarriesEveryRegion) { ExpectEveryRegionInOneFrame(kUsb3); }
+
+// The fastest precise rate of the whole window after a bandwidth step (a
+// line of 516 clocks, 1070 lines), at 74.25 MHz and overclocked, and the
+// frame time the simulated sensor takes at it.
+TEST(Mtr3swir01310kmaFrames, OverclockRunsTheSensorFaster) {
+  CmosCamera cam(kUsb3);
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, true));
+  // 742,500,000 / (1070 x 516) = 1344; 1,232,550,000 / (1070 x 516) = 2232.
+  ExpectPaceAtFastest(cam, 1344);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, 1));
+  ExpectPaceAtFastest(cam, 2232);
+}
+
+TEST(Mtr3swir01310kmaFrames, TimeStampsCountTheBoardsClock) {
+  for (const int overclock : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "overclock " << overclock);
+    CmosCamera cam(kUsb3);
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, overclock));
+    NxFrameInfoV4 info{};
+    PullLaterFrame(cam, &info);
+    ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
+    ASSERT_GT(info.seq, 0u);
+    EXPECT_EQ(uint64_t{info.seq} * 10000u, info.timestamp);
+    // The simulated trailer's first byte is 0: the frame is not flagged.
+    EXPECT_EQ(0u, info.flag & 0x200u);
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::test
