@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "models_group4/swir_sony_frames.h"
-#include "models_group9/frame_stamps.h"
 
 namespace vantrel::test {
 namespace {
@@ -35,36 +34,15 @@ TEST(Mtr3swir01310kmaFrames, TheOpenClosesTheShutterBeforeTheVersionWord) {
 
 TEST(Mtr3swir01310kmaFrames, OneFrameCarriesEveryRegion) { ExpectEveryRegionInOneFrame(kUsb3); }
 
-// The fastest precise rate of the whole window after a bandwidth step (a
-// line of 516 clocks, 1070 lines), at 74.25 MHz and overclocked, and the
-// frame time the simulated sensor takes at it.
-TEST(Mtr3swir01310kmaFrames, OverclockRunsTheSensorFaster) {
-  CmosCamera cam(kUsb3);
-  ASSERT_NE(nullptr, cam.handle);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, true));
-  // 742,500,000 / (1070 x 516) = 1344; 1,232,550,000 / (1070 x 516) = 2232.
-  ExpectPaceAtFastest(cam, 1344);
-  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, 1));
-  ExpectPaceAtFastest(cam, 2232);
-}
+// After a bandwidth step (a line of 516 clocks, 1070 lines): 742,500,000 /
+// (1070 x 516) = 1344; overclocked 1,232,550,000 / (1070 x 516) = 2232.
+TEST(Mtr3swir01310kmaFrames, OverclockRunsTheSensorFaster) { ExpectOverclockedPace(kUsb3, 1344, 2232); }
 
+// The simulated trailer's first byte is 0: no frame is flagged.
 TEST(Mtr3swir01310kmaFrames, TimeStampsCountTheBoardsClock) {
-  for (const int overclock : {0, 1}) {
-    SCOPED_TRACE(testing::Message() << "overclock " << overclock);
-    CmosCamera cam(kUsb3);
-    ASSERT_NE(nullptr, cam.handle);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, overclock));
-    NxFrameInfoV4 info{};
-    PullLaterFrame(cam, &info);
-    ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
-    ASSERT_GT(info.seq, 0u);
-    EXPECT_EQ(uint64_t{info.seq} * 10000u, info.timestamp);
-    // The simulated trailer's first byte is 0: the frame is not flagged.
-    EXPECT_EQ(0u, info.flag & 0x200u);
-  }
+  uint32_t flags = 0;
+  ExpectStampsWithEitherClock(kUsb3, &flags);
+  EXPECT_EQ(0u, flags & 0x200u);
 }
 
 }  // namespace

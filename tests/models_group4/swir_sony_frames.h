@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "models_cmos/cmos_camera.h"
+#include "models_group9/frame_stamps.h"
 #include "support/image_events.h"
 
 namespace vantrel::test {
@@ -57,6 +58,39 @@ inline void ExpectPaceAtFastest(CmosCamera& cam, int32_t wanted) {
   const uint64_t frame = vsim_frame_time_us(cam.id);
   EXPECT_GE(frame, period - period / 100);
   EXPECT_LE(frame, period + period / 100);
+}
+
+// The fastest precise rate of `product`'s whole window after a bandwidth
+// step, at the sensor's clock (`slow`) and overclocked (`fast`), and the
+// frame time the simulated sensor takes at each.
+inline void ExpectOverclockedPace(uint16_t product, int32_t slow, int32_t fast) {
+  CmosCamera cam(product);
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, true));
+  ExpectPaceAtFastest(cam, slow);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, 1));
+  ExpectPaceAtFastest(cam, fast);
+}
+
+// A later frame's stamp is its number times the 10 ms the simulated board
+// counts a frame, with the overclock off and on: the camera divides by the
+// clock the board counts. Its flags are returned for more checks.
+inline void ExpectStampsWithEitherClock(uint16_t product, uint32_t* flags = nullptr) {
+  for (const int overclock : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "overclock " << overclock);
+    CmosCamera cam(product);
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, overclock));
+    NxFrameInfoV4 info{};
+    PullLaterFrame(cam, &info);
+    ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
+    ASSERT_GT(info.seq, 0u);
+    EXPECT_EQ(uint64_t{info.seq} * 10000u, info.timestamp);
+    if (flags) *flags |= info.flag;
+  }
 }
 
 }  // namespace vantrel::test

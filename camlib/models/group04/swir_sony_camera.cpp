@@ -719,16 +719,18 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   HRESULT SwitchTrigger() {
     HoldStream(true);
     host::SleepMs(10);
+    if (triggerMode == 0) {
+      switchedMode_ = 0;
+      DdrFlush();
+      HoldStream(false);
+      bWriteReg(ioboard::kMixedTrigger, 0);
+      bWriteReg(ioboard::kSequencer, 0);
+      Pl().CallExpoProcBoth();
+      ArmTrigger(0);
+      return S_OK;
+    }
     if (d_.primedTrigger) return SwitchPrimed();
     switch (triggerMode) {
-      case 0:
-        DdrFlush();
-        HoldStream(false);
-        bWriteReg(ioboard::kMixedTrigger, 0);
-        bWriteReg(ioboard::kSequencer, 0);
-        Pl().CallExpoProcBoth();
-        ArmTrigger(0);
-        return S_OK;
       case 1:
         ArmTrigger(1);
         Io().SetTriggerSource(kSoftwareSource);
@@ -807,20 +809,11 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     return SendBulkRows(*this, rows);
   }
 
-  // The stored mode on a primed board, the stream held: the sensor's
-  // trigger switched only when leaving or entering video mode.
+  // A trigger mode on a primed board, the stream held: the sensor's
+  // trigger switched on only when leaving video mode.
   HRESULT SwitchPrimed() {
     const bool fromVideo = switchedMode_ == 0;
-    switchedMode_ = triggerMode;
     switch (triggerMode) {
-      case 0:
-        DdrFlush();
-        HoldStream(false);
-        bWriteReg(ioboard::kMixedTrigger, 0);
-        bWriteReg(ioboard::kSequencer, 0);
-        Pl().CallExpoProcBoth();
-        ArmTrigger(0);
-        return S_OK;
       case 1:
         if (fromVideo) ArmTrigger(1);
         Io().SetTriggerSource(kSoftwareSource);
@@ -836,11 +829,11 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
         Io().SetTriggerSource(Io().triggerSource);
         break;
       default:
-        switchedMode_ = fromVideo ? 0 : 1;
         HoldStream(false);
         LOG_ERROR("%s: trigger mode %u, invalidarg", "SetTriggerMode", triggerMode);
         return E_INVALIDARG;
     }
+    switchedMode_ = triggerMode;
     DdrFlush();
     HoldStream(false);
     return S_OK;
