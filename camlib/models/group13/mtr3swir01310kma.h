@@ -13,33 +13,49 @@
 
 namespace vantrel::group13::mtr3swir01310kma {
 
-// The start table's tail: the board's denoise enable cleared before the stream.
-inline constexpr RegRow kBeforeStream = {0x8000, 0};
+// The later board's own registers and values: the chip it answers with,
+// the mechanical shutter (0 closed), the anti-shutter's fit flag (the
+// sequencer entry's too), the denoise enable (cleared before the stream),
+// the sensor's model number, read from version word 0x0101 on, and the
+// version word from which the board has the shutter.
+constexpr uint16_t kChip = 0x990B;
+constexpr uint16_t kShutter = 0x3900, kShutterClosed = 0;
+constexpr uint16_t kFit = 0x1F01;
+constexpr uint16_t kDenoiseEnable = 0x8000;
+constexpr uint16_t kModelNumberLow = 0x1316, kModelNumberHigh = 0x1317, kCheckFromVersion = 0x0101;
+constexpr uint16_t kShutterFromVersion = 0x0A00;
+// The sensor clock with the overclock on, and a frame of one line of one clock.
+constexpr double kOverclockMHz = 123.255;
+constexpr uint32_t kOverclockFrameClock10 = 1232550000;
+
+inline constexpr RegRow kBeforeStream = {kDenoiseEnable, 0};
 
 constexpr swirsony::Board MakeBoard() {
   swirsony::Board b = atr3swir01310kmb::kBoard;
   const swirsony::Board& later = swirsony::kRecordBoard;
   BoardChipCheck open = later.io.open;
-  open.id = 0x990B;
-  open.postOpenRegister = 0x3900;  // the mechanical shutter closed
-  open.postOpenValue = 0;
+  open.id = kChip;
+  open.postOpenRegister = kShutter;
+  open.postOpenValue = kShutterClosed;
   open.postOpenMs = 0;
   b.io = swirsony::IoOf(open, later.io.sequencer);
   b.records = true;
   b.cooled = false;
-  b.tickMHz = 100.0;
+  b.tickMHz = 100.0;  // the trailer's ticks, whatever the sensor's clock
   b.cropWidth = later.cropWidth;
   b.cropHeight = later.cropHeight;
   b.cropLeft = later.cropLeft;
   b.cropTop = later.cropTop;
+  // The window's left edge (x >> 2) + 26, binned + 13, its top 18 rows
+  // down (binned: y + 18); the regions' window 22 rows down.
   b.cropLeftOffset[0] = 26;
   b.cropLeftOffset[1] = 13;
   b.cropTopRows[0] = b.cropTopRows[1] = 18;
   b.regionsCropTop = 22;
   b.binnedReadout = later.binnedReadout;
-  b.checkFromVersion = 0x0101;
-  b.checkLow = 0x1316;
-  b.checkHigh = 0x1317;
+  b.checkFromVersion = kCheckFromVersion;
+  b.checkLow = kModelNumberLow;
+  b.checkHigh = kModelNumberHigh;
   b.temperatureLow = later.temperatureLow;
   b.temperatureHigh = later.temperatureHigh;
   b.readoutHigh = later.readoutHigh;
@@ -47,12 +63,11 @@ constexpr swirsony::Board MakeBoard() {
   b.memoryByFormat = false;
   b.evens = swirsony::Evens::kNone;
   b.boardDenoise = true;
-  b.fitRegister = 0x1F01;
-  b.sequencerFit = 0x1F01;
+  b.fitRegister = b.sequencerFit = kFit;
   b.clockSwitch = swirsony::kFastClock;
   b.clockFromVersion = 0;
-  b.fastLineMHz = 123.255;
-  b.fastFrameClock10 = 1232550000;
+  b.fastLineMHz = kOverclockMHz;
+  b.fastFrameClock10 = kOverclockFrameClock10;
   b.ticksAtSensorClock = false;
   b.stopAsFanOff = false;
   b.startUpMs = 15;
@@ -60,9 +75,9 @@ constexpr swirsony::Board MakeBoard() {
   b.flushBelowCheck = true;
   b.zeroLinesAsOne = true;
   b.primedTrigger = true;
-  b.stopMs = 5;
-  b.shutter = 0x3900;
-  b.shutterFromVersion = 0x0A00;
+  b.stopMs = 5;  // after the stop's standby; no cooler to power down
+  b.shutter = kShutter;
+  b.shutterFromVersion = kShutterFromVersion;
   return b;
 }
 inline constexpr swirsony::Board kBoard = MakeBoard();
