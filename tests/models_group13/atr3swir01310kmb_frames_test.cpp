@@ -5,6 +5,7 @@
 // is its number times 10,000 us only when the camera divides by the clock
 // the sensor runs at.
 #include "models_group4/swir_sony_frames.h"
+#include "models_group9/frame_stamps.h"
 
 namespace vantrel::test {
 namespace {
@@ -21,7 +22,12 @@ TEST(Atr3swir01310kmbFrames, OverclockRunsTheSensorFaster) {
   ExpectOverclockedPace(kUsb3, 1344, 2084);
 }
 
-TEST(Atr3swir01310kmbFrames, TimeStampsFollowTheSensorsClock) { ExpectStampsWithEitherClock(kUsb3); }
+TEST(Atr3swir01310kmbFrames, TimeStampsFollowTheSensorsClock) {
+  for (const int overclock : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "overclock " << overclock);
+    ExpectStampsAtVersion(kUsb3, 0, overclock);
+  }
+}
 
 // The TEC takes the sensor to its target on the simulator's clock (its
 // temperature read from the sensor's eighths of a degree), holds it there

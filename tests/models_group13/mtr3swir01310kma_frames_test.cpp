@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "models_group4/swir_sony_frames.h"
+#include "models_group9/frame_stamps.h"
 
 namespace vantrel::test {
 namespace {
@@ -38,11 +39,11 @@ TEST(Mtr3swir01310kmaFrames, OneFrameCarriesEveryRegion) { ExpectEveryRegionInOn
 // (1070 x 516) = 1344; overclocked 1,232,550,000 / (1070 x 516) = 2232.
 TEST(Mtr3swir01310kmaFrames, OverclockRunsTheSensorFaster) { ExpectOverclockedPace(kUsb3, 1344, 2232); }
 
-// The simulated trailer's first byte is 0: no frame is flagged.
 TEST(Mtr3swir01310kmaFrames, TimeStampsCountTheBoardsClock) {
-  uint32_t flags = 0;
-  ExpectStampsWithEitherClock(kUsb3, &flags);
-  EXPECT_EQ(0u, flags & 0x200u);
+  for (const int overclock : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "overclock " << overclock);
+    ExpectStampsAtVersion(kUsb3, 0, overclock);
+  }
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "models_cmos/cmos_camera.h"
-#include "models_group9/frame_stamps.h"
 #include "support/image_events.h"
 
 namespace vantrel::test {
@@ -73,24 +72,6 @@ inline void ExpectOverclockedPace(uint16_t product, int32_t slow, int32_t fast) 
   ExpectPaceAtFastest(cam, slow);
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, 1));
   ExpectPaceAtFastest(cam, fast);
-}
-
-// A later frame's stamp is its number times the 10 ms the simulated board
-// counts a frame, with the overclock off and on: the camera divides by the
-// clock the board counts. Its flags are returned for more checks.
-inline void ExpectStampsWithEitherClock(uint16_t product, uint32_t* flags = nullptr) {
-  for (const int overclock : {0, 1}) {
-    SCOPED_TRACE(testing::Message() << "overclock " << overclock);
-    CmosCamera cam(product);
-    ASSERT_NE(nullptr, cam.handle);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, overclock));
-    NxFrameInfoV4 info{};
-    PullLaterFrame(cam, &info);
-    ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
-    ASSERT_GT(info.seq, 0u);
-    EXPECT_EQ(uint64_t{info.seq} * 10000u, info.timestamp);
-    if (flags) *flags |= info.flag;
-  }
 }
 
 }  // namespace vantrel::test
