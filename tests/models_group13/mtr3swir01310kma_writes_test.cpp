@@ -7,7 +7,7 @@
 // a mechanical shutter (0x3900) and no cooler. 'Q' is a register read, 'R'
 // the FIFO reset, 'Z' the stream pause, 'L' the end of a pair list. Cameras
 // of the USB 3 row (fast link) unless a case says otherwise, 8-bit samples.
-#include "models_group4/swir_sony_rows.h"
+#include "models_group13/swir_cooled_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -17,16 +17,15 @@ constexpr uint16_t kPid = 0x14E9, kPidUsb2 = 0x14EA;
 const char kSuite[] = "Mtr3swir01310kmaWrites";
 constexpr HRESULT kChipTimeout = static_cast<HRESULT>(0x8007001Fu);
 
+using swircooledrows::kFlush;
+using swircooledrows::kHold;
+using swircooledrows::kRelease;
+using swircooledrows::P;
+using swircooledrows::Q;
 using swirrows::B;
-constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 constexpr Row Z(uint16_t on) { return {'Z', 0, on}; }
 constexpr Row kRecords = {'K', 0, 0};
-constexpr Row kPairs = {'L', 0, 0};
-// Sensor 0x0234 = 1 holds the sensor's timing, 0 lets it go.
-constexpr Row kHold = B(0x1002, 0x3401), kRelease = B(0x1002, 0x3400);
-
-const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
+constexpr Row kPairs = swircooledrows::kList;
 
 // The rows without their pauses, for the checks of a call's last rows.
 Rows NoPauses(const Rows& rows) {
@@ -110,37 +109,17 @@ const Rows kStartUp = Join<Row>({
     {Q(0x1316), Q(0x1316), Q(0x1317), Q(0x1317)},
 });
 
-// Shutter S and frame length V held (sensor 0x0440 and 0x02D4, low byte
-// first), the anti-shutter's fit flag f in 0x1F01, then the exposure o, the
-// fixed 8 us (400 ticks), the readout k (its high word in 0xEC0C) and the
-// frame period r in ticks of 50 MHz, high word first: sixteen records.
+// The exposure's sixteen records: the anti-shutter's fit flag in 0x1F01,
+// the readout's high word in 0xEC0C.
 Rows Exposure(uint32_t s, uint32_t v, uint16_t f, uint32_t o, uint32_t k, uint32_t r) {
-  return {kHold,
-          B(0x1004, 0x4000 | (s & 0xFF)),
-          B(0x1004, 0x4100 | ((s >> 8) & 0xFF)),
-          B(0x1004, 0x4200 | ((s >> 16) & 0xFF)),
-          B(0x1002, 0xD400 | (v & 0xFF)),
-          B(0x1002, 0xD500 | ((v >> 8) & 0xFF)),
-          B(0x1002, 0xD600 | ((v >> 16) & 0xFF)),
-          kRelease,
-          B(0x1F01, f),
-          B(0xEC05, o >> 16),
-          B(0xEC06, o),
-          B(0xEC26, 400),
-          B(0xEC0C, k >> 16),
-          B(0xEC25, k),
-          B(0xEC35, r >> 16),
-          B(0xEC36, r),
-          kRecords};
+  return swircooledrows::Exposure(s, v, f, o, k, r, {0x1F01, 0xEC0C, kRecords});
 }
 // The readout of 1024 + 46 rows of 656 clocks: 656 x 50 x 1070 / 74.25 =
 // 472,673 ticks; the frame period 50 x (10,000,000 / 300 = 33,333) = 1,666,650.
 constexpr uint32_t kReadout = 472673, kPeriod = 1666650;
 
 // The line length H held in sensor 0x02D8/0x02D9, four records.
-Rows Line(uint16_t h) {
-  return {kHold, B(0x1002, 0xD800 | (h & 0xFF)), B(0x1002, 0xD900 | (h >> 8)), kRelease, kRecords};
-}
+Rows Line(uint16_t h) { return swircooledrows::Line(h, kRecords); }
 
 // The priming list at a line of 516 (the base at full bandwidth) and 1070
 // readout lines: the line at its base and the frame at its shortest (1070,
