@@ -104,6 +104,7 @@
 #include "models/group13/atr3swir00330kmf.h"
 #include "models/group13/atr3swir01310kmb.h"
 #include "models/group13/atr3swir01310kmc.h"
+#include "models/group13/mtr3swir01310kma.h"
 #include "models/group14/e3cmos00390kmc.h"
 #include "models/group14/e3cmos00390kpc.h"
 #include "models/group14/e3cmos01230kpb.h"
@@ -1271,8 +1272,8 @@ constexpr ModelProfile SwirSony() {
   constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
   constexpr const vantrel::BoardChipCheck& kOpen = kBoard.io.open;
   // The latest firmware word any of the board's features waits for.
-  constexpr uint16_t kVersion = std::max(
-      {kBoard.clockFromVersion, kBoard.checkFromVersion, kBoard.lowNoiseFromVersion, kBoard.boardTicksFromVersion});
+  constexpr uint16_t kVersion = std::max({kBoard.clockFromVersion, kBoard.checkFromVersion, kBoard.lowNoiseFromVersion,
+                                          kBoard.boardTicksFromVersion, kBoard.shutterFromVersion});
   constexpr const ss::SensorSize& kSensor = *kBoard.sensor;
   constexpr uint16_t kCheck[2] = {
       static_cast<uint16_t>(kBoard.modelNumberCheck ? (kBoard.checkValue & 7) << 5 : kBoard.checkValue & 0xFF),
@@ -2259,6 +2260,10 @@ constexpr ModelProfile kProfiles[] = {
         .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
     SwirSony<vantrel::group13::atr3swir00330kmf::kEntry, vantrel::group13::atr3swir00330kmf::kBoard>()
         .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+    // MTR3SWIR01310KMA: that sensor on the later board (chip 0x990B in 0xFF00, version word 0x0A00
+    // in 0xFE00, which tells the shutter), its sensor clock 123.255 MHz while 0x1F02 = 1, the
+    // trailer's ticks at 100 MHz.
+    SwirSony<vantrel::group13::mtr3swir01310kma::kEntry, vantrel::group13::mtr3swir01310kma::kBoard>(),
     // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
     // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
     // identifier's two bytes read from its registers 0x3107 and 0x3108.

@@ -18,16 +18,8 @@ TEST(Atr3swir01310kmbFrames, OneFrameCarriesEveryRegion) { ExpectEveryRegionInOn
 // line of 516 clocks, 1070 lines), at 74.25 MHz and overclocked, and the
 // frame time the simulated sensor takes at it.
 TEST(Atr3swir01310kmbFrames, OverclockRunsTheSensorFaster) {
-  CmosCamera cam(kUsb3);
-  ASSERT_NE(nullptr, cam.handle);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, true));
   // 742,500,000 / (1070 x 516) = 1344; 1,150,875,000 / (1070 x 516) = 2084.
-  ExpectPaceAtFastest(cam, 1344);
-  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, 1));
-  ExpectPaceAtFastest(cam, 2084);
+  ExpectOverclockedPace(kUsb3, 1344, 2084);
 }
 
 TEST(Atr3swir01310kmbFrames, TimeStampsFollowTheSensorsClock) {

@@ -59,4 +59,19 @@ inline void ExpectPaceAtFastest(CmosCamera& cam, int32_t wanted) {
   EXPECT_LE(frame, period + period / 100);
 }
 
+// The fastest precise rate of `product`'s whole window after a bandwidth
+// step, at the sensor's clock (`slow`) and overclocked (`fast`), and the
+// frame time the simulated sensor takes at each.
+inline void ExpectOverclockedPace(uint16_t product, int32_t slow, int32_t fast) {
+  CmosCamera cam(product);
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, true));
+  ExpectPaceAtFastest(cam, slow);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, 1));
+  ExpectPaceAtFastest(cam, fast);
+}
+
 }  // namespace vantrel::test

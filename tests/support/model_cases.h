@@ -98,6 +98,7 @@ enum class Op : uint8_t {
   Pause,                // the model's pause a
   ExportRoiN,           // Nerilux_put_RoiN: a regions of b x c from the left edge, one every d rows
   AdOffset,             // the model's AD offset a (signed 16 bits)
+  MechanicalShutter,    // the mechanical shutter set to a
 };
 
 // How a step's result is checked.
@@ -308,6 +309,7 @@ constexpr Step WriteRoiNDescending(int64_t count, int64_t width, int64_t height,
   return {Op::WriteRoiNDescending, count, width, height, pitch};
 }
 constexpr Step AdOffset(int64_t offset) { return {Op::AdOffset, offset}; }
+constexpr Step MechanicalShutter(int64_t value) { return {Op::MechanicalShutter, value}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

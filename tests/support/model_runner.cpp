@@ -253,6 +253,8 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
     }
     case Op::AdOffset:
       return dev.AdOffsetHook(u16(s.a));
+    case Op::MechanicalShutter:
+      return dev.SetMechanicalShutter(i32(s.a));
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

@@ -58,11 +58,12 @@ struct BoardChipCheck {
   bool overI2c = false;              // the sensor's register through the I2C master instead
   bool boardVersionAfter = false;    // the version byte asked for once the chip matched
   uint32_t timeoutMs = 0;            // how long the chip may take to answer; 0: kChipTimeoutMs
-  // A board register written once the chip answered (0: none), 100 ms
+  // A board register written once the chip answered (0: none), postOpenMs
   // before the FPGA version is read.
   uint16_t postOpenRegister = 0, postOpenValue = 0;
   uint16_t secondId = 0;            // a second identifier the check accepts (0: none)
   bool versionReadIgnored = false;  // the FPGA version read's failure does not fail the open
+  uint32_t postOpenMs = 100;        // the wait after postOpenRegister's write
 };
 constexpr uint32_t kChipTimeoutMs = 2000;
 

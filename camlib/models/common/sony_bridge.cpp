@@ -70,7 +70,7 @@ HRESULT OpenWithChipCheck(CUsb& cam, const BoardChipCheck& check) {
   if (check.askBoardVersion && check.boardVersionAfter) askVersion();
   if (check.postOpenRegister) {
     cam.bWriteReg(check.postOpenRegister, check.postOpenValue);
-    host::SleepMs(100);
+    host::SleepMs(check.postOpenMs);
   }
   if (!check.fpgaVersionRegister) return hr;
   const HRESULT read = cam.bReadReg(check.fpgaVersionRegister, &cam.fpgaVersion);

@@ -69,10 +69,7 @@ class SwirBoardCamera : public CSonyCmos, public PlUsb<SwirBoardCamera> {
   // boards that mark frames so.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
     const int result = UsbReadFrame(*this, *this, kUsb, frame, width, height, abort);
-    if (result != 1 || !d_.flaggedTrailer) return result;
-    const uint32_t bytes = CalcFrameBytes(*frame, width, height);
-    if (bytes >= swirboard::kTrailerBytes && frame->data[bytes - swirboard::kTrailerBytes + d_.flagByte] != 0)
-      frame->info.flag |= kFlaggedFrame;
+    if (result == 1 && d_.flaggedTrailer) FlagMarkedFrame(frame, width, height, d_.flagByte);
     return result;
   }
 
@@ -436,6 +433,12 @@ class SwirBoardImpl final : public ImplUsb<SwirBoardCamera> {
 };
 
 }  // namespace
+
+void FlagMarkedFrame(FrontBuffer* frame, uint32_t width, uint32_t height, uint8_t byte) {
+  const uint32_t bytes = CalcFrameBytes(*frame, width, height);
+  if (bytes >= swirboard::kTrailerBytes && frame->data[bytes - swirboard::kTrailerBytes + byte] != 0)
+    frame->info.flag |= kFlaggedFrame;
+}
 
 ICam* NewSwirBoardCamera(const SwirBoardDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                          const CamModel* model) {

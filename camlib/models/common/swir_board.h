@@ -194,6 +194,11 @@ struct SwirBoardDesc {
 // The frame flag of a frame whose trailer's first byte is not 0.
 constexpr uint32_t kFlaggedFrame = 0x200;
 
+struct FrontBuffer;
+// A frame of w x h just read (its 68-byte trailer behind it) flagged
+// kFlaggedFrame when the trailer's byte `byte` is not 0.
+void FlagMarkedFrame(FrontBuffer* frame, uint32_t width, uint32_t height, uint8_t byte);
+
 // The family camera running `desc` (defined once, with the camera).
 ICam* NewSwirBoardCamera(const SwirBoardDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                          const CamModel* model);

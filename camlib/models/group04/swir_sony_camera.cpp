@@ -24,6 +24,7 @@
 #include "models/common/board_denoise.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/swir_2560_sensor.h"
+#include "models/common/swir_board.h"
 #include "models/group04/swir_sony_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/board_checks.h"
@@ -40,7 +41,8 @@ constexpr uint32_t kMaxRegions = 8;
 constexpr uint32_t kLongestFrame = 0xFFFFFF;  // 24 bits of frame length
 constexpr uint32_t kMinWidth = 128, kMinHeight = 8;
 constexpr double kLongestExposureUs = 60000000.0;
-constexpr uint16_t kMostDepthRows = 8;  // rows of a bit-depth set
+constexpr uint16_t kMostDepthRows = 8;   // rows of a bit-depth set
+constexpr uint16_t kMostStartRows = 20;  // rows of a start table
 // The cooled board's TEC and fan block.
 constexpr BoardTec kCooledTec = {cooled::kPower,    cooled::kFanOn,         cooled::kTecSetUp,
                                  cooled::kTecLimit, cooled::kTecLimitValue, cooled::kTecOff,
@@ -71,13 +73,17 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     UsbModelConsts consts = kUsb;
     const bool boardTicks = d_.boardTicksFromVersion && fpgaVersion >= d_.boardTicksFromVersion;
     consts.tickMHz = d_.ticksAtSensorClock && !boardTicks ? LineMHz() : d_.tickMHz;
-    return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
+    const int result = UsbReadFrame(*this, *this, consts, frame, width, height, abort);
+    if (result == 1 && NewerShutterBoard()) FlagMarkedFrame(frame, width, height, 0);
+    return result;
   }
 
   uint32_t GetCaps() override {  // 3
     const uint32_t cooled = (d_.cooled ? devcap::kHwUsm : 0) | (d_.cooled || d_.boardDenoise ? devcap::kDenoise : 0);
+    const uint32_t shutter = NewerShutterBoard() ? devcap::kMechanicalShutter : 0;
     return BoardCapsOf(
-        *this, {kIoBoardCaps | devcap::kLoopTrigger | devcap::kSeqFollowsRate | cooled | d_.moreCaps, 0, 0, true});
+        *this,
+        {kIoBoardCaps | devcap::kLoopTrigger | devcap::kSeqFollowsRate | cooled | d_.moreCaps | shutter, 0, 0, true});
   }
 
   // Exposure lines of the sensor clock, the frame stretched behind a long
@@ -87,7 +93,8 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     const uint32_t d = time - 8;                 // as the board counts, unsigned
     const double m = LineMHz();
     const double lines = std::trunc(d * m / line_ + 0.5);
-    const uint32_t v = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
+    uint32_t v = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
+    if (v == 0 && d_.zeroLinesAsOne) v = 1;
     const uint32_t rate = Pl().preciseRate;
     const uint32_t divisor = line_ * rate;
     uint32_t frame = divisor ? FrameClock() / divisor : 0;
@@ -132,7 +139,15 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // at a short exposure, exposure and gain sent again where the board does;
   // in every mode the frame memory flushed.
   HRESULT StartStep() override {  // 19
-    if (triggerMode) {
+    switchedMode_ = triggerMode;  // the sensor armed (or, in video mode, started) as the mode asks
+    if (triggerMode && d_.primedTrigger) {
+      HRESULT hr = ArmTrigger(1);
+      if (hr < 0) return hr;
+      Io().WriteTriggerSource(kSoftwareSource);
+      if ((hr = Prime()) < 0) return hr;
+      Pl().CallExpoProcBoth();
+      if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
+    } else if (triggerMode) {
       HRESULT hr = ArmTrigger(1);
       if (hr < 0) return hr;
       Io().WriteTriggerSource(kSoftwareSource);
@@ -155,12 +170,13 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
       SwitchReadout(WideSet(high), Pair(kSampleWidth, high ? 1 : 0));
       return;
     }
+    if (d_.depthSets) return SwitchRecordDepth(high);
     SwitchRecordWidth(high);
   }
 
   // The later board's models of more than two formats switch here.
   void SetPixelFormat(uint8_t format) override {  // 21
-    if (!d_.records) return CSonyCmos::SetPixelFormat(format);
+    if (!d_.records || d_.depthSets) return CSonyCmos::SetPixelFormat(format);
     SwitchRecordWidth(HighBitDepth());
   }
 
@@ -170,6 +186,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // is a burst; a cancel or burst is released at once when software
   // triggers are accepted.
   HRESULT Trigger(uint16_t count) override {  // 23
+    if (count == 0 && d_.primedTrigger) return RestartSensorTrigger();
     if (d_.records)
       return swir2560::Trigger(*this, Io(), Mixed(), count,
                                d_.shortRestart ? swir2560::kRestartPlain : swir2560::kRestartFlushed);
@@ -327,6 +344,11 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     return Overclocks() ? 1 : CSonyCmos::GetOverClockMax();
   }
 
+  HRESULT SetMechanicalShutter(int32_t value) override {  // 130
+    if (!d_.shutter) return CSonyCmos::SetMechanicalShutter(value);
+    return bWriteReg(d_.shutter, static_cast<uint8_t>(value));
+  }
+
   // The exposure and gain again for the anti-shutter's fit flag.
   HRESULT SetAntiShutter(int32_t on) override {  // 59
     if (!d_.fitRegister) return CSonyCmos::SetAntiShutter(on);
@@ -394,7 +416,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     HRESULT hr;
     const auto fails = [this](HRESULT h) { return h < 0 && !d_.lenientStartUp; };
-    if (d_.records || d_.pauseFirst) host::SleepMs(10);
+    if (d_.records || d_.pauseFirst) host::SleepMs(d_.records ? d_.startUpMs : 10);
     const RegRow standby = Sen(sen::kStandby, 1);
     if (fails(hr = bWriteReg(kSampleWidth, HighBitDepth() ? 1 : 0)) ||
         fails(hr = bWriteReg(standby.reg, standby.value)))
@@ -420,17 +442,23 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
       WriteEach(readout);
     }
     SetWindow(RowWidth(), RowHeight(), 0, 0);
+    const RegRow* depthSet = d_.depthSets ? DepthSet(WideSet(HighBitDepth())) : nullptr;
+    const uint16_t depthRows = d_.startDepthRows ? d_.startDepthRows : d_.depthRows;
     if (d_.records) {
-      RowList<std::size(kStart) + 1> start;
-      for (const RegRow& r : kStart) start.Add(r);
+      if (depthSet && (hr = SendBulkRows(*this, depthSet, depthRows)) < 0) return hr;
+      RowList<kMostStartRows + 2> start;
+      for (uint16_t i = 0; i < d_.startRows; ++i) {
+        if (i + 1 == d_.startRows) start.Add(d_.beforeStream);
+        start.Add(d_.start[i]);
+      }
       start.Add(d_.startTail);
       if ((hr = SendBulkRows(*this, start)) < 0) return hr;
-    } else if ((d_.depthSets && (hr = WriteTable(DepthSet(WideSet(HighBitDepth())),
-                                                 d_.startDepthRows ? d_.startDepthRows : d_.depthRows)) < 0) ||
+    } else if ((depthSet && (hr = WriteTable(depthSet, depthRows)) < 0) ||
                (hr = WriteTable(d_.start, d_.startRows)) < 0) {
       return hr;
     }
     if (d_.blackLevelAtStart && fails(hr = WriteBlackLevel(Pl().blackLevel))) return hr;
+    if (d_.flushBelowCheck && fpgaVersion < d_.checkFromVersion) return DdrFlush();
     return CheckSensor();
   }
 
@@ -438,6 +466,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   HRESULT Standby() override {  // ICam 195
     const RegRow standby = Sen(sen::kStandby, 1);
     const HRESULT hr = bWriteReg(standby.reg, standby.value);
+    if (d_.stopMs) host::SleepMs(d_.stopMs);
     if (d_.stopAsFanOff) {
       host::SleepMs(20);
       SetFan(0);
@@ -601,7 +630,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     rows.Add(Pair(d_.cropWidth, static_cast<uint32_t>(b.right - b.left) / 4));
     rows.Add(Pair(d_.cropHeight, static_cast<uint32_t>(b.bottom - b.top)));
     rows.Add(Pair(d_.cropLeft, d_.regionsCropLeft));
-    rows.Add(Pair(d_.cropTop, d_.cropTopRows[0]));
+    rows.Add(Pair(d_.cropTop, d_.regionsCropTop ? d_.regionsCropTop : d_.cropTopRows[0]));
     rows.Add(Sen(sen::kSetting, 0));
     return rows;
   }
@@ -723,15 +752,18 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   HRESULT SwitchTrigger() {
     HoldStream(true);
     host::SleepMs(10);
+    if (triggerMode == 0) {
+      switchedMode_ = 0;
+      DdrFlush();
+      HoldStream(false);
+      bWriteReg(ioboard::kMixedTrigger, 0);
+      bWriteReg(ioboard::kSequencer, 0);
+      Pl().CallExpoProcBoth();
+      ArmTrigger(0);
+      return S_OK;
+    }
+    if (d_.primedTrigger) return SwitchPrimed();
     switch (triggerMode) {
-      case 0:
-        DdrFlush();
-        HoldStream(false);
-        bWriteReg(ioboard::kMixedTrigger, 0);
-        bWriteReg(ioboard::kSequencer, 0);
-        Pl().CallExpoProcBoth();
-        ArmTrigger(0);
-        return S_OK;
       case 1:
         ArmTrigger(1);
         Io().SetTriggerSource(kSoftwareSource);
@@ -777,7 +809,93 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     return S_OK;
   }
 
+  bool NewerShutterBoard() const { return d_.shutterFromVersion && fpgaVersion >= d_.shutterFromVersion; }
+
+  // The records board's sample width with the frame memory held and the
+  // sensor's bit-depth set in standby, in one list; then the line for it.
+  void SwitchRecordDepth(bool high) {
+    RowList<5 + kMostDepthRows> rows(Pair(ioboard::kFlushStrobe, 1), Sen(sen::kStandby, 1));
+    for (uint16_t i = 0; i < d_.depthRows; ++i) rows.Add(DepthSet(high)[i]);
+    rows.Add(Pair(kSampleWidth, high ? 1 : 0));
+    rows.Add(Sen(sen::kStandby, 0));
+    rows.Add(Pair(ioboard::kFlushStrobe, 0));
+    SendBulkRows(*this, rows);
+    Bandwidth(Pl().bandwidth, true);
+    host::SleepMs(1);
+  }
+
+  // Two frames (three binned) of 50 ticks at the line's base and the
+  // shortest frame, released by one pulse, the burst count back; the line
+  // again after `primeMs`. One record list.
+  HRESULT Prime() {
+    const uint32_t r = Truncated(baseLine_ * kIoMHz * readoutFrame_ / LineMHz());
+    RowList<21> rows(Hold(true), Sen(sen::kLineLength, baseLine_ & 0xFF), Sen(sen::kLineLength + 1, baseLine_ >> 8));
+    rows.Add(SenWide(sen::kFrameLength, minFrame_));
+    rows.Add(Pair(ioboard::kExposureHigh, 0));
+    rows.Add(Pair(ioboard::kExposureLow, static_cast<uint32_t>(kIoMHz)));
+    rows.Add(Pair(d_.readoutHigh, r >> 16));
+    rows.Add(Pair(ioboard::kFramePeriodLow, r));
+    rows.Add(Hold(false));
+    rows.Add(Pair(ioboard::kTriggerCount, Resolution() == 1 ? 3 : 2));
+    for (const RegRow& p :
+         {Pair(ioboard::kSoftwarePulse, 0), Pair(ioboard::kSoftwarePulse, 1), Pair(ioboard::kSoftwarePulse, 0)})
+      rows.Add(p);
+    rows.Add(Pair(ioboard::kTriggerCount, Io().reg03));
+    rows.Add(vantrel::Pause(d_.primeMs));
+    rows.Add(Hold(true));
+    rows.Add(Sen(sen::kLineLength, line_ & 0xFF));
+    rows.Add(Sen(sen::kLineLength + 1, line_ >> 8));
+    rows.Add(Hold(false));
+    return SendBulkRows(*this, rows);
+  }
+
+  // A trigger mode on a primed board, the stream held: the sensor's
+  // trigger switched on only when leaving video mode.
+  HRESULT SwitchPrimed() {
+    const bool fromVideo = switchedMode_ == 0;
+    switch (triggerMode) {
+      case 1:
+        if (fromVideo) ArmTrigger(1);
+        Io().SetTriggerSource(kSoftwareSource);
+        Prime();
+        Pl().CallExpoProcBoth();
+        break;
+      case 2:
+        if (fromVideo) ArmTrigger(1);
+        bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+        Io().WriteTriggerSource(kSoftwareSource);
+        Prime();
+        Pl().CallExpoProcBoth();
+        Io().SetTriggerSource(Io().triggerSource);
+        break;
+      default:
+        HoldStream(false);
+        LOG_ERROR("%s: trigger mode %u, invalidarg", "SetTriggerMode", triggerMode);
+        return E_INVALIDARG;
+    }
+    switchedMode_ = triggerMode;
+    DdrFlush();
+    HoldStream(false);
+    return S_OK;
+  }
+
+  // Trigger 0 on a primed board: the sensor's trigger off and on again with
+  // the stream held, the frame memory flushed. Every step runs, so the
+  // stream is let go whatever failed; the first failure is returned.
+  HRESULT RestartSensorTrigger() {
+    FirstFailure first;
+    first.Keep(CUsb::Pause(true));
+    first.Keep(ArmTrigger(0));
+    host::SleepMs(d_.restartGapMs);
+    first.Keep(ArmTrigger(1));
+    first.Keep(DdrFlush());
+    first.Keep(CUsb::Pause(false));
+    host::SleepMs(10);
+    return first.Result();
+  }
+
   const Board& d_;
+  uint32_t switchedMode_ = 0;  // the trigger mode the last switch went to (0: video)
   uint32_t line_, baseLine_;
   uint32_t winW_, winH_;
   uint32_t minFrame_, readoutFrame_;

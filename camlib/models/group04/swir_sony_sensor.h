@@ -271,6 +271,28 @@ struct Board {
   // Trigger 0 starts the stream again (legacy step 3) after a failing step
   // of its re-arm, then reports the failure.
   bool restartResumes = false;
+
+  // What the later board of the 1280 x 1024 sensor (mtr3swir01310kma.h)
+  // does otherwise; the defaults are the boards above.
+  uint16_t startUpMs = 10;           // the record board's wait before its start-up's first writes
+  RegRow beforeStream = Unknown(0);  // a record before the start table's stream (none)
+  // The start-up's sensor check: below checkFromVersion the frame memory
+  // flushed instead (its result the start-up's).
+  bool flushBelowCheck = false;
+  bool zeroLinesAsOne = false;  // an exposure shorter than half a line counts as one line
+  // Trigger modes primed by one record list (the line at its base and the
+  // shortest frame for two or three frames of 50 ticks, then the line
+  // again) rather than the short exposure's burst; the sensor's trigger
+  // switched on only when leaving video mode; a trigger count of 0 switches
+  // the sensor's trigger off and on `restartGapMs` apart.
+  bool primedTrigger = false;
+  uint16_t primeMs = 15, restartGapMs = 50;
+  uint16_t regionsCropTop = 0;  // the regions' window's top rows (0: cropTopRows[0])
+  uint16_t stopMs = 0;          // the wait after the stop's standby
+  // A mechanical shutter's register (0: none), closed by the open; from
+  // version word `shutterFromVersion` on the capability is told and a frame
+  // whose trailer's first byte is not 0 is flagged.
+  uint16_t shutter = 0, shutterFromVersion = 0;
 };
 
 constexpr SonyIoSensor IoOf(const BoardChipCheck& open, const SequencerRegs& sequencer) {

@@ -1,11 +1,86 @@
-// MTR3SWIR01310KMA: the 1280 x 1024 short-wave-infrared sensor of 5 um pixels
-// on the second board, uncooled, with up to 8 regions. Its camera object is not
-// built yet: both rows are listed and refuse the open.
+// MTR3SWIR01310KMA: ATR3SWIR01310KMB's 1280 x 1024 short-wave-infrared Sony
+// sensor of 5 um pixels (model number 990, its program, lines and window
+// arithmetic) on the later board (chip 0x990B), uncooled, with up to 8
+// regions: every list as bulk records with the pauses among them, the
+// board's window at 0x0800 to 0x0B00, the anti-shutter flag at 0x1F01, the
+// overclock switch at 0x1F02 for a sensor clock of 123.255 MHz, a trailer
+// counting 100 MHz, and a mechanical shutter (0x3900) that the open closes.
+// The sensor program is known only in part: the camera runs against the
+// simulator only. Description data only.
 #pragma once
 
-#include "models/group13/model_names.h"
+#include "models/group13/atr3swir01310kmb.h"
 
 namespace vantrel::group13::mtr3swir01310kma {
+
+// The later board's own registers and values: the chip it answers with,
+// the mechanical shutter (0 closed), the anti-shutter's fit flag (the
+// sequencer entry's too), the denoise enable (cleared before the stream),
+// the sensor's model number, read from version word 0x0101 on, and the
+// version word from which the board has the shutter.
+constexpr uint16_t kChip = 0x990B;
+constexpr uint16_t kShutter = 0x3900, kShutterClosed = 0;
+constexpr uint16_t kFit = 0x1F01;
+constexpr uint16_t kDenoiseEnable = 0x8000;
+constexpr uint16_t kModelNumberLow = 0x1316, kModelNumberHigh = 0x1317, kCheckFromVersion = 0x0101;
+constexpr uint16_t kShutterFromVersion = 0x0A00;
+// The sensor clock with the overclock on, and a frame of one line of one clock.
+constexpr double kOverclockMHz = 123.255;
+constexpr uint32_t kOverclockFrameClock10 = 1232550000;
+
+inline constexpr RegRow kBeforeStream = {kDenoiseEnable, 0};
+
+constexpr swirsony::Board MakeBoard() {
+  swirsony::Board b = atr3swir01310kmb::kBoard;
+  const swirsony::Board& later = swirsony::kRecordBoard;
+  BoardChipCheck open = later.io.open;
+  open.id = kChip;
+  open.postOpenRegister = kShutter;
+  open.postOpenValue = kShutterClosed;
+  open.postOpenMs = 0;
+  b.io = swirsony::IoOf(open, later.io.sequencer);
+  b.records = true;
+  b.cooled = false;
+  b.tickMHz = 100.0;  // the trailer's ticks, whatever the sensor's clock
+  b.cropWidth = later.cropWidth;
+  b.cropHeight = later.cropHeight;
+  b.cropLeft = later.cropLeft;
+  b.cropTop = later.cropTop;
+  // The window's left edge (x >> 2) + 26, binned + 13, its top 18 rows
+  // down (binned: y + 18); the regions' window 22 rows down.
+  b.cropLeftOffset[0] = 26;
+  b.cropLeftOffset[1] = 13;
+  b.cropTopRows[0] = b.cropTopRows[1] = 18;
+  b.regionsCropTop = 22;
+  b.binnedReadout = later.binnedReadout;
+  b.checkFromVersion = kCheckFromVersion;
+  b.checkLow = kModelNumberLow;
+  b.checkHigh = kModelNumberHigh;
+  b.temperatureLow = later.temperatureLow;
+  b.temperatureHigh = later.temperatureHigh;
+  b.readoutHigh = later.readoutHigh;
+  b.overclock = false;  // the switch below, at any bit depth
+  b.memoryByFormat = false;
+  b.evens = swirsony::Evens::kNone;
+  b.boardDenoise = true;
+  b.fitRegister = b.sequencerFit = kFit;
+  b.clockSwitch = swirsony::kFastClock;
+  b.clockFromVersion = 0;
+  b.fastLineMHz = kOverclockMHz;
+  b.fastFrameClock10 = kOverclockFrameClock10;
+  b.ticksAtSensorClock = false;
+  b.stopAsFanOff = false;
+  b.startUpMs = 15;
+  b.beforeStream = kBeforeStream;
+  b.flushBelowCheck = true;
+  b.zeroLinesAsOne = true;
+  b.primedTrigger = true;
+  b.stopMs = 5;  // after the stop's standby; no cooler to power down
+  b.shutter = kShutter;
+  b.shutterFromVersion = kShutterFromVersion;
+  return b;
+}
+inline constexpr swirsony::Board kBoard = MakeBoard();
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 1024, 134, 1, 1}, {640, 512, 257, 2, 1}};
 
@@ -16,7 +91,7 @@ inline constexpr Model kEntry = Model(u"MTR3SWIR01310KMA", "mtr3swir01310kma")
            f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(5.0f).Mosaic(kMono).Regions(8).BlackLevel(3)
-    .MaxGain(1500).Exposure(15, 60000000, 10000).Factory(NoCameraObjectYet);
+    .MaxGain(1500).Exposure(15, 60000000, 10000).Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group13::mtr3swir01310kma
