@@ -15,6 +15,7 @@
 #include "models/group11/catalogue_rows.h"
 #include "models/group12/catalogue_rows.h"
 #include "models/group13/catalogue_rows.h"
+#include "models/group17/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -43,7 +44,7 @@ constexpr ModelGroup kGroups[] = {
     {"group 14", {}},
     {"group 15", {}},
     {"group 16", {}},
-    {"group 17", {}},
+    {"group 17", RowsOf(kGroup17Rows)},
     {"group 18", {}},
     {"group 19", {}},
     {"group 20", {}},

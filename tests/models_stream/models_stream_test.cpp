@@ -734,6 +734,15 @@ const std::vector<ModelCase> kGroup13Models = {
 INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(kGroup13Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 17: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup17Models = {
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group17, ModelsStream, ::testing::ValuesIn(kGroup17Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vantrel::test
 
@@ -769,6 +778,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup11Models.data(), kGroup11Models.data() + kGroup11Models.size());
   if (!owner) owner = first(kGroup12Models.data(), kGroup12Models.data() + kGroup12Models.size());
   if (!owner) owner = first(kGroup13Models.data(), kGroup13Models.data() + kGroup13Models.size());
+  if (!owner) owner = first(kGroup17Models.data(), kGroup17Models.data() + kGroup17Models.size());
   return owner && owner->product == row.product;
 }
 

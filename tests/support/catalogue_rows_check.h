@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +45,8 @@ struct ModelValues {
   uint32_t wb[3];  // all zero for a monochrome model
   double matrix[9];
   std::vector<ResolutionRow> resolutions;
+  uint16_t variant = 1;  // the board variant number
+  uint8_t skip = 0;      // 1: starts in skip (not bin) sampling
 };
 
 // One row of the group: its place in the group, its model, which of the
@@ -60,8 +62,14 @@ struct Group {
   size_t modelCount;
   size_t before;  // the rows registered ahead of the group's
   size_t rowCount;
+  // For a group whose rows are not registered in the order of Rows(): the
+  // place in the group of each of its rows (null: the same order).
+  const size_t* places = nullptr;
+  // Whether a USB 2.0 twin's identifier is one above its first row's.
+  bool twinIdFollows = true;
 
-  const ModelSlot& Slot(const Row& r) const { return Catalogue().slot(before + r.index); }
+  size_t SlotIndex(const Row& r) const { return before + (places ? places[r.index] : r.index); }
+  const ModelSlot& Slot(const Row& r) const { return Catalogue().slot(SlotIndex(r)); }
   std::vector<Row> Rows() const {
     std::vector<Row> rows;
     for (size_t i = 0; i < modelCount; ++i) {
@@ -81,7 +89,7 @@ inline void CheckRegistered(const Group& g) {
                                     << pid);
     const ModelSlot& s = g.Slot(r);
     ASSERT_TRUE(s.used());
-    EXPECT_EQ(AllModels()[g.before + r.index], &s.model);  // the pointer list at the same index
+    EXPECT_EQ(AllModels()[g.SlotIndex(r)], &s.model);  // the pointer list at the same index
     EXPECT_EQ(s.pid[0], pid);
     EXPECT_EQ(s.pid[1], 0);
     EXPECT_EQ(s.pid[2], 0);
@@ -94,9 +102,10 @@ inline void CheckRegistered(const Group& g) {
 
 // A twin shares its model's internal name, factory and resolution table; its
 // display name is the first row's and "(USB2.0)", its identifier one above,
-// bit 8 in place of bit 6. No internal name is another model's.
+// bit 8 in place of bit 6. No internal name is another model's (a model's
+// hardware variants share theirs).
 inline void CheckNamesAndPairs(const Group& g) {
-  std::set<std::string> internalNames;
+  std::map<std::string, std::string> internalNames;  // the model of each
   for (const Row& r : g.Rows()) {
     SCOPED_TRACE(testing::Message() << "model " << r.m->model << ", row " << r.twin);
     const ModelSlot& s = g.Slot(r);
@@ -104,16 +113,18 @@ inline void CheckNamesAndPairs(const Group& g) {
     ASSERT_NE(s.factory, nullptr);
     ASSERT_NE(s.model.name, nullptr);
     if (r.twin) {
-      const ModelSlot& first = Catalogue().slot(g.before + r.index - 1);
+      const ModelSlot& first = g.Slot({r.index - 1, r.m, 0});
       EXPECT_STREQ(s.internalName, first.internalName);
       EXPECT_EQ(s.factory, first.factory);
       EXPECT_EQ(s.resTable, first.resTable);
-      EXPECT_EQ(s.pid[0], first.pid[0] + 1);
+      if (g.twinIdFollows) {
+        EXPECT_EQ(s.pid[0], first.pid[0] + 1);
+      }
       EXPECT_EQ(std::u16string(s.model.name), std::u16string(first.model.name) + u"(USB2.0)");
       EXPECT_EQ(s.model.flag ^ first.model.flag, modelflag::kUsb3 | modelflag::kUsb3OverUsb2);
       continue;
     }
-    EXPECT_TRUE(internalNames.insert(s.internalName).second) << s.internalName;
+    EXPECT_EQ(internalNames.emplace(s.internalName, r.m->model).first->second, r.m->model) << s.internalName;
     for (size_t j = 0; j < g.before; ++j) EXPECT_STRNE(s.internalName, Catalogue().slot(j).internalName) << j;
     EXPECT_EQ(std::u16string(s.model.name).find(u"USB2.0"), std::u16string::npos);
     // A row of its own is on neither link bit.
@@ -176,14 +187,14 @@ inline void CheckEveryField(const Group& g) {
     for (int k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(s.colorMatrix[k], m.matrix[k]) << k;
 
     // The values of every row of the group.
-    EXPECT_EQ(s.pidgroup, 1);
+    EXPECT_EQ(s.pidgroup, m.variant);
+    EXPECT_EQ(s.defskip, m.skip);
     EXPECT_EQ(s.reserved3, 3u);
     EXPECT_EQ(s.extTable, nullptr);
     EXPECT_EQ(s.lowpowertime, 0u);
     EXPECT_EQ(s.defres, 0);
     EXPECT_EQ(s.defhighfullwell, 0);
     EXPECT_EQ(s.deflowpower, 0);
-    EXPECT_EQ(s.defskip, 0);
     EXPECT_EQ(s.rawOffset, 0);
     EXPECT_EQ(s.field, 1);
     EXPECT_EQ(s.defdenoise, 0);
@@ -226,7 +237,8 @@ inline void CheckCompletion(const Group& g) {
     EXPECT_EQ(s.bitdepth, m.bitdepth);
     EXPECT_EQ(s.blockSize, m.blockKiB[r.twin] * 1024);
     EXPECT_EQ(s.frameBytes, m.frameBytes);
-    EXPECT_EQ(s.defectnum, m.preview);
+    // Bin and skip modes keep a table for each binned and each skipped size.
+    EXPECT_EQ(s.defectnum, (r.m->flag[r.twin] & modelflag::kBinSkip) ? 2 * m.preview - 1 : m.preview);
     EXPECT_EQ(s.legacy.name, s.model.name);
     EXPECT_EQ(s.legacy.preview, m.preview);
     EXPECT_EQ(s.legacy.still, m.still);
