@@ -737,6 +737,8 @@ INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(kGroup13Mode
 // Model group 17: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup17Models = {
+    {"U3CMOS00500KMA", 0x1264}, {"U3CMOS00500KMA_USB2", 0x1265},
+    {"U3CMOS00500KPA", 0x1266}, {"U3CMOS00500KPA_USB2", 0x1267},
 };
 // clang-format on
 
