@@ -66,7 +66,8 @@ VsimConfig CropGeometry(const Device& d) {
   if (c.trailerVersionTo && (version < c.trailerVersionFrom || version > c.trailerVersionTo))
     c.trailerBytes = c.trailerOutsideBytes;
   if (c.tickKHz && version < c.tickFromVersion) c.tickKHz = c.tickBelowKHz;
-  if (!c.tickFastRegister || c.tickFastRegister >= d.registers.size() || !d.registers[c.tickFastRegister])
+  if (!c.tickFastRegister || (c.tickFromVersion && version >= c.tickFromVersion) ||
+      c.tickFastRegister >= d.registers.size() || !d.registers[c.tickFastRegister])
     c.tickFastHz = 0;
   // A board that frames its pictures with tags ends them in a 4-byte tail
   // instead while its version byte is 0.

@@ -8,6 +8,8 @@
 // Tests still override any field through vsim_add.
 #include "model_profiles.h"
 
+#include <algorithm>
+
 #include "board_cooling.h"
 
 // The frame-counting boards' and Sony-board models' descriptions and
@@ -98,8 +100,42 @@
 #include "models/group09/itcmos01740kpa.h"
 #include "models/group09/itcmos01760kpa.h"
 #include "models/group13/atr3ccd05910kma.h"
+#include "models/group13/atr3swir00330kme.h"
+#include "models/group13/atr3swir00330kmf.h"
 #include "models/group13/atr3swir01310kmb.h"
 #include "models/group13/atr3swir01310kmc.h"
+#include "models/group14/e3cmos00390kmc.h"
+#include "models/group14/e3cmos00390kpc.h"
+#include "models/group14/e3cmos01230kpb.h"
+#include "models/group14/e3cmos02070kma.h"
+#include "models/group14/e3cmos02070kpa.h"
+#include "models/group14/e3cmos02070kpb.h"
+#include "models/group14/e3cmos02070kpc.h"
+#include "models/group14/e3cmos02300kmb.h"
+#include "models/group14/e3cmos02300kpd.h"
+#include "models/group14/e3cmos02300kpe.h"
+#include "models/group14/e3cmos06230kma.h"
+#include "models/group14/e3cmos06230kmb.h"
+#include "models/group14/e3cmos06230kmc.h"
+#include "models/group14/e3cmos06230kpa.h"
+#include "models/group14/e3cmos06230kpb.h"
+#include "models/group14/e3cmos08290kpa.h"
+#include "models/group14/e3cmos08290kpb.h"
+#include "models/group14/e3cmos10300kpa.h"
+#include "models/group14/e3cmos11590kpa.h"
+#include "models/group14/e3cmos16270kma.h"
+#include "models/group14/e3cmos16270kmb.h"
+#include "models/group14/e3cmos16270kmc.h"
+#include "models/group14/e3cmos16270kpa.h"
+#include "models/group14/e3cmos16270kpb.h"
+#include "models/group14/e3cmos16270kpc.h"
+#include "models/group14/e3cmos19850kma.h"
+#include "models/group14/e3cmos19850kmb.h"
+#include "models/group14/e3cmos19850kmc.h"
+#include "models/group14/e3cmos19850kpa.h"
+#include "models/group14/e3cmos19850kpb.h"
+#include "models/group14/e3cmos19850kpc.h"
+#include "models/group14/e3cmos20880kpa.h"
 #include "models/group17/u3cmos00500kma.h"
 
 namespace vsim {
@@ -1047,6 +1083,19 @@ constexpr ModelProfile Colour8176Board(uint16_t product, uint16_t second) {
       .BoardIsp(0xF200);
 }
 
+// A Sony CMOS camera of group 14 before its sensor's programs are written:
+// the board's frames of the tallest resolution with the 4-byte tail, the
+// model's colour and sample width, no chip read at open.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::SonySensor& kSensor>
+constexpr ModelProfile BareSony() {
+  namespace f = vantrel::modelflag;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr uint8_t kBits = (kRow.model.flag & f::kRaw16) ? 16 : (kRow.model.flag & f::kRaw14) ? 14 : 12;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Sensor(kSensor.fullWidth, kSensor.fullHeight, (kRow.model.flag & f::kMono) != 0, kBits)
+      .Trailer(4);
+}
+
 // A Sony-board model's row from its description and catalogue entry: its
 // two product identifiers, where its open (or start-up) reads the chip, its
 // first resolution, colour and sample width, the frame's markers or 4-byte
@@ -1167,8 +1216,9 @@ constexpr ModelProfile SwirSony() {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
   constexpr const vantrel::BoardChipCheck& kOpen = kBoard.io.open;
-  constexpr uint16_t kVersion =
-      kBoard.clockFromVersion > kBoard.checkFromVersion ? kBoard.clockFromVersion : kBoard.checkFromVersion;
+  // The latest firmware word any of the board's features waits for.
+  constexpr uint16_t kVersion = std::max(
+      {kBoard.clockFromVersion, kBoard.checkFromVersion, kBoard.lowNoiseFromVersion, kBoard.boardTicksFromVersion});
   constexpr const ss::SensorSize& kSensor = *kBoard.sensor;
   constexpr uint16_t kCheck[2] = {
       static_cast<uint16_t>(kBoard.modelNumberCheck ? (kBoard.checkValue & 7) << 5 : kBoard.checkValue & 0xFF),
@@ -1194,9 +1244,14 @@ constexpr ModelProfile SwirSony() {
   if (kBoard.records && kBoard.memoryByFormat) m = m.PackedAt(ss::kMemoryFormat, ss::kMemoryPacked);
   if (kBoard.clockSwitch) {
     m = m.FastClock(kBoard.clockSwitch, static_cast<uint32_t>(kBoard.fastLineMHz * 1000 + 0.5));
+    // The board's own clock from the firmware that counts it on.
+    constexpr uint32_t kSensorKHz = static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5);
+    if (kBoard.ticksAtSensorClock && kBoard.boardTicksFromVersion)
+      m = m.Ticks(static_cast<uint32_t>(kBoard.tickMHz * 1000 + 0.5), kBoard.boardTicksFromVersion, kSensorKHz);
+    else if (kBoard.ticksAtSensorClock)
+      m = m.Ticks(kSensorKHz);
     if (kBoard.ticksAtSensorClock)
-      m = m.Ticks(static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5))
-              .FastTicks(kBoard.clockSwitch, static_cast<uint32_t>(kBoard.fastLineMHz * 1000000 + 0.5));
+      m = m.FastTicks(kBoard.clockSwitch, static_cast<uint32_t>(kBoard.fastLineMHz * 1000000 + 0.5));
   }
   return m;
 }
@@ -2157,6 +2212,13 @@ constexpr ModelProfile kProfiles[] = {
     // stopped by 0xE000, the drive in 0x8200, the sensor's eighths of a degree in 0x1A90/0x1A91.
     SwirSony<vantrel::group13::atr3swir01310kmb::kEntry, vantrel::group13::atr3swir01310kmb::kBoard>()
         .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+    // ATR3SWIR00330KME and ATR3SWIR00330KMF: the cooled board's 640 x 512 sensor of model number 991
+    // (chip 0x990A), cooled as ATR3SWIR01310KMB; firmware 0x0308 for the KME, whose trailer counts
+    // the board's 100 MHz from 0x0307 on, 0x0305 for the KMF.
+    SwirSony<vantrel::group13::atr3swir00330kme::kEntry, vantrel::group13::atr3swir00330kme::kBoard>()
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+    SwirSony<vantrel::group13::atr3swir00330kmf::kEntry, vantrel::group13::atr3swir00330kmf::kBoard>()
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
     // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
     // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
     // identifier's two bytes read from its registers 0x3107 and 0x3108.
@@ -2932,6 +2994,39 @@ constexpr ModelProfile kProfiles[] = {
         .EepromBlock(atr3cmos04190kmb::kMarkerAddress, kAtr3cmos04190kmbEeprom, sizeof(kAtr3cmos04190kmbEeprom)),
     // ATR3SWIR01310KMC: ATR3SWIR01310KMA's board with its shutter and trigger reset.
     SwirBoard<vantrel::group13::atr3swir01310kmc::kEntry, vantrel::group13::atr3swir01310kmc::kBoard>(),
+    // The Sony CMOS cameras of group 14 before their sensors' programs.
+    BareSony<vantrel::group14::e3cmos02300kmb::kEntry, vantrel::group14::e3cmos02300kmb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos02300kpd::kEntry, vantrel::group14::e3cmos02300kpd::kSensor>(),
+    BareSony<vantrel::group14::e3cmos02300kpe::kEntry, vantrel::group14::e3cmos02300kpe::kSensor>(),
+    BareSony<vantrel::group14::e3cmos06230kma::kEntry, vantrel::group14::e3cmos06230kma::kSensor>(),
+    BareSony<vantrel::group14::e3cmos08290kpa::kEntry, vantrel::group14::e3cmos08290kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos08290kpb::kEntry, vantrel::group14::e3cmos08290kpb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos10300kpa::kEntry, vantrel::group14::e3cmos10300kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos11590kpa::kEntry, vantrel::group14::e3cmos11590kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos16270kma::kEntry, vantrel::group14::e3cmos16270kma::kSensor>(),
+    BareSony<vantrel::group14::e3cmos16270kmb::kEntry, vantrel::group14::e3cmos16270kmb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos16270kmc::kEntry, vantrel::group14::e3cmos16270kmc::kSensor>(),
+    BareSony<vantrel::group14::e3cmos16270kpa::kEntry, vantrel::group14::e3cmos16270kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos16270kpb::kEntry, vantrel::group14::e3cmos16270kpb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos16270kpc::kEntry, vantrel::group14::e3cmos16270kpc::kSensor>(),
+    BareSony<vantrel::group14::e3cmos19850kma::kEntry, vantrel::group14::e3cmos19850kma::kSensor>(),
+    BareSony<vantrel::group14::e3cmos19850kmb::kEntry, vantrel::group14::e3cmos19850kmb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos19850kmc::kEntry, vantrel::group14::e3cmos19850kmc::kSensor>(),
+    BareSony<vantrel::group14::e3cmos19850kpa::kEntry, vantrel::group14::e3cmos19850kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos19850kpb::kEntry, vantrel::group14::e3cmos19850kpb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos19850kpc::kEntry, vantrel::group14::e3cmos19850kpc::kSensor>(),
+    BareSony<vantrel::group14::e3cmos20880kpa::kEntry, vantrel::group14::e3cmos20880kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos06230kpa::kEntry, vantrel::group14::e3cmos06230kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos06230kmc::kEntry, vantrel::group14::e3cmos06230kmc::kSensor>(),
+    BareSony<vantrel::group14::e3cmos01230kpb::kEntry, vantrel::group14::e3cmos01230kpb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos00390kpc::kEntry, vantrel::group14::e3cmos00390kpc::kSensor>(),
+    BareSony<vantrel::group14::e3cmos00390kmc::kEntry, vantrel::group14::e3cmos00390kmc::kSensor>(),
+    BareSony<vantrel::group14::e3cmos02070kpa::kEntry, vantrel::group14::e3cmos02070kpa::kSensor>(),
+    BareSony<vantrel::group14::e3cmos02070kma::kEntry, vantrel::group14::e3cmos02070kma::kSensor>(),
+    BareSony<vantrel::group14::e3cmos02070kpb::kEntry, vantrel::group14::e3cmos02070kpb::kSensor>(),
+    BareSony<vantrel::group14::e3cmos02070kpc::kEntry, vantrel::group14::e3cmos02070kpc::kSensor>(),
 };
 // clang-format on
 

@@ -289,10 +289,13 @@ void Run(Device* d) {
         if (d->reads.empty() || NowUs() < d->nextFrameUs) continue;
       }
       // Frames keep their cadence; after a pause in reading longer than a
-      // frame the sensor starts again from now.
+      // frame the sensor starts again from now. The first frame has no
+      // cadence yet: its successor is a frame time after it, whatever the
+      // clock reads (a clock younger than one frame is no earlier frame).
       const uint64_t frameUs = FrameTimeUs(*d), sent = NowUs();
+      const bool cadence = d->nextFrameUs && d->nextFrameUs + frameUs >= sent;
       d->frameDueUs = d->nextFrameUs ? d->nextFrameUs : sent;
-      d->nextFrameUs = d->nextFrameUs + frameUs >= sent ? d->nextFrameUs + frameUs : sent + frameUs;
+      d->nextFrameUs = cadence ? d->nextFrameUs + frameUs : sent + frameUs;
     }
     const PendingRead read = d->reads.front();
     d->reads.pop_front();

@@ -537,7 +537,8 @@ typedef struct VsimConfig {
      number (0 = where its size's form keeps it). */
   uint16_t trailerNumberBack;
   /* While board register tickFastRegister is non-zero the trailer's tick
-     counter runs at tickFastHz instead (0 = no such clock). */
+     counter runs at tickFastHz instead (0 = no such clock), below the
+     version word tickFromVersion only where that is set. */
   uint16_t tickFastRegister;
   uint32_t tickFastHz;
   /* Columns the last enabled sensor region's width register counts beyond

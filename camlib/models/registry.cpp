@@ -15,6 +15,7 @@
 #include "models/group11/catalogue_rows.h"
 #include "models/group12/catalogue_rows.h"
 #include "models/group13/catalogue_rows.h"
+#include "models/group14/catalogue_rows.h"
 #include "models/group17/catalogue_rows.h"
 
 namespace vantrel {
@@ -41,7 +42,7 @@ constexpr ModelGroup kGroups[] = {
     {"group 11", RowsOf(kGroup11Rows)},
     {"group 12", RowsOf(kGroup12Rows)},
     {"group 13", RowsOf(kGroup13Rows)},
-    {"group 14", {}},
+    {"group 14", RowsOf(kGroup14Rows)},
     {"group 15", {}},
     {"group 16", {}},
     {"group 17", RowsOf(kGroup17Rows)},

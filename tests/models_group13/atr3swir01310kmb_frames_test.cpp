@@ -33,14 +33,7 @@ TEST(Atr3swir01310kmbFrames, OverclockRunsTheSensorFaster) {
 TEST(Atr3swir01310kmbFrames, TimeStampsFollowTheSensorsClock) {
   for (const int overclock : {0, 1}) {
     SCOPED_TRACE(testing::Message() << "overclock " << overclock);
-    CmosCamera cam(kUsb3);
-    ASSERT_NE(nullptr, cam.handle);
-    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, overclock));
-    NxFrameInfoV4 info{};
-    PullLaterFrame(cam, &info);
-    ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);
-    ASSERT_GT(info.seq, 0u);
-    EXPECT_EQ(uint64_t{info.seq} * 10000u, info.timestamp);
+    ExpectStampsAtVersion(kUsb3, 0, overclock);
   }
 }
 

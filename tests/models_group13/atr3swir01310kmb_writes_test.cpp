@@ -6,25 +6,17 @@
 // legacy initialisation. Cameras of the USB 3 row (fast link) unless a case
 // says otherwise, 8-bit samples, no bandwidth asked for: a line of 656
 // clocks of 74.25 MHz and a shortest frame of 1024 lines.
-#include "models_group4/swir_sony_rows.h"
+#include "models_group13/swir_cooled_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
 namespace {
 
+using namespace swircooledrows;
+
 constexpr uint16_t kPid = 0x13F8, kPidUsb2 = 0x13F9;
 const char kSuite[] = "Atr3swir01310kmbWrites";
 constexpr HRESULT kChipTimeout = static_cast<HRESULT>(0x8007001Fu);
-
-using swirrows::B;
-constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
-constexpr Row I(uint16_t step) { return {'I', 0, step}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row kList = {'L', 0, 0};
-// Sensor 0x0234 = 1 holds the sensor's timing, 0 lets it go.
-constexpr Row kHold = B(0x1002, 0x3401), kRelease = B(0x1002, 0x3400);
-
-const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
 
 // The sensor (0x0600) and the board's enable (0xEC00) into trigger mode b
 // inside a setting sequence (0x020C), standby around the switch; 10 ms.
@@ -75,35 +67,9 @@ const Rows kStartUp = Join<Row>({
      B(0x1002, 0x0C00), B(0x1007, 0x8831), B(0x1002, 0x0000), B(0x1002, 0x0C00), P(80), B(0xEE00, 1)},
 });
 
-// Shutter S and frame length V held (sensor 0x0440 and 0x02D4, low byte
-// first), the anti-shutter's fit flag f, then the exposure o, the fixed 8 us
-// (400 ticks), the readout k and the frame period r in ticks of 50 MHz,
-// high word first.
-Rows Exposure(uint32_t s, uint32_t v, uint16_t f, uint32_t o, uint32_t k, uint32_t r) {
-  return {kHold,
-          B(0x1004, 0x4000 | (s & 0xFF)),
-          B(0x1004, 0x4100 | ((s >> 8) & 0xFF)),
-          B(0x1004, 0x4200 | ((s >> 16) & 0xFF)),
-          B(0x1002, 0xD400 | (v & 0xFF)),
-          B(0x1002, 0xD500 | ((v >> 8) & 0xFF)),
-          B(0x1002, 0xD600 | ((v >> 16) & 0xFF)),
-          kRelease,
-          B(0x7E00, f),
-          B(0xEC05, o >> 16),
-          B(0xEC06, o),
-          B(0xEC26, 400),
-          B(0xEC24, k >> 16),
-          B(0xEC25, k),
-          B(0xEC35, r >> 16),
-          B(0xEC36, r),
-          kList};
-}
 // The readout of 1024 + 46 rows of 656 clocks: 656 x 50 x 1070 / 74.25 =
 // 472,673 ticks; the frame period 50 x (10,000,000 / 300 = 33,333) = 1,666,650.
 constexpr uint32_t kReadout = 472673, kPeriod = 1666650;
-
-// The line length H held in sensor 0x02D8/0x02D9.
-Rows Line(uint16_t h) { return {kHold, B(0x1002, 0xD800 | (h & 0xFF)), B(0x1002, 0xD900 | (h >> 8)), kRelease, kList}; }
 
 const std::vector<Step> kSetUp = Join<Step>({Started(0), {Option(NX_OPTION_PRECISE_FRAMERATE, 300)}});
 

@@ -36,13 +36,20 @@ inline void PullLaterFrame(CmosCamera& cam, NxFrameInfoV4* info) {
   EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
 }
 
-// A later frame of `product` on a board of FPGA version `version`: its
+// A later frame of `product` on a board of FPGA version `version` (0: the
+// product's own), overclocked when `overclock` is 1 (-1: as it opens): its
 // number times 10,000 us is its stamp when the camera divides by the clock
 // that board counts.
-inline void ExpectStampsAtVersion(uint16_t product, uint16_t version) {
+inline void ExpectStampsAtVersion(uint16_t product, uint16_t version, int overclock = -1) {
   static uint16_t asked = 0;
   asked = version;
-  CmosCamera cam(product, [](VsimConfig& config) { config.versionWord = asked; });
+  CmosCamera cam(product, [](VsimConfig& config) {
+    if (asked) config.versionWord = asked;
+  });
+  if (overclock >= 0) {
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_OVERCLOCK, overclock));
+  }
   NxFrameInfoV4 info{};
   PullLaterFrame(cam, &info);
   ASSERT_TRUE(info.flag & NX_FRAMEINFO_FLAG_SEQ);

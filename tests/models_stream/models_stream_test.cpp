@@ -724,6 +724,8 @@ const std::vector<ModelCase> kGroup13Models = {
     {"ATR3CCD05910KMA", 0x13B7}, {"ATR3CCD05910KMA_USB2", 0x13B8},
     {"ATR3CMOS04190KMF", 0x14A5}, {"ATR3CMOS04190KMF_USB2", 0x14A6},
     {"ATR3SWIR01310KMB", 0x13F8}, {"ATR3SWIR01310KMB_USB2", 0x13F9},
+    {"ATR3SWIR00330KME", 0x13BF}, {"ATR3SWIR00330KME_USB2", 0x13C0},
+    {"ATR3SWIR00330KMF", 0x144B}, {"ATR3SWIR00330KMF_USB2", 0x144C},
     {"UCMOS03100KPD", 0x1430},
     {"UCMOS02070KPB", 0x151B},
     {"ATR3SWIR01310KMC", 0x1592}, {"ATR3SWIR01310KMC_USB2", 0x1593},
@@ -732,6 +734,12 @@ const std::vector<ModelCase> kGroup13Models = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(kGroup13Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+// Model group 14: every row of each model whose sensor programs are built.
+const std::vector<ModelCase> kGroup14Models = {};
+
+INSTANTIATE_TEST_SUITE_P(Group14, ModelsStream, ::testing::ValuesIn(kGroup14Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 // Model group 17: every row of each model whose camera object is built.
@@ -780,6 +788,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup11Models.data(), kGroup11Models.data() + kGroup11Models.size());
   if (!owner) owner = first(kGroup12Models.data(), kGroup12Models.data() + kGroup12Models.size());
   if (!owner) owner = first(kGroup13Models.data(), kGroup13Models.data() + kGroup13Models.size());
+  if (!owner) owner = first(kGroup14Models.data(), kGroup14Models.data() + kGroup14Models.size());
   if (!owner) owner = first(kGroup17Models.data(), kGroup17Models.data() + kGroup17Models.size());
   return owner && owner->product == row.product;
 }

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,8 +45,17 @@ struct ModelValues {
   uint32_t wb[3];  // all zero for a monochrome model
   double matrix[9];
   std::vector<ResolutionRow> resolutions;
-  uint16_t variant = 1;  // the board variant number
-  uint8_t skip = 0;      // 1: starts in skip (not bin) sampling
+  // What some groups' sheets set apart from the model's other values: a
+  // default speed below the highest (kHighestSpeed: the highest), a start in
+  // skip sampling, a row's second product identifier and hardware variant,
+  // and the trigger's time-out figures.
+  uint8_t defSpeed = kHighestSpeed;
+  uint8_t skip = 0;
+  uint16_t secondPid = 0;
+  uint16_t variant = 1;
+  uint16_t triggerTimeout[3] = {102, 4000, 8000};
+
+  static constexpr uint8_t kHighestSpeed = 0xFF;
 };
 
 // One row of the group: its place in the group, its model, which of the
@@ -62,11 +71,10 @@ struct Group {
   size_t modelCount;
   size_t before;  // the rows registered ahead of the group's
   size_t rowCount;
-  // For a group whose rows are not registered in the order of Rows(): the
-  // place in the group of each of its rows (null: the same order).
+  // For a group whose rows are not registered in the order of Rows() (the
+  // USB 3.0 rows of a model's hardware variants before their USB 2.0 rows):
+  // the place in the group of each of its rows (null: the same order).
   const size_t* places = nullptr;
-  // Whether a USB 2.0 twin's identifier is one above its first row's.
-  bool twinIdFollows = true;
 
   size_t SlotIndex(const Row& r) const { return before + (places ? places[r.index] : r.index); }
   const ModelSlot& Slot(const Row& r) const { return Catalogue().slot(SlotIndex(r)); }
@@ -91,9 +99,12 @@ inline void CheckRegistered(const Group& g) {
     ASSERT_TRUE(s.used());
     EXPECT_EQ(AllModels()[g.SlotIndex(r)], &s.model);  // the pointer list at the same index
     EXPECT_EQ(s.pid[0], pid);
-    EXPECT_EQ(s.pid[1], 0);
+    EXPECT_EQ(s.pid[1], r.twin ? 0 : r.m->secondPid);
     EXPECT_EQ(s.pid[2], 0);
     EXPECT_EQ(FindModelSlot(pid), &s);  // no other row of the library holds the identifier
+    if (!r.twin && r.m->secondPid) {
+      EXPECT_EQ(FindModelSlot(r.m->secondPid), &s);
+    }
     EXPECT_EQ(FindModel(0x0547, pid), &s.model);
     EXPECT_EQ(s.model.flag, r.m->flag[r.twin]);
     EXPECT_EQ(s.legacy.flag, static_cast<uint32_t>(r.m->flag[r.twin]));
@@ -101,30 +112,38 @@ inline void CheckRegistered(const Group& g) {
 }
 
 // A twin shares its model's internal name, factory and resolution table; its
-// display name is the first row's and "(USB2.0)", its identifier one above,
-// bit 8 in place of bit 6. No internal name is another model's (a model's
-// hardware variants share theirs).
+// display name is the first row's and "(USB2.0)", bit 8 in place of bit 6
+// (its identifier is the sheet's, checked with the rows). The rows of one
+// model's hardware variants (listed one after another under one model name)
+// share the first's internal name, factory and resolution table. No internal
+// name is another model's.
 inline void CheckNamesAndPairs(const Group& g) {
-  std::map<std::string, std::string> internalNames;  // the model of each
+  std::set<std::string> internalNames;
+  const Row* variantsFirst = nullptr;
   for (const Row& r : g.Rows()) {
     SCOPED_TRACE(testing::Message() << "model " << r.m->model << ", row " << r.twin);
     const ModelSlot& s = g.Slot(r);
     ASSERT_NE(s.internalName, nullptr);
     ASSERT_NE(s.factory, nullptr);
     ASSERT_NE(s.model.name, nullptr);
+    if (!r.twin && variantsFirst && std::string(variantsFirst->m->model) == r.m->model) {
+      const ModelSlot& first = g.Slot(*variantsFirst);
+      EXPECT_STREQ(s.internalName, first.internalName);
+      EXPECT_EQ(s.factory, first.factory);
+      EXPECT_EQ(s.resTable, first.resTable);
+      continue;
+    }
+    if (!r.twin) variantsFirst = &r;
     if (r.twin) {
       const ModelSlot& first = g.Slot({r.index - 1, r.m, 0});
       EXPECT_STREQ(s.internalName, first.internalName);
       EXPECT_EQ(s.factory, first.factory);
       EXPECT_EQ(s.resTable, first.resTable);
-      if (g.twinIdFollows) {
-        EXPECT_EQ(s.pid[0], first.pid[0] + 1);
-      }
       EXPECT_EQ(std::u16string(s.model.name), std::u16string(first.model.name) + u"(USB2.0)");
       EXPECT_EQ(s.model.flag ^ first.model.flag, modelflag::kUsb3 | modelflag::kUsb3OverUsb2);
       continue;
     }
-    EXPECT_EQ(internalNames.emplace(s.internalName, r.m->model).first->second, r.m->model) << s.internalName;
+    EXPECT_TRUE(internalNames.insert(s.internalName).second) << s.internalName;
     for (size_t j = 0; j < g.before; ++j) EXPECT_STRNE(s.internalName, Catalogue().slot(j).internalName) << j;
     EXPECT_EQ(std::u16string(s.model.name).find(u"USB2.0"), std::u16string::npos);
     // A row of its own is on neither link bit.
@@ -140,7 +159,7 @@ inline void CheckEveryField(const Group& g) {
     SCOPED_TRACE(testing::Message() << "row " << r.index + 1 << ", model " << m.model);
     const ModelSlot& s = g.Slot(r);
     EXPECT_EQ(s.model.maxspeed, m.speed);
-    EXPECT_EQ(s.defspeed, m.speed);
+    EXPECT_EQ(s.defspeed, m.defSpeed == ModelValues::kHighestSpeed ? m.speed : m.defSpeed);
     EXPECT_EQ(s.model.preview, m.preview);
     EXPECT_EQ(s.model.still, m.still);
     EXPECT_EQ(s.model.maxfanspeed, m.fan);
@@ -186,9 +205,13 @@ inline void CheckEveryField(const Group& g) {
     for (int k = 0; k < 3; ++k) EXPECT_EQ(s.wbGain[k], m.wb[k]) << k;
     for (int k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(s.colorMatrix[k], m.matrix[k]) << k;
 
-    // The values of every row of the group.
     EXPECT_EQ(s.pidgroup, m.variant);
     EXPECT_EQ(s.defskip, m.skip);
+    EXPECT_EQ(s.triggerTimeout[0], m.triggerTimeout[0]);
+    EXPECT_EQ(s.triggerTimeout[1], m.triggerTimeout[1]);
+    EXPECT_EQ(s.triggerTimeout[2], m.triggerTimeout[2]);
+
+    // The values of every row of the group.
     EXPECT_EQ(s.reserved3, 3u);
     EXPECT_EQ(s.extTable, nullptr);
     EXPECT_EQ(s.lowpowertime, 0u);
@@ -211,9 +234,6 @@ inline void CheckEveryField(const Group& g) {
     EXPECT_EQ(s.tecTargetMin, -500);
     EXPECT_EQ(s.tecTargetMax, 400);
     EXPECT_EQ(s.lightSourceMax, 0);
-    EXPECT_EQ(s.triggerTimeout[0], 102);
-    EXPECT_EQ(s.triggerTimeout[1], 4000);
-    EXPECT_EQ(s.triggerTimeout[2], 8000);
   }
 }
 
@@ -237,8 +257,9 @@ inline void CheckCompletion(const Group& g) {
     EXPECT_EQ(s.bitdepth, m.bitdepth);
     EXPECT_EQ(s.blockSize, m.blockKiB[r.twin] * 1024);
     EXPECT_EQ(s.frameBytes, m.frameBytes);
-    // Bin and skip modes keep a table for each binned and each skipped size.
-    EXPECT_EQ(s.defectnum, (r.m->flag[r.twin] & modelflag::kBinSkip) ? 2 * m.preview - 1 : m.preview);
+    // A model that bins and skips keeps a table for each readout of each
+    // reduced resolution.
+    EXPECT_EQ(s.defectnum, (m.flag[r.twin] & modelflag::kBinSkip) ? 2 * m.preview - 1 : m.preview);
     EXPECT_EQ(s.legacy.name, s.model.name);
     EXPECT_EQ(s.legacy.preview, m.preview);
     EXPECT_EQ(s.legacy.still, m.still);

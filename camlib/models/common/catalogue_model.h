@@ -170,6 +170,14 @@ class Model {
   // The completion takes the device for one with formats of more than 8
   // bits a sample: its depth is 16 whatever raw formats its flags name.
   constexpr Model HighBitDevice() const { return With([&](Model& m) { m.s_.bitdepth = 16; }); }
+  // The trigger's time-out figures where they are not the shared ones.
+  constexpr Model TriggerTimeout(uint16_t first, uint16_t second, uint16_t third) const {
+    return With([&](Model& m) {
+      m.s_.triggerTimeout[0] = first;
+      m.s_.triggerTimeout[1] = second;
+      m.s_.triggerTimeout[2] = third;
+    });
+  }
   constexpr Model Factory(ModelFactory create) const { return With([&](Model& m) { m.s_.factory = create; }); }
   // A model whose start-up programs are known only in part: the rows not
   // known are never sent, so it runs against the simulator only.

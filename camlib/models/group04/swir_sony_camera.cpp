@@ -1,6 +1,8 @@
 // The camera of the short-wave-infrared 2048 x 1536 Sony sensor on either of
 // its two I/O-line boards (swir_sony_sensor.h), and of its 2560 x 2048
-// sibling on four boards of the same two kinds (swir_sony_5240.h), which
+// sibling on four boards of the same two kinds (swir_sony_5240.h), and of
+// the 1280 x 1024 and 640 x 512 sensors on the cooled board
+// (group13/swir_sony_cooled.h, swir_sony_640.h), which
 // describe what they do otherwise: exposure, frame and line
 // length on the sensor's bridged registers with the board's I/O timing
 // beside them, up to eight regions of the sensor in one frame, the
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "base/hresult.h"
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "device/roi_list.h"
@@ -42,8 +45,8 @@ constexpr uint16_t kMostDepthRows = 8;  // rows of a bit-depth set
 constexpr BoardTec kCooledTec = {cooled::kPower,    cooled::kFanOn,         cooled::kTecSetUp,
                                  cooled::kTecLimit, cooled::kTecLimitValue, cooled::kTecOff,
                                  cooled::kFanOff,   cooled::kTecTarget,     cooled::kTecVoltage};
-constexpr poweredcooling::TecBlock BlockOf(const BoardTec& t) {
-  return {t.power, t.fan, t.drive, t.limit, t.limitValue, t.off, false, t.fanOff};
+constexpr poweredcooling::TecBlock BlockOf(const BoardTec& t, bool reportsFailures = false) {
+  return {t.power, t.fan, t.drive, t.limit, t.limitValue, t.off, reportsFailures, t.fanOff};
 }
 
 uint32_t Truncated(double v) { return v >= 4294967295.0 ? 0xFFFFFFFFu : v > 0 ? static_cast<uint32_t>(v) : 0; }
@@ -66,7 +69,8 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // The trailer's stamps count the board's clock.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
     UsbModelConsts consts = kUsb;
-    consts.tickMHz = d_.ticksAtSensorClock ? LineMHz() : d_.tickMHz;
+    const bool boardTicks = d_.boardTicksFromVersion && fpgaVersion >= d_.boardTicksFromVersion;
+    consts.tickMHz = d_.ticksAtSensorClock && !boardTicks ? LineMHz() : d_.tickMHz;
     return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
   }
 
@@ -148,17 +152,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // it; the later board switches its faster clock for 8 bits too.
   void SetHighBitDepth(bool high) override {  // 20
     if (!d_.records) {
-      RowList<4 + kMostDepthRows> rows(Pair(ioboard::kFlushStrobe, 1));
-      if (d_.depthSets) {
-        rows.Add(Sen(sen::kStandby, 1));
-        for (uint16_t i = 0; i < d_.depthRows; ++i) rows.Add(DepthSet(high)[i]);
-      }
-      rows.Add(Pair(kSampleWidth, high ? 1 : 0));
-      if (d_.depthSets) rows.Add(Sen(sen::kStandby, 0));
-      SendPairRows(*this, rows);
-      Bandwidth(Pl().bandwidth, true);
-      host::SleepMs(1);
-      bWriteReg(ioboard::kFlushStrobe, 0);
+      SwitchReadout(WideSet(high), Pair(kSampleWidth, high ? 1 : 0));
       return;
     }
     SwitchRecordWidth(high);
@@ -224,7 +218,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
 
   HRESULT SetTEC(int32_t on) override {  // 33
     if (!Tec()) return CSonyCmos::SetTEC(on);
-    return poweredcooling::SetTec(*this, on != 0, BlockOf(*Tec()));
+    return poweredcooling::SetTec(*this, on != 0, BlockOf(*Tec(), d_.tecReportsFailures));
   }
   HRESULT SetTECTarget(int32_t target) override {  // 34
     if (!Tec()) return CSonyCmos::SetTECTarget(target);
@@ -266,6 +260,18 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     }
     if (tenths) *tenths = e;
     return S_OK;
+  }
+
+  // The board's low-noise switch with the sensor's readout set for it (at
+  // 8-bit samples; the wide samples' set stays); nothing before the
+  // firmware that has it.
+  HRESULT SetLowNoise(int32_t on) override {  // 39
+    if (!d_.lowNoiseSwitch) return CSonyCmos::SetLowNoise(on);
+    if (fpgaVersion < d_.lowNoiseFromVersion) return S_OK;
+    const bool low = Pl().GetLowNoise();
+    const RegRow row = Pair(d_.lowNoiseSwitch, low ? 1 : 0);
+    if (HighBitDepth()) return bWriteReg(row.reg, row.value);
+    return SwitchReadout(low, row);
   }
 
   uint32_t GetMaxFrameRate() override {  // 51
@@ -395,6 +401,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
       return hr;
     if (Overclocks() && fails(hr = bWriteReg(kFastClock, FastClock() ? 1 : 0))) return hr;
     if (d_.clockSwitch && fails(hr = bWriteReg(d_.clockSwitch, Pl().overclock ? 1 : 0))) return hr;
+    if (d_.lowNoiseSwitch && fails(hr = bWriteReg(d_.lowNoiseSwitch, Pl().GetLowNoise() ? 1 : 0))) return hr;
     if (d_.records) {
       RowList<std::size(kPrelude) + 1> prelude;
       for (uint16_t i = 0; i < std::size(kPrelude); ++i) prelude.Add(d_.prelude[i]);
@@ -418,7 +425,8 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
       for (const RegRow& r : kStart) start.Add(r);
       start.Add(d_.startTail);
       if ((hr = SendBulkRows(*this, start)) < 0) return hr;
-    } else if ((d_.depthSets && (hr = WriteTable(DepthSet(HighBitDepth()), d_.depthRows)) < 0) ||
+    } else if ((d_.depthSets && (hr = WriteTable(DepthSet(WideSet(HighBitDepth())),
+                                                 d_.startDepthRows ? d_.startDepthRows : d_.depthRows)) < 0) ||
                (hr = WriteTable(d_.start, d_.startRows)) < 0) {
       return hr;
     }
@@ -458,6 +466,11 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
  private:
   RegRow Hold(bool on) const { return Sen(sen::kHold, on ? d_.holdOn : d_.holdOff); }
   const RegRow* DepthSet(bool high) const { return d_.depthSets + (high ? d_.depthRows : 0); }
+  // The wide samples' readout set and line: for wide samples, or for low
+  // noise on the firmware that reads it out so.
+  bool WideSet(bool high) {
+    return high || (d_.lowNoiseSwitch && fpgaVersion >= d_.lowNoiseFromVersion && Pl().GetLowNoise());
+  }
 
   template <size_t N>
   HRESULT Send(const RowList<N>& rows) {
@@ -512,7 +525,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     if (Link())
       baseLine_ = binned && d_.fastBinnedLine ? d_.fastBinnedLine
                   : d_.records && Packed12()  ? 598
-                  : high                      ? d_.wideLine
+                  : WideSet(high)             ? d_.wideLine
                                               : d_.narrowLine;
     else
       baseLine_ = (binned ? d_.slowBinnedLine : d_.slowLine) * (high ? 2 : 1);
@@ -670,6 +683,25 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // The burst's exposure when a trigger mode is entered.
   uint32_t SwitchBurstUs() const { return d_.switchBurstUs ? d_.switchBurstUs : d_.burstExposureUs; }
 
+  // The sensor's readout set (`wide`), where the board has sets, in standby
+  // with the board's pair `row` beside it and the frame memory held; then
+  // the line for it. Every step runs, so the memory is always let go; the
+  // first failure is the result.
+  HRESULT SwitchReadout(bool wide, RegRow row) {
+    RowList<4 + kMostDepthRows> rows(Pair(ioboard::kFlushStrobe, 1));
+    if (d_.depthSets) {
+      rows.Add(Sen(sen::kStandby, 1));
+      for (uint16_t i = 0; i < d_.depthRows; ++i) rows.Add(DepthSet(wide)[i]);
+    }
+    rows.Add(row);
+    if (d_.depthSets) rows.Add(Sen(sen::kStandby, 0));
+    FirstFailure first(SendPairRows(*this, rows));
+    Bandwidth(Pl().bandwidth, true);
+    host::SleepMs(1);
+    first.Keep(bWriteReg(ioboard::kFlushStrobe, 0));
+    return first.Result();
+  }
+
   // The later board's sample width (wide: `high`) with the frame memory
   // held, its faster clock where it has one (for narrow samples), then the
   // line length for it.
@@ -725,15 +757,22 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     return S_OK;
   }
 
-  // Trigger 0 on the cooled board: the board's trigger enable off and on.
+  // Trigger 0 on the cooled board: the board's trigger enable off and on,
+  // up to the first failure; the stream started again after a failure where
+  // the board says so.
   HRESULT RestartPairs() {
-    HRESULT hr;
-    if ((hr = bLegacyInit(0)) < 0) return hr;
-    host::SleepMs(10);
-    if ((hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0) return hr;
-    host::SleepMs(10);
-    if ((hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0 || (hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0)
-      return hr;
+    HRESULT hr = bLegacyInit(0);
+    if (hr >= 0) {
+      host::SleepMs(10);
+      hr = bWriteReg(ioboard::kSensorTrigger, 0);
+    }
+    if (hr >= 0) {
+      host::SleepMs(10);
+      if ((hr = bWriteReg(ioboard::kSensorTrigger, 1)) >= 0) hr = DdrFlush();
+    }
+    if (hr < 0 && !d_.restartResumes) return hr;
+    const HRESULT restarted = bLegacyInit(3);
+    if (hr < 0 || (hr = restarted) < 0) return hr;
     host::SleepMs(10);
     return S_OK;
   }

@@ -254,6 +254,23 @@ struct Board {
   bool modelNumberCheck = false;
   uint32_t moreCaps = 0;
   bool stopAsFanOff = false;  // the stop powers down as the fan's level 0, 20 ms after the standby
+
+  // What the cooled board of the 640 x 512 sensor (swir_sony_640.h) does
+  // otherwise; the defaults are the boards above.
+  uint16_t startDepthRows = 0;  // rows of the bit-depth set the start-up writes (0: depthRows)
+  // The board's low-noise switch (0: none), written at start-up and by the
+  // low-noise setting; from firmware word `lowNoiseFromVersion` on, low
+  // noise reads the sensor out with the wide samples' set and line.
+  uint16_t lowNoiseSwitch = 0, lowNoiseFromVersion = 0;
+  // With ticksAtSensorClock: from this firmware word on the trailer counts
+  // the board's own clock (tickMHz) instead (0: never).
+  uint16_t boardTicksFromVersion = 0;
+  // The TEC's switch reports its first failing write (a block whose set-up
+  // failed left unpowered) rather than S_OK.
+  bool tecReportsFailures = false;
+  // Trigger 0 starts the stream again (legacy step 3) after a failing step
+  // of its re-arm, then reports the failure.
+  bool restartResumes = false;
 };
 
 constexpr SonyIoSensor IoOf(const BoardChipCheck& open, const SequencerRegs& sequencer) {

@@ -1,11 +1,38 @@
-// ATR3SWIR00330KME: the 640 x 512 short-wave-infrared sensor of 5 um pixels,
-// cooled, with low-noise mode and up to 8 regions. Its camera object is not
-// built yet: both rows are listed and refuse the open.
+// ATR3SWIR00330KME: ATR3SWIR00330KMF's camera (atr3swir00330kmf.h) with a
+// low-noise mode: the board's switch 0x7D00, and from firmware 0x0308 on
+// the sensor read out with the wide samples' set and line while low noise
+// is on; its start-up writes the first five rows of the set and ends with
+// the black level, its regions' left edges count from column 0, and from
+// firmware 0x0307 on the trailer counts the board's 100 MHz. Its sensor
+// program is known only in part (never sent): the camera runs against the
+// simulator only. Description data only.
 #pragma once
 
-#include "models/group13/model_names.h"
+#include <iterator>
+
+#include "models/group13/atr3swir00330kmf.h"
 
 namespace vantrel::group13::atr3swir00330kme {
+
+// The start table without the black level's high byte (the black level
+// follows it).
+inline constexpr RegRow kStart[] = {
+    Sen(0x02DC, 0x00), Sen(0x02E2, 0x06), Sen(0x02E3, 0x04), Sen(0x0404, 0x02), Sen(0x0426, 0x93),    Sen(0x0430, 0x11),
+    Sen(0x0431, 0x00), Sen(0x0600, 0x00), Sen(0x063C, 0xC0), Sen(0x0644, 0x02), Sen(0x0645, 0x03),    Sen(0x020C, 0x00),
+    Sen(0x0788, 0x31), Sen(0x0200, 0x00), Sen(0x020C, 0x00), Pause(80),         {ioboard::kStream, 1}};
+
+inline constexpr swirsony::Board kBoard = [] {
+  swirsony::Board b = atr3swir00330kmf::kBoard;
+  b.sensor = &swir640::kSensor;
+  b.start = kStart;
+  b.startRows = static_cast<uint16_t>(std::size(kStart));
+  b.startDepthRows = 5;
+  b.blackLevelAtStart = true;
+  b.lowNoiseSwitch = 0x7D00;
+  b.lowNoiseFromVersion = 0x0308;
+  b.boardTicksFromVersion = 0x0307;
+  return b;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{640, 512, 258, 1, 1}, {320, 256, 486, 2, 1}};
 
@@ -16,7 +43,8 @@ inline constexpr Model kEntry = Model(u"ATR3SWIR00330KME", "atr3swir00330kme")
            f::kTecOnOff | f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr |
            f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate | f::kLowNoise)
     .Speed(9, 9).Resolutions(kResolutions).Fan(1).IoLines(4).PixelSize(5.0f).Mosaic(kMono).Regions(8).Tec(true, 96)
-    .TecTarget(50).LowNoise().BlackLevel(3).MaxGain(1500).Exposure(15, 60000000, 10000).Factory(NoCameraObjectYet);
+    .TecTarget(50).LowNoise().BlackLevel(3).MaxGain(1500).Exposure(15, 60000000, 10000)
+    .Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group13::atr3swir00330kme

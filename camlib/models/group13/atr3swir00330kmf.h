@@ -1,11 +1,27 @@
-// ATR3SWIR00330KMF: the 640 x 512 short-wave-infrared sensor of 5 um pixels,
-// cooled, with up to 8 regions. Its camera object is not built yet: both rows
-// are listed and refuse the open.
+// ATR3SWIR00330KMF: the cooled 640 x 512 short-wave-infrared Sony sensor of
+// 5 um pixels (model number 991, swir_sony_640.h) on the cooled board
+// (swir_sony_cooled.h), with up to 8 regions whose left edges count 13
+// columns on, an overclocked sensor clock of 115.0875 MHz, which the
+// trailer's ticks count, and a 4-entry sequencer. Its TEC switch reports
+// its first failing write, and a failing re-arm (trigger 0) still starts
+// the stream again. Its sensor program is known only in part (never sent):
+// the camera runs against the simulator only. Description data only.
 #pragma once
 
 #include "models/group13/model_names.h"
+#include "models/group13/swir_sony_640.h"
+#include "models/group13/swir_sony_cooled.h"
 
 namespace vantrel::group13::atr3swir00330kmf {
+
+inline constexpr swirsony::Board kBoard = [] {
+  swirsony::Board b = swircooled::OnCooledBoard(swir640::With640Sensor(swirsony::kCooledBoard, swir640::kSensorLeft13));
+  // The start-up's single writes and black level are not checked.
+  b.lenientStartUp = true;
+  b.tecReportsFailures = true;
+  b.restartResumes = true;
+  return b;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{640, 512, 258, 1, 1}, {320, 256, 486, 2, 1}};
 
@@ -16,7 +32,8 @@ inline constexpr Model kEntry = Model(u"ATR3SWIR00330KMF", "atr3swir00330kmf")
            f::kTecOnOff | f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr |
            f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kResolutions).Fan(1).IoLines(4).PixelSize(5.0f).Mosaic(kMono).Regions(8).Tec(true, 15)
-    .TecTarget(50).BlackLevel(3).MaxGain(1500).Exposure(15, 60000000, 10000).Factory(NoCameraObjectYet);
+    .TecTarget(50).BlackLevel(3).MaxGain(1500).Exposure(15, 60000000, 10000)
+    .Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group13::atr3swir00330kmf

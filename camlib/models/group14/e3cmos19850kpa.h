@@ -1,0 +1,25 @@
+// E3CMOS19850KPA: the colour 5440 x 3648 sensor of 2.4 um pixels with a fan,
+// read in full and binned by 2 and 3. Its camera object runs on the Sony CMOS
+// family camera: it opens, and it starts with an empty start-up until its
+// sensor's programs are written.
+#pragma once
+
+#include "models/group14/model_names.h"
+
+namespace vantrel::group14::e3cmos19850kpa {
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {5440, 3648, 18, 1, 1}, {2736, 1824, 26, 2, 1}, {1824, 1216, 26, 3, 1}};
+// The line length the camera starts from.
+inline constexpr SonySensor kSensor = BareSony(kResolutions, 2320);
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"E3CMOS19850KPA", "e3cmos19850kpa")
+    .Usb3(0x1112, 0x1113, u"E3CMOS19850KPA(USB2.0)")
+    .Flags(f::kVariant0 | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kFan | f::kTriggerSoftware | f::kBlackLevel |
+           f::kDdrAny | f::kRaw8)
+    .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).PixelSize(2.4f).Mosaic(kRGGB).Colour(kNeutral)
+    .MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(SonyFactory<kSensor>);
+// clang-format on
+
+}  // namespace vantrel::group14::e3cmos19850kpa

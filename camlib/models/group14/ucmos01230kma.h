@@ -1,0 +1,21 @@
+// UCMOS01230KMA: the monochrome 1280 x 960 sensor of 3.75 um pixels, read in
+// full and binned by 2. Its camera object is not built yet: its rows are
+// listed and refuse the open.
+#pragma once
+
+#include "models/group14/model_names.h"
+
+namespace vantrel::group14::ucmos01230kma {
+
+inline constexpr ResolutionRow kResolutions[] = {{1280, 960, 30, 1, 1}, {640, 480, 30, 2, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS01230KMA", "ucmos01230kma")
+    .Usb(0x1002)
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
+           f::kBlackLevel | f::kRaw8)
+    .Speed(4, 4).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kMono).BlackLevel(1)
+    .MaxGain(1000).Exposure(115, 800000000, 85000).TriggerTimeout(102, 12000, 20000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group14::ucmos01230kma

@@ -1,0 +1,21 @@
+// UCMOS02070KMA: the monochrome 1920 x 1080 sensor of 2.9 um pixels, read in
+// full. Its camera object is not built yet: its rows are listed and refuse
+// the open.
+#pragma once
+
+#include "models/group14/model_names.h"
+
+namespace vantrel::group14::ucmos02070kma {
+
+inline constexpr ResolutionRow kResolutions[] = {{1920, 1080, 16, 1, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS02070KMA", "ucmos02070kma")
+    .Usb(0x10FF, 0x1368)
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
+           f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8)
+    .Speed(2, 2).Resolutions(kResolutions).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1)
+    .MaxGain(5000).Exposure(105, 1000000000, 10000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group14::ucmos02070kma
