@@ -139,6 +139,7 @@
 #include "models/group14/e3cmos20880kpa.h"
 #include "models/group15/atr3cmos08290kpc.h"
 #include "models/group15/itcmos02300kpd.h"
+#include "models/group17/u3cmos00500kma.h"
 
 namespace vsim {
 namespace {
@@ -154,6 +155,7 @@ namespace itcmos01760kma = vantrel::group01::itcmos01760kma;
 namespace itcmos01760kmb = vantrel::group01::itcmos01760kmb;
 namespace itcmos02830kma_07040kma = vantrel::group01::itcmos02830kma_07040kma;
 namespace itcmos05000kma = vantrel::group01::itcmos05000kma;
+namespace u3cmos00500kma = vantrel::group17::u3cmos00500kma;
 namespace sensor304b = vantrel::sensor304b;
 namespace mtr3cmos01760 = vantrel::group03::mtr3cmos01760_kma_kpa;
 namespace mtr3cmos61040kmb = vantrel::group04::mtr3cmos61040kmb;
@@ -290,6 +292,14 @@ class ModelProfile {
   }
   constexpr ModelProfile Trailer(uint16_t bytes) const {
     return With([&](VsimConfig& c) { c.trailerBytes = bytes; });
+  }
+  // A 12- or 20-byte trailer behind the frame that carries frame number and
+  // ticks.
+  constexpr ModelProfile CountedShortTrailer(uint16_t bytes) const {
+    return With([&](VsimConfig& c) {
+      c.trailerBytes = bytes;
+      c.shortTrailerCounted = 1;
+    });
   }
   // The board's pause (request 0x89) and legacy steps 0 and 3 hold and
   // release the frames.
@@ -985,6 +995,7 @@ class ModelProfile {
     out->plainFpgaWrites = c.plainFpgaWrites;
     out->board2630 = c.board2630;
     out->fpgaWindow2630 = c.fpgaWindow2630;
+    out->shortTrailerCounted = c.shortTrailerCounted;
     out->mosaicTiles = c.mosaicTiles;
     out->mosaicSelectRegister = c.mosaicSelectRegister;
     out->mosaicIndexRegister = c.mosaicIndexRegister;
@@ -1735,6 +1746,20 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1598, 0x1599).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).Sensor(1920, 1200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).Timing(37125, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00)
         .Gate(0).RgbAt(0x1F01).PauseHoldsFrames(),
+    // U3CMOS00500KMA and U3CMOS00500KPA: chip 0x433A in board register 0xFFFF, FPGA version word 0x200
+    // in 0xFEFF; the monochrome camera's frames followed by a 12-byte trailer, the colour one's ending in
+    // the 60-byte trailer; crop at 0xA200 (units of 2, of 4 in colour)/0xA400; I/O ticks at 48.001 MHz, the
+    // sensor's lines of 74.25 MHz in its own registers.
+    SonyBoard(0x1264, 0x1265)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, u3cmos00500kma::kChipId).VersionWord(0xFEFF, 0x200)
+        .Sensor(800, 620, true, 12).CountedShortTrailer(12).Crop(0xA200, 0xA400, 2)
+        .IoUnit(0xEC00, kStrobeOutput, 48001, 0xEE00).Gate(0)
+        .SensorTiming(74250, u3cmos00500kma::reg::kLineLength, 2, u3cmos00500kma::reg::kFrameLength, 3),
+    SonyBoard(0x1266, 0x1267)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, u3cmos00500kma::kChipId).VersionWord(0xFEFF, 0x200)
+        .Sensor(800, 620, false, 12).Trailer(60).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 48001, 0xEE00).Gate(0)
+        .SensorTiming(74250, u3cmos00500kma::reg::kLineLength, 2, u3cmos00500kma::reg::kFrameLength, 3),
     // ITCMOS05000KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x500 (extended I/O),
     // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz, the sensor's
     // lines of 74.25 MHz in its own registers.

@@ -21,6 +21,8 @@ struct TrailerForm {
 };
 constexpr TrailerForm kTrailers[] = {{68, 20, 12},  {60, 4, 12},        {84, 36, 28},
                                      {132, 84, 76}, {2132, 2084, 2076}, {2140, 2092, 2084}};
+// The short trailers of the boards that count them (shortTrailerCounted).
+constexpr TrailerForm kShortTrailers[] = {{12, 4, 12}, {20, 20, 12}};
 // The focus form also carries the board's luminance and focus value.
 constexpr uint16_t kFocusTrailerBytes = 84;
 // The short focus form keeps the basic trailer's size.
@@ -396,11 +398,14 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
   }
   const uint32_t total = FrameBytes(c) - 2 * marker;
   if (total > length) return;
-  for (const TrailerForm& t : kTrailers)
-    if (t.size == c.trailerBytes) {
-      PutLittle(out + total - (c.trailerNumberBack ? c.trailerNumberBack : t.frameNumberBack), number, 4);
-      PutLittle(out + total - t.ticksBack, static_cast<uint64_t>(number) * TicksPerFrame(c), 8);
-    }
+  const auto put = [&](const TrailerForm& t) {
+    if (t.size != c.trailerBytes) return;
+    PutLittle(out + total - (c.trailerNumberBack ? c.trailerNumberBack : t.frameNumberBack), number, 4);
+    PutLittle(out + total - t.ticksBack, static_cast<uint64_t>(number) * TicksPerFrame(c), 8);
+  };
+  for (const TrailerForm& t : kTrailers) put(t);
+  if (c.shortTrailerCounted)
+    for (const TrailerForm& t : kShortTrailers) put(t);
   if (c.trailerBytes == kFocusTrailerBytes) {
     PutLittle(out + total - 20, c.luminance, 4);
     PutLittle(out + total - 12, c.focusValue, 8);

@@ -560,6 +560,11 @@ typedef struct VsimConfig {
      0x2000 holds 1, the full readout) or - 8 columns wide and 0xA400 - 4
      rows high, whatever the frame format asked. */
   uint8_t fpgaWindow2630;
+  /* Boards whose 12- or 20-byte trailer, behind the frame, carries frame
+     number and ticks (0 = such a trailer is a bare tail): the ticks 12
+     bytes before the end, the number in the last 4 bytes (12) or 20 bytes
+     before the end (20). */
+  uint8_t shortTrailerCounted;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

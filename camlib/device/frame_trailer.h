@@ -29,6 +29,11 @@ const TrailerForm* FindTrailerForm(uint32_t trailerBytes);
 // The short focus form of the later lens boards: the basic trailer's size
 // and fields, the luminance and focus value before them; a model names it.
 constexpr TrailerForm kShortFocusTrailer = {68, 20, 12, false, 36, 28};
+// The short trailers some boards send behind a frame that does not count
+// them: ticks 12 bytes before the end, the frame number in the last 4 bytes
+// or 20 bytes before the end. A model names them.
+inline constexpr TrailerForm kShortTrailer12 = {12, 4, 12, false};
+inline constexpr TrailerForm kShortTrailer20 = {20, 20, 12, false};
 
 // Bytes to read for one frame of w x h (or of the second rectangle while it
 // is active), by the frame's pixel format, plus its trailer.

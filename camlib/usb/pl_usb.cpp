@@ -82,6 +82,8 @@ int UsbReadFrame(PlBase& pl, CUsb& usb, const UsbModelConsts& consts, FrontBuffe
   if (result != 1 || !consts.trailerParsed) return result;
   if (consts.shortFocusTrailer)
     ParseTrailerForm(frame->data + bytes, kShortFocusTrailer, consts.tickMHz, frame->info);
+  else if (consts.trailerForm)
+    ParseTrailerForm(frame->data + bytes, *consts.trailerForm, consts.tickMHz, frame->info);
   else
     ParseTrailer(frame->data + bytes, consts.trailerBytes, consts.tickMHz, frame->info);
   return result;

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 
+#include "device/frame_trailer.h"
 #include "device/pl_base.h"
 #include "usb/cusb.h"
 
@@ -45,6 +46,9 @@ struct UsbModelConsts {
   bool selectInterface = false;
   bool shortFocusTrailer = false;  // the 68-byte trailer in its short focus form
   bool trailerParsed = true;       // false: the trailer is read, never decoded
+  // The form the trailer is decoded in where its size alone does not name
+  // one (null: the form of its size).
+  const TrailerForm* trailerForm = nullptr;
 };
 
 // Shared bodies of the contract.

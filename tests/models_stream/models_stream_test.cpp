@@ -755,6 +755,17 @@ const std::vector<ModelCase> kGroup15Models = {
 INSTANTIATE_TEST_SUITE_P(Group15, ModelsStream, ::testing::ValuesIn(kGroup15Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 17: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup17Models = {
+    {"U3CMOS00500KMA", 0x1264}, {"U3CMOS00500KMA_USB2", 0x1265},
+    {"U3CMOS00500KPA", 0x1266}, {"U3CMOS00500KPA_USB2", 0x1267},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group17, ModelsStream, ::testing::ValuesIn(kGroup17Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vantrel::test
 
@@ -792,6 +803,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup13Models.data(), kGroup13Models.data() + kGroup13Models.size());
   if (!owner) owner = first(kGroup14Models.data(), kGroup14Models.data() + kGroup14Models.size());
   if (!owner) owner = first(kGroup15Models.data(), kGroup15Models.data() + kGroup15Models.size());
+  if (!owner) owner = first(kGroup17Models.data(), kGroup17Models.data() + kGroup17Models.size());
   return owner && owner->product == row.product;
 }
 

@@ -75,8 +75,13 @@ struct Group {
   size_t modelCount;
   size_t before;  // the rows registered ahead of the group's
   size_t rowCount;
+  // For a group whose rows are not registered in the order of Rows() (the
+  // USB 3.0 rows of a model's hardware variants before their USB 2.0 rows):
+  // the place in the group of each of its rows (null: the same order).
+  const size_t* places = nullptr;
 
-  const ModelSlot& Slot(const Row& r) const { return Catalogue().slot(before + r.index); }
+  size_t SlotIndex(const Row& r) const { return before + (places ? places[r.index] : r.index); }
+  const ModelSlot& Slot(const Row& r) const { return Catalogue().slot(SlotIndex(r)); }
   // In slot order: each model's first row at the first free place, its
   // twin right after it or `twinGap` rows further on.
   std::vector<Row> Rows() const {
@@ -107,7 +112,7 @@ inline void CheckRegistered(const Group& g) {
                                     << pid);
     const ModelSlot& s = g.Slot(r);
     ASSERT_TRUE(s.used());
-    EXPECT_EQ(AllModels()[g.before + r.index], &s.model);  // the pointer list at the same index
+    EXPECT_EQ(AllModels()[g.SlotIndex(r)], &s.model);  // the pointer list at the same index
     EXPECT_EQ(s.pid[0], pid);
     EXPECT_EQ(s.pid[1], r.twin ? 0 : r.m->secondPid);
     EXPECT_EQ(s.pid[2], 0);
@@ -145,7 +150,7 @@ inline void CheckNamesAndPairs(const Group& g) {
     }
     if (!r.twin) variantsFirst = &r;
     if (r.twin) {
-      const ModelSlot& first = Catalogue().slot(g.before + r.first);
+      const ModelSlot& first = g.Slot({r.first, r.m, 0, r.first});
       EXPECT_STREQ(s.internalName, first.internalName);
       EXPECT_EQ(s.factory, first.factory);
       EXPECT_EQ(s.resTable, first.resTable);

@@ -64,8 +64,24 @@ struct BoardChipCheck {
   uint16_t secondId = 0;            // a second identifier the check accepts (0: none)
   bool versionReadIgnored = false;  // the FPGA version read's failure does not fail the open
   uint32_t postOpenMs = 100;        // the wait after postOpenRegister's write
+  // The FPGA version word read first and the version byte asked for after
+  // it; neither result fails the open.
+  bool versionBeforeByte = false;
+  // A second board register that must read `checkValue` beside the
+  // identifier (0: none); the bare-open flag excuses only the identifier, and
+  // the check gives up only once more than its limit has passed, with a
+  // time-out trace that names the identifier read alone.
+  uint16_t checkRegister = 0, checkValue = 0;
+  // Boards of an FPGA version below kExtendedIoVersion have no extended I/O:
+  // the open takes their I/O clock as kOlderIoClockMHz.
+  bool olderBoards = false;
+  // Without a chip to poll (reg 0), the FPGA version word is still read
+  // after the transport's open, and its read's result is the open's.
+  bool versionWithoutPoll = false;
 };
 constexpr uint32_t kChipTimeoutMs = 2000;
+constexpr uint16_t kExtendedIoVersion = 0x300;
+constexpr double kOlderIoClockMHz = 48.001;
 
 // Board registers of the I/O-line boards.
 namespace ioboard {

@@ -41,8 +41,17 @@ HRESULT ChipCheck(CUsb& cam, const BoardChipCheck& check, const char* where, boo
   for (;;) {
     if (check.sleepBeforeMs) host::SleepMs(check.sleepBeforeMs);
     value = check.overI2c ? ReadSensorI2c(cam, check.reg) : ReadBoard(cam, check.reg);
-    if (value == check.id || (check.secondId && value == check.secondId) || (bypass && LogOn(kFlagBareOpen)))
-      return S_OK;
+    const bool idMatches =
+        value == check.id || (check.secondId && value == check.secondId) || (bypass && LogOn(kFlagBareOpen));
+    if (check.checkRegister) {
+      if (idMatches && ReadBoard(cam, check.checkRegister) == check.checkValue) return S_OK;
+      if (host::TickCountMs() - start > (check.timeoutMs ? check.timeoutMs : kChipTimeoutMs)) {
+        LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx", where, value);
+        return kChipTimeout;
+      }
+      continue;
+    }
+    if (idMatches) return S_OK;
     if (host::TickCountMs() - start >= (check.timeoutMs ? check.timeoutMs : kChipTimeoutMs)) break;
     if (check.secondId)
       LOG_DEBUG("%s: chipid mismatch, chipid = 0x%04hx, id = 0x%04hx, 0x%04x", where, value, check.id, check.secondId);
@@ -59,7 +68,8 @@ HRESULT ChipCheck(CUsb& cam, const BoardChipCheck& check, const char* where, boo
 
 HRESULT OpenWithChipCheck(CUsb& cam, const BoardChipCheck& check) {
   HRESULT hr = cam.bOpenUSB(true, false);
-  if (hr < 0 || !check.reg) return hr;
+  if (hr < 0) return hr;
+  if (!check.reg) return check.versionWithoutPoll ? cam.bReadReg(check.fpgaVersionRegister, &cam.fpgaVersion) : hr;
   const auto askVersion = [&cam] {
     uint8_t byte = 0;
     if (cam.VenReq({kIn, 0x10, 0, 0}, &byte, 1, nullptr, true) < 0) byte = 0;
@@ -67,6 +77,11 @@ HRESULT OpenWithChipCheck(CUsb& cam, const BoardChipCheck& check) {
   };
   if (check.askBoardVersion && !check.boardVersionAfter) askVersion();
   if ((hr = ChipCheck(cam, check, "OpenUSB", true)) < 0) return hr;
+  if (check.versionBeforeByte) {
+    cam.bReadReg(check.fpgaVersionRegister, &cam.fpgaVersion);
+    askVersion();
+    return S_OK;
+  }
   if (check.askBoardVersion && check.boardVersionAfter) askVersion();
   if (check.postOpenRegister) {
     cam.bWriteReg(check.postOpenRegister, check.postOpenValue);

@@ -1,12 +1,13 @@
-// What the later Sony-sensor USB cameras (model groups 7 and 8) share beside
-// the family camera: the variants of their open's chip check, written as the
-// board chip checks of sony_bridge.h, and the six ways they read a frame and
-// its trailer, chosen by the FPGA version word the open stored. Pure rules,
-// apart from the open itself.
+// What the later Sony-sensor USB cameras (model groups 7, 8 and 17) share
+// beside the family camera: the variants of their open's chip check, written
+// as the board chip checks of sony_bridge.h, and the ways they read a frame
+// and its trailer, chosen by the FPGA version word the open stored. Pure
+// rules, apart from the open itself.
 #pragma once
 
 #include <cstdint>
 
+#include "device/frame_trailer.h"
 #include "models/boards/io_board.h"
 #include "usb/pl_usb.h"
 
@@ -60,6 +61,10 @@ enum class FrameForm : uint8_t {
   kTrailer52,       // a 52-byte trailer, not decoded
   kTrailer60,       // a 60-byte trailer, decoded (frame number in the last 4 bytes)
   kTrailer52or60,   // 60 decoded with a version in range, else 52 not decoded
+  kTrailer60or68,   // 68 decoded with a version in range, else 60 decoded
+  kAdded12,         // 12 bytes behind the frame, decoded (frame number in the last 4 bytes)
+  kAdded12Bare,     // 12 bytes behind the frame, not decoded
+  kAdded20,         // 20 bytes behind the frame, decoded (frame number 20 bytes before the end)
 };
 
 // A model's frame read: its form, the FPGA versions its long form takes
@@ -69,6 +74,8 @@ struct FrameRead {
   uint16_t versionFrom = 0x0200, versionTo = 0x0FFF;
   double tickMHz = 100.0;
   uint16_t extraBytes = 60;  // kExtraByVersion's bytes with a version in range
+  // The tick clock of the versions below the range (0: tickMHz).
+  double earlyTickMHz = 0;
 };
 
 // The transfer constants of one frame read on a board of FPGA version

@@ -28,8 +28,7 @@ constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
 constexpr uint32_t kShutterMargin = 15;
 constexpr uint32_t kLongestFrame = 0xFFFFF;  // 20 bits of frame length
 constexpr uint16_t kFullHeight = 2048;
-constexpr uint16_t kExtendedIoVersion = 0x300, kLaterCropVersion = 0x402, kIoCapsVersion = 0x500;
-constexpr double kOlderIoClockMHz = 48.001;
+constexpr uint16_t kLaterCropVersion = 0x402, kIoCapsVersion = 0x500;
 constexpr double kOlderTickMHz = 96.002;
 constexpr uint16_t kOlderTrailerBytes = 60;
 
@@ -122,10 +121,7 @@ class Itcmos05000kma : public SonyIoBoard<Itcmos05000kma> {
   HRESULT OpenUSB() override {
     HRESULT hr = OpenBoard();
     if (hr < 0) return hr;
-    if (fpgaVersion < kExtendedIoVersion) {
-      Io().bidirectional = 0;
-      Io().clockScale = kOlderIoClockMHz;
-    }
+    TakeOlderBoard();
     uint8_t byte = 0;
     if (VenReq({kIn, 0x10, 0, 0}, &byte, 1, nullptr, true) >= 0) boardVersion = byte;
     return S_OK;

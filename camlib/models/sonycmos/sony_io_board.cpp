@@ -22,7 +22,17 @@ SonyIoBoardBase::SonyIoBoardBase(const SonyIoSensor& sensor, const CamModel* mod
 // The model class and its I/O part are siblings in the camera object.
 CIoUsb& SonyIoBoardBase::Io() { return dynamic_cast<CIoUsb&>(static_cast<Cam&>(*this)); }
 
-HRESULT SonyIoBoardBase::OpenBoard() { return OpenWithChipCheck(*this, sensor_.open); }
+HRESULT SonyIoBoardBase::OpenBoard() {
+  const HRESULT hr = OpenWithChipCheck(*this, sensor_.open);
+  if (hr >= 0 && sensor_.open.olderBoards) TakeOlderBoard();
+  return hr;
+}
+
+void SonyIoBoardBase::TakeOlderBoard() {
+  if (fpgaVersion >= kExtendedIoVersion) return;
+  Io().bidirectional = 0;
+  Io().clockScale = kOlderIoClockMHz;
+}
 
 uint8_t SonyIoBoardBase::Resolution() { return Pl().resolution; }
 

@@ -112,7 +112,12 @@ class SonyIoBoardBase : public CSonyCmos {
 
   // The camera's I/O lines (the same object).
   CIoUsb& Io();
+  // The open of the description's chip check; on a description of older
+  // boards too, TakeOlderBoard.
   HRESULT OpenBoard();
+  // A board of an FPGA version below kExtendedIoVersion: no extended I/O
+  // lines, the older I/O clock.
+  void TakeOlderBoard();
   // The sensor to standby: page 2 register 0 = 1, then `pauseMs`.
   HRESULT StandbySensor(uint32_t pauseMs);
   uint8_t Resolution();

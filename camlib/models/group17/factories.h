@@ -1,0 +1,15 @@
+// The camera-object factories of the group's models that have a class of
+// their own, named after the product: each builds the model's object and
+// opens it. All catalogue rows of a model hold the same factory.
+#pragma once
+
+#include <memory>
+
+#include "device/catalogue.h"
+
+namespace vantrel {
+
+ICam* CreateU3cmos00500kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateU3cmos00500kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+
+}  // namespace vantrel

@@ -1,0 +1,25 @@
+// U3CMOS03150KMA: the 2048 x 1536 sensor on the board of chip 0x250A;
+// monochrome, 3.45 um pixels. Two hardware variants, the second with frame
+// memory, each with a row on USB 3.0 and one on USB 2.0. Its camera object is
+// not built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group17/model_names.h"
+
+namespace vantrel::group17::u3cmos03150kma {
+
+// clang-format off
+inline constexpr Model kModel = Model(u"U3CMOS03150KMA", "u3cmos03150kma")
+    .Flags(kIoRow | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
+    .Speed(9, 9).Resolutions(kRes2048x1536at70).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
+    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+// clang-format on
+inline constexpr Model kModelDdr = kModel.MoreFlags(f::kDdr).IoLines(3).HardwareVariant(2);
+
+// The four rows in their registration order: both variants on USB 3.0, then both on USB 2.0.
+inline constexpr Model kEntry = kModel.Usb(0x10C8);
+inline constexpr Model kEntryDdr = kModelDdr.Usb(0x1270);
+inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS03150KMA(USB2.0)").Usb(0x10D5);
+inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS03150KMA(USB2.0)").Usb(0x1271);
+
+}  // namespace vantrel::group17::u3cmos03150kma

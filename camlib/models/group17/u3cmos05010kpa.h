@@ -1,0 +1,25 @@
+// U3CMOS05010KPA: the 2448 x 2048 sensor on the board of chip 0x250A; colour,
+// 3.45 um pixels. Two hardware variants, the second with frame memory, each
+// with a row on USB 3.0 and one on USB 2.0. Its camera object is not built
+// yet: its rows refuse the open.
+#pragma once
+
+#include "models/group17/model_names.h"
+
+namespace vantrel::group17::u3cmos05010kpa {
+
+// clang-format off
+inline constexpr Model kModel = Model(u"U3CMOS05010KPA", "u3cmos05010kpa")
+    .Flags(kIoRow | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
+    .Speed(9, 9).Resolutions(kRes2448x2048at69).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve()
+    .Colour(kColour01560kpa).MaxGain(5000).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+// clang-format on
+inline constexpr Model kModelDdr = kModel.MoreFlags(f::kDdr).IoLines(3).HardwareVariant(2);
+
+// The four rows in their registration order: both variants on USB 3.0, then both on USB 2.0.
+inline constexpr Model kEntry = kModel.Usb(0x123D);
+inline constexpr Model kEntryDdr = kModelDdr.Usb(0x1280);
+inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS05010KPA(USB2.0)").Usb(0x123E);
+inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS05010KPA(USB2.0)").Usb(0x1281);
+
+}  // namespace vantrel::group17::u3cmos05010kpa
