@@ -1114,6 +1114,22 @@ constexpr ModelProfile BareSony() {
       .Trailer(4);
 }
 
+// The first board of the fan-cooled 4640 x 3506 camera: chip 0x1200 in
+// board register 0xFFFF, the sensor behind the bridge, each resolution's
+// whole frame by the resolution in 0x2000, 4 bytes after each frame, lines
+// of 58.893 MHz clocks (tens of 588.929 MHz; 0x8000, frame length
+// 0x4000/0x5000).
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Fan4640First() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200)
+      .Sensor(4640, 3506, (kRow.model.flag & vantrel::modelflag::kMono) != 0, 12)
+      .ModesOfRow(0x2000, kRow)
+      .Trailer(4)
+      .Timing(58893, 0x8000, 0x4000, 0x5000);
+}
+
 // A Sony-board model's row from its description and catalogue entry: its
 // two product identifiers, where its open (or start-up) reads the chip, its
 // first resolution, colour and sample width, the frame's markers or 4-byte
@@ -3073,10 +3089,10 @@ constexpr ModelProfile kProfiles[] = {
     BareSony<vantrel::group14::e3cmos08290kpb::kEntry, vantrel::group14::e3cmos08290kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos10300kpa::kEntry, vantrel::group14::e3cmos10300kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos11590kpa::kEntry, vantrel::group14::e3cmos11590kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos16270kma::kEntry, vantrel::group14::e3cmos16270kma::kSensor>(),
+    Fan4640First<vantrel::group14::e3cmos16270kma::kEntry>(),
     BareSony<vantrel::group14::e3cmos16270kmb::kEntry, vantrel::group14::e3cmos16270kmb::kSensor>(),
     BareSony<vantrel::group14::e3cmos16270kmc::kEntry, vantrel::group14::e3cmos16270kmc::kSensor>(),
-    BareSony<vantrel::group14::e3cmos16270kpa::kEntry, vantrel::group14::e3cmos16270kpa::kSensor>(),
+    Fan4640First<vantrel::group14::e3cmos16270kpa::kEntry>(),
     BareSony<vantrel::group14::e3cmos16270kpb::kEntry, vantrel::group14::e3cmos16270kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos16270kpc::kEntry, vantrel::group14::e3cmos16270kpc::kSensor>(),
     BareSony<vantrel::group14::e3cmos19850kma::kEntry, vantrel::group14::e3cmos19850kma::kSensor>(),

@@ -738,7 +738,12 @@ INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(kGroup13Mode
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 // Model group 14: every row of each model whose sensor programs are built.
-const std::vector<ModelCase> kGroup14Models = {};
+// clang-format off
+const std::vector<ModelCase> kGroup14Models = {
+    {"E3CMOS16270KMA", 0x1104}, {"E3CMOS16270KMA_USB2", 0x1105},
+    {"E3CMOS16270KPA", 0x1102}, {"E3CMOS16270KPA_USB2", 0x1103},
+};
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Group14, ModelsStream, ::testing::ValuesIn(kGroup14Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });

@@ -1,7 +1,6 @@
 #include "models/common/sensor_1200.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include "base/trace.h"
@@ -11,6 +10,7 @@
 #include "host/clock.h"
 #include "models/common/footer_frame.h"
 #include "models/common/long_exposure_camera.h"
+#include "models/common/sensor_1200_rules.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {
@@ -74,36 +74,18 @@ uint32_t Sensor1200Board::GetCaps() {  // 3
 }
 
 HRESULT Sensor1200Board::SetExpoTime(uint32_t micros) {  // 13
-  uint32_t lines = 0;
-  if (Later()) {
+  uint64_t lines = 0;
+  if (Later())
     lines = LinesHalfUp(micros, kLaterLineClock, lineLength_);
-  } else if (lineLength_ > 0) {
-    const double v = micros * kFirstLineClock / lineLength_ + 0.5;
-    const auto u = static_cast<uint64_t>(v);
-    lines = u > 0xFFFFFFFFull ? 0 : static_cast<uint32_t>(u);
-  }
-  if (lines == 0) lines = 1;
+  else if (lineLength_ > 0)
+    lines = static_cast<uint64_t>(micros * kFirstLineClock / lineLength_ + 0.5);
   const uint8_t res = Resolution();
-  uint32_t base = res == 1 ? 2051 : res == 2 ? 1540 : HighBitDepth() ? 3710 : winH_ + (Later() ? 303u : 101u);
-  uint32_t frame = base, shutter = 10;
-  if (lines < base - 10)
-    shutter = base - lines;
-  else
-    frame = lines >= 0xFFFFFFF5u ? 0xFFFFFFFFu : lines + 10;
-  bWriteSensor16(kShutterHigh, 0);
-  bWriteSensor16(kShutter, static_cast<uint16_t>(shutter & 0x1FFF));
-  bWriteReg(kFrameHigh, static_cast<uint16_t>(frame >> 16));
-  return bWriteReg(Later() ? kFrameLowLater : kFrameLowFirst, static_cast<uint16_t>(frame & 0xFFFF));
+  const uint32_t base = res == 1 ? 2051 : res == 2 ? 1540 : HighBitDepth() ? 3710 : winH_ + (Later() ? 303u : 101u);
+  return WriteShutter(*this, lines, base, Later() ? kFrameLowLater : kFrameLowFirst);
 }
 
 HRESULT Sensor1200Board::SetExpoGain(uint16_t gain) {  // 14
-  double x = 20.0 * std::log10(gain * 0.01);
-  x += Resolution() == 0 && HighBitDepth() ? (Later() ? 0.0 : 3.0) : -9.0;
-  auto code = static_cast<uint16_t>(static_cast<int32_t>(x / 0.09375 + 256));
-  if (code < 160) code = 160;
-  if (code > 576) code = 576;
-  bWriteSensor16(kGain, code & 0x3FF);
-  return bWriteSensor16(kGainRef, 256);
+  return WriteGain(*this, gain, Resolution() == 0 && HighBitDepth() ? (Later() ? 0.0 : 3.0) : -9.0);
 }
 
 HRESULT Sensor1200Board::SetSpeed(uint16_t level) {  // 16
@@ -282,7 +264,7 @@ HRESULT Sensor1200Board::Trigger(uint16_t n) {  // 23
   if (Later()) {
     if ((hr = bWriteReg(kGate, 0)) < 0 || (hr = SensorList(*this, kSingleShot)) < 0 || (hr = bWriteReg(kGate, 1)) < 0)
       return hr;
-  } else if ((hr = bWriteSensor16(kShot, 1)) < 0 || (hr = bWriteReg(kGate, 0)) < 0 || (hr = bWriteReg(kGate, n)) < 0) {
+  } else if ((hr = sensor1200::Gate(*this, n)) < 0) {
     return hr;
   }
   SetLongExposure(false);
@@ -354,11 +336,7 @@ void Sensor1200Board::SetHighBitDepth(bool high) {  // 20
 }
 
 HRESULT Sensor1200Board::SetBlackLevel(uint16_t level) {  // 37
-  const bool wide = HighBitDepth();
-  const uint16_t v =
-      wide ? (Resolution() == 0 ? level : static_cast<uint16_t>(level >> 2)) : static_cast<uint16_t>(level << 2);
-  bWriteSensor16(kBlackA, v);
-  return bWriteSensor16(kBlackB, v);
+  return WriteBlackLevel(*this, level, Resolution(), HighBitDepth());
 }
 
 HRESULT Sensor1200Board::DdrFlush() {  // 49
