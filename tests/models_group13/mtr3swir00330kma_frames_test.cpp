@@ -1,6 +1,7 @@
 // MTR3SWIR00330KMA on the simulated board: several regions of the 640 x 512
 // sensor come in one frame, the overclock runs the sensor at 123.255 MHz,
 // and the trailer's time stamps count the sensor's clock, overclocked or not.
+#include "models/group13/catalogue_rows.h"
 #include "models_group4/swir_sony_frames.h"
 #include "models_group9/frame_stamps.h"
 
@@ -8,6 +9,9 @@ namespace vantrel::test {
 namespace {
 
 constexpr uint16_t kUsb3 = 0x14E7;
+
+// Its sensor program is known only in part: the simulator's camera alone.
+TEST(Mtr3swir00330kmaFrames, RunsOnTheSimulatorOnly) { EXPECT_TRUE(Group13SimulatorOnly("mtr3swir00330kma")); }
 
 TEST(Mtr3swir00330kmaFrames, OneFrameCarriesEveryRegion) { ExpectEveryRegionInOneFrame(kUsb3); }
 

@@ -21,38 +21,19 @@ constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu), kNotImpl = static
 
 using swircooledrows::kFlush;
 using swircooledrows::kHold;
+using swircooledrows::kRecords;
 using swircooledrows::kRelease;
+using swircooledrows::kRun;
+using swircooledrows::kSetA;
+using swircooledrows::kSetB;
+using swircooledrows::kStandby;
+using swircooledrows::NoPauses;
 using swircooledrows::P;
 using swircooledrows::Q;
+using swircooledrows::Z;
 using swirrows::B;
-constexpr Row Z(uint16_t on) { return {'Z', 0, on}; }
-constexpr Row kRecords = {'K', 0, 0};
 constexpr Row kPairs = swircooledrows::kList;
-// Sensor 0x0200 = 1 is standby, 0 runs.
-constexpr Row kStandby = B(0x1002, 0x0001), kRun = B(0x1002, 0x0000);
-
-// The rows without their pauses, for the checks of a call's last rows.
-Rows NoPauses(const Rows& rows) {
-  Rows out;
-  for (const Row& r : rows) {
-    if (r.kind != 'P') out.push_back(r);
-  }
-  return out;
-}
-
-// The readout-mode set: A (wide samples) and B (8 bits).
-const Rows kSetA = {B(0x1004, 0x0025), B(0x1006, 0x3001), B(0x1012, 0x6A40),
-                    B(0x1012, 0x6C82), B(0x1019, 0x7826), B(0x1007, 0xC090)};
-const Rows kSetB = {B(0x1004, 0x0045), B(0x1006, 0x3002), B(0x1012, 0x6A70),
-                    B(0x1012, 0x6CBA), B(0x1019, 0x783E), B(0x1007, 0xC010)};
-
-// The sensor (0x0600) and the board's enable (0xEC00) into trigger mode b
-// inside a setting sequence (0x020C), standby around it, a 5 ms pause
-// record before the sequence ends: one list of eight records.
-Rows Arm(uint16_t b) {
-  return {B(0x1002, 0x0C01), kStandby, B(0x1006, b), B(0x1004, 0x3011 + 2 * b), kRun, B(0xEC00, b), P(5),
-          B(0x1002, 0x0C00), kRecords};
-}
+Rows Arm(uint16_t b) { return swircooledrows::RecordArm(b); }
 
 // The whole 640 x 512 window at resolution 0: sensor region 0 at row 0,
 // 0x2E6 wide and 512 + 8 = 0x208 rows, held; the board's crop 640 / 4 =

@@ -1,8 +1,8 @@
 // The camera of the short-wave-infrared 2048 x 1536 Sony sensor on either of
 // its two I/O-line boards (swir_sony_sensor.h), and of its 2560 x 2048
 // sibling on four boards of the same two kinds (swir_sony_5240.h), and of
-// the 1280 x 1024 and 640 x 512 sensors on the cooled board
-// (group13/swir_sony_cooled.h, swir_sony_640.h), which
+// the 1280 x 1024 and 640 x 512 sensors on the cooled board and the later
+// one (group13/swir_sony_cooled.h, swir_sony_640.h), which
 // describe what they do otherwise: exposure, frame and line
 // length on the sensor's bridged registers with the board's I/O timing
 // beside them, up to eight regions of the sensor in one frame, the
