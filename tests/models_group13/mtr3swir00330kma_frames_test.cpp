@@ -13,6 +13,15 @@ constexpr uint16_t kUsb3 = 0x14E7;
 // Its sensor program is known only in part: the simulator's camera alone.
 TEST(Mtr3swir00330kmaFrames, RunsOnTheSimulatorOnly) { EXPECT_TRUE(Group13SimulatorOnly("mtr3swir00330kma")); }
 
+// The board has no mechanical shutter: the open writes none.
+TEST(Mtr3swir00330kmaFrames, TheOpenLeavesTheShutterRegisterAlone) {
+  CmosCamera cam(kUsb3);
+  ASSERT_NE(nullptr, cam.handle);
+  for (const VsimRecord& r : cam.Records()) {
+    EXPECT_FALSE(r.kind == VSIM_RECORD_REGISTER && r.index == 0x3900);
+  }
+}
+
 TEST(Mtr3swir00330kmaFrames, OneFrameCarriesEveryRegion) { ExpectEveryRegionInOneFrame(kUsb3); }
 
 // After a bandwidth step (a line of 516 clocks, 558 lines): 742,500,000 /

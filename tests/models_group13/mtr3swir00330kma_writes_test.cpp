@@ -258,6 +258,7 @@ const bool kAdded = AddCases({
            {"no tec target", {Returns(kNotImpl, TecTarget(-100))}, {}},
            {"no sharpening", {Returns(kNotImpl, Sharpen(30))}, {}},
            {"no low noise", {Returns(kNotImpl, Option(NX_OPTION_LOW_NOISE, 1))}, {}},
+           {"no shutter", {Returns(kNotImpl, MechanicalShutter(1))}, {}},
            {"io switch", {IoSwitch(1, 1)}, {B(0xEC70, 1)}},
            // (1008 - 8) x 50 = 50,000 ticks; v = 1000 x 74.25 / 516 + 0.5 =
            // 144 below 4796 - 15: fits (0x1F01).
