@@ -104,6 +104,7 @@
 #include "models/group13/atr3swir00330kmf.h"
 #include "models/group13/atr3swir01310kmb.h"
 #include "models/group13/atr3swir01310kmc.h"
+#include "models/group13/mtr3swir00330kma.h"
 #include "models/group13/mtr3swir01310kma.h"
 #include "models/group14/e3cmos00390kmc.h"
 #include "models/group14/e3cmos00390kpc.h"
@@ -2305,6 +2306,9 @@ constexpr ModelProfile kProfiles[] = {
     // in 0xFE00, which tells the shutter), its sensor clock 123.255 MHz while 0x1F02 = 1, the
     // trailer's ticks at 100 MHz.
     SwirSony<vantrel::group13::mtr3swir01310kma::kEntry, vantrel::group13::mtr3swir01310kma::kBoard>(),
+    // MTR3SWIR00330KMA: the 640 x 512 sensor of model number 991 on that board, without the shutter,
+    // its trailer's ticks at the sensor's clock (123.255 MHz while 0x1F02 = 1, else 74.25 MHz).
+    SwirSony<vantrel::group13::mtr3swir00330kma::kEntry, vantrel::group13::mtr3swir00330kma::kBoard>(),
     // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
     // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
     // identifier's two bytes read from its registers 0x3107 and 0x3108.

@@ -20,14 +20,6 @@ constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu), kNotImpl = static
 
 using namespace swircooledrows;
 
-// Sensor 0x0200 = 1 is standby, 0 runs.
-constexpr Row kStandby = B(0x1002, 0x0001), kRun = B(0x1002, 0x0000);
-
-// The readout-mode set: A (wide samples or low noise) and B (8 bits).
-const Rows kSetA = {B(0x1004, 0x0025), B(0x1006, 0x3001), B(0x1012, 0x6A40),
-                    B(0x1012, 0x6C82), B(0x1019, 0x7826), B(0x1007, 0xC090)};
-const Rows kSetB = {B(0x1004, 0x0045), B(0x1006, 0x3002), B(0x1012, 0x6A70),
-                    B(0x1012, 0x6CBA), B(0x1019, 0x783E), B(0x1007, 0xC010)};
 Rows FirstFive(const Rows& set) { return Rows(set.begin(), set.begin() + 5); }
 
 // The whole 640 x 512 window at resolution 0: sensor region 0 at row 0,

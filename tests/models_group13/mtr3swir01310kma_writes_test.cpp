@@ -19,31 +19,15 @@ constexpr HRESULT kChipTimeout = static_cast<HRESULT>(0x8007001Fu);
 
 using swircooledrows::kFlush;
 using swircooledrows::kHold;
+using swircooledrows::kRecords;
 using swircooledrows::kRelease;
+using swircooledrows::NoPauses;
 using swircooledrows::P;
 using swircooledrows::Q;
+using swircooledrows::Z;
 using swirrows::B;
-constexpr Row Z(uint16_t on) { return {'Z', 0, on}; }
-constexpr Row kRecords = {'K', 0, 0};
 constexpr Row kPairs = swircooledrows::kList;
-
-// The rows without their pauses, for the checks of a call's last rows.
-Rows NoPauses(const Rows& rows) {
-  Rows out;
-  for (const Row& r : rows) {
-    if (r.kind != 'P') out.push_back(r);
-  }
-  return out;
-}
-
-// The sensor (0x0600) and the board's enable (0xEC00) into trigger mode b
-// inside a setting sequence (0x020C), standby around it, a 5 ms pause
-// record before the sequence ends: one list of eight records.
-Rows Arm(uint16_t b) {
-  return {B(0x1002, 0x0C01), B(0x1002, 0x0001), B(0x1006, b), B(0x1004, 0x3011 + 2 * b),
-          B(0x1002, 0x0000), B(0xEC00, b),      P(5),         B(0x1002, 0x0C00),
-          kRecords};
-}
+Rows Arm(uint16_t b) { return swircooledrows::RecordArm(b); }
 
 // The whole 1280 x 1024 window at resolution 0: sensor region 0 at row 0,
 // 0x566 wide and 1024 + 8 = 0x408 rows, held; the board's crop 1280 / 4 =

@@ -24,6 +24,37 @@ constexpr Row kHold = B(0x1002, 0x3401), kRelease = B(0x1002, 0x3400);
 
 inline const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0)};
 
+// Sensor 0x0200 = 1 is standby, 0 runs.
+constexpr Row kStandby = B(0x1002, 0x0001), kRun = B(0x1002, 0x0000);
+
+// The sensor's readout-mode set: A (wide samples or low noise) and B (8 bits).
+inline const Rows kSetA = {B(0x1004, 0x0025), B(0x1006, 0x3001), B(0x1012, 0x6A40),
+                           B(0x1012, 0x6C82), B(0x1019, 0x7826), B(0x1007, 0xC090)};
+inline const Rows kSetB = {B(0x1004, 0x0045), B(0x1006, 0x3002), B(0x1012, 0x6A70),
+                           B(0x1012, 0x6CBA), B(0x1019, 0x783E), B(0x1007, 0xC010)};
+
+// The later board's rows: 'K' a record list's end, 'Z' the stream paused
+// (1) or let go (0).
+constexpr Row kRecords = {'K', 0, 0};
+constexpr Row Z(uint16_t on) { return {'Z', 0, on}; }
+
+// The rows without their pauses, for the checks of a call's last rows.
+inline Rows NoPauses(const Rows& rows) {
+  Rows out;
+  for (const Row& r : rows) {
+    if (r.kind != 'P') out.push_back(r);
+  }
+  return out;
+}
+
+// The later board's sensor (0x0600) and trigger enable (0xEC00) into
+// trigger mode b inside a setting sequence (0x020C), standby around it, a
+// 5 ms pause record before the sequence ends: one list of eight records.
+inline Rows RecordArm(uint16_t b) {
+  return {B(0x1002, 0x0C01), kStandby, B(0x1006, b), B(0x1004, 0x3011 + 2 * b), kRun, B(0xEC00, b), P(5),
+          B(0x1002, 0x0C00), kRecords};
+}
+
 // The board words an exposure's list names: the anti-shutter's fit flag
 // and the readout's high word; and the list's end ('L' a pair list, 'K' a
 // record list).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/hresult.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/sensor_rules.h"
@@ -25,6 +26,13 @@ HRESULT RestartTriggerPath(CSonyCmos& cam, const TriggerRestart& restart) {
   }
   const RowList<4> rows(Pause(10), RegRow{reg::kSensorTrigger, 0}, Pause(restart.gapMs),
                         RegRow{reg::kSensorTrigger, 1});
+  if (restart.letsGo) {
+    FirstFailure first(SendBulkRows(cam, rows));
+    first.Keep(cam.DdrFlush());
+    first.Keep(cam.Pause(false));
+    host::SleepMs(10);
+    return first.Result();
+  }
   if ((hr = SendBulkRows(cam, rows)) < 0 || (hr = cam.DdrFlush()) < 0 || (hr = cam.Pause(false)) < 0) return hr;
   host::SleepMs(10);
   return S_OK;

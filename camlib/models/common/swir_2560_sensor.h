@@ -52,13 +52,17 @@ inline constexpr RegRow kCommonTable[] = {Sen(0x02F7, 0x80), Sen(0x0444, 0x26), 
 // How a trigger count of 0 restarts the board's trigger path: the stream
 // paused, the board's trigger enable off and on again `gapMs` apart in one
 // list, the frame memory flushed; `flushFirst` flushes it once more (and
-// waits 10 ms) before the switch.
+// waits 10 ms) before the switch. It ends at the first failure, unless
+// `letsGo`: then once the stream is paused every step runs, so the stream
+// is always let go, and the first failure is returned.
 struct TriggerRestart {
   bool flushFirst;
   uint16_t gapMs;
+  bool letsGo = false;
 };
 inline constexpr TriggerRestart kRestartPlain = {false, 10};
 inline constexpr TriggerRestart kRestartFlushed = {true, 20};
+inline constexpr TriggerRestart kRestartLettingGo = {false, 10, true};
 
 // Trigger (slot 23): 0 restarts the trigger path as `restart` says; 0xFFFF
 // asks the board for frames without end (the kept burst count unchanged);

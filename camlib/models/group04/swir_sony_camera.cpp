@@ -1,8 +1,8 @@
 // The camera of the short-wave-infrared 2048 x 1536 Sony sensor on either of
 // its two I/O-line boards (swir_sony_sensor.h), and of its 2560 x 2048
 // sibling on four boards of the same two kinds (swir_sony_5240.h), and of
-// the 1280 x 1024 and 640 x 512 sensors on the cooled board
-// (group13/swir_sony_cooled.h, swir_sony_640.h), which
+// the 1280 x 1024 and 640 x 512 sensors on the cooled board and the later
+// one (group13/swir_sony_cooled.h, swir_sony_640.h), which
 // describe what they do otherwise: exposure, frame and line
 // length on the sensor's bridged registers with the board's I/O timing
 // beside them, up to eight regions of the sensor in one frame, the
@@ -186,10 +186,12 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // is a burst; a cancel or burst is released at once when software
   // triggers are accepted.
   HRESULT Trigger(uint16_t count) override {  // 23
-    if (count == 0 && d_.primedTrigger) return RestartSensorTrigger();
+    if (count == 0 && d_.primedTrigger && !d_.enableRestart) return RestartSensorTrigger();
     if (d_.records)
       return swir2560::Trigger(*this, Io(), Mixed(), count,
-                               d_.shortRestart ? swir2560::kRestartPlain : swir2560::kRestartFlushed);
+                               d_.enableRestart  ? swir2560::kRestartLettingGo
+                               : d_.shortRestart ? swir2560::kRestartPlain
+                                                 : swir2560::kRestartFlushed);
     HRESULT hr;
     if (count == 0) return RestartPairs();
     hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count);
@@ -416,13 +418,20 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     HRESULT hr;
     const auto fails = [this](HRESULT h) { return h < 0 && !d_.lenientStartUp; };
-    if (d_.records || d_.pauseFirst) host::SleepMs(d_.records ? d_.startUpMs : 10);
     const RegRow standby = Sen(sen::kStandby, 1);
-    if (fails(hr = bWriteReg(kSampleWidth, HighBitDepth() ? 1 : 0)) ||
-        fails(hr = bWriteReg(standby.reg, standby.value)))
-      return hr;
+    if (d_.startUpAsRecords) {
+      RowList<4> first(vantrel::Pause(d_.startUpMs), Pair(kSampleWidth, HighBitDepth() ? 1 : 0), standby);
+      if (d_.clockSwitch) first.Add(Pair(d_.clockSwitch, Pl().overclock ? 1 : 0));
+      if ((hr = SendBulkRows(*this, first)) < 0) return hr;
+    } else {
+      if (d_.records || d_.pauseFirst) host::SleepMs(d_.records ? d_.startUpMs : 10);
+      if (fails(hr = bWriteReg(kSampleWidth, HighBitDepth() ? 1 : 0)) ||
+          fails(hr = bWriteReg(standby.reg, standby.value)))
+        return hr;
+    }
     if (Overclocks() && fails(hr = bWriteReg(kFastClock, FastClock() ? 1 : 0))) return hr;
-    if (d_.clockSwitch && fails(hr = bWriteReg(d_.clockSwitch, Pl().overclock ? 1 : 0))) return hr;
+    if (d_.clockSwitch && !d_.startUpAsRecords && fails(hr = bWriteReg(d_.clockSwitch, Pl().overclock ? 1 : 0)))
+      return hr;
     if (d_.lowNoiseSwitch && fails(hr = bWriteReg(d_.lowNoiseSwitch, Pl().GetLowNoise() ? 1 : 0))) return hr;
     if (d_.records) {
       RowList<std::size(kPrelude) + 1> prelude;
@@ -538,6 +547,8 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // version that reports it on.
   HRESULT CheckSensor() {
     if (fpgaVersion < d_.checkFromVersion) return S_OK;
+    if (d_.checkUntilVersion && fpgaVersion >= d_.checkUntilVersion) return S_OK;
+    if (d_.checkSkipVersion && fpgaVersion == d_.checkSkipVersion) return S_OK;
     uint16_t a = 0, b = 0;
     bReadReg(d_.checkLow, &a);
     bReadReg(d_.checkHigh, &b);

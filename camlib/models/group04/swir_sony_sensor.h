@@ -293,6 +293,19 @@ struct Board {
   // version word `shutterFromVersion` on the capability is told and a frame
   // whose trailer's first byte is not 0 is flagged.
   uint16_t shutter = 0, shutterFromVersion = 0;
+
+  // What the later board of the 640 x 512 sensor (mtr3swir00330kma.h)
+  // does otherwise; the defaults are the boards above.
+  // The start-up's wait, sample width, standby and clock switch as one
+  // record list (its failure the start-up's) rather than single writes.
+  bool startUpAsRecords = false;
+  // The sensor check skipped from version word `checkUntilVersion` on (0:
+  // never) and at exactly `checkSkipVersion` (0: none).
+  uint16_t checkUntilVersion = 0, checkSkipVersion = 0;
+  // On a primed board, trigger 0 re-arms the board's trigger enable (off
+  // and on 10 ms apart with the stream paused) rather than the sensor's
+  // trigger; once paused every step runs, the first failure returned.
+  bool enableRestart = false;
 };
 
 constexpr SonyIoSensor IoOf(const BoardChipCheck& open, const SequencerRegs& sequencer) {

@@ -1,11 +1,41 @@
-// MTR3SWIR00330KMA: the 640 x 512 short-wave-infrared sensor of 5 um pixels on
-// the record bus, uncooled, with up to 8 regions. Its camera object is not
-// built yet: both rows are listed and refuse the open.
+// MTR3SWIR00330KMA: the 640 x 512 short-wave-infrared Sony sensor of 5 um
+// pixels (model number 991, swir_sony_640.h) on MTR3SWIR01310KMA's later
+// board (chip 0x990B, every list as bulk records, the window at 0x0800 to
+// 0x0B00, the anti-shutter flag at 0x1F01, the overclock switch at 0x1F02
+// for a sensor clock of 123.255 MHz), uncooled, with up to 8 regions whose
+// left edges count 13 columns on. Otherwise than that board: no mechanical
+// shutter, a trailer counting the sensor's clock, the start-up's first
+// writes as one record list, the sensor's model number read on boards
+// below version word 0x0F00 other than 0x0100, and trigger 0 re-arming
+// the board's trigger enable. Its sensor program is known only in part
+// (never sent): the camera runs against the simulator only. Description
+// data only.
 #pragma once
 
 #include "models/group13/model_names.h"
+#include "models/group13/mtr3swir01310kma.h"
+#include "models/group13/swir_sony_640.h"
 
 namespace vantrel::group13::mtr3swir00330kma {
+
+// The versions that start without the sensor check: from 0x0F00 on, and 0x0100.
+constexpr uint16_t kCheckUntilVersion = 0x0F00, kCheckSkipVersion = 0x0100;
+
+inline constexpr swirsony::Board kBoard = [] {
+  swirsony::Board b = swir640::With640Sensor(mtr3swir01310kma::kBoard, swir640::kSensorLeft13);
+  b.io.open.postOpenRegister = 0;  // no shutter to close
+  b.shutter = b.shutterFromVersion = 0;
+  b.ticksAtSensorClock = true;
+  b.startUpAsRecords = true;
+  // The resolution's readout list is not checked.
+  b.lenientStartUp = true;
+  b.flushBelowCheck = false;
+  b.checkFromVersion = 0;
+  b.checkUntilVersion = kCheckUntilVersion;
+  b.checkSkipVersion = kCheckSkipVersion;
+  b.enableRestart = true;
+  return b;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{640, 512, 258, 1, 1}, {320, 256, 486, 2, 1}};
 
@@ -16,7 +46,7 @@ inline constexpr Model kEntry = Model(u"MTR3SWIR00330KMA", "mtr3swir00330kma")
            f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny |
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(5.0f).Mosaic(kMono).Regions(8).BlackLevel(3)
-    .MaxGain(1500).Exposure(15, 60000000, 10000).Factory(NoCameraObjectYet);
+    .MaxGain(1500).Exposure(15, 60000000, 10000).Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group13::mtr3swir00330kma
