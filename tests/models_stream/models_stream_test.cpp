@@ -737,7 +737,11 @@ INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(kGroup13Mode
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 // Model group 14: every row of each model whose sensor programs are built.
-const std::vector<ModelCase> kGroup14Models = {};
+// clang-format off
+const std::vector<ModelCase> kGroup14Models = {
+    {"E3CMOS08290KPA", 0x1302}, {"E3CMOS08290KPA_USB2", 0x1303},
+};
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Group14, ModelsStream, ::testing::ValuesIn(kGroup14Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
