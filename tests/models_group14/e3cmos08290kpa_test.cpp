@@ -42,6 +42,13 @@ TEST(Sensor485a, ShutterAndFrameByLines) {
   }
 }
 
+// Thirds of a dB truncated toward zero; below unity the negative code's
+// low bits.
+TEST(Sensor485a, GainCodes) {
+  const struct { uint16_t gain, code; } cases[] = {{100, 0}, {15000, 145}, {50, 0xFFEC}};
+  for (const auto& c : cases) EXPECT_EQ(c.code, sensor485a::GainCode(c.gain)) << c.gain;
+}
+
 // Board register writes by their register, in order.
 std::vector<std::pair<uint16_t, uint16_t>> BoardWrites(const CmosCamera& cam) {
   std::vector<std::pair<uint16_t, uint16_t>> out;

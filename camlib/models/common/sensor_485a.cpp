@@ -24,7 +24,9 @@ Timing TimingOf(uint32_t time, double clockMHz, uint32_t line, uint32_t frameBas
 }
 
 uint16_t GainCode(uint16_t gain) {
-  return static_cast<uint16_t>(std::trunc(66.666666666666671 * std::log10(double(gain) * 0.01)));
+  // Below unity the code is negative: through a signed integer, so that
+  // its low bits are what the registers take.
+  return static_cast<uint16_t>(static_cast<int32_t>(std::trunc(66.666666666666671 * std::log10(double(gain) * 0.01))));
 }
 
 Packets PacketsOf(uint32_t pixels, bool highBitDepth) {
