@@ -1242,6 +1242,25 @@ constexpr ModelProfile Atr3cmos08290kpcBoard() {
                vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
 }
 
+// E3CMOS08290KPA: the same sensor on a board without I/O lines: the chip in
+// board register 0xFFFF, the FPGA version word at 0xFEFF (from 0x103 the
+// sensor's 32 MHz clock), both readouts by 0x2000, the crop in fours, the
+// 68-byte trailer ticking at 100 MHz.
+constexpr ModelProfile E3cmos08290kpaBoard() {
+  namespace m = vantrel::group14::e3cmos08290kpa;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  return SonyBoard(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, m::kIo.open.reg, m::kIo.open.id)
+      .VersionWord(m::kIo.open.fpgaVersionRegister, m::kNewFpga)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), false, 12)
+      .ModesOfRow(vantrel::sonyreg::kBinMode, kRow)
+      .Trailer(m::kIo.extraBytes)
+      .Ticks(static_cast<uint32_t>(m::kIo.tickMHz * 1000.0 + 0.5))
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 4)
+      .Timing(static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
+              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);
+}
+
 // The board of the 4096 x 3000 sensor of chip 0x304B (ITCMOS12300KMA, and
 // the later revisions of ITCMOS12290KMB and ITCMOS12290KPB): the chip in
 // board register 0xFF00, bulk records to the board, crop at 0x0800/0x0900,
@@ -3089,7 +3108,7 @@ constexpr ModelProfile kProfiles[] = {
     BareSony<vantrel::group14::e3cmos02300kpd::kEntry, vantrel::group14::e3cmos02300kpd::kSensor>(),
     BareSony<vantrel::group14::e3cmos02300kpe::kEntry, vantrel::group14::e3cmos02300kpe::kSensor>(),
     BareSony<vantrel::group14::e3cmos06230kma::kEntry, vantrel::group14::e3cmos06230kma::kSensor>(),
-    BareSony<vantrel::group14::e3cmos08290kpa::kEntry, vantrel::group14::e3cmos08290kpa::kSensor>(),
+    E3cmos08290kpaBoard(),
     BareSony<vantrel::group14::e3cmos08290kpb::kEntry, vantrel::group14::e3cmos08290kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos10300kpa::kEntry, vantrel::group14::e3cmos10300kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos11590kpa::kEntry, vantrel::group14::e3cmos11590kpa::kSensor>(),

@@ -121,8 +121,12 @@ Camera At(uint16_t product, int64_t res, int64_t format, std::vector<Check> chec
           bool video = false, uint16_t fpga = kNewFpga) {
   return group14::StartedAt(product, res, format, Reader::Lists, std::move(checks), after, video, {FpgaVersion(fpga)});
 }
+// The stream's start: the start-up, then the start step.
 Camera StartAt(uint16_t product, int64_t res, int64_t format, Rows rows, bool video = true, uint16_t fpga = kNewFpga) {
-  return group14::StartUpAt(product, res, format, Reader::Lists, std::move(rows), video, {FpgaVersion(fpga)});
+  return {product,
+          group14::BeforeStart(res, format, video, {FpgaVersion(fpga)}),
+          {{"start-up", {Start(res), StartStep()}, std::move(rows), Match::FromFirst}},
+          Reader::Lists};
 }
 
 // Packets: 3840 x 2160 at 8 bits, (8,294,400 + 64) / 512 = 16,200 blocks and
@@ -193,9 +197,10 @@ const bool kAdded = AddCases({
          {{"24 x 8", {WriteRoi(24, 0, 48, 8)}, Join<Row>({BinnedWindow(24, 8, 24, 0), Line(32, 0, 234), Shutter(882, 2250)})}})}},
     {kSuite, "Depth",
      // The width, then the speed: the packets at 12 bits, line 652, 491
-     // lines (1759).
+     // lines (1759). A camera that is not streaming keeps the new format
+     // alone; the board's switch is the device's own.
      {At(kPa, 0, NX_PIXELFORMAT_RAW8,
-         {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({{B(0x0200, 1)}, Line(8, 32400, 652), Shutter(1759, 2250)}), Match::Within}})}},
     {kSuite, "TriggerStop",
      // The gate closed, then n. The switch: the gate closed, 0 (trigger

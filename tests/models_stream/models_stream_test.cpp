@@ -743,6 +743,7 @@ INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(kGroup13Mode
 const std::vector<ModelCase> kGroup14Models = {
     {"E3CMOS16270KMA", 0x1104}, {"E3CMOS16270KMA_USB2", 0x1105},
     {"E3CMOS16270KPA", 0x1102}, {"E3CMOS16270KPA_USB2", 0x1103},
+    {"E3CMOS08290KPA", 0x1302}, {"E3CMOS08290KPA_USB2", 0x1303},
 };
 // clang-format on
 

@@ -1,24 +1,61 @@
-// E3CMOS08290KPA: the colour 3840 x 2160 sensor of 2.9 um pixels with a fan
-// and frame memory, read in full and binned by 2. Its camera object runs on
-// the Sony CMOS family camera: it opens, and it starts with an empty start-up
-// until its sensor's programs are written.
+// E3CMOS08290KPA: the colour 3840 x 2160 sensor of chip 0x485A (2.9 um
+// pixels, models/common/sensor_485a.h) behind the board's I2C master, with a
+// fan and frame memory, read in full (the sensor windowed by itself) or
+// binned by 2 (the board's crop). The board times lines (0x8000, with the
+// frame's packets before and 0x1D00 after) and frames (0x4000/0x5000) on a
+// clock its FPGA version chooses, gates its stream at 0x0A00 and starts it at
+// 0xEE00. Description data and the entry; the camera is in
+// e3cmos08290kpa.cpp.
 #pragma once
 
+#include "models/group14/device_io.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::e3cmos08290kpa {
 
+// The board's registers this model adds to the Sony board's.
+namespace reg {
+constexpr uint16_t kRealtime = 0xB600;
+constexpr uint16_t kStream = 0xEE00;  // 1: streaming starts
+}  // namespace reg
+
+// The sensor clock: 32 MHz from FPGA version 0x103 on, 34.783 MHz before.
+constexpr uint16_t kNewFpga = 0x103;
+constexpr double kClockMHz = 32.0, kOldClockMHz = 34.783;
+// The board's crop origin of the whole frame; the binned frame's crop from
+// x + 4 in fours and y + 6.
+constexpr uint16_t kCropLeft = 9, kCropTop = 14;
+constexpr uint16_t kBinnedCropX = 4, kBinnedCropY = 6;
+// The exposure of the single frame the trigger mode's start takes.
+constexpr uint32_t kStartFrameUs = 100;
+
+// Line lengths by speed 0 to 2 (3 and above take kOtherLine): USB 2.0 whole
+// and binned (doubled at high bit depth); USB 3 whole on the new and the
+// old FPGA, {8 bits, high}; USB 3 binned.
+struct SpeedLines {
+  uint16_t slow, slowBinned;
+  uint16_t fresh[2], old[2];
+  uint16_t fastBinned;
+};
+inline constexpr SpeedLines kLines[] = {{15040, 3520, {676, 1368}, {716, 1432}, 468},
+                                        {10120, 2352, {444, 888}, {476, 952}, 312},
+                                        {6800, 1760, {326, 652}, {358, 716}, 234}};
+constexpr uint16_t kOtherLine = 500;
+
+inline constexpr DeviceIo kIo = DeviceIoFor(0x1302);
+inline constexpr RoiRule kRoi = {24, 4, 1u, 0, 0, 312, 372, false};
+
 inline constexpr ResolutionRow kResolutions[] = {{3840, 2160, 43, 1, 1}, {1920, 1080, 62, 2, 1}};
-// The line length the camera starts from and its window of 2160 rows.
-inline constexpr SonySensor kSensor = BareSony(kResolutions, 1000, 2160);
+
+ICam* NewE3cmos08290kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS08290KPA", "e3cmos08290kpa")
-    .Usb3(0x1302, 0x1303, u"E3CMOS08290KPA(USB2.0)")
+    .Usb3(kIo.pid[0], kIo.pid[1], u"E3CMOS08290KPA(USB2.0)")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kTemperature | f::kRaw12 | f::kFan |
            f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Fan(1).PixelSize(2.9f).Mosaic(kRGGB).Colour(kNeutral)
-    .MaxGain(15000).Exposure(100, 3600000000, 10000).Factory(SonyFactory<kSensor>);
+    .MaxGain(15000).Exposure(100, 3600000000, 10000).Factory(NewE3cmos08290kpa);
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos08290kpa

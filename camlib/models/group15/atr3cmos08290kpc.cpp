@@ -3,13 +3,12 @@
 // that picks its line length by speed and readout from a table and gates
 // its stream at 0x0A00 around the trigger; its cooling and open are the
 // shared ones of its series (models/common/cooled_4700.h).
-#include <cmath>
-
+#include "models/group15/atr3cmos08290kpc.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/powered_cooling.h"
+#include "models/common/sensor_485a.h"
 #include "models/common/sensor_rules.h"
-#include "models/group15/atr3cmos08290kpc.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 
@@ -37,10 +36,7 @@ class Camera : public SonyIoBoard<Camera> {
   // shutter's time and the frame period.
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const Timing t = TimingOf(time);
-    const RowList<5> shutter(RegRow{sensor::kHold, 1}, RegRow{sensor::kShutter, Word(t.shutter & 0xFF)},
-                             RegRow{sensor::kShutter + 1, Word((t.shutter >> 8) & 0xFF)},
-                             RegRow{sensor::kShutter + 2, Word((t.shutter >> 16) & 0x0F)}, RegRow{sensor::kHold, 0});
-    HRESULT hr = SensorTable(shutter.data(), shutter.size());
+    const HRESULT hr = sensor485a::WriteShutter(*this, t.shutter);
     if (hr < 0) return hr;
     const uint32_t shutterTime = line_ * t.shutter;
     const uint64_t period = uint64_t{line_} * kPeriodLines;
@@ -54,25 +50,14 @@ class Camera : public SonyIoBoard<Camera> {
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = Code(gain);
-    const RowList<4> rows(RegRow{sensor::kHold, 1}, RegRow{sensor::kGain, Word(code & 0xFF)},
-                          RegRow{sensor::kGain + 1, Word((code >> 8) & 0x07)}, RegRow{sensor::kHold, 0});
-    return SensorTable(rows.data(), rows.size());
+    return sensor485a::WriteGain(*this, sensor485a::GainCode(gain));
   }
 
   // The window's packets, the speed's line, the board's pace word.
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
-    const uint32_t pixels = width_ * height_;
-    const bool high = HighBitDepth();
-    const uint32_t q = high ? (pixels + 32) / 256 : (pixels + 64) / 512;
-    const uint32_t r = high ? ((pixels + 32) % 256) / 4 : ((pixels + 64) % 512) / 8;
-    bWriteReg(ioboard::kPacketTail, Word(r));
-    bWriteReg(ioboard::kPackets, Word(q));
-    bWriteReg(ioboard::kPacketsHigh, Word(q >> 16));
     line_ = LineOf(level);
-    bWriteReg(ioboard::kLineLength, Word(line_));
-    return bWriteReg(reg::kLinePace, kPaceValue);
+    return sensor485a::WriteLine(*this, width_ * height_, HighBitDepth(), line_);
   }
 
   // In a trigger mode the gate armed and the stored source; in video mode
@@ -149,7 +134,7 @@ class Camera : public SonyIoBoard<Camera> {
   }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     const HRESULT hr = bWriteReg(ioboard::kSequencerIndex, Word(index));
-    return hr < 0 ? hr : bWriteReg(reg::kSeqGain, Code(gain));
+    return hr < 0 ? hr : bWriteReg(reg::kSeqGain, sensor485a::GainCode(gain));
   }
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
@@ -175,22 +160,15 @@ class Camera : public SonyIoBoard<Camera> {
     HRESULT hr = bWriteReg(reg::kReadout, 0);
     if (hr < 0) return hr;
     host::SleepMs(10);
-    RowList<16> start;
-    for (const RegRow& row : kStartMode)
-      start.Add(row.reg == 0x311C && Binned() ? RegRow{row.reg, kBinnedStart311c} : row);
-    if ((hr = SensorTable(start.data(), start.size())) < 0) return hr;
-    if ((hr = SensorTable(kSetup, static_cast<uint16_t>(std::size(kSetup)))) < 0) return hr;
+    if ((hr = sensor485a::WriteStartMode(*this, Binned())) < 0) return hr;
+    if ((hr = SensorTable(sensor485a::kSetup, static_cast<uint16_t>(std::size(sensor485a::kSetup)))) < 0) return hr;
     bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     ApplyMode();
     if ((hr = SensorTable(kRun, static_cast<uint16_t>(std::size(kRun)))) < 0) return hr;
     return IspSetup(2, 2);
   }
 
-  HRESULT Standby() override {
-    const HRESULT hr = bWriteSonyI2C(sensor::kStandby, 1);
-    host::SleepMs(20);
-    return hr;
-  }
+  HRESULT Standby() override { return sensor485a::Standby(*this); }
 
   // The new readout programmed with the stream gated and the sensor in
   // standby; the gain sent again.
@@ -229,24 +207,10 @@ class Camera : public SonyIoBoard<Camera> {
 
  private:
   // An exposure's clocks, shutter and frame in lines of `line_`.
-  struct Timing {
-    uint32_t clocks, shutter, frame;
-  };
+  using Timing = sensor485a::Timing;
   Timing TimingOf(uint32_t time) {
-    const bool binned = Binned();
-    const double c = double(time) * kClockMHz;
-    const uint32_t clocks = c >= 4294967296.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(c);
-    const double n = std::floor(c / (line_ ? line_ : 1) + 0.5);
-    uint32_t lines = n >= 4294967296.0 ? 0 : static_cast<uint32_t>(n);
-    if (lines < 1) lines = 1;
-    uint32_t frame = binned ? kBinnedFrame : height_ + kFrameMargin;
-    if (lines < frame - kShutterMargin) return {clocks, frame - lines, frame};
-    frame = lines >= 0xFFFFFFFFu - kShutterMargin ? 0xFFFFFFFFu : lines + kShutterMargin;
-    return {clocks, kShutterMargin, frame};
-  }
-  // The gain in 0.3 dB.
-  static uint16_t Code(uint16_t gain) {
-    return static_cast<uint16_t>(std::trunc(66.666666666666667 * std::log10(double(gain) * 0.01)));
+    return sensor485a::TimingOf(time, kClockMHz, line_,
+                                Binned() ? sensor485a::kBinnedFrame : height_ + sensor485a::kFrameMargin);
   }
   uint32_t LineOf(uint16_t level) {
     const SpeedLines& s = level < std::size(kLines) ? kLines[level] : kOtherSpeed;
@@ -264,9 +228,9 @@ class Camera : public SonyIoBoard<Camera> {
   // the board's mode, the whole window.
   void ApplyMode() {
     if (Binned())
-      SensorTable(kMode1, static_cast<uint16_t>(std::size(kMode1)));
+      SensorTable(sensor485a::kMode1, static_cast<uint16_t>(std::size(sensor485a::kMode1)));
     else
-      SensorTable(kMode0, static_cast<uint16_t>(std::size(kMode0)));
+      SensorTable(sensor485a::kMode0, static_cast<uint16_t>(std::size(sensor485a::kMode0)));
     bWriteReg(reg::kReadout, Binned() ? 1 : 0);
     SetWindow(RowWidth(), RowHeight(), 0, 0);
   }
@@ -277,14 +241,7 @@ class Camera : public SonyIoBoard<Camera> {
   HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
     width_ = w & 0xFFFF;
     height_ = h & 0xFFFF;
-    if (!Binned()) {
-      const RowList<8> rows(
-          RegRow{sensor::kWindowX, Word(x & 0xFF)}, RegRow{sensor::kWindowX + 1, Word((x >> 8) & 0x1F)},
-          RegRow{sensor::kWindowW, Word((w + 48) & 0xFF)}, RegRow{sensor::kWindowW + 1, Word(((w + 48) >> 8) & 0x1F)},
-          RegRow{sensor::kWindowY, Word(y & 0xFF)}, RegRow{sensor::kWindowY + 1, Word((y >> 8) & 0x1F)},
-          RegRow{sensor::kWindowH, Word((h + 48) & 0xFF)}, RegRow{sensor::kWindowH + 1, Word(((h + 48) >> 8) & 0x1F)});
-      SensorTable(rows.data(), rows.size());
-    }
+    if (!Binned()) sensor485a::WriteWindow(*this, w, h, x, y);
     bWriteReg(ioboard::kCropWidth, Word(w >> 2));
     bWriteReg(ioboard::kCropHeight, Word(h));
     bWriteReg(ioboard::kCropLeft, Binned() ? Word((x + kBinnedCropX) >> 2) : kCropLeft);

@@ -1,0 +1,83 @@
+#include "models/common/sensor_485a.h"
+
+#include <cmath>
+
+#include "host/clock.h"
+#include "models/common/sony_bridge.h"
+
+namespace vantrel::sensor485a {
+namespace {
+
+constexpr uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
+
+}  // namespace
+
+Timing TimingOf(uint32_t time, double clockMHz, uint32_t line, uint32_t frameBase) {
+  const double c = double(time) * clockMHz;
+  const uint32_t clocks = c >= 4294967296.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(c);
+  const double n = std::floor(c / (line ? line : 1) + 0.5);
+  uint32_t lines = n >= 4294967296.0 ? 0 : static_cast<uint32_t>(n);
+  if (lines < 1) lines = 1;
+  if (lines < frameBase - kShutterMargin) return {clocks, frameBase - lines, frameBase};
+  const uint32_t frame = lines >= 0xFFFFFFFFu - kShutterMargin ? 0xFFFFFFFFu : lines + kShutterMargin;
+  return {clocks, kShutterMargin, frame};
+}
+
+uint16_t GainCode(uint16_t gain) {
+  // Below unity the code is negative: through a signed integer, so that
+  // its low bits are what the registers take.
+  return static_cast<uint16_t>(static_cast<int32_t>(std::trunc(66.666666666666671 * std::log10(double(gain) * 0.01))));
+}
+
+Packets PacketsOf(uint32_t pixels, bool highBitDepth) {
+  if (highBitDepth) return {((pixels + 32) % 256) / 4, (pixels + 32) / 256};
+  return {((pixels + 64) % 512) / 8, (pixels + 64) / 512};
+}
+
+HRESULT WriteLine(CUsb& cam, uint32_t pixels, bool highBitDepth, uint32_t line) {
+  const Packets p = PacketsOf(pixels, highBitDepth);
+  cam.bWriteReg(board::kPacketRest, Word(p.rest));
+  cam.bWriteReg(board::kPackets, Word(p.blocks));
+  cam.bWriteReg(board::kPacketsHigh, Word(p.blocks >> 16));
+  cam.bWriteReg(board::kLineLength, Word(line));
+  return cam.bWriteReg(board::kLinePace, board::kPaceValue);
+}
+
+HRESULT WriteStartMode(CUsb& cam, bool binned) {
+  RowList<std::size(kStartMode)> rows;
+  for (const RegRow& row : kStartMode)
+    rows.Add(binned && row.reg == kBinnedStartRegister ? RegRow{row.reg, kBinnedStartValue} : row);
+  return WriteSensorRowsSingly(cam, rows.data(), rows.size());
+}
+
+HRESULT WriteShutter(CUsb& cam, uint32_t shutter) {
+  const RegRow rows[] = {{reg::kHold, 1},
+                         {reg::kShutter, Word(shutter & 0xFF)},
+                         {reg::kShutter + 1, Word((shutter >> 8) & 0xFF)},
+                         {reg::kShutter + 2, Word((shutter >> 16) & 0x0F)},
+                         {reg::kHold, 0}};
+  return WriteSensorRowsSingly(cam, rows);
+}
+
+HRESULT WriteGain(CUsb& cam, uint16_t code) {
+  const RegRow rows[] = {
+      {reg::kHold, 1}, {reg::kGain, Word(code & 0xFF)}, {reg::kGain + 1, Word((code >> 8) & 0x07)}, {reg::kHold, 0}};
+  return WriteSensorRowsSingly(cam, rows);
+}
+
+HRESULT WriteWindow(CUsb& cam, uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+  const uint32_t sw = w + kWindowMargin, sh = h + kWindowMargin;
+  const RegRow rows[] = {{reg::kWindowX, Word(x & 0xFF)},  {reg::kWindowX + 1, Word((x >> 8) & 0x1F)},
+                         {reg::kWindowW, Word(sw & 0xFF)}, {reg::kWindowW + 1, Word((sw >> 8) & 0x1F)},
+                         {reg::kWindowY, Word(y & 0xFF)},  {reg::kWindowY + 1, Word((y >> 8) & 0x1F)},
+                         {reg::kWindowH, Word(sh & 0xFF)}, {reg::kWindowH + 1, Word((sh >> 8) & 0x1F)}};
+  return WriteSensorRowsSingly(cam, rows);
+}
+
+HRESULT Standby(CUsb& cam) {
+  const HRESULT hr = cam.bWriteSonyI2C(reg::kStandby, 1);
+  host::SleepMs(20);
+  return hr;
+}
+
+}  // namespace vantrel::sensor485a
