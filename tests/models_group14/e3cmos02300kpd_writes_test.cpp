@@ -158,16 +158,17 @@ const bool kAdded = AddCases({
       At(kPd, 1, NX_PIXELFORMAT_RAW8,
          {{"whole", {WriteRoi(0, 0, 0, 0)}, Join<Row>({Window(960, 600, 0, 0, true), {B(0x8000, 600)}, Shutter(0, 4262)})}})}},
     {kSuite, "Depth",
-     // 12 bits at resolution 0: the width, the sensor's two depth rows, the
-     // speed's line 600 and the exposure (4261 lines, frame 4262); binned on
+     // The format stored, then the switch the pipeline makes between its
+     // two formats. 12 bits at resolution 0: the width, the sensor's two
+     // depth rows, the speed's line 600 and the exposure (4261 lines, frame 4262); binned on
      // the USB 2.0 row the width alone before the line 1260 x 2 (1015 lines,
      // frame 1016).
      {At(kPd, 0, NX_PIXELFORMAT_RAW8,
-         {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         {{"12 bits", {PixelFormat(NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({{B(0x0200, 1)}, Pages({{0x0244, 0x61}, {0x0205, 0x01}}), {B(0x8000, 600)}, Shutter(0, 4262)}),
            Match::Within}}),
       At(kPdU2, 1, NX_PIXELFORMAT_RAW8,
-         {{"binned", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         {{"binned", {PixelFormat(NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({{B(0x0200, 1), B(0x8000, 2520)}, Shutter(0, 1016)}), Match::Within}})}},
     {kSuite, "TriggerFanStop",
      // The gate closed, then n (a failed close writes no n); the switch; the

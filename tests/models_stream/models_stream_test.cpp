@@ -738,7 +738,11 @@ INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(kGroup13Mode
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 // Model group 14: every row of each model whose sensor programs are built.
-const std::vector<ModelCase> kGroup14Models = {};
+// clang-format off
+const std::vector<ModelCase> kGroup14Models = {
+    {"E3CMOS02300KPD", 0x11C2}, {"E3CMOS02300KPD_USB2", 0x11C3},
+};
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Group14, ModelsStream, ::testing::ValuesIn(kGroup14Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
