@@ -119,6 +119,19 @@ const bool kAdded = AddCases({
       StartAt(kPd, 1, NX_PIXELFORMAT_RAW8, StartRows(true, false, 600, 0, 4262, 206, true)),
       StartAt(kPd, 0, NX_PIXELFORMAT_RAW12, StartRows(false, true, 600, 0, 4262, 866, false), false),
       StartAt(kPdU2, 0, NX_PIXELFORMAT_RAW8, StartRows(false, false, 2400, 254, 1320, 1206, false), false)}},
+    {kSuite, "StartUpFails",
+     // The reset's result is not used; a failed write of the default
+     // program ends the start-up with its code, nothing sent after it (a
+     // write the board refused is not among the rows).
+     {Camera{kPd,
+             group14::BeforeStart(0, NX_PIXELFORMAT_RAW8, false),
+             {{"reset", {FailWrites(0x1002, 1), Start(0)}, {Pg(0x0201, 0x01), Pg(0x031D, 0x0A)}, Match::Leading}},
+             Reader::Lists},
+      Camera{kPd,
+             group14::BeforeStart(0, NX_PIXELFORMAT_RAW8, false),
+             {{"defaults", {FailWrites(0x1003, 1), Returns(kFailed, Start(0))},
+               {Pg(0x0203, 0x01), P(100), Pg(0x0201, 0x01)}}},
+             Reader::Lists}}},
     {kSuite, "Exposure",
      // Speed 0 at 12 bits (line 800): 10,000 us 340 lines (979 = 0x3D3),
      // 50,000 us 1700 lines (frame 1701, SHS 0), 0 us one line (1318).
