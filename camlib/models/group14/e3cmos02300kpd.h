@@ -3,8 +3,9 @@
 // times the sensor at 27.2 MHz: it holds the line length (0x8000) and the
 // frame length (0x4000/0x5000) and crops the whole readout with its window
 // registers; the sensor's shutter, gain, black level and readout mode are
-// reached through the bridge (board registers 0x1002 to 0x1004), behind the
-// hold of sensor register 0x0201. Its chip (0x230A) answers at open.
+// reached through the bridge (board registers 0x1002 to 0x1004), the shutter
+// and black level behind the hold of sensor register 0x0201. Its chip
+// (0x230A) answers at open.
 #pragma once
 
 #include "models/group14/device_io.h"
@@ -62,8 +63,8 @@ inline constexpr RegRow kRun[] = {Page(2, 0x01, 0x00), Page(2, 0x0E, 0x00), Page
 
 // The readout modes: the board's bin mode and the whole window, 10 ms, the
 // sample width with the sensor's output depth, the sensor's readout and the
-// mode's shortest frame (1320 lines full, 660 binned). The full readout
-// follows the sample width; binned the sensor keeps its 12-bit output.
+// mode's shortest frame (1320 lines full, 660 binned). The full readout's
+// sensor output follows the sample width; the binned one has one setting.
 inline constexpr RegRow kFullMode[] = {{sonyreg::kBinMode, 0}};
 // clang-format off
 inline constexpr RegRow kFull8[] = {Pause(10), {sonyreg::kHighBitDepth, 0}, Page(2, 0x44, 0x60), Page(2, 0x05, 0x00),
@@ -90,7 +91,7 @@ inline constexpr SonySteps kReadouts[] = {kReadoutFull, kReadoutBinned};
 inline constexpr uint32_t kFrameLines[] = {1320, 660};
 
 // A change of sample width: the board's width, at the full readout the
-// sensor's output depth (binned it keeps 12 bits), then the speed again.
+// sensor's output depth (binned it keeps its own), then the speed again.
 inline constexpr RegRow kDepth8[] = {Page(2, 0x44, 0x60), Page(2, 0x05, 0x00)};
 inline constexpr RegRow kDepthHigh[] = {Page(2, 0x44, 0x61), Page(2, 0x05, 0x01)};
 inline constexpr SonyStepRow kDepthSwitch[] = {
