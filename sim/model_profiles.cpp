@@ -3105,7 +3105,10 @@ constexpr ModelProfile kProfiles[] = {
     SwirBoard<vantrel::group13::atr3swir01310kmc::kEntry, vantrel::group13::atr3swir01310kmc::kBoard>(),
     // The Sony CMOS cameras of group 14 before their sensors' programs.
     BareSony<vantrel::group14::e3cmos02300kmb::kEntry, vantrel::group14::e3cmos02300kmb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos02300kpd::kEntry, vantrel::group14::e3cmos02300kpd::kSensor>(),
+    // E3CMOS02300KPD: chip 0x230A in board register 0xFFFF, the board's bin mode in 0x2000, its crop at
+    // 0xA200 (units of 4)/0xA400, lines of 27.2 MHz, 4 bytes after each frame.
+    SonyProfile<vantrel::group14::e3cmos02300kpd::kSensor, vantrel::group14::e3cmos02300kpd::kEntry>()
+        .Modes(0x2000, k1920Modes).Crop(0xA200, 0xA400, 4),
     BareSony<vantrel::group14::e3cmos02300kpe::kEntry, vantrel::group14::e3cmos02300kpe::kSensor>(),
     BareSony<vantrel::group14::e3cmos06230kma::kEntry, vantrel::group14::e3cmos06230kma::kSensor>(),
     E3cmos08290kpaBoard(),

@@ -119,6 +119,19 @@ const bool kAdded = AddCases({
       StartAt(kPd, 1, NX_PIXELFORMAT_RAW8, StartRows(true, false, 600, 0, 4262, 206, true)),
       StartAt(kPd, 0, NX_PIXELFORMAT_RAW12, StartRows(false, true, 600, 0, 4262, 866, false), false),
       StartAt(kPdU2, 0, NX_PIXELFORMAT_RAW8, StartRows(false, false, 2400, 254, 1320, 1206, false), false)}},
+    {kSuite, "StartUpFails",
+     // The reset's result is not used; a failed write of the default
+     // program ends the start-up with its code, nothing sent after it (a
+     // write the board refused is not among the rows).
+     {Camera{kPd,
+             group14::BeforeStart(0, NX_PIXELFORMAT_RAW8, false),
+             {{"reset", {FailWrites(0x1002, 1), Start(0)}, {Pg(0x0201, 0x01), Pg(0x031D, 0x0A)}, Match::Leading}},
+             Reader::Lists},
+      Camera{kPd,
+             group14::BeforeStart(0, NX_PIXELFORMAT_RAW8, false),
+             {{"defaults", {FailWrites(0x1003, 1), Returns(kFailed, Start(0))},
+               {Pg(0x0203, 0x01), P(100), Pg(0x0201, 0x01)}}},
+             Reader::Lists}}},
     {kSuite, "Exposure",
      // Speed 0 at 12 bits (line 800): 10,000 us 340 lines (979 = 0x3D3),
      // 50,000 us 1700 lines (frame 1701, SHS 0), 0 us one line (1318).
@@ -158,16 +171,17 @@ const bool kAdded = AddCases({
       At(kPd, 1, NX_PIXELFORMAT_RAW8,
          {{"whole", {WriteRoi(0, 0, 0, 0)}, Join<Row>({Window(960, 600, 0, 0, true), {B(0x8000, 600)}, Shutter(0, 4262)})}})}},
     {kSuite, "Depth",
-     // 12 bits at resolution 0: the width, the sensor's two depth rows, the
-     // speed's line 600 and the exposure (4261 lines, frame 4262); binned on
+     // The format stored, then the switch the pipeline makes between its
+     // two formats. 12 bits at resolution 0: the width, the sensor's two
+     // depth rows, the speed's line 600 and the exposure (4261 lines, frame 4262); binned on
      // the USB 2.0 row the width alone before the line 1260 x 2 (1015 lines,
      // frame 1016).
      {At(kPd, 0, NX_PIXELFORMAT_RAW8,
-         {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         {{"12 bits", {PixelFormat(NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({{B(0x0200, 1)}, Pages({{0x0244, 0x61}, {0x0205, 0x01}}), {B(0x8000, 600)}, Shutter(0, 4262)}),
            Match::Within}}),
       At(kPdU2, 1, NX_PIXELFORMAT_RAW8,
-         {{"binned", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         {{"binned", {PixelFormat(NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({{B(0x0200, 1), B(0x8000, 2520)}, Shutter(0, 1016)}), Match::Within}})}},
     {kSuite, "TriggerFanStop",
      // The gate closed, then n (a failed close writes no n); the switch; the

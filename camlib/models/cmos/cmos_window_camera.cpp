@@ -177,6 +177,7 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kModeAt:
       case SonyStep::kWindowSize:
       case SonyStep::kExpoBoth:
+      case SonyStep::kProgramByDepthAt:
       case SonyStep::kIspSetup:
       case SonyStep::kBandwidth:
       case SonyStep::kRgbOutput:

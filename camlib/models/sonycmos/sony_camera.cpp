@@ -448,6 +448,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
         return S_OK;
       case SonyStep::kExpoBoth:
         return Pl().CallExpoProcBoth();
+      case SonyStep::kProgramByDepthAt:
+        return At(step.value) ? Run(HighBitDepth() ? step.high : step.program) : S_OK;
     }
     return S_OK;
   }

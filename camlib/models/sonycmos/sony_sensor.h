@@ -304,6 +304,7 @@ enum class SonyStep : uint8_t {
   kModeAt,             // the resolution's readout steps at the resolutions of mask `value`
   kWindowSize,         // the resolution's whole size kept as the window's (nothing written)
   kExpoBoth,           // the pipeline's exposure, then its gain, again (the first failure)
+  kProgramByDepthAt,   // as kProgramByDepth, at the resolutions of mask `value` only
 };
 // kStillLine's value on the Sony boards: the still keeps the current speed's line.
 constexpr uint32_t kStillAtCurrentSpeed = 0xFFFF;
@@ -328,6 +329,10 @@ constexpr SonyStepRow RunByDepthStep(const RegProgram& low, const RegProgram& hi
 constexpr SonyStepRow RunAtStep(uint32_t resolutions, const RegProgram& at, const RegProgram& other,
                                 StepEnd end = StepEnd::kGoesOn) {
   return {SonyStep::kProgramAt, end, at, other, resolutions};
+}
+constexpr SonyStepRow RunByDepthAtStep(uint32_t resolutions, const RegProgram& low, const RegProgram& high,
+                                       StepEnd end = StepEnd::kGoesOn) {
+  return {SonyStep::kProgramByDepthAt, end, low, high, resolutions};
 }
 constexpr SonyStepRow ListStep(const RegProgram& p, StepEnd end = StepEnd::kGoesOn) {
   return {SonyStep::kList, end, p, {}, 0};
