@@ -560,6 +560,11 @@ typedef struct VsimConfig {
      0x2000 holds 1, the full readout) or - 8 columns wide and 0xA400 - 4
      rows high, whatever the frame format asked. */
   uint8_t fpgaWindow2630;
+  /* Boards whose crop width, while the samples are two bytes wide, counts
+     cropWideUnits units for every cropWidePixels pixels (0 = cropWidthUnit
+     at either width). */
+  uint8_t cropWidePixels;
+  uint8_t cropWideUnits;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -737,7 +737,12 @@ INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(kGroup13Mode
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 // Model group 14: every row of each model whose sensor programs are built.
-const std::vector<ModelCase> kGroup14Models = {};
+// clang-format off
+const std::vector<ModelCase> kGroup14Models = {
+    {"E3CMOS02300KMB", 0x119C}, {"E3CMOS02300KMB_USB2", 0x119D},
+    {"E3CMOS02300KPE", 0x1009}, {"E3CMOS02300KPE_USB2", 0x100E},
+};
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Group14, ModelsStream, ::testing::ValuesIn(kGroup14Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
