@@ -7,6 +7,7 @@
 #pragma once
 
 #include "models/common/single_write_1920.h"
+#include "models/common/sony_restart_steps.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::e3cmos02300kmb {
@@ -60,17 +61,6 @@ inline constexpr SonyStepRow kStart[] = {
     DoStep(S::kExposure, End::kGoesOn, 10000),
     DoStep(S::kRunInGate, End::kStops, 1),
     DoStep(S::kFan, End::kResult),
-};
-
-// A change of sample width: the start-up again inside the legacy steps,
-// the gain and the exposure again, the FIFO reset.
-inline constexpr SonyStepRow kDepth[] = {
-    DoStep(S::kLegacyStep, End::kGoesOn, 0),
-    DoStep(S::kStartUp),
-    DoStep(S::kExpoGain),
-    DoStep(S::kExposureAgain),
-    DoStep(S::kFifoReset),
-    DoStep(S::kLegacyStep, End::kResult, 3),
 };
 
 // The sensor reads h + 16 rows from row y; the board takes h of them after
@@ -131,7 +121,8 @@ constexpr SonySensor Describe() {
   s.fullHeight = 1200;
   s.fan = true;
   s.start = kStart;
-  s.depthSteps = kDepth;
+  // A change of sample width: the start-up again inside the legacy steps.
+  s.depthSteps = kRestartInLegacySteps;
   // Each of the stop's writes goes whatever the one before it returned.
   s.stop = Program(T::kBoard, E::kEach, single1920::kStandby);
   return OnDeviceIo(s, kIo);
