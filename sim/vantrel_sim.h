@@ -524,6 +524,11 @@ typedef struct VsimConfig {
   uint16_t bulkSensorTarget;
   /* Units the crop width register counts beyond the frame's width. */
   uint8_t cropWidthExtraUnits;
+  /* Boards whose crop width, while the samples are two bytes wide, counts
+     cropWideUnits units for every cropWidePixels pixels (0 = cropWidthUnit
+     at either width). */
+  uint8_t cropWidePixels;
+  uint8_t cropWideUnits;
   /* Row bands read in one frame (bandRegister 0 = none): a write of
      bandResetRegister empties the list; each write of bandRegister adds a
      band whose first row is bandFarRow - the value - its rows, the next
@@ -560,11 +565,6 @@ typedef struct VsimConfig {
      0x2000 holds 1, the full readout) or - 8 columns wide and 0xA400 - 4
      rows high, whatever the frame format asked. */
   uint8_t fpgaWindow2630;
-  /* Boards whose crop width, while the samples are two bytes wide, counts
-     cropWideUnits units for every cropWidePixels pixels (0 = cropWidthUnit
-     at either width). */
-  uint8_t cropWidePixels;
-  uint8_t cropWideUnits;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
