@@ -99,7 +99,9 @@ VsimConfig CropGeometry(const Device& d) {
   const bool byMode = c.modeRegister && mode < 4 && c.modeCropUnits[mode] && (!c.modeCropUnitsOutsideOnly || outside);
   const uint32_t unit = byMode ? c.modeCropUnits[mode] : c.cropWidthUnit ? c.cropWidthUnit : 1u;
   const uint32_t units = taken[c.cropWidthRegister];
-  const uint32_t width = (units > c.cropWidthExtraUnits ? units - c.cropWidthExtraUnits : 0) * unit;
+  const uint32_t counted = units > c.cropWidthExtraUnits ? units - c.cropWidthExtraUnits : 0;
+  const bool wide = c.cropWidePixels && c.cropWideUnits && c.bytesPerPixel == 2;
+  const uint32_t width = wide ? counted * c.cropWidePixels / c.cropWideUnits : counted * unit;
   const uint32_t height = taken[c.cropHeightRegister];
   const uint32_t bin = c.modeRegister && mode < 4 && c.modeBinning[mode] > 1 ? c.modeBinning[mode] : 1;
   uint32_t rowBin = c.modeRegister && mode < 4 && c.modeRowBinning[mode] > 1 ? c.modeRowBinning[mode] : 1;

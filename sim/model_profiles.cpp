@@ -357,6 +357,14 @@ class ModelProfile {
       c.cropWidthUnit = unit;
     });
   }
+  // The crop width counting `units` units for every `pixels` pixels while
+  // the samples are two bytes wide.
+  constexpr ModelProfile CropUnitsWhenWide(uint8_t pixels, uint8_t units) const {
+    return With([&](VsimConfig& c) {
+      c.cropWidePixels = pixels;
+      c.cropWideUnits = units;
+    });
+  }
   // The board's crop width register counting `units` beyond the frame's width.
   constexpr ModelProfile CropWidthExtra(uint8_t units) const {
     return With([&](VsimConfig& c) { c.cropWidthExtraUnits = units; });
@@ -916,6 +924,8 @@ class ModelProfile {
       out->cropHeightRegister = c.cropHeightRegister;
       out->cropWidthUnit = c.cropWidthUnit;
       out->cropWidthExtraUnits = c.cropWidthExtraUnits;
+      out->cropWidePixels = c.cropWidePixels;
+      out->cropWideUnits = c.cropWideUnits;
     }
     out->modeRegister = c.modeRegister;
     for (int i = 0; i < 4; ++i) out->modeBinning[i] = c.modeBinning[i];
@@ -3104,12 +3114,16 @@ constexpr ModelProfile kProfiles[] = {
     // ATR3SWIR01310KMC: ATR3SWIR01310KMA's board with its shutter and trigger reset.
     SwirBoard<vantrel::group13::atr3swir01310kmc::kEntry, vantrel::group13::atr3swir01310kmc::kBoard>(),
     // The Sony CMOS cameras of group 14 before their sensors' programs.
-    BareSony<vantrel::group14::e3cmos02300kmb::kEntry, vantrel::group14::e3cmos02300kmb::kSensor>(),
     // E3CMOS02300KPD: chip 0x230A in board register 0xFFFF, the board's bin mode in 0x2000, its crop at
     // 0xA200 (units of 4)/0xA400, lines of 27.2 MHz, 4 bytes after each frame.
     SonyProfile<vantrel::group14::e3cmos02300kpd::kSensor, vantrel::group14::e3cmos02300kpd::kEntry>()
         .Modes(0x2000, k1920Modes).Crop(0xA200, 0xA400, 4),
-    BareSony<vantrel::group14::e3cmos02300kpe::kEntry, vantrel::group14::e3cmos02300kpe::kSensor>(),
+    // E3CMOS02300KMB: from its description, its crop in units of 8 pixels at 8 bits and of 80 / 12
+    // at 12 bits.
+    SonyProfile<vantrel::group14::e3cmos02300kmb::kSensor, vantrel::group14::e3cmos02300kmb::kEntry>()
+        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 8).CropUnitsWhenWide(80, 12),
+    // E3CMOS02300KPE: from its description (tag byte 1: a tag before and after each frame).
+    SonyProfile<vantrel::group14::e3cmos02300kpe::kSensor, vantrel::group14::e3cmos02300kpe::kEntry>().Versions(1, 0),
     BareSony<vantrel::group14::e3cmos06230kma::kEntry, vantrel::group14::e3cmos06230kma::kSensor>(),
     E3cmos08290kpaBoard(),
     BareSony<vantrel::group14::e3cmos08290kpb::kEntry, vantrel::group14::e3cmos08290kpb::kSensor>(),

@@ -524,6 +524,11 @@ typedef struct VsimConfig {
   uint16_t bulkSensorTarget;
   /* Units the crop width register counts beyond the frame's width. */
   uint8_t cropWidthExtraUnits;
+  /* Boards whose crop width, while the samples are two bytes wide, counts
+     cropWideUnits units for every cropWidePixels pixels (0 = cropWidthUnit
+     at either width). */
+  uint8_t cropWidePixels;
+  uint8_t cropWideUnits;
   /* Row bands read in one frame (bandRegister 0 = none): a write of
      bandResetRegister empties the list; each write of bandRegister adds a
      band whose first row is bandFarRow - the value - its rows, the next

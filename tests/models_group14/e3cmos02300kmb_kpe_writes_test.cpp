@@ -244,18 +244,19 @@ const bool kAdded = AddCases({
           {"close fails", {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(3))}, {}}}),
       TriggerModeChanges(kMb, Switch), TriggerModeChanges(kPe, Switch)}},
     {kSuite, "Depth",
+     // The format stored, then the camera's switch to the wide samples.
      // Mono: the stream stopped, the whole start-up again at 12 bits (video),
      // gain and exposure (line 750: 999 lines, 255), the FIFO reset, the
      // stream again. Colour: the board's width and the speed's line 840
      // (592 lines, 668).
      {At(kMb, NX_PIXELFORMAT_RAW8,
-         {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({{{'I', 0, 0}, P(100)}, MonoStart(true, 750, 255, 1254, true), Gain(0), Shutter(255, 1254),
                       {kFifo, {'I', 0, 3}}}),
            Match::Within}},
          {}, true),
       At(kPe, NX_PIXELFORMAT_RAW8,
-         {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({{B(0x0200, 1), B(0x8000, 840)}, Shutter(668, 1260)}), Match::Within}})}},
     {kSuite, "FanStop",
      // The fan on for any level but 0; the stop closes the gate, puts the

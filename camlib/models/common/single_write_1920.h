@@ -6,7 +6,8 @@
 // its version byte is 1 or more, frames each picture with a 4-byte tag
 // before and after it. What the models on this board share: the set-up and
 // timing rows, the setting tables, the window rows and the description
-// itself (E3CMOS02300KMA and KPB, MTR3CMOS02300KMA's first board).
+// itself (E3CMOS02300KMA and KPB, MTR3CMOS02300KMA's first board; the
+// fan-cooled E3CMOS02300KMB and KPE on the later board).
 // Description data only.
 #pragma once
 
@@ -63,6 +64,33 @@ inline constexpr FieldRow kWindowRows[] = {
 // Line length by speed on this board: with link bits by sample width;
 // without them the window's width in fifths.
 inline constexpr SpeedLines kLineOther = {{2400}, {2400}, {2400}, {2400}};
+
+// The sensor woken from standby with page 2 register 0x95 before 0x21 (the
+// order of E3CMOS02300KPB and E3CMOS02300KPE), after the board's 30 ms.
+// clang-format off
+inline constexpr RegRow kWakeUp[] = {Pause(30),           Page(2, 0x00, 0x01), Page(2, 0x92, 0x20),
+                                     Page(2, 0x93, 0x00), Page(2, 0x94, 0x20), Page(2, 0x95, 0x00),
+                                     Page(2, 0x21, 0x00), Pause(5)};
+// clang-format on
+// The black level cleared and the sensor out of standby, then 25 ms; the
+// sensor into standby and the board's fan off.
+inline constexpr RegRow kLevelsAndRun[] = {Page(4, 0x58, 0x00), Page(4, 0x59, 0x00), Page(2, 0x00, 0x00), Pause(25)};
+inline constexpr RegRow kStandby[] = {Page(2, 0x00, 0x01), {sonyreg::kFan, 0}};
+
+// The black level in page 4 registers 0x58 and 0x59 (9 bits), held.
+// clang-format off
+inline constexpr FieldRow kBlackRows[] = {
+    Fixed(kHold), Field(Page(4, 0x58, 0), SonyField::kValue, 0, 0xFF), Field(Page(4, 0x59, 0), SonyField::kValue, 8, 0x01),
+    Fixed(kRelease)};
+// clang-format on
+
+// Line length by speed: with link bits {8-bit, high}; without them the
+// window's width in fifths (doubled at high bit depth).
+inline constexpr SpeedLines kLines[] = {
+    {{16}, {32}, {640}, {1120}},
+    {{12}, {24}, {480}, {840}},
+    {{8}, {16}, {320}, {560}},
+};
 
 // The description of a model on this board: the open asks the version byte
 // before the chip's answer (register 0xFFFF, 30 ms between reads), lines of

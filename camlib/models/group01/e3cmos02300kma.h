@@ -16,27 +16,14 @@ using E = ProgramEnd;
 using S = SonyStep;
 using End = StepEnd;
 
-// Start-up group 1: KPB writes page 2 register 0x95 before 0x21.
+// Start-up group 1: KPB writes page 2 register 0x95 before 0x21
+// (single1920::kWakeUp).
 // clang-format off
 inline constexpr RegRow kFirstKma[] = {Pause(30),           Page(2, 0x00, 0x01), Page(2, 0x92, 0x20),
                                        Page(2, 0x93, 0x00), Page(2, 0x94, 0x20), Page(2, 0x21, 0x00),
                                        Page(2, 0x95, 0x00), Pause(5)};
 // clang-format on
-// clang-format off
-inline constexpr RegRow kFirstKpb[] = {Pause(30),           Page(2, 0x00, 0x01), Page(2, 0x92, 0x20),
-                                       Page(2, 0x93, 0x00), Page(2, 0x94, 0x20), Page(2, 0x95, 0x00),
-                                       Page(2, 0x21, 0x00), Pause(5)};
-// clang-format on
-inline constexpr RegRow kLevelsAndRun[] = {Page(4, 0x58, 0x00), Page(4, 0x59, 0x00), Page(2, 0x00, 0x00), Pause(25)};
-inline constexpr RegRow kStandby[] = {Page(2, 0x00, 0x01), {sonyreg::kFan, 0}};
-
-// Line length by speed: with link bits {8-bit, high}; without them the
-// window's width in fifths (doubled at high bit depth).
-inline constexpr SpeedLines kLines[] = {
-    {{16}, {32}, {640}, {1120}},
-    {{12}, {24}, {480}, {840}},
-    {{8}, {16}, {320}, {560}},
-};
+using single1920::kLevelsAndRun, single1920::kStandby, single1920::kLines;
 
 // The start-up: group 1, the set-up, the timing, the window and speed, the
 // levels and run, a 10 ms exposure and the gate's run (KPB: its failures end it).
@@ -61,7 +48,7 @@ constexpr SonySensor Describe(const SonySteps& start, const FieldWrite& window) 
 inline constexpr SonySensor kSensorKma =
     Describe(kStart<kFirstKma, 0>, FieldWrite(E::kQuiet, single1920::kWindowRows<0x0013>));
 inline constexpr SonySensor kSensorKpb =
-    Describe(kStart<kFirstKpb, 1>, FieldWrite(E::kQuiet, single1920::kWindowRows<0x0014>));
+    Describe(kStart<single1920::kWakeUp, 1>, FieldWrite(E::kQuiet, single1920::kWindowRows<0x0014>));
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS02300KMA", "e3cmos02300kma")

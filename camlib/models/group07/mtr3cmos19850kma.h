@@ -12,6 +12,7 @@
 #pragma once
 
 #include "models/common/sensor_5440_sony.h"
+#include "models/common/sony_restart_steps.h"
 #include "models/group07/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -100,17 +101,6 @@ inline constexpr SonyStepRow kStart[] = {
     RunStep(Program(kBoard, E::kEach, s5440::kGateClosed)),
     RunStep(Program(kBoard, E::kStops, s5440::kGateOpen), End::kResult),
 };
-// A bit-depth change and a still switch: the whole start inside the legacy
-// start's steps 0 and 3, gain and exposure again, the FIFO reset.
-inline constexpr SonyStepRow kRestart[] = {
-    DoStep(S::kLegacyStep, End::kGoesOn, 0),
-    DoStep(S::kStartUp),
-    DoStep(S::kExpoGain),
-    DoStep(S::kExposureAgain),
-    DoStep(S::kFifoReset),
-    DoStep(S::kLegacyStep, End::kResult, 3),
-};
-
 // The readout modes by board generation (page-0 registers 0x03 to 0x07 and
 // the board's mode), then the mode's whole window.
 constexpr RegRow ModeRow(uint8_t mode, uint8_t i) {
@@ -179,8 +169,9 @@ constexpr SonySensor Describe(bool newBoard) {
   s.readoutCount = 4;
   s.start = kStart;
   s.stopSteps = s5440::kStop;
-  s.still = kRestart;
-  s.depthSteps = kRestart;
+  // A bit-depth change and a still switch: the whole start again.
+  s.still = kRestartInLegacySteps;
+  s.depthSteps = kRestartInLegacySteps;
   s.frameRead = &kFrames;
   return s;
 }

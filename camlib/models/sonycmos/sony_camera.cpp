@@ -166,6 +166,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     v.value = level;
     if (s_->blackRule == SonyBlackRule::kFourUpAt8Bit && !HighBitDepth()) v.value = static_cast<uint16_t>(level << 4);
     if (s_->blackRule == SonyBlackRule::kSixUpAt8Bit && !HighBitDepth()) v.value = static_cast<uint16_t>(level << 6);
+    if (s_->blackRule == SonyBlackRule::kTwoUpOnlyAt8Bit && !HighBitDepth())
+      v.value = static_cast<uint16_t>(level << 2);
     if (s_->blackRule == SonyBlackRule::kTwoUpAt8Bit)
       v.value = HighBitDepth() ? level >> 2 : static_cast<uint16_t>(level << 2);
     return Write(s_->black, v);
@@ -324,7 +326,9 @@ class SonyCamera : public SonyBoard<SonyCamera> {
     if (!chosen.count) return S_OK;
     const FieldValues v = WindowValues(w, h, x, y, s_->fullHeight);
     Write(chosen, v);
-    const ByIndex<FieldWrite>& crops = revision < s_->earlyCropsBelow ? s_->earlyCrops : s_->crops;
+    const ByIndex<FieldWrite>& crops = revision < s_->earlyCropsBelow          ? s_->earlyCrops
+                                       : HighBitDepth() && s_->highCrops.count ? s_->highCrops
+                                                                               : s_->crops;
     if (crops.count) Write(crops[Resolution()], v);
     windowWidth_ = w;
     windowHeight_ = h;

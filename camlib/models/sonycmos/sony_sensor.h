@@ -203,11 +203,12 @@ enum class SonyGainRule : uint8_t {
 
 // The black level to the code written.
 enum class SonyBlackRule : uint8_t {
-  kNone,          // the family camera's own
-  kRaw,           // the level as given
-  kFourUpAt8Bit,  // 8-bit data carries the level four bits up
-  kTwoUpAt8Bit,   // 8-bit data carries the level two bits up, wider data two bits down
-  kSixUpAt8Bit,   // 8-bit data carries the level six bits up (16 bits kept)
+  kNone,             // the family camera's own
+  kRaw,              // the level as given
+  kFourUpAt8Bit,     // 8-bit data carries the level four bits up
+  kTwoUpAt8Bit,      // 8-bit data carries the level two bits up, wider data two bits down
+  kSixUpAt8Bit,      // 8-bit data carries the level six bits up (16 bits kept)
+  kTwoUpOnlyAt8Bit,  // 8-bit data carries the level two bits up (16 bits kept), wider data as given
 };
 
 // Line lengths of one speed by resolution column (the last for any beyond
@@ -594,6 +595,8 @@ struct SonySensor {
   // scaled by the readouts' factors (StillExposureByFactors); leaving it the
   // preview takes its own time again (0: stillExposureFactor's rule).
   uint32_t stillTwiceAt = 0;
+  // The board's crops at high bit depth by resolution, in place of `crops`.
+  ByIndex<FieldWrite> highCrops;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and
