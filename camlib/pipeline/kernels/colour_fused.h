@@ -45,16 +45,19 @@ void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint
 void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
                       const int32_t* distance, const uint16_t* distance16 = nullptr);
 
-// 16-bit samples: the matrix and the tables after it in one vector pass
-// (vignetting keeps its exact stage before it). Usable with AVX2 when the
-// rendering runs the matrix and its product tables are exact multiples up
-// to the sample maximum whose sums stay in 32 bits; then every sample equals
-// what ApplyColorOutputThrough stores, without its nine large table look-ups.
+// 16-bit samples: vignetting, the matrix and the tables after it in one
+// vector pass. Usable with AVX2 when the rendering runs the matrix and its
+// product tables are exact multiples up to the sample maximum whose sums
+// stay in 32 bits; then every sample equals what ApplyVignet and
+// ApplyColorOutputThrough store in turn, without the nine large table
+// look-ups.
 FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c);
-// ApplyColorOutputThrough(c, post), in that vector pass when `f` (from
-// PlanFusedColour16) is usable. 8-bit samples take their own fused pass
-// above, so here they always take the plain one.
-void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3]);
+// ApplyVignet (when `distance` is given, one entry per pixel, rows of
+// c.width, with `gain`) then ApplyColorOutputThrough(c, post), in that
+// vector pass when `f` (from PlanFusedColour16) is usable. 8-bit samples
+// take their own fused pass above, so here they always take the plain one.
+void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3],
+                        const int32_t* distance = nullptr, const double* gain = nullptr);
 inline void ApplyColourThrough(const FusedColour&, const ColorOutput<uint8_t>& c, const uint8_t* const post[3]) {
   ApplyColorOutputThrough(c, post);
 }
@@ -67,7 +70,7 @@ size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, con
 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f);
 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const uint16_t* distance, const FusedColour& f);
 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
-                         uint32_t max);
+                         uint32_t max, const int32_t* distance, const double* gain);
 }  // namespace vec
 
 }  // namespace vantrel::pl
