@@ -219,7 +219,7 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
   }
   if constexpr (sizeof(T) == 2) {
     // Vignetting inside the one vector pass of the colour stages.
-    if (plan.post && plan.fused->usable) {
+    if (plan.post && plan.fused->usable && plan.fused->vignetInside) {
       constexpr size_t n = Pipeline<T>::kTableSize;
       const T* const post[3] = {plan.post, plan.post + n, plan.post + 2 * n};
       ApplyColourThrough(*plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post,

@@ -84,6 +84,7 @@ FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c) {
   f.matrix = true;
   f.bgr = c.bgr;
   f.spp = c.spp;
+  f.vignetInside = !vec::HasBytePermute();
   f.usable = true;
   return f;
 }
