@@ -15,6 +15,21 @@
 namespace vantrel::pl {
 namespace {
 
+// Gains around 1 (where the truncation sits close to whole numbers), exact
+// 1, strong ones that clamp, zero, negative, infinite and NaN.
+std::vector<double> Gains(std::mt19937& rng) {
+  std::vector<double> gain = {1.0,
+                              0.0,
+                              -3.0,
+                              40.0,
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN(),
+                              1.0 + 1e-9,
+                              0.9999999};
+  for (int i = 0; i < 300; ++i) gain.push_back(0.5 + double(rng() % 100000) / 50000.0);
+  return gain;
+}
+
 bool HasAvx2() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2");
@@ -85,19 +100,9 @@ ColorOutput<uint8_t> Output(const int32_t* products, const double* hsb, const ui
           nullptr, 0,     100,   0,      128, 0,    8,        spp, bgr,   true};
 }
 
-// Gains around 1 (where the truncation sits close to whole numbers), exact
-// 1, strong ones that clamp, zero, negative, infinite and NaN: the last
-// ones take the double rule.
+// Every kind of gain; the last ones take the double rule.
 TEST_F(ColourFusedTest, MatchesVignettingMatrixAndTablesInTurn) {
-  std::vector<double> gain = {1.0,
-                              0.0,
-                              -3.0,
-                              40.0,
-                              std::numeric_limits<double>::infinity(),
-                              std::numeric_limits<double>::quiet_NaN(),
-                              1.0 + 1e-9,
-                              0.9999999};
-  for (int i = 0; i < 300; ++i) gain.push_back(0.5 + double(rng_() % 100000) / 50000.0);
+  const std::vector<double> gain = Gains(rng_);
   const double warm[9] = {1.6, -0.4, -0.2, -0.3, 1.5, -0.2, 0.0, -0.5, 1.5};
   struct Case {
     int hue, saturation;
@@ -240,21 +245,12 @@ TEST_F(ColourFused16Test, MatchesTheMatrixAndTablesOfThePlainRule) {
         }
 }
 
-// Vignetting inside the pass against ApplyVignet then the plain rule: gains
-// around 1, exact 1, strong ones that clamp, zero, negative, infinite and
-// NaN over random codes, and a real frame's codes; stray samples above the
+// Vignetting inside the pass against ApplyVignet then the plain rule: every
+// kind of gain over random codes, and a real frame's codes; stray samples above the
 // maximum come out of vignetting clamped, as in the separate stages.
 TEST_F(ColourFused16Test, VignettingInThePassMatchesTheStagesInTurn) {
   const uint16_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
-  std::vector<double> gain = {1.0,
-                              0.0,
-                              -3.0,
-                              40.0,
-                              std::numeric_limits<double>::infinity(),
-                              std::numeric_limits<double>::quiet_NaN(),
-                              1.0 + 1e-9,
-                              0.9999999};
-  for (int i = 0; i < 300; ++i) gain.push_back(0.5 + double(rng_() % 100000) / 50000.0);
+  const std::vector<double> gain = Gains(rng_);
   const double warm[9] = {1.6, -0.4, -0.2, -0.3, 1.5, -0.2, 0.0, -0.5, 1.5};
   struct Case {
     uint8_t depth;
