@@ -172,6 +172,11 @@ void OpenCv(benchmark::State& state) {
   }
 }
 
+// The processor count for which the pipeline starts as many bands as the
+// process has cores, up to its four: a run pinned to two cores gets two
+// bands, where the count of two alone would start no worker.
+uint32_t BandProcessors(unsigned cores) { return cores >= 4 ? 8 : cores >= 2 ? 4 : 1; }
+
 // Every stage of the raw order that has a switch is on.
 template <typename T>
 void StageOrder(benchmark::State& state) {
@@ -213,7 +218,7 @@ void StageOrder(benchmark::State& state) {
   pl::PL_SetContrastGamma(p, 10, 110);
   pl::PL_SetVignet(p, 30, 50);
   pl::CalcLevelRangeLut(p);
-  pl::PL_StartWith(p, state.range(1) ? AllCores() : 1);
+  pl::PL_StartWith(p, state.range(1) ? BandProcessors(AllCores()) : 1);
   const std::vector<T> raw = Noise<T>(kPixels, sizeof(T) == 1 ? 255 : 4095);
   std::vector<T> in(raw);
   std::vector<uint8_t> out(size_t(kWidth) * 3 * kHeight);

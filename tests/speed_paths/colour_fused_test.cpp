@@ -15,6 +15,21 @@
 namespace vantrel::pl {
 namespace {
 
+// Gains around 1 (where the truncation sits close to whole numbers), exact
+// 1, strong ones that clamp, zero, negative, infinite and NaN.
+std::vector<double> Gains(std::mt19937& rng) {
+  std::vector<double> gain = {1.0,
+                              0.0,
+                              -3.0,
+                              40.0,
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN(),
+                              1.0 + 1e-9,
+                              0.9999999};
+  for (int i = 0; i < 300; ++i) gain.push_back(0.5 + double(rng() % 100000) / 50000.0);
+  return gain;
+}
+
 bool HasAvx2() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2");
@@ -85,19 +100,9 @@ ColorOutput<uint8_t> Output(const int32_t* products, const double* hsb, const ui
           nullptr, 0,     100,   0,      128, 0,    8,        spp, bgr,   true};
 }
 
-// Gains around 1 (where the truncation sits close to whole numbers), exact
-// 1, strong ones that clamp, zero, negative, infinite and NaN: the last
-// ones take the double rule.
+// Every kind of gain; the last ones take the double rule.
 TEST_F(ColourFusedTest, MatchesVignettingMatrixAndTablesInTurn) {
-  std::vector<double> gain = {1.0,
-                              0.0,
-                              -3.0,
-                              40.0,
-                              std::numeric_limits<double>::infinity(),
-                              std::numeric_limits<double>::quiet_NaN(),
-                              1.0 + 1e-9,
-                              0.9999999};
-  for (int i = 0; i < 300; ++i) gain.push_back(0.5 + double(rng_() % 100000) / 50000.0);
+  const std::vector<double> gain = Gains(rng_);
   const double warm[9] = {1.6, -0.4, -0.2, -0.3, 1.5, -0.2, 0.0, -0.5, 1.5};
   struct Case {
     int hue, saturation;
@@ -238,6 +243,47 @@ TEST_F(ColourFused16Test, MatchesTheMatrixAndTablesOfThePlainRule) {
           EXPECT_EQ(fast, plain) << "depth " << int(k.depth) << ", hue " << k.hue << ", width " << width << ", spp "
                                  << int(spp) << ", bgr " << bgr;
         }
+}
+
+// Vignetting inside the pass against ApplyVignet then the plain rule: every
+// kind of gain over random codes, and a real frame's codes; stray samples above the
+// maximum come out of vignetting clamped, as in the separate stages.
+TEST_F(ColourFused16Test, VignettingInThePassMatchesTheStagesInTurn) {
+  const uint16_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
+  const std::vector<double> gain = Gains(rng_);
+  const double warm[9] = {1.6, -0.4, -0.2, -0.3, 1.5, -0.2, 0.0, -0.5, 1.5};
+  struct Case {
+    uint8_t depth;
+    int width, rows;
+    uint8_t spp;
+    bool bgr;
+    const test::VignetFrame* frame;  // codes and gains of a real frame, else random codes
+  };
+  const std::vector<test::VignetFrame> frames = test::VignetFrames();
+  std::vector<Case> cases;
+  for (const uint8_t depth : {uint8_t(12), uint8_t(16)})
+    for (const int width : {1, 7, 8, 9, 37, 64})
+      for (const uint8_t spp : {uint8_t(3), uint8_t(4)}) cases.push_back({depth, width, 5, spp, spp == 4, nullptr});
+  for (const test::VignetFrame& s : frames) cases.push_back({12, s.width, s.height, s.spp, false, &s});
+  for (const Case& k : cases) {
+    // The warm matrix's sums leave 32 bits at 16 bits a sample.
+    ColorOutput<uint16_t> c = Output(10, 140, k.depth == 16 ? identity_ : warm, k.depth, k.width, k.rows, k.spp, k.bgr);
+    const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c);
+    ASSERT_TRUE(f.usable);
+    std::vector<int32_t> distance(size_t(k.width) * k.rows);
+    for (int32_t& d : distance) d = int32_t(rng_() % gain.size());
+    const double* gains = gain.data();
+    if (k.frame) distance = k.frame->distance, gains = k.frame->gain.data();
+    const std::vector<uint16_t> image = Image(c);
+    std::vector<uint16_t> plain = image, fast = image;
+    ApplyVignet(plain.data(), k.width, k.rows, distance.data(), gains, k.depth, k.spp, k.bgr);
+    c.first = plain.data();
+    ApplyColorOutputThrough(c, post);
+    c.first = fast.data();
+    ApplyColourThrough(f, c, post, distance.data(), gains);
+    EXPECT_EQ(fast, plain) << "depth " << int(k.depth) << ", width " << k.width << ", spp " << int(k.spp)
+                           << ", frame codes " << (k.frame != nullptr);
+  }
 }
 
 // Without the matrix, with a saturated entry inside the sample range, with

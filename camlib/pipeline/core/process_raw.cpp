@@ -217,6 +217,17 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
       return AfterColourOutput(p, plan, band, f.w, rows, counts);
     }
   }
+  if constexpr (sizeof(T) == 2) {
+    // Vignetting inside the one vector pass of the colour stages.
+    if (plan.post && plan.fused->usable && plan.fused->vignetInside) {
+      constexpr size_t n = Pipeline<T>::kTableSize;
+      const T* const post[3] = {plan.post, plan.post + n, plan.post + 2 * n};
+      ApplyColourThrough(*plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post,
+                         vignet ? v->distance.data() + size_t(first) * f.w : nullptr,
+                         vignet ? v->gain.data() : nullptr);
+      return AfterColourOutput(p, plan, band, f.w, rows, counts);
+    }
+  }
   if (vignet) {
     const uint16_t* distance16 =
         v->distance16.size() == v->distance.size() ? v->distance16.data() + size_t(first) * f.w : nullptr;

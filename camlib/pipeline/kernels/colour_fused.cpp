@@ -84,25 +84,33 @@ FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c) {
   f.matrix = true;
   f.bgr = c.bgr;
   f.spp = c.spp;
+  f.vignetInside = !vec::HasBytePermute();
   f.usable = true;
   return f;
 }
 
-void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3]) {
-  if (!f.usable) return ApplyColorOutputThrough(c, post);
+void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3],
+                        const int32_t* distance, const double* gain) {
+  if (!gain) distance = nullptr;
+  if (!f.usable) {
+    if (distance) ApplyVignet(c.first, c.width, c.rows, distance, gain, c.depth, c.spp, c.bgr);
+    return ApplyColorOutputThrough(c, post);
+  }
   const size_t pitch = PaddedPitch16(size_t(c.width) * c.spp), width = size_t(c.width);
   const uint32_t max = SampleMax<uint16_t>(c.depth);
   ColorOutput<uint16_t> plain = c;
   plain.rows = 1;
   for (int y = 0; y < c.rows; ++y) {
     uint16_t* row = c.first + size_t(y) * pitch;
+    const int32_t* d = distance ? distance + size_t(y) * width : nullptr;
     // The vector body stops before a group it cannot take or the row's last
     // few pixels; the plain rule does that group and the body goes on.
     for (size_t x = 0; x < width;) {
-      x += vec::FusedColour16Avx2(row + x * c.spp, width - x, f, post, max);
+      x += vec::FusedColour16Avx2(row + x * c.spp, width - x, f, post, max, d ? d + x : nullptr, gain);
       if (x >= width) break;
       plain.first = row + x * c.spp;
       plain.width = int(std::min<size_t>(8, width - x));
+      if (d) ApplyVignet(plain.first, plain.width, 1, d + x, gain, c.depth, c.spp, c.bgr);
       ApplyColorOutputThrough(plain, post);
       x += size_t(plain.width);
     }

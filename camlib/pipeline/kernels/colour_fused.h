@@ -22,6 +22,9 @@ struct FusedColour {
   // Sixteen pixels a step with AVX-512, the tables as 64-byte permutes
   // (processors with VBMI), instead of eight with byte look-ups.
   bool bytePermute = false;
+  // 16-bit frames: the stage order hands vignetting to this pass. Not where
+  // the processor has VBMI: there vignetting keeps its own 512-bit pass.
+  bool vignetInside = false;
   uint8_t spp = 3;
   int32_t coef[9] = {};  // product per unit sample, output colour-major
   const double* gain = nullptr;
@@ -45,16 +48,19 @@ void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint
 void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
                       const int32_t* distance, const uint16_t* distance16 = nullptr);
 
-// 16-bit samples: the matrix and the tables after it in one vector pass
-// (vignetting keeps its exact stage before it). Usable with AVX2 when the
-// rendering runs the matrix and its product tables are exact multiples up
-// to the sample maximum whose sums stay in 32 bits; then every sample equals
-// what ApplyColorOutputThrough stores, without its nine large table look-ups.
+// 16-bit samples: vignetting, the matrix and the tables after it in one
+// vector pass. Usable with AVX2 when the rendering runs the matrix and its
+// product tables are exact multiples up to the sample maximum whose sums
+// stay in 32 bits; then every sample equals what ApplyVignet and
+// ApplyColorOutputThrough store in turn, without the nine large table
+// look-ups.
 FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c);
-// ApplyColorOutputThrough(c, post), in that vector pass when `f` (from
-// PlanFusedColour16) is usable. 8-bit samples take their own fused pass
-// above, so here they always take the plain one.
-void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3]);
+// ApplyVignet (when `distance` is given, one entry per pixel, rows of
+// c.width, with `gain`) then ApplyColorOutputThrough(c, post), in that
+// vector pass when `f` (from PlanFusedColour16) is usable. 8-bit samples
+// take their own fused pass above, so here they always take the plain one.
+void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3],
+                        const int32_t* distance = nullptr, const double* gain = nullptr);
 inline void ApplyColourThrough(const FusedColour&, const ColorOutput<uint8_t>& c, const uint8_t* const post[3]) {
   ApplyColorOutputThrough(c, post);
 }
@@ -67,7 +73,7 @@ size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, con
 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f);
 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const uint16_t* distance, const FusedColour& f);
 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
-                         uint32_t max);
+                         uint32_t max, const int32_t* distance, const double* gain);
 }  // namespace vec
 
 }  // namespace vantrel::pl

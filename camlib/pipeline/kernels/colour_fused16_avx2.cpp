@@ -1,14 +1,15 @@
-// AVX2 body of the 16-bit matrix-and-tables pass: eight pixels per step,
-// each colour widened to one 32-bit lane per pixel; it stops at the first
-// group holding a sample above the maximum. The matrix sums are the
-// scalar rule's exactly (the planner checked they stay in 32 bits); the
-// tables are read by plain loads, which beat gathers and keep the work set
-// to the three tables actually used.
+// AVX2 body of the 16-bit vignetting, matrix and tables pass: eight pixels
+// per step, each colour widened to one 32-bit lane per pixel. Vignetting
+// takes the scalar rule's double arithmetic in the same order, so its
+// samples are the separate stage's; without it the body stops at the first
+// group holding a sample above the maximum. The matrix sums are the scalar
+// rule's exactly (the planner checked they stay in 32 bits); the tables are
+// read by plain loads, which beat gathers and keep the work set to the
+// three tables actually used.
 #include <immintrin.h>
 
 #include "pipeline/kernels/colour_fused.h"
-
-#define VT_AVX2 __attribute__((target("avx2")))
+#include "pipeline/kernels/vignet_avx2.h"
 
 namespace vantrel::pl::vec {
 namespace {
@@ -58,23 +59,48 @@ VT_AVX2 inline __m256i MatrixRow(const int32_t* k, __m256i r, __m256i g, __m256i
   return _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(sum, 14), _mm256_setzero_si256()), max);
 }
 
+VT_AVX2 inline __m256d Low(__m256i v) { return _mm256_cvtepi32_pd(_mm256_castsi256_si128(v)); }
+VT_AVX2 inline __m256d High(__m256i v) { return _mm256_cvtepi32_pd(_mm256_extracti128_si256(v, 1)); }
+
+// Red, green and blue of eight pixels through vignetting at the gains of
+// their distance codes. Scalar loads of the gains: cheaper than a gather
+// where gathers are microcoded.
+VT_AVX2 inline void Vignet8(__m256i& r, __m256i& g, __m256i& b, const int32_t* d, const double* gain, __m256d top) {
+  const __m256d k0 = _mm256_setr_pd(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]]);
+  const __m256d k1 = _mm256_setr_pd(gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
+  __m128i lo[3], hi[3];
+  vignet::Rule(k0, Low(r), Low(g), Low(b), top, lo);
+  vignet::Rule(k1, High(r), High(g), High(b), top, hi);
+  r = _mm256_set_m128i(hi[0], lo[0]);
+  g = _mm256_set_m128i(hi[1], lo[1]);
+  b = _mm256_set_m128i(hi[2], lo[2]);
+}
+
 template <unsigned Spp>
-VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3], uint32_t max) {
+VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3], uint32_t max,
+                    const int32_t* distance, const double* gain) {
   const __m256i top = _mm256_set1_epi32(int32_t(max));
+  const __m256d topD = _mm256_set1_pd(double(max));
   const unsigned red = f.bgr ? 2 : 0, blue = 2 - red;
   size_t x = 0;
   for (; x + 8 <= pixels; x += 8) {
     uint16_t* p = row + x * Spp;
     __m256i s[3];
     Samples<Spp>(p, s);
-    // A sample above the maximum has no linear product: the caller's plain rule takes the group.
-    const __m256i above = _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(s[0], top), _mm256_cmpgt_epi32(s[1], top)),
-                                          _mm256_cmpgt_epi32(s[2], top));
-    if (!_mm256_testz_si256(above, above)) break;
-    const __m256i r = s[red], g = s[1], b = s[blue];
+    __m256i r = s[red], g = s[1], b = s[blue];
+    if (distance) {
+      // Vignetting clamps every sample to the maximum.
+      Vignet8(r, g, b, distance + x, gain, topD);
+    } else {
+      // A sample above the maximum has no linear product: the caller's plain rule takes the group.
+      const __m256i above = _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(r, top), _mm256_cmpgt_epi32(g, top)),
+                                            _mm256_cmpgt_epi32(b, top));
+      if (!_mm256_testz_si256(above, above)) break;
+    }
+    const __m256i m[3] = {MatrixRow(f.coef, r, g, b, top), MatrixRow(f.coef + 3, r, g, b, top),
+                          MatrixRow(f.coef + 6, r, g, b, top)};
     alignas(32) uint32_t out[3][8];
-    for (int k = 0; k < 3; ++k)
-      _mm256_store_si256(reinterpret_cast<__m256i*>(out[k]), MatrixRow(f.coef + 3 * k, r, g, b, top));
+    for (int k = 0; k < 3; ++k) _mm256_store_si256(reinterpret_cast<__m256i*>(out[k]), m[k]);
     for (unsigned i = 0; i < 8; ++i, p += Spp) {
       p[red] = post[0][out[0][i]];
       p[1] = post[1][out[1][i]];
@@ -87,8 +113,9 @@ VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const ui
 }  // namespace
 
 VT_AVX2 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
-                                 uint32_t max) {
-  return f.spp == 4 ? Body<4>(row, pixels, f, post, max) : Body<3>(row, pixels, f, post, max);
+                                 uint32_t max, const int32_t* distance, const double* gain) {
+  return f.spp == 4 ? Body<4>(row, pixels, f, post, max, distance, gain)
+                    : Body<3>(row, pixels, f, post, max, distance, gain);
 }
 
 }  // namespace vantrel::pl::vec

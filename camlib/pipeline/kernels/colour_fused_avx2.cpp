@@ -4,6 +4,7 @@
 
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/vignet_vec.h"
+#include "pipeline/kernels/vignet_window.h"
 
 #define VT_AVX2 __attribute__((target("avx2")))
 
@@ -80,9 +81,16 @@ VT_AVX2 inline __m256i MatrixRow(const int32_t* c, __m256i r, __m256i g, __m256i
   return _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(s, 14), _mm256_setzero_si256()), I(255));
 }
 
-// The gain of each pixel's distance. Eight scalar loads beat a gather on
-// processors whose gathers are microcoded, and cost little elsewhere.
+// The gain of each pixel's distance: one load of the window of the table
+// that holds the group's codes and a permute where it does, else eight
+// scalar loads, which beat a gather on processors whose gathers are
+// microcoded.
 VT_AVX2 inline __m256 Gains(const float* gain, const int32_t* d) {
+  const int64_t start = WindowStart<int32_t, 8>(d);
+  if (start >= 0) {
+    const __m256i at = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(d)), I(int32_t(start)));
+    if (_mm256_testz_si256(at, I(~7))) return _mm256_permutevar8x32_ps(_mm256_loadu_ps(gain + start), at);
+  }
   return _mm256_setr_ps(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]], gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
 }
 

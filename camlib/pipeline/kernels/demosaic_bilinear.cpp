@@ -262,6 +262,89 @@ __attribute__((target("avx2"))) size_t RowBodyShuffleAvx2(const BilinearRow<T>& 
 
 #undef VT_SHUF
 
+#define VT_WIDE __attribute__((target("avx2"), always_inline)) inline
+
+// The same means and picks in 16-bit lanes of 256-bit vectors: sixteen
+// pixels a vector.
+template <bool Wide>
+VT_WIDE __m256i Mean2(__m256i a, __m256i b) {
+  if (!Wide) return _mm256_srli_epi16(_mm256_add_epi16(a, b), 1);
+  return _mm256_add_epi16(_mm256_and_si256(a, b), _mm256_srli_epi16(_mm256_xor_si256(a, b), 1));
+}
+
+template <bool Wide>
+VT_WIDE __m256i Mean4(__m256i a, __m256i b, __m256i c, __m256i d) {
+  if (!Wide) return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(a, b), _mm256_add_epi16(c, d)), 2);
+  const __m256i three = _mm256_set1_epi16(3);
+  const __m256i q = _mm256_add_epi16(_mm256_add_epi16(_mm256_srli_epi16(a, 2), _mm256_srli_epi16(b, 2)),
+                                     _mm256_add_epi16(_mm256_srli_epi16(c, 2), _mm256_srli_epi16(d, 2)));
+  const __m256i r = _mm256_add_epi16(_mm256_add_epi16(_mm256_and_si256(a, three), _mm256_and_si256(b, three)),
+                                     _mm256_add_epi16(_mm256_and_si256(c, three), _mm256_and_si256(d, three)));
+  return _mm256_add_epi16(q, _mm256_srli_epi16(r, 2));
+}
+
+VT_WIDE __m256i Pick(__m256i rbMask, __m256i rb, __m256i g) {
+  return _mm256_or_si256(_mm256_and_si256(rbMask, rb), _mm256_andnot_si256(rbMask, g));
+}
+
+template <bool Wide>
+VT_WIDE void Bilinear16(__m256i ul, __m256i u0, __m256i ur, __m256i cl, __m256i c0, __m256i cr, __m256i dl, __m256i d0,
+                        __m256i dr, __m256i rbMask, uint8_t k, __m256i out[3]) {
+  const __m256i hpair = Mean2<Wide>(cl, cr), vpair = Mean2<Wide>(u0, d0);
+  const __m256i cross = Mean4<Wide>(u0, d0, cl, cr), diag = Mean4<Wide>(ul, ur, dl, dr);
+  out[k] = Pick(rbMask, c0, hpair);
+  out[1] = Pick(rbMask, cross, Mean2<Wide>(c0, ul));
+  out[2 - k] = Pick(rbMask, diag, vpair);
+}
+
+// Sixteen samples from p on in 16-bit lanes.
+template <typename T>
+VT_WIDE __m256i Load16(const T* p) {
+  if constexpr (sizeof(T) == 2)
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  else
+    return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// Sixteen pixels a step in 256-bit lanes, each step the 128-bit body's rule
+// on twice the pixels, stored by its interleaves; the last few pixels go
+// to the 128-bit body.
+template <typename T>
+__attribute__((target("avx2"))) size_t RowBodyWideAvx2(const BilinearRow<T>& r, int x0, int x1) {
+  constexpr bool Wide = sizeof(T) == 2;
+  const __m256i rbMask = r.q ? _mm256_set1_epi32(int32_t(0xFFFF0000u)) : _mm256_set1_epi32(0x0000FFFF);
+  int x = x0;
+  for (; x + 16 <= x1; x += 16) {
+    const T *u = r.up + x, *c = r.mid + x, *d = r.dn + x;
+    __m256i ch[3];
+    Bilinear16<Wide>(Load16(u - 1), Load16(u), Load16(u + 1), Load16(c - 1), Load16(c), Load16(c + 1), Load16(d - 1),
+                     Load16(d), Load16(d + 1), rbMask, r.k, ch);
+    __m128i* o = reinterpret_cast<__m128i*>(r.out + size_t(x) * r.channels);
+    if constexpr (sizeof(T) == 1) {
+      __m128i packed[3];
+      for (int i = 0; i < 3; ++i)
+        packed[i] = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(ch[i], ch[i]), 0x08));
+      if (r.channels == 3)
+        Store3(kInterleave8, packed, o);
+      else
+        Store4<T>(packed, o);
+    } else {
+      for (int h = 0; h < 2; ++h) {
+        const __m128i half[3] = {h ? _mm256_extracti128_si256(ch[0], 1) : _mm256_castsi256_si128(ch[0]),
+                                 h ? _mm256_extracti128_si256(ch[1], 1) : _mm256_castsi256_si128(ch[1]),
+                                 h ? _mm256_extracti128_si256(ch[2], 1) : _mm256_castsi256_si128(ch[2])};
+        if (r.channels == 3)
+          Store3(kInterleave16, half, o + 3 * h);
+        else
+          Store4<T>(half, o + 4 * h);
+      }
+    }
+  }
+  return size_t(x - x0) + RowBodyShuffle(r, x, x1);
+}
+
+#undef VT_WIDE
+
 // Element indices that interleave three 64-byte channel vectors of N
 // elements E into three vectors of packed 3-sample pixels: vector v takes
 // channels 0 and 1 by one two-register permute (indices from N on are
@@ -383,7 +466,7 @@ Body<T> BodyFor(SimdLevel level, uint8_t channels) {
   if (level == SimdLevel::kSse2) return RowBodySse2<T>;
   if (level != SimdLevel::kAvx2) return RowBodySsse3<T>;
   if (channels == 3 && vec::HasBytePermute()) return RowBodyVbmi<T>;
-  return RowBodyShuffleAvx2<T>;
+  return RowBodyWideAvx2<T>;
 }
 
 // The permute body leaves up to 63 pixels of a row; the 16- or 8-pixel body

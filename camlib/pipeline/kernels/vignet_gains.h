@@ -1,16 +1,12 @@
 // The vignetting gains of a group of consecutive pixels of a row, for the
-// AVX-512 bodies. Along a row a pixel's distance code is the truncated
-// distance to the centre, which moves by at most one from a neighbour's and
-// peaks at one end of the group; so the group's codes lie in the window of
-// table entries that ends at the larger end code. One load of that window
-// and a permute fetch each lane the entry a look-up would. A group whose
-// codes leave the window (a window that would start before the table, or a
-// table of other codes) takes one look-up a pixel.
+// AVX-512 bodies, each group's codes fetched as one window of the table
+// (see vignet_window.h).
 #pragma once
 
 #include <cstdint>
 
 #include "pipeline/kernels/avx512.h"
+#include "pipeline/kernels/vignet_window.h"
 
 namespace vantrel::pl::vec {
 
@@ -29,14 +25,6 @@ VT_AVX512 inline __m512i Codes16(const Dist* d) {
     return _mm512_loadu_si512(d);
   else
     return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(d)));
-}
-
-// The window's first entry, or -1 when the group cannot take one.
-template <typename Dist, unsigned N>
-inline int64_t WindowStart(const Dist* d) {
-  const int64_t first = d[0], last = d[N - 1];
-  const int64_t start = (first > last ? first : last) - int64_t(N - 1);
-  return start >= 0 ? start : -1;
 }
 
 // gain[d[0]] .. gain[d[7]] in double precision.
