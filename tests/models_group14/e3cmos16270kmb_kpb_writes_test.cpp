@@ -302,12 +302,14 @@ const bool kAdded = AddCases({
 // (left down, right up), at least 240 x 240 grown toward the side with more
 // room. Past the right edge the rounded 4656 is held at 4640 and the left
 // edge moves by the 16 columns instead (the documentation's window would be
-// wider than the frame). Binned: the whole frame.
+// wider than the frame); a window as wide as the frame stays at column 0.
+// Binned: the whole frame.
 const bool kRegions = AddRegions({{kSuite, "Regions",
                                    {{kMb, 0, {100, 101, 300, 301}, {96, 100, 336, 340}},
                                     {kMb, 0, {0, 0, 0, 0}, {0, 0, 4640, 3506}},
                                     {kMb, 0, {4400, 0, 4640, 300}, {4376, 0, 4640, 300}},
                                     {kPb, 0, {4600, 3400, 4640, 3506}, {4400, 3266, 4640, 3506}},
+                                    {kMb, 0, {0, 0, 4640, 3506}, {0, 0, 4640, 3506}},
                                     {kMb, 1, {100, 100, 400, 400}, {0, 0, 2304, 1750}},
                                     {kPb, 2, {0, 0, 0, 0}, {0, 0, 1536, 1160}}}}});
 // clang-format on

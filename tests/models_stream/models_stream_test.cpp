@@ -737,7 +737,14 @@ INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(kGroup13Mode
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 // Model group 14: every row of each model whose sensor programs are built.
-const std::vector<ModelCase> kGroup14Models = {};
+// clang-format off
+const std::vector<ModelCase> kGroup14Models = {
+    {"E3CMOS16270KMB", 0x1184}, {"E3CMOS16270KMB_USB2", 0x1185},
+    {"E3CMOS16270KPB", 0x1182}, {"E3CMOS16270KPB_USB2", 0x1183},
+    {"E3CMOS16270KMC", 0x1215}, {"E3CMOS16270KMC_USB2", 0x1216},
+    {"E3CMOS16270KPC", 0x1213}, {"E3CMOS16270KPC_USB2", 0x1214},
+};
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Group14, ModelsStream, ::testing::ValuesIn(kGroup14Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
