@@ -1085,6 +1085,22 @@ constexpr ModelProfile BareSony() {
       .Trailer(4);
 }
 
+// The first board of the fan-cooled 4640 x 3506 camera: chip 0x1200 in
+// board register 0xFFFF, the sensor behind the bridge, each resolution's
+// whole frame by the resolution in 0x2000, 4 bytes after each frame, lines
+// of 58.893 MHz clocks (tens of 588.929 MHz; 0x8000, frame length
+// 0x4000/0x5000).
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Fan4640First() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200)
+      .Sensor(4640, 3506, (kRow.model.flag & vantrel::modelflag::kMono) != 0, 12)
+      .ModesOfRow(0x2000, kRow)
+      .Trailer(4)
+      .Timing(58893, 0x8000, 0x4000, 0x5000);
+}
+
 // A Sony-board model's row from its description and catalogue entry: its
 // two product identifiers, where its open (or start-up) reads the chip, its
 // first resolution, colour and sample width, the frame's markers or 4-byte
@@ -2978,7 +2994,7 @@ constexpr ModelProfile kProfiles[] = {
     BareSony<vantrel::group14::e3cmos08290kpb::kEntry, vantrel::group14::e3cmos08290kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos10300kpa::kEntry, vantrel::group14::e3cmos10300kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos11590kpa::kEntry, vantrel::group14::e3cmos11590kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos16270kma::kEntry, vantrel::group14::e3cmos16270kma::kSensor>(),
+    Fan4640First<vantrel::group14::e3cmos16270kma::kEntry>(),
     // E3CMOS16270KMB and E3CMOS16270KPB, the second board of the fan-cooled 4640 x 3506 camera: the
     // cooled line's first board generation (chip 0x1200 in 0xFFFF, the crop in eighths full and
     // sixths binned, 4 bytes after each frame, lines of 53.539 MHz clocks, the long readout's
@@ -2992,7 +3008,7 @@ constexpr ModelProfile kProfiles[] = {
     // always takes 20 bytes after the image, the colour one 68 from version word 0x0300.
     SonyBoard(0x1215, 0x1216).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).Sensor(4640, 3506, true, 12).Trailer(20)
         .Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100).LongReadout(0xB600, 10, 0xE200, 0xE400),
-    BareSony<vantrel::group14::e3cmos16270kpa::kEntry, vantrel::group14::e3cmos16270kpa::kSensor>(),
+    Fan4640First<vantrel::group14::e3cmos16270kpa::kEntry>(),
     SonyBoard(0x1182, 0x1183).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).Sensor(4640, 3506, false, 12).Trailer(4)
         .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(53539, 0x8000, 0x4000, 0x5000)
         .LongReadout(0xB600, 16).PlainFpgaWrites(),

@@ -70,8 +70,8 @@ const bool kAdded = AddCases({
       StartAt(kMa, 1, NX_PIXELFORMAT_RAW8, StartRows(1, 2, 0, 660, 2051, 1159, 1962)),
       StartAt(kMa, 2, NX_PIXELFORMAT_RAW8, StartRows(2, 3, 0, 780, 1540, 785, 1464)),
       StartAt(kMa, 0, NX_PIXELFORMAT_RAW12, StartRows(0, 4, 1, 1320, 3710, 3338, 3673, false), false),
-      StartAt(kMaU2, 0, NX_PIXELFORMAT_RAW8, StartRows(0, 1, 0, 7764, 3809, 3733, 3801), false),
-      StartAt(kPa, 0, NX_PIXELFORMAT_RAW8, StartRows(0, 1, 0, 708, 3809, 2977, 3726), false)}},
+      StartAt(kMaU2, 0, NX_PIXELFORMAT_RAW8, StartRows(0, 1, 0, 7764, 3809, 3733, 3801, false), false),
+      StartAt(kPa, 0, NX_PIXELFORMAT_RAW8, StartRows(0, 1, 0, 708, 3809, 2977, 3726, false), false)}},
     {kSuite, "StartUpFailure",
      // The depth program's first write failing: the mono camera goes on
      // (the program's other rows skipped), the colour one ends its start.
@@ -144,7 +144,7 @@ const bool kAdded = AddCases({
      // sample width, the speed's line 1320 with 10,000 us (3338), the stream
      // again.
      {At(kMa, 0, NX_PIXELFORMAT_RAW8,
-         {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         {{"12 bits", {PixelFormat(NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({{{'I', 0, 0}, B(0x1200, 4), P(50)}, DepthProgram(), Gain(288), Shutter(3641, 3710),
                       Gate(0xFFFF), {P(600)}, Gate(0), {kFifo, B(0x0200, 1), B(0x8000, 1320)}, Shutter(3338, 3710),
                       {{'I', 0, 3}}}),
@@ -153,14 +153,14 @@ const bool kAdded = AddCases({
       // resolutions skip the program, so the video branch shows only at
       // resolution 0).
       {kMa, Started(0),
-       {{"12 bits in video", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+       {{"12 bits in video", {PixelFormat(NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
          Join<Row>({Gate(0xFFFF), {P(600)}, Gate(0), {kFifo}, Gate(0xFFFF), {B(0x0200, 1), B(0x8000, 1320)}}),
          Match::Within}},
        Reader::Lists},
       // Back to 8 bits at resolution 1: the width and the speed's line 660
       // with 10,000 us (892 lines, 1159) between the stream's stop and start.
       At(kMa, 1, NX_PIXELFORMAT_RAW12,
-         {{"8 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8)},
+         {{"8 bits", {PixelFormat(NX_PIXELFORMAT_RAW8), HighBitDepth(0)},
            Join<Row>({{{'I', 0, 0}, B(0x0200, 0), B(0x8000, 660)}, Shutter(1159, 2051), {{'I', 0, 3}}}),
            Match::Within}})}},
     {kSuite, "FanRegionStop",

@@ -739,6 +739,8 @@ INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(kGroup13Mode
 // Model group 14: every row of each model whose sensor programs are built.
 // clang-format off
 const std::vector<ModelCase> kGroup14Models = {
+    {"E3CMOS16270KMA", 0x1104}, {"E3CMOS16270KMA_USB2", 0x1105},
+    {"E3CMOS16270KPA", 0x1102}, {"E3CMOS16270KPA_USB2", 0x1103},
     {"E3CMOS16270KMB", 0x1184}, {"E3CMOS16270KMB_USB2", 0x1185},
     {"E3CMOS16270KPB", 0x1182}, {"E3CMOS16270KPB_USB2", 0x1183},
     {"E3CMOS16270KMC", 0x1215}, {"E3CMOS16270KMC_USB2", 0x1216},

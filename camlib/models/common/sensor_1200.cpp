@@ -1,7 +1,6 @@
 #include "models/common/sensor_1200.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include "base/trace.h"
@@ -11,6 +10,7 @@
 #include "host/clock.h"
 #include "models/common/footer_frame.h"
 #include "models/common/long_exposure_camera.h"
+#include "models/common/sensor_1200_rules.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {
@@ -82,36 +82,18 @@ uint32_t Sensor1200Board::GetCaps() {  // 3
 }
 
 HRESULT Sensor1200Board::SetExpoTime(uint32_t micros) {  // 13
-  uint32_t lines = 0;
-  if (Later()) {
+  uint64_t lines = 0;
+  if (Later())
     lines = LinesHalfUp(micros, kLaterLineClock, lineLength_);
-  } else if (lineLength_ > 0) {
-    const double v = micros * kFirstLineClock / lineLength_ + 0.5;
-    const auto u = static_cast<uint64_t>(v);
-    lines = u > 0xFFFFFFFFull ? 0 : static_cast<uint32_t>(u);
-  }
-  if (lines == 0) lines = 1;
+  else if (lineLength_ > 0)
+    lines = static_cast<uint64_t>(micros * kFirstLineClock / lineLength_ + 0.5);
   const uint8_t res = Resolution();
-  uint32_t base = res == 1 ? 2051 : res == 2 ? 1540 : HighBitDepth() ? 3710 : winH_ + (Later() ? 303u : 101u);
-  uint32_t frame = base, shutter = 10;
-  if (lines < base - 10)
-    shutter = base - lines;
-  else
-    frame = lines >= 0xFFFFFFF5u ? 0xFFFFFFFFu : lines + 10;
-  bWriteSensor16(kShutterHigh, 0);
-  bWriteSensor16(kShutter, static_cast<uint16_t>(shutter & 0x1FFF));
-  bWriteReg(kFrameHigh, static_cast<uint16_t>(frame >> 16));
-  return bWriteReg(Later() ? kFrameLowLater : kFrameLowFirst, static_cast<uint16_t>(frame & 0xFFFF));
+  const uint32_t base = res == 1 ? 2051 : res == 2 ? 1540 : HighBitDepth() ? 3710 : winH_ + (Later() ? 303u : 101u);
+  return WriteShutter(*this, lines, base, Later() ? kFrameLowLater : kFrameLowFirst);
 }
 
 HRESULT Sensor1200Board::SetExpoGain(uint16_t gain) {  // 14
-  double x = 20.0 * std::log10(gain * 0.01);
-  x += Resolution() == 0 && HighBitDepth() ? (SingleFrames() ? 0.0 : 3.0) : -9.0;
-  auto code = static_cast<uint16_t>(static_cast<int32_t>(x / 0.09375 + 256));
-  if (code < 160) code = 160;
-  if (code > 576) code = 576;
-  bWriteSensor16(kGain, code & 0x3FF);
-  return bWriteSensor16(kGainRef, 256);
+  return WriteGain(*this, gain, Resolution() == 0 && HighBitDepth() ? (SingleFrames() ? 0.0 : 3.0) : -9.0);
 }
 
 HRESULT Sensor1200Board::SetSpeed(uint16_t level) {  // 16
@@ -293,7 +275,7 @@ HRESULT Sensor1200Board::Trigger(uint16_t n) {  // 23
   if (SingleFrames()) {
     if ((hr = bWriteReg(kGate, 0)) < 0 || (hr = SensorList(*this, kSingleShot)) < 0 || (hr = bWriteReg(kGate, 1)) < 0)
       return hr;
-  } else if ((hr = bWriteSensor16(kShot, 1)) < 0 || (hr = bWriteReg(kGate, 0)) < 0 || (hr = bWriteReg(kGate, n)) < 0) {
+  } else if ((hr = sensor1200::Gate(*this, n)) < 0) {
     return hr;
   }
   SetLongExposure(false);
@@ -394,7 +376,7 @@ HRESULT Sensor1200Board::SetFan(int32_t level) {  // 35
 }
 
 HRESULT Sensor1200Board::WriteFan(uint16_t level) {
-  return bWriteReg(kFan, desc_.fan == Fan1200::kSwitch ? (level ? 1 : 0) : level);
+  return desc_.fan == Fan1200::kSwitch ? SwitchFan(*this, level) : bWriteReg(kFan, level);
 }
 
 // The board counts a frame in blocks of each row or, on frame-memory boards,
@@ -411,11 +393,7 @@ HRESULT Sensor1200Board::WritePackets(uint32_t w, uint32_t rows) {
 }
 
 HRESULT Sensor1200Board::SetBlackLevel(uint16_t level) {  // 37
-  const bool wide = HighBitDepth();
-  const uint16_t v =
-      wide ? (Resolution() == 0 ? level : static_cast<uint16_t>(level >> 2)) : static_cast<uint16_t>(level << 2);
-  bWriteSensor16(kBlackA, v);
-  return bWriteSensor16(kBlackB, v);
+  return WriteBlackLevel(*this, level, Resolution(), HighBitDepth());
 }
 
 HRESULT Sensor1200Board::DdrFlush() {  // 49
@@ -455,7 +433,7 @@ HRESULT Sensor1200Board::StartUp() {
   const bool wide = HighBitDepth();
   const auto modes = [&] {
     bWriteReg(kBinMode, res);
-    bWriteReg(kSensorMode, res == 1 ? kModeBin2 : res == 2 ? kModeBin3 : wide ? kModeFullWide : kModeFull8);
+    bWriteReg(kSensorMode, ModeValue(res, wide));
   };
   HRESULT hr = S_OK;
   if (!Later()) {
@@ -509,11 +487,7 @@ HRESULT Sensor1200Board::StartUp() {
 HRESULT Sensor1200Board::StandbySequence() {
   // The first fan-cooled generation switches its fan off and closes the
   // gate; the next start switches the fan on again from the stored level.
-  if (!Later() && desc_.fan != Fan1200::kCooler) {
-    bWriteReg(kFan, 0);
-    bWriteReg(kGate, 0);
-    return bWriteSensor16(kStandby, 0);
-  }
+  if (!Later() && desc_.fan != Fan1200::kCooler) return StopWithFan(*this);
   Trigger(0);
   return bWriteSensor16(kStandby, 0);
 }

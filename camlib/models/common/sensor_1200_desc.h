@@ -43,7 +43,6 @@ inline constexpr uint16_t kTriggerArm = 0xB400;
 inline constexpr uint16_t kLongReadout = 0xB600, kReadoutEnable = 0xE600, kReadoutClock = 0xE800;
 inline constexpr uint16_t kPowerUpA = 0x2400, kPowerUpB = 0x2800;  // first: the depth change's wake
 inline constexpr uint16_t kFanBoardWake = 0x2600;  // the fan-cooled first generation's instead of kPowerUpB
-inline constexpr uint16_t kFan = 0x0C00;           // the fan-cooled boards' fan
 
 // The sensor modes of kSensorMode.
 inline constexpr uint16_t kModeFull8 = 1, kModeBin2 = 2, kModeBin3 = 3, kModeFullWide = 4, kModeSwitch = 5;

@@ -1,17 +1,18 @@
-// E3CMOS16270KPA: the colour 4640 x 3506 sensor of 3.8 um pixels with a fan,
-// read in full and binned by 2 and 3. Its camera object runs on the Sony CMOS
-// family camera: it opens, and it starts with an empty start-up until its
-// sensor's programs are written.
+// E3CMOS16270KPA: the colour 4640 x 3506 sensor of 3.8 um pixels with
+// a fan, read in full and binned by 2 and 3, on the camera's first board
+// (e3cmos16270kma_kpa.h): the whole frame of each resolution, no window.
 #pragma once
 
+#include "models/group14/e3cmos16270kma_kpa.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::e3cmos16270kpa {
 
 inline constexpr ResolutionRow kResolutions[] = {
     {4640, 3506, 23, 1, 1}, {2304, 1750, 43, 2, 1}, {1536, 1168, 48, 3, 1}};
-// The line length the camera starts from.
-inline constexpr SonySensor kSensor = BareSony(kResolutions, 6440);
+// The wake-up is two writes, only the first's failure ends the start; a
+// failing depth program ends it.
+inline constexpr group14::Fan4640First kBoard = {&DeviceIoFor(0x1102), false, true};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS16270KPA", "e3cmos16270kpa")
@@ -19,7 +20,7 @@ inline constexpr Model kEntry = Model(u"E3CMOS16270KPA", "e3cmos16270kpa")
     .Flags(f::kVariant0 | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kFan | f::kTriggerSoftware | f::kBlackLevel |
            f::kDdrAny | f::kRaw8)
     .Speed(3, 3).Resolutions(kResolutions).Fan(1).PixelSize(3.8f).Mosaic(kBGGR).Colour(kNeutral)
-    .MaxGain(2000).Exposure(244, 1000000000, 10000).Factory(SonyFactory<kSensor>);
+    .MaxGain(2000).Exposure(244, 1000000000, 10000).Factory(group14::Fan4640FirstFactory<kBoard>);
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos16270kpa

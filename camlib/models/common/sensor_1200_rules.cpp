@@ -1,0 +1,70 @@
+#include "models/common/sensor_1200_rules.h"
+
+#include <cmath>
+
+#include "models/sonycmos/sony_cmos.h"
+
+namespace vantrel::sensor1200 {
+
+HRESULT Gate(CSonyCmos& cam, uint16_t n) {
+  HRESULT hr = cam.bWriteSensor16(kShot, 1);
+  if (hr < 0) return hr;
+  if ((hr = cam.bWriteReg(kGate, 0)) < 0) return hr;
+  return cam.bWriteReg(kGate, n);
+}
+
+uint16_t GainCode(uint16_t percent, double offsetDb) {
+  const double code = (20.0 * std::log10(percent * 0.01) + offsetDb) / 0.09375 + 256;
+  // Held in floating point first, so that a gain of 0 (minus infinity)
+  // gives the lowest code rather than an undefined conversion.
+  if (!(code >= 160)) return 160;
+  if (code > 576) return 576;
+  return static_cast<uint16_t>(static_cast<int32_t>(code));
+}
+
+HRESULT WriteGain(CSonyCmos& cam, uint16_t percent, double offsetDb) {
+  cam.bWriteSensor16(kGain, GainCode(percent, offsetDb) & 0x3FF);
+  return cam.bWriteSensor16(kGainRef, 256);
+}
+
+uint16_t BlackLevelCode(uint16_t level, uint8_t resolution, bool highDepth) {
+  if (!highDepth) return static_cast<uint16_t>(level << 2);
+  return resolution == 0 ? level : static_cast<uint16_t>(level >> 2);
+}
+
+HRESULT WriteBlackLevel(CSonyCmos& cam, uint16_t level, uint8_t resolution, bool highDepth) {
+  const uint16_t v = BlackLevelCode(level, resolution, highDepth);
+  cam.bWriteSensor16(kBlackA, v);
+  return cam.bWriteSensor16(kBlackB, v);
+}
+
+Shutter ShutterOf(uint64_t lines, uint32_t base) {
+  uint32_t n = lines > 0xFFFFFFFFull ? 0 : static_cast<uint32_t>(lines);
+  if (n == 0) n = 1;
+  if (base >= 10 && n < base - 10) return {base, base - n};
+  return {n >= 0xFFFFFFF5u ? 0xFFFFFFFFu : n + 10, 10};
+}
+
+HRESULT WriteShutter(CSonyCmos& cam, uint64_t lines, uint32_t base, uint16_t lowRegister) {
+  const Shutter s = ShutterOf(lines, base);
+  cam.bWriteSensor16(kShutterHigh, 0);
+  cam.bWriteSensor16(kShutter, static_cast<uint16_t>(s.start & 0x1FFF));
+  cam.bWriteReg(kFrameHigh, static_cast<uint16_t>(s.frame >> 16));
+  return cam.bWriteReg(lowRegister, static_cast<uint16_t>(s.frame & 0xFFFF));
+}
+
+uint16_t ModeValue(uint8_t res, bool highDepth) {
+  if (res == 1) return kModeBin2;
+  if (res == 2) return kModeBin3;
+  return highDepth ? kModeFullWide : kModeFull8;
+}
+
+HRESULT SwitchFan(CUsb& cam, int32_t level) { return cam.bWriteReg(kFan, static_cast<uint16_t>(level) != 0 ? 1 : 0); }
+
+HRESULT StopWithFan(CSonyCmos& cam) {
+  cam.bWriteReg(kFan, 0);
+  cam.bWriteReg(kGate, 0);
+  return cam.bWriteSensor16(kStandby, 0);
+}
+
+}  // namespace vantrel::sensor1200

@@ -1,0 +1,165 @@
+// A class of its own: the first board of the fan-cooled 4640 x 3506 camera
+// takes its line time in tens (twelves at full depth) of a 588.929 MHz clock
+// over a double-precision division, line lengths from a table that the
+// USB 2.0 rows double at high depth, a gate with the sensor's shot flag
+// before it and a warm-up run in its start-up and depth change; no
+// SonySensor field holds these. The scheme's shared parts (gate, gain,
+// black level, shutter rule, fan and stop) are the 0x1200 sensor's rules
+// (sensor_1200_rules.h), which the later boards run as well.
+#include "models/group14/e3cmos16270kma_kpa.h"
+
+#include <iterator>
+
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/sensor_1200_rules.h"
+#include "models/sonycmos/sony_board.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel::group14 {
+namespace {
+
+using namespace sensor1200;  // NOLINT: the sensor's and board's registers
+
+constexpr int32_t kStartLine = 6440;
+constexpr double kLineClockMHz = 588.929;
+constexpr uint16_t kWake = 0x0011, kWakeBegin = 0x3C40, kWakeEnd = 0x3C43;
+constexpr uint16_t kWakeProgram[] = {kWake, kWakeBegin, kPauseRegister, 100, kWake, kWakeEnd};
+constexpr uint32_t kWarmUpMs = 600;
+
+// Line lengths by speed 0..3 and column: resolution 0 at high depth, at 8
+// bits, resolution 1, resolution 2; the USB 3.0 row's, then the USB 2.0
+// row's (doubled at high depth). Resolution 1 at speed 3 on USB 3.0 takes
+// 780 at high depth, the table's 660 at 8 bits. Other speeds: 6440.
+constexpr uint16_t kLines[2][4][4] = {
+    {{22200, 25950, 14460, 4800}, {11100, 12960, 7200, 3840}, {8340, 9720, 4800, 3120}, {6600, 7764, 3600, 2580}},
+    {{6440, 7800, 2832, 1932}, {3220, 2640, 1380, 1260}, {2150, 1020, 900, 960}, {1320, 708, 660, 780}}};
+constexpr uint16_t kLineFastBin2Wide = 780;
+
+// Both rows of both models open and send their frames alike.
+constexpr const DeviceIo& kIo = DeviceIoFor(0x1104);
+static_assert(DeviceIoFor(0x1102).form == kIo.form && DeviceIoFor(0x1102).extraBytes == kIo.extraBytes &&
+                  DeviceIoFor(0x1102).open.id == kIo.open.id,
+              "the colour camera opens and reads as the mono one");
+
+constexpr SonyBoardSensor kBoard = [] {
+  SonyBoardSensor s;
+  s.open = kIo.open;
+  s.frameExtraBytes = kIo.extraBytes;
+  s.initialLine = kStartLine;
+  return s;
+}();
+
+class Fan4640FirstCamera : public SonyBoard<Fan4640FirstCamera> {
+ public:
+  static constexpr UsbModelConsts kUsb = UsbConstsOf(kIo);
+
+  Fan4640FirstCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Fan4640First& desc)
+      : SonyBoard(kBoard, model, cfg, path), desc_(desc) {}
+
+  HRESULT OpenUSB() override { return OpenDevice(*this, *desc_.io); }                          // PlBase 1
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
+    return group14::ReadFrame(*this, *this, *desc_.io, false, frame, width, height, abort);
+  }
+
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    const double k = FullDepth() ? 12 : 10;
+    const auto lines = static_cast<uint64_t>(micros * kLineClockMHz / (k * lineLength_) + 0.5);
+    const uint8_t res = Resolution();
+    const uint32_t base = res == 1 ? 2051 : res == 2 ? 1540 : HighBitDepth() ? 3710 : 3809;
+    return WriteShutter(*this, lines, base, kFrameLowFirst);
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override { return WriteGain(*this, gain, FullDepth() ? 3.0 : -9.0); }  // 14
+
+  using PlBase::SetSpeed;
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    const uint8_t res = Resolution();
+    const bool high = HighBitDepth(), fast = Link();
+    int32_t line = kStartLine;
+    if (level < 4) {
+      const unsigned column = res == 0 ? (high ? 0 : 1) : res == 1 ? 2 : 3;
+      line = kLines[fast][level][column];
+      if (fast && level == 3 && res == 1 && high) line = kLineFastBin2Wide;
+    }
+    if (!fast && high) line *= 2;
+    lineLength_ = line;
+    return bWriteReg(kLineLengthFirst, static_cast<uint16_t>(line));
+  }
+
+  void SetHighBitDepth(bool on) override {  // 20
+    bLegacyInit(0);
+    if (Resolution() == 0) {
+      bWriteReg(kSensorMode, on ? kModeFullWide : kModeFull8);
+      bWriteSensor16Table(kSetUpAfterDepth, static_cast<uint16_t>(std::size(kSetUpAfterDepth)));
+      Pl().CallExpoProcGain();
+      SetExpoTime(1000);
+      WarmUp();
+      bFifoReset();
+      if (!triggerMode) Trigger(0xFFFF);
+    }
+    bWriteReg(kHighBitDepth, on ? 1 : 0);
+    ReapplySpeed();
+    bLegacyInit(3);
+  }
+
+  HRESULT Trigger(uint16_t n) override { return sensor1200::Gate(*this, n); }  // 23
+
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    return WriteBlackLevel(*this, level, Resolution(), HighBitDepth());
+  }
+
+  HRESULT SetFan(int32_t level) override { return SwitchFan(*this, level); }  // 35
+
+  HRESULT SensorInit(uint32_t) override;                     // ICam 194
+  HRESULT Standby() override { return StopWithFan(*this); }  // ICam 195
+
+ private:
+  // The depth change's program: 50 ms, the clamp, both black levels 0.
+  static constexpr uint16_t kSetUpAfterDepth[] = {kPauseRegister, 50, kClamp, 0x1041, kBlackA, 0, kBlackB, 0};
+
+  bool FullDepth() { return Resolution() == 0 && HighBitDepth(); }
+  // The sensor run for a while with the gate open, then stopped.
+  void WarmUp() {
+    sensor1200::Gate(*this, 0xFFFF);
+    host::SleepMs(kWarmUpMs);
+    sensor1200::Gate(*this, 0);
+  }
+
+  const Fan4640First& desc_;
+};
+
+HRESULT Fan4640FirstCamera::SensorInit(uint32_t) {  // ICam 194
+  HRESULT hr = S_OK;
+  if (desc_.wakeAsOneProgram) {
+    if ((hr = bWriteSensor16Table(kWakeProgram, static_cast<uint16_t>(std::size(kWakeProgram)))) < 0) return hr;
+  } else {
+    if ((hr = bWriteSensor16(kWake, kWakeBegin)) < 0) return hr;
+    host::SleepMs(100);
+    bWriteSensor16(kWake, kWakeEnd);
+  }
+  const uint8_t res = Resolution();
+  const bool high = HighBitDepth();
+  bWriteReg(kBinMode, res);
+  bWriteReg(kSensorMode, ModeValue(res, high));
+  host::SleepMs(50);
+  hr = bWriteSensor16Table(kSetUp, static_cast<uint16_t>(std::size(kSetUp)));
+  if (hr < 0 && desc_.setUpEnds) return hr;
+  bWriteReg(kHighBitDepth, high ? 1 : 0);
+  host::SleepMs(20);
+  ReapplySpeed();
+  host::SleepMs(20);
+  SetExpoTime(1000);
+  WarmUp();
+  if (!triggerMode) sensor1200::Gate(*this, 0xFFFF);
+  return SwitchFan(*this, Pl().fan);
+}
+
+}  // namespace
+
+ICam* NewFan4640FirstCamera(const Fan4640First& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                            const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Fan4640FirstCamera>>(path, std::move(cfg), model, desc);
+}
+
+}  // namespace vantrel::group14
