@@ -3130,11 +3130,26 @@ constexpr ModelProfile kProfiles[] = {
     BareSony<vantrel::group14::e3cmos10300kpa::kEntry, vantrel::group14::e3cmos10300kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos11590kpa::kEntry, vantrel::group14::e3cmos11590kpa::kSensor>(),
     Fan4640First<vantrel::group14::e3cmos16270kma::kEntry>(),
-    BareSony<vantrel::group14::e3cmos16270kmb::kEntry, vantrel::group14::e3cmos16270kmb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos16270kmc::kEntry, vantrel::group14::e3cmos16270kmc::kSensor>(),
+    // E3CMOS16270KMB and E3CMOS16270KPB, the second board of the fan-cooled 4640 x 3506 camera: the
+    // cooled line's first board generation (chip 0x1200 in 0xFFFF, the crop in eighths full and
+    // sixths binned, 4 bytes after each frame, lines of 53.539 MHz clocks, the long readout's
+    // footer in the byte after the image); its FPGA writes (request 0x0D) come plain.
+    SonyBoard(0x1184, 0x1185).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).Sensor(4640, 3506, true, 12).Trailer(4)
+        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(53539, 0x8000, 0x4000, 0x5000)
+        .LongReadout(0xB600, 16).PlainFpgaWrites(),
+    // E3CMOS16270KMC and E3CMOS16270KPC, its third board: the cooled line's later generation (the
+    // crop in fours, lines of 54 MHz clocks in 0x4200, frame length 0x4000/0x4100, the long
+    // readout's footer in 0xE200/0xE400); the mono camera reads no version word at its open and
+    // always takes 20 bytes after the image, the colour one 68 from version word 0x0300.
+    SonyBoard(0x1215, 0x1216).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).Sensor(4640, 3506, true, 12).Trailer(20)
+        .Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100).LongReadout(0xB600, 10, 0xE200, 0xE400),
     Fan4640First<vantrel::group14::e3cmos16270kpa::kEntry>(),
-    BareSony<vantrel::group14::e3cmos16270kpb::kEntry, vantrel::group14::e3cmos16270kpb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos16270kpc::kEntry, vantrel::group14::e3cmos16270kpc::kSensor>(),
+    SonyBoard(0x1182, 0x1183).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).Sensor(4640, 3506, false, 12).Trailer(4)
+        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(53539, 0x8000, 0x4000, 0x5000)
+        .LongReadout(0xB600, 16).PlainFpgaWrites(),
+    SonyBoard(0x1213, 0x1214).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
+        .Sensor(4640, 3506, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
+        .LongReadout(0xB600, 10, 0xE200, 0xE400),
     BareSony<vantrel::group14::e3cmos19850kma::kEntry, vantrel::group14::e3cmos19850kma::kSensor>(),
     BareSony<vantrel::group14::e3cmos19850kmb::kEntry, vantrel::group14::e3cmos19850kmb::kSensor>(),
     BareSony<vantrel::group14::e3cmos19850kmc::kEntry, vantrel::group14::e3cmos19850kmc::kSensor>(),

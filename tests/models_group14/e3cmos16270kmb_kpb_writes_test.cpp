@@ -10,7 +10,7 @@
 // black level before the gate; past 5 s of exposure a single trigger
 // restarts the sensor for one frame in a window of its own. Two writes go
 // out as the FPGA request ('F'). Defaults: speed 3, 10,000 us, gain 100 %,
-// black level 0, fan level 1. Cameras that only take settings are started
+// black level 1, fan level 1. Cameras that only take settings are started
 // in trigger mode, so that no full frame streams.
 #include "models_group14/sensor_4640_rows.h"
 #include "models_group14/started_cameras.h"
@@ -38,6 +38,7 @@ struct State {
   uint16_t shs;
   uint32_t vmax;
   uint16_t gain;
+  bool colour = false;  // the colour camera, whose default black level is 0
 };
 
 // Speed 3, 10,000 us. Resolution 0 at 8 bits: line 660, the full window's
@@ -48,6 +49,7 @@ struct State {
 constexpr State kFull8 = {0, false, 4640, 3506, 0, 0, 660, 2796, 3607, 160};
 constexpr State kRes1 = {1, false, 2304, 1750, 0, 0, 600, 1159, 2051, 160};
 constexpr State kRes2 = {2, false, 1536, 1160, 0, 0, 600, 648, 1540, 160};
+constexpr State kRes2Colour = {2, false, 1536, 1160, 0, 0, 600, 648, 1540, 160, true};
 constexpr State kFull12 = {0, true, 4640, 3506, 0, 0, 1320, 3304, 3710, 288};
 // The USB 2.0 row at 8 bits: line 7920, 68 lines (3539), 1000 us 7 (3600).
 constexpr State kFull8U2 = {0, false, 4640, 3506, 0, 0, 7920, 3539, 3607, 160};
@@ -75,7 +77,7 @@ Rows Window(const State& s, bool longExposure = false) {
 Rows Release(const State& s, uint16_t n) {
   return Join<Row>({{B(0x0A00, 0), B(0xB600, 0), B(0xE600, 1), B(0x1200, 5), P(3)},
                     Gain(s.gain),
-                    Black(0),
+                    Black(s.colour ? 0 : DefaultBlack(s)),
                     Window(s),
                     n ? Rows{B(0x0A00, 0xFFFF)} : Rows{},
                     Gate(n)});
@@ -154,7 +156,7 @@ Camera StartAt(uint16_t product, int64_t res, int64_t format, Rows rows, bool vi
 constexpr State kSlow8 = {0, false, 4640, 3506, 0, 0, 1980, 10, 162249, 160};
 Rows Armed8() {
   return Join<Row>(
-      {Window(kSlow8, true), {B(0x1200, 5), P(3)}, Gain(160), Black(0), Restart(kSlow8, 660, 3580, 3607, 10, 162249)});
+      {Window(kSlow8, true), {B(0x1200, 5), P(3)}, Gain(160), Black(4), Restart(kSlow8, 660, 3580, 3607, 10, 162249)});
 }
 // At resolution 2 (line 600): 6 s is 535,390 lines, frame 535,400 =
 // 0x8_2B68 (8, 11,112); 1000 us 89 lines (1451); the restart's line 600.
@@ -166,9 +168,9 @@ const bool kAdded = AddCases({
      {StartAt(kMb, 0, NX_PIXELFORMAT_RAW8, StartRows(kFull8, 1, 3526)),
       StartAt(kMb, 1, NX_PIXELFORMAT_RAW8, StartRows(kRes1, 2, 1962)),
       StartAt(kMb, 2, NX_PIXELFORMAT_RAW8, StartRows(kRes2, 3, 1451)),
-      StartAt(kMb, 0, NX_PIXELFORMAT_RAW12, StartRows(kFull12, 4, 3669), false),
-      StartAt(kMbU2, 0, NX_PIXELFORMAT_RAW8, StartRows(kFull8U2, 1, 3600), false),
-      StartAt(kPb, 2, NX_PIXELFORMAT_RAW8, StartRows(kRes2, 3, 1451), false)}},
+      StartAt(kMb, 0, NX_PIXELFORMAT_RAW12, StartRows(kFull12, 4, 3669, false), false),
+      StartAt(kMbU2, 0, NX_PIXELFORMAT_RAW8, StartRows(kFull8U2, 1, 3600, false), false),
+      StartAt(kPb, 2, NX_PIXELFORMAT_RAW8, StartRows(kRes2Colour, 3, 1451, false), false)}},
     {kSuite, "Exposure",
      // Line 660 and the full window: 1000 us 81 lines (SHS 3526, frame
      // 3607); 6 s 486,718 lines, frame 486,728 = 0x7_6D48 (7, 27,976).
@@ -229,13 +231,13 @@ const bool kAdded = AddCases({
          {{"2 frames refused", {Returns(kInvalid, Trigger(2))}, {}},
           {"enter", {Trigger(1)}, Armed8(), Match::Leading},
           {"again", {Trigger(1)},
-           Join<Row>({{B(0x1200, 5), P(3)}, Gain(160), Black(0), Restart(kSlow8, 660, 3580, 3607, 10, 162249)}),
+           Join<Row>({{B(0x1200, 5), P(3)}, Gain(160), Black(4), Restart(kSlow8, 660, 3580, 3607, 10, 162249)}),
            Match::Leading},
           // Back at 100 ms (2704 lines at 1980, SHS 3607 - 2704 = 903): the
           // mode value 5, gain, black level, 0xB600, the normal window, the
           // gate of one frame.
           {"leave", {ExportExpoTime(100000), Clear(), Trigger(1)},
-           Join<Row>({{B(0x1200, 5), P(3)}, Gain(160), Black(0), {B(0xB600, 0)},
+           Join<Row>({{B(0x1200, 5), P(3)}, Gain(160), Black(4), {B(0xB600, 0)},
                       Window({0, false, 4640, 3506, 0, 0, 1980, 903, 3607, 160}), Gate(1)}),
            Match::Leading}},
          {Speed(0), ExportExpoTime(6000000)}),
@@ -266,7 +268,7 @@ const bool kAdded = AddCases({
      // the warm-up run between two releases, the FIFO reset, the width and
      // speed again, the stream again.
      {At(kMb, 0, NX_PIXELFORMAT_RAW8,
-         {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({{{'I', 0, 0}, F(0xB600, 0), B(0xE600, 1), B(0x2400, 1), P(50), B(0x2600, 1), P(200),
                        B(0x1200, 4), P(100)},
                       DepthProgram(), Window(kFull12), Gain(288), Shutter(3669, 3710), Release(kFull12, 0xFFFF),
@@ -277,16 +279,16 @@ const bool kAdded = AddCases({
       // rest of it with the mode value; the colour one writes the mode value
       // and waits all the same.
       At(kMb, 0, NX_PIXELFORMAT_RAW8,
-         {{"mono skips", {FailWrites(0x2400, 1), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         {{"mono skips", {FailWrites(0x2400, 1), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({{{'I', 0, 0}, F(0xB600, 0), B(0xE600, 1)}, DepthProgram()}), Match::Within}}),
       At(kPb, 0, NX_PIXELFORMAT_RAW8,
-         {{"colour goes on", {FailWrites(0x2400, 1), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         {{"colour goes on", {FailWrites(0x2400, 1), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({{{'I', 0, 0}, F(0xB600, 0), B(0xE600, 1), B(0x1200, 4), P(100)}, DepthProgram()}),
            Match::Within}}),
       // Binned: the width and the speed alone (line 720 at 12 bits, 744
       // lines of 2051, SHS 1307).
       At(kMb, 1, NX_PIXELFORMAT_RAW8,
-         {{"binned", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         {{"binned", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({{{'I', 0, 0}, B(0x0200, 1), B(0x8000, 720)}, Shutter(1307, 2051), {{'I', 0, 3}}}),
            Match::Within}})}},
     {kSuite, "Stop",
@@ -300,12 +302,14 @@ const bool kAdded = AddCases({
 // (left down, right up), at least 240 x 240 grown toward the side with more
 // room. Past the right edge the rounded 4656 is held at 4640 and the left
 // edge moves by the 16 columns instead (the documentation's window would be
-// wider than the frame). Binned: the whole frame.
+// wider than the frame); a window as wide as the frame stays at column 0.
+// Binned: the whole frame.
 const bool kRegions = AddRegions({{kSuite, "Regions",
                                    {{kMb, 0, {100, 101, 300, 301}, {96, 100, 336, 340}},
                                     {kMb, 0, {0, 0, 0, 0}, {0, 0, 4640, 3506}},
                                     {kMb, 0, {4400, 0, 4640, 300}, {4376, 0, 4640, 300}},
                                     {kPb, 0, {4600, 3400, 4640, 3506}, {4400, 3266, 4640, 3506}},
+                                    {kMb, 0, {0, 0, 4640, 3506}, {0, 0, 4640, 3506}},
                                     {kMb, 1, {100, 100, 400, 400}, {0, 0, 2304, 1750}},
                                     {kPb, 2, {0, 0, 0, 0}, {0, 0, 1536, 1160}}}}});
 // clang-format on

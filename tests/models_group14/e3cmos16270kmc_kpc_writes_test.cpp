@@ -11,7 +11,7 @@
 // stops the gate and resets the FIFO first and (video) opens the gate last.
 // The colour camera's trigger releases single frames only, each through the
 // sensor's one-frame program. Defaults: speed 3, 10,000 us, gain 100 %,
-// black level 0, fan level 2 (mono) and 1 (colour). Cameras that only take
+// black level 1, fan level 2 (mono) and 1 (colour). Cameras that only take
 // settings are started in trigger mode, so that no full frame streams.
 #include "models_group14/sensor_4640_rows.h"
 #include "models_group14/started_cameras.h"
@@ -82,8 +82,8 @@ const Rows kStopProgram = {B(0x0A00, 0), B(0xB600, 0), B(0xE600, 1), B(0x1200, 5
 // the window, (0xFFFF) the gate opened; the mono camera then gates `n`
 // frames at 5 s or less, the colour one ends there.
 Rows Release(const State& s, uint16_t n, bool mono, bool video) {
-  return Join<Row>({kStopProgram, Gain(s.gain), Black(0), Window(s, video), n ? Rows{B(0x0A00, 0xFFFF)} : Rows{},
-                    mono ? Gate(n) : Rows{}});
+  return Join<Row>({kStopProgram, Gain(s.gain), Black(mono ? DefaultBlack(s) : 0), Window(s, video),
+                    n ? Rows{B(0x0A00, 0xFFFF)} : Rows{}, mono ? Gate(n) : Rows{}});
 }
 // The colour camera's single frame: the gate closed, the sensor's one-frame
 // program, the gate of one frame.
@@ -269,12 +269,12 @@ const bool kAdded = AddCases({
          {{"2 refused", {Returns(kInvalid, Trigger(2))}, {}},
           {"enter", {Trigger(1)},
            Join<Row>({LongWindow({0, false, 4640, 3506, 0, 0, 1980, 10, 163646, 160, 0x0409, 35260, 0}),
-                      {B(0x1200, 5), P(3)}, Gain(160), Black(0),
+                      {B(0x1200, 5), P(3)}, Gain(160), Black(4),
                       Restart({0, false, 4640, 3506, 0, 0, 1980, 10, 163646, 160, 0x0409, 35260, 0}, 660, 3782, 3809,
                               10, 163646)}),
            Match::Leading},
           {"leave", {ExportExpoTime(100000), Clear(), Trigger(1)},
-           Join<Row>({{B(0x1200, 5), P(3)}, Gain(160), Black(0), {B(0xB600, 0), B(0xE600, 1)},
+           Join<Row>({{B(0x1200, 5), P(3)}, Gain(160), Black(4), {B(0xB600, 0), B(0xE600, 1)},
                       Window({0, false, 4640, 3506, 0, 0, 1980, 1082, 3809, 160, 0x0409, 35260, 0}, false),
                       Gate(1)}),
            Match::Leading}},
@@ -303,7 +303,7 @@ const bool kAdded = AddCases({
      // (256), the FIFO reset, the output gate open. No warm-up, no legacy
      // steps.
      {At(kPc, 0, NX_PIXELFORMAT_RAW8,
-         {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         {{"12 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({{B(0x0A00, 0), P(1), kFifo, P(1), B(0x5200, 0), B(0x0200, 1), B(0xB600, 0), B(0xE600, 1),
                        B(0x1200, 4), P(100)},
                       DepthProgram(), Window(kC12, false), Gain(256), {kFifo, B(0x5200, 1)}}),
@@ -312,7 +312,7 @@ const bool kAdded = AddCases({
       // bits (line 720, 750 lines, SHS 1301; 2304 x 2 bytes are 9 blocks, 9
       // x 1770 = 15,930), the output gate, the trigger of 0xFFFF frames.
       At(kMc, 1, NX_PIXELFORMAT_RAW8,
-         {{"binned", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12)},
+         {{"binned", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), HighBitDepth(1)},
            Join<Row>({{B(0x0A00, 0), P(1), kFifo, P(1), B(0x5200, 0), B(0x0200, 1)},
                       Window({1, true, 2304, 1750, 0, 0, 720, 1301, 2051, 160, 0x0009, 15930, 0}, true),
                       {B(0x5200, 1)},

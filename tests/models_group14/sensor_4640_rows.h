@@ -27,6 +27,12 @@ inline Rows Gate(uint16_t n) { return Join<Row>({Sensor({{0x000A, 1}}), {B(0x0A0
 
 inline Rows Gain(uint16_t code) { return Sensor({{0x0052, code}, {0x0054, 256}}); }
 inline Rows Black(uint16_t level) { return Sensor({{0x01CC, level}, {0x02CC, level}}); }
+// The camera's default black level 1 as the board takes it: scaled to 16
+// for 12-bit samples, a quarter of that binned, four times 1 at 8 bits.
+template <class State>
+uint16_t DefaultBlack(const State& s) {
+  return s.res == 0 && s.wide ? 16 : 4;
+}
 
 // The sensor's depth program, black level back to 0.
 inline Rows DepthProgram() { return Sensor({{0x002D, 0x1041}, {0x01CC, 0}, {0x02CC, 0}}); }

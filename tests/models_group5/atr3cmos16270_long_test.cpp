@@ -6,6 +6,7 @@
 
 #include "device/front_buffer.h"
 #include "models_group2/group2_camera.h"
+#include "models_group5/sensor_1200_long.h"
 
 namespace vantrel::test {
 namespace {
@@ -14,15 +15,7 @@ namespace {
 
 constexpr uint16_t k1622 = 0x106D, k1623 = 0x11F6, k1624 = 0x106B, k1625 = 0x11EA;
 
-struct Frame {
-  explicit Frame(uint32_t bytes) : memory(bytes + 4096) {
-    buffer.buffer = buffer.data = memory.data();
-    buffer.size = static_cast<uint32_t>(memory.size());
-    buffer.pixelFormat = 0;  // RAW8
-  }
-  std::vector<uint8_t> memory;
-  FrontBuffer buffer{};
-};
+using longreadout::Frame;
 
 uint16_t g_footer = 0;
 void Footer(VsimConfig& c) {
@@ -55,13 +48,7 @@ TEST(Atr3cmos16270Long, SixSecondFrameReadsAndReArms) {
     cam.Clear();
     Frame frame(1536 * 1180 + 68);
     ASSERT_EQ(1, cam.Pl().ReadFrame(&frame.buffer, 1536, 1160, nullptr));
-    std::vector<StampedRow> rows;
-    for (const VsimRecord& r : cam.Records())
-      if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0B) rows.push_back({{'B', r.index, r.value}, r.timeUs});
-    const sony::Rows rearm = {{'B', 0x0A00, 0},      {'B', 0x1006, 0x73FF}, {'B', 0x1100, 0x73FF},
-                              {'B', 0x1011, 0x3C42}, {'B', 0x1100, 0x3C42}, {'B', 0x101C, 0},
-                              {'B', 0x1100, 0},      {'B', 0x1000, 0},      {'B', 0x1100, 0}};
-    ExpectEndsWith(rows, rearm);
+    ExpectEndsWith(longreadout::BoardWrites(cam), longreadout::ReArmRows());
     cam.Api()->StopCamera();
   }
 }

@@ -34,6 +34,14 @@ constexpr BoardChipCheck kOpenFirst = {kChipRegister, kChipId, 0, 30, false, 0, 
 constexpr BoardChipCheck kOpenLater = {kChipRegister, kChipId, 0, 30, false, kVersionRegister, false, false, 3000};
 constexpr SonyBoardSensor kBoardFirst = {kOpenFirst, 0, kFirstTail, kStartLine};
 constexpr SonyBoardSensor kBoardLater = {kOpenLater, 0, kTrailer, kStartLine};
+// The later board whose trigger counts frames opens without the version
+// word and always sends the 20 bytes.
+constexpr SonyBoardSensor kBoardLaterCounted = {kOpenFirst, 0, kShortTail, kStartLine};
+
+constexpr const SonyBoardSensor& BoardOf(const Sensor1200Desc& desc) {
+  if (!desc.later) return kBoardFirst;
+  return desc.countedTriggers ? kBoardLaterCounted : kBoardLater;
+}
 
 // The resolution rows' sizes.
 constexpr uint16_t kRows[3][2] = {{4640, 3506}, {2304, 1750}, {1536, 1160}};
@@ -62,7 +70,7 @@ HRESULT BoardList(CUsb& cam, const uint16_t (&pairs)[N]) {
 }  // namespace
 
 Sensor1200Board::Sensor1200Board(const Sensor1200Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : LongExposureBoard(desc.later ? kBoardLater : kBoardFirst, model, cfg, path), desc_(desc) {
+    : LongExposureBoard(BoardOf(desc), model, cfg, path), desc_(desc) {
   StoreWindow(kRows[0][0], kRows[0][1], 0, 0);
 }
 
@@ -70,7 +78,7 @@ uint16_t Sensor1200Board::LineRegister() const { return Later() ? kLineLengthLat
 
 uint32_t Sensor1200Board::GetCaps() {  // 3
   const uint32_t caps = CSonyCmos::GetCaps();
-  return Later() && fpgaVersion >= kTrailerVersion ? caps | 0x1 : caps;
+  return SingleFrames() && fpgaVersion >= kTrailerVersion ? caps | 0x1 : caps;
 }
 
 HRESULT Sensor1200Board::SetExpoTime(uint32_t micros) {  // 13
@@ -85,7 +93,7 @@ HRESULT Sensor1200Board::SetExpoTime(uint32_t micros) {  // 13
 }
 
 HRESULT Sensor1200Board::SetExpoGain(uint16_t gain) {  // 14
-  return WriteGain(*this, gain, Resolution() == 0 && HighBitDepth() ? (Later() ? 0.0 : 3.0) : -9.0);
+  return WriteGain(*this, gain, Resolution() == 0 && HighBitDepth() ? (SingleFrames() ? 0.0 : 3.0) : -9.0);
 }
 
 HRESULT Sensor1200Board::SetSpeed(uint16_t level) {  // 16
@@ -94,7 +102,7 @@ HRESULT Sensor1200Board::SetSpeed(uint16_t level) {  // 16
   int32_t line = kLineTopSpeed;
   if (level < 4) {
     const unsigned column = res == 0 ? (wide ? 1 : 0) : res == 1 ? 2 : 3;
-    line = kLines[Later()][fast][level][column];
+    line = kLines[SingleFrames()][fast][level][column];
     if (fast && level == 3 && res == 1 && wide) line = kLineFastBin2Wide;
   }
   // Outside the full resolution a USB 2.0 link takes wide samples at half speed.
@@ -166,7 +174,7 @@ HRESULT Sensor1200Board::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t 
   SetLongExposure(false);
   ReapplySpeed();
   bWriteReg(kStreamGate, 0);
-  WritePacketLayout(w, rows, false);
+  WritePackets(w, rows);
   const HRESULT hr = bWriteReg(kStreamGate, 1);
   if (!triggerMode) return bWriteReg(kGate, 0xFFFF);
   return hr;
@@ -179,12 +187,12 @@ HRESULT Sensor1200Board::SetLongExpoWindow(uint16_t w, uint16_t h, uint16_t x, u
   if (hr < 0) return hr;
   hr = WriteWindowRows(w, h, x, y, true, &rows);
   // The first generation's third resolution goes on after a failing crop.
-  if (hr < 0 && (Later() || Resolution() != 2)) return hr;
+  if (hr < 0 && (Later() || Resolution() != 2 || !desc_.longWindowGoesOn)) return hr;
   SetLongExposure(true);
   if ((hr = ReapplySpeed()) < 0) return hr;
   if (!Later()) return S_OK;
   if ((hr = bWriteReg(kStreamGate, 0)) < 0) return hr;
-  if ((hr = WritePacketLayout(w, rows, false)) < 0) return hr;
+  if ((hr = WritePackets(w, rows)) < 0) return hr;
   return bWriteReg(kStreamGate, 1);
 }
 
@@ -256,12 +264,15 @@ HRESULT Sensor1200Board::Trigger(uint16_t n) {  // 23
     SetWindow(winW_, winH_, winX_, winY_);
     if (n == 0xFFFF && (hr = bWriteReg(kGate, 0xFFFF)) < 0) return hr;
     SetLongExposure(false);
-    if (Later()) return S_OK;
+    if (SingleFrames()) return S_OK;
   }
-  if (t > kLongExposureAboveUs) return n == 1 ? EnterLongReadout(t) : S_OK;
-  if (Later() && n != 1) return S_OK;
+  if (t > kLongExposureAboveUs) {
+    if (n == 1) return EnterLongReadout(t);
+    return desc_.refuseLongCounts && n != 0 && n != 0xFFFF ? E_INVALIDARG : S_OK;
+  }
+  if (SingleFrames() && n != 1) return S_OK;
   if (LongExposure() && (hr = LeaveLongReadout()) < 0) return hr;
-  if (Later()) {
+  if (SingleFrames()) {
     if ((hr = bWriteReg(kGate, 0)) < 0 || (hr = SensorList(*this, kSingleShot)) < 0 || (hr = bWriteReg(kGate, 1)) < 0)
       return hr;
   } else if ((hr = sensor1200::Gate(*this, n)) < 0) {
@@ -280,7 +291,25 @@ HRESULT Sensor1200Board::NormalizeRoi(RECT* rect) {  // 25
     return S_OK;
   }
   static constexpr RoiRule kRule = {24, 2, 1u, kRows[0][0], kRows[0][1], 240, 240, false};
-  NormalizeRoiRule(rect, kRule, 0, kRows[0][0], kRows[0][1]);
+  if (!desc_.holdRightEdge) {
+    NormalizeRoiRule(rect, kRule, 0, kRows[0][0], kRows[0][1]);
+    return S_OK;
+  }
+  // 4640 is no multiple of 24: a right edge rounded up past the frame would
+  // ask the board for columns it does not have, so the rounded window keeps
+  // its width and moves left instead.
+  constexpr int32_t kColumns = 24, kWidth = kRows[0][0];
+  RECT r = *rect;
+  r.left -= r.left % kColumns;
+  if (r.right % kColumns) r.right = (r.right / kColumns + 1) * kColumns;
+  if (r.right > kWidth) {
+    r.left = std::max<int32_t>(0, r.left - (r.right - kWidth));
+    r.right = kWidth;
+  }
+  RoiRule rule = kRule;
+  rule.alignX = 1;
+  NormalizeRoiRule(&r, rule, 0, kRows[0][0], kRows[0][1]);
+  *rect = r;
   return S_OK;
 }
 
@@ -292,11 +321,17 @@ void Sensor1200Board::SetHighBitDepth(bool high) {  // 20
     if (full) {
       SetLongExposure(false);
       SendWrite(0x0D, 0, kLongReadout, false);
-      static constexpr uint16_t kWake[] = {kReadoutEnable, 1, kPowerUpA,      1,  kPauseRegister, 50,
-                                           kPowerUpB,      1, kPauseRegister, 200};
-      BoardList(*this, kWake);
-      bWriteReg(kSensorMode, b ? kModeFullWide : kModeFull8);
-      SensorList(*this, kSetUpAfterWake);
+      const uint16_t mode = b ? kModeFullWide : kModeFull8;
+      const uint16_t wake[] = {kReadoutEnable, 1,   kPowerUpA,   1,    kPauseRegister, 50, desc_.depthWake, 1,
+                               kPauseRegister, 200, kSensorMode, mode, kPauseRegister, 100};
+      if (desc_.modeInWake) {
+        BoardList(*this, wake);
+        SensorList(*this, kSetUp);
+      } else {
+        bWriteRegTable(wake, 10);
+        bWriteReg(kSensorMode, mode);
+        SensorList(*this, kSetUpAfterWake);
+      }
       SetWindow(winW_, winH_, winX_, winY_);
       Pl().CallExpoProcGain();
       SetExpoTime(1000);
@@ -335,6 +370,28 @@ void Sensor1200Board::SetHighBitDepth(bool high) {  // 20
   if (!triggerMode) bWriteReg(kGate, 0xFFFF);
 }
 
+HRESULT Sensor1200Board::SetFan(int32_t level) {  // 35
+  if (desc_.fan == Fan1200::kCooler) return LongExposureBoard::SetFan(level);
+  return WriteFan(static_cast<uint16_t>(level));
+}
+
+HRESULT Sensor1200Board::WriteFan(uint16_t level) {
+  return desc_.fan == Fan1200::kSwitch ? SwitchFan(*this, level) : bWriteReg(kFan, level);
+}
+
+// The board counts a frame in blocks of each row or, on frame-memory boards,
+// in bytes of the whole frame with its 64 (32 at high bit depth) bytes of
+// tail: 512-byte blocks and 8-byte units, or 256 and 4 at high bit depth.
+HRESULT Sensor1200Board::WritePackets(uint32_t w, uint32_t rows) {
+  if (!desc_.framePackets) return WritePacketLayout(w, rows, false);
+  const bool wide = HighBitDepth();
+  const uint32_t block = wide ? 256 : 512, unit = wide ? 4 : 8;
+  const uint32_t bytes = w * rows + (wide ? 32 : 64);
+  bWriteReg(kPacketTail, static_cast<uint16_t>(bytes % block / unit));
+  bWriteReg(kPackets, static_cast<uint16_t>(bytes / block & 0xFFFF));
+  return bWriteReg(kPacketsHigh, static_cast<uint16_t>(bytes / block >> 16));
+}
+
 HRESULT Sensor1200Board::SetBlackLevel(uint16_t level) {  // 37
   return WriteBlackLevel(*this, level, Resolution(), HighBitDepth());
 }
@@ -358,14 +415,14 @@ HRESULT Sensor1200Board::SetRealtime(bool on) {  // 50
 }
 
 HRESULT Sensor1200Board::ResetTrigger() {  // 57
-  if (!Later()) return CSonyCmos::ResetTrigger();
+  if (!SingleFrames()) return CSonyCmos::ResetTrigger();
   const HRESULT hr = bWriteReg(kTriggerResetLater, 0);
   if (!triggerMode || hr < 0) return hr;
   return bWriteReg(kTriggerResetLater, 1);
 }
 
 HRESULT Sensor1200Board::GetFpgaVersion(uint16_t* version) {  // 146
-  if (!Later()) return SonyBoardBase::GetFpgaVersion(version);
+  if (!SingleFrames()) return SonyBoardBase::GetFpgaVersion(version);
   if (!version) return E_POINTER;
   *version = fpgaVersion;
   return S_OK;
@@ -376,7 +433,7 @@ HRESULT Sensor1200Board::StartUp() {
   const bool wide = HighBitDepth();
   const auto modes = [&] {
     bWriteReg(kBinMode, res);
-    bWriteReg(kSensorMode, res == 1 ? kModeBin2 : res == 2 ? kModeBin3 : wide ? kModeFullWide : kModeFull8);
+    bWriteReg(kSensorMode, ModeValue(res, wide));
   };
   HRESULT hr = S_OK;
   if (!Later()) {
@@ -399,7 +456,7 @@ HRESULT Sensor1200Board::StartUp() {
     host::SleepMs(600);
     if ((hr = Trigger(0)) < 0 && stops) return hr;
     if (!triggerMode && (hr = Trigger(0xFFFF)) < 0 && stops) return hr;
-    return S_OK;
+    return desc_.fanEndsStart ? WriteFan(Pl().fan) : S_OK;
   }
   static constexpr uint16_t kHold[] = {kGate, 0, kPauseRegister, 50, kStreamGate, 0};
   if ((hr = BoardList(*this, kHold)) < 0) return hr;
@@ -410,17 +467,27 @@ HRESULT Sensor1200Board::StartUp() {
   bWriteReg(kHighBitDepth, wide ? 1 : 0);
   ReapplySpeed();
   static constexpr uint16_t kArm[] = {kTriggerArm, 0, kLongReadout, 0, kReadoutClock, 20, kPauseRegister, 20};
-  if ((hr = BoardList(*this, kArm)) < 0) return hr;
+  if (desc_.countedTriggers) {
+    bWriteReg(kTriggerArm, 0);
+    bWriteReg(kLongReadout, 0);
+    bWriteReg(kReadoutClock, 20);
+  } else if ((hr = BoardList(*this, kArm)) < 0) {
+    return hr;
+  }
   SetExpoTime(1000);
-  if ((hr = Trigger(0xFFFF)) < 0) return hr;
+  const bool stops = desc_.startStops;
+  if ((hr = Trigger(0xFFFF)) < 0 && stops) return hr;
   host::SleepMs(600);
-  if ((hr = Trigger(0)) < 0) return hr;
+  if ((hr = Trigger(0)) < 0 && stops) return hr;
   bWriteReg(kStreamGate, 1);
-  if (!triggerMode && (hr = Trigger(0xFFFF)) < 0) return hr;
-  return bWriteReg(kStartDone, 1);
+  if (!triggerMode && (hr = Trigger(0xFFFF)) < 0 && stops) return hr;
+  return desc_.fanEndsStart ? WriteFan(Pl().fan) : bWriteReg(kStartDone, 1);
 }
 
 HRESULT Sensor1200Board::StandbySequence() {
+  // The first fan-cooled generation switches its fan off and closes the
+  // gate; the next start switches the fan on again from the stored level.
+  if (!Later() && desc_.fan != Fan1200::kCooler) return StopWithFan(*this);
   Trigger(0);
   return bWriteSensor16(kStandby, 0);
 }
@@ -431,7 +498,7 @@ int Sensor1200Board::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t 
   read.highBitDepth = HighBitDepth();
   read.armed = LongExposure();
   read.expoMax = Pl().expoMax;
-  read.tail = !Later() ? kFirstTail : fpgaVersion < kTrailerVersion ? kShortTail : kTrailer;
+  read.tail = !Later() ? kFirstTail : !SingleFrames() || fpgaVersion < kTrailerVersion ? kShortTail : kTrailer;
   read.tickMHz = kTickMHz;
   return ReadFooterFrame(*this, Later() ? kFooterInRegister : kFooterInFrame, read, frame, width, height, abort);
 }

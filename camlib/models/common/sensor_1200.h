@@ -21,6 +21,7 @@ class Sensor1200Board : public LongExposureBoard {
   void SetHighBitDepth(bool high) override;            // 20
   HRESULT Trigger(uint16_t count) override;            // 23
   HRESULT NormalizeRoi(RECT* rect) override;           // 25
+  HRESULT SetFan(int32_t level) override;              // 35
   HRESULT SetBlackLevel(uint16_t level) override;      // 37
   HRESULT DdrFlush() override;                         // 49
   HRESULT SetRealtime(bool on) override;               // 50
@@ -51,6 +52,11 @@ class Sensor1200Board : public LongExposureBoard {
   HRESULT StopList();
   uint16_t LineRegister() const;
   bool Later() const { return desc_.later; }
+  // The later generation whose single frame is the sensor's one-frame
+  // program (its trigger reset, capability bit and stored version word).
+  bool SingleFrames() const { return desc_.later && !desc_.countedTriggers; }
+  HRESULT WriteFan(uint16_t level);
+  HRESULT WritePackets(uint32_t w, uint32_t rows);
 
   const Sensor1200Desc& desc_;
 };

@@ -42,6 +42,7 @@ inline constexpr uint16_t kStartDone = 0xEE00;
 inline constexpr uint16_t kTriggerArm = 0xB400;
 inline constexpr uint16_t kLongReadout = 0xB600, kReadoutEnable = 0xE600, kReadoutClock = 0xE800;
 inline constexpr uint16_t kPowerUpA = 0x2400, kPowerUpB = 0x2800;  // first: the depth change's wake
+inline constexpr uint16_t kFanBoardWake = 0x2600;  // the fan-cooled first generation's instead of kPowerUpB
 
 // The sensor modes of kSensorMode.
 inline constexpr uint16_t kModeFull8 = 1, kModeBin2 = 2, kModeBin3 = 3, kModeFullWide = 4, kModeSwitch = 5;
@@ -77,9 +78,40 @@ inline constexpr uint16_t kReArmAfterFrameEntries = 16;  // its first eight pair
 
 }  // namespace sensor1200
 
+// How a board of the line drives its fan, if it has one instead of the
+// cooler: board register 0x0C00 switched on and off, or given the level.
+enum class Fan1200 : uint8_t { kCooler, kSwitch, kLevel };
+
 struct Sensor1200Desc {
   bool later = false;       // the later board generation (its own register map and packets)
   bool startStops = false;  // the start ends on a failing trigger of its run-in
+  // The fan-cooled boards: the start ends by writing the fan (else, on the
+  // later generation, the start-done flag); the first generation's stop
+  // switches it off before the gate.
+  Fan1200 fan = Fan1200::kCooler;
+  bool fanEndsStart = false;
+  // The register the depth change's wake-up ends with.
+  uint16_t depthWake = sensor1200::kPowerUpB;
+  // The depth change's wake-up list carries the sensor mode and its 100 ms,
+  // so that a failed wake skips them.
+  bool modeInWake = false;
+  // Later generation only: counted triggers through the gate as on the
+  // first (a single frame is otherwise the sensor's one-frame program), with
+  // the first's full-depth gain, line lengths, trigger reset, capabilities,
+  // open without the version word and the version read from the board.
+  bool countedTriggers = false;
+  // The later generation's frame told to the board as bytes of the whole
+  // frame rather than blocks per row.
+  bool framePackets = false;
+  // A long exposure refuses trigger counts it cannot serve (E_INVALIDARG),
+  // rather than answering S_OK for frames that never come.
+  bool refuseLongCounts = false;
+  // A window reaching the frame's right edge is held inside the frame (its
+  // rounded width kept, its left edge moved) rather than passing it.
+  bool holdRightEdge = false;
+  // The long-exposure window of the third resolution goes on after a
+  // failing crop (first generation).
+  bool longWindowGoesOn = true;
 };
 
 // The family camera running `desc` (defined once, with the camera).
