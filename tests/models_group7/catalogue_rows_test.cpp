@@ -501,7 +501,9 @@ TEST(Group7Rows, Mtr3cmos06290kmaRow) {
   EXPECT_STREQ("mtr3cmos06290kma", s->internalName);
   EXPECT_EQ(0x82083001419u, s->model.flag & 0x82083001419u);
   EXPECT_EQ(0u, s->model.flag & 0x0C00000000000140u);  // no link bit: one row, no USB 2.0 twin
-  EXPECT_EQ(nullptr, FindModelSlot(0x136F));
+  // The next identifier is not its twin (a camera of a later group may hold it).
+  const ModelSlot* next = FindModelSlot(0x136F);
+  EXPECT_TRUE(next == nullptr || std::string(next->internalName) != s->internalName);
   EXPECT_EQ(2u, s->model.maxspeed);
   EXPECT_EQ(2u, s->defspeed);
   EXPECT_EQ(2u, s->model.preview);
