@@ -120,7 +120,6 @@
 #include "models/group14/e3cmos06230kpa.h"
 #include "models/group14/e3cmos06230kpb.h"
 #include "models/group14/e3cmos08290kpa.h"
-#include "models/group14/e3cmos08290kpb.h"
 #include "models/group14/e3cmos10300kpa.h"
 #include "models/group14/e3cmos11590kpa.h"
 #include "models/group14/e3cmos16270kma.h"
@@ -2975,7 +2974,6 @@ constexpr ModelProfile kProfiles[] = {
     BareSony<vantrel::group14::e3cmos02300kpe::kEntry, vantrel::group14::e3cmos02300kpe::kSensor>(),
     BareSony<vantrel::group14::e3cmos06230kma::kEntry, vantrel::group14::e3cmos06230kma::kSensor>(),
     BareSony<vantrel::group14::e3cmos08290kpa::kEntry, vantrel::group14::e3cmos08290kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos08290kpb::kEntry, vantrel::group14::e3cmos08290kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos10300kpa::kEntry, vantrel::group14::e3cmos10300kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos11590kpa::kEntry, vantrel::group14::e3cmos11590kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos16270kma::kEntry, vantrel::group14::e3cmos16270kma::kSensor>(),
