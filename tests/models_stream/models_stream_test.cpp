@@ -738,7 +738,8 @@ INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(kGroup13Mode
 
 // Model group 14: every row of each model whose sensor programs are built.
 const std::vector<ModelCase> kGroup14Models = {
-    {"E3CMOS08290KPB", 0x146F}, {"E3CMOS08290KPB_USB2", 0x1470},
+    {"E3CMOS08290KPB", 0x146F},
+    {"E3CMOS08290KPB_USB2", 0x1470},
 };
 
 INSTANTIATE_TEST_SUITE_P(Group14, ModelsStream, ::testing::ValuesIn(kGroup14Models),
