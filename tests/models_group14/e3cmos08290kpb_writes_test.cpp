@@ -270,8 +270,8 @@ const bool kAdded = AddCases({
      // Frames released after the gate's stop, the FIFO reset and the flush;
      // the switch: that, 20 ms, the flush, the FIFO reset again; the flush
      // alone; the LED (only LED 0, states 0 and 1); the fan's switches; the
-     // real-time flag (the slots back when off); the stop: the gate and
-     // standby.
+     // real-time flag (the slots back when off); the board's thermometer;
+     // the stop: the gate and standby.
      {At(kPb, 1, NX_PIXELFORMAT_RAW8,
          {{"3 frames", {Trigger(3)}, Release(3)},
           {"flush", {DdrFlush()}, kFlush},
@@ -281,6 +281,7 @@ const bool kAdded = AddCases({
           {"led state 2", {Returns(kNotImpl, LedState(0, 2, 0))}, {}},
           {"fan on", {Fan(1)}, {B(0x4900, 0)}},
           {"fan off", {Fan(0)}, {B(0x4200, 0), B(0x4A00, 0)}},
+          {"temperature", {Temperature(250)}, {}},  // the board's 25.0 degrees (request 0x28), no write
           {"real time", {Realtime(1)}, {B(0xB600, 0)}},
           {"not real time", {Realtime(0)}, {B(0xB600, 245)}},
           {"stop", {Stop()}, {B(0x0100, 0), Sr(0x3000, 1)}, Match::Leading}}),
