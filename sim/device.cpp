@@ -239,7 +239,7 @@ void Commit(Device& d) {
 
 }  // namespace
 
-void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
+void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_t recordedAs) {
   CoolingBeforeWrite(d, reg);
   const uint16_t old = d.registers[reg];
   d.registers[reg] = value;
@@ -247,7 +247,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value) {
   VsimRecord r{};
   r.kind = VSIM_RECORD_REGISTER;
   r.request = code;
-  r.index = reg;
+  r.index = recordedAs >= 0 ? static_cast<uint16_t>(recordedAs) : reg;
   r.value = value;
   d.Record(r);
   if (d.config.gateRegister && reg == d.config.gateRegister && d.config.commitRegister) {

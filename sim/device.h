@@ -227,8 +227,9 @@ int PacketsCarryWindow(const Device& d, const VsimConfig& frame);
 // microseconds; 0 when the frames are not paced (lock held).
 uint64_t FrameTimeUs(const Device& d);
 // A board register write as the device takes it: stored, recorded, and
-// forwarded to the sensor when it is a bridge register (lock held).
-void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value);
+// forwarded to the sensor when it is a bridge register (lock held); recorded
+// as register `recordedAs` where it is not negative (a list numbering of its own).
+void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_t recordedAs = -1);
 
 // The I/O unit (io_lines.cpp; lock held): whether the sensor holds its next
 // frame back for a trigger; a board register written (software pulse); a

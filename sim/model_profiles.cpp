@@ -122,7 +122,6 @@
 #include "models/group14/e3cmos06230kpa.h"
 #include "models/group14/e3cmos06230kpb.h"
 #include "models/group14/e3cmos08290kpa.h"
-#include "models/group14/e3cmos08290kpb.h"
 #include "models/group14/e3cmos10300kpa.h"
 #include "models/group14/e3cmos11590kpa.h"
 #include "models/group14/e3cmos16270kma.h"
@@ -3126,7 +3125,6 @@ constexpr ModelProfile kProfiles[] = {
     SonyProfile<vantrel::group14::e3cmos02300kpe::kSensor, vantrel::group14::e3cmos02300kpe::kEntry>().Versions(1, 0),
     BareSony<vantrel::group14::e3cmos06230kma::kEntry, vantrel::group14::e3cmos06230kma::kSensor>(),
     E3cmos08290kpaBoard(),
-    BareSony<vantrel::group14::e3cmos08290kpb::kEntry, vantrel::group14::e3cmos08290kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos10300kpa::kEntry, vantrel::group14::e3cmos10300kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos11590kpa::kEntry, vantrel::group14::e3cmos11590kpa::kSensor>(),
     Fan4640First<vantrel::group14::e3cmos16270kma::kEntry>(),

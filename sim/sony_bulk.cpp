@@ -31,6 +31,7 @@
 #include "models/group06/atr3cmos45920kmb.h"
 #include "models/group10/itcmos12500kpa.h"
 #include "models/group13/e3ispm19660kpa.h"
+#include "models/group14/e3cmos08290kpb.h"
 #include "models/sonycmos/sensor_2210.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 
@@ -64,6 +65,9 @@ struct SonyProduct {
   uint16_t trailerNumberBack = 0;
   // The TEC drive's full value (0: the thermal model's own).
   uint16_t tecDriveMax = 0;
+  // The board takes the registers of its lists by their high byte (0xB6
+  // for 0xB600); a register with a low byte stands as it is.
+  bool highByteNumbers = false;
 };
 
 // The row of a cooled later board.
@@ -77,6 +81,12 @@ constexpr SonyProduct CooledBoard(SonyProduct p) {
 constexpr SonyProduct CooledIoBoard(SonyProduct p, uint16_t driveMax) {
   p.cooling = Cooling::kIoBoard;
   p.tecDriveMax = driveMax;
+  return p;
+}
+
+// A row whose board numbers its list registers by their high byte.
+constexpr SonyProduct HighByteNumbers(SonyProduct p) {
+  p.highByteNumbers = true;
   return p;
 }
 
@@ -171,6 +181,7 @@ namespace a08290kpb = vantrel::group05::atr3cmos08290kpb;
 namespace a45920kmb = vantrel::group06::atr3cmos45920kmb;
 namespace i12500kpa = vantrel::group10::itcmos12500kpa;
 namespace e19660kpa = vantrel::group13::e3ispm19660kpa;
+namespace e08290kpb = vantrel::group14::e3cmos08290kpb;
 
 constexpr SonyProduct kProducts[] = {
     // product chip width height mono deep bits (trailer, line clock in kHz)
@@ -318,6 +329,8 @@ constexpr SonyProduct kProducts[] = {
     // E3ISPM19660KPA: 1232 pixel clocks a microsecond on the fast link, 268 on USB 2.0.
     DescribedRecordIsp<e19660kpa::kSensor, e19660kpa::kEntry>(false),
     DescribedRecordIsp<e19660kpa::kSensor, e19660kpa::kEntry>(true),
+    HighByteNumbers(DescribedCg<e08290kpb::kSensor, e08290kpb::kEntry>(false)),
+    HighByteNumbers(DescribedCg<e08290kpb::kSensor, e08290kpb::kEntry>(true)),
 };
 
 const SonyProduct* Find(uint16_t product) {
@@ -382,6 +395,12 @@ void SonyBulkProfile(uint16_t product, VsimConfig* out) {
 bool SonyBulkProduct(uint16_t product) { return Find(product) != nullptr; }
 
 void SonyBulkRecord(Device& d, uint16_t target, uint16_t reg, uint16_t value) {
+  // Recorded as sent, written where the board's numbering puts it.
+  const SonyProduct* p = Find(d.config.product);
+  if (target == kBoardTarget && p && p->highByteNumbers && reg < 0x100) {
+    WriteRegister(d, 0x0B, static_cast<uint16_t>(reg << 8), value, reg);
+    return;
+  }
   WriteRegister(d, target == kBoardTarget ? 0x0B : 0x26, reg, value);
 }
 

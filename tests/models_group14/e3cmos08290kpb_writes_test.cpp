@@ -183,13 +183,14 @@ const bool kAdded = AddCases({
       StartAt(kPb, 0, NX_PIXELFORMAT_RAW16, StartRows(false, true, kFull16, 1000, 1772, 2280, false), false),
       StartAt(kPbU2, 0, NX_PIXELFORMAT_RAW8, StartRows(false, false, kFull8, 4491, 2167, 2280, false), false)}},
     {kSuite, "SpeedBeforeStart",
-     // A speed set after the open and before any start sizes the frame
-     // memory for a window 3840 wide (the documentation leaves the width
+     // The camera's speed setter run after the open and before any start
+     // (the library's own speed reaches it only once a stream has begun)
+     // sizes the frame memory for a window 3840 wide (the width was left
      // unset until the start-up's window; mended) and the initial 2250 rows:
      // d = 8,640,000 + 4096 = 8,644,096 (0x83_E600), 58 slots, 501,357,568
      // (0x1DE2_1C00); 540,004 = 8437 x 64 + 36. Speed 1: line 700.
      {{kPb, {Open(), Size(0)},
-       {{"speed 1", {Speed(1)}, Line({58, 0xE600, 131, 0x1C00, 7650, 36 << 8, 8437, 0}, 700), Match::Leading}},
+       {{"speed 1", {SetSpeed(1)}, Line({58, 0xE600, 131, 0x1C00, 7650, 36 << 8, 8437, 0}, 700), Match::Leading}},
        Reader::Sony}}},
     {kSuite, "Exposure",
      // Speed 0 at 8 bits (line 900): 10,000 us 564 lines (2280 - 564 =
@@ -259,17 +260,18 @@ const bool kAdded = AddCases({
            Join<Row>({Window(1920, 1080, 0, 0, true), Line(kBinned8, 350), Shutter(949, 2400), Line(kBinned8, 350),
                       Shutter(949, 2400)})}})}},
     {kSuite, "Depth",
-     // 16 bits: the width, the speed with the memory of 16-bit frames, line
-     // 1000, 508 lines (1772).
+     // 16 bits (the format chosen, then the camera's depth setter, which
+     // reads it): the width, the speed with the memory of 16-bit frames,
+     // line 1000, 508 lines (1772).
      {At(kPb, 0, NX_PIXELFORMAT_RAW8,
-         {{"16 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW16)},
+         {{"16 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW16), HighBitDepth(1)},
            Join<Row>({{B(0x0200, 1)}, Line(kFull16, 1000), Shutter(1772, 2280)}), Match::Within}})}},
     {kSuite, "Board",
      // Frames released after the gate's stop, the FIFO reset and the flush;
      // the switch: that, 20 ms, the flush, the FIFO reset again; the flush
      // alone; the LED (only LED 0, states 0 and 1); the fan's switches; the
-     // real-time flag (the slots back when off); the stop: the gate and
-     // standby.
+     // real-time flag (the slots back when off); the board's thermometer;
+     // the stop: the gate and standby.
      {At(kPb, 1, NX_PIXELFORMAT_RAW8,
          {{"3 frames", {Trigger(3)}, Release(3)},
           {"flush", {DdrFlush()}, kFlush},
@@ -279,6 +281,7 @@ const bool kAdded = AddCases({
           {"led state 2", {Returns(kNotImpl, LedState(0, 2, 0))}, {}},
           {"fan on", {Fan(1)}, {B(0x4900, 0)}},
           {"fan off", {Fan(0)}, {B(0x4200, 0), B(0x4A00, 0)}},
+          {"temperature", {Temperature(250)}, {}},  // the board's 25.0 degrees (request 0x28), no write
           {"real time", {Realtime(1)}, {B(0xB600, 0)}},
           {"not real time", {Realtime(0)}, {B(0xB600, 245)}},
           {"stop", {Stop()}, {B(0x0100, 0), Sr(0x3000, 1)}, Match::Leading}}),

@@ -59,6 +59,13 @@ HRESULT ReadTecVoltage(CSony& cam, uint32_t* voltage, uint16_t reg) {
   return S_OK;
 }
 
+HRESULT SwitchFan(CSony& cam, int32_t level) {
+  if (level) return cam.bWriteReg(reg::kFan, 0);
+  cam.powerSwitch = 0;
+  cam.bWriteReg(reg::kPower, 0);
+  return cam.bWriteReg(reg::kFanOff, 0);
+}
+
 HRESULT SetHeat(CUsb& cam, uint16_t level) { return SetHeatAt(cam, level, reg::kHeaterLevel, reg::kHeater); }
 
 HRESULT SetHeatAt(CUsb& cam, uint16_t level, uint16_t levelReg, uint16_t enableReg, const uint16_t (&levels)[4]) {

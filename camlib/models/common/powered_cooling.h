@@ -59,6 +59,10 @@ HRESULT PowerDown(CSony& cam, const TecBlock& block = kTecBlock);
 // The TEC's voltage in `reg`, read latched: all ones when a latch write or
 // the read fails.
 HRESULT ReadTecVoltage(CSony& cam, uint32_t* voltage, uint16_t reg = reg::kTecVoltage);
+// The fan of the boards that switch it by its registers: any level but 0
+// writes the fan register 0; 0 forgets the remembered power switch and
+// writes the power and the fan's off register 0. The last write's result.
+HRESULT SwitchFan(CSony& cam, int32_t level);
 // Level 0 switches the heater off (S_OK whatever the write reports); 1 to
 // 4 set its power (4 the least), any other level counts as 1.
 HRESULT SetHeat(CUsb& cam, uint16_t level);

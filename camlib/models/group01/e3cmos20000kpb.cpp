@@ -11,6 +11,7 @@
 #include "models/group01/e3cmos20000kpb.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/powered_cooling.h"
 #include "models/common/sensor_5440.h"
 #include "models/common/sensor_rules.h"
 #include "models/group01/factories.h"
@@ -148,12 +149,7 @@ class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
     return S_OK;
   }
 
-  HRESULT SetFan(int32_t on) override {  // 35
-    if (on) return bWriteReg(reg::kFan, 0);
-    powerSwitch = 0;
-    bWriteReg(reg::kTecPower, 0);
-    return bWriteReg(reg::kFanOff, 0);
-  }
+  HRESULT SetFan(int32_t on) override { return poweredcooling::SwitchFan(*this, on); }  // 35
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const auto c = static_cast<uint8_t>(HighBitDepth() ? level >> 2 : level << 2);

@@ -23,6 +23,7 @@ namespace {
 constexpr uint16_t kHdrMode = 2;
 
 UsbModelConsts ConstsOf(const CgBulkSensor& d) {
+  if (d.frames) return *d.frames;
   return d.cooled ? CooledBulkConsts(*d.cooled) : SonyBulkConsts(d.chipId, 180.0);
 }
 
@@ -38,9 +39,13 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
         d_(desc),
         usb_(ConstsOf(desc)),
         cooling_(desc.cooled && desc.cooled->bulkCooling ? BoardCooling::Writes::kBulk
-                                                         : BoardCooling::Writes::kSingle) {}
+                                                         : BoardCooling::Writes::kSingle) {
+    highByteNumbers_ = desc.highByteNumbers;
+    if (desc.initialWidth) winW_ = desc.initialWidth;
+  }
 
   HRESULT OpenUSB() override {  // PlBase 1
+    if (d_.open) return OpenWithChipCheck(*this, *d_.open);
     return d_.cooled ? OpenWithChipCheck(*this, d_.cooled->open) : UsbOpenWithChipId(*this, usb_);
   }
   // PlBase 3: with a GPS unit the frame ends in the long trailer.
@@ -144,6 +149,8 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
         return ReadBoardRegisterTemperature(*this, d_.thermometerRegister, tenths);
       case CgThermometer::kCooler:
         return cooling_.Temperature(*this, tenths);
+      case CgThermometer::kFamily:
+        return ReadFamilyBoardTemperature(*this, tenths);
       case CgThermometer::kNone:
         break;
     }
@@ -167,6 +174,7 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
 
   // The cooled boards' lights, cooling and TEC voltage.
   HRESULT SetLEDState(uint16_t i, uint16_t state, uint16_t period) override {  // 26
+    if (d_.light == CgLight::kFirstOnly) return i != 0 ? E_NOTIMPL : WriteLight(state);
     return d_.cooled ? WriteLight(state) : Board::SetLEDState(i, state, period);
   }
   HRESULT SetHeat(uint16_t level) override {  // 32
@@ -179,6 +187,7 @@ class CgBulkCamera : public SonyBulkBoard<CgBulkCamera> {
     return d_.cooled ? cooling_.SetTecTarget(*this, t) : SonyBulkBoardBase::SetTECTarget(t);
   }
   HRESULT SetFan(int32_t level) override {  // 35
+    if (d_.fanSwitches) return poweredcooling::SwitchFan(*this, level);
     return d_.cooled ? cooling_.SetFan(*this, level) : SonyBulkBoardBase::SetFan(level);
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83

@@ -21,6 +21,8 @@
 
 namespace vantrel {
 
+struct UsbModelConsts;
+
 // When a list row takes its second value instead of its first.
 enum class CgWhen : uint8_t {
   kAlways,        // the first value, always sent
@@ -122,6 +124,12 @@ enum class CgThermometer : uint8_t {
   kCooler,  // the cooled board's (board 0x4000, tenths of a degree)
   kScaled,  // raw x 175 / 65535 - 45 degrees
   kCount,   // 1/8 degC counts in the top 11 bits
+  kFamily,  // the family's board thermometer (request 0x28)
+};
+// The light (board 0x2000) of an uncooled board.
+enum class CgLight : uint8_t {
+  kBoard,      // the board's own answer
+  kFirstOnly,  // only light 0, on (1) or off; another light or state 2 refused
 };
 enum class CgTriggerForm : uint8_t {
   kFlushed,  // the frame counter stopped, the FIFO and frame memory flushed, the count
@@ -207,6 +215,15 @@ struct CgBulkSensor {
   CgRow hdrModeRow{};
   bool blackOnLinearSwitch = true;  // kSetFirst applies the black level to a linear mode too
   bool speedAfterRoi = false;       // a region sets the speed once more after its window
+  // An uncooled board that checks its chip as `open` says (null: the chip
+  // polled as the transport does) and reads its frames with `frames`
+  // (null: the 68-byte trailer of 180 MHz ticks).
+  const BoardChipCheck* open = nullptr;
+  const UsbModelConsts* frames = nullptr;
+  uint32_t initialWidth = 0;     // the window's width until the first window write
+  bool highByteNumbers = false;  // the board takes its list registers by their high byte (BulkList)
+  CgLight light = CgLight::kBoard;
+  bool fanSwitches = false;  // the fan switched by its registers (poweredcooling::SwitchFan)
 };
 
 // The rules the family camera applies to a description, pure so that each

@@ -194,11 +194,11 @@ HRESULT SonyBulkBoardBase::DdrFlush() {  // 49
 }
 
 uint16_t SendDdrFrame(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
-                      uint32_t extraWords) {
+                      uint32_t extraWords, bool highByteNumbers) {
   DdrLayout d = DdrLayoutOf(width, height, highBitDepth);
   d.words += extraWords;
   const uint64_t all = uint64_t{d.slots} * d.slotBytes;
-  BulkList list(kBoardTarget);
+  BulkList list(kBoardTarget, highByteNumbers);
   list.B(bulkreg::kSlots, realtime ? 0 : d.slots)
       .B(bulkreg::kSlotBytesLow, d.slotBytes & 0xFFF8)
       .B(bulkreg::kSlotBytesHigh, d.slotBytes >> 16)
@@ -212,7 +212,7 @@ uint16_t SendDdrFrame(CSonyCmos& cam, uint32_t width, uint32_t height, bool high
 }
 
 void SonyBulkBoardBase::SetDdrFrame(uint32_t width, uint32_t height, uint32_t extraWords) {
-  slots_ = SendDdrFrame(*this, width, height, HighBitDepth(), Pl().realtime != 0, extraWords);
+  slots_ = SendDdrFrame(*this, width, height, HighBitDepth(), Pl().realtime != 0, extraWords, highByteNumbers_);
 }
 
 DdrLayout SonyBulkBoardBase::SendDdrMemory(uint32_t width, uint32_t height) {
@@ -363,7 +363,8 @@ void SonyBulkBoardBase::WriteCgWindow(uint32_t column, uint32_t width, uint32_t 
   list.S(kWindowRow, row & 0xFF).S(kWindowRow + 1, (row >> 8) & 0x1F);
   list.S(kWindowHeight, height & 0xFF).S(kWindowHeight + 1, (height >> 8) & 0x1F);
   list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h);
-  list.B(bulkreg::kCropLeft, cropX).B(bulkreg::kCropTop, cropY);
+  // The crop's top goes by its single-write number in either numbering.
+  list.B(bulkreg::kCropLeft, cropX).AsNumbered(bulkreg::kCropTop, cropY);
   SendBulk(*this, list);
 }
 

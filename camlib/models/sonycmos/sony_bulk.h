@@ -19,15 +19,23 @@
 
 namespace vantrel {
 
-// A list under construction for one sensor target.
+// A list under construction for one sensor target. `highByteNumbers`: the
+// board takes its registers in the list by their high byte alone (single
+// writes' 0xB600 is 0xB6 in the list), as some boards number them.
 class BulkList {
  public:
-  explicit BulkList(uint16_t sensorTarget) : target_(sensorTarget) {}
+  explicit BulkList(uint16_t sensorTarget, bool highByteNumbers = false)
+      : target_(sensorTarget), highByte_(highByteNumbers) {}
   BulkList& S(uint16_t reg, uint32_t value) {
     records_.push_back({target_, reg, static_cast<uint16_t>(value)});
     return *this;
   }
   BulkList& B(uint16_t reg, uint32_t value) {
+    const bool byHighByte = highByte_ && (reg & 0xFF) == 0;
+    return AsNumbered(byHighByte ? static_cast<uint16_t>(reg >> 8) : reg, value);
+  }
+  // A board record with `reg` as it stands, whatever the list's numbering.
+  BulkList& AsNumbered(uint16_t reg, uint32_t value) {
     records_.push_back(Board(reg, static_cast<uint16_t>(value)));
     return *this;
   }
@@ -50,6 +58,7 @@ class BulkList {
 
  private:
   uint16_t target_;
+  bool highByte_;
   std::vector<BulkRecord> records_;
 };
 
@@ -78,7 +87,7 @@ constexpr uint16_t FrameSlotsOf(uint32_t bytes, uint32_t memoryBytes = 512000000
 // real time), their size and the whole memory's, then the packet words
 // (`extraWords` more for a longer trailer); the slot count.
 uint16_t SendDdrFrame(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
-                      uint32_t extraWords = 0);
+                      uint32_t extraWords = 0, bool highByteNumbers = false);
 // The cooled boards' status and tail light (board 0x2000): 1 on, 2
 // refused, else off.
 HRESULT WriteStatusLight(CUsb& cam, uint16_t state);
@@ -113,7 +122,7 @@ class SonyBulkBoardBase : public CSonyCmos {
   uint32_t FullHeight();
   bool HighBitDepth();
   bool FastLink() const;
-  BulkList List() const { return BulkList(sensor_.sensorTarget); }
+  BulkList List() const { return BulkList(sensor_.sensorTarget, highByteNumbers_); }
   // The frame memory for the window: the layout written, the slot count kept;
   // `extraWords` more packet words for a longer trailer.
   void SetDdrFrame(uint32_t width, uint32_t height, uint32_t extraWords = 0);
@@ -232,6 +241,8 @@ class SonyBulkBoardBase : public CSonyCmos {
   uint32_t line_;
   uint32_t winW_ = 0, winH_, winX_ = 0, winY_ = 0;
   uint16_t slots_ = 0;
+  // The board numbers the registers of its lists by their high byte (BulkList).
+  bool highByteNumbers_ = false;
 };
 
 // A model on `Base` (SonyBulkBoardBase or a sensor's bodies derived from
