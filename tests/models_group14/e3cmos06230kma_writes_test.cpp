@@ -190,9 +190,9 @@ const bool kAdded = AddCases({
            Join<Row>({BinnedWindow(360, 320, 100, 100), {B(0x8000, 400)}, Shutter(1422, 2200)})}})}},
     {kSuite, "Depth",
      // 14 bits: the whole start-up again (video), the speed and exposure,
-     // the gain, the FIFO reset.
+     // the gain, the FIFO reset. The stored format, then the depth switch.
      {At(kMa, 1, NX_PIXELFORMAT_RAW8,
-         {{"14 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW14)},
+         {{"14 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW14), HighBitDepth(1)},
            Join<Row>({StartRows(true, true, 400, 1422, 2122, true), {B(0x8000, 400)}, Shutter(1422, 2200), Gain(0),
                       {kFifo}}),
            Match::Within}},
