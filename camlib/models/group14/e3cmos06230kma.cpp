@@ -71,7 +71,7 @@ class Camera : public SonyBoard<Camera> {
 
   // Tenths of a dB above 3 dB.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const auto code = static_cast<int32_t>((20.0 * std::log10(std::max<uint16_t>(gain, 1) * 0.0142) - 3.0) * 10.0);
+    const auto code = static_cast<int32_t>((20.0 * std::log10(gain * 0.0142) - 3.0) * 10.0);
     return Held(s3040::reg::kGain, Word(code & 0xFF), Word((code >> 8) & 0x01));
   }
 
