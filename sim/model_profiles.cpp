@@ -18,6 +18,7 @@
 #include "models/boards/board7425.h"
 #include "models/c2630/c2630_sensor.h"
 #include "models/common/sensor_264b_desc.h"
+#include "models/common/sensor_3040_window.h"
 #include "models/common/sensor_304b_desc.h"
 #include "models/group01/e3cmos00390kma.h"
 #include "models/group01/e3cmos02300kma.h"
@@ -553,6 +554,11 @@ class ModelProfile {
       c.bitDepthNarrowValue = 8;
       c.bytesPerPixel = 1;
     });
+  }
+  // Boards whose sample-width register also holds a readout mode: `value`
+  // there still means 8-bit samples.
+  constexpr ModelProfile NarrowSamplesAlsoAt(uint16_t value) const {
+    return With([&](VsimConfig& c) { c.bitDepthNarrowValue = value; });
   }
   // A board that times its sensor from the exposure in microseconds (high
   // and low word registers) and the precise frame rate's register.
@@ -1122,6 +1128,25 @@ constexpr ModelProfile BareSony() {
   return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
       .Sensor(kSensor.fullWidth, kSensor.fullHeight, (kRow.model.flag & f::kMono) != 0, kBits)
       .Trailer(4);
+}
+
+// E3CMOS06230KMA: chip 0x230B in board register 0xFFFF, the tag byte on
+// (the 4-byte tag before the image and at its end), 16-bit samples while
+// 0x0200 = 1 (3 is the binned readout at 8 bits), the board's crop in
+// tens of columns at 0xA200/0xA400, lines of 31.126 MHz (0x8000, frame
+// length 0x4000/0x5000).
+constexpr ModelProfile E3cmos06230kmaBoard() {
+  namespace m = vantrel::group14::e3cmos06230kma;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  return SonyBoard(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, m::kIo.open.reg, m::kIo.open.id)
+      .Versions(1, 0)
+      .Markers()
+      .Sensor(vantrel::sensor3040::kFullWidth, vantrel::sensor3040::kFullHeight, true, 14)
+      .NarrowSamplesAlsoAt(m::kBinnedMode[0])
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, vantrel::sensor3040::kCropColumnUnit)
+      .Timing(static_cast<uint32_t>(m::kLineClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
+              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);
 }
 
 // The first board of the fan-cooled 4640 x 3506 camera: chip 0x1200 in
@@ -3123,7 +3148,7 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 8).CropUnitsWhenWide(80, 12),
     // E3CMOS02300KPE: from its description (tag byte 1: a tag before and after each frame).
     SonyProfile<vantrel::group14::e3cmos02300kpe::kSensor, vantrel::group14::e3cmos02300kpe::kEntry>().Versions(1, 0),
-    BareSony<vantrel::group14::e3cmos06230kma::kEntry, vantrel::group14::e3cmos06230kma::kSensor>(),
+    E3cmos06230kmaBoard(),
     E3cmos08290kpaBoard(),
     BareSony<vantrel::group14::e3cmos10300kpa::kEntry, vantrel::group14::e3cmos10300kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos11590kpa::kEntry, vantrel::group14::e3cmos11590kpa::kSensor>(),

@@ -135,6 +135,16 @@ const bool kAdded = AddCases({
       StartAt(kMa, 0, NX_PIXELFORMAT_RAW14, StartRows(false, true, 560, 1592, 2092, false), false),
       StartAt(kMa, 1, NX_PIXELFORMAT_RAW14, StartRows(true, true, 400, 1422, 2122, false), false),
       StartAt(kMaU2, 0, NX_PIXELFORMAT_RAW8, StartRows(false, false, 4256, 2046, 2138, false), false)}},
+    {kSuite, "StartUpFailures",
+     // Only the tuning and the base settings end the start-up, with their
+     // write's code; a failed readout-mode row leaves the rest of that
+     // program out and the start-up goes on to the window and the fan.
+     {{kMa, group14::BeforeStart(1, NX_PIXELFORMAT_RAW8, false),
+       {{"tuning", {FailWrites(0x3011, 1), Returns(kFailed, Start(1))}, {{'S', 0x3009, 1}, P(100)}},
+        {"base", {FailWrites(0x3004, 1), Returns(kFailed, Start(1))}, {{'S', 0x3007, 1}}, Match::Ending},
+        {"mode", {FailWrites(0x300E, 1), Start(1)},
+         Join<Row>({{B(0x0200, 3)}, BinnedWindow(1520, 1024, 0, 0)}), Match::Within}},
+       Reader::Lists}}},
     {kSuite, "Exposure",
      // Speed 0 at 14 bits (line 1120): 10,000 us 278 lines (SHS 1870); 1 s
      // 27,791 lines, frame 27,799, SHS 8. At 8 bits, line 392, base 2148:
@@ -190,9 +200,9 @@ const bool kAdded = AddCases({
            Join<Row>({BinnedWindow(360, 320, 100, 100), {B(0x8000, 400)}, Shutter(1422, 2200)})}})}},
     {kSuite, "Depth",
      // 14 bits: the whole start-up again (video), the speed and exposure,
-     // the gain, the FIFO reset.
+     // the gain, the FIFO reset. The stored format, then the depth switch.
      {At(kMa, 1, NX_PIXELFORMAT_RAW8,
-         {{"14 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW14)},
+         {{"14 bits", {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW14), HighBitDepth(1)},
            Join<Row>({StartRows(true, true, 400, 1422, 2122, true), {B(0x8000, 400)}, Shutter(1422, 2200), Gain(0),
                       {kFifo}}),
            Match::Within}},
