@@ -57,11 +57,12 @@ class Sensor1280x960Camera : public SonyBoard<Sensor1280x960Camera> {
   Sensor1280x960Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor1280x960Desc& d)
       : SonyBoard(kBoard, model, cfg, path), d_(d) {}
 
-  // The transport, then the version word that the board rows and the
-  // frame's tail follow.
+  // The transport, then (unless the board is asked only on request) the
+  // version word that the board rows and the frame's tail follow.
   HRESULT OpenUSB() override {  // PlBase 1
     const HRESULT hr = LegacyStepsOpen(*this);
-    return hr < 0 ? hr : bReadReg(sonyreg::kFpgaVersion, &fpgaVersion);
+    if (hr < 0 || d_.versionOnRequest) return hr;
+    return bReadReg(sonyreg::kFpgaVersion, &fpgaVersion);
   }
 
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
@@ -116,7 +117,9 @@ class Sensor1280x960Camera : public SonyBoard<Sensor1280x960Camera> {
     return bLegacyInit(3);
   }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+    return d_.versionOnRequest ? bReadReg(sonyreg::kFpgaVersion, version) : GetStoredFpgaVersion(*this, version);
+  }
 
   HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194, after the pipeline's first step
 
