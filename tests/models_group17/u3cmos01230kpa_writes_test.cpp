@@ -67,12 +67,11 @@ const Rows kGateRun = {B(0x0A00, 0), B(0x0A00, 0xFFFF), B(0x0A00, 0), B(0x0A00, 
 // clang-format off
 const bool kCases = AddCases({
     {kSuite, "Open",
-     {// The transport alone: no chip polled, no version word read; the
-      // version asked for later is read from 0xFEFF (its request shows as
-      // two transfers) each time.
-      Lists({kRow, {SetRegister(0xFEFF, 0x0500)}, {
-          {"open", {Open()}, {}},
+     {// The open keeps no version word: asked for, it is read from 0xFEFF
+      // (its request shows as two transfers) each time.
+      Lists({kRow, {SetRegister(0xFEFF, 0x0500), Open()}, {
           {"version", {NotNegative(ReadFpgaVersion(0x0500))}, {Q(0xFEFF), Q(0xFEFF)}},
+          {"again", {NotNegative(ReadFpgaVersion(0x0500))}, {Q(0xFEFF), Q(0xFEFF)}},
       }}),
      }},
     {kSuite, "StartUp",

@@ -1,6 +1,7 @@
 // The colour 1280 x 960 Sony sensor that answers 0x67 in its register
-// 0x3054, on the first-generation board in two revisions: the sensor's
-// registers one Sony I2C write each, the line in board register 0x8000 and
+// 0x3054, on the first-generation board in two revisions and on a later
+// board that reaches it through its bridge: the sensor's registers one Sony
+// I2C write (or one bridge write) each, the line in board register 0x8000 and
 // the frame in 0x4000/0x5000 (the board times both), the stream gated by
 // 0x0A00; the full frame and a 640 x 480 mode the sensor bins or skips. A
 // description read by the family camera of sensor_1280x960.cpp, compiled
@@ -37,6 +38,9 @@ constexpr uint16_t kNewerBoard = 0x0500;
 // Frame lengths: the binned mode's, and the full frame's over the window.
 constexpr uint32_t kBinnedFrame = 550, kFrameOverWindow = 40;
 constexpr uint32_t kModeTableFrame = 1000;
+// The bridge: the sensor's page 0x30 is its board register 0x1002.
+constexpr uint16_t kBridgeBase = 0x1000, kFirstPage = 0x2E;
+constexpr uint16_t kChipWordLow = 0xFF00;
 
 // The readout mode's four sensor registers' values.
 struct ModeValues {
@@ -84,6 +88,15 @@ struct Sensor1280x960Desc {
   // the board each time), never at open: its rows and its frame's tail
   // take it as none.
   bool versionOnRequest;
+  // The board of the sensor behind its bridge rather than its I2C master
+  // (sensor register 0x30AA to 0x32AA as board register 0x1002 to 0x1004 =
+  // AA << 8 | value), this its chip identifier in 0xFF00, read within the
+  // start-up between two resets; 0 for the boards of the I2C master. Such a
+  // board keeps its version word in 0xFE00, reads the 640 x 480 mode
+  // (0x2000 = 1) on every version, ends the clock rows silently at a
+  // failure, sets the window's columns before its rows, takes the sensor out
+  // of reset at the start's end and follows each frame with 12 bytes.
+  uint16_t bridgeChipId;
 };
 
 namespace sensor1280x960 {
@@ -116,7 +129,7 @@ inline constexpr Sensor1280x960Desc kBinOrSkip = {
     24.61, 24.61, 6.1525,
     Rows(kSetUp<0x2C>), Rows(kClockRows<0xE1>),
     {{1, 0, 0x40, 0x11}}, {{1, 0x33, 0, 0x10}}, {{0, 0x22, 0, 0x11}},
-    true, false};
+    true, false, 0};
 // clang-format on
 
 // `d` on a board asked its version word only on request.

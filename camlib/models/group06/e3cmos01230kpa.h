@@ -31,7 +31,7 @@ inline constexpr Sensor1280x960Desc kSensorR2 = {
     59.05, 29.525, 29.525,
     Rows(s::kSetUp<0x20>), Rows(s::kClockRows<0xE0>),
     {{0, 0, 0x40, 0x10}}, {{0, 0x33, 0, 0x10}}, {{0, 0x33, 0, 0x10}},
-    false, false};
+    false, false, 0};
 // clang-format on
 
 inline constexpr ResolutionRow kRes[] = {{1280, 960, 60, 1, 1}, {640, 480, 120, 2, 1}};
