@@ -2737,6 +2737,16 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x11F8, 0x11F9).Chip(VSIM_CHIP_I2C, 0x3054, 0x67).VersionWord(0xFEFF, 0x1000)
         .Sensor(1280, 960, false, 10).TrailerByVersion(0x0500, 0x0FFF, 12, 4).Crop(0xA200, 0xA400, 4)
         .Timing(59050, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x33, 2),
+    // U3CMOS01230KPA: E3CMOS01230KPA's first revision on a board without I/O lines, never asked its
+    // version word at open (0x0500 in 0xFEFF when asked); every frame followed by 4 bytes.
+    SonyBoard(0x10C1, 0x10CE).Chip(VSIM_CHIP_I2C, 0x3054, 0x67).VersionWord(0xFEFF, 0x0500)
+        .Sensor(1280, 960, false, 12).Trailer(4).Crop(0xA200, 0xA400, 4)
+        .Timing(24610, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x22, 4),
+    // U3CMOS01230KPA's third board revision: chip 0x230B in board register 0xFF00, read within the
+    // start-up; the sensor behind the bridge; every frame followed by 12 bytes; crop at 0xA200 (units of
+    // 4)/0xA400, lines of 24.609 MHz in 0x8000 and the frame in 0x4000/0x5000.
+    SonyBoard(0x1596, 0x1597).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x230B).Sensor(1280, 960, false, 12).Trailer(12)
+        .Crop(0xA200, 0xA400, 4).Timing(24609, 0x8000, 0x4000, 0x5000),
     // MTR3CMOS01310KMB: chip 0x1200 in board register 0xFF00, version word 256 in 0xFE00, the
     // 1280 x 1024 16-bit sensor behind the board, the window in 0xA200 (4 pixels a unit) and
     // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800.

@@ -776,6 +776,8 @@ INSTANTIATE_TEST_SUITE_P(Group15, ModelsStream, ::testing::ValuesIn(kGroup15Mode
 const std::vector<ModelCase> kGroup17Models = {
     {"U3CMOS00500KMA", 0x1264}, {"U3CMOS00500KMA_USB2", 0x1265},
     {"U3CMOS00500KPA", 0x1266}, {"U3CMOS00500KPA_USB2", 0x1267},
+    {"U3CMOS01230KPA", 0x10C1}, {"U3CMOS01230KPA_USB2", 0x10CE},
+    {"U3CMOS01230KPA_R3", 0x1596}, {"U3CMOS01230KPA_R3_USB2", 0x1597},
 };
 // clang-format on
 

@@ -4,8 +4,9 @@
 // follows the window's width by link, mode and readout, its clock and its
 // mode rows follow the bin/skip choice (switched inside the legacy steps
 // with the stream gated), its board's rows follow the version word the open
-// read, and its start-up waits for the sensor over the I2C master, none of
-// which the family camera's rows describe.
+// read, and its start-up waits for the sensor over the I2C master (or, on
+// the board that reaches it through its bridge, for the board's chip), none
+// of which the family camera's rows describe.
 #include <cmath>
 #include <cstdint>
 
@@ -42,6 +43,7 @@ namespace s = sensor1280x960;
 constexpr ShutterRule kShutterRule = {6, 1, 8, 8};
 constexpr RoiRule kFullFrameRoi = {4, 2, 1, 1280, 960, 320, 120, false};
 constexpr FrameRead kFrames = {FrameForm::kExtraByVersion, s::kNewerBoard, 0x0FFF, 100.0, 12};
+constexpr FrameRead kBridgedFrames = {FrameForm::kAdded12Bare};
 constexpr SensorIdWait kIdWait = OneSensorId(s::kIdRegister, s::kChipId);
 // No chip check at open, the line before the first speed 1008 ticks.
 constexpr SonyBoardSensor kBoard = {{}, 0, 4, 1008};
@@ -57,15 +59,17 @@ class Sensor1280x960Camera : public SonyBoard<Sensor1280x960Camera> {
   Sensor1280x960Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor1280x960Desc& d)
       : SonyBoard(kBoard, model, cfg, path), d_(d) {}
 
-  // The transport, then the version word that the board rows and the
-  // frame's tail follow.
+  // The transport, then (unless the board is asked only on request) the
+  // version word that the board rows and the frame's tail follow.
   HRESULT OpenUSB() override {  // PlBase 1
     const HRESULT hr = LegacyStepsOpen(*this);
-    return hr < 0 ? hr : bReadReg(sonyreg::kFpgaVersion, &fpgaVersion);
+    if (hr < 0 || d_.versionOnRequest) return hr;
+    return bReadReg(Bridged() ? kBoardVersionWord : sonyreg::kFpgaVersion, &fpgaVersion);
   }
 
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return UsbReadFrame(*this, *this, FrameReadConsts(kFrames, fpgaVersion, kUsb), frame, width, height, abort);
+    const FrameRead& form = Bridged() ? kBridgedFrames : kFrames;
+    return UsbReadFrame(*this, *this, FrameReadConsts(form, fpgaVersion, kUsb), frame, width, height, abort);
   }
 
   HRESULT SetExpoTime(uint32_t micros) override { return WriteExposure(micros); }  // 13
@@ -116,20 +120,36 @@ class Sensor1280x960Camera : public SonyBoard<Sensor1280x960Camera> {
     return bLegacyInit(3);
   }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+    return d_.versionOnRequest ? bReadReg(sonyreg::kFpgaVersion, version) : GetStoredFpgaVersion(*this, version);
+  }
 
   HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194, after the pipeline's first step
 
   HRESULT Standby() override {  // ICam 195
     bWriteReg(sonyreg::kGate, 0);
     bWriteReg(sonyreg::kGate, 0);
-    const HRESULT hr = bWriteSonyI2C(s::kReset, 1);
+    const HRESULT hr = SensorWrite(s::kReset, 1);
     host::SleepMs(20);
     return hr;
   }
 
  private:
   uint8_t Mode() { return Resolution() == 1 ? 1 : 0; }
+  bool Bridged() const { return d_.bridgeChipId != 0; }
+
+  // A sensor register over the I2C master, or through the bridge as the
+  // board register of its page.
+  HRESULT SensorWrite(uint16_t reg, uint16_t value) {
+    if (!Bridged()) return bWriteSonyI2C(reg, value);
+    return bWriteReg(static_cast<uint16_t>(s::kBridgeBase | ((reg >> 8) - s::kFirstPage)),
+                     static_cast<uint16_t>((reg & 0xFF) << 8 | (value & 0xFF)));
+  }
+  HRESULT Run(const RegProgram& p) {
+    return RunProgramWith(p, [this](ProgramTarget target, uint16_t reg, uint16_t value) {
+      return target == ProgramTarget::kBoard ? bWriteReg(reg, value) : SensorWrite(reg, value);
+    });
+  }
   bool Binning() { return Mode() == 1 && Pl().skip == 0; }
   bool Newer() const { return fpgaVersion >= s::kNewerBoard; }
 
@@ -153,17 +173,20 @@ class Sensor1280x960Camera : public SonyBoard<Sensor1280x960Camera> {
   }
 
   HRESULT InitSensor() {
-    HRESULT hr = WaitSensorId(*this, kIdWait);
+    if (Bridged()) SensorWrite(s::kReset, 1);
+    HRESULT hr = WaitSensorId(*this, Bridged() ? OneBoardId(s::kChipWordLow, d_.bridgeChipId) : kIdWait);
     if (hr < 0) return hr;
-    bWriteSonyI2C(s::kReset, 1);
+    SensorWrite(s::kReset, 1);
     host::SleepMs(20);
     if ((hr = Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, d_.setUp))) < 0) return hr;
     bWriteReg(sonyreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    if ((hr = Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, d_.clock))) < 0) return hr;
+    hr = Run(Program(ProgramTarget::kSensor, Bridged() ? ProgramEnd::kQuiet : ProgramEnd::kStops, d_.clock));
+    if (hr < 0) return hr;
     WriteModeTable();
     host::SleepMs(30);
-    bWriteSonyI2C(s::kStandby, 0);
+    SensorWrite(s::kStandby, 0);
     host::SleepMs(30);
+    if (Bridged()) SensorWrite(s::kReset, 0);
     WriteExposure(200);
     Run(Program(ProgramTarget::kBoard, ProgramEnd::kEach, kGateRun));
     return bWriteReg(sonyreg::kGate, 0xFFFF);
@@ -177,7 +200,7 @@ class Sensor1280x960Camera : public SonyBoard<Sensor1280x960Camera> {
     RegRow sensor[4];
     for (int i = 0; i < 4; ++i) sensor[i] = {s::kModeRegisters[i], m.v[i]};
     Run(Program(ProgramTarget::kSensor, ProgramEnd::kQuiet, sensor));
-    const RegRow board[] = {{sonyreg::kBinMode, static_cast<uint16_t>(mode == 1 && Newer() ? 1 : 0)},
+    const RegRow board[] = {{sonyreg::kBinMode, static_cast<uint16_t>(mode == 1 && (Newer() || Bridged()) ? 1 : 0)},
                             {sonyreg::kFrameLengthHigh, 0},
                             {sonyreg::kFrameLengthLow, s::kModeTableFrame},
                             {s::kSkipFlag, static_cast<uint16_t>(Binning() ? 0 : 1)}};
@@ -195,15 +218,19 @@ class Sensor1280x960Camera : public SonyBoard<Sensor1280x960Camera> {
         return static_cast<uint16_t>((v >> shift) & mask);
       };
       const uint32_t rowsOut = uint32_t{h} + 16, columnsOut = uint32_t{w} + 16;
+      const uint32_t rowsHigh = Bridged() ? 7 : 3;
       const RegRow rows[] = {{s::kWindowTop, byte(y, 0, 0xFF)},
-                             {s::kWindowTop + 1, byte(y, 8, 3)},
+                             {s::kWindowTop + 1, byte(y, 8, rowsHigh)},
                              {s::kWindowTop + 2, byte(rowsOut, 0, 0xFF)},
-                             {s::kWindowTop + 3, byte(rowsOut, 8, 3)},
+                             {s::kWindowTop + 3, byte(rowsOut, 8, rowsHigh)},
                              {s::kWindowTop + 4, byte(x, 0, 0xFF)},
                              {s::kWindowTop + 5, byte(x, 8, 7)},
                              {s::kWindowTop + 6, byte(columnsOut, 0, 0xFF)},
                              {s::kWindowTop + 7, byte(columnsOut, 8, 7)}};
-      Run(Program(ProgramTarget::kSensor, ProgramEnd::kQuiet, rows));
+      // The bridge's board sets the columns (x, then the width) before the
+      // rows (y, then the height).
+      const RegRow columnsFirst[] = {rows[4], rows[5], rows[0], rows[1], rows[6], rows[7], rows[2], rows[3]};
+      Run(Program(ProgramTarget::kSensor, ProgramEnd::kQuiet, Bridged() ? columnsFirst : rows));
       WriteCrop(w, h, 2, 22);
       width_ = w;
       height_ = h;

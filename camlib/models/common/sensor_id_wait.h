@@ -16,7 +16,10 @@ class CUsb;
 
 struct SensorIdWait {
   uint16_t reg[2] = {0, 0};  // the second 0: one register
-  uint8_t id[2] = {0, 0};
+  uint16_t id[2] = {0, 0};
+  // The identifier is a board register's word (request 0x0A), not a sensor
+  // register's byte over the I2C master.
+  bool onBoard = false;
   // A failed read keeps the register's value of the round before (else it
   // counts as 0).
   bool keepOnFailure = false;
@@ -29,6 +32,15 @@ constexpr SensorIdWait OneSensorId(uint16_t reg, uint8_t id) {
   SensorIdWait w;
   w.reg[0] = reg;
   w.id[0] = id;
+  return w;
+}
+// The board's identifier `id` in its register `reg`, read within the
+// start-up.
+constexpr SensorIdWait OneBoardId(uint16_t reg, uint16_t id) {
+  SensorIdWait w;
+  w.reg[0] = reg;
+  w.id[0] = id;
+  w.onBoard = true;
   return w;
 }
 // Two registers' identifiers, read in that order each round; a failed read

@@ -1,11 +1,18 @@
-// U3CMOS01230KPA: the 1280 x 960 sensor on the board without I/O lines,
-// binned or skipped; colour, 3.75 um pixels. Its camera object is not built
-// yet: its rows refuse the open.
+// U3CMOS01230KPA: the colour 1280 x 960 sensor of identifier 0x67 over the
+// board's I2C master, on the board without I/O lines, 3.75 um pixels; full
+// frame or 640 x 480, binned or skipped (skipping by default). The sensor
+// and its rows are those of the first-generation board's camera
+// (common/sensor_1280x960_desc.h); this board is asked its version word
+// only when a caller wants it, so its rows and its frames' 4-byte tail
+// never follow it.
 #pragma once
 
+#include "models/common/sensor_1280x960_desc.h"
 #include "models/group17/model_names.h"
 
 namespace vantrel::group17::u3cmos01230kpa {
+
+inline constexpr Sensor1280x960Desc kSensor = sensor1280x960::VersionOnRequest(sensor1280x960::kBinOrSkip);
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 960, 60, 1, 1}, {640, 480, 60, 2, 1}};
 inline constexpr ColourData kColour = {
@@ -16,7 +23,7 @@ inline constexpr Model kEntry = Model(u"U3CMOS01230KPA", "u3cmos01230kpa")
     .Usb3(0x10C1, 0x10CE, u"U3CMOS01230KPA(USB2.0)")
     .Flags(kEveryRow | f::kRoiHardware | f::kBinSkip | f::kUsb3 | f::kRaw12)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kRGGB).Curve().Skipping()
-    .Colour(kColour).MaxGain(5000).Exposure(105, 15000000, 10000).Factory(NoCameraObjectYet);
+    .Colour(kColour).MaxGain(5000).Exposure(105, 15000000, 10000).Factory(Sensor1280x960Factory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos01230kpa
