@@ -18,6 +18,7 @@ constexpr int64_t kOlder = 0x300;
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
+constexpr int64_t kNoReading = int64_t{1} << 32 | 0x80004005u;  // a temperature query's E_FAIL
 constexpr Step kAnyTemperature = {Op::Temperature, 0, 0, 0, 0, Want::Any};
 
 // The exposure of t us with B blanking lines a frame: c = 50 t clocks, d =
@@ -157,7 +158,44 @@ const bool kAdded = AddCases({
      "Sequencer",
      {Lists(kUsb3, StartedOlder(),
             {{"older", {SequencerExpoTime(2, 10000)}, {B(0xEC52, 2), B(0xEC41, 0), B(0xEC42, 936), kList}}})}},
+    // The gain code of the 6-bit table as the sensor's two words; HDR's
+    // fixed pair.
+    {kSuite,
+     "Gain",
+     {Lists(kUsb3, Started(),
+            {
+                // Up to 136 % the code is 10: 74 << 4 | 2 = 0x4A2, 2 << 14 | 0x263A.
+                {"100", {ExpoGain(100)}, {B(0x1008, 0x4A2), B(0x1007, 0xA63A), kList}, Match::Whole},
+                // 2100 % is code 59: 123 << 4 | 14 = 0x7BE, 3 << 14 | 0x263A.
+                {"2100", {ExpoGain(2100)}, {B(0x1008, 0x7BE), B(0x1007, 0xE63A), kList}, Match::Whole},
+                {"sequencer 100", {SequencerGain(1, 100)}, {B(0xEC52, 1), B(0xEC40, 11), kList}, Match::Whole},
+            })}},
+    // The newer board's sequencer entry: the blanking in clocks, the lines,
+    // the clocks.
+    {kSuite,
+     "SequencerNewer",
+     {Lists(kUsb3, Started(),
+            {{"10 ms",
+              {SequencerExpoTime(2, 10000)},
+              {B(0xEC52, 2), B(0xEC38, 0), B(0xEC39, 534), B(0xEC41, 0), B(0xEC42, 936), B(0xEC45, 7),
+               B(0xEC46, 0xA120), kList},
+              Match::Whole}})}},
+    // The temperature in tenths of a degree (signed); -3276.8 is no reading.
+    {kSuite,
+     "Temperature",
+     {Lists(kUsb3, Started(),
+            {{"-25.0", {Tec(1), SetRegister(0x9800, 0xFF06), Clear(), Temperature(-250)}, {Q(0x9800), Q(0x9800)}},
+             {"none", {SetRegister(0x9800, 0x8000), Clear(), Temperature(kNoReading)}, {Q(0x9800), Q(0x9800)}}})}},
 });
+
+// Columns to 8, rows to 4, at least 264 x 32, widened or raised on the side
+// with room.
+const bool kRegions = AddRegions({{kSuite,
+                                   "Regions",
+                                   {{kUsb3, 0, {0, 0, 0, 0}, {0, 0, 2048, 2048}},
+                                    {kUsb3, 0, {10, 10, 20, 20}, {8, 8, 272, 40}},
+                                    {kUsb3, 0, {2040, 2040, 2047, 2047}, {1784, 2016, 2048, 2048}},
+                                    {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 1024, 1024}}}}});
 
 }  // namespace
 }  // namespace vantrel::test::cases

@@ -4,8 +4,10 @@
 // the exposure on the board and on its I/O block in the model's rule, the
 // gain in the sensor's code table, five-bit code or stages, frames held
 // for triggers through the gate register, the sequencer, the filters and
-// the TEC, fan and heater switched through the power register. Compiled
-// once; a model is its description.
+// the TEC, fan and heater switched through the power register; on a model
+// that comes in two board generations the version word read at open picks
+// the older one's programme below 0x400. Compiled once; a model is its
+// description.
 #include <cstdint>
 
 #include "base/trace.h"
@@ -300,7 +302,7 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     const uint64_t clocks = static_cast<uint64_t>(time * d_.clockMHz);
     if (Older()) {
-      const uint32_t lines = c2::FixedLineOf(clocks, base_).lines;
+      const uint32_t lines = c2::FixedLinesOf(clocks);  // no line's minimum here
       return SendPairRows(*this, RowList<3>(Row(ioboard::kSequencerIndex, index), Row(kEarlySeqLinesHigh, lines >> 16),
                                             Row(kEarlySeqLinesLow, lines)));
     }
@@ -345,15 +347,23 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
   }
 
   // The I/O part's frames per trigger, in trigger mode the gate's too; the
-  // later boards apply the exposure again.
+  // later boards apply the exposure again. Where the version word picks the
+  // generation the newer board gates alone (its result returned) and the
+  // older applies the exposure again instead of gating.
   HRESULT SetBurstCounter(uint16_t frames) {
     if (!frames) return E_INVALIDARG;
     HRESULT hr = bWriteReg(ioboard::kTriggerCount, frames);
     if (hr < 0) return hr;
     Io().reg03 = frames;
-    if (d_.generations && !Older()) return triggerMode ? bWriteReg(r_.gate, frames) : S_OK;
-    if (!Older() && triggerMode && (hr = bWriteReg(r_.gate, frames)) < 0) return hr;
-    if (d_.earlyBoard && !Older()) return S_OK;
+    if (d_.generations) {
+      if (Older()) return ExpoProcTimeTraced();
+      return triggerMode ? bWriteReg(r_.gate, frames) : S_OK;
+    }
+    if (triggerMode && (hr = bWriteReg(r_.gate, frames)) < 0) return hr;
+    if (d_.earlyBoard) return S_OK;
+    return ExpoProcTimeTraced();
+  }
+  HRESULT ExpoProcTimeTraced() {
     LOG_DEBUG("%s", "CallExpoProcTime");
     return Pl().ExpoProcTime(true);
   }

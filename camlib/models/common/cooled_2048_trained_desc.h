@@ -152,9 +152,13 @@ struct FixedLineExposure {
   uint32_t lines, rest, blanking;
 };
 constexpr uint32_t kFixedLine = 534, kFixedRows = 2048;
-constexpr FixedLineExposure FixedLineOf(uint64_t clocks, uint32_t base) {
+// The rounded lines of 534 clocks alone (0 past 32 bits).
+constexpr uint32_t FixedLinesOf(uint64_t clocks) {
   const uint64_t d64 = (clocks + kFixedLine / 2) / kFixedLine;
-  const uint32_t d = d64 > 0xFFFFFFFFu ? 0u : static_cast<uint32_t>(d64);
+  return d64 > 0xFFFFFFFFu ? 0u : static_cast<uint32_t>(d64);
+}
+constexpr FixedLineExposure FixedLineOf(uint64_t clocks, uint32_t base) {
+  const uint32_t d = FixedLinesOf(clocks);
   if (d < kFixedRows) return {d ? d : 1u, kFixedRows - d, base};
   const uint32_t f = d < base + kFixedRows ? base + kFixedRows - d : 0;
   return {d, f, f};
