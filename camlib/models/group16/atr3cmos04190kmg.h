@@ -7,15 +7,10 @@
 #pragma once
 
 #include "models/common/cooled_2048_trained_desc.h"
+#include "models/group12/atr3cmos04190kmc.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel::group16::atr3cmos04190kmg {
-
-// The blanking lines a frame by speed level: one row on a fast link, else by
-// resolution and sample width (twice the 8-bit value).
-inline constexpr trainedboard::LineExtras kLineBases = {
-    {5000, 2000, 1000, 0},
-    {{{30000, 21350, 13550, 9651}, {60000, 42700, 27100, 19302}}, {{3500, 2500, 1551, 877}, {7000, 5000, 3102, 1754}}}};
 
 // The earlier board's map; below version 0x400 the heater is enabled at
 // 0x2500 and frames go through as they come with 0xB000.
@@ -26,27 +21,16 @@ inline constexpr cooled2048::Registers kRegisters = [] {
   return r;
 }();
 
+// ATR3CMOS04190KMC's board and sensor (its blanking lines by speed, link,
+// resolution and sample width, its training, gain codes and window) with
+// sensor values of its own, the blanking shrunk by long exposures, both
+// board generations and a TEC reported off when its set-up fails.
 inline constexpr Cooled2048Desc kBoard = [] {
-  Cooled2048Desc d{};
+  Cooled2048Desc d = group12::atr3cmos04190kmc::kBoard;
   d.regs = &kRegisters;
-  d.clockMHz = 50.0;
-  d.tickMHz = 100.0;
-  d.io = cooled2048::IoOf(264, 32);
-  d.setUp[0] = {trainedboard::Sensor(0x4F), 0x7CC7};
   d.setUp[1] = {trainedboard::Sensor(0x4A), 0xA0F3};
   d.setUp[2] = {trainedboard::Sensor(0x49), 0x5A7C};
-  d.setUpRows = 3;
-  d.training = {0x7000, 10, 0, 2, 0, 0, true, 2, 0x7E00, 0x6400};
-  d.cgBeforeDenoise = true;
-  d.lineBases = &kLineBases;
-  d.firstLineBase = 16;
   d.exposure = cooled2048::ExposureRule::kBlankedLine534;
-  d.gain = cooled2048::GainRule::kCodeTable;
-  d.caps = kIoBoardCaps | devcap::kDenoise;
-  d.capsFromVersionBits = devcap::kHwUsm;
-  d.capsFromVersion = 0x500;
-  d.sensorRowsAdd = 12;
-  d.earlyBoard = true;
   d.generations = true;
   d.tecChecked = true;
   return d;
