@@ -153,6 +153,13 @@ const bool kAdded = AddCases({
      "Realtime",
      {Lists(kUsb3, Started(), {{"newer", {Realtime(1)}, {B(0x5000, 0)}, Match::Whole}}),
       Lists(kUsb3, StartedOlder(), {{"older", {Realtime(1)}, {B(0xB000, 1)}, Match::Whole}})}},
+    // In video mode the start's last step flushes the newer board's frame
+    // memory; the older board has none to flush.
+    {kSuite,
+     "StartStep",
+     {Lists(kUsb3, Started(),
+            {{"newer", {StartStep()}, {B(0xE800, 1), P(1), {'R', 0, 0}, P(30), B(0xE800, 0), P(1)}, Match::Whole}}),
+      Lists(kUsb3, StartedOlder(), {{"older", {StartStep()}, {}, Match::Whole}})}},
     // The older board's sequencer entry: its lines alone.
     {kSuite,
      "Sequencer",
