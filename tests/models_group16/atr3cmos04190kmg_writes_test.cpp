@@ -160,6 +160,11 @@ const bool kAdded = AddCases({
      {Lists(kUsb3, Started(),
             {{"newer", {StartStep()}, {B(0xE800, 1), P(1), {'R', 0, 0}, P(30), B(0xE800, 0), P(1)}, Match::Whole}}),
       Lists(kUsb3, StartedOlder(), {{"older", {StartStep()}, {}, Match::Whole}})}},
+    // The capabilities: hardware sharpening from board version 0x500 on.
+    {kSuite,
+     "Caps",
+     {Lists(kUsb3, Started(), {{"version 0x500", {Caps(0x30000023 | 8)}, {}, Match::Whole}}),
+      Lists(kUsb3, StartedOlder(), {{"older", {Caps(0x30000023)}, {}, Match::Whole}})}},
     // The older board's sequencer entry: its lines alone.
     {kSuite,
      "Sequencer",
