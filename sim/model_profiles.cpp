@@ -140,6 +140,7 @@
 #include "models/group14/e3cmos20880kpa.h"
 #include "models/group15/atr3cmos08290kpc.h"
 #include "models/group15/itcmos02300kpd.h"
+#include "models/group16/atr3cmos04190kmg.h"
 #include "models/group17/u3cmos00500kma.h"
 
 namespace vsim {
@@ -3117,6 +3118,11 @@ constexpr ModelProfile kProfiles[] = {
     // rows the board bins 2 x 2 at resolution 1 (0x8200 = 1), the link trained through
     // 0x7000/0x7E00; I/O ticks at 50 MHz; the earlier board's TEC, fan and heater, the TEC's drive to 140.
     SonyBoard(0x13C4, 0x13C5).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
+        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard).TecVoltageMax(140),
+    // ATR3CMOS04190KMG: the same board and sensor as ATR3CMOS04190KMC, of the newer generation
+    // (version word 0x0500): I/O ticks at 50 MHz, the TEC, fan and heater of that board.
+    SonyBoard(0x12EE, 0x12EF).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
         .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard).TecVoltageMax(140),
     // ATR3CMOS04190KMD: the later board of the same sensor: the crop at 0x0800/0x0900 binned at

@@ -17,6 +17,7 @@
 #include "models/group13/catalogue_rows.h"
 #include "models/group14/catalogue_rows.h"
 #include "models/group15/catalogue_rows.h"
+#include "models/group16/catalogue_rows.h"
 #include "models/group17/catalogue_rows.h"
 
 namespace vantrel {
@@ -45,7 +46,7 @@ constexpr ModelGroup kGroups[] = {
     {"group 13", RowsOf(kGroup13Rows)},
     {"group 14", RowsOf(kGroup14Rows)},
     {"group 15", RowsOf(kGroup15Rows)},
-    {"group 16", {}},
+    {"group 16", RowsOf(kGroup16Rows)},
     {"group 17", RowsOf(kGroup17Rows)},
     {"group 18", {}},
     {"group 19", {}},

@@ -23,6 +23,7 @@ constexpr Board kBoards[] = {
     {"earlier board", 0x13C4, 0x7000, 0x7E00, 0x6400, 10, 2, 0, 0, 0x7200},
     {"later board", 0x13D6, 0x1F02, 0x1F01, 0x1F0A, 10, 2, 0x1001, 0x3B32, 0x1F03},
     {"later board at 25 MHz", 0x13D8, 0x1F02, 0x1F01, 0x1F0A, 30, 10, 0, 0, 0x1F03},
+    {"two-generation board", 0x12EE, 0x7000, 0x7E00, 0x6400, 10, 2, 0, 0, 0x7200},
 };
 
 std::vector<StampedRow> TrainingWrites(const CmosCamera& cam, const Board& b) {

@@ -771,6 +771,16 @@ const std::vector<ModelCase> kGroup15Models = {
 INSTANTIATE_TEST_SUITE_P(Group15, ModelsStream, ::testing::ValuesIn(kGroup15Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 16: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup16Models = {
+    {"ATR3CMOS04190KMG", 0x12EE}, {"ATR3CMOS04190KMG_USB2", 0x12EF},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group16, ModelsStream, ::testing::ValuesIn(kGroup16Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 // Model group 17: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup17Models = {
@@ -821,6 +831,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup13Models.data(), kGroup13Models.data() + kGroup13Models.size());
   if (!owner) owner = first(kGroup14Models.data(), kGroup14Models.data() + kGroup14Models.size());
   if (!owner) owner = first(kGroup15Models.data(), kGroup15Models.data() + kGroup15Models.size());
+  if (!owner) owner = first(kGroup16Models.data(), kGroup16Models.data() + kGroup16Models.size());
   if (!owner) owner = first(kGroup17Models.data(), kGroup17Models.data() + kGroup17Models.size());
   return owner && owner->product == row.product;
 }

@@ -4,8 +4,10 @@
 // the exposure on the board and on its I/O block in the model's rule, the
 // gain in the sensor's code table, five-bit code or stages, frames held
 // for triggers through the gate register, the sequencer, the filters and
-// the TEC, fan and heater switched through the power register. Compiled
-// once; a model is its description.
+// the TEC, fan and heater switched through the power register; on a model
+// that comes in two board generations the version word read at open picks
+// the older one's programme below 0x400. Compiled once; a model is its
+// description.
 #include <cstdint>
 
 #include "base/trace.h"
@@ -47,6 +49,7 @@ constexpr uint16_t kTriggerState = 0xEA00, kBurstState = 0xEA03;
 constexpr uint16_t kEarlyGateVersion = 0x408;  // from this version the frame period is the exposure's rest
 constexpr uint16_t kEarlyPowerVersion = 0x400;
 constexpr uint16_t kTecLimit = 0x30;
+constexpr double kReadoutRowClocks = 28000;  // the older generation's read-out time of a row
 // The sequencer entry's registers: the rest of the frame, its lines, its
 // clocks, the gain code and extra (later boards); the rest, lines and clocks
 // (earlier board).
@@ -87,6 +90,7 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint64_t clocks = static_cast<uint64_t>(time * d_.clockMHz);
+    if (d_.exposure == ExposureRule::kBlankedLine534) return BlankedExposure(clocks);
     const uint16_t blanking = d_.exposure == ExposureRule::kFixedLine534 ? r_.lineBlanking : 0;
     uint32_t lines = 0, period = 0, rest = 0, s = 0;
     if (d_.exposure == ExposureRule::kFixedLine534) {
@@ -139,6 +143,11 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
   HRESULT SetSpeed(uint16_t level) override {  // 16
     SetDdrFrame(winW_, winH_);
     base_ = tb::LineExtraOf(*d_.lineBases, Link(), Resolution(), HighBitDepth(), level);
+    if (Older()) {
+      const auto readout = static_cast<uint32_t>((winH_ + 1) * kReadoutRowClocks / d_.clockMHz);
+      bWriteReg(ioboard::kFramePeriodHigh, static_cast<uint16_t>(readout >> 16));
+      return bWriteReg(ioboard::kFramePeriodLow, static_cast<uint16_t>(readout & 0xFFFF));
+    }
     if (!r_.lineBase) return S_OK;
     return bWriteReg(r_.lineBase, static_cast<uint16_t>(base_ + d_.lineRegisterAdd));
   }
@@ -154,6 +163,7 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
         Pl().CallExpoProcBoth();
         return S_OK;
       }
+      if (Older()) return S_OK;
       return (hr = DdrFlush()) < 0 ? hr : S_OK;
     }
     if ((hr = Arm()) < 0) return hr;
@@ -227,7 +237,8 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
   }
 
   HRESULT SetHeat(uint16_t level) override {  // 32
-    return poweredcooling::SetHeatAt(*this, level, r_.heaterLevel, r_.heaterEnable);
+    return poweredcooling::SetHeatAt(*this, level, r_.heaterLevel,
+                                     Older() ? r_.heaterEnableBefore400 : r_.heaterEnable);
   }
   HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, Block(false)); }  // 33
   HRESULT SetTECTarget(int32_t target) override {                                                       // 34
@@ -261,6 +272,12 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
 
   HRESULT DdrFlush() override { return memoryhold::FlushThrough(*this, r_.flushGate); }  // 49
 
+  HRESULT SetRealtime(bool on) override {  // 50
+    if (!Older()) return SonyIoBoard::SetRealtime(on);
+    realtime_ = on;
+    return bWriteReg(r_.realtimeBefore400, on ? 1 : 0);
+  }
+
   HRESULT SetSharpen(int32_t value) override {  // 55
     const auto v = static_cast<uint16_t>(value / 3);
     return SendPairRows(*this, RowList<2>(Row(r_.sharpen[0], v), Row(r_.sharpen[1], v)));
@@ -284,7 +301,12 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
 
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     const uint64_t clocks = static_cast<uint64_t>(time * d_.clockMHz);
-    if (d_.exposure == ExposureRule::kFixedLine534) {
+    if (Older()) {
+      const uint32_t lines = c2::FixedLinesOf(clocks);  // no line's minimum here
+      return SendPairRows(*this, RowList<3>(Row(ioboard::kSequencerIndex, index), Row(kEarlySeqLinesHigh, lines >> 16),
+                                            Row(kEarlySeqLinesLow, lines)));
+    }
+    if (d_.exposure == ExposureRule::kFixedLine534 || d_.exposure == ExposureRule::kBlankedLine534) {
       const c2::FixedLineExposure e = c2::FixedLineOf(clocks, base_);
       const uint32_t g = (c2::FixedLineSequencerRest(e.lines, base_) + 1) * c2::kFixedLine;
       return SendPairRows(*this, RowList<7>(Row(ioboard::kSequencerIndex, index), Row(kEarlySeqRestHigh, g >> 16),
@@ -325,14 +347,23 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
   }
 
   // The I/O part's frames per trigger, in trigger mode the gate's too; the
-  // later boards apply the exposure again.
+  // later boards apply the exposure again. Where the version word picks the
+  // generation the newer board gates alone (its result returned) and the
+  // older applies the exposure again instead of gating.
   HRESULT SetBurstCounter(uint16_t frames) {
     if (!frames) return E_INVALIDARG;
     HRESULT hr = bWriteReg(ioboard::kTriggerCount, frames);
     if (hr < 0) return hr;
     Io().reg03 = frames;
+    if (d_.generations) {
+      if (Older()) return ExpoProcTimeTraced();
+      return triggerMode ? bWriteReg(r_.gate, frames) : S_OK;
+    }
     if (triggerMode && (hr = bWriteReg(r_.gate, frames)) < 0) return hr;
     if (d_.earlyBoard) return S_OK;
+    return ExpoProcTimeTraced();
+  }
+  HRESULT ExpoProcTimeTraced() {
     LOG_DEBUG("%s", "CallExpoProcTime");
     return Pl().ExpoProcTime(true);
   }
@@ -375,7 +406,7 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
   // The still's window and readout taken with one frame held, then free
   // running again.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    if (!d_.earlyBoard) return S_OK;
+    if (!d_.earlyBoard || d_.generations) return S_OK;
     Pl().resolution = still_.Target(Resolution(), res, entering);
     bWriteReg(r_.gate, 1);
     bWriteReg(r_.apply, 1);
@@ -429,17 +460,39 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
   // The TEC and fan block; the earlier board's fan and stop switch it off
   // through their own power register below version 0x400.
   poweredcooling::TecBlock Block(bool switchingOff) const {
-    const bool older = switchingOff && r_.powerBefore400 && fpgaVersion < kEarlyPowerVersion;
+    const bool older = (switchingOff || d_.generations) && r_.powerBefore400 && fpgaVersion < kEarlyPowerVersion;
     poweredcooling::TecBlock b = {older ? r_.powerBefore400 : r_.power,
                                   r_.coolingEnable,
                                   r_.coolingStage,
                                   r_.coolingSetting,
                                   kTecLimit,
                                   r_.coolingOff,
-                                  false,
+                                  d_.tecChecked,
                                   r_.fanOff};
     b.powerDownGoesOn = true;
     return b;
+  }
+
+  // A board of the older generation, where the model tells them apart.
+  bool Older() const { return d_.generations && fpgaVersion < kEarlyPowerVersion; }
+
+  // Lines of 534 clocks, the speed's blanking lines shrunk past 2048 lines
+  // of exposure, then its clocks: below board version 0x400 their low 32
+  // bits, else all 48 with the frame period and the blanking in clocks.
+  HRESULT BlankedExposure(uint64_t clocks) {
+    const c2::FixedLineExposure e = c2::FixedLineOf(clocks, base_);
+    const HRESULT hr = SendPairRows(*this, RowList<3>(Row(r_.lineBlanking, e.blanking),
+                                                      Row(r_.linesHigh, e.lines >> 16), Row(r_.linesLow, e.lines)));
+    if (hr < 0) return hr;
+    if (Older())
+      return SendPairRows(*this,
+                          RowList<2>(Row(ioboard::kExposureHigh, clocks >> 16), Row(ioboard::kExposureLow, clocks)));
+    const uint32_t period = (base_ + c2::kFixedRows) * c2::kFixedLine, blanking = (e.blanking + 1) * c2::kFixedLine;
+    return SendPairRows(
+        *this, RowList<8>(Row(ioboard::kExposureHigh, clocks >> 32), Row(ioboard::kExposureLow, clocks >> 16),
+                          Row(kExposureLowest, clocks), Row(ioboard::kFramePeriodHigh, 0),
+                          Row(ioboard::kFramePeriodHighLater, period >> 16), Row(ioboard::kFramePeriodLow, period),
+                          Row(ioboard::kShutterHigh, blanking >> 16), Row(ioboard::kShutterLow, blanking)));
   }
 
   // The exposure's lines at the line of the speed.
@@ -473,14 +526,14 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
     host::SleepMs(100);
     bWriteReg(r_.apply, 1);
     Pl().CallExpoProcBoth();
-    return DdrFlush();
+    return Older() ? S_OK : DdrFlush();
   }
 
   // The frame memory for w x h frames and the board's 4104 bytes, then the
   // frame in packets of 512 bytes and a rest in 8-byte units.
   HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
     const uint32_t bytesPerPixel = HighBitDepth() ? 2 : 1;
-    SendPairRows(*this, FrameMemory(w * h * bytesPerPixel + kFrameExtraBytes));
+    if (!Older()) SendPairRows(*this, FrameMemory(w * h * bytesPerPixel + kFrameExtraBytes));
     const PacketLayout p = LayoutOf(PacketRule::kPacketsAndRest, w, h, bytesPerPixel);
     bWriteReg(ioboard::kPacketTail, p.tail);
     bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));

@@ -50,6 +50,9 @@ struct Registers {
   // and kRows2d).
   const uint16_t (*denoise1d)[22];
   const uint16_t (*denoise2d)[6];
+  // Below board version 0x400, where a model tells the generations apart:
+  // the heater's enable and the realtime switch (0: none).
+  uint16_t heaterEnableBefore400 = 0, realtimeBefore400 = 0;
 };
 
 inline constexpr uint16_t kLaterDenoise1d[22] = {0x8100, 0x8200, 0x8300, 0x8400, 0x8500, 0x8600, 0x8700, 0x8800,
@@ -133,8 +136,12 @@ inline constexpr Registers kLaterBoard = {0x1F02,
 
 // How the exposure counts: lines of 534 clocks with the frame's rest in
 // lines (the line base extra lines), lines of the line base and 560 clocks,
-// or lines of the line base and 518 clocks past the exposure's first 237.
-enum class ExposureRule : uint8_t { kFixedLine534, kLine560, kLine518 };
+// or lines of the line base and 518 clocks past the exposure's first 237;
+// or lines of 534 clocks with the blanking lines of the speed, which a
+// longer exposure than 2048 lines shrinks, sent apart from its clocks (the
+// frame period and blanking in clocks beside them from board version 0x400
+// on, the clocks' low 32 bits alone below it).
+enum class ExposureRule : uint8_t { kFixedLine534, kLine560, kLine518, kBlankedLine534 };
 // The gain: the sensor's code table, the five-bit code, the gain stages.
 enum class GainRule : uint8_t { kCodeTable, kFiveBitCode, kStages };
 
@@ -145,9 +152,13 @@ struct FixedLineExposure {
   uint32_t lines, rest, blanking;
 };
 constexpr uint32_t kFixedLine = 534, kFixedRows = 2048;
-constexpr FixedLineExposure FixedLineOf(uint64_t clocks, uint32_t base) {
+// The rounded lines of 534 clocks alone (0 past 32 bits).
+constexpr uint32_t FixedLinesOf(uint64_t clocks) {
   const uint64_t d64 = (clocks + kFixedLine / 2) / kFixedLine;
-  const uint32_t d = d64 > 0xFFFFFFFFu ? 0u : static_cast<uint32_t>(d64);
+  return d64 > 0xFFFFFFFFu ? 0u : static_cast<uint32_t>(d64);
+}
+constexpr FixedLineExposure FixedLineOf(uint64_t clocks, uint32_t base) {
+  const uint32_t d = FixedLinesOf(clocks);
   if (d < kFixedRows) return {d ? d : 1u, kFixedRows - d, base};
   const uint32_t f = d < base + kFixedRows ? base + kFixedRows - d : 0;
   return {d, f, f};
@@ -250,6 +261,16 @@ struct Cooled2048Desc {
   // and primes one frame when no trigger was enabled; its free-running
   // writes travel in one list, its start exposes 100 us in video mode too.
   bool primesTrigger;
+  // The version word picks the board's generation for the camera's life:
+  // below 0x400 no frame memory (the speed sends the frame's read-out time
+  // instead, the window and the video start flush nothing), the trigger
+  // count re-applies the exposure rather than gating frames, the sequencer
+  // takes an entry's lines alone, and the TEC, heater and realtime switch
+  // sit at their older registers. No still switch.
+  bool generations;
+  // A failing TEC set-up write is returned with the TEC left unpowered (a
+  // TEC reported on whose drive was never set up would pull unlimited).
+  bool tecChecked;
 };
 
 ICam* NewCooled2048TrainedCamera(const Cooled2048Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

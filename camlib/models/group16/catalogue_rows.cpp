@@ -1,0 +1,26 @@
+// Catalogue rows of model group 16, in registration order, built at compile
+// time from one Model per row (a USB 3.0 row's twin right after it).
+#include "models/group16/catalogue_rows.h"
+
+#include "models/group16/atr3cmos04190kmg.h"
+#include "models/group16/model_names.h"
+
+namespace vantrel {
+namespace {
+
+using namespace group16;
+
+// clang-format off
+constexpr Model kModels[] = {
+    atr3cmos04190kmg::kEntry,
+};
+// clang-format on
+static_assert(modelrows::RowCount(kModels) == kGroup16RowCount, "the group's rows");
+
+}  // namespace
+
+constexpr std::array<ModelSlot, kGroup16RowCount> kGroup16Rows = modelrows::BuildRows<kGroup16RowCount>(kModels);
+
+bool Group16SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
+
+}  // namespace vantrel

@@ -1,0 +1,19 @@
+// The catalogue rows of model group 16, in registration order. Each model
+// brings its rows as it is built.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "device/catalogue.h"
+
+namespace vantrel {
+
+constexpr size_t kGroup16RowCount = 2;
+extern const std::array<ModelSlot, kGroup16RowCount> kGroup16Rows;
+
+// True for the models (by internal name) whose start-up programs are known
+// only in part: they run against the simulator only.
+bool Group16SimulatorOnly(const char* internalName);
+
+}  // namespace vantrel

@@ -1,0 +1,12 @@
+// The names a model entry of group 16 is written with
+// (models/common/entry_names.h). Description data only.
+#pragma once
+
+#include "models/common/entry_names.h"
+#include "usb/discovery.h"
+
+namespace vantrel::group16 {
+
+using namespace entrynames;
+
+}  // namespace vantrel::group16

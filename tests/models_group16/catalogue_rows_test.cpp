@@ -1,0 +1,56 @@
+// The catalogue rows of model group 16 as the product sheets give them,
+// right after the groups registered before it: the cooled monochrome
+// 2048 x 2048 model's USB 3.0 row and its twin, every row found by its
+// product identifier and completed with the bit depth, block size and frame
+// buffer that follow from its flags.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iterator>
+
+#include "models/group16/catalogue_rows.h"
+#include "models/registry.h"
+#include "support/catalogue_rows_check.h"
+
+namespace vantrel {
+namespace {
+
+using rowcheck::ModelValues;
+
+// Each model: identifiers, final flags, bit depth, block sizes in KiB, frame
+// buffer bytes; speed, preview and still counts, fan levels, I/O lines,
+// pixel pitch, highest gain, exposure limits; mosaic, curve, conversion gain,
+// pixel format, low noise, cooler on, fan off at close, anti-shutter, regions,
+// TEC voltage limit, heater levels, black level, HDR defaults, cooler target;
+// colour data; resolutions. The frame buffer: flag bit 13 (12 bits) asks for
+// twice the largest frame and 0x4000.
+// clang-format off
+const ModelValues kGroup16[] = {
+    {"ATR3CMOS04190KMG", {0x12EE, 0x12EF}, {0x88871B24D9, 0x88871B2599}, 12, {512, 256}, 8404992,
+     3, 2, 0, 4, 4, 6.5f, 2100, {11, 3600000000, 10000},
+     4, 0, 0, 0, 0, 1, 1, 0, 0, 140, {4, 4}, 0, {1, 0, 0}, 100,
+     {0, 0, 0}, {},
+     {{2048, 2048, 44, 1, 1}, {1024, 1024, 44, 2, 1}}},
+};
+// clang-format on
+
+// The rows of the groups registered before group 16.
+size_t RowsBeforeGroup16() {
+  size_t count = 0, before = 0;
+  const ModelGroup* groups = CatalogueGroups(&count);
+  for (size_t i = 0; i < count && std::strcmp(groups[i].name, "group 16") != 0; ++i) before += groups[i].rows.size();
+  return before;
+}
+
+rowcheck::Group Rows() { return {kGroup16, std::size(kGroup16), RowsBeforeGroup16(), kGroup16RowCount}; }
+
+TEST(Group16Rows, RegisteredInSlotOrderAndFoundByProductIdentifier) { rowcheck::CheckRegistered(Rows()); }
+
+TEST(Group16Rows, NamesAndPairs) { rowcheck::CheckNamesAndPairs(Rows()); }
+
+TEST(Group16Rows, EveryFieldOfEachRow) { rowcheck::CheckEveryField(Rows()); }
+
+TEST(Group16Rows, Completion) { rowcheck::CheckCompletion(Rows()); }
+
+}  // namespace
+}  // namespace vantrel
