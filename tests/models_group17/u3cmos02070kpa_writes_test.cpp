@@ -75,6 +75,13 @@ const Rows kStart =
                Gate(0xFFFF),
                {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 8), B(0xF600, 2)}});
 
+constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
+
+Camera Lists(Camera c) {
+  c.reader = Reader::Lists;
+  return c;
+}
+
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k10 = NX_PIXELFORMAT_RAW10;
 
 // Trigger mode 1 closes the gate, mode 0 opens it; the FIFO reset between
@@ -83,6 +90,14 @@ Rows TriggerSwitch(uint16_t output) { return Join<Row>({Gate(output), {P(20), {'
 
 // clang-format off
 const bool kAdded = AddCases({
+    {kSuite, "Open",
+     {// The open keeps no version word: asked for, it is read from 0xFEFF
+      // (its request shows as two transfers) each time.
+      Lists({kUsb3, {SetRegister(0xFEFF, 0x0300), Open()}, {
+          {"version", {NotNegative(ReadFpgaVersion(0x0300))}, {Q(0xFEFF), Q(0xFEFF)}},
+          {"again", {NotNegative(ReadFpgaVersion(0x0300))}, {Q(0xFEFF), Q(0xFEFF)}},
+      }}),
+     }},
     {kSuite, "StartUp", {StartUp(kUsb3, kStart)}},
     {kSuite, "Exposure",
      {{kUsb3, Started(), {
