@@ -7,6 +7,7 @@
 // board's frame gate 0x0A00 (always 0 first).
 #include "models_group7/bridged_rows.h"
 #include "models_group7/i2c_rows.h"
+#include "models_group7/mtr3ispm02070kpb_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -18,35 +19,9 @@ using bridged::B;
 using bridged::Br;
 using bridged::P;
 
-// Held: SHS in page 2's 0x20, 0x21 and 0x22 (one bit), VMAX in the board's
-// 0x4000 (high word) and 0x5000 (low word).
-Rows Exposure(uint32_t shs, uint32_t vmax) {
-  return {Br(2, 0x01, 1),
-          Br(2, 0x20, shs & 0xFF),
-          Br(2, 0x21, shs >> 8 & 0xFF),
-          Br(2, 0x22, shs >> 16 & 0x01),
-          B(0x4000, vmax >> 16),
-          B(0x5000, vmax & 0xFFFF),
-          Br(2, 0x01, 0)};
-}
-
-// The window w x h at x, y: in the sensor from y + 8, h + 8 rows, w + 32
-// columns; the board's crop w / 8, h, 2, 21.
-Rows Window(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  const uint16_t top = y + 8, high = h + 8, wide = w + 32;
-  return {Br(2, 0x38, top & 0xFF),
-          Br(2, 0x39, top >> 8 & 7),
-          Br(2, 0x3A, high & 0xFF),
-          Br(2, 0x3B, high >> 8 & 7),
-          Br(2, 0x3C, x & 0xFF),
-          Br(2, 0x3D, x >> 8 & 7),
-          Br(2, 0x3E, wide & 0xFF),
-          Br(2, 0x3F, wide >> 8 & 7),
-          B(0xA200, w >> 3),
-          B(0xA400, h),
-          B(0xA600, 2),
-          B(0xA800, 21)};
-}
+using sensor1920x1080::Exposure;
+using sensor1920x1080::Gain;
+using sensor1920x1080::Window;
 
 // The gate: 0, then the value.
 Rows Gate(uint16_t v) { return {B(0x0A00, 0), B(0x0A00, v)}; }
@@ -112,8 +87,8 @@ const bool kAdded = AddCases({
     // -> 351 = 0x15F.
     {kSuite, "Gain",
      {{kUsb3, Started(), {
-         {"100", {ExpoGain(100)}, {Br(2, 0x01, 1), Br(2, 0x14, 12), Br(2, 0x15, 0), Br(2, 0x01, 0)}},
-         {"5000", {ExpoGain(5000)}, {Br(2, 0x01, 1), Br(2, 0x14, 0x5F), Br(2, 0x15, 1), Br(2, 0x01, 0)}},
+         {"100", {ExpoGain(100)}, Gain(12)},
+         {"5000", {ExpoGain(5000)}, Gain(351)},
      }}}},
     // Level 0, 1, 2 and the others: 520, 360, 260, 1080 (doubled at high
     // bit depth but for the others), times 8 on the USB 2.0 row.
