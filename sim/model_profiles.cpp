@@ -142,6 +142,7 @@
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group17/u3cmos00500kma.h"
+#include "models/group17/u3cmos02070kpa.h"
 
 namespace vsim {
 namespace {
@@ -1831,6 +1832,12 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(800, 620, false, 12).Trailer(60).Crop(0xA200, 0xA400, 4)
         .IoUnit(0xEC00, kStrobeOutput, 48001, 0xEE00).Gate(0)
         .SensorTiming(74250, u3cmos00500kma::reg::kLineLength, 2, u3cmos00500kma::reg::kFrameLength, 3),
+    // U3CMOS02070KPA: chip 0x250A in board register 0xFFFF, 52 bytes after each frame, the colour sensor
+    // behind the bridge, crop at 0xA200 (units of 8)/0xA400, lines of 37.092 MHz, the frame gate 0x0A00.
+    SonyBoard(vantrel::group17::u3cmos02070kpa::kEntry.Row(false).pid[0],
+              vantrel::group17::u3cmos02070kpa::kEntry.Row(true).pid[0])
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos02070kpa::kChipId)
+        .Sensor(1920, 1080, false, 10).Trailer(52).Crop(0xA200, 0xA400, 8).Timing(37092, 0x8000, 0x4000, 0x5000),
     // ITCMOS05000KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x500 (extended I/O),
     // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz, the sensor's
     // lines of 74.25 MHz in its own registers.

@@ -7,6 +7,7 @@
 // exposure and gain writes are held by page-2 register 0x01.
 #include "models_group7/bridged_rows.h"
 #include "models_group7/i2c_rows.h"
+#include "models_group7/mtr3ispm02070kpb_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -18,39 +19,9 @@ using bridged::B;
 using bridged::Br;
 using bridged::P;
 
-// Held: SHS in page 2's 0x20, 0x21 and 0x22 (one bit), VMAX in the board's
-// 0x4000 (high word) and 0x5000 (low word).
-Rows Exposure(uint32_t shs, uint32_t vmax) {
-  return {Br(2, 0x01, 1),
-          Br(2, 0x20, shs & 0xFF),
-          Br(2, 0x21, shs >> 8 & 0xFF),
-          Br(2, 0x22, shs >> 16 & 0x01),
-          B(0x4000, vmax >> 16),
-          B(0x5000, vmax & 0xFFFF),
-          Br(2, 0x01, 0)};
-}
-// The 10-bit code, held: low byte in 0x14, two bits in 0x15.
-Rows Gain(uint16_t code) {
-  return {Br(2, 0x01, 1), Br(2, 0x14, code & 0xFF), Br(2, 0x15, code >> 8 & 3), Br(2, 0x01, 0)};
-}
-
-// The window w x h at x, y: the sensor's 32 columns and 8 rows larger,
-// starting 8 rows lower, then the board's crop w / 8, h, 2, 21.
-Rows Window(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-  const uint16_t top = y + 8, high = h + 8, wide = w + 32;
-  return {Br(2, 0x38, top & 0xFF),
-          Br(2, 0x39, top >> 8 & 7),
-          Br(2, 0x3A, high & 0xFF),
-          Br(2, 0x3B, high >> 8 & 7),
-          Br(2, 0x3C, x & 0xFF),
-          Br(2, 0x3D, x >> 8 & 7),
-          Br(2, 0x3E, wide & 0xFF),
-          Br(2, 0x3F, wide >> 8 & 7),
-          B(0xA200, w / 8),
-          B(0xA400, h),
-          B(0xA600, 2),
-          B(0xA800, 21)};
-}
+using sensor1920x1080::Exposure;
+using sensor1920x1080::Gain;
+using sensor1920x1080::Window;
 
 // 5 ms at 260 clocks: trunc(5000 x 37.092 / 260 + 0.5) = trunc(713.8) = 713
 // lines; V0 = 1080 + 40 = 1120 and 713 < 1120 - 7: VMAX 1120, SHS 407.

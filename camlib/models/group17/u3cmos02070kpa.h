@@ -1,11 +1,45 @@
-// U3CMOS02070KPA: the 1920 x 1080 sensor behind a board frame gate, software
-// trigger only; colour, 3.75 um pixels. Its camera object is not built yet:
-// its rows refuse the open.
+// U3CMOS02070KPA: the colour 1920 x 1080 sensor of 3.75 um pixels behind
+// the bridge of the board of chip 0x250A, without I/O lines; software
+// trigger only, on the board's frame gate. Its sensor, exposure, gain,
+// window and line lengths are those of MTR3ISPM02070KPB's board
+// (group07/mtr3ispm02070kpb.h); this board differs in the black level its
+// start-up leaves, reads its version byte alone at open, takes no late
+// register and ends each frame in 52 bytes it never decodes.
 #pragma once
 
+#include "models/group07/mtr3ispm02070kpb.h"
+#include "models/group17/board_forms.h"
 #include "models/group17/model_names.h"
 
 namespace vantrel::group17::u3cmos02070kpa {
+
+namespace kpb = group07::mtr3ispm02070kpb;
+
+inline constexpr uint16_t kChipId = 0x250A;
+
+// The start-up's end: black level 0x10, the sensor out of standby, 30 ms.
+inline constexpr RegRow kRun[] = {kpb::P(kpb::kPage2, 0x0A, 0x10), kpb::P(kpb::kPage2, 0x0B, 0x00),
+                                  kpb::P(kpb::kPage2, 0x0E, 0x00), kpb::P(kpb::kPage2, 0x00, 0x00), Pause(30)};
+
+// The wake-up, the start table, depth and window as on MTR3ISPM02070KPB's
+// board; the gate opened (the first failing gate write ends the start-up),
+// the board ISP.
+inline constexpr SonyStepRow kStart[] = {
+    kpb::kStart[0],
+    kpb::kStart[1],
+    DoStep(SonyStep::kBitDepth),
+    DoStep(SonyStep::kWindow),
+    RunStep(BoardRows(ProgramEnd::kStops, kRun), StepEnd::kStops),
+    DoStep(SonyStep::kGateOpen, StepEnd::kStops),
+    DoStep(SonyStep::kIspSetup, StepEnd::kStops, kpb::kIsp),
+};
+
+inline constexpr SonySensor kSensor = [] {
+  SonySensor s = kpb::Describe(kStart);
+  s.board.open = OpenThenByte(kChipId);
+  s.frameRead = &kFrames52;
+  return s;
+}();
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1080, 120, 1, 1}};
 inline constexpr ColourData kColour = {
@@ -16,7 +50,7 @@ inline constexpr Model kEntry = Model(u"U3CMOS02070KPA", "u3cmos02070kpa")
     .Usb3(0x120D, 0x120E, u"U3CMOS02070KPA(USB2.0)")
     .Flags(kEveryRow | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw10 | f::kIsp | f::kTriggerSoftware)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kGBRG).Curve()
-    .Colour(kColour).MaxGain(5000).Exposure(30, 15000000, 5000).Factory(NoCameraObjectYet);
+    .Colour(kColour).MaxGain(5000).Exposure(30, 15000000, 5000).Factory(SonyFactory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos02070kpa
