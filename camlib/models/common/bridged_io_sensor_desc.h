@@ -15,6 +15,7 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
+#include "models/boards/sony_boards.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
 
@@ -51,6 +52,10 @@ inline constexpr uint16_t kTemperatureRegisters[6] = {
 inline constexpr RegRow kClockSetup[] = {Page(2, 0x89, 0x16), Page(2, 0x8A, 0x00), Page(2, 0x8B, 0x16),
                                          Page(2, 0x8C, 0x00), Pause(10)};
 
+// The readout's mode rows: the board's readout mode, the sensor's readout
+// and its binning.
+inline constexpr RegRow kFullReadout[] = {{sonyboard::kReadoutMode, 0}, Page(5, 0x00, 0x03), Page(2, 0x0D, 0x00)};
+inline constexpr RegRow kBinnedReadout[] = {{sonyboard::kReadoutMode, 1}, Page(5, 0x00, 0x00), Page(2, 0x0D, 0x11)};
 }  // namespace bridgedio
 
 // What the start-up does once the sensor runs, before the trigger mode.

@@ -29,8 +29,6 @@ inline constexpr RegRow kModes[] = {
     Page(2, 0x9E, 0x0A), Page(2, 0xA0, 0x08), Page(4, 0x54, 0x10), Page(4, 0x55, 0x00), Page(4, 0x12, 0x08),
     Page(2, 0x36, 0xC0), Page(2, 0xAF, 0x0E),
 };
-inline constexpr RegRow kFullReadout[] = {{sonyboard::kReadoutMode, 0}, Page(5, 0x00, 0x03), Page(2, 0x0D, 0x00)};
-inline constexpr RegRow kBinnedReadout[] = {{sonyboard::kReadoutMode, 1}, Page(5, 0x00, 0x00), Page(2, 0x0D, 0x11)};
 inline constexpr RegRow kRun[] = {Reg(reg::kStandby, 0x00), Pause(5),
                                   Reg(reg::kSetting, 0x00), Page(7, 0x20, 0x1F),
                                   Page(7, 0x40, 0x00),      {ioboard::kStream, 1}};
