@@ -143,6 +143,7 @@
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group17/u3cmos00500kma.h"
 #include "models/group17/u3cmos02070kpa.h"
+#include "models/group17/u3cmos03150_programs.h"
 
 namespace vsim {
 namespace {
@@ -159,6 +160,7 @@ namespace itcmos01760kmb = vantrel::group01::itcmos01760kmb;
 namespace itcmos02830kma_07040kma = vantrel::group01::itcmos02830kma_07040kma;
 namespace itcmos05000kma = vantrel::group01::itcmos05000kma;
 namespace u3cmos00500kma = vantrel::group17::u3cmos00500kma;
+namespace u3cmos03150 = vantrel::group17::u3cmos03150;
 namespace sensor304b = vantrel::sensor304b;
 namespace mtr3cmos01760 = vantrel::group03::mtr3cmos01760_kma_kpa;
 namespace mtr3cmos61040kmb = vantrel::group04::mtr3cmos61040kmb;
@@ -1230,6 +1232,20 @@ constexpr double kClock7425MHz = vantrel::board7425::kClockMHz;
 // The output-line mode of the I/O unit that pulses the strobe with each frame.
 constexpr uint8_t kStrobeOutput = 2;
 
+// U3CMOS03150KMA, U3CMOS03150KPB (chip 0x250A), U3CMOS03150KMB and U3CMOS03150KPC (chip 0x264A): one variant's
+// USB 3.0 and USB 2.0 rows of the 2048 x 1536 bridged sensor.
+constexpr ModelProfile U3cmos03150Board(uint16_t usb3, uint16_t usb2, uint16_t chip, bool mono) {
+  return SonyBoard(usb3, usb2)
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, chip)
+      .VersionWord(0xFEFF, 0x500)
+      .Sensor(2048, 1536, mono, 12)
+      .Trailer(68)
+      .Crop(0xA200, 0xA400, 4)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+      .Gate(0)
+      .SensorLines(itcmos05000kma::kLineClockMHz, itcmos05000kma::reg::kLineLength, itcmos05000kma::reg::kFrameLength);
+}
+
 // A model that is its description on the 1920 x 1200 sensor's pair-list
 // I/O-line board, from the description and the entries of a row and its
 // USB 2.0 twin: the open's chip, the first resolution and its colour, the
@@ -1844,6 +1860,14 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x14D5, 0x14D6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x500)
         .Sensor(2448, 2048, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .SensorLines(itcmos05000kma::kLineClockMHz, itcmos05000kma::reg::kLineLength, itcmos05000kma::reg::kFrameLength),
+    // U3CMOS03150KMA, U3CMOS03150KPB (chip 0x250A), U3CMOS03150KMB and U3CMOS03150KPC (chip 0x264A): the
+    // 2048 x 1536 bridged sensor, each variant's USB 3.0 and USB 2.0 rows, FPGA version word 0x500 (extended
+    // I/O), 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; I/O ticks at 50 MHz, the sensor's lines of
+    // 74.25 MHz in its own registers.
+    U3cmos03150Board(0x10C8, 0x10D5, u3cmos03150::kChip250A, true), U3cmos03150Board(0x1270, 0x1271, u3cmos03150::kChip250A, true),
+    U3cmos03150Board(0x123F, 0x1240, u3cmos03150::kChip250A, false), U3cmos03150Board(0x127C, 0x127D, u3cmos03150::kChip250A, false),
+    U3cmos03150Board(0x125C, 0x125D, u3cmos03150::kChip264A, true), U3cmos03150Board(0x1272, 0x1273, u3cmos03150::kChip264A, true),
+    U3cmos03150Board(0x1260, 0x1261, u3cmos03150::kChip264A, false), U3cmos03150Board(0x127E, 0x127F, u3cmos03150::kChip264A, false),
     // ITCMOS02830KMA and ITCMOS07040KMA: chip 0x428A in board register 0xFF00, bulk records to the board,
     // crop at 0x0800/0x0900, 68-byte trailer; their I/O ticks at 50 MHz.
     SonyBoard(0x14D9, 0x14DA).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)

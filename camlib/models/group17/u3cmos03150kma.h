@@ -1,18 +1,28 @@
 // U3CMOS03150KMA: the 2048 x 1536 sensor on the board of chip 0x250A;
 // monochrome, 3.45 um pixels. Two hardware variants, the second with frame
-// memory, each with a row on USB 3.0 and one on USB 2.0. Its camera object is
-// not built yet: its rows refuse the open.
+// memory, each with a row on USB 3.0 and one on USB 2.0.
 #pragma once
 
 #include "models/group17/model_names.h"
+#include "models/group17/u3cmos03150_programs.h"
 
 namespace vantrel::group17::u3cmos03150kma {
+
+// The bridged sensor's camera: the first programme, the crop in units of 8 on boards before extended I/O.
+inline constexpr u3cmos03150::LineBases kUsb3 = {{{424, 848}, {390, 410}}};
+inline constexpr BridgedIoSensorDesc kSensor = [] {
+  using namespace u3cmos03150;
+  BridgedIoSensorDesc s = WithLines(Describe(kChip250A, 424, 390, 264), kUsb2Mono, kUsb3);
+  s.run = Rows(kRunC);
+  s.triggerTail = BridgedTriggerTail::kFifo;
+  return s;
+}();
 
 // clang-format off
 inline constexpr Model kModel = Model(u"U3CMOS03150KMA", "u3cmos03150kma")
     .Flags(kIoRow | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kRes2048x1536at70).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
-    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(BridgedIoSensorFactory<kSensor>).SimulatorOnly();
 // clang-format on
 inline constexpr Model kModelDdr = kModel.MoreFlags(f::kDdr).IoLines(3).HardwareVariant(2);
 

@@ -1,18 +1,29 @@
 // U3CMOS03150KMB: the 2048 x 1536 sensor on the board of chip 0x264A;
 // monochrome, 3.45 um pixels. Two hardware variants, the second with frame
-// memory, each with a row on USB 3.0 and one on USB 2.0. Its camera object is
-// not built yet: its rows refuse the open.
+// memory, each with a row on USB 3.0 and one on USB 2.0.
 #pragma once
 
 #include "models/group17/model_names.h"
+#include "models/group17/u3cmos03150_programs.h"
 
 namespace vantrel::group17::u3cmos03150kmb {
+
+// The bridged sensor's camera: the second programme, the crop in units of 4 on every board.
+inline constexpr BridgedIoSensorDesc kSensor = [] {
+  using namespace u3cmos03150;
+  BridgedIoSensorDesc s = WithLines(Describe(kChip264A, 846, 846, 264), kUsb2Mono, u3cmos03150::kUsb3D);
+  s.run = Rows(kRunMonoD);
+  s.fixedCrop = true;
+  s.binnedTopByVersion = true;
+  s.triggerTail = BridgedTriggerTail::kFlushOrFifoThenWait;
+  return s;
+}();
 
 // clang-format off
 inline constexpr Model kModel = Model(u"U3CMOS03150KMB", "u3cmos03150kmb")
     .Flags(kIoRow | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kRes2048x1536at70).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
-    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(BridgedIoSensorFactory<kSensor>).SimulatorOnly();
 // clang-format on
 inline constexpr Model kModelDdr = kModel.MoreFlags(f::kDdr).IoLines(3).HardwareVariant(2);
 

@@ -1,20 +1,33 @@
 // U3CMOS03150KPB: the 2048 x 1536 sensor on the board of chip 0x250A; colour,
 // 3.45 um pixels. Two hardware variants, the second with frame memory, each
-// with a row on USB 3.0 and one on USB 2.0. Its camera object is not built
-// yet: its rows refuse the open.
+// with a row on USB 3.0 and one on USB 2.0.
 #pragma once
 
 #include "models/group17/model_names.h"
+#include "models/group17/u3cmos03150_programs.h"
 
 namespace vantrel::group17::u3cmos03150kpb {
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 69, 1, 1}, {1024, 768, 69, 2, 1}};
 
+// The bridged sensor's camera: the first programme without its last set-up row, the board's ISP set up once the stream
+// runs.
+inline constexpr u3cmos03150::LineBases kUsb3 = {{{408, 816}, {396, 410}}};
+inline constexpr BridgedIoSensorDesc kSensor = [] {
+  using namespace u3cmos03150;
+  BridgedIoSensorDesc s = WithLines(Describe(kChip250A, 406, 390, 256), kUsb2Colour, kUsb3);
+  s.setup = kSetupColourC;
+  s.run = Rows(kRunC);
+  s.isp = true;
+  s.triggerTail = BridgedTriggerTail::kFlushOrFifo;
+  return s;
+}();
+
 // clang-format off
 inline constexpr Model kModel = Model(u"U3CMOS03150KPB", "u3cmos03150kpb")
     .Flags(kIoRow | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve()
-    .Colour(kColour01560kpa).MaxGain(5000).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+    .Colour(kColour01560kpa).MaxGain(5000).Exposure(15, 15000000, 2000).Factory(BridgedIoSensorFactory<kSensor>).SimulatorOnly();
 // clang-format on
 inline constexpr Model kModelDdr = kModel.MoreFlags(f::kDdr).IoLines(3).HardwareVariant(2);
 

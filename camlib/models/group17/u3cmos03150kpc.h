@@ -1,20 +1,34 @@
 // U3CMOS03150KPC: the 2048 x 1536 sensor on the board of chip 0x264A; colour,
 // 3.45 um pixels. Two hardware variants, the second with frame memory, each
-// with a row on USB 3.0 and one on USB 2.0. Its camera object is not built
-// yet: its rows refuse the open.
+// with a row on USB 3.0 and one on USB 2.0.
 #pragma once
 
 #include "models/group17/model_names.h"
+#include "models/group17/u3cmos03150_programs.h"
 
 namespace vantrel::group17::u3cmos03150kpc {
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 56, 1, 1}, {1024, 768, 56, 2, 1}};
 
+// The bridged sensor's camera: the second programme, its mode and run rows written one by one with their failures not
+// looked at, the board's ISP set up before the stream.
+inline constexpr BridgedIoSensorDesc kSensor = [] {
+  using namespace u3cmos03150;
+  BridgedIoSensorDesc s = WithLines(Describe(kChip264A, 846, 846, 256), kUsb2Colour, u3cmos03150::kUsb3D);
+  s.run = Rows(sensor264a::kRunMono);
+  s.runTail = Rows(kStream);
+  s.quietStart = true;
+  s.isp = true;
+  s.fixedCrop = true;
+  s.triggerTail = BridgedTriggerTail::kFifo;
+  return s;
+}();
+
 // clang-format off
 inline constexpr Model kModel = Model(u"U3CMOS03150KPC", "u3cmos03150kpc")
     .Flags(kIoRow | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve()
-    .Colour(kColour01560kpa).MaxGain(5000).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+    .Colour(kColour01560kpa).MaxGain(5000).Exposure(15, 15000000, 2000).Factory(BridgedIoSensorFactory<kSensor>).SimulatorOnly();
 // clang-format on
 inline constexpr Model kModelDdr = kModel.MoreFlags(f::kDdr).IoLines(3).HardwareVariant(2);
 
