@@ -102,7 +102,8 @@ VsimConfig CropGeometry(const Device& d) {
   const uint32_t counted = units > c.cropWidthExtraUnits ? units - c.cropWidthExtraUnits : 0;
   const bool wide = c.cropWidePixels && c.cropWideUnits && c.bytesPerPixel == 2;
   const uint32_t width = wide ? counted * c.cropWidePixels / c.cropWideUnits : counted * unit;
-  const uint32_t height = taken[c.cropHeightRegister];
+  const uint32_t rows = taken[c.cropHeightRegister];
+  const uint32_t height = rows > c.cropHeightExtraRows ? rows - c.cropHeightExtraRows : 0;
   const uint32_t bin = c.modeRegister && mode < 4 && c.modeBinning[mode] > 1 ? c.modeBinning[mode] : 1;
   uint32_t rowBin = c.modeRegister && mode < 4 && c.modeRowBinning[mode] > 1 ? c.modeRowBinning[mode] : 1;
   const uint16_t code = c.binGateRegister ? d.registers[c.binCodeRegister] & 3 : 0;

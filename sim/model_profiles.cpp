@@ -144,6 +144,7 @@
 #include "models/group17/u3cmos00500kma.h"
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"
+#include "models/group17/u3cmos42930kma.h"
 
 namespace vsim {
 namespace {
@@ -161,6 +162,7 @@ namespace itcmos02830kma_07040kma = vantrel::group01::itcmos02830kma_07040kma;
 namespace itcmos05000kma = vantrel::group01::itcmos05000kma;
 namespace u3cmos00500kma = vantrel::group17::u3cmos00500kma;
 namespace u3cmos03150 = vantrel::group17::u3cmos03150;
+namespace u3cmos42930kma = vantrel::group17::u3cmos42930kma;
 namespace sensor304b = vantrel::sensor304b;
 namespace mtr3cmos01760 = vantrel::group03::mtr3cmos01760_kma_kpa;
 namespace mtr3cmos61040kmb = vantrel::group04::mtr3cmos61040kmb;
@@ -372,6 +374,10 @@ class ModelProfile {
   // The board's crop width register counting `units` beyond the frame's width.
   constexpr ModelProfile CropWidthExtra(uint8_t units) const {
     return With([&](VsimConfig& c) { c.cropWidthExtraUnits = units; });
+  }
+  // ... and its height register `rows` rows beyond the frame's height.
+  constexpr ModelProfile CropHeightExtra(uint8_t rows) const {
+    return With([&](VsimConfig& c) { c.cropHeightExtraRows = rows; });
   }
   // The crop's unit by FPGA version word: `inside` pixels from `from` to
   // `to`, `outside` at other versions.
@@ -933,6 +939,7 @@ class ModelProfile {
       out->cropHeightRegister = c.cropHeightRegister;
       out->cropWidthUnit = c.cropWidthUnit;
       out->cropWidthExtraUnits = c.cropWidthExtraUnits;
+      out->cropHeightExtraRows = c.cropHeightExtraRows;
       out->cropWidePixels = c.cropWidePixels;
       out->cropWideUnits = c.cropWideUnits;
     }
@@ -1854,6 +1861,14 @@ constexpr ModelProfile kProfiles[] = {
               vantrel::group17::u3cmos02070kpa::kEntry.Row(true).pid[0])
         .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos02070kpa::kChipId)
         .Sensor(1920, 1080, false, 10).Trailer(52).Crop(0xA200, 0xA400, 8).Timing(37092, 0x8000, 0x4000, 0x5000),
+    // U3CMOS42930KMA: chip 0x0806 in board register 0xFF00, FPGA version word 0x100 in 0xFE00; frames
+    // followed by 20 bytes; crop at 0xA200 (units of 8)/0xA400 (2 rows more than the frame); the link
+    // trained by 0x7000, its state 1 in 0x7E00 once up; I/O ticks at 50 MHz.
+    SonyBoard(0x122D, 0x122E)
+        .Chip(VSIM_CHIP_BOARD, 0xFF00, u3cmos42930kma::kChipId).VersionWord(0xFE00, 0x100)
+        .Sensor(7904, 5432, true, 12).CountedShortTrailer(20).Crop(0xA200, 0xA400, 8).CropHeightExtra(2)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .LinkTraining(u3cmos42930kma::reg::kTrain, u3cmos42930kma::reg::kTrainState).TrainedAs(1),
     // ITCMOS05000KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x500 (extended I/O),
     // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz, the sensor's
     // lines of 74.25 MHz in its own registers.

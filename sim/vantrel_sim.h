@@ -524,6 +524,8 @@ typedef struct VsimConfig {
   uint16_t bulkSensorTarget;
   /* Units the crop width register counts beyond the frame's width. */
   uint8_t cropWidthExtraUnits;
+  /* Rows the crop height register counts beyond the frame's height. */
+  uint8_t cropHeightExtraRows;
   /* Boards whose crop width, while the samples are two bytes wide, counts
      cropWideUnits units for every cropWidePixels pixels (0 = cropWidthUnit
      at either width). */
