@@ -9,6 +9,7 @@
 // precise rate 30.0 frames a second, video mode, unless a case says
 // otherwise.
 #include "models_group10/sensor_1920_rows.h"
+#include "models_group9/sensor_249b_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -51,27 +52,18 @@ Rows SensorTrigger(uint8_t m) { return sensor1920::SensorTrigger(kPairBoard, m);
 const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)};
 Rows Line(uint32_t line, uint16_t pace) { return {B(0x8000, line), B(0xEC28, pace)}; }
 
-// clang-format off
 // The start-up: standby, the clock rows and 10 ms, the board's sample
-// width, the 34-row main table, the 5-row readout table, the whole window,
-// the start rows, the board's ISP.
+// width, the 34-row main table, the 5-row readout table as one list, the
+// whole window, the start rows, the board's ISP (on, gamma, Bayer code 4,
+// demosaic 1).
 Rows StartRows(bool wide, const Rows& memory) {
-  return Join<Row>({
-      {B(0x1002, 0x0001), Br(0x0292, 0x10), Br(0x0293, 0x02), Br(0x0294, 0x10), Br(0x0295, 0x02), P(10),
-       B(0x0200, wide ? 1 : 0),
-       Br(0x0205, 0x20), Br(0x0213, 0x00), Br(0x0214, 0x01), Br(0x0216, 0x02), Br(0x021C, 0x41), Br(0x021D, 0x00),
-       Br(0x021E, 0x02), Br(0x0228, 0x30), Br(0x022E, 0x00), Br(0x027E, 0x08), Br(0x02A9, 0x30), Br(0x02BC, 0x10),
-       Br(0x02BE, 0x45), Br(0x02BF, 0x20), Br(0x02C0, 0x02), Br(0x02C2, 0xA0), Br(0x02D7, 0x00), Br(0x0412, 0x20),
-       Br(0x0413, 0x20), Br(0x041A, 0x08), Br(0x0567, 0x04), Br(0x0568, 0x11), Br(0x056C, 0x05), Br(0x0573, 0x0C),
-       Br(0x0575, 0x0F), Br(0x058F, 0x7C), Br(0x07B7, 0x04), Br(0x07C5, 0x85), Br(0x07D5, 0x5A), Br(0x0825, 0x10),
-       Br(0x082B, 0xE0), Br(0x082C, 0x0A), Br(0x0830, 0xAF), Br(0x0831, 0x10), kPairs},
-      {B(0x2000, 0), Br(0x0215, 0x00), Br(0x021F, 0x00), Br(0x02A0, 0xA4), Br(0x02A5, 0x08), kPairs},
-      Window(1920, 1200, 0, 0, memory),
-      {Br(0x0458, 0x10), Br(0x0459, 0x00), Br(0x0200, 0x00), P(10), B(0x0A00, 0xFFFF)},
-      // The ISP on, its gamma, Bayer code 4 and demosaic 1.
-      {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 1)}});
+  return Join<Row>({sensor249b::StartHead(wide),
+                    sensor249b::Readout(0x2000),
+                    {kPairs},
+                    Window(1920, 1200, 0, 0, memory),
+                    {Br(0x0458, 0x10), Br(0x0459, 0x00), Br(0x0200, 0x00), P(10), B(0x0A00, 0xFFFF)},
+                    {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 1)}});
 }
-// clang-format on
 
 Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> checks, uint16_t version = 0) {
   return {product, std::move(setup), std::move(checks), Reader::Lists, version};
@@ -177,6 +169,24 @@ const bool kAdded = AddCases({
                  {FailWrites(0xEC00, 1), Returns(kFailed, Trigger(0))},
                  Join<Row>({kFlushRows, {kGo}}),
                  Match::Ending},
+            }),
+      // The mode switch with the stream halted: the sensor's trigger, the
+      // mode's board rows (video: auxiliary trigger and sequencer off, then
+      // exposure and gain again; software: source 5; external: the
+      // auxiliary trigger off), the flush, the stream let go.
+      Lists(kUsb3, StartedAt(),
+            {
+                {"software",
+                 {TriggerMode(1)},
+                 Join<Row>({{kHalt, P(10)}, SensorTrigger(1), {B(0xEC01, 5)}, kFlush, {kGo, P(10)}})},
+                {"external",
+                 {TriggerMode(2)},
+                 Join<Row>({{kHalt, P(10)}, SensorTrigger(1), {B(0xEC29, 0)}, kFlush, {kGo, P(10)}})},
+                {"video",
+                 {TriggerMode(0)},
+                 Join<Row>({{kHalt, P(10)}, SensorTrigger(0), {B(0xEC29, 0), B(0xEC50, 0)}}),
+                 Match::Leading},
+                {"video ends", {TriggerMode(0)}, Join<Row>({kFlushRows, {kGo}}), Match::Ending},
             }),
       Lists(kUsb3, Join<Step>({StartedAt(), {TriggerModeStored(1)}}),
             {
