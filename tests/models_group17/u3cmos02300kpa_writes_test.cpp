@@ -8,7 +8,7 @@
 // the USB 3 row with version word 0x0600, 8-bit samples, 100 % bandwidth,
 // precise rate 30.0 frames a second, video mode, unless a case says
 // otherwise.
-#include "models_group10/sensor_1920_rows.h"
+#include "models_group10/itcmos02300kmd_rows.h"
 #include "models_group9/sensor_249b_rows.h"
 
 namespace vantrel::test::cases {
@@ -17,40 +17,8 @@ namespace {
 constexpr uint16_t kUsb3 = 0x12A5, kUsb2 = 0x12A6;
 const char kSuite[] = "U3cmos02300kpaWrites";
 using namespace sensor1920;
+using namespace sensor1920::kmd;
 constexpr Row kPairs = kPairBoard.end;
-
-std::vector<Step> StartedAt(int64_t format = k8, bool precise = true) {
-  return sensor1920::StartedAt(format, precise, 300);
-}
-
-// Packets of 1024 bytes: r = (w >> 4) & 63, k = (w >> 10) & 63 (at 12 bits
-// (w >> 3) & 63 and (w >> 9) & 127), 0x5C00 = r << 8 | k, 0x5E00 = h x (k +
-// 1 when r is not 0). From version 0x0500 on the frame memory first: F =
-// pixel bytes + 4096, N = 512,000,000 / F - 1, the memory N x F.
-Rows Packets(uint16_t layout, uint16_t count) { return {B(0x5C00, layout), B(0x5E00, count)}; }
-Rows FrameMemory(uint32_t n, uint32_t b, uint32_t total, const Rows& packets) {
-  return sensor1920::FrameMemory(kPairBoard, n, b, total, packets);
-}
-// 1920 x 1200: F = 2,304,000 + 4096 = 2,308,096, N = 221.8 - 1 -> 220,
-// N x F = 507,781,120 = 0x1E442000; r = 120 & 63 = 56, k = 1: 0x3801, 2400.
-const Rows kFullPackets = Packets(0x3801, 2400);
-const Rows kFullMemory = FrameMemory(220, 2308096, 0x1E442000, kFullPackets);
-// At 12 bits: F = 4,608,000 + 4096 = 4,612,096, N = 110, 0x1E3D4000; r =
-// 240 & 63 = 48, k = 3: 0x3003, 1200 x 4 = 4800.
-const Rows kWideMemory = FrameMemory(110, 4612096, 0x1E3D4000, Packets(0x3003, 4800));
-
-Rows Window(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Rows& memory) {
-  return sensor1920::Window(kPairBoard, w, h, x, y, memory);
-}
-// Sensor shutter and the hold, VMAX at 0x4000/0x5000, the exposure in I/O
-// ticks at 0xEC05/0xEC06, the fixed 14 us at 0xEC26, the readout of 1254
-// lines at 0xEC24/0xEC25.
-Rows Exposure(uint32_t s, uint32_t v, uint32_t e, uint16_t fixed, uint32_t f) {
-  return sensor1920::Exposure(kPairBoard, s, v, e, fixed, f);
-}
-Rows SensorTrigger(uint8_t m) { return sensor1920::SensorTrigger(kPairBoard, m); }
-const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)};
-Rows Line(uint32_t line, uint16_t pace) { return {B(0x8000, line), B(0xEC28, pace)}; }
 
 // The start-up: standby, the clock rows and 10 ms, the board's sample
 // width, the 34-row main table, the 5-row readout table as one list, the
@@ -152,6 +120,17 @@ const bool kAdded = AddCases({
                  Window(1920, 1200, 0, 0, kFullMemory),
                  Match::Within},
             })}},
+    {kSuite,
+     "SampleWidth",
+     // The frame memory held, the FIFO reset, the board's sample width, the
+     // line for 12 bits, released.
+     {Lists(
+         kUsb3, StartedAt(k8, false),
+         {{"to 12 bits",
+           {Option(NX_OPTION_PIXEL_FORMAT, k12), HighBitDepth(1)},
+           Join<Row>({{B(0xB200, 1), P(1), kFifo, P(1), B(0x0200, 1)}, kWideMemory, Line(1328, 1000)}),
+           Match::Leading},
+          {"back to 8 bits", {Option(NX_OPTION_PIXEL_FORMAT, k8), HighBitDepth(0)}, {B(0xB200, 0)}, Match::Ending}})}},
     {kSuite,
      "Gain",
      // 200 x log10(10) = 200 = 0xC8.
