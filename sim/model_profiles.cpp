@@ -1943,6 +1943,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x12A7, 0x12A8).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
         .Sensor(1920, 1200, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
+    // U3CMOS02300KPA: ITCMOS02300KMD's board with the colour sensor.
+    SonyBoard(0x12A5, 0x12A6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
+        .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
     // ITCMOS02300KPC's fourth board: ITCMOS02300KPA's.
     SonyBoard(0x14E1, 0x14E2).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)

@@ -48,4 +48,32 @@ inline constexpr Io1920Sensor kSensor = [] {
   return s;
 }();
 
+// The same sensor on the board whose FPGA version word picks its clocks:
+// from 0x0500 on 50 MHz with the trailer's stamps at 100 MHz and a frame
+// memory, before it 49.005 MHz, stamps at 102.094 MHz, no frame memory to
+// lay out and the board's own real-time switch; rows in 1024-byte packets
+// (ITCMOS02300KMD and its colour form in group 17).
+inline constexpr Io1920Sensor kByVersionSensor = [] {
+  Io1920Sensor s = kSensor;
+  s.io.open.fpgaVersionRegister = ioboard::kFpgaVersion;
+  s.clockMHz = 49.005;
+  s.tickMHz = 102.094;
+  s.frameOverheadBytes = 4096;
+  // 1302 clocks a line on a fast link at any sample width, 2790 on USB 2.0
+  // at 8 bits; from version 0x0500 on 1328 and 2845.
+  s.linkLine[0][0] = s.linkLine[0][1] = s.linkLine[1][0] = s.linkLine[1][1] = 1302;
+  s.slowLine = 2790;
+  s.byVersion = {0x0500, 50.0, 100.0, 1328, 2845, 0x0500};
+  s.cropLeft = 2;
+  s.packets = PacketRule::kRowPackets;
+  s.packetRegs = {ioboard::kPackets, ioboard::kPacketsHigh, 0};
+  s.pulseAsWrites = true;
+  s.startPulseAsWrites = true;
+  s.readoutAsList = true;
+  s.dummyExposureGoesOn = true;
+  s.bandwidthAsAsked = true;
+  s.slowestFrameLines = 4085;
+  return s;
+}();
+
 }  // namespace vantrel::itcmos02300kmb_desc

@@ -11,28 +11,7 @@
 
 namespace vantrel::group10::itcmos02300kmd {
 
-inline constexpr Io1920Sensor kSensor = [] {
-  Io1920Sensor s = itcmos02300kmb_desc::kSensor;
-  s.io.open.fpgaVersionRegister = ioboard::kFpgaVersion;
-  s.clockMHz = 49.005;
-  s.tickMHz = 102.094;
-  s.frameOverheadBytes = 4096;
-  // 1302 clocks a line on a fast link at any sample width, 2790 on USB 2.0
-  // at 8 bits; from version 0x0500 on 1328 and 2845.
-  s.linkLine[0][0] = s.linkLine[0][1] = s.linkLine[1][0] = s.linkLine[1][1] = 1302;
-  s.slowLine = 2790;
-  s.byVersion = {0x0500, 50.0, 100.0, 1328, 2845, 0x0500};
-  s.cropLeft = 2;
-  s.packets = PacketRule::kRowPackets;
-  s.packetRegs = {ioboard::kPackets, ioboard::kPacketsHigh, 0};
-  s.pulseAsWrites = true;
-  s.startPulseAsWrites = true;
-  s.readoutAsList = true;
-  s.dummyExposureGoesOn = true;
-  s.bandwidthAsAsked = true;
-  s.slowestFrameLines = 4085;
-  return s;
-}();
+inline constexpr Io1920Sensor kSensor = itcmos02300kmb_desc::kByVersionSensor;
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1200, 30, 1, 1}};
 
