@@ -18,9 +18,12 @@ struct RegRow {
   uint16_t value;
 };
 
-// A register and the low 16 bits of a wider count: the boards take their
-// 32- and 48-bit timings one word a register.
-constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
+// The low 16 bits of a wider count: the boards take their 32- and 48-bit
+// timings one word a register.
+constexpr uint16_t LowWord(uint64_t value) { return static_cast<uint16_t>(value & 0xFFFF); }
+
+// A register and the low word of a wider count.
+constexpr RegRow Pair(uint16_t reg, uint64_t value) { return {reg, LowWord(value)}; }
 
 // The one walk: `pairs` pairs, pair(i) -> {register, value};
 // write(reg, value) -> HRESULT; sleep(ms).

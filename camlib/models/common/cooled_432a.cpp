@@ -21,6 +21,7 @@
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_rules.h"
 #include "usb/impl_usb.h"
+#include "usb/reg_table.h"
 
 namespace vantrel {
 namespace {
@@ -59,7 +60,6 @@ inline constexpr RegRow kReadout[] = {Page(2, 0x34, 1),    Page(2, 0x3C, 0x00), 
 inline constexpr RegRow kReadoutEnd[] = {Page(7, 0x20, 0x1F), Page(7, 0x40, 0x00), Page(7, 0x98, 0x3F),
                                          Page(2, 0x00, 0x00), Pause(25)};
 
-uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 RegRow Sensor(uint16_t reg, uint32_t value) {
   return Page(static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg & 0xFF), static_cast<uint8_t>(value));
 }
@@ -85,15 +85,15 @@ class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
               this->Pl().preciseRate.load(), line_);
     const uint32_t s = t.shutter, held = line_ * s, rows = height_ + d_.frameExtra;
     const uint64_t period = uint64_t{line_} * rows;
-    const RowList<18> list(Sensor(kHold, 1), Sensor(kShutter, s & 0xFF), Sensor(kShutter + 1, (s >> 8) & 0xFF),
-                           Sensor(kShutter + 2, (s >> 16) & 0xFF), Sensor(kHold, 0),
-                           RegRow{kFrameHigh, Word(t.frame >> 16)}, RegRow{kFrameLow, Word(t.frame)},
-                           RegRow{kHeldHigh, Word(held >> 16)}, RegRow{kHeldLow, Word(held)},
-                           RegRow{kExposureTop, Word(t.clocks >> 32)}, RegRow{kExposureHigh, Word(t.clocks >> 16)},
-                           RegRow{kExposureLow, Word(t.clocks)}, RegRow{kPeriodTop, Word(period >> 32)},
-                           RegRow{kPeriodHigh, Word(period >> 16)}, RegRow{kPeriodLow, Word(period)},
-                           RegRow{kLinesHigh, Word((uint64_t{t.lines} + 1) >> 16)},
-                           RegRow{kLinesLow, Word(uint64_t{t.lines} + 1)}, RegRow{kFrameRows, Word(rows)});
+    const RowList<18> list(
+        Sensor(kHold, 1), Sensor(kShutter, s & 0xFF), Sensor(kShutter + 1, (s >> 8) & 0xFF),
+        Sensor(kShutter + 2, (s >> 16) & 0xFF), Sensor(kHold, 0), RegRow{kFrameHigh, LowWord(t.frame >> 16)},
+        RegRow{kFrameLow, LowWord(t.frame)}, RegRow{kHeldHigh, LowWord(held >> 16)}, RegRow{kHeldLow, LowWord(held)},
+        RegRow{kExposureTop, LowWord(t.clocks >> 32)}, RegRow{kExposureHigh, LowWord(t.clocks >> 16)},
+        RegRow{kExposureLow, LowWord(t.clocks)}, RegRow{kPeriodTop, LowWord(period >> 32)},
+        RegRow{kPeriodHigh, LowWord(period >> 16)}, RegRow{kPeriodLow, LowWord(period)},
+        RegRow{kLinesHigh, LowWord((uint64_t{t.lines} + 1) >> 16)}, RegRow{kLinesLow, LowWord(uint64_t{t.lines} + 1)},
+        RegRow{kFrameRows, LowWord(rows)});
     return SendBulkRows(*this, list);
   }
 
@@ -164,17 +164,18 @@ class Cooled432aCamera : public FrameMemoryIoBoard<Cooled432aCamera> {
     if (!d_.sequencer) return Cam::SetSequencerExpoTime(index, time);
     const Timing t = TimingOf(time);
     const uint32_t s = t.shutter, held = line_ * s;
-    const RowList<9> list(RegRow{ioboard::kSequencerIndex, Word(index)}, RegRow{kSeqExposureHigh, Word(t.clocks >> 16)},
-                          RegRow{kSeqExposureLow, Word(t.clocks)}, RegRow{kSeqShutterHigh, Word(s >> 16)},
-                          RegRow{kSeqShutterLow, Word(s)}, RegRow{kSeqFrameHigh, Word(t.frame >> 16)},
-                          RegRow{kSeqFrameLow, Word(t.frame)}, RegRow{kSeqHeldHigh, Word(held >> 16)},
+    const RowList<9> list(RegRow{ioboard::kSequencerIndex, LowWord(index)},
+                          RegRow{kSeqExposureHigh, LowWord(t.clocks >> 16)}, RegRow{kSeqExposureLow, LowWord(t.clocks)},
+                          RegRow{kSeqShutterHigh, LowWord(s >> 16)}, RegRow{kSeqShutterLow, LowWord(s)},
+                          RegRow{kSeqFrameHigh, LowWord(t.frame >> 16)}, RegRow{kSeqFrameLow, LowWord(t.frame)},
+                          RegRow{kSeqHeldHigh, LowWord(held >> 16)},
                           RegRow{kSeqHeldLow, static_cast<uint16_t>(held & 0x0FFF)});
     return SendBulkRows(*this, list);
   }
   // The sequencer takes the gain code one above the live gain's.
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     if (!d_.sequencer) return Cam::SetSequencerGain(index, gain);
-    const RowList<3> list(RegRow{ioboard::kSequencerIndex, Word(index)}, RegRow{kSeqGainHigh, 0},
+    const RowList<3> list(RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{kSeqGainHigh, 0},
                           RegRow{kSeqGain, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
     return SendPairRows(*this, list);
   }

@@ -587,7 +587,6 @@ constexpr uint8_t kSoftwareSource = 5;
 // 9 x 9), on a link faster than USB 2.0 and on USB 2.0, for 8-bit samples.
 constexpr uint16_t kLineBase[2][4] = {{7788, 3864, 2544, 806}, {736, 680, 554, 554}};
 
-uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 }  // namespace ioline
 }  // namespace
 
@@ -617,7 +616,6 @@ Cooled5280Io::Timing Cooled5280Io::TimingOf(uint32_t micros) {
 }
 
 HRESULT Cooled5280Io::SetExpoTime(uint32_t micros) {  // 13
-  using ioline::Word;
   const Timing t = TimingOf(micros);
   const auto line = static_cast<uint32_t>(lineLength_);
   const uint32_t held = line * t.shutter;
@@ -626,13 +624,13 @@ HRESULT Cooled5280Io::SetExpoTime(uint32_t micros) {  // 13
   const RowList<15> list(
       Sen(sensor::kShutter, static_cast<uint8_t>(t.shutter & 0xFF)),
       Sen(sensor::kShutter + 1, static_cast<uint8_t>((t.shutter >> 8) & 0xFF)),
-      RegRow{ioline::kFrameHigh, Word(t.frame >> 16)}, RegRow{ioline::kFrameLow, Word(t.frame)},
-      RegRow{ioline::kExposureTop, Word(t.clocks >> 32)}, RegRow{ioline::kExposureHigh, Word(t.clocks >> 16)},
-      RegRow{ioline::kExposureLow, Word(t.clocks)}, RegRow{ioline::kHeldHigh, Word(held >> 16)},
-      RegRow{ioline::kHeldLow, Word(held)}, RegRow{ioline::kShortestTop, Word(shortest >> 32)},
-      RegRow{ioline::kShortestHigh, Word(shortest >> 16)}, RegRow{ioline::kShortestLow, Word(shortest)},
-      RegRow{ioline::kLinesHigh, Word((uint64_t{t.lines} + 1) >> 16)},
-      RegRow{ioline::kLinesLow, Word(uint64_t{t.lines} + 1)}, RegRow{ioline::kReadRows, Word(rows)});
+      RegRow{ioline::kFrameHigh, LowWord(t.frame >> 16)}, RegRow{ioline::kFrameLow, LowWord(t.frame)},
+      RegRow{ioline::kExposureTop, LowWord(t.clocks >> 32)}, RegRow{ioline::kExposureHigh, LowWord(t.clocks >> 16)},
+      RegRow{ioline::kExposureLow, LowWord(t.clocks)}, RegRow{ioline::kHeldHigh, LowWord(held >> 16)},
+      RegRow{ioline::kHeldLow, LowWord(held)}, RegRow{ioline::kShortestTop, LowWord(shortest >> 32)},
+      RegRow{ioline::kShortestHigh, LowWord(shortest >> 16)}, RegRow{ioline::kShortestLow, LowWord(shortest)},
+      RegRow{ioline::kLinesHigh, LowWord((uint64_t{t.lines} + 1) >> 16)},
+      RegRow{ioline::kLinesLow, LowWord(uint64_t{t.lines} + 1)}, RegRow{ioline::kReadRows, LowWord(rows)});
   return SendBulkRows(*this, list);
 }
 
@@ -723,22 +721,21 @@ HRESULT Cooled5280Io::SetSequencerMode(int32_t on) {  // 68
 }
 
 HRESULT Cooled5280Io::SetSequencerExpoTime(uint32_t index, uint32_t time) {  // 70
-  using ioline::Word;
   const Timing t = TimingOf(time);
   const uint32_t held = static_cast<uint32_t>(lineLength_) * t.shutter;
-  const RowList<9> list(RegRow{ioboard::kSequencerIndex, Word(index)},
-                        RegRow{ioline::kSeqExposureHigh, Word(t.clocks >> 16)},
-                        RegRow{ioline::kSeqExposureLow, Word(t.clocks)}, RegRow{ioline::kSeqShutterHigh, 0},
-                        RegRow{ioline::kSeqShutterLow, Word(t.shutter)},
-                        RegRow{ioline::kSeqFrameHigh, Word(t.frame >> 16)}, RegRow{ioline::kSeqFrameLow, Word(t.frame)},
-                        RegRow{ioline::kSeqHeldHigh, Word(held >> 16)}, RegRow{ioline::kSeqHeldLow, Word(held)});
+  const RowList<9> list(
+      RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{ioline::kSeqExposureHigh, LowWord(t.clocks >> 16)},
+      RegRow{ioline::kSeqExposureLow, LowWord(t.clocks)}, RegRow{ioline::kSeqShutterHigh, 0},
+      RegRow{ioline::kSeqShutterLow, LowWord(t.shutter)}, RegRow{ioline::kSeqFrameHigh, LowWord(t.frame >> 16)},
+      RegRow{ioline::kSeqFrameLow, LowWord(t.frame)}, RegRow{ioline::kSeqHeldHigh, LowWord(held >> 16)},
+      RegRow{ioline::kSeqHeldLow, LowWord(held)});
   return SendBulkRows(*this, list);
 }
 
 // The sequencer takes the gain code one above the live gain's.
 HRESULT Cooled5280Io::SetSequencerGain(uint32_t index, uint16_t gain) {  // 71
   const auto code = static_cast<uint16_t>(cooled5280::GainCode(gain, true) + 1);
-  const RowList<3> list(RegRow{ioboard::kSequencerIndex, ioline::Word(index)}, RegRow{ioline::kSeqGainHigh, code},
+  const RowList<3> list(RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{ioline::kSeqGainHigh, code},
                         RegRow{ioline::kSeqGain, code});
   return SendBulkRows(*this, list);
 }

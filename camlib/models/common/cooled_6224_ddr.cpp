@@ -27,6 +27,7 @@
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
+#include "usb/reg_table.h"
 
 namespace vantrel {
 namespace {
@@ -103,8 +104,6 @@ constexpr uint16_t kSpeedLines[3][3][2][2] = {
     {{{19000, 38000}, {1606, 3346}}, {{6400, 12800}, {1212, 1606}}, {{4150, 8300}, {608, 1058}}},
     {{{14400, 28800}, {1200, 2500}}, {{4712, 9424}, {906, 1200}}, {{2952, 5904}, {454, 790}}}};
 
-uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
-
 // An exposure of `lines` (line-clock lines) in a frame of `frame` lines,
 // the shutter counted in pairs of lines or single ones: the lines that do
 // not fit 2 (1) short of the frame stretch it and take the least shutter.
@@ -172,8 +171,8 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
     RowList<4> shutter;
     if (fpgaVersion >= kFrameLengthVersion) {
       const uint32_t held = single ? s.lines + 8 : s.frame;
-      shutter.Add(RegRow{kTriggerFrameHigh, Word(held >> 16)});
-      shutter.Add(RegRow{kTriggerFrameLow, Word(held)});
+      shutter.Add(RegRow{kTriggerFrameHigh, LowWord(held >> 16)});
+      shutter.Add(RegRow{kTriggerFrameLow, LowWord(held)});
     }
     const uint32_t x = single ? 1 : s.shutter;
     shutter.Add(Sen(kShutter, x & 0xFF));
@@ -182,9 +181,9 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
     const auto delay = static_cast<uint64_t>(single ? lineBoard : s.span * kBoardClockMHz / s6224::kLineMHz * line_);
     const uint32_t guard = s.frame - (line_ ? kGuardClocks / line_ : 0);
     const auto readout = static_cast<uint64_t>((height_ + kReadoutMargin) * (line_ * kBoardClockMHz / s6224::kLineMHz));
-    const uint32_t rows = Resolution() == 2 ? kBinned3Rows : Word(height_ + s6224::kFrameMargin);
+    const uint32_t rows = Resolution() == 2 ? kBinned3Rows : LowWord(height_ + s6224::kFrameMargin);
     RowList<16> list;
-    const auto add = [&list](uint16_t r, uint64_t v) { list.Add(RegRow{r, Word(v)}); };
+    const auto add = [&list](uint16_t r, uint64_t v) { list.Add(RegRow{r, LowWord(v)}); };
     add(0x0500, s.frame >> 16);
     add(0x0600, s.frame);
     add(0x1F06, guard >> 16);
@@ -217,7 +216,7 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
     const unsigned r = std::min<unsigned>(Resolution(), 2), high = HighBitDepth() ? 1 : 0;
     line_ = kSpeedLines[std::min<unsigned>(level, 2)][r][Link() ? 1 : 0][high];
     if (r == 0 && high && Link() && Pl().GetLowNoise()) line_ *= 2;
-    bWriteReg(kLine, Word(line_));
+    bWriteReg(kLine, LowWord(line_));
     return bWriteReg(kLineMode, HighBitDepth() ? 2000 : 400);
   }
 
@@ -334,7 +333,7 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
     WriteFrameMemory();
     lineBase_ = LineBase();
     line_ = LineAtBandwidth(lineBase_, percent & 0xFF);
-    bWriteReg(kLine, Word(line_));
+    bWriteReg(kLine, LowWord(line_));
     bWriteReg(kLineMode, HighBitDepth() ? 2000 : 400);
     if (apply) Pl().SetPrecise(Pl().preciseRate.load());
     return S_OK;
@@ -350,11 +349,11 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
     const Shutter s =
         ShutterOf(lines, d_.primed ? RateFrame(Pl().preciseRate.load()) : height_ + s6224::kFrameMargin, Pairs());
     const uint32_t held = d_.primed ? static_cast<uint32_t>(line_ * s.span * 50u) / 72u : line_ * s.shutter;
-    const RowList<9> rows(RegRow{ioboard::kSequencerIndex, Word(index)}, RegRow{kSeqClocks[0], Word(clocks >> 32)},
-                          RegRow{kSeqClocks[1], Word(clocks >> 16)}, RegRow{kSeqClocks[2], Word(clocks)},
-                          RegRow{kSeqShutter, Word(s.shutter)}, RegRow{kSeqFrameHigh, Word(s.frame >> 16)},
-                          RegRow{kSeqFrameLow, Word(s.frame)}, RegRow{kSeqHeldHigh, Word(held >> 16)},
-                          RegRow{kSeqHeldLow, Word(held)});
+    const RowList<9> rows(RegRow{ioboard::kSequencerIndex, LowWord(index)},
+                          RegRow{kSeqClocks[0], LowWord(clocks >> 32)}, RegRow{kSeqClocks[1], LowWord(clocks >> 16)},
+                          RegRow{kSeqClocks[2], LowWord(clocks)}, RegRow{kSeqShutter, LowWord(s.shutter)},
+                          RegRow{kSeqFrameHigh, LowWord(s.frame >> 16)}, RegRow{kSeqFrameLow, LowWord(s.frame)},
+                          RegRow{kSeqHeldHigh, LowWord(held >> 16)}, RegRow{kSeqHeldLow, LowWord(held)});
     return SendBulkRows(*this, rows);
   }
 
@@ -364,8 +363,8 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
     if (d_.bySpeed) return Base::SetSequencerGain(index, gain);
     const uint16_t code = s6224::GainCode(gain);
     const uint16_t range = s6224::SequencerRangeOf(code) + (d_.primed && Pl().GetCG() != 0 ? 1 : 0);
-    const RowList<3> rows(RegRow{ioboard::kSequencerIndex, Word(index)}, RegRow{kSeqRange, range},
-                          RegRow{kSeqGain, Word(code + 1u)});
+    const RowList<3> rows(RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{kSeqRange, range},
+                          RegRow{kSeqGain, LowWord(code + 1u)});
     return SendBulkRows(*this, rows);
   }
 
@@ -465,7 +464,7 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
     SendBulkRows(*this, PrimingRows());
     DdrFlush();
     host::SleepMs(PrimingWaitMs());
-    bWriteReg(kLine, Word(line_));
+    bWriteReg(kLine, LowWord(line_));
     Pl().CallExpoProcBoth();
     if (software) return;
     const uint32_t x = Io().triggerSource == kLevelSource ? 1 : shs_;

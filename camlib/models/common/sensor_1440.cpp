@@ -21,6 +21,7 @@
 #include "models/common/sensor_rules.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
+#include "usb/reg_table.h"
 
 namespace vantrel {
 namespace {
@@ -46,7 +47,6 @@ constexpr uint16_t kBinnedMode = 0x2000;  // the board's side of the binned read
 constexpr uint16_t kCropLeftFull = 8, kCropLeftBinned = 4, kCropTopFull = 10, kCropTopBinned = 10;
 
 constexpr RegRow S(uint16_t r, uint32_t value) { return Sen(r, static_cast<uint8_t>(value & 0xFF)); }
-constexpr uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
 constexpr RegRow kClocks[] = {S(0x0289, 0xB0), S(0x028A, 0x0F), S(0x028B, 0xB0), S(0x028C, 0x0C)};
 // clang-format off
@@ -94,13 +94,14 @@ class Sensor1440Camera : public SonyIoBoard<Sensor1440Camera> {
     const uint32_t readRows = Binned() ? kBinnedReadRows : height_ + kReadRowsMargin;
     const auto readout = static_cast<int64_t>(line_ * kIoClockMHz * readRows / kLineClockMHz);
     const uint32_t s = fs.shutter, v = fs.frameLength;
-    const RowList<13> rows(
-        Bracket(true), S(reg::kShutter, s), S(reg::kShutter + 1, s >> 8), S(reg::kShutter + 2, (s >> 16) & 0x0F),
-        S(reg::kFrameLength, v), S(reg::kFrameLength + 1, v >> 8), S(reg::kFrameLength + 2, (v >> 16) & 0x0F),
-        Bracket(false), RegRow{ioboard::kExposureHigh, Word(uint64_t(clocks) >> 16)},
-        RegRow{ioboard::kExposureLow, Word(uint64_t(clocks))}, RegRow{ioboard::kExposureOffset, kExposureOffsetTicks},
-        RegRow{ioboard::kFramePeriodHigh, Word(uint64_t(readout) >> 16)},
-        RegRow{ioboard::kFramePeriodLow, Word(uint64_t(readout))});
+    const RowList<13> rows(Bracket(true), S(reg::kShutter, s), S(reg::kShutter + 1, s >> 8),
+                           S(reg::kShutter + 2, (s >> 16) & 0x0F), S(reg::kFrameLength, v),
+                           S(reg::kFrameLength + 1, v >> 8), S(reg::kFrameLength + 2, (v >> 16) & 0x0F), Bracket(false),
+                           RegRow{ioboard::kExposureHigh, LowWord(uint64_t(clocks) >> 16)},
+                           RegRow{ioboard::kExposureLow, LowWord(uint64_t(clocks))},
+                           RegRow{ioboard::kExposureOffset, kExposureOffsetTicks},
+                           RegRow{ioboard::kFramePeriodHigh, LowWord(uint64_t(readout) >> 16)},
+                           RegRow{ioboard::kFramePeriodLow, LowWord(uint64_t(readout))});
     const HRESULT hr = SendPairRows(*this, rows);
     return hr < 0 ? hr : S_OK;
   }
@@ -286,7 +287,7 @@ class Sensor1440Camera : public SonyIoBoard<Sensor1440Camera> {
     SendPairRows(*this, FrameMemory(w * h * depth + kFrameExtraBytes));
     const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, depth);
     bWriteReg(ioboard::kPackets, p.tail);
-    return bWriteReg(ioboard::kPacketsHigh, Word(p.packets));
+    return bWriteReg(ioboard::kPacketsHigh, LowWord(p.packets));
   }
 
   const Desc& d_;

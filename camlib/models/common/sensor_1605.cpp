@@ -25,6 +25,7 @@
 #include "models/common/sensor_rules.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
+#include "usb/reg_table.h"
 
 namespace vantrel {
 namespace {
@@ -55,8 +56,6 @@ constexpr uint8_t kSoftwareSource = 5;
 constexpr sensor9701::GainPair kHdrGain = {24, 2}, kHdrGainUncooled = {62, 2}, kHdrSequencerGain = {16, 2};
 constexpr uint32_t kStopMs = 100, kStopMsUncooled = 10;
 
-uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
-
 // A class, not a model: the family camera that runs every sensor1605::Desc
 // description.
 class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
@@ -86,14 +85,14 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
     const uint32_t s = t.f.shutter, held = line_ * s;
     if (!Cooled()) {
       const uint64_t readout = uint64_t{line_} * vmaxMin_;
-      const RowList<14> rows(Sensor(sensor1605::kShutter, s & 0xFF), Sensor(sensor1605::kShutter + 1, (s >> 8) & 0xFF),
-                             Sensor(sensor1605::kShutter + 2, (s >> 16) & 0xFF),
-                             Sensor(sensor1605::kShutter + 3, (s >> 24) & 0x0F),
-                             RegRow{kFrameHigh, Word(t.f.frame >> 16)}, RegRow{kFrameLow, Word(t.f.frame)},
-                             RegRow{kExposureTop, Word(t.clocks >> 32)}, RegRow{kExposureHigh, Word(t.clocks >> 16)},
-                             RegRow{kExposureLow, Word(t.clocks)}, RegRow{kHeldHigh, Word(held >> 16)},
-                             RegRow{kHeldLow, Word(held)}, RegRow{kPeriodTop, Word(readout >> 32)},
-                             RegRow{kPeriodHigh, Word(readout >> 16)}, RegRow{kPeriodLow, Word(readout)});
+      const RowList<14> rows(
+          Sensor(sensor1605::kShutter, s & 0xFF), Sensor(sensor1605::kShutter + 1, (s >> 8) & 0xFF),
+          Sensor(sensor1605::kShutter + 2, (s >> 16) & 0xFF), Sensor(sensor1605::kShutter + 3, (s >> 24) & 0x0F),
+          RegRow{kFrameHigh, LowWord(t.f.frame >> 16)}, RegRow{kFrameLow, LowWord(t.f.frame)},
+          RegRow{kExposureTop, LowWord(t.clocks >> 32)}, RegRow{kExposureHigh, LowWord(t.clocks >> 16)},
+          RegRow{kExposureLow, LowWord(t.clocks)}, RegRow{kHeldHigh, LowWord(held >> 16)},
+          RegRow{kHeldLow, LowWord(held)}, RegRow{kPeriodTop, LowWord(readout >> 32)},
+          RegRow{kPeriodHigh, LowWord(readout >> 16)}, RegRow{kPeriodLow, LowWord(readout)});
       return SendBulkRows(*this, rows);
     }
     const uint64_t period = uint64_t{line_} * kPeriodLines;
@@ -101,12 +100,12 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
         RegRow{kLine, 0}, RegRow{kFrameHigh, 0}, RegRow{kFrameLow, 0}, Sensor(sensor1605::kControl, sensor1605::kHeld),
         Sensor(sensor1605::kShutter, s & 0xFF), Sensor(sensor1605::kShutter + 1, (s >> 8) & 0xFF),
         Sensor(sensor1605::kShutter + 2, (s >> 16) & 0xFF), Sensor(sensor1605::kShutter + 3, (s >> 24) & 0x0F),
-        RegRow{kFrameHigh, Word(t.f.frame >> 16)}, RegRow{kFrameLow, Word(t.f.frame)},
-        RegRow{kExposureTop, Word(t.clocks >> 32)}, RegRow{kExposureHigh, Word(t.clocks >> 16)},
-        RegRow{kExposureLow, Word(t.clocks)}, RegRow{kHeldHigh, Word(held >> 16)}, RegRow{kHeldLow, Word(held)},
-        RegRow{kPeriodTop, Word(period >> 32)}, RegRow{kPeriodHigh, Word(period >> 16)},
-        RegRow{kPeriodLow, Word(period)}, Sensor(sensor1605::kControl, sensor1605::kRunning),
-        RegRow{kLine, Word(line_)});
+        RegRow{kFrameHigh, LowWord(t.f.frame >> 16)}, RegRow{kFrameLow, LowWord(t.f.frame)},
+        RegRow{kExposureTop, LowWord(t.clocks >> 32)}, RegRow{kExposureHigh, LowWord(t.clocks >> 16)},
+        RegRow{kExposureLow, LowWord(t.clocks)}, RegRow{kHeldHigh, LowWord(held >> 16)},
+        RegRow{kHeldLow, LowWord(held)}, RegRow{kPeriodTop, LowWord(period >> 32)},
+        RegRow{kPeriodHigh, LowWord(period >> 16)}, RegRow{kPeriodLow, LowWord(period)},
+        Sensor(sensor1605::kControl, sensor1605::kRunning), RegRow{kLine, LowWord(line_)});
     return SendBulkRows(*this, rows);
   }
 
@@ -265,18 +264,18 @@ class Sensor1605Camera : public FrameMemoryIoBoard<Sensor1605Camera> {
     const Timing t = TimingOf(time);
     const uint32_t s = t.f.shutter, held = line_ * s;
     // The uncooled board keeps the frame's low half at the higher register.
-    const uint16_t frameHigh = Word(t.f.frame >> 16), frameLow = Word(t.f.frame);
-    const RowList<10> rows(RegRow{ioboard::kSequencerIndex, Word(index)}, RegRow{kSeqExposureTop, Word(t.clocks >> 32)},
-                           RegRow{kSeqExposureHigh, Word(t.clocks >> 16)}, RegRow{kSeqExposureLow, Word(t.clocks)},
-                           RegRow{kSeqShutterHigh, Word(s >> 16)}, RegRow{kSeqShutterLow, Word(s)},
-                           RegRow{kSeqFrameHigh, Cooled() ? frameHigh : frameLow},
-                           RegRow{kSeqFrameLow, Cooled() ? frameLow : frameHigh},
-                           RegRow{kSeqHeldHigh, Word(held >> 16)}, RegRow{kSeqHeldLow, Word(held)});
+    const uint16_t frameHigh = LowWord(t.f.frame >> 16), frameLow = LowWord(t.f.frame);
+    const RowList<10> rows(
+        RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{kSeqExposureTop, LowWord(t.clocks >> 32)},
+        RegRow{kSeqExposureHigh, LowWord(t.clocks >> 16)}, RegRow{kSeqExposureLow, LowWord(t.clocks)},
+        RegRow{kSeqShutterHigh, LowWord(s >> 16)}, RegRow{kSeqShutterLow, LowWord(s)},
+        RegRow{kSeqFrameHigh, Cooled() ? frameHigh : frameLow}, RegRow{kSeqFrameLow, Cooled() ? frameLow : frameHigh},
+        RegRow{kSeqHeldHigh, LowWord(held >> 16)}, RegRow{kSeqHeldLow, LowWord(held)});
     return SendBulkRows(*this, rows);
   }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     const sensor9701::GainPair g = Hdr() ? kHdrSequencerGain : GainPairOf(gain);
-    const HRESULT hr = this->bWriteReg(ioboard::kSequencerIndex, Word(index));
+    const HRESULT hr = this->bWriteReg(ioboard::kSequencerIndex, LowWord(index));
     if (hr < 0) return hr;
     return this->bWriteReg(kSeqGain, static_cast<uint16_t>((g.b << 8) + g.a));
   }

@@ -26,6 +26,7 @@
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
+#include "usb/reg_table.h"
 
 namespace vantrel {
 namespace {
@@ -71,7 +72,6 @@ constexpr uint32_t kUsb2Line = 21080, kHighGainLine = 3162, kLine = 2108, kWideL
 constexpr uint16_t kFrameFull[2] = {1256, 2556}, kFrameBinned[2] = {636, 1276};
 constexpr uint16_t kSeqFrameFull = 1255, kSeqFrameOther = 636;
 
-uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 uint16_t Byte(uint32_t v) { return static_cast<uint16_t>(v & 0xFF); }
 
 // A class, not a model: the family camera that runs every sensor2110io::Desc
@@ -100,12 +100,13 @@ class Sensor2110IoCamera : public SonyIoBoard<Sensor2110IoCamera> {
     list.S(s2::kFramePlus4, x.vts >> 8).S(s2::kFramePlus4 + 1, Byte(x.vts));
     list.S(s2::kExposure, x.exposure >> 12).S(s2::kExposure + 1, Byte(x.exposure >> 4));
     list.S(s2::kExposure + 2, (x.exposure & 0xF) << 4).S(kStreamSwitch, 1);
-    list.B(kFrameTop, Word(x.period >> 32)).B(kFrameHigh, Word(x.period >> 16)).B(kFrameLow, Word(x.period));
-    list.B(kFourLinesHigh, Word(static_cast<uint64_t>(x.fourLines) >> 16));
-    list.B(kFourLinesLow, Word(static_cast<uint64_t>(x.fourLines)));
-    list.B(kExposureHigh, Word(x.clocks >> 16)).B(kExposureLow, Word(x.clocks));
-    list.B(kIdleTop, Word(static_cast<uint64_t>(x.idle >> 32))).B(kIdleHigh, Word(static_cast<uint64_t>(x.idle >> 16)));
-    list.B(kIdleLow, Word(static_cast<uint64_t>(x.idle)));
+    list.B(kFrameTop, LowWord(x.period >> 32)).B(kFrameHigh, LowWord(x.period >> 16)).B(kFrameLow, LowWord(x.period));
+    list.B(kFourLinesHigh, LowWord(static_cast<uint64_t>(x.fourLines) >> 16));
+    list.B(kFourLinesLow, LowWord(static_cast<uint64_t>(x.fourLines)));
+    list.B(kExposureHigh, LowWord(x.clocks >> 16)).B(kExposureLow, LowWord(x.clocks));
+    list.B(kIdleTop, LowWord(static_cast<uint64_t>(x.idle >> 32)))
+        .B(kIdleHigh, LowWord(static_cast<uint64_t>(x.idle >> 16)));
+    list.B(kIdleLow, LowWord(static_cast<uint64_t>(x.idle)));
     return SendBulk(*this, list);
   }
 
@@ -214,33 +215,33 @@ class Sensor2110IoCamera : public SonyIoBoard<Sensor2110IoCamera> {
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     const s2::IoExposure x = ExposureOf(time, this->Resolution() == 0 ? kSeqFrameFull : kSeqFrameOther);
     const uint16_t table[] = {ioboard::kSequencerIndex,
-                              Word(index),
+                              LowWord(index),
                               kSeqHalfLine,
-                              Word(std::min<uint32_t>(x.line, 0x1FFFF) / 2),
+                              LowWord(std::min<uint32_t>(x.line, 0x1FFFF) / 2),
                               kSeqFrame,
-                              Word(x.frame),
+                              LowWord(x.frame),
                               kSeqAfterFrame,
                               4,
                               kSeqVts,
-                              Word(x.vts),
+                              LowWord(x.vts),
                               kSeqExposure,
-                              Word(x.lines >> 1),
+                              LowWord(x.lines >> 1),
                               kSeqFrameTop,
-                              Word(x.period >> 32),
+                              LowWord(x.period >> 32),
                               kSeqFrameHigh,
-                              Word(x.period >> 16),
+                              LowWord(x.period >> 16),
                               kSeqFrameLow,
-                              Word(x.period),
+                              LowWord(x.period),
                               kSeqClocksTop,
-                              Word(x.clocks >> 32),
+                              LowWord(x.clocks >> 32),
                               kSeqClocksHigh,
-                              Word(x.clocks >> 16),
+                              LowWord(x.clocks >> 16),
                               kSeqClocksLow,
-                              Word(x.clocks)};
+                              LowWord(x.clocks)};
     return this->bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));  // in words
   }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    this->bWriteReg(ioboard::kSequencerIndex, Word(index));
+    this->bWriteReg(ioboard::kSequencerIndex, LowWord(index));
     const s2::GainCodes g = s2::GainOf(gain);
     this->bWriteReg(kSeqCoarse, g.coarse);
     return this->bWriteReg(kSeqFine, g.fine);
@@ -341,7 +342,7 @@ class Sensor2110IoCamera : public SonyIoBoard<Sensor2110IoCamera> {
     const uint32_t units = (wide ? pixels / 8 : pixels / 16) + 4;
     BulkList list(kTarget);
     for (const RegRow& r : memory) list.B(r.reg, r.value);
-    list.B(kPacketTail, (units % 64) << 8).B(kPackets, Word(units / 64)).B(kPacketsHigh, Word(units / 64 >> 16));
+    list.B(kPacketTail, (units % 64) << 8).B(kPackets, LowWord(units / 64)).B(kPacketsHigh, LowWord(units / 64 >> 16));
     SendBulk(*this, list);
   }
 

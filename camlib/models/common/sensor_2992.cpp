@@ -22,6 +22,7 @@
 #include "models/common/tone_curve.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
+#include "usb/reg_table.h"
 
 namespace vantrel {
 namespace {
@@ -64,8 +65,6 @@ RowList<15> FirstList(bool wide) {
 // Into and out of the long-exposure mode.
 inline constexpr RegRow kEnterLong[] = {Sen(kDrive, kDriveLong), {kLongSwitch, 1}, {kLongGate, 1}};
 inline constexpr RegRow kLeaveLong[] = {{kLongGate, 0}, Sen(kDrive, kDriveNormal), {kLongSwitch, 0}, Sen(kReadout, 1)};
-
-uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
 // A class, not a model: the family camera that runs every sensor2992::Desc
 // description.
@@ -112,7 +111,7 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
   HRESULT SetSpeed(uint16_t level) override {  // 16
     SetDdrFrame(width_, height_);
     line_ = s2992::LineOf(level, Resolution(), Link(), HighBitDepth(), Pl().GetLowNoise());
-    bWriteReg(kLine, Word(line_));
+    bWriteReg(kLine, LowWord(line_));
     return bWriteReg(kLineMode, HighBitDepth() ? 2048 : 1024);
   }
 
@@ -147,7 +146,7 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
       bWriteReg(kLine, kArmingLine);
       SendBulkRows(*this, PrimingRows(Later()));
       host::SleepMs(Link() ? 50 : 300);
-      bWriteReg(kLine, Word(line_));
+      bWriteReg(kLine, LowWord(line_));
       Pl().CallExpoProcBoth();
       if (triggerMode == 2) {
         bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
@@ -234,16 +233,17 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
     const s2992::Exposure e = s2992::ExposureOf(time, line_, height_, Resolution(), Pl().GetLowNoise());
     const s2992::SequencerExposure q = s2992::SequencerExposureOf(e.lines, height_, Resolution(), Pl().GetLowNoise());
     const uint32_t held = line_ * q.shutter;
-    const RowList<9> rows(RegRow{ioboard::kSequencerIndex, Word(index)}, RegRow{kSeqClocks[0], Word(e.clocks >> 32)},
-                          RegRow{kSeqClocks[1], Word(e.clocks >> 16)}, RegRow{kSeqClocks[2], Word(e.clocks)},
-                          RegRow{kSeqShutter, Word(q.shutter)}, RegRow{kSeqFrameHigh, Word(q.frame >> 16)},
-                          RegRow{kSeqFrameLow, Word(q.frame)}, RegRow{kSeqHeldHigh, Word(held >> 16)},
-                          RegRow{kSeqHeldLow, Word(held)});
+    const RowList<9> rows(RegRow{ioboard::kSequencerIndex, LowWord(index)},
+                          RegRow{kSeqClocks[0], LowWord(e.clocks >> 32)},
+                          RegRow{kSeqClocks[1], LowWord(e.clocks >> 16)}, RegRow{kSeqClocks[2], LowWord(e.clocks)},
+                          RegRow{kSeqShutter, LowWord(q.shutter)}, RegRow{kSeqFrameHigh, LowWord(q.frame >> 16)},
+                          RegRow{kSeqFrameLow, LowWord(q.frame)}, RegRow{kSeqHeldHigh, LowWord(held >> 16)},
+                          RegRow{kSeqHeldLow, LowWord(held)});
     return SendBulkRows(*this, rows);
   }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     if (Later()) return Cam::SetSequencerGain(index, gain);
-    const RowList<2> rows(RegRow{ioboard::kSequencerIndex, Word(index)},
+    const RowList<2> rows(RegRow{ioboard::kSequencerIndex, LowWord(index)},
                           RegRow{kSeqGain, static_cast<uint16_t>(sensor3008::GainCode(gain) + 1)});
     return SendBulkRows(*this, rows);
   }
@@ -348,9 +348,9 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
     if (orderA) {
       bWriteReg(kLine, kArmingLine);
       if (longExposure) Pl().CallExpoProcBoth();
-      bWriteReg(kLine, Word(line_));
+      bWriteReg(kLine, LowWord(line_));
     } else {
-      bWriteReg(kLine, Word(line_));
+      bWriteReg(kLine, LowWord(line_));
       if (longExposure) Pl().CallExpoProcBoth();
     }
     host::SleepMs(1);
@@ -386,8 +386,8 @@ class Sensor2992Camera : public IoDdrBoard<Sensor2992Camera> {
     const bool wide = HighBitDepth();
     SendBulkRows(*this, FrameMemory(w * h * (wide ? 2 : 1) + 4096));
     const PacketLayout p = LayoutOf(PacketRule::kKiloPacketsAndRest, w, h, wide ? 2 : 1);
-    const RowList<3> rows(RegRow{ioboard::kPacketTail, p.tail}, RegRow{ioboard::kPackets, Word(p.packets)},
-                          RegRow{ioboard::kPacketsHigh, Word(p.packets >> 16)});
+    const RowList<3> rows(RegRow{ioboard::kPacketTail, p.tail}, RegRow{ioboard::kPackets, LowWord(p.packets)},
+                          RegRow{ioboard::kPacketsHigh, LowWord(p.packets >> 16)});
     return SendBulkRows(*this, rows);
   }
 

@@ -4,13 +4,10 @@
 
 #include "host/clock.h"
 #include "models/common/sony_bridge.h"
+#include "usb/reg_table.h"
 
 namespace vantrel::sensor485a {
-namespace {
-
-constexpr uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
-
-}  // namespace
+namespace {}  // namespace
 
 Timing TimingOf(uint32_t time, double clockMHz, uint32_t line, uint32_t frameBase) {
   const double c = double(time) * clockMHz;
@@ -36,10 +33,10 @@ Packets PacketsOf(uint32_t pixels, bool highBitDepth) {
 
 HRESULT WriteLine(CUsb& cam, uint32_t pixels, bool highBitDepth, uint32_t line) {
   const Packets p = PacketsOf(pixels, highBitDepth);
-  cam.bWriteReg(board::kPacketRest, Word(p.rest));
-  cam.bWriteReg(board::kPackets, Word(p.blocks));
-  cam.bWriteReg(board::kPacketsHigh, Word(p.blocks >> 16));
-  cam.bWriteReg(board::kLineLength, Word(line));
+  cam.bWriteReg(board::kPacketRest, LowWord(p.rest));
+  cam.bWriteReg(board::kPackets, LowWord(p.blocks));
+  cam.bWriteReg(board::kPacketsHigh, LowWord(p.blocks >> 16));
+  cam.bWriteReg(board::kLineLength, LowWord(line));
   return cam.bWriteReg(board::kLinePace, board::kPaceValue);
 }
 
@@ -52,25 +49,27 @@ HRESULT WriteStartMode(CUsb& cam, bool binned) {
 
 HRESULT WriteShutter(CUsb& cam, uint32_t shutter) {
   const RegRow rows[] = {{reg::kHold, 1},
-                         {reg::kShutter, Word(shutter & 0xFF)},
-                         {reg::kShutter + 1, Word((shutter >> 8) & 0xFF)},
-                         {reg::kShutter + 2, Word((shutter >> 16) & 0x0F)},
+                         {reg::kShutter, LowWord(shutter & 0xFF)},
+                         {reg::kShutter + 1, LowWord((shutter >> 8) & 0xFF)},
+                         {reg::kShutter + 2, LowWord((shutter >> 16) & 0x0F)},
                          {reg::kHold, 0}};
   return WriteSensorRowsSingly(cam, rows);
 }
 
 HRESULT WriteGain(CUsb& cam, uint16_t code) {
-  const RegRow rows[] = {
-      {reg::kHold, 1}, {reg::kGain, Word(code & 0xFF)}, {reg::kGain + 1, Word((code >> 8) & 0x07)}, {reg::kHold, 0}};
+  const RegRow rows[] = {{reg::kHold, 1},
+                         {reg::kGain, LowWord(code & 0xFF)},
+                         {reg::kGain + 1, LowWord((code >> 8) & 0x07)},
+                         {reg::kHold, 0}};
   return WriteSensorRowsSingly(cam, rows);
 }
 
 HRESULT WriteWindow(CUsb& cam, uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
   const uint32_t sw = w + kWindowMargin, sh = h + kWindowMargin;
-  const RegRow rows[] = {{reg::kWindowX, Word(x & 0xFF)},  {reg::kWindowX + 1, Word((x >> 8) & 0x1F)},
-                         {reg::kWindowW, Word(sw & 0xFF)}, {reg::kWindowW + 1, Word((sw >> 8) & 0x1F)},
-                         {reg::kWindowY, Word(y & 0xFF)},  {reg::kWindowY + 1, Word((y >> 8) & 0x1F)},
-                         {reg::kWindowH, Word(sh & 0xFF)}, {reg::kWindowH + 1, Word((sh >> 8) & 0x1F)}};
+  const RegRow rows[] = {{reg::kWindowX, LowWord(x & 0xFF)},  {reg::kWindowX + 1, LowWord((x >> 8) & 0x1F)},
+                         {reg::kWindowW, LowWord(sw & 0xFF)}, {reg::kWindowW + 1, LowWord((sw >> 8) & 0x1F)},
+                         {reg::kWindowY, LowWord(y & 0xFF)},  {reg::kWindowY + 1, LowWord((y >> 8) & 0x1F)},
+                         {reg::kWindowH, LowWord(sh & 0xFF)}, {reg::kWindowH + 1, LowWord((sh >> 8) & 0x1F)}};
   return WriteSensorRowsSingly(cam, rows);
 }
 

@@ -262,10 +262,10 @@ class Sensor9701Camera : public SonyBulkBoard<Sensor9701Camera> {
     const RowList<15> restart(
         RegRow{bulkreg::kLineLength, 0}, RegRow{bulkreg::kFrameLengthHigh, 0}, RegRow{bulkreg::kFrameLengthLow, 0},
         Sensor(sensor9701::kControl, 0x12), RegRow{kOutputEnable, 0}, RegRow{bulkreg::kFrameCounter, 0},
-        RegRow{bulkreg::kStream, 0}, vantrel::Pause(2), RegRow{bulkreg::kLineLength, sensor9701::Word(line_)},
-        RegRow{bulkreg::kFrameLengthHigh, sensor9701::Word(frame_ >> 16)},
-        RegRow{bulkreg::kFrameLengthLow, sensor9701::Word(frame_)}, Sensor(sensor9701::kControl, 0x10),
-        RegRow{kOutputEnable, 1}, RegRow{bulkreg::kFrameCounter, 0xFFFF}, RegRow{bulkreg::kStream, 1});
+        RegRow{bulkreg::kStream, 0}, vantrel::Pause(2), RegRow{bulkreg::kLineLength, LowWord(line_)},
+        RegRow{bulkreg::kFrameLengthHigh, LowWord(frame_ >> 16)}, RegRow{bulkreg::kFrameLengthLow, LowWord(frame_)},
+        Sensor(sensor9701::kControl, 0x10), RegRow{kOutputEnable, 1}, RegRow{bulkreg::kFrameCounter, 0xFFFF},
+        RegRow{bulkreg::kStream, 1});
     SendBulkRows(*this, restart);
     return DdrFlush();
   }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "models/common/register_program.h"
+#include "usb/reg_table.h"
 
 namespace vantrel::sensor9701 {
 
@@ -27,8 +28,6 @@ constexpr uint32_t kFullFrame = 1055;  // the full window's frame in lines
 // Line lengths on USB 2.0 at full resolution by speed level 0, 1, 2 and
 // above: 8-bit, then deeper samples.
 constexpr uint16_t kLineSlow[2][4] = {{7900, 3950, 2634, 1936}, {15800, 7900, 5268, 3872}};
-
-constexpr uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
 // The gain pair (0x11F, 0x120): 0.04 a percent above 50 % (at most `most`),
 // the first at least 4, the second within 2 to 15; HDR takes the fixed pair.
@@ -63,13 +62,13 @@ constexpr RowList<19> ExposureRows(FrameShutter f, uint64_t ticks, uint32_t line
   const uint32_t s = f.shutter, shutterClocks = line * s;
   const uint64_t frameClocks = uint64_t{line} * kFullFrame;
   return RowList<19>(Sensor(kShutter, 0x1E), Sensor(kShutter + 1, 0), Sensor(kShutter + 2, 0), Sensor(kShutter + 3, 0),
-                     RegRow{0x0500, Word(f.frame >> 16)}, RegRow{0x0600, Word(f.frame)}, Pause(5),
+                     RegRow{0x0500, LowWord(f.frame >> 16)}, RegRow{0x0600, LowWord(f.frame)}, Pause(5),
                      Sensor(kShutter, s & 0xFF), Sensor(kShutter + 1, (s >> 8) & 0xFF),
                      Sensor(kShutter + 2, (s >> 16) & 0xFF), Sensor(kShutter + 3, (s >> 24) & 0x0F),
-                     RegRow{0xEC05, Word(ticks >> 32)}, RegRow{0xEC06, Word(ticks >> 16)}, RegRow{0xEC10, Word(ticks)},
-                     RegRow{0xEC30, Word(shutterClocks >> 16)}, RegRow{0xEC31, Word(shutterClocks)},
-                     RegRow{0xEC24, Word(frameClocks >> 32)}, RegRow{0xEC0C, Word(frameClocks >> 16)},
-                     RegRow{0xEC25, Word(frameClocks)});
+                     RegRow{0xEC05, LowWord(ticks >> 32)}, RegRow{0xEC06, LowWord(ticks >> 16)},
+                     RegRow{0xEC10, LowWord(ticks)}, RegRow{0xEC30, LowWord(shutterClocks >> 16)},
+                     RegRow{0xEC31, LowWord(shutterClocks)}, RegRow{0xEC24, LowWord(frameClocks >> 32)},
+                     RegRow{0xEC0C, LowWord(frameClocks >> 16)}, RegRow{0xEC25, LowWord(frameClocks)});
 }
 
 constexpr RowList<2> GainRows(GainPair g) { return RowList<2>(Sensor(kGainA, g.a), Sensor(kGainB, g.b)); }
@@ -92,13 +91,14 @@ constexpr RowList<7> WindowRows(bool binned, uint16_t w, uint16_t h, uint16_t x,
 // the shutter's clocks; its gain pair.
 constexpr RowList<9> SequencerExposureRows(uint32_t index, uint64_t ticks, FrameShutter f, uint32_t line) {
   const uint32_t shutterClocks = line * f.shutter;
-  return RowList<9>(RegRow{0xEC52, Word(index)}, RegRow{0xEC44, Word(ticks >> 16)}, RegRow{0xEC46, Word(ticks)},
-                    RegRow{0xEC47, Word((f.shutter >> 16) & 1)}, RegRow{0xEC48, Word(f.shutter)},
-                    RegRow{0xEC49, Word(f.frame >> 16)}, RegRow{0xEC4A, Word(f.frame)},
-                    RegRow{0xEC40, Word(shutterClocks >> 16)}, RegRow{0xEC41, Word(shutterClocks)});
+  return RowList<9>(RegRow{0xEC52, LowWord(index)}, RegRow{0xEC44, LowWord(ticks >> 16)},
+                    RegRow{0xEC46, LowWord(ticks)}, RegRow{0xEC47, LowWord((f.shutter >> 16) & 1)},
+                    RegRow{0xEC48, LowWord(f.shutter)}, RegRow{0xEC49, LowWord(f.frame >> 16)},
+                    RegRow{0xEC4A, LowWord(f.frame)}, RegRow{0xEC40, LowWord(shutterClocks >> 16)},
+                    RegRow{0xEC41, LowWord(shutterClocks)});
 }
 constexpr RowList<2> SequencerGainRows(uint32_t index, GainPair g) {
-  return RowList<2>(RegRow{0xEC52, Word(index)}, RegRow{0xEC43, Word((g.b << 8) + g.a)});
+  return RowList<2>(RegRow{0xEC52, LowWord(index)}, RegRow{0xEC43, LowWord((g.b << 8) + g.a)});
 }
 
 }  // namespace vantrel::sensor9701

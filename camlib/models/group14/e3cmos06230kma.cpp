@@ -16,19 +16,18 @@
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_board.h"
 #include "usb/impl_usb.h"
+#include "usb/reg_table.h"
 
 namespace vantrel::group14::e3cmos06230kma {
 namespace {
 
 namespace s3040 = sensor3040;
 
-constexpr uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
-
 inline constexpr SonyBoardSensor kBoard = {kIo.open, 0, kIo.extraBytes, static_cast<int32_t>(kStartLine)};
 
 // The 16-bit truncation of a product, then the largest multiple of 28 not above it.
 uint16_t Steps28(double x) {
-  const uint16_t v = Word(static_cast<uint64_t>(x));
+  const uint16_t v = LowWord(static_cast<uint64_t>(x));
   return static_cast<uint16_t>(v / kSlowNarrowStep * kSlowNarrowStep);
 }
 
@@ -60,25 +59,25 @@ class Camera : public SonyBoard<Camera> {
       frame = n >= 0xFFFFFFF7u ? 0xFFFFFFFFu : n + kShutterMargin;
     }
     const RegRow rows[] = {{s3040::reg::kHold, 1},
-                           {s3040::reg::kShutter, Word(shutter & 0xFF)},
-                           {s3040::reg::kShutter + 1, Word((shutter >> 8) & 0xFF)},
-                           {s3040::reg::kShutter + 2, Word((shutter >> 16) & 0x01)},
+                           {s3040::reg::kShutter, LowWord(shutter & 0xFF)},
+                           {s3040::reg::kShutter + 1, LowWord((shutter >> 8) & 0xFF)},
+                           {s3040::reg::kShutter + 2, LowWord((shutter >> 16) & 0x01)},
                            {s3040::reg::kHold, 0}};
     WriteSensorRowsSingly(*this, rows);
-    bWriteReg(sonyreg::kFrameLengthHigh, Word(frame >> 16));
-    return bWriteReg(sonyreg::kFrameLengthLow, Word(frame));
+    bWriteReg(sonyreg::kFrameLengthHigh, LowWord(frame >> 16));
+    return bWriteReg(sonyreg::kFrameLengthLow, LowWord(frame));
   }
 
   // Tenths of a dB above 3 dB.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const auto code = static_cast<int32_t>((20.0 * std::log10(gain * 0.0142) - 3.0) * 10.0);
-    return Held(s3040::reg::kGain, Word(code & 0xFF), Word((code >> 8) & 0x01));
+    return Held(s3040::reg::kGain, LowWord(code & 0xFF), LowWord((code >> 8) & 0x01));
   }
 
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     line_ = LineOf(level);
-    return bWriteReg(sonyreg::kLineLength, Word(line_));
+    return bWriteReg(sonyreg::kLineLength, LowWord(line_));
   }
 
   // The whole start-up again, the line and the exposure for the new depth,
@@ -130,18 +129,18 @@ class Camera : public SonyBoard<Camera> {
     const bool high = HighBitDepth();
     uint16_t v = 0;
     if (Resolution() == 0) {
-      v = high ? level : Word(level << 2);
+      v = high ? level : LowWord(level << 2);
     } else {
-      v = high ? Word(level >> 2) : Word(level << 4);
+      v = high ? LowWord(level >> 2) : LowWord(level << 4);
     }
-    return Held(s3040::reg::kBlack, Word(v & 0xFF), Word((v >> 8) & 0x0F));
+    return Held(s3040::reg::kBlack, LowWord(v & 0xFF), LowWord((v >> 8) & 0x0F));
   }
 
   // 156: the rectangle (all zero: the resolution's whole frame) to the
   // window writer, whose result is the write's.
   HRESULT WriteRoi(const RECT* rect) override {
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    return SetWindow(Word(r.right - r.left), Word(r.bottom - r.top), Word(r.left), Word(r.top));
+    return SetWindow(LowWord(r.right - r.left), LowWord(r.bottom - r.top), LowWord(r.left), LowWord(r.top));
   }
 
   HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194
@@ -160,7 +159,7 @@ class Camera : public SonyBoard<Camera> {
 
   // Two sensor bytes inside the hold; the program's result.
   HRESULT Held(uint16_t reg, uint16_t low, uint16_t high) {
-    const RegRow rows[] = {{s3040::reg::kHold, 1}, {reg, low}, {Word(reg + 1u), high}, {s3040::reg::kHold, 0}};
+    const RegRow rows[] = {{s3040::reg::kHold, 1}, {reg, low}, {LowWord(reg + 1u), high}, {s3040::reg::kHold, 0}};
     return WriteSensorRowsSingly(*this, rows);
   }
 
@@ -193,14 +192,14 @@ class Camera : public SonyBoard<Camera> {
     const int high = HighBitDepth() ? 1 : 0;
     if (res == 0) {
       bWriteReg(sonyreg::kHighBitDepth, kFullMode[high]);
-      bWriteSonyI2C(reg::kMode, Word(2 * kFullMode[high]));
-      bWriteSonyI2C(reg::kModeToo, Word(2 * kFullMode[high]));
+      bWriteSonyI2C(reg::kMode, LowWord(2 * kFullMode[high]));
+      bWriteSonyI2C(reg::kModeToo, LowWord(2 * kFullMode[high]));
       WriteSensorRowsSingly(*this, kFullReadout);
     } else if (res == 1) {
       bWriteReg(sonyreg::kHighBitDepth, kBinnedMode[high]);
       WriteSensorRowsSingly(*this, kBinnedReadout);
     }
-    SetWindow(Word(RowWidth()), Word(RowHeight()), 0, 0);
+    SetWindow(LowWord(RowWidth()), LowWord(RowHeight()), 0, 0);
   }
 
   // The window, then the line and exposure that follow from it.
@@ -218,9 +217,9 @@ class Camera : public SonyBoard<Camera> {
     const uint32_t w = windows_.fullWidth;
     if (high) {
       static_assert(std::size(kLines) == 3, "three slow whole-readout lines");
-      if (level == 0) return Word(w << 2);
-      if (level == 1) return Word(static_cast<uint64_t>(double(2 * w) * 1.5)) & 0xFFFC;
-      return Word((w >> 1) << 2);
+      if (level == 0) return LowWord(w << 2);
+      if (level == 1) return LowWord(static_cast<uint64_t>(double(2 * w) * 1.5)) & 0xFFFC;
+      return LowWord((w >> 1) << 2);
     }
     const double perColumn = double(w) * kSlowNarrowPerColumn;
     return Steps28(level == 0 ? perColumn * 2 : level == 1 ? perColumn * 1.5 : perColumn);

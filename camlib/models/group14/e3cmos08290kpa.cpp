@@ -17,13 +17,12 @@
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_board.h"
 #include "usb/impl_usb.h"
+#include "usb/reg_table.h"
 
 namespace vantrel::group14::e3cmos08290kpa {
 namespace {
 
 namespace s485 = sensor485a;
-
-constexpr uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
 inline constexpr SonyBoardSensor kBoard = {kIo.open, 0, kIo.extraBytes, 1000};
 
@@ -43,8 +42,8 @@ class Camera : public SonyBoard<Camera> {
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const s485::Timing t = TimingOf(time);
     s485::WriteShutter(*this, t.shutter);
-    bWriteReg(sonyreg::kFrameLengthHigh, Word(t.frame >> 16));
-    return bWriteReg(sonyreg::kFrameLengthLow, Word(t.frame));
+    bWriteReg(sonyreg::kFrameLengthHigh, LowWord(t.frame >> 16));
+    return bWriteReg(sonyreg::kFrameLengthLow, LowWord(t.frame));
   }
 
   HRESULT SetExpoGain(uint16_t gain) override { return s485::WriteGain(*this, s485::GainCode(gain)); }  // 14
@@ -117,7 +116,7 @@ class Camera : public SonyBoard<Camera> {
   HRESULT WriteRoi(const RECT* rect) override {
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
     const int32_t x = Resolution() == 0 ? static_cast<int32_t>(RowWidth()) - r.right : r.left;
-    return SetWindow(Word(r.right - r.left), Word(r.bottom - r.top), Word(x), Word(r.top));
+    return SetWindow(LowWord(r.right - r.left), LowWord(r.bottom - r.top), LowWord(x), LowWord(r.top));
   }
 
   HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194, after the pipeline's first step
@@ -145,7 +144,7 @@ class Camera : public SonyBoard<Camera> {
       WriteSensorRowsSingly(*this, s485::kMode1);
       bWriteReg(sonyreg::kBinMode, 1);
     }
-    SetWindow(Word(RowWidth()), Word(RowHeight()), 0, 0);
+    SetWindow(LowWord(RowWidth()), LowWord(RowHeight()), 0, 0);
     bWriteSonyI2C(s485::reg::kStandby, 0);
     host::SleepMs(20);
     return S_OK;
@@ -160,15 +159,15 @@ class Camera : public SonyBoard<Camera> {
     const uint8_t res = Resolution();
     if (res == 0) {
       s485::WriteWindow(*this, w, h, x, y);
-      bWriteReg(sonyreg::kCropWidth, Word(w >> 2));
+      bWriteReg(sonyreg::kCropWidth, LowWord(w >> 2));
       bWriteReg(sonyreg::kCropHeight, h);
       bWriteReg(sonyreg::kCropLeft, kCropLeft);
       bWriteReg(sonyreg::kCropTop, kCropTop);
     } else if (res == 1) {
-      bWriteReg(sonyreg::kCropWidth, Word(w >> 2));
+      bWriteReg(sonyreg::kCropWidth, LowWord(w >> 2));
       bWriteReg(sonyreg::kCropHeight, h);
-      bWriteReg(sonyreg::kCropLeft, Word((uint32_t{x} + kBinnedCropX) >> 2));
-      bWriteReg(sonyreg::kCropTop, Word(uint32_t{y} + kBinnedCropY));
+      bWriteReg(sonyreg::kCropLeft, LowWord((uint32_t{x} + kBinnedCropX) >> 2));
+      bWriteReg(sonyreg::kCropTop, LowWord(uint32_t{y} + kBinnedCropY));
     }
     return ReapplySpeed();
   }

@@ -11,6 +11,7 @@
 #include "models/common/sensor_rules.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
+#include "usb/reg_table.h"
 
 namespace vantrel::group15::atr3cmos08290kpc {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 constexpr uint8_t kSoftwareSource = 5;
 
 // Low and high parts of a value as 16-bit words.
-constexpr uint16_t Word(uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
 class Camera : public SonyIoBoard<Camera> {
  public:
@@ -41,11 +41,11 @@ class Camera : public SonyIoBoard<Camera> {
     const uint32_t shutterTime = line_ * t.shutter;
     const uint64_t period = uint64_t{line_} * kPeriodLines;
     const RowList<9> board(
-        RegRow{ioboard::kFrameLengthHigh, Word(t.frame >> 16)}, RegRow{ioboard::kFrameLengthLow, Word(t.frame)},
-        RegRow{ioboard::kExposureHigh, Word(t.clocks >> 16)}, RegRow{ioboard::kExposureLow, Word(t.clocks)},
-        RegRow{reg::kShutterTimeHigh, Word(shutterTime >> 16)}, RegRow{reg::kShutterTimeLow, Word(shutterTime)},
-        RegRow{reg::kPeriodTop, Word(period >> 32)}, RegRow{reg::kPeriodHigh, Word(period >> 16)},
-        RegRow{reg::kPeriodLow, Word(period)});
+        RegRow{ioboard::kFrameLengthHigh, LowWord(t.frame >> 16)}, RegRow{ioboard::kFrameLengthLow, LowWord(t.frame)},
+        RegRow{ioboard::kExposureHigh, LowWord(t.clocks >> 16)}, RegRow{ioboard::kExposureLow, LowWord(t.clocks)},
+        RegRow{reg::kShutterTimeHigh, LowWord(shutterTime >> 16)}, RegRow{reg::kShutterTimeLow, LowWord(shutterTime)},
+        RegRow{reg::kPeriodTop, LowWord(period >> 32)}, RegRow{reg::kPeriodHigh, LowWord(period >> 16)},
+        RegRow{reg::kPeriodLow, LowWord(period)});
     return WriteTable(board);
   }
 
@@ -126,14 +126,15 @@ class Camera : public SonyIoBoard<Camera> {
     const Timing t = TimingOf(time);
     const uint32_t shutterTime = line_ * t.shutter;
     const RowList<8> rows(
-        RegRow{ioboard::kSequencerIndex, Word(index)}, RegRow{ioboard::kSequencerTimeHigh, Word(t.clocks >> 16)},
-        RegRow{ioboard::kSequencerTimeLow, Word(t.clocks)}, RegRow{reg::kSeqShutter, Word(t.shutter)},
-        RegRow{reg::kSeqFrameHigh, Word(t.frame >> 16)}, RegRow{reg::kSeqFrameLow, Word(t.frame)},
-        RegRow{reg::kSeqShutterTimeHigh, Word(shutterTime >> 16)}, RegRow{reg::kSeqShutterTimeLow, Word(shutterTime)});
+        RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{ioboard::kSequencerTimeHigh, LowWord(t.clocks >> 16)},
+        RegRow{ioboard::kSequencerTimeLow, LowWord(t.clocks)}, RegRow{reg::kSeqShutter, LowWord(t.shutter)},
+        RegRow{reg::kSeqFrameHigh, LowWord(t.frame >> 16)}, RegRow{reg::kSeqFrameLow, LowWord(t.frame)},
+        RegRow{reg::kSeqShutterTimeHigh, LowWord(shutterTime >> 16)},
+        RegRow{reg::kSeqShutterTimeLow, LowWord(shutterTime)});
     return WriteTable(rows);
   }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const HRESULT hr = bWriteReg(ioboard::kSequencerIndex, Word(index));
+    const HRESULT hr = bWriteReg(ioboard::kSequencerIndex, LowWord(index));
     return hr < 0 ? hr : bWriteReg(reg::kSeqGain, sensor485a::GainCode(gain));
   }
 
@@ -242,10 +243,10 @@ class Camera : public SonyIoBoard<Camera> {
     width_ = w & 0xFFFF;
     height_ = h & 0xFFFF;
     if (!Binned()) sensor485a::WriteWindow(*this, w, h, x, y);
-    bWriteReg(ioboard::kCropWidth, Word(w >> 2));
-    bWriteReg(ioboard::kCropHeight, Word(h));
-    bWriteReg(ioboard::kCropLeft, Binned() ? Word((x + kBinnedCropX) >> 2) : kCropLeft);
-    bWriteReg(ioboard::kCropTop, Binned() ? Word(y + kBinnedCropY) : kCropTop);
+    bWriteReg(ioboard::kCropWidth, LowWord(w >> 2));
+    bWriteReg(ioboard::kCropHeight, LowWord(h));
+    bWriteReg(ioboard::kCropLeft, Binned() ? LowWord((x + kBinnedCropX) >> 2) : kCropLeft);
+    bWriteReg(ioboard::kCropTop, Binned() ? LowWord(y + kBinnedCropY) : kCropTop);
     return Pl().SetSpeed(Pl().speed, true);
   }
 
