@@ -36,19 +36,18 @@ const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)};
 const Rows kOperate = {Sen(0x0000, 0x04), Sen(0x00C5, 0), Sen(0x00C6, 0), Sen(0x00CA, 0x01), kList};
 // Video armed: the same rows, the read-out restarted, the long-exposure
 // state cleared, in one list; the flush, the gate open, 0xEC00 = 0.
-const Rows kVideo = Join<Row>({{Sen(0x0000, 0x04), Sen(0x00C5, 0), Sen(0x00C6, 0), Sen(0x00CA, 0x01),
-                                Sen(0x0002, 0x00), B(0xB600, 0), kList},
-                               kFlush,
-                               {B(0x0A00, 0xFFFF), B(0xEC00, 0)}});
+const Rows kVideo = Join<Row>(
+    {{Sen(0x0000, 0x04), Sen(0x00C5, 0), Sen(0x00C6, 0), Sen(0x00CA, 0x01), Sen(0x0002, 0x00), B(0xB600, 0), kList},
+     kFlush,
+     {B(0x0A00, 0xFFFF), B(0xEC00, 0)}});
 // Trigger mode armed: the gate shut, the flush, 0xEC00 = 1.
 const Rows kArm = Join<Row>({{B(0x0A00, 0)}, kFlush, {B(0xEC00, 1)}});
 
 // The start-up table of 17 pairs.
-const Rows kStartTable = {Sen(0x005C, 0x00), Sen(0x005D, 0x00), Sen(0x00E9, 0x80), Sen(0x00D9, 0x60),
-                          Sen(0x04E6, 0x00), Sen(0x00C5, 0x00), Sen(0x00C6, 0x00), Sen(0x0000, 0x04),
-                          Sen(0x00CA, 0x01), Sen(0x0002, 0x00), Sen(0x0003, 0x01), Sen(0x0043, 0x02),
-                          Sen(0x00CE, 0x00), Sen(0x005C, 0x00), Sen(0x005D, 0x00), Sen(0x005E, 0x00),
-                          Sen(0x005F, 0x00)};
+const Rows kStartTable = {Sen(0x005C, 0x00), Sen(0x005D, 0x00), Sen(0x00E9, 0x80), Sen(0x00D9, 0x60), Sen(0x04E6, 0x00),
+                          Sen(0x00C5, 0x00), Sen(0x00C6, 0x00), Sen(0x0000, 0x04), Sen(0x00CA, 0x01), Sen(0x0002, 0x00),
+                          Sen(0x0003, 0x01), Sen(0x0043, 0x02), Sen(0x00CE, 0x00), Sen(0x005C, 0x00), Sen(0x005D, 0x00),
+                          Sen(0x005E, 0x00), Sen(0x005F, 0x00)};
 
 // A readout programme as far as it is known: the board's mode (mode 0 also
 // 0x0300 = 2), the first sensor write 0x0001 (0x29, 0x39, 0x2F by mode) and
@@ -81,8 +80,8 @@ Rows Window(uint16_t mode, uint32_t w, uint32_t h, uint32_t xr, uint32_t y) {
 // The frame memory (depth d, frame bytes b, d x b) and the packet layout
 // (rest r, count q).
 Rows FrameMemory(uint32_t depth, uint32_t bytes, uint32_t total) {
-  return {B(0xE200, depth), B(0xE300, bytes & 0xFFF8), B(0xE400, bytes >> 16), B(0xE500, Lo(total)),
-          B(0xE600, Hi(total)), kList};
+  return {B(0xE200, depth),     B(0xE300, bytes & 0xFFF8), B(0xE400, bytes >> 16),
+          B(0xE500, Lo(total)), B(0xE600, Hi(total)),      kList};
 }
 Rows Packets(uint16_t r, uint32_t q) { return {B(0x5A00, r), B(0x5C00, Lo(q)), B(0x5E00, Hi(q))}; }
 // The full frame: P = 6064 x 4040 = 24,498,560. 8 bits: b = P + 4096 =
@@ -146,7 +145,7 @@ Rows StartRows(bool lowNoise, bool high, uint16_t mode, const Rows& window, cons
                     Programme(mode),
                     window,
                     speed,
-                    {kAny, P(10), B(0x0A00, 0xFFFF), B(0xBE00, 14)}});
+                    {kAny, B(0x0A00, 0xFFFF), B(0xBE00, 14)}});
 }
 
 std::vector<Step> Started(int64_t res = 0, int64_t format = k8) {
@@ -169,10 +168,10 @@ struct LineCase {
   uint32_t line;
 };
 const LineCase kLines[] = {
-    {"fast 0", kUsb3, k8, 0, 0, 2200},          {"fast 0 wide", kUsb3, k14, 0, 0, 4400},
-    {"fast 1 binned 2", kUsb3, k8, 1, 1, 1200}, {"fast 2 binned 3", kUsb3, k8, 2, 2, 450},
-    {"fast 7 as 2", kUsb3, k14, 0, 7, 1900},    {"slow 0", kUsb2, k8, 0, 0, 14160},
-    {"slow 1 wide", kUsb2, k14, 0, 1, 18960},   {"slow 1 binned 3", kUsb2, k8, 2, 1, 2972},
+    {"fast 0", kUsb3, k8, 0, 0, 2200},           {"fast 0 wide", kUsb3, k14, 0, 0, 4400},
+    {"fast 1 binned 2", kUsb3, k8, 1, 1, 1200},  {"fast 2 binned 3", kUsb3, k8, 2, 2, 450},
+    {"fast 7 as 2", kUsb3, k14, 0, 7, 1900},     {"slow 0", kUsb2, k8, 0, 0, 14160},
+    {"slow 1 wide", kUsb2, k14, 0, 1, 18960},    {"slow 1 binned 3", kUsb2, k8, 2, 1, 2972},
     {"slow 2 binned 2", kUsb2, k14, 1, 2, 7080},
 };
 
@@ -200,23 +199,23 @@ const LongCase kLongCases[] = {
 // The long exposure: the sensor's read-out held, the flag, the gate pulsed
 // with the long-exposure state set; the flush, 10 ms, one frame released;
 // the count 1, the pulse, the flag cleared and the sensor's long state.
-const Rows kLongExposure = Join<Row>({{Sen(0x0002, 0x00), B(0xEC62, 1), B(0x0A00, 0), B(0x0A00, 1), P(10),
-                                       B(0x0A00, 0), Sen(0x0002, 0x01), B(0xB600, 1), P(1)},
-                                      kFlush,
-                                      {P(10), B(0x0A00, 1), B(0xEC03, 1)},
-                                      kPulse,
-                                      {B(0xEC62, 0), Sen(0x00CA, 0x00), P(1), Sen(0x00C5, 0x03), Sen(0x00C6, 0x01),
-                                       Sen(0x0000, 0x06), B(0xB600, 1)}});
+const Rows kLongExposure = Join<Row>(
+    {{Sen(0x0002, 0x00), B(0xEC62, 1), B(0x0A00, 0), B(0x0A00, 1), P(10), B(0x0A00, 0), Sen(0x0002, 0x01), B(0xB600, 1),
+      P(1)},
+     kFlush,
+     {P(10), B(0x0A00, 1), B(0xEC03, 1)},
+     kPulse,
+     {B(0xEC62, 0), Sen(0x00CA, 0x00), P(1), Sen(0x00C5, 0x03), Sen(0x00C6, 0x01), Sen(0x0000, 0x06), B(0xB600, 1)}});
 Rows Ordinary(uint16_t frames) { return Join<Row>({{B(0xEC03, frames), B(0xB600, 0), Sen(0x0002, 0x00)}, kPulse}); }
 
 std::vector<Camera> LongCameras() {
   std::vector<Camera> cameras;
   for (const LongCase& c : kLongCases) {
-    cameras.push_back(Lists(
-        kUsb3, Join<Step>({Started(), {TriggerMode(1), ExportExpoTime(c.exposureUs)}}),
-        {{c.name,
-          {Trigger(c.frames)},
-          Join<Row>({kOperate, c.longExposure ? kLongExposure : Ordinary(static_cast<uint16_t>(c.frames))})}}));
+    cameras.push_back(
+        Lists(kUsb3, Join<Step>({Started(), {TriggerMode(1), ExportExpoTime(c.exposureUs)}}),
+              {{c.name,
+                {Trigger(c.frames)},
+                Join<Row>({kOperate, c.longExposure ? kLongExposure : Ordinary(static_cast<uint16_t>(c.frames))})}}));
   }
   return cameras;
 }
@@ -288,9 +287,9 @@ const bool kAdded = AddCases({
       // 72,002,700 - 21,600,000 = 50,402,700.
       Lists(kUsb3, StartedNoisy(1),
             {{"1 s binned 2", {ExpoTime(1000000)}, Exposure(3, 80003, 72000000, 2700, 689400, 50402700)}}),
-      // The board refuses the list (a pair list travels with index 0): its
-      // failure.
-      Lists(kUsb3, Started(), {{"refused", {FailWrites(0, 1), Returns(kFailed, ExpoTime(10000))}, {}}})}},
+      // The board refuses the list (a pair list travels with index 0; the
+      // transport tries it twice): its failure, nothing more.
+      Lists(kUsb3, Started(), {{"refused", {FailWrites(0, 2), Returns(kFailed, ExpoTime(10000))}, {kList, kList}}})}},
     {kSuite,
      "Gain",
      {Lists(kUsb3, Started(),
@@ -338,12 +337,13 @@ const bool kAdded = AddCases({
     {kSuite,
      "SampleWidth",
      // In mode 0 the programme again with its window, the width, the speed.
-     {Lists(kUsb3, Started(),
-            {{"to 14 bits",
-              {Option(NX_OPTION_PIXEL_FORMAT, k14), HighBitDepth(1)},
-              Join<Row>(
-                  {Programme(0), Window(0, 6064, 4040, 0, 0), kFull14, Line(1900, true), {kAny, B(0x0200, 1)}, kFull14}),
-              Match::Leading}}),
+     {Lists(
+          kUsb3, Started(),
+          {{"to 14 bits",
+            {Option(NX_OPTION_PIXEL_FORMAT, k14), HighBitDepth(1)},
+            Join<Row>(
+                {Programme(0), Window(0, 6064, 4040, 0, 0), kFull14, Line(1900, true), {kAny, B(0x0200, 1)}, kFull14}),
+            Match::Leading}}),
       // Binned: the width and the speed alone.
       Lists(kUsb3, Started(1),
             {{"binned to 14 bits",
@@ -354,23 +354,22 @@ const bool kAdded = AddCases({
      "LowNoise",
      // The gate shut, the sensor in standby, the flush, 100 ms, the register,
      // 100 ms, the whole start-up again; at its end the conversion gain.
-     {Lists(kUsb3, Started(),
-            {{"off",
-              {Option(NX_OPTION_LOW_NOISE, 0)},
-              Join<Row>({{B(0x0A00, 0), Sen(0x0000, 0x01)}, kFlush, {P(100), B(0xDF00, 0), P(100), B(0xDF00, 0)},
-                         kStartTable}),
-              Match::Leading},
-             {"conversion gain after",
-              {Option(NX_OPTION_LOW_NOISE, 1)},
-              {B(0xBE00, 14), Sen(0x05E1, 0x00), Sen(0x05A6, 0x29), Sen(0x05A8, 0x27)},
-              Match::Within}})}},
+     {Lists(
+         kUsb3, Started(),
+         {{"off",
+           {Option(NX_OPTION_LOW_NOISE, 0)},
+           Join<Row>(
+               {{B(0x0A00, 0), Sen(0x0000, 0x01)}, kFlush, {P(100), B(0xDF00, 0), P(100), B(0xDF00, 0)}, kStartTable}),
+           Match::Leading},
+          {"conversion gain after",
+           {Option(NX_OPTION_LOW_NOISE, 1)},
+           {B(0xBE00, 14), Sen(0x05E1, 0x00), Sen(0x05A6, 0x29), Sen(0x05A8, 0x27)},
+           Match::Within}})}},
     {kSuite,
      "TriggerModes",
      {Lists(kUsb3, Started(),
             {
-                {"software",
-                 {TriggerMode(1)},
-                 Join<Row>({{kHalt, P(10)}, kArm, {B(0xEC01, 5)}, kFlush, {kGo, P(10)}})},
+                {"software", {TriggerMode(1)}, Join<Row>({{kHalt, P(10)}, kArm, {B(0xEC01, 5)}, kFlush, {kGo, P(10)}})},
                 // The mixed flag in 0xEC30.
                 {"mixed",
                  {TriggerParam(1), TriggerMode(2)},
@@ -392,8 +391,12 @@ const bool kAdded = AddCases({
                  {Trigger(0)},
                  Join<Row>({kOperate, {kHalt, P(10)}, kVideo, {P(1)}, kArm, {P(1)}, kFlush, {kGo, P(10)}})},
                 {"three", {Trigger(3)}, Join<Row>({kOperate, Ordinary(3)})},
-                // The first list refused: its failure and nothing more.
-                {"refused", {FailWrites(0, 1), Returns(kFailed, Trigger(3))}, {}},
+                // The first list refused (tried twice): its failure and
+                // nothing more.
+                {"refused", {FailWrites(0, 2), Returns(kFailed, Trigger(3))}, {kList, kList}},
+                // A restart whose video arming is refused: its failure, the
+                // stream started again all the same.
+                {"restart, board refuses", {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(0))}, {kGo}, Match::Ending},
             })}},
     {kSuite, "LongExposure", LongCameras()},
     {kSuite,
@@ -415,14 +418,13 @@ const bool kAdded = AddCases({
                   P(20), B(0x4700, 1)}},
                 // Powered: the temperature read at once (two transfers).
                 {"temperature powered", {SetRegister(0x8800, 0xFF38), Temperature(-200)}, {Q(0x8800), Q(0x8800)}},
+                // -2730.0 degC or less is no reading; a tenth above it is one.
+                {"no reading", {SetRegister(0x8800, 0x955C), Temperature(kNoReading)}, {Q(0x8800), Q(0x8800)}},
+                {"coldest reading", {SetRegister(0x8800, 0x955D), Temperature(-27299)}, {Q(0x8800), Q(0x8800)}},
                 {"voltage powered", {SetRegister(0x8300, 77), TecVoltage(77)}, {Q(0x8300), Q(0x8300)}},
                 {"off", {Tec(0)}, {P(20), B(0x4700, 0), P(100), P(20), B(0xF000, 0)}},
                 // Unpowered: the converter latched first.
-                {"temperature",
-                 {SetRegister(0x8800, 0xFF38), Temperature(-200)},
-                 {B(0x8800, 0), P(1), B(0x8800, 0), P(1), Q(0x8800), Q(0x8800)}},
-                // -2730.0 degC or less is no reading.
-                {"no reading", {SetRegister(0x8800, 0x955C), Returns(kNoReading, kAnyTemperature)}, {}, Match::Within},
+                {"temperature", {kAnyTemperature}, {B(0x8800, 0), P(1), B(0x8800, 0), P(1), Q(0x8800), Q(0x8800)}},
                 {"target", {TecTarget(-100)}, {P(20), B(0x4800, 0xFF9C)}},
                 // A refused set-up write: its failure, and the cooler left
                 // unpowered (the temperature latched as while it is off).
@@ -435,53 +437,49 @@ const bool kAdded = AddCases({
       Lists(kUsb3, Started(), FanChecks())}},
     {kSuite,
      "Services",
-     {Lists(kUsb3, Started(),
-            {
-                {"high conversion gain",
-                 {ConversionGain(1)},
-                 {Sen(0x05E1, 0x01), Sen(0x05A6, 0x2A), Sen(0x05A8, 0x29)}},
-                {"low conversion gain", {ConversionGain(0)}, {Sen(0x05E1, 0x00), Sen(0x05A6, 0x29), Sen(0x05A8, 0x27)}},
-                {"sequencer on", {SequencerMode(1)}, {B(0xEC50, 1)}},
-                // 10 ms in low noise: SHS 1858, vmax 4096, c = 720,000 =
-                // 0xAFC80, S = 1,765,100 = 0x1AEEEC.
-                {"sequencer exposure",
-                 {SequencerExpoTime(1, 10000)},
-                 {B(0xEC52, 1), B(0xEC41, 0xA), B(0xEC42, 0xFC80), B(0xEC43, 1858), B(0xEC45, 0), B(0xEC44, 4096),
-                  B(0xEC38, 0x1A), B(0xEC39, 0xEEEC), kList}},
-                // 1 us is 0.04 lines: 0 stays 0, SHS = 4096 >> 1 = 2048, S =
-                // 1,945,600 = 0x1DB000.
-                {"sequencer exposure of no line",
-                 {SequencerExpoTime(0, 1)},
-                 {B(0xEC52, 0), B(0xEC41, 0), B(0xEC42, 72), B(0xEC43, 2048), B(0xEC45, 0), B(0xEC44, 4096),
-                  B(0xEC38, 0x1D), B(0xEC39, 0xB000), kList}},
-                // 4096 - 409500 / g: 1, 2049, 4056.
-                {"sequencer gain 100 %", {SequencerGain(0, 100)}, {B(0xEC52, 0), B(0xEC53, 1), B(0xEC54, 1), kList}},
-                {"sequencer gain 200 %",
-                 {SequencerGain(2, 200)},
-                 {B(0xEC52, 2), B(0xEC53, 2049), B(0xEC54, 2049), kList}},
-                {"sequencer gain 10000 %",
-                 {SequencerGain(3, 10000)},
-                 {B(0xEC52, 3), B(0xEC53, 4056), B(0xEC54, 4056), kList}},
-                {"sharpen", {Sharpen(300)}, {B(0xBC00, 100), B(0xBD00, 100), kList}},
-                // Strength 5: Gaussians of a = 1 and b = 1: 15 exp(-i^2 / 2)
-                // gives 15, 9, 2, 0...; 15 exp(-(j^2 + k^2) / 2) gives 15 at
-                // (0, 0), 9 at (0, 1), 5 at (1, 1), 2 at (2, 0), 1 at (2, 1), 0
-                // at (2, 2).
-                {"denoise",
-                 {Denoise(5)},
-                 {B(0x3000, 15), B(0x9100, 9),  B(0x9200, 2),  B(0x9300, 0),  B(0x9400, 0),  B(0x9500, 0),
-                  B(0x9600, 0),  B(0x9700, 0),  B(0x9800, 0),  B(0x9900, 0),  B(0x9A00, 0),  B(0x9B00, 0),
-                  B(0x9C00, 0),  B(0x9D00, 0),  B(0x9E00, 0),  B(0x9F00, 0),  B(0xC300, 0),  B(0xC100, 0),
-                  B(0xC200, 0),  B(0xB300, 0),  B(0xC400, 0),  B(0xB500, 0),  B(0xC600, 15), B(0xB700, 9),
-                  B(0xB800, 5),  B(0xB900, 2),  B(0xBA00, 1),  B(0xBB00, 0),  B(0xC500, 5),  kList}},
-                // The board's set, no capability byte read at open.
-                {"capabilities", {Caps(0x3000002B)}, {}},
-                // The version the open read; no register read.
-                {"FPGA version", {ReadFpgaVersion(0x0200)}, {}},
-                // The gate shut, the sensor in standby, 20 ms, the block
-                // powered down.
-                {"stop", {Stop()}, Join<Row>({{B(0x0A00, 0), Sen(0x0000, 0x01), P(20)}, kPowerDown})},
-            })}},
+     {Lists(
+         kUsb3, Started(),
+         {
+             {"high conversion gain", {ConversionGain(1)}, {Sen(0x05E1, 0x01), Sen(0x05A6, 0x2A), Sen(0x05A8, 0x29)}},
+             {"low conversion gain", {ConversionGain(0)}, {Sen(0x05E1, 0x00), Sen(0x05A6, 0x29), Sen(0x05A8, 0x27)}},
+             {"sequencer on", {SequencerMode(1)}, {B(0xEC50, 1)}},
+             // 10 ms in low noise: SHS 1858, vmax 4096, c = 720,000 =
+             // 0xAFC80, S = 1,765,100 = 0x1AEEEC.
+             {"sequencer exposure",
+              {SequencerExpoTime(1, 10000)},
+              {B(0xEC52, 1), B(0xEC41, 0xA), B(0xEC42, 0xFC80), B(0xEC43, 1858), B(0xEC45, 0), B(0xEC44, 4096),
+               B(0xEC38, 0x1A), B(0xEC39, 0xEEEC), kList}},
+             // 1 us is 0.04 lines: 0 stays 0, SHS = 4096 >> 1 = 2048, S =
+             // 1,945,600 = 0x1DB000.
+             {"sequencer exposure of no line",
+              {SequencerExpoTime(0, 1)},
+              {B(0xEC52, 0), B(0xEC41, 0), B(0xEC42, 72), B(0xEC43, 2048), B(0xEC45, 0), B(0xEC44, 4096),
+               B(0xEC38, 0x1D), B(0xEC39, 0xB000), kList}},
+             // 4096 - 409500 / g: 1, 2049, 4056.
+             {"sequencer gain 100 %", {SequencerGain(0, 100)}, {B(0xEC52, 0), B(0xEC53, 1), B(0xEC54, 1), kList}},
+             {"sequencer gain 200 %", {SequencerGain(2, 200)}, {B(0xEC52, 2), B(0xEC53, 2049), B(0xEC54, 2049), kList}},
+             {"sequencer gain 10000 %",
+              {SequencerGain(3, 10000)},
+              {B(0xEC52, 3), B(0xEC53, 4056), B(0xEC54, 4056), kList}},
+             {"sharpen", {Sharpen(300)}, {B(0xBC00, 100), B(0xBD00, 100), kList}},
+             // Strength 5: Gaussians of a = 1 and b = 1: 15 exp(-i^2 / 2)
+             // gives 15, 9, 2, 0...; 15 exp(-(j^2 + k^2) / 2) gives 15 at
+             // (0, 0), 9 at (0, 1), 5 at (1, 1), 2 at (2, 0), 1 at (2, 1), 0
+             // at (2, 2).
+             {"denoise", {Denoise(5)}, {B(0x3000, 15), B(0x9100, 9), B(0x9200, 2),  B(0x9300, 0), B(0x9400, 0),
+                                        B(0x9500, 0),  B(0x9600, 0), B(0x9700, 0),  B(0x9800, 0), B(0x9900, 0),
+                                        B(0x9A00, 0),  B(0x9B00, 0), B(0x9C00, 0),  B(0x9D00, 0), B(0x9E00, 0),
+                                        B(0x9F00, 0),  B(0xC300, 0), B(0xC100, 0),  B(0xC200, 0), B(0xB300, 0),
+                                        B(0xC400, 0),  B(0xB500, 0), B(0xC600, 15), B(0xB700, 9), B(0xB800, 5),
+                                        B(0xB900, 2),  B(0xBA00, 1), B(0xBB00, 0),  B(0xC500, 5), kList}},
+             // The board's set, no capability byte read at open.
+             {"capabilities", {Caps(0x3000002B)}, {}},
+             // The version the open read; no register read.
+             {"FPGA version", {ReadFpgaVersion(0x0200)}, {}},
+             // The gate shut, the sensor in standby, 20 ms, the block
+             // powered down.
+             {"stop", {Stop()}, Join<Row>({{B(0x0A00, 0), Sen(0x0000, 0x01), P(20)}, kPowerDown})},
+         })}},
     {kSuite,
      "StillSwitch",
      // To 2 x 2 with the gate shut: the flush, standby, the programme, its
@@ -492,7 +490,7 @@ const bool kAdded = AddCases({
               {StillResolution(1, 1, 0)},
               Join<Row>({{B(0x0A00, 0)}, kFlush, {Sen(0x0000, 0x01)}, Programme(1), Window(1, 3024, 2012, 0, 0)}),
               Match::Leading},
-             {"tail", {StillResolution(1, 1, 0)}, {Sen(0x0000, 0x00), P(50), B(0x0A00, 0xFFFF)}, Match::Ending}})}},
+             {"tail", {StillResolution(1, 1, 0)}, {Sen(0x0000, 0x00), B(0x0A00, 0xFFFF)}, Match::Ending}})}},
 });
 
 const bool kRegions = AddRegions({

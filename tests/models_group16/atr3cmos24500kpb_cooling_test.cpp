@@ -1,0 +1,55 @@
+// ATR3CMOS24500KPB's cooling on the simulated board's thermal model, through
+// the library's exports on the simulator's virtual clock: the TEC powered
+// through 0x4700 takes the sensor from the ambient to its target and holds
+// it there; the fan's level 0 powers the block down and the sensor warms
+// again; the heater, on at a level, warms the unpowered sensor past the
+// ambient.
+#include <gtest/gtest.h>
+
+#include "models_cmos/cmos_camera.h"
+
+namespace vantrel::test {
+namespace {
+
+int16_t Temperature(const CmosCamera& cam) {
+  int16_t t = -1;
+  EXPECT_EQ(S_OK, Nerilux_get_Temperature(cam.handle, &t));
+  return t;
+}
+
+// The temperature after `seconds` more on the simulator's clock.
+int16_t After(const CmosCamera& cam, int seconds) {
+  for (int s = 0; s < seconds; ++s) vsim_clock_advance(1000);
+  return Temperature(cam);
+}
+
+TEST(Atr3cmos24500kpbCooling, ReachesItsTargetWarmsWithTheFanOffAndWithTheHeater) {
+  CmosCamera cam(0x12EC);
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TEC, 0));
+  EXPECT_EQ(250, Temperature(cam));  // the ambient, read from the latched converter
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TECTARGET, -100));
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TEC, 1));
+  // 1 degC a second at the fan's level 4 (the fastest): on its way after
+  // 20 s, there after 40, held.
+  const int16_t halfway = After(cam, 20);
+  EXPECT_LT(halfway, 250);
+  EXPECT_GT(halfway, -100);
+  EXPECT_EQ(-100, After(cam, 20));
+  EXPECT_EQ(-100, After(cam, 10));
+  // The fan's level 0 powers the TEC block down: warming towards the ambient.
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_FAN, 0));
+  const int16_t warming = After(cam, 5);
+  EXPECT_GT(warming, -100);
+  EXPECT_LT(warming, 0);
+  EXPECT_EQ(250, After(cam, 400));
+  // The heater at level 1 (value 350) warms the unpowered sensor 0.5 degC
+  // past the ambient; off, it drifts back.
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_HEAT, 1));
+  EXPECT_EQ(255, After(cam, 10));
+  ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_HEAT, 0));
+  EXPECT_EQ(250, After(cam, 10));
+}
+
+}  // namespace
+}  // namespace vantrel::test
