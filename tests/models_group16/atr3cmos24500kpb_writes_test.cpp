@@ -299,6 +299,10 @@ const bool kAdded = AddCases({
                 {"200", {ExpoGain(200)}, Gain(2048)},
                 // 4095 - 40 = 4055.
                 {"10000", {ExpoGain(10000)}, Gain(4055)},
+                // A gain of 0 has no code (the code divides by it): refused
+                // without a write, on the live gain and on a sequencer entry.
+                {"0", {Returns(NX_E_INVALIDARG, ExpoGain(0))}, {}},
+                {"sequencer 0", {Returns(NX_E_INVALIDARG, SequencerGain(1, 0))}, {}},
             })}},
     {kSuite,
      "FrameMemory",

@@ -125,30 +125,20 @@ class Camera : public SonyIoBoard<Camera> {
   void SetTriggerMode() override {  // 22
     bLegacyInit(0);
     host::SleepMs(10);
-    if (triggerMode == 0) {
-      SetSensorTrigger(0);
-      bWriteReg(reg::kMixedTrigger, 0);
-      if (bWriteReg(ioboard::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
-    } else if (triggerMode == 1) {
-      SetSensorTrigger(1);
-      Io().SetTriggerSource(kSoftwareSource);
-    } else if (triggerMode == 2) {
-      SetSensorTrigger(1);
-      bWriteReg(reg::kMixedTrigger, Mixed() ? 1 : 0);
-    }
+    ApplyTriggerMode(
+        *this, Io(), Pl(), [this](uint8_t on) { return SetSensorTrigger(on); }, [] {}, reg::kMixedTrigger);
     DdrFlush();
     bLegacyInit(3);
     host::SleepMs(10);
   }
 
   // The sensor operating first; 0xFFFF runs on in video, 0 re-arms the
-  // stream, one frame longer than 5 s takes the long-exposure sequence, any
+  // stream (the I/O boards' paused re-arm), one frame longer than 5 s takes the long-exposure sequence, any
   // other count is a burst released at once when software triggers count.
   HRESULT Trigger(uint16_t count) override {  // 23
     HRESULT hr = SendPairRows(*this, kOperate);
     if (hr < 0) return hr;
-    if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
-    if (count == 0) return Rearm();
+    if (count == 0xFFFF || count == 0) return TriggerPaused(count);
     if (count == 1 && Pl().CurExpoTime() > kLongExposureUs) return LongExposure();
     if ((hr = Io().SetIoReg03(count)) < 0 || (hr = bWriteReg(reg::kLongState, 0)) < 0 ||
         (hr = WriteSen(sensor::kReadoutHold, 0x00)) < 0)
@@ -307,6 +297,10 @@ class Camera : public SonyIoBoard<Camera> {
     return bWriteReg(ioboard::kSensorTrigger, 0);
   }
   void AfterTriggerSwitch(bool) override { DdrFlush(); }
+  // A re-arm (0 frames) halts the stream with the legacy initialisation's
+  // steps 0 and 3; every step of it runs, so the stream is always started
+  // again, and the first failure is returned.
+  HRESULT HoldForRestart(bool hold) override { return bLegacyInit(hold ? 0 : 3); }
 
  private:
   bool LowNoise() { return Pl().GetLowNoise(); }
@@ -331,22 +325,6 @@ class Camera : public SonyIoBoard<Camera> {
       s.shs = entry ? 3 : margin;
     }
     return s;
-  }
-
-  // 0: the stream halted, armed for video, 1 ms, armed for the trigger, 1
-  // ms, flushed and started again. Every step runs, so the stream is always
-  // started again; the first failure is returned.
-  HRESULT Rearm() {
-    FirstFailure first(bLegacyInit(0));
-    host::SleepMs(10);
-    first.Keep(SetSensorTrigger(0));
-    host::SleepMs(1);
-    first.Keep(SetSensorTrigger(1));
-    host::SleepMs(1);
-    first.Keep(DdrFlush());
-    first.Keep(bLegacyInit(3));
-    host::SleepMs(10);
-    return first.Result();
   }
 
   // One frame in the sensor's long-exposure state: held and flagged, the
