@@ -333,7 +333,15 @@ const bool kAdded = AddCases({
               {WriteRoi(16, 8, 6064, 4040)},
               Join<Row>({Window(0, 6048, 4032, 0, 8), FrameMemory(19, 24389632, 463403008)}),
               Match::Leading},
-             {"whole", {WriteRoi(0, 0, 0, 0)}, Window(0, 6064, 4040, 0, 0), Match::Leading}}),
+             {"whole", {WriteRoi(0, 0, 0, 0)}, Window(0, 6064, 4040, 0, 0), Match::Leading},
+             // 96 x 32 at the left edge, 5968 from the right: b = 3072 + 4096
+             // = 7168, 512,000,000 / b - 1 = 71,427 frames, more than the
+             // 16-bit depth counts: it stays at 0xFFFF (wrapped it would be
+             // 5891), 0xFFFF x b = 469,754,880.
+             {"smallest",
+              {WriteRoi(0, 0, 96, 32)},
+              Join<Row>({Window(0, 96, 32, 5968, 0), FrameMemory(0xFFFF, 7168, 469754880)}),
+              Match::Leading}}),
       // Mode 1: 32, 16 to 1024, 512: 992 x 496, 2000 from the right: V = 93,
       // N = 268, 0xA600 = 500 + 1.
       Lists(kUsb3, Started(1),

@@ -58,5 +58,11 @@ TEST(Group16Rows, EveryFieldOfEachRow) { rowcheck::CheckEveryField(Rows()); }
 
 TEST(Group16Rows, Completion) { rowcheck::CheckCompletion(Rows()); }
 
+// Its readout programmes are known only in part.
+TEST(Group16Rows, Atr3cmos24500kpbRunsOnlyOnTheSimulator) {
+  EXPECT_TRUE(Group16SimulatorOnly("atr3cmos24500kpb"));
+  EXPECT_FALSE(Group16SimulatorOnly("atr3cmos04190kmg"));
+}
+
 }  // namespace
 }  // namespace vantrel
