@@ -6,22 +6,10 @@
 // ambient.
 #include <gtest/gtest.h>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/thermal_steps.h"
 
 namespace vantrel::test {
 namespace {
-
-int16_t Temperature(const CmosCamera& cam) {
-  int16_t t = -1;
-  EXPECT_EQ(S_OK, Nerilux_get_Temperature(cam.handle, &t));
-  return t;
-}
-
-// The temperature after `seconds` more on the simulator's clock.
-int16_t After(const CmosCamera& cam, int seconds) {
-  for (int s = 0; s < seconds; ++s) vsim_clock_advance(1000);
-  return Temperature(cam);
-}
 
 TEST(Atr3cmos24500kpbCooling, ReachesItsTargetWarmsWithTheFanOffAndWithTheHeater) {
   CmosCamera cam(0x12EC);
