@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "models/common/cooled_4700.h"
+#include "models/common/first_cooled_board.h"
 #include "models/common/powered_cooling.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/reg_table.h"
@@ -38,11 +39,13 @@ constexpr uint16_t kOlderRealtime = 0xB000;  // the earlier boards' real-time sw
 // From this FPGA version on the board keeps a frame memory.
 constexpr uint16_t kFrameMemoryVersion = 0x200;
 
-// The TEC's block: a failing set-up write is returned and leaves the TEC
-// unpowered (a TEC reported on while its drive is not set up would pull
-// without its limit).
-inline constexpr poweredcooling::TecBlock kTec = {reg::kPower, reg::kFan,    reg::kTecDrive, reg::kTecLimit,
-                                                  48,          reg::kTecOff, true,           reg::kFanOff};
+// The TEC's block, that of the first boards of the 0x1291 sensors: a
+// failing set-up write is returned and leaves the TEC unpowered (a TEC
+// reported on while its drive is not set up would pull without its limit).
+inline constexpr poweredcooling::TecBlock kTec = firstcooled::kTec4700;
+static_assert(kTec.power == reg::kPower && kTec.fan == reg::kFan && kTec.drive == reg::kTecDrive &&
+                  kTec.limit == reg::kTecLimit && kTec.off == reg::kTecOff && kTec.fanOff == reg::kFanOff,
+              "the block's registers");
 
 // The target in tenths of a degree, 20 ms after the last cooling write (in
 // the same register as the earlier 0x4700 boards').
