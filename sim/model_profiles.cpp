@@ -141,6 +141,7 @@
 #include "models/group15/atr3cmos08290kpc.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group16/atr3cmos04190kmg.h"
+#include "models/group16/atr3cmos24500kpb.h"
 #include "models/group17/u3cmos00500kma.h"
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"
@@ -886,6 +887,19 @@ class ModelProfile {
   constexpr ModelProfile FanLevelAt(uint16_t reg) const {
     return With([&](VsimConfig& c) { c.fanLevelRegister = reg; });
   }
+  // The cooled board's fan run by a write of `on` and stopped by one of
+  // `off`, its speed in the level value of `level`; its heater warming while
+  // `heater` is non-zero, the more the lower `heaterLevel`'s value.
+  constexpr ModelProfile FanAndHeater(uint16_t on, uint16_t off, uint16_t level, uint16_t heater,
+                                      uint16_t heaterLevel) const {
+    return With([&](VsimConfig& c) {
+      c.fanRegisters[0] = on;
+      c.fanRegisters[1] = off;
+      c.fanLevelRegister = level;
+      c.heaterRegisters[0] = heater;
+      c.heaterRegisters[1] = heaterLevel;
+    });
+  }
   // The TEC drive's full value, where it is not 60.
   constexpr ModelProfile TecVoltageMax(uint16_t full) const {
     return With([&](VsimConfig& c) { c.tecVoltageMax = full; });
@@ -1299,6 +1313,37 @@ constexpr ModelProfile Atr3cmos08290kpcBoard() {
       .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
       .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
                vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
+}
+
+// ATR3CMOS24500KPB's board: chip 0x1291 in board register 0xFFFF, the
+// version word 0x0200 at 0xFEFF (the frame memory kept), the colour 6064 x
+// 4040 sensor behind the bridge, its three readout modes the resolutions by
+// 0x2000, the crop at 0xA200/0xA400 in fours, lines and frames at 72 MHz
+// (lines twice as long while 0xDF00 = 1, low noise), the I/O unit on the
+// same clock, frames through the gate 0x0A00 and from 0xEE00 = 1 on, the
+// trailer's ticks at 150 MHz; the TEC powered by 0x4700, its target in
+// 0x4800, the temperature latched at 0x8800, the drive at 0x8300; the fan
+// run by 0xB100 and stopped by 0xE000 at a level in 0x2B00, the heater on at
+// 0x2500 at a level in 0x2A00.
+constexpr ModelProfile Atr3cmos24500kpbBoard() {
+  namespace m = vantrel::group16::atr3cmos24500kpb;
+  namespace cool = vantrel::cooled1291::reg;
+  namespace io = vantrel::ioboard;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  constexpr uint32_t kClockKHz = static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5);
+  return SonyBoard(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, m::kIo.open.reg, m::kIo.open.id)
+      .VersionWord(io::kFpgaVersion, vantrel::cooled1291::kFrameMemoryVersion)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), false, 14)
+      .ModesOfRow(m::reg::kReadout, kRow)
+      .Trailer(68)
+      .Ticks(static_cast<uint32_t>(m::kTickMHz * 1000.0 + 0.5))
+      .Crop(io::kCropWidth, io::kCropHeight, 4)
+      .Timing(kClockKHz, io::kLineLength, io::kFrameLengthHigh, io::kFrameLengthLow)
+      .SlowerClockWhile(m::reg::kLowNoise, 1, 2)
+      .IoUnit(io::kSensorTrigger, kStrobeOutput, kClockKHz, io::kStream)
+      .Thermal(cool::kTemperature, cool::kPower, cool::kTarget, true, cool::kTecVoltage)
+      .FanAndHeater(cool::kFan, cool::kFanOff, cool::kFanLevel, cool::kHeater, cool::kHeaterLevel);
 }
 
 // E3CMOS08290KPA: the same sensor on a board without I/O lines: the chip in
@@ -3262,6 +3307,7 @@ constexpr ModelProfile kProfiles[] = {
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntry, itcmos02300kpd::kEntryUsb2>(),
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntryIsp, itcmos02300kpd::kEntryIspUsb2>(),
     Atr3cmos08290kpcBoard(),
+    Atr3cmos24500kpbBoard(),
 };
 // clang-format on
 
