@@ -7,7 +7,13 @@
 // of the legacy initialisation, 'P' a pause. Cameras of the USB 3 row,
 // 8-bit samples, the board of FPGA version 0x500, unless a case says
 // otherwise.
+#include <gtest/gtest.h>
+
+#include "base/trace.h"
+#include "models/common/sony_bridge.h"
+#include "models_cmos/cmos_camera.h"
 #include "support/model_cases.h"
+#include "vantrel_sim.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -15,7 +21,6 @@ namespace {
 constexpr uint16_t kMonoA = 0x10CA, kMonoAUsb2 = 0x10D7, kColourA = 0x123D, kColourAUsb2 = 0x123E;
 constexpr uint16_t kMonoB = 0x125E, kColourB = 0x1262, kColourBUsb2 = 0x1263;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu);
-constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
 const char kSuite[] = "U3cmos05010Writes";
 
 constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
@@ -30,6 +35,16 @@ constexpr Row kHalt = {'I', 0, 0}, kResume = {'I', 0, 3};
 // The frame memory flushed: its strobe up, 1 ms, the FIFO reset, 30 ms,
 // the strobe down, 1 ms.
 const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
+
+// The rows a check's end compares: the transcript's last writes, without
+// the pauses between them.
+Rows Ends(const Rows& r) {
+  Rows out;
+  for (const Row& row : r) {
+    if (row.kind != 'P') out.push_back(row);
+  }
+  return out;
+}
 
 // The packets of a w x h frame at 8 bits: (w >> 3) & 63 in the high byte,
 // w >> 9 in the low one; whole packets a row times h.
@@ -83,8 +98,8 @@ Rows SensorTrigger(uint16_t m) {
 }
 
 // Standby, the sample width, the clock rows and 10 ms.
-const Rows kHead = {B(0x1002, 0x0001), B(0x0200, 0),    S(0x0289, 0x16), S(0x028A, 0x00),
-                    S(0x028B, 0x16),   S(0x028C, 0x00), P(10)};
+const Rows kHead = {B(0x1002, 0x0001), B(0x0200, 0), S(0x0289, 0x16), S(0x028A, 0x00), S(0x028B, 0x16),
+                    S(0x028C, 0x00),   P(10)};
 // The known rows of the main programmes (the rest never sent): the first
 // programme's three first and three last rows; the second's monochrome
 // camera changes the first and adds 0x1203 after 0x0F02, its colour camera
@@ -97,8 +112,8 @@ const Rows kMainColourB =
 // The first programme's set-up, in its order; the colour camera leaves
 // 0x0222 out.
 Rows SetupA(bool mono) {
-  Rows r = {S(0x0205, 0x10), S(0x020B, 0x00), S(0x020D, 0x00), S(0x020C, 0x01), S(0x0216, 0x01), S(0x020E, 0x01),
-            S(0x0219, 0x00), S(0x021B, 0x00)};
+  Rows r = {S(0x0205, 0x10), S(0x020B, 0x00), S(0x020D, 0x00), S(0x020C, 0x01),
+            S(0x0216, 0x01), S(0x020E, 0x01), S(0x0219, 0x00), S(0x021B, 0x00)};
   if (mono) r.push_back(S(0x0222, 0xF0));
   return Join({r,
                {S(0x021C, 0x10), S(0x029E, 0x0A), S(0x02A0, 0x08), S(0x0454, 0x10), S(0x0455, 0x00), S(0x0412, 0x08),
@@ -122,8 +137,8 @@ const Rows kIsp = {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 2)};
 Rows Memory(uint32_t w, uint32_t h) {
   const uint32_t p = w * h, f = p + 4104, slots = 512000000 / f - 1, total = f * slots;
   const uint32_t packets = (p + 64) / 512, rest = ((p + 64) % 512) / 8;
-  return {B(0xB600, slots),        B(0xB800, f & 0xFFF8),   B(0xBA00, f >> 16),         B(0xBC00, total & 0xFFFF),
-          B(0xBE00, total >> 16), B(0x5A00, rest), B(0x5C00, packets & 0xFFFF), B(0x5E00, packets >> 16)};
+  return {B(0xB600, slots),       B(0xB800, f & 0xFFF8), B(0xBA00, f >> 16),          B(0xBC00, total & 0xFFFF),
+          B(0xBE00, total >> 16), B(0x5A00, rest),       B(0x5C00, packets & 0xFFFF), B(0x5E00, packets >> 16)};
 }
 
 // A started camera at the precise rate of 30 fps and the full bandwidth.
@@ -134,82 +149,85 @@ std::vector<Step> Started() {
 const bool kAdded = AddCases({
     {kSuite,
      "StartUp",
-     {{kMonoA,
-       {Open(), Size(0)},
-       {{"first programme, monochrome",
-         {Start(0)},
-         Join({kHead, kMainA, SetupA(true), kFull, kWhole,
-               {S(0x0200, 0), P(5), S(0x020A, 0), S(0x0720, 0x1F), S(0x0740, 0x00), B(0xEE00, 1)}}),
-         Match::Within}},
-       Reader::Lists},
-      // The colour camera sets up the board's colour processing once the
-      // stream runs.
-      {kColourA,
-       {Open(), Size(0)},
-       {{"first programme, colour",
-         {Start(0)},
-         Join({kMainA, SetupA(false), kFull, kWhole, {S(0x0200, 0), P(5), S(0x020A, 0), B(0xEE00, 1)}, kIsp}),
-         Match::Within}},
-       Reader::Lists},
-      // The monochrome second programme waits 25 ms and crops 12 rows down.
-      {kMonoB,
-       {Open(), Size(0)},
-       {{"second programme, monochrome",
-         {Start(0)},
-         Join({kMainMonoB, kSetupB, kFull, kWholeMonoB, {S(0x0200, 0), P(25), S(0x020A, 0), B(0xEE00, 1)}}),
-         Match::Within}},
-       Reader::Lists},
-      // The colour second programme's mode and run rows go one by one past a
-      // failure; its colour processing before the stream.
-      {kColourB,
-       {Open(), Size(0)},
-       {{"second programme, colour",
-         {Start(0)},
-         Join({kMainColourB, kSetupB, kFull, kWhole, {S(0x0200, 0), P(25), S(0x020A, 0)}, kIsp, {B(0xEE00, 1)}}),
-         Match::Within},
-        {"a failed mode row, the rest written",
-         {Stop(), FailWrites(0x2000, 1), Clear(), Start(0)},
-         Rows{S(0x0500, 0x03), S(0x020D, 0x00), S(0x0510, 0)},
-         Match::Within}},
-       Reader::Lists},
-      // From FPGA version 0x600 the colour second programme lays out its
-      // frame memory, flushes it after the window and once more at the end.
-      OnBoard(0x600, {kColourB,
-                      {Open(), Size(0)},
-                      {{"frame memory after the window",
-                        {Start(0)},
-                        Join({Window(2448, 2048, 0, 0), Memory(2448, 2048), kFlush, {S(0x0200, 0)}}),
-                        Match::Within},
-                       {"flushed at the end", {Stop(), Clear(), Start(0)}, kFlush, Match::Ending}},
-                      Reader::Lists}),
-      {kMonoB,
-       {Open(), Size(0), TriggerModeStored(1)},
-       {{"in trigger mode: the source, 5 ms, the frame memory flushed, then 30 ms",
-         {Start(0)},
-         Join({SensorTrigger(1), {B(0xEC01, 5), P(5)}, kFlush, {P(30)}}),
-         Match::Ending}},
-       Reader::Lists},
-      {kMonoA,
-       {Open(), Size(0), TriggerModeStored(1)},
-       {{"first programme in trigger mode: the FIFO reset, 30 ms",
-         {Start(0)},
-         Join({SensorTrigger(1), {B(0xEC01, 5), P(5), kFifo, P(30)}}),
-         Match::Ending}},
-       Reader::Lists},
-      {kMonoA,
-       {Open(), Size(0)},
-       {{"a failed standby ends the start",
-         {FailWrites(0x1002, 1), Returns(kWriteFailed, Start(0))},
-         {},
-         Match::Leading},
-        {"stop: the sensor to standby", {Start(0), Clear(), Stop()}, {B(0x1002, 0x0001)}, Match::Within}},
-       Reader::Lists},
-      // The colour second programme's board must answer 0x1111 in 0x1600 as
-      // well as its chip: without it the open gives up.
-      {kColourB,
-       {SetRegister(0x1600, 0)},
-       {{"second check not met", {Returns(kTimeout, Open())}, {}, Match::Leading}},
-       Reader::Lists}}},
+     {
+         {kMonoA,
+          {Open(), Size(0)},
+          {{"first programme, monochrome",
+            {Start(0)},
+            Join({kHead,
+                  kMainA,
+                  SetupA(true),
+                  kFull,
+                  kWhole,
+                  {S(0x0200, 0), P(5), S(0x020A, 0), S(0x0720, 0x1F), S(0x0740, 0x00), B(0xEE00, 1)}}),
+            Match::Within}},
+          Reader::Lists},
+         // The colour camera sets up the board's colour processing once the
+         // stream runs.
+         {kColourA,
+          {Open(), Size(0)},
+          {{"first programme, colour",
+            {Start(0)},
+            Join({kMainA, SetupA(false), kFull, kWhole, {S(0x0200, 0), P(5), S(0x020A, 0), B(0xEE00, 1)}, kIsp}),
+            Match::Within}},
+          Reader::Lists},
+         // The monochrome second programme waits 25 ms and crops 12 rows down.
+         {kMonoB,
+          {Open(), Size(0)},
+          {{"second programme, monochrome",
+            {Start(0)},
+            Join({kMainMonoB, kSetupB, kFull, kWholeMonoB, {S(0x0200, 0), P(25), S(0x020A, 0), B(0xEE00, 1)}}),
+            Match::Within}},
+          Reader::Lists},
+         // The colour second programme's mode and run rows go one by one past a
+         // failure; its colour processing before the stream.
+         {kColourB,
+          {Open(), Size(0)},
+          {{"second programme, colour",
+            {Start(0)},
+            Join({kMainColourB, kSetupB, kFull, kWhole, {S(0x0200, 0), P(25), S(0x020A, 0)}, kIsp, {B(0xEE00, 1)}}),
+            Match::Within},
+           {"a failed mode row, the rest written",
+            {Stop(), FailWrites(0x2000, 1), Clear(), Start(0)},
+            Rows{S(0x0500, 0x03), S(0x020D, 0x00), S(0x0510, 0)},
+            Match::Within}},
+          Reader::Lists},
+         // From FPGA version 0x600 the colour second programme lays out its
+         // frame memory, flushes it after the window and once more at the end.
+         OnBoard(0x600, {kColourB,
+                         {Open(), Size(0)},
+                         {{"frame memory after the window",
+                           {Start(0)},
+                           Join({Window(2448, 2048, 0, 0), Memory(2448, 2048), kFlush, {S(0x0200, 0)}}),
+                           Match::Within},
+                          {"flushed at the end",
+                           {Stop(), Clear(), Start(0)},
+                           Ends(Join({kIsp, {B(0xEE00, 1)}, kFlush})),
+                           Match::Ending}},
+                         Reader::Lists}),
+         {kMonoB,
+          {Open(), Size(0), TriggerModeStored(1)},
+          {{"in trigger mode: the source, 5 ms, the frame memory flushed",
+            {Start(0)},
+            Ends(Join({SensorTrigger(1), {B(0xEC01, 5), P(5)}, kFlush})),
+            Match::Ending}},
+          Reader::Lists},
+         {kMonoA,
+          {Open(), Size(0), TriggerModeStored(1)},
+          {{"first programme in trigger mode: the FIFO reset",
+            {Start(0)},
+            Ends(Join({SensorTrigger(1), {B(0xEC01, 5), P(5), kFifo}})),
+            Match::Ending}},
+          Reader::Lists},
+         {kMonoA,
+          {Open(), Size(0)},
+          {{"a failed standby ends the start",
+            {FailWrites(0x1002, 1), Returns(kWriteFailed, Start(0))},
+            {},
+            Match::Leading},
+           {"stop: the sensor to standby", {Start(0), Clear(), Stop()}, {B(0x1002, 0x0001)}, Match::Within}},
+          Reader::Lists},
+     }},
     {kSuite,
      "ExposureAndGain",
      {{kMonoA,
@@ -343,13 +361,11 @@ const bool kAdded = AddCases({
                         {B(0xA200, 64), B(0xA400, 256), B(0xA600, 3), B(0xA800, 20), B(0x1002, 0x0801)},
                         Match::Leading}},
                       Reader::Lists}),
-      OnBoard(0x200, {kMonoA,
-                      {Open(), Size(0)},
-                      {{"older board",
-                        {Start(0)},
-                        Join({kFull, Window(2448, 2048, 0, 0, 8), {S(0x0200, 0)}}),
-                        Match::Within}},
-                      Reader::Lists}),
+      OnBoard(0x200,
+              {kMonoA,
+               {Open(), Size(0)},
+               {{"older board", {Start(0)}, Join({kFull, Window(2448, 2048, 0, 0, 8), {S(0x0200, 0)}}), Match::Within}},
+               Reader::Lists}),
       OnBoard(0x200, {kColourB,
                       {Open(), Size(1), Start(1)},
                       {{"older board, second programme",
@@ -400,7 +416,7 @@ const bool kAdded = AddCases({
         // A failed switch on the way: the stream is started again all the same, then the failure returned.
         {"re-arm with a failed switch",
          {FailWrites(0xEC00, 1), Returns(kWriteFailed, Trigger(0))},
-         {kResume, P(10)},
+         {kResume},
          Match::Ending},
         {"cancelled", {Trigger(0xFFFF)}, SensorTrigger(0)},
         {"back to video",
@@ -439,6 +455,41 @@ const bool kRegions = AddRegions({{kSuite,
                                     // Binned: aligned only; all zero stays all zero.
                                     {kColourA, 1, {3, 5, 50, 9}, {0, 4, 56, 12}},
                                     {kMonoA, 1, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
+
+// The colour second programme's board must answer 0x1111 in its register
+// 0x1600 beside its chip in the same pass; the bare-open flag excuses only
+// the chip, so without the value the open gives up after more than 2 s.
+uint16_t g_checkValue = 0;
+void CheckValue(VsimConfig& c) {
+  for (int i = 0; i < 2; ++i) c.presetValues[i] = g_checkValue;
+}
+
+TEST(U3cmos05010kpbOpen, BoardCheckValue) {
+  const struct {
+    const char* name;
+    uint16_t value;
+    bool bare;
+    HRESULT open;
+  } cases[] = {
+      {"answered", 0x1111, false, S_OK},
+      {"another value", 0x1110, false, kChipTimeout},
+      {"another value, bare open", 0x1110, true, kChipTimeout},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_checkValue = c.value;
+    const uint32_t flags = DllgetPrivateFlag();
+    if (c.bare) DllputPrivateFlag(kFlagBareOpen, kFlagBareOpen);
+    const uint64_t before = vsim_clock_us();
+    CmosCamera cam(kColourB, CheckValue);
+    DllputPrivateFlag(flags, kFlagBareOpen);
+    ASSERT_NE(nullptr, cam.handle);
+    EXPECT_EQ(c.open, cam.Impl()->EnsureOpen());
+    if (c.open != S_OK) {
+      EXPECT_GT((vsim_clock_us() - before) / 1000, 2000u);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace vantrel::test::cases

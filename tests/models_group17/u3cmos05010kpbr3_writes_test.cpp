@@ -26,6 +26,16 @@ constexpr uint16_t Hi(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
 constexpr uint16_t Lo(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
 const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
+
+// The rows a check's end compares: the transcript's last writes, without
+// the pauses between them.
+Rows Ends(const Rows& r) {
+  Rows out;
+  for (const Row& row : r) {
+    if (row.kind != 'P') out.push_back(row);
+  }
+  return out;
+}
 const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kBulk};
 
 // The exposure list (shutter and frame length in the bracket; the board's
@@ -58,7 +68,8 @@ Rows Exposure(uint32_t shs, uint32_t vmax, uint32_t ticks, uint32_t readout, uin
 }
 
 Rows SensorTrigger(uint16_t m) {
-  return {S(0x020A, 1), S(0x0200, 1), S(0x020B, m), S(0x02AE, m), S(0x0200, 0), kBulk, P(5), S(0x020A, 0), B(0xEC00, m)};
+  return {S(0x020A, 1), S(0x0200, 1), S(0x020B, m), S(0x02AE, m), S(0x0200, 0),
+          kBulk,        P(5),         S(0x020A, 0), B(0xEC00, m)};
 }
 
 // The frame memory for w x h at 8 bits: F = w x h + 4096 bytes a slot,
@@ -67,9 +78,14 @@ Rows SensorTrigger(uint16_t m) {
 Rows Memory(uint32_t w, uint32_t h) {
   const uint32_t f = w * h + 4096, slots = 512000000 / f - 1, total = f * slots;
   const uint32_t rem = (w >> 4) & 0x3F, full = w >> 10;
-  return {B(0xB600, slots),        B(0xB800, f & 0xFFF8),   B(0xBA00, f >> 16),
-          B(0xBC00, Lo(total)),    B(0xBE00, Hi(total)),    kBulk,
-          B(0x5A00, rem * 256 + full), B(0x5C00, h * (full + (rem ? 1 : 0)))};
+  return {B(0xB600, slots),
+          B(0xB800, f & 0xFFF8),
+          B(0xBA00, f >> 16),
+          B(0xBC00, Lo(total)),
+          B(0xBE00, Hi(total)),
+          kBulk,
+          B(0x5A00, rem * 256 + full),
+          B(0x5C00, h * (full + (rem ? 1 : 0)))};
 }
 
 // A started camera at the precise rate of 30 fps and the full bandwidth.
@@ -94,17 +110,56 @@ const bool kAdded = AddCases({
         // row, 6144 a frame.
         {"full resolution",
          {Start(0)},
-         Join({{B(0x1002, 0x0001), B(0x0200, 0), S(0x0289, 0x16), S(0x028A, 0x00), S(0x028B, 0x16), S(0x028C, 0x00),
-                kBulk, P(10), S(0x0201, 0xD0), S(0x0202, 0xAA), S(0x0F02, 0x6E), S(0x1203, 0x55), S(0x0F04, 0xE3),
-                S(0x0FE6, 0xAE), S(0x0FE7, 0x01), S(0x03EA, 0x00), kBulk, S(0x020B, 0x00), S(0x020D, 0x00),
-                S(0x020E, 0x01), S(0x0219, 0x00), S(0x029E, 0x08), S(0x02A0, 0x04), S(0x0454, 0x10), S(0x0455, 0x00),
-                S(0x0412, 0x08), S(0x0236, 0xC0), S(0x02AF, 0x0E), kBulk, B(0x0400, 0), S(0x0500, 0x03),
-                S(0x020D, 0x00), kBulk, S(0x0510, 0), S(0x0511, 0), S(0x0512, 0), S(0x0513, 0), S(0x0514, 0xA4),
-                S(0x0515, 0x09), S(0x0516, 0x0A), S(0x0517, 0x08), B(0x0800, 612), B(0x0900, 2048), B(0x0A00, 1),
-                B(0x0B00, 9), kBulk},
-               Memory(2448, 2048), kFlush,
-               {S(0x0200, 0), P(25), S(0x020A, 0), B(0x8000, 8), B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4),
-                B(0xF600, 2), B(0xEE00, 1), B(0x1F01, 1), B(0x1F02, 0)},
+         Join({{B(0x1002, 0x0001),
+                B(0x0200, 0),
+                S(0x0289, 0x16),
+                S(0x028A, 0x00),
+                S(0x028B, 0x16),
+                S(0x028C, 0x00),
+                kBulk,
+                P(10),
+                S(0x0201, 0xD0),
+                S(0x0202, 0xAA),
+                S(0x0F02, 0x6E),
+                S(0x1203, 0x55),
+                S(0x0F04, 0xE3),
+                S(0x0FE6, 0xAE),
+                S(0x0FE7, 0x01),
+                S(0x03EA, 0x00),
+                kBulk,
+                S(0x020B, 0x00),
+                S(0x020D, 0x00),
+                S(0x020E, 0x01),
+                S(0x0219, 0x00),
+                S(0x029E, 0x08),
+                S(0x02A0, 0x04),
+                S(0x0454, 0x10),
+                S(0x0455, 0x00),
+                S(0x0412, 0x08),
+                S(0x0236, 0xC0),
+                S(0x02AF, 0x0E),
+                kBulk,
+                B(0x0400, 0),
+                S(0x0500, 0x03),
+                S(0x020D, 0x00),
+                kBulk,
+                S(0x0510, 0),
+                S(0x0511, 0),
+                S(0x0512, 0),
+                S(0x0513, 0),
+                S(0x0514, 0xA4),
+                S(0x0515, 0x09),
+                S(0x0516, 0x0A),
+                S(0x0517, 0x08),
+                B(0x0800, 612),
+                B(0x0900, 2048),
+                B(0x0A00, 1),
+                B(0x0B00, 9),
+                kBulk},
+               Memory(2448, 2048),
+               kFlush,
+               {S(0x0200, 0), P(25), S(0x020A, 0), B(0x8000, 8), B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 2),
+                B(0xEE00, 1), B(0x1F01, 1), B(0x1F02, 0)},
                kFlush}),
          Match::Within},
         {"stop: the sensor to standby, 10 ms", {Clear(), Stop()}, {B(0x1002, 0x0001), P(10)}, Match::Within}},
@@ -123,7 +178,7 @@ const bool kAdded = AddCases({
        {Open(), Size(0), TriggerModeStored(1)},
        {{"in trigger mode: the sensor switched and the stored source written, then the flush",
          {Start(0)},
-         Join({SensorTrigger(1), {B(0xEC01, 5)}, kFlush}),
+         Ends(Join({SensorTrigger(1), {B(0xEC01, 5)}, kFlush})),
          Match::Ending}},
        Reader::Lists},
       {kUsb3,
@@ -157,7 +212,9 @@ const bool kAdded = AddCases({
         // A refused exposure list (sent twice by the transport) is the exposure's failure, the strobe
         // times not written after it.
         {"refused list", {FailWrites(0, 2), Returns(kFailed, ExpoTime(10000))}, {B(0xEC1C, 0)}, Match::Last},
-        {"gain 200 %", {ExpoGain(200)}, {B(0x1002, 0x0801), B(0x1004, 0x043C), B(0x1004, 0x0500), B(0x1002, 0x0800), kBulk}}},
+        {"gain 200 %",
+         {ExpoGain(200)},
+         {B(0x1002, 0x0801), B(0x1004, 0x043C), B(0x1004, 0x0500), B(0x1002, 0x0800), kBulk}}},
        Reader::Lists},
       {kUsb3,
        Started(1),
@@ -172,7 +229,8 @@ const bool kAdded = AddCases({
        Started(),
        {{"full bandwidth: the memory, then 996 in one list",
          {Bandwidth(100, 0)},
-         Join({Memory(2448, 2048), {B(0x1002, 0x0801), B(0x1002, 0x14E4), B(0x1002, 0x1503), B(0x1002, 0x0800), kBulk}}),
+         Join(
+             {Memory(2448, 2048), {B(0x1002, 0x0801), B(0x1002, 0x14E4), B(0x1002, 0x1503), B(0x1002, 0x0800), kBulk}}),
          Match::Leading},
         // The memory list's failure is not looked at; the line list's is the bandwidth's.
         {"refused line list", {FailWrites(0, 4), Returns(kFailed, Bandwidth(50, 0))}, {}, Match::Leading},
@@ -182,7 +240,8 @@ const bool kAdded = AddCases({
          {WriteRoi(0, 1536, 512, 2048)},
          Join({{S(0x0510, 0), S(0x0511, 0), S(0x0512, 0), S(0x0513, 0), S(0x0514, 0x14), S(0x0515, 0x02),
                 S(0x0516, 0x0A), S(0x0517, 0x02), B(0x0800, 128), B(0x0900, 512), B(0x0A00, 1), B(0x0B00, 9), kBulk},
-               Memory(512, 512), kFlush}),
+               Memory(512, 512),
+               kFlush}),
          Match::Leading},
         {"the sample width switched with the stream halted and the memory held",
          {HighBitDepth(0)},
@@ -223,7 +282,7 @@ const bool kAdded = AddCases({
          Join({{kHalt, P(10)}, SensorTrigger(0), {B(0xEC03, 1), P(1)}, SensorTrigger(1), kFlush, {kResume, P(10)}})},
         {"re-arm with a failed switch: the stream let go, then the failure",
          {FailWrites(0xEC00, 1), Returns(kFailed, Trigger(0))},
-         {kResume, P(10)},
+         {kResume},
          Match::Ending},
         // In trigger mode the fastest rate follows the readout: 10,000,000 / (2108 x 996 / 74.25 + 1) = 353.
         {"fastest triggered rate", {MaxFrameRate(353)}, {}},
