@@ -1,101 +1,29 @@
 // The writes of the 2448 x 2048 bridged-sensor cameras read from their
 // documentation, apart from the models' code: U3CMOS05010KMA and
 // U3CMOS05010KPA (chip 0x250A, the first programme), U3CMOS05010KMB and
-// U3CMOS05010KPB (chip 0x264A, the second). Sensor register 0xPPAA = v is
-// board register 0x10PP = AA << 8 | v. Board registers written singly or in
-// a pair list are 'B' ('L' ends a pair list), 'R' the FIFO reset, 'I' a step
-// of the legacy initialisation, 'P' a pause. Cameras of the USB 3 row,
-// 8-bit samples, the board of FPGA version 0x500, unless a case says
-// otherwise.
+// U3CMOS05010KPB (chip 0x264A, the second), their rows as bridged_rows.h
+// names them. Cameras of the USB 3 row, 8-bit samples, the board of FPGA
+// version 0x500, unless a case says otherwise.
 #include <gtest/gtest.h>
 
 #include "base/trace.h"
 #include "models/common/sony_bridge.h"
 #include "models_cmos/cmos_camera.h"
-#include "support/model_cases.h"
+#include "models_group17/bridged_rows.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test::cases {
 namespace {
+
+using namespace bridged;
 
 constexpr uint16_t kMonoA = 0x10CA, kMonoAUsb2 = 0x10D7, kColourA = 0x123D, kColourAUsb2 = 0x123E;
 constexpr uint16_t kMonoB = 0x125E, kColourB = 0x1262, kColourBUsb2 = 0x1263;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu);
 const char kSuite[] = "U3cmos05010Writes";
 
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-// Sensor register `reg` = `value` through the bridge.
-constexpr Row S(uint16_t reg, uint32_t value) {
-  return B(static_cast<uint16_t>(0x1000 | reg >> 8), (reg & 0xFF) << 8 | (value & 0xFF));
-}
-constexpr Row kList = {'L', 0, 0}, kFifo = {'R', 0, 0};
-constexpr Row kHalt = {'I', 0, 0}, kResume = {'I', 0, 3};
-
-// The frame memory flushed: its strobe up, 1 ms, the FIFO reset, 30 ms,
-// the strobe down, 1 ms.
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
-
-// The rows a check's end compares: the transcript's last writes, without
-// the pauses between them.
-Rows Ends(const Rows& r) {
-  Rows out;
-  for (const Row& row : r) {
-    if (row.kind != 'P') out.push_back(row);
-  }
-  return out;
-}
-
-// The packets of a w x h frame at 8 bits: (w >> 3) & 63 in the high byte,
-// w >> 9 in the low one; whole packets a row times h.
-Rows Packets(uint16_t w, uint16_t h) {
-  const uint16_t n = static_cast<uint16_t>((w >> 9) + (((w >> 3) & 0x3F) ? 1 : 0));
-  return {B(0x5C00, ((w >> 3) & 0x3F) << 8 | ((w >> 9) & 0x7F)), B(0x5E00, h * n)};
-}
-
-// The full-resolution window w x h from (x, y), y counted from the bottom
-// edge: the sensor's 16 columns and 8 rows larger, the board's crop in
-// units of `unit` from 8 / unit, `top` rows down.
-Rows Window(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint16_t unit = 4, uint16_t top = 14) {
-  return {S(0x0510, x & 0xFF),        S(0x0511, (x >> 8) & 0x1F),
-          S(0x0512, y & 0xFF),        S(0x0513, (y >> 8) & 0x0F),
-          S(0x0514, (w + 16) & 0xFF), S(0x0515, ((w + 16) >> 8) & 0x1F),
-          S(0x0516, (h + 8) & 0xFF),  S(0x0517, ((h + 8) >> 8) & 0x0F),
-          B(0xA200, w / unit),        B(0xA400, h),
-          B(0xA600, 8 / unit),        B(0xA800, top)};
-}
-
-// The line length l inside the hold bracket, then the board's word beside
-// it (900 on USB 3, 9000 on USB 2.0).
-Rows Line(uint16_t l, uint16_t pace = 900) {
-  return {B(0x1002, 0x0801), B(0x1002, 0x1400 | (l & 0xFF)), B(0x1002, 0x1500 | (l >> 8)), B(0x1002, 0x0800),
-          B(0xEC28, pace)};
-}
-
-// The exposure list: shutter and frame length inside the bracket, then the
-// I/O times (ticks high and low, the 14 us offset as 700 ticks of 50 MHz,
-// the readout period high and low).
-Rows Exposure(uint32_t shs, uint32_t vmax, uint32_t ticks, uint32_t period) {
-  return {B(0x1002, 0x0801),
-          S(0x028D, shs & 0xFF),
-          S(0x028E, (shs >> 8) & 0xFF),
-          S(0x028F, (shs >> 16) & 0x0F),
-          S(0x0210, vmax & 0xFF),
-          S(0x0211, (vmax >> 8) & 0xFF),
-          S(0x0212, (vmax >> 16) & 0x0F),
-          B(0x1002, 0x0800),
-          B(0xEC05, ticks >> 16),
-          B(0xEC06, ticks & 0xFFFF),
-          B(0xEC26, 700),
-          B(0xEC24, period >> 16),
-          B(0xEC25, period & 0xFFFF),
-          kList};
-}
-
-// The sensor's trigger switch to m (0 free running, 1 triggered).
-Rows SensorTrigger(uint16_t m) {
-  return {S(0x020A, 1), S(0x0200, 1), S(0x020B, m), S(0x02AE, m), S(0x0200, 0), P(5), S(0x020A, 0), B(0xEC00, m)};
-}
+// The board's word beside the line length: 900 on USB 3, 9000 on USB 2.0.
+constexpr uint16_t kPace = 900, kPaceUsb2 = 9000;
 
 // Standby, the sample width, the clock rows and 10 ms.
 const Rows kHead = {B(0x1002, 0x0001), B(0x0200, 0), S(0x0289, 0x16), S(0x028A, 0x00), S(0x028B, 0x16),
@@ -122,13 +50,10 @@ Rows SetupA(bool mono) {
 const Rows kSetupB = {S(0x020B, 0x00), S(0x020D, 0x00), S(0x020E, 0x01), S(0x0219, 0x00),
                       S(0x029E, 0x08), S(0x02A0, 0x04), S(0x0454, 0x10), S(0x0455, 0x00),
                       S(0x0412, 0x08), S(0x0236, 0xC0), S(0x02AF, 0x0E)};
-const Rows kFull = {B(0x2000, 0), S(0x0500, 0x03), S(0x020D, 0x00)};
 // The whole 2448 x 2048 window: 2464 = 0x9A0, 2056 = 0x808; 612 crop units;
 // (2448 >> 3) & 63 = 50, 2448 >> 9 = 4: 5 packets a row, 10,240 a frame.
 const Rows kWhole = Join({Window(2448, 2048, 0, 0), Packets(2448, 2048)});
 const Rows kWholeMonoB = Join({Window(2448, 2048, 0, 0, 4, 12), Packets(2448, 2048)});
-// The board's colour processing: on, gamma, Bayer code 4, demosaic 2.
-const Rows kIsp = {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 2)};
 
 // The frame memory of the colour second-programme camera from FPGA version
 // 0x600 for a w x h frame of 8-bit samples: F = w x h + 4104 bytes a slot,
@@ -240,12 +165,8 @@ const bool kAdded = AddCases({
         // 8 s: 1,187,998 lines pass 0xFFFF0: the longest frame 0xFFFFF, shutter 15.
         {"8 s", {ExpoTime(8000000)}, Exposure(15, 0xFFFFF, 399999300, 710437)},
         // 200 x log10(2) = 60 (0x3C) tenths of a dB.
-        {"gain 200 %",
-         {ExpoGain(200)},
-         {B(0x1002, 0x0801), B(0x1004, 0x043C), B(0x1004, 0x0500), B(0x1002, 0x0800), kList}},
-        {"gain 100 %",
-         {ExpoGain(100)},
-         {B(0x1002, 0x0801), B(0x1004, 0x0400), B(0x1004, 0x0500), B(0x1002, 0x0800), kList}}},
+        {"gain 200 %", {ExpoGain(200)}, Gain(0x3C, kList)},
+        {"gain 100 %", {ExpoGain(100)}, Gain(0, kList)}},
        Reader::Lists},
       {kMonoA,
        {Open(), Size(1), Start(1), Option(NX_OPTION_PRECISE_FRAMERATE, 300), Bandwidth(100, 0)},
@@ -269,14 +190,14 @@ const bool kAdded = AddCases({
      "LineAndWindow",
      {{kMonoA,
        Started(),
-       {{"full bandwidth: 500", {Bandwidth(100, 0)}, Join({Packets(2448, 2048), Line(500)}), Match::Leading},
+       {{"full bandwidth: 500", {Bandwidth(100, 0)}, Join({Packets(2448, 2048), Line(500, kPace)}), Match::Leading},
         // 500 x 100 / 60 = 833, odd: 834 (0x342).
-        {"60 %: raised to even", {Bandwidth(60, 0)}, Join({Packets(2448, 2048), Line(0x342)}), Match::Leading},
+        {"60 %: raised to even", {Bandwidth(60, 0)}, Join({Packets(2448, 2048), Line(0x342, kPace)}), Match::Leading},
         // (0, 1536)-(512, 2048) ends at the bottom edge: sensor line 0; 528 = 0x210, 520 = 0x208; one
         // packet a row.
         {"a region at the bottom",
          {WriteRoi(0, 1536, 512, 2048)},
-         Join({Window(512, 512, 0, 0), Packets(512, 512), Packets(512, 512), Line(500)}),
+         Join({Window(512, 512, 0, 0), Packets(512, 512), Packets(512, 512), Line(500, kPace)}),
          Match::Leading}},
        Reader::Lists},
       {kMonoB,
@@ -301,17 +222,17 @@ const bool kAdded = AddCases({
       {kColourAUsb2,
        {Open(), Size(0), Start(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), Clear()},
        // The colour camera's USB 2.0 base 5200 doubled: 10,400 (0x28A0).
-       {{"colour, USB 2.0, 12-bit samples", {Bandwidth(100, 0)}, Line(0x28A0, 9000), Match::Within}},
+       {{"colour, USB 2.0, 12-bit samples", {Bandwidth(100, 0)}, Line(0x28A0, kPaceUsb2), Match::Within}},
        Reader::Lists},
       {kColourBUsb2,
        {Open(), Size(1), Start(1), Clear()},
        // Binned on USB 2.0 at 8 bits: 2600 (0xA28).
-       {{"second programme, binned, USB 2.0", {Bandwidth(100, 0)}, Line(0xA28, 9000), Match::Within}},
+       {{"second programme, binned, USB 2.0", {Bandwidth(100, 0)}, Line(0xA28, kPaceUsb2), Match::Within}},
        Reader::Lists},
       {kMonoB,
        {Open(), Size(0), Start(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), Clear()},
        // The second programme's fast link ignores the sample width: 996 (0x3E4).
-       {{"second programme, 12-bit samples", {Bandwidth(100, 0)}, Line(0x3E4), Match::Within}},
+       {{"second programme, 12-bit samples", {Bandwidth(100, 0)}, Line(0x3E4, kPace), Match::Within}},
        Reader::Lists},
       // Binned, (16, 8)-(528, 264): the board's crop alone. The first programme's monochrome camera starts
       // (x + 4) >> 2 = 5 columns in, the others (x + 8) >> 2 = 6; 8 + 10 rows down.

@@ -4,38 +4,22 @@
 // board records. Sensor register 0xPPAA = v is board register 0x10PP =
 // AA << 8 | v. Board registers written singly or in a bulk list are 'B'
 // ('K' ends a bulk list), 'R' the FIFO reset, 'I' a step of the legacy
-// initialisation, 'P' a pause. The USB 3 row at 8-bit samples unless a case
-// says otherwise.
-#include "support/model_cases.h"
+// initialisation, 'P' a pause (bridged_rows.h). The USB 3 row at 8-bit
+// samples unless a case says otherwise.
+#include "models_group17/bridged_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
+
+using namespace bridged;
 
 constexpr uint16_t kUsb3 = 0x1455, kUsb2 = 0x1456;
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 const char kSuite[] = "U3cmos05010kpbr3Writes";
 
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row S(uint16_t reg, uint32_t value) {
-  return B(static_cast<uint16_t>(0x1000 | reg >> 8), (reg & 0xFF) << 8 | (value & 0xFF));
-}
-constexpr Row kBulk = {'K', 0, 0}, kFifo = {'R', 0, 0};
-constexpr Row kHalt = {'I', 0, 0}, kResume = {'I', 0, 3};
 constexpr uint16_t Hi(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
 constexpr uint16_t Lo(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
-
-// The rows a check's end compares: the transcript's last writes, without
-// the pauses between them.
-Rows Ends(const Rows& r) {
-  Rows out;
-  for (const Row& row : r) {
-    if (row.kind != 'P') out.push_back(row);
-  }
-  return out;
-}
 const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kBulk};
 
 // The exposure list (shutter and frame length in the bracket; the board's
@@ -67,7 +51,9 @@ Rows Exposure(uint32_t shs, uint32_t vmax, uint32_t ticks, uint32_t readout, uin
           B(0xEC21, Lo(second))};
 }
 
-Rows SensorTrigger(uint16_t m) {
+// The sensor's trigger switch to m as a bulk list, then its hold and the
+// board's side singly.
+Rows ListedSensorTrigger(uint16_t m) {
   return {S(0x020A, 1), S(0x0200, 1), S(0x020B, m), S(0x02AE, m), S(0x0200, 0),
           kBulk,        P(5),         S(0x020A, 0), B(0xEC00, m)};
 }
@@ -178,7 +164,7 @@ const bool kAdded = AddCases({
        {Open(), Size(0), TriggerModeStored(1)},
        {{"in trigger mode: the sensor switched and the stored source written, then the flush",
          {Start(0)},
-         Ends(Join({SensorTrigger(1), {B(0xEC01, 5)}, kFlush})),
+         Ends(Join({ListedSensorTrigger(1), {B(0xEC01, 5)}, kFlush})),
          Match::Ending}},
        Reader::Lists},
       {kUsb3,
@@ -212,9 +198,7 @@ const bool kAdded = AddCases({
         // A refused exposure list (sent twice by the transport) is the exposure's failure, the strobe
         // times not written after it.
         {"refused list", {FailWrites(0, 2), Returns(kFailed, ExpoTime(10000))}, {B(0xEC1C, 0)}, Match::Last},
-        {"gain 200 %",
-         {ExpoGain(200)},
-         {B(0x1002, 0x0801), B(0x1004, 0x043C), B(0x1004, 0x0500), B(0x1002, 0x0800), kBulk}}},
+        {"gain 200 %", {ExpoGain(200)}, Gain(0x3C, kBulk)}},
        Reader::Lists},
       {kUsb3,
        Started(1),
@@ -271,7 +255,7 @@ const bool kAdded = AddCases({
        Started(),
        {{"into software trigger",
          {TriggerMode(1)},
-         Join({{kHalt, P(10)}, SensorTrigger(1), {B(0xEC01, 5)}}),
+         Join({{kHalt, P(10)}, ListedSensorTrigger(1), {B(0xEC01, 5)}}),
          Match::Leading},
         {"a burst of 3 released by the software pulse", {Trigger(3)}, Join({{B(0xEC03, 3)}, kPulse})},
         {"a burst cancelled, still pulsed", {Trigger(0xFFFF)}, Join({{B(0xEC03, 0xFFFF)}, kPulse})},
@@ -279,7 +263,12 @@ const bool kAdded = AddCases({
         {"refused pulse", {FailWrites(0, 2), Returns(kFailed, Trigger(3))}, {B(0xEC03, 3)}, Match::Leading},
         {"re-armed",
          {Trigger(0)},
-         Join({{kHalt, P(10)}, SensorTrigger(0), {B(0xEC03, 1), P(1)}, SensorTrigger(1), kFlush, {kResume, P(10)}})},
+         Join({{kHalt, P(10)},
+               ListedSensorTrigger(0),
+               {B(0xEC03, 1), P(1)},
+               ListedSensorTrigger(1),
+               kFlush,
+               {kResume, P(10)}})},
         {"re-arm with a failed switch: the stream let go, then the failure",
          {FailWrites(0xEC00, 1), Returns(kFailed, Trigger(0))},
          {kResume},
