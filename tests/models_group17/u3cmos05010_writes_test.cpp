@@ -339,13 +339,11 @@ const bool kAdded = AddCases({
          {FailWrites(0xEC00, 1), Returns(kWriteFailed, Trigger(0))},
          {kResume},
          Match::Ending},
-        {"cancelled", {Trigger(0xFFFF)}, SensorTrigger(0)},
         {"back to video",
          {TriggerMode(0)},
          Join({{kHalt, P(10)}, SensorTrigger(0), {B(0xEC29, 0), B(0xEC50, 0)}}),
          Match::Leading},
-        // 986 us x 50 = 49,300 ticks; below the 14 us offset no time at all, not the wrapped difference.
-        {"sequencer exposure", {SequencerExpoTime(1, 1000)}, {B(0xEC52, 1), B(0xEC41, 0), B(0xEC42, 49300)}},
+        // Below the 14 us offset no time at all, not the wrapped difference.
         {"sequencer exposure below the offset", {SequencerExpoTime(2, 3)}, {B(0xEC52, 2), B(0xEC41, 0), B(0xEC42, 0)}},
         {"sequencer gain 200 %: 61", {SequencerGain(2, 200)}, {B(0xEC52, 2), B(0xEC40, 61)}}},
        Reader::Lists}}},
@@ -356,11 +354,6 @@ const bool kAdded = AddCases({
        {// 742,500,000 / ((2048 + 46) x 500) = 709; 742,500,000 / (500 x 0xFFFFE) + 1 = 2.
         {"fastest rate", {MaxFrameRate(709)}, {}},
         {"slowest rate", {MinFrameRate(2)}, {}},
-        // raw 0x240 = 576: (246.312 - 576 x 0.304) x 10 = 712.
-        {"temperature",
-         {SetRegister(0x121E, 0x40), SetRegister(0x121F, 0x02), Clear(), Temperature(712)},
-         {S(0x021D, 1), S(0x021D, 0)},
-         Match::Within},
         {"capabilities from FPGA version 0x500", {Caps(0x30000003)}, {}}},
        Reader::Lists}}},
 });

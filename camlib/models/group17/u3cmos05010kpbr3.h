@@ -13,22 +13,12 @@ namespace vantrel::group17::u3cmos05010kpbr3 {
 
 inline constexpr ResolutionRow kResolutions[] = {{2448, 2048, 35, 1, 1}, {1216, 1018, 35, 2, 1}};
 
-// The bulk-list board of the 0x264B chip with the revised board's sensor
-// and program: a frame stretched behind a long exposure 15 lines past it
-// with a shutter of 10, the board's crop 9 rows down, the exposure's and
-// line length's failures returned.
+// The 2448 x 2048 sensor of the 0x264A chip (sensor_264a_desc.h) on the
+// bulk-list board of the 0x264B chip with the revised board's program: the
+// board's crop 9 rows down, the exposure's and line length's failures
+// returned.
 inline constexpr Sensor264BDesc kSensor = [] {
-  Sensor264BDesc s = Sensor264BBoard(0x264B);
-  s.frameExtra = 15;
-  s.stretchedShutter = 10;
-  s.fullWidth = 2448;
-  s.fullHeight = 2048;
-  s.baseLine[0][0] = 996;
-  s.baseLine[0][1] = 792;
-  s.baseLine[1][0] = 5200;
-  s.baseLine[1][1] = 2600;
-  s.minFrameBinned = 1070;
-  s.triggerBinned = 1080;
+  Sensor264BDesc s = sensor264a::WithSensor(Sensor264BBoard(0x264B));
   s.fullCrop = {1, 9};
   s.binnedBias = {4, 9};
   s.start = {Rows(sensor264b::kClock),
