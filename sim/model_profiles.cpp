@@ -1907,10 +1907,13 @@ constexpr ModelProfile kProfiles[] = {
     U3cmos03150Board(0x1260, 0x1261, u3cmos03150::kChip264A, false), U3cmos03150Board(0x127E, 0x127F, u3cmos03150::kChip264A, false),
     // U3CMOS05010KMA, U3CMOS05010KPA (chip 0x250A), U3CMOS05010KMB and U3CMOS05010KPB (chip 0x264A): the
     // 2448 x 2048 bridged sensor, each variant's USB 3.0 and USB 2.0 rows, FPGA version word 0x500 (extended
-    // I/O), U3CMOS05010KPB's frame-memory variant 0x600 (its frame memory laid out by the camera), 68-byte
+    // I/O; U3CMOS05010KPB's frame-memory variant 0x600, its frame memory laid out by the camera), 68-byte
     // trailer, crop at 0xA200 (units of 4)/0xA400; I/O ticks at 50 MHz.
     U3cmos05010Board(0x10CA, 0x10D7, u3cmos05010::kChip250A, true), U3cmos05010Board(0x1274, 0x1275, u3cmos05010::kChip250A, true),
-    U3cmos05010Board(0x123D, 0x123E, u3cmos05010::kChip250A, false), U3cmos05010Board(0x1280, 0x1281, u3cmos05010::kChip250A, false),
+    U3cmos05010Board(0x123D, 0x123E, u3cmos05010::kChip250A, false),
+    // U3CMOS05010KPA's frame-memory variant on a board before extended I/O (FPGA version word 0x200): the crop in
+    // units of 8, 60-byte trailers of a 96.002 MHz counter.
+    U3cmos05010Board(0x1280, 0x1281, u3cmos05010::kChip250A, false, 0x200).Trailer(60).Crop(0xA200, 0xA400, 8).Ticks(96002),
     U3cmos05010Board(0x125E, 0x125F, u3cmos05010::kChip264A, true), U3cmos05010Board(0x1276, 0x1277, u3cmos05010::kChip264A, true),
     U3cmos05010Board(0x1262, 0x1263, u3cmos05010::kChip264A, false),
     U3cmos05010Board(0x1282, 0x1283, u3cmos05010::kChip264A, false, 0x600),
