@@ -143,7 +143,8 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
     host::SleepMs(50);
     HRESULT hr = StandbySensor(0);
     if (hr < 0) return hr;
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    if (d_.sampleWidthReported && hr < 0) return hr;
     if ((hr = WriteTable(kClockSetup)) < 0 || (hr = WriteTable(d_.main.rows, d_.main.count)) < 0 ||
         (hr = WriteTable(d_.setup.rows, d_.setup.count)) < 0)
       return hr;

@@ -114,6 +114,9 @@ struct BridgedIoSensorDesc {
   // out and flushes it, the sample width switches with the memory held,
   // and the start-up ends with a flush.
   uint16_t memoryFrom;
+  // A failed sample-width write ends the start-up with its failure (else it
+  // is not looked at).
+  bool sampleWidthReported;
 };
 
 // The family camera running `sensor` (defined once, with the camera).

@@ -86,6 +86,7 @@ constexpr BridgedIoSensorDesc Describe(uint16_t chip, uint32_t line, uint32_t ba
   s.mode[0] = Rows(kFullReadout);
   s.mode[1] = Rows(kBinnedReadout);
   s.pulseTable = true;
+  s.sampleWidthReported = true;
   return s;
 }
 
