@@ -216,6 +216,8 @@ const bool kAdded = AddCases({
          {Trigger(3)},
          {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)},
          Match::Leading},
+        // Every step's failure is the trigger's: a refused pulse ends it.
+        {"a refused pulse", {FailWrites(0xEC0A, 1), Returns(kWriteFailed, Trigger(3))}, {B(0xEC03, 3)}},
         {"re-armed",
          {Trigger(0)},
          Join({{kHalt, P(10)}, SensorTrigger(0), {P(1)}, SensorTrigger(1), {kFifo, P(30)}}),
