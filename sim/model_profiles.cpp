@@ -3216,8 +3216,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyProfile<vantrel::group14::e3cmos02300kpe::kSensor, vantrel::group14::e3cmos02300kpe::kEntry>().Versions(1, 0),
     E3cmos06230kmaBoard(),
     E3cmos08290kpaBoard(),
-    BareSony<vantrel::group14::e3cmos10300kpa::kEntry, vantrel::group14::e3cmos10300kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos11590kpa::kEntry, vantrel::group14::e3cmos11590kpa::kSensor>(),
+    // E3CMOS10300KPA and E3CMOS11590KPA: the 0x294A sensor's first board without a cooler, its
+    // version word (0x0102) read only on request, 12 bytes after each frame.
+    Sensor294a(vantrel::group14::e3cmos10300kpa::kIo.pid[0], vantrel::group14::e3cmos10300kpa::kIo.pid[1], 0x0102,
+               false).Trailer(vantrel::group14::e3cmos10300kpa::kIo.extraBytes),
+    Sensor294a(vantrel::group14::e3cmos11590kpa::kIo.pid[0], vantrel::group14::e3cmos11590kpa::kIo.pid[1], 0x0102,
+               false).Trailer(vantrel::group14::e3cmos11590kpa::kIo.extraBytes),
     Fan4640First<vantrel::group14::e3cmos16270kma::kEntry>(),
     // E3CMOS16270KMB and E3CMOS16270KPB, the second board of the fan-cooled 4640 x 3506 camera: the
     // cooled line's first board generation (chip 0x1200 in 0xFFFF, the crop in eighths full and
