@@ -3249,7 +3249,13 @@ constexpr ModelProfile kProfiles[] = {
     BareSony<vantrel::group14::e3cmos19850kpa::kEntry, vantrel::group14::e3cmos19850kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos19850kpb::kEntry, vantrel::group14::e3cmos19850kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos19850kpc::kEntry, vantrel::group14::e3cmos19850kpc::kSensor>(),
-    BareSony<vantrel::group14::e3cmos20880kpa::kEntry, vantrel::group14::e3cmos20880kpa::kSensor>(),
+    // E3CMOS20880KPA: the first board of the cooled 5280 x 3956 line without its cooler: chip 0x1258
+    // in board register 0xFFFF, the sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
+    // the 68-byte trailer, lines of 36 MHz clocks (0x8000, frame length 0x4000/0x5000).
+    SonyBoard(vantrel::group14::e3cmos20880kpa::kIo.pid[0], vantrel::group14::e3cmos20880kpa::kIo.pid[1])
+        .Chip(VSIM_CHIP_BOARD, vantrel::group14::e3cmos20880kpa::kIo.open.reg, vantrel::group14::e3cmos20880kpa::kIo.open.id)
+        .Sensor(5280, 3956, false, 12).Trailer(vantrel::group14::e3cmos20880kpa::kIo.extraBytes)
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000),
     BareSony<vantrel::group14::e3cmos06230kpa::kEntry, vantrel::group14::e3cmos06230kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kSensor>(),
