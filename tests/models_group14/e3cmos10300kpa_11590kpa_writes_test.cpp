@@ -17,25 +17,9 @@ namespace {
 constexpr uint16_t kKpa = 0x11C6, kKpaU2 = 0x11C7, kKpb = 0x121E, kKpbU2 = 0x121F;
 const char kSuite[] = "E3cmos10300kpaWrites";
 
-Rows PairList(std::initializer_list<std::pair<uint16_t, uint16_t>> pairs) {
-  Rows out;
-  for (const auto& [reg, value] : pairs) out.push_back(B(reg, value));
-  out.push_back(kList);
-  return out;
-}
 // Shutter SHS, the long-exposure pair and the frame length in 20 bits,
 // inside the hold.
-Rows Exposure(uint32_t shs, uint32_t frame, bool longForm = false) {
-  return Sen({{0x302B, 1},
-              {0x302C, shs & 0xFF},
-              {0x302D, (shs >> 8) & 0xFF},
-              {0x300E, longForm ? 0xE7 : 0},
-              {0x300F, longForm ? 3 : 0},
-              {0x30A9, frame & 0xFF},
-              {0x30AA, (frame >> 8) & 0xFF},
-              {0x30AB, (frame >> 16) & 0x0F},
-              {0x302B, 0}});
-}
+Rows Exposure(uint32_t shs, uint32_t frame, bool longForm = false) { return HeldExposure(shs, frame, longForm); }
 // The board's window and its packets: with 8-bit samples u = w >> 9 full
 // units of 512 pixels and r = (w >> 3) & 63 eights; at high bit depth
 // w >> 8 and (w >> 2) & 63; then h x (u, plus one with a rest).

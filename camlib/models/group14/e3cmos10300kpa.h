@@ -7,8 +7,7 @@
 // ms to settle on USB 3. Description data and the entry.
 #pragma once
 
-#include "models/common/sensor_294a_desc.h"
-#include "models/common/sensor_294a_lists.h"
+#include "models/group14/fan_294a_boards.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::e3cmos10300kpa {
@@ -20,24 +19,9 @@ inline constexpr DeviceIo kIo = DeviceIoFor(0x11C6);
 inline constexpr Sensor294aFanBoard kFanBoard = {false, ProgramEnd::kQuiet, 300, 736};
 
 // The cooled camera's 3704 x 2778 and 4096 x 2160 forms of the board that
-// reports no version, the older binned form; at least 120 x 1392 (1080).
-inline constexpr Sensor294aDesc kSensor = {
-    {kIo.open, 0, kIo.extraBytes, 2320},
-    false,
-    true,
-    true,
-    true,
-    false,
-    2778,
-    {1392, 1080},
-    Rows(s294::kStartFull),
-    {{Rows(s294::kC8), Rows(s294::kC16)},
-     {Rows(s294::kK1), Rows(s294::kK1)},
-     {Rows(s294::kR2), Rows(s294::kR2)},
-     {Rows(s294::kR3), Rows(s294::kR3)}},
-    {&s294::k2778UnversionedForm, &s294::k2160UnversionedForm, &s294::kBinnedOldForm, &s294::kBinnedOldForm},
-    {&s294::k2778UnversionedForm, &s294::k2160UnversionedForm, &s294::kBinnedOldForm, &s294::kBinnedOldForm},
-    &kFanBoard};
+// reports no version.
+inline constexpr Sensor294aDesc kSensor = Fan294a(kIo, 2778, Rows(s294::kC8), Rows(s294::kC16),
+                                                  &s294::k2778UnversionedForm, &s294::k2160UnversionedForm, &kFanBoard);
 
 inline constexpr ResolutionRow kResolutions[] = {
     {3704, 2778, 33, 1, 1}, {4096, 2160, 38, 1, 1}, {2048, 1080, 65, 2, 1}, {1360, 720, 96, 3, 1}};

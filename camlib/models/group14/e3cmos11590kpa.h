@@ -7,8 +7,7 @@
 // Description data and the entry.
 #pragma once
 
-#include "models/common/sensor_294a_desc.h"
-#include "models/common/sensor_294a_lists.h"
+#include "models/group14/fan_294a_boards.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::e3cmos11590kpa {
@@ -19,25 +18,9 @@ inline constexpr DeviceIo kIo = DeviceIoFor(0x121E);
 
 inline constexpr Sensor294aFanBoard kFanBoard = {true, ProgramEnd::kEach, 400, 736};
 
-// The older board's 4128 x 2808 form, its own 4096 x 2160 form, the older
-// binned form; at least 120 x 1392 (1080).
-inline constexpr Sensor294aDesc kSensor = {
-    {kIo.open, 0, kIo.extraBytes, 2320},
-    false,
-    true,
-    true,
-    true,
-    false,
-    2808,
-    {1392, 1080},
-    Rows(s294::kStartFull),
-    {{Rows(s294::kN8), Rows(s294::kN16)},
-     {Rows(s294::kK1), Rows(s294::kK1)},
-     {Rows(s294::kR2), Rows(s294::kR2)},
-     {Rows(s294::kR3), Rows(s294::kR3)}},
-    {&s294::k2808OldForm, &s294::k2160FanForm, &s294::kBinnedOldForm, &s294::kBinnedOldForm},
-    {&s294::k2808OldForm, &s294::k2160FanForm, &s294::kBinnedOldForm, &s294::kBinnedOldForm},
-    &kFanBoard};
+// The older board's 4128 x 2808 form and its own 4096 x 2160 form.
+inline constexpr Sensor294aDesc kSensor =
+    Fan294a(kIo, 2808, Rows(s294::kN8), Rows(s294::kN16), &s294::k2808OldForm, &s294::k2160FanForm, &kFanBoard);
 
 inline constexpr ResolutionRow kResolutions[] = {
     {4128, 2808, 33, 1, 1}, {4096, 2160, 38, 1, 1}, {2048, 1080, 65, 2, 1}, {1360, 720, 96, 3, 1}};
