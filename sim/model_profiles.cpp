@@ -3301,8 +3301,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyProfile<vantrel::group14::e3cmos02300kpe::kSensor, vantrel::group14::e3cmos02300kpe::kEntry>().Versions(1, 0),
     E3cmos06230kmaBoard(),
     E3cmos08290kpaBoard(),
-    BareSony<vantrel::group14::e3cmos10300kpa::kEntry, vantrel::group14::e3cmos10300kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos11590kpa::kEntry, vantrel::group14::e3cmos11590kpa::kSensor>(),
+    // E3CMOS10300KPA and E3CMOS11590KPA: the 0x294A sensor's first board without a cooler, its
+    // version word (0x0102) read only on request, 12 bytes after each frame.
+    Sensor294a(vantrel::group14::e3cmos10300kpa::kIo.pid[0], vantrel::group14::e3cmos10300kpa::kIo.pid[1], 0x0102,
+               false).Trailer(vantrel::group14::e3cmos10300kpa::kIo.extraBytes),
+    Sensor294a(vantrel::group14::e3cmos11590kpa::kIo.pid[0], vantrel::group14::e3cmos11590kpa::kIo.pid[1], 0x0102,
+               false).Trailer(vantrel::group14::e3cmos11590kpa::kIo.extraBytes),
     Fan4640First<vantrel::group14::e3cmos16270kma::kEntry>(),
     // E3CMOS16270KMB and E3CMOS16270KPB, the second board of the fan-cooled 4640 x 3506 camera: the
     // cooled line's first board generation (chip 0x1200 in 0xFFFF, the crop in eighths full and
@@ -3330,7 +3334,13 @@ constexpr ModelProfile kProfiles[] = {
     BareSony<vantrel::group14::e3cmos19850kpa::kEntry, vantrel::group14::e3cmos19850kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos19850kpb::kEntry, vantrel::group14::e3cmos19850kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos19850kpc::kEntry, vantrel::group14::e3cmos19850kpc::kSensor>(),
-    BareSony<vantrel::group14::e3cmos20880kpa::kEntry, vantrel::group14::e3cmos20880kpa::kSensor>(),
+    // E3CMOS20880KPA: the first board of the cooled 5280 x 3956 line without its cooler: chip 0x1258
+    // in board register 0xFFFF, the sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
+    // the 68-byte trailer, lines of 36 MHz clocks (0x8000, frame length 0x4000/0x5000).
+    SonyBoard(vantrel::group14::e3cmos20880kpa::kIo.pid[0], vantrel::group14::e3cmos20880kpa::kIo.pid[1])
+        .Chip(VSIM_CHIP_BOARD, vantrel::group14::e3cmos20880kpa::kIo.open.reg, vantrel::group14::e3cmos20880kpa::kIo.open.id)
+        .Sensor(5280, 3956, false, 12).Trailer(vantrel::group14::e3cmos20880kpa::kIo.extraBytes)
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000),
     BareSony<vantrel::group14::e3cmos06230kpa::kEntry, vantrel::group14::e3cmos06230kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kSensor>(),
