@@ -1195,6 +1195,22 @@ constexpr ModelProfile Fan5440Second() {
       .Timing(48000, 0x8000, 0x4000, 0x5000);
 }
 
+// Its third board: chip 0x183C in board register 0xFFFF, the crop in
+// fours at every resolution, 20 bytes after each frame, lines of 41 MHz
+// clocks on the mono camera and of 48 MHz on the colour one.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Fan5440Third() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183C)
+      .Sensor(5440, 3648, kMono, 12)
+      .ModesOfRow(0x2000, kRow)
+      .Crop(0xA200, 0xA400, 4)
+      .Trailer(20)
+      .Timing(kMono ? 41000 : 48000, 0x8000, 0x4000, 0x5000);
+}
+
 // A Sony-board model's row from its description and catalogue entry: its
 // two product identifiers, where its open (or start-up) reads the chip, its
 // first resolution, colour and sample width, the frame's markers or 4-byte
@@ -3259,11 +3275,11 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(4640, 3506, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
         .LongReadout(0xB600, 10, 0xE200, 0xE400),
     Fan5440Second<vantrel::group14::e3cmos19850kma::kEntry>(),
-    BareSony<vantrel::group14::e3cmos19850kmb::kEntry, vantrel::group14::e3cmos19850kmb::kSensor>(),
+    Fan5440Third<vantrel::group14::e3cmos19850kmb::kEntry>(),
     BareSony<vantrel::group14::e3cmos19850kmc::kEntry, vantrel::group14::e3cmos19850kmc::kSensor>(),
     BareSony<vantrel::group14::e3cmos19850kpa::kEntry, vantrel::group14::e3cmos19850kpa::kSensor>(),
     Fan5440Second<vantrel::group14::e3cmos19850kpb::kEntry>(),
-    BareSony<vantrel::group14::e3cmos19850kpc::kEntry, vantrel::group14::e3cmos19850kpc::kSensor>(),
+    Fan5440Third<vantrel::group14::e3cmos19850kpc::kEntry>(),
     BareSony<vantrel::group14::e3cmos20880kpa::kEntry, vantrel::group14::e3cmos20880kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos06230kpa::kEntry, vantrel::group14::e3cmos06230kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kSensor>(),

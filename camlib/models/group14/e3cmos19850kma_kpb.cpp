@@ -5,8 +5,8 @@
 // on the last window's height at 8 bits, and normalises a region to 80 or 48
 // columns with a minimum of 240 x 1800; no SonySensor field holds these. The
 // sensor's rows (set-up, readout modes, restart) are the 0x183A sensor's
-// (sensor_5440.h), the shutter split and black level the cooled line's
-// (cooled_5440.h).
+// (sensor_5440.h, its settings' writes sensor_5440_bridge.h), the shutter
+// split and black level the cooled line's (cooled_5440.h).
 #include "models/group14/e3cmos19850kma_kpb.h"
 
 #include <iterator>
@@ -17,6 +17,7 @@
 #include "models/common/cooled_5440.h"
 #include "models/common/fan_level.h"
 #include "models/common/sensor_5440.h"
+#include "models/common/sensor_5440_bridge.h"
 #include "models/sonycmos/sony_board.h"
 #include "usb/impl_usb.h"
 
@@ -88,21 +89,10 @@ class Fan5440SecondCamera : public SonyBoard<Fan5440SecondCamera> {
     if (res == 0) base = HighBitDepth() ? kFullFrameWide : windowHeight_ + kFullFrameMargin;
     if (res >= 3 && lines < 8) lines = 8;
     const cooled5440::Frame f = cooled5440::FrameOf(lines, base);
-    const RegRow rows[] = {Page(0, kShutterLow, static_cast<uint8_t>(f.shutter & 0xFF)),
-                           Page(0, kShutterHigh, static_cast<uint8_t>((f.shutter >> 8) & 0xFF)),
-                           {kFrameLengthHigh, static_cast<uint16_t>(f.length >> 16)},
-                           {kFrameLengthLow, static_cast<uint16_t>(f.length & 0xFFFF)}};
-    return Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows));
+    return WriteBridgedExposure(*this, f.shutter, f.length);
   }
 
-  // The 11-bit code 2048 - 204800 / g; the second write's result.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const auto code = static_cast<uint16_t>((2048 - static_cast<int32_t>(204800 / (gain ? gain : 1))) & 0x7FF);
-    const RegRow low = Page(0, kGainLow, static_cast<uint8_t>(code & 0xFF));
-    const RegRow high = Page(0, kGainHigh, static_cast<uint8_t>((code >> 8) & 0x07));
-    bWriteReg(low.reg, low.value);
-    return bWriteReg(high.reg, high.value);
-  }
+  HRESULT SetExpoGain(uint16_t gain) override { return WriteBridgedGain(*this, gain); }  // 14
 
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
@@ -140,7 +130,9 @@ class Fan5440SecondCamera : public SonyBoard<Fan5440SecondCamera> {
   HRESULT GetTemperature(int16_t* tenths) override { return ReadFamilyBoardTemperature(*this, tenths); }  // 38
 
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override;
-  HRESULT SensorInit(uint32_t) override;  // ICam 194
+  HRESULT SensorInit(uint32_t) override {  // ICam 194
+    return StartWithFan(*this, HighBitDepth(), Pl().fan, [this] { WriteModeTable(); });
+  }
   // The fan off, then the gate closed.
   HRESULT Standby() override {  // ICam 195
     WriteFanLevel(*this, 0);
@@ -201,18 +193,6 @@ HRESULT Fan5440SecondCamera::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint1
     if (res == 0) windowHeight_ = h;
   }
   return ReapplySpeed();
-}
-
-HRESULT Fan5440SecondCamera::SensorInit(uint32_t) {  // ICam 194
-  HRESULT hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, Rows(kWakeAndSetup)));
-  if (hr < 0) return hr;
-  bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0);
-  const RegRow cleared[] = {Page(0, kOutput, 0), Page(0, kExposureTrigger, 0), Page(0, kLevel1A, 0)};
-  Run(Program(ProgramTarget::kBoard, ProgramEnd::kEach, cleared));
-  WriteModeTable();
-  if ((hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, kRestartRows))) < 0) return hr;
-  if (!triggerMode) Gate(0xFFFF);
-  return WriteFanLevel(*this, Pl().fan);
 }
 
 }  // namespace
