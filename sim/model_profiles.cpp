@@ -3276,7 +3276,12 @@ constexpr ModelProfile kProfiles[] = {
         .LongReadout(0xB600, 10, 0xE200, 0xE400),
     Fan5440Second<vantrel::group14::e3cmos19850kma::kEntry>(),
     Fan5440Third<vantrel::group14::e3cmos19850kmb::kEntry>(),
-    BareSony<vantrel::group14::e3cmos19850kmc::kEntry, vantrel::group14::e3cmos19850kmc::kSensor>(),
+    // E3CMOS19850KMC, its fourth board: chip 0x183A in board register 0xFF00, the version word in
+    // 0xFE00, hardware records to the board, the stream gated at 0x0100, the crop at 0x0800 (units of
+    // 4)/0x0900, the 68-byte trailer, lines of 49 MHz clocks (0x0700, frame length 0x0500/0x0600).
+    SonyBoard(0x1497, 0x1498).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100),
     BareSony<vantrel::group14::e3cmos19850kpa::kEntry, vantrel::group14::e3cmos19850kpa::kSensor>(),
     Fan5440Second<vantrel::group14::e3cmos19850kpb::kEntry>(),
     Fan5440Third<vantrel::group14::e3cmos19850kpc::kEntry>(),
