@@ -9,14 +9,13 @@
 // shutter base - lines, else the frame is lines + 15 and the shutter 15. The
 // default speed is 2, the default exposure 10,000 us, the stored fan level 2.
 // Cameras that only take settings are started in trigger mode.
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "models_group14/fan_5440_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
 
+using namespace fan5440;  // NOLINT: the camera's rows
 using pages::Pages;
-using pages::Pg;
 
 constexpr uint16_t kMa = 0x11A0, kMaU2 = 0x11A1, kPb = 0x11A2;
 const char kSuite[] = "E3cmos19850kmaKpbWrites";
@@ -31,25 +30,9 @@ Rows PowerUp() {
               {0x0563, 0x05}, {0x05A4, 0x00}, {0x05A5, 0x07}, {0x05AA, 0x00}, {0x05D1, 0x16}, {0x05D2, 0x15},
               {0x05D3, 0x14}, {0x065C, 0x01}, {0x065E, 0x01}})});
 }
-// The shutter's two bytes, then the frame's words.
-Rows Shutter(uint32_t s, uint32_t frame) {
-  return {Pg(0x000B, s & 0xFF), Pg(0x000C, (s >> 8) & 0xFF), B(0x4000, frame >> 16), B(0x5000, frame & 0xFFFF)};
-}
-Rows Gain(uint16_t code) { return {Pg(0x0009, code & 0xFF), Pg(0x000A, (code >> 8) & 0x07)}; }
-const Rows kRestart = {Pg(0x0000, 0x02), P(10), Pg(0x0000, 0x00), P(30), Pg(0x0001, 0x11)};
 Rows Standby(uint16_t n) { return {B(0x0A00, 0), P(10), B(0x0A00, n)}; }
 Rows Mode(uint16_t res, std::initializer_list<std::pair<uint16_t, uint32_t>> sensor) {
   return Join<Row>({Pages(sensor), {B(0x2000, res)}});
-}
-
-Camera At(uint16_t product, int64_t res, int64_t format, std::vector<Check> checks, std::vector<Step> after = {}) {
-  return group14::StartedAt(product, res, format, Reader::Lists, std::move(checks), after);
-}
-Camera StartAt(uint16_t product, int64_t res, int64_t format, Rows rows, bool video = false) {
-  return group14::StartUpAt(product, res, format, Reader::Lists, std::move(rows), video);
-}
-Camera Line(uint16_t product, int64_t res, int64_t format, int64_t speed, uint16_t line) {
-  return At(product, res, format, {{"speed", {SetSpeed(speed)}, {B(0x8000, line)}}});
 }
 
 // clang-format off

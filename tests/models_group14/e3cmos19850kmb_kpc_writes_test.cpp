@@ -12,25 +12,19 @@
 // 10,000 us, the stored fan level 2. Above 5 s of exposure only a single
 // frame is served, by the sensor's long-exposure readout; other counts are
 // refused.
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "models_group14/fan_5440_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
 
+using namespace fan5440;  // NOLINT: the camera's rows
 using pages::Pages;
-using pages::Pg;
 
 constexpr uint16_t kMb = 0x11EC, kMbU2 = 0x11ED, kPc = 0x11E6, kPcU2 = 0x11E7;
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 constexpr HRESULT kInvalidArg = static_cast<HRESULT>(0x80070057u);
 const char kSuite[] = "E3cmos19850kmbKpcWrites";
 
-Rows Shutter(uint32_t s, uint32_t frame) {
-  return {Pg(0x000B, s & 0xFF), Pg(0x000C, (s >> 8) & 0xFF), B(0x4000, frame >> 16), B(0x5000, frame & 0xFFFF)};
-}
-Rows Gain(uint16_t code) { return {Pg(0x0009, code & 0xFF), Pg(0x000A, (code >> 8) & 0x07)}; }
-const Rows kRestart = {Pg(0x0000, 0x02), P(10), Pg(0x0000, 0x00), P(30), Pg(0x0001, 0x11)};
 // The restart pulse between pauses of 1 ms.
 const Rows kPulse = {P(1), B(0xE800, 0), P(1), B(0xE800, 1), P(1)};
 // The stop: the long readout off, sensor 0x08 and 0x00 cleared, no frames,
@@ -53,15 +47,6 @@ Rows Packets(uint16_t layout, uint32_t count) {
   return {B(0xE800, 0), B(0x5A00, layout), B(0x5C00, count & 0xFFFF), B(0x5E00, count >> 16), B(0xE800, 1)};
 }
 
-Camera At(uint16_t product, int64_t res, int64_t format, std::vector<Check> checks, std::vector<Step> after = {}) {
-  return group14::StartedAt(product, res, format, Reader::Lists, std::move(checks), after);
-}
-Camera StartAt(uint16_t product, int64_t res, int64_t format, Rows rows, bool video = false) {
-  return group14::StartUpAt(product, res, format, Reader::Lists, std::move(rows), video);
-}
-Camera Line(uint16_t product, int64_t res, int64_t format, int64_t speed, uint16_t line) {
-  return At(product, res, format, {{"speed", {SetSpeed(speed)}, {B(0x8000, line)}}});
-}
 // In trigger mode at resolution 3 with an exposure of `us`.
 Camera Exposed(uint16_t product, int64_t us, std::vector<Check> checks) {
   return At(product, 3, NX_PIXELFORMAT_RAW8, std::move(checks), {ExportExpoTime(us)});

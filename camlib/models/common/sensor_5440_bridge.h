@@ -20,6 +20,13 @@ HRESULT WriteBridgedExposure(CUsb& cam, uint32_t shutter, uint32_t frame);
 // write's result.
 HRESULT WriteBridgedGain(CUsb& cam, uint16_t gain);
 
+// The stop: the fan off (its result ignored), then the stream stopped with
+// the camera's own trigger of 0 frames, whose result is returned.
+inline HRESULT StopFanFirst(CUsb& cam) {
+  cam.bWriteReg(sonyreg::kFan, 0);
+  return cam.Trigger(0);
+}
+
 // The start-up: the sensor woken and set up (a failure ends it), the sample
 // width and three sensor registers cleared (results ignored), the board's
 // mode table (`writeModeTable()`), the sensor's restart (a failure ends

@@ -55,18 +55,9 @@ constexpr uint32_t kFullFrameMargin = 80, kFullFrameWide = 3728;
 
 // Both rows of both models open and send their frames alike.
 constexpr const DeviceIo& kIo = DeviceIoFor(0x11A0);
-static_assert(DeviceIoFor(0x11A2).form == kIo.form && DeviceIoFor(0x11A2).extraBytes == kIo.extraBytes &&
-                  DeviceIoFor(0x11A2).open.id == kIo.open.id,
-              "the colour camera opens and reads as the mono one");
+static_assert(SameDeviceIo(DeviceIoFor(0x11A2), kIo), "the colour camera opens and reads as the mono one");
 
-constexpr SonyBoardSensor kBoard = [] {
-  SonyBoardSensor s;
-  s.open = kIo.open;
-  s.gatePauseMs = kGatePauseMs;
-  s.frameExtraBytes = kIo.extraBytes;
-  s.initialLine = kStartLine;
-  return s;
-}();
+constexpr SonyBoardSensor kBoard = BoardOf(kIo, kStartLine, kGatePauseMs);
 
 constexpr RoiRule RoiOf(uint8_t res) { return {res <= 1 ? 80 : 48, 4, 1u, kFullWidth, kFullHeight, 240, 1800, false}; }
 
@@ -133,11 +124,7 @@ class Fan5440SecondCamera : public SonyBoard<Fan5440SecondCamera> {
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     return StartWithFan(*this, HighBitDepth(), Pl().fan, [this] { WriteModeTable(); });
   }
-  // The fan off, then the gate closed.
-  HRESULT Standby() override {  // ICam 195
-    WriteFanLevel(*this, 0);
-    return Gate(0);
-  }
+  HRESULT Standby() override { return StopFanFirst(*this); }  // ICam 195
 
  private:
   void WriteModeTable();

@@ -27,9 +27,7 @@ using namespace sensor5440;  // NOLINT: the sensor's registers and rows
 
 // Both rows of both models open and send their frames alike.
 constexpr const DeviceIo& kIo = DeviceIoFor(0x11EC);
-static_assert(DeviceIoFor(0x11E6).form == kIo.form && DeviceIoFor(0x11E6).extraBytes == kIo.extraBytes &&
-                  DeviceIoFor(0x11E6).open.id == kIo.open.id,
-              "the colour camera opens and reads as the mono one");
+static_assert(SameDeviceIo(DeviceIoFor(0x11E6), kIo), "the colour camera opens and reads as the mono one");
 
 // The cooled line's description the board is built from (first generation).
 constexpr Cooled5440Desc kLine = {};
@@ -114,11 +112,7 @@ class Fan5440ThirdCamera : public Cooled5440Board, public PlUsb<Fan5440ThirdCame
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     return StartWithFan(*this, HighBitDepth(), Pl().fan, [this] { WriteModeTable(); });
   }
-  // The fan off, then the stream stopped.
-  HRESULT Standby() override {  // ICam 195
-    WriteFanLevel(*this, 0);
-    return Trigger(0);
-  }
+  HRESULT Standby() override { return StopFanFirst(*this); }  // ICam 195
 
  protected:
   PlBase& Pl() override { return *this; }

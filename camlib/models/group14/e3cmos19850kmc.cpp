@@ -28,13 +28,7 @@ namespace {
 using namespace sensor5440;  // NOLINT: the sensor's registers and rows
 namespace br = bulkreg;
 
-constexpr SonyBoardSensor kBoard = [] {
-  SonyBoardSensor s;
-  s.open = kIo.open;
-  s.frameExtraBytes = kIo.extraBytes;
-  s.initialLine = kStartLine;
-  return s;
-}();
+constexpr SonyBoardSensor kBoard = BoardOf(kIo, kStartLine);
 
 // Edges to 16 columns and 4 rows at every resolution; an empty rectangle is
 // the resolution's whole frame, a window at least 256 x 32.
