@@ -1192,6 +1192,41 @@ constexpr ModelProfile Fan4640First() {
       .Timing(58893, 0x8000, 0x4000, 0x5000);
 }
 
+// The second board of the fan-cooled 5440 x 3648 camera: chip 0x183A in
+// board register 0xFFFF, the readout mode in 0x2000, the crop at
+// 0xA200/0xA400 in tenths of the row at the full resolution and the
+// 4080-column crop, sixths binned by 2, quarters binned by 3, 4 bytes after
+// each frame, lines of 48 MHz clocks (0x8000, frame length 0x4000/0x5000).
+constexpr uint8_t kUnits10_10_6_4[4] = {10, 10, 6, 4};
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Fan5440Second() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A)
+      .Sensor(5440, 3648, (kRow.model.flag & vantrel::modelflag::kMono) != 0, 12)
+      .ModesOfRow(0x2000, kRow)
+      .Crop(0xA200, 0xA400, 10)
+      .CropUnitsByMode(0x2000, kUnits10_10_6_4)
+      .Trailer(4)
+      .Timing(48000, 0x8000, 0x4000, 0x5000);
+}
+
+// Its third board: chip 0x183C in board register 0xFFFF, the crop in
+// fours at every resolution, 20 bytes after each frame, lines of 41 MHz
+// clocks on the mono camera and of 48 MHz on the colour one.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Fan5440Third() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183C)
+      .Sensor(5440, 3648, kMono, 12)
+      .ModesOfRow(0x2000, kRow)
+      .Crop(0xA200, 0xA400, 4)
+      .Trailer(20)
+      .Timing(kMono ? 41000 : 48000, 0x8000, 0x4000, 0x5000);
+}
+
 // A Sony-board model's row from its description and catalogue entry: its
 // two product identifiers, where its open (or start-up) reads the chip, its
 // first resolution, colour and sample width, the frame's markers or 4-byte
@@ -3328,12 +3363,17 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1213, 0x1214).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
         .Sensor(4640, 3506, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
         .LongReadout(0xB600, 10, 0xE200, 0xE400),
-    BareSony<vantrel::group14::e3cmos19850kma::kEntry, vantrel::group14::e3cmos19850kma::kSensor>(),
-    BareSony<vantrel::group14::e3cmos19850kmb::kEntry, vantrel::group14::e3cmos19850kmb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos19850kmc::kEntry, vantrel::group14::e3cmos19850kmc::kSensor>(),
+    Fan5440Second<vantrel::group14::e3cmos19850kma::kEntry>(),
+    Fan5440Third<vantrel::group14::e3cmos19850kmb::kEntry>(),
+    // E3CMOS19850KMC, its fourth board: chip 0x183A in board register 0xFF00, the version word in
+    // 0xFE00, hardware records to the board, the stream gated at 0x0100, the crop at 0x0800 (units of
+    // 4)/0x0900, the 68-byte trailer, lines of 49 MHz clocks (0x0700, frame length 0x0500/0x0600).
+    SonyBoard(0x1497, 0x1498).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100),
     BareSony<vantrel::group14::e3cmos19850kpa::kEntry, vantrel::group14::e3cmos19850kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos19850kpb::kEntry, vantrel::group14::e3cmos19850kpb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos19850kpc::kEntry, vantrel::group14::e3cmos19850kpc::kSensor>(),
+    Fan5440Second<vantrel::group14::e3cmos19850kpb::kEntry>(),
+    Fan5440Third<vantrel::group14::e3cmos19850kpc::kEntry>(),
     // E3CMOS20880KPA: the first board of the cooled 5280 x 3956 line without its cooler: chip 0x1258
     // in board register 0xFFFF, the sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
     // the 68-byte trailer, lines of 36 MHz clocks (0x8000, frame length 0x4000/0x5000).
