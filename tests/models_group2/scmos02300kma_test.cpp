@@ -148,7 +148,7 @@ TEST(FrameCountBoardFrames, WideSamplesAreRotatedBack) {
     frame.roiActive = c.region;
     frame.rect = RECT{0, 0, 1, 2};
     frame.data = frame.buffer = reinterpret_cast<uint8_t*>(samples.data());
-    RotateWideSamples(&frame, 2, 2);
+    Unpack12MsbFrame(&frame, 2, 2);
     EXPECT_EQ(c.out, samples);
   }
 }

@@ -65,6 +65,17 @@ void UnpackRaw12Pack(uint8_t* buffer, uint32_t trailerLength, uint32_t width, ui
   }
 }
 
+// Each sample's two bytes are read before its word is written, so the
+// conversion runs forward in place; the loop has no carried state and the
+// compiler vectorises it.
+void Unpack12Msb(uint8_t* buffer, uint32_t width, uint32_t height) {
+  const size_t samples = size_t{width} * height;
+  for (size_t i = 0; i < samples; ++i) {
+    const uint8_t* b = buffer + 2 * i;
+    StoreSample(buffer, i, static_cast<uint16_t>(b[0] << 4 | b[1] >> 4));
+  }
+}
+
 template <typename T>
 void SubtractOffsetAt(SimdLevel level, T* buffer, int width, int height, uint8_t offset) {
   size_t (*body)(T*, size_t, T) = nullptr;
