@@ -115,8 +115,10 @@ HRESULT FrameCountBoard::OpenBoard() {
 
 void Unpack12MsbFrame(FrontBuffer* frame, uint32_t width, uint32_t height) {
   if (SampleBits(frame->pixelFormat) <= 8) return;
-  const RECT& r = frame->rect;
-  if (frame->roiActive) {
+  // The board sends the region as the camera normalised it (which may be
+  // larger than the host's), and all of it is unpacked.
+  const RECT& r = frame->auxRect;
+  if (frame->auxRoiActive) {
     width = static_cast<uint32_t>(r.right - r.left);
     height = static_cast<uint32_t>(r.bottom - r.top);
   }

@@ -20,8 +20,8 @@ namespace vantrel {
 // sends a 12-bit sample v as v << 4): each 16-bit sample of a complete frame
 // is rotated back, over the frame's region when it has one.
 // The frame's 12-bit samples sent high bits first (pl::Unpack12Msb) as
-// 16-bit words, the region's or the whole width x height; an 8-bit frame
-// stays as it is.
+// 16-bit words: the device's region (the normalised one the board sends)
+// or the whole width x height; an 8-bit frame stays as it is.
 void Unpack12MsbFrame(FrontBuffer* frame, uint32_t width, uint32_t height);
 
 class FrameCountBoard : public CmosWindowBase {
