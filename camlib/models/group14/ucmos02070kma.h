@@ -9,8 +9,7 @@
 // camera in colour.
 #pragma once
 
-#include <iterator>
-
+#include "models/common/sensor_1080.h"
 #include "models/group14/generation_board.h"
 #include "models/group14/model_names.h"
 
@@ -22,19 +21,6 @@ inline constexpr ResolutionRow kResolutions[] = {{1920, 1080, 16, 1, 1}};
 inline constexpr RegRow kReset[] = {{0x3003, 1}};
 inline constexpr RegRow kStandby[] = {{0x3000, 1}};
 inline constexpr RegRow kWake[] = {{0x3000, 0}};
-// The sensor's set-up, both boards.
-inline constexpr RegRow kSetup[] = {
-    {0x305C, 0x18}, {0x305D, 0x00}, {0x305E, 0x20}, {0x305F, 0x01}, {0x315E, 0x1A}, {0x3164, 0x1A},
-    {0x3480, 0x49}, Pause(10),
-    {0x300F, 0x00}, {0x3010, 0x21}, {0x3012, 0x64}, {0x3016, 0x09}, {0x3070, 0x02}, {0x3071, 0x11},
-    {0x309B, 0x10}, {0x309C, 0x22}, {0x30A2, 0x02}, {0x30A6, 0x20}, {0x30A8, 0x20}, {0x30AA, 0x20},
-    {0x30AC, 0x20}, {0x30B0, 0x43}, {0x3119, 0x9E}, {0x311C, 0x1E}, {0x311E, 0x08}, {0x3128, 0x05},
-    {0x313D, 0x83}, {0x3150, 0x03}, {0x317E, 0x00}, {0x32B8, 0x50}, {0x32B9, 0x10}, {0x32BA, 0x00},
-    {0x32BB, 0x04}, {0x32C8, 0x50}, {0x32C9, 0x10}, {0x32CA, 0x00}, {0x32CB, 0x04}, {0x332C, 0xD3},
-    {0x332D, 0x10}, {0x332E, 0x0D}, {0x3358, 0x06}, {0x3359, 0xE1}, {0x335A, 0x11}, {0x3360, 0x1E},
-    {0x3361, 0x61}, {0x3362, 0x10}, {0x33B0, 0x50}, {0x33B2, 0x1A}, {0x33B3, 0x04},
-};
-static_assert(std::size(kSetup) == 49);
 // The later boards' readout, in standby.
 inline constexpr RegRow kReadoutLater[] = {
     {0x3005, 0x01}, {0x300E, 0xF0}, {0x3129, 0x00}, {0x317C, 0x00}, {0x31EC, 0x0E},
@@ -53,7 +39,8 @@ inline constexpr GenStepRow kStartLater[] = {
     {S::kRequest},
     RowsStep(kReset, false),
     {S::kPause, 10},
-    RowsStep(kSetup),
+    RowsStep(sensor1080::kClockSetup),
+    RowsStep(sensor1080::kSetup),
     RowsStep(kStandby, false),
     RowsStep(kReadoutLater),
     {S::kConversionGain},
@@ -65,10 +52,11 @@ inline constexpr GenStepRow kStartLater[] = {
     {S::kSettle, 600},
 };
 inline constexpr GenStepRow kStartEarlier[] = {
-    RowsStep(kReset, false), {S::kPause, 10},          RowsStep(kSetup),    RowsStep(kReadoutEarlier),
-    {S::kConversionGain},    RowsStep(kLevelsEarlier), {S::kDepthRegister}, {S::kWindow},
-    RowsStep(kWake, false),  {S::kPause, 30},          {S::kFlush},         {S::kExposure, 10000},
-    {S::kSettle, 600},
+    RowsStep(kReset, false),      {S::kPause, 10},           RowsStep(sensor1080::kClockSetup),
+    RowsStep(sensor1080::kSetup), RowsStep(kReadoutEarlier), {S::kConversionGain},
+    RowsStep(kLevelsEarlier),     {S::kDepthRegister},       {S::kWindow},
+    RowsStep(kWake, false),       {S::kPause, 30},           {S::kFlush},
+    {S::kExposure, 10000},        {S::kSettle, 600},
 };
 
 // Line lengths by speed at 8 bits, doubled above.

@@ -8,8 +8,8 @@
 // UCMOS02070KMA's shape (generation_board.h) with a sensor set-up of its own.
 #pragma once
 
-#include "models/group14/generation_board.h"
-#include "models/group14/model_names.h"
+#include "models/common/sensor_1080.h"
+#include "models/group14/ucmos02070kma.h"
 
 namespace vantrel::group14::ucmos02070kpd {
 
@@ -18,10 +18,6 @@ inline constexpr ResolutionRow kResolutions[] = {{1920, 1080, 18, 1, 1}};
 // clang-format off
 inline constexpr RegRow kReset[] = {{0x3003, 1}};
 inline constexpr RegRow kWake[] = {{0x3000, 0}};
-inline constexpr RegRow kClock[] = {
-    {0x305C, 0x18}, {0x305D, 0x00}, {0x305E, 0x20}, {0x305F, 0x01}, {0x315E, 0x1A}, {0x3164, 0x1A},
-    {0x3480, 0x49}, Pause(10),
-};
 inline constexpr RegRow kSetup[] = {
     {0x3011, 0x02}, {0x309E, 0x4A}, {0x309F, 0x4A}, {0x30D2, 0x19}, {0x30D7, 0x03}, {0x313B, 0x61},
 };
@@ -39,13 +35,13 @@ inline constexpr RegRow kLevelsEarlier[] = {{0x300A, 0x00}, {0x300B, 0x00}, {0x3
 
 using S = GenStep;
 inline constexpr GenStepRow kStartLater[] = {
-    {S::kRequest},          RowsStep(kReset, false), {S::kPause, 10},      RowsStep(kClock),
+    {S::kRequest},          RowsStep(kReset, false), {S::kPause, 10},      RowsStep(sensor1080::kClockSetup),
     RowsStep(kSetup),       RowsStep(kReadoutLater), {S::kConversionGain}, {S::kWindow},
     RowsStep(kWake, false), {S::kPause, 30},         {S::kFlush},          {S::kExposure, 10000},
     {S::kSettle, 600},
 };
 inline constexpr GenStepRow kStartEarlier[] = {
-    {S::kRequest},         RowsStep(kReset, false),   {S::kPause, 10},      RowsStep(kClock),
+    {S::kRequest},         RowsStep(kReset, false),   {S::kPause, 10},      RowsStep(sensor1080::kClockSetup),
     RowsStep(kSetup),      RowsStep(kReadoutEarlier), {S::kConversionGain}, RowsStep(kLevelsEarlier),
     {S::kWindow},          RowsStep(kWake, false),    {S::kPause, 30},      {S::kFlush},
     {S::kExposure, 10000}, {S::kSettle, 600},
@@ -57,14 +53,11 @@ inline constexpr uint16_t kLinesEarlier[] = {3720, 2500, 1860};
 inline constexpr LineTable kLater = Lines(kLinesLater, 1336);
 inline constexpr LineTable kEarlier = Lines(kLinesEarlier, 1860);
 
-inline constexpr FrameCountWindow kSensorWindow = {
-    {0, 0}, false, {0x303C, 8, 7}, {0x303E, 0, 7}, {0x3040, 12, 7}, {0x3042, 0, 7}, 0};
+// UCMOS02070KMA's sensor window and later board's crop; the earlier board
+// crops in units of 4 columns from column 1.
+using ucmos02070kma::kSensorWindow;
+using ucmos02070kma::kWindowLater;
 using C = Coord;
-inline constexpr GenerationWindow kWindowLater = {
-    true,
-    kSensorWindow,
-    {{C::kWidth, {0xA200, 4, 0}}, {C::kHeight, {0xA400, 1, 0}}, {C::kLeft, {0xA600, 0, 1}}, {C::kTop, {0xA800, 0, 13}}},
-    true};
 inline constexpr GenerationWindow kWindowEarlier = {
     true,
     kSensorWindow,
