@@ -1797,6 +1797,21 @@ constexpr ModelProfile Ccd2688(uint16_t product) {
       .PauseHoldsFrames().Cooled(Cooling::kIoBoard);
 }
 
+// A camera of the 0x2402 sensor (common/sensor_2402.h), from its entry.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Sensor2402Board() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return CmosBoard(kRow.pid[0])
+      .Chip(VSIM_CHIP_SENSOR, 0x3000, vantrel::sensor2402::kChipId)
+      .SensorReadHighFirst()
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono,
+              12)
+      .WideSamplesByRequest(0x22)
+      .MsbSamples()
+      .SensorSpan(0x3004, 0x3008, 0x3002, 0x3006, 0x3032);
+}
+
 // A model on the two-generation CMOS boards of group 14, from its
 // description and entry (its product identifier `idIndex`), on a board of FPGA version word `version`: the
 // chip where that generation's open reads it, the version word where the
@@ -3316,11 +3331,9 @@ constexpr ModelProfile kProfiles[] = {
     BareSony<vantrel::group14::e3cmos02070kma::kEntry, vantrel::group14::e3cmos02070kma::kSensor>(),
     BareSony<vantrel::group14::e3cmos02070kpb::kEntry, vantrel::group14::e3cmos02070kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos02070kpc::kEntry, vantrel::group14::e3cmos02070kpc::kSensor>(),
-    // UCMOS01230KMA: the sensor answers 0x2402 in its register 0x3000, read high byte first; its own
-    // span registers give the frame; 12-bit samples by the stream request, high bits first.
-    CmosBoard(vantrel::group14::ucmos01230kma::kEntry.Row(false).pid[0])
-        .Chip(VSIM_CHIP_SENSOR, 0x3000, 0x2402).SensorReadHighFirst().Sensor(1280, 960, true, 12)
-        .WideSamplesByRequest(0x22).MsbSamples().SensorSpan(0x3004, 0x3008, 0x3002, 0x3006, 0x3032),
+    // UCMOS01230KMA: its sensor answers its identifier in register 0x3000, read high byte first; the
+    // sensor's own span registers give the frame; 12-bit samples by the stream request, high bits first.
+    Sensor2402Board<vantrel::group14::ucmos01230kma::kEntry>(),
     // UCMOS01230KPA, UCMOS02070KMA, UCMOS02070KPC and UCMOS02070KPD: their earlier boards (version
     // word 0x200) and later ones (0x300).
     GenerationBoard<vantrel::group14::ucmos01230kpa::kSensor, vantrel::group14::ucmos01230kpa::kEntry>(0x200),

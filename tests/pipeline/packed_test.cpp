@@ -96,6 +96,18 @@ TEST(Unpack12Msb, LeavesTheBytesAfterTheFrame) {
   EXPECT_EQ(b[7], 0xCD);
 }
 
+// The eight-word bulk and the scalar finish agree with the definition by
+// the two bytes on every length (odd tails included).
+TEST(Unpack12Msb, EveryLengthMatchesTheTwoBytes) {
+  for (uint32_t w : {1u, 7u, 8u, 9u, 17u, 40u}) {
+    std::vector<uint8_t> b = test::RandomSamples<uint8_t>(size_t{2} * w, 255, w);
+    const std::vector<uint8_t> sent = b;
+    Unpack12Msb(b.data(), w, 1);
+    for (size_t i = 0; i < w; ++i)
+      ASSERT_EQ(SampleAt(b, i), sent[2 * i] << 4 | sent[2 * i + 1] >> 4) << "w=" << w << " i=" << i;
+  }
+}
+
 TEST(SubtractOffset, WrapsOnEveryPath) {
   for (pl::SimdLevel level : test::RunnableLevels()) {
     SCOPED_TRACE(test::LevelName(level));
