@@ -138,6 +138,11 @@
 #include "models/group14/e3cmos19850kpb.h"
 #include "models/group14/e3cmos19850kpc.h"
 #include "models/group14/e3cmos20880kpa.h"
+#include "models/group14/ucmos01230kma.h"
+#include "models/group14/ucmos01230kpa.h"
+#include "models/group14/ucmos02070kma.h"
+#include "models/group14/ucmos02070kpc.h"
+#include "models/group14/ucmos02070kpd.h"
 #include "models/group15/atr3cmos08290kpc.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group16/atr3cmos04190kmg.h"
@@ -902,6 +907,26 @@ class ModelProfile {
       c.heaterRegisters[1] = heaterLevel;
     });
   }
+  // Wide samples high bits first (12 bits, the low four in the upper half of
+  // the second byte).
+  constexpr ModelProfile MsbSamples() const {
+    return With([&](VsimConfig& c) { c.msbSamples = 1; });
+  }
+  // Frames of the size the sensor's span registers give (first and last
+  // column, first and last row, 2 x 2 readout).
+  constexpr ModelProfile SensorSpan(uint16_t x0, uint16_t x1, uint16_t y0, uint16_t y1, uint16_t readout) const {
+    return With([&](VsimConfig& c) {
+      c.sensorSpan[0] = x0;
+      c.sensorSpan[1] = x1;
+      c.sensorSpan[2] = y0;
+      c.sensorSpan[3] = y1;
+      c.sensorSpan[4] = readout;
+    });
+  }
+  // Sensor registers read back high byte first.
+  constexpr ModelProfile SensorReadHighFirst() const {
+    return With([&](VsimConfig& c) { c.sensorReadHighFirst = 1; });
+  }
   // The TEC drive's full value, where it is not 60.
   constexpr ModelProfile TecVoltageMax(uint16_t full) const {
     return With([&](VsimConfig& c) { c.tecVoltageMax = full; });
@@ -1004,6 +1029,9 @@ class ModelProfile {
     out->footerRegisters[0] = c.footerRegisters[0];
     out->footerRegisters[1] = c.footerRegisters[1];
     out->freeRunRegister = c.freeRunRegister;
+    out->msbSamples = c.msbSamples;
+    out->sensorReadHighFirst = c.sensorReadHighFirst;
+    for (int i = 0; i < 5; ++i) out->sensorSpan[i] = c.sensorSpan[i];
     out->framePeriodRegisters[0] = c.framePeriodRegisters[0];
     out->framePeriodRegisters[1] = c.framePeriodRegisters[1];
     out->framePeriodClockKHz = c.framePeriodClockKHz;
@@ -1869,6 +1897,52 @@ constexpr ModelProfile Ccd2688(uint16_t product) {
       .Versions(1, 0x0200).VersionWord(0xFE00, 0x0200).Sensor(2688, 2200, true, 16).WideSamplesAt(0x0200)
       .ModesOfRow(0xEC97, kRow).Trailer(68).Ticks(100000).IoUnit(0xEC00, kStrobeOutput, 100000, 0xEE00)
       .PauseHoldsFrames().Cooled(Cooling::kIoBoard);
+}
+
+// A camera of the 0x2402 sensor (common/sensor_2402.h), from its entry.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Sensor2402Board() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return CmosBoard(kRow.pid[0])
+      .Chip(VSIM_CHIP_SENSOR, 0x3000, vantrel::sensor2402::kChipId)
+      .SensorReadHighFirst()
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono,
+              12)
+      .WideSamplesByRequest(0x22)
+      .MsbSamples()
+      .SensorSpan(0x3004, 0x3008, 0x3002, 0x3006, 0x3032);
+}
+
+// A model on the two-generation CMOS boards of group 14, from its
+// description and entry (its product identifier `idIndex`), on a board of FPGA version word `version`: the
+// chip where that generation's open reads it, the version word where the
+// product keeps one, the sample depth by the stream request (or the earlier
+// boards' register), samples high bits first where the model unpacks them,
+// the bridge, the first resolution's crop and the exposure clock.
+template <const vantrel::group14::GenerationSensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile GenerationBoard(uint16_t version, int idIndex = 0) {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  const bool later = version >= vantrel::group14::kLaterBoard;
+  const vantrel::group14::Generation& g = later ? kSensor.later : kSensor.earlier;
+  const vantrel::group14::GenerationOpen& o = kSensor.open;
+  const uint16_t pid = kRow.pid[idIndex];
+  ModelProfile p = CmosBoard(pid)
+                       .Sensor(static_cast<uint16_t>(kRow.resTable[0].width),
+                               static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+                       .Timing(static_cast<uint32_t>(g.clockMHz * 1000 + 0.5), 0x8000, 0x4000, 0x5000);
+  if (later || !o.earlierReadsSensor)
+    p = p.Chip(VSIM_CHIP_FPGA, 0xFFFF, later ? o.idLater : o.idEarlier);
+  else
+    p = p.Chip(VSIM_CHIP_SENSOR, 0x301E, o.idEarlier).SensorReadHighFirst();
+  if (!o.versionFirst || !o.versionProduct || o.versionProduct == pid)
+    p = p.VersionWord(o.otherProduct == pid ? o.otherRegister : o.versionRegister, version);
+  p = later || !kSensor.earlierDepthRegister ? p.WideSamplesByRequest(0x22) : p.WideSamplesAt(0x0200);
+  if (later || !kSensor.earlierLittleEndian) p = p.MsbSamples();
+  if (g.bridged) p = p.Bridge(vantrel::cmosreg::kBridgeBase);
+  const vantrel::group14::CropRow* crop = g.windows[0].crop;
+  return p.Crop(crop[0].field.reg, crop[1].field.reg, crop[0].field.divisor);
 }
 
 constexpr ModelProfile kProfiles[] = {
@@ -3392,6 +3466,20 @@ constexpr ModelProfile kProfiles[] = {
     BareSony<vantrel::group14::e3cmos02070kma::kEntry, vantrel::group14::e3cmos02070kma::kSensor>(),
     BareSony<vantrel::group14::e3cmos02070kpb::kEntry, vantrel::group14::e3cmos02070kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos02070kpc::kEntry, vantrel::group14::e3cmos02070kpc::kSensor>(),
+    // UCMOS01230KMA: its sensor answers its identifier in register 0x3000, read high byte first; the
+    // sensor's own span registers give the frame; 12-bit samples by the stream request, high bits first.
+    Sensor2402Board<vantrel::group14::ucmos01230kma::kEntry>(),
+    // UCMOS01230KPA, UCMOS02070KMA, UCMOS02070KPC and UCMOS02070KPD: their earlier boards (version
+    // word 0x200) and later ones (0x300).
+    GenerationBoard<vantrel::group14::ucmos01230kpa::kSensor, vantrel::group14::ucmos01230kpa::kEntry>(0x200),
+    GenerationBoard<vantrel::group14::ucmos01230kpa::kSensor, vantrel::group14::ucmos01230kpa::kEntryMemory>(0x300),
+    GenerationBoard<vantrel::group14::ucmos01230kpa::kSensor, vantrel::group14::ucmos01230kpa::kEntryMemoryB>(0x300),
+    GenerationBoard<vantrel::group14::ucmos02070kma::kSensor, vantrel::group14::ucmos02070kma::kEntry>(0x200),
+    GenerationBoard<vantrel::group14::ucmos02070kma::kSensor, vantrel::group14::ucmos02070kma::kEntry>(0x300, 1),
+    GenerationBoard<vantrel::group14::ucmos02070kpc::kSensor, vantrel::group14::ucmos02070kpc::kEntry>(0x200),
+    GenerationBoard<vantrel::group14::ucmos02070kpc::kSensor, vantrel::group14::ucmos02070kpc::kEntry>(0x300, 1),
+    GenerationBoard<vantrel::group14::ucmos02070kpd::kSensor, vantrel::group14::ucmos02070kpd::kEntry>(0x200),
+    GenerationBoard<vantrel::group14::ucmos02070kpd::kSensor, vantrel::group14::ucmos02070kpd::kEntryMemory>(0x300),
     // ITCMOS02300KPD: ITCMOS02300KMB's board with the colour sensor, its rows without and with the
     // board's ISP.
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntry, itcmos02300kpd::kEntryUsb2>(),
