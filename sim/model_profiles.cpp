@@ -141,6 +141,9 @@
 #include "models/group15/atr3cmos08290kpc.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group16/atr3cmos04190kmg.h"
+#include "models/group16/atr3cmos61040kmb.h"
+#include "models/group16/atr3cmos61040kpa.h"
+#include "models/common/cooled_8800.h"
 #include "models/group17/u3cmos00500kma.h"
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"
@@ -1299,6 +1302,31 @@ constexpr ModelProfile Atr3cmos08290kpcBoard() {
       .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
       .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
                vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
+}
+
+// The cooled 9568 x 6380 cameras with I/O lines: the chip 0x1291 in board
+// register 0xFFFF, capability byte 56, FPGA version word 0x200 at 0xFEFF
+// (frame memory), the sensor behind the bridge, the crop at 0xA200 (fours)
+// and 0xA400, lines and frames at 72 MHz, the I/O unit on the same clock,
+// frames through the gate 0x0A00 and from 0xEE00 = 1 on; the TEC powered by
+// 0x4700, its target in 0x4800, the temperature latched at 0x8800, the
+// drive at 0x8300.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Cooled9568Board() {
+  namespace c = vantrel::cooled8800::reg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::sensor9568::kChipId)
+      .Versions(56, 0)
+      .VersionWord(vantrel::ioboard::kFpgaVersion, vantrel::cooled8800::kMemoryVersion)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 16)
+      .Trailer(68)
+      .Crop(vantrel::ioboard::kCropWidth, vantrel::ioboard::kCropHeight, 4)
+      .Timing(72000, vantrel::ioboard::kLineLength, vantrel::ioboard::kFrameLengthHigh,
+              vantrel::ioboard::kFrameLengthLow)
+      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, 72000, vantrel::ioboard::kStream)
+      .Thermal(c::kTemperature, c::kPower, c::kTarget, true, c::kTecVoltage);
 }
 
 // E3CMOS08290KPA: the same sensor on a board without I/O lines: the chip in
@@ -3262,6 +3290,8 @@ constexpr ModelProfile kProfiles[] = {
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntry, itcmos02300kpd::kEntryUsb2>(),
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntryIsp, itcmos02300kpd::kEntryIspUsb2>(),
     Atr3cmos08290kpcBoard(),
+    Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry>(),
+    Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry>(),
 };
 // clang-format on
 

@@ -775,6 +775,8 @@ INSTANTIATE_TEST_SUITE_P(Group15, ModelsStream, ::testing::ValuesIn(kGroup15Mode
 // clang-format off
 const std::vector<ModelCase> kGroup16Models = {
     {"ATR3CMOS04190KMG", 0x12EE}, {"ATR3CMOS04190KMG_USB2", 0x12EF},
+    {"ATR3CMOS61040KPA", 0x12E8}, {"ATR3CMOS61040KPA_USB2", 0x12E9},
+    {"ATR3CMOS61040KMB", 0x12EA}, {"ATR3CMOS61040KMB_USB2", 0x12EB},
 };
 // clang-format on
 

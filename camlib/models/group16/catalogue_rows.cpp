@@ -3,6 +3,8 @@
 #include "models/group16/catalogue_rows.h"
 
 #include "models/group16/atr3cmos04190kmg.h"
+#include "models/group16/atr3cmos61040kmb.h"
+#include "models/group16/atr3cmos61040kpa.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel {
@@ -13,6 +15,8 @@ using namespace group16;
 // clang-format off
 constexpr Model kModels[] = {
     atr3cmos04190kmg::kEntry,
+    atr3cmos61040kpa::kEntry,
+    atr3cmos61040kmb::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup16RowCount, "the group's rows");

@@ -1,0 +1,254 @@
+// ATR3CMOS61040KMB's writes read from its documentation, apart from the
+// model's code: the monochrome form of ATR3CMOS61040KPA (the 9568 x 6380
+// sensor behind the board's bridge, four readout modes, lines in ticks of
+// 1/72 us) on a board without frame memory: the packet layout alone, its
+// own window constants, a black level, the gamma stage switched on at
+// start-up, software triggers that take the long-exposure path by the
+// low-power setting.
+// Single writes and pair lists ('L' ends one). On a started camera of the
+// USB 3 row (FPGA version 0x200, capability byte 56), 8-bit samples, speed
+// 2, low noise off (the row's default), mode 0, video mode, unless a case
+// says otherwise.
+#include "support/model_cases.h"
+
+namespace vantrel::test::cases {
+namespace {
+
+constexpr uint16_t kUsb3 = 0x12EA, kUsb2 = 0x12EB;
+const char kSuite[] = "Atr3cmos61040kmbWrites";
+constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k16 = NX_PIXELFORMAT_RAW16;
+constexpr Row kList = {'L', 0, 0}, kFifo = {'R', 0, 0}, kHalt = {'I', 0, 0}, kGo = {'I', 0, 3};
+
+constexpr Row B(uint16_t reg, uint64_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
+constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
+// Sensor register 0xPPAA = d through the bridge.
+constexpr Row S(uint16_t reg, uint8_t d) { return B(0x1000 | reg >> 8, (reg & 0xFF) << 8 | d); }
+
+const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
+const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)};
+const Rows kVideoIo =
+    Join<Row>({{S(0x0002, 0x10), S(0x019E, 0x01), B(0xB600, 0)}, kFlush, {B(0x0A00, 0xFFFF), B(0xEC00, 0)}});
+const Rows kArm = Join<Row>({{B(0x0A00, 0)}, kFlush, {B(0xEC00, 1)}});
+// The restart: stopped, 10 ms, video re-armed, 1 ms, trigger mode, 1 ms,
+// flushed, started, 10 ms.
+const Rows kRestart = Join<Row>({{kHalt, P(10)}, kVideoIo, {P(1)}, kArm, {P(1)}, kFlush, {kGo, P(10)}});
+
+// The exposure of t us as ATR3CMOS61040KPA's, the 72 MHz ticks in two words
+// (bits 16-31, 0-15), no third.
+Rows Exposure(uint32_t t, uint32_t line, uint32_t height, bool single) {
+  const uint64_t ticks = uint64_t{t} * 72, q = (ticks + line / 2) / line;
+  const uint32_t lines = q > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(q);
+  uint32_t vmax = height + 60, shs = 3;
+  const uint32_t least = single ? 1 : 2, n = lines < least ? least : lines;
+  if (n < vmax - least)
+    shs = single ? vmax - n : (vmax - n) / 2;
+  else
+    vmax = n >= 0xFFFFFFFDu ? 0xFFFFFFFDu : n + least;
+  const uint32_t p = line * shs;
+  const uint64_t d = uint64_t{line} * 766, f = uint64_t{line} * vmax - 21600000u;
+  return {S(0x0016, shs & 0xFF), S(0x0017, (shs >> 8) & 0x7F), B(0x4000, vmax >> 16), B(0x5000, vmax),
+          B(0xEC05, ticks >> 16),  B(0xEC06, ticks),                B(0xEC2A, p >> 16),     B(0xEC2B, p),
+          B(0xEC24, d >> 32),      B(0xEC29, d >> 16),              B(0xEC25, d),           B(0x4400, f >> 32),
+          B(0x4500, f >> 16),      B(0x4600, f),                    kList};
+}
+
+// The packets of a w x h window: with 16 bits q = (w h + 32) / 512, r =
+// rest / 8, else q = (w h + 64) / 1024, r = rest / 16.
+Rows Packets(uint32_t w, uint32_t h, bool high) {
+  const uint32_t px = w * h;
+  const uint32_t q = high ? (px + 32) / 512 : (px + 64) / 1024;
+  const uint32_t r = high ? ((px + 32) % 512) / 8 : ((px + 64) % 1024) / 16;
+  return {B(0x5A00, r), B(0x5C00, q), B(0x5E00, q >> 16)};
+}
+Rows Speed(uint32_t w, uint32_t h, bool high, uint32_t line) {
+  return Join<Row>({Packets(w, h, high), {B(0x8000, line), B(0xEC28, 3000)}});
+}
+
+// Mode 0's window: the sensor's as ATR3CMOS61040KPA's, the board's w / 4,
+// h, 4 and 47 (45 with low noise).
+Rows Window0(uint32_t w, uint32_t h, uint32_t x, uint32_t y, bool lowNoise = false) {
+  return {S(0x00A5, 0x01),
+          S(0x0187, 0x04),
+          S(0x00A6, (x >> 4) & 0xFF),
+          S(0x00A7, (x >> 12) & 0x03),
+          S(0x018C, (w + 40) & 0xFF),
+          S(0x018D, ((w + 40) >> 8) & 0x7F),
+          S(0x0006, (y + 25) & 0xFF),
+          S(0x0007, ((y + 25) >> 8) & 0x3F),
+          S(0x0008, (h + 10) & 0xFF),
+          S(0x0009, ((h + 10) >> 8) & 0x3F),
+          B(0xA200, w >> 2),
+          B(0xA400, h),
+          B(0xA600, 4),
+          B(0xA800, lowNoise ? 45 : 47),
+          kList};
+}
+// A binned mode's with the board's column `column` and row constant `top`.
+Rows WindowBinned(uint32_t w, uint32_t h, uint32_t v, uint32_t column, uint32_t top) {
+  return {S(0x00A5, 0x00),           S(0x0187, 0x00),      S(0x0006, v & 0xFF), S(0x0007, (v >> 8) & 0x3F),
+          S(0x0008, (h + 10) & 0xFF), S(0x0009, ((h + 10) >> 8) & 0x3F), B(0xA200, w >> 2),   B(0xA400, h),
+          B(0xA600, column),         B(0xA800, top),       kList};
+}
+
+// The known rows of the readout tables, as ATR3CMOS61040KPA's ('U' the rows
+// not known).
+Rows Table(uint8_t drive, bool lead) {
+  const Row u = {'U', 0, 0};
+  const uint8_t a88 = drive == 0xB7 ? 0x00 : 0x03;
+  if (!lead) return {S(0x0001, drive), u, S(0x0A88, a88), S(0x0A96, 0x01), kList};
+  return {S(0x0000, 0x04), S(0x0001, drive), S(0x0002, 0x10), S(0x0003, 0x00), u,
+          S(0x0A88, a88),  S(0x0A96, 0x01),  kList};
+}
+const Rows kF8 = Table(0x80, false), kF8L = Table(0x81, true), kM3 = Table(0xB7, false);
+
+// 8 bits, speed 2, fast link, mode 0, no low noise: 1800 + 48.
+constexpr uint32_t kLine = 1848;
+
+const Rows kStartTable = {B(0x0300, 1),    P(100),          S(0x0040, 0x00), S(0x0041, 0x00), S(0x0042, 0x00),
+                          S(0x0043, 0x00), S(0x019E, 0x01), S(0x0000, 0x04), S(0x0002, 0x10), S(0x004F, 0x08),
+                          S(0x0113, 0x00), S(0x0005, 0x01), B(0xBF00, 0x009E)};
+
+Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> checks, uint16_t version = 0) {
+  Camera c = {product, std::move(setup), std::move(checks), Reader::Lists};
+  c.versionWord = version;
+  return c;
+}
+std::vector<Step> Started(int64_t res = 0, int64_t format = k8, int64_t lowNoise = 0) {
+  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Option(NX_OPTION_LOW_NOISE, lowNoise),
+          Start(res)};
+}
+// Started in software-trigger mode with an exposure of `us`.
+std::vector<Step> Triggered(int64_t us, int64_t lowPower) {
+  return Join<Step>({Started(),
+                     {Option(NX_OPTION_LOW_POWERCONSUMPTION, lowPower), ExportExpoTime(us), TriggerMode(1)}});
+}
+
+const bool kAdded = AddCases({
+    {kSuite,
+     "StartUp",
+     // No ISP set-up: the sample width, the readout and its table, the
+     // window's packets and window, the speed.
+     {Lists(kUsb3, {Open(), Size(0)},
+            {{"mode 0",
+              {Start(0)},
+              Join<Row>({kStartTable,
+                         {B(0x0200, 0), B(0x2000, 1)},
+                         kF8,
+                         Packets(9568, 6380, false),
+                         Window0(9568, 6380, 0, 0),
+                         Speed(9568, 6380, false, kLine)}),
+              Match::Within}}),
+      // The end: the gamma stage on, 0xBE00.
+      Lists(kUsb3, {Open(), Size(0)}, {{"tail", {Start(0)}, {B(0xFA00, 1), B(0xBE00, 14)}, Match::Within}}),
+      // Binned 9: V = 9 y + 33 whatever the board, the board's x / 4 and 19.
+      Lists(kUsb3, {Open(), Size(3)},
+            {{"binned 9",
+              {Start(3)},
+              Join<Row>({{B(0x2000, 4)}, kM3, Packets(1040, 706, false), WindowBinned(1040, 706, 33, 0, 19)}),
+              Match::Within}})}},
+    {kSuite,
+     "Exposure",
+     {Lists(kUsb3, Started(),
+            {
+                // 10,800 ticks in two words; 6 lines, SHS 3217 in pairs.
+                {"150 us", {ExpoTime(150)}, Exposure(150, kLine, 6380, false)},
+                // 72,000,000,000 ticks: their bits 16-31 and 0-15 alone.
+                {"1000 s", {ExpoTime(1000000000)}, Exposure(1000000000u, kLine, 6380, false)},
+            }),
+      Lists(kUsb3, Started(1), {{"10 ms binned 2", {ExpoTime(10000)}, Exposure(10000, 1160, 3190, true)}})}},
+    {kSuite,
+     "Window",
+     {Lists(kUsb3, Started(),
+            {{"mode 0",
+              {WriteRoi(256, 100, 1280, 612)},
+              Join<Row>({Packets(1024, 512, false), Window0(1024, 512, 256, 100), Speed(1024, 512, false, 640)}),
+              Match::Leading}}),
+      Lists(kUsb3, Started(0, k8, 1),
+            {{"mode 0, low noise",
+              {WriteRoi(0, 0, 9568, 6380)},
+              Join<Row>({Packets(9568, 6380, false), Window0(9568, 6380, 0, 0, true)}),
+              Match::Leading}}),
+      // Mode 1: V = 2 y + 25, the board's (x + 8) / 4 and 27.
+      Lists(kUsb3, Started(1),
+            {{"binned 2",
+              {WriteRoi(64, 40, 576, 296)},
+              Join<Row>({Packets(512, 256, false), WindowBinned(512, 256, 105, 18, 27)}),
+              Match::Leading}}),
+      // Mode 2: V = 3 y + 27, x / 4 and 25.
+      Lists(kUsb3, Started(2),
+            {{"binned 3",
+              {WriteRoi(32, 10, 544, 266)},
+              Join<Row>({Packets(512, 256, false), WindowBinned(512, 256, 57, 8, 25)}),
+              Match::Leading}}),
+      // Mode 3 on a newer board still V = 9 y + 33.
+      Lists(kUsb3, Started(3),
+            {{"binned 9",
+              {WriteRoi(128, 8, 640, 264)},
+              Join<Row>({Packets(512, 256, false), WindowBinned(512, 256, 105, 32, 19)}),
+              Match::Leading}})}},
+    {kSuite,
+     "Trigger",
+     {Lists(kUsb3, Join<Step>({Started(), {TriggerMode(1)}}), {{"restart", {Trigger(0)}, kRestart}}),
+      // Low power on, above its 5 s: the long-exposure path.
+      Lists(kUsb3, Triggered(6000000, 1),
+            {{"one, low power",
+              {Trigger(1)},
+              Join<Row>({{S(0x0002, 0x10), P(10), S(0x0002, 0x11), B(0xB600, 1), P(1)},
+                         kFlush,
+                         {P(10), B(0xEC03, 1)},
+                         kPulse,
+                         {P(5), S(0x019E, 0x05), B(0xB600, 1)}})}}),
+      // Low power off: the ordinary path whatever the exposure, after the
+      // exposure again and a restart: the count, single writes, the pulse.
+      Lists(kUsb3, Triggered(6000000, 0),
+            {{"one, no low power",
+              {Trigger(1)},
+              Join<Row>({kRestart, {B(0xEC03, 1), B(0xB600, 0), S(0x0002, 0x10), S(0x019E, 0x01)}, kPulse}),
+              Match::Within}}),
+      Lists(kUsb3, Triggered(10000, 1),
+            {{"three",
+              {Trigger(3)},
+              Join<Row>({{B(0xEC03, 3), B(0xB600, 0), S(0x0002, 0x10), S(0x019E, 0x01)}, kPulse}),
+              Match::Ending}})}},
+    {kSuite,
+     "BlackLevel",
+     // 0x0123 at 8 bits: 0x80 and 0x23 to both pairs; at 16 bits 0x23, 0x01.
+     {Lists(kUsb3, Started(),
+            {{"8 bits", {BlackLevel(0x0123)}, {S(0x0040, 0x80), S(0x0041, 0x23), S(0x0042, 0x80), S(0x0043, 0x23), kList}}}),
+      Lists(kUsb3, Started(0, k16),
+            {{"16 bits",
+              {BlackLevel(0x0123)},
+              {S(0x0040, 0x23), S(0x0041, 0x01), S(0x0042, 0x23), S(0x0043, 0x01), kList}}})}},
+    {kSuite,
+     "Services",
+     {Lists(kUsb3, Started(),
+            {
+                // The family's real-time switch.
+                {"real time", {Realtime(1)}, {B(0xB000, 1)}},
+                {"frame memory", {Realtime(0)}, {B(0xB000, 0)}},
+                // 0x3000102B, 0x20000 from the capability byte, 0x4000000 from
+                // FPGA 0x106 on.
+                {"capabilities", {Caps(0x3402102B)}, {}},
+            }),
+      // Up to FPGA 0x103: 0x200000 instead.
+      Lists(kUsb3, Started(), {{"older capabilities", {Caps(0x3022102B)}, {}}}, 0x0100)}},
+    {kSuite,
+     "LowNoise",
+     {Lists(kUsb3, Started(),
+            {{"on", {Option(NX_OPTION_LOW_NOISE, 1)}, Join<Row>({kF8L, Speed(9568, 6380, false, kLine)}),
+              Match::Leading}})}},
+});
+
+const bool kRegions = AddRegions({
+    {kSuite,
+     "Regions",
+     {
+         {kUsb3, 0, {0, 0, 0, 0}, {0, 0, 9568, 6380}},
+         // 64 wide after rounding: no widening to 32.
+         {kUsb3, 0, {100, 50, 150, 60}, {96, 50, 160, 82}},
+         {kUsb2, 0, {9560, 0, 9568, 10}, {9536, 0, 9568, 32}},
+     }},
+});
+
+}  // namespace
+}  // namespace vantrel::test::cases
