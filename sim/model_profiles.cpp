@@ -17,6 +17,7 @@
 // nothing here takes a factory's address).
 #include "models/boards/board7425.h"
 #include "models/c2630/c2630_sensor.h"
+#include "models/common/cooled_8800.h"
 #include "models/common/sensor_264b_desc.h"
 #include "models/common/sensor_3040_window.h"
 #include "models/common/sensor_304b_desc.h"
@@ -143,7 +144,6 @@
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos61040kmb.h"
 #include "models/group16/atr3cmos61040kpa.h"
-#include "models/common/cooled_8800.h"
 #include "models/group17/u3cmos00500kma.h"
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"

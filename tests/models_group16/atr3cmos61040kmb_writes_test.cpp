@@ -46,10 +46,21 @@ Rows Exposure(uint32_t t, uint32_t line, uint32_t height, bool single) {
     vmax = n >= 0xFFFFFFFDu ? 0xFFFFFFFDu : n + least;
   const uint32_t p = line * shs;
   const uint64_t d = uint64_t{line} * 766, f = uint64_t{line} * vmax - 21600000u;
-  return {S(0x0016, shs & 0xFF), S(0x0017, (shs >> 8) & 0x7F), B(0x4000, vmax >> 16), B(0x5000, vmax),
-          B(0xEC05, ticks >> 16),  B(0xEC06, ticks),                B(0xEC2A, p >> 16),     B(0xEC2B, p),
-          B(0xEC24, d >> 32),      B(0xEC29, d >> 16),              B(0xEC25, d),           B(0x4400, f >> 32),
-          B(0x4500, f >> 16),      B(0x4600, f),                    kList};
+  return {S(0x0016, shs & 0xFF),
+          S(0x0017, (shs >> 8) & 0x7F),
+          B(0x4000, vmax >> 16),
+          B(0x5000, vmax),
+          B(0xEC05, ticks >> 16),
+          B(0xEC06, ticks),
+          B(0xEC2A, p >> 16),
+          B(0xEC2B, p),
+          B(0xEC24, d >> 32),
+          B(0xEC29, d >> 16),
+          B(0xEC25, d),
+          B(0x4400, f >> 32),
+          B(0x4500, f >> 16),
+          B(0x4600, f),
+          kList};
 }
 
 // The packets of a w x h window: with 16 bits q = (w h + 32) / 512, r =
@@ -85,9 +96,17 @@ Rows Window0(uint32_t w, uint32_t h, uint32_t x, uint32_t y, bool lowNoise = fal
 }
 // A binned mode's with the board's column `column` and row constant `top`.
 Rows WindowBinned(uint32_t w, uint32_t h, uint32_t v, uint32_t column, uint32_t top) {
-  return {S(0x00A5, 0x00),           S(0x0187, 0x00),      S(0x0006, v & 0xFF), S(0x0007, (v >> 8) & 0x3F),
-          S(0x0008, (h + 10) & 0xFF), S(0x0009, ((h + 10) >> 8) & 0x3F), B(0xA200, w >> 2),   B(0xA400, h),
-          B(0xA600, column),         B(0xA800, top),       kList};
+  return {S(0x00A5, 0x00),
+          S(0x0187, 0x00),
+          S(0x0006, v & 0xFF),
+          S(0x0007, (v >> 8) & 0x3F),
+          S(0x0008, (h + 10) & 0xFF),
+          S(0x0009, ((h + 10) >> 8) & 0x3F),
+          B(0xA200, w >> 2),
+          B(0xA400, h),
+          B(0xA600, column),
+          B(0xA800, top),
+          kList};
 }
 
 // The known rows of the readout tables, as ATR3CMOS61040KPA's ('U' the rows
@@ -96,16 +115,16 @@ Rows Table(uint8_t drive, bool lead) {
   const Row u = {'U', 0, 0};
   const uint8_t a88 = drive == 0xB7 ? 0x00 : 0x03;
   if (!lead) return {S(0x0001, drive), u, S(0x0A88, a88), S(0x0A96, 0x01), kList};
-  return {S(0x0000, 0x04), S(0x0001, drive), S(0x0002, 0x10), S(0x0003, 0x00), u,
-          S(0x0A88, a88),  S(0x0A96, 0x01),  kList};
+  return {
+      S(0x0000, 0x04), S(0x0001, drive), S(0x0002, 0x10), S(0x0003, 0x00), u, S(0x0A88, a88), S(0x0A96, 0x01), kList};
 }
 const Rows kF8 = Table(0x80, false), kF8L = Table(0x81, true), kM3 = Table(0xB7, false);
 
 // 8 bits, speed 2, fast link, mode 0, no low noise: 1800 + 48.
 constexpr uint32_t kLine = 1848;
 
-const Rows kStartTable = {B(0x0300, 1),    P(100),          S(0x0040, 0x00), S(0x0041, 0x00), S(0x0042, 0x00),
-                          S(0x0043, 0x00), S(0x019E, 0x01), S(0x0000, 0x04), S(0x0002, 0x10), S(0x004F, 0x08),
+const Rows kStartTable = {B(0x0300, 1),    P(100),          S(0x0040, 0x00),  S(0x0041, 0x00), S(0x0042, 0x00),
+                          S(0x0043, 0x00), S(0x019E, 0x01), S(0x0000, 0x04),  S(0x0002, 0x10), S(0x004F, 0x08),
                           S(0x0113, 0x00), S(0x0005, 0x01), B(0xBF00, 0x009E)};
 
 Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> checks, uint16_t version = 0) {
@@ -114,13 +133,12 @@ Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> check
   return c;
 }
 std::vector<Step> Started(int64_t res = 0, int64_t format = k8, int64_t lowNoise = 0) {
-  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Option(NX_OPTION_LOW_NOISE, lowNoise),
-          Start(res)};
+  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Option(NX_OPTION_LOW_NOISE, lowNoise), Start(res)};
 }
 // Started in software-trigger mode with an exposure of `us`.
 std::vector<Step> Triggered(int64_t us, int64_t lowPower) {
-  return Join<Step>({Started(),
-                     {Option(NX_OPTION_LOW_POWERCONSUMPTION, lowPower), ExportExpoTime(us), TriggerMode(1)}});
+  return Join<Step>(
+      {Started(), {Option(NX_OPTION_LOW_POWERCONSUMPTION, lowPower), ExportExpoTime(us), TriggerMode(1)}});
 }
 
 const bool kAdded = AddCases({
@@ -214,7 +232,9 @@ const bool kAdded = AddCases({
      "BlackLevel",
      // 0x0123 at 8 bits: 0x80 and 0x23 to both pairs; at 16 bits 0x23, 0x01.
      {Lists(kUsb3, Started(),
-            {{"8 bits", {BlackLevel(0x0123)}, {S(0x0040, 0x80), S(0x0041, 0x23), S(0x0042, 0x80), S(0x0043, 0x23), kList}}}),
+            {{"8 bits",
+              {BlackLevel(0x0123)},
+              {S(0x0040, 0x80), S(0x0041, 0x23), S(0x0042, 0x80), S(0x0043, 0x23), kList}}}),
       Lists(kUsb3, Started(0, k16),
             {{"16 bits",
               {BlackLevel(0x0123)},
@@ -235,7 +255,9 @@ const bool kAdded = AddCases({
     {kSuite,
      "LowNoise",
      {Lists(kUsb3, Started(),
-            {{"on", {Option(NX_OPTION_LOW_NOISE, 1)}, Join<Row>({kF8L, Speed(9568, 6380, false, kLine)}),
+            {{"on",
+              {Option(NX_OPTION_LOW_NOISE, 1)},
+              Join<Row>({kF8L, Speed(9568, 6380, false, kLine)}),
               Match::Leading}})}},
 });
 

@@ -65,10 +65,10 @@ Rows Exposure(uint32_t t, uint32_t line, uint32_t height, bool single) {
   }
   const uint32_t p = line * shs;
   const uint64_t d = uint64_t{line} * 766, f = uint64_t{line} * vmax - 21600000u;
-  return {S(0x0016, shs & 0xFF), S(0x0017, (shs >> 8) & 0x7F), B(0x4000, vmax >> 16), B(0x5000, vmax),
-          B(0xEC05, ticks >> 32),  B(0xEC06, ticks >> 16),         B(0xEC10, ticks),       B(0xEC2A, p >> 16),
-          B(0xEC2B, p),            B(0xEC24, d >> 32),             B(0xEC29, d >> 16),     B(0xEC25, d),
-          B(0x4400, f >> 32),      B(0x4500, f >> 16),             B(0x4600, f),           kList};
+  return {S(0x0016, shs & 0xFF),  S(0x0017, (shs >> 8) & 0x7F), B(0x4000, vmax >> 16), B(0x5000, vmax),
+          B(0xEC05, ticks >> 32), B(0xEC06, ticks >> 16),       B(0xEC10, ticks),      B(0xEC2A, p >> 16),
+          B(0xEC2B, p),           B(0xEC24, d >> 32),           B(0xEC29, d >> 16),    B(0xEC25, d),
+          B(0x4400, f >> 32),     B(0x4500, f >> 16),           B(0x4600, f),          kList};
 }
 
 // The frame memory of a w x h window (FPGA 0x200 on): bytes = w h (twice at
@@ -80,8 +80,15 @@ Rows Memory(uint32_t w, uint32_t h, bool high, bool realtime = false) {
   const uint32_t all = depth * bytes;
   const uint32_t q = high ? (px + 32) / 512 : (px + 64) / 1024;
   const uint32_t r = high ? ((px + 32) % 512) / 8 : ((px + 64) % 1024) / 16;
-  return {B(0xE200, realtime ? 0 : depth), B(0xE300, bytes & 0xFFF8), B(0xE400, bytes >> 16), B(0xE500, all),
-          B(0xE600, all >> 16), kList, B(0x5A00, r), B(0x5C00, q), B(0x5E00, q >> 16)};
+  return {B(0xE200, realtime ? 0 : depth),
+          B(0xE300, bytes & 0xFFF8),
+          B(0xE400, bytes >> 16),
+          B(0xE500, all),
+          B(0xE600, all >> 16),
+          kList,
+          B(0x5A00, r),
+          B(0x5C00, q),
+          B(0x5E00, q >> 16)};
 }
 // The line period of the speed: the frame memory, 0x8000, 0xEC28 = 3000.
 Rows Speed(uint32_t w, uint32_t h, bool high, uint32_t line) {
@@ -134,8 +141,8 @@ Rows Table(uint8_t drive, bool lead) {
   const Row u = {'U', 0, 0};
   const uint8_t a88 = drive == 0xB7 ? 0x00 : 0x03;
   if (!lead) return {S(0x0001, drive), u, S(0x0A88, a88), S(0x0A96, 0x01), kList};
-  return {S(0x0000, 0x04), S(0x0001, drive), S(0x0002, 0x10), S(0x0003, 0x00), u,
-          S(0x0A88, a88),  S(0x0A96, 0x01),  kList};
+  return {
+      S(0x0000, 0x04), S(0x0001, drive), S(0x0002, 0x10), S(0x0003, 0x00), u, S(0x0A88, a88), S(0x0A96, 0x01), kList};
 }
 const Rows kF8L = Table(0x81, true), kF8 = Table(0x80, false), kF12L = Table(0x01, true), kF12 = Table(0x00, false);
 const Rows kM1 = Table(0x85, true), kM2 = Table(0x89, true), kM3 = Table(0xB7, false);
@@ -150,17 +157,17 @@ const Rows kSpeedFull = Speed(9568, 6380, false, kLine);
 // 0xBF00 = 0x9E; the ISP (Bayer 2, demosaic 2 from FPGA 0x200); the sample
 // width; the readout mode on the board and its table; the mode's window with
 // its frame memory; the speed (then the exposure again).
-const Rows kStartTable = {B(0x0300, 1),      P(100),           S(0x0040, 0x00),  S(0x0041, 0x00), S(0x0042, 0x00),
-                          S(0x0043, 0x00),   S(0x019E, 0x01),  S(0x0000, 0x04),  S(0x0002, 0x10), S(0x004F, 0x08),
-                          S(0x0113, 0x00),   S(0x0005, 0x01),  B(0xBF00, 0x009E)};
+const Rows kStartTable = {B(0x0300, 1),    P(100),          S(0x0040, 0x00),  S(0x0041, 0x00), S(0x0042, 0x00),
+                          S(0x0043, 0x00), S(0x019E, 0x01), S(0x0000, 0x04),  S(0x0002, 0x10), S(0x004F, 0x08),
+                          S(0x0113, 0x00), S(0x0005, 0x01), B(0xBF00, 0x009E)};
 Rows StartRows(uint16_t demosaic, bool high, uint16_t readout, const Rows& table, const Rows& window,
                const Rows& speed) {
-  return Join<Row>({kStartTable,
-                    {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 2), B(0xF600, demosaic), B(0x0200, high ? 1 : 0),
-                     B(0x2000, readout)},
-                    table,
-                    window,
-                    speed});
+  return Join<Row>(
+      {kStartTable,
+       {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 2), B(0xF600, demosaic), B(0x0200, high ? 1 : 0), B(0x2000, readout)},
+       table,
+       window,
+       speed});
 }
 
 Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> checks, uint16_t version = 0) {
@@ -169,8 +176,7 @@ Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> check
   return c;
 }
 std::vector<Step> Started(int64_t res = 0, int64_t format = k8, int64_t lowNoise = 1) {
-  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Option(NX_OPTION_LOW_NOISE, lowNoise),
-          Start(res)};
+  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Option(NX_OPTION_LOW_NOISE, lowNoise), Start(res)};
 }
 
 // One line period: the row, sample width, low noise, mode, speed, the
@@ -235,12 +241,12 @@ std::vector<Check> LevelChecks() {
 const bool kAdded = AddCases({
     {kSuite,
      "StartUp",
-     {Lists(kUsb3, {Open(), Size(0)},
-            {{"mode 0, low noise",
-              {Start(0)},
-              StartRows(2, false, 1, kF8L, Join<Row>({Memory(9568, 6380, false), Window0(9568, 6380, 0, 0)}),
-                        kSpeedFull),
-              Match::Within}}),
+     {Lists(
+          kUsb3, {Open(), Size(0)},
+          {{"mode 0, low noise",
+            {Start(0)},
+            StartRows(2, false, 1, kF8L, Join<Row>({Memory(9568, 6380, false), Window0(9568, 6380, 0, 0)}), kSpeedFull),
+            Match::Within}}),
       // The last write of the start.
       Lists(kUsb3, {Open(), Size(0)}, {{"tail", {Start(0)}, {B(0xBE00, 14)}, Match::Within}}),
       // Binned 9 (1040 x 706) at 16 bits: 0x2000 = 4, its table, V = 9 x 0 +
@@ -259,8 +265,7 @@ const bool kAdded = AddCases({
               Join<Row>({kStartTable,
                          {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 2), B(0xF600, 4), B(0x0200, 0), B(0x2000, 4)},
                          kM3,
-                         {B(0x5A00, (1040 * 706 + 64) % 1024 / 16), B(0x5C00, (1040 * 706 + 64) / 1024),
-                          B(0x5E00, 0)},
+                         {B(0x5A00, (1040 * 706 + 64) % 1024 / 16), B(0x5C00, (1040 * 706 + 64) / 1024), B(0x5E00, 0)},
                          WindowBinned(3, 1040, 706, 0, 33)}),
               Match::Within}},
             0x0100)}},
@@ -293,14 +298,13 @@ const bool kAdded = AddCases({
     {kSuite,
      "Gain",
      // code = 4095 - 409500 / g in both pairs.
-     {Lists(kUsb3, Started(),
-            {
-                {"100", {ExpoGain(100)}, {S(0x002E, 0), S(0x002F, 0), S(0x0030, 0), S(0x0031, 0), kList}},
-                {"200", {ExpoGain(200)}, {S(0x002E, 0x00), S(0x002F, 0x08), S(0x0030, 0x00), S(0x0031, 0x08), kList}},
-                {"10000",
-                 {ExpoGain(10000)},
-                 {S(0x002E, 0xD7), S(0x002F, 0x0F), S(0x0030, 0xD7), S(0x0031, 0x0F), kList}},
-            })}},
+     {Lists(
+         kUsb3, Started(),
+         {
+             {"100", {ExpoGain(100)}, {S(0x002E, 0), S(0x002F, 0), S(0x0030, 0), S(0x0031, 0), kList}},
+             {"200", {ExpoGain(200)}, {S(0x002E, 0x00), S(0x002F, 0x08), S(0x0030, 0x00), S(0x0031, 0x08), kList}},
+             {"10000", {ExpoGain(10000)}, {S(0x002E, 0xD7), S(0x002F, 0x0F), S(0x0030, 0xD7), S(0x0031, 0x0F), kList}},
+         })}},
     {kSuite,
      "Window",
      // 1024 x 512 from (256, 100): the frame memory, the window, the speed
@@ -311,12 +315,12 @@ const bool kAdded = AddCases({
               Join<Row>({Memory(1024, 512, false), Window0(1024, 512, 256, 100), Speed(1024, 512, false, 1180)}),
               Match::Leading}}),
       // Without low noise the floor is 640 and 0xA800 = 46.
-      Lists(kUsb3, Started(0, k8, 0),
-            {{"mode 0 without low noise",
-              {WriteRoi(4784, 0, 9568, 6380)},
-              Join<Row>({Memory(4784, 6380, false), Window0(4784, 6380, 4784, 0, false),
-                         Speed(4784, 6380, false, 948)}),
-              Match::Leading}}),
+      Lists(
+          kUsb3, Started(0, k8, 0),
+          {{"mode 0 without low noise",
+            {WriteRoi(4784, 0, 9568, 6380)},
+            Join<Row>({Memory(4784, 6380, false), Window0(4784, 6380, 4784, 0, false), Speed(4784, 6380, false, 948)}),
+            Match::Leading}}),
       // Mode 1: V = 2 y + 25, the board's (x + 4) / 4.
       Lists(kUsb3, Started(1),
             {{"binned 2",
@@ -341,9 +345,7 @@ const bool kAdded = AddCases({
             {
                 // Stopped, 10 ms, into trigger mode, source 5, then flushed and
                 // started.
-                {"software",
-                 {TriggerMode(1)},
-                 Join<Row>({{kHalt, P(10)}, kArm, {B(0xEC01, 5)}, kFlush, {kGo, P(10)}})},
+                {"software", {TriggerMode(1)}, Join<Row>({{kHalt, P(10)}, kArm, {B(0xEC01, 5)}, kFlush, {kGo, P(10)}})},
                 {"external, mixed",
                  {TriggerParam(1), TriggerMode(2)},
                  Join<Row>({{kHalt, P(10)}, kArm, {B(0xEC30, 1)}, kFlush, {kGo, P(10)}})},
@@ -367,8 +369,7 @@ const bool kAdded = AddCases({
                 // software pulse as one list.
                 {"three",
                  {Trigger(3)},
-                 Join<Row>({{B(0xEC03, 3), B(0xB600, 0), S(0x0002, 0x10), S(0x019E, 0x01), kList}, kPulse,
-                            {kList}})},
+                 Join<Row>({{B(0xEC03, 3), B(0xB600, 0), S(0x0002, 0x10), S(0x019E, 0x01), kList}, kPulse, {kList}})},
             }),
       // Exactly 5 s takes the ordinary path.
       Lists(kUsb3, Join<Step>({Started(), {ExportExpoTime(5000000), TriggerMode(1)}}),
@@ -398,8 +399,8 @@ const bool kAdded = AddCases({
                 // around each write, powered up.
                 {"on",
                  {Tec(1)},
-                 {P(20), B(0x4700, 0), P(100), P(20), B(0xB100, 0), P(20), B(0xD000, 0), P(20), B(0xA000, 0x30),
-                  P(20), P(20), B(0x4700, 1), P(100)}},
+                 {P(20), B(0x4700, 0), P(100), P(20), B(0xB100, 0), P(20), B(0xD000, 0), P(20), B(0xA000, 0x30), P(20),
+                  P(20), B(0x4700, 1), P(100)}},
                 {"temperature powered", {SetRegister(0x8800, 0xFF38), Temperature(-200)}, {Q(0x8800), Q(0x8800)}},
                 // -27300 or lower is no reading.
                 {"no reading", {SetRegister(0x8800, 0x955C), Temperature(kNoReading)}, {Q(0x8800), Q(0x8800)}},
@@ -416,9 +417,7 @@ const bool kAdded = AddCases({
                 {"on, drive refused",
                  {FailWrites(0xD000, 1), Returns(kFailed, Tec(1))},
                  {P(20), B(0x4700, 0), P(100), P(20), B(0xB100, 0), P(20)}},
-                {"still unpowered",
-                 {kAnyTemperature},
-                 {B(0x8800, 0), P(1), B(0x8800, 0), P(1), Q(0x8800), Q(0x8800)}},
+                {"still unpowered", {kAnyTemperature}, {B(0x8800, 0), P(1), B(0x8800, 0), P(1), Q(0x8800), Q(0x8800)}},
             }),
       Lists(kUsb3, Started(), LevelChecks())}},
     {kSuite,
@@ -472,11 +471,11 @@ const bool kAdded = AddCases({
     {kSuite,
      "LowNoise",
      // Mode 0: the table alone, then the speed; binned: nothing.
-     {Lists(kUsb3, Started(),
-            {{"off", {Option(NX_OPTION_LOW_NOISE, 0)}, Join<Row>({kF8, Speed(9568, 6380, false, kLine)}), Match::Leading},
-             {"on", {Option(NX_OPTION_LOW_NOISE, 1)}, Join<Row>({kF8L, kSpeedFull}), Match::Leading}}),
-      Lists(kUsb3, Started(0, k16, 0),
-            {{"on at 16 bits", {Option(NX_OPTION_LOW_NOISE, 1)}, kF12L, Match::Leading}}),
+     {Lists(
+          kUsb3, Started(),
+          {{"off", {Option(NX_OPTION_LOW_NOISE, 0)}, Join<Row>({kF8, Speed(9568, 6380, false, kLine)}), Match::Leading},
+           {"on", {Option(NX_OPTION_LOW_NOISE, 1)}, Join<Row>({kF8L, kSpeedFull}), Match::Leading}}),
+      Lists(kUsb3, Started(0, k16, 0), {{"on at 16 bits", {Option(NX_OPTION_LOW_NOISE, 1)}, kF12L, Match::Leading}}),
       Lists(kUsb3, Started(0, k16), {{"off at 16 bits", {Option(NX_OPTION_LOW_NOISE, 0)}, kF12, Match::Leading}}),
       Lists(kUsb3, Started(2), {{"binned", {Option(NX_OPTION_LOW_NOISE, 0)}, {}}})}},
     {kSuite,

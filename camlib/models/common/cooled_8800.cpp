@@ -36,10 +36,10 @@ HRESULT WriteFrameMemory(CUsb& cam, uint32_t w, uint32_t h, bool high, bool memo
     const uint32_t bytes = w * h * (high ? 2 : 1) + 4096;
     *depth = static_cast<uint16_t>(512000000u / bytes - 1);
     const uint32_t all = uint32_t{*depth} * bytes;
-    const RowList<5> rows(RegRow{reg::kDepth, realtime ? uint16_t{0} : *depth},
-                          RegRow{reg::kFrameBytesLow, LowWord(bytes & 0xFFF8)},
-                          RegRow{reg::kFrameBytesHigh, LowWord(bytes >> 16)}, RegRow{reg::kMemoryBytesLow, LowWord(all)},
-                          RegRow{reg::kMemoryBytesHigh, LowWord(all >> 16)});
+    const RowList<5> rows(
+        RegRow{reg::kDepth, realtime ? uint16_t{0} : *depth}, RegRow{reg::kFrameBytesLow, LowWord(bytes & 0xFFF8)},
+        RegRow{reg::kFrameBytesHigh, LowWord(bytes >> 16)}, RegRow{reg::kMemoryBytesLow, LowWord(all)},
+        RegRow{reg::kMemoryBytesHigh, LowWord(all >> 16)});
     SendPairRows(cam, rows);
   }
   return WritePacketLayout(cam, w, h, high);

@@ -31,8 +31,8 @@ constexpr uint16_t kMemoryBytesLow = 0xE500, kMemoryBytesHigh = 0xE600;
 constexpr uint16_t kRealtime = 0xB000;
 }  // namespace reg
 
-inline constexpr poweredcooling::TecBlock kTec = {
-    reg::kPower, reg::kFan, reg::kTecDrive, reg::kTecLimit, 48, reg::kTecOff, true, reg::kFanOff};
+inline constexpr poweredcooling::TecBlock kTec = {reg::kPower, reg::kFan,    reg::kTecDrive, reg::kTecLimit,
+                                                  48,          reg::kTecOff, true,           reg::kFanOff};
 
 // The boards from this FPGA version on keep frames in their memory.
 constexpr uint16_t kMemoryVersion = 0x200;

@@ -94,7 +94,6 @@ constexpr uint16_t CropRow(uint8_t res, bool lowNoise) {
   return res == 1 ? 29 : res == 2 ? 25 : res == 3 ? 21 : lowNoise ? 47 : 49;
 }
 
-
 // The line length at full bandwidth: the binned readouts' [res - 1] at 8
 // bits, twice that wider; the full readout's at 8 bits, and wider with low
 // noise or without; 12 times that on USB 2.0.

@@ -20,8 +20,7 @@ namespace c = cooled9568;
 inline constexpr Cooled9568Desc kBoard = {
     {{c::Readout(c::kTable<0x80, 151>), c::Readout(c::kLedTable<0x81, 147>)},
      {c::Readout(c::kTable<0x00, 151>), c::Readout(c::kLedTable<0x01, 147>)}},
-    {c::Readout(c::kLedTable<0x85, 149>), c::Readout(c::kLedTable<0x89, 149>),
-     c::Readout(c::kTable<0xB7, 143, 0x00>)},
+    {c::Readout(c::kLedTable<0x85, 149>), c::Readout(c::kLedTable<0x89, 149>), c::Readout(c::kTable<0xB7, 143, 0x00>)},
     false,
     false,
     4,

@@ -18,8 +18,7 @@ namespace c = cooled9568;
 inline constexpr Cooled9568Desc kBoard = {
     {{c::Readout(c::kTable<0x80, 156>), c::Readout(c::kLedTable<0x81, 152>)},
      {c::Readout(c::kTable<0x00, 156>), c::Readout(c::kLedTable<0x01, 152>)}},
-    {c::Readout(c::kLedTable<0x85, 154>), c::Readout(c::kLedTable<0x89, 154>),
-     c::Readout(c::kTable<0xB7, 148, 0x00>)},
+    {c::Readout(c::kLedTable<0x85, 154>), c::Readout(c::kLedTable<0x89, 154>), c::Readout(c::kTable<0xB7, 148, 0x00>)},
     true,
     true,
     6,

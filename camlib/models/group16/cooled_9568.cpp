@@ -51,31 +51,28 @@ Shutter ShutterOf(uint32_t lines, uint32_t vmax, bool single) {
 
 // The start: the sensor's power, 100 ms, its start rows, the board's
 // sensor clock.
-constexpr RegRow kStart[] = {{reg::kSensorPower, 1},
-                                    Pause(100),
-                                    sensor9568::kStartRows[0],
-                                    sensor9568::kStartRows[1],
-                                    sensor9568::kStartRows[2],
-                                    sensor9568::kStartRows[3],
-                                    sensor9568::kStartRows[4],
-                                    sensor9568::kStartRows[5],
-                                    sensor9568::kStartRows[6],
-                                    sensor9568::kStartRows[7],
-                                    sensor9568::kStartRows[8],
-                                    sensor9568::kStartRows[9],
-                                    {reg::kSensorClock, 0x009E}};
+constexpr RegRow kStart[] = {{reg::kSensorPower, 1},     Pause(100),
+                             sensor9568::kStartRows[0],  sensor9568::kStartRows[1],
+                             sensor9568::kStartRows[2],  sensor9568::kStartRows[3],
+                             sensor9568::kStartRows[4],  sensor9568::kStartRows[5],
+                             sensor9568::kStartRows[6],  sensor9568::kStartRows[7],
+                             sensor9568::kStartRows[8],  sensor9568::kStartRows[9],
+                             {reg::kSensorClock, 0x009E}};
 // A still switch's end: the sensor running, 50 ms, the gate open.
 constexpr RegRow kRun[] = {Sen(sensor::kStandby, 0), Pause(50), {ioboard::kGate, 0xFFFF}};
 // A long exposure armed: the sensor's drive into its long state, the
 // board's trigger state; after the pulse the sensor's trigger mode for it.
-constexpr RegRow kLongArm[] = {Sen(sen::kDrive, cooled9568::kDriveNormal), Pause(10),
-                                      Sen(sen::kDrive, cooled9568::kDriveLong), {reg::kTriggerState, 1}, Pause(1)};
+constexpr RegRow kLongArm[] = {Sen(sen::kDrive, cooled9568::kDriveNormal),
+                               Pause(10),
+                               Sen(sen::kDrive, cooled9568::kDriveLong),
+                               {reg::kTriggerState, 1},
+                               Pause(1)};
 constexpr RegRow kLongPulse[] = {ioboard::kPulseRows[0],
-                                        ioboard::kPulseRows[1],
-                                        ioboard::kPulseRows[2],
-                                        Pause(5),
-                                        Sen(sen::kTriggerMode, cooled9568::kTriggerLong),
-                                        {reg::kTriggerState, 1}};
+                                 ioboard::kPulseRows[1],
+                                 ioboard::kPulseRows[2],
+                                 Pause(5),
+                                 Sen(sen::kTriggerMode, cooled9568::kTriggerLong),
+                                 {reg::kTriggerState, 1}};
 
 class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
  public:
@@ -119,10 +116,10 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
       rows.Add(Pair(reg::kTicksTop, ticks >> 16));
       rows.Add(Pair(reg::kTicksHigh, ticks));
     }
-    for (const RegRow& r : {Pair(reg::kShutterTimeHigh, shutterTime >> 16), Pair(reg::kShutterTimeLow, shutterTime),
-                            Pair(reg::kDelayTop, delay >> 32), Pair(reg::kDelayHigh, delay >> 16),
-                            Pair(reg::kDelayLow, delay), Pair(reg::kPeriodTop, period >> 32),
-                            Pair(reg::kPeriodHigh, period >> 16), Pair(reg::kPeriodLow, period)})
+    for (const RegRow& r :
+         {Pair(reg::kShutterTimeHigh, shutterTime >> 16), Pair(reg::kShutterTimeLow, shutterTime),
+          Pair(reg::kDelayTop, delay >> 32), Pair(reg::kDelayHigh, delay >> 16), Pair(reg::kDelayLow, delay),
+          Pair(reg::kPeriodTop, period >> 32), Pair(reg::kPeriodHigh, period >> 16), Pair(reg::kPeriodLow, period)})
       rows.Add(r);
     return SendPairRows(*this, rows);
   }
@@ -207,8 +204,8 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
     return poweredcooling::SetHeatAt(*this, level, cooled8800::reg::kHeaterLevel, cooled8800::reg::kHeater);
   }
   HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, cooled8800::kTec); }  // 33
-  HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(*this, target); }          // 34
-  HRESULT SetFan(int32_t level) override { return cooled8800::SetFan(*this, level); }                        // 35
+  HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(*this, target); }         // 34
+  HRESULT SetFan(int32_t level) override { return cooled8800::SetFan(*this, level); }                       // 35
 
   HRESULT SetCG(int32_t mode) override {  // 36
     const RegRow row = Sen(sensor::kConversionGain, (mode & 0xFF) ? sensor9568::kHighCg : sensor9568::kLowCg);
@@ -272,11 +269,10 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
     const Shutter s = ShutterFor(time);
     const auto ticks = static_cast<uint64_t>(double(time) * cooled9568::kLineMHz);
     const uint32_t shutterTime = line_ * s.shs;
-    const RowList<8> rows(Pair(ioboard::kSequencerIndex, index), Pair(reg::kSeqTicksHigh, ticks >> 16),
-                          Pair(reg::kSeqTicksLow, ticks), Pair(reg::kSeqShutter, s.shs),
-                          Pair(reg::kSeqFrameHigh, s.vmax >> 16), Pair(reg::kSeqFrameLow, s.vmax),
-                          Pair(reg::kSeqShutterTimeHigh, shutterTime >> 16),
-                          Pair(reg::kSeqShutterTimeLow, shutterTime));
+    const RowList<8> rows(
+        Pair(ioboard::kSequencerIndex, index), Pair(reg::kSeqTicksHigh, ticks >> 16), Pair(reg::kSeqTicksLow, ticks),
+        Pair(reg::kSeqShutter, s.shs), Pair(reg::kSeqFrameHigh, s.vmax >> 16), Pair(reg::kSeqFrameLow, s.vmax),
+        Pair(reg::kSeqShutterTimeHigh, shutterTime >> 16), Pair(reg::kSeqShutterTimeLow, shutterTime));
     return SendPairRows(*this, rows);
   }
   // One above the live gain's code.
@@ -371,7 +367,6 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
   void AfterTriggerSwitch(bool) override { DdrFlush(); }
 
  private:
-
   HRESULT SensorWrite(uint16_t r, uint8_t value) {
     const RegRow row = Sen(r, value);
     return bWriteReg(row.reg, row.value);

@@ -101,9 +101,8 @@ struct WindowForm {
 template <uint8_t kDrive, uint16_t kUnknown, uint8_t kA88 = 0x03>
 inline constexpr RegRow kTable[] = {Sen(0x0001, kDrive), Unknown(kUnknown), Sen(0x0A88, kA88), Sen(0x0A96, 0x01)};
 template <uint8_t kDrive, uint16_t kUnknown>
-inline constexpr RegRow kLedTable[] = {Sen(0x0000, 0x04),  Sen(0x0001, kDrive), Sen(0x0002, 0x10),
-                                       Sen(0x0003, 0x00),  Unknown(kUnknown),   Sen(0x0A88, 0x03),
-                                       Sen(0x0A96, 0x01)};
+inline constexpr RegRow kLedTable[] = {Sen(0x0000, 0x04), Sen(0x0001, kDrive), Sen(0x0002, 0x10), Sen(0x0003, 0x00),
+                                       Unknown(kUnknown), Sen(0x0A88, 0x03),   Sen(0x0A96, 0x01)};
 // A readout table that leaves its results unlooked at.
 template <size_t N>
 constexpr RegProgram Readout(const RegRow (&rows)[N]) {
