@@ -9,129 +9,36 @@
 // USB 3 row (FPGA version 0x200, capability byte 56), 8-bit samples, speed
 // 2, low noise off (the row's default), mode 0, video mode, unless a case
 // says otherwise.
+#include "models_group16/cooled_9568_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
 namespace {
 
+using namespace cooled9568rows;  // NOLINT: the shared rows of the documentation
+
 constexpr uint16_t kUsb3 = 0x12EA, kUsb2 = 0x12EB;
 const char kSuite[] = "Atr3cmos61040kmbWrites";
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k16 = NX_PIXELFORMAT_RAW16;
-constexpr Row kList = {'L', 0, 0}, kFifo = {'R', 0, 0}, kHalt = {'I', 0, 0}, kGo = {'I', 0, 3};
-
-constexpr Row B(uint16_t reg, uint64_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-// Sensor register 0xPPAA = d through the bridge.
-constexpr Row S(uint16_t reg, uint8_t d) { return B(0x1000 | reg >> 8, (reg & 0xFF) << 8 | d); }
-
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
-const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)};
-const Rows kVideoIo =
-    Join<Row>({{S(0x0002, 0x10), S(0x019E, 0x01), B(0xB600, 0)}, kFlush, {B(0x0A00, 0xFFFF), B(0xEC00, 0)}});
-const Rows kArm = Join<Row>({{B(0x0A00, 0)}, kFlush, {B(0xEC00, 1)}});
-// The restart: stopped, 10 ms, video re-armed, 1 ms, trigger mode, 1 ms,
-// flushed, started, 10 ms.
-const Rows kRestart = Join<Row>({{kHalt, P(10)}, kVideoIo, {P(1)}, kArm, {P(1)}, kFlush, {kGo, P(10)}});
-
-// The exposure of t us as ATR3CMOS61040KPA's, the 72 MHz ticks in two words
-// (bits 16-31, 0-15), no third.
+// The exposure, the 72 MHz ticks in two words (bits 16-31, 0-15).
 Rows Exposure(uint32_t t, uint32_t line, uint32_t height, bool single) {
-  const uint64_t ticks = uint64_t{t} * 72, q = (ticks + line / 2) / line;
-  const uint32_t lines = q > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(q);
-  uint32_t vmax = height + 60, shs = 3;
-  const uint32_t least = single ? 1 : 2, n = lines < least ? least : lines;
-  if (n < vmax - least)
-    shs = single ? vmax - n : (vmax - n) / 2;
-  else
-    vmax = n >= 0xFFFFFFFDu ? 0xFFFFFFFDu : n + least;
-  const uint32_t p = line * shs;
-  const uint64_t d = uint64_t{line} * 766, f = uint64_t{line} * vmax - 21600000u;
-  return {S(0x0016, shs & 0xFF),
-          S(0x0017, (shs >> 8) & 0x7F),
-          B(0x4000, vmax >> 16),
-          B(0x5000, vmax),
-          B(0xEC05, ticks >> 16),
-          B(0xEC06, ticks),
-          B(0xEC2A, p >> 16),
-          B(0xEC2B, p),
-          B(0xEC24, d >> 32),
-          B(0xEC29, d >> 16),
-          B(0xEC25, d),
-          B(0x4400, f >> 32),
-          B(0x4500, f >> 16),
-          B(0x4600, f),
-          kList};
-}
-
-// The packets of a w x h window: with 16 bits q = (w h + 32) / 512, r =
-// rest / 8, else q = (w h + 64) / 1024, r = rest / 16.
-Rows Packets(uint32_t w, uint32_t h, bool high) {
-  const uint32_t px = w * h;
-  const uint32_t q = high ? (px + 32) / 512 : (px + 64) / 1024;
-  const uint32_t r = high ? ((px + 32) % 512) / 8 : ((px + 64) % 1024) / 16;
-  return {B(0x5A00, r), B(0x5C00, q), B(0x5E00, q >> 16)};
+  return cooled9568rows::Exposure(t, line, height, single, false);
 }
 Rows Speed(uint32_t w, uint32_t h, bool high, uint32_t line) {
   return Join<Row>({Packets(w, h, high), {B(0x8000, line), B(0xEC28, 3000)}});
 }
 
-// Mode 0's window: the sensor's as ATR3CMOS61040KPA's, the board's w / 4,
-// h, 4 and 47 (45 with low noise).
+// Mode 0's window: the board's column 4 and row 47 (45 with low noise).
 Rows Window0(uint32_t w, uint32_t h, uint32_t x, uint32_t y, bool lowNoise = false) {
-  return {S(0x00A5, 0x01),
-          S(0x0187, 0x04),
-          S(0x00A6, (x >> 4) & 0xFF),
-          S(0x00A7, (x >> 12) & 0x03),
-          S(0x018C, (w + 40) & 0xFF),
-          S(0x018D, ((w + 40) >> 8) & 0x7F),
-          S(0x0006, (y + 25) & 0xFF),
-          S(0x0007, ((y + 25) >> 8) & 0x3F),
-          S(0x0008, (h + 10) & 0xFF),
-          S(0x0009, ((h + 10) >> 8) & 0x3F),
-          B(0xA200, w >> 2),
-          B(0xA400, h),
-          B(0xA600, 4),
-          B(0xA800, lowNoise ? 45 : 47),
-          kList};
+  return cooled9568rows::Window0(w, h, x, y, 4, lowNoise ? 45 : 47);
 }
-// A binned mode's with the board's column `column` and row constant `top`.
-Rows WindowBinned(uint32_t w, uint32_t h, uint32_t v, uint32_t column, uint32_t top) {
-  return {S(0x00A5, 0x00),
-          S(0x0187, 0x00),
-          S(0x0006, v & 0xFF),
-          S(0x0007, (v >> 8) & 0x3F),
-          S(0x0008, (h + 10) & 0xFF),
-          S(0x0009, ((h + 10) >> 8) & 0x3F),
-          B(0xA200, w >> 2),
-          B(0xA400, h),
-          B(0xA600, column),
-          B(0xA800, top),
-          kList};
-}
+using cooled9568rows::WindowBinned;
 
-// The known rows of the readout tables, as ATR3CMOS61040KPA's ('U' the rows
-// not known).
-Rows Table(uint8_t drive, bool lead) {
-  const Row u = {'U', 0, 0};
-  const uint8_t a88 = drive == 0xB7 ? 0x00 : 0x03;
-  if (!lead) return {S(0x0001, drive), u, S(0x0A88, a88), S(0x0A96, 0x01), kList};
-  return {
-      S(0x0000, 0x04), S(0x0001, drive), S(0x0002, 0x10), S(0x0003, 0x00), u, S(0x0A88, a88), S(0x0A96, 0x01), kList};
-}
 const Rows kF8 = Table(0x80, false), kF8L = Table(0x81, true), kM3 = Table(0xB7, false);
 
 // 8 bits, speed 2, fast link, mode 0, no low noise: 1800 + 48.
 constexpr uint32_t kLine = 1848;
 
-const Rows kStartTable = {B(0x0300, 1),    P(100),          S(0x0040, 0x00),  S(0x0041, 0x00), S(0x0042, 0x00),
-                          S(0x0043, 0x00), S(0x019E, 0x01), S(0x0000, 0x04),  S(0x0002, 0x10), S(0x004F, 0x08),
-                          S(0x0113, 0x00), S(0x0005, 0x01), B(0xBF00, 0x009E)};
-
-Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> checks, uint16_t version = 0) {
-  Camera c = {product, std::move(setup), std::move(checks), Reader::Lists};
-  c.versionWord = version;
-  return c;
-}
 std::vector<Step> Started(int64_t res = 0, int64_t format = k8, int64_t lowNoise = 0) {
   return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Option(NX_OPTION_LOW_NOISE, lowNoise), Start(res)};
 }
@@ -208,14 +115,7 @@ const bool kAdded = AddCases({
      "Trigger",
      {Lists(kUsb3, Join<Step>({Started(), {TriggerMode(1)}}), {{"restart", {Trigger(0)}, kRestart}}),
       // Low power on, above its 5 s: the long-exposure path.
-      Lists(kUsb3, Triggered(6000000, 1),
-            {{"one, low power",
-              {Trigger(1)},
-              Join<Row>({{S(0x0002, 0x10), P(10), S(0x0002, 0x11), B(0xB600, 1), P(1)},
-                         kFlush,
-                         {P(10), B(0xEC03, 1)},
-                         kPulse,
-                         {P(5), S(0x019E, 0x05), B(0xB600, 1)}})}}),
+      Lists(kUsb3, Triggered(6000000, 1), {{"one, low power", {Trigger(1)}, kLongTrigger}}),
       // Low power off: the ordinary path whatever the exposure, after the
       // exposure again and a restart: the count, single writes, the pulse.
       Lists(kUsb3, Triggered(6000000, 0),

@@ -7,10 +7,13 @@
 // lists ('L' ends one). On a started camera of the USB 3 row (FPGA version
 // 0x200, capability byte 56), 8-bit samples, speed 2, low noise on (the
 // row's default), mode 0, video mode, unless a case says otherwise.
+#include "models_group16/cooled_9568_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
 namespace {
+
+using namespace cooled9568rows;  // NOLINT: the shared rows of the documentation
 
 constexpr uint16_t kUsb3 = 0x12E8, kUsb2 = 0x12E9;
 const char kSuite[] = "Atr3cmos61040kpaWrites";
@@ -21,56 +24,6 @@ constexpr int64_t kNoReading = int64_t{1} << 32 | 0x80004005u;  // a temperature
 // they are.
 constexpr Step kAnyTemperature = {Op::Temperature, 0, 0, 0, 0, Want::Any};
 constexpr Step kAnyVoltage = {Op::TecVoltage, 0, 0, 0, 0, Want::Any};
-constexpr Row kList = {'L', 0, 0}, kFifo = {'R', 0, 0}, kHalt = {'I', 0, 0}, kGo = {'I', 0, 3};
-
-constexpr Row B(uint16_t reg, uint64_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
-// Sensor register 0xPPAA = d through the bridge.
-constexpr Row S(uint16_t reg, uint8_t d) { return B(0x1000 | reg >> 8, (reg & 0xFF) << 8 | d); }
-
-// The frame memory flushed (the family's strobe and FIFO reset).
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
-// Its rows alone, for the last rows of a call.
-const Rows kFlushRows = {B(0xB200, 1), kFifo, B(0xB200, 0)};
-const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)};
-// Video re-armed: sensor 0x0002 = 0x10, 0x019E = 1, 0xB600 = 0, the flush,
-// the gate open, 0xEC00 = 0.
-const Rows kVideo = Join<Row>({{S(0x0002, 0x10), S(0x019E, 0x01), B(0xB600, 0)}, kFlush, {B(0x0A00, 0xFFFF)}});
-const Rows kVideoIo = Join<Row>({kVideo, {B(0xEC00, 0)}});
-// Into trigger mode: the gate shut, the flush, 0xEC00 = 1.
-const Rows kArm = Join<Row>({{B(0x0A00, 0)}, kFlush, {B(0xEC00, 1)}});
-
-// The exposure of t us at line period L, window height H: ticks = 72 t;
-// lines = (72 t + L / 2) / L; VMAX = H + 60; mode 1 and mode 0 with low noise
-// count the shutter in lines (at least 1, up to VMAX - 2), the others in
-// pairs (at least 2, up to VMAX - 3); longer stretches VMAX and sends SHS 3.
-// P = L SHS, D = 766 L, F = L VMAX - 21,600,000.
-Rows Exposure(uint32_t t, uint32_t line, uint32_t height, bool single) {
-  const uint64_t ticks = uint64_t{t} * 72, q = (ticks + line / 2) / line;
-  const uint32_t lines = q > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(q);
-  uint32_t vmax = height + 60, shs = 3;
-  if (single) {
-    const uint32_t n = lines < 1 ? 1 : lines;
-    if (n < vmax - 1)
-      shs = vmax - n;
-    else
-      vmax = n >= 0xFFFFFFFDu ? 0xFFFFFFFDu : n + 1;
-  } else {
-    const uint32_t n = lines < 2 ? 2 : lines;
-    if (n < vmax - 2)
-      shs = (vmax - n) / 2;
-    else
-      vmax = n >= 0xFFFFFFFDu ? 0xFFFFFFFDu : n + 2;
-  }
-  const uint32_t p = line * shs;
-  const uint64_t d = uint64_t{line} * 766, f = uint64_t{line} * vmax - 21600000u;
-  return {S(0x0016, shs & 0xFF),  S(0x0017, (shs >> 8) & 0x7F), B(0x4000, vmax >> 16), B(0x5000, vmax),
-          B(0xEC05, ticks >> 32), B(0xEC06, ticks >> 16),       B(0xEC10, ticks),      B(0xEC2A, p >> 16),
-          B(0xEC2B, p),           B(0xEC24, d >> 32),           B(0xEC29, d >> 16),    B(0xEC25, d),
-          B(0x4400, f >> 32),     B(0x4500, f >> 16),           B(0x4600, f),          kList};
-}
-
 // The frame memory of a w x h window (FPGA 0x200 on): bytes = w h (twice at
 // 16 bits) + 4096, depth = 512,000,000 / bytes - 1 (0 sent in real time);
 // then the packets: with 16 bits q = (w h + 32) / 512, r = rest / 8, else q =
@@ -78,72 +31,28 @@ Rows Exposure(uint32_t t, uint32_t line, uint32_t height, bool single) {
 Rows Memory(uint32_t w, uint32_t h, bool high, bool realtime = false) {
   const uint32_t px = w * h, bytes = (high ? 2 * px : px) + 4096, depth = 512000000u / bytes - 1;
   const uint32_t all = depth * bytes;
-  const uint32_t q = high ? (px + 32) / 512 : (px + 64) / 1024;
-  const uint32_t r = high ? ((px + 32) % 512) / 8 : ((px + 64) % 1024) / 16;
-  return {B(0xE200, realtime ? 0 : depth),
-          B(0xE300, bytes & 0xFFF8),
-          B(0xE400, bytes >> 16),
-          B(0xE500, all),
-          B(0xE600, all >> 16),
-          kList,
-          B(0x5A00, r),
-          B(0x5C00, q),
-          B(0x5E00, q >> 16)};
+  return Join<Row>({{B(0xE200, realtime ? 0 : depth), B(0xE300, bytes & 0xFFF8), B(0xE400, bytes >> 16), B(0xE500, all),
+                     B(0xE600, all >> 16), kList},
+                    Packets(w, h, high)});
 }
 // The line period of the speed: the frame memory, 0x8000, 0xEC28 = 3000.
 Rows Speed(uint32_t w, uint32_t h, bool high, uint32_t line) {
   return Join<Row>({Memory(w, h, high), {B(0x8000, line), B(0xEC28, 3000)}});
 }
 
-// Mode 0's window: the sensor's horizontal start in 16s, its width + 40,
-// vertical start y + 25 and height + 10; the board's w / 4, h, 6 and 44 (46
-// without low noise).
+// Mode 0's window: the board's column 6 and row 44 (46 without low noise).
 Rows Window0(uint32_t w, uint32_t h, uint32_t x, uint32_t y, bool lowNoise = true) {
-  return {S(0x00A5, 0x01),
-          S(0x0187, 0x04),
-          S(0x00A6, (x >> 4) & 0xFF),
-          S(0x00A7, (x >> 12) & 0x03),
-          S(0x018C, (w + 40) & 0xFF),
-          S(0x018D, ((w + 40) >> 8) & 0x7F),
-          S(0x0006, (y + 25) & 0xFF),
-          S(0x0007, ((y + 25) >> 8) & 0x3F),
-          S(0x0008, (h + 10) & 0xFF),
-          S(0x0009, ((h + 10) >> 8) & 0x3F),
-          B(0xA200, w >> 2),
-          B(0xA400, h),
-          B(0xA600, 6),
-          B(0xA800, lowNoise ? 44 : 46),
-          kList};
+  return cooled9568rows::Window0(w, h, x, y, 6, lowNoise ? 44 : 46);
 }
-// A binned mode's: the sensor's vertical start V and height + 10, the
-// board's w / 4, h, its column (x + 4) / 4 (mode 3: x / 4) and 24 (mode 3:
-// 18).
+// A binned mode's: the board's column (x + 4) / 4 (mode 3: x / 4) and 24
+// (mode 3: 18).
 Rows WindowBinned(uint32_t mode, uint32_t w, uint32_t h, uint32_t x, uint32_t v) {
-  return {S(0x00A5, 0x00),
-          S(0x0187, 0x00),
-          S(0x0006, v & 0xFF),
-          S(0x0007, (v >> 8) & 0x3F),
-          S(0x0008, (h + 10) & 0xFF),
-          S(0x0009, ((h + 10) >> 8) & 0x3F),
-          B(0xA200, w >> 2),
-          B(0xA400, h),
-          B(0xA600, mode == 3 ? x >> 2 : (x + 4) >> 2),
-          B(0xA800, mode == 3 ? 18 : 24),
-          kList};
+  return cooled9568rows::WindowBinned(w, h, v, mode == 3 ? x >> 2 : (x + 4) >> 2, mode == 3 ? 18 : 24);
+}
+Rows Exposure(uint32_t t, uint32_t line, uint32_t height, bool single) {
+  return cooled9568rows::Exposure(t, line, height, single, true);
 }
 
-// The readout tables' known rows (the rest is not documented): each leads
-// with its readout drive mode (sensor 0x0001), the low-noise and binned
-// ones after 0x0000 = 4 and before 0x0002 = 0x10, 0x0003 = 0; all end with
-// 0x0A88 and 0x0A96 (mode 3: 0x00 and 0x01, else 0x03 and 0x01). 'U' the
-// rows not known.
-Rows Table(uint8_t drive, bool lead) {
-  const Row u = {'U', 0, 0};
-  const uint8_t a88 = drive == 0xB7 ? 0x00 : 0x03;
-  if (!lead) return {S(0x0001, drive), u, S(0x0A88, a88), S(0x0A96, 0x01), kList};
-  return {
-      S(0x0000, 0x04), S(0x0001, drive), S(0x0002, 0x10), S(0x0003, 0x00), u, S(0x0A88, a88), S(0x0A96, 0x01), kList};
-}
 const Rows kF8L = Table(0x81, true), kF8 = Table(0x80, false), kF12L = Table(0x01, true), kF12 = Table(0x00, false);
 const Rows kM1 = Table(0x85, true), kM2 = Table(0x89, true), kM3 = Table(0xB7, false);
 
@@ -152,14 +61,10 @@ const Rows kM1 = Table(0x85, true), kM2 = Table(0x89, true), kM3 = Table(0xB7, f
 constexpr uint32_t kLine = 1848;
 const Rows kSpeedFull = Speed(9568, 6380, false, kLine);
 
-// The start-up: board 0x0300 = 1, 100 ms, the sensor's black level 0, 0x019E
-// = 1, 0x0000 = 4, 0x0002 = 0x10, 0x004F = 8, 0x0113 = 0, 0x0005 = 1, board
-// 0xBF00 = 0x9E; the ISP (Bayer 2, demosaic 2 from FPGA 0x200); the sample
-// width; the readout mode on the board and its table; the mode's window with
-// its frame memory; the speed (then the exposure again).
-const Rows kStartTable = {B(0x0300, 1),    P(100),          S(0x0040, 0x00),  S(0x0041, 0x00), S(0x0042, 0x00),
-                          S(0x0043, 0x00), S(0x019E, 0x01), S(0x0000, 0x04),  S(0x0002, 0x10), S(0x004F, 0x08),
-                          S(0x0113, 0x00), S(0x0005, 0x01), B(0xBF00, 0x009E)};
+// The start-up: the start table; the ISP (Bayer 2, demosaic 2 from FPGA
+// 0x200); the sample width; the readout mode on the board and its table;
+// the mode's window with its frame memory; the speed (then the exposure
+// again).
 Rows StartRows(uint16_t demosaic, bool high, uint16_t readout, const Rows& table, const Rows& window,
                const Rows& speed) {
   return Join<Row>(
@@ -170,11 +75,6 @@ Rows StartRows(uint16_t demosaic, bool high, uint16_t readout, const Rows& table
        speed});
 }
 
-Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> checks, uint16_t version = 0) {
-  Camera c = {product, std::move(setup), std::move(checks), Reader::Lists};
-  c.versionWord = version;
-  return c;
-}
 std::vector<Step> Started(int64_t res = 0, int64_t format = k8, int64_t lowNoise = 1) {
   return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Option(NX_OPTION_LOW_NOISE, lowNoise), Start(res)};
 }
@@ -362,9 +262,7 @@ const bool kAdded = AddCases({
      {Lists(kUsb3, Join<Step>({Started(), {TriggerMode(1)}}),
             {
                 {"continuous", {Trigger(0xFFFF)}, kVideoIo},
-                {"restart",
-                 {Trigger(0)},
-                 Join<Row>({{kHalt, P(10)}, kVideoIo, {P(1)}, kArm, {P(1)}, kFlush, {kGo, P(10)}})},
+                {"restart", {Trigger(0)}, kRestart},
                 // The count, one list of the gate state and the sensor, the
                 // software pulse as one list.
                 {"three",
@@ -376,16 +274,9 @@ const bool kAdded = AddCases({
             {{"one at 5 s",
               {Trigger(1)},
               Join<Row>({{B(0xEC03, 1), B(0xB600, 0), S(0x0002, 0x10), S(0x019E, 0x01), kList}, kPulse, {kList}})}}),
-      // Above it the long-exposure path: the sensor's 0x0002 = 0x11 and
-      // 0x019E = 5 around the pulse, 0xB600 = 1.
+      // Above it the long-exposure path.
       Lists(kUsb3, Join<Step>({Started(), {ExportExpoTime(5000001), TriggerMode(1)}}),
-            {{"one above 5 s",
-              {Trigger(1)},
-              Join<Row>({{S(0x0002, 0x10), P(10), S(0x0002, 0x11), B(0xB600, 1), P(1)},
-                         kFlush,
-                         {P(10), B(0xEC03, 1)},
-                         kPulse,
-                         {P(5), S(0x019E, 0x05), B(0xB600, 1)}})}})}},
+            {{"one above 5 s", {Trigger(1)}, kLongTrigger}})}},
     {kSuite,
      "StartStep",
      {Lists(kUsb3, Started(), {{"video", {StartStep()}, Join<Row>({kVideoIo, {B(0xEE00, 1)}})}}),
