@@ -321,6 +321,8 @@ const bool kAdded = AddCases({
                 {"real time", {Realtime(1)}, {B(0xE200, 0)}},
                 {"frame memory", {Realtime(0)}, {B(0xE200, 512000000 / (9568 * 6380 + 4096) - 1)}},
                 {"sharpen", {Sharpen(300)}, {B(0xBC00, 100), B(0xBD00, 100), kList}},
+                // The board's filter weights, the strength last.
+                {"denoise", {Denoise(40)}, {B(0xC500, 40), kList}, Match::Ending},
                 {"sequencer on", {SequencerMode(1)}, {B(0xEC50, 1)}},
                 // 10 ms, low noise: 720,000 ticks, (720,000 + 924) / 1848 = 390
                 // lines, SHS = 6440 - 390 = 6050; P = 1848 x 6050 = 11,180,400.
