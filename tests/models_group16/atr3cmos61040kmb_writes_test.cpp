@@ -149,6 +149,18 @@ const bool kAdded = AddCases({
                 // 0x3000102B, 0x20000 from the capability byte, 0x4000000 from
                 // FPGA 0x106 on.
                 {"capabilities", {Caps(0x3402102B)}, {}},
+                // 0x1F05-0x1F08, high word first: 0x0BEBC200 = 200,000,000
+                // counts of 50,000 a second.
+                {"uptime",
+                 {SetRegister(0x1F05, 0), SetRegister(0x1F06, 0), SetRegister(0x1F07, 0x0BEB),
+                  SetRegister(0x1F08, 0xC200), Uptime(4000)},
+                 {Q(0x1F05), Q(0x1F05), Q(0x1F06), Q(0x1F06), Q(0x1F07), Q(0x1F07), Q(0x1F08), Q(0x1F08)}},
+                // Past 32 bits of seconds the integer part's low 32 bits:
+                // 0x0003_0D40_0000_0000 / 50,000 = 17,179,869,184 = 4 x 2^32.
+                {"long uptime",
+                 {SetRegister(0x1F05, 0x0003), SetRegister(0x1F06, 0x0D40), SetRegister(0x1F07, 0),
+                  SetRegister(0x1F08, 0), Uptime(0)},
+                 {Q(0x1F05), Q(0x1F05), Q(0x1F06), Q(0x1F06), Q(0x1F07), Q(0x1F07), Q(0x1F08), Q(0x1F08)}},
             }),
       // Up to FPGA 0x103: 0x200000 instead.
       Lists(kUsb3, Started(), {{"older capabilities", {Caps(0x3022102B)}, {}}}, 0x0100)}},

@@ -309,7 +309,10 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
       if (hr < 0) return hr;
       count = count << 16 | word;
     }
-    if (uptime) *uptime = static_cast<uint32_t>(double(count) / cooled9568::kUptimeTicksPerSecond);
+    // The integer part's low 32 bits (a double past 2^32 does not convert to
+    // 32 bits).
+    const auto seconds = static_cast<uint64_t>(double(count) / cooled9568::kUptimeTicksPerSecond);
+    if (uptime) *uptime = static_cast<uint32_t>(seconds);
     return S_OK;
   }
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
