@@ -6,7 +6,7 @@
 // one readout table per mode (the full one by sample width and low noise)
 // or switches its sensor into a long-exposure state around a single
 // software trigger; the cooling, fan, heater and frame memory are the
-// shared ones of its board (models/common/cooled_8800.h).
+// shared ones of its board (models/common/cooled_1291_board.h).
 #include <algorithm>
 #include <cmath>
 
@@ -14,8 +14,8 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
+#include "models/common/cooled_1291_board.h"
 #include "models/common/cooled_4700.h"
-#include "models/common/cooled_8800.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
@@ -201,11 +201,11 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
   }
 
   HRESULT SetHeat(uint16_t level) override {  // 32
-    return poweredcooling::SetHeatAt(*this, level, cooled8800::reg::kHeaterLevel, cooled8800::reg::kHeater);
+    return cooled1291::SetHeat(*this, level);
   }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, cooled8800::kTec); }  // 33
+  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, cooled1291::kTec); }  // 33
   HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(*this, target); }         // 34
-  HRESULT SetFan(int32_t level) override { return cooled8800::SetFan(*this, level); }                       // 35
+  HRESULT SetFan(int32_t level) override { return cooled1291::SetFan(*this, level); }                       // 35
 
   HRESULT SetCG(int32_t mode) override {  // 36
     const RegRow row = Sen(sensor::kConversionGain, (mode & 0xFF) ? sensor9568::kHighCg : sensor9568::kLowCg);
@@ -223,7 +223,7 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
     return SendPairRows(*this, rows);
   }
 
-  HRESULT GetTemperature(int16_t* tenths) override { return cooled8800::Temperature(*this, tenths); }  // 38
+  HRESULT GetTemperature(int16_t* tenths) override { return cooled1291::Temperature(*this, tenths); }  // 38
 
   // Mode 0's readout table for the new state alone, then the speed.
   HRESULT SetLowNoise(int32_t) override {  // 39
@@ -240,7 +240,7 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
   HRESULT SetRealtime(bool on) override {  // 50
     realtime_ = on;
     if (!d_.frameMemory) return bWriteReg(ioboard::kRealtime, on ? 1 : 0);
-    return cooled8800::SetRealtime(*this, on, Memory(), slots_);
+    return cooled1291::SetRealtime(*this, on, slots_);
   }
 
   HRESULT SetSharpen(int32_t value) override {  // 55
@@ -297,7 +297,7 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
   }
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    return poweredcooling::ReadTecVoltage(*this, voltage, cooled8800::reg::kTecVoltage);
+    return poweredcooling::ReadTecVoltage(*this, voltage, cooled1291::reg::kTecVoltage);
   }
   // Seconds since the board started: its four counter words, high first.
   HRESULT GetUptime(uint64_t* uptime) override {  // 132
@@ -329,7 +329,7 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
   HRESULT SensorInit(uint32_t) override {
     HRESULT hr = WriteTable(kStart);
     if (hr < 0) return hr;
-    if (d_.isp && (hr = IspSetup(2, fpgaVersion >= cooled8800::kMemoryVersion ? 2 : 4)) < 0) return hr;
+    if (d_.isp && (hr = IspSetup(2, fpgaVersion >= cooled1291::kFrameMemoryVersion ? 2 : 4)) < 0) return hr;
     if ((hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
     WriteModeTable();
     host::SleepMs(10);
@@ -339,9 +339,7 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
 
   // The gate shut, the sensor in standby, 20 ms, the block powered down.
   HRESULT Standby() override {
-    bWriteReg(ioboard::kGate, 0);
-    SensorWrite(sensor::kStandby, 1);
-    poweredcooling::PowerDown(*this, cooled8800::kTec);
+    cooled1291::StopAndPowerDown(*this, ioboard::kGate, Sen(sensor::kStandby, 1));
     return S_OK;
   }
 
@@ -375,7 +373,6 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
     return bWriteReg(row.reg, row.value);
   }
   bool LowNoise() { return Pl().GetLowNoise(); }
-  bool Memory() const { return d_.frameMemory && fpgaVersion >= cooled8800::kMemoryVersion; }
 
   // The sensor and board free running: the sensor's normal trigger state,
   // no long exposure armed, the flush, the gate open, the I/O block's video
@@ -447,8 +444,11 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
     return std::max(x, cooled9568::kFullLineFloor[lowNoise ? 1 : 0][high ? 1 : 0]);
   }
 
+  // The frame memory and packets, or the packets alone.
   HRESULT WriteMemory(uint32_t w, uint32_t h) {
-    return cooled8800::WriteFrameMemory(*this, w, h, HighBitDepth(), Memory(), realtime_, &slots_);
+    const auto w16 = static_cast<uint16_t>(w), h16 = static_cast<uint16_t>(h);
+    if (!d_.frameMemory) return cooled1291::SetPacketLayout(*this, w16, h16, HighBitDepth());
+    return cooled1291::SetDdrFrame(*this, w16, h16, HighBitDepth(), realtime_, &slots_);
   }
 
   const RegProgram& Readout() {
@@ -488,7 +488,7 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
       list.Add(Sen(sen::kCropOnB, 0));
     }
     uint32_t v = sensor9568::StartRow(mode, y);
-    if (mode == 3 && d_.binned9ByVersion && fpgaVersion >= cooled8800::kMemoryVersion) v -= 10;
+    if (mode == 3 && d_.binned9ByVersion && fpgaVersion >= cooled1291::kFrameMemoryVersion) v -= 10;
     for (const RegRow& r : {Sen(sensor::kFirstRow, v & 0xFF), Sen(sensor::kFirstRow + 1, (v >> 8) & 0x3F),
                             Sen(sensor::kRows, rows & 0xFF), Sen(sensor::kRows + 1, (rows >> 8) & 0x3F),
                             Pair(ioboard::kCropWidth, w >> 2), Pair(ioboard::kCropHeight, h)})

@@ -4,7 +4,7 @@
 // that are the resolutions (full, binned 2, 3 and 9), each with its own
 // table, the full one by sample width and low noise; lines timed in ticks
 // of 1/72 us from a table by link, speed, mode and sample width; the board's
-// cooling (models/common/cooled_8800.h). What the two differ in is
+// cooling (models/common/cooled_1291_board.h). What the two differ in is
 // Cooled9568Desc; the camera is cooled_9568.cpp, compiled once. The
 // readout tables are known only by their first and last rows, so these
 // cameras run against the simulator only. Description data only.
