@@ -147,6 +147,8 @@
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos24500kpb.h"
+#include "models/group16/atr3cmos61040kmb.h"
+#include "models/group16/atr3cmos61040kpa.h"
 #include "models/group17/u3cmos00500kma.h"
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"
@@ -1429,6 +1431,35 @@ constexpr ModelProfile Atr3cmos24500kpbBoard() {
       .IoUnit(io::kSensorTrigger, kStrobeOutput, kClockKHz, io::kStream)
       .Thermal(cool::kTemperature, cool::kPower, cool::kTarget, true, cool::kTecVoltage)
       .FanAndHeater(cool::kFan, cool::kFanOff, cool::kFanLevel, cool::kHeater, cool::kHeaterLevel);
+}
+
+// The cooled 9568 x 6380 cameras with I/O lines: the chip 0x1291 in board
+// register 0xFFFF, capability byte 56, FPGA version word 0x200 at 0xFEFF
+// (frame memory), the sensor behind the bridge, the crop at 0xA200 (fours)
+// and 0xA400, lines and frames at 72 MHz, the I/O unit on the same clock,
+// frames through the gate 0x0A00 and from 0xEE00 = 1 on; the TEC powered by
+// 0x4700, its target in 0x4800, the temperature latched at 0x8800, the
+// drive at 0x8300; the fan run by 0xB100 and stopped by 0xE000 at a level
+// in 0x2B00, the heater on at 0x2500 at a level in 0x2A00; the trailer's
+// ticks at the camera's clock.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::Cooled9568Desc& kBoard>
+constexpr ModelProfile Cooled9568Board() {
+  namespace c = vantrel::cooled1291::reg;
+  namespace io = vantrel::ioboard;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::sensor9568::kChipId)
+      .Versions(56, 0)
+      .VersionWord(io::kFpgaVersion, vantrel::cooled1291::kFrameMemoryVersion)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 16)
+      .Trailer(68)
+      .Ticks(static_cast<uint32_t>(kBoard.tickMHz * 1000.0 + 0.5))
+      .Crop(io::kCropWidth, io::kCropHeight, 4)
+      .Timing(72000, io::kLineLength, io::kFrameLengthHigh, io::kFrameLengthLow)
+      .IoUnit(io::kSensorTrigger, kStrobeOutput, 72000, io::kStream)
+      .Thermal(c::kTemperature, c::kPower, c::kTarget, true, c::kTecVoltage)
+      .FanAndHeater(c::kFan, c::kFanOff, c::kFanLevel, c::kHeater, c::kHeaterLevel);
 }
 
 // E3CMOS08290KPA: the same sensor on a board without I/O lines: the chip in
@@ -3486,6 +3517,8 @@ constexpr ModelProfile kProfiles[] = {
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntryIsp, itcmos02300kpd::kEntryIspUsb2>(),
     Atr3cmos08290kpcBoard(),
     Atr3cmos24500kpbBoard(),
+    Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
+    Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),
 };
 // clang-format on
 

@@ -57,6 +57,9 @@ struct ModelValues {
   // The rows registered between the first row and its USB 2.0 twin (the
   // model's other variants' first rows, whose twins follow in the same order).
   uint8_t twinGap = 0;
+  // The low-power mode's start value and the exposure from which it applies.
+  uint32_t lowPowerUs = 0;
+  uint8_t lowPower = 0;
 
   static constexpr uint8_t kHighestSpeed = 0xFF;
 };
@@ -229,10 +232,10 @@ inline void CheckEveryField(const Group& g) {
     // The values of every row of the group.
     EXPECT_EQ(s.reserved3, 3u);
     EXPECT_EQ(s.extTable, nullptr);
-    EXPECT_EQ(s.lowpowertime, 0u);
+    EXPECT_EQ(s.lowpowertime, m.lowPowerUs);
     EXPECT_EQ(s.defres, 0);
     EXPECT_EQ(s.defhighfullwell, 0);
-    EXPECT_EQ(s.deflowpower, 0);
+    EXPECT_EQ(s.deflowpower, m.lowPower);
     EXPECT_EQ(s.rawOffset, 0);
     EXPECT_EQ(s.field, 1);
     EXPECT_EQ(s.defdenoise, 0);

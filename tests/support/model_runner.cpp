@@ -255,6 +255,11 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return dev.AdOffsetHook(u16(s.a));
     case Op::MechanicalShutter:
       return dev.SetMechanicalShutter(i32(s.a));
+    case Op::Uptime: {
+      uint64_t seconds = 0;
+      const HRESULT hr = dev.GetUptime(&seconds);
+      return hr < 0 ? hr : static_cast<int64_t>(seconds);
+    }
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

@@ -138,6 +138,14 @@ class Model {
     return ModelWords(uint32_t{k} | uint32_t{b} << 16, threshold);
   }
   constexpr Model LowNoise() const { return With([&](Model& m) { m.s_.deflownoise = 1; }); }
+  // The low-power mode's start value and the exposure time from which it
+  // applies.
+  constexpr Model LowPower(bool on, uint32_t fromUs) const {
+    return With([&](Model& m) {
+      m.s_.deflowpower = on ? 1 : 0;
+      m.s_.lowpowertime = fromUs;
+    });
+  }
   // Starts with the anti-shutter setting on.
   constexpr Model AntiShutter() const { return With([&](Model& m) { m.s_.defAntiShutter = 1; }); }
   constexpr Model Cds(uint8_t def) const { return With([&](Model& m) { m.s_.defCDS = def; }); }
