@@ -35,6 +35,10 @@ constexpr TrailerForm kShortFocusTrailer = {68, 20, 12, false, 36, 28};
 inline constexpr TrailerForm kShortTrailer12 = {12, 4, 12, false};
 inline constexpr TrailerForm kShortTrailer20 = {20, 20, 12, false};
 
+// The 196-byte trailer of the later 72 MHz boards: the frame number at
+// byte 48, the ticks at byte 56 (counted from its start). A model names it.
+inline constexpr TrailerForm kSequencedTrailer196 = {196, 196 - 48, 196 - 56, false};
+
 // Bytes to read for one frame of w x h (or of the second rectangle while it
 // is active), by the frame's pixel format, plus its trailer.
 uint32_t CalcFrameBytes(const FrontBuffer& frame, uint32_t width, uint32_t height);

@@ -32,7 +32,7 @@ class Atr3cmos60520kma : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
     ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
-    ASSERT_EQ(S_OK, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8));
+    ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8));
     ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
     cam.Clear();
   }

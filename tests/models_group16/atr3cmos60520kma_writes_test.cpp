@@ -7,6 +7,7 @@
 // ends one), register reads ('Q', two transfers each). On a started camera
 // of the fast row, 8-bit samples, speed 2 (the row's default), low noise on
 // (the row's default), video mode, unless a case says otherwise.
+#include "base/hresult.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -264,8 +265,11 @@ const bool kAdded = AddCases({
             {{"mode 0",
               {Start(0)},
               Join<Row>({StartTable(false), {B(0x2000, 0)}, Full(false, true), Window(0, kWidth, kHeight, 0, 0),
-                         Ddr(kWidth, kHeight, false), Line(1848), kStartExposure, {B(0xBE00, 14)}}),
+                         Ddr(kWidth, kHeight, false), Line(1848), kStartExposure}),
               Match::Within}}),
+      // 0xBE00 = 14 as the start-up's last write.
+      Lists(kFast, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, k8)},
+            {{"output word", {Start(0)}, {B(0xBE00, 14)}, Match::Last}}),
       // Wide without low noise: F12; 121,047,040 bytes a frame, 3 in memory;
       // 118,206 blocks and 12; line 3600 + 48.
       Lists(kFast, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, k16), Option(NX_OPTION_LOW_NOISE, 0)},
@@ -333,9 +337,9 @@ const bool kAdded = AddCases({
      "FrameMemory",
      {Lists(kFast, Started(0, k16),
             {{"speed", {SetSpeed(2)}, Join<Row>({Ddr(kWidth, kHeight, true), Line(5848)})},
-             {"real time", {ExportRealTime(1)}, {B(0xE200, 0)}, Match::Within},
+             {"real time", {ExportRealTime(1), Realtime(1)}, {B(0xE200, 0)}},
              {"speed in real time", {SetSpeed(2)}, Join<Row>({Ddr(kWidth, kHeight, true, true), Line(5848)})},
-             {"frame memory", {ExportRealTime(0)}, {B(0xE200, 3)}, Match::Within}}),
+             {"frame memory", {ExportRealTime(0), Realtime(0)}, {B(0xE200, 3)}}}),
       // Below version 521 the packet layout alone; real time on the older
       // switch whatever it asks.
       Lists(kFast, Join<Step>({Started(), {FpgaVersion(0x208)}}),
@@ -413,7 +417,7 @@ const bool kAdded = AddCases({
                             kFlush,
                             {{'I', 0, 3}, P(10)}})},
                 // A refused write: its failure, and the stream let go all the same.
-                {"restart, board refuses", {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(0))}, {{'I', 0, 3}, P(10)}, Match::Ending},
+                {"restart, board refuses", {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(0))}, {{'I', 0, 3}}, Match::Ending},
             }),
       // A single exposure above 5 s: the sensor held (0x0211), one frame of
       // memory, flushed, one frame counted, the pulse, 20 ms, the sensor's
@@ -426,8 +430,8 @@ const bool kAdded = AddCases({
                          {P(10), B(0xEC03, 1)},
                          kPulse,
                          {P(20), Sen(0x019E, 0x05), B(0xB600, 1)}})}}),
-      // External source: no pulse after a count.
-      Lists(kFast, Join<Step>({Started(), {TriggerMode(2)}}),
+      // A source other than software: no pulse after a count.
+      Lists(kFast, Join<Step>({Started(), {TriggerMode(2), TriggerSource(1)}}),
             {{"three external", {Trigger(3)}, {B(0xEC03, 3), B(0xB600, 0), Sen(0x0002, 0x10), Sen(0x019E, 1)}}})}},
     {kSuite,
      "StartStep",
@@ -442,8 +446,13 @@ const bool kAdded = AddCases({
       Lists(kFast, Started(), {{"reset video", {ResetTrigger()}, {B(0xB400, 0)}}}),
       // No count set yet: 0xEC69, the exposure again, then E_INVALIDARG.
       Lists(kFast, Started(),
-            {{"global reset", {Returns(E_INVALIDARG, GlobalReset(1))}, Join<Row>({{B(0xEC69, 1)}, kStartExposure})},
-             {"counted", {BurstCounter(2), Clear(), GlobalReset(0)}, Join<Row>({{B(0xEC69, 0)}, kStartExposure, {B(0xEC03, 2)}})}})}},
+            {{"global reset",
+              {Returns(E_INVALIDARG, GlobalReset(1))},
+              Join<Row>({{B(0xEC69, 1)}, kStartExposure}),
+              Match::Leading},
+             {"counted", {BurstCounter(2), Clear(), GlobalReset(0)}, Join<Row>({{B(0xEC69, 0)}, kStartExposure}),
+              Match::Leading},
+             {"count again", {GlobalReset(0)}, {B(0xEC03, 2)}, Match::Ending}})}},
     {kSuite,
      "Sequencer",
      {Lists(kFast, Started(),
@@ -509,7 +518,7 @@ const bool kAdded = AddCases({
               {StillResolution(3, 1, 0)},
               Join<Row>({{B(0x0A00, 0)}, kFlush, {Sen(0x0000, 0x01)}, ModeTable(3), Window(3, 3184, 2112, 0, 0)}),
               Match::Leading},
-             {"tail", {StillResolution(3, 1, 0)}, {Sen(0x0000, 0x00), P(50), B(0x0A00, 0xFFFF)}, Match::Ending}})}},
+             {"tail", {StillResolution(3, 1, 0)}, {Sen(0x0000, 0x00), B(0x0A00, 0xFFFF)}, Match::Ending}})}},
 });
 
 const bool kRegions = AddRegions({

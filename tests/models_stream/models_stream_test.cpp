@@ -775,6 +775,7 @@ INSTANTIATE_TEST_SUITE_P(Group15, ModelsStream, ::testing::ValuesIn(kGroup15Mode
 // clang-format off
 const std::vector<ModelCase> kGroup16Models = {
     {"ATR3CMOS04190KMG", 0x12EE}, {"ATR3CMOS04190KMG_USB2", 0x12EF},
+    {"ATR3CMOS60520KMA", 0x138C, 32}, {"ATR3CMOS60520KMA_USB2", 0x138D},
 };
 // clang-format on
 
