@@ -147,12 +147,8 @@ TEST_F(Atr3cmos60520kma, CoolerTargetAndVoltage) {
   EXPECT_EQ(S_OK, dev.SetTEC(1));
   cam.Clear();
   EXPECT_EQ(S_OK, dev.SetTecVoltage(40));
-  ExpectRows(BoardWrites(cam), {{'B', 0x4700, 0},
-                                {'P', 0, 200},
-                                {'B', 0xA000, 40},
-                                {'B', 0xA000, 40},
-                                {'P', 0, 200},
-                                {'B', 0x4700, 1}});
+  ExpectRows(BoardWrites(cam),
+             {{'B', 0x4700, 0}, {'P', 0, 200}, {'B', 0xA000, 40}, {'B', 0xA000, 40}, {'P', 0, 200}, {'B', 0x4700, 1}});
   EXPECT_EQ(S_OK, dev.SetTEC(0));
   cam.Clear();
   EXPECT_EQ(S_OK, dev.SetTecVoltage(30));

@@ -39,14 +39,25 @@ const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)};
 // sent.
 Rows Full(bool high, bool lowNoise) {
   if (!lowNoise) return {Sen(0x0001, high ? 0x00 : 0x80), Sen(0x0A88, 0x03), Sen(0x0A96, 0x01), kList};
-  return {Sen(0x0000, 0x04),  Sen(0x0001, high ? 0x01 : 0x81), Sen(0x0002, 0x10), Sen(0x0003, 0x00),
-          Sen(0x0A88, 0x03), Sen(0x0A96, 0x01),                 kList};
+  return {Sen(0x0000, 0x04),
+          Sen(0x0001, high ? 0x01 : 0x81),
+          Sen(0x0002, 0x10),
+          Sen(0x0003, 0x00),
+          Sen(0x0A88, 0x03),
+          Sen(0x0A96, 0x01),
+          kList};
 }
 // M1 (binned 2, mode 2 and 4) and M2 (binned 3, modes 3 and 5): the readout
 // mode second, the shutter's low byte seventh.
 Rows Binned(bool three) {
-  return {Sen(0x0000, 0x04), Sen(0x0001, three ? 0x89 : 0x85), Sen(0x0002, 0x10),  Sen(0x0003, 0x00),
-          Sen(0x0016, three ? 0x03 : 0x02), Sen(0x0A88, 0x03),    Sen(0x0A96, 0x01), kList};
+  return {Sen(0x0000, 0x04),
+          Sen(0x0001, three ? 0x89 : 0x85),
+          Sen(0x0002, 0x10),
+          Sen(0x0003, 0x00),
+          Sen(0x0016, three ? 0x03 : 0x02),
+          Sen(0x0A88, 0x03),
+          Sen(0x0A96, 0x01),
+          kList};
 }
 
 // The window w x h with margins c (right) and d (bottom) of mode m, one
@@ -118,13 +129,27 @@ Rows Exposure(uint32_t t, uint32_t line, uint32_t v0, bool oneStep) {
   const auto frame = static_cast<uint64_t>(static_cast<int64_t>(vmax * line) - 21600000);
   const uint32_t ls = static_cast<uint32_t>(line * shs);
   const uint64_t l10 = uint64_t{line} * 10;
-  return {B(0x4000, vmax >> 16),     B(0x5000, vmax),         B(0x4100, t >> 16),
-          B(0x4200, t),              Sen(0x0016, shs & 0xFF), Sen(0x0017, (shs >> 8) & 0x7F),
-          B(0xEC05, c >> 32),        B(0xEC06, c >> 16),      B(0xEC09, c),
-          B(0xEC2A, ls >> 16),       B(0xEC2B, ls),           B(0xEC24, l10 >> 32),
-          B(0xEC29, l10 >> 16),      B(0xEC25, l10),          B(0xEC62, lines >> 16),
-          B(0xEC63, lines),          B(0xEC64, shs >> 16),    B(0xEC65, shs),
-          B(0x4400, frame >> 32),    B(0x4500, frame >> 16),  B(0x4600, frame),
+  return {B(0x4000, vmax >> 16),
+          B(0x5000, vmax),
+          B(0x4100, t >> 16),
+          B(0x4200, t),
+          Sen(0x0016, shs & 0xFF),
+          Sen(0x0017, (shs >> 8) & 0x7F),
+          B(0xEC05, c >> 32),
+          B(0xEC06, c >> 16),
+          B(0xEC09, c),
+          B(0xEC2A, ls >> 16),
+          B(0xEC2B, ls),
+          B(0xEC24, l10 >> 32),
+          B(0xEC29, l10 >> 16),
+          B(0xEC25, l10),
+          B(0xEC62, lines >> 16),
+          B(0xEC63, lines),
+          B(0xEC64, shs >> 16),
+          B(0xEC65, shs),
+          B(0x4400, frame >> 32),
+          B(0x4500, frame >> 16),
+          B(0x4600, frame),
           kList};
 }
 
@@ -144,14 +169,22 @@ Rows Gain(uint16_t g, uint16_t digital, uint16_t code) {
 // fixed values (operating), 0xBF00 = 0x9E; then 0x8219 read (the simulated
 // board does not read 9: 0xE700 = 1) and the sample width.
 Rows StartTable(bool high) {
-  return {B(0x0300, 1),      P(10),
-          Sen(0x0040, 0),    Sen(0x0041, 0),
-          Sen(0x0042, 0),    Sen(0x0043, 0),
-          Sen(0x019E, 0x01), Sen(0x0000, 0x04),
-          Sen(0x0002, 0x10), Sen(0x004F, 0x08),
-          Sen(0x0113, 0x00), Sen(0x0005, 0x01),
-          B(0xBF00, 0x009E), Q(0x8219),
-          Q(0x8219),         B(0xE700, 1),
+  return {B(0x0300, 1),
+          P(10),
+          Sen(0x0040, 0),
+          Sen(0x0041, 0),
+          Sen(0x0042, 0),
+          Sen(0x0043, 0),
+          Sen(0x019E, 0x01),
+          Sen(0x0000, 0x04),
+          Sen(0x0002, 0x10),
+          Sen(0x004F, 0x08),
+          Sen(0x0113, 0x00),
+          Sen(0x0005, 0x01),
+          B(0xBF00, 0x009E),
+          Q(0x8219),
+          Q(0x8219),
+          B(0xE700, 1),
           B(0x0200, high ? 1 : 0)};
 }
 
@@ -194,12 +227,12 @@ Rows ModeTable(int m) {
 std::vector<Camera> ModeCameras() {
   std::vector<Camera> cameras;
   for (const ModeCase& c : kModes) {
-    cameras.push_back(Lists(kFast, {Open(), Size(c.mode), Option(NX_OPTION_PIXEL_FORMAT, k8)},
-                            {{c.name,
-                              {Start(c.mode)},
-                              Join<Row>({ModeTable(c.mode), Window(c.mode, c.w, c.h, 0, 0), Ddr(c.w, c.h, false),
-                                         Line(c.line)}),
-                              Match::Within}}));
+    cameras.push_back(
+        Lists(kFast, {Open(), Size(c.mode), Option(NX_OPTION_PIXEL_FORMAT, k8)},
+              {{c.name,
+                {Start(c.mode)},
+                Join<Row>({ModeTable(c.mode), Window(c.mode, c.w, c.h, 0, 0), Ddr(c.w, c.h, false), Line(c.line)}),
+                Match::Within}}));
   }
   return cameras;
 }
@@ -244,8 +277,8 @@ struct GainCase {
   uint16_t g, digital, code;
 };
 const GainCase kGains[] = {
-    {"100", 100, 0x00, 0},       {"200", 200, 0x00, 2048},     {"6300", 6300, 0x00, 4030},
-    {"6301", 6301, 0x10, 3965},  {"12600", 12600, 0x10, 4030}, {"12601", 12601, 0x20, 3965},
+    {"100", 100, 0x00, 0},        {"200", 200, 0x00, 2048},     {"6300", 6300, 0x00, 4030},
+    {"6301", 6301, 0x10, 3965},   {"12600", 12600, 0x10, 4030}, {"12601", 12601, 0x20, 3965},
     {"12800", 12800, 0x20, 3968},
 };
 std::vector<Check> GainChecks() {
@@ -264,8 +297,13 @@ const bool kAdded = AddCases({
      {Lists(kFast, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, k8)},
             {{"mode 0",
               {Start(0)},
-              Join<Row>({StartTable(false), {B(0x2000, 0)}, Full(false, true), Window(0, kWidth, kHeight, 0, 0),
-                         Ddr(kWidth, kHeight, false), Line(1848), kStartExposure}),
+              Join<Row>({StartTable(false),
+                         {B(0x2000, 0)},
+                         Full(false, true),
+                         Window(0, kWidth, kHeight, 0, 0),
+                         Ddr(kWidth, kHeight, false),
+                         Line(1848),
+                         kStartExposure}),
               Match::Within}}),
       // 0xBE00 = 14 as the start-up's last write.
       Lists(kFast, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, k8)},
@@ -275,8 +313,12 @@ const bool kAdded = AddCases({
       Lists(kFast, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, k16), Option(NX_OPTION_LOW_NOISE, 0)},
             {{"mode 0 wide",
               {Start(0)},
-              Join<Row>({StartTable(true), {B(0x2000, 0)}, Full(true, false), Window(0, kWidth, kHeight, 0, 0),
-                         Ddr(kWidth, kHeight, true), Line(3648)}),
+              Join<Row>({StartTable(true),
+                         {B(0x2000, 0)},
+                         Full(true, false),
+                         Window(0, kWidth, kHeight, 0, 0),
+                         Ddr(kWidth, kHeight, true),
+                         Line(3648)}),
               Match::Within}})}},
     {kSuite, "Modes", ModeCameras()},
     {kSuite, "Lines", LineCameras()},
@@ -362,7 +404,9 @@ const bool kAdded = AddCases({
      "LowNoise",
      // Mode 0: the full readout for the new state alone, then the speed.
      {Lists(kFast, Started(),
-            {{"off", {Option(NX_OPTION_LOW_NOISE, 0)}, Join<Row>({Full(false, false), Ddr(kWidth, kHeight, false)}),
+            {{"off",
+              {Option(NX_OPTION_LOW_NOISE, 0)},
+              Join<Row>({Full(false, false), Ddr(kWidth, kHeight, false)}),
               Match::Leading}}),
       Lists(kFast, Started(2), {{"binned", {Option(NX_OPTION_LOW_NOISE, 0)}, {}, Match::Whole}})}},
     {kSuite,
@@ -372,11 +416,11 @@ const bool kAdded = AddCases({
             {{"8 bits",
               {BlackLevel(0x0123)},
               {B(0x4900, 0x0123), Sen(0x0040, 0x80), Sen(0x0041, 0x23), Sen(0x0042, 0x80), Sen(0x0043, 0x23), kList}}}),
-      Lists(kFast, Started(0, k16),
-            {{"wide",
-              {BlackLevel(0x0123)},
-              {B(0x4900, 0x0123), Sen(0x0040, 0x23), Sen(0x0041, 0x01), Sen(0x0042, 0x23), Sen(0x0043, 0x01),
-               kList}}})}},
+      Lists(
+          kFast, Started(0, k16),
+          {{"wide",
+            {BlackLevel(0x0123)},
+            {B(0x4900, 0x0123), Sen(0x0040, 0x23), Sen(0x0041, 0x01), Sen(0x0042, 0x23), Sen(0x0043, 0x01), kList}}})}},
     {kSuite,
      "TriggerModes",
      {Lists(kFast, Started(),
@@ -385,11 +429,17 @@ const bool kAdded = AddCases({
                 // software source; flushed, started, 10 ms.
                 {"software",
                  {TriggerMode(1)},
-                 Join<Row>({{{'I', 0, 0}, P(10), B(0x0A00, 0)}, kFlush, {B(0xEC00, 1), B(0xEC01, 5)}, kFlush,
+                 Join<Row>({{{'I', 0, 0}, P(10), B(0x0A00, 0)},
+                            kFlush,
+                            {B(0xEC00, 1), B(0xEC01, 5)},
+                            kFlush,
                             {{'I', 0, 3}, P(10)}})},
                 {"mixed",
                  {TriggerParam(1), TriggerMode(2)},
-                 Join<Row>({{{'I', 0, 0}, P(10), B(0x0A00, 0)}, kFlush, {B(0xEC00, 1), B(0xEC30, 1)}, kFlush,
+                 Join<Row>({{{'I', 0, 0}, P(10), B(0x0A00, 0)},
+                            kFlush,
+                            {B(0xEC00, 1), B(0xEC30, 1)},
+                            kFlush,
                             {{'I', 0, 3}, P(10)}})},
                 // Video: the sensor's normal rows, flushed, the gate open,
                 // 0xEC00 = 0, the mixed flag and the sequencer off, then
@@ -406,7 +456,9 @@ const bool kAdded = AddCases({
      {Lists(kFast, Join<Step>({Started(), {TriggerMode(1)}}),
             {
                 {"continuous", {Trigger(0xFFFF)}, Join<Row>({{B(0xEC03, 0xFFFF)}, kPulse, {kList}})},
-                {"three", {Trigger(3)}, Join<Row>({{B(0xEC03, 3), B(0xB600, 0), Sen(0x0002, 0x10), Sen(0x019E, 1)}, kPulse})},
+                {"three",
+                 {Trigger(3)},
+                 Join<Row>({{B(0xEC03, 3), B(0xB600, 0), Sen(0x0002, 0x10), Sen(0x019E, 1)}, kPulse})},
                 {"restart",
                  {Trigger(0)},
                  Join<Row>({{{'I', 0, 0}, P(10), Sen(0x0002, 0x10), Sen(0x019E, 0x01), B(0xB600, 0)},
@@ -417,7 +469,10 @@ const bool kAdded = AddCases({
                             kFlush,
                             {{'I', 0, 3}, P(10)}})},
                 // A refused write: its failure, and the stream let go all the same.
-                {"restart, board refuses", {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(0))}, {{'I', 0, 3}}, Match::Ending},
+                {"restart, board refuses",
+                 {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(0))},
+                 {{'I', 0, 3}},
+                 Match::Ending},
             }),
       // A single exposure above 5 s: the sensor held (0x0211), one frame of
       // memory, flushed, one frame counted, the pulse, 20 ms, the sensor's
@@ -438,11 +493,13 @@ const bool kAdded = AddCases({
      {Lists(kFast, Started(),
             {{"video",
               {StartStep()},
-              Join<Row>({{Sen(0x0002, 0x10), Sen(0x019E, 0x01), B(0xB600, 0)}, kFlush,
+              Join<Row>({{Sen(0x0002, 0x10), Sen(0x019E, 0x01), B(0xB600, 0)},
+                         kFlush,
                          {B(0x0A00, 0xFFFF), B(0xEC00, 0), B(0xEE00, 1)}})}}),
-      Lists(kFast, Join<Step>({Started(), {TriggerModeStored(1)}}),
-            {{"software", {StartStep()}, Join<Row>({{B(0x0A00, 0)}, kFlush, {B(0xEC00, 1), B(0xEC01, 5), B(0xEE00, 1)}})},
-             {"reset", {ResetTrigger()}, {B(0xB400, 0), B(0xB400, 1)}}}),
+      Lists(
+          kFast, Join<Step>({Started(), {TriggerModeStored(1)}}),
+          {{"software", {StartStep()}, Join<Row>({{B(0x0A00, 0)}, kFlush, {B(0xEC00, 1), B(0xEC01, 5), B(0xEE00, 1)}})},
+           {"reset", {ResetTrigger()}, {B(0xB400, 0), B(0xB400, 1)}}}),
       Lists(kFast, Started(), {{"reset video", {ResetTrigger()}, {B(0xB400, 0)}}}),
       // No count set yet: 0xEC69, the exposure again, then E_INVALIDARG.
       Lists(kFast, Started(),
@@ -450,34 +507,36 @@ const bool kAdded = AddCases({
               {Returns(E_INVALIDARG, GlobalReset(1))},
               Join<Row>({{B(0xEC69, 1)}, kStartExposure}),
               Match::Leading},
-             {"counted", {BurstCounter(2), Clear(), GlobalReset(0)}, Join<Row>({{B(0xEC69, 0)}, kStartExposure}),
+             {"counted",
+              {BurstCounter(2), Clear(), GlobalReset(0)},
+              Join<Row>({{B(0xEC69, 0)}, kStartExposure}),
               Match::Leading},
              {"count again", {GlobalReset(0)}, {B(0xEC03, 2)}, Match::Ending}})}},
     {kSuite,
      "Sequencer",
-     {Lists(kFast, Started(),
-            {
-                {"on", {SequencerMode(1)}, {B(0xEC50, 1)}},
-                // Off: exposure and gain again.
-                {"off", {SequencerMode(0)}, {B(0xEC50, 0)}, Match::Leading},
-                // 10 ms at line 1848: 720,000 clocks (0xA, 0xFC80), 390
-                // lines, SHS 6006, vmax 6396; L x SHS = 11,099,088 = 0xA95BD0.
-                {"exposure",
-                 {SequencerExpoTime(2, 10000)},
-                 {B(0xEC52, 2), B(0xEC74, 0), B(0xEC75, 10000), B(0xEC41, 0xA), B(0xEC42, 0xFC80), B(0xEC43, 6006),
-                  B(0xEC45, 0), B(0xEC44, 6396), B(0xEC7D, 0), B(0xEC7E, 390), B(0xEC38, 0xA9), B(0xEC39, 0x5BD0),
-                  kList}},
-                // The code 4096 - 409500 / g without the digital split.
-                {"gain 100", {SequencerGain(0, 100)}, {B(0xEC52, 0), B(0xEC76, 100), B(0xEC53, 1), B(0xEC54, 1), kList}},
-                {"gain 200",
-                 {SequencerGain(1, 200)},
-                 {B(0xEC52, 1), B(0xEC76, 200), B(0xEC53, 2049), B(0xEC54, 2049), kList}},
-                {"gain 12800",
-                 {SequencerGain(3, 12800)},
-                 {B(0xEC52, 3), B(0xEC76, 12800), B(0xEC53, 4065), B(0xEC54, 4065), kList}},
-                // No gain at 0 %: refused without a write.
-                {"gain 0", {Returns(E_INVALIDARG, SequencerGain(0, 0))}, {}},
-            })}},
+     {Lists(
+         kFast, Started(),
+         {
+             {"on", {SequencerMode(1)}, {B(0xEC50, 1)}},
+             // Off: exposure and gain again.
+             {"off", {SequencerMode(0)}, {B(0xEC50, 0)}, Match::Leading},
+             // 10 ms at line 1848: 720,000 clocks (0xA, 0xFC80), 390
+             // lines, SHS 6006, vmax 6396; L x SHS = 11,099,088 = 0xA95BD0.
+             {"exposure",
+              {SequencerExpoTime(2, 10000)},
+              {B(0xEC52, 2), B(0xEC74, 0), B(0xEC75, 10000), B(0xEC41, 0xA), B(0xEC42, 0xFC80), B(0xEC43, 6006),
+               B(0xEC45, 0), B(0xEC44, 6396), B(0xEC7D, 0), B(0xEC7E, 390), B(0xEC38, 0xA9), B(0xEC39, 0x5BD0), kList}},
+             // The code 4096 - 409500 / g without the digital split.
+             {"gain 100", {SequencerGain(0, 100)}, {B(0xEC52, 0), B(0xEC76, 100), B(0xEC53, 1), B(0xEC54, 1), kList}},
+             {"gain 200",
+              {SequencerGain(1, 200)},
+              {B(0xEC52, 1), B(0xEC76, 200), B(0xEC53, 2049), B(0xEC54, 2049), kList}},
+             {"gain 12800",
+              {SequencerGain(3, 12800)},
+              {B(0xEC52, 3), B(0xEC76, 12800), B(0xEC53, 4065), B(0xEC54, 4065), kList}},
+             // No gain at 0 %: refused without a write.
+             {"gain 0", {Returns(E_INVALIDARG, SequencerGain(0, 0))}, {}},
+         })}},
     {kSuite,
      "Cooling",
      {Lists(kFast, Started(),

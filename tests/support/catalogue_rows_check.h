@@ -212,7 +212,7 @@ inline void CheckEveryField(const Group& g) {
     EXPECT_EQ(s.modeByteB, m.fanOffAtClose);
     EXPECT_EQ(s.defAntiShutter, m.antiShutter);
     EXPECT_EQ(s.maxRoiN, m.regions);
-    EXPECT_EQ(s.levelA, m.tecVoltage);        // "tec voltage max": the default
+    EXPECT_EQ(s.levelA, m.tecVoltage);  // "tec voltage max": the default
     const bool range = m.tecVoltageRange[0] || m.tecVoltageRange[1];
     EXPECT_EQ(s.levelPair[0], range ? m.tecVoltageRange[0] : m.tecVoltage);  // and its range, the default alone
     EXPECT_EQ(s.levelPair[1], range ? m.tecVoltageRange[1] : m.tecVoltage);  // unless wider

@@ -57,8 +57,8 @@ class Camera : public SonyIoBoard<Camera> {
   // the delays, the global reset, the exposure's active mode), 0x20000 from
   // the capability byte 56 on.
   uint32_t GetCaps() override {  // 3
-    constexpr uint32_t kBits = kIoBoardCaps | devcap::kHostLut | devcap::kHwUsm | devcap::kDenoise |
-                               devcap::kExpoBoth | devcap::kDelays | devcap::kGlobalReset | devcap::kExpoActiveMode;
+    constexpr uint32_t kBits = kIoBoardCaps | devcap::kHostLut | devcap::kHwUsm | devcap::kDenoise | devcap::kExpoBoth |
+                               devcap::kDelays | devcap::kGlobalReset | devcap::kExpoActiveMode;
     return BoardCapsOf(*this, {kBits, 0, 0, true});
   }
 
@@ -113,17 +113,8 @@ class Camera : public SonyIoBoard<Camera> {
   void SetTriggerMode() override {  // 22
     bLegacyInit(0);
     host::SleepMs(10);
-    if (triggerMode == 0) {
-      SwitchBoard(kVideo);
-      bWriteReg(reg::kMixedTrigger, 0);
-      if (bWriteReg(ioboard::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
-    } else if (triggerMode == 1) {
-      SwitchBoard(kTriggered);
-      Io().SetTriggerSource(kSoftwareSource);
-    } else if (triggerMode == 2) {
-      SwitchBoard(kTriggered);
-      bWriteReg(reg::kMixedTrigger, Mixed() ? 1 : 0);
-    }
+    ApplyTriggerMode(
+        *this, Io(), Pl(), [this](uint8_t on) { return SwitchBoard(on); }, [] {}, reg::kMixedTrigger);
     DdrFlush();
     bLegacyInit(3);
     host::SleepMs(10);
@@ -303,8 +294,8 @@ class Camera : public SonyIoBoard<Camera> {
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     if (gain == 0) return E_INVALIDARG;
     const uint16_t code = static_cast<uint16_t>(4096u - 409500u / gain);
-    const RegRow rows[] = {Pair(ioboard::kSequencerIndex, index), {reg::kSeqGain, gain}, {reg::kSeqCode, code},
-                           {reg::kSeqCodeB, code}};
+    const RegRow rows[] = {
+        Pair(ioboard::kSequencerIndex, index), {reg::kSeqGain, gain}, {reg::kSeqCode, code}, {reg::kSeqCodeB, code}};
     return SendPairRows(*this, rows);
   }
 
@@ -346,11 +337,20 @@ class Camera : public SonyIoBoard<Camera> {
   HRESULT SetDigitalGain(int32_t gain) override {  // 97
     uint8_t value;
     switch (gain) {
-      case 1: value = 0x00; break;
-      case 2: value = 0x10; break;
-      case 4: value = 0x20; break;
-      case 8: value = 0x30; break;
-      default: return E_INVALIDARG;
+      case 1:
+        value = 0x00;
+        break;
+      case 2:
+        value = 0x10;
+        break;
+      case 4:
+        value = 0x20;
+        break;
+      case 8:
+        value = 0x30;
+        break;
+      default:
+        return E_INVALIDARG;
     }
     const HRESULT hr = WriteRow(Sen(sensor::kDigitalGain, value));
     digitalGain_ = static_cast<uint32_t>(gain);
@@ -373,8 +373,7 @@ class Camera : public SonyIoBoard<Camera> {
   HRESULT WriteRoi(const RECT* rect) override {
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
     const auto w = static_cast<uint32_t>(RowWidth()), h = static_cast<uint32_t>(RowHeight());
-    return SetWindow(LowWord(r.right - r.left), LowWord(r.bottom - r.top), LowWord(w - r.right),
-                     LowWord(h - r.bottom));
+    return SetWindow(LowWord(r.right - r.left), LowWord(r.bottom - r.top), LowWord(w - r.right), LowWord(h - r.bottom));
   }
 
   // The start-up table (its failure ends the start), the defect switch
@@ -503,8 +502,10 @@ class Camera : public SonyIoBoard<Camera> {
     }
     WriteRow(Sen(sensor::kDigitalGain, value));
     const uint16_t code = static_cast<uint16_t>(4095u - 409500u / d);
-    const RegRow rows[] = {Sen(sensor::kGain, code & 0xFF), Sen(sensor::kGain + 1, (code >> 8) & 0x0F),
-                           Sen(sensor::kGainB, code & 0xFF), Sen(sensor::kGainB + 1, (code >> 8) & 0x0F),
+    const RegRow rows[] = {Sen(sensor::kGain, code & 0xFF),
+                           Sen(sensor::kGain + 1, (code >> 8) & 0x0F),
+                           Sen(sensor::kGainB, code & 0xFF),
+                           Sen(sensor::kGainB + 1, (code >> 8) & 0x0F),
                            {reg::kGain, gain}};
     for (const RegRow& r : rows) list.Add(r);
     return S_OK;
@@ -533,16 +534,16 @@ class Camera : public SonyIoBoard<Camera> {
     const uint32_t unit = high ? 8 : 16, block = high ? 512 : 1024;
     const uint32_t pad = w % unit ? (unit - w % unit) / 4 : 0, pixels = (w + 4 * pad) * h;
     const uint32_t n = pixels + (high ? 96 : 192), q = n / block, rest = (n % block) / (high ? 8 : 16);
-    const RegRow layout[] = {Pair(reg::kRowPadding, pad), Pair(ioboard::kPacketTail, rest),
-                             Pair(ioboard::kPackets, q), Pair(ioboard::kPacketsHigh, q >> 16)};
+    const RegRow layout[] = {Pair(reg::kRowPadding, pad), Pair(ioboard::kPacketTail, rest), Pair(ioboard::kPackets, q),
+                             Pair(ioboard::kPacketsHigh, q >> 16)};
     HRESULT hr = SendPairRows(*this, layout);
     if (fpgaVersion < kMemoryVersion) return hr;
     const uint32_t bytes = pixels * (high ? 2 : 1) + kFrameOverhead;
     ddrFrames_ = static_cast<uint16_t>(kMemoryBytes / bytes - 1);
     const uint32_t all = uint32_t{ddrFrames_} * bytes;
-    const RegRow memory[] = {Pair(reg::kDepth, Pl().realtime ? 0 : ddrFrames_), Pair(reg::kFrameBytesLow, bytes & 0xFFF8),
-                             Pair(reg::kFrameBytesHigh, bytes >> 16), Pair(reg::kMemoryLow, all),
-                             Pair(reg::kMemoryHigh, all >> 16)};
+    const RegRow memory[] = {Pair(reg::kDepth, Pl().realtime ? 0 : ddrFrames_),
+                             Pair(reg::kFrameBytesLow, bytes & 0xFFF8), Pair(reg::kFrameBytesHigh, bytes >> 16),
+                             Pair(reg::kMemoryLow, all), Pair(reg::kMemoryHigh, all >> 16)};
     return SendPairRows(*this, memory);
   }
 
@@ -610,7 +611,8 @@ class Camera : public SonyIoBoard<Camera> {
     }
     if ((hr = WriteRow(Sen(sensor::kHold, sensor::kNormalHold))) < 0 ||
         (hr = WriteRow(Sen(sensor::kRelease, sensor::kNormalRelease))) < 0 ||
-        (hr = bWriteReg(ioboard::kSlots, 0)) < 0 || (hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kGate, 0xFFFF)) < 0)
+        (hr = bWriteReg(ioboard::kSlots, 0)) < 0 || (hr = DdrFlush()) < 0 ||
+        (hr = bWriteReg(ioboard::kGate, 0xFFFF)) < 0)
       return hr;
     return bWriteReg(ioboard::kSensorTrigger, 0);
   }
@@ -649,14 +651,21 @@ class Camera : public SonyIoBoard<Camera> {
   // flushed, one frame counted, the pulse whatever the source, 20 ms, the
   // sensor's long-exposure release.
   HRESULT LongSingle() {
-    const RegRow hold[] = {Sen(sensor::kHold, sensor::kNormalHold), vantrel::Pause(10), Sen(sensor::kHold, sensor::kLongHold),
-                           {ioboard::kSlots, 1}, vantrel::Pause(1)};
+    const RegRow hold[] = {Sen(sensor::kHold, sensor::kNormalHold),
+                           vantrel::Pause(10),
+                           Sen(sensor::kHold, sensor::kLongHold),
+                           {ioboard::kSlots, 1},
+                           vantrel::Pause(1)};
     HRESULT hr = WriteTable(hold);
     if (hr < 0 || (hr = DdrFlush()) < 0) return hr;
     host::SleepMs(10);
     if ((hr = Io().SetIoReg03(1)) < 0) return hr;
-    const RegRow release[] = {ioboard::kPulseRows[0], ioboard::kPulseRows[1], ioboard::kPulseRows[2], vantrel::Pause(20),
-                              Sen(sensor::kRelease, sensor::kLongRelease), {ioboard::kSlots, 1}};
+    const RegRow release[] = {ioboard::kPulseRows[0],
+                              ioboard::kPulseRows[1],
+                              ioboard::kPulseRows[2],
+                              vantrel::Pause(20),
+                              Sen(sensor::kRelease, sensor::kLongRelease),
+                              {ioboard::kSlots, 1}};
     return WriteTable(release);
   }
 
