@@ -4,7 +4,8 @@
 // digital gain and its replacement by the next gain, the chamber's and the
 // surroundings' climate words, the I/O block's delays in clocks (none
 // above 32 bits), the cooler's target read back and its voltage limit; the
-// simulated board's 196-byte trailer as the library reads it.
+// 196-byte trailer as the library reads it from the simulated board, and its
+// further per-frame values.
 #include <cstring>
 #include <vector>
 
@@ -188,6 +189,46 @@ TEST(Atr3cmos60520kmaTrailer, FrameNumberAndTicks) {
   EXPECT_EQ(TicksToMicroseconds(ticks, 104.727), info.timestamp);
   EXPECT_EQ(kInfoSeq | kInfoTimestamp, info.flag & (kInfoSeq | kInfoTimestamp));
   vsim_unplug(id);
+}
+
+// The trailer's further values: each field from its byte, the count at
+// byte 8 divided by the two factors (signed), -1 without a factor.
+TEST(Atr3cmos60520kmaTrailer, FurtherValues) {
+  const auto put = [](std::vector<uint8_t>& t, size_t at, uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) t[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  const struct {
+    const char* name;
+    int64_t count;
+    uint32_t a, b, quotient;
+  } cases[] = {
+      {"negative count", -1000, 10, 5, static_cast<uint32_t>(-20)},
+      {"rounded toward zero", 1001, 10, 10, 10},
+      {"no first factor", 1000, 0, 5, 0xFFFFFFFFu},
+      {"no second factor", 1000, 5, 0, 0xFFFFFFFFu},
+      {"wide factors", int64_t{1} << 62, 0x80000000u, 4, 0x20000000u},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> t(196, 0xEE);
+    put(t, 8, static_cast<uint64_t>(c.count), 8);
+    put(t, 120, c.a, 4);
+    put(t, 128, c.b, 4);
+    put(t, 64, 0x64646464, 4);
+    put(t, 72, 0x72727272, 4);
+    put(t, 88, 0x88888888, 4);
+    put(t, 96, 0x9696, 2);
+    put(t, 104, 0x0104, 2);
+    FrameInfo info{};
+    ParseSequencedTrailerValues(t.data(), info);
+    EXPECT_EQ(0x88888888u, info.devWord);
+    EXPECT_EQ(0x72727272u, info.expoTime);
+    EXPECT_EQ(0x9696, info.expoGain);
+    EXPECT_EQ(0x0104, info.devHalf);
+    EXPECT_EQ(c.quotient, info.devValueA);
+    EXPECT_EQ(0x64646464u, info.devValueB);
+    EXPECT_EQ(0x3Fu, info.flag);
+  }
 }
 
 }  // namespace

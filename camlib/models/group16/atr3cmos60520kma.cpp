@@ -16,6 +16,7 @@
 #include "base/trace.h"
 #include "device/caps.h"
 #include "device/frame_trailer.h"
+#include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
@@ -409,6 +410,14 @@ class Camera : public SonyIoBoard<Camera> {
     const RegRow rows[] = {Sen(sensor::kState, sensor::kRunning), vantrel::Pause(50), {ioboard::kGate, 0xFFFF}};
     WriteTable(rows);
     return S_OK;
+  }
+
+  // The frame with its trailer's further per-frame values.
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
+    const int result = UsbReadFrame(*this, *this, kUsb, frame, width, height, abort);
+    if (result != 1) return result;
+    ParseSequencedTrailerValues(frame->data + CalcFrameBytes(*frame, width, height) - kTrailerBytes, frame->info);
+    return result;
   }
 
   // No defect table from the camera: the board's own correction on.
