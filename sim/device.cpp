@@ -40,6 +40,7 @@ Device::Device(const VsimConfig& c)
   timed.calendarStartUs = NowUs();
   for (int i = 0; i < 2; ++i)
     if (c.presetRegisters[i]) registers[c.presetRegisters[i]] = c.presetValues[i];
+  for (int i = 0; c.climateRegister && i < 4; ++i) registers[(c.climateRegister + i) & 0xFFFF] = c.climate[i];
   if (c.board2630) gateFrames = 0;  // its block stream waits for the legacy start step
 }
 
@@ -87,7 +88,7 @@ VsimConfig CropGeometry(const Device& d) {
     c.packed12 = 1;
   }
   const uint16_t mode = c.modeRegister ? d.registers[c.modeRegister] : 0;
-  if (c.modeRegister && mode < 4 && c.modeSizes[mode][0] && c.modeSizes[mode][1]) {
+  if (c.modeRegister && mode < 8 && c.modeSizes[mode][0] && c.modeSizes[mode][1]) {
     c.width = c.modeSizes[mode][0];
     c.height = c.modeSizes[mode][1];
   }

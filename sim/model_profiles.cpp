@@ -149,6 +149,7 @@
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos61040kmb.h"
 #include "models/group16/atr3cmos61040kpa.h"
+#include "models/group16/atr3cmos60520kma.h"
 #include "models/group17/u3cmos00500kma.h"
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"
@@ -412,7 +413,7 @@ class ModelProfile {
   constexpr ModelProfile ModesOfRow(uint16_t reg, const vantrel::ModelSlot& row) const {
     return With([&](VsimConfig& c) {
       c.modeRegister = reg;
-      for (uint32_t i = 0; i < 4 && i < row.model.preview; ++i) {
+      for (uint32_t i = 0; i < 8 && i < row.model.preview; ++i) {
         c.modeSizes[i][0] = static_cast<uint16_t>(row.resTable[i].width);
         c.modeSizes[i][1] = static_cast<uint16_t>(row.resTable[i].height);
       }
@@ -832,6 +833,14 @@ class ModelProfile {
       c.lightSwitchRegister = on;
     });
   }
+  // The chamber's and the surroundings' climate words from board register
+  // `reg` on: temperature (tenths of a degree) and humidity of each.
+  constexpr ModelProfile Climate(uint16_t reg, const uint16_t (&words)[4]) const {
+    return With([&](VsimConfig& c) {
+      c.climateRegister = reg;
+      for (int i = 0; i < 4; ++i) c.climate[i] = words[i];
+    });
+  }
   constexpr ModelProfile Preset(const uint16_t (&regs)[2], const uint16_t (&values)[2]) const {
     return With([&](VsimConfig& c) {
       for (int i = 0; i < 2; ++i) {
@@ -989,7 +998,7 @@ class ModelProfile {
     out->modeRegister = c.modeRegister;
     for (int i = 0; i < 4; ++i) out->modeBinning[i] = c.modeBinning[i];
     for (int i = 0; i < 4; ++i) out->modeCropUnits[i] = c.modeCropUnits[i];
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 8; ++i) {
       out->modeSizes[i][0] = c.modeSizes[i][0];
       out->modeSizes[i][1] = c.modeSizes[i][1];
     }
@@ -1065,6 +1074,8 @@ class ModelProfile {
       out->presetRegisters[i] = c.presetRegisters[i];
       out->presetValues[i] = c.presetValues[i];
     }
+    out->climateRegister = c.climateRegister;
+    for (int i = 0; i < 4; ++i) out->climate[i] = c.climate[i];
     out->plainFpgaWrites = c.plainFpgaWrites;
     out->board2630 = c.board2630;
     out->fpgaWindow2630 = c.fpgaWindow2630;
@@ -1460,6 +1471,34 @@ constexpr ModelProfile Cooled9568Board() {
       .IoUnit(io::kSensorTrigger, kStrobeOutput, 72000, io::kStream)
       .Thermal(c::kTemperature, c::kPower, c::kTarget, true, c::kTecVoltage)
       .FanAndHeater(c::kFan, c::kFanOff, c::kFanLevel, c::kHeater, c::kHeaterLevel);
+}
+
+// ATR3CMOS60520KMA: chip 0x1291 in board register 0xFFFF, capability byte
+// 56, FPGA version word 0x0300 in 0xFEFF (with the frame memory), the
+// monochrome 9552 x 6336 sensor behind the bridge, its six readout modes by
+// 0x2000, the crop at 0xA200/0xA400 in fours, lines and frames at 72 MHz,
+// the I/O unit on the same clock, frames through the gate 0x0A00 from
+// 0xEE00 = 1 on with the 196-byte trailer ticking at 104.727 MHz; the TEC
+// powered by 0x4700, its target in 0x4800, the temperature latched at
+// 0x8800, the drive at 0x8300; the chamber's and surroundings' climate from
+// 0xDD00 (25.0 and 23.1 degC, 45.0 and 40.0 %).
+constexpr ModelProfile Atr3cmos60520kmaBoard() {
+  namespace m = vantrel::group16::atr3cmos60520kma;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  constexpr uint32_t kClockKHz = static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5);
+  return SonyBoard(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, m::kChipRegister, m::kChipId)
+      .Versions(56, 0)
+      .VersionWord(vantrel::ioboard::kFpgaVersion, 0x0300)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), true, 16)
+      .ModesOfRow(m::reg::kReadout, kRow)
+      .Trailer(m::kTrailerBytes)
+      .Ticks(static_cast<uint32_t>(m::kTickMHz * 1000.0 + 0.5))
+      .Crop(vantrel::ioboard::kCropWidth, vantrel::ioboard::kCropHeight, 4)
+      .Timing(kClockKHz, m::reg::kLineTime, vantrel::ioboard::kFrameLengthHigh, vantrel::ioboard::kFrameLengthLow)
+      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
+      .Thermal(m::reg::kTemperature, m::reg::kTecPower, m::reg::kTecTarget, true, m::reg::kTecVoltage)
+      .Climate(m::reg::kChamber, {250, 450, 231, 400});
 }
 
 // E3CMOS08290KPA: the same sensor on a board without I/O lines: the chip in
@@ -3519,6 +3558,7 @@ constexpr ModelProfile kProfiles[] = {
     Atr3cmos24500kpbBoard(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),
+    Atr3cmos60520kmaBoard(),
 };
 // clang-format on
 

@@ -19,8 +19,10 @@ struct TrailerForm {
   uint16_t frameNumberBack;  // bytes before the end
   uint16_t ticksBack;
 };
-constexpr TrailerForm kTrailers[] = {{68, 20, 12},  {60, 4, 12},        {84, 36, 28},
-                                     {132, 84, 76}, {2132, 2084, 2076}, {2140, 2092, 2084}};
+// The 196-byte trailer keeps the frame number at byte 48 (148 before the
+// end), the ticks at 56 (140).
+constexpr TrailerForm kTrailers[] = {{68, 20, 12},       {60, 4, 12},        {84, 36, 28},   {132, 84, 76},
+                                     {2132, 2084, 2076}, {2140, 2092, 2084}, {196, 148, 140}};
 // The short trailers of the boards that count them (shortTrailerCounted).
 constexpr TrailerForm kShortTrailers[] = {{12, 4, 12}, {20, 20, 12}};
 // The focus form also carries the board's luminance and focus value.

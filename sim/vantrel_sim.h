@@ -99,11 +99,11 @@ typedef struct VsimConfig {
      0x10) is 1 or more. */
   uint8_t frameMarkers;
   /* Frame size by readout mode, for boards whose crop does not give it: the
-     value of board register modeRegister (0 to 3) picks {width, height};
+     value of board register modeRegister (0 to 7) picks {width, height};
      a zero row keeps the configured size. The board's crop, once written,
      comes first. */
   uint16_t modeRegister;
-  uint16_t modeSizes[4][2];
+  uint16_t modeSizes[8][2];
   /* Binning by the board after its crop, by the same mode value: the crop's
      width and height divided by modeBinning[mode] (0 or 1 = none). */
   uint8_t modeBinning[4];
@@ -330,6 +330,12 @@ typedef struct VsimConfig {
      presetValues[i] (register 0 = none). */
   uint16_t presetRegisters[2];
   uint16_t presetValues[2];
+  /* The climate words of a board with a chamber sensor: the four board
+     registers from climateRegister (0 = none) read climate[0..3] from
+     power-up: the chamber's temperature (tenths of a degree, signed) and
+     humidity, then the surroundings'. */
+  uint16_t climateRegister;
+  uint16_t climate[4];
   /* Regions of the sensor read in one frame (regionMaskRegister 0 = none):
      while the mask in the two registers from regionMaskRegister (two bits a
      region, low byte first) enables two regions or more, a frame shows the

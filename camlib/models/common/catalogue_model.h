@@ -124,6 +124,10 @@ class Model {
       m.s_.levelPair[0] = m.s_.levelPair[1] = voltageMax;
     });
   }
+  // The cooler's voltage limit's range where it is wider than its default.
+  constexpr Model TecVoltageRange(uint16_t min, uint16_t max) const {
+    return With([&](Model& m) { m.s_.levelPair[0] = min; m.s_.levelPair[1] = max; });
+  }
   constexpr Model TecTarget(int32_t tenths) const { return With([&](Model& m) { m.s_.deftectarget = tenths; }); }
   // The lowest TEC target a host may set, where it is not the shared one.
   constexpr Model TecTargetMin(int32_t tenths) const {
