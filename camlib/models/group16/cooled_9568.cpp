@@ -160,15 +160,8 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
   void SetTriggerMode() override {  // 22
     bLegacyInit(0);
     host::SleepMs(10);
-    if (triggerMode == 0) {
-      Video();
-      bWriteReg(reg::kMixedTrigger, 0);
-      if (bWriteReg(ioboard::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
-    } else if (triggerMode == 1) {
-      if (SetSensorTrigger(1) >= 0) Io().SetTriggerSource(kSoftwareSource);
-    } else if (triggerMode == 2) {
-      if (SetSensorTrigger(1) >= 0) bWriteReg(reg::kMixedTrigger, Mixed() ? 1 : 0);
-    }
+    ApplyTriggerMode(
+        *this, Io(), Pl(), [this](uint8_t on) { return SetSensorTrigger(on); }, [] {}, reg::kMixedTrigger);
     DdrFlush();
     bLegacyInit(3);
     host::SleepMs(10);
