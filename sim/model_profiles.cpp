@@ -3242,7 +3242,9 @@ constexpr ModelProfile kProfiles[] = {
     BareSony<vantrel::group14::e3cmos19850kma::kEntry, vantrel::group14::e3cmos19850kma::kSensor>(),
     BareSony<vantrel::group14::e3cmos19850kmb::kEntry, vantrel::group14::e3cmos19850kmb::kSensor>(),
     BareSony<vantrel::group14::e3cmos19850kmc::kEntry, vantrel::group14::e3cmos19850kmc::kSensor>(),
-    BareSony<vantrel::group14::e3cmos19850kpa::kEntry, vantrel::group14::e3cmos19850kpa::kSensor>(),
+    // E3CMOS19850KPA: E3CMOS20000KPA's gated board, its chip in 0xFFFF.
+    SonyProfile<vantrel::group14::e3cmos19850kpa::kSensor, vantrel::group14::e3cmos19850kpa::kEntry>()
+        .Modes(0x2000, k5440Modes),
     BareSony<vantrel::group14::e3cmos19850kpb::kEntry, vantrel::group14::e3cmos19850kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos19850kpc::kEntry, vantrel::group14::e3cmos19850kpc::kSensor>(),
     BareSony<vantrel::group14::e3cmos20880kpa::kEntry, vantrel::group14::e3cmos20880kpa::kSensor>(),
