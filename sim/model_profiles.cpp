@@ -1160,6 +1160,22 @@ constexpr ModelProfile E3cmos06230kmaBoard() {
               vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);
 }
 
+// E3CMOS06230KPA, KPB, KMB and KMC: E3CMOS06230KMA's board without the
+// tag (4 bytes after each frame), lines of 27 MHz ticks.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::group14::Sensor3040Revision& kRevision>
+constexpr ModelProfile Sensor3040Board() {
+  namespace s3040 = vantrel::sensor3040;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, kRevision.io->open.reg, kRevision.io->open.id)
+      .Sensor(s3040::kFullWidth, s3040::kFullHeight, (kRow.model.flag & vantrel::modelflag::kMono) != 0, 14)
+      .NarrowSamplesAlsoAt(s3040::kBinnedMode[0])
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, s3040::kCropColumnUnit)
+      .Timing(vantrel::group14::kSensor3040TickMHz * 1000, vantrel::sonyreg::kLineLength,
+              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow)
+      .Trailer(kRevision.io->extraBytes);
+}
+
 // The first board of the fan-cooled 4640 x 3506 camera: chip 0x1200 in
 // board register 0xFFFF, the sensor behind the bridge, each resolution's
 // whole frame by the resolution in 0x2000, 4 bytes after each frame, lines
@@ -3248,10 +3264,10 @@ constexpr ModelProfile kProfiles[] = {
     BareSony<vantrel::group14::e3cmos19850kpb::kEntry, vantrel::group14::e3cmos19850kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos19850kpc::kEntry, vantrel::group14::e3cmos19850kpc::kSensor>(),
     BareSony<vantrel::group14::e3cmos20880kpa::kEntry, vantrel::group14::e3cmos20880kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos06230kpa::kEntry, vantrel::group14::e3cmos06230kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos06230kmc::kEntry, vantrel::group14::e3cmos06230kmc::kSensor>(),
+    Sensor3040Board<vantrel::group14::e3cmos06230kpa::kEntry, vantrel::group14::e3cmos06230kpa::kRevision>(),
+    Sensor3040Board<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kRevision>(),
+    Sensor3040Board<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kRevision>(),
+    Sensor3040Board<vantrel::group14::e3cmos06230kmc::kEntry, vantrel::group14::e3cmos06230kmc::kRevision>(),
     BareSony<vantrel::group14::e3cmos01230kpb::kEntry, vantrel::group14::e3cmos01230kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos00390kpc::kEntry, vantrel::group14::e3cmos00390kpc::kSensor>(),
     BareSony<vantrel::group14::e3cmos00390kmc::kEntry, vantrel::group14::e3cmos00390kmc::kSensor>(),
