@@ -1,7 +1,6 @@
 #include "models/common/sensor_3040_window.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "models/common/register_program.h"
 #include "models/common/sony_bridge.h"
@@ -57,8 +56,8 @@ HRESULT WriteHeld(CUsb& cam, uint16_t reg, uint16_t low, uint16_t high) {
 }
 
 HRESULT WriteGain(CUsb& cam, uint16_t gain) {
-  const auto code = static_cast<int32_t>((20.0 * std::log10(gain * 0.0142) - 3.0) * 10.0);
-  return WriteHeld(cam, reg::kGain, LowWord(code & 0xFF), LowWord((code >> 8) & 0x01));
+  const uint16_t code = OffsetGainCode(gain);
+  return WriteHeld(cam, reg::kGain, LowWord(code & 0xFFu), LowWord((code >> 8) & 0x01u));
 }
 
 HRESULT WriteBlack(CUsb& cam, bool whole, bool high, uint16_t level) {

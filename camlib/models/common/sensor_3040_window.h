@@ -1,9 +1,11 @@
 // The window of the 3040 x 2048 Sony sensor on the boards whose FPGA times
 // it: the whole readout windows the sensor itself (through the board's I2C
-// master, 16 rows and columns of margin) and crops the board from fixed
-// offsets; the 2 x 2 binned readout crops on the board alone. The models of
-// every group that carry this sensor call it, so it keeps the window last
-// written per readout for their line length and exposure.
+// master, with the board's margins and origin) and crops the board from
+// fixed offsets; the 2 x 2 binned readout crops on the board alone. The
+// models of every group that carry this sensor call it, so it keeps the
+// window last written per readout for their line length and exposure. Also
+// the sensor's other shared bodies: its readout modes, gain, black level,
+// shutter and region rules.
 #pragma once
 
 #include <cstdint>

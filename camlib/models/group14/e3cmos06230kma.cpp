@@ -1,12 +1,12 @@
 // E3CMOS06230KMA's camera. A class of its own: no family camera takes its
 // shutter on two line clocks by readout and depth, its USB 2.0 line lengths
 // from the window's width in multiples of 28, or a full start-up again for
-// a change of depth; the window is the sensor's shared writer
+// a change of depth; the window, readout modes, gain, black level, shutter
+// and region rules are the sensor's shared bodies
 // (models/common/sensor_3040_window.h).
 #include "models/group14/e3cmos06230kma.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include "device/pl_base.h"
