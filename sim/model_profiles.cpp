@@ -1154,7 +1154,7 @@ constexpr ModelProfile E3cmos06230kmaBoard() {
       .Versions(1, 0)
       .Markers()
       .Sensor(vantrel::sensor3040::kFullWidth, vantrel::sensor3040::kFullHeight, true, 14)
-      .NarrowSamplesAlsoAt(m::kBinnedMode[0])
+      .NarrowSamplesAlsoAt(vantrel::sensor3040::kBinnedMode[0])
       .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, vantrel::sensor3040::kCropColumnUnit)
       .Timing(static_cast<uint32_t>(m::kLineClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
               vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);

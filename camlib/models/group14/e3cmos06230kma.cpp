@@ -114,9 +114,9 @@ class Camera : public SonyBoard<Camera> {
     host::SleepMs(30);
     bWriteSonyI2C(s3040::reg::kStandby, 1);
     host::SleepMs(100);
-    HRESULT hr = WriteSensorRowsSingly(*this, kTuning);
+    HRESULT hr = WriteSensorRowsSingly(*this, s3040::kTuning);
     if (hr < 0) return hr;
-    if ((hr = WriteSensorRowsSingly(*this, kBase)) < 0) return hr;
+    if ((hr = WriteSensorRowsSingly(*this, s3040::kBase)) < 0) return hr;
     WriteModeTable();
     ReapplySpeed();
     bWriteSonyI2C(s3040::reg::kHold, 0);

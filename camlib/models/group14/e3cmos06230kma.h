@@ -3,24 +3,16 @@
 // board's crop), behind the board's I2C master. The board times lines
 // (0x8000) and frames (0x4000/0x5000) and gates its stream at 0x0A00; its
 // frames carry the board's tag while the tag byte is on. Description data
-// and the entry; the camera is in e3cmos06230kma.cpp, the window writer it
-// shares in models/common/sensor_3040_window.h.
+// and the entry; the camera is in e3cmos06230kma.cpp, the sensor's programs
+// and the bodies it shares in models/common/sensor_3040_programs.h and
+// sensor_3040_window.h.
 #pragma once
 
 #include "models/common/register_program.h"
-#include "models/common/sensor_3040_programs.h"
 #include "models/group14/device_io.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::e3cmos06230kma {
-
-// The sensor's programs and readout modes (models/common/sensor_3040_programs.h).
-using sensor3040::kBase;
-using sensor3040::kBinnedMode;
-using sensor3040::kBinnedReadout;
-using sensor3040::kFullMode;
-using sensor3040::kFullReadout;
-using sensor3040::kTuning;
 
 // The sensor's line clocks: t x 31.126 / line, at the whole readout in 8
 // bits t x 43.5764 / line.
