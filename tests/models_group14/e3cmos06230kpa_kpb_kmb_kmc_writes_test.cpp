@@ -163,14 +163,14 @@ const bool kAdded = AddCases({
          {WriteRoi(0, 0, 400, 40)})}},
     {kSuite, "GainBlackTemperature",
      // (20 log10(g x 0.0142) - 3) x 10, truncated: 100 % 0, 200 % 60, 5000 %
-     // 340 (0x54, 0x01). Black level 16: resolution 0 at 8 bits << 2 = 64, at
+     // 340 (0x54, 0x01); 0 % has no logarithm and writes code 0. Black level 16: resolution 0 at 8 bits << 2 = 64, at
      // 14 bits as given; binned at 8 bits << 4 = 256, at 14 bits >> 2 = 4.
      // The second revisions read the board's 25.0 degrees; the first have no
      // thermometer.
      {At(kKpa, 0, NX_PIXELFORMAT_RAW8,
          {{"100 %", {ExpoGain(100)}, Gain(0)}, {"200 %", {ExpoGain(200)}, Gain(60)},
-          {"5000 %", {ExpoGain(5000)}, Gain(340)}, {"black", {BlackLevel(16)}, Black(64)},
-          {"temperature", {Temperature(kNotImpl)}, {}}}),
+          {"5000 %", {ExpoGain(5000)}, Gain(340)}, {"0 %", {ExpoGain(0)}, Gain(0)},
+          {"black", {BlackLevel(16)}, Black(64)}, {"temperature", {Temperature(kNotImpl)}, {}}}),
       At(kKmb, 0, NX_PIXELFORMAT_RAW14, {{"black", {BlackLevel(16)}, Black(16)}, {"temperature", {Temperature(kNotImpl)}, {}}}),
       At(kKpb, 1, NX_PIXELFORMAT_RAW8, {{"black", {BlackLevel(16)}, Black(256)}, {"temperature", {Temperature(250)}, {}}}),
       At(kKmc, 1, NX_PIXELFORMAT_RAW14, {{"black", {BlackLevel(16)}, Black(4)}, {"temperature", {Temperature(250)}, {}}})}},
