@@ -1211,10 +1211,26 @@ constexpr ModelProfile E3cmos06230kmaBoard() {
       .Versions(1, 0)
       .Markers()
       .Sensor(vantrel::sensor3040::kFullWidth, vantrel::sensor3040::kFullHeight, true, 14)
-      .NarrowSamplesAlsoAt(m::kBinnedMode[0])
+      .NarrowSamplesAlsoAt(vantrel::sensor3040::kBinnedMode[0])
       .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, vantrel::sensor3040::kCropColumnUnit)
       .Timing(static_cast<uint32_t>(m::kLineClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
               vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);
+}
+
+// E3CMOS06230KPA, KPB, KMB and KMC: E3CMOS06230KMA's board without the
+// tag (4 bytes after each frame), lines of 27 MHz ticks.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::group14::Sensor3040Revision& kRevision>
+constexpr ModelProfile Sensor3040Board() {
+  namespace s3040 = vantrel::sensor3040;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, kRevision.io->open.reg, kRevision.io->open.id)
+      .Sensor(s3040::kFullWidth, s3040::kFullHeight, (kRow.model.flag & vantrel::modelflag::kMono) != 0, 14)
+      .NarrowSamplesAlsoAt(s3040::kBinnedMode[0])
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, s3040::kCropColumnUnit)
+      .Timing(vantrel::group14::kSensor3040TickMHz * 1000, vantrel::sonyreg::kLineLength,
+              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow)
+      .Trailer(kRevision.io->extraBytes);
 }
 
 // The first board of the fan-cooled 4640 x 3506 camera: chip 0x1200 in
@@ -3515,7 +3531,9 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1497, 0x1498).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
         .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100),
-    BareSony<vantrel::group14::e3cmos19850kpa::kEntry, vantrel::group14::e3cmos19850kpa::kSensor>(),
+    // E3CMOS19850KPA: E3CMOS20000KPA's gated board, its chip in 0xFFFF.
+    SonyProfile<vantrel::group14::e3cmos19850kpa::kSensor, vantrel::group14::e3cmos19850kpa::kEntry>()
+        .Modes(0x2000, k5440Modes),
     Fan5440Second<vantrel::group14::e3cmos19850kpb::kEntry>(),
     Fan5440Third<vantrel::group14::e3cmos19850kpc::kEntry>(),
     // E3CMOS20880KPA: the first board of the cooled 5280 x 3956 line without its cooler: chip 0x1258
@@ -3525,10 +3543,10 @@ constexpr ModelProfile kProfiles[] = {
         .Chip(VSIM_CHIP_BOARD, vantrel::group14::e3cmos20880kpa::kIo.open.reg, vantrel::group14::e3cmos20880kpa::kIo.open.id)
         .Sensor(5280, 3956, false, 12).Trailer(vantrel::group14::e3cmos20880kpa::kIo.extraBytes)
         .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000),
-    BareSony<vantrel::group14::e3cmos06230kpa::kEntry, vantrel::group14::e3cmos06230kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos06230kmc::kEntry, vantrel::group14::e3cmos06230kmc::kSensor>(),
+    Sensor3040Board<vantrel::group14::e3cmos06230kpa::kEntry, vantrel::group14::e3cmos06230kpa::kRevision>(),
+    Sensor3040Board<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kRevision>(),
+    Sensor3040Board<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kRevision>(),
+    Sensor3040Board<vantrel::group14::e3cmos06230kmc::kEntry, vantrel::group14::e3cmos06230kmc::kRevision>(),
     BareSony<vantrel::group14::e3cmos01230kpb::kEntry, vantrel::group14::e3cmos01230kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos00390kpc::kEntry, vantrel::group14::e3cmos00390kpc::kSensor>(),
     BareSony<vantrel::group14::e3cmos00390kmc::kEntry, vantrel::group14::e3cmos00390kmc::kSensor>(),
