@@ -107,6 +107,8 @@ const bool kAdded = AddCases({
            {"200", {ExpoGain(200)}, {S(0x3014, 20)}},
            // log10(100) x 66.67 = 133.3.
            {"10000", {ExpoGain(10000)}, {S(0x3014, 133)}},
+           // Below 100 % the code is negative, above 238 as 16 bits: 238.
+           {"50", {ExpoGain(50)}, {S(0x3014, 238)}},
        }}}},
     {kSuite,
      "Speed",
