@@ -141,10 +141,12 @@
 #include "models/group15/atr3cmos08290kpc.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group16/atr3cmos04190kmg.h"
+#include "models/group16/atr3cmos24500kpb.h"
 #include "models/group17/u3cmos00500kma.h"
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"
 #include "models/group17/u3cmos03150kpa.h"
+#include "models/group17/u3cmos05010_programs.h"
 #include "models/group17/u3cmos42930kma.h"
 
 namespace vsim {
@@ -163,6 +165,7 @@ namespace itcmos02830kma_07040kma = vantrel::group01::itcmos02830kma_07040kma;
 namespace itcmos05000kma = vantrel::group01::itcmos05000kma;
 namespace u3cmos00500kma = vantrel::group17::u3cmos00500kma;
 namespace u3cmos03150 = vantrel::group17::u3cmos03150;
+namespace u3cmos05010 = vantrel::group17::u3cmos05010;
 namespace u3cmos42930kma = vantrel::group17::u3cmos42930kma;
 namespace sensor304b = vantrel::sensor304b;
 namespace mtr3cmos01760 = vantrel::group03::mtr3cmos01760_kma_kpa;
@@ -887,6 +890,19 @@ class ModelProfile {
   constexpr ModelProfile FanLevelAt(uint16_t reg) const {
     return With([&](VsimConfig& c) { c.fanLevelRegister = reg; });
   }
+  // The cooled board's fan run by a write of `on` and stopped by one of
+  // `off`, its speed in the level value of `level`; its heater warming while
+  // `heater` is non-zero, the more the lower `heaterLevel`'s value.
+  constexpr ModelProfile FanAndHeater(uint16_t on, uint16_t off, uint16_t level, uint16_t heater,
+                                      uint16_t heaterLevel) const {
+    return With([&](VsimConfig& c) {
+      c.fanRegisters[0] = on;
+      c.fanRegisters[1] = off;
+      c.fanLevelRegister = level;
+      c.heaterRegisters[0] = heater;
+      c.heaterRegisters[1] = heaterLevel;
+    });
+  }
   // The TEC drive's full value, where it is not 60.
   constexpr ModelProfile TecVoltageMax(uint16_t full) const {
     return With([&](VsimConfig& c) { c.tecVoltageMax = full; });
@@ -1254,6 +1270,26 @@ constexpr ModelProfile U3cmos03150Board(uint16_t usb3, uint16_t usb2, uint16_t c
       .SensorLines(itcmos05000kma::kLineClockMHz, itcmos05000kma::reg::kLineLength, itcmos05000kma::reg::kFrameLength);
 }
 
+// U3CMOS05010KMA, U3CMOS05010KPA (chip 0x250A), U3CMOS05010KMB and U3CMOS05010KPB (chip 0x264A): one variant's
+// USB 3.0 and USB 2.0 rows of the 2448 x 2048 bridged sensor on a board of FPGA version word `version`; the board of
+// U3CMOS05010KPB answers 0x1111 in its register 0x1600 too.
+constexpr ModelProfile U3cmos05010Board(uint16_t usb3, uint16_t usb2, uint16_t chip, bool mono,
+                                        uint16_t version = 0x500) {
+  const ModelProfile p = SonyBoard(usb3, usb2)
+                             .Chip(VSIM_CHIP_BOARD, 0xFFFF, chip)
+                             .VersionWord(0xFEFF, version)
+                             .Sensor(2448, 2048, mono, 12)
+                             .Trailer(68)
+                             .Crop(0xA200, 0xA400, 4)
+                             .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+                             .Gate(0)
+                             .SensorLines(itcmos05000kma::kLineClockMHz, itcmos05000kma::reg::kLineLength,
+                                          itcmos05000kma::reg::kFrameLength);
+  if (chip != u3cmos05010::kChip264A || mono) return p;
+  return p.Preset({u3cmos05010::kBoardCheckRegister, u3cmos05010::kBoardCheckRegister},
+                  {u3cmos05010::kBoardCheckValue, u3cmos05010::kBoardCheckValue});
+}
+
 // A model that is its description on the 1920 x 1200 sensor's pair-list
 // I/O-line board, from the description and the entries of a row and its
 // USB 2.0 twin: the open's chip, the first resolution and its colour, the
@@ -1300,6 +1336,37 @@ constexpr ModelProfile Atr3cmos08290kpcBoard() {
       .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
       .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
                vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
+}
+
+// ATR3CMOS24500KPB's board: chip 0x1291 in board register 0xFFFF, the
+// version word 0x0200 at 0xFEFF (the frame memory kept), the colour 6064 x
+// 4040 sensor behind the bridge, its three readout modes the resolutions by
+// 0x2000, the crop at 0xA200/0xA400 in fours, lines and frames at 72 MHz
+// (lines twice as long while 0xDF00 = 1, low noise), the I/O unit on the
+// same clock, frames through the gate 0x0A00 and from 0xEE00 = 1 on, the
+// trailer's ticks at 150 MHz; the TEC powered by 0x4700, its target in
+// 0x4800, the temperature latched at 0x8800, the drive at 0x8300; the fan
+// run by 0xB100 and stopped by 0xE000 at a level in 0x2B00, the heater on at
+// 0x2500 at a level in 0x2A00.
+constexpr ModelProfile Atr3cmos24500kpbBoard() {
+  namespace m = vantrel::group16::atr3cmos24500kpb;
+  namespace cool = vantrel::cooled1291::reg;
+  namespace io = vantrel::ioboard;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  constexpr uint32_t kClockKHz = static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5);
+  return SonyBoard(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, m::kIo.open.reg, m::kIo.open.id)
+      .VersionWord(io::kFpgaVersion, vantrel::cooled1291::kFrameMemoryVersion)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), false, 14)
+      .ModesOfRow(m::reg::kReadout, kRow)
+      .Trailer(68)
+      .Ticks(static_cast<uint32_t>(m::kTickMHz * 1000.0 + 0.5))
+      .Crop(io::kCropWidth, io::kCropHeight, 4)
+      .Timing(kClockKHz, io::kLineLength, io::kFrameLengthHigh, io::kFrameLengthLow)
+      .SlowerClockWhile(m::reg::kLowNoise, 1, 2)
+      .IoUnit(io::kSensorTrigger, kStrobeOutput, kClockKHz, io::kStream)
+      .Thermal(cool::kTemperature, cool::kPower, cool::kTarget, true, cool::kTecVoltage)
+      .FanAndHeater(cool::kFan, cool::kFanOff, cool::kFanLevel, cool::kHeater, cool::kHeaterLevel);
 }
 
 // E3CMOS08290KPA: the same sensor on a board without I/O lines: the chip in
@@ -1884,6 +1951,24 @@ constexpr ModelProfile kProfiles[] = {
     U3cmos03150Board(0x123F, 0x1240, u3cmos03150::kChip250A, false), U3cmos03150Board(0x127C, 0x127D, u3cmos03150::kChip250A, false),
     U3cmos03150Board(0x125C, 0x125D, u3cmos03150::kChip264A, true), U3cmos03150Board(0x1272, 0x1273, u3cmos03150::kChip264A, true),
     U3cmos03150Board(0x1260, 0x1261, u3cmos03150::kChip264A, false), U3cmos03150Board(0x127E, 0x127F, u3cmos03150::kChip264A, false),
+    // U3CMOS05010KMA, U3CMOS05010KPA (chip 0x250A), U3CMOS05010KMB and U3CMOS05010KPB (chip 0x264A): the
+    // 2448 x 2048 bridged sensor, each variant's USB 3.0 and USB 2.0 rows, FPGA version word 0x500 (extended
+    // I/O; U3CMOS05010KPB's frame-memory variant 0x600, its frame memory laid out by the camera), 68-byte
+    // trailer, crop at 0xA200 (units of 4)/0xA400; I/O ticks at 50 MHz.
+    U3cmos05010Board(0x10CA, 0x10D7, u3cmos05010::kChip250A, true), U3cmos05010Board(0x1274, 0x1275, u3cmos05010::kChip250A, true),
+    U3cmos05010Board(0x123D, 0x123E, u3cmos05010::kChip250A, false),
+    // U3CMOS05010KPA's frame-memory variant on a board before extended I/O (FPGA version word 0x200): the crop in
+    // units of 8, 60-byte trailers of a 96.002 MHz counter.
+    U3cmos05010Board(0x1280, 0x1281, u3cmos05010::kChip250A, false, 0x200).Trailer(60).Crop(0xA200, 0xA400, 8).Ticks(96002),
+    U3cmos05010Board(0x125E, 0x125F, u3cmos05010::kChip264A, true), U3cmos05010Board(0x1276, 0x1277, u3cmos05010::kChip264A, true),
+    U3cmos05010Board(0x1262, 0x1263, u3cmos05010::kChip264A, false),
+    U3cmos05010Board(0x1282, 0x1283, u3cmos05010::kChip264A, false, 0x600),
+    // U3CMOS05010KPB's third board revision (u3cmos05010kpbr3): chip 0x264B in board register 0xFF00, the
+    // colour sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of 4)/0x0900, its
+    // colour processing set up at each start, 68-byte trailer; I/O ticks at 50 MHz.
+    SonyBoard(0x1455, 0x1456).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x264B).VersionWord(0xFE00, 0x0500)
+        .Sensor(2448, 2048, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Sensor264BTiming().BoardIsp(0xF200),
     // ITCMOS02830KMA and ITCMOS07040KMA: chip 0x428A in board register 0xFF00, bulk records to the board,
     // crop at 0x0800/0x0900, 68-byte trailer; their I/O ticks at 50 MHz.
     SonyBoard(0x14D9, 0x14DA).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
@@ -3274,6 +3359,7 @@ constexpr ModelProfile kProfiles[] = {
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntry, itcmos02300kpd::kEntryUsb2>(),
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntryIsp, itcmos02300kpd::kEntryIspUsb2>(),
     Atr3cmos08290kpcBoard(),
+    Atr3cmos24500kpbBoard(),
 };
 // clang-format on
 
