@@ -153,6 +153,7 @@
 #include "models/group17/u3cmos00500kma.h"
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"
+#include "models/group17/u3cmos03150kpa.h"
 #include "models/group17/u3cmos05010_programs.h"
 #include "models/group17/u3cmos42930kma.h"
 
@@ -2227,6 +2228,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x12A5, 0x12A6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
         .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
+    // U3CMOS03150KPA: 0x23 in 0x3484 and 0x01 in 0x3485 over I2C, the line in 0x301B, the frame in
+    // 0x3018, lines of 27.0 x 2.46 MHz.
+    SonyI2cProfile<vantrel::group17::u3cmos03150kpa::kSensor, vantrel::group17::u3cmos03150kpa::kEntry>(
+        27.0 * 2.46, 0x301B, 0x3018),
     // ITCMOS02300KPC's fourth board: ITCMOS02300KPA's.
     SonyBoard(0x14E1, 0x14E2).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
@@ -3548,12 +3553,19 @@ constexpr ModelProfile kProfiles[] = {
     Sensor3040Board<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kRevision>(),
     Sensor3040Board<vantrel::group14::e3cmos06230kmc::kEntry, vantrel::group14::e3cmos06230kmc::kRevision>(),
     BareSony<vantrel::group14::e3cmos01230kpb::kEntry, vantrel::group14::e3cmos01230kpb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos00390kpc::kEntry, vantrel::group14::e3cmos00390kpc::kSensor>(),
-    BareSony<vantrel::group14::e3cmos00390kmc::kEntry, vantrel::group14::e3cmos00390kmc::kSensor>(),
+    // E3CMOS00390KPC and E3CMOS00390KMC: from their description, the sensor on the board's I2C
+    // master, the crop in units of 4 pixels.
+    SonyProfile<vantrel::group14::e3cmos00390kpc::kSensor, vantrel::group14::e3cmos00390kpc::kEntry>()
+        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 4),
+    SonyProfile<vantrel::group14::e3cmos00390kmc::kSensor, vantrel::group14::e3cmos00390kmc::kEntry>()
+        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 4),
     BareSony<vantrel::group14::e3cmos02070kpa::kEntry, vantrel::group14::e3cmos02070kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos02070kma::kEntry, vantrel::group14::e3cmos02070kma::kSensor>(),
     BareSony<vantrel::group14::e3cmos02070kpb::kEntry, vantrel::group14::e3cmos02070kpb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos02070kpc::kEntry, vantrel::group14::e3cmos02070kpc::kSensor>(),
+    // E3CMOS02070KPC: from its description, the sensor on the board's I2C master, the crop in units
+    // of 8 pixels.
+    SonyProfile<vantrel::group14::e3cmos02070kpc::kSensor, vantrel::group14::e3cmos02070kpc::kEntry>()
+        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 8),
     // UCMOS01230KMA: its sensor answers its identifier in register 0x3000, read high byte first; the
     // sensor's own span registers give the frame; 12-bit samples by the stream request, high bits first.
     Sensor2402Board<vantrel::group14::ucmos01230kma::kEntry>(),
