@@ -328,7 +328,7 @@ TEST(Demosaic, BilinearStreamedFrameEqualsThePlainOne) {
 // The 8-bit vector PPG works out each inner pixel from the raw frame and
 // leaves a ring of two pixels inside the passes' region to them: every
 // pattern, both row orders, a depth below 8 bits, the smallest frame it
-// takes and widths that end its 32-pixel steps early or late.
+// takes and widths that end its 16- or 32-pixel steps early or late.
 TEST(Demosaic, PpgVectorFormEqualsThePassesOnEveryPattern) {
   struct Size {
     int width, height;

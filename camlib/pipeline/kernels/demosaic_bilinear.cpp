@@ -20,6 +20,7 @@
 
 #include "pipeline/kernels/avx512.h"
 #include "pipeline/kernels/demosaic.h"
+#include "pipeline/kernels/interleave3.h"
 
 namespace vantrel::pl {
 namespace {
@@ -159,36 +160,6 @@ VT_SHUF void Bilinear8(__m128i ul, __m128i u0, __m128i ur, __m128i cl, __m128i c
   out[k] = Pick(rbMask, c0, hpair);
   out[1] = Pick(rbMask, cross, Mean2<Wide>(c0, ul));
   out[2 - k] = Pick(rbMask, diag, vpair);
-}
-
-// Byte-shuffle masks that interleave three planar vectors into three
-// vectors of packed 3-sample pixels: kInterleave3[E][v][c] picks from
-// channel c the bytes of output vector v, for samples of E bytes.
-struct Interleave3 {
-  alignas(16) int8_t m[3][3][16];
-};
-
-constexpr Interleave3 MakeInterleave3(int bytes) {
-  Interleave3 t{};
-  for (int v = 0; v < 3; ++v)
-    for (int c = 0; c < 3; ++c)
-      for (int b = 0; b < 16; ++b) {
-        const int g = (16 * v + b) / bytes, pixel = g / 3;
-        t.m[v][c][b] = int8_t(g % 3 == c ? pixel * bytes + b % bytes : -128);
-      }
-  return t;
-}
-
-constexpr Interleave3 kInterleave8 = MakeInterleave3(1), kInterleave16 = MakeInterleave3(2);
-
-VT_SHUF void Store3(const Interleave3& t, const __m128i ch[3], __m128i* o) {
-  for (int v = 0; v < 3; ++v) {
-    const __m128i* m = reinterpret_cast<const __m128i*>(t.m[v]);
-    const __m128i a = _mm_shuffle_epi8(ch[0], _mm_load_si128(m + 0));
-    const __m128i b = _mm_shuffle_epi8(ch[1], _mm_load_si128(m + 1));
-    const __m128i c = _mm_shuffle_epi8(ch[2], _mm_load_si128(m + 2));
-    _mm_storeu_si128(o + v, _mm_or_si128(_mm_or_si128(a, b), c));
-  }
 }
 
 // Writes channels 0..2 of `fresh` and keeps what `o` held in channel 3.

@@ -11,6 +11,7 @@
 
 #include "pipeline/kernels/avx512.h"
 #include "pipeline/kernels/demosaic.h"
+#include "pipeline/kernels/interleave3.h"
 
 namespace vantrel::pl {
 namespace {
@@ -234,7 +235,8 @@ void DemosaicPpgFast(const BayerFrame<T>& f, const RowBands& bands) {
     RunRows(bands, 2, f.height - 4, [&](int first, int count) { fast.Rows(pass, first, count, 2, f.width - 2); });
 }
 
-// The vector form of 8-bit, 3-sample PPG (AVX-512 with byte permutes).
+// The vector form of 8-bit, 3-sample PPG (AVX-512 with byte permutes;
+// AVX2 below).
 // Every value the second and third passes read is one the first pass wrote
 // (the green plane, and each red or blue site's own sample), so a pixel two
 // or more rows and columns inside the passes' region follows from the raw
@@ -430,13 +432,166 @@ VT_AVX512 void InnerRows(const Fast& fast, int first, int count, int x1) {
 
 }  // namespace ppgvec
 
+// The same vector form in AVX2: eight green and eight red-or-blue sites a
+// step in 32-bit lanes, sixteen pixels stored by byte shuffles. A site
+// vector is eight samples of one parity: 16 bytes widened as 16-bit words,
+// whose low bytes are the even ones.
+namespace ppgavx2 {
+
+#define VT_AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+VT_AVX2 __m256i Sites(const uint8_t* p) {
+  return _mm256_and_si256(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+                          _mm256_set1_epi32(0xFF));
+}
+
+VT_AVX2 __m256i I(int32_t v) { return _mm256_set1_epi32(v); }
+VT_AVX2 __m256i Abs(__m256i a, __m256i b) { return _mm256_abs_epi32(_mm256_sub_epi32(a, b)); }
+VT_AVX2 __m256i Add(__m256i a, __m256i b) { return _mm256_add_epi32(a, b); }
+VT_AVX2 __m256i Sub(__m256i a, __m256i b) { return _mm256_sub_epi32(a, b); }
+// where ? b : a, lane by lane.
+VT_AVX2 __m256i Blend(__m256i where, __m256i a, __m256i b) { return _mm256_blendv_epi8(a, b, where); }
+// n / 4 truncated toward zero.
+VT_AVX2 __m256i Quarter(__m256i n) {
+  return _mm256_srai_epi32(Add(n, _mm256_and_si256(_mm256_srai_epi32(n, 31), I(3))), 2);
+}
+VT_AVX2 __m256i Clamp(__m256i v, __m256i max) {
+  return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), max);
+}
+
+// HueTransitPicked in eight lanes; the quotient in single precision as in
+// the AVX-512 form.
+VT_AVX2 __m256i HueTransit(__m256i l1, __m256i l2, __m256i l3, __m256i v1, __m256i v3) {
+  const __m256i mono = _mm256_or_si256(_mm256_and_si256(_mm256_cmpgt_epi32(l2, l1), _mm256_cmpgt_epi32(l3, l2)),
+                                       _mm256_and_si256(_mm256_cmpgt_epi32(l1, l2), _mm256_cmpgt_epi32(l2, l3)));
+  const __m256i n = _mm256_mullo_epi32(Sub(l2, l1), Sub(v3, v1));
+  const __m256i d = Blend(mono, I(1), Sub(l3, l1));
+  const __m256i q = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(n), _mm256_cvtepi32_ps(d)));
+  const __m256i other = Add(_mm256_srai_epi32(Add(v1, v3), 1), Quarter(Sub(Sub(_mm256_slli_epi32(l2, 1), l1), l3)));
+  return Blend(mono, other, Add(v1, q));
+}
+
+// Sixteen consecutive columns from an even one: the sites of parity
+// `parity` from `first`, the others from `second`.
+VT_AVX2 __m128i Columns(int parity, __m256i first, __m256i second) {
+  const __m256i words = parity == 0 ? _mm256_or_si256(first, _mm256_slli_epi32(second, 8))
+                                    : _mm256_or_si256(second, _mm256_slli_epi32(first, 8));
+  return _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi32(words, words), 0x08));
+}
+
+VT_AVX2 __m256i Three(__m256i v) { return Add(Add(v, v), v); }
+
+// The first pass's green of columns [2, width - 2) of raw row y into g.
+template <typename Fast>
+__attribute__((target("avx2"))) void GreenRow(const Fast& fast, int y, uint8_t* g) {
+  const BayerFrame<uint8_t>& f = fast.f;
+  const uint8_t *r0 = f.Raw(y), *um = f.Raw(y - 1), *dn = f.Raw(y + 1), *u2 = f.Raw(y - 2), *d2 = f.Raw(y + 2);
+  const int gp = fast.GreenParity(y), w = f.width;
+  const __m256i max = I(fast.max);
+  int x = 2;
+  for (; x + 19 <= w; x += 16) {  // every byte loaded and stored inside the row
+    const int xs = x + 1 - gp;    // the first red-or-blue column (x is even)
+    const __m256i c = Sites(r0 + xs), up = Sites(um + xs), down = Sites(dn + xs);
+    const __m256i lf = Sites(r0 + xs - 1), rt = Sites(r0 + xs + 1);
+    const __m256i uu = Sites(u2 + xs), dd = Sites(d2 + xs), rr = Sites(r0 + xs + 2), ll = Sites(r0 + xs - 2);
+    const __m256i vert = Abs(up, down), horz = Abs(lf, rt);
+    const __m256i grad[4] = {Add(vert, _mm256_slli_epi32(Abs(uu, c), 1)), Add(horz, _mm256_slli_epi32(Abs(rr, c), 1)),
+                             Add(horz, _mm256_slli_epi32(Abs(ll, c), 1)), Add(vert, _mm256_slli_epi32(Abs(dd, c), 1))};
+    const __m256i est[4] = {Quarter(Sub(Add(Add(Three(up), c), down), uu)),
+                            Quarter(Sub(Add(Add(Three(rt), lf), c), rr)), Quarter(Sub(Add(Add(Three(lf), rt), c), ll)),
+                            Quarter(Sub(Add(Add(Three(down), up), c), dd))};
+    __m256i bestGrad = grad[0], bestEst = est[0];  // the first of equal ones
+    for (int i = 1; i < 4; ++i) {
+      const __m256i less = _mm256_cmpgt_epi32(bestGrad, grad[i]);
+      bestGrad = Blend(less, bestGrad, grad[i]);
+      bestEst = Blend(less, bestEst, est[i]);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(g + x), Columns(gp, Sites(r0 + x + gp), Clamp(bestEst, max)));
+  }
+  for (; x < w - 2; ++x) g[x] = uint8_t(fast.GreenAt(y, x));
+}
+
+// Row y's pixels of columns [x0, x1) (x0 even, x1 - x0 a multiple of 16)
+// from the green rows above, at and below it.
+template <typename Fast>
+__attribute__((target("avx2"))) void PixelRow(const Fast& fast, int y, int x0, int x1, const uint8_t* gu,
+                                              const uint8_t* g0, const uint8_t* gd) {
+  const BayerFrame<uint8_t>& f = fast.f;
+  const uint8_t *r0 = f.Raw(y), *um = f.Raw(y - 1), *dn = f.Raw(y + 1), *u2 = f.Raw(y - 2), *d2 = f.Raw(y + 2);
+  uint8_t* o = f.Row(y);
+  const int gp = fast.GreenParity(y);
+  const uint8_t k = fast.RowColour(y), m = uint8_t(2 - k);
+  const __m256i max = I(fast.max);
+  for (int x = x0; x < x1; x += 16) {
+    const int xg = x + gp, xr = x + 1 - gp;
+    // Green sites: red and blue by hue transit along the row and the column.
+    __m256i green[3];
+    const __m256i c = Sites(r0 + xg);
+    green[1] = c;
+    green[k] =
+        Clamp(HueTransit(Sites(g0 + xg - 1), c, Sites(g0 + xg + 1), Sites(r0 + xg - 1), Sites(r0 + xg + 1)), max);
+    green[m] = Clamp(HueTransit(Sites(gu + xg), c, Sites(gd + xg), Sites(um + xg), Sites(dn + xg)), max);
+    // Red and blue sites: their own sample, the first pass's green and the
+    // other colour along the smoother diagonal.
+    __m256i rb[3];
+    const __m256i own = Sites(r0 + xr), og = Sites(g0 + xr);
+    const __m256i gUpRight = Sites(gu + xr + 1), gDownLeft = Sites(gd + xr - 1);
+    const __m256i gDownRight = Sites(gd + xr + 1), gUpLeft = Sites(gu + xr - 1);
+    const __m256i upRight = Sites(um + xr + 1), downLeft = Sites(dn + xr - 1);
+    const __m256i upLeft = Sites(um + xr - 1), downRight = Sites(dn + xr + 1);
+    const __m256i ne = Add(Add(Add(Abs(own, Sites(d2 + xr - 2)), Abs(Sites(u2 + xr + 2), own)),
+                               Add(Abs(upRight, downLeft), Abs(gUpRight, og))),
+                           Abs(og, gDownLeft));
+    const __m256i nw = Add(Add(Add(Abs(own, Sites(d2 + xr + 2)), Abs(Sites(u2 + xr - 2), own)),
+                               Add(Abs(upLeft, downRight), Abs(og, gDownRight))),
+                           Abs(gUpLeft, og));
+    const __m256i east = _mm256_xor_si256(_mm256_cmpgt_epi32(ne, nw), I(-1));  // ne <= nw
+    rb[k] = own;
+    rb[1] = og;
+    rb[m] = Clamp(HueTransit(Blend(east, gUpLeft, gUpRight), og, Blend(east, gDownRight, gDownLeft),
+                             Blend(east, upLeft, upRight), Blend(east, downRight, downLeft)),
+                  max);
+    __m128i ch[3];
+    for (int i = 0; i < 3; ++i) ch[i] = Columns(gp, green[i], rb[i]);
+    Store3(kInterleave8, ch, reinterpret_cast<__m128i*>(o + size_t(x) * 3));
+  }
+}
+
+#undef VT_AVX2
+
+// Rows [first, first + count) of the inner region, columns [4, x1).
+template <typename Fast>
+void InnerRows(const Fast& fast, int first, int count, int x1) {
+  const int w = fast.f.width;
+  // Three green rows, kept between frames: no allocation once grown.
+  thread_local std::vector<uint8_t> buffer;
+  if (buffer.size() < size_t(w) * 3) buffer.resize(size_t(w) * 3);
+  uint8_t* rows[3] = {buffer.data(), buffer.data() + w, buffer.data() + 2 * size_t(w)};
+  GreenRow(fast, first - 1, rows[0]);
+  GreenRow(fast, first, rows[1]);
+  for (int y = first; y < first + count; ++y) {
+    GreenRow(fast, y + 1, rows[2]);
+    PixelRow(fast, y, 4, x1, rows[0], rows[1], rows[2]);
+    uint8_t* oldest = rows[0];
+    rows[0] = rows[1], rows[1] = rows[2], rows[2] = oldest;
+  }
+}
+
+}  // namespace ppgavx2
+
 // PPG of 8-bit frames into 3-sample pixels by the vector form where the
 // processor has it and the frame leaves an inner region; false otherwise.
 bool DemosaicPpgVector(const BayerFrame<uint8_t>& f, const RowBands& bands) {
-  if (f.channels != 3 || f.width < 40 || f.height < 9 || !vec::HasBytePermute()) return false;
+  if (f.channels != 3 || f.width < 40 || f.height < 9) return false;
   const FastPpg<uint8_t, 3> fast{f, f.Max()};
-  const int h = f.height, w = f.width, x1 = 4 + 32 * ((w - 8) / 32);
-  RunRows(bands, 4, h - 8, [&](int first, int count) { ppgvec::InnerRows(fast, first, count, x1); });
+  const bool wide = vec::HasBytePermute();
+  const int h = f.height, w = f.width, step = wide ? 32 : 16, x1 = 4 + step * ((w - 8) / step);
+  RunRows(bands, 4, h - 8, [&](int first, int count) {
+    if (wide)
+      ppgvec::InnerRows(fast, first, count, x1);
+    else
+      ppgavx2::InnerRows(fast, first, count, x1);
+  });
   // The ring: rows 2, 3, h - 4, h - 3 whole, the inner rows' first two
   // columns and those from x1 on.
   for (int pass = 0; pass < 3; ++pass) {
