@@ -573,6 +573,11 @@ class ModelProfile {
   constexpr ModelProfile NarrowSamplesAlsoAt(uint16_t value) const {
     return With([&](VsimConfig& c) { c.bitDepthNarrowValue = value; });
   }
+  // Boards whose sample-width register holds a readout mode beside the
+  // width: samples in 16 bits while the bits of `mask` are set there.
+  constexpr ModelProfile WideSamplesInBits(uint16_t mask) const {
+    return With([&](VsimConfig& c) { c.bitDepthMask = mask; });
+  }
   // A board that times its sensor from the exposure in microseconds (high
   // and low word registers) and the precise frame rate's register.
   constexpr ModelProfile SelfTimed(uint16_t exposureHigh, uint16_t exposureLow, uint16_t rate) const {
@@ -932,6 +937,7 @@ class ModelProfile {
     }
     out->bitDepthRegister = c.bitDepthRegister;
     out->bitDepthNarrowValue = c.bitDepthNarrowValue;
+    out->bitDepthMask = c.bitDepthMask;
     if (c.bitDepthRegister) out->bytesPerPixel = 1;
     out->bitDepthRequest = c.bitDepthRequest;
     out->triggerRegister = c.triggerRegister;
@@ -1174,6 +1180,22 @@ constexpr ModelProfile E3cmos06230kmaBoard() {
       .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, vantrel::sensor3040::kCropColumnUnit)
       .Timing(static_cast<uint32_t>(m::kLineClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
               vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);
+}
+
+// E3CMOS01230KPB: chip 0x224A in board register 0xFFFF, 16-bit samples
+// while bit 0 of 0x0200 is set (its other bits the binned or skipped
+// readout), the board's crop in fours of columns at 0xA200/0xA400, lines of
+// 27 MHz (0x8000, frame length 0x4000/0x5000), the 4-byte tail.
+constexpr ModelProfile E3cmos01230kpbBoard() {
+  namespace m = vantrel::group14::e3cmos01230kpb;
+  return SonyBoard(m::kIo.pid[0], m::kIo.pid[1])
+      .Chip(VSIM_CHIP_BOARD, m::kIo.open.reg, m::kIo.open.id)
+      .Sensor(1280, 960, false, 12)
+      .WideSamplesInBits(1)
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 1u << m::kCropUnitShift)
+      .Timing(m::kClockMHz * 1000, vantrel::sonyreg::kLineLength, vantrel::sonyreg::kFrameLengthHigh,
+              vantrel::sonyreg::kFrameLengthLow)
+      .Trailer(m::kIo.extraBytes);
 }
 
 // The first board of the fan-cooled 4640 x 3506 camera: chip 0x1200 in
@@ -3345,7 +3367,7 @@ constexpr ModelProfile kProfiles[] = {
     BareSony<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kSensor>(),
     BareSony<vantrel::group14::e3cmos06230kmc::kEntry, vantrel::group14::e3cmos06230kmc::kSensor>(),
-    BareSony<vantrel::group14::e3cmos01230kpb::kEntry, vantrel::group14::e3cmos01230kpb::kSensor>(),
+    E3cmos01230kpbBoard(),
     BareSony<vantrel::group14::e3cmos00390kpc::kEntry, vantrel::group14::e3cmos00390kpc::kSensor>(),
     BareSony<vantrel::group14::e3cmos00390kmc::kEntry, vantrel::group14::e3cmos00390kmc::kSensor>(),
     BareSony<vantrel::group14::e3cmos02070kpa::kEntry, vantrel::group14::e3cmos02070kpa::kSensor>(),

@@ -1,0 +1,221 @@
+// E3CMOS01230KPB's camera. A class of its own: no family camera takes a
+// reduced readout that bins or skips by the pipeline's choice with line
+// lengths of its own for each, the readout byte that carries both the
+// conversion gain and the whole readout's wide samples, or a full start-up
+// again for a change of depth; the hold family's writes are shared
+// (models/common/sony_3001_hold.h).
+#include "models/group14/e3cmos01230kpb.h"
+
+#include <iterator>
+
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/board_temperature.h"
+#include "models/common/sony_3001_hold.h"
+#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_board.h"
+#include "usb/impl_usb.h"
+#include "usb/reg_table.h"
+
+namespace vantrel::group14::e3cmos01230kpb {
+namespace {
+
+namespace h3 = hold3001;
+
+inline constexpr SonyBoardSensor kBoard = {kIo.open, 0, kIo.extraBytes, static_cast<int32_t>(kStartLine)};
+
+class Camera : public SonyBoard<Camera> {
+ public:
+  static constexpr UsbModelConsts kUsb = UsbConstsOf(kIo);
+
+  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyBoard<Camera>(kBoard, model, cfg, path) {}
+
+  HRESULT OpenUSB() override { return OpenDevice(*this, kIo); }
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
+    return group14::ReadFrame(*this, *this, kIo, false, frame, width, height, abort);
+  }
+
+  // Lines on the 27 MHz clock, rounded half up; the frame's base is the
+  // window's height + 40 at the whole readout, 550 at the reduced one.
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const uint32_t base = Resolution() == 0 ? windowHeight_ + kFrameMargin : kReducedFrame;
+    const FrameShutter f =
+        ApplyShutterRule(LinesHalfUp(time, kClockMHz, static_cast<int32_t>(line_)), base, h3::kShutterRule);
+    return h3::WriteShutter(*this, f.shutter, f.frameLength, 0x01);
+  }
+
+  // Tenths of a dB, ten bits.
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const uint16_t code = GainCode(gain, 200.0);
+    return h3::WriteHeld(*this, h3::reg::kGain, LowWord(code & 0xFF), LowWord((code >> 8) & 0x03));
+  }
+
+  using PlBase::SetSpeed;
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    line_ = LineOf(level);
+    return bWriteReg(sonyreg::kLineLength, LowWord(line_));
+  }
+
+  // The sensor restarted in the new width between the legacy steps, then
+  // its exposure and gain, the FIFO emptied.
+  void SetHighBitDepth(bool) override {  // 20
+    bLegacyInit(0);
+    InitSensor();
+    Pl().CallExpoProcTime();
+    Pl().CallExpoProcGain();
+    bFifoReset();
+    bLegacyInit(3);
+  }
+
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    if (!rect) return E_POINTER;
+    NormalizeRoiRule(rect, kRoi, Resolution(), RowWidth(), RowHeight());
+    return S_OK;
+  }
+
+  // The pipeline has stored the choice; the reduced readout takes it with
+  // the sensor held in standby, then its line and exposure.
+  HRESULT SetBinSkipMode(int32_t) override {  // 31
+    bLegacyInit(0);
+    bWriteSonyI2C(h3::reg::kStart, 1);
+    if (Resolution() == 1) ReducedMode();
+    bWriteSonyI2C(h3::reg::kStart, 0);
+    host::SleepMs(50);
+    ReapplySpeed();
+    return bLegacyInit(3);
+  }
+
+  HRESULT SetCG(int32_t mode) override {  // 36
+    return bWriteSonyI2C(h3::reg::kReadout, h3::ReadoutByte(static_cast<uint8_t>(mode) != 0, WideWhole()));
+  }
+
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    return h3::WriteBlackLevel(*this, level, HighBitDepth());
+  }
+
+  HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    return ReadFamilyBoardTemperature(*this, temperature);
+  }
+
+  // 156: the rectangle (all zero: the resolution's whole frame) to the
+  // window writer, whose result is the write's.
+  HRESULT WriteRoi(const RECT* rect) override {
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
+    return SetWindow(LowWord(r.right - r.left), LowWord(r.bottom - r.top), LowWord(r.left), LowWord(r.top));
+  }
+
+  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194
+
+  // The gate shut, the sensor to standby.
+  HRESULT Standby() override {  // ICam 195
+    Trigger(0);
+    bWriteSonyI2C(h3::reg::kStandby, 1);
+    host::SleepMs(10);
+    return S_OK;
+  }
+
+ private:
+  // The whole readout with wide samples: the readout byte's bit 0.
+  bool WideWhole() { return Resolution() == 0 && HighBitDepth(); }
+  bool HighGain() { return Pl().GetCG() != 0; }
+  bool Skipping() { return Pl().skip != 0; }
+
+  // Only the tuning and the release programs fail the start-up; then a 1 ms
+  // exposure, the gate pulsed open for 100 ms and left as the trigger mode
+  // wants.
+  HRESULT InitSensor() {
+    host::SleepMs(50);
+    bWriteSonyI2C(h3::reg::kStandby, 1);
+    host::SleepMs(10);
+    HRESULT hr = WriteSensorRowsSingly(*this, kTuning);
+    if (hr < 0) return hr;
+    WriteModeTable();
+    if ((hr = WriteSensorRowsSingly(*this, kRelease)) < 0) return hr;
+    SetExpoTime(kStartExposureUs);
+    Trigger(0xFFFF);
+    host::SleepMs(100);
+    Trigger(0);
+    if (!triggerMode) Trigger(0xFFFF);
+    return S_OK;
+  }
+
+  // The readout of the resolution (every result ignored), then its whole
+  // window.
+  void WriteModeTable() {
+    if (Resolution() == 0) {
+      const bool wide = HighBitDepth();
+      bWriteSonyI2C(reg::kSkipRows, 0);
+      bWriteSonyI2C(reg::kReadoutToo, kWholeReadoutToo);
+      bWriteReg(sonyreg::kHighBitDepth, wide ? 1 : 0);
+      bWriteSonyI2C(reg::kWide, wide ? 1 : 0);
+      bWriteSonyI2C(reg::kAdc, wide ? kAdcWide : kAdcNarrow);
+      bWriteSonyI2C(h3::reg::kReadout, h3::ReadoutByte(HighGain(), wide));
+    } else {
+      ReducedMode();
+    }
+    SetWindow(LowWord(RowWidth()), LowWord(RowHeight()), 0, 0);
+  }
+
+  // The binned or skipped readout (the program ends at its first failing
+  // write), then the board's mode; results ignored.
+  void ReducedMode() {
+    const bool skip = Skipping();
+    const RegRow rows[] = {{reg::kWide, 0},
+                           {reg::kSkipRows, kSkipRowsOf[skip ? 1 : 0]},
+                           {reg::kReadoutToo, 0},
+                           {h3::reg::kReadout, h3::ReadoutByte(HighGain(), false)},
+                           {reg::kAdc, skip ? kAdcNarrow : kAdcWide}};
+    WriteSensorRowsSingly(*this, rows);
+    bWriteReg(sonyreg::kHighBitDepth, LowWord((skip ? kSkippedMode : kBinnedMode) + (HighBitDepth() ? 1u : 0u)));
+  }
+
+  // The whole readout windows the sensor and crops the board from fixed
+  // offsets; the reduced one crops the board alone. Then the line and
+  // exposure that follow from it.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    if (Resolution() == 0) {
+      const uint32_t top = y + kWindowTop, rows = h + kWindowRows, cols = w + kWindowColumns;
+      const RegRow sensor[] = {{reg::kWindowOn, kWindowOnValue},
+                               {reg::kTop, LowWord(top & 0xFF)},
+                               {reg::kTop + 1, LowWord((top >> 8) & 0x03)},
+                               {reg::kHeight, LowWord(rows & 0xFF)},
+                               {reg::kHeight + 1, LowWord((rows >> 8) & 0x03)},
+                               {reg::kLeft, LowWord(x & 0xFF)},
+                               {reg::kLeft + 1, LowWord((x >> 8) & 0x07)},
+                               {reg::kWidth, LowWord(cols & 0xFF)},
+                               {reg::kWidth + 1, LowWord((cols >> 8) & 0x07)}};
+      WriteSensorRowsSingly(*this, sensor);
+      Crop(w, h, kCropLeft, kCropTop);
+      windowHeight_ = h;
+    } else {
+      Crop(w, h, LowWord((x >> kCropUnitShift) + kCropLeft), LowWord(y + kReducedCropTop));
+    }
+    return ReapplySpeed();
+  }
+
+  void Crop(uint16_t w, uint16_t h, uint16_t left, uint16_t top) {
+    bWriteReg(sonyreg::kCropWidth, LowWord(w >> kCropUnitShift));
+    bWriteReg(sonyreg::kCropHeight, h);
+    bWriteReg(sonyreg::kCropLeft, left);
+    bWriteReg(sonyreg::kCropTop, top);
+  }
+
+  uint32_t LineOf(uint16_t level) {
+    if (level >= std::size(kLines)) return kOtherLine;
+    const SpeedLines& s = kLines[level];
+    const int wide = HighBitDepth() ? 1 : 0;
+    if (Resolution() == 0) return Link() ? s.whole[wide] : s.slowWhole[wide];
+    return Link() ? s.reduced[Skipping() ? 1 : 0] : s.slowReduced[wide];
+  }
+
+  uint32_t line_ = kStartLine;
+  uint32_t windowHeight_ = 960;
+};
+
+}  // namespace
+
+ICam* NewE3cmos01230kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel::group14::e3cmos01230kpb
