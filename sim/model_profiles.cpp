@@ -1198,6 +1198,24 @@ constexpr ModelProfile E3cmos01230kpbBoard() {
       .Trailer(m::kIo.extraBytes);
 }
 
+// The 1920 x 1080 cameras of the sensors held at 0x3001: the chip of the
+// model's open in board register 0xFFFF, 16-bit samples while 0x0200 = 1,
+// the board's crop in eights of columns at 0xA200/0xA400, lines of 36.923
+// MHz (0x8000, frame length 0x4000/0x5000), the 4-byte tail.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::group14::Full1080Hold& kCamera>
+constexpr ModelProfile Full1080Board() {
+  namespace f = vantrel::modelflag;
+  namespace m = vantrel::group14::full1080;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, kCamera.io->open.reg, kCamera.io->open.id)
+      .Sensor(m::kFullWidth, m::kFullHeight, (kRow.model.flag & f::kMono) != 0, 12)
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 1u << m::kCropUnitShift)
+      .Timing(static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
+              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow)
+      .Trailer(kCamera.io->extraBytes);
+}
+
 // The first board of the fan-cooled 4640 x 3506 camera: chip 0x1200 in
 // board register 0xFFFF, the sensor behind the bridge, each resolution's
 // whole frame by the resolution in 0x2000, 4 bytes after each frame, lines
@@ -3370,9 +3388,9 @@ constexpr ModelProfile kProfiles[] = {
     E3cmos01230kpbBoard(),
     BareSony<vantrel::group14::e3cmos00390kpc::kEntry, vantrel::group14::e3cmos00390kpc::kSensor>(),
     BareSony<vantrel::group14::e3cmos00390kmc::kEntry, vantrel::group14::e3cmos00390kmc::kSensor>(),
-    BareSony<vantrel::group14::e3cmos02070kpa::kEntry, vantrel::group14::e3cmos02070kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos02070kma::kEntry, vantrel::group14::e3cmos02070kma::kSensor>(),
-    BareSony<vantrel::group14::e3cmos02070kpb::kEntry, vantrel::group14::e3cmos02070kpb::kSensor>(),
+    Full1080Board<vantrel::group14::e3cmos02070kpa::kEntry, vantrel::group14::e3cmos02070kpa::kCamera>(),
+    Full1080Board<vantrel::group14::e3cmos02070kma::kEntry, vantrel::group14::e3cmos02070kpa::kCamera>(),
+    Full1080Board<vantrel::group14::e3cmos02070kpb::kEntry, vantrel::group14::e3cmos02070kpb::kCamera>(),
     BareSony<vantrel::group14::e3cmos02070kpc::kEntry, vantrel::group14::e3cmos02070kpc::kSensor>(),
     // ITCMOS02300KPD: ITCMOS02300KMB's board with the colour sensor, its rows without and with the
     // board's ISP.

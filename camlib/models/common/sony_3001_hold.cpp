@@ -23,6 +23,11 @@ HRESULT WriteHeld(CUsb& cam, uint16_t reg, uint16_t low, uint16_t high) {
   return WriteSensorRowsSingly(cam, rows);
 }
 
+HRESULT WriteGainTenths(CUsb& cam, uint16_t percent) {
+  const uint16_t code = GainCode(percent, 200.0);
+  return WriteHeld(cam, reg::kGain, LowWord(code & 0xFF), LowWord((code >> 8) & 0x03));
+}
+
 HRESULT WriteBlackLevel(CUsb& cam, uint16_t level, bool wide) {
   const uint16_t code = wide ? level : LowWord(level << 2);
   return WriteHeld(cam, reg::kBlack, LowWord(code & 0xFF), LowWord((code >> 8) & 0x01));

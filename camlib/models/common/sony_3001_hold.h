@@ -46,6 +46,10 @@ HRESULT WriteShutter(CUsb& cam, uint32_t shs, uint32_t frame, uint16_t topMask);
 // returned.
 HRESULT WriteHeld(CUsb& cam, uint16_t reg, uint16_t low, uint16_t high);
 
+// The gain in tenths of a dB, trunc(200 log10(percent / 100)), its low byte
+// and two bits more inside the hold: the program's result.
+HRESULT WriteGainTenths(CUsb& cam, uint16_t percent);
+
 // The black level, already at the pixel format's depth: as given with wide
 // samples, four times (16 bits) at 8 bits; held, its ninth bit beside.
 HRESULT WriteBlackLevel(CUsb& cam, uint16_t level, bool wide);

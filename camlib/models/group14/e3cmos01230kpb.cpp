@@ -1,19 +1,16 @@
 // E3CMOS01230KPB's camera. A class of its own: no family camera takes a
 // reduced readout that bins or skips by the pipeline's choice with line
-// lengths of its own for each, the readout byte that carries both the
-// conversion gain and the whole readout's wide samples, or a full start-up
-// again for a change of depth; the hold family's writes are shared
-// (models/common/sony_3001_hold.h).
+// lengths of its own for each, or a full start-up again for a change of
+// depth; what the cameras of the sensors held at 0x3001 share is theirs
+// (models/common/sony_3001_board.h).
 #include "models/group14/e3cmos01230kpb.h"
 
 #include <iterator>
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_temperature.h"
-#include "models/common/sony_3001_hold.h"
+#include "models/common/sony_3001_board.h"
 #include "models/common/sony_bridge.h"
-#include "models/sonycmos/sony_board.h"
 #include "usb/impl_usb.h"
 #include "usb/reg_table.h"
 
@@ -24,11 +21,11 @@ namespace h3 = hold3001;
 
 inline constexpr SonyBoardSensor kBoard = {kIo.open, 0, kIo.extraBytes, static_cast<int32_t>(kStartLine)};
 
-class Camera : public SonyBoard<Camera> {
+class Camera : public Hold3001Board<Camera> {
  public:
   static constexpr UsbModelConsts kUsb = UsbConstsOf(kIo);
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyBoard<Camera>(kBoard, model, cfg, path) {}
+  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : Hold3001Board<Camera>(kBoard, model, cfg, path) {}
 
   HRESULT OpenUSB() override { return OpenDevice(*this, kIo); }
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
@@ -44,11 +41,7 @@ class Camera : public SonyBoard<Camera> {
     return h3::WriteShutter(*this, f.shutter, f.frameLength, 0x01);
   }
 
-  // Tenths of a dB, ten bits.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = GainCode(gain, 200.0);
-    return h3::WriteHeld(*this, h3::reg::kGain, LowWord(code & 0xFF), LowWord((code >> 8) & 0x03));
-  }
+  HRESULT SetExpoGain(uint16_t gain) override { return h3::WriteGainTenths(*this, gain); }  // 14
 
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
@@ -85,38 +78,11 @@ class Camera : public SonyBoard<Camera> {
     return bLegacyInit(3);
   }
 
-  HRESULT SetCG(int32_t mode) override {  // 36
-    return bWriteSonyI2C(h3::reg::kReadout, h3::ReadoutByte(static_cast<uint8_t>(mode) != 0, WideWhole()));
-  }
-
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    return h3::WriteBlackLevel(*this, level, HighBitDepth());
-  }
-
-  HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    return ReadFamilyBoardTemperature(*this, temperature);
-  }
-
-  // 156: the rectangle (all zero: the resolution's whole frame) to the
-  // window writer, whose result is the write's.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    return SetWindow(LowWord(r.right - r.left), LowWord(r.bottom - r.top), LowWord(r.left), LowWord(r.top));
-  }
-
   HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194
 
-  // The gate shut, the sensor to standby.
-  HRESULT Standby() override {  // ICam 195
-    Trigger(0);
-    bWriteSonyI2C(h3::reg::kStandby, 1);
-    host::SleepMs(10);
-    return S_OK;
-  }
-
  private:
-  // The whole readout with wide samples: the readout byte's bit 0.
-  bool WideWhole() { return Resolution() == 0 && HighBitDepth(); }
+  // Only the whole readout carries wide samples in the readout byte.
+  bool WideReadout() override { return Resolution() == 0 && HighBitDepth(); }
   bool HighGain() { return Pl().GetCG() != 0; }
   bool Skipping() { return Pl().skip != 0; }
 
@@ -149,7 +115,7 @@ class Camera : public SonyBoard<Camera> {
       bWriteReg(sonyreg::kHighBitDepth, wide ? 1 : 0);
       bWriteSonyI2C(reg::kWide, wide ? 1 : 0);
       bWriteSonyI2C(reg::kAdc, wide ? kAdcWide : kAdcNarrow);
-      bWriteSonyI2C(h3::reg::kReadout, h3::ReadoutByte(HighGain(), wide));
+      bWriteSonyI2C(h3::reg::kReadout, h3::ReadoutByte(HighGain(), WideReadout()));
     } else {
       ReducedMode();
     }
