@@ -40,6 +40,7 @@ Device::Device(const VsimConfig& c)
   timed.calendarStartUs = NowUs();
   for (int i = 0; i < 2; ++i)
     if (c.presetRegisters[i]) registers[c.presetRegisters[i]] = c.presetValues[i];
+  for (int i = 0; c.climateRegister && i < 4; ++i) registers[(c.climateRegister + i) & 0xFFFF] = c.climate[i];
   if (c.board2630) gateFrames = 0;  // its block stream waits for the legacy start step
 }
 
@@ -88,9 +89,18 @@ VsimConfig CropGeometry(const Device& d) {
     c.packed12 = 1;
   }
   const uint16_t mode = c.modeRegister ? d.registers[c.modeRegister] : 0;
-  if (c.modeRegister && mode < 4 && c.modeSizes[mode][0] && c.modeSizes[mode][1]) {
+  if (c.modeRegister && mode < 8 && c.modeSizes[mode][0] && c.modeSizes[mode][1]) {
     c.width = c.modeSizes[mode][0];
     c.height = c.modeSizes[mode][1];
+  }
+  if (c.sensorSpan[3] && d.registers[c.sensorSpan[3]]) {
+    const uint32_t x0 = d.registers[c.sensorSpan[0]], x1 = d.registers[c.sensorSpan[1]];
+    const uint32_t y0 = d.registers[c.sensorSpan[2]], y1 = d.registers[c.sensorSpan[3]];
+    const bool pairs = d.registers[c.sensorSpan[4]] != 0;
+    if (x1 >= x0 && y1 >= y0) {
+      c.width = static_cast<uint16_t>(pairs ? (x1 - x0) / 2 : x1 - x0 + 1);
+      c.height = static_cast<uint16_t>(pairs ? (y1 - y0) / 2 : y1 - y0 + 1);
+    }
   }
   if (!c.cropWidthRegister || !c.cropHeightRegister) return c;
   // Board registers, whichever request wrote them (the CMOS boards' 0x0D

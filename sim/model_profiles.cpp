@@ -138,13 +138,22 @@
 #include "models/group14/e3cmos19850kpb.h"
 #include "models/group14/e3cmos19850kpc.h"
 #include "models/group14/e3cmos20880kpa.h"
+#include "models/group14/ucmos01230kma.h"
+#include "models/group14/ucmos01230kpa.h"
+#include "models/group14/ucmos02070kma.h"
+#include "models/group14/ucmos02070kpc.h"
+#include "models/group14/ucmos02070kpd.h"
 #include "models/group15/atr3cmos08290kpc.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos24500kpb.h"
+#include "models/group16/atr3cmos61040kmb.h"
+#include "models/group16/atr3cmos61040kpa.h"
+#include "models/group16/atr3cmos60520kma.h"
 #include "models/group17/u3cmos00500kma.h"
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"
+#include "models/group17/u3cmos03150kpa.h"
 #include "models/group17/u3cmos05010_programs.h"
 #include "models/group17/u3cmos42930kma.h"
 
@@ -405,7 +414,7 @@ class ModelProfile {
   constexpr ModelProfile ModesOfRow(uint16_t reg, const vantrel::ModelSlot& row) const {
     return With([&](VsimConfig& c) {
       c.modeRegister = reg;
-      for (uint32_t i = 0; i < 4 && i < row.model.preview; ++i) {
+      for (uint32_t i = 0; i < 8 && i < row.model.preview; ++i) {
         c.modeSizes[i][0] = static_cast<uint16_t>(row.resTable[i].width);
         c.modeSizes[i][1] = static_cast<uint16_t>(row.resTable[i].height);
       }
@@ -830,6 +839,14 @@ class ModelProfile {
       c.lightSwitchRegister = on;
     });
   }
+  // The chamber's and the surroundings' climate words from board register
+  // `reg` on: temperature (tenths of a degree) and humidity of each.
+  constexpr ModelProfile Climate(uint16_t reg, const uint16_t (&words)[4]) const {
+    return With([&](VsimConfig& c) {
+      c.climateRegister = reg;
+      for (int i = 0; i < 4; ++i) c.climate[i] = words[i];
+    });
+  }
   constexpr ModelProfile Preset(const uint16_t (&regs)[2], const uint16_t (&values)[2]) const {
     return With([&](VsimConfig& c) {
       for (int i = 0; i < 2; ++i) {
@@ -907,6 +924,26 @@ class ModelProfile {
       c.heaterRegisters[1] = heaterLevel;
     });
   }
+  // Wide samples high bits first (12 bits, the low four in the upper half of
+  // the second byte).
+  constexpr ModelProfile MsbSamples() const {
+    return With([&](VsimConfig& c) { c.msbSamples = 1; });
+  }
+  // Frames of the size the sensor's span registers give (first and last
+  // column, first and last row, 2 x 2 readout).
+  constexpr ModelProfile SensorSpan(uint16_t x0, uint16_t x1, uint16_t y0, uint16_t y1, uint16_t readout) const {
+    return With([&](VsimConfig& c) {
+      c.sensorSpan[0] = x0;
+      c.sensorSpan[1] = x1;
+      c.sensorSpan[2] = y0;
+      c.sensorSpan[3] = y1;
+      c.sensorSpan[4] = readout;
+    });
+  }
+  // Sensor registers read back high byte first.
+  constexpr ModelProfile SensorReadHighFirst() const {
+    return With([&](VsimConfig& c) { c.sensorReadHighFirst = 1; });
+  }
   // The TEC drive's full value, where it is not 60.
   constexpr ModelProfile TecVoltageMax(uint16_t full) const {
     return With([&](VsimConfig& c) { c.tecVoltageMax = full; });
@@ -968,7 +1005,7 @@ class ModelProfile {
     out->modeRegister = c.modeRegister;
     for (int i = 0; i < 4; ++i) out->modeBinning[i] = c.modeBinning[i];
     for (int i = 0; i < 4; ++i) out->modeCropUnits[i] = c.modeCropUnits[i];
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 8; ++i) {
       out->modeSizes[i][0] = c.modeSizes[i][0];
       out->modeSizes[i][1] = c.modeSizes[i][1];
     }
@@ -1010,6 +1047,9 @@ class ModelProfile {
     out->footerRegisters[0] = c.footerRegisters[0];
     out->footerRegisters[1] = c.footerRegisters[1];
     out->freeRunRegister = c.freeRunRegister;
+    out->msbSamples = c.msbSamples;
+    out->sensorReadHighFirst = c.sensorReadHighFirst;
+    for (int i = 0; i < 5; ++i) out->sensorSpan[i] = c.sensorSpan[i];
     out->framePeriodRegisters[0] = c.framePeriodRegisters[0];
     out->framePeriodRegisters[1] = c.framePeriodRegisters[1];
     out->framePeriodClockKHz = c.framePeriodClockKHz;
@@ -1041,6 +1081,8 @@ class ModelProfile {
       out->presetRegisters[i] = c.presetRegisters[i];
       out->presetValues[i] = c.presetValues[i];
     }
+    out->climateRegister = c.climateRegister;
+    for (int i = 0; i < 4; ++i) out->climate[i] = c.climate[i];
     out->plainFpgaWrites = c.plainFpgaWrites;
     out->board2630 = c.board2630;
     out->fpgaWindow2630 = c.fpgaWindow2630;
@@ -1176,7 +1218,7 @@ constexpr ModelProfile E3cmos06230kmaBoard() {
       .Versions(1, 0)
       .Markers()
       .Sensor(vantrel::sensor3040::kFullWidth, vantrel::sensor3040::kFullHeight, true, 14)
-      .NarrowSamplesAlsoAt(m::kBinnedMode[0])
+      .NarrowSamplesAlsoAt(vantrel::sensor3040::kBinnedMode[0])
       .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, vantrel::sensor3040::kCropColumnUnit)
       .Timing(static_cast<uint32_t>(m::kLineClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
               vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);
@@ -1216,6 +1258,22 @@ constexpr ModelProfile Full1080Board() {
       .Trailer(kCamera.io->extraBytes);
 }
 
+// E3CMOS06230KPA, KPB, KMB and KMC: E3CMOS06230KMA's board without the
+// tag (4 bytes after each frame), lines of 27 MHz ticks.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::group14::Sensor3040Revision& kRevision>
+constexpr ModelProfile Sensor3040Board() {
+  namespace s3040 = vantrel::sensor3040;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, kRevision.io->open.reg, kRevision.io->open.id)
+      .Sensor(s3040::kFullWidth, s3040::kFullHeight, (kRow.model.flag & vantrel::modelflag::kMono) != 0, 14)
+      .NarrowSamplesAlsoAt(s3040::kBinnedMode[0])
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, s3040::kCropColumnUnit)
+      .Timing(vantrel::group14::kSensor3040TickMHz * 1000, vantrel::sonyreg::kLineLength,
+              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow)
+      .Trailer(kRevision.io->extraBytes);
+}
+
 // The first board of the fan-cooled 4640 x 3506 camera: chip 0x1200 in
 // board register 0xFFFF, the sensor behind the bridge, each resolution's
 // whole frame by the resolution in 0x2000, 4 bytes after each frame, lines
@@ -1230,6 +1288,41 @@ constexpr ModelProfile Fan4640First() {
       .ModesOfRow(0x2000, kRow)
       .Trailer(4)
       .Timing(58893, 0x8000, 0x4000, 0x5000);
+}
+
+// The second board of the fan-cooled 5440 x 3648 camera: chip 0x183A in
+// board register 0xFFFF, the readout mode in 0x2000, the crop at
+// 0xA200/0xA400 in tenths of the row at the full resolution and the
+// 4080-column crop, sixths binned by 2, quarters binned by 3, 4 bytes after
+// each frame, lines of 48 MHz clocks (0x8000, frame length 0x4000/0x5000).
+constexpr uint8_t kUnits10_10_6_4[4] = {10, 10, 6, 4};
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Fan5440Second() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A)
+      .Sensor(5440, 3648, (kRow.model.flag & vantrel::modelflag::kMono) != 0, 12)
+      .ModesOfRow(0x2000, kRow)
+      .Crop(0xA200, 0xA400, 10)
+      .CropUnitsByMode(0x2000, kUnits10_10_6_4)
+      .Trailer(4)
+      .Timing(48000, 0x8000, 0x4000, 0x5000);
+}
+
+// Its third board: chip 0x183C in board register 0xFFFF, the crop in
+// fours at every resolution, 20 bytes after each frame, lines of 41 MHz
+// clocks on the mono camera and of 48 MHz on the colour one.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Fan5440Third() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183C)
+      .Sensor(5440, 3648, kMono, 12)
+      .ModesOfRow(0x2000, kRow)
+      .Crop(0xA200, 0xA400, 4)
+      .Trailer(20)
+      .Timing(kMono ? 41000 : 48000, 0x8000, 0x4000, 0x5000);
 }
 
 // A Sony-board model's row from its description and catalogue entry: its
@@ -1406,6 +1499,63 @@ constexpr ModelProfile Atr3cmos24500kpbBoard() {
       .IoUnit(io::kSensorTrigger, kStrobeOutput, kClockKHz, io::kStream)
       .Thermal(cool::kTemperature, cool::kPower, cool::kTarget, true, cool::kTecVoltage)
       .FanAndHeater(cool::kFan, cool::kFanOff, cool::kFanLevel, cool::kHeater, cool::kHeaterLevel);
+}
+
+// The cooled 9568 x 6380 cameras with I/O lines: the chip 0x1291 in board
+// register 0xFFFF, capability byte 56, FPGA version word 0x200 at 0xFEFF
+// (frame memory), the sensor behind the bridge, the crop at 0xA200 (fours)
+// and 0xA400, lines and frames at 72 MHz, the I/O unit on the same clock,
+// frames through the gate 0x0A00 and from 0xEE00 = 1 on; the TEC powered by
+// 0x4700, its target in 0x4800, the temperature latched at 0x8800, the
+// drive at 0x8300; the fan run by 0xB100 and stopped by 0xE000 at a level
+// in 0x2B00, the heater on at 0x2500 at a level in 0x2A00; the trailer's
+// ticks at the camera's clock.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::Cooled9568Desc& kBoard>
+constexpr ModelProfile Cooled9568Board() {
+  namespace c = vantrel::cooled1291::reg;
+  namespace io = vantrel::ioboard;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::sensor9568::kChipId)
+      .Versions(56, 0)
+      .VersionWord(io::kFpgaVersion, vantrel::cooled1291::kFrameMemoryVersion)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 16)
+      .Trailer(68)
+      .Ticks(static_cast<uint32_t>(kBoard.tickMHz * 1000.0 + 0.5))
+      .Crop(io::kCropWidth, io::kCropHeight, 4)
+      .Timing(72000, io::kLineLength, io::kFrameLengthHigh, io::kFrameLengthLow)
+      .IoUnit(io::kSensorTrigger, kStrobeOutput, 72000, io::kStream)
+      .Thermal(c::kTemperature, c::kPower, c::kTarget, true, c::kTecVoltage)
+      .FanAndHeater(c::kFan, c::kFanOff, c::kFanLevel, c::kHeater, c::kHeaterLevel);
+}
+
+// ATR3CMOS60520KMA: chip 0x1291 in board register 0xFFFF, capability byte
+// 56, FPGA version word 0x0300 in 0xFEFF (with the frame memory), the
+// monochrome 9552 x 6336 sensor behind the bridge, its six readout modes by
+// 0x2000, the crop at 0xA200/0xA400 in fours, lines and frames at 72 MHz,
+// the I/O unit on the same clock, frames through the gate 0x0A00 from
+// 0xEE00 = 1 on with the 196-byte trailer ticking at 104.727 MHz; the TEC
+// powered by 0x4700, its target in 0x4800, the temperature latched at
+// 0x8800, the drive at 0x8300; the chamber's and surroundings' climate from
+// 0xDD00 (25.0 and 23.1 degC, 45.0 and 40.0 %).
+constexpr ModelProfile Atr3cmos60520kmaBoard() {
+  namespace m = vantrel::group16::atr3cmos60520kma;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  constexpr uint32_t kClockKHz = static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5);
+  return SonyBoard(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, m::kChipRegister, m::kChipId)
+      .Versions(56, 0)
+      .VersionWord(vantrel::ioboard::kFpgaVersion, 0x0300)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), true, 16)
+      .ModesOfRow(m::reg::kReadout, kRow)
+      .Trailer(m::kTrailerBytes)
+      .Ticks(static_cast<uint32_t>(m::kTickMHz * 1000.0 + 0.5))
+      .Crop(vantrel::ioboard::kCropWidth, vantrel::ioboard::kCropHeight, 4)
+      .Timing(kClockKHz, m::reg::kLineTime, vantrel::ioboard::kFrameLengthHigh, vantrel::ioboard::kFrameLengthLow)
+      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
+      .Thermal(m::reg::kTemperature, m::reg::kTecPower, m::reg::kTecTarget, true, m::reg::kTecVoltage)
+      .Climate(m::reg::kChamber, {250, 450, 231, 400});
 }
 
 // E3CMOS08290KPA: the same sensor on a board without I/O lines: the chip in
@@ -1876,6 +2026,52 @@ constexpr ModelProfile Ccd2688(uint16_t product) {
       .PauseHoldsFrames().Cooled(Cooling::kIoBoard);
 }
 
+// A camera of the 0x2402 sensor (common/sensor_2402.h), from its entry.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Sensor2402Board() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return CmosBoard(kRow.pid[0])
+      .Chip(VSIM_CHIP_SENSOR, 0x3000, vantrel::sensor2402::kChipId)
+      .SensorReadHighFirst()
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono,
+              12)
+      .WideSamplesByRequest(0x22)
+      .MsbSamples()
+      .SensorSpan(0x3004, 0x3008, 0x3002, 0x3006, 0x3032);
+}
+
+// A model on the two-generation CMOS boards of group 14, from its
+// description and entry (its product identifier `idIndex`), on a board of FPGA version word `version`: the
+// chip where that generation's open reads it, the version word where the
+// product keeps one, the sample depth by the stream request (or the earlier
+// boards' register), samples high bits first where the model unpacks them,
+// the bridge, the first resolution's crop and the exposure clock.
+template <const vantrel::group14::GenerationSensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile GenerationBoard(uint16_t version, int idIndex = 0) {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  const bool later = version >= vantrel::group14::kLaterBoard;
+  const vantrel::group14::Generation& g = later ? kSensor.later : kSensor.earlier;
+  const vantrel::group14::GenerationOpen& o = kSensor.open;
+  const uint16_t pid = kRow.pid[idIndex];
+  ModelProfile p = CmosBoard(pid)
+                       .Sensor(static_cast<uint16_t>(kRow.resTable[0].width),
+                               static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+                       .Timing(static_cast<uint32_t>(g.clockMHz * 1000 + 0.5), 0x8000, 0x4000, 0x5000);
+  if (later || !o.earlierReadsSensor)
+    p = p.Chip(VSIM_CHIP_FPGA, 0xFFFF, later ? o.idLater : o.idEarlier);
+  else
+    p = p.Chip(VSIM_CHIP_SENSOR, 0x301E, o.idEarlier).SensorReadHighFirst();
+  if (!o.versionFirst || !o.versionProduct || o.versionProduct == pid)
+    p = p.VersionWord(o.otherProduct == pid ? o.otherRegister : o.versionRegister, version);
+  p = later || !kSensor.earlierDepthRegister ? p.WideSamplesByRequest(0x22) : p.WideSamplesAt(0x0200);
+  if (later || !kSensor.earlierLittleEndian) p = p.MsbSamples();
+  if (g.bridged) p = p.Bridge(vantrel::cmosreg::kBridgeBase);
+  const vantrel::group14::CropRow* crop = g.windows[0].crop;
+  return p.Crop(crop[0].field.reg, crop[1].field.reg, crop[0].field.divisor);
+}
+
 constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPA on its first board (27 MHz a line at 64 clocks) and on the later one, whose FPGA
     // version word 259 (in 0xFEFF) selects the new tables.
@@ -2072,6 +2268,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x12A5, 0x12A6).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
         .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
+    // U3CMOS03150KPA: 0x23 in 0x3484 and 0x01 in 0x3485 over I2C, the line in 0x301B, the frame in
+    // 0x3018, lines of 27.0 x 2.46 MHz.
+    SonyI2cProfile<vantrel::group17::u3cmos03150kpa::kSensor, vantrel::group17::u3cmos03150kpa::kEntry>(
+        27.0 * 2.46, 0x301B, 0x3018),
     // ITCMOS02300KPC's fourth board: ITCMOS02300KPA's.
     SonyBoard(0x14E1, 0x14E2).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
@@ -3368,12 +3568,19 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1213, 0x1214).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
         .Sensor(4640, 3506, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
         .LongReadout(0xB600, 10, 0xE200, 0xE400),
-    BareSony<vantrel::group14::e3cmos19850kma::kEntry, vantrel::group14::e3cmos19850kma::kSensor>(),
-    BareSony<vantrel::group14::e3cmos19850kmb::kEntry, vantrel::group14::e3cmos19850kmb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos19850kmc::kEntry, vantrel::group14::e3cmos19850kmc::kSensor>(),
-    BareSony<vantrel::group14::e3cmos19850kpa::kEntry, vantrel::group14::e3cmos19850kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos19850kpb::kEntry, vantrel::group14::e3cmos19850kpb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos19850kpc::kEntry, vantrel::group14::e3cmos19850kpc::kSensor>(),
+    Fan5440Second<vantrel::group14::e3cmos19850kma::kEntry>(),
+    Fan5440Third<vantrel::group14::e3cmos19850kmb::kEntry>(),
+    // E3CMOS19850KMC, its fourth board: chip 0x183A in board register 0xFF00, the version word in
+    // 0xFE00, hardware records to the board, the stream gated at 0x0100, the crop at 0x0800 (units of
+    // 4)/0x0900, the 68-byte trailer, lines of 49 MHz clocks (0x0700, frame length 0x0500/0x0600).
+    SonyBoard(0x1497, 0x1498).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100),
+    // E3CMOS19850KPA: E3CMOS20000KPA's gated board, its chip in 0xFFFF.
+    SonyProfile<vantrel::group14::e3cmos19850kpa::kSensor, vantrel::group14::e3cmos19850kpa::kEntry>()
+        .Modes(0x2000, k5440Modes),
+    Fan5440Second<vantrel::group14::e3cmos19850kpb::kEntry>(),
+    Fan5440Third<vantrel::group14::e3cmos19850kpc::kEntry>(),
     // E3CMOS20880KPA: the first board of the cooled 5280 x 3956 line without its cooler: chip 0x1258
     // in board register 0xFFFF, the sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
     // the 68-byte trailer, lines of 36 MHz clocks (0x8000, frame length 0x4000/0x5000).
@@ -3381,23 +3588,47 @@ constexpr ModelProfile kProfiles[] = {
         .Chip(VSIM_CHIP_BOARD, vantrel::group14::e3cmos20880kpa::kIo.open.reg, vantrel::group14::e3cmos20880kpa::kIo.open.id)
         .Sensor(5280, 3956, false, 12).Trailer(vantrel::group14::e3cmos20880kpa::kIo.extraBytes)
         .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000),
-    BareSony<vantrel::group14::e3cmos06230kpa::kEntry, vantrel::group14::e3cmos06230kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos06230kmc::kEntry, vantrel::group14::e3cmos06230kmc::kSensor>(),
+    Sensor3040Board<vantrel::group14::e3cmos06230kpa::kEntry, vantrel::group14::e3cmos06230kpa::kRevision>(),
+    Sensor3040Board<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kRevision>(),
+    Sensor3040Board<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kRevision>(),
+    Sensor3040Board<vantrel::group14::e3cmos06230kmc::kEntry, vantrel::group14::e3cmos06230kmc::kRevision>(),
     E3cmos01230kpbBoard(),
-    BareSony<vantrel::group14::e3cmos00390kpc::kEntry, vantrel::group14::e3cmos00390kpc::kSensor>(),
-    BareSony<vantrel::group14::e3cmos00390kmc::kEntry, vantrel::group14::e3cmos00390kmc::kSensor>(),
+    // E3CMOS00390KPC and E3CMOS00390KMC: from their description, the sensor on the board's I2C
+    // master, the crop in units of 4 pixels.
+    SonyProfile<vantrel::group14::e3cmos00390kpc::kSensor, vantrel::group14::e3cmos00390kpc::kEntry>()
+        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 4),
+    SonyProfile<vantrel::group14::e3cmos00390kmc::kSensor, vantrel::group14::e3cmos00390kmc::kEntry>()
+        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 4),
     Full1080Board<vantrel::group14::e3cmos02070kpa::kEntry, vantrel::group14::e3cmos02070kpa::kCamera>(),
     Full1080Board<vantrel::group14::e3cmos02070kma::kEntry, vantrel::group14::e3cmos02070kpa::kCamera>(),
     Full1080Board<vantrel::group14::e3cmos02070kpb::kEntry, vantrel::group14::e3cmos02070kpb::kCamera>(),
-    BareSony<vantrel::group14::e3cmos02070kpc::kEntry, vantrel::group14::e3cmos02070kpc::kSensor>(),
+    // E3CMOS02070KPC: from its description, the sensor on the board's I2C master, the crop in units
+    // of 8 pixels.
+    SonyProfile<vantrel::group14::e3cmos02070kpc::kSensor, vantrel::group14::e3cmos02070kpc::kEntry>()
+        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 8),
+    // UCMOS01230KMA: its sensor answers its identifier in register 0x3000, read high byte first; the
+    // sensor's own span registers give the frame; 12-bit samples by the stream request, high bits first.
+    Sensor2402Board<vantrel::group14::ucmos01230kma::kEntry>(),
+    // UCMOS01230KPA, UCMOS02070KMA, UCMOS02070KPC and UCMOS02070KPD: their earlier boards (version
+    // word 0x200) and later ones (0x300).
+    GenerationBoard<vantrel::group14::ucmos01230kpa::kSensor, vantrel::group14::ucmos01230kpa::kEntry>(0x200),
+    GenerationBoard<vantrel::group14::ucmos01230kpa::kSensor, vantrel::group14::ucmos01230kpa::kEntryMemory>(0x300),
+    GenerationBoard<vantrel::group14::ucmos01230kpa::kSensor, vantrel::group14::ucmos01230kpa::kEntryMemoryB>(0x300),
+    GenerationBoard<vantrel::group14::ucmos02070kma::kSensor, vantrel::group14::ucmos02070kma::kEntry>(0x200),
+    GenerationBoard<vantrel::group14::ucmos02070kma::kSensor, vantrel::group14::ucmos02070kma::kEntry>(0x300, 1),
+    GenerationBoard<vantrel::group14::ucmos02070kpc::kSensor, vantrel::group14::ucmos02070kpc::kEntry>(0x200),
+    GenerationBoard<vantrel::group14::ucmos02070kpc::kSensor, vantrel::group14::ucmos02070kpc::kEntry>(0x300, 1),
+    GenerationBoard<vantrel::group14::ucmos02070kpd::kSensor, vantrel::group14::ucmos02070kpd::kEntry>(0x200),
+    GenerationBoard<vantrel::group14::ucmos02070kpd::kSensor, vantrel::group14::ucmos02070kpd::kEntryMemory>(0x300),
     // ITCMOS02300KPD: ITCMOS02300KMB's board with the colour sensor, its rows without and with the
     // board's ISP.
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntry, itcmos02300kpd::kEntryUsb2>(),
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntryIsp, itcmos02300kpd::kEntryIspUsb2>(),
     Atr3cmos08290kpcBoard(),
     Atr3cmos24500kpbBoard(),
+    Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
+    Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),
+    Atr3cmos60520kmaBoard(),
 };
 // clang-format on
 

@@ -19,8 +19,10 @@ struct TrailerForm {
   uint16_t frameNumberBack;  // bytes before the end
   uint16_t ticksBack;
 };
-constexpr TrailerForm kTrailers[] = {{68, 20, 12},  {60, 4, 12},        {84, 36, 28},
-                                     {132, 84, 76}, {2132, 2084, 2076}, {2140, 2092, 2084}};
+// The 196-byte trailer keeps the frame number at byte 48 (148 before the
+// end), the ticks at 56 (140).
+constexpr TrailerForm kTrailers[] = {{68, 20, 12},       {60, 4, 12},        {84, 36, 28},   {132, 84, 76},
+                                     {2132, 2084, 2076}, {2140, 2092, 2084}, {196, 148, 140}};
 // The short trailers of the boards that count them (shortTrailerCounted).
 constexpr TrailerForm kShortTrailers[] = {{12, 4, 12}, {20, 20, 12}};
 // The focus form also carries the board's luminance and focus value.
@@ -392,9 +394,16 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
       RgbRow(c, whole, scene.x, scene.y + row, lines, gain, line);
       continue;
     }
-    for (uint32_t col = 0; col < c.width; ++col)
-      PutLittle(line + col * c.bytesPerPixel, Lit(c, Sample(whole, scene.x + col, scene.y + row), lines, gain),
-                c.bytesPerPixel);
+    for (uint32_t col = 0; col < c.width; ++col) {
+      const uint32_t v = Lit(c, Sample(whole, scene.x + col, scene.y + row), lines, gain);
+      uint8_t* at = line + col * c.bytesPerPixel;
+      if (c.msbSamples && c.bytesPerPixel == 2) {
+        at[0] = static_cast<uint8_t>(v >> 4);
+        at[1] = static_cast<uint8_t>((v & 0x0F) << 4);
+      } else {
+        PutLittle(at, v, c.bytesPerPixel);
+      }
+    }
   }
   const uint32_t total = FrameBytes(c) - 2 * marker;
   if (total > length) return;

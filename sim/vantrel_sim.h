@@ -99,11 +99,11 @@ typedef struct VsimConfig {
      0x10) is 1 or more. */
   uint8_t frameMarkers;
   /* Frame size by readout mode, for boards whose crop does not give it: the
-     value of board register modeRegister (0 to 3) picks {width, height};
+     value of board register modeRegister (0 to 7) picks {width, height};
      a zero row keeps the configured size. The board's crop, once written,
      comes first. */
   uint16_t modeRegister;
-  uint16_t modeSizes[4][2];
+  uint16_t modeSizes[8][2];
   /* Binning by the board after its crop, by the same mode value: the crop's
      width and height divided by modeBinning[mode] (0 or 1 = none). */
   uint8_t modeBinning[4];
@@ -334,6 +334,12 @@ typedef struct VsimConfig {
      presetValues[i] (register 0 = none). */
   uint16_t presetRegisters[2];
   uint16_t presetValues[2];
+  /* The climate words of a board with a chamber sensor: the four board
+     registers from climateRegister (0 = none) read climate[0..3] from
+     power-up: the chamber's temperature (tenths of a degree, signed) and
+     humidity, then the surroundings'. */
+  uint16_t climateRegister;
+  uint16_t climate[4];
   /* Regions of the sensor read in one frame (regionMaskRegister 0 = none):
      while the mask in the two registers from regionMaskRegister (two bits a
      region, low byte first) enables two regions or more, a frame shows the
@@ -576,6 +582,20 @@ typedef struct VsimConfig {
      bytes before the end, the number in the last 4 bytes (12) or 20 bytes
      before the end (20). */
   uint8_t shortTrailerCounted;
+  /* 16-bit samples sent high bits first as the CMOS boards of 12-bit
+     sensors send them: a 12-bit sample v travels as the bytes v >> 4 and
+     (v & 0x0F) << 4 (0 = little-endian words). */
+  uint8_t msbSamples;
+  /* The sensor read of request 0x0A (3 bytes) answers the register's high
+     byte first, as the 16-bit sensors' boards do (0 = low byte first). */
+  uint8_t sensorReadHighFirst;
+  /* A sensor that reads the columns and rows of its own registers (0 =
+     none): sensorSpan[0] and [1] hold the first and last column, [2] and
+     [3] the first and last row, [4] the readout: 0 every pixel, else the
+     2 x 2 readout, which gives one pixel of each pair and leaves the odd
+     last column and row out. Once the last row is written the frame takes
+     that size. */
+  uint16_t sensorSpan[5];
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

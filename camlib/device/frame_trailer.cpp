@@ -129,6 +129,20 @@ void ParseTrailerForm(const uint8_t* frameEnd, const TrailerForm& form, double c
   if (form.gps && ParseGpsInfo(frameEnd - kGpsBlockBytes, info)) info.flag |= kInfoGps;
 }
 
+void ParseSequencedTrailerValues(const uint8_t* t, FrameInfo& info) {
+  const auto count = static_cast<int64_t>(Little(t + 8, 8));
+  const uint64_t a = Little(t + 120, 4), b = Little(t + 128, 4);
+  // Below 2^64 - 2^33 + 2: never -1, so the division cannot overflow.
+  const auto divisor = static_cast<int64_t>(a * b);
+  info.devWord = static_cast<uint32_t>(Little(t + 88, 4));
+  info.expoTime = static_cast<uint32_t>(Little(t + 72, 4));
+  info.expoGain = static_cast<uint16_t>(Little(t + 96, 2));
+  info.devHalf = static_cast<uint16_t>(Little(t + 104, 2));
+  info.devValueA = divisor ? static_cast<uint32_t>(count / divisor) : 0xFFFFFFFFu;
+  info.devValueB = static_cast<uint32_t>(Little(t + 64, 4));
+  info.flag |= kInfoSeq | kInfoTimestamp | kInfoExpoTime | kInfoExpoGain | kInfoDevHalf | kInfoDevWord;
+}
+
 int64_t TimeGm(const UtcTime& t) {
   int64_t year = t.year, month = t.month;
   if (month < 0 || month > 11) {

@@ -35,6 +35,16 @@ constexpr TrailerForm kShortFocusTrailer = {68, 20, 12, false, 36, 28};
 inline constexpr TrailerForm kShortTrailer12 = {12, 4, 12, false};
 inline constexpr TrailerForm kShortTrailer20 = {20, 20, 12, false};
 
+// The 196-byte trailer of the later 72 MHz boards: the frame number at
+// byte 48, the ticks at byte 56 (counted from its start). A model names it.
+inline constexpr TrailerForm kSequencedTrailer196 = {196, 196 - 48, 196 - 56, false};
+// Its further per-frame values, from the trailer's start: bytes 88-91,
+// 72-75, 96-97 and 104-105 into the record's two 32-bit and two 16-bit
+// values after the time stamp; the signed 64-bit count at byte 8 divided by
+// the product of the factors at bytes 120 and 128 (-1 when either is 0) and
+// bytes 64-67 into its two later 32-bit values. All six marked valid.
+void ParseSequencedTrailerValues(const uint8_t* trailer, FrameInfo& info);
+
 // Bytes to read for one frame of w x h (or of the second rectangle while it
 // is active), by the frame's pixel format, plus its trailer.
 uint32_t CalcFrameBytes(const FrontBuffer& frame, uint32_t width, uint32_t height);

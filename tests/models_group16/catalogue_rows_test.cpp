@@ -1,7 +1,7 @@
 // The catalogue rows of model group 16 as the product sheets give them,
 // right after the groups registered before it: the cooled monochrome
-// 2048 x 2048 model's and the cooled colour 6064 x 4040 model's USB 3.0
-// rows and their twins, every row found by its
+// 2048 x 2048 model's, the cooled colour 6064 x 4040 model's and the cooled
+// 9568 x 6380 models' USB 3.0 rows and their twins, every row found by its
 // product identifier and completed with the bit depth, block size and frame
 // buffer that follow from its flags.
 #include <gtest/gtest.h>
@@ -37,6 +37,27 @@ const ModelValues kGroup16[] = {
      1, 1, 0, 0, 1, 1, 1, 0, 0, 140, {4, 4}, 0, {1, 0, 0}, 100,
      {425, 256, 401}, {1.826568, -0.537915, -0.288654, -0.421263, 2.123287, -0.702024, -0.033063, -0.655622, 1.688685},
      {{6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}}},
+    // Flag bit 15 (16 bits): twice the largest frame and 0x4000.
+    {"ATR3CMOS61040KPA", {0x12E8, 0x12E9}, {0x180871F84C9, 0x180871F8589}, 16, {512, 256}, 122104064,
+     2, 4, 4, 4, 4, 3.76f, 10000, {150, 3600000000, 10000},
+     3, 1, 1, 0, 1, 1, 1, 0, 0, 140, {4, 4}, 0, {1, 0, 0}, 100,
+     {526, 256, 425}, {1.750139, -0.486023, -0.264116, -0.240908, 1.899065, -0.658157, 0.07809, -0.603084, 1.524994},
+     {{9568, 6380, 6, 1, 1}, {4784, 3190, 25, 2, 1}, {3184, 2124, 55, 3, 1}, {1040, 706, 191, 9, 1}}},
+    {"ATR3CMOS61040KMB", {0x12EA, 0x12EB}, {0x180875F84D9, 0x180875F8599}, 16, {512, 256}, 122104064,
+     2, 4, 4, 4, 4, 3.76f, 10000, {150, 3600000000, 10000},
+     4, 0, 1, 0, 0, 1, 1, 0, 0, 140, {4, 4}, 1, {1, 0, 0}, 100,
+     {0, 0, 0}, {},
+     {{9568, 6380, 6, 1, 1}, {4784, 3190, 25, 2, 1}, {3184, 2124, 55, 3, 1}, {1040, 706, 191, 9, 1}},
+     ModelValues::kHighestSpeed, 0, 0, 1, {102, 4000, 8000}, 0, 5000000, 1},
+    // 16-bit samples: 2 x 9552 x 6336 + 0x4000; the voltage limit 24 in
+    // 10 to 60, the reserved word 0.
+    {"ATR3CMOS60520KMA", {0x138C, 0x138D}, {0x580875E84D9, 0x580875E8599}, 16, {512, 256}, 121059328,
+     2, 6, 6, 0, 4, 3.76f, 12800, {150, 120000000, 10000},
+     4, 0, 1, 0, 1, 1, 1, 0, 0, 24, {4, 4}, 1, {1, 0, 0}, 100,
+     {0, 0, 0}, {},
+     {{9552, 6336, 6, 1, 1}, {4776, 3168, 6, 2, 1}, {4776, 3168, 8, 2, 1}, {3184, 2112, 18, 3, 1},
+      {2388, 1584, 18, 4, 1}, {1592, 1056, 55, 6, 1}},
+     rowcheck::ModelValues::kHighestSpeed, 0, 0, 1, {102, 4000, 8000}, 0, 0, 0, {10, 60}, 0},
 };
 // clang-format on
 

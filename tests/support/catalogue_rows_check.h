@@ -57,6 +57,13 @@ struct ModelValues {
   // The rows registered between the first row and its USB 2.0 twin (the
   // model's other variants' first rows, whose twins follow in the same order).
   uint8_t twinGap = 0;
+  // The low-power mode's start value and the exposure from which it applies.
+  uint32_t lowPowerUs = 0;
+  uint8_t lowPower = 0;
+  // The cooler's voltage limit's range where it is wider than the default
+  // (0, 0: the default alone), and the record's reserved word.
+  uint16_t tecVoltageRange[2] = {0, 0};
+  uint32_t reserved = 3;
 
   static constexpr uint8_t kHighestSpeed = 0xFF;
 };
@@ -208,9 +215,10 @@ inline void CheckEveryField(const Group& g) {
     EXPECT_EQ(s.modeByteB, m.fanOffAtClose);
     EXPECT_EQ(s.defAntiShutter, m.antiShutter);
     EXPECT_EQ(s.maxRoiN, m.regions);
-    EXPECT_EQ(s.levelA, m.tecVoltage);        // "tec voltage max": the default
-    EXPECT_EQ(s.levelPair[0], m.tecVoltage);  // and its range, the default alone
-    EXPECT_EQ(s.levelPair[1], m.tecVoltage);
+    EXPECT_EQ(s.levelA, m.tecVoltage);  // "tec voltage max": the default
+    const bool range = m.tecVoltageRange[0] || m.tecVoltageRange[1];
+    EXPECT_EQ(s.levelPair[0], range ? m.tecVoltageRange[0] : m.tecVoltage);  // and its range, the default alone
+    EXPECT_EQ(s.levelPair[1], range ? m.tecVoltageRange[1] : m.tecVoltage);  // unless wider
     EXPECT_EQ(s.heatMax, m.heat[0]);
     EXPECT_EQ(s.defheat, m.heat[1]);
     EXPECT_EQ(s.defblacklevel, m.black);
@@ -227,12 +235,12 @@ inline void CheckEveryField(const Group& g) {
     EXPECT_EQ(s.triggerTimeout[2], m.triggerTimeout[2]);
 
     // The values of every row of the group.
-    EXPECT_EQ(s.reserved3, 3u);
+    EXPECT_EQ(s.reserved3, m.reserved);
     EXPECT_EQ(s.extTable, nullptr);
-    EXPECT_EQ(s.lowpowertime, 0u);
+    EXPECT_EQ(s.lowpowertime, m.lowPowerUs);
     EXPECT_EQ(s.defres, 0);
     EXPECT_EQ(s.defhighfullwell, 0);
-    EXPECT_EQ(s.deflowpower, 0);
+    EXPECT_EQ(s.deflowpower, m.lowPower);
     EXPECT_EQ(s.rawOffset, 0);
     EXPECT_EQ(s.field, 1);
     EXPECT_EQ(s.defdenoise, 0);

@@ -99,6 +99,7 @@ enum class Op : uint8_t {
   ExportRoiN,           // Nerilux_put_RoiN: a regions of b x c from the left edge, one every d rows
   AdOffset,             // the model's AD offset a (signed 16 bits)
   MechanicalShutter,    // the mechanical shutter set to a
+  Uptime,               // the board's uptime in seconds, or the query's failure
 };
 
 // How a step's result is checked.
@@ -147,6 +148,9 @@ struct Step {
 // ListsAndFpga: as Lists, with the board writes of request 0x0D too as 'F'
 // (the register in `reg`), for boards written by both requests, and the
 // board's reset (request 0x25) as 'X'.
+// CmosFpgaEngine: as CmosFpga, with the sample request's index in `reg`
+// ('K') and the frame engine's steps (request 0x01, the step in `value`) as
+// 'I'.
 enum class Reader : uint8_t {
   Sony,
   Board,
@@ -161,6 +165,7 @@ enum class Reader : uint8_t {
   CmosFpga,
   Legacy2630Fpga,
   ListsAndFpga,
+  CmosFpgaEngine,
 };
 
 // How a check's rows meet the transcript.
@@ -310,6 +315,7 @@ constexpr Step WriteRoiNDescending(int64_t count, int64_t width, int64_t height,
 }
 constexpr Step AdOffset(int64_t offset) { return {Op::AdOffset, offset}; }
 constexpr Step MechanicalShutter(int64_t value) { return {Op::MechanicalShutter, value}; }
+constexpr Step Uptime(int64_t seconds) { return {Op::Uptime, 0, 0, 0, 0, Want::Equal, seconds}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

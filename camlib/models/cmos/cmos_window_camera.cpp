@@ -178,6 +178,7 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
       case SonyStep::kWindowSize:
       case SonyStep::kExpoBoth:
       case SonyStep::kProgramByDepthAt:
+      case SonyStep::kConversionGain:
       case SonyStep::kIspSetup:
       case SonyStep::kBandwidth:
       case SonyStep::kRgbOutput:

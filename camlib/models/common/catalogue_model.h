@@ -124,6 +124,10 @@ class Model {
       m.s_.levelPair[0] = m.s_.levelPair[1] = voltageMax;
     });
   }
+  // The cooler's voltage limit's range where it is wider than its default.
+  constexpr Model TecVoltageRange(uint16_t min, uint16_t max) const {
+    return With([&](Model& m) { m.s_.levelPair[0] = min; m.s_.levelPair[1] = max; });
+  }
   constexpr Model TecTarget(int32_t tenths) const { return With([&](Model& m) { m.s_.deftectarget = tenths; }); }
   // The lowest TEC target a host may set, where it is not the shared one.
   constexpr Model TecTargetMin(int32_t tenths) const {
@@ -138,6 +142,14 @@ class Model {
     return ModelWords(uint32_t{k} | uint32_t{b} << 16, threshold);
   }
   constexpr Model LowNoise() const { return With([&](Model& m) { m.s_.deflownoise = 1; }); }
+  // The low-power mode's start value and the exposure time from which it
+  // applies.
+  constexpr Model LowPower(bool on, uint32_t fromUs) const {
+    return With([&](Model& m) {
+      m.s_.deflowpower = on ? 1 : 0;
+      m.s_.lowpowertime = fromUs;
+    });
+  }
   // Starts with the anti-shutter setting on.
   constexpr Model AntiShutter() const { return With([&](Model& m) { m.s_.defAntiShutter = 1; }); }
   constexpr Model Cds(uint8_t def) const { return With([&](Model& m) { m.s_.defCDS = def; }); }

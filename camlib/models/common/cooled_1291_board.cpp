@@ -37,6 +37,11 @@ HRESULT SetDdrFrame(CSonyCmos& cam, uint16_t w, uint16_t h, bool high, bool real
                             RegRow{reg::kMemoryBytesHigh, static_cast<uint16_t>(all >> 16)});
     SendPairRows(cam, memory);
   }
+  return SetPacketLayout(cam, w, h, high);
+}
+
+HRESULT SetPacketLayout(CSonyCmos& cam, uint16_t w, uint16_t h, bool high) {
+  const DdrLayout d = DdrLayoutOf(w, h, high);
   cam.bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>(d.words % 64));
   cam.bWriteReg(ioboard::kPackets, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
   return cam.bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>((d.words / 64) >> 16));

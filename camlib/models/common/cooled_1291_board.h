@@ -74,6 +74,9 @@ void StopAndPowerDown(CSony& cam, uint16_t gate, RegRow standby);
 // frame's 1024-byte packets (512 at high bit depth, with 64 bytes more, 32
 // at high bit depth), the count's high word's result.
 HRESULT SetDdrFrame(CSonyCmos& cam, uint16_t w, uint16_t h, bool high, bool realtime, uint16_t* depth);
+// The packet layout alone, for a board without frame memory whatever its
+// version; the count's high word's result.
+HRESULT SetPacketLayout(CSonyCmos& cam, uint16_t w, uint16_t h, bool high);
 // Real time on (the depth 0) or off (`depth` frames); the earlier boards
 // write 1 to their switch whatever is asked. The write's result.
 HRESULT SetRealtime(CUsb& cam, bool on, uint16_t depth);

@@ -82,6 +82,18 @@ constexpr EarlyCooledDesc IoBoardCamera(SonyIoSensor sensor, uint16_t fastLine, 
           false};
 }
 
+// The levels and output of the start-up after the width rows.
+inline constexpr RegRow kLevels[] = {
+    Page(2, 0x1B, 0x00), Page(2, 0x1C, 0x30), Page(4, 0x54, 0x00), Page(4, 0x55, 0x00),
+    Page(2, 0x22, 0xF0), Page(4, 0x12, 0x09), Page(2, 0x36, 0xF0), Page(5, 0x00, 0x03),
+};
+// The 12-bit black level in page 4 registers 0x54 and 0x55, held.
+// clang-format off
+inline constexpr FieldRow kBlackRows[] = {
+    Fixed(kOpen), Field(Page(4, 0x54, 0), SonyField::kValue, 0, 0xFF), Field(Page(4, 0x55, 0), SonyField::kValue, 8, 0x0F),
+    Fixed(kClose)};
+// clang-format on
+
 inline constexpr RegRow kStandbyOff[] = {Page(2, 0x00, 0x00), Pause(25)};
 inline constexpr RegRow kStandby[] = {Page(2, 0x00, 0x01)};
 // A switch of the bit depth inside the bracket: the board's register, the

@@ -19,13 +19,32 @@ uint16_t ReadBoard(CUsb& cam, uint16_t reg) {
   return value;
 }
 
+// The sensor's acknowledgement in the status byte of a read.
+constexpr uint8_t kI2cAcknowledged = 8;
+
+HRESULT ReadI2cReply(CUsb& cam, uint16_t reg, uint8_t (&reply)[2]) {
+  return cam.VenReq({kIn, 0x27, 0, reg}, reply, 2, nullptr, true);
+}
+
 }  // namespace
 
 HRESULT ReadSensorI2c(CUsb& cam, uint16_t reg, uint8_t* value) {
   uint8_t reply[2] = {};
-  const HRESULT hr = cam.VenReq({kIn, 0x27, 0, reg}, reply, 2, nullptr, true);
+  const HRESULT hr = ReadI2cReply(cam, reg, reply);
   if (hr < 0) return hr;
-  if (reply[1] != 8) LOG_ERROR("%s: err, 0x%02hhx", "bReadSonyI2C", reply[1]);
+  if (reply[1] != kI2cAcknowledged) LOG_ERROR("%s: err, 0x%02hhx", "bReadSonyI2C", reply[1]);
+  *value = reply[0];
+  return hr;
+}
+
+HRESULT ReadSensorI2cAcknowledged(CUsb& cam, uint16_t reg, uint8_t* value) {
+  uint8_t reply[2] = {};
+  const HRESULT hr = ReadI2cReply(cam, reg, reply);
+  if (hr < 0) return hr;
+  if (reply[1] != kI2cAcknowledged) {
+    LOG_ERROR("%s: err, 0x%02hhx", "bReadSonyI2C", reply[0]);
+    return E_FAIL;
+  }
   *value = reply[0];
   return hr;
 }

@@ -27,6 +27,10 @@ uint16_t ReadSensorI2c(CUsb& cam, uint16_t reg);
 // The same read with its result: the data byte in `value` when the request
 // went (whatever the status, which is traced when it is not 8).
 HRESULT ReadSensorI2c(CUsb& cam, uint16_t reg, uint8_t* value);
+// The read whose data count only when the sensor acknowledged it: a failed
+// request is its result, a status other than 8 is traced with the data
+// byte and gives E_FAIL; `value` is written only on success.
+HRESULT ReadSensorI2cAcknowledged(CUsb& cam, uint16_t reg, uint8_t* value);
 
 // Sensor rows written one at a time over the board's I2C master (request
 // 0x26), a pause row a wait, unknown rows left out; the first failure ends

@@ -86,6 +86,40 @@ inline constexpr FieldRow kBinnedCropRows[] = {
     Field({sonyreg::kCropTop, 0}, SonyField::kTop, 0, 0xFFFF, 18),
 };
 
+// The sensors reached either behind the board's bridge or over its I2C
+// master: a bridged row {0x1000 | page, address << 8 | value} of pages 2
+// to 6 is register 0x3000 + (page - 2) x 0x100 + address over the master.
+// Other rows (board registers, pauses, unknown rows) stay as they are.
+constexpr RegRow FromBridge(RegRow r) {
+  const uint16_t page = r.reg & 0xFF;
+  if ((r.reg & 0xFF00) != 0x1000 || page < 2 || page > 6) return r;
+  return {static_cast<uint16_t>(0x3000 + ((page - 2) << 8) + (r.value >> 8)), static_cast<uint16_t>(r.value & 0xFF)};
+}
+// A setting's bridged row as the sensor's row over the master.
+constexpr FieldRow FromBridge(FieldRow f) {
+  const RegRow r = FromBridge(f.base);
+  if (r.reg == f.base.reg) return f;
+  f.base = r;
+  f.target = ProgramTarget::kSensor;
+  return f;
+}
+template <typename Row, size_t N>
+struct Rows {
+  Row rows[N];
+};
+// The first M rows of a bridged table over the master.
+template <size_t M, typename Row, size_t N>
+constexpr Rows<Row, M> FromBridge(const Row (&table)[N]) {
+  static_assert(M > 0 && M <= N, "rows of the table");
+  Rows<Row, M> out{};
+  for (size_t i = 0; i < M; ++i) out.rows[i] = FromBridge(table[i]);
+  return out;
+}
+template <typename Row, size_t N>
+constexpr Rows<Row, N> FromBridge(const Row (&table)[N]) {
+  return FromBridge<N>(table);
+}
+
 constexpr RegProgram Sensor(ProgramEnd end, const RegRow* rows, uint16_t n) {
   return {ProgramTarget::kSensor, end, rows, n};
 }

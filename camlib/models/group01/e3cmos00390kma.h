@@ -12,21 +12,11 @@ namespace vantrel::group01::e3cmos00390kma {
 
 using T = ProgramTarget;
 using E = ProgramEnd;
-using F = SonyField;
 using S = SonyStep;
 using End = StepEnd;
 
 using namespace sensor287a;
 
-inline constexpr RegRow kLevels[] = {
-    Page(2, 0x1B, 0x00), Page(2, 0x1C, 0x30), Page(4, 0x54, 0x00), Page(4, 0x55, 0x00),
-    Page(2, 0x22, 0xF0), Page(4, 0x12, 0x09), Page(2, 0x36, 0xF0), Page(5, 0x00, 0x03),
-};
-// clang-format off
-inline constexpr FieldRow kBlackRows[] = {
-    Fixed(kOpen), Field(Page(4, 0x54, 0), F::kValue, 0, 0xFF), Field(Page(4, 0x55, 0), F::kValue, 8, 0x0F),
-    Fixed(kClose)};
-// clang-format on
 inline constexpr SonyStepRow kStart[] = {
     RunStep(Program(T::kBoard, E::kEach, kDelay)),
     DoStep(S::kBitDepth, End::kStops),

@@ -1,9 +1,9 @@
 // The monochrome or colour 9568 x 6380 Sony sensor (chip 0x1291) whose
 // 8-bit registers with 16-bit addresses sit behind the board's bridge
-// window, timed by a 72 MHz line clock: read in full (with a low-noise
-// readout), binned 2, 3 or 9. Its start-up rows, the known rows of its
-// readout programs, its vertical window and the board's crop, its shutter,
-// gain and conversion-gain codes, the line lengths of full bandwidth and
+// window (models/common/sensor_9568.h), timed by a 72 MHz line clock on the
+// board of chip 0x1291: read in full (with a low-noise readout), binned 2,
+// 3 or 9. The known rows of its readout programs, the board's crop, its
+// shutter rules, the line lengths of full bandwidth and
 // the board's pacing, and what a camera of it on the board of chip 0x1291
 // gives (Sensor9568Desc); the camera that runs it (Sensor9568Camera,
 // sensor_9568.cpp) is compiled once. The readout programs are known only by
@@ -17,6 +17,7 @@
 #include "base/implcfg.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_9568.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 
@@ -24,41 +25,19 @@ namespace vantrel {
 
 namespace sensor9568 {
 
-constexpr uint16_t kChipId = 0x1291;
 constexpr double kLineMHz = 72.0;
 constexpr double kTickMHz = 104.727;
 constexpr uint32_t kFrameClock10 = 720000000;  // the line clock in 0.1 Hz
-constexpr uint16_t kWidth = 9568, kHeight = 6380;
 constexpr uint32_t kInitialLine = 1820;
-// The shortest frame is the window's height and this many lines.
-constexpr uint32_t kFrameMargin = 60;
-// The sensor reads this many rows beyond the window's height.
-constexpr uint32_t kRowPad = 10;
 // Frames of the longest frame the minimum rate counts with.
 constexpr uint32_t kSlowestFrame = 65532;
 
-// Sensor register 0xHHLL = d through the board's bridge.
-using vantrel::Sen;
-
-// The sensor's registers the bodies write: the shutter (15 bits) and the
-// gain (12 bits, the same code in both pairs), low byte first; the vertical
-// window (14 bits each); the conversion gain; the window's crop switches.
+// The window's crop switches of this board's readouts.
 namespace sensor {
-constexpr uint16_t kShutter = 0x0016;
-constexpr uint16_t kGain = 0x002E, kGainB = 0x0030;
-constexpr uint16_t kFirstRow = 0x0006, kRows = 0x0008;
-constexpr uint16_t kConversionGain = 0x067F;
 constexpr uint16_t kCrop = 0x00A7, kCropB = 0x01D8;
 }  // namespace sensor
 // The board's timing unit, switched on (1) before the sensor starts.
 constexpr uint16_t kTimingUnit = 0x1F08;
-// The conversion gain's settings: high, low.
-constexpr uint8_t kHighCg = 0x00, kLowCg = 0x22;
-
-// The sensor woken and set up at every start.
-constexpr RegRow kStartRows[] = {Sen(0x0040, 0x00), Sen(0x0041, 0x00), Sen(0x0042, 0x00), Sen(0x0043, 0x00),
-                                 Sen(0x019E, 0x01), Sen(0x0000, 0x04), Sen(0x0002, 0x10), Sen(0x004F, 0x08),
-                                 Sen(0x0113, 0x00), Sen(0x0005, 0x01)};
 
 // The binned readouts' programs (2, 3 and 9), 146 rows each, their readout
 // mode second after the readout's first row; the other 145 are not known
@@ -108,22 +87,11 @@ constexpr const RegProgram& ReadoutProgram(uint8_t res, bool high, bool lowNoise
 // binned 3, 3 binned 9): the full readout's by sample width.
 constexpr uint16_t BoardReadout(uint8_t res, bool high) { return res ? res + 1 : high ? 0 : 1; }
 
-// The sensor's first window row for a window starting at row y of the
-// readout `res`.
-constexpr uint32_t StartRow(uint8_t res, uint32_t y) {
-  return res == 1 ? 2 * y + 25 : res == 2 ? 3 * y + 27 : res == 3 ? 9 * y + 33 : y + 25;
-}
 // The board's crop column (fours) for a window whose offset is x columns,
 // and its crop row: the full readout's by low noise.
 constexpr uint32_t CropColumn(uint8_t res, uint32_t x) { return x / 4 + (res == 0 ? 4 : res == 1 ? 1 : 0); }
 constexpr uint16_t CropRow(uint8_t res, bool lowNoise) {
   return res == 1 ? 29 : res == 2 ? 25 : res == 3 ? 21 : lowNoise ? 47 : 49;
-}
-
-// The gain's code, 4095 - 409500 / g, none below unity (the code would
-// wrap), in 16 bits: 0 at unity, 2048 at twice.
-constexpr uint16_t GainCode(uint16_t percent) {
-  return static_cast<uint16_t>(4095u - 409500u / (percent > 100 ? percent : 100u));
 }
 
 // The line length at full bandwidth: the binned readouts' [res - 1] at 8

@@ -8,9 +8,8 @@
 // simulator only.
 #pragma once
 
-#include "models/common/sony_i2c_rows.h"
+#include "models/common/sensor_3484_i2c_desc.h"
 #include "models/group06/model_names.h"
-#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group06::e3cmos03100kpa {
 
@@ -19,13 +18,8 @@ using E = ProgramEnd;
 using F = SonyField;
 using S = SonyStep;
 using End = StepEnd;
-using sonyi2c::kHold;
+namespace s3484 = sensor3484;
 
-// The mode on the board (1920 x 1080 is mode 1) and 10 ms.
-inline constexpr RegRow kFullMode[] = {{sonyreg::kBinMode, 0}, Pause(10)};
-inline constexpr RegRow kCropMode[] = {{sonyreg::kBinMode, 1}, Pause(10)};
-// The sensor's reset and 10 ms, also the stop.
-inline constexpr RegRow kReset[] = {{0x3003, 0x01}, Pause(10)};
 inline constexpr RegRow kClocks[] = {{0x3061, 0xA1}, {0x3062, 0x00}, {0x316C, 0x20}, {0x316D, 0x09},
                                      {0x3170, 0x61}, {0x3171, 0x20}, Pause(10)};
 // The sensor list: 70 pairs in 0x3012 to 0x333D, the first five and the
@@ -38,36 +32,13 @@ inline constexpr RegRow kSensorList[] = {
 // clang-format on
 inline constexpr RegRow kSettings[] = {{0x3000, 0x01}, {0x3005, 0x03}, {0x3009, 0x01}, {0x3007, 0x02},
                                        {0x3130, 0x89}, {0x31EB, 0x80}, {0x3010, 0x01}, {0x3049, 0x0A}};
-inline constexpr RegRow kRun[] = {{0x3000, 0x00}, Pause(25), {0x3044, 0xF6}, Pause(3),
-                                  {0x3044, 0xB6}, Pause(3),  {0x3002, 0x00}};
 
-// VMAX - 1 (0x3103 to 0x3105), VMAX (0x3018 to 0x301A) and SHS (0x301E to
-// 0x3020), 17 bits each, held.
-// clang-format off
-inline constexpr FieldRow kExposureRows[] = {
-    sonyi2c::kHeld,
-    OnSensor(Field({0x3103, 0}, F::kFrameLength, 0, 0xFF, -1)),
-    OnSensor(Field({0x3104, 0}, F::kFrameLength, 8, 0xFF, -1)),
-    OnSensor(Field({0x3105, 0}, F::kFrameLength, 16, 0x01, -1)),
-    OnSensor(Field({0x3018, 0}, F::kFrameLength, 0, 0xFF)), OnSensor(Field({0x3019, 0}, F::kFrameLength, 8, 0xFF)),
-    OnSensor(Field({0x301A, 0}, F::kFrameLength, 16, 0x01)),
-    OnSensor(Field({0x301E, 0}, F::kShutter, 0, 0xFF)), OnSensor(Field({0x301F, 0}, F::kShutter, 8, 0xFF)),
-    OnSensor(Field({0x3020, 0}, F::kShutter, 16, 0x01)),
-    sonyi2c::kReleased,
-};
-inline constexpr FieldRow kGainRows[] = {
-    sonyi2c::kHeld, OnSensor(Field({0x3014, 0}, F::kValue, 0, 0xFF)), OnSensor(Field({0x3015, 0}, F::kValue, 8, 0xFF)),
-    sonyi2c::kReleased};
 // The 12-bit black level, each byte a write of its own: the second's result.
-inline constexpr FieldRow kBlackRows[] = {
-    OnSensor(Field({0x300A, 0}, F::kValue, 0, 0xFF)), OnSensor(Field({0x300B, 0}, F::kValue, 8, 0x0F))};
-// clang-format on
+inline constexpr FieldRow kBlackRows[] = {OnSensor(Field({0x300A, 0}, F::kValue, 0, 0xFF)),
+                                          OnSensor(Field({0x300B, 0}, F::kValue, 8, 0x0F))};
 
-// The exposure factor and the shortest frame by mode.
+// The exposure factor by mode.
 inline constexpr double kFactors[] = {22.18, 30.5};
-inline constexpr uint32_t kFrameLines[] = {1920, 1780};
-// The line's clocks per exposure clock.
-constexpr double kLineDivisor = 2.46;
 
 // Line lengths by speed, the same in both modes: the slower link four
 // times a fast one's (at level 2 eight times above 8 bits).
@@ -82,41 +53,24 @@ inline constexpr SpeedLines kLineOther = {{5600}, {5600}, {1400}, {1400}};
 // list, the depth, the settings, the speed and exposure, out of standby.
 inline constexpr SonyStepRow kStartUp[] = {
     DoStep(S::kChipCheck, End::kStops),
-    RunAtStep(1u << 0, Program(T::kBoard, E::kEach, kFullMode), Program(T::kBoard, E::kEach, kCropMode)),
-    RunStep(Program(T::kSensor, E::kEach, kReset)),
+    RunAtStep(1u << 0, Program(T::kBoard, E::kEach, s3484::kFullMode),
+              Program(T::kBoard, E::kEach, s3484::kWindowMode)),
+    RunStep(Program(T::kSensor, E::kEach, s3484::kReset)),
     RunStep(Program(T::kSensor, E::kStops, kClocks), End::kStops),
     RunStep(Program(T::kSensor, E::kStops, kSensorList), End::kStops),
     DoStep(S::kBitDepth),
     RunStep(Program(T::kSensor, E::kStops, kSettings), End::kStops),
     DoStep(S::kSpeed),
-    RunStep(Program(T::kSensor, E::kStops, kRun), End::kStops),
+    RunStep(Program(T::kSensor, E::kStops, s3484::kRun), End::kStops),
 };
-inline constexpr SonyStepRow kStop[] = {RunStep(Program(T::kSensor, E::kEach, kReset), End::kResult)};
-
-inline constexpr SensorIdWait kIdWait = TwoSensorIds(0x3484, 0x23, 0x3485, 0x01);
 
 inline constexpr SonySensor kSensor = [] {
-  SonySensor s;
-  s.board.initialLine = 3360;
-  s.exposure.rule = SonyLineRule::kScaledLine;
-  s.exposure.clocks = kFactors;
-  s.exposure.lineDivisor = kLineDivisor;
-  s.exposure.frameLines = kFrameLines;
-  s.exposure.shutter = {10, 0, 10, 10};
-  s.exposure.frameAtMost = 0x1FFFF;
-  s.exposure.write = FieldWrite(E::kStops, kExposureRows);
-  s.gainRule = SonyGainRule::kSteps01dB;
-  s.gain = FieldWrite(E::kStops, kGainRows);
+  SonySensor s = s3484::Sensor(kFactors);
   s.blackRule = SonyBlackRule::kSixUpAt8Bit;
   s.black = FieldWrite(E::kStops, kBlackRows, 1);
   s.speed.bySpeed = kLines;
   s.speed.other = kLineOther;
-  s.lineWrite = FieldWrite(E::kStops, sonyi2c::kLineRows<0x301B>);
-  s.fullWidth = 2048;
-  s.fullHeight = 1536;
-  s.idWait = &kIdWait;
   s.start = kStartUp;
-  s.stopSteps = kStop;
   return s;
 }();
 

@@ -1,22 +1,25 @@
 // E3CMOS00390KMC: the monochrome 720 x 540 sensor of 6.9 um pixels, read in
-// full. Its camera object runs on the Sony CMOS family camera: it opens, and
-// it starts with an empty start-up until its sensor's programs are written.
+// full: E3CMOS00390KPC's description with the board taking the picture from
+// row 12.
 #pragma once
 
-#include "models/group14/model_names.h"
+#include "models/group14/e3cmos00390kpc.h"
 
 namespace vantrel::group14::e3cmos00390kmc {
 
-inline constexpr ResolutionRow kResolutions[] = {{720, 540, 520, 1, 1}};
-// The line length the camera starts from and its window of 540 rows.
-inline constexpr SonySensor kSensor = BareSony(kResolutions, 246, 540);
+inline constexpr const DeviceIo& kIo = DeviceIoFor(0x1178);
+inline constexpr SonySensor kSensor = [] {
+  SonySensor s = e3cmos00390kpc::Describe<12>();
+  s.board.open = kIo.open;
+  return s;
+}();
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS00390KMC", "e3cmos00390kmc")
-    .Usb3(0x1178, 0x1179, u"E3CMOS00390KMC(USB2.0)")
+    .Usb3(kIo.pid[0], kIo.pid[1], u"E3CMOS00390KMC(USB2.0)")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kTemperature | f::kRaw12 |
            f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny)
-    .Speed(2, 2).Resolutions(kResolutions).PixelSize(6.9f).Mosaic(kMono).BlackLevel(1)
+    .Speed(2, 2).Resolutions(e3cmos00390kpc::kResolutions).PixelSize(6.9f).Mosaic(kMono).BlackLevel(1)
     .MaxGain(5000).Exposure(100, 1000000000, 1000).Factory(SonyFactory<kSensor>);
 // clang-format on
 

@@ -1,12 +1,12 @@
 // E3CMOS06230KMA's camera. A class of its own: no family camera takes its
 // shutter on two line clocks by readout and depth, its USB 2.0 line lengths
 // from the window's width in multiples of 28, or a full start-up again for
-// a change of depth; the window is the sensor's shared writer
+// a change of depth; the window, readout modes, gain, black level, shutter
+// and region rules are the sensor's shared bodies
 // (models/common/sensor_3040_window.h).
 #include "models/group14/e3cmos06230kma.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include "device/pl_base.h"
@@ -49,30 +49,12 @@ class Camera : public SonyBoard<Camera> {
     const double lines = res == 0 && !HighBitDepth() ? time * kFullNarrowClockTenthsMHz / (10.0 * line_) + 0.5
                                                      : time * kLineClockMHz / line_ + 0.5;
     // Lines past 32 bits count as none (a zero line length too).
-    uint32_t n = lines >= 0 && lines < 4294967296.0 ? static_cast<uint32_t>(lines) : 0;
-    n = std::max<uint32_t>(n, 1);
+    const uint32_t n = lines >= 0 && lines < 4294967296.0 ? static_cast<uint32_t>(lines) : 0;
     const uint32_t base = res == 0 ? windows_.fullHeight + kFrameMargin : res == 1 ? kBinnedFrame : kOtherFrame;
-    uint32_t frame = base, shutter = kShutterMargin;
-    if (n < base - 7) {
-      shutter = base - n;
-    } else {
-      frame = n >= 0xFFFFFFF7u ? 0xFFFFFFFFu : n + kShutterMargin;
-    }
-    const RegRow rows[] = {{s3040::reg::kHold, 1},
-                           {s3040::reg::kShutter, LowWord(shutter & 0xFF)},
-                           {s3040::reg::kShutter + 1, LowWord((shutter >> 8) & 0xFF)},
-                           {s3040::reg::kShutter + 2, LowWord((shutter >> 16) & 0x01)},
-                           {s3040::reg::kHold, 0}};
-    WriteSensorRowsSingly(*this, rows);
-    bWriteReg(sonyreg::kFrameLengthHigh, LowWord(frame >> 16));
-    return bWriteReg(sonyreg::kFrameLengthLow, LowWord(frame));
+    return s3040::WriteShutter(*this, n, base);
   }
 
-  // Tenths of a dB above 3 dB.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const auto code = static_cast<int32_t>((20.0 * std::log10(gain * 0.0142) - 3.0) * 10.0);
-    return Held(s3040::reg::kGain, LowWord(code & 0xFF), LowWord((code >> 8) & 0x01));
-  }
+  HRESULT SetExpoGain(uint16_t gain) override { return s3040::WriteGain(*this, gain); }  // 14
 
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
@@ -89,35 +71,10 @@ class Camera : public SonyBoard<Camera> {
     bFifoReset();
   }
 
-  // Columns of 20; the whole readout's window at least 360 x 320, grown
-  // toward the side with more room.
+  // Columns of 20; the whole readout's window at least 360 x 320.
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
     if (!rect) return E_POINTER;
-    RECT& r = *rect;
-    if (r.top % 2) --r.top;
-    if (r.bottom % 2) ++r.bottom;
-    r.left -= r.left % kColumnStep;
-    if (r.right % kColumnStep) r.right = (r.right / kColumnStep + 1) * kColumnStep;
-    if (Resolution() != 0) return S_OK;
-    if (!r.left && !r.top && !r.right && !r.bottom) {
-      r.right = s3040::kFullWidth;
-      r.bottom = s3040::kFullHeight;
-      return S_OK;
-    }
-    if ((!r.left && !r.right) || r.right - r.left < kMinWidth) {
-      if (s3040::kFullWidth - r.right > r.left) {
-        r.right = r.left + kMinWidth;
-      } else {
-        r.left = r.right - kMinWidth;
-      }
-    }
-    if (r.bottom - r.top < kMinHeight) {
-      if (s3040::kFullHeight - r.bottom > r.top) {
-        r.bottom = r.top + kMinHeight;
-      } else {
-        r.top = r.bottom - kMinHeight;
-      }
-    }
+    s3040::NormalizeRoi(*rect, Resolution() == 0, kColumnStep, kMinWidth, kMinHeight);
     return S_OK;
   }
 
@@ -126,14 +83,7 @@ class Camera : public SonyBoard<Camera> {
   // The level arrives at the output's depth; the sensor takes it at the
   // readout's.
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const bool high = HighBitDepth();
-    uint16_t v = 0;
-    if (Resolution() == 0) {
-      v = high ? level : LowWord(level << 2);
-    } else {
-      v = high ? LowWord(level >> 2) : LowWord(level << 4);
-    }
-    return Held(s3040::reg::kBlack, LowWord(v & 0xFF), LowWord((v >> 8) & 0x0F));
+    return s3040::WriteBlack(*this, Resolution() == 0, HighBitDepth(), level);
   }
 
   // 156: the rectangle (all zero: the resolution's whole frame) to the
@@ -157,12 +107,6 @@ class Camera : public SonyBoard<Camera> {
  private:
   static constexpr int32_t kColumnStep = 20, kMinWidth = 360, kMinHeight = 320;
 
-  // Two sensor bytes inside the hold; the program's result.
-  HRESULT Held(uint16_t reg, uint16_t low, uint16_t high) {
-    const RegRow rows[] = {{s3040::reg::kHold, 1}, {reg, low}, {LowWord(reg + 1u), high}, {s3040::reg::kHold, 0}};
-    return WriteSensorRowsSingly(*this, rows);
-  }
-
   // Only the tuning and base programs fail the start-up; then the readout
   // mode and window, the line, hold and standby released, a 1 ms exposure,
   // a 200 ms run, the gate left as the trigger mode wants, the fan.
@@ -170,9 +114,9 @@ class Camera : public SonyBoard<Camera> {
     host::SleepMs(30);
     bWriteSonyI2C(s3040::reg::kStandby, 1);
     host::SleepMs(100);
-    HRESULT hr = WriteSensorRowsSingly(*this, kTuning);
+    HRESULT hr = WriteSensorRowsSingly(*this, s3040::kTuning);
     if (hr < 0) return hr;
-    if ((hr = WriteSensorRowsSingly(*this, kBase)) < 0) return hr;
+    if ((hr = WriteSensorRowsSingly(*this, s3040::kBase)) < 0) return hr;
     WriteModeTable();
     ReapplySpeed();
     bWriteSonyI2C(s3040::reg::kHold, 0);
@@ -188,17 +132,7 @@ class Camera : public SonyBoard<Camera> {
 
   // The readout mode of the resolution, then its whole window.
   void WriteModeTable() {
-    const uint8_t res = Resolution();
-    const int high = HighBitDepth() ? 1 : 0;
-    if (res == 0) {
-      bWriteReg(sonyreg::kHighBitDepth, kFullMode[high]);
-      bWriteSonyI2C(reg::kMode, LowWord(2 * kFullMode[high]));
-      bWriteSonyI2C(reg::kModeToo, LowWord(2 * kFullMode[high]));
-      WriteSensorRowsSingly(*this, kFullReadout);
-    } else if (res == 1) {
-      bWriteReg(sonyreg::kHighBitDepth, kBinnedMode[high]);
-      WriteSensorRowsSingly(*this, kBinnedReadout);
-    }
+    s3040::WriteReadout(*this, Resolution(), HighBitDepth());
     SetWindow(LowWord(RowWidth()), LowWord(RowHeight()), 0, 0);
   }
 

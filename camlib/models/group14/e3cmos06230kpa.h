@@ -1,16 +1,15 @@
 // E3CMOS06230KPA: the colour 3040 x 2048 sensor of 2.4 um pixels, read in
-// full and binned by 2. Its camera object runs on the Sony CMOS family
-// camera: it opens, and it starts with an empty start-up until its sensor's
-// programs are written.
+// full and binned by 2, on the camera of e3cmos06230kpa_kpb_kmb_kmc.h.
 #pragma once
 
+#include "models/group14/e3cmos06230kpa_kpb_kmb_kmc.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::e3cmos06230kpa {
 
 inline constexpr ResolutionRow kResolutions[] = {{3040, 2048, 59, 1, 1}, {1520, 1024, 59, 2, 1}};
-// The line length the camera starts from and its window of 2048 rows.
-inline constexpr SonySensor kSensor = BareSony(kResolutions, 1008, 2048);
+// The first revision: a frame of the window's rows and 100, windows at least 320 rows high, no thermometer.
+inline constexpr Sensor3040Revision kRevision = {&DeviceIoFor(0x115A), 100, 320, false, false};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS06230KPA", "e3cmos06230kpa")
@@ -18,7 +17,7 @@ inline constexpr Model kEntry = Model(u"E3CMOS06230KPA", "e3cmos06230kpa")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kRaw14 | f::kTriggerSoftware | f::kBlackLevel |
            f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(2.4f).Mosaic(kRGGB).Colour(kNeutral)
-    .MaxGain(5000).Exposure(244, 1000000000, 10000).Factory(SonyFactory<kSensor>);
+    .MaxGain(5000).Exposure(244, 1000000000, 10000).Factory(Sensor3040RevisionFactory<kRevision>);
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos06230kpa

@@ -4,6 +4,9 @@
 
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos24500kpb.h"
+#include "models/group16/atr3cmos61040kmb.h"
+#include "models/group16/atr3cmos61040kpa.h"
+#include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel {
@@ -15,6 +18,9 @@ using namespace group16;
 constexpr Model kModels[] = {
     atr3cmos04190kmg::kEntry,
     atr3cmos24500kpb::kEntry,
+    atr3cmos61040kpa::kEntry,
+    atr3cmos61040kmb::kEntry,
+    atr3cmos60520kma::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup16RowCount, "the group's rows");

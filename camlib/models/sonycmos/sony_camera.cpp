@@ -14,6 +14,7 @@
 #include "host/clock.h"
 #include "models/common/board_temperature.h"
 #include "models/common/frame_slots.h"
+#include "models/common/i2c_thermometer.h"
 #include "models/common/sony_bridge.h"
 #include "models/common/sony_filters.h"
 #include "models/common/tagged_frame.h"
@@ -174,6 +175,7 @@ class SonyCamera : public SonyBoard<SonyCamera> {
   }
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    if (s_->i2cThermometer) return ReadI2cThermometer(*this, *s_->i2cThermometer, temperature);
     if (!s_->temperature && s_->boardThermometer) return ReadFamilyBoardTemperature(*this, temperature);
     if (!s_->temperature) return SonyBoardBase::GetTemperature(temperature);
     uint16_t regs[6];
@@ -454,6 +456,11 @@ class SonyCamera : public SonyBoard<SonyCamera> {
         return Pl().CallExpoProcBoth();
       case SonyStep::kProgramByDepthAt:
         return At(step.value) ? Run(HighBitDepth() ? step.high : step.program) : S_OK;
+      case SonyStep::kConversionGain: {
+        FieldValues v;
+        v.value = Pl().GetCG() ? 1 : 0;
+        return Write(s_->conversionGain, v);
+      }
     }
     return S_OK;
   }

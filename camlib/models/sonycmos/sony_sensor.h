@@ -16,6 +16,7 @@
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
 #include "models/common/focus_drive.h"
+#include "models/common/i2c_thermometer.h"
 #include "models/common/model_entry.h"
 #include "models/common/packet_layout.h"
 #include "models/common/register_program.h"
@@ -306,6 +307,7 @@ enum class SonyStep : uint8_t {
   kWindowSize,         // the resolution's whole size kept as the window's (nothing written)
   kExpoBoth,           // the pipeline's exposure, then its gain, again (the first failure)
   kProgramByDepthAt,   // as kProgramByDepth, at the resolutions of mask `value` only
+  kConversionGain,     // the conversion-gain rows (SonySensor::conversionGain) of the pipeline's setting
 };
 // kStillLine's value on the Sony boards: the still keeps the current speed's line.
 constexpr uint32_t kStillAtCurrentSpeed = 0xFFFF;
@@ -597,6 +599,9 @@ struct SonySensor {
   uint32_t stillTwiceAt = 0;
   // The board's crops at high bit depth by resolution, in place of `crops`.
   ByIndex<FieldWrite> highCrops;
+  // The sensor's own thermometer over the board's I2C master, in place of
+  // `temperature` (null: none).
+  const I2cThermometer* i2cThermometer = nullptr;
 };
 
 // `s` for the boards whose FPGA version is below `from` or above `to`, and

@@ -1,0 +1,59 @@
+// The monochrome or colour 9568 x 6380 Sony sensor (chip 0x1291) whose
+// 8-bit registers with 16-bit addresses sit behind the board's bridge
+// window: what every board that carries it reaches the same way. Its
+// shutter, gain, vertical window and conversion-gain registers, the rows
+// that wake and set it up at every start, its gain code and the first
+// window row of each readout. Description data and pure rules only; the
+// boards' own programs and timing are with their cameras
+// (models/group04/sensor_9568.h, models/group16/cooled_9568_desc.h).
+#pragma once
+
+#include <cstdint>
+
+#include "models/boards/io_board.h"
+
+namespace vantrel::sensor9568 {
+
+constexpr uint16_t kChipId = 0x1291;
+constexpr uint16_t kWidth = 9568, kHeight = 6380;
+// The shortest frame is the window's height and this many lines.
+constexpr uint32_t kFrameMargin = 60;
+// The sensor reads this many rows beyond the window's height.
+constexpr uint32_t kRowPad = 10;
+
+// Sensor register 0xHHLL = d through the board's bridge.
+using vantrel::Sen;
+
+// The sensor's registers the bodies write: standby, the shutter (15 bits)
+// and the gain (12 bits, the same code in both pairs), low byte first; the
+// vertical window (14 bits each); the conversion gain; the black level (two
+// 16-bit copies, low byte first).
+namespace sensor {
+constexpr uint16_t kStandby = 0x0000;
+constexpr uint16_t kShutter = 0x0016;
+constexpr uint16_t kGain = 0x002E, kGainB = 0x0030;
+constexpr uint16_t kFirstRow = 0x0006, kRows = 0x0008;
+constexpr uint16_t kConversionGain = 0x067F;
+constexpr uint16_t kBlackLevel = 0x0040, kBlackLevelB = 0x0042;
+}  // namespace sensor
+// The conversion gain's settings: high, low.
+constexpr uint8_t kHighCg = 0x00, kLowCg = 0x22;
+
+// The sensor woken and set up at every start.
+constexpr RegRow kStartRows[] = {Sen(0x0040, 0x00), Sen(0x0041, 0x00), Sen(0x0042, 0x00), Sen(0x0043, 0x00),
+                                 Sen(0x019E, 0x01), Sen(0x0000, 0x04), Sen(0x0002, 0x10), Sen(0x004F, 0x08),
+                                 Sen(0x0113, 0x00), Sen(0x0005, 0x01)};
+
+// The sensor's first window row for a window starting at row y of the
+// readout `res` (0 full, 1 to 3 binned 2, 3 and 9).
+constexpr uint32_t StartRow(uint8_t res, uint32_t y) {
+  return res == 1 ? 2 * y + 25 : res == 2 ? 3 * y + 27 : res == 3 ? 9 * y + 33 : y + 25;
+}
+
+// The gain's code, 4095 - 409500 / g, none below unity (the code would
+// wrap), in 16 bits: 0 at unity, 2048 at twice.
+constexpr uint16_t GainCode(uint16_t percent) {
+  return static_cast<uint16_t>(4095u - 409500u / (percent > 100 ? percent : 100u));
+}
+
+}  // namespace vantrel::sensor9568

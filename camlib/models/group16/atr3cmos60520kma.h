@@ -1,0 +1,244 @@
+// ATR3CMOS60520KMA: the cooled monochrome 9552 x 6336 sensor of 3.76 um
+// pixels (chip 0x1291) whose 8-bit registers with 16-bit addresses sit
+// behind the board's bridge, with I/O lines, an exposure/gain sequencer, a
+// heater, a frame memory and the board's denoise filter. Six readout modes
+// are its resolutions: the whole frame, the board's halving of it, the
+// sensor's binning by 2 and 3, each halved again on the board. The board
+// times lines (0x8000) and frames (0x4000/0x5000) in clocks of 72 MHz; the
+// sensor takes the shutter. The readout programs are known only by some of
+// their rows, so the camera runs against the simulator only. Description
+// data and the entry; the camera is in atr3cmos60520kma.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "models/boards/io_board.h"
+#include "models/common/model_entry.h"
+#include "models/common/register_program.h"
+#include "models/common/sony_bridge.h"
+#include "models/group16/model_names.h"
+
+namespace vantrel::group16::atr3cmos60520kma {
+
+constexpr uint16_t kChipRegister = 0xFFFF, kChipId = 0x1291;  // polled every 10 ms for up to 2 s
+constexpr double kClockMHz = 72.0;                            // lines, exposures and the I/O block
+constexpr double kTickMHz = 104.727;                          // the trailer's tick counter
+constexpr uint16_t kTrailerBytes = 196;
+constexpr uint32_t kWidth = 9552, kHeight = 6336;
+constexpr uint32_t kFirstLine = 1820;  // the line before the first speed
+// The board's frame memory: its bytes, a frame's overhead, and the FPGA
+// version from which the board has one.
+constexpr uint32_t kMemoryBytes = 512000000, kFrameOverhead = 4096;
+constexpr uint16_t kMemoryVersion = 521;
+// The frame takes the window's lines and this many more (twice the window
+// in the modes the board halves).
+constexpr uint32_t kFrameMargin = 60;
+// The part of a frame the board's frame time leaves out (300 ms).
+constexpr int64_t kFrameTimeOffset = 21600000;
+// A single software trigger longer than this takes the long-exposure path.
+constexpr uint32_t kLongExposureUs = 5000000;
+// The board's line register is 16 bits wide.
+constexpr uint32_t kLongestLine = 0xFFFF;
+
+// The sensor's registers (sensor register 0xPPAA = d goes out as board
+// register 0x1000 | PP = AA << 8 | d: Sen()).
+namespace sensor {
+constexpr uint16_t kState = 0x0000;        // 0x04 operating, 0x01 standby, 0x00 after a still switch
+constexpr uint16_t kHold = 0x0002;         // 0x10 normal, 0x11 held for a long single exposure
+constexpr uint16_t kFirstRow = 0x0006;     // low 8 bits, then 6
+constexpr uint16_t kRows = 0x0008;         // low 8 bits, then 6
+constexpr uint16_t kShutter = 0x0016;      // low 8 bits, then 7
+constexpr uint16_t kGain = 0x002E;         // the 12-bit code, low 8 bits then 4
+constexpr uint16_t kGainB = 0x0030;        // the same code again
+constexpr uint16_t kDigitalGain = 0x003E;  // 0x00 x1, 0x10 x2, 0x20 x4, 0x30 x8
+constexpr uint16_t kBlackLevel = 0x0040;   // two copies: 0x0040/0x0041, 0x0042/0x0043
+constexpr uint16_t kFullReadout = 0x00A5;  // 1 in the whole-frame modes
+constexpr uint16_t kFirstColumn = 0x00A6;  // low 8 bits, then 2 (the whole-frame modes)
+constexpr uint16_t kColumnsOn = 0x0187;    // 0x04 in the whole-frame modes
+constexpr uint16_t kColumns = 0x018C;      // low 8 bits, then 7 (the whole-frame modes)
+constexpr uint16_t kRelease = 0x019E;      // 0x01 normal, 0x05 after a long single exposure
+constexpr uint16_t kConversionGain = 0x067F;
+constexpr uint8_t kOperating = 0x04, kStandby = 0x01, kRunning = 0x00;
+constexpr uint8_t kNormalHold = 0x10, kLongHold = 0x11;
+constexpr uint8_t kNormalRelease = 0x01, kLongRelease = 0x05;
+constexpr uint8_t kHighCg = 0x00, kLowCg = 0x22;
+}  // namespace sensor
+
+// The board's registers beside the I/O-line boards' (io_board.h).
+namespace reg {
+constexpr uint16_t kStartUp = 0x0300;  // 1 before the sensor's first rows
+constexpr uint16_t kReadout = 0x2000;  // the readout mode 0 to 5
+constexpr uint16_t kHeaterEnable = 0x2500, kHeaterLevel = 0x2A00;
+constexpr uint16_t kExposureHigh = 0x4100, kExposureLow = 0x4200;  // the exposure in microseconds
+constexpr uint16_t kGain = 0x4300;                                 // the gain in percent
+// The frame time beyond its fixed part, bits 32-47, 16-31 and 0-15.
+constexpr uint16_t kFrameTime[3] = {0x4400, 0x4500, 0x4600};
+constexpr uint16_t kTecPower = 0x4700, kTecTarget = 0x4800, kBlackLevel = 0x4900;
+constexpr uint16_t kTecTargetRead = 0x5100;
+constexpr uint16_t kRowPadding = 0x5B00;
+constexpr uint16_t kLineTime = 0x8000;
+constexpr uint16_t kSensorModel = 0x8219;  // reads 9 on boards that need no defect switch
+constexpr uint16_t kTecVoltage = 0x8300, kTemperature = 0x8800;
+constexpr uint16_t kTecLimit = 0xA000;
+constexpr uint16_t kHalveColumns = 0xAA00, kHalveRows = 0xAC00;  // the board's halving: 3 whole frame, 2 binned
+constexpr uint16_t kRealtimeOlder = 0xB000;
+constexpr uint16_t kTecFan = 0xB100;
+constexpr uint16_t kTriggerReset = 0xB400;
+constexpr uint16_t kSharpen = 0xBC00, kSharpenB = 0xBD00;
+constexpr uint16_t kOutputWord = 0xBE00, kOutputValue = 14;  // written last at every start
+constexpr uint16_t kSensorWord = 0xBF00, kSensorValue = 0x009E;
+constexpr uint16_t kTecDrive = 0xD000;
+// The climate words: the chamber's temperature and humidity, the
+// surroundings'.
+constexpr uint16_t kChamber = 0xDD00, kSurroundings = 0xDD02;
+constexpr uint16_t kHwPercent = 0xE100;
+// The frame memory: its depth in frames (0 in real time), a frame's bytes
+// (& 0xFFF8, then >> 16), all frames' bytes (low, high).
+constexpr uint16_t kDepth = 0xE200, kFrameBytesLow = 0xE300, kFrameBytesHigh = 0xE400;
+constexpr uint16_t kMemoryLow = 0xE500, kMemoryHigh = 0xE600;
+constexpr uint16_t kDefectSwitch = 0xE700;
+constexpr uint16_t kTecOff = 0xF000;
+// The I/O block's timing: the line time again, the exposure in clocks (bits
+// 32-47, 16-31, 0-15), the shutter in clocks, ten lines, the exposure's
+// lines and the shutter, the line period's word, the mixed flag and the
+// global reset; the sequencer's entry; the delays (high, low).
+constexpr uint16_t kLinePeriod = 0xEC28, kLinePeriodValue = 3000;
+constexpr uint16_t kClocks[3] = {0xEC05, 0xEC06, 0xEC09};
+constexpr uint16_t kShutterClocksHigh = 0xEC2A, kShutterClocksLow = 0xEC2B;
+constexpr uint16_t kTenLines[3] = {0xEC24, 0xEC29, 0xEC25};
+constexpr uint16_t kLinesHigh = 0xEC62, kLinesLow = 0xEC63, kShutterHigh = 0xEC64, kShutterLow = 0xEC65;
+constexpr uint16_t kMixedTrigger = 0xEC30;
+constexpr uint16_t kGlobalReset = 0xEC69;
+constexpr uint16_t kTriggerRestart = 0xEC78;
+constexpr uint16_t kSeqClocksHigh = 0xEC41, kSeqClocksLow = 0xEC42, kSeqShutter = 0xEC43;
+constexpr uint16_t kSeqFrameLow = 0xEC44, kSeqFrameHigh = 0xEC45;
+constexpr uint16_t kSeqCode = 0xEC53, kSeqCodeB = 0xEC54;
+constexpr uint16_t kSeqMicrosHigh = 0xEC74, kSeqMicrosLow = 0xEC75, kSeqGain = 0xEC76;
+constexpr uint16_t kSeqLinesHigh = 0xEC7D, kSeqLinesLow = 0xEC7E;
+constexpr uint16_t kSeqShutterClocksHigh = 0xEC38, kSeqShutterClocksLow = 0xEC39;
+constexpr uint16_t kExposurePreDelay = 0xEC70, kExposurePostDelay = 0xEC72;
+constexpr uint16_t kLinePreDelay = 0xEC79, kLinePostDelay = 0xEC7B;
+}  // namespace reg
+
+// The start-up's table: the board's start, 10 ms, the black level 0, the
+// sensor's fixed values (what they select is not told), operating.
+inline constexpr RegRow kStartRows[] = {{reg::kStartUp, 1},
+                                        Pause(10),
+                                        Sen(sensor::kBlackLevel, 0),
+                                        Sen(sensor::kBlackLevel + 1, 0),
+                                        Sen(sensor::kBlackLevel + 2, 0),
+                                        Sen(sensor::kBlackLevel + 3, 0),
+                                        Sen(sensor::kRelease, 0x01),
+                                        Sen(sensor::kState, sensor::kOperating),
+                                        Sen(sensor::kHold, 0x10),
+                                        Sen(0x004F, 0x08),
+                                        Sen(0x0113, 0x00),
+                                        Sen(0x0005, 0x01),
+                                        {reg::kSensorWord, reg::kSensorValue}};
+
+// The readout programs, each one pair list, known only by these rows (the
+// rest are not known and never sent): the whole frame's (154 rows) by
+// sample width and low noise; with low noise they begin with the sensor
+// operating, the readout mode, the normal hold and 0x0003 = 0, without it
+// with the readout mode (then another order); all end with 0x0A88 = 3 and
+// 0x0A96 = 1.
+inline constexpr RegRow kEnd[] = {Sen(0x0A88, 0x03), Sen(0x0A96, 0x01)};
+template <uint8_t kMode>
+inline constexpr RegRow kFullRows[] = {Sen(0x0001, kMode), Unknown(151), kEnd[0], kEnd[1]};
+template <uint8_t kMode>
+inline constexpr RegRow kLowNoiseRows[] = {Sen(sensor::kState, sensor::kOperating),
+                                           Sen(0x0001, kMode),
+                                           Sen(sensor::kHold, sensor::kNormalHold),
+                                           Sen(0x0003, 0x00),
+                                           Unknown(148),
+                                           kEnd[0],
+                                           kEnd[1]};
+// The binned programs (156 rows): binning 2 (readout mode 0x85, the
+// shutter's low byte 0x02) and 3 (0x89, 0x03), alike but for those two.
+template <uint8_t kMode, uint8_t kShutter>
+inline constexpr RegRow kBinnedRows[] = {Sen(sensor::kState, sensor::kOperating),
+                                         Sen(0x0001, kMode),
+                                         Sen(sensor::kHold, sensor::kNormalHold),
+                                         Sen(0x0003, 0x00),
+                                         Unknown(2),
+                                         Sen(sensor::kShutter, kShutter),
+                                         Unknown(147),
+                                         kEnd[0],
+                                         kEnd[1]};
+// [high bit depth][low noise]
+inline constexpr RowTable kFullPrograms[2][2] = {{Rows(kFullRows<0x80>), Rows(kLowNoiseRows<0x81>)},
+                                                 {Rows(kFullRows<0x00>), Rows(kLowNoiseRows<0x01>)}};
+inline constexpr RowTable kBinned2 = Rows(kBinnedRows<0x85, 0x02>);
+inline constexpr RowTable kBinned3 = Rows(kBinnedRows<0x89, 0x03>);
+static_assert(ProgramRows(kFullRows<0x80>) == 154 && ProgramRows(kLowNoiseRows<0x81>) == 154, "the full programs");
+static_assert(ProgramRows(kBinnedRows<0x85, 0x02>) == 156, "the binned programs");
+
+// Each readout mode: the sensor's binning (1, 2 or 3), whether the board
+// halves it (the frame counts twice the window's lines), the window's
+// alignment, and its window rows: the factor of the bottom margin in the
+// sensor's first row and its offset, the board's column start (the right
+// margin + offset, in fours; the whole-frame modes a fixed value) and its
+// row start.
+struct ModeDesc {
+  uint8_t binning;
+  bool halved;
+  uint8_t step;
+  uint8_t rowFactor, rowOffset;
+  uint8_t columnOffset, fixedColumn;
+  uint8_t rowStart;
+};
+inline constexpr ModeDesc kModes[6] = {
+    {1, false, 16, 1, 37, 0, 7, 46}, {1, true, 8, 2, 37, 0, 4, 21},  {2, false, 4, 2, 31, 16, 0, 29},
+    {3, false, 4, 3, 31, 12, 0, 25}, {2, true, 4, 4, 31, 12, 0, 13}, {3, true, 4, 6, 31, 8, 0, 11},
+};
+
+// The base line in clocks by link (0 slow, 1 fast), mode and speed (0, 1,
+// 2 and above), {8 bits, high bit depth}; the fast link's whole frame
+// takes `lowNoise` at high bit depth with low noise.
+struct LineRow {
+  uint32_t base[3][2];
+  uint32_t lowNoise[3];
+};
+inline constexpr LineRow kLines[2][6] = {
+    {{{{36000, 72000}, {23940, 47880}, {18000, 36000}}, {}},
+     {{{36000, 72000}, {23940, 47880}, {18000, 36000}}, {}},
+     {{{23200, 46400}, {15420, 30840}, {11600, 23200}}, {}},
+     {{{11800, 23600}, {7840, 15680}, {5900, 11800}}, {}},
+     {{{23200, 46400}, {15420, 30840}, {11600, 23200}}, {}},
+     {{{11800, 23600}, {7840, 15680}, {5900, 11800}}, {}}},
+    {{{{3600, 7200}, {2394, 4788}, {1800, 3600}}, {11600, 7714, 5800}},
+     {{{3600, 11600}, {2394, 7714}, {1800, 5800}}, {}},
+     {{{2320, 4640}, {1542, 3084}, {1160, 2320}}, {}},
+     {{{1180, 2360}, {784, 1568}, {590, 1180}}, {}},
+     {{{2320, 4640}, {1542, 3084}, {1160, 2320}}, {}},
+     {{{1180, 2360}, {784, 1568}, {590, 1180}}, {}}},
+};
+// The least line of the whole-frame modes: [low noise][high bit depth]; the
+// halved whole frame takes the low-noise floors.
+inline constexpr uint32_t kLineFloor[2][2] = {{640, 2820}, {1180, 5630}};
+// The extra clocks of a whole-frame line beyond the window's share.
+constexpr uint32_t kLineExtra = 48;
+
+// The gain code 4095 - 409500 / d; from 6301 % the sensor's x2 (half the
+// gain in the code), from 12601 % x4.
+constexpr uint16_t kDoubleFrom = 6301, kQuadrupleFrom = 12601;
+
+ICam* NewAtr3cmos60520kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+
+inline constexpr ResolutionRow kResolutions[] = {{9552, 6336, 6, 1, 1},  {4776, 3168, 6, 2, 1},
+                                                 {4776, 3168, 8, 2, 1},  {3184, 2112, 18, 3, 1},
+                                                 {2388, 1584, 18, 4, 1}, {1592, 1056, 55, 6, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CMOS60520KMA", "atr3cmos60520kma")
+    .Usb3(0x138C, 0x138D, u"ATR3CMOS60520KMA(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw16 |
+           f::kTecOnOff | f::kIsp | f::kTriggerSoftware | f::kTriggerExternal | f::kBlackLevel | f::kDdrAny |
+           f::kDdr | f::kCg | f::kRaw8 | f::kHeat | f::kLowNoise | f::kLensPorts)
+    .Speed(2, 2).Resolutions(kResolutions).Stills(6).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
+    .Tec(true, 24).TecVoltageRange(10, 60).TecTarget(100).Heat(4, 4).LowNoise().ConversionGain(1)
+    .HdrDefaults(1, 0, 0).BlackLevel(1).AeStep(0).MaxGain(12800).Exposure(150, 120000000, 10000)
+    .Factory(NewAtr3cmos60520kma).SimulatorOnly();
+// clang-format on
+
+}  // namespace vantrel::group16::atr3cmos60520kma
