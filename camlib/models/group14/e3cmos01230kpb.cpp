@@ -1,8 +1,10 @@
-// E3CMOS01230KPB's camera. A class of its own: no family camera takes a
-// reduced readout that bins or skips by the pipeline's choice with line
-// lengths of its own for each, or a full start-up again for a change of
-// depth; what the cameras of the sensors held at 0x3001 share is theirs
-// (models/common/sony_3001_board.h).
+// E3CMOS01230KPB's camera. A class of its own: the family camera's
+// conversion-gain rows carry the mode alone, while this sensor's readout
+// byte (0x3009) carries the wide samples of the whole readout beside it in
+// every writer (the switch, the readout modes, the bin/skip switch), and its
+// reduced readout's mode rows, board mode and line lengths follow the
+// pipeline's bin/skip choice together; what the cameras of the sensors held
+// at 0x3001 share is theirs (models/common/sony_3001_board.h).
 #include "models/group14/e3cmos01230kpb.h"
 
 #include <iterator>

@@ -1,9 +1,8 @@
-// The 1920 x 1080 cameras' camera. A class of its own: no family camera
-// takes the two sensors' start-ups with a readout program whose failure
-// ends it alone, a start that opens the gate only in video mode and fails
-// with it, or a full start-up again for a change of depth; what the
-// cameras of the sensors held at 0x3001 share is theirs
-// (models/common/sony_3001_board.h).
+// The 1920 x 1080 cameras' camera. A class of its own: the family camera's
+// conversion-gain rows carry the mode alone, while these sensors' readout
+// byte (0x3009) carries the wide samples beside it, in the start-up and in
+// the switch alike; what the cameras of the sensors held at 0x3001 share
+// is theirs (models/common/sony_3001_board.h).
 #include "models/group14/e3cmos02070kpa_kpb.h"
 
 #include <iterator>

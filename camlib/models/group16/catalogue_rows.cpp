@@ -4,9 +4,9 @@
 
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos24500kpb.h"
+#include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/atr3cmos61040kmb.h"
 #include "models/group16/atr3cmos61040kpa.h"
-#include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel {
