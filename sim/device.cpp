@@ -80,6 +80,7 @@ VsimConfig CropGeometry(const Device& d) {
   if (c.bitDepthRegister) {
     const uint16_t depth = d.registers[c.bitDepthRegister];
     c.bytesPerPixel = depth && depth != c.bitDepthNarrowValue ? 2 : 1;
+    if (c.bitDepthMask) c.bytesPerPixel = depth & c.bitDepthMask ? 2 : 1;
   }
   if (c.bitDepthRequest) c.bytesPerPixel = d.wideByRequest ? 2 : 1;
   if (c.packedRegister && d.registers[c.packedRegister] == c.packedValue &&

@@ -582,6 +582,11 @@ class ModelProfile {
   constexpr ModelProfile NarrowSamplesAlsoAt(uint16_t value) const {
     return With([&](VsimConfig& c) { c.bitDepthNarrowValue = value; });
   }
+  // Boards whose sample-width register holds a readout mode beside the
+  // width: samples in 16 bits while the bits of `mask` are set there.
+  constexpr ModelProfile WideSamplesInBits(uint16_t mask) const {
+    return With([&](VsimConfig& c) { c.bitDepthMask = mask; });
+  }
   // A board that times its sensor from the exposure in microseconds (high
   // and low word registers) and the precise frame rate's register.
   constexpr ModelProfile SelfTimed(uint16_t exposureHigh, uint16_t exposureLow, uint16_t rate) const {
@@ -969,6 +974,7 @@ class ModelProfile {
     }
     out->bitDepthRegister = c.bitDepthRegister;
     out->bitDepthNarrowValue = c.bitDepthNarrowValue;
+    out->bitDepthMask = c.bitDepthMask;
     if (c.bitDepthRegister) out->bytesPerPixel = 1;
     out->bitDepthRequest = c.bitDepthRequest;
     out->triggerRegister = c.triggerRegister;
@@ -1216,6 +1222,40 @@ constexpr ModelProfile E3cmos06230kmaBoard() {
       .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, vantrel::sensor3040::kCropColumnUnit)
       .Timing(static_cast<uint32_t>(m::kLineClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
               vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);
+}
+
+// E3CMOS01230KPB: chip 0x224A in board register 0xFFFF, 16-bit samples
+// while bit 0 of 0x0200 is set (its other bits the binned or skipped
+// readout), the board's crop in fours of columns at 0xA200/0xA400, lines of
+// 27 MHz (0x8000, frame length 0x4000/0x5000), the 4-byte tail.
+constexpr ModelProfile E3cmos01230kpbBoard() {
+  namespace m = vantrel::group14::e3cmos01230kpb;
+  return SonyBoard(m::kIo.pid[0], m::kIo.pid[1])
+      .Chip(VSIM_CHIP_BOARD, m::kIo.open.reg, m::kIo.open.id)
+      .Sensor(1280, 960, false, 12)
+      .WideSamplesInBits(1)
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 1u << m::kCropUnitShift)
+      .Timing(m::kClockMHz * 1000, vantrel::sonyreg::kLineLength, vantrel::sonyreg::kFrameLengthHigh,
+              vantrel::sonyreg::kFrameLengthLow)
+      .Trailer(m::kIo.extraBytes);
+}
+
+// The 1920 x 1080 cameras of the sensors held at 0x3001: the chip of the
+// model's open in board register 0xFFFF, 16-bit samples while 0x0200 = 1,
+// the board's crop in eights of columns at 0xA200/0xA400, lines of 36.923
+// MHz (0x8000, frame length 0x4000/0x5000), the 4-byte tail.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::group14::Full1080Hold& kCamera>
+constexpr ModelProfile Full1080Board() {
+  namespace f = vantrel::modelflag;
+  namespace m = vantrel::group14::full1080;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, kCamera.io->open.reg, kCamera.io->open.id)
+      .Sensor(m::kFullWidth, m::kFullHeight, (kRow.model.flag & f::kMono) != 0, 12)
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 1u << m::kCropUnitShift)
+      .Timing(static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
+              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow)
+      .Trailer(kCamera.io->extraBytes);
 }
 
 // E3CMOS06230KPA, KPB, KMB and KMC: E3CMOS06230KMA's board without the
@@ -3552,16 +3592,16 @@ constexpr ModelProfile kProfiles[] = {
     Sensor3040Board<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kRevision>(),
     Sensor3040Board<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kRevision>(),
     Sensor3040Board<vantrel::group14::e3cmos06230kmc::kEntry, vantrel::group14::e3cmos06230kmc::kRevision>(),
-    BareSony<vantrel::group14::e3cmos01230kpb::kEntry, vantrel::group14::e3cmos01230kpb::kSensor>(),
+    E3cmos01230kpbBoard(),
     // E3CMOS00390KPC and E3CMOS00390KMC: from their description, the sensor on the board's I2C
     // master, the crop in units of 4 pixels.
     SonyProfile<vantrel::group14::e3cmos00390kpc::kSensor, vantrel::group14::e3cmos00390kpc::kEntry>()
         .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 4),
     SonyProfile<vantrel::group14::e3cmos00390kmc::kSensor, vantrel::group14::e3cmos00390kmc::kEntry>()
         .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 4),
-    BareSony<vantrel::group14::e3cmos02070kpa::kEntry, vantrel::group14::e3cmos02070kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos02070kma::kEntry, vantrel::group14::e3cmos02070kma::kSensor>(),
-    BareSony<vantrel::group14::e3cmos02070kpb::kEntry, vantrel::group14::e3cmos02070kpb::kSensor>(),
+    Full1080Board<vantrel::group14::e3cmos02070kpa::kEntry, vantrel::group14::e3cmos02070kpa::kCamera>(),
+    Full1080Board<vantrel::group14::e3cmos02070kma::kEntry, vantrel::group14::e3cmos02070kpa::kCamera>(),
+    Full1080Board<vantrel::group14::e3cmos02070kpb::kEntry, vantrel::group14::e3cmos02070kpb::kCamera>(),
     // E3CMOS02070KPC: from its description, the sensor on the board's I2C master, the crop in units
     // of 8 pixels.
     SonyProfile<vantrel::group14::e3cmos02070kpc::kSensor, vantrel::group14::e3cmos02070kpc::kEntry>()

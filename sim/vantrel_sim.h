@@ -230,6 +230,10 @@ typedef struct VsimConfig {
      this value samples still travel in 8 bits (0 = every non-zero value
      means 16 bits). */
   uint16_t bitDepthNarrowValue;
+  /* Boards whose sample-width register holds a readout mode in its other
+     bits: samples travel in 16 bits while these bits of bitDepthRegister
+     are set (0 = the whole value counts as above). */
+  uint16_t bitDepthMask;
   /* Boards that time their sensor themselves from the exposure and a frame
      rate (0 = not modelled): a frame leaves every exposure or every frame
      period, whichever is longer; the exposure in microseconds in the board

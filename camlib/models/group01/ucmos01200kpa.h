@@ -7,6 +7,7 @@
 #pragma once
 
 #include "models/cmos/cmos_sensor.h"
+#include "models/common/sensor_1280x960_tuning.h"
 #include "models/group01/tables.h"
 
 namespace vantrel::group01::ucmos01200kpa {
@@ -17,19 +18,7 @@ using E = ProgramEnd;
 inline constexpr double kClockMHz = 56.95;
 
 inline constexpr RegRow kReset[] = {{0x3003, 1}, Pause(10)};
-// clang-format off
-inline constexpr RegRow kSetup[] = {
-    {0x305C, 0x2C}, {0x305D, 0x00}, {0x305E, 0x2C}, {0x305F, 0x00}, Pause(10),
-    {0x300F, 0x00}, {0x3012, 0x2C}, {0x3013, 0x01}, {0x3016, 0x09}, {0x301D, 0xC2},
-    {0x3070, 0x02}, {0x3071, 0x01}, {0x309E, 0x22}, {0x30A5, 0xFB}, {0x30A6, 0x02},
-    {0x30B3, 0xFF}, {0x30B4, 0x01}, {0x30B5, 0x42}, {0x30B8, 0x10}, {0x30C2, 0x01},
-    {0x310F, 0x0F}, {0x3110, 0x0E}, {0x3111, 0xE7}, {0x3112, 0x9C}, {0x3113, 0x83},
-    {0x3114, 0x10}, {0x3115, 0x42}, {0x3128, 0x1E}, {0x31ED, 0x38}, {0x320C, 0xCF},
-    {0x324C, 0x40}, {0x324D, 0x03}, {0x3261, 0xE0}, {0x3262, 0x02}, {0x326E, 0x2F},
-    {0x326F, 0x30}, {0x3270, 0x03}, {0x3298, 0x00}, {0x329A, 0x12}, {0x329B, 0xF1},
-    {0x329C, 0x0C},
-};
-// clang-format on
+using sensor1280x960::kTuning;
 inline constexpr RegRow kEightBitSamples[] = {{cmosreg::kBitDepth, 0}};
 // Readout: the full frame, or at the binned resolution a 2 x 2 sum or skip.
 inline constexpr RegRow kFullReadout[] = {{0x3005, 1}, {0x3006, 0}, {0x3007, 0x40}};
@@ -45,7 +34,7 @@ inline constexpr RegRow kStreamOnRows[] = {
 
 inline constexpr RegProgram kStart[] = {
     Program(T::kSensor, E::kEach, kReset),
-    Program(T::kSensor, E::kStops, kSetup),
+    Program(T::kSensor, E::kStops, kTuning),
     Program(T::kBoard, E::kEach, kEightBitSamples),
 };
 inline constexpr Readout kReadouts[] = {

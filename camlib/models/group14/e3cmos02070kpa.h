@@ -1,15 +1,17 @@
-// E3CMOS02070KPA: the colour 1920 x 1080 sensor of 2.9 um pixels, read in
-// full. Its camera object runs on the Sony CMOS family camera: it opens, and
-// it starts with an empty start-up until its sensor's programs are written.
+// E3CMOS02070KPA: the colour 1920 x 1080 sensor of chip 0x290A (2.9 um
+// pixels), read in full, on the 1920 x 1080 cameras' camera
+// (e3cmos02070kpa_kpb.h): the gain in 0.3 dB steps, the clocking, tuning
+// and readout programs, the window from 0x303C, at least 320 x 120.
 #pragma once
 
+#include "models/group14/e3cmos02070kpa_kpb.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::e3cmos02070kpa {
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1080, 126, 1, 1}};
-// The line length the camera starts from and its window of 1080 rows.
-inline constexpr SonySensor kSensor = BareSony(kResolutions, 1008, 1080);
+inline constexpr Full1080Hold kCamera = {
+    &DeviceIoFor(0x115E), false, false, 0x303C, 13, {8, 2, kAllResolutions, 1920, 1080, 320, 120, false}};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS02070KPA", "e3cmos02070kpa")
@@ -17,7 +19,7 @@ inline constexpr Model kEntry = Model(u"E3CMOS02070KPA", "e3cmos02070kpa")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kTemperature | f::kRaw12 | f::kTriggerSoftware |
            f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-    .MaxGain(5000).Exposure(244, 1000000000, 10000).Factory(SonyFactory<kSensor>);
+    .MaxGain(5000).Exposure(244, 1000000000, 10000).Factory(Full1080Factory<kCamera>);
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos02070kpa

@@ -1,15 +1,18 @@
-// E3CMOS02070KPB: the colour 1920 x 1080 sensor of 3.75 um pixels, read in
-// full. Its camera object runs on the Sony CMOS family camera: it opens, and
-// it starts with an empty start-up until its sensor's programs are written.
+// E3CMOS02070KPB: the colour 1920 x 1080 sensor of chip 0x385A (3.75 um
+// pixels), read in full, on the 1920 x 1080 cameras' camera
+// (e3cmos02070kpa_kpb.h): the gain in tenths of a dB inside the hold, the
+// short start-up, the window from 0x3038, the crop from row 17, at least
+// 400 x 304.
 #pragma once
 
+#include "models/group14/e3cmos02070kpa_kpb.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::e3cmos02070kpb {
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1080, 126, 1, 1}};
-// The line length the camera starts from and its window of 1080 rows.
-inline constexpr SonySensor kSensor = BareSony(kResolutions, 1008, 1080);
+inline constexpr Full1080Hold kCamera = {
+    &DeviceIoFor(0x117A), true, true, 0x3038, 17, {8, 2, kAllResolutions, 1920, 1080, 400, 304, false}};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS02070KPB", "e3cmos02070kpb")
@@ -17,7 +20,7 @@ inline constexpr Model kEntry = Model(u"E3CMOS02070KPB", "e3cmos02070kpb")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kTemperature | f::kRaw12 | f::kTriggerSoftware |
            f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-    .MaxGain(5000).Exposure(244, 1000000000, 10000).Factory(SonyFactory<kSensor>);
+    .MaxGain(5000).Exposure(244, 1000000000, 10000).Factory(Full1080Factory<kCamera>);
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos02070kpb
