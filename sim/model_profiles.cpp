@@ -1192,19 +1192,6 @@ constexpr ModelProfile Colour8176Board(uint16_t product, uint16_t second) {
       .BoardIsp(0xF200);
 }
 
-// A Sony CMOS camera of group 14 before its sensor's programs are written:
-// the board's frames of the tallest resolution with the 4-byte tail, the
-// model's colour and sample width, no chip read at open.
-template <const vantrel::modelrows::Model& kEntry, const vantrel::SonySensor& kSensor>
-constexpr ModelProfile BareSony() {
-  namespace f = vantrel::modelflag;
-  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-  constexpr uint8_t kBits = (kRow.model.flag & f::kRaw16) ? 16 : (kRow.model.flag & f::kRaw14) ? 14 : 12;
-  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
-      .Sensor(kSensor.fullWidth, kSensor.fullHeight, (kRow.model.flag & f::kMono) != 0, kBits)
-      .Trailer(4);
-}
-
 // E3CMOS06230KMA: chip 0x230B in board register 0xFFFF, the tag byte on
 // (the 4-byte tag before the image and at its end), 16-bit samples while
 // 0x0200 = 1 (3 is the binned readout at 8 bits), the board's crop in
