@@ -11,7 +11,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# After each step the run prints the seconds since it began, so its cost on
+# a small machine reads from its log.
+step() { echo "== $1: $SECONDS s since start"; }
+
 bash scripts/install-deps.sh
+step "dependencies"
 source scripts/ccache-env.sh
 bash scripts/check-format.sh
 
@@ -21,6 +26,7 @@ asan=build/asan-clang
 batch=-DVANTREL_TEST_BATCH=16
 CC=clang CXX=clang++ cmake -S . -B $asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON -DVANTREL_BENCH=ON $batch
 cmake --build $asan -j "$jobs" --target all fuzz_targets
+step "ASan build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Each run prints the peak resident memory of its largest test process.
@@ -29,6 +35,7 @@ peak='peak resident memory of one test process: %M KB'
 # poll of 2 s, a stalled stream's deadline) does not fail the run only for a
 # moment of load on the machine. A test that fails twice fails the run.
 (cd $asan && /usr/bin/time -f "ASan+UBSan $peak" ctest --output-on-failure -j "$jobs" --repeat until-pass:2)
+step "ASan tests"
 
 # The tests that run threads again under ThreadSanitizer: their programs'
 # cases, picked by label, in batches of a suite as under ASan.
@@ -36,10 +43,13 @@ tsan_tests=(usb_host_sim_test exposure_host_test usb_e2e_test cpu_policy_test pi
   mirovex_uvc_camera_test)
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TSAN=ON -DVANTREL_BENCH=OFF $batch
 cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]}"
+step "TSan build"
 labels=$(IFS='|'; echo "${tsan_tests[*]}")
 # The stitching tests that read a JPEG go through Qt's thread pool, which is
 # not instrumented; they run under ASan only.
 tsan_skip='^(Stitching\.PanOverARealPhotograph|Stitching\.BlendedFramesSitWhereTheyWereRegistered|EdfDriver\.FusesADepthBlurredStack)$'
 (cd build/tsan && TSAN_OPTIONS=halt_on_error=1 /usr/bin/time -f "ThreadSanitizer $peak" ctest --output-on-failure -j "$jobs" -L "^($labels)\$" -E "$tsan_skip")
+step "TSan tests"
 
 bash scripts/fuzz.sh $asan
+step "fuzzing"

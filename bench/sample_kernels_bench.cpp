@@ -1,6 +1,7 @@
 // The whole-frame sample kernels on a full frame at each SIMD level
 // (0 scalar, 1 SSE2, 2 SSSE3, 3 SSE4.1, 4 AVX2), beside memcpy of the bytes
-// each one reads.
+// each one reads; the 12-bit unpacking of the 1920 x 1080 frame beside
+// memcpy of that frame.
 #include "frame.h"
 #include "pipeline/binning/packed.h"
 #include "pipeline/kernels/sample_ops.h"
@@ -81,6 +82,14 @@ void BM_UnpackRaw12Pack(benchmark::State& s) {
   auto f = Noise<uint8_t>(kPixels * 2, 255);
   Run(s, kPixels * 3 / 2, [&] { pl::UnpackRaw12Pack(f.data(), 0, kWidth, kHeight); });
 }
+// The 1920 x 1080 frame of 12-bit samples sent high bits first, as the
+// two-generation CMOS cameras send it, beside memcpy of its bytes.
+constexpr uint32_t k1080Width = 1920, k1080Height = 1080;
+constexpr size_t k1080Bytes = size_t{k1080Width} * k1080Height * 2;
+void BM_Unpack12Msb1080(benchmark::State& s) {
+  auto f = Noise<uint8_t>(k1080Bytes, 255);
+  Run(s, k1080Bytes, [&] { pl::Unpack12Msb(f.data(), k1080Width, k1080Height); });
+}
 void BM_Memcpy(benchmark::State& state) { CopyBytes(state, size_t(state.range(0))); }
 
 // Levels 0 (scalar), 1 (SSE2), 3 (SSE4.1) and 4 (AVX2).
@@ -95,6 +104,7 @@ BENCHMARK(BM_Memcpy)
     ->Arg(int64_t(kPixels * 4))
     ->Arg(int64_t(kPixels * 6))
     ->Arg(int64_t(kPixels * 9))
+    ->Arg(int64_t(k1080Bytes))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Negative8)->Apply(Levels);
 BENCHMARK(BM_Negative16)->Apply(Levels);
@@ -110,6 +120,7 @@ BENCHMARK(BM_ShiftSamples16)->Apply(Levels);
 BENCHMARK(BM_UsmCombine8)->Apply(Levels);
 BENCHMARK(BM_UnpackRaw10Pack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnpackRaw12Pack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Unpack12Msb1080)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantrel::bench

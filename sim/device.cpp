@@ -92,6 +92,15 @@ VsimConfig CropGeometry(const Device& d) {
     c.width = c.modeSizes[mode][0];
     c.height = c.modeSizes[mode][1];
   }
+  if (c.sensorSpan[3] && d.registers[c.sensorSpan[3]]) {
+    const uint32_t x0 = d.registers[c.sensorSpan[0]], x1 = d.registers[c.sensorSpan[1]];
+    const uint32_t y0 = d.registers[c.sensorSpan[2]], y1 = d.registers[c.sensorSpan[3]];
+    const bool pairs = d.registers[c.sensorSpan[4]] != 0;
+    if (x1 >= x0 && y1 >= y0) {
+      c.width = static_cast<uint16_t>(pairs ? (x1 - x0) / 2 : x1 - x0 + 1);
+      c.height = static_cast<uint16_t>(pairs ? (y1 - y0) / 2 : y1 - y0 + 1);
+    }
+  }
   if (!c.cropWidthRegister || !c.cropHeightRegister) return c;
   // Board registers, whichever request wrote them (the CMOS boards' 0x0D
   // keeps them in both maps).

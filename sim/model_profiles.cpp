@@ -138,13 +138,20 @@
 #include "models/group14/e3cmos19850kpb.h"
 #include "models/group14/e3cmos19850kpc.h"
 #include "models/group14/e3cmos20880kpa.h"
+#include "models/group14/ucmos01230kma.h"
+#include "models/group14/ucmos01230kpa.h"
+#include "models/group14/ucmos02070kma.h"
+#include "models/group14/ucmos02070kpc.h"
+#include "models/group14/ucmos02070kpd.h"
 #include "models/group15/atr3cmos08290kpc.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group16/atr3cmos04190kmg.h"
+#include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos60520kma.h"
 #include "models/group17/u3cmos00500kma.h"
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"
+#include "models/group17/u3cmos05010_programs.h"
 #include "models/group17/u3cmos42930kma.h"
 
 namespace vsim {
@@ -163,6 +170,7 @@ namespace itcmos02830kma_07040kma = vantrel::group01::itcmos02830kma_07040kma;
 namespace itcmos05000kma = vantrel::group01::itcmos05000kma;
 namespace u3cmos00500kma = vantrel::group17::u3cmos00500kma;
 namespace u3cmos03150 = vantrel::group17::u3cmos03150;
+namespace u3cmos05010 = vantrel::group17::u3cmos05010;
 namespace u3cmos42930kma = vantrel::group17::u3cmos42930kma;
 namespace sensor304b = vantrel::sensor304b;
 namespace mtr3cmos01760 = vantrel::group03::mtr3cmos01760_kma_kpa;
@@ -895,6 +903,39 @@ class ModelProfile {
   constexpr ModelProfile FanLevelAt(uint16_t reg) const {
     return With([&](VsimConfig& c) { c.fanLevelRegister = reg; });
   }
+  // The cooled board's fan run by a write of `on` and stopped by one of
+  // `off`, its speed in the level value of `level`; its heater warming while
+  // `heater` is non-zero, the more the lower `heaterLevel`'s value.
+  constexpr ModelProfile FanAndHeater(uint16_t on, uint16_t off, uint16_t level, uint16_t heater,
+                                      uint16_t heaterLevel) const {
+    return With([&](VsimConfig& c) {
+      c.fanRegisters[0] = on;
+      c.fanRegisters[1] = off;
+      c.fanLevelRegister = level;
+      c.heaterRegisters[0] = heater;
+      c.heaterRegisters[1] = heaterLevel;
+    });
+  }
+  // Wide samples high bits first (12 bits, the low four in the upper half of
+  // the second byte).
+  constexpr ModelProfile MsbSamples() const {
+    return With([&](VsimConfig& c) { c.msbSamples = 1; });
+  }
+  // Frames of the size the sensor's span registers give (first and last
+  // column, first and last row, 2 x 2 readout).
+  constexpr ModelProfile SensorSpan(uint16_t x0, uint16_t x1, uint16_t y0, uint16_t y1, uint16_t readout) const {
+    return With([&](VsimConfig& c) {
+      c.sensorSpan[0] = x0;
+      c.sensorSpan[1] = x1;
+      c.sensorSpan[2] = y0;
+      c.sensorSpan[3] = y1;
+      c.sensorSpan[4] = readout;
+    });
+  }
+  // Sensor registers read back high byte first.
+  constexpr ModelProfile SensorReadHighFirst() const {
+    return With([&](VsimConfig& c) { c.sensorReadHighFirst = 1; });
+  }
   // The TEC drive's full value, where it is not 60.
   constexpr ModelProfile TecVoltageMax(uint16_t full) const {
     return With([&](VsimConfig& c) { c.tecVoltageMax = full; });
@@ -997,6 +1038,9 @@ class ModelProfile {
     out->footerRegisters[0] = c.footerRegisters[0];
     out->footerRegisters[1] = c.footerRegisters[1];
     out->freeRunRegister = c.freeRunRegister;
+    out->msbSamples = c.msbSamples;
+    out->sensorReadHighFirst = c.sensorReadHighFirst;
+    for (int i = 0; i < 5; ++i) out->sensorSpan[i] = c.sensorSpan[i];
     out->framePeriodRegisters[0] = c.framePeriodRegisters[0];
     out->framePeriodRegisters[1] = c.framePeriodRegisters[1];
     out->framePeriodClockKHz = c.framePeriodClockKHz;
@@ -1187,6 +1231,41 @@ constexpr ModelProfile Fan4640First() {
       .Timing(58893, 0x8000, 0x4000, 0x5000);
 }
 
+// The second board of the fan-cooled 5440 x 3648 camera: chip 0x183A in
+// board register 0xFFFF, the readout mode in 0x2000, the crop at
+// 0xA200/0xA400 in tenths of the row at the full resolution and the
+// 4080-column crop, sixths binned by 2, quarters binned by 3, 4 bytes after
+// each frame, lines of 48 MHz clocks (0x8000, frame length 0x4000/0x5000).
+constexpr uint8_t kUnits10_10_6_4[4] = {10, 10, 6, 4};
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Fan5440Second() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A)
+      .Sensor(5440, 3648, (kRow.model.flag & vantrel::modelflag::kMono) != 0, 12)
+      .ModesOfRow(0x2000, kRow)
+      .Crop(0xA200, 0xA400, 10)
+      .CropUnitsByMode(0x2000, kUnits10_10_6_4)
+      .Trailer(4)
+      .Timing(48000, 0x8000, 0x4000, 0x5000);
+}
+
+// Its third board: chip 0x183C in board register 0xFFFF, the crop in
+// fours at every resolution, 20 bytes after each frame, lines of 41 MHz
+// clocks on the mono camera and of 48 MHz on the colour one.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Fan5440Third() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183C)
+      .Sensor(5440, 3648, kMono, 12)
+      .ModesOfRow(0x2000, kRow)
+      .Crop(0xA200, 0xA400, 4)
+      .Trailer(20)
+      .Timing(kMono ? 41000 : 48000, 0x8000, 0x4000, 0x5000);
+}
+
 // A Sony-board model's row from its description and catalogue entry: its
 // two product identifiers, where its open (or start-up) reads the chip, its
 // first resolution, colour and sample width, the frame's markers or 4-byte
@@ -1264,6 +1343,26 @@ constexpr ModelProfile U3cmos03150Board(uint16_t usb3, uint16_t usb2, uint16_t c
       .SensorLines(itcmos05000kma::kLineClockMHz, itcmos05000kma::reg::kLineLength, itcmos05000kma::reg::kFrameLength);
 }
 
+// U3CMOS05010KMA, U3CMOS05010KPA (chip 0x250A), U3CMOS05010KMB and U3CMOS05010KPB (chip 0x264A): one variant's
+// USB 3.0 and USB 2.0 rows of the 2448 x 2048 bridged sensor on a board of FPGA version word `version`; the board of
+// U3CMOS05010KPB answers 0x1111 in its register 0x1600 too.
+constexpr ModelProfile U3cmos05010Board(uint16_t usb3, uint16_t usb2, uint16_t chip, bool mono,
+                                        uint16_t version = 0x500) {
+  const ModelProfile p = SonyBoard(usb3, usb2)
+                             .Chip(VSIM_CHIP_BOARD, 0xFFFF, chip)
+                             .VersionWord(0xFEFF, version)
+                             .Sensor(2448, 2048, mono, 12)
+                             .Trailer(68)
+                             .Crop(0xA200, 0xA400, 4)
+                             .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+                             .Gate(0)
+                             .SensorLines(itcmos05000kma::kLineClockMHz, itcmos05000kma::reg::kLineLength,
+                                          itcmos05000kma::reg::kFrameLength);
+  if (chip != u3cmos05010::kChip264A || mono) return p;
+  return p.Preset({u3cmos05010::kBoardCheckRegister, u3cmos05010::kBoardCheckRegister},
+                  {u3cmos05010::kBoardCheckValue, u3cmos05010::kBoardCheckValue});
+}
+
 // A model that is its description on the 1920 x 1200 sensor's pair-list
 // I/O-line board, from the description and the entries of a row and its
 // USB 2.0 twin: the open's chip, the first resolution and its colour, the
@@ -1312,6 +1411,37 @@ constexpr ModelProfile Atr3cmos08290kpcBoard() {
                vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
 }
 
+// ATR3CMOS24500KPB's board: chip 0x1291 in board register 0xFFFF, the
+// version word 0x0200 at 0xFEFF (the frame memory kept), the colour 6064 x
+// 4040 sensor behind the bridge, its three readout modes the resolutions by
+// 0x2000, the crop at 0xA200/0xA400 in fours, lines and frames at 72 MHz
+// (lines twice as long while 0xDF00 = 1, low noise), the I/O unit on the
+// same clock, frames through the gate 0x0A00 and from 0xEE00 = 1 on, the
+// trailer's ticks at 150 MHz; the TEC powered by 0x4700, its target in
+// 0x4800, the temperature latched at 0x8800, the drive at 0x8300; the fan
+// run by 0xB100 and stopped by 0xE000 at a level in 0x2B00, the heater on at
+// 0x2500 at a level in 0x2A00.
+constexpr ModelProfile Atr3cmos24500kpbBoard() {
+  namespace m = vantrel::group16::atr3cmos24500kpb;
+  namespace cool = vantrel::cooled1291::reg;
+  namespace io = vantrel::ioboard;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  constexpr uint32_t kClockKHz = static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5);
+  return SonyBoard(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, m::kIo.open.reg, m::kIo.open.id)
+      .VersionWord(io::kFpgaVersion, vantrel::cooled1291::kFrameMemoryVersion)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), false, 14)
+      .ModesOfRow(m::reg::kReadout, kRow)
+      .Trailer(68)
+      .Ticks(static_cast<uint32_t>(m::kTickMHz * 1000.0 + 0.5))
+      .Crop(io::kCropWidth, io::kCropHeight, 4)
+      .Timing(kClockKHz, io::kLineLength, io::kFrameLengthHigh, io::kFrameLengthLow)
+      .SlowerClockWhile(m::reg::kLowNoise, 1, 2)
+      .IoUnit(io::kSensorTrigger, kStrobeOutput, kClockKHz, io::kStream)
+      .Thermal(cool::kTemperature, cool::kPower, cool::kTarget, true, cool::kTecVoltage)
+      .FanAndHeater(cool::kFan, cool::kFanOff, cool::kFanLevel, cool::kHeater, cool::kHeaterLevel);
+}
+
 // ATR3CMOS60520KMA: chip 0x1291 in board register 0xFFFF, capability byte
 // 56, FPGA version word 0x0300 in 0xFEFF (with the frame memory), the
 // monochrome 9552 x 6336 sensor behind the bridge, its six readout modes by
@@ -1336,7 +1466,7 @@ constexpr ModelProfile Atr3cmos60520kmaBoard() {
       .Crop(vantrel::ioboard::kCropWidth, vantrel::ioboard::kCropHeight, 4)
       .Timing(kClockKHz, m::reg::kLineTime, vantrel::ioboard::kFrameLengthHigh, vantrel::ioboard::kFrameLengthLow)
       .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
-      .Thermal(m::reg::kTemperature, m::reg::kTecPower, m::reg::kTecTarget, true, m::reg::kTecVoltage)
+      .Thermal(m::reg::kTemperature, m::reg::kPower, m::reg::kTarget, true, m::reg::kTecVoltage)
       .Climate(m::reg::kChamber, {250, 450, 231, 400});
 }
 
@@ -1808,6 +1938,52 @@ constexpr ModelProfile Ccd2688(uint16_t product) {
       .PauseHoldsFrames().Cooled(Cooling::kIoBoard);
 }
 
+// A camera of the 0x2402 sensor (common/sensor_2402.h), from its entry.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile Sensor2402Board() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return CmosBoard(kRow.pid[0])
+      .Chip(VSIM_CHIP_SENSOR, 0x3000, vantrel::sensor2402::kChipId)
+      .SensorReadHighFirst()
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono,
+              12)
+      .WideSamplesByRequest(0x22)
+      .MsbSamples()
+      .SensorSpan(0x3004, 0x3008, 0x3002, 0x3006, 0x3032);
+}
+
+// A model on the two-generation CMOS boards of group 14, from its
+// description and entry (its product identifier `idIndex`), on a board of FPGA version word `version`: the
+// chip where that generation's open reads it, the version word where the
+// product keeps one, the sample depth by the stream request (or the earlier
+// boards' register), samples high bits first where the model unpacks them,
+// the bridge, the first resolution's crop and the exposure clock.
+template <const vantrel::group14::GenerationSensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile GenerationBoard(uint16_t version, int idIndex = 0) {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  const bool later = version >= vantrel::group14::kLaterBoard;
+  const vantrel::group14::Generation& g = later ? kSensor.later : kSensor.earlier;
+  const vantrel::group14::GenerationOpen& o = kSensor.open;
+  const uint16_t pid = kRow.pid[idIndex];
+  ModelProfile p = CmosBoard(pid)
+                       .Sensor(static_cast<uint16_t>(kRow.resTable[0].width),
+                               static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+                       .Timing(static_cast<uint32_t>(g.clockMHz * 1000 + 0.5), 0x8000, 0x4000, 0x5000);
+  if (later || !o.earlierReadsSensor)
+    p = p.Chip(VSIM_CHIP_FPGA, 0xFFFF, later ? o.idLater : o.idEarlier);
+  else
+    p = p.Chip(VSIM_CHIP_SENSOR, 0x301E, o.idEarlier).SensorReadHighFirst();
+  if (!o.versionFirst || !o.versionProduct || o.versionProduct == pid)
+    p = p.VersionWord(o.otherProduct == pid ? o.otherRegister : o.versionRegister, version);
+  p = later || !kSensor.earlierDepthRegister ? p.WideSamplesByRequest(0x22) : p.WideSamplesAt(0x0200);
+  if (later || !kSensor.earlierLittleEndian) p = p.MsbSamples();
+  if (g.bridged) p = p.Bridge(vantrel::cmosreg::kBridgeBase);
+  const vantrel::group14::CropRow* crop = g.windows[0].crop;
+  return p.Crop(crop[0].field.reg, crop[1].field.reg, crop[0].field.divisor);
+}
+
 constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPA on its first board (27 MHz a line at 64 clocks) and on the later one, whose FPGA
     // version word 259 (in 0xFEFF) selects the new tables.
@@ -1922,6 +2098,24 @@ constexpr ModelProfile kProfiles[] = {
     U3cmos03150Board(0x123F, 0x1240, u3cmos03150::kChip250A, false), U3cmos03150Board(0x127C, 0x127D, u3cmos03150::kChip250A, false),
     U3cmos03150Board(0x125C, 0x125D, u3cmos03150::kChip264A, true), U3cmos03150Board(0x1272, 0x1273, u3cmos03150::kChip264A, true),
     U3cmos03150Board(0x1260, 0x1261, u3cmos03150::kChip264A, false), U3cmos03150Board(0x127E, 0x127F, u3cmos03150::kChip264A, false),
+    // U3CMOS05010KMA, U3CMOS05010KPA (chip 0x250A), U3CMOS05010KMB and U3CMOS05010KPB (chip 0x264A): the
+    // 2448 x 2048 bridged sensor, each variant's USB 3.0 and USB 2.0 rows, FPGA version word 0x500 (extended
+    // I/O; U3CMOS05010KPB's frame-memory variant 0x600, its frame memory laid out by the camera), 68-byte
+    // trailer, crop at 0xA200 (units of 4)/0xA400; I/O ticks at 50 MHz.
+    U3cmos05010Board(0x10CA, 0x10D7, u3cmos05010::kChip250A, true), U3cmos05010Board(0x1274, 0x1275, u3cmos05010::kChip250A, true),
+    U3cmos05010Board(0x123D, 0x123E, u3cmos05010::kChip250A, false),
+    // U3CMOS05010KPA's frame-memory variant on a board before extended I/O (FPGA version word 0x200): the crop in
+    // units of 8, 60-byte trailers of a 96.002 MHz counter.
+    U3cmos05010Board(0x1280, 0x1281, u3cmos05010::kChip250A, false, 0x200).Trailer(60).Crop(0xA200, 0xA400, 8).Ticks(96002),
+    U3cmos05010Board(0x125E, 0x125F, u3cmos05010::kChip264A, true), U3cmos05010Board(0x1276, 0x1277, u3cmos05010::kChip264A, true),
+    U3cmos05010Board(0x1262, 0x1263, u3cmos05010::kChip264A, false),
+    U3cmos05010Board(0x1282, 0x1283, u3cmos05010::kChip264A, false, 0x600),
+    // U3CMOS05010KPB's third board revision (u3cmos05010kpbr3): chip 0x264B in board register 0xFF00, the
+    // colour sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of 4)/0x0900, its
+    // colour processing set up at each start, 68-byte trailer; I/O ticks at 50 MHz.
+    SonyBoard(0x1455, 0x1456).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x264B).VersionWord(0xFE00, 0x0500)
+        .Sensor(2448, 2048, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Sensor264BTiming().BoardIsp(0xF200),
     // ITCMOS02830KMA and ITCMOS07040KMA: chip 0x428A in board register 0xFF00, bulk records to the board,
     // crop at 0x0800/0x0900, 68-byte trailer; their I/O ticks at 50 MHz.
     SonyBoard(0x14D9, 0x14DA).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
@@ -3255,8 +3449,12 @@ constexpr ModelProfile kProfiles[] = {
     SonyProfile<vantrel::group14::e3cmos02300kpe::kSensor, vantrel::group14::e3cmos02300kpe::kEntry>().Versions(1, 0),
     E3cmos06230kmaBoard(),
     E3cmos08290kpaBoard(),
-    BareSony<vantrel::group14::e3cmos10300kpa::kEntry, vantrel::group14::e3cmos10300kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos11590kpa::kEntry, vantrel::group14::e3cmos11590kpa::kSensor>(),
+    // E3CMOS10300KPA and E3CMOS11590KPA: the 0x294A sensor's first board without a cooler, its
+    // version word (0x0102) read only on request, 12 bytes after each frame.
+    Sensor294a(vantrel::group14::e3cmos10300kpa::kIo.pid[0], vantrel::group14::e3cmos10300kpa::kIo.pid[1], 0x0102,
+               false).Trailer(vantrel::group14::e3cmos10300kpa::kIo.extraBytes),
+    Sensor294a(vantrel::group14::e3cmos11590kpa::kIo.pid[0], vantrel::group14::e3cmos11590kpa::kIo.pid[1], 0x0102,
+               false).Trailer(vantrel::group14::e3cmos11590kpa::kIo.extraBytes),
     Fan4640First<vantrel::group14::e3cmos16270kma::kEntry>(),
     // E3CMOS16270KMB and E3CMOS16270KPB, the second board of the fan-cooled 4640 x 3506 camera: the
     // cooled line's first board generation (chip 0x1200 in 0xFFFF, the crop in eighths full and
@@ -3278,13 +3476,24 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1213, 0x1214).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
         .Sensor(4640, 3506, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
         .LongReadout(0xB600, 10, 0xE200, 0xE400),
-    BareSony<vantrel::group14::e3cmos19850kma::kEntry, vantrel::group14::e3cmos19850kma::kSensor>(),
-    BareSony<vantrel::group14::e3cmos19850kmb::kEntry, vantrel::group14::e3cmos19850kmb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos19850kmc::kEntry, vantrel::group14::e3cmos19850kmc::kSensor>(),
+    Fan5440Second<vantrel::group14::e3cmos19850kma::kEntry>(),
+    Fan5440Third<vantrel::group14::e3cmos19850kmb::kEntry>(),
+    // E3CMOS19850KMC, its fourth board: chip 0x183A in board register 0xFF00, the version word in
+    // 0xFE00, hardware records to the board, the stream gated at 0x0100, the crop at 0x0800 (units of
+    // 4)/0x0900, the 68-byte trailer, lines of 49 MHz clocks (0x0700, frame length 0x0500/0x0600).
+    SonyBoard(0x1497, 0x1498).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100),
     BareSony<vantrel::group14::e3cmos19850kpa::kEntry, vantrel::group14::e3cmos19850kpa::kSensor>(),
-    BareSony<vantrel::group14::e3cmos19850kpb::kEntry, vantrel::group14::e3cmos19850kpb::kSensor>(),
-    BareSony<vantrel::group14::e3cmos19850kpc::kEntry, vantrel::group14::e3cmos19850kpc::kSensor>(),
-    BareSony<vantrel::group14::e3cmos20880kpa::kEntry, vantrel::group14::e3cmos20880kpa::kSensor>(),
+    Fan5440Second<vantrel::group14::e3cmos19850kpb::kEntry>(),
+    Fan5440Third<vantrel::group14::e3cmos19850kpc::kEntry>(),
+    // E3CMOS20880KPA: the first board of the cooled 5280 x 3956 line without its cooler: chip 0x1258
+    // in board register 0xFFFF, the sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
+    // the 68-byte trailer, lines of 36 MHz clocks (0x8000, frame length 0x4000/0x5000).
+    SonyBoard(vantrel::group14::e3cmos20880kpa::kIo.pid[0], vantrel::group14::e3cmos20880kpa::kIo.pid[1])
+        .Chip(VSIM_CHIP_BOARD, vantrel::group14::e3cmos20880kpa::kIo.open.reg, vantrel::group14::e3cmos20880kpa::kIo.open.id)
+        .Sensor(5280, 3956, false, 12).Trailer(vantrel::group14::e3cmos20880kpa::kIo.extraBytes)
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000),
     BareSony<vantrel::group14::e3cmos06230kpa::kEntry, vantrel::group14::e3cmos06230kpa::kSensor>(),
     BareSony<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kSensor>(),
@@ -3296,11 +3505,26 @@ constexpr ModelProfile kProfiles[] = {
     BareSony<vantrel::group14::e3cmos02070kma::kEntry, vantrel::group14::e3cmos02070kma::kSensor>(),
     BareSony<vantrel::group14::e3cmos02070kpb::kEntry, vantrel::group14::e3cmos02070kpb::kSensor>(),
     BareSony<vantrel::group14::e3cmos02070kpc::kEntry, vantrel::group14::e3cmos02070kpc::kSensor>(),
+    // UCMOS01230KMA: its sensor answers its identifier in register 0x3000, read high byte first; the
+    // sensor's own span registers give the frame; 12-bit samples by the stream request, high bits first.
+    Sensor2402Board<vantrel::group14::ucmos01230kma::kEntry>(),
+    // UCMOS01230KPA, UCMOS02070KMA, UCMOS02070KPC and UCMOS02070KPD: their earlier boards (version
+    // word 0x200) and later ones (0x300).
+    GenerationBoard<vantrel::group14::ucmos01230kpa::kSensor, vantrel::group14::ucmos01230kpa::kEntry>(0x200),
+    GenerationBoard<vantrel::group14::ucmos01230kpa::kSensor, vantrel::group14::ucmos01230kpa::kEntryMemory>(0x300),
+    GenerationBoard<vantrel::group14::ucmos01230kpa::kSensor, vantrel::group14::ucmos01230kpa::kEntryMemoryB>(0x300),
+    GenerationBoard<vantrel::group14::ucmos02070kma::kSensor, vantrel::group14::ucmos02070kma::kEntry>(0x200),
+    GenerationBoard<vantrel::group14::ucmos02070kma::kSensor, vantrel::group14::ucmos02070kma::kEntry>(0x300, 1),
+    GenerationBoard<vantrel::group14::ucmos02070kpc::kSensor, vantrel::group14::ucmos02070kpc::kEntry>(0x200),
+    GenerationBoard<vantrel::group14::ucmos02070kpc::kSensor, vantrel::group14::ucmos02070kpc::kEntry>(0x300, 1),
+    GenerationBoard<vantrel::group14::ucmos02070kpd::kSensor, vantrel::group14::ucmos02070kpd::kEntry>(0x200),
+    GenerationBoard<vantrel::group14::ucmos02070kpd::kSensor, vantrel::group14::ucmos02070kpd::kEntryMemory>(0x300),
     // ITCMOS02300KPD: ITCMOS02300KMB's board with the colour sensor, its rows without and with the
     // board's ISP.
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntry, itcmos02300kpd::kEntryUsb2>(),
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntryIsp, itcmos02300kpd::kEntryIspUsb2>(),
     Atr3cmos08290kpcBoard(),
+    Atr3cmos24500kpbBoard(),
     Atr3cmos60520kmaBoard(),
 };
 // clang-format on

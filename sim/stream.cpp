@@ -394,9 +394,16 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
       RgbRow(c, whole, scene.x, scene.y + row, lines, gain, line);
       continue;
     }
-    for (uint32_t col = 0; col < c.width; ++col)
-      PutLittle(line + col * c.bytesPerPixel, Lit(c, Sample(whole, scene.x + col, scene.y + row), lines, gain),
-                c.bytesPerPixel);
+    for (uint32_t col = 0; col < c.width; ++col) {
+      const uint32_t v = Lit(c, Sample(whole, scene.x + col, scene.y + row), lines, gain);
+      uint8_t* at = line + col * c.bytesPerPixel;
+      if (c.msbSamples && c.bytesPerPixel == 2) {
+        at[0] = static_cast<uint8_t>(v >> 4);
+        at[1] = static_cast<uint8_t>((v & 0x0F) << 4);
+      } else {
+        PutLittle(at, v, c.bytesPerPixel);
+      }
+    }
   }
   const uint32_t total = FrameBytes(c) - 2 * marker;
   if (total > length) return;

@@ -578,6 +578,20 @@ typedef struct VsimConfig {
      bytes before the end, the number in the last 4 bytes (12) or 20 bytes
      before the end (20). */
   uint8_t shortTrailerCounted;
+  /* 16-bit samples sent high bits first as the CMOS boards of 12-bit
+     sensors send them: a 12-bit sample v travels as the bytes v >> 4 and
+     (v & 0x0F) << 4 (0 = little-endian words). */
+  uint8_t msbSamples;
+  /* The sensor read of request 0x0A (3 bytes) answers the register's high
+     byte first, as the 16-bit sensors' boards do (0 = low byte first). */
+  uint8_t sensorReadHighFirst;
+  /* A sensor that reads the columns and rows of its own registers (0 =
+     none): sensorSpan[0] and [1] hold the first and last column, [2] and
+     [3] the first and last row, [4] the readout: 0 every pixel, else the
+     2 x 2 readout, which gives one pixel of each pair and leaves the odd
+     last column and row out. Once the last row is written the frame takes
+     that size. */
+  uint16_t sensorSpan[5];
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

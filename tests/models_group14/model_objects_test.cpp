@@ -80,13 +80,25 @@ TEST_P(Group14Objects, OpensStartsTakesAStillStopsAndCloses) {
   EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
 }
 
-// Each row by its internal name, a twin's with "_USB2".
+// Each row by its internal name, a twin's with "_USB2", a later board's
+// row of the same name with its product identifier.
+std::string RowName(size_t row) {
+  const auto plain = [](const ModelSlot& s) {
+    const bool twin = (s.model.flag & modelflag::kUsb3OverUsb2) != 0;
+    return std::string(s.internalName) + (twin ? "_USB2" : "");
+  };
+  const ModelSlot& s = kGroup14Rows[row];
+  const std::string name = plain(s);
+  for (size_t i = 0; i < row; ++i)
+    if (plain(kGroup14Rows[i]) == name) {
+      char id[8];
+      std::snprintf(id, sizeof id, "_%04X", s.pid[0]);
+      return name + id;
+    }
+  return name;
+}
 INSTANTIATE_TEST_SUITE_P(Rows, Group14Objects, ::testing::ValuesIn(BuiltRows()),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                           const ModelSlot& s = kGroup14Rows[info.param];
-                           const bool twin = (s.model.flag & modelflag::kUsb3OverUsb2) != 0;
-                           return std::string(s.internalName) + (twin ? "_USB2" : "");
-                         });
+                         [](const ::testing::TestParamInfo<size_t>& info) { return RowName(info.param); });
 
 }  // namespace
 }  // namespace vantrel::test

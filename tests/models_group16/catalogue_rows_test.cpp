@@ -1,6 +1,7 @@
 // The catalogue rows of model group 16 as the product sheets give them,
 // right after the groups registered before it: the cooled monochrome
-// 2048 x 2048 model's USB 3.0 row and its twin, every row found by its
+// 2048 x 2048 model's and the cooled colour 6064 x 4040 model's USB 3.0
+// rows and their twins, every row found by its
 // product identifier and completed with the bit depth, block size and frame
 // buffer that follow from its flags.
 #include <gtest/gtest.h>
@@ -31,6 +32,11 @@ const ModelValues kGroup16[] = {
      4, 0, 0, 0, 0, 1, 1, 0, 0, 140, {4, 4}, 0, {1, 0, 0}, 100,
      {0, 0, 0}, {},
      {{2048, 2048, 44, 1, 1}, {1024, 1024, 44, 2, 1}}},
+    {"ATR3CMOS24500KPB", {0x12EC, 0x12ED}, {0x180871F44C9, 0x180871F4589}, 14, {512, 256}, 49013504,
+     2, 3, 3, 4, 4, 5.94f, 10000, {150, 3600000000, 10000},
+     1, 1, 0, 0, 1, 1, 1, 0, 0, 140, {4, 4}, 0, {1, 0, 0}, 100,
+     {425, 256, 401}, {1.826568, -0.537915, -0.288654, -0.421263, 2.123287, -0.702024, -0.033063, -0.655622, 1.688685},
+     {{6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}}},
     // 16-bit samples: 2 x 9552 x 6336 + 0x4000; the voltage limit 24 in
     // 10 to 60, the reserved word 0.
     {"ATR3CMOS60520KMA", {0x138C, 0x138D}, {0x580875E84D9, 0x580875E8599}, 16, {512, 256}, 121059328,
@@ -60,6 +66,12 @@ TEST(Group16Rows, NamesAndPairs) { rowcheck::CheckNamesAndPairs(Rows()); }
 TEST(Group16Rows, EveryFieldOfEachRow) { rowcheck::CheckEveryField(Rows()); }
 
 TEST(Group16Rows, Completion) { rowcheck::CheckCompletion(Rows()); }
+
+// Its readout programmes are known only in part.
+TEST(Group16Rows, Atr3cmos24500kpbRunsOnlyOnTheSimulator) {
+  EXPECT_TRUE(Group16SimulatorOnly("atr3cmos24500kpb"));
+  EXPECT_FALSE(Group16SimulatorOnly("atr3cmos04190kmg"));
+}
 
 }  // namespace
 }  // namespace vantrel

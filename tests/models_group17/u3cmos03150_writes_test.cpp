@@ -1,81 +1,24 @@
 // The writes of the 2048 x 1536 bridged-sensor cameras read from their
 // documentation, apart from the models' code: U3CMOS03150KMA and
 // U3CMOS03150KPB (chip 0x250A, the first programme), U3CMOS03150KMB and
-// U3CMOS03150KPC (chip 0x264A, the second). Sensor register 0xPPAA = v is
-// board register 0x10PP = AA << 8 | v. Board registers written singly or in
-// a pair list are 'B' ('L' ends a pair list), 'R' the FIFO reset, 'I' a step
-// of the legacy initialisation, 'P' a pause. Cameras of the USB 3 row,
+// U3CMOS03150KPC (chip 0x264A, the second), their rows as bridged_rows.h
+// names them. Cameras of the USB 3 row,
 // 8-bit samples, the board of FPGA version 0x500, unless a case says
 // otherwise.
-#include "support/model_cases.h"
+#include "models_group17/bridged_rows.h"
 
 namespace vantrel::test::cases {
 namespace {
+
+using namespace bridged;
 
 constexpr uint16_t kMonoC = 0x10C8, kMonoCUsb2 = 0x10D5, kColourC = 0x123F;
 constexpr uint16_t kMonoD = 0x125C, kColourD = 0x1260, kColourDUsb2 = 0x1261;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu);
 const char kSuite[] = "U3cmos03150Writes";
 
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-// Sensor register `reg` = `value` through the bridge.
-constexpr Row S(uint16_t reg, uint32_t value) {
-  return B(static_cast<uint16_t>(0x1000 | reg >> 8), (reg & 0xFF) << 8 | (value & 0xFF));
-}
-constexpr Row kList = {'L', 0, 0}, kFifo = {'R', 0, 0};
-constexpr Row kHalt = {'I', 0, 0}, kResume = {'I', 0, 3};
-
-// The packets of a w x h frame at 8 bits: (w >> 3) & 63 packets' worth in
-// the high byte, w >> 9 in the low one; whole packets a row times h.
-Rows Packets(uint16_t w, uint16_t h) {
-  const uint16_t n = static_cast<uint16_t>((w >> 9) + (((w >> 3) & 0x3F) ? 1 : 0));
-  return {B(0x5C00, ((w >> 3) & 0x3F) << 8 | ((w >> 9) & 0x7F)), B(0x5E00, h * n)};
-}
-
-// The full-resolution window w x h from (x, y), y counted from the bottom
-// edge: the sensor's 16 columns and 8 rows larger, the board's crop in
-// units of `unit` from 8 / unit, 14 rows down.
-Rows Window(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint16_t unit = 4) {
-  return {S(0x0510, x & 0xFF),        S(0x0511, (x >> 8) & 0x1F),
-          S(0x0512, y & 0xFF),        S(0x0513, (y >> 8) & 0x0F),
-          S(0x0514, (w + 16) & 0xFF), S(0x0515, ((w + 16) >> 8) & 0x1F),
-          S(0x0516, (h + 8) & 0xFF),  S(0x0517, ((h + 8) >> 8) & 0x0F),
-          B(0xA200, w / unit),        B(0xA400, h),
-          B(0xA600, 8 / unit),        B(0xA800, 14)};
-}
-
-// The line length l inside the hold bracket, then the board's line pacing
-// (800 on USB 3, 8000 on USB 2.0).
-Rows Line(uint16_t l, uint16_t pace = 800) {
-  return {B(0x1002, 0x0801), B(0x1002, 0x1400 | (l & 0xFF)), B(0x1002, 0x1500 | (l >> 8)), B(0x1002, 0x0800),
-          B(0xEC28, pace)};
-}
-
-// The exposure list: shutter and frame length inside the bracket, then the
-// I/O times (ticks high and low, the 14 us offset as 700 ticks of 50 MHz,
-// the readout period high and low).
-Rows Exposure(uint32_t shs, uint32_t vmax, uint32_t ticks, uint32_t period) {
-  return {B(0x1002, 0x0801),
-          S(0x028D, shs & 0xFF),
-          S(0x028E, (shs >> 8) & 0xFF),
-          S(0x028F, (shs >> 16) & 0x0F),
-          S(0x0210, vmax & 0xFF),
-          S(0x0211, (vmax >> 8) & 0xFF),
-          S(0x0212, (vmax >> 16) & 0x0F),
-          B(0x1002, 0x0800),
-          B(0xEC05, ticks >> 16),
-          B(0xEC06, ticks & 0xFFFF),
-          B(0xEC26, 700),
-          B(0xEC24, period >> 16),
-          B(0xEC25, period & 0xFFFF),
-          kList};
-}
-
-// The sensor's trigger switch to m (0 free running, 1 triggered).
-Rows SensorTrigger(uint16_t m) {
-  return {S(0x020A, 1), S(0x0200, 1), S(0x020B, m), S(0x02AE, m), S(0x0200, 0), P(5), S(0x020A, 0), B(0xEC00, m)};
-}
+// The board's word beside the line length on USB 3.
+constexpr uint16_t kPace = 800;
 
 // Standby, the sample width, the clock rows and 10 ms, the first
 // programme's known main rows (the 182 between them never sent).
@@ -89,13 +32,10 @@ const Rows kSetupC = {S(0x0205, 0x10), S(0x020B, 0x00), S(0x020D, 0x00), S(0x020
 const Rows kSetupD = {S(0x020B, 0x00), S(0x020D, 0x00), S(0x020E, 0x01), S(0x0219, 0x00),
                       S(0x029E, 0x08), S(0x02A0, 0x04), S(0x0454, 0x10), S(0x0455, 0x00),
                       S(0x0412, 0x08), S(0x0236, 0xC0), S(0x02AF, 0x0E)};
-const Rows kFull = {B(0x2000, 0), S(0x0500, 0x03), S(0x020D, 0x00)};
 // The whole 2048 x 1536 window: 2064 = 0x810, 1544 = 0x608; 2048 / 4 = 512
 // crop units, 4 packets a row, 6144 a frame.
 const Rows kWhole = Join({Window(2048, 1536, 0, 0), Packets(2048, 1536)});
 const Rows kRunC = {S(0x0200, 0), P(5), S(0x020A, 0), B(0xEE00, 1)};
-// The board's colour processing: on, gamma, Bayer code 4, demosaic 2.
-const Rows kIsp = {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 2)};
 
 // A started camera at the precise rate of 30 fps and the full bandwidth.
 std::vector<Step> Started() {
@@ -175,12 +115,8 @@ const bool kAdded = AddCases({
          {{Op::Option, NX_OPTION_PRECISE_FRAMERATE, 0, 0, 0, Want::Any}, Clear(), ExpoTime(10000)},
          Exposure(0xFF8, 0x16CD, 499300, 451695)},
         // 200 x log10(2) = 60 (0x3C) tenths of a dB.
-        {"gain 200 %",
-         {ExpoGain(200)},
-         {B(0x1002, 0x0801), B(0x1004, 0x043C), B(0x1004, 0x0500), B(0x1002, 0x0800), kList}},
-        {"gain 100 %",
-         {ExpoGain(100)},
-         {B(0x1002, 0x0801), B(0x1004, 0x0400), B(0x1004, 0x0500), B(0x1002, 0x0800), kList}}},
+        {"gain 200 %", {ExpoGain(200)}, Gain(0x3C, kList)},
+        {"gain 100 %", {ExpoGain(100)}, Gain(0, kList)}},
        Reader::Lists},
       {kMonoD,
        Started(),
@@ -195,14 +131,14 @@ const bool kAdded = AddCases({
      "LineAndWindow",
      {{kMonoC,
        Started(),
-       {{"half the bandwidth: 848", {Bandwidth(50, 0)}, Join({Packets(2048, 1536), Line(848)}), Match::Leading},
+       {{"half the bandwidth: 848", {Bandwidth(50, 0)}, Join({Packets(2048, 1536), Line(848, kPace)}), Match::Leading},
         // 424 x 100 / 70 = 605, odd: 606 (0x25E).
-        {"70 %: raised to even", {Bandwidth(70, 0)}, Join({Packets(2048, 1536), Line(0x25E)}), Match::Leading},
+        {"70 %: raised to even", {Bandwidth(70, 0)}, Join({Packets(2048, 1536), Line(0x25E, kPace)}), Match::Leading},
         // (0, 1024)-(512, 1536) ends at the bottom edge: sensor line 0; 528 = 0x210, 520 = 0x208; one packet
         // a row.
         {"a region at the bottom",
          {WriteRoi(0, 1024, 512, 1536)},
-         Join({Window(512, 512, 0, 0), Packets(512, 512), Packets(512, 512), Line(424)}),
+         Join({Window(512, 512, 0, 0), Packets(512, 512), Packets(512, 512), Line(424, kPace)}),
          Match::Leading}},
        Reader::Lists},
       {kMonoCUsb2,
@@ -225,7 +161,7 @@ const bool kAdded = AddCases({
       {kMonoD,
        {Open(), Size(0), Start(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), Clear()},
        // The second programme's fast link ignores the sample width: 846 (0x34E).
-       {{"second programme, 12-bit samples", {Bandwidth(100, 0)}, Line(0x34E), Match::Within}},
+       {{"second programme, 12-bit samples", {Bandwidth(100, 0)}, Line(0x34E, kPace), Match::Within}},
        Reader::Lists},
       // Binned, (16, 8)-(528, 264): the board's crop alone; first programme (x + 4) >> 2 = 5 and 8 + 10,
       // second (x + 8) >> 2 = 6.
@@ -280,6 +216,8 @@ const bool kAdded = AddCases({
          {Trigger(3)},
          {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)},
          Match::Leading},
+        // Every step's failure is the trigger's: a refused pulse ends it.
+        {"a refused pulse", {FailWrites(0xEC0A, 1), Returns(kWriteFailed, Trigger(3))}, {B(0xEC03, 3)}},
         {"re-armed",
          {Trigger(0)},
          Join({{kHalt, P(10)}, SensorTrigger(0), {P(1)}, SensorTrigger(1), {kFifo, P(30)}}),

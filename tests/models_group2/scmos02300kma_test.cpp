@@ -145,10 +145,11 @@ TEST(FrameCountBoardFrames, WideSamplesAreRotatedBack) {
     std::vector<uint16_t> samples = c.in;
     FrontBuffer frame{};
     frame.pixelFormat = c.format;
-    frame.roiActive = c.region;
-    frame.rect = RECT{0, 0, 1, 2};
+    // The board sends the device's region, which the camera normalised.
+    frame.roiActive = frame.auxRoiActive = c.region;
+    frame.rect = frame.auxRect = RECT{0, 0, 1, 2};
     frame.data = frame.buffer = reinterpret_cast<uint8_t*>(samples.data());
-    RotateWideSamples(&frame, 2, 2);
+    Unpack12MsbFrame(&frame, 2, 2);
     EXPECT_EQ(c.out, samples);
   }
 }

@@ -27,7 +27,9 @@ TEST(Atr3cmos20890Long, SixSecondFrameInTheLongReadout) {
     uint16_t product;
     uint32_t w, h;                    // binned by 9
     uint16_t gate, longReadout, arm;  // the frame count, the readout's switch, its arm
-  } boards[] = {{0x1258, 584, 440, 0x0A00, 0xB600, 0xE600}, {0x1473, 576, 438, 0x0100, 0x1F03, 0x1F03}};
+  } boards[] = {{0x1258, 584, 440, 0x0A00, 0xB600, 0xE600},
+                {0x1473, 576, 438, 0x0100, 0x1F03, 0x1F03},
+                {0x12CD, 584, 440, 0x0A00, 0xB600, 0xE600}};
   for (const auto& b : boards) {
     SCOPED_TRACE(testing::Message() << std::hex << b.product);
     CmosCamera cam(b.product);

@@ -16,27 +16,8 @@ namespace {
 constexpr uint16_t kKma = 0x12CF, kKmaU2 = 0x12D0, kKpa = 0x11FD, kKpaU2 = 0x11FE, kKpa2 = 0x121A;
 const char kSuite[] = "Atr3cmos45920Writes";
 
-// The same rows as one pair list (request 0xDA), ended by 'L'.
-Rows PairList(std::initializer_list<std::pair<uint16_t, uint16_t>> pairs, bool ended = true) {
-  Rows out;
-  for (const auto& [reg, value] : pairs) out.push_back(B(reg, value));
-  if (ended) out.push_back(kList);
-  return out;
-}
-
-// The exposure inside the register hold: shutter SHS, the long-exposure
-// pair (0xE7, 0x03 or 0, 0) and the frame length VMAX in 20 bits.
-Rows Exposure(uint32_t shs, uint32_t vmax, bool longForm) {
-  return Sen({{0x302B, 1},
-              {0x302C, shs & 0xFF},
-              {0x302D, (shs >> 8) & 0xFF},
-              {0x300E, longForm ? 0xE7 : 0},
-              {0x300F, longForm ? 0x03 : 0},
-              {0x30A9, vmax & 0xFF},
-              {0x30AA, (vmax >> 8) & 0xFF},
-              {0x30AB, (vmax >> 16) & 0x0F},
-              {0x302B, 0}});
-}
+// The exposures inside the register hold (HeldExposure).
+Rows Exposure(uint32_t shs, uint32_t vmax, bool longForm) { return HeldExposure(shs, vmax, longForm); }
 Rows Board(uint16_t w, uint16_t h, uint16_t setupH, uint16_t setupV) {
   return {B(0xA200, w), B(0xA400, h), B(0xA600, setupH), B(0xA800, setupV)};
 }

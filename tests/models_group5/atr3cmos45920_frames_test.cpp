@@ -34,7 +34,7 @@ TEST(Atr3cmos45920Frames, TrailerByBoardAndTheStreamStoppedAfterATriggeredFrame)
     uint16_t product;
     uint16_t recorded;  // trailer bytes kept with the frame
     bool decoded;
-  } cases[] = {{0x12CF, 68, true}, {0x11FD, 0, false}, {0x121A, 0, false}};
+  } cases[] = {{0x12CF, 68, true}, {0x11FD, 0, false}, {0x121A, 0, false}, {0x11C6, 0, false}, {0x121E, 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.product);
     CmosCamera cam(c.product);

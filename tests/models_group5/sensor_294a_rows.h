@@ -16,6 +16,29 @@ inline Rows Sen(std::initializer_list<std::pair<uint16_t, uint16_t>> pairs) {
   return out;
 }
 
+// The same rows as one pair list (request 0xDA), ended by 'L' unless it
+// goes on.
+inline Rows PairList(std::initializer_list<std::pair<uint16_t, uint16_t>> pairs, bool ended = true) {
+  Rows out;
+  for (const auto& [reg, value] : pairs) out.push_back(B(reg, value));
+  if (ended) out.push_back(kList);
+  return out;
+}
+
+// The exposure inside the register hold: shutter SHS, the long-exposure
+// pair (0xE7, 0x03 or 0, 0) and the frame length in 20 bits.
+inline Rows HeldExposure(uint32_t shs, uint32_t frame, bool longForm) {
+  return Sen({{0x302B, 1},
+              {0x302C, shs & 0xFF},
+              {0x302D, (shs >> 8) & 0xFF},
+              {0x300E, longForm ? 0xE7 : 0},
+              {0x300F, longForm ? 0x03 : 0},
+              {0x30A9, frame & 0xFF},
+              {0x30AA, (frame >> 8) & 0xFF},
+              {0x30AB, (frame >> 16) & 0x0F},
+              {0x302B, 0}});
+}
+
 // The gain code (and the coarse step where the model writes one) inside
 // the hold.
 inline Rows Gain(uint16_t code, int step = -1) {

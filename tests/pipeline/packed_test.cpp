@@ -75,6 +75,39 @@ TEST(UnpackRaw12Pack, InPlaceEqualsSeparateExpansion) {
   }
 }
 
+// Samples 0xFF3, 0x001, 0xFFF, 0 and 0xA5C as their boards send them, high
+// byte first; the last one's second byte carries noise in its lower half,
+// which is no part of the sample.
+TEST(Unpack12Msb, HighByteFirstBecomesTwelveBitWords) {
+  std::vector<uint8_t> b = {0xFF, 0x30, 0x00, 0x10, 0xFF, 0xF0, 0x00, 0x00, 0xA5, 0xC7};
+  Unpack12Msb(b.data(), 5, 1);
+  const uint16_t expect[] = {0xFF3, 0x001, 0xFFF, 0x000, 0xA5C};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(SampleAt(b, i), expect[i]) << i;
+}
+
+// Only width x height samples change: the bytes after them (a frame's
+// trailer, the rest of a larger buffer) stay as they were.
+TEST(Unpack12Msb, LeavesTheBytesAfterTheFrame) {
+  std::vector<uint8_t> b = {0x12, 0x30, 0x45, 0x60, 0x78, 0x90, 0xAB, 0xCD};
+  Unpack12Msb(b.data(), 3, 1);
+  EXPECT_EQ(SampleAt(b, 0), 0x123);
+  EXPECT_EQ(SampleAt(b, 2), 0x789);
+  EXPECT_EQ(b[6], 0xAB);
+  EXPECT_EQ(b[7], 0xCD);
+}
+
+// The eight-word bulk and the scalar finish agree with the definition by
+// the two bytes on every length (odd tails included).
+TEST(Unpack12Msb, EveryLengthMatchesTheTwoBytes) {
+  for (uint32_t w : {1u, 7u, 8u, 9u, 17u, 40u}) {
+    std::vector<uint8_t> b = test::RandomSamples<uint8_t>(size_t{2} * w, 255, w);
+    const std::vector<uint8_t> sent = b;
+    Unpack12Msb(b.data(), w, 1);
+    for (size_t i = 0; i < w; ++i)
+      ASSERT_EQ(SampleAt(b, i), sent[2 * i] << 4 | sent[2 * i + 1] >> 4) << "w=" << w << " i=" << i;
+  }
+}
+
 TEST(SubtractOffset, WrapsOnEveryPath) {
   for (pl::SimdLevel level : test::RunnableLevels()) {
     SCOPED_TRACE(test::LevelName(level));

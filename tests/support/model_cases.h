@@ -147,6 +147,9 @@ struct Step {
 // ListsAndFpga: as Lists, with the board writes of request 0x0D too as 'F'
 // (the register in `reg`), for boards written by both requests, and the
 // board's reset (request 0x25) as 'X'.
+// CmosFpgaEngine: as CmosFpga, with the sample request's index in `reg`
+// ('K') and the frame engine's steps (request 0x01, the step in `value`) as
+// 'I'.
 enum class Reader : uint8_t {
   Sony,
   Board,
@@ -161,6 +164,7 @@ enum class Reader : uint8_t {
   CmosFpga,
   Legacy2630Fpga,
   ListsAndFpga,
+  CmosFpgaEngine,
 };
 
 // How a check's rows meet the transcript.

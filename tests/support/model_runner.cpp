@@ -366,14 +366,15 @@ std::vector<StampedRow> SonyListWrites(const CmosCamera& cam, bool pairs = false
   return out;
 }
 
-std::vector<StampedRow> CmosFpgaWrites(const CmosCamera& cam) {
+std::vector<StampedRow> CmosFpgaWrites(const CmosCamera& cam, bool engine = false) {
   std::vector<StampedRow> out;
   for (const VsimRecord& r : cam.Records()) {
     if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0B) out.push_back({{'S', r.index, r.value}, r.timeUs});
     if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0D) out.push_back({{'F', r.index, r.value}, r.timeUs});
     if (r.kind != VSIM_RECORD_CONTROL) continue;
     if (r.request == 0x0A && (r.requestType & 0x80) != 0) out.push_back({{'Q', r.index, 0}, r.timeUs});
-    if (r.request == 0x22) out.push_back({{'K', 0, r.value}, r.timeUs});
+    if (r.request == 0x22) out.push_back({{'K', static_cast<uint16_t>(engine ? r.index : 0), r.value}, r.timeUs});
+    if (engine && r.request == 0x01) out.push_back({{'I', 0, r.value}, r.timeUs});
     if (r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
   }
   return out;
@@ -381,6 +382,7 @@ std::vector<StampedRow> CmosFpgaWrites(const CmosCamera& cam) {
 
 std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
   if (reader == Reader::CmosFpga) return CmosFpgaWrites(cam);
+  if (reader == Reader::CmosFpgaEngine) return CmosFpgaWrites(cam, true);
   if (reader == Reader::SonyLists) return SonyListWrites(cam);
   if (reader == Reader::SonyListsAndPairs) return SonyListWrites(cam, true);
   if (reader == Reader::Legacy2630) return Legacy2630Writes(cam);

@@ -95,9 +95,16 @@ HRESULT ChipPollAtOpen(CCmos& cam, uint16_t reg, const IdPoll& poll) {
 }
 
 uint16_t ReadSensorId(CCmos& cam, uint16_t reg) {
+  uint16_t value = 0;
+  return ReadSensorWord(cam, reg, &value) < 0 ? 0 : value;
+}
+
+HRESULT ReadSensorWord(CCmos& cam, uint16_t reg, uint16_t* value) {
   uint8_t reply[3] = {};
-  if (cam.VenReq({kIn, cam.GetRegReadRequest(), 0, reg}, reply, 3, nullptr, true) < 0) return 0;
-  return BigEndian16(reply);
+  const HRESULT hr = cam.VenReq({kIn, cam.GetRegReadRequest(), 0, reg}, reply, 3, nullptr, true);
+  if (hr < 0) return hr;
+  *value = BigEndian16(reply);
+  return S_OK;
 }
 
 bool PollSensorId(CCmos& cam, uint16_t reg, const IdPoll& poll) {

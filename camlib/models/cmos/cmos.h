@@ -61,6 +61,9 @@ constexpr IdPoll TimedChipPoll(uint16_t id) { return {id, 0, 2000, 100, 0}; }
 // the register in the index field, both plain, three reply bytes; bytes 0
 // and 1 as {byte 0 << 8 | byte 1}, or 0 when the request fails.
 uint16_t ReadSensorId(CCmos& cam, uint16_t reg);
+// The same read with its result: S_OK and the word in *value, or the
+// request's failure with *value untouched.
+HRESULT ReadSensorWord(CCmos& cam, uint16_t reg, uint16_t* value);
 // The sensor's identifier poll of a start-up: true when the identifier came.
 bool PollSensorId(CCmos& cam, uint16_t reg, const IdPoll& poll);
 

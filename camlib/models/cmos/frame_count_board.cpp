@@ -4,6 +4,7 @@
 #include "host/clock.h"
 #include "models/common/board_temperature.h"
 #include "models/common/sony_bridge.h"
+#include "pipeline/binning/packed.h"
 #include "usb/impl_usb.h"
 #include "usb/venreq.h"
 
@@ -31,13 +32,17 @@ uint32_t FrameCountBoard::GetCaps() {  // 3
   return BoardCapsOf(*this, {0, devcap::kTailLight, 0x101, false});
 }
 
-HRESULT FrameCountBoard::SetSpeed(uint16_t level) {  // 16
+void FrameCountBoard::WriteFrameSize() {
   const uint32_t words = uint32_t{static_cast<uint16_t>(width_ / 4)} * height_;
   const RowList<4> size(RegRow{reg::kFrameMemory, static_cast<uint16_t>(Pl().realtime ? 0 : 1)},
                         RegRow{reg::kFrameSizeLow, static_cast<uint16_t>(words & 0x1F)},
                         RegRow{reg::kFrameSizeMid, static_cast<uint16_t>((words >> 5) & 0xFFFF)},
                         RegRow{reg::kFrameSizeHigh, static_cast<uint16_t>(words >> 21)});
   RunProgram(*this, Program(T::kBoard, E::kQuiet, size));
+}
+
+HRESULT FrameCountBoard::SetSpeed(uint16_t level) {  // 16
+  WriteFrameSize();
   const LineTable& t = desc_.lines;
   const uint32_t line = level < t.count ? t.bySpeed[level] : t.other;
   line_ = Pl().IsHighBitDepth() ? 2 * line : line;
@@ -68,10 +73,16 @@ HRESULT FrameCountBoard::Trigger(uint16_t count) {  // 23
     const HRESULT hr = bWriteFPGA(reg::kFrameCount, 0);
     return hr < 0 ? hr : bWriteFPGA(reg::kFrameCount, count);
   }
+  // The frame engine is started again whatever failed after it stopped:
+  // a failed gate write or flush must not leave the board without a stream.
   HRESULT hr = bLegacyInit(0);
   if (hr < 0) return hr;
   host::SleepMs(10);
-  if ((hr = bWriteFPGA(reg::kFrameCount, 0)) < 0 || (hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0) return hr;
+  hr = bWriteFPGA(reg::kFrameCount, 0);
+  if (hr >= 0) hr = DdrFlush();
+  const HRESULT restart = bLegacyInit(3);
+  if (hr < 0) return hr;
+  if (restart < 0) return restart;
   host::SleepMs(10);
   return S_OK;
 }
@@ -102,12 +113,16 @@ HRESULT FrameCountBoard::OpenBoard() {
   return bReadFPGA(reg::kFpgaVersion, &fpgaVersion);
 }
 
-void RotateWideSamples(FrontBuffer* frame, uint32_t width, uint32_t height) {
+void Unpack12MsbFrame(FrontBuffer* frame, uint32_t width, uint32_t height) {
   if (SampleBits(frame->pixelFormat) <= 8) return;
-  const RECT& r = frame->rect;
-  const size_t count = frame->roiActive ? size_t(r.right - r.left) * size_t(r.bottom - r.top) : size_t{width} * height;
-  auto* s = reinterpret_cast<uint16_t*>(frame->data);
-  for (size_t i = 0; i < count; ++i) s[i] = static_cast<uint16_t>(s[i] << 4 | s[i] >> 12);
+  // The board sends the region as the camera normalised it (which may be
+  // larger than the host's), and all of it is unpacked.
+  const RECT& r = frame->auxRect;
+  if (frame->auxRoiActive) {
+    width = static_cast<uint32_t>(r.right - r.left);
+    height = static_cast<uint32_t>(r.bottom - r.top);
+  }
+  pl::Unpack12Msb(frame->data, width, height);
 }
 
 void FrameCountBoard::SendDepthRequest() {

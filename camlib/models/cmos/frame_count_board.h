@@ -19,7 +19,10 @@ namespace vantrel {
 // Samples wider than 8 bits arrive with their top nibble first (the device
 // sends a 12-bit sample v as v << 4): each 16-bit sample of a complete frame
 // is rotated back, over the frame's region when it has one.
-void RotateWideSamples(FrontBuffer* frame, uint32_t width, uint32_t height);
+// The frame's 12-bit samples sent high bits first (pl::Unpack12Msb) as
+// 16-bit words: the device's region (the normalised one the board sends)
+// or the whole width x height; an 8-bit frame stays as it is.
+void Unpack12MsbFrame(FrontBuffer* frame, uint32_t width, uint32_t height);
 
 class FrameCountBoard : public CmosWindowBase {
  public:
@@ -37,6 +40,9 @@ class FrameCountBoard : public CmosWindowBase {
  protected:
   FrameCountBoard(const FrameCountBoardDesc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
 
+  // The frame-memory switch and the frame size in 4-pixel words of the
+  // current window; failures ignored.
+  void WriteFrameSize();
   // The transport, the chip identifier (read every 50 ms, 30 reads or 2 s
   // at most) and the FPGA version word.
   HRESULT OpenBoard();
@@ -93,7 +99,7 @@ class FrameCountModel : public FrameCountBoard, public PlUsb<CModel> {
   HRESULT OpenUSB() override { return OpenBoard(); }
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
     const int result = PlUsb<CModel>::ReadFrame(frame, width, height, abort);
-    if (result == 1) RotateWideSamples(frame, width, height);
+    if (result == 1) Unpack12MsbFrame(frame, width, height);
     return result;
   }
   using FrameCountBoard::SetSpeed;

@@ -9,6 +9,7 @@
 #include "host/clock.h"
 #include "models/common/bridged_io_sensor_desc.h"
 #include "models/common/long_frame_rule.h"
+#include "models/common/packet_layout.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 #include "usb/venreq.h"
@@ -24,6 +25,8 @@ constexpr uint16_t kLaterCropVersion = 0x402, kIoCapsVersion = 0x500;
 constexpr double kOlderTickMHz = 96.002;
 constexpr uint16_t kOlderTrailerBytes = 60;
 constexpr uint16_t kIspBayer = 4, kIspDemosaic = 2;
+constexpr uint16_t kFullCropTop = 14;
+constexpr uint32_t kMemorySlotExtra = 4104;  // bytes a frame's slot holds beyond its pixels
 
 using namespace bridgedio;
 
@@ -59,8 +62,9 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
     frame = fs.frameLength;
     const double clock = Io().clockScale;
     const uint32_t ticks = ExposureTicks(time);
-    const uint32_t period =
-        static_cast<uint32_t>(std::trunc(line_ * clock * d_.readoutLines[Resolution() == 1 ? 1 : 0] / kLineClockMHz));
+    const bool binned = Resolution() == 1;
+    const uint32_t readout = d_.readoutLines[binned ? 1 : 0] + (d_.readoutFromWindow && !binned ? height_ : 0);
+    const uint32_t period = static_cast<uint32_t>(std::trunc(line_ * clock * readout / kLineClockMHz));
     const RowList<13> rows(
         Bracket(true), Reg(reg::kShutter, shutter & 0xFF), Reg(reg::kShutter + 1, (shutter >> 8) & 0xFF),
         Reg(reg::kShutter + 2, (shutter >> 16) & 0x0F), Reg(reg::kFrameLength, frame & 0xFF),
@@ -74,7 +78,12 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
     return hr < 0 ? hr : S_OK;
   }
 
+  // With frame memory the width switches with the memory held.
   void SetHighBitDepth(bool) override {  // 20
+    if (Memory()) {
+      SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
+      return;
+    }
     bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     Bandwidth(Pl().bandwidth, true);
   }
@@ -134,7 +143,8 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
     host::SleepMs(50);
     HRESULT hr = StandbySensor(0);
     if (hr < 0) return hr;
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    if (d_.sampleWidthReported && hr < 0) return hr;
     if ((hr = WriteTable(kClockSetup)) < 0 || (hr = WriteTable(d_.main.rows, d_.main.count)) < 0 ||
         (hr = WriteTable(d_.setup.rows, d_.setup.count)) < 0)
       return hr;
@@ -165,6 +175,7 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
       }
       if (d_.triggerTail == BridgedTriggerTail::kFlushOrFifoThenWait) host::SleepMs(30);
     }
+    if (Memory()) DdrFlush();
     return S_OK;
   }
 
@@ -185,9 +196,8 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
   }
 
   HRESULT SoftwarePulse() override {
-    const RowList<3> pulse(RegRow{ioboard::kSoftwarePulse, 0}, RegRow{ioboard::kSoftwarePulse, 1},
-                           RegRow{ioboard::kSoftwarePulse, 0});
-    for (const RegRow& r : pulse) bWriteReg(r.reg, r.value);
+    if (d_.pulseTable) return WriteTable(ioboard::kPulseRows);
+    for (const RegRow& r : ioboard::kPulseRows) bWriteReg(r.reg, r.value);
     return S_OK;
   }
 
@@ -195,6 +205,7 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
 
  private:
   bool Extended() { return Io().bidirectional != 0; }
+  bool Memory() const { return d_.memoryFrom && fpgaVersion >= d_.memoryFrom; }
   uint16_t CropUnit() { return d_.fixedCrop || Extended() ? 4 : 8; }
 
   // Each row on its own, its failure not looked at.
@@ -228,24 +239,35 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
           Reg(reg::kWindow + 5, (cw >> 8) & 0x1F), Reg(reg::kWindow + 6, ch & 0xFF),
           Reg(reg::kWindow + 7, (ch >> 8) & 0x0F), RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w / unit)},
           RegRow{ioboard::kCropHeight, h}, RegRow{ioboard::kCropLeft, static_cast<uint16_t>(8 / unit)},
-          RegRow{ioboard::kCropTop, 14});
+          RegRow{ioboard::kCropTop, d_.fullCropTop ? d_.fullCropTop : kFullCropTop});
       WriteTable(rows);
     } else {
       const bool earlyTop = d_.binnedTopByVersion ? fpgaVersion < kLaterCropVersion : !Extended();
       const uint16_t top = static_cast<uint16_t>(y + (earlyTop ? 12 : 10));
-      const uint16_t left = d_.fixedCrop ? static_cast<uint16_t>((x + 8) >> 2)
-                                         : static_cast<uint16_t>((x + unit) >> (Extended() ? 2 : 3));
+      const uint32_t shift = d_.fixedCrop ? 2 : (Extended() ? 2 : 3);
+      const uint16_t left = static_cast<uint16_t>((x + (d_.fixedCrop || d_.binnedLeftPast8 ? 8 : unit)) >> shift);
       const RowList<4> rows(RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w / unit)},
                             RegRow{ioboard::kCropHeight, h}, RegRow{ioboard::kCropLeft, left},
                             RegRow{ioboard::kCropTop, top});
       WriteTable(rows);
     }
     if (Extended()) SetPacketLayout(w, h);
+    if (Memory()) DdrFlush();
   }
 
-  // The packets of a row and of a frame of w x h.
+  // The packets of a row and of a frame of w x h; with frame memory its
+  // slots for such frames and the frame's packets and rest.
   void SetPacketLayout(uint16_t w, uint16_t h) {
     const bool high = HighBitDepth();
+    if (Memory()) {
+      const uint32_t bytesPerPixel = high ? 2 : 1;
+      WriteTable(FrameMemory(uint32_t{w} * h * bytesPerPixel + kMemorySlotExtra));
+      const PacketLayout p = LayoutOf(PacketRule::kPacketsAndRest, w, h, bytesPerPixel);
+      bWriteReg(ioboard::kPacketTail, p.tail);
+      bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets & 0xFFFF));
+      bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
+      return;
+    }
     const uint32_t shift = high ? 2 : 3, unit = high ? 256 : 512, mask = high ? 0xFC : 0x1F8;
     const uint32_t layout = ((w >> shift) & 0x3Fu) * 256 + ((w >> (shift + 6)) & (high ? 0xFFu : 0x7Fu));
     const uint32_t perRow = w / unit + ((w & mask) ? 1 : 0);

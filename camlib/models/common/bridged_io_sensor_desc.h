@@ -99,6 +99,24 @@ struct BridgedIoSensorDesc {
   bool isp;  // the board's ISP set up (Bayer 4, demosaic 2) between run and runTail
   BridgedTriggerTail triggerTail;
   bool realtime;  // the board's realtime switch
+  // The full frame's readout period is its window's rows + readoutLines[0]
+  // (else readoutLines[0] whatever the window).
+  bool readoutFromWindow;
+  uint16_t fullCropTop;  // the full frame's crop rows down (0: 14)
+  // The binned frame's crop starts 8 columns in, in the generation's units
+  // (else one unit in, or 8 columns with fixedCrop).
+  bool binnedLeftPast8;
+  // The software pulse's rows as a table: its first failure ends it and is
+  // the trigger's (else each written, failures not looked at).
+  bool pulseTable;
+  // From this FPGA version on (0: never) the board keeps frames in its
+  // memory: each window lays the memory's slots and the frame's packets
+  // out and flushes it, the sample width switches with the memory held,
+  // and the start-up ends with a flush.
+  uint16_t memoryFrom;
+  // A failed sample-width write ends the start-up with its failure (else it
+  // is not looked at).
+  bool sampleWidthReported;
 };
 
 // The family camera running `sensor` (defined once, with the camera).

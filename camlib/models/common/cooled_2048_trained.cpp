@@ -57,9 +57,6 @@ constexpr uint16_t kSeqRestHigh = 0xEC47, kSeqRestLow = 0xEC48, kSeqLinesHigh = 
 constexpr uint16_t kSeqClocksHigh = 0xEC44, kSeqClocksLow = 0xEC46, kSeqGain = 0xEC42, kSeqGainExtra = 0xEC43;
 constexpr uint16_t kEarlySeqRestHigh = 0xEC38, kEarlySeqRestLow = 0xEC39, kEarlySeqLinesHigh = 0xEC41;
 constexpr uint16_t kEarlySeqLinesLow = 0xEC42, kEarlySeqClocksHigh = 0xEC45, kEarlySeqGain = 0xEC40;
-// The fan level by level 1 to 4; any other runs at the third's.
-constexpr uint16_t kFanLevels[4] = {450, 300, 150, 0};
-constexpr uint16_t kOtherFanLevel = 150;
 
 constexpr RegRow Row(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
@@ -248,14 +245,7 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
 
   // Level 0 powers the block down; the others run the fan at a level.
   HRESULT SetFan(int32_t level) override {  // 35
-    if (level == 0) {
-      poweredcooling::PowerDown(*this, Block(true));
-      return S_OK;
-    }
-    host::SleepMs(20);
-    bWriteReg(r_.coolingEnable, 0);
-    const auto v = static_cast<uint32_t>(level);
-    return bWriteReg(r_.fanLevel, v <= 4 ? kFanLevels[v - 1] : kOtherFanLevel);
+    return poweredcooling::RunFanAt(*this, level, Block(true), r_.fanLevel);
   }
 
   HRESULT SetCG(int32_t mode) override {  // 36

@@ -6,11 +6,14 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
+#include "models/common/board_temperature.h"
 #include "models/common/cooled_5280_opens.h"
 #include "models/common/cooled_5280_rules.h"
+#include "models/common/fan_level.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/long_exposure_camera.h"
 #include "models/common/powered_cooling.h"
+#include "models/common/short_frame_start.h"
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/reg_table.h"
@@ -73,6 +76,8 @@ constexpr UsbModelConsts Frames() {
 constexpr UsbModelConsts kFrames = Frames();
 
 constexpr SonyBoardSensor kFirstBoard = {cooled5280::kOpenChip1258, 0, kTrailer, 1000};
+// The exposure of the fan board's single frame at the start in trigger mode.
+constexpr uint32_t kFanStartFrameUs = 100;
 constexpr SonyBoardSensor kLaterBoard = {cooled5280::kOpenChip269A, 0, kTrailer, 690};
 
 // The first board's start: the sensor's set-up (table A, sensor register
@@ -130,10 +135,41 @@ constexpr RegRow kIoMode3[] = {Sen(0x0201, 0x0B), Unknown(52)};
 constexpr RegRow kIoMode4[] = {Sen(0x0201, 0x0F), Unknown(52)};
 static_assert(RowCount(kIoMode3, std::size(kIoMode3)) == 53, "the binned readouts' lists have 53 sensor rows");
 
-RowTable ReadoutRows(uint8_t res) {
-  if (res == 3) return Rows(kMode3);
-  if (res >= 4) return Rows(kMode4);
-  return Rows(kMode0);
+// The same readouts as the fan board's start sends them, every row known:
+// the full, cropped and 2 x 2 list (55 rows) and the binned lists (51).
+// clang-format off
+constexpr RegRow kModeFull0[] = {
+    Sen(0x0201, 0x01), Sen(0x0234, 0xF9), Sen(0x023B, 0x10), Sen(0x023C, 0x03), Sen(0x0256, 0x00), Sen(0x0257, 0x00),
+    Sen(0x0258, 0x00), Sen(0x025A, 0x42), Sen(0x0260, 0x0A), Sen(0x0262, 0x00), Sen(0x0263, 0x04), Sen(0x0266, 0x02),
+    Sen(0x02A4, 0x04), Sen(0x02A6, 0x08), Sen(0x02AC, 0x0F), Sen(0x02EF, 0x72), Sen(0x02F0, 0x0B), Sen(0x02F1, 0x0B),
+    Sen(0x02F3, 0x44), Sen(0x033D, 0x74), Sen(0x03C2, 0x10), Sen(0x03C6, 0x10), Sen(0x03C8, 0x3F), Sen(0x03CA, 0x3F),
+    Sen(0x03CE, 0x0A), Sen(0x03D2, 0x59), Sen(0x03D6, 0x11), Sen(0x03DA, 0x35), Sen(0x03DE, 0x84), Sen(0x03DF, 0x01),
+    Sen(0x03F4, 0x5C), Sen(0x03F8, 0xBB), Sen(0x0435, 0x5D), Sen(0x0439, 0xBC), Sen(0x0470, 0x3F), Sen(0x0472, 0x1E),
+    Sen(0x0476, 0x0E), Sen(0x0478, 0x5F), Sen(0x047A, 0x05), Sen(0x047E, 0x1E), Sen(0x0482, 0x0E), Sen(0x0484, 0xBF),
+    Sen(0x0486, 0x31), Sen(0x04A0, 0x01), Sen(0x04A1, 0x0F), Sen(0x04A2, 0xFF), Sen(0x04A3, 0x07), Sen(0x04A9, 0x05),
+    Sen(0x04AB, 0x11), Sen(0x0500, 0x00), Sen(0x0502, 0x00), Sen(0x050A, 0x00), Sen(0x050B, 0x00), Sen(0x050C, 0x00),
+    Sen(0x050D, 0x00)};
+#define VANTREL_5280_BINNED \
+    Sen(0x0234, 0xF3), Sen(0x023C, 0x00), Sen(0x0256, 0x05), Sen(0x0257, 0x01), Sen(0x0258, 0x15), Sen(0x025A, 0x12), \
+    Sen(0x0260, 0x04), Sen(0x0262, 0x00), Sen(0x0263, 0x00), Sen(0x02AC, 0x0F), Sen(0x02EF, 0x73), Sen(0x02F0, 0x09), \
+    Sen(0x02F1, 0x09), Sen(0x02F3, 0x44), Sen(0x033D, 0x74), Sen(0x03C2, 0x10), Sen(0x03C6, 0x10), Sen(0x03C8, 0x3F), \
+    Sen(0x03CA, 0x1E), Sen(0x03CE, 0x19), Sen(0x03D2, 0x55), Sen(0x03D6, 0x1E), Sen(0x03DA, 0x19), Sen(0x03DE, 0x81), \
+    Sen(0x03DF, 0x01), Sen(0x03F4, 0x63), Sen(0x03F8, 0xC2), Sen(0x0435, 0x64), Sen(0x0439, 0xC3), Sen(0x0470, 0x3F), \
+    Sen(0x0472, 0x34), Sen(0x0476, 0x0A), Sen(0x0478, 0x69), Sen(0x047A, 0x10), Sen(0x047E, 0x11), Sen(0x0482, 0x4E), \
+    Sen(0x0484, 0xC9), Sen(0x0486, 0x3B), Sen(0x04A0, 0x01), Sen(0x04A1, 0x0E), Sen(0x04A2, 0xFF), Sen(0x04A3, 0x07), \
+    Sen(0x04A9, 0x0C), Sen(0x04AB, 0x11), Sen(0x0500, 0x00), Sen(0x0502, 0x00), Sen(0x050A, 0x00), Sen(0x050B, 0x00), \
+    Sen(0x050C, 0x00), Sen(0x050D, 0x00)
+constexpr RegRow kModeFull3[] = {Sen(0x0201, 0x0B), VANTREL_5280_BINNED};
+constexpr RegRow kModeFull4[] = {Sen(0x0201, 0x0F), VANTREL_5280_BINNED};
+#undef VANTREL_5280_BINNED
+// clang-format on
+static_assert(std::size(kModeFull0) == 55 && std::size(kModeFull3) == 51 && std::size(kModeFull4) == 51);
+
+// The readout list of resolution `res`, every row known when `full`.
+RowTable ReadoutRows(uint8_t res, bool full = false) {
+  if (res == 3) return full ? Rows(kModeFull3) : Rows(kMode3);
+  if (res >= 4) return full ? Rows(kModeFull4) : Rows(kMode4);
+  return full ? Rows(kModeFull0) : Rows(kMode0);
 }
 
 // The first board's readout word by resolution.
@@ -256,17 +292,17 @@ int Cooled5280Base::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t h
   return UsbReadFrame(Pl(), *this, kFrames, frame, width, height, abort);
 }
 
-cooled5280::ExposureLines Cooled5280Base::ExposureFor(uint32_t micros) {
-  return cooled5280::Exposure(micros, static_cast<uint32_t>(lineLength_), winH_, Resolution());
+cooled5280::ExposureLines Cooled5280Base::ExposureFor(uint32_t micros, uint32_t leastLines) {
+  return cooled5280::Exposure(micros, static_cast<uint32_t>(lineLength_), winH_, Resolution(), leastLines);
 }
 
 // ---- the first board generation
 
-Cooled5280First::Cooled5280First(const Cooled5280Desc&, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : Cooled5280Base(kFirstBoard, model, cfg, path, false) {}
+Cooled5280First::Cooled5280First(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
+    : Cooled5280Base(kFirstBoard, model, cfg, path, false), fanBoard_(desc.fanBoard) {}
 
 HRESULT Cooled5280First::SetExpoTime(uint32_t micros) {  // 13
-  const cooled5280::ExposureLines e = ExposureFor(micros);
+  const cooled5280::ExposureLines e = ExposureFor(micros, fanBoard_ ? 1 : cooled5280::kLeastLines);
   bWriteSensor8(sensor::kShutter, static_cast<uint8_t>(e.shutter & 0xFF));
   bWriteSensor8(sensor::kShutter + 1, static_cast<uint8_t>((e.shutter >> 8) & 0x0F));
   bWriteReg(first::kFrameHigh, static_cast<uint16_t>(e.frame >> 16));
@@ -296,7 +332,7 @@ void Cooled5280First::WriteModeTable() {
 }
 
 HRESULT Cooled5280First::WriteModeRowsSingly() {
-  const RowTable t = ReadoutRows(Resolution());
+  const RowTable t = ReadoutRows(Resolution(), fanBoard_);
   return Singly(*this, t.rows, t.count);
 }
 
@@ -359,8 +395,25 @@ HRESULT Cooled5280First::Trigger(uint16_t n) {  // 23
   return S_OK;
 }
 
-// The transport's fan switch: 0 powers the cooling down.
-HRESULT Cooled5280First::SetFan(int32_t level) { return CSonyCmos::SetFan(level); }  // 35
+// The fan board: one frame of 100 us through the gate in trigger mode.
+HRESULT Cooled5280First::StartStep() {  // 19
+  if (!fanBoard_) return Cooled5280Base::StartStep();
+  return StartWithShortFrame(*this, Pl(), {first::kGate, first::kStartDone, kFanStartFrameUs});
+}
+
+// The fan board has no cooler.
+HRESULT Cooled5280First::SetTEC(int32_t on) {  // 33
+  return fanBoard_ ? CSonyCmos::SetTEC(on) : Cooled5280Base::SetTEC(on);
+}
+HRESULT Cooled5280First::SetTECTarget(int32_t target) {  // 34
+  return fanBoard_ ? CSonyCmos::SetTECTarget(target) : Cooled5280Base::SetTECTarget(target);
+}
+
+// The transport's fan switch: 0 powers the cooling down; the fan board's
+// fan runs at the level.
+HRESULT Cooled5280First::SetFan(int32_t level) {  // 35
+  return fanBoard_ ? WriteFanLevel(*this, level) : CSonyCmos::SetFan(level);
+}
 
 HRESULT Cooled5280First::SetCG(int32_t mode) {  // 36
   const auto high = static_cast<uint8_t>(mode);
@@ -369,8 +422,11 @@ HRESULT Cooled5280First::SetCG(int32_t mode) {  // 36
   return S_OK;
 }
 
-// The first revision's reading, whose wake's failures do not count.
-HRESULT Cooled5280First::GetTemperature(int16_t* tenths) { return firstcooled::Temperature(*this, tenths); }  // 38
+// The first revision's reading, whose wake's failures do not count; the
+// fan board's thermometer.
+HRESULT Cooled5280First::GetTemperature(int16_t* tenths) {  // 38
+  return fanBoard_ ? ReadFamilyBoardTemperature(*this, tenths) : firstcooled::Temperature(*this, tenths);
+}
 
 HRESULT Cooled5280First::DdrFlush() {  // 49
   HRESULT hr = bWriteReg(first::kFlush, 1);

@@ -30,8 +30,9 @@ class Cooled5280Base : public LongExposureBoard {
   Cooled5280Base(const SonyBoardSensor& board, const CamModel* model, Implcfg* cfg, const char16_t* path, bool later);
 
   int ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
-  // The exposure's frame and shutter for `micros` at the current line.
-  cooled5280::ExposureLines ExposureFor(uint32_t micros);
+  // The exposure's frame and shutter for `micros` at the current line, at
+  // least `leastLines` lines.
+  cooled5280::ExposureLines ExposureFor(uint32_t micros, uint32_t leastLines = cooled5280::kLeastLines);
 
   const bool later_;
 };
@@ -41,8 +42,11 @@ class Cooled5280First : public Cooled5280Base {
   HRESULT SetExpoTime(uint32_t micros) override;     // 13
   HRESULT SetExpoGain(uint16_t gain) override;       // 14
   HRESULT SetSpeed(uint16_t level) override;         // 16
+  HRESULT StartStep() override;                      // 19
   void SetHighBitDepth(bool high) override;          // 20
   HRESULT Trigger(uint16_t count) override;          // 23
+  HRESULT SetTEC(int32_t on) override;               // 33
+  HRESULT SetTECTarget(int32_t target) override;     // 34
   HRESULT SetFan(int32_t level) override;            // 35
   HRESULT SetCG(int32_t mode) override;              // 36
   HRESULT GetTemperature(int16_t* tenths) override;  // 38
@@ -70,7 +74,8 @@ class Cooled5280First : public Cooled5280Base {
   // failure.
   HRESULT WriteCgSingly(bool high);
 
-  bool reArm_ = false;  // a single frame was asked for: the next trigger pulses the re-arm
+  const bool fanBoard_;  // the board without a cooler (Cooled5280Desc::fanBoard)
+  bool reArm_ = false;   // a single frame was asked for: the next trigger pulses the re-arm
 };
 
 class Cooled5280Later : public Cooled5280Base {

@@ -23,6 +23,11 @@ struct ICam;
 struct Cooled5280Desc {
   bool later = false;    // the later board generation
   bool ioLines = false;  // the later board on the 50 MHz I/O-line unit
+  // The first board without a cooler: a fan run at its level (0x0C00), the
+  // family's board thermometer, the start step's single short frame in
+  // trigger mode, every row of the readout lists known and an exposure of
+  // at least one line.
+  bool fanBoard = false;
 };
 
 // The family camera running `desc` (defined once, with the camera).

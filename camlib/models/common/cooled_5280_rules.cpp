@@ -7,7 +7,7 @@ constexpr uint64_t kClocksPerUs = 36;
 // The shortest frame beyond the window: 34 rows, 40 at the 2 x 2 binned
 // readout, whose frame counts every row twice.
 constexpr uint32_t kFrameMargin = 34, kBinned2Margin = 40;
-constexpr uint32_t kLeastLines = 2, kLeastShutter = 2;
+constexpr uint32_t kLeastShutter = 2;
 
 // Line lengths by [speed][USB 2.0, first board fast, later board fast]
 // [full and crop, binned by 2, 3, 9].
@@ -20,14 +20,14 @@ constexpr uint32_t kFrameMemoryBytes = 512000000, kFrameSpare = 4096;
 
 }  // namespace
 
-ExposureLines Exposure(uint32_t micros, uint32_t line, uint32_t height, uint8_t res) {
+ExposureLines Exposure(uint32_t micros, uint32_t line, uint32_t height, uint8_t res, uint32_t leastLines) {
   uint32_t lines = 0;
   if (line) {
     const uint64_t q = (uint64_t{micros} * kClocksPerUs + line / 2) / line;
     if (q <= 0xFFFFFFFFull) lines = static_cast<uint32_t>(q);
   }
   uint32_t frame = res == 2 ? 2 * height + kBinned2Margin : height + kFrameMargin;
-  if (lines < kLeastLines) lines = kLeastLines;
+  if (lines < leastLines) lines = leastLines;
   if (lines < frame - kLeastShutter) return {frame, frame - lines};
   frame = lines >= 0xFFFFFFFDu ? 0xFFFFFFFFu : lines + kLeastShutter;
   return {frame, kLeastShutter};

@@ -18,10 +18,12 @@ constexpr uint8_t kReadouts = 5;
 
 // The frame length and shutter of an exposure of `micros` with lines of
 // `line` clocks of 36 MHz, the window `height` rows high at readout `res`.
+// The exposure counts at least `leastLines` lines.
 struct ExposureLines {
   uint32_t frame, shutter;
 };
-ExposureLines Exposure(uint32_t micros, uint32_t line, uint32_t height, uint8_t res);
+constexpr uint32_t kLeastLines = 2;
+ExposureLines Exposure(uint32_t micros, uint32_t line, uint32_t height, uint8_t res, uint32_t leastLines = kLeastLines);
 
 // The gain code of `percent` (at least 100): in integers on the first
 // board, from double precision on the later one.

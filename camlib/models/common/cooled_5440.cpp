@@ -148,8 +148,12 @@ Frame FrameOf(uint32_t lines, uint32_t length) {
   return {15, lines >= 0xFFFFFFF0u ? 0xFFFFFFFFu : lines + 15};
 }
 
+uint32_t TableLine(uint16_t level, uint8_t res, bool fast, bool wide) {
+  return level < 4 ? kLines[level][res < 3 ? res : 3][fast][wide] : kLineOtherSpeed;
+}
+
 uint32_t LineLength(uint16_t level, uint8_t res, bool fast, bool wide, uint32_t width) {
-  const uint32_t c = level < 4 ? kLines[level][res < 3 ? res : 3][fast][wide] : kLineOtherSpeed;
+  const uint32_t c = TableLine(level, res, fast, wide);
   if (res != 0) return c;
   const uint32_t line = 32 + static_cast<uint32_t>(static_cast<double>(width) / 5440.0 * c);
   const uint32_t least = fast ? 720 : 7200;
@@ -231,6 +235,16 @@ void Cooled5440Board::WriteModeTable() {
 
 HRESULT Cooled5440Board::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
   StopForWindow(w, h, x, y);
+  WriteCrop(w, h, x, y);
+  ReapplySpeed();
+  bWriteReg(kFlush, 0);
+  WritePacketLayout(w, h, false);
+  bWriteReg(kFlush, 1);
+  if (!triggerMode) Trigger(0xFFFF);
+  return S_OK;
+}
+
+void Cooled5440Board::WriteCrop(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
   const uint8_t res = Resolution();
   if (res == 0) {
     const uint16_t c = static_cast<uint16_t>((3648 - h) / 2);
@@ -251,12 +265,6 @@ HRESULT Cooled5440Board::SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t 
     bWriteReg(kWinLeft, static_cast<uint16_t>((x >> 2) + o[0]));
     bWriteReg(kWinTop, static_cast<uint16_t>(y + o[1]));
   }
-  ReapplySpeed();
-  bWriteReg(kFlush, 0);
-  WritePacketLayout(w, h, false);
-  bWriteReg(kFlush, 1);
-  if (!triggerMode) Trigger(0xFFFF);
-  return S_OK;
 }
 
 void Cooled5440Board::SetHighBitDepth(bool high) {  // 20

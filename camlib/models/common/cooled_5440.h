@@ -29,6 +29,8 @@ Frame FrameOf(uint32_t lines, uint32_t length);
 // more bits; in full resolution 32 + the window's share of it, at least 720
 // (7200 on USB 2.0).
 uint32_t LineLength(uint16_t level, uint8_t res, bool fast, bool wide, uint32_t width);
+// The same line as the table gives it, not widened.
+uint32_t TableLine(uint16_t level, uint8_t res, bool fast, bool wide);
 // The black level in sensor register 0x45: four times the level at 8 bits,
 // a quarter of it at more.
 HRESULT WriteBlackLevel(CUsb& cam, bool wide, uint16_t level);
@@ -61,6 +63,21 @@ class Cooled5440Board : public LongExposureBoard {
  protected:
   Cooled5440Board(const Cooled5440Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
 
+  // The window's registers on the stopped stream: in full resolution the
+  // sensor's rows with the board's crop (its height the frame base), else
+  // the crop of the readout mode.
+  virtual void WriteCrop(uint16_t w, uint16_t h, uint16_t x, uint16_t y);
+  void WriteModeTable();
+
+  // The trigger's lists (LongReadoutTrigger).
+  friend class LongExposureBoard;
+  HRESULT StopPart(uint16_t n);
+  HRESULT StartLong();
+  HRESULT EndLong();
+  HRESULT ReArm(uint16_t n);
+
+  uint16_t frameBase_ = 3728;  // the window height last written at full resolution, + 80 the frame
+
   HRESULT StartUp();
   HRESULT StandbySequence();
   int ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
@@ -72,17 +89,6 @@ class Cooled5440Board : public LongExposureBoard {
   // ticks of 118.8 MHz), older ones in 20 bytes of their own.
   static constexpr uint16_t kTrailerVersion = 0x300;
   static constexpr double kTickMHz = 118.8;
-
-  void WriteModeTable();
-
-  // The trigger's lists (LongReadoutTrigger).
-  friend class LongExposureBoard;
-  HRESULT StopPart(uint16_t n);
-  HRESULT StartLong();
-  HRESULT EndLong();
-  HRESULT ReArm(uint16_t n);
-
-  uint16_t frameBase_ = 3728;  // the window height last written at full resolution, + 80 the frame
 };
 
 }  // namespace vantrel

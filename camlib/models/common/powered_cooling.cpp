@@ -66,6 +66,17 @@ HRESULT SwitchFan(CSony& cam, int32_t level) {
   return cam.bWriteReg(reg::kFanOff, 0);
 }
 
+HRESULT RunFanAt(CSony& cam, int32_t level, const TecBlock& block, uint16_t levelReg) {
+  if (level == 0) {
+    PowerDown(cam, block);
+    return S_OK;
+  }
+  host::SleepMs(20);
+  cam.bWriteReg(block.fan, 0);
+  const auto v = static_cast<uint32_t>(level);
+  return cam.bWriteReg(levelReg, v <= 4 ? kFanLevels[v - 1] : kFanLevels[2]);
+}
+
 HRESULT SetHeat(CUsb& cam, uint16_t level) { return SetHeatAt(cam, level, reg::kHeaterLevel, reg::kHeater); }
 
 HRESULT SetHeatAt(CUsb& cam, uint16_t level, uint16_t levelReg, uint16_t enableReg, const uint16_t (&levels)[4]) {

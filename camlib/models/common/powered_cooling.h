@@ -63,6 +63,13 @@ HRESULT ReadTecVoltage(CSony& cam, uint32_t* voltage, uint16_t reg = reg::kTecVo
 // writes the fan register 0; 0 forgets the remembered power switch and
 // writes the power and the fan's off register 0. The last write's result.
 HRESULT SwitchFan(CSony& cam, int32_t level);
+// The fan of the blocks that run it at a level in `levelReg`: 0 powers the
+// block down (S_OK whatever that reports); any other level, 20 ms on,
+// writes the block's fan register 0 (its result not looked at), then the
+// level's value: 450, 300, 150, 0 for levels 1 to 4, 150 for any other;
+// that write's result.
+HRESULT RunFanAt(CSony& cam, int32_t level, const TecBlock& block, uint16_t levelReg);
+inline constexpr uint16_t kFanLevels[] = {450, 300, 150, 0};
 // Level 0 switches the heater off (S_OK whatever the write reports); 1 to
 // 4 set its power (4 the least), any other level counts as 1.
 HRESULT SetHeat(CUsb& cam, uint16_t level);

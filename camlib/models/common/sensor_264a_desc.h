@@ -26,10 +26,10 @@ inline constexpr RegRow kRunMono[] = {Sen(sensor264b::kStandby, 0x00), Pause(25)
 inline constexpr RegRow kRunColour[] = {
     Sen(sensor264b::kStandby, 0x00), Pause(25), Sen(sensor264b::kTriggerHold, 0x00), {0x8000, 8}};
 
-// The camera of the sensor, monochrome or colour, on the second board
-// revision or the third (whose start-up sets the board's ISP up).
-constexpr Sensor264BDesc Describe(bool mono, bool thirdRevision) {
-  Sensor264BDesc s = Sensor264BBoard(0x264A);
+// The sensor on `board`: a frame stretched behind a long exposure 15 lines
+// past it with a shutter of 10, its 2448 x 2048 frame, its line lengths at
+// full bandwidth and its binned frame's lines.
+constexpr Sensor264BDesc WithSensor(Sensor264BDesc s) {
   s.frameExtra = 15;
   s.stretchedShutter = 10;
   s.fullWidth = 2448;
@@ -40,6 +40,13 @@ constexpr Sensor264BDesc Describe(bool mono, bool thirdRevision) {
   s.baseLine[1][1] = 2600;
   s.minFrameBinned = 1070;
   s.triggerBinned = 1080;
+  return s;
+}
+
+// The camera of the sensor, monochrome or colour, on the second board
+// revision or the third (whose start-up sets the board's ISP up).
+constexpr Sensor264BDesc Describe(bool mono, bool thirdRevision) {
+  Sensor264BDesc s = WithSensor(Sensor264BBoard(0x264A));
   s.fullCrop = {1, 10};
   s.binnedBias = {4, 10};
   s.start = {Rows(sensor264b::kClock),

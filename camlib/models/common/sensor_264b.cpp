@@ -92,7 +92,7 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
                        Word(ioboard::kLoopPeriodHigh, loop >> 16), Word(ioboard::kLoopPeriodLow, loop),
                        Word(ioboard::kShutterHigh, shutter_ >> 16), Word(ioboard::kShutterLow, shutter_));
     const HRESULT hr = SendList(rows);
-    if (d_.listFailuresReported && hr < 0) return hr;
+    if (TimingFailuresReported() && hr < 0) return hr;
     WriteStrobeDelay0();
     return WriteStrobeDelay1();
   }
@@ -135,7 +135,7 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
     line_ = LineAtBandwidth(baseLine_, percent);
     const RowList rows(Bracket(true), SensorWide(sen::kLineLength, line_, 2, 0xFF), Bracket(false));
     const HRESULT hr = SendList(rows);
-    if (d_.listFailuresReported && hr < 0) return hr;
+    if (TimingFailuresReported() && hr < 0) return hr;
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
   }
@@ -235,6 +235,7 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
  private:
   HRESULT bWriteReg(const RegRow& row) { return CUsb::bWriteReg(row.reg, row.value); }
   bool Binned() { return Resolution() == 1; }
+  bool TimingFailuresReported() const { return d_.listFailuresReported || d_.timingFailuresReported; }
   // The board's lists: bulk records, or register pairs where described.
   HRESULT SendList(const RegRow* rows, uint16_t count) {
     return d_.pairLists ? SendPairRows(*this, rows, count) : SendBulkRows(*this, rows, count);

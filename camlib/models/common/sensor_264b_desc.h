@@ -93,6 +93,9 @@ struct Sensor264BDesc {
   // A failed clock, set-up, exposure or line-length list ends its step with
   // its failure (else only the start program's does).
   bool listFailuresReported = false;
+  // The exposure's and the line length's lists end their step with their
+  // failure, whatever listFailuresReported says of the others.
+  bool timingFailuresReported = false;
   // The readout's mode rows as single writes ending at a failure, their
   // result not looked at (else one list).
   bool modeAsWrites = false;

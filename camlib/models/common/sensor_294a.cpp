@@ -3,13 +3,16 @@
 // board's I2C master, the long lists as board pair lists, the sensor's
 // rules of sensor_294a_rules.h. Every trigger re-runs the whole start under
 // a flag and the frame read stops the stream again after the frame, so a
-// software trigger yields one frame. Compiled once; a model is its
-// description.
+// software trigger yields one frame. The cooled boards and the uncooled
+// fan board (Sensor294aFanBoard) differ only in their fan, thermometer,
+// real-time switch and a few start-up details. Compiled once; a model is
+// its description.
 #include <algorithm>
 #include <cstdint>
 
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/board_temperature.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_rules.h"
@@ -72,7 +75,9 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
 
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
-    const uint32_t line = s294::LineOf(level, Resolution(), Link(), HighBitDepth(), d_.everyRow);
+    const uint32_t line = d_.fanBoard && level > 2
+                              ? d_.fanBoard->lineBeyondTop
+                              : s294::LineOf(level, Resolution(), Link(), HighBitDepth(), d_.everyRow);
     lineLength_ = static_cast<int32_t>(line);
     return Sensor(s294::LineRows(line));
   }
@@ -113,9 +118,15 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
   HRESULT SetHeat(uint16_t level) override {  // 32
     return d_.heater ? fc::SetSplitHeat(*this, level) : CSonyCmos::SetHeat(level);
   }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, fc::kTec); }  // 33
-  HRESULT SetTECTarget(int32_t t) override { return fc::SetTecTarget(*this, t); }                   // 34
-  HRESULT SetFan(int32_t level) override { return fc::SetFan(*this, level); }                       // 35
+  HRESULT SetTEC(int32_t on) override {  // 33
+    return d_.fanBoard ? CSonyCmos::SetTEC(on) : poweredcooling::SetTec(*this, on != 0, fc::kTec);
+  }
+  HRESULT SetTECTarget(int32_t t) override {  // 34
+    return d_.fanBoard ? CSonyCmos::SetTECTarget(t) : fc::SetTecTarget(*this, t);
+  }
+  HRESULT SetFan(int32_t level) override {  // 35
+    return d_.fanBoard ? bWriteReg(br::kFan, FanWord(level)) : fc::SetFan(*this, level);
+  }
 
   HRESULT SetCG(int32_t mode) override {  // 36
     bWriteSonyI2C(sr::kHighGain, mode ? 1 : 0);
@@ -126,7 +137,9 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
     return bWriteSonyI2C(s294::kBlackLevelRegister, s294::BlackLevelByte(v, HighBitDepth()));
   }
 
-  HRESULT GetTemperature(int16_t* t) override { return fc::Temperature(*this, t); }  // 38
+  HRESULT GetTemperature(int16_t* t) override {  // 38
+    return d_.fanBoard ? ReadFamilyBoardTemperature(*this, t) : fc::Temperature(*this, t);
+  }
 
   HRESULT DdrFlush() override {  // 49
     if (!d_.everyRow) return CUsb::DdrFlush();
@@ -135,7 +148,9 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
     return S_OK;
   }
 
-  HRESULT SetRealtime(bool on) override { return fc::SetRealtime(*this, on ? 1 : 0); }  // 50
+  HRESULT SetRealtime(bool on) override {  // 50
+    return d_.fanBoard ? SonyBoardBase::SetRealtime(on) : fc::SetRealtime(*this, on ? 1 : 0);
+  }
 
   HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
     // The board that reports no version at the open is asked each time.
@@ -170,6 +185,8 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
 
  private:
   bool Versioned() const { return d_.board.open.fpgaVersionRegister != 0; }
+  // The fan board's fan register: on at its own value.
+  static uint16_t FanWord(int32_t level) { return level ? kFanBoardOn : 0; }
   bool Later() const { return Versioned() && fpgaVersion >= s294::kLaterBoard; }
 
   template <size_t N>
@@ -206,14 +223,17 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
     const uint8_t r = Resolution();
     const uint16_t wide = HighBitDepth() ? 1 : 0;
     if (d_.setUpTable) {
-      const RegRow rows[] = {vantrel::Pause(50),
-                             {br::kSetUp, br::kSetUpValue},
-                             {br::kMode, r},
-                             vantrel::Pause(10),
-                             {br::kHighBitDepth, wide}};
+      // The fan board of the 3704-column camera has no set-up word.
+      const bool setUp = !d_.fanBoard || d_.fanBoard->setUp;
+      RowList<5> rows;
+      rows.Add(vantrel::Pause(50));
+      if (setUp) rows.Add(RegRow{br::kSetUp, br::kSetUpValue});
+      rows.Add(RegRow{br::kMode, r});
+      rows.Add(vantrel::Pause(10));
+      rows.Add(RegRow{br::kHighBitDepth, wide});
       const HRESULT hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows));
       if (hr < 0) return hr;
-      Sensor(s294::kReset, ProgramEnd::kEach);
+      Sensor(s294::kReset, d_.fanBoard ? d_.fanBoard->resetEnd : ProgramEnd::kEach);
       return S_OK;
     }
     host::SleepMs(50);
@@ -233,7 +253,7 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
   }
 
   uint16_t SettleMs() {
-    if (Link()) return kSettleFastMs;
+    if (Link()) return d_.fanBoard ? d_.fanBoard->settleFastMs : kSettleFastMs;
     const uint8_t r = Resolution();
     if (r > 3) return kSettleFastMs;
     const uint8_t row = r == 1 && d_.everyRow ? 0 : r;
@@ -252,7 +272,7 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
     bWriteSonyI2C(sr::kMaster, sr::kMasterStopped);
     bWriteSonyI2C(sr::kClockSelect, 1);
     if ((hr = SendPairRows(*this, s294::kClocks)) < 0) return hr;
-    if (!d_.setUpTable) host::SleepMs(10);
+    if (!d_.setUpTable || d_.fanBoard) host::SleepMs(10);
     bWriteSonyI2C(sr::kStandby, sr::kStandbyPowerUp);
     bWriteSonyI2C(sr::kStandbyA, 0);
     bWriteSonyI2C(sr::kStandbyB, 0);
@@ -264,7 +284,7 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
     if (Later()) bWriteReg(br::kStart, 1);
     Pl().CallExpoProcTime();
     host::SleepMs(SettleMs());
-    return bWriteReg(br::kFan, Pl().fan);
+    return bWriteReg(br::kFan, d_.fanBoard ? FanWord(Pl().fan) : Pl().fan);
   }
 
   // The resolution's list, then its whole frame as the window.

@@ -66,6 +66,18 @@ inline constexpr RegRow kWake[] = {Pause(20), {0x3000, 0x02}, {0x35E5, 0x92}, {0
 
 namespace vantrel {
 
+// The uncooled board of the line's 4.63 um colour cameras: a fan at 0x0C00
+// (on at 2) and the family's board thermometer in place of the cooler and
+// its converter, the base's real-time switch, 10 ms on the host after the
+// clock list, a line of its own beyond the top speed.
+struct Sensor294aFanBoard {
+  bool setUp;              // 0xB400 = 7 in the board's set-up table
+  ProgramEnd resetEnd;     // what a failing reset row does to the reset
+  uint16_t settleFastMs;   // the settle of a start on USB 3
+  uint32_t lineBeyondTop;  // the line of speeds above 2
+};
+constexpr uint16_t kFanBoardOn = 2;
+
 // A camera of the line on the first board revision.
 struct Sensor294aDesc {
   SonyBoardSensor board;  // the open; the line length the camera starts with
@@ -79,12 +91,13 @@ struct Sensor294aDesc {
   bool doublesInCg;  // the gain doubled in a conversion-gain mode
   bool coarseGain;   // the gain's coarse steps of 2, 4 and 8 first
   bool heater;
-  uint16_t startHeight;                       // the frame-length height before the first window
-  uint16_t minHeight[2];                      // the least window height of resolutions 0 and 1 (120 columns)
-  RowTable start;                             // the analogue and timing list
-  RowTable modes[4][2];                       // by resolution: the list at 8 bits and at high bit depth
-  const sensor294a::WindowForm* forms[4];     // by resolution, from the later boards on
-  const sensor294a::WindowForm* oldForms[4];  // ... below them
+  uint16_t startHeight;                          // the frame-length height before the first window
+  uint16_t minHeight[2];                         // the least window height of resolutions 0 and 1 (120 columns)
+  RowTable start;                                // the analogue and timing list
+  RowTable modes[4][2];                          // by resolution: the list at 8 bits and at high bit depth
+  const sensor294a::WindowForm* forms[4];        // by resolution, from the later boards on
+  const sensor294a::WindowForm* oldForms[4];     // ... below them
+  const Sensor294aFanBoard* fanBoard = nullptr;  // the uncooled board (null: the cooled one)
 };
 
 // A camera of the line on the later board revision.

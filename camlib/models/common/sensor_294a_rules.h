@@ -117,6 +117,9 @@ constexpr WindowForm k2160Form = {true, 48, 128, 4, 0, 2160, 0x08, 24, 16, 4, 7,
 constexpr WindowForm k2160OldForm = {true, 48, 128, 4, 0, 2160, 0x10, 32, 16, 8, 4, 8, false};
 constexpr WindowForm k2778UnversionedForm = {true, 48, 136, 4, 0, 2778, 0x10, 62, 46, 8, 4, 10, false};
 constexpr WindowForm k2160UnversionedForm = {true, 48, 128, 4, 0, 2160, 0x08, 24, 16, 8, 4, 10, false};
+// The 4096 x 2160 mode of the uncooled 4128 x 2808 camera: the older
+// board's sensor list, the board's set-up of the unversioned one.
+constexpr WindowForm k2160FanForm = {true, 48, 128, 4, 0, 2160, 0x10, 32, 16, 8, 4, 10, false};
 constexpr WindowForm kBinnedForm = {false, 0, 0, 1, 0, 0, 0, 0, 0, 4, 0, 0, false};
 constexpr WindowForm kBinnedOldForm = {false, 0, 0, 1, 0, 0, 0, 0, 0, 8, 0, 0, true};
 

@@ -46,4 +46,23 @@ constexpr uint8_t kBinnedReadouts[3][5] = {
 // Shutter (page 0 registers 0x0B, 0x0C) and gain (0x09, 0x0A).
 constexpr uint8_t kShutterLow = 0x0B, kShutterHigh = 0x0C, kGainLow = 0x09, kGainHigh = 0x0A;
 
+// More of page 0: the operating state (3 standby, 2 then 0 to restart, 0x10
+// a long exposure's readout), the start of streaming, the output, the
+// first of the five readout-mode registers, the exposure's trigger (1 for a
+// long exposure), a level cleared at start-up, the black level, and the row
+// window: the first row (8 + 4 bits) and the rows' centring offset (8 + 3).
+constexpr uint8_t kOperation = 0x00, kStreaming = 0x01, kOutput = 0x02, kReadoutMode = 0x03, kExposureTrigger = 0x08,
+                  kLevel1A = 0x1A, kBlackLevel = 0x45, kRowFirst = 0x6F, kRowFirstHigh = 0x70, kRowOffset = 0x71,
+                  kRowOffsetHigh = 0x72;
+
+// The fan-cooled boards' sensor start: 100 ms, the sensor in standby, 10 ms,
+// the set-up; and the restart into streaming.
+inline constexpr std::array<RegRow, 30> kWakeAndSetup = [] {
+  std::array<RegRow, 30> rows{Pause(100), Page(0, kOperation, 0x03), Pause(10)};
+  for (size_t i = 0; i < std::size(kSetup); ++i) rows[3 + i] = kSetup[i];
+  return rows;
+}();
+constexpr RegRow kRestartRows[] = {Page(0, kOperation, 0x02), Pause(10), Page(0, kOperation, 0x00), Pause(30),
+                                   Page(0, kStreaming, 0x11)};
+
 }  // namespace vantrel::sensor5440

@@ -14,6 +14,7 @@
 
 #include "models/boards/io_board.h"
 #include "models/common/footer_frame.h"
+#include "models/sonycmos/sony_sensor.h"
 #include "usb/pl_usb.h"
 
 namespace vantrel {
@@ -163,6 +164,23 @@ constexpr const DeviceIo& DeviceIoFor(uint16_t pid) {
   size_t i = 0;
   while (i < std::size(kDeviceIo) && kDeviceIo[i].pid[0] != pid && kDeviceIo[i].pid[1] != pid) ++i;
   return kDeviceIo[i];
+}
+
+// Whether two models' rows open and send their frames alike (one camera
+// class serves both).
+constexpr bool SameDeviceIo(const DeviceIo& a, const DeviceIo& b) {
+  return a.form == b.form && a.extraBytes == b.extraBytes && a.open.id == b.open.id;
+}
+
+// The board's open and frame as the Sony board bodies read them, with the
+// line length the camera starts from and the gate's pause.
+constexpr SonyBoardSensor BoardOf(const DeviceIo& io, int32_t initialLine, uint32_t gatePauseMs = 0) {
+  SonyBoardSensor s;
+  s.open = io.open;
+  s.gatePauseMs = gatePauseMs;
+  s.frameExtraBytes = io.extraBytes;
+  s.initialLine = initialLine;
+  return s;
 }
 
 // The shared USB model constants of a form read by the plain transport

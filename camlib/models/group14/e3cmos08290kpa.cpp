@@ -14,6 +14,7 @@
 #include "models/common/fan_level.h"
 #include "models/common/sensor_485a.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/short_frame_start.h"
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_board.h"
 #include "usb/impl_usb.h"
@@ -58,20 +59,7 @@ class Camera : public SonyBoard<Camera> {
   // Video: the gate open. Trigger mode: one frame of 100 us let through,
   // the exposure and gain again, the frame memory flushed. Then the stream.
   HRESULT StartStep() override {  // 19
-    if (triggerMode) {
-      SetExpoTime(kStartFrameUs);
-      bWriteReg(sonyreg::kGate, 0);
-      bWriteReg(sonyreg::kGate, 1);
-      bWriteReg(sonyreg::kGate, 0);
-      Pl().CallExpoProcBoth();
-      host::SleepMs(5);
-      const HRESULT hr = DdrFlush();
-      if (hr < 0) return hr;
-    } else {
-      const HRESULT hr = bWriteReg(sonyreg::kGate, 0xFFFF);
-      if (hr < 0) return hr;
-    }
-    return bWriteReg(reg::kStream, 1);
+    return StartWithShortFrame(*this, Pl(), {sonyreg::kGate, reg::kStream, kStartFrameUs});
   }
 
   void SetHighBitDepth(bool high) override {  // 20

@@ -1,25 +1,37 @@
-// E3CMOS11590KPA: the colour 4128 x 2808 sensor of 4.63 um pixels with a fan
-// and frame memory, read in 4128 x 2808, 4096 x 2160 and binned by 2 and 3.
-// Its camera object runs on the Sony CMOS family camera: it opens, and it
-// starts with an empty start-up until its sensor's programs are written.
+// E3CMOS11590KPA: the second revision of E3CMOS10300KPA with a larger full
+// frame, the colour 4128 x 2808 sensor of chip 0x294A (4.63 um pixels) with
+// a fan and frame memory, read in 4128 x 2808 and 4096 x 2160 (windowed by
+// the sensor) and binned by 2 and 3 (cropped by the board). It runs on the
+// line's first-board camera (common/sensor_294a.cpp) on the uncooled board:
+// the set-up word, a reset whose failures pass, 400 ms to settle on USB 3.
+// Description data and the entry.
 #pragma once
 
+#include "models/group14/fan_294a_boards.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::e3cmos11590kpa {
 
+namespace s294 = sensor294a;
+
+inline constexpr DeviceIo kIo = DeviceIoFor(0x121E);
+
+inline constexpr Sensor294aFanBoard kFanBoard = {true, ProgramEnd::kEach, 400, 736};
+
+// The older board's 4128 x 2808 form and its own 4096 x 2160 form.
+inline constexpr Sensor294aDesc kSensor =
+    Fan294a(kIo, 2808, Rows(s294::kN8), Rows(s294::kN16), &s294::k2808OldForm, &s294::k2160FanForm, &kFanBoard);
+
 inline constexpr ResolutionRow kResolutions[] = {
     {4128, 2808, 33, 1, 1}, {4096, 2160, 38, 1, 1}, {2048, 1080, 65, 2, 1}, {1360, 720, 96, 3, 1}};
-// The line length the camera starts from and its window of 2808 rows.
-inline constexpr SonySensor kSensor = BareSony(kResolutions, 2320, 2808);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS11590KPA", "e3cmos11590kpa")
-    .Usb3(0x121E, 0x121F, u"E3CMOS11590KPA(USB2.0)")
+    .Usb3(kIo.pid[0], kIo.pid[1], u"E3CMOS11590KPA(USB2.0)")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kSt4 | f::kTemperature | f::kRaw14 | f::kFan |
            f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(4).Fan(1).PixelSize(4.63f).Mosaic(kRGGB).ConversionGain(1)
-    .Colour(kNeutral).MaxGain(16000).Exposure(100, 1000000000, 10000).Factory(SonyFactory<kSensor>);
+    .Colour(kNeutral).MaxGain(16000).Exposure(100, 1000000000, 10000).Factory(Sensor294aFactory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos11590kpa

@@ -38,17 +38,9 @@ constexpr uint16_t kLineFastBin2Wide = 780;
 
 // Both rows of both models open and send their frames alike.
 constexpr const DeviceIo& kIo = DeviceIoFor(0x1104);
-static_assert(DeviceIoFor(0x1102).form == kIo.form && DeviceIoFor(0x1102).extraBytes == kIo.extraBytes &&
-                  DeviceIoFor(0x1102).open.id == kIo.open.id,
-              "the colour camera opens and reads as the mono one");
+static_assert(SameDeviceIo(DeviceIoFor(0x1102), kIo), "the colour camera opens and reads as the mono one");
 
-constexpr SonyBoardSensor kBoard = [] {
-  SonyBoardSensor s;
-  s.open = kIo.open;
-  s.frameExtraBytes = kIo.extraBytes;
-  s.initialLine = kStartLine;
-  return s;
-}();
+constexpr SonyBoardSensor kBoard = BoardOf(kIo, kStartLine);
 
 class Fan4640FirstCamera : public SonyBoard<Fan4640FirstCamera> {
  public:

@@ -1,17 +1,16 @@
 // E3CMOS19850KMA: the monochrome 5440 x 3648 sensor of 2.4 um pixels with a
-// fan, read in 5440 x 3648, 4080 x 2160 and binned by 2 and 3. Its camera
-// object runs on the Sony CMOS family camera: it opens, and it starts with an
-// empty start-up until its sensor's programs are written.
+// fan, read in 5440 x 3648, 4080 x 2160 and binned by 2 and 3, on the
+// camera's second board (e3cmos19850kma_kpb.h).
 #pragma once
 
+#include "models/group14/e3cmos19850kma_kpb.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::e3cmos19850kma {
 
 inline constexpr ResolutionRow kResolutions[] = {
     {5440, 3648, 18, 1, 1}, {4080, 2160, 40, 1, 1}, {2736, 1824, 48, 2, 1}, {1824, 1216, 60, 3, 1}};
-// The line length the camera starts from and its window of 3648 rows.
-inline constexpr SonySensor kSensor = BareSony(kResolutions, 2320, 3648);
+inline constexpr group14::Fan5440Second kBoard = {&DeviceIoFor(0x11A0)};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"E3CMOS19850KMA", "e3cmos19850kma")
@@ -19,7 +18,7 @@ inline constexpr Model kEntry = Model(u"E3CMOS19850KMA", "e3cmos19850kma")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kTemperature | f::kRaw12 | f::kFan |
            f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(4).Fan(2).PixelSize(2.4f).Mosaic(kMono).BlackLevel(1)
-    .MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(SonyFactory<kSensor>);
+    .MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(group14::Fan5440SecondFactory<kBoard>);
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos19850kma

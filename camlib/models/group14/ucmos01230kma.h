@@ -1,8 +1,10 @@
 // UCMOS01230KMA: the monochrome 1280 x 960 sensor of 3.75 um pixels, read in
-// full and binned by 2. Its camera object is not built yet: its rows are
-// listed and refuse the open.
+// full and binned by 2: the sensor that answers 0x2402 (common/sensor_2402.h),
+// written directly, its stream run by the board's stream request; the open
+// checks no chip.
 #pragma once
 
+#include "models/common/sensor_2402.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::ucmos01230kma {
@@ -15,7 +17,7 @@ inline constexpr Model kEntry = Model(u"UCMOS01230KMA", "ucmos01230kma")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
            f::kBlackLevel | f::kRaw8)
     .Speed(4, 4).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kMono).BlackLevel(1)
-    .MaxGain(1000).Exposure(115, 800000000, 85000).TriggerTimeout(102, 12000, 20000).Factory(NoCameraObjectYet);
+    .MaxGain(1000).Exposure(115, 800000000, 85000).TriggerTimeout(102, 12000, 20000).Factory(NewSensor2402Camera);
 // clang-format on
 
 }  // namespace vantrel::group14::ucmos01230kma

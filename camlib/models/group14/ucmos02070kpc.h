@@ -1,13 +1,19 @@
 // UCMOS02070KPC: the colour 1920 x 1080 sensor of 2.9 um pixels, read in
-// full. Its camera object is not built yet: its rows are listed and refuse
-// the open.
+// full: UCMOS02070KMA's camera (ucmos02070kma.h) in colour, its later board
+// product 0x1367; the time-out of its chip check is traced by the open.
 #pragma once
 
-#include "models/group14/model_names.h"
+#include "models/group14/ucmos02070kma.h"
 
 namespace vantrel::group14::ucmos02070kpc {
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1080, 16, 1, 1}};
+
+inline constexpr GenerationSensor kSensor = [] {
+  GenerationSensor s = ucmos02070kma::Describe("OpenUSB", "OpenUSB");
+  s.open.versionProduct = 0x1367;
+  return s;
+}();
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS02070KPC", "ucmos02070kpc")
@@ -15,7 +21,7 @@ inline constexpr Model kEntry = Model(u"UCMOS02070KPC", "ucmos02070kpc")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle |
            f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
-    .MaxGain(5000).Exposure(105, 1000000000, 10000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(105, 1000000000, 10000).Factory(GenerationFactory<kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group14::ucmos02070kpc

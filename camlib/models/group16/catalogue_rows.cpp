@@ -3,6 +3,7 @@
 #include "models/group16/catalogue_rows.h"
 
 #include "models/group16/atr3cmos04190kmg.h"
+#include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/model_names.h"
 
@@ -14,6 +15,7 @@ using namespace group16;
 // clang-format off
 constexpr Model kModels[] = {
     atr3cmos04190kmg::kEntry,
+    atr3cmos24500kpb::kEntry,
     atr3cmos60520kma::kEntry,
 };
 // clang-format on

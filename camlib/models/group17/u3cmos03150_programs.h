@@ -61,6 +61,7 @@ constexpr BridgedIoSensorDesc Describe(uint16_t chip, uint32_t line, uint32_t ba
   s.stretchedShutter = c ? 0 : 10;
   s.main = c ? Rows(kMainC) : Rows(kMainD);
   s.setup = c ? Rows(kSetupC) : Rows(sensor264a::kSetup);
+  s.pulseTable = true;  // the software pulse's failure is the trigger's
   s.mode[0] = Rows(kFullReadout);
   s.mode[1] = Rows(kBinnedReadout);
   return s;

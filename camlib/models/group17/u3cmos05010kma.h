@@ -1,20 +1,33 @@
 // U3CMOS05010KMA: the 2448 x 2048 sensor on the board of chip 0x250A;
 // monochrome, 3.45 um pixels. Two hardware variants, the second with frame
-// memory, each with a row on USB 3.0 and one on USB 2.0. Its camera object is
-// not built yet: its rows refuse the open.
+// memory, each with a row on USB 3.0 and one on USB 2.0.
 #pragma once
 
 #include "models/group17/model_names.h"
+#include "models/group17/u3cmos05010_programs.h"
 
 namespace vantrel::group17::u3cmos05010kma {
 
 inline constexpr ResolutionRow kResolutions[] = {{2448, 2048, 71, 1, 1}, {1224, 1024, 71, 2, 1}};
 
+// The bridged sensor's camera: the first programme, the crop in units of 8 on boards before extended I/O, the binned
+// crop's top by FPGA version, the frame memory's realtime switch.
+inline constexpr u3cmos03150::LineBases kUsb3 = {{{500, 1000}, {396, 510}}};
+inline constexpr BridgedIoSensorDesc kSensor = [] {
+  using namespace u3cmos05010;
+  BridgedIoSensorDesc s = u3cmos03150::WithLines(Describe(kChip250A, 510, 396), kUsb2Mono, kUsb3);
+  s.run = Rows(kRunMonoA);
+  s.binnedTopByVersion = true;
+  s.triggerTail = BridgedTriggerTail::kFifo;
+  s.realtime = true;
+  return s;
+}();
+
 // clang-format off
 inline constexpr Model kModel = Model(u"U3CMOS05010KMA", "u3cmos05010kma")
     .Flags(kIoRow | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
-    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(BridgedIoSensorFactory<kSensor>).SimulatorOnly();
 // clang-format on
 inline constexpr Model kModelDdr = kModel.MoreFlags(f::kDdr).IoLines(3).HardwareVariant(2);
 

@@ -1,18 +1,32 @@
 // U3CMOS05010KMB: the 2448 x 2048 sensor on the board of chip 0x264A;
 // monochrome, 3.45 um pixels. Two hardware variants, the second with frame
-// memory, each with a row on USB 3.0 and one on USB 2.0. Its camera object is
-// not built yet: its rows refuse the open.
+// memory, each with a row on USB 3.0 and one on USB 2.0.
 #pragma once
 
 #include "models/group17/model_names.h"
+#include "models/group17/u3cmos05010_programs.h"
 
 namespace vantrel::group17::u3cmos05010kmb {
+
+// The bridged sensor's camera: the second programme, the crop in units of 4 on every board, 12 rows down at full
+// resolution, the binned crop's top by FPGA version.
+inline constexpr BridgedIoSensorDesc kSensor = [] {
+  using namespace u3cmos05010;
+  BridgedIoSensorDesc s = u3cmos03150::WithLines(Describe(kChip264A, 996, 996), kUsb2Mono, kUsb3B);
+  s.run = Rows(kRunMonoB);
+  s.fixedCrop = true;
+  s.binnedTopByVersion = true;
+  s.fullCropTop = 12;
+  s.triggerTail = BridgedTriggerTail::kFlushOrFifoThenWait;
+  s.realtime = true;
+  return s;
+}();
 
 // clang-format off
 inline constexpr Model kModel = Model(u"U3CMOS05010KMB", "u3cmos05010kmb")
     .Flags(kIoRow | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kRes2448x2048at69).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
-    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(BridgedIoSensorFactory<kSensor>).SimulatorOnly();
 // clang-format on
 inline constexpr Model kModelDdr = kModel.MoreFlags(f::kDdr).IoLines(3).HardwareVariant(2);
 

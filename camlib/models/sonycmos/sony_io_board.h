@@ -41,14 +41,15 @@ constexpr FrameMemoryRegs kIoFrameMemory = {ioboard::kSlots, ioboard::kSlotBytes
 // software source; external trigger takes them in and the mixed flag.
 // `enter` runs before the switch into trigger mode. Codes are dropped; the
 // caller pauses the stream around it with its board's own waits. The mixed
-// flag goes to `mixed` (boards that keep it elsewhere name theirs).
+// flag goes to `mixedRegister` (a board that keeps the frame period in
+// 0xEC29 has it elsewhere).
 template <typename SensorTrigger, typename Enter>
 void ApplyTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& sensorTrigger, Enter&& enter,
-                      uint16_t mixed = ioboard::kMixedTrigger) {
+                      uint16_t mixedRegister = ioboard::kMixedTrigger) {
   constexpr uint8_t kSoftwareSource = 5;
   if (cam.triggerMode == 0) {
     sensorTrigger(0);
-    cam.bWriteReg(mixed, 0);
+    cam.bWriteReg(mixedRegister, 0);
     if (cam.bWriteReg(ioboard::kSequencer, 0) >= 0) pl.CallExpoProcBoth();
   } else if (cam.triggerMode == 1 || cam.triggerMode == 2) {
     enter();
@@ -56,7 +57,7 @@ void ApplyTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& sensorT
     if (cam.triggerMode == 1)
       io.SetTriggerSource(kSoftwareSource);
     else
-      cam.bWriteReg(mixed, cam.triggerParam ? 1 : 0);
+      cam.bWriteReg(mixedRegister, cam.triggerParam ? 1 : 0);
   }
 }
 

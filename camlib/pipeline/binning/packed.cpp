@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "pipeline/kernels/vec.h"
 
 namespace vantrel::pl {
@@ -62,6 +66,27 @@ void UnpackRaw12Pack(uint8_t* buffer, uint32_t trailerLength, uint32_t width, ui
       StoreSample(buffer, out + 2 * p, s0);
       StoreSample(buffer, out + 2 * p + 1, s1);
     }
+  }
+}
+
+// Each sample's two bytes are read before its word is written, so the
+// conversion runs forward in place. On a little-endian word the two bytes
+// are {low: high bits, high: low bits << 4}: the sample is (w & 0xFF) << 4
+// | w >> 12. SSE2 does eight words at a time; the scalar loop finishes.
+void Unpack12Msb(uint8_t* buffer, uint32_t width, uint32_t height) {
+  const size_t samples = size_t{width} * height;
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i low = _mm_set1_epi16(0x00FF);
+  for (; i + 8 <= samples; i += 8) {
+    __m128i* at = reinterpret_cast<__m128i*>(buffer + 2 * i);
+    const __m128i w = _mm_loadu_si128(at);
+    _mm_storeu_si128(at, _mm_or_si128(_mm_slli_epi16(_mm_and_si128(w, low), 4), _mm_srli_epi16(w, 12)));
+  }
+#endif
+  for (; i < samples; ++i) {
+    const uint8_t* b = buffer + 2 * i;
+    StoreSample(buffer, i, static_cast<uint16_t>(b[0] << 4 | b[1] >> 4));
   }
 }
 

@@ -22,6 +22,12 @@ size_t Raw12PackTrailerOffset(uint32_t width, uint32_t height);
 void UnpackRaw10Pack(uint8_t* buffer, uint32_t trailerLength, uint32_t width, uint32_t height);
 void UnpackRaw12Pack(uint8_t* buffer, uint32_t trailerLength, uint32_t width, uint32_t height);
 
+// width x height 12-bit samples sent high bits first, two bytes each (the
+// 8 high bits, then the 4 low bits in the upper half of the second byte),
+// become 16-bit words of 0..4095 in place; the lower half of the second
+// byte is not part of the sample and is dropped.
+void Unpack12Msb(uint8_t* buffer, uint32_t width, uint32_t height);
+
 // Padded rows: v becomes (v - offset) modulo the sample width.
 void SubtractOffset8Simd(uint8_t* buffer, int width, int height, uint8_t offset);
 void SubtractOffset16Simd(uint16_t* buffer, int width, int height, uint8_t offset);

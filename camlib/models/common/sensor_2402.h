@@ -1,0 +1,56 @@
+// The 1.2-megapixel sensor of 16-bit registers that answers 0x2402 in its
+// register 0x3000, written directly on a CMOS board that runs its stream by
+// request 0x22 (value 1 runs it, 0 stops it; the index asks for samples of
+// more than 8 bits). The sensor is a camera of its own rather than a
+// description: its PLL and line length follow the sample depth, the window
+// width and the exposure (long exposures switch to a slow clock and
+// stretched lines), the gain splits into analogue stages read back and
+// merged into two sensor registers, and every change of speed only marks
+// the window to be sent again. The rules below and the camera's bodies
+// (gain stages, black level, sample depth, speed) serve other models too.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+
+namespace vantrel {
+
+struct CamModel;
+struct ICam;
+
+namespace sensor2402 {
+
+constexpr uint16_t kChipId = 0x2402;
+// Longer than this the exposure runs on the slow clock.
+constexpr uint32_t kLongExposureUs = 100000000;
+constexpr uint16_t kStretchedLine = 0xFFFE;
+
+// The analogue stage of a gain in percent, 0..7: bit 0 a factor of 1.25,
+// bits 1-2 a power of two.
+uint8_t GainStage(uint16_t percent);
+// The digital gain left after the stage, in 1/32 steps.
+uint16_t DigitalGainCode(uint16_t percent, uint8_t stage);
+
+// The PLL: multiplier M, dividers P2 and P1 (pre-divider 2).
+struct Pll {
+  uint16_t m, p2, p1;
+};
+Pll PllFor(bool longExposure, bool wide);
+// The line length by speed at resolution 0 (with the window `width`) or at
+// the binned resolution.
+uint16_t LineLength(uint16_t speed, uint8_t res, uint32_t width, bool wide);
+// The longest exposure in us that 65535 lines of `line` clocks reach under
+// `pll` (0 when it does not fit 32 bits).
+uint32_t LongestExposure(const Pll& pll, uint32_t line);
+// Exposure lines on the slow clock (16/3 MHz) with lines of `line` clocks,
+// at most 0xFFFF.
+uint16_t SlowClockLines(uint32_t timeUs, uint32_t line);
+
+}  // namespace sensor2402
+
+// The camera of this sensor on its board (one per product of the catalogue).
+ICam* NewSensor2402Camera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+
+}  // namespace vantrel

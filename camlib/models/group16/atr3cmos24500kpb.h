@@ -1,0 +1,158 @@
+// ATR3CMOS24500KPB: the cooled colour 6064 x 4040 Sony sensor of 5.94 um
+// pixels (chip 0x1291) behind the board's bridge, with I/O lines, a frame
+// gate (0x0A00), a frame memory kept from FPGA version 0x200 on, and three
+// readout programmes that are its resolutions: the whole frame, 2 x 2 and
+// 3 x 3. The board times lines (0x8000, from a table by speed, readout,
+// link and sample width) and frames (0x4000/0x5000) on a 72 MHz clock; in
+// low-noise mode a line lasts twice as long. A single-frame trigger longer
+// than 5 s puts the sensor in its long-exposure state for that frame. The
+// readout programmes are known only in part: the camera runs against the
+// simulator only. Description data and the entry; the camera is in
+// atr3cmos24500kpb.cpp.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/boards/io_board.h"
+#include "models/common/cooled_1291_board.h"
+#include "models/common/register_program.h"
+#include "models/group16/model_names.h"
+
+namespace vantrel::group16::atr3cmos24500kpb {
+
+constexpr uint16_t kChipId = 0x1291;
+constexpr double kClockMHz = 72.0;
+// A line counts `initlength` clocks of 72 MHz, of 36 MHz in low-noise mode.
+constexpr uint32_t kLineMHz = 72, kLowNoiseLineMHz = 36;
+constexpr double kTickMHz = 150.0;      // the trailer's tick counter
+constexpr uint32_t kFrameMargin = 56;   // the shortest frame: the window and these lines
+constexpr uint32_t kPeriodLines = 766;  // the I/O block's frame period in lines
+// The frame less this in microseconds goes to the board's long-exposure
+// timer.
+constexpr uint32_t kLongTimerUs = 300000;
+// A single-frame trigger whose effective exposure is longer than this runs
+// the sensor's long-exposure sequence.
+constexpr uint32_t kLongExposureUs = 5000000;
+
+// The board's registers this model adds to the I/O-line board's.
+namespace reg {
+constexpr uint16_t kReadout = 0x2000;                          // the readout mode, 0 to 2
+constexpr uint16_t kFullReadout = 0x0300;                      // 2 before the full readout's programme
+constexpr uint16_t kFrameTimer[3] = {0x4400, 0x4500, 0x4600};  // the frame less 0.3 s, bits 32-47, 16-31, 0-15
+constexpr uint16_t kExposureTop = 0xEC05, kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
+constexpr uint16_t kShutterTimeHigh = 0xEC2A, kShutterTimeLow = 0xEC2B;
+constexpr uint16_t kPeriodTop = 0xEC24, kPeriodHigh = 0xEC29, kPeriodLow = 0xEC25;
+constexpr uint16_t kMixedTrigger = 0xEC30;  // software triggers accepted beside the line's
+constexpr uint16_t kLongFlag = 0xEC62;
+constexpr uint16_t kLongState = 0xB600;  // the long-exposure and trigger state
+constexpr uint16_t kTriggerReset = 0xB400;
+constexpr uint16_t kLowNoise = 0xDF00;
+constexpr uint16_t kReady = 0xBE00;  // the start-up's last write
+constexpr uint16_t kReadyValue = 14;
+// A sequencer entry's shutter, frame, shutter time and gain codes.
+constexpr uint16_t kSeqShutter = 0xEC43, kSeqFrameLow = 0xEC44, kSeqFrameHigh = 0xEC45;
+constexpr uint16_t kSeqShutterTimeHigh = 0xEC38, kSeqShutterTimeLow = 0xEC39;
+constexpr uint16_t kSeqGain = 0xEC53, kSeqGainSecond = 0xEC54;
+// The board's mode constant of the window by readout mode.
+constexpr uint16_t kWindowMode[3] = {0x2F, 0x29, 0x1F};
+}  // namespace reg
+
+// The sensor's registers, as page << 8 | byte (through the bridge).
+namespace sensor {
+constexpr uint16_t kMode = 0x0000;         // 0x04 operating, 0x01 standby, 0x00 after a still switch, 0x06 long
+constexpr uint16_t kReadoutHold = 0x0002;  // 0x01 through the long-exposure sequence
+constexpr uint16_t kReadoutMode = 0x0001;  // the programme's first register
+constexpr uint16_t kShutterLow = 0x0005, kShutterHigh = 0x0006;
+constexpr uint16_t kRowStartLow = 0x0022, kRowStartHigh = 0x0023, kRowsLow = 0x0024, kRowsHigh = 0x0025;
+constexpr uint16_t kGainLow = 0x003D, kGainHigh = 0x003E, kGain2Low = 0x003F, kGain2High = 0x0040;
+constexpr uint16_t kTriggerA = 0x00C5, kTriggerB = 0x00C6, kTriggerC = 0x00CA;
+constexpr uint16_t kCgSwitch = 0x05E1, kCgA = 0x05A6, kCgB = 0x05A8;
+constexpr uint8_t kOperating = 0x04, kStandby = 0x01, kStillRunning = 0x00, kLongRunning = 0x06;
+}  // namespace sensor
+
+// The sensor operating with its trigger rows cleared: the first list of
+// every trigger call; with the readout released and the long-exposure
+// state cleared, the video arming's list.
+inline constexpr RegRow kOperate[] = {Sen(sensor::kMode, sensor::kOperating), Sen(sensor::kTriggerA, 0x00),
+                                      Sen(sensor::kTriggerB, 0x00), Sen(sensor::kTriggerC, 0x01)};
+inline constexpr RegRow kVideoArm[] = {Sen(sensor::kMode, sensor::kOperating), Sen(sensor::kTriggerA, 0x00),
+                                       Sen(sensor::kTriggerB, 0x00),           Sen(sensor::kTriggerC, 0x01),
+                                       Sen(sensor::kReadoutHold, 0x00),        {reg::kLongState, 0}};
+
+// The start-up's sensor values.
+inline constexpr RegRow kStartUp[] = {
+    Sen(0x005C, 0x00), Sen(0x005D, 0x00), Sen(0x00E9, 0x80), Sen(0x00D9, 0x60), Sen(0x04E6, 0x00), Sen(0x00C5, 0x00),
+    Sen(0x00C6, 0x00), Sen(0x0000, 0x04), Sen(0x00CA, 0x01), Sen(0x0002, 0x00), Sen(0x0003, 0x01), Sen(0x0043, 0x02),
+    Sen(0x00CE, 0x00), Sen(0x005C, 0x00), Sen(0x005D, 0x00), Sen(0x005E, 0x00), Sen(0x005F, 0x00)};
+
+// The readout programmes: 153 sensor writes each, the same registers from
+// 0x0001 to 0x08B7 in ascending order on pages 0x00 (26), 0x02 (6), 0x04
+// (38), 0x05 (42), 0x06 (4), 0x07 (35) and 0x08 (2). Known are the readout
+// mode in the first and the last three, the same in every mode; the 149
+// between are not known and never sent.
+constexpr uint16_t kProgrammeRows = 153;
+constexpr RegRow ProgrammeEnd(int i) {
+  return i == 0 ? Sen(0x079F, 0x10) : i == 1 ? Sen(0x08B6, 0x00) : Sen(0x08B7, 0x00);
+}
+inline constexpr RegRow kProgrammes[3][5] = {
+    {Sen(sensor::kReadoutMode, 0x29), Unknown(149), ProgrammeEnd(0), ProgrammeEnd(1), ProgrammeEnd(2)},
+    {Sen(sensor::kReadoutMode, 0x39), Unknown(149), ProgrammeEnd(0), ProgrammeEnd(1), ProgrammeEnd(2)},
+    {Sen(sensor::kReadoutMode, 0x2F), Unknown(149), ProgrammeEnd(0), ProgrammeEnd(1), ProgrammeEnd(2)}};
+static_assert(ProgramRows(kProgrammes[0]) == kProgrammeRows, "a readout programme's rows");
+
+// Into the long-exposure state, around the frame's release (table, the
+// flush, 10 ms, the gate 1, the count 1, table).
+inline constexpr RegRow kLongEnter[] = {Sen(sensor::kReadoutHold, 0x00),
+                                        {reg::kLongFlag, 1},
+                                        {ioboard::kGate, 0},
+                                        {ioboard::kGate, 1},
+                                        Pause(10),
+                                        {ioboard::kGate, 0},
+                                        Sen(sensor::kReadoutHold, 0x01),
+                                        {reg::kLongState, 1},
+                                        Pause(1)};
+inline constexpr RegRow kLongRelease[] = {
+    {ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0},
+    {reg::kLongFlag, 0},          Sen(sensor::kTriggerC, 0x00), Pause(1),
+    Sen(sensor::kTriggerA, 0x03), Sen(sensor::kTriggerB, 0x01), Sen(sensor::kMode, sensor::kLongRunning),
+    {reg::kLongState, 1}};
+
+// The line length by level (0, 1, 2 and any other), link and readout mode
+// (2 for any other), at high bit depth and at 8 bits.
+struct LinePair {
+  uint16_t high, narrow;
+};
+inline constexpr LinePair kLines[3][2][3] = {
+    {{{28320, 14160}, {14160, 7080}, {8880, 4440}}, {{4400, 2200}, {3000, 1500}, {1600, 800}}},
+    {{{18960, 9480}, {9480, 4740}, {5944, 2972}}, {{3300, 1650}, {2400, 1200}, {1200, 600}}},
+    {{{14160, 7080}, {7080, 3540}, {4440, 2220}}, {{1900, 950}, {1800, 900}, {800, 450}}}};
+constexpr uint16_t kLinePace[2] = {400, 2000};  // 0xEC28 at 8 bits, above
+
+// Windows: left down and right up to 16 columns, top down and bottom up to
+// 4 rows, at least 96 x 32 widened toward the wider margin.
+constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 96, 32, false};
+// The chip in 0xFFFF every 100 ms, then the FPGA version word from 0xFEFF
+// (its read's result is the open's); no capability byte.
+inline constexpr SonyIoSensor kIo = {{0xFFFF, kChipId, 100, 0, false, ioboard::kFpgaVersion}, {}, 0x0C, kRoi};
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}};
+inline constexpr ColourData kColour = {
+    {425, 256, 401}, {1.826568, -0.537915, -0.288654, -0.421263, 2.123287, -0.702024, -0.033063, -0.655622, 1.688685}};
+
+ICam* NewAtr3cmos24500kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CMOS24500KPB", "atr3cmos24500kpb")
+    .Usb3(0x12EC, 0x12ED, u"ATR3CMOS24500KPB(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw14 | f::kFan |
+           f::kTecOnOff | f::kIsp | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg |
+           f::kRaw8 | f::kHeat | f::kLowNoise)
+    .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(4).IoLines(4).PixelSize(5.94f).Mosaic(kRGGB).Curve()
+    .LowNoise().Tec(true, 140).Heat(4, 4).Colour(kColour).MaxGain(10000).Exposure(150, 3600000000, 10000)
+    .Factory(NewAtr3cmos24500kpb).SimulatorOnly();
+// clang-format on
+
+}  // namespace vantrel::group16::atr3cmos24500kpb
