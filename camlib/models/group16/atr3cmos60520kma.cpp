@@ -20,6 +20,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/cooled_1291_board.h"
+#include "models/common/gated_io_stream.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_filters.h"
@@ -31,7 +32,6 @@ namespace vantrel::group16::atr3cmos60520kma {
 namespace {
 
 constexpr uint8_t kSoftwareSource = 5;
-constexpr uint16_t kVideo = 0, kTriggered = 1;
 
 inline constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 10, 0, true, ioboard::kFpgaVersion, false, true};
 inline constexpr SonyIoSensor kIo = {kOpen, {}, 0x0C, {}};
@@ -93,13 +93,8 @@ class Camera : public SonyIoBoard<Camera> {
     return bWriteReg(reg::kLinePeriod, reg::kLinePeriodValue);
   }
 
-  // In a trigger mode the board armed and the stored source; in video mode
-  // the stream let go; then the stream.
   HRESULT StartStep() override {  // 19
-    HRESULT hr = SwitchBoard(triggerMode ? kTriggered : kVideo);
-    if (hr >= 0 && triggerMode) hr = Io().SetTriggerSource(Io().triggerSource);
-    if (hr < 0) return hr;
-    return bWriteReg(ioboard::kStream, 1);
+    return gatedio::StartStream(*this, Io(), [this](uint8_t on) { return SwitchBoard(on); });
   }
 
   // The whole-frame modes' program for the new width, the width, the speed.
@@ -109,15 +104,9 @@ class Camera : public SonyIoBoard<Camera> {
     Pl().SetSpeed(Pl().speed, true);
   }
 
-  // The stored trigger mode with the stream halted; every result dropped.
   void SetTriggerMode() override {  // 22
-    bLegacyInit(0);
-    host::SleepMs(10);
-    ApplyTriggerMode(
-        *this, Io(), Pl(), [this](uint8_t on) { return SwitchBoard(on); }, [] {}, reg::kMixedTrigger);
-    DdrFlush();
-    bLegacyInit(3);
-    host::SleepMs(10);
+    gatedio::SwitchTriggerModeHalted(
+        *this, Io(), Pl(), [this](uint8_t on) { return SwitchBoard(on); }, reg::kMixedTrigger);
   }
 
   HRESULT Trigger(uint16_t count) override {  // 23
