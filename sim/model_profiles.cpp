@@ -1541,7 +1541,7 @@ constexpr ModelProfile Atr3cmos60520kmaBoard() {
       .Crop(vantrel::ioboard::kCropWidth, vantrel::ioboard::kCropHeight, 4)
       .Timing(kClockKHz, m::reg::kLineTime, vantrel::ioboard::kFrameLengthHigh, vantrel::ioboard::kFrameLengthLow)
       .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
-      .Thermal(m::reg::kTemperature, m::reg::kTecPower, m::reg::kTecTarget, true, m::reg::kTecVoltage)
+      .Thermal(m::reg::kTemperature, m::reg::kPower, m::reg::kTarget, true, m::reg::kTecVoltage)
       .Climate(m::reg::kChamber, {250, 450, 231, 400});
 }
 

@@ -6,6 +6,7 @@
 #include "models/group15/atr3cmos08290kpc.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/gated_io_stream.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_485a.h"
 #include "models/common/sensor_rules.h"
@@ -63,10 +64,7 @@ class Camera : public SonyIoBoard<Camera> {
   // In a trigger mode the gate armed and the stored source; in video mode
   // the gate open; then the stream.
   HRESULT StartStep() override {  // 19
-    HRESULT hr = SetSensorTrigger(triggerMode ? 1 : 0);
-    if (hr >= 0 && triggerMode) hr = Io().SetTriggerSource(Io().triggerSource);
-    if (hr < 0) return hr;
-    return bWriteReg(ioboard::kStream, 1);
+    return gatedio::StartStream(*this, Io(), [this](uint8_t on) { return SetSensorTrigger(on); });
   }
 
   // The stream halted while the sample width and the speed for it change,

@@ -15,6 +15,7 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/gated_io_stream.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/common/sony_filters.h"
@@ -103,13 +104,7 @@ class Camera : public SonyIoBoard<Camera> {
   // In a trigger mode the board armed and the stored source; in video mode
   // the stream armed; then the stream.
   HRESULT StartStep() override {  // 19
-    HRESULT hr;
-    if (triggerMode) {
-      if ((hr = SetSensorTrigger(1)) < 0 || (hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
-    } else if ((hr = SetSensorTrigger(0)) < 0) {
-      return hr;
-    }
-    return bWriteReg(ioboard::kStream, 1);
+    return gatedio::StartStream(*this, Io(), [this](uint8_t on) { return SetSensorTrigger(on); });
   }
 
   // At full resolution the readout programme again; the sample width, the
@@ -123,13 +118,8 @@ class Camera : public SonyIoBoard<Camera> {
   // The stored trigger mode with the stream halted; the mixed flag in this
   // board's own register.
   void SetTriggerMode() override {  // 22
-    bLegacyInit(0);
-    host::SleepMs(10);
-    ApplyTriggerMode(
-        *this, Io(), Pl(), [this](uint8_t on) { return SetSensorTrigger(on); }, [] {}, reg::kMixedTrigger);
-    DdrFlush();
-    bLegacyInit(3);
-    host::SleepMs(10);
+    gatedio::SwitchTriggerModeHalted(
+        *this, Io(), Pl(), [this](uint8_t on) { return SetSensorTrigger(on); }, reg::kMixedTrigger);
   }
 
   // The sensor operating first; 0xFFFF runs on in video, 0 re-arms the

@@ -5,8 +5,8 @@
 // and I/O block in one pair list with the frame time less 300 ms, whose
 // gain splits into a 12-bit code and the sensor's digital gain, and whose
 // board frame memory follows each window's padded rows. The cooling's
-// target, heater and voltage read, and the denoise filter are the shared
-// bodies.
+// target, heater and temperature (cooled_1291_board.h), the voltage read
+// and the denoise filter are the shared bodies.
 #include "models/group16/atr3cmos60520kma.h"
 
 #include <algorithm>
@@ -19,8 +19,8 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
-#include "models/common/cooled_4700.h"
+#include "models/common/cooled_1291_board.h"
+#include "models/common/gated_io_stream.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_filters.h"
@@ -32,7 +32,6 @@ namespace vantrel::group16::atr3cmos60520kma {
 namespace {
 
 constexpr uint8_t kSoftwareSource = 5;
-constexpr uint16_t kVideo = 0, kTriggered = 1;
 
 inline constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 10, 0, true, ioboard::kFpgaVersion, false, true};
 inline constexpr SonyIoSensor kIo = {kOpen, {}, 0x0C, {}};
@@ -94,13 +93,8 @@ class Camera : public SonyIoBoard<Camera> {
     return bWriteReg(reg::kLinePeriod, reg::kLinePeriodValue);
   }
 
-  // In a trigger mode the board armed and the stored source; in video mode
-  // the stream let go; then the stream.
   HRESULT StartStep() override {  // 19
-    HRESULT hr = SwitchBoard(triggerMode ? kTriggered : kVideo);
-    if (hr >= 0 && triggerMode) hr = Io().SetTriggerSource(Io().triggerSource);
-    if (hr < 0) return hr;
-    return bWriteReg(ioboard::kStream, 1);
+    return gatedio::StartStream(*this, Io(), [this](uint8_t on) { return SwitchBoard(on); });
   }
 
   // The whole-frame modes' program for the new width, the width, the speed.
@@ -110,15 +104,9 @@ class Camera : public SonyIoBoard<Camera> {
     Pl().SetSpeed(Pl().speed, true);
   }
 
-  // The stored trigger mode with the stream halted; every result dropped.
   void SetTriggerMode() override {  // 22
-    bLegacyInit(0);
-    host::SleepMs(10);
-    ApplyTriggerMode(
-        *this, Io(), Pl(), [this](uint8_t on) { return SwitchBoard(on); }, [] {}, reg::kMixedTrigger);
-    DdrFlush();
-    bLegacyInit(3);
-    host::SleepMs(10);
+    gatedio::SwitchTriggerModeHalted(
+        *this, Io(), Pl(), [this](uint8_t on) { return SwitchBoard(on); }, reg::kMixedTrigger);
   }
 
   HRESULT Trigger(uint16_t count) override {  // 23
@@ -169,9 +157,7 @@ class Camera : public SonyIoBoard<Camera> {
     return S_OK;
   }
 
-  HRESULT SetHeat(uint16_t level) override {  // 32
-    return poweredcooling::SetHeatAt(*this, level, reg::kHeaterLevel, reg::kHeaterEnable);
-  }
+  HRESULT SetHeat(uint16_t level) override { return cooled1291::SetHeat(*this, level); }  // 32
 
   // Unpowered first; on: the fan and the drive set up, then powered, the
   // power switch kept at 1; off: the TEC off. A failing set-up write is
@@ -179,19 +165,19 @@ class Camera : public SonyIoBoard<Camera> {
   // without its drive); the switch-off's writes are not looked at.
   HRESULT SetTEC(int32_t on) override {  // 33
     powerSwitch = 0;
-    bWriteReg(reg::kTecPower, 0);
+    bWriteReg(reg::kPower, 0);
     if (!on) {
       bWriteReg(reg::kTecOff, 0);
       return S_OK;
     }
-    HRESULT hr = bWriteReg(reg::kTecFan, 0);
+    HRESULT hr = bWriteReg(reg::kFan, 0);
     if (hr < 0 || (hr = bWriteReg(reg::kTecDrive, 0)) < 0) return hr;
-    if ((hr = bWriteReg(reg::kTecPower, 1)) < 0) return hr;
+    if ((hr = bWriteReg(reg::kPower, 1)) < 0) return hr;
     powerSwitch = 1;
     return S_OK;
   }
 
-  HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(*this, target); }  // 34
+  HRESULT SetTECTarget(int32_t target) override { return cooled1291::SetTecTarget(*this, target); }  // 34
 
   HRESULT SetCG(int32_t mode) override {  // 36
     return WriteRow(Sen(sensor::kConversionGain, mode ? sensor::kHighCg : sensor::kLowCg));
@@ -209,9 +195,7 @@ class Camera : public SonyIoBoard<Camera> {
     return SendPairRows(*this, rows);
   }
 
-  HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    return ReadLatchedTemperature(*this, reg::kTemperature, powerSwitch != 0, tenths);
-  }
+  HRESULT GetTemperature(int16_t* tenths) override { return cooled1291::Temperature(*this, tenths); }  // 38
 
   // The whole frame's program for the new state alone, then the speed.
   HRESULT SetLowNoise(int32_t) override {  // 39
@@ -224,7 +208,7 @@ class Camera : public SonyIoBoard<Camera> {
   // The frame memory's depth, 0 in real time; the older boards have only
   // their real-time switch.
   HRESULT SetRealtime(bool on) override {  // 50
-    if (fpgaVersion < kMemoryVersion) return bWriteReg(reg::kRealtimeOlder, 1);
+    if (fpgaVersion < kMemoryVersion) return bWriteReg(reg::kOlderRealtime, 1);
     return bWriteReg(reg::kDepth, on ? 0 : ddrFrames_);
   }
 
@@ -317,7 +301,7 @@ class Camera : public SonyIoBoard<Camera> {
     const bool powered = powerSwitch != 0;
     if (powered) {
       powerSwitch = 0;
-      bWriteReg(reg::kTecPower, 0);
+      bWriteReg(reg::kPower, 0);
       host::SleepMs(200);
     }
     bWriteReg(reg::kTecLimit, v);
@@ -325,7 +309,7 @@ class Camera : public SonyIoBoard<Camera> {
     host::SleepMs(200);
     if (powered) {
       powerSwitch = 1;
-      bWriteReg(reg::kTecPower, 1);
+      bWriteReg(reg::kPower, 1);
     }
     return S_OK;
   }
@@ -552,7 +536,7 @@ class Camera : public SonyIoBoard<Camera> {
     const uint32_t all = uint32_t{ddrFrames_} * bytes;
     const RegRow memory[] = {Pair(reg::kDepth, Pl().realtime ? 0 : ddrFrames_),
                              Pair(reg::kFrameBytesLow, bytes & 0xFFF8), Pair(reg::kFrameBytesHigh, bytes >> 16),
-                             Pair(reg::kMemoryLow, all), Pair(reg::kMemoryHigh, all >> 16)};
+                             Pair(reg::kMemoryBytesLow, all), Pair(reg::kMemoryBytesHigh, all >> 16)};
     return SendPairRows(*this, memory);
   }
 

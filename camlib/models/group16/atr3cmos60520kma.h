@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
+#include "models/common/cooled_1291_board.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
 #include "models/common/sony_bridge.h"
@@ -64,40 +65,31 @@ constexpr uint8_t kNormalRelease = 0x01, kLongRelease = 0x05;
 constexpr uint8_t kHighCg = 0x00, kLowCg = 0x22;
 }  // namespace sensor
 
-// The board's registers beside the I/O-line boards' (io_board.h).
+// The board's registers beside the I/O-line boards' (io_board.h) and the
+// cooled 0x1291 boards' (cooling, heater, frame memory: cooled_1291_board.h).
 namespace reg {
-constexpr uint16_t kStartUp = 0x0300;  // 1 before the sensor's first rows
-constexpr uint16_t kReadout = 0x2000;  // the readout mode 0 to 5
-constexpr uint16_t kHeaterEnable = 0x2500, kHeaterLevel = 0x2A00;
+using namespace cooled1291::reg;                                   // NOLINT: the board's own names
+constexpr uint16_t kStartUp = 0x0300;                              // 1 before the sensor's first rows
+constexpr uint16_t kReadout = 0x2000;                              // the readout mode 0 to 5
 constexpr uint16_t kExposureHigh = 0x4100, kExposureLow = 0x4200;  // the exposure in microseconds
 constexpr uint16_t kGain = 0x4300;                                 // the gain in percent
 // The frame time beyond its fixed part, bits 32-47, 16-31 and 0-15.
 constexpr uint16_t kFrameTime[3] = {0x4400, 0x4500, 0x4600};
-constexpr uint16_t kTecPower = 0x4700, kTecTarget = 0x4800, kBlackLevel = 0x4900;
+constexpr uint16_t kBlackLevel = 0x4900;
 constexpr uint16_t kTecTargetRead = 0x5100;
 constexpr uint16_t kRowPadding = 0x5B00;
 constexpr uint16_t kLineTime = 0x8000;
-constexpr uint16_t kSensorModel = 0x8219;  // reads 9 on boards that need no defect switch
-constexpr uint16_t kTecVoltage = 0x8300, kTemperature = 0x8800;
-constexpr uint16_t kTecLimit = 0xA000;
+constexpr uint16_t kSensorModel = 0x8219;                        // reads 9 on boards that need no defect switch
 constexpr uint16_t kHalveColumns = 0xAA00, kHalveRows = 0xAC00;  // the board's halving: 3 whole frame, 2 binned
-constexpr uint16_t kRealtimeOlder = 0xB000;
-constexpr uint16_t kTecFan = 0xB100;
 constexpr uint16_t kTriggerReset = 0xB400;
 constexpr uint16_t kSharpen = 0xBC00, kSharpenB = 0xBD00;
 constexpr uint16_t kOutputWord = 0xBE00, kOutputValue = 14;  // written last at every start
 constexpr uint16_t kSensorWord = 0xBF00, kSensorValue = 0x009E;
-constexpr uint16_t kTecDrive = 0xD000;
 // The climate words: the chamber's temperature and humidity, the
 // surroundings'.
 constexpr uint16_t kChamber = 0xDD00, kSurroundings = 0xDD02;
 constexpr uint16_t kHwPercent = 0xE100;
-// The frame memory: its depth in frames (0 in real time), a frame's bytes
-// (& 0xFFF8, then >> 16), all frames' bytes (low, high).
-constexpr uint16_t kDepth = 0xE200, kFrameBytesLow = 0xE300, kFrameBytesHigh = 0xE400;
-constexpr uint16_t kMemoryLow = 0xE500, kMemoryHigh = 0xE600;
 constexpr uint16_t kDefectSwitch = 0xE700;
-constexpr uint16_t kTecOff = 0xF000;
 // The I/O block's timing: the line time again, the exposure in clocks (bits
 // 32-47, 16-31, 0-15), the shutter in clocks, ten lines, the exposure's
 // lines and the shutter, the line period's word, the mixed flag and the

@@ -1,0 +1,43 @@
+// The stream start and trigger-mode switch of the gated I/O-line boards of
+// the cooled 0x485A and 0x1291 sensors (ATR3CMOS08290KPC, ATR3CMOS24500KPB,
+// ATR3CMOS60520KMA): each model's board arming (`arm(1)` into a trigger
+// mode, `arm(0)` back to video) in one order for all of them.
+#pragma once
+
+#include <cstdint>
+
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/boards/io_board.h"
+#include "models/sonycmos/sony_io_board.h"
+#include "usb/cusb.h"
+#include "usb/io_usb.h"
+
+namespace vantrel::gatedio {
+
+// The start step: in a trigger mode the board armed and the stored source
+// written again, in video mode the stream let go; then the stream on. The
+// first failure ends it.
+template <typename Arm>
+HRESULT StartStream(CUsb& cam, CIoUsb& io, Arm&& arm) {
+  HRESULT hr = arm(cam.triggerMode ? 1 : 0);
+  if (hr >= 0 && cam.triggerMode) hr = io.SetTriggerSource(io.triggerSource);
+  return hr < 0 ? hr : cam.bWriteReg(ioboard::kStream, 1);
+}
+
+// The stored trigger mode with the stream halted (the legacy
+// initialisation's step 0, 10 ms), in the I/O boards' order with the mixed
+// flag in `mixed`, the frame memory flushed, the stream let go (step 3, 10
+// ms). Every result is dropped.
+template <typename Arm>
+void SwitchTriggerModeHalted(CUsb& cam, CIoUsb& io, PlBase& pl, Arm&& arm, uint16_t mixed) {
+  cam.bLegacyInit(0);
+  host::SleepMs(10);
+  ApplyTriggerMode(
+      cam, io, pl, arm, [] {}, mixed);
+  cam.DdrFlush();
+  cam.bLegacyInit(3);
+  host::SleepMs(10);
+}
+
+}  // namespace vantrel::gatedio
