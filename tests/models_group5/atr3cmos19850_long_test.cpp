@@ -2,7 +2,8 @@
 // generations: a single frame of 6 s, on the simulator's clock, leaves the
 // sensor armed in the long readout (on the first generation 0xB600 and
 // 0xE600 on, on the second 0x1F03 and 0x1F09; one frame asked for) and
-// arrives whole with its trailer's frame number.
+// arrives whole with its trailer's frame number; no other count is taken
+// meanwhile.
 #include "device/front_buffer.h"
 #include "models_group2/group2_camera.h"
 
@@ -66,6 +67,27 @@ TEST(Atr3cmos19850Long, SixSecondFrameInTheLongReadout) {
     ASSERT_EQ(S_OK, cam.Dev().Trigger(1));
     EXPECT_EQ(0, LastWrite(cam, b.run));
     EXPECT_EQ(1, LastWrite(cam, b.gate));
+    cam.Api()->StopCamera();
+  }
+}
+
+// Above 5 s the long readout serves one frame: any other count is refused
+// with nothing written, and 0 still stops (both generations).
+TEST(Atr3cmos19850Long, OtherCountsRefusedAboveFiveSeconds) {
+  for (const LongBoard& b : kBoards) {
+    SCOPED_TRACE(testing::Message() << std::hex << b.product);
+    CmosCamera cam(b.product);
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 3));
+    ASSERT_EQ(S_OK, cam.Api()->StartCamera(3));
+    cam.Dev().triggerMode = 1;
+    ASSERT_EQ(S_OK, Nerilux_put_ExpoTime(cam.handle, 6000000));
+    for (uint16_t n : {2, 3}) {
+      cam.Clear();
+      EXPECT_EQ(E_INVALIDARG, cam.Dev().Trigger(n)) << n;
+      EXPECT_TRUE(cam.Records().empty()) << n;
+    }
+    EXPECT_EQ(S_OK, cam.Dev().Trigger(0));
     cam.Api()->StopCamera();
   }
 }

@@ -15,6 +15,7 @@ constexpr uint16_t kKma = 0x1445, kKmaU2 = 0x1446, kKpa = 0x1443;
 const char kSuite[] = "Atr3cmos19850R2Writes";
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 constexpr HRESULT kNotImplemented = static_cast<HRESULT>(0x80004001u);
+constexpr HRESULT kInvalidArg = static_cast<HRESULT>(0x80070057u);
 
 constexpr Row Sr(uint16_t a, uint8_t v) {
   return B(static_cast<uint16_t>(0x1000 + (a >> 8)), static_cast<uint16_t>((a & 0xFF) << 8 | v));
@@ -218,7 +219,9 @@ const bool kCases = AddCases(Lists({
         {"short after long",
          {ExportExpoTime(1000000), Clear(), Trigger(1)},
          Join<Row>({{B(0x1F03, 0), Sr(0x08, 0), Sr(0x00, 0)}, ReArm(1)})}}},
-      {kKma, Triggering(6000000), {{"three frames", {Trigger(3)}, {}}, {"stop", {Trigger(0)}, StopPart(false)}}},
+      {kKma,
+       Triggering(6000000),
+       {{"three frames refused", {Returns(kInvalidArg, Trigger(3))}, {}}, {"stop", {Trigger(0)}, StopPart(false)}}},
       {kKma,
        Triggering(1000000),
        {{"stop", {Trigger(0)}, Stopped()}, {"5 s", {ExportExpoTime(5000000), Clear(), Trigger(2)}, ReArm(2)}}},

@@ -11,6 +11,7 @@ namespace {
 
 constexpr uint16_t kKma = 0x11D2, kKmaU2 = 0x11D3, kKpa = 0x1114;
 const char kSuite[] = "Atr3cmos19850Writes";
+constexpr HRESULT kInvalidArg = static_cast<HRESULT>(0x80070057u);
 
 constexpr Row Sr(uint16_t a, uint8_t v) {
   return B(static_cast<uint16_t>(0x1000 + (a >> 8)), static_cast<uint16_t>((a & 0xFF) << 8 | v));
@@ -124,7 +125,7 @@ const bool kCases = AddCases(Lists({
          {B(0xA200, 60), B(0xA400, 240), B(0xA600, 44), B(0xA800, 117)},
          Match::Within}}}}},
     // Trigger mode: above 5 s a single frame arms the long readout; other
-    // counts are not served; a stop writes the stop alone; a short frame
+    // counts are refused; a stop writes the stop alone; a short frame
     // after a long one ends the readout first.
     {kSuite,
      "Triggers",
@@ -137,7 +138,10 @@ const bool kCases = AddCases(Lists({
         {"short after long",
          {ExportExpoTime(1000000), Clear(), Trigger(1)},
          Join<Row>({{B(0xB600, 0), Sr(0x08, 0), Sr(0x00, 0)}, ReArm(1)})}}},
-      {kKma, Triggering(6000000), {{"five frames", {Trigger(5)}, {}}, {"stop", {Trigger(0)}, kStop}}},
+      // Five frames are refused: the long readout serves one.
+      {kKma,
+       Triggering(6000000),
+       {{"five frames", {Returns(kInvalidArg, Trigger(5))}, {}}, {"stop", {Trigger(0)}, kStop}}},
       {kKma, Triggering(1000000), {{"stop", {Trigger(0)}, Join<Row>({kStop, ReArm(0)})}}},
       // Exactly 5 s is a normal frame.
       {kKma, Triggering(5000000), {{"5 s", {Trigger(3)}, ReArm(3)}}}}},

@@ -51,13 +51,13 @@ class LongExposureBoard : public SonyBoardBase {
   // The trigger of n frames (0 stop, 0xFFFF video) of the boards whose
   // long readout one frame starts, on `steps`' lists: for 0 and video
   // `steps.StopPart(n)` (video then runs); above 5 s one frame
-  // `steps.StartLong()` and no other count is served (with
-  // `refuseOtherCounts` a count other than 0 and 0xFFFF is refused with
-  // E_INVALIDARG rather than taken without a frame); else the long readout
+  // `steps.StartLong()`, and a count other than 0 and 0xFFFF is refused
+  // with E_INVALIDARG (one frame is all the long readout serves, so taking
+  // it would release nothing); else the long readout
   // ended first when on (`steps.EndLong()`), then `steps.ReArm(n)`. The
   // first failure ends it, the flag then as it was.
   template <class Steps>
-  HRESULT LongReadoutTrigger(uint16_t n, Steps& steps, bool refuseOtherCounts = false) {
+  HRESULT LongReadoutTrigger(uint16_t n, Steps& steps) {
     const uint32_t t = EffectiveExposure();
     HRESULT hr = S_OK;
     if (n == 0 || n == 0xFFFF) {
@@ -65,7 +65,7 @@ class LongExposureBoard : public SonyBoardBase {
       SetLongExposure(false);
     }
     if (t > kLongExposureAboveUs) {
-      if (n != 1) return refuseOtherCounts && n != 0 && n != 0xFFFF ? E_INVALIDARG : S_OK;
+      if (n != 1) return n != 0 && n != 0xFFFF ? E_INVALIDARG : S_OK;
       if ((hr = steps.StartLong()) < 0) return hr;
       SetLongExposure(true);
       return S_OK;

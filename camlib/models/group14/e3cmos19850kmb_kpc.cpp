@@ -93,10 +93,6 @@ class Fan5440ThirdCamera : public Cooled5440Board, public PlUsb<Fan5440ThirdCame
     return bWriteReg(kLineLength, static_cast<uint16_t>(line & 0xFFFF));
   }
 
-  HRESULT Trigger(uint16_t n) override {  // 23
-    return LongReadoutTrigger(n, static_cast<Cooled5440Board&>(*this), true);
-  }
-
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
     if (!rect) return E_POINTER;
     NormalizeRoiRule(rect, RoiOf(desc_.colour), Resolution(), RowWidth(), RowHeight());

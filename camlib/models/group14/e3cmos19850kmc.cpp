@@ -101,9 +101,9 @@ class Fan5440FourthCamera : public LongExposureBoard, public PlUsb<Fan5440Fourth
     SetWindow(winW_, winH_, winX_, winY_);
   }
 
-  void SetTriggerMode() override { cooled5440::SwitchTriggerMode(*this); }             // 22
-  HRESULT Trigger(uint16_t n) override { return LongReadoutTrigger(n, *this, true); }  // 23
-  HRESULT NormalizeRoi(RECT* rect) override {                                          // 25
+  void SetTriggerMode() override { cooled5440::SwitchTriggerMode(*this); }       // 22
+  HRESULT Trigger(uint16_t n) override { return LongReadoutTrigger(n, *this); }  // 23
+  HRESULT NormalizeRoi(RECT* rect) override {                                    // 25
     if (!rect) return E_POINTER;
     NormalizeRoiRule(rect, kRoi, Resolution(), RowWidth(), RowHeight());
     return S_OK;
