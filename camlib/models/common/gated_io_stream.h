@@ -1,6 +1,6 @@
 // The stream start and trigger-mode switch of the gated I/O-line boards of
 // the cooled 0x485A and 0x1291 sensors (ATR3CMOS08290KPC, ATR3CMOS24500KPB,
-// ATR3CMOS60520KMA): each model's board arming (`arm(1)` into a trigger
+// ATR3CMOS60520KMA, the cooled 9568 x 6380 cameras): each model's board arming (`arm(1)` into a trigger
 // mode, `arm(0)` back to video) in one order for all of them.
 #pragma once
 

@@ -202,6 +202,18 @@ constexpr UsbModelConsts UsbConstsOf(const DeviceIo& io) {
 // asked, the chip check, the FPGA version where read.
 HRESULT OpenDevice(CUsb& cam, const DeviceIo& io);
 
+// A change of sample width on the cameras that restart their sensor for
+// it: the stream held (legacy step 0), `restart` (the start-up, then the
+// exposure and gain again in the model's order), the FIFO emptied, the
+// stream let go (step 3). Results are dropped.
+template <typename Restart>
+void RestartForDepth(CUsb& cam, Restart&& restart) {
+  cam.bLegacyInit(0);
+  restart();
+  cam.bFifoReset();
+  cam.bLegacyInit(3);
+}
+
 // One frame in the model's form. `longExposure`: the long readout is armed,
 // so the footer forms run their footer step. The transport's result (1 a
 // whole frame), 0 for a tagged frame whose tags differ, -1 for a frame

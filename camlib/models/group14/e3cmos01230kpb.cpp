@@ -54,12 +54,11 @@ class Camera : public Hold3001Board<Camera> {
   // The sensor restarted in the new width between the legacy steps, then
   // its exposure and gain, the FIFO emptied.
   void SetHighBitDepth(bool) override {  // 20
-    bLegacyInit(0);
-    InitSensor();
-    Pl().CallExpoProcTime();
-    Pl().CallExpoProcGain();
-    bFifoReset();
-    bLegacyInit(3);
+    RestartForDepth(*this, [this] {
+      InitSensor();
+      Pl().CallExpoProcTime();
+      Pl().CallExpoProcGain();
+    });
   }
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25

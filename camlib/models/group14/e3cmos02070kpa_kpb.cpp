@@ -63,12 +63,11 @@ class Full1080Camera : public Hold3001Board<Full1080Camera> {
   // The sensor restarted in the new width between the legacy steps, then
   // its gain and exposure, the FIFO emptied.
   void SetHighBitDepth(bool) override {  // 20
-    bLegacyInit(0);
-    InitSensor();
-    Pl().CallExpoProcGain();
-    Pl().CallExpoProcTime();
-    bFifoReset();
-    bLegacyInit(3);
+    RestartForDepth(*this, [this] {
+      InitSensor();
+      Pl().CallExpoProcGain();
+      Pl().CallExpoProcTime();
+    });
   }
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25

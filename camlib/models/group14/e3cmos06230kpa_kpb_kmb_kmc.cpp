@@ -89,12 +89,11 @@ class Sensor3040RevisionCamera : public SonyBoard<Sensor3040RevisionCamera> {
   // The sensor restarted in the new width between the legacy steps 0 and
   // 3: the start-up, the gain and exposure again, the FIFO emptied.
   void SetHighBitDepth(bool) override {  // 20
-    bLegacyInit(0);
-    InitSensor();
-    Pl().CallExpoProcGain();
-    Pl().CallExpoProcTime();
-    bFifoReset();
-    bLegacyInit(3);
+    RestartForDepth(*this, [this] {
+      InitSensor();
+      Pl().CallExpoProcGain();
+      Pl().CallExpoProcTime();
+    });
   }
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25

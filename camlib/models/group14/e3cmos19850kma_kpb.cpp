@@ -99,12 +99,11 @@ class Fan5440SecondCamera : public SonyBoard<Fan5440SecondCamera> {
 
   // The whole start-up again between the stream's stop and start.
   void SetHighBitDepth(bool) override {  // 20
-    bLegacyInit(0);
-    SensorInit(0);
-    Pl().CallExpoProcGain();
-    Pl().ExpoProcTime(true);
-    bFifoReset();
-    bLegacyInit(3);
+    RestartForDepth(*this, [this] {
+      SensorInit(0);
+      Pl().CallExpoProcGain();
+      Pl().ExpoProcTime(true);
+    });
   }
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25

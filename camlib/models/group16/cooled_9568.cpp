@@ -16,6 +16,7 @@
 #include "models/common/board_cooling.h"
 #include "models/common/cooled_1291_board.h"
 #include "models/common/cooled_4700.h"
+#include "models/common/gated_io_stream.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
@@ -143,10 +144,7 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
   // In a trigger mode the gate armed and the stored source; in video mode
   // the sensor and gate free running; then the stream.
   HRESULT StartStep() override {  // 19
-    HRESULT hr = triggerMode ? SetSensorTrigger(1) : Video();
-    if (hr >= 0 && triggerMode) hr = Io().SetTriggerSource(Io().triggerSource);
-    if (hr < 0) return hr;
-    return bWriteReg(ioboard::kStream, 1);
+    return gatedio::StartStream(*this, Io(), [this](uint8_t on) { return on ? SetSensorTrigger(1) : Video(); });
   }
 
   // Mode 0 takes the readout for the width; the register; the speed again.
@@ -158,13 +156,8 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
 
   // The stored trigger mode with the stream halted; results dropped.
   void SetTriggerMode() override {  // 22
-    bLegacyInit(0);
-    host::SleepMs(10);
-    ApplyTriggerMode(
-        *this, Io(), Pl(), [this](uint8_t on) { return SetSensorTrigger(on); }, [] {}, reg::kMixedTrigger);
-    DdrFlush();
-    bLegacyInit(3);
-    host::SleepMs(10);
+    gatedio::SwitchTriggerModeHalted(
+        *this, Io(), Pl(), [this](uint8_t on) { return SetSensorTrigger(on); }, reg::kMixedTrigger);
   }
 
   HRESULT Trigger(uint16_t count) override {  // 23
