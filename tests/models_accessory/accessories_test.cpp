@@ -14,7 +14,7 @@
 #include "update/package_file.h"
 
 namespace vantrel::test {
-namespace {
+namespace accessories_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -326,5 +326,5 @@ TEST(FocusAdapter, ActionsReachTheMotorAndChangesAreStoredAtClose) {
   EXPECT_EQ(0u, eepromWrites) << "unchanged: nothing written at close";
 }
 
-}  // namespace
+}  // namespace accessories_test
 }  // namespace vantrel::test

@@ -10,7 +10,7 @@
 #include "device/front_buffer.h"
 
 namespace vantrel::test {
-namespace {
+namespace ccd_frames_test {
 
 // A camera opened with open parameters after its path.
 class ParamCamera {
@@ -208,5 +208,5 @@ TEST(Frames, TheStopClosesTheFrameGate) {
   EXPECT_EQ(1, cam.Pl().ReadFrame(&frame.buffer, 640, 480, nullptr));
 }
 
-}  // namespace
+}  // namespace ccd_frames_test
 }  // namespace vantrel::test

@@ -24,7 +24,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace ccd_library_test {
 
 // What the data callback saw: frames, the last size, whether a frame had colour.
 struct Frames {
@@ -250,5 +250,5 @@ TEST_F(CcdLibrary, StopDuringAnHourExposureReturnsAtOnce) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
-}  // namespace
+}  // namespace ccd_library_test
 }  // namespace vantrel::test

@@ -5,7 +5,7 @@
 #include "models/ccd/ccd_afe.h"
 
 namespace vantrel::test {
-namespace {
+namespace ccd_programs_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -250,5 +250,5 @@ TEST(StartUp, SpeedRowFollowsTheStoredIndex) {
   }
 }
 
-}  // namespace
+}  // namespace ccd_programs_test
 }  // namespace vantrel::test

@@ -4,7 +4,7 @@
 #include "models/ccd/ccd_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace ccd_settings_test {
 
 constexpr HRESULT kNotImpl = static_cast<HRESULT>(0x80004001u);
 
@@ -177,5 +177,5 @@ TEST(Speed, LineTimingOfTheIndexReachesTheBoard) {
   EXPECT_EQ(1145u, line);
 }
 
-}  // namespace
+}  // namespace ccd_settings_test
 }  // namespace vantrel::test

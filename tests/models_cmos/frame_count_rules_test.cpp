@@ -5,7 +5,7 @@
 #include "models/cmos/frame_count_sensor.h"
 
 namespace vantrel {
-namespace {
+namespace frame_count_rules_test {
 
 TEST(FrameCountLines, EachRoundingByTable) {
   constexpr uint32_t kBeyond = 0xFFFFFFFFu;
@@ -34,5 +34,5 @@ TEST(FrameCountLines, EachRoundingByTable) {
         << static_cast<int>(c.rule) << " " << c.timeUs << " us, L " << c.line;
 }
 
-}  // namespace
+}  // namespace frame_count_rules_test
 }  // namespace vantrel

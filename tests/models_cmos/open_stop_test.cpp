@@ -8,7 +8,7 @@
 #include "device/front_buffer.h"
 
 namespace vantrel::test {
-namespace {
+namespace open_stop_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -112,5 +112,5 @@ TEST(Frames, EachModelReadsWholeFramesOfItsWindow) {
   }
 }
 
-}  // namespace
+}  // namespace open_stop_test
 }  // namespace vantrel::test

@@ -17,7 +17,7 @@
 #include "support/debug_capture.h"
 
 namespace vantrel {
-namespace {
+namespace rules_test {
 
 uint32_t g_now = 0;
 uint32_t g_slept = 0;
@@ -214,5 +214,5 @@ TEST(RegisterRows, EndPoliciesUnknownRowsAndPauses) {
   }
 }
 
-}  // namespace
+}  // namespace rules_test
 }  // namespace vantrel

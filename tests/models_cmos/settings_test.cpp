@@ -3,7 +3,7 @@
 #include "cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace settings_test {
 
 constexpr uint16_t kUcmos00390kma = 0x132A, kUcmos01200kpa = 0x110F, kUcmos02000kpa = 0x1106;
 
@@ -252,5 +252,5 @@ TEST(BinSkip, Ucmos01200kpaSwitchesReadoutAndReappliesExposure) {
   }
 }
 
-}  // namespace
+}  // namespace settings_test
 }  // namespace vantrel::test

@@ -3,7 +3,7 @@
 #include "cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace start_programs_test {
 
 constexpr uint16_t kUcmos00390kma = 0x132A, kUcmos01200kpa = 0x110F, kUcmos02000kpa = 0x1106;
 
@@ -211,5 +211,5 @@ TEST(StartPrograms, FailingWriteEndsTheStartUpBeforeTheGate) {
   }
 }
 
-}  // namespace
+}  // namespace start_programs_test
 }  // namespace vantrel::test

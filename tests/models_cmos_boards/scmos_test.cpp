@@ -5,7 +5,7 @@
 #include <functional>
 
 namespace vantrel::test {
-namespace {
+namespace scmos_test {
 
 using namespace cmos;
 using namespace cmos::scmos;
@@ -135,5 +135,5 @@ TEST(Scmos02000, ChipIdentifierThatNeverShowsFailsTheOpen) {
   EXPECT_GE(vsim_clock_us() - virtualStart, 1500000u);
 }
 
-}  // namespace
+}  // namespace scmos_test
 }  // namespace vantrel::test

@@ -7,7 +7,7 @@
 #include "models_cmos_boards/transcripts.h"
 
 namespace vantrel::test {
-namespace {
+namespace still_window_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -352,5 +352,5 @@ TEST(StillSwitch, Ucmos06600kpaAndUcmos08300kpaReprogramTheReadoutMode) {
   }
 }
 
-}  // namespace
+}  // namespace still_window_test
 }  // namespace vantrel::test

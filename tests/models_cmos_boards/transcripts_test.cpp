@@ -4,7 +4,7 @@
 #include "models_cmos_boards/transcripts.h"
 
 namespace vantrel::test {
-namespace {
+namespace transcripts_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -134,5 +134,5 @@ TEST(CmosBoardTranscripts, ChipIdentifierThatNeverShowsFailsTheOpen) {
   }
 }
 
-}  // namespace
+}  // namespace transcripts_test
 }  // namespace vantrel::test

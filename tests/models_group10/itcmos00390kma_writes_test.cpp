@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos00390kma_writes_test {
 
 constexpr uint16_t kRow = 0x13C8, kRowUsb2 = 0x13C9;
 const char kSuite[] = "Itcmos00390kmaWrites";
@@ -293,5 +293,5 @@ const bool kRegionsAdded = AddRegions({
       {kRow, 0, {700, 530, 720, 540}, {464, 508, 720, 540}}}},
 });
 
-}  // namespace
+}  // namespace itcmos00390kma_writes_test
 }  // namespace vantrel::test::cases

@@ -11,7 +11,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos00390kmb_writes_test {
 
 constexpr uint16_t kRow = 0x1386, kRowUsb2 = 0x1387;
 const char kSuite[] = "Itcmos00390kmbWrites";
@@ -248,5 +248,5 @@ const bool kRegionsAdded = AddRegions({
       {kRow, 0, {700, 500, 768, 512}, {512, 480, 768, 512}}}},
 });
 
-}  // namespace
+}  // namespace itcmos00390kmb_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos00480kma_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1467, kUsb2 = 0x1468;
 const char kSuite[] = "Itcmos00480kmaWrites";
@@ -304,5 +304,5 @@ const bool kRegionsAdded = AddRegions({
       {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 400, 300}}}},
 });
 
-}  // namespace
+}  // namespace itcmos00480kma_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace itcmos01310kma_open_test {
 
 constexpr uint16_t kUsb3 = 0x1337;
 
@@ -45,5 +45,5 @@ TEST(Itcmos01310kmaOpen, EepromRecords) {
   }
 }
 
-}  // namespace
+}  // namespace itcmos01310kma_open_test
 }  // namespace vantrel::test

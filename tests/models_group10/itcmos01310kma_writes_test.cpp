@@ -7,7 +7,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos01310kma_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1337, kUsb2 = 0x1338;
 constexpr HRESULT kGone = static_cast<HRESULT>(0x8007001Fu);  // a refused control transfer
@@ -335,5 +335,5 @@ const bool kRegions = AddRegions({
       {kUsb3, 0, {5, 7, 150, 50}, {0, 4, 160, 52}}}},
 });
 
-}  // namespace
+}  // namespace itcmos01310kma_writes_test
 }  // namespace vantrel::test::cases

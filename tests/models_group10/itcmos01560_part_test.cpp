@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos01560_part_test {
 
 constexpr uint16_t kKma = 0x13B3, kKmaUsb2 = 0x13B4, kKmaR2 = 0x14C0, kKpa = 0x13B1, kKpaR2 = 0x14BE,
                    kKpaR2Usb2 = 0x14BF;
@@ -452,5 +452,5 @@ const bool kRegions = AddRegions({
       {kKpaR2, 1, {700, 530, 710, 539}, {592, 508, 720, 540}}}},
 });
 
-}  // namespace
+}  // namespace itcmos01560_part_test
 }  // namespace vantrel::test::cases

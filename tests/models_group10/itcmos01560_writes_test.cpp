@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos01560_writes_test {
 
 constexpr uint16_t kMono = 0x13B3, kMonoUsb2 = 0x13B4, kMonoR2 = 0x14C0, kColour = 0x13B1, kColourR2 = 0x14BE;
 const char kSuite[] = "Itcmos01560Writes";
@@ -291,5 +291,5 @@ const bool kRegionsAdded = AddRegions({
       {kColour, 1, {700, 530, 720, 540}, {592, 508, 720, 540}}}},
 });
 
-}  // namespace
+}  // namespace itcmos01560_writes_test
 }  // namespace vantrel::test::cases

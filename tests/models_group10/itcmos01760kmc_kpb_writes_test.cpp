@@ -8,7 +8,7 @@
 #include "models_group10/sensor_432a_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos01760kmc_kpb_writes_test {
 
 using namespace sensor432a;
 
@@ -333,5 +333,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {0x1404, 0, {0, 0, 100, 20}, {0, 0, 256, 32}},
                                     {0x148D, 0, {1500, 1090, 1600, 1100}, {1344, 1068, 1600, 1100}}}}});
 
-}  // namespace
+}  // namespace itcmos01760kmc_kpb_writes_test
 }  // namespace vantrel::test::cases

@@ -11,7 +11,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos02070_writes_test {
 
 constexpr uint16_t kMono = 0x14DD, kMonoUsb2 = 0x14DE, kColour = 0x14DB;
 const char kSuite[] = "Itcmos02070Writes";
@@ -212,5 +212,5 @@ const bool kCases = AddCases({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace itcmos02070_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "models_group10/sensor_1920_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos02300kmc_writes_test {
 
 constexpr uint16_t kMonoUsb3 = 0x12A3, kMonoUsb2 = 0x12A4, kColourUsb3 = 0x12A1;
 const char kSuite[] = "Itcmos02300kmcWrites";
@@ -259,5 +259,5 @@ const bool kRegions = AddRegions({
      }},
 });
 
-}  // namespace
+}  // namespace itcmos02300kmc_writes_test
 }  // namespace vantrel::test::cases

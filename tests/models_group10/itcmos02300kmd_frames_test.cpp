@@ -6,7 +6,7 @@
 #include "models_group9/frame_stamps.h"
 
 namespace vantrel::test {
-namespace {
+namespace itcmos02300kmd_frames_test {
 
 constexpr uint16_t kUsb3 = 0x12A7;
 
@@ -17,5 +17,5 @@ TEST(Itcmos02300kmdFrames, TimeStampsFollowTheBoardsTickClock) {
   }
 }
 
-}  // namespace
+}  // namespace itcmos02300kmd_frames_test
 }  // namespace vantrel::test

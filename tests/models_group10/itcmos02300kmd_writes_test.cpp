@@ -10,7 +10,7 @@
 #include "models_group10/itcmos02300kmd_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos02300kmd_writes_test {
 
 constexpr uint16_t kUsb3 = 0x12A7, kUsb2 = 0x12A8;
 const char kSuite[] = "Itcmos02300kmdWrites";
@@ -177,5 +177,5 @@ const bool kAdded = AddCases({
             0x0400)}},
 });
 
-}  // namespace
+}  // namespace itcmos02300kmd_writes_test
 }  // namespace vantrel::test::cases

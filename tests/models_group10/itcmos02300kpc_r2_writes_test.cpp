@@ -9,7 +9,7 @@
 #include "models_group10/sensor_1920_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos02300kpc_r2_writes_test {
 
 constexpr uint16_t kUsb3 = 0x14E1, kUsb2 = 0x14E2;
 const char kSuite[] = "Itcmos02300kpcR2Writes";
@@ -181,5 +181,5 @@ const bool kAdded = AddCases({
             })}},
 });
 
-}  // namespace
+}  // namespace itcmos02300kpc_r2_writes_test
 }  // namespace vantrel::test::cases

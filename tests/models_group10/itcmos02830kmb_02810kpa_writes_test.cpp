@@ -9,7 +9,7 @@
 #include "models_group10/sensor_432a_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos02830kmb_02810kpa_writes_test {
 
 using namespace sensor432a;
 
@@ -299,5 +299,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {0x13CC, 0, {0, 0, 0, 0}, {0, 0, 1920, 1464}},
                                     {0x13CC, 1, {0, 0, 0, 0}, {0, 0, 960, 732}}}}});
 
-}  // namespace
+}  // namespace itcmos02830kmb_02810kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -12,7 +12,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos04090kpa_writes_test {
 
 constexpr uint16_t kRow = 0x13F6, kRowUsb2 = 0x13F7;
 const char kSuite[] = "Itcmos04090kpaWrites";
@@ -302,5 +302,5 @@ const bool kRegionsAdded = AddRegions({
       {kRow, 0, {2600, 1500, 2688, 1520}, {2368, 1148, 2688, 1520}}}},
 });
 
-}  // namespace
+}  // namespace itcmos04090kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace itcmos04190kma_bands_test {
 
 TEST(Itcmos04190kmaBands, FramesAreDarkBetweenTheBands) {
   CmosCamera cam(0x1339);
@@ -35,5 +35,5 @@ TEST(Itcmos04190kmaBands, FramesAreDarkBetweenTheBands) {
         << "row " << row;
 }
 
-}  // namespace
+}  // namespace itcmos04190kma_bands_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos04190kma_writes_test {
 
 constexpr uint16_t kPid = 0x1339, kPidUsb2 = 0x133A;
 const char kSuite[] = "Itcmos04190kmaWrites";
@@ -351,5 +351,5 @@ const bool kRegions = AddRegions({
       {kPid, 1, {900, 1000, 1000, 1010}, {736, 980, 1000, 1012}}}},
 });
 
-}  // namespace
+}  // namespace itcmos04190kma_writes_test
 }  // namespace vantrel::test::cases

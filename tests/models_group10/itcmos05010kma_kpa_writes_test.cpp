@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos05010kma_kpa_writes_test {
 
 constexpr uint16_t kMono = 0x13D4, kMonoUsb2 = 0x13D5, kColour = 0x140A, kColourR3 = 0x13D2;
 const char kSuite[] = "Itcmos05010KmaKpaWrites";
@@ -334,5 +334,5 @@ const bool kRegionsAdded = AddRegions({
       {kColourR3, 1, {1100, 1010, 1216, 1018}, {960, 986, 1216, 1018}}}},
 });
 
-}  // namespace
+}  // namespace itcmos05010kma_kpa_writes_test
 }  // namespace vantrel::test::cases

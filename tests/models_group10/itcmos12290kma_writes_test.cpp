@@ -9,7 +9,7 @@
 #include "models_group7/io_design_mono_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos12290kma_writes_test {
 
 using namespace iodesign;
 
@@ -221,5 +221,5 @@ const bool kRegions = AddRegions({
       {kPid, 1, {2000, 1490, 2040, 1500}, {1792, 1468, 2048, 1500}}}},
 });
 
-}  // namespace
+}  // namespace itcmos12290kma_writes_test
 }  // namespace vantrel::test::cases

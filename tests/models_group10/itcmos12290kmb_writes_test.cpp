@@ -6,7 +6,7 @@
 #include "models_group10/sensor_304b_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos12290kmb_writes_test {
 
 using namespace sensor304b;
 
@@ -253,5 +253,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kUsb3, 2, {0, 0, 0, 0}, {0, 0, 1008, 750}},
                                    }}});
 
-}  // namespace
+}  // namespace itcmos12290kmb_writes_test
 }  // namespace vantrel::test::cases

@@ -11,10 +11,12 @@
 #include "models_group8/colour_4096_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos12290kpa_writes_test {
 
 using namespace iodesign;
 using namespace iodesign::colour4096;
+using iodesign::colour4096::FullWindow;
+using iodesign::colour4096::kReadout;
 
 constexpr uint16_t kPid = 0x135B, kPidUsb2 = 0x135C;
 constexpr uint16_t kEarlierBoard = 0x02FF;
@@ -100,5 +102,5 @@ const bool kCases = AddCases({
     {kSuite, "Capabilities", {{kPid, {Open()}, {{"caps", {Caps(0x30000043)}, {}}}}}},
 });
 
-}  // namespace
+}  // namespace itcmos12290kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "models_group10/sensor_304b_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos12290kpb_writes_test {
 
 using namespace sensor304b;
 
@@ -196,5 +196,5 @@ const bool kAdded = AddCases({
             })}},
 });
 
-}  // namespace
+}  // namespace itcmos12290kpb_writes_test
 }  // namespace vantrel::test::cases

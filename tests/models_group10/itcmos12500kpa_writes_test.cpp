@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos12500kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x14F9, kUsb2 = 0x14FA;
 const char kSuite[] = "Itcmos12500kpaWrites";
@@ -307,5 +307,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {3400, 3500, 3536, 3536}, {3216, 3164, 3536, 3536}},
                                     {kUsb3, 1, {3, 5, 40, 10}, {0, 4, 320, 376}}}}});
 
-}  // namespace
+}  // namespace itcmos12500kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -10,7 +10,7 @@
 #include "models_group10/sensor_5312_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos24390kma_writes_test {
 
 using namespace iodesign;
 
@@ -315,5 +315,5 @@ const bool kRegions = AddRegions({
       {kPid, 1, {2600, 2280, 2640, 2288}, {2384, 2256, 2640, 2288}}}},
 });
 
-}  // namespace
+}  // namespace itcmos24390kma_writes_test
 }  // namespace vantrel::test::cases

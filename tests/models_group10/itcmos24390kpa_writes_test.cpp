@@ -13,7 +13,7 @@
 #include "models_group7/io_design_colour_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos24390kpa_writes_test {
 
 using namespace iodesign;
 
@@ -143,5 +143,5 @@ const bool kCases = AddCases({
     {kSuite, "Capabilities", {{kPid, {Open()}, {{"caps", {Caps(0x30000043)}, {}}}}}},
 });
 
-}  // namespace
+}  // namespace itcmos24390kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos26210kma_writes_test {
 
 constexpr uint16_t kMono = 0x1479, kMonoUsb2 = 0x147A, kColour = 0x1477, kColourUsb2 = 0x1478;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu);
@@ -372,5 +372,5 @@ const bool kRegionsAdded = AddRegions({
       {kColour, 2, {0, 1270, 300, 1275}, {0, 1244, 304, 1276}}}},
 });
 
-}  // namespace
+}  // namespace itcmos26210kma_writes_test
 }  // namespace vantrel::test::cases

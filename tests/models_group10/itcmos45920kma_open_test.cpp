@@ -5,7 +5,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace itcmos45920kma_open_test {
 
 void FirstChip(VsimConfig& c) { c.chipId = 0x294A; }
 void LaterChip(VsimConfig& c) { c.chipId = 0x492A; }
@@ -34,5 +34,5 @@ TEST(Itcmos45920kmaOpen, EachBoardTakesOnlyItsChip) {
   }
 }
 
-}  // namespace
+}  // namespace itcmos45920kma_open_test
 }  // namespace vantrel::test

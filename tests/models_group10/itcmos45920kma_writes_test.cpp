@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos45920kma_writes_test {
 
 constexpr uint16_t kFirst = 0x13CE, kFirstUsb2 = 0x13CF, kLater = 0x1406, kLaterUsb2 = 0x1407;
 const char kSuite[] = "Itcmos45920kmaWrites";
@@ -433,5 +433,5 @@ const bool kRegionsAdded = AddRegions({
       {kLater, 5, {100, 100, 200, 120}, {96, 100, 288, 164}}}},
 });
 
-}  // namespace
+}  // namespace itcmos45920kma_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 
 #include "support/model_cases.h"
 
-namespace vantrel::test::cases {
+namespace vantrel::test::cases::board384024 {
 
 struct ListForm {
   char board;
@@ -30,4 +30,4 @@ inline Rows ExposureOf3840At24(const ListForm& form, uint32_t shs, uint32_t vmax
   return rows;
 }
 
-}  // namespace vantrel::test::cases
+}  // namespace vantrel::test::cases::board384024

@@ -29,7 +29,7 @@
 #include "usb/discovery.h"
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 // One model of the sheet and its one or two rows.
 struct ModelValues {
@@ -329,5 +329,5 @@ TEST(Group11Rows, RowsWithoutACameraObjectRefuseTheOpen) {
   }
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel

@@ -10,7 +10,7 @@
 #include "models_group6/smia_crop_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos08480kpa_writes_test {
 
 using shutterframe::BridgeStartUp;
 using shutterframe::Format;
@@ -186,5 +186,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {k11670, 2, {900, 750, 950, 757}, {632, 726, 952, 758}},
                                    }}});
 
-}  // namespace
+}  // namespace e3cmos08480kpa_writes_test
 }  // namespace vantrel::test::cases

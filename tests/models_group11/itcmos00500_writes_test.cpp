@@ -11,7 +11,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos00500_writes_test {
 
 constexpr uint16_t kKma = 0x13C6, kKmaUsb2 = 0x13C7, kKmb = 0x13B5, kKmbUsb2 = 0x13B6, kKmc = 0x13D0, kKmcUsb2 = 0x13D1;
 const char kSuite[] = "Itcmos00500Writes";
@@ -450,5 +450,5 @@ const bool kRegions = AddRegions({
       {kKmc, 0, {0, 100, 0, 200}, {0, 100, 256, 200}}}},
 });
 
-}  // namespace
+}  // namespace itcmos00500_writes_test
 }  // namespace vantrel::test::cases

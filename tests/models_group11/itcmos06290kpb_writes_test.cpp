@@ -11,7 +11,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos06290kpb_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1408, kUsb2 = 0x1409;
 constexpr uint16_t kOldBoard = 0x0600;
@@ -329,5 +329,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 1536, 1024}},
                                     {kUsb3, 1, {1, 1, 99, 99}, {0, 0, 256, 100}}}}});
 
-}  // namespace
+}  // namespace itcmos06290kpb_writes_test
 }  // namespace vantrel::test::cases

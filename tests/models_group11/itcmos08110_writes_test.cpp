@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos08110_writes_test {
 
 constexpr uint16_t kKma = 0x13E2, kKmaUsb2 = 0x13E3, kKmb = 0x149D;
 const char kSuite[] = "Itcmos08110Writes";
@@ -290,5 +290,5 @@ const bool kCases = AddCases({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace itcmos08110_writes_test
 }  // namespace vantrel::test::cases

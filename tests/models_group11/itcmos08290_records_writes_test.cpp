@@ -7,7 +7,8 @@
 #include "models_group11/board_3840_24_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos08290_records_writes_test {
+using namespace board384024;  // NOLINT: the shared rows
 
 constexpr uint16_t kKma = 0x1519, kKpb = 0x14C4;
 const char kSuite[] = "Itcmos08290RecordsWrites";
@@ -120,5 +121,5 @@ const bool kCases = AddCases({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace itcmos08290_records_writes_test
 }  // namespace vantrel::test::cases

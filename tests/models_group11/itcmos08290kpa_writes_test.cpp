@@ -8,7 +8,8 @@
 #include "models_group11/board_3840_24_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos08290kpa_writes_test {
+using namespace board384024;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x1431, kUsb2 = 0x1432;
 constexpr uint16_t kLaterBoard = 0x0402, kEarlierBoard = 0x0401, kThermometerBoard = 0x0400;
@@ -201,5 +202,5 @@ const bool kRegions = AddRegions({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace itcmos08290kpa_writes_test
 }  // namespace vantrel::test::cases

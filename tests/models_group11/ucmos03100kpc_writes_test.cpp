@@ -7,7 +7,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace ucmos03100kpc_writes_test {
 
 constexpr uint16_t kKpc = 0x13C3, kNew = 0x0103, kOlder = 0x0102;
 const char kSuite[] = "Ucmos03100kpcWrites";
@@ -207,5 +207,5 @@ const bool kRegions = AddRegions({
       {kKpc, 0, {2000, 1500, 2048, 1536}, {1680, 1232, 2048, 1536}}}},
 });
 
-}  // namespace
+}  // namespace ucmos03100kpc_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "models_group6/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace ucmos05100kpc_writes_test {
 
 using namespace shutterframe;  // NOLINT: the shared rows
 
@@ -174,5 +174,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kPid, 2, {600, 470, 640, 485}, {320, 454, 640, 486}},
                                    }}});
 
-}  // namespace
+}  // namespace ucmos05100kpc_writes_test
 }  // namespace vantrel::test::cases

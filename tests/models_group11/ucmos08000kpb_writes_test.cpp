@@ -12,7 +12,7 @@
 #include "models_group6/smia_crop_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace ucmos08000kpb_writes_test {
 
 using shutterframe::BridgeStartUp;
 using shutterframe::ChipNeverAnswers;
@@ -139,5 +139,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {k09120, 2, {50, 7, 100, 15}, {48, 6, 368, 38}},
                                    }}});
 
-}  // namespace
+}  // namespace ucmos08000kpb_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "models_group9/io_board_1600_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos01760kpd_writes_test {
 
 using namespace board1600;
 
@@ -264,5 +264,5 @@ const bool kRegions = AddRegions({
       {kMain, 0, {8, 5, 50, 30}, {0, 4, 256, 36}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos01760kpd_writes_test
 }  // namespace vantrel::test::cases

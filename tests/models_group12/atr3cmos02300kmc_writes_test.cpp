@@ -11,7 +11,7 @@
 #include "models_group9/sensor_2110_io_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos02300kmc_writes_test {
 
 using namespace sensor2110io;
 
@@ -300,5 +300,5 @@ const bool kRegionsAdded = AddRegions({
       {kMono, 1, {0, 590, 100, 600}, {0, 568, 256, 600}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos02300kmc_writes_test
 }  // namespace vantrel::test::cases

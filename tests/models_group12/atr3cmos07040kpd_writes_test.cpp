@@ -11,7 +11,7 @@
 #include "models_group9/cooled_428a_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos07040kpd_writes_test {
 
 constexpr uint16_t kMain = 0x13E4, kUsb2 = 0x13E5;
 using namespace cooled428a;
@@ -362,5 +362,5 @@ const bool kRegions = AddRegions({
      }},
 });
 
-}  // namespace
+}  // namespace atr3cmos07040kpd_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos08980kmb_writes_test {
 
 constexpr uint16_t kMono = 0x141E, kMonoUsb2 = 0x141F, kColour = 0x141C;
 const char kSuite[] = "Atr3cmos08980kmbWrites";
@@ -384,5 +384,5 @@ const bool kAdded = AddCases({
        Reader::Lists}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos08980kmb_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "models_group9/io_board_1600_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos101830_writes_test {
 
 using namespace board1600;
 
@@ -432,5 +432,5 @@ const bool kRegions = AddRegions({
       {kLarge, 0, {0, 0, 0, 0}, {0, 0, 14176, 10640}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos101830_writes_test
 }  // namespace vantrel::test::cases

@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos11590kmb_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1439, kUsb2 = 0x143A;
 const char kSuite[] = "Atr3cmos11590kmbWrites";
@@ -486,5 +486,5 @@ const bool kRegionsAdded = AddRegions({
       {kUsb3, 3, {1300, 700, 1360, 720}, {1232, 656, 1360, 720}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos11590kmb_writes_test
 }  // namespace vantrel::test::cases

@@ -11,7 +11,7 @@
 #include "models_group9/board_1291_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos25940kmd_writes_test {
 
 constexpr uint16_t kMono = 0x13DE, kMonoUsb2 = 0x13DF, kColour = 0x13DC;
 const char kSuite[] = "Atr3cmos25940kmdWrites";
@@ -403,5 +403,5 @@ const bool kRegionsAdded = AddRegions({
       {kColour, 2, {0, 0, 0, 0}, {0, 0, 2064, 1386}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos25940kmd_writes_test
 }  // namespace vantrel::test::cases

@@ -11,7 +11,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos46370kmb_writes_test {
 
 constexpr uint16_t kUsb3 = 0x143D, kUsb2 = 0x143E;
 const char kSuite[] = "Atr3cmos46370kmbWrites";
@@ -428,5 +428,5 @@ const bool kRegionsAdded = AddRegions({
       {kUsb3, 7, {0, 0, 0, 0}, {0, 0, 1360, 720}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos46370kmb_writes_test
 }  // namespace vantrel::test::cases

@@ -22,7 +22,7 @@
 #include "support/catalogue_rows_check.h"
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 using rowcheck::ModelValues;
 
@@ -139,5 +139,5 @@ TEST(Group12Rows, RowsWithoutACameraObjectRefuseTheOpen) {
   rowcheck::CheckRowsWithoutACameraObjectRefuseTheOpen(kRows);
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel

@@ -9,6 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases::cooled2048 {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 // The later board's frame memory of a w x h window: bytes = w h (twice at
 // more than 8 bits) + 4104, slots = 512,000,000 / bytes - 1; one pair list

@@ -7,7 +7,7 @@
 #include "models_group2/group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace cooled_2048_training_test {
 
 // The board of a model: its product, strobe, state and retry registers,
 // the waits after a strobe and a retry, and the sensor row written once
@@ -86,5 +86,5 @@ TEST(Cooled2048Training, LinkTrainingAtEveryStart) {
   }
 }
 
-}  // namespace
+}  // namespace cooled_2048_training_test
 }  // namespace vantrel::test

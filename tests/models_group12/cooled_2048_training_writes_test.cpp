@@ -7,7 +7,7 @@
 #include "models_group12/cooled_2048_training_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace cooled_2048_training_writes_test {
 
 using namespace cooled2048;
 
@@ -688,5 +688,5 @@ const bool kRegions01 = AddRegions({{kSuite01,
                                       {k01, 0, {10, 3, 110, 10}, {8, 0, 272, 32}},
                                       {k01, 0, {1950, 2040, 2047, 2047}, {1784, 2016, 2048, 2048}}}}});
 
-}  // namespace
+}  // namespace cooled_2048_training_writes_test
 }  // namespace vantrel::test::cases

@@ -6,7 +6,7 @@
 #include "support/cooled_rows.h"
 
 namespace vantrel::test {
-namespace {
+namespace cooled_rows_test {
 
 // The large-format, 4128 x 2808, 1920 x 1200 and 2992 x 3000 cameras read
 // no TEC drive.
@@ -29,5 +29,5 @@ const CooledRow kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Group12, CooledRows, ::testing::ValuesIn(kRows), CooledRowName);
 
-}  // namespace
+}  // namespace cooled_rows_test
 }  // namespace vantrel::test

@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3ccd05910kma_writes_test {
 
 constexpr uint16_t kMain = 0x13B7, kUsb2 = 0x13B8;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu);
@@ -236,5 +236,5 @@ const bool kAdded = AddCases({
           {"version", {ReadFpgaVersion(0x0200)}, {}}})}},
 });
 
-}  // namespace
+}  // namespace atr3ccd05910kma_writes_test
 }  // namespace vantrel::test::cases

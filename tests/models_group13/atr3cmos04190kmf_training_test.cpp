@@ -12,7 +12,7 @@
 #include "models_group2/group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos04190kmf_training_test {
 
 constexpr uint16_t kUsb3 = 0x14A5;
 constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
@@ -100,5 +100,5 @@ TEST(Atr3cmos04190kmfTraining, AtStartAndAtEachAdcModeChange) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos04190kmf_training_test
 }  // namespace vantrel::test

@@ -11,7 +11,8 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos04190kmf_writes_test {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x14A5, kUsb2 = 0x14A6;
 const char kSuite[] = "Atr3cmos04190kmfWrites";
@@ -402,5 +403,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {0, 2040, 128, 2047}, {0, 2032, 128, 2048}},
                                     {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 1024, 1024}}}}});
 
-}  // namespace
+}  // namespace atr3cmos04190kmf_writes_test
 }  // namespace vantrel::test::cases

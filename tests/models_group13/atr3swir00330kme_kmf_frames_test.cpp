@@ -5,7 +5,7 @@
 #include "models_group9/frame_stamps.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3swir00330kme_kmf_frames_test {
 
 constexpr uint16_t kKme = 0x13BF, kKmf = 0x144B;
 
@@ -31,5 +31,5 @@ TEST(Atr3swir00330kmeKmfFrames, TimeStampsFollowTheCountedClock) {
   }
 }
 
-}  // namespace
+}  // namespace atr3swir00330kme_kmf_frames_test
 }  // namespace vantrel::test

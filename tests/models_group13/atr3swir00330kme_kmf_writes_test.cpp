@@ -12,7 +12,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3swir00330kme_kmf_writes_test {
 
 constexpr uint16_t kKme = 0x13BF, kKmeUsb2 = 0x13C0, kKmf = 0x144B, kKmfUsb2 = 0x144C;
 const char kSuite[] = "Atr3swir00330kmeKmfWrites";
@@ -409,5 +409,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kKmf, 0, {3, 3, 10, 6}, {0, 3, 128, 11}},
                                     {kKmf, 1, {0, 0, 0, 0}, {0, 0, 320, 256}}}}});
 
-}  // namespace
+}  // namespace atr3swir00330kme_kmf_writes_test
 }  // namespace vantrel::test::cases

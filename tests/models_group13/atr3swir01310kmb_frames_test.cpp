@@ -8,7 +8,7 @@
 #include "models_group9/frame_stamps.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3swir01310kmb_frames_test {
 
 constexpr uint16_t kUsb3 = 0x13F8;
 
@@ -62,5 +62,5 @@ TEST(Atr3swir01310kmbFrames, CoolsToItsTargetAndWarmsWithTheFanOff) {
   EXPECT_EQ(0u, drive);
 }
 
-}  // namespace
+}  // namespace atr3swir01310kmb_frames_test
 }  // namespace vantrel::test

@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3swir01310kmb_writes_test {
 
 using namespace swircooledrows;
 
@@ -313,5 +313,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kPid, 0, {0, 1018, 256, 1022}, {0, 1014, 256, 1022}},
                                     {kPid, 1, {0, 0, 0, 0}, {0, 0, 640, 512}}}}});
 
-}  // namespace
+}  // namespace atr3swir01310kmb_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,8 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3swir01310kmc_writes_test {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kPid = 0x1592;
 const char kSuite[] = "Atr3swir01310kmcWrites";
@@ -230,5 +231,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kPid, 0, {0, 0, 64, 10}, {0, 0, 64, 16}},
                                     {kPid, 0, {0, 0, 128, 6}, {0, 0, 128, 8}}}}});
 
-}  // namespace
+}  // namespace atr3swir01310kmc_writes_test
 }  // namespace vantrel::test::cases

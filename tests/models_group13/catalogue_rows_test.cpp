@@ -24,7 +24,7 @@
 #include "support/catalogue_rows_check.h"
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 using rowcheck::ModelValues;
 
@@ -212,5 +212,5 @@ TEST(Group13Rows, WhatTheCompletionAdds) {
   EXPECT_EQ(depth.bitdepth, 12);
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel

@@ -5,7 +5,7 @@
 #include "support/cooled_rows.h"
 
 namespace vantrel::test {
-namespace {
+namespace cooled_rows_test {
 
 const CooledRow kRows[] = {
     {"ATR3CCD05910KMA", 0x13B7, 1, 60, false},  {"ATR3CMOS04190KMF", 0x14A5, 4, 60, true},
@@ -15,5 +15,5 @@ const CooledRow kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Group13, CooledRows, ::testing::ValuesIn(kRows), CooledRowName);
 
-}  // namespace
+}  // namespace cooled_rows_test
 }  // namespace vantrel::test

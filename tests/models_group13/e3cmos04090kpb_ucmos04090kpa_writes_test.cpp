@@ -10,7 +10,7 @@
 #include "models_group13/sensor_0608_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos04090kpb_ucmos04090kpa_writes_test {
 
 using namespace sensor0608;  // NOLINT: the sensor's rows
 
@@ -217,5 +217,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kKpa, 3, {0, 100, 0, 400}, {0, 100, 320, 400}},
                                    }}});
 
-}  // namespace
+}  // namespace e3cmos04090kpb_ucmos04090kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -15,7 +15,7 @@
 #include "models_group6/smia_crop_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos08480kpb_writes_test {
 
 using shutterframe::BridgeStartUp;
 using shutterframe::Format;
@@ -229,5 +229,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {k11670One, 1, {100, 1500, 500, 1510}, {96, 1478, 504, 1510}},
                                    }}});
 
-}  // namespace
+}  // namespace e3cmos08480kpb_writes_test
 }  // namespace vantrel::test::cases

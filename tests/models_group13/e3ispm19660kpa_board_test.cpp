@@ -7,7 +7,7 @@
 #include "models_group7/trailer_by_version.h"
 
 namespace vantrel::test {
-namespace {
+namespace e3ispm19660kpa_board_test {
 
 constexpr uint16_t kMain = 0x1501, kUsb2 = 0x1502;
 constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
@@ -27,5 +27,5 @@ TEST(Isp676cFrames, SixtyByteTrailerNumberedTwentyBytesBack) {
   for (const uint16_t product : {kMain, kUsb2}) CheckTrailers(product, 1, 2560, 1920, 100.0, {{0, 60, true}});
 }
 
-}  // namespace
+}  // namespace e3ispm19660kpa_board_test
 }  // namespace vantrel::test

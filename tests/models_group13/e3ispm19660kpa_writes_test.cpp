@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3ispm19660kpa_writes_test {
 
 constexpr uint16_t kMain = 0x1501, kUsb2 = 0x1502;
 const char kSuite[] = "E3ispm19660kpaWrites";
@@ -263,5 +263,5 @@ const bool kRegionsAdded = AddRegions({
       {kMain, 0, {17, 4, 1023, 1001}, {16, 4, 1024, 1004}}}},
 });
 
-}  // namespace
+}  // namespace e3ispm19660kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -6,7 +6,7 @@
 #include "models_group9/frame_stamps.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3swir00330kma_frames_test {
 
 constexpr uint16_t kUsb3 = 0x14E7;
 
@@ -35,5 +35,5 @@ TEST(Mtr3swir00330kmaFrames, TimeStampsCountTheSensorsClock) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3swir00330kma_frames_test
 }  // namespace vantrel::test

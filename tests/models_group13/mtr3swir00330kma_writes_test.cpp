@@ -13,7 +13,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3swir00330kma_writes_test {
 
 constexpr uint16_t kPid = 0x14E7, kPidUsb2 = 0x14E8;
 const char kSuite[] = "Mtr3swir00330kmaWrites";
@@ -468,5 +468,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kPid, 0, {528, 0, 628, 100}, {512, 0, 640, 100}},
                                     {kPid, 1, {0, 0, 0, 0}, {0, 0, 320, 256}}}}});
 
-}  // namespace
+}  // namespace mtr3swir00330kma_writes_test
 }  // namespace vantrel::test::cases

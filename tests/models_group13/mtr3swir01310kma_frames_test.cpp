@@ -9,7 +9,7 @@
 #include "models_group9/frame_stamps.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3swir01310kma_frames_test {
 
 constexpr uint16_t kUsb3 = 0x14E9;
 
@@ -46,5 +46,5 @@ TEST(Mtr3swir01310kmaFrames, TimeStampsCountTheBoardsClock) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3swir01310kma_frames_test
 }  // namespace vantrel::test

@@ -11,7 +11,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3swir01310kma_writes_test {
 
 constexpr uint16_t kPid = 0x14E9, kPidUsb2 = 0x14EA;
 const char kSuite[] = "Mtr3swir01310kmaWrites";
@@ -410,5 +410,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kPid, 0, {1168, 0, 1268, 100}, {1152, 0, 1280, 100}},
                                     {kPid, 1, {0, 0, 0, 0}, {0, 0, 640, 512}}}}});
 
-}  // namespace
+}  // namespace mtr3swir01310kma_writes_test
 }  // namespace vantrel::test::cases

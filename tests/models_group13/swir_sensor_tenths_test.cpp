@@ -6,7 +6,7 @@
 #include "models/group04/swir_sony_sensor.h"
 
 namespace vantrel::test {
-namespace {
+namespace swir_sensor_tenths_test {
 
 struct Reading {
   uint16_t low, high;
@@ -28,5 +28,5 @@ TEST(SwirSensorTenths, CountsEighthsOfADegree) {
     EXPECT_EQ(r.tenths, swirsony::SensorTenths(r.low, r.high)) << std::hex << r.low << ", " << r.high;
 }
 
-}  // namespace
+}  // namespace swir_sensor_tenths_test
 }  // namespace vantrel::test

@@ -7,7 +7,7 @@
 #include "models_group13/sensor_0608_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace ucmos02070kpb_writes_test {
 
 using namespace sensor0608;  // NOLINT: the bridge family's rows
 
@@ -109,5 +109,5 @@ const bool kAdded = AddCases({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace ucmos02070kpb_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace ucmos03100kpd_writes_test {
 
 constexpr uint16_t kKpd = 0x1430, kNew = 0x0103, kOlder = 0x0102;
 const char kSuite[] = "Ucmos03100kpdWrites";
@@ -138,5 +138,5 @@ const bool kRegions = AddRegions({
       {kKpd, 1, {0, 0, 0, 0}, {0, 0, 1024, 768}}}},
 });
 
-}  // namespace
+}  // namespace ucmos03100kpd_writes_test
 }  // namespace vantrel::test::cases

@@ -11,7 +11,7 @@
 #include "models_group13/sensor_0608_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace ucmos04090kpb_kpd_writes_test {
 
 using namespace sensor0608;  // NOLINT: the family's rows
 
@@ -302,5 +302,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kKpd, 1, {1300, 740, 1344, 750}, {1024, 718, 1344, 750}},
                                    }}});
 
-}  // namespace
+}  // namespace ucmos04090kpb_kpd_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "models_group6/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace ucmos06280kpa_kma_writes_test {
 
 using shutterframe::kStopped;
 using shutterframe::kTimeout;
@@ -326,5 +326,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kKma, 1, {1500, 0, 1536, 1022}, {1408, 0, 1536, 1022}},
                                    }}});
 
-}  // namespace
+}  // namespace ucmos06280kpa_kma_writes_test
 }  // namespace vantrel::test::cases

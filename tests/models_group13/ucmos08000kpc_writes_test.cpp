@@ -13,7 +13,7 @@
 #include "models_group6/smia_crop_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace ucmos08000kpc_writes_test {
 
 using shutterframe::BridgeStartUp;
 using shutterframe::ChipNeverAnswers;
@@ -152,5 +152,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {k11670, 2, {900, 750, 958, 757}, {640, 726, 960, 758}},
                                    }}});
 
-}  // namespace
+}  // namespace ucmos08000kpc_writes_test
 }  // namespace vantrel::test::cases

@@ -12,6 +12,7 @@
 #include "models_group5/cooled_1200_rows.h"
 
 namespace vantrel::test::cases::pages {
+using namespace cooled1200;  // NOLINT: the shared rows
 
 constexpr Row Pg(uint16_t reg, uint32_t byte) {
   return B(static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | (byte & 0xFF)));

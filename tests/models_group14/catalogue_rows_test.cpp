@@ -28,7 +28,7 @@
 #include "support/catalogue_rows_check.h"
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 using rowcheck::ModelValues;
 constexpr uint8_t kHighest = ModelValues::kHighestSpeed;
@@ -313,5 +313,5 @@ TEST(Group14Rows, NoModelIsSimulatorOnly) {
   for (size_t i = 0; i < kGroup14RowCount; ++i) EXPECT_FALSE(Group14SimulatorOnly(kGroup14Rows[i].internalName)) << i;
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel

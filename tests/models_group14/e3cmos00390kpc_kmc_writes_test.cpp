@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos00390kpc_kmc_writes_test {
 
 constexpr uint16_t kKpc = 0x1176, kKpcU2 = 0x1177, kKmc = 0x1178;
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
@@ -195,5 +195,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kKpc, 0, {0, 0, 0, 0}, {0, 0, 720, 540}},
                                     {kKmc, 0, {600, 530, 710, 537}, {452, 508, 712, 540}}}}});
 
-}  // namespace
+}  // namespace e3cmos00390kpc_kmc_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace e3cmos00390kpc_thermometer_test {
 
 constexpr uint16_t kUsb3 = 0x1176;
 
@@ -37,5 +37,5 @@ TEST(E3cmos00390kpcThermometer, ReadingWithoutTheSensorsAcknowledgementFails) {
   }
 }
 
-}  // namespace
+}  // namespace e3cmos00390kpc_thermometer_test
 }  // namespace vantrel::test

@@ -12,7 +12,7 @@
 #include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos01230kpb_writes_test {
 
 using namespace pages;  // NOLINT: the shared rows
 
@@ -236,5 +236,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kPb, 1, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos01230kpb_writes_test
 }  // namespace vantrel::test::cases

@@ -12,7 +12,7 @@
 #include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos02070kpa_kma_kpb_writes_test {
 
 using namespace pages;  // NOLINT: the shared rows
 
@@ -232,5 +232,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kPb, 0, {1900, 1000, 1919, 1079}, {1520, 776, 1920, 1080}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos02070kpa_kma_kpb_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos02070kpc_writes_test {
 
 constexpr uint16_t kUsb3 = 0x12DE, kUsb2 = 0x12DF;
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
@@ -171,5 +171,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {0, 0, 0, 0}, {0, 0, 1920, 1080}},
                                     {kUsb3, 0, {1900, 1070, 1915, 1079}, {1600, 960, 1920, 1080}}}}});
 
-}  // namespace
+}  // namespace e3cmos02070kpc_writes_test
 }  // namespace vantrel::test::cases

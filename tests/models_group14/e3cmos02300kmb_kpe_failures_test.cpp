@@ -7,7 +7,7 @@
 #include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos02300kmb_kpe_failures_test {
 
 using namespace pages;  // NOLINT: the bridge's page rows
 
@@ -58,5 +58,5 @@ const bool kAdded = AddCases({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos02300kmb_kpe_failures_test
 }  // namespace vantrel::test::cases

@@ -15,7 +15,7 @@
 #include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos02300kmb_kpe_writes_test {
 
 using namespace pages;  // NOLINT: the bridge's page rows
 
@@ -281,5 +281,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kPe, 0, {0, 0, 0, 0}, {0, 0, 1920, 1200}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos02300kmb_kpe_writes_test
 }  // namespace vantrel::test::cases

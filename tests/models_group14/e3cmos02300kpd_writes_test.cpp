@@ -13,7 +13,7 @@
 #include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos02300kpd_writes_test {
 
 using namespace pages;  // NOLINT: the bridge's page rows
 
@@ -205,5 +205,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kPd, 1, {900, 580, 950, 590}, {744, 526, 952, 590}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos02300kpd_writes_test
 }  // namespace vantrel::test::cases

@@ -13,7 +13,7 @@
 #include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos06230kma_writes_test {
 
 using namespace pages;  // NOLINT: the shared rows
 
@@ -229,5 +229,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kMa, 0, {3000, 2000, 3030, 2047}, {2680, 1728, 3040, 2048}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos06230kma_writes_test
 }  // namespace vantrel::test::cases

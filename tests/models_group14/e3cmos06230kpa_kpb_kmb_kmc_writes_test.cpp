@@ -14,7 +14,7 @@
 #include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos06230kpa_kpb_kmb_kmc_writes_test {
 
 using namespace pages;  // NOLINT: the shared rows
 
@@ -231,5 +231,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kKmb, 1, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos06230kpa_kpb_kmb_kmc_writes_test
 }  // namespace vantrel::test::cases

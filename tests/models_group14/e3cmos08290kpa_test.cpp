@@ -10,7 +10,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace e3cmos08290kpa_test {
 
 TEST(Sensor485a, ShutterAndFrameByLines) {
   const struct {
@@ -50,7 +50,7 @@ TEST(Sensor485a, GainCodes) {
 }
 
 // Board register writes by their register, in order.
-std::vector<std::pair<uint16_t, uint16_t>> BoardWrites(const CmosCamera& cam) {
+std::vector<std::pair<uint16_t, uint16_t>> BoardRegisterWrites(const CmosCamera& cam) {
   std::vector<std::pair<uint16_t, uint16_t>> out;
   for (const VsimRecord& r : cam.Records())
     if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0B) out.push_back({r.index, r.value});
@@ -93,11 +93,11 @@ TEST(E3cmos08290kpa, RefusedBoardWrites) {
       cam.Dev().SetTriggerMode();
     }
     EXPECT_EQ(c.fails, hr < 0);
-    const auto writes = BoardWrites(cam);
+    const auto writes = BoardRegisterWrites(cam);
     EXPECT_FALSE(Wrote(writes, c.notWritten));
     EXPECT_EQ(c.flushed, Wrote(writes, kFlush, 0));
   }
 }
 
-}  // namespace
+}  // namespace e3cmos08290kpa_test
 }  // namespace vantrel::test

@@ -15,7 +15,7 @@
 #include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos08290kpa_writes_test {
 
 using namespace pages;  // NOLINT: the shared rows
 
@@ -220,5 +220,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kPa, 0, {0, 0, 0, 0}, {0, 0, 3840, 2160}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos08290kpa_writes_test
 }  // namespace vantrel::test::cases

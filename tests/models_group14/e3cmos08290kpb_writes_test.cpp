@@ -17,7 +17,8 @@
 #include "models_group5/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos08290kpb_writes_test {
+using namespace cooled1200;  // NOLINT: the shared rows
 
 constexpr uint16_t kPb = 0x146F, kPbU2 = 0x1470;
 constexpr HRESULT kNotImpl = static_cast<HRESULT>(0x80004001u);
@@ -296,5 +297,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kPb, 1, {1900, 1070, 1910, 1079}, {1616, 1048, 1920, 1080}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos08290kpb_writes_test
 }  // namespace vantrel::test::cases

@@ -12,7 +12,8 @@
 #include "models_group5/sensor_294a_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos10300kpa_11590kpa_writes_test {
+using namespace sensor294a;  // NOLINT: the shared rows
 
 constexpr uint16_t kKpa = 0x11C6, kKpaU2 = 0x11C7, kKpb = 0x121E, kKpbU2 = 0x121F;
 const char kSuite[] = "E3cmos10300kpaWrites";
@@ -283,5 +284,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kKpa, 3, {3, 5, 13, 7}, {0, 4, 16, 8}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos10300kpa_11590kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -15,7 +15,7 @@
 #include "models_group5/sensor_1200_long.h"
 
 namespace vantrel::test {
-namespace {
+namespace e3cmos16270_long_test {
 
 constexpr uint16_t kMb = 0x1184, kPb = 0x1182, kMc = 0x1215, kPc = 0x1213;
 
@@ -91,5 +91,5 @@ TEST(E3cmos16270Long, ThirdBoardTrailerByCamera) {
   }
 }
 
-}  // namespace
+}  // namespace e3cmos16270_long_test
 }  // namespace vantrel::test

@@ -15,7 +15,7 @@
 #include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos16270kma_kpa_writes_test {
 
 using namespace fan4640;  // NOLINT: the family's rows
 
@@ -183,5 +183,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kPa, 1, {0, 0, 640, 480}, {0, 0, 0, 0}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos16270kma_kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -16,7 +16,7 @@
 #include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos16270kmb_kpb_writes_test {
 
 using namespace fan4640;  // NOLINT: the family's rows
 
@@ -314,5 +314,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kPb, 2, {0, 0, 0, 0}, {0, 0, 1536, 1160}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos16270kmb_kpb_writes_test
 }  // namespace vantrel::test::cases

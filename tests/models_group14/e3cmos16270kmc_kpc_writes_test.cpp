@@ -17,7 +17,7 @@
 #include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos16270kmc_kpc_writes_test {
 
 using namespace fan4640;  // NOLINT: the family's rows
 
@@ -352,5 +352,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kPc, 1, {100, 100, 400, 400}, {0, 0, 2304, 1750}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos16270kmc_kpc_writes_test
 }  // namespace vantrel::test::cases

@@ -12,7 +12,7 @@
 #include "models_group14/fan_5440_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos19850kma_kpb_writes_test {
 
 using namespace fan5440;  // NOLINT: the camera's rows
 using pages::Pages;
@@ -169,5 +169,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kPb, 3, {50, 5, 101, 99}, {48, 4, 144, 100}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos19850kma_kpb_writes_test
 }  // namespace vantrel::test::cases

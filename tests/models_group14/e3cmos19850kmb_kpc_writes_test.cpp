@@ -15,7 +15,7 @@
 #include "models_group14/fan_5440_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos19850kmb_kpc_writes_test {
 
 using namespace fan5440;  // NOLINT: the camera's rows
 using pages::Pages;
@@ -189,5 +189,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kMb, 2, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos19850kmb_kpc_writes_test
 }  // namespace vantrel::test::cases

@@ -13,8 +13,9 @@
 #include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos19850kmc_writes_test {
 
+using namespace cooled1200;  // NOLINT: the shared rows
 using pages::Pages;
 using pages::Pg;
 
@@ -198,5 +199,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kMc, 3, {1, 2, 3, 4}, {0, 0, 256, 32}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos19850kmc_writes_test
 }  // namespace vantrel::test::cases

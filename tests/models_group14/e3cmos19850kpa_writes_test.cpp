@@ -13,7 +13,7 @@
 #include "models_group14/started_cameras.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos19850kpa_writes_test {
 
 using namespace pages;  // NOLINT: the shared rows
 
@@ -170,5 +170,5 @@ const bool kAdded = AddCases({
 const bool kRegions = AddRegions({{kSuite, "Regions", {{kKpa, 0, {10, 10, 100, 100}, {0, 0, 0, 0}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos19850kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -12,7 +12,8 @@
 #include "models_group5/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos20880kpa_writes_test {
+using namespace cooled1200;  // NOLINT: the shared rows
 
 constexpr uint16_t kPa = 0x12CD, kPaU2 = 0x12CE;
 const char kSuite[] = "E3cmos20880kpaWrites";
@@ -238,5 +239,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kPa, 4, {560, 420, 584, 440}, {552, 408, 584, 440}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace e3cmos20880kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -14,6 +14,7 @@
 
 namespace vantrel::test::cases::fan5440 {
 
+using namespace cooled1200;  // NOLINT: the shared rows
 using pages::Pg;
 
 inline Rows Shutter(uint32_t s, uint32_t frame) {

@@ -12,7 +12,7 @@
 #include "support/still_events.h"
 
 namespace vantrel::test {
-namespace {
+namespace generation_open_test {
 
 constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
 
@@ -126,5 +126,5 @@ TEST(GenerationFrames, TwelveBitSamplesArriveAsWords) {
   }
 }
 
-}  // namespace
+}  // namespace generation_open_test
 }  // namespace vantrel::test

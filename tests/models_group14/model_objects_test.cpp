@@ -17,7 +17,7 @@
 #include "usb/discovery.h"
 
 namespace vantrel::test {
-namespace {
+namespace model_objects_test {
 
 // The resolution of the row with the fewest pixels.
 uint32_t Smallest(const ModelSlot& s) {
@@ -100,5 +100,5 @@ std::string RowName(size_t row) {
 INSTANTIATE_TEST_SUITE_P(Rows, Group14Objects, ::testing::ValuesIn(BuiltRows()),
                          [](const ::testing::TestParamInfo<size_t>& info) { return RowName(info.param); });
 
-}  // namespace
+}  // namespace model_objects_test
 }  // namespace vantrel::test

@@ -18,7 +18,7 @@
 #include "nerilux.h"
 
 namespace vantrel::test {
-namespace {
+namespace open_read_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -431,5 +431,5 @@ TEST(Group14DeviceIo, EachModelByEitherEntry) {
   static_assert(DeviceIoFor(0x100E).form == FrameForm::kTagged, "the USB 2.0 twin's id is its model's too");
 }
 
-}  // namespace
+}  // namespace open_read_test
 }  // namespace vantrel::test

@@ -9,9 +9,10 @@
 #include "models/common/sensor_1200_rules.h"
 
 namespace vantrel::test {
-namespace {
+namespace sensor_1200_rules_test {
 
 using namespace sensor1200;  // NOLINT: the rules under test
+using sensor1200::GainCode;
 
 TEST(Sensor1200Rules, ShutterFromLineCount) {
   struct Row {
@@ -63,5 +64,5 @@ TEST(Sensor1200Rules, GainCodeAndBlackLevel) {
   }
 }
 
-}  // namespace
+}  // namespace sensor_1200_rules_test
 }  // namespace vantrel::test

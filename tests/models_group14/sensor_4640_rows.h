@@ -11,6 +11,7 @@
 #include "models_group5/cooled_1200_rows.h"
 
 namespace vantrel::test::cases::fan4640 {
+using namespace cooled1200;  // NOLINT: the shared rows
 
 // The low word of the frame length: 0x5000 on the first two boards, 0x4100
 // on the third.

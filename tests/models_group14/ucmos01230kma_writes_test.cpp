@@ -7,7 +7,7 @@
 #include "models_group14/generation_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace ucmos01230kma_writes_test {
 
 using generation::K;
 using generation::kFifo;
@@ -172,5 +172,5 @@ const bool kAdded = AddCases({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace ucmos01230kma_writes_test
 }  // namespace vantrel::test::cases

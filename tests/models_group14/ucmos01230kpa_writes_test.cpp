@@ -7,7 +7,7 @@
 #include "models_group14/generation_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace ucmos01230kpa_writes_test {
 
 using namespace generation;  // NOLINT: the boards' rows
 
@@ -120,5 +120,5 @@ const bool kRegions = AddRegions({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace ucmos01230kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "models_group14/generation_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace ucmos02070kma_kpc_writes_test {
 
 using namespace generation;  // NOLINT: the boards' rows
 
@@ -186,5 +186,5 @@ const bool kRegions = AddRegions({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace ucmos02070kma_kpc_writes_test
 }  // namespace vantrel::test::cases

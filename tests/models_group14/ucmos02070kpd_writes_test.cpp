@@ -7,7 +7,7 @@
 #include "models_group14/generation_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace ucmos02070kpd_writes_test {
 
 using namespace generation;  // NOLINT: the boards' rows
 
@@ -116,5 +116,5 @@ const bool kRegions = AddRegions({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace ucmos02070kpd_writes_test
 }  // namespace vantrel::test::cases

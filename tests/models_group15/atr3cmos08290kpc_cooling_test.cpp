@@ -7,7 +7,7 @@
 #include "support/thermal_steps.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos08290kpc_cooling_test {
 
 TEST(Atr3cmos08290kpcCooling, ReachesItsTargetAndWarmsWhenSwitchedOff) {
   CmosCamera cam(0x1310);
@@ -28,5 +28,5 @@ TEST(Atr3cmos08290kpcCooling, ReachesItsTargetAndWarmsWhenSwitchedOff) {
   EXPECT_LT(warming, 0);
 }
 
-}  // namespace
+}  // namespace atr3cmos08290kpc_cooling_test
 }  // namespace vantrel::test

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos08290kpc_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1310, kUsb2 = 0x1311;
 const char kSuite[] = "Atr3cmos08290kpcWrites";
@@ -370,5 +370,5 @@ const bool kRegions = AddRegions({
      }},
 });
 
-}  // namespace
+}  // namespace atr3cmos08290kpc_writes_test
 }  // namespace vantrel::test::cases

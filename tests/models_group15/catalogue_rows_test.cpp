@@ -15,7 +15,7 @@
 #include "support/catalogue_rows_check.h"
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 using rowcheck::ModelValues;
 constexpr uint8_t kHighest = ModelValues::kHighestSpeed;
@@ -70,5 +70,5 @@ TEST(Group15Rows, RowsWithoutACameraObjectRefuseTheOpen) {
   rowcheck::CheckRowsWithoutACameraObjectRefuseTheOpen(Rows());
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel

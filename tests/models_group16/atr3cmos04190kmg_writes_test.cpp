@@ -9,7 +9,8 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos04190kmg_writes_test {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x12EE, kUsb2 = 0x12EF;
 const char kSuite[] = "Atr3cmos04190kmgWrites";
@@ -209,5 +210,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {2040, 2040, 2047, 2047}, {1784, 2016, 2048, 2048}},
                                     {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 1024, 1024}}}}});
 
-}  // namespace
+}  // namespace atr3cmos04190kmg_writes_test
 }  // namespace vantrel::test::cases

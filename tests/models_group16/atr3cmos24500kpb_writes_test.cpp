@@ -13,7 +13,8 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos24500kpb_writes_test {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x12EC, kUsb2 = 0x12ED;
 const char kSuite[] = "Atr3cmos24500kpbWrites";
@@ -519,5 +520,5 @@ const bool kRegions = AddRegions({
      }},
 });
 
-}  // namespace
+}  // namespace atr3cmos24500kpb_writes_test
 }  // namespace vantrel::test::cases

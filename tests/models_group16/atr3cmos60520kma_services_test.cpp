@@ -15,13 +15,13 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos60520kma_services_test {
 
 constexpr uint16_t kFast = 0x138C;
 
 // Board and bridged-sensor writes ('B', single or in a pair list), the
 // pair lists' ends ('L') and register reads ('Q').
-std::vector<StampedRow> BoardWrites(const CmosCamera& cam) {
+std::vector<StampedRow> BoardAndListWrites(const CmosCamera& cam) {
   std::vector<StampedRow> out;
   for (const VsimRecord& r : cam.Records()) {
     if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0xDA))
@@ -60,7 +60,7 @@ TEST_F(Atr3cmos60520kma, DigitalGain) {
     SCOPED_TRACE(f.factor);
     cam.Clear();
     EXPECT_EQ(S_OK, dev.SetDigitalGain(f.factor));
-    ExpectRows(BoardWrites(cam), {{'B', 0x1000, f.value}});
+    ExpectRows(BoardAndListWrites(cam), {{'B', 0x1000, f.value}});
     int32_t got = 0;
     EXPECT_EQ(S_OK, dev.GetDigitalGain(&got));
     EXPECT_EQ(f.factor, got);
@@ -68,7 +68,7 @@ TEST_F(Atr3cmos60520kma, DigitalGain) {
   cam.Clear();
   EXPECT_EQ(E_INVALIDARG, dev.SetDigitalGain(3));
   EXPECT_EQ(E_INVALIDARG, dev.SetDigitalGain(0));
-  EXPECT_TRUE(BoardWrites(cam).empty());
+  EXPECT_TRUE(BoardAndListWrites(cam).empty());
   int32_t got = 0;
   EXPECT_EQ(S_OK, dev.GetDigitalGain(&got));
   EXPECT_EQ(8, got);
@@ -97,7 +97,7 @@ TEST_F(Atr3cmos60520kma, ClimateWords) {
   EXPECT_EQ(S_OK, dev.GetEnvHT(&humidity, &temperature));
   EXPECT_EQ(231, temperature);
   EXPECT_EQ(455, humidity);
-  const std::vector<StampedRow> reads = BoardWrites(cam);
+  const std::vector<StampedRow> reads = BoardAndListWrites(cam);
   ASSERT_EQ(8u, reads.size());
   EXPECT_EQ(0xDD00, reads[0].row.reg);
   EXPECT_EQ(0xDD01, reads[2].row.reg);
@@ -124,14 +124,14 @@ TEST_F(Atr3cmos60520kma, Delays) {
     cam.Clear();
     // 1000 us: 72,000 = 0x11940 clocks.
     EXPECT_EQ(S_OK, (dev.*d.set)(1000));
-    ExpectRows(BoardWrites(cam), {{'B', d.high, 0x1}, {'B', d.low, 0x1940}, {'L', 0, 0}});
+    ExpectRows(BoardAndListWrites(cam), {{'B', d.high, 0x1}, {'B', d.low, 0x1940}, {'L', 0, 0}});
     cam.Clear();
     // 59,652,323 us: 4,294,967,256 clocks, the last that fit.
     EXPECT_EQ(S_OK, (dev.*d.set)(59652323));
-    ExpectRows(BoardWrites(cam), {{'B', d.high, 0xFFFF}, {'B', d.low, 0xFFD8}, {'L', 0, 0}});
+    ExpectRows(BoardAndListWrites(cam), {{'B', d.high, 0xFFFF}, {'B', d.low, 0xFFD8}, {'L', 0, 0}});
     cam.Clear();
     EXPECT_EQ(E_INVALIDARG, (dev.*d.set)(59652324));
-    EXPECT_TRUE(BoardWrites(cam).empty());
+    EXPECT_TRUE(BoardAndListWrites(cam).empty());
   }
 }
 
@@ -143,23 +143,23 @@ TEST_F(Atr3cmos60520kma, CoolerTargetAndVoltage) {
   int32_t target = 0;
   EXPECT_EQ(S_OK, dev.GetTECTarget(&target));
   EXPECT_EQ(0xFF9C, target);
-  ExpectRows(BoardWrites(cam), {{'Q', 0x5100, 0}, {'Q', 0x5100, 0}});
+  ExpectRows(BoardAndListWrites(cam), {{'Q', 0x5100, 0}, {'Q', 0x5100, 0}});
 
   EXPECT_EQ(S_OK, dev.SetTEC(1));
   cam.Clear();
   EXPECT_EQ(S_OK, dev.SetTecVoltage(40));
-  ExpectRows(BoardWrites(cam),
+  ExpectRows(BoardAndListWrites(cam),
              {{'B', 0x4700, 0}, {'P', 0, 200}, {'B', 0xA000, 40}, {'B', 0xA000, 40}, {'P', 0, 200}, {'B', 0x4700, 1}});
   EXPECT_EQ(S_OK, dev.SetTEC(0));
   cam.Clear();
   EXPECT_EQ(S_OK, dev.SetTecVoltage(30));
-  ExpectRows(BoardWrites(cam), {{'B', 0xA000, 30}, {'B', 0xA000, 30}, {'P', 0, 200}});
+  ExpectRows(BoardAndListWrites(cam), {{'B', 0xA000, 30}, {'B', 0xA000, 30}, {'P', 0, 200}});
 }
 
 // The hardware percentage's low byte to 0xE100.
 TEST_F(Atr3cmos60520kma, HardwarePercent) {
   EXPECT_EQ(S_OK, cam.Dev().SetHwPercent(0x1234));
-  ExpectRows(BoardWrites(cam), {{'B', 0xE100, 0x34}});
+  ExpectRows(BoardAndListWrites(cam), {{'B', 0xE100, 0x34}});
 }
 
 // The frame number at byte 48 of the trailer and the ticks (104.727 a
@@ -231,5 +231,5 @@ TEST(Atr3cmos60520kmaTrailer, FurtherValues) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos60520kma_services_test
 }  // namespace vantrel::test

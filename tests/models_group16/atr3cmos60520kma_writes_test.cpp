@@ -11,7 +11,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos60520kma_writes_test {
 
 constexpr uint16_t kFast = 0x138C, kSlow = 0x138D;
 const char kSuite[] = "Atr3cmos60520kmaWrites";
@@ -595,5 +595,5 @@ const bool kRegions = AddRegions({
      }},
 });
 
-}  // namespace
+}  // namespace atr3cmos60520kma_writes_test
 }  // namespace vantrel::test::cases

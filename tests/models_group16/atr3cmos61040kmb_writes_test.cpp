@@ -13,7 +13,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos61040kmb_writes_test {
 
 using namespace cooled9568rows;  // NOLINT: the shared rows of the documentation
 
@@ -184,5 +184,5 @@ const bool kRegions = AddRegions({
      }},
 });
 
-}  // namespace
+}  // namespace atr3cmos61040kmb_writes_test
 }  // namespace vantrel::test::cases

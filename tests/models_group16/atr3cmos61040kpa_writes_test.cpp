@@ -11,7 +11,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos61040kpa_writes_test {
 
 using namespace cooled9568rows;  // NOLINT: the shared rows of the documentation
 
@@ -411,5 +411,5 @@ const bool kRegions = AddRegions({
      }},
 });
 
-}  // namespace
+}  // namespace atr3cmos61040kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -14,7 +14,7 @@
 #include "support/catalogue_rows_check.h"
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 using rowcheck::ModelValues;
 
@@ -85,5 +85,5 @@ TEST(Group16Rows, Atr3cmos24500kpbRunsOnlyOnTheSimulator) {
   EXPECT_FALSE(Group16SimulatorOnly("atr3cmos04190kmg"));
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel

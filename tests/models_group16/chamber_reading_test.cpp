@@ -7,7 +7,7 @@
 #include "models/group16/cooled_9568_desc.h"
 
 namespace vantrel {
-namespace {
+namespace chamber_reading_test {
 
 TEST(Cooled9568Chamber, ScaleEnds) {
   struct Case {
@@ -28,5 +28,5 @@ TEST(Cooled9568Chamber, ScaleEnds) {
   }
 }
 
-}  // namespace
+}  // namespace chamber_reading_test
 }  // namespace vantrel

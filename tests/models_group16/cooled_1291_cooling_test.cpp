@@ -10,7 +10,7 @@
 #include "support/thermal_steps.h"
 
 namespace vantrel::test {
-namespace {
+namespace cooled_1291_cooling_test {
 
 TEST(Cooled1291Cooling, ReachesItsTargetWarmsWithTheFanOffAndWithTheHeater) {
   for (const uint16_t product : {0x12EC, 0x12E8, 0x12EB}) {
@@ -44,5 +44,5 @@ TEST(Cooled1291Cooling, ReachesItsTargetWarmsWithTheFanOffAndWithTheHeater) {
   }
 }
 
-}  // namespace
+}  // namespace cooled_1291_cooling_test
 }  // namespace vantrel::test

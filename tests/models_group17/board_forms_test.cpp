@@ -17,7 +17,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace board_forms_test {
 
 using namespace group17;
 
@@ -199,5 +199,5 @@ TEST(Group17Open, SecondRegisterMustMatchToo) {
   }
 }
 
-}  // namespace
+}  // namespace board_forms_test
 }  // namespace vantrel::test

@@ -11,7 +11,7 @@
 
 #include "support/model_cases.h"
 
-namespace vantrel::test::cases::bridged {
+namespace vantrel::test::cases::bridgedio {
 
 constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
@@ -98,4 +98,4 @@ inline Rows SensorTrigger(uint16_t m) {
   return {S(0x020A, 1), S(0x0200, 1), S(0x020B, m), S(0x02AE, m), S(0x0200, 0), P(5), S(0x020A, 0), B(0xEC00, m)};
 }
 
-}  // namespace vantrel::test::cases::bridged
+}  // namespace vantrel::test::cases::bridgedio

@@ -18,7 +18,7 @@
 #include "support/catalogue_rows_check.h"
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 using rowcheck::ModelValues;
 
@@ -367,5 +367,5 @@ TEST(Group17Rows, ColourMatricesKeepTheLevel) {
   }
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos00500kma_kpa_writes_test {
 
 constexpr uint16_t kMono = 0x1264, kMonoUsb2 = 0x1265, kColour = 0x1266;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu);
@@ -271,5 +271,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     // A zero width alone: 32 from the left edge.
                                     {kMono, 0, {0, 0, 0, 100}, {0, 0, 32, 100}}}}});
 
-}  // namespace
+}  // namespace u3cmos00500kma_kpa_writes_test
 }  // namespace vantrel::test::cases

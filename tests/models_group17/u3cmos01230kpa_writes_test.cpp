@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos01230kpa_writes_test {
 
 constexpr uint16_t kRow = 0x10C1, kRowUsb2 = 0x10CE;
 const char kSuite[] = "U3cmos01230kpaWrites";
@@ -146,5 +146,5 @@ const bool kRegions = AddRegions({
       {kRow, 1, {5, 7, 101, 51}, {4, 6, 104, 52}}}},
 });
 
-}  // namespace
+}  // namespace u3cmos01230kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos01230kpar3_writes_test {
 
 constexpr uint16_t kRow = 0x1596, kRowUsb2 = 0x1597;
 constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
@@ -141,5 +141,5 @@ const bool kRegions = AddRegions({
       {kRow, 1, {1, 3, 10, 20}, {0, 2, 12, 20}}}},
 });
 
-}  // namespace
+}  // namespace u3cmos01230kpar3_writes_test
 }  // namespace vantrel::test::cases

@@ -10,7 +10,7 @@
 #include "models_group7/mtr3ispm02070kpb_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos02070kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x120D, kUsb2 = 0x120E;
 const char kSuite[] = "U3cmos02070kpaWrites";
@@ -127,5 +127,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {5, 7, 101, 51}, {0, 6, 400, 310}},
                                     {kUsb3, 0, {1800, 1000, 1900, 1070}, {1504, 766, 1904, 1070}}}}});
 
-}  // namespace
+}  // namespace u3cmos02070kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -6,7 +6,7 @@
 #include "models_group9/frame_stamps.h"
 
 namespace vantrel::test {
-namespace {
+namespace u3cmos02300kpa_frames_test {
 
 constexpr uint16_t kUsb3 = 0x12A5;
 
@@ -17,5 +17,5 @@ TEST(U3cmos02300kpaFrames, TimeStampsFollowTheBoardsTickClock) {
   }
 }
 
-}  // namespace
+}  // namespace u3cmos02300kpa_frames_test
 }  // namespace vantrel::test

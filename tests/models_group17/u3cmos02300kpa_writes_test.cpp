@@ -12,7 +12,7 @@
 #include "models_group9/sensor_249b_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos02300kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x12A5, kUsb2 = 0x12A6;
 const char kSuite[] = "U3cmos02300kpaWrites";
@@ -202,5 +202,5 @@ const bool kAdded = AddCases({
             0x0400)}},
 });
 
-}  // namespace
+}  // namespace u3cmos02300kpa_writes_test
 }  // namespace vantrel::test::cases

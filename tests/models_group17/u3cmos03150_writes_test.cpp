@@ -8,9 +8,9 @@
 #include "models_group17/bridged_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos03150_writes_test {
 
-using namespace bridged;
+using namespace bridgedio;
 
 constexpr uint16_t kMonoC = 0x10C8, kMonoCUsb2 = 0x10D5, kColourC = 0x123F;
 constexpr uint16_t kMonoD = 0x125C, kColourD = 0x1260, kColourDUsb2 = 0x1261;
@@ -266,5 +266,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kMonoC, 1, {3, 5, 50, 9}, {0, 4, 56, 12}},
                                     {kMonoC, 1, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
 
-}  // namespace
+}  // namespace u3cmos03150_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos03150kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x10C7, kUsb2 = 0x10D4;
 const char kSuite[] = "U3cmos03150kpaWrites";
@@ -142,5 +142,5 @@ const bool kAdded = AddCases({
       SilentSensorStart(kUsb3, SetRegister(0x3485, 0), Gain(0))}},
 });
 
-}  // namespace
+}  // namespace u3cmos03150kpa_writes_test
 }  // namespace vantrel::test::cases

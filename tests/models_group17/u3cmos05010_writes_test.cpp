@@ -13,9 +13,9 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos05010_writes_test {
 
-using namespace bridged;
+using namespace bridgedio;
 
 constexpr uint16_t kMonoA = 0x10CA, kMonoAUsb2 = 0x10D7, kColourA = 0x123D, kColourAUsb2 = 0x123E;
 constexpr uint16_t kMonoB = 0x125E, kColourB = 0x1262, kColourBUsb2 = 0x1263;
@@ -408,5 +408,5 @@ TEST(U3cmos05010kpbOpen, BoardCheckValue) {
   }
 }
 
-}  // namespace
+}  // namespace u3cmos05010_writes_test
 }  // namespace vantrel::test::cases

@@ -9,9 +9,9 @@
 #include "models_group17/bridged_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos05010kpbr3_writes_test {
 
-using namespace bridged;
+using namespace bridgedio;
 
 constexpr uint16_t kUsb3 = 0x1455, kUsb2 = 0x1456;
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
@@ -311,5 +311,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     // Too narrow at the right edge grows to the left; too low grows down.
                                     {kUsb3, 1, {1000, 0, 1216, 10}, {960, 0, 1216, 32}}}}});
 
-}  // namespace
+}  // namespace u3cmos05010kpbr3_writes_test
 }  // namespace vantrel::test::cases

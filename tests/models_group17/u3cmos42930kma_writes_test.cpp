@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos42930kma_writes_test {
 
 constexpr uint16_t kUsb3 = 0x122D, kUsb2 = 0x122E;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu);
@@ -219,5 +219,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     // A zero width alone: 32 from the left edge.
                                     {kUsb3, 0, {0, 0, 0, 100}, {0, 0, 32, 100}}}}});
 
-}  // namespace
+}  // namespace u3cmos42930kma_writes_test
 }  // namespace vantrel::test::cases

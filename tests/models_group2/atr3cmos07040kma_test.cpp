@@ -7,7 +7,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos07040kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -123,5 +123,5 @@ TEST(Atr3cmos07040kma, TecDriveIsOneBulkListAndTheSensorCools) {
   EXPECT_EQ(S_OK, dev.SetHeat(0));
 }
 
-}  // namespace
+}  // namespace atr3cmos07040kma_test
 }  // namespace vantrel::test

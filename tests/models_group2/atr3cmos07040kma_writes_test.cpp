@@ -6,7 +6,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos07040kma_writes_test {
 
 constexpr uint16_t kPid = 0x15CE;
 const char kSuite[] = "Atr3cmos07040kmaWrites";
@@ -213,5 +213,5 @@ const bool kRegions = AddRegions({
       {kPid, 1, {10, 10, 20, 20}, {0, 0, 32, 32}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos07040kma_writes_test
 }  // namespace vantrel::test::cases

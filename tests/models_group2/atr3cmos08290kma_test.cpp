@@ -4,7 +4,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos08290kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -114,5 +114,5 @@ TEST(Atr3cmos08290kma, FrameMemoryWithAGpsUnit) {
   ExpectRows(rows, ddr, &at);
 }
 
-}  // namespace
+}  // namespace atr3cmos08290kma_test
 }  // namespace vantrel::test

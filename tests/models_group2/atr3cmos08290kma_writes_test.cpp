@@ -6,7 +6,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos08290kma_writes_test {
 
 constexpr uint16_t kFastRow = 0x157C, kSlowRow = 0x157D;
 const char kSuite[] = "Atr3cmos08290kmaWrites";
@@ -182,5 +182,5 @@ const bool kRegions = AddRegions({
       {kFastRow, 1, {0, 0, 0, 0}, {0, 0, 1920, 1080}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos08290kma_writes_test
 }  // namespace vantrel::test::cases

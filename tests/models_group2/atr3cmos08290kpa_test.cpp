@@ -5,7 +5,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos08290kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -137,5 +137,5 @@ TEST(Atr3cmos08290kpa, TemperatureFromTheBoardThermometer) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos08290kpa_test
 }  // namespace vantrel::test

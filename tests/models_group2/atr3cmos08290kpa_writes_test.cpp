@@ -6,7 +6,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos08290kpa_writes_test {
 
 constexpr uint16_t kFastRow = 0x15DB, kSlowRow = 0x15DC;
 const char kSuite[] = "Atr3cmos08290kpaWrites";
@@ -139,5 +139,5 @@ const bool kRegions = AddRegions({
       {kFastRow, 1, {0, 0, 0, 0}, {0, 0, 1920, 1080}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos08290kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -4,7 +4,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos46370kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -106,5 +106,5 @@ TEST(Atr3cmos46370kma, CoolingReachesItsTargetAndTheTemperatureReads) {
   ExpectRows(SonyWrites(cam), {{'B', 0x4000, 0}, {'P', 0, 1}, {'B', 0x4000, 0}});
 }
 
-}  // namespace
+}  // namespace atr3cmos46370kma_test
 }  // namespace vantrel::test

@@ -6,7 +6,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos46370kma_writes_test {
 
 constexpr uint16_t kPid = 0x12A9;
 const char kSuite[] = "Atr3cmos46370kmaWrites";
@@ -291,9 +291,9 @@ const bool kRegions = AddRegions({
       {kPid, 4, {1300, 700, 1360, 720}, {1232, 656, 1360, 720}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos46370kma_writes_test
 
 // The full-frame start-up, which a test of the bulk list's length reads too.
-const Rows& Atr3cmos46370kmaStartUp() { return kStartUp; }
+const Rows& Atr3cmos46370kmaStartUp() { return atr3cmos46370kma_writes_test::kStartUp; }
 
 }  // namespace vantrel::test::cases

@@ -14,7 +14,7 @@
 #include "usb/discovery.h"
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 struct RowCase {
   uint16_t pid;
@@ -213,5 +213,5 @@ TEST(Group2And3Rows, ValuesTheSheetsSingleOut) {
   EXPECT_EQ(FindModelSlot(0x1453)->pidgroup, 1);
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel

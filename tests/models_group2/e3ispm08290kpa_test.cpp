@@ -7,7 +7,7 @@
 #include "models/group02/catalogue_rows.h"
 
 namespace vantrel::test {
-namespace {
+namespace e3ispm08290kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -180,5 +180,5 @@ TEST(E3ispm08290kpa, RunsOnlyAgainstTheSimulatorLikeItsSibling) {
   EXPECT_FALSE(Group02SimulatorOnly("E3ISPM19850KPA"));
 }
 
-}  // namespace
+}  // namespace e3ispm08290kpa_test
 }  // namespace vantrel::test

@@ -6,7 +6,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3ispm08290kpa_writes_test {
 
 constexpr uint16_t kRow = 0x15ED;
 const char kSuite[] = "E3ispm08290kpaWrites";
@@ -172,5 +172,5 @@ const bool kRegions = AddRegions({
       {kRow, 1, {1, 1, 7, 7}, {0, 0, 8, 8}}}},
 });
 
-}  // namespace
+}  // namespace e3ispm08290kpa_writes_test
 }  // namespace vantrel::test::cases

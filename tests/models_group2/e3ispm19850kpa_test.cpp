@@ -6,7 +6,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace e3ispm19850kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -135,5 +135,5 @@ TEST(E3ispm19850kpa, RegionRules) {
   for (const auto& c : cases) ExpectNormalized(kUsb3Row, c.res, c.in, c.out);
 }
 
-}  // namespace
+}  // namespace e3ispm19850kpa_test
 }  // namespace vantrel::test

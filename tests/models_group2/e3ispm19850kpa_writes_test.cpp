@@ -5,7 +5,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3ispm19850kpa_writes_test {
 
 constexpr uint16_t kFastRow = 0x1556, kSlowRow = 0x1557;
 const char kSuite[] = "E3ispm19850kpaWrites";
@@ -212,5 +212,5 @@ const bool kRegions = AddRegions({
       {kFastRow, 1, {0, 0, 0, 0}, {0, 0, 2736, 1824}}}},
 });
 
-}  // namespace
+}  // namespace e3ispm19850kpa_writes_test
 }  // namespace vantrel::test::cases

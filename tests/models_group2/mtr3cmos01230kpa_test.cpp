@@ -13,7 +13,7 @@
 #include "support/still_events.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos01230kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -399,11 +399,11 @@ TEST(Mtr3cmos01230kpa, StillSwitchesTheMode) {
   ExpectRows(SonyWrites(cam), {S2(0x00, 1), {'P', 0, 20}, {'B', 0x0400, 0}, S2(0x05, 1), S2(0x06, 0)}, &at);
 }
 
-}  // namespace
+}  // namespace mtr3cmos01230kpa_test
 }  // namespace vantrel::test
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos01230kpa_test {
 
 // A pull-mode host that pulls only stills: once its live frames hold every
 // back buffer, the pipeline thread waits for one, and each snap (a still in
@@ -443,5 +443,5 @@ TEST(Mtr3cmos01230kpa, StillsComeWhileLiveFramesHoldEveryBackBuffer) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos01230kpa_test
 }  // namespace vantrel::test

@@ -5,7 +5,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos01310kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -265,5 +265,5 @@ TEST(Mtr3cmos01310kma, Temperature) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos01310kma_test
 }  // namespace vantrel::test

@@ -5,7 +5,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos02000kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -144,5 +144,5 @@ TEST(Mtr3cmos02000kma, WindowMirroredOnTheSensor) {
   EXPECT_EQ(0x30000043u, cam.Dev().GetCaps() & 0x30000043u);
 }
 
-}  // namespace
+}  // namespace mtr3cmos02000kma_test
 }  // namespace vantrel::test

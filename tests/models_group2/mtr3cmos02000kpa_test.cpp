@@ -7,7 +7,7 @@
 #include "io_board_74_rows.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos02000kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -262,5 +262,5 @@ TEST(Mtr3cmos02000kpa, TriggerCancelOnTheSoftwareSource) {
              {{'B', 0xEC03, 0xFFFF}, {'B', 0xEC0A, 0}, {'B', 0xEC0A, 1}, {'B', 0xEC0A, 0}, {'K', 0, 0}});
 }
 
-}  // namespace
+}  // namespace mtr3cmos02000kpa_test
 }  // namespace vantrel::test

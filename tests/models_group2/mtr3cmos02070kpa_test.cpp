@@ -7,7 +7,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos02070kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -221,5 +221,5 @@ TEST(Mtr3cmos02070kpa, TriggerCountsAndAFailedPulse) {
   EXPECT_GT(0, cam.Dev().Trigger(3));
 }
 
-}  // namespace
+}  // namespace mtr3cmos02070kpa_test
 }  // namespace vantrel::test

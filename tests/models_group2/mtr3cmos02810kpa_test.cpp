@@ -8,7 +8,7 @@
 #include "io_board_74_rows.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos02810kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -198,5 +198,5 @@ TEST(Mtr3cmos02810kpa, ExposureInTheBinnedMode) {
   // clang-format on
 }
 
-}  // namespace
+}  // namespace mtr3cmos02810kpa_test
 }  // namespace vantrel::test

@@ -6,7 +6,7 @@
 #include "io_board_74_rows.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos02830kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -201,5 +201,5 @@ TEST(Mtr3cmos02830kma, ExposureAgainstTheShutterFloor) {
   // clang-format on
 }
 
-}  // namespace
+}  // namespace mtr3cmos02830kma_test
 }  // namespace vantrel::test

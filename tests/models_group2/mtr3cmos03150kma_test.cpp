@@ -6,7 +6,7 @@
 #include "io_board_7425_rows.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos03150kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -218,5 +218,5 @@ TEST(Mtr3cmos03150kma, Temperature) {
   ExpectRows(SonyWrites(cam), {{'B', 0x1007, 0x9601}});
 }
 
-}  // namespace
+}  // namespace mtr3cmos03150kma_test
 }  // namespace vantrel::test

@@ -7,7 +7,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos08290kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -199,5 +199,5 @@ TEST(Mtr3cmos08290kma, StillSwitchesTheReadout) {
   ExpectRows(rows, {{'S', 0x3000, 1}, {'P', 0, 20}, {'B', 0x0400, 0}, {'S', 0x301C, 0x04}}, &at);
 }
 
-}  // namespace
+}  // namespace mtr3cmos08290kma_test
 }  // namespace vantrel::test

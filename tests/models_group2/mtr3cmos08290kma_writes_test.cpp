@@ -6,7 +6,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos08290kma_writes_test {
 
 constexpr uint16_t kFastRow = 0x15B4, kSlowRow = 0x15B5;
 const char kSuite[] = "Mtr3cmos08290kmaWrites";
@@ -200,5 +200,5 @@ const bool kRegions = AddRegions({
       {kFastRow, 1, {10, 10, 110, 110}, {0, 8, 112, 112}}}},
 });
 
-}  // namespace
+}  // namespace mtr3cmos08290kma_writes_test
 }  // namespace vantrel::test::cases

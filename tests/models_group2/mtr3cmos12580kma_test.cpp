@@ -6,7 +6,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos12580kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -422,5 +422,5 @@ TEST(Mtr3cmos12580kma, OpenReadsChipThenVersion) {
   EXPECT_EQ(0x30000043u, cam.Dev().GetCaps() & ~0x30000u);
 }
 
-}  // namespace
+}  // namespace mtr3cmos12580kma_test
 }  // namespace vantrel::test

@@ -7,7 +7,7 @@
 #include "sensor4496_rows.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos20210kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -331,5 +331,5 @@ TEST(Mtr3cmos20210kma, TriggerSwitchAndTemperature) {
   ExpectRows(SonyWrites(cam), {{'B', 0x1007, 0x9601}, {'B', 0x1007, 0x9600}});
 }
 
-}  // namespace
+}  // namespace mtr3cmos20210kma_test
 }  // namespace vantrel::test

@@ -6,7 +6,7 @@
 #include "models_group2/frame_count_transcripts.h"
 
 namespace vantrel::test {
-namespace {
+namespace scmos00390kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -148,5 +148,5 @@ TEST(Scmos00390kma, WindowsAlignToSixteenAndKeepTheirMinimum) {
   for (const Roi& c : cases) ExpectNormalised(cam.Dev(), c.in, c.out);
 }
 
-}  // namespace
+}  // namespace scmos00390kma_test
 }  // namespace vantrel::test

@@ -6,7 +6,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace scmos00390kma_writes_test {
 
 constexpr uint16_t kPid = 0x1541;
 const char kSuite[] = "Scmos00390kmaWrites";
@@ -140,5 +140,5 @@ const bool kRegions = AddRegions({
     {kSuite, "RegionRules", {{kPid, 0, {0, 0, 0, 0}, {0, 0, 720, 544}}, {kPid, 0, {0, 16, 400, 24}, {0, 16, 400, 48}}}},
 });
 
-}  // namespace
+}  // namespace scmos00390kma_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace scmos02070kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -148,5 +148,5 @@ TEST(Scmos02070kma, RegionRules) {
   for (const auto& c : cases) ExpectNormalized(kUsb3Row, c.res, c.in, c.out);
 }
 
-}  // namespace
+}  // namespace scmos02070kma_test
 }  // namespace vantrel::test

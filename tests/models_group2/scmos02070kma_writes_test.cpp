@@ -6,7 +6,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace scmos02070kma_writes_test {
 
 constexpr uint16_t kFastRow = 0x15B2, kSlowRow = 0x15B3;
 const char kSuite[] = "Scmos02070kmaWrites";
@@ -166,5 +166,5 @@ const bool kRegions = AddRegions({
      {{kFastRow, 0, {0, 0, 0, 0}, {0, 0, 1920, 1080}}, {kFastRow, 0, {1900, 10, 1910, 20}, {1600, 8, 1920, 40}}}},
 });
 
-}  // namespace
+}  // namespace scmos02070kma_writes_test
 }  // namespace vantrel::test::cases

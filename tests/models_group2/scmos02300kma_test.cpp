@@ -7,7 +7,7 @@
 #include "models_group2/frame_count_transcripts.h"
 
 namespace vantrel::test {
-namespace {
+namespace scmos02300kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -115,11 +115,11 @@ TEST(Scmos02300kma, CapabilitiesVersionAndChipIdentifier) {
   EXPECT_EQ(static_cast<HRESULT>(0x8007001Fu), other.Impl()->EnsureOpen());
 }
 
-}  // namespace
+}  // namespace scmos02300kma_test
 }  // namespace vantrel::test
 
 namespace vantrel::test {
-namespace {
+namespace scmos02300kma_test {
 
 // The board sends a 12-bit sample v as the word v << 4 with its top nibble
 // first: the read turns it back, over the frame's region only when it has
@@ -154,5 +154,5 @@ TEST(FrameCountBoardFrames, WideSamplesAreRotatedBack) {
   }
 }
 
-}  // namespace
+}  // namespace scmos02300kma_test
 }  // namespace vantrel::test

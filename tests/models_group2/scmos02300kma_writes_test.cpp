@@ -6,7 +6,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace scmos02300kma_writes_test {
 
 constexpr uint16_t kPid = 0x15D0;
 const char kSuite[] = "Scmos02300kmaWrites";
@@ -140,5 +140,5 @@ const bool kRegions = AddRegions({
       {kPid, 0, {0, 10, 0, 20}, {0, 0, 368, 304}}}},
 });
 
-}  // namespace
+}  // namespace scmos02300kma_writes_test
 }  // namespace vantrel::test::cases

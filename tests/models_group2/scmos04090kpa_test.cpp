@@ -5,7 +5,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace scmos04090kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -122,5 +122,5 @@ TEST(Scmos04090kpa, LineTimeBySpeedLinkDepthAndMode) {
   // clang-format on
 }
 
-}  // namespace
+}  // namespace scmos04090kpa_test
 }  // namespace vantrel::test

@@ -6,7 +6,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace scmos04090kpa_writes_test {
 
 constexpr uint16_t kFastRow = 0x1558, kSlowRow = 0x1559;
 const char kSuite[] = "Scmos04090kpaWrites";
@@ -148,5 +148,5 @@ const bool kAdded = AddCases({
     {kSuite, "StopHaltsOutputAndSensor", {StopWrites(kFastRow, {{'B', 0x0100, 0}, {'S', 0x3000, 1}})}},
 });
 
-}  // namespace
+}  // namespace scmos04090kpa_writes_test
 }  // namespace vantrel::test::cases

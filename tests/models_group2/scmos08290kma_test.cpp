@@ -7,7 +7,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace scmos08290kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -139,5 +139,5 @@ TEST(Scmos08290kma, WindowOnItsOwnBoardRegisters) {
                      {{'B', 0xA200, 100}, {'B', 0xA400, 360}, {'B', 0xA600, 26}, {'B', 0xA800, 58}});
 }
 
-}  // namespace
+}  // namespace scmos08290kma_test
 }  // namespace vantrel::test

@@ -7,7 +7,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace scmos08290kma_writes_test {
 
 constexpr uint16_t kFastRow = 0x15BA;
 const char kSuite[] = "Scmos08290kmaWrites";
@@ -152,5 +152,5 @@ const bool kAdded = AddCases({
     {kSuite, "StopPutsTheSensorInStandby", {StopWrites(kFastRow, {{'S', 0x3002, 1}, {'S', 0x3000, 1}})}},
 });
 
-}  // namespace
+}  // namespace scmos08290kma_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace scmos08290kmb_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -126,5 +126,5 @@ TEST(Scmos08290kmb, RegionRules) {
   for (const auto& c : cases) ExpectNormalized(kUsb3Row, c.res, c.in, c.out);
 }
 
-}  // namespace
+}  // namespace scmos08290kmb_test
 }  // namespace vantrel::test

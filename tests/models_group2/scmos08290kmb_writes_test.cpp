@@ -5,7 +5,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace scmos08290kmb_writes_test {
 
 constexpr uint16_t kFastRow = 0x157E, kSlowRow = 0x157F;
 const char kSuite[] = "Scmos08290kmbWrites";
@@ -113,5 +113,5 @@ const bool kRegions = AddRegions({
       {kFastRow, 1, {10, 10, 110, 110}, {0, 8, 112, 112}}}},
 });
 
-}  // namespace
+}  // namespace scmos08290kmb_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace scmos09050kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -230,5 +230,5 @@ TEST(Scmos09050kpa, LowNoiseOnlyInTheFullReadout) {
   // clang-format on
 }
 
-}  // namespace
+}  // namespace scmos09050kpa_test
 }  // namespace vantrel::test

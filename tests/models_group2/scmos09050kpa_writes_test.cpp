@@ -7,7 +7,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace scmos09050kpa_writes_test {
 
 constexpr uint16_t kFastRow = 0x15D9;
 const char kSuite[] = "Scmos09050kpaWrites";
@@ -216,5 +216,5 @@ const bool kRegions = AddRegions({
       {kFastRow, 2, {0, 0, 0, 0}, {0, 0, 992, 998}}}},
 });
 
-}  // namespace
+}  // namespace scmos09050kpa_writes_test
 }  // namespace vantrel::test::cases

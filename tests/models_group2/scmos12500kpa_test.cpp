@@ -6,7 +6,7 @@
 #include "scmos12500kpa_transcripts.h"
 
 namespace vantrel::test {
-namespace {
+namespace scmos12500kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -131,5 +131,5 @@ TEST(Scmos12500kpa, TemperatureFromTheBoardRegister) {
   }
 }
 
-}  // namespace
+}  // namespace scmos12500kpa_test
 }  // namespace vantrel::test

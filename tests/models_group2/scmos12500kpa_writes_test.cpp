@@ -6,7 +6,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace scmos12500kpa_writes_test {
 
 constexpr uint16_t kFastRow = 0x15D3, kSlowRow = 0x15D4;
 const char kSuite[] = "Scmos12500kpaWrites";
@@ -221,5 +221,5 @@ const bool kRegions = AddRegions({
       {kFastRow, 0, {3500, 100, 3536, 200}, {3216, 100, 3536, 200}}}},
 });
 
-}  // namespace
+}  // namespace scmos12500kpa_writes_test
 }  // namespace vantrel::test::cases

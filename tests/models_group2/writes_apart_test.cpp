@@ -8,7 +8,7 @@ namespace vantrel::test {
 namespace cases {
 const sony::Rows& Atr3cmos46370kmaStartUp();
 }  // namespace cases
-namespace {
+namespace writes_apart_test {
 
 using sony::Rows;
 
@@ -116,5 +116,5 @@ TEST(Atr3cmos08290kpaWrites, StartUp) {
   ExpectRows(std::vector<StampedRow>(rows.begin() + static_cast<long>(std::min(at, rows.size())), rows.end()), after);
 }
 
-}  // namespace
+}  // namespace writes_apart_test
 }  // namespace vantrel::test

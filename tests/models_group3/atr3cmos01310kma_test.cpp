@@ -8,7 +8,7 @@
 #include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos01310kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -327,5 +327,5 @@ TEST(Atr3cmos01310kma, SequencerEntry) {
   ExpectFromFirst(SonyWrites(cam), {{'B', 0xEC50, 0}, Sn(0x00B, 0x1E)}, false);
 }
 
-}  // namespace
+}  // namespace atr3cmos01310kma_test
 }  // namespace vantrel::test

@@ -12,7 +12,7 @@
 #include "usb/pl_usb.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos08290kmb_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -277,11 +277,11 @@ TEST(Atr3cmos08290kmb, CoolingFanAndHeater) {
   ExpectRows(SonyWrites(cam), {{'B', 0x4900, 0}, {'P', 0, 40}, {'B', 0x4300, 0xFF9C}});
 }
 
-}  // namespace
+}  // namespace atr3cmos08290kmb_test
 }  // namespace vantrel::test
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos08290kmb_test {
 
 // The sample width switched directly, then the line length for 12 bits:
 // no pause and no strobe around it.
@@ -299,11 +299,11 @@ TEST(Atr3cmos08290kmb, BitDepthSwitch) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos08290kmb_test
 }  // namespace vantrel::test
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos08290kmb_test {
 
 // A frame read waits for the exposure range's end (3,600,000,000 us) plus
 // 3 s in video mode, without limit in trigger mode.
@@ -326,5 +326,5 @@ TEST(Atr3cmos08290kmb, BoardCamerasWaitForTheirChip) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos08290kmb_test
 }  // namespace vantrel::test

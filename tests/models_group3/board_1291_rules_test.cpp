@@ -10,7 +10,7 @@
 #include "models/group03/board_1291.h"
 
 namespace vantrel {
-namespace {
+namespace board_1291_rules_test {
 
 TEST(Board1291Rules, LinesOfAnExposure) {
   const struct {
@@ -89,5 +89,5 @@ TEST(Sensor4496Rules, TimingPairIsTheFirstBoundTheLineReaches) {
   }
 }
 
-}  // namespace
+}  // namespace board_1291_rules_test
 }  // namespace vantrel

@@ -6,7 +6,7 @@
 #include "models/common/cg_gain_rule.h"
 
 namespace vantrel {
-namespace {
+namespace cg_gain_rule_test {
 
 TEST(CgModeGainCode, StepsOfThreeTenthsOfADecibelFromTheConversionGain) {
   const struct {
@@ -29,5 +29,5 @@ TEST(CgModeGainCode, StepsOfThreeTenthsOfADecibelFromTheConversionGain) {
   for (const auto& c : cases) EXPECT_EQ(CgModeGainCode(c.percent, c.high), c.code) << c.percent << "% high " << c.high;
 }
 
-}  // namespace
+}  // namespace cg_gain_rule_test
 }  // namespace vantrel

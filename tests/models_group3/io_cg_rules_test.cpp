@@ -7,7 +7,7 @@
 #include "models/common/io_cg_sensor.h"
 
 namespace vantrel {
-namespace {
+namespace io_cg_rules_test {
 
 TEST(IoCgGainCode, StepsOfThreeTenthsOfADecibelFromTheScaledGain) {
   const struct {
@@ -31,5 +31,5 @@ TEST(IoCgGainCode, StepsOfThreeTenthsOfADecibelFromTheScaledGain) {
     EXPECT_EQ(c.code, IoCgGainCode(c.percent, c.perPercent)) << c.percent << " x " << c.perPercent;
 }
 
-}  // namespace
+}  // namespace io_cg_rules_test
 }  // namespace vantrel

@@ -8,7 +8,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace listed_models_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -122,5 +122,5 @@ TEST(ListedModels, EveryRowOpens) {
   EXPECT_EQ(nullptr, Nerilux_Open(u"\\\\?\\usb#vid_0547&pid_7f3e#sim9999"));
 }
 
-}  // namespace
+}  // namespace listed_models_test
 }  // namespace vantrel::test

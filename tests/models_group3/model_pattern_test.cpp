@@ -15,7 +15,7 @@
 #include "usb/pl_usb.h"
 
 namespace vantrel::test {
-namespace {
+namespace model_pattern_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -125,5 +125,5 @@ TEST(ModelPattern, OnBoardIspAtEveryStart) {
   }
 }
 
-}  // namespace
+}  // namespace model_pattern_test
 }  // namespace vantrel::test

@@ -17,7 +17,7 @@
 #include "usb/io_usb.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos01760_kma_kpa_test {
 
 using io::Join;
 using io::Rows;
@@ -218,7 +218,7 @@ std::vector<W> Shutter(uint32_t shs, uint32_t vmax) {
 
 // Started on USB 3.0 in RAW8 at full bandwidth (line 338), 30 frames a
 // second.
-void Started(CmosCamera& cam) {
+void StartedAtFullBandwidth(CmosCamera& cam) {
   io::Started(cam);
   ASSERT_EQ(S_OK, cam.Dev().SetBandwidth(100, false));
 }
@@ -230,7 +230,7 @@ void Started(CmosCamera& cam) {
 // lines do not fit: the frame grows to 219,068 with the shutter at 24.
 TEST(Mtr3cmos01760, ExposureWithTheShortExposureSet) {
   CmosCamera cam(kMono);
-  Started(cam);
+  StartedAtFullBandwidth(cam);
   // clang-format off
   io::RunCases(cam, {
       {"10 ms", [](CmosCamera& c) { return c.Dev().SetExpoTime(10000); },
@@ -257,7 +257,7 @@ TEST(Mtr3cmos01760, ExposureWithTheShortExposureSet) {
 // timing in one list of 17 records.
 TEST(Mtr3cmos01760, ColourExposureInOneList) {
   CmosCamera cam(kColour);
-  Started(cam);
+  StartedAtFullBandwidth(cam);
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
   ExpectProgram(io::BoardWrites(cam), Join({Shutter(5112, 7301), Timing(499750, 250, 5112), Strobe(1167750)}));
@@ -287,7 +287,7 @@ TEST(Mtr3cmos01760, StrobeDelaysFollowTheFrame) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CmosCamera cam(kMono);
-    Started(cam);
+    StartedAtFullBandwidth(cam);
     ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
     cam.Dev().triggerMode = c.mode;
     cam.Clear();
@@ -303,7 +303,7 @@ TEST(Mtr3cmos01760, StrobeDelaysFollowTheFrame) {
 // ticks after the fixed 5 us; conversion gain and low power.
 TEST(Mtr3cmos01760, GainSequencerConversionGainAndLowPower) {
   CmosCamera cam(kMono);
-  Started(cam);
+  StartedAtFullBandwidth(cam);
   const auto gain = [](uint16_t code) {
     return std::vector<W>{S(0x0234, 0x01), S(0x0714, code & 0xFF), S(0x0715, (code >> 8) & 1), S(0x0234, 0x00)};
   };
@@ -369,7 +369,7 @@ TEST(Mtr3cmos01760, LineLengthsTimingValuesAndRates) {
 // lines) and a microsecond; at the slowest a 65535-line frame and 15 s.
 TEST(Mtr3cmos01760, RatesInTriggerMode) {
   CmosCamera cam(kMono);
-  Started(cam);
+  StartedAtFullBandwidth(cam);
   ASSERT_EQ(S_OK, cam.Dev().SetExpoTime(10000));
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
   EXPECT_EQ(1766u, cam.Dev().GetMaxFrameRate());
@@ -383,7 +383,7 @@ TEST(Mtr3cmos01760, RatesInTriggerMode) {
 // camera, the colour one counting 8 lines before rounding.
 TEST(Mtr3cmos01760, RegionsAndWindows) {
   CmosCamera cam(kMono);
-  Started(cam);
+  StartedAtFullBandwidth(cam);
   ExpectNormalised(cam.Dev(), {10, 10, 20, 20}, {0, 8, 256, 40});
   ExpectNormalised(cam.Dev(), {1590, 1090, 1600, 1100}, {1344, 1068, 1600, 1100});
   const struct {
@@ -400,7 +400,7 @@ TEST(Mtr3cmos01760, RegionsAndWindows) {
     SCOPED_TRACE(testing::Message() << std::hex << c.product << std::dec << " rect " << c.rect.left << ", "
                                     << c.rect.top << ", " << c.rect.right << ", " << c.rect.bottom);
     CmosCamera camera(c.product);
-    Started(camera);
+    StartedAtFullBandwidth(camera);
     camera.Clear();
     EXPECT_EQ(S_OK, camera.Dev().WriteRoi(&c.rect));
     io::ExpectProgramThenAny(io::BoardWrites(camera), Join({c.writes, {kAny}}));
@@ -424,7 +424,7 @@ std::vector<W> RegionPairs(uint8_t i, uint16_t x, uint16_t y, uint16_t w, uint16
 // several-region readout.
 TEST(Mtr3cmos01760, SeveralRegionsOnTheMonochromeCamera) {
   CmosCamera cam(kMono);
-  Started(cam);
+  StartedAtFullBandwidth(cam);
   // (64, 32) 256 x 64, (512, 200) 256 x 104 and (1024, 600) 320 x 128,
   // enclosed by (64, 32) to (1344, 728).
   const RECT rects[] = {{64, 32, 320, 96}, {512, 200, 768, 304}, {1024, 600, 1344, 728}};
@@ -448,7 +448,7 @@ TEST(Mtr3cmos01760, SeveralRegionsOnTheMonochromeCamera) {
   EXPECT_TRUE(io::BoardWrites(cam).empty());
 
   CmosCamera colour(kColour);
-  Started(colour);
+  StartedAtFullBandwidth(colour);
   colour.Clear();
   EXPECT_GT(0, colour.Dev().SetRoiN(rects, 3));
   EXPECT_GT(0, colour.Dev().SetLowPower(1));
@@ -474,7 +474,7 @@ TEST(Mtr3cmos01760, TriggerModesAndCounts) {
   for (const uint16_t product : {kMono, kColour}) {
     SCOPED_TRACE(product);
     CmosCamera cam(product);
-    Started(cam);
+    StartedAtFullBandwidth(cam);
     // clang-format off
     io::RunCases(cam, {
         {"software trigger", [](CmosCamera& c) {
@@ -514,7 +514,7 @@ TEST(Mtr3cmos01760, TriggerModesAndCounts) {
 // the camera's exposure and source back and the stream on.
 TEST(Mtr3cmos01760, StartInTriggerModeTakesOneShortFrame) {
   CmosCamera cam(kMono);
-  Started(cam);
+  StartedAtFullBandwidth(cam);
   cam.Dev().triggerMode = 1;
   cam.Clear();
   ASSERT_EQ(S_OK, cam.Dev().StartStep());
@@ -537,7 +537,7 @@ const std::vector<W> kSelfTriggerSwitch = {S(0x020C, 0x01), S(0x0200, 0x01), S(0
 // and frame to the sensing program.
 TEST(Mtr3cmos01760, SelfTriggerProgramsTheSensing) {
   CmosCamera cam(kMono);
-  Started(cam);
+  StartedAtFullBandwidth(cam);
   cam.Clear();
   cam.Dev().triggerMode = 4;
   cam.Dev().SetTriggerMode();
@@ -630,7 +630,7 @@ TEST(Mtr3cmos01760, PixelFormatSwitches) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.format);
     CmosCamera cam(c.product);
-    Started(cam);
+    StartedAtFullBandwidth(cam);
     cam.Clear();
     cam.Pl().pixelFormat = static_cast<uint8_t>(c.format);
     cam.Dev().SetPixelFormat(NX_PIXELFORMAT_RAW8);
@@ -639,5 +639,5 @@ TEST(Mtr3cmos01760, PixelFormatSwitches) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos01760_kma_kpa_test
 }  // namespace vantrel::test

@@ -7,7 +7,7 @@
 #include "models_group3/bridge_rows.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos03150kmb_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -375,5 +375,5 @@ TEST(Mtr3cmos03150kmb, OpenReadsChipThenVersion) {
   ExpectOpenReads(cam, 0xFF00, 0xFE00, cam.config.boardVersion);
 }
 
-}  // namespace
+}  // namespace mtr3cmos03150kmb_test
 }  // namespace vantrel::test

@@ -7,7 +7,7 @@
 #include "models_group2/group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos03150kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -37,5 +37,5 @@ TEST(Mtr3cmos03150kpa, BothRowsBringUpTheBinnedSensorAndTheColourStages) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos03150kpa_test
 }  // namespace vantrel::test

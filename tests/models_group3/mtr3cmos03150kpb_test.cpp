@@ -7,7 +7,7 @@
 #include "models_group3/bridge_rows.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos03150kpb_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -318,5 +318,5 @@ TEST(Mtr3cmos03150kpb, SampleWidthSwitch) {
   for (const StampedRow& r : rows) EXPECT_NE('Z', r.row.kind) << "the stream is not paused";
 }
 
-}  // namespace
+}  // namespace mtr3cmos03150kpb_test
 }  // namespace vantrel::test

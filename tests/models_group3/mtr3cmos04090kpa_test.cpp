@@ -7,7 +7,7 @@
 #include "models_group2/group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos04090kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -212,5 +212,5 @@ TEST(Mtr3cmos04090kpa, OpenReadsChipThenVersion) {
   ExpectOpenReads(cam, 0xFF00, 0xFE00, cam.config.boardVersion);
 }
 
-}  // namespace
+}  // namespace mtr3cmos04090kpa_test
 }  // namespace vantrel::test

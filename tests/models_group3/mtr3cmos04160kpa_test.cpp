@@ -9,7 +9,7 @@
 #include "models_group3/bridge_rows.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos04160kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -484,5 +484,5 @@ TEST(Mtr3cmos04160kpa, SequencerStillAndStop) {
   ExpectStop(cam, {Brd(0x0A00, 0), Brd(0x1000, 1)});
 }
 
-}  // namespace
+}  // namespace mtr3cmos04160kpa_test
 }  // namespace vantrel::test

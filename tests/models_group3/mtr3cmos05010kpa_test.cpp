@@ -8,7 +8,7 @@
 #include "usb/io_usb.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos05010kpa_test {
 
 using namespace board2448;
 
@@ -268,5 +268,5 @@ TEST(Mtr3cmos05010kpa, GainAndSequencer) {
   // clang-format on
 }
 
-}  // namespace
+}  // namespace mtr3cmos05010kpa_test
 }  // namespace vantrel::test

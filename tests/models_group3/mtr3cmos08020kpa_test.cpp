@@ -9,7 +9,7 @@
 #include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos08020kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -335,5 +335,5 @@ TEST(Mtr3cmos08020kpa, StopAndTemperature) {
   ExpectStop(cam, {Br(0x0200, 1)});
 }
 
-}  // namespace
+}  // namespace mtr3cmos08020kpa_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos08020kpb_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -282,5 +282,5 @@ TEST(Mtr3cmos08020kpb, Trigger) {
                   false);
 }
 
-}  // namespace
+}  // namespace mtr3cmos08020kpb_test
 }  // namespace vantrel::test

@@ -11,7 +11,7 @@
 #include "models_group3/sensor_3840_24_rows.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos08290kmb_kpc_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -305,11 +305,11 @@ TEST(Mtr3cmos08290kmbKpc, StillSwitchAndStop) {
   ExpectStop(cam, {{'S', 0x3000, 1}});
 }
 
-}  // namespace
+}  // namespace mtr3cmos08290kmb_kpc_test
 }  // namespace vantrel::test
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos08290kmb_kpc_test {
 
 // The board's frame-memory flush.
 const sony::Rows kFlush = {{'B', 0xB200, 1}, {'P', 0, 1}, {'R', 0, 0}, {'P', 0, 30}, {'B', 0xB200, 0}};
@@ -376,5 +376,5 @@ TEST(Mtr3cmos08290kmbKpc, BitDepthSwitch) {
   // clang-format on
 }
 
-}  // namespace
+}  // namespace mtr3cmos08290kmb_kpc_test
 }  // namespace vantrel::test

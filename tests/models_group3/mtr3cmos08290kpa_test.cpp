@@ -7,7 +7,7 @@
 #include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos08290kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -217,5 +217,5 @@ TEST(Mtr3cmos08290kpa, SampleWidthSwitchAndStop) {
   ExpectStop(cam, {{'S', 0x3000, 1}});
 }
 
-}  // namespace
+}  // namespace mtr3cmos08290kpa_test
 }  // namespace vantrel::test

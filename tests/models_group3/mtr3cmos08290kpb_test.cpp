@@ -10,7 +10,7 @@
 #include "models_group3/sensor_3840_24_rows.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos08290kpb_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -201,5 +201,5 @@ TEST(Mtr3cmos08290kpb, StartStepAndStop) {
   ExpectStop(cam, {{'S', 0x3000, 1}});
 }
 
-}  // namespace
+}  // namespace mtr3cmos08290kpb_test
 }  // namespace vantrel::test

@@ -9,7 +9,7 @@
 #include "models_group3/offered_formats.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos10030kpa_test {
 
 using namespace board2448;
 
@@ -261,5 +261,5 @@ TEST(Mtr3cmos10030kpa, SharpeningAndCapabilities) {
   EXPECT_EQ(0x30024047u, cam.Dev().GetCaps());
 }
 
-}  // namespace
+}  // namespace mtr3cmos10030kpa_test
 }  // namespace vantrel::test

@@ -9,7 +9,7 @@
 #include "usb/io_usb.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos11590kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -451,5 +451,5 @@ TEST(Mtr3cmos11590kpa, HighBitDepthStillAndStop) {
   // clang-format on
 }
 
-}  // namespace
+}  // namespace mtr3cmos11590kpa_test
 }  // namespace vantrel::test

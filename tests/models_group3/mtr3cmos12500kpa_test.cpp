@@ -6,7 +6,7 @@
 #include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos12500kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -124,5 +124,5 @@ TEST(Mtr3cmos12500kpa, SampleWidthSwitchAndStop) {
   ExpectStop(cam, {{'S', 0x3000, 1}});
 }
 
-}  // namespace
+}  // namespace mtr3cmos12500kpa_test
 }  // namespace vantrel::test

@@ -10,7 +10,7 @@
 #include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos20210kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -323,5 +323,5 @@ TEST(Mtr3cmos20210kpa, FrameRateBounds) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos20210kpa_test
 }  // namespace vantrel::test

@@ -11,7 +11,7 @@
 #include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos20210kpb_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -409,5 +409,5 @@ TEST(Mtr3cmos20210kpb, Stop) {
   ExpectStop(cam, {Brd(0x0100, 0), Brd(0x1000, 2)});
 }
 
-}  // namespace
+}  // namespace mtr3cmos20210kpb_test
 }  // namespace vantrel::test

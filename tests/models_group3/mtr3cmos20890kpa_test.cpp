@@ -9,7 +9,7 @@
 #include "usb/io_usb.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos20890kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -378,5 +378,5 @@ TEST(Mtr3cmos20890kpa, StillSwitchAndStop) {
   // clang-format on
 }
 
-}  // namespace
+}  // namespace mtr3cmos20890kpa_test
 }  // namespace vantrel::test

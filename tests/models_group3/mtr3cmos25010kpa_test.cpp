@@ -8,7 +8,7 @@
 #include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos25010kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -263,5 +263,5 @@ TEST(Mtr3cmos25010kpa, CapabilitiesAndStop) {
   ExpectStop(cam, {{'S', 0x3000, 1}});
 }
 
-}  // namespace
+}  // namespace mtr3cmos25010kpa_test
 }  // namespace vantrel::test

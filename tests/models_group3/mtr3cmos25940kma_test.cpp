@@ -20,7 +20,7 @@
 #include "usb/venreq.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos25940kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -433,5 +433,5 @@ TEST(Mtr3cmos25940kma, LensPortsUnlessDisabled) {
   SetLensFactory(nullptr);
 }
 
-}  // namespace
+}  // namespace mtr3cmos25940kma_test
 }  // namespace vantrel::test

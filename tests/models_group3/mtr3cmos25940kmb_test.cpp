@@ -10,7 +10,7 @@
 #include "usb/io_usb.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos25940kmb_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -419,5 +419,5 @@ TEST(Mtr3cmos25940kmb, StillSwitchAndStop) {
   ExpectStop(cam, {Brd(0x0100, 0), Sen(0x0000, 0x01)});
 }
 
-}  // namespace
+}  // namespace mtr3cmos25940kmb_test
 }  // namespace vantrel::test

@@ -11,7 +11,7 @@
 #include "models_group3/af_6224_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos25940kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -140,5 +140,5 @@ TEST(Mtr3cmos25940kpa, ExposureAndGainAsTheTwin) {
                              Sen(0x002F, 0x10), Sen(0x004F, 0x04), kBulk});
 }
 
-}  // namespace
+}  // namespace mtr3cmos25940kpa_test
 }  // namespace vantrel::test

@@ -9,7 +9,7 @@
 #include "models_group3/io_line_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos45920kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -259,11 +259,11 @@ TEST(Mtr3cmos45920kpa, StartUpOfEachReadoutMode) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos45920kpa_test
 }  // namespace vantrel::test
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos45920kpa_test {
 
 // A camera of `product` started at resolution `res` (with the pixel format
 // `format` when it is not negative), its writes cleared.
@@ -415,11 +415,11 @@ TEST(Mtr3cmos45920kpa, Windows) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos45920kpa_test
 }  // namespace vantrel::test
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos45920kpa_test {
 
 // Top and bottom to 4 rows, the sides to the mode's column unit (96 in
 // modes 1, 2, 3 and 5, else 16), all zero the whole frame, at least 96 x 64
@@ -626,11 +626,11 @@ TEST(Mtr3cmos45920kpa, StillSwitchScalesTheExposure) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos45920kpa_test
 }  // namespace vantrel::test
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos45920kpa_test {
 
 // 12-bit samples taken by a started camera: the board's depth flag, then the
 // speed again for the wider samples (frame memory of 2-byte samples, twice
@@ -650,5 +650,5 @@ TEST(Mtr3cmos45920kpa, BitDepthSwitch) {
   // clang-format on
 }
 
-}  // namespace
+}  // namespace mtr3cmos45920kpa_test
 }  // namespace vantrel::test

@@ -9,7 +9,7 @@
 #include "models/common/sensor_9701_desc.h"
 
 namespace vantrel {
-namespace {
+namespace sensor_9701_image_test {
 
 constexpr sensor9701::ImageRow kKnown[] = {{0x000, 0x10, 0x10}, {0x002, 0x0A, 0x0E}, {0x005, 0x3A, 0x4C}};
 
@@ -46,5 +46,5 @@ TEST(Sensor9701Image, RowsInRegisterOrder) {
   }
 }
 
-}  // namespace
+}  // namespace sensor_9701_image_test
 }  // namespace vantrel

@@ -10,7 +10,7 @@
 #include "models/common/sensor_9701.h"
 
 namespace vantrel {
-namespace {
+namespace sensor_9701_rules_test {
 
 using namespace sensor9701;  // NOLINT: the rules under test
 
@@ -188,5 +188,5 @@ TEST(Sensor9701Rules, SequencerEntryRows) {
   ExpectRows(SequencerGainRows(3, {18, 15}), {{0xEC52, 3}, {0xEC43, 0x0F12}});
 }
 
-}  // namespace
+}  // namespace sensor_9701_rules_test
 }  // namespace vantrel

@@ -8,7 +8,8 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos00560kma_writes_test {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x15AC;
 const char kSuite[] = "Atr3cmos00560kmaWrites";
@@ -145,5 +146,5 @@ const bool kAdded = AddCases({
 const bool kRegions = AddRegions(
     {{kSuite, "Regions", {{kUsb3, 0, {1, 3, 101, 21}, {0, 2, 102, 22}}, {kUsb3, 0, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
 
-}  // namespace
+}  // namespace atr3cmos00560kma_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "models_group2/group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos04190kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -53,5 +53,5 @@ TEST(Atr3cmos04190kma, LinkTrainingAtEveryStart) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos04190kma_test
 }  // namespace vantrel::test

@@ -8,7 +8,8 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos04190kma_writes_test {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x15E5, kUsb2 = 0x15E6;
 const char kSuite[] = "Atr3cmos04190kmaWrites";
@@ -200,5 +201,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {2000, 2040, 2047, 2047}, {1920, 2032, 2048, 2048}},
                                     {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 1024, 1024}}}}});
 
-}  // namespace
+}  // namespace atr3cmos04190kma_writes_test
 }  // namespace vantrel::test::cases

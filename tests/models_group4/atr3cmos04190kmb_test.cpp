@@ -7,7 +7,7 @@
 #include "models_group2/group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos04190kmb_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -100,5 +100,5 @@ TEST(Atr3cmos04190kmb, CalibrationBlockBehindItsMarker) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos04190kmb_test
 }  // namespace vantrel::test

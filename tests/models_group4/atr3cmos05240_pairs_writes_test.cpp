@@ -12,7 +12,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos05240_pairs_writes_test {
 
 constexpr HRESULT kChipTimeout = static_cast<HRESULT>(0x8007001Fu);
 
@@ -266,5 +266,5 @@ const bool kRegions = AddRegions({{"Atr3cmos05240kmbWrites",
                                     // Four rows at the bottom grow upward to 8.
                                     {0x1533, 0, {0, 2042, 256, 2046}, {0, 2038, 256, 2046}}}}});
 
-}  // namespace
+}  // namespace atr3cmos05240_pairs_writes_test
 }  // namespace vantrel::test::cases

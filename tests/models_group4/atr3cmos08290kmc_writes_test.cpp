@@ -9,7 +9,8 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos08290kmc_writes_test {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x15B8, kUsb2 = 0x15B9;
 const char kSuite[] = "Atr3cmos08290kmcWrites";
@@ -209,5 +210,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {3800, 2100, 3830, 2150}, {3536, 1780, 3840, 2152}},
                                     {kUsb3, 1, {0, 0, 100, 100}, {0, 0, 112, 100}}}}});
 
-}  // namespace
+}  // namespace atr3cmos08290kmc_writes_test
 }  // namespace vantrel::test::cases

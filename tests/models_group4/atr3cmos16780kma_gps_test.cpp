@@ -7,7 +7,7 @@
 #include "support/image_events.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos16780kma_gps_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -54,5 +54,5 @@ TEST(Atr3cmos16780kmaLocation, TheReceiverAtStartChoosesTheTrailer) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos16780kma_gps_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos16780kma_writes_test {
 
 constexpr uint16_t kPid = 0x14FD;     // USB 3, no location receiver
 constexpr uint16_t kGpsPid = 0x159A;  // USB 3, hardware variant 2
@@ -229,5 +229,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kPid, 1, {0, 0, 0, 0}, {0, 0, 2048, 2048}},
                                    }}});
 
-}  // namespace
+}  // namespace atr3cmos16780kma_writes_test
 }  // namespace vantrel::test::cases

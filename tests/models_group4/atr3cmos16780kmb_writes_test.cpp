@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos16780kmb_writes_test {
 
 constexpr uint16_t kPid = 0x159E;     // USB 3, I/O lines
 constexpr uint16_t kGpsPid = 0x15A0;  // USB 3, hardware variant 2
@@ -93,5 +93,5 @@ const bool kAdded = AddCases({
        Reader::SonyMarkedPairs}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos16780kmb_writes_test
 }  // namespace vantrel::test::cases

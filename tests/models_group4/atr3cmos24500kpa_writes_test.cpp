@@ -10,7 +10,8 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos24500kpa_writes_test {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x15D1, kUsb2 = 0x15D2;
 const char kSuite[] = "Atr3cmos24500kpaWrites";
@@ -271,5 +272,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {4000, 10, 4010, 12}, {3920, 8, 4016, 40}},
                                     {kUsb3, 2, {0, 0, 50, 10}, {0, 0, 96, 32}}}}});
 
-}  // namespace
+}  // namespace atr3cmos24500kpa_writes_test
 }  // namespace vantrel::test::cases

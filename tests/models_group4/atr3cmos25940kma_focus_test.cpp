@@ -6,7 +6,7 @@
 #include "support/image_events.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos25940kma_focus_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -41,5 +41,5 @@ TEST(Atr3cmos25940kmaFocus, FramesCarryFocusValueAndLuminance) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos25940kma_focus_test
 }  // namespace vantrel::test

@@ -7,7 +7,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos25940kma_writes_test {
 
 constexpr uint16_t kPid = 0x1529;
 const char kSuite[] = "Atr3cmos25940kmaWrites";
@@ -209,5 +209,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kPid, 2, {0, 0, 0, 0}, {0, 0, 2064, 1386}},
                                    }}});
 
-}  // namespace
+}  // namespace atr3cmos25940kma_writes_test
 }  // namespace vantrel::test::cases

@@ -14,7 +14,7 @@
 #include "support/image_events.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos47190kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -212,5 +212,5 @@ TEST(Atr3cmos47190kma, AReceiverSendsItsBlockAndATimedTriggerFiresAtItsDate) {
   EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
 }
 
-}  // namespace
+}  // namespace atr3cmos47190kma_test
 }  // namespace vantrel::test

@@ -12,7 +12,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos47190kma_writes_test {
 
 constexpr uint16_t kPid = 0x15BE, kPidUsb2 = 0x15BF;
 const char kSuite[] = "Atr3cmos47190kmaWrites";
@@ -355,5 +355,5 @@ const bool kAdded = AddCases({
     {kSuite, "Stop", {{kPid, kStarted, {{"stop", {Stop()}, {B(0x1002, 0x0001)}, Match::Within}}, Reader::Lists}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos47190kma_writes_test
 }  // namespace vantrel::test::cases

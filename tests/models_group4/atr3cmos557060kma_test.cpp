@@ -16,7 +16,7 @@
 #include "support/image_events.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos557060kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -142,5 +142,5 @@ TEST(Atr3cmos557060kmaFrames, RefusesSamplesWiderThanTheSensors) {
   EXPECT_EQ(E_NOTIMPL, Nerilux_StartPullModeWithCallback(cam.handle, ImageEvents::On, &images));
 }
 
-}  // namespace
+}  // namespace atr3cmos557060kma_test
 }  // namespace vantrel::test

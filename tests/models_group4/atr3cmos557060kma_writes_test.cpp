@@ -12,7 +12,8 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos557060kma_writes_test {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x15B6;
 const char kSuite[] = "Atr3cmos557060kmaWrites";
@@ -265,5 +266,5 @@ const bool kAdded = AddCases({
        Reader::Lists}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos557060kma_writes_test
 }  // namespace vantrel::test::cases

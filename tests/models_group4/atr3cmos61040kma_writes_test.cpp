@@ -7,7 +7,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos61040kma_writes_test {
 
 constexpr uint16_t kPid = 0x152D;
 const char kSuite[] = "Atr3cmos61040kmaWrites";
@@ -260,5 +260,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kPid, 1, {0, 0, 0, 0}, {0, 0, 4784, 3190}},
                                    }}});
 
-}  // namespace
+}  // namespace atr3cmos61040kma_writes_test
 }  // namespace vantrel::test::cases

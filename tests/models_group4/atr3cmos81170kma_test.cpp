@@ -8,7 +8,7 @@
 #include "support/image_events.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos81170kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -65,5 +65,5 @@ TEST(Atr3cmos81170kma, ATimedTriggerFiresAtItsDate) {
   EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
 }
 
-}  // namespace
+}  // namespace atr3cmos81170kma_test
 }  // namespace vantrel::test

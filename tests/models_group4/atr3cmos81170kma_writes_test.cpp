@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos81170kma_writes_test {
 
 constexpr uint16_t kPid = 0x15CA;
 const char kSuite[] = "Atr3cmos81170kmaWrites";
@@ -318,5 +318,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kPid, 0, {17, 3, 1001, 1002}, {16, 0, 1008, 1004}},
                                    }}});
 
-}  // namespace
+}  // namespace atr3cmos81170kma_writes_test
 }  // namespace vantrel::test::cases

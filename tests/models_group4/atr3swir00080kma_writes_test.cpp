@@ -7,7 +7,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3swir00080kma_writes_test {
 
 constexpr uint16_t kPid = 0x15AA;
 const char kSuite[] = "Atr3swir00080kmaWrites";
@@ -236,5 +236,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kPid, 0, {310, 0, 320, 100}, {288, 0, 320, 100}},
                                    }}});
 
-}  // namespace
+}  // namespace atr3swir00080kma_writes_test
 }  // namespace vantrel::test::cases

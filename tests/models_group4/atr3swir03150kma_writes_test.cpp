@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3swir03150kma_writes_test {
 
 constexpr uint16_t kPid = 0x155E, kPidUsb2 = 0x155F;
 const char kSuite[] = "Atr3swir03150kmaWrites";
@@ -265,5 +265,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kPid, 0, {0, 1530, 256, 1534}, {0, 1526, 256, 1534}},
                                     {kPid, 1, {0, 0, 0, 0}, {0, 0, 1024, 768}}}}});
 
-}  // namespace
+}  // namespace atr3swir03150kma_writes_test
 }  // namespace vantrel::test::cases

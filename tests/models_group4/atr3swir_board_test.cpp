@@ -8,7 +8,7 @@
 #include "support/image_events.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3swir_board_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -114,5 +114,5 @@ TEST(SwirBoard, CalibratedBiasWithinTheRangeIsTheSetting) {
   }
 }
 
-}  // namespace
+}  // namespace atr3swir_board_test
 }  // namespace vantrel::test

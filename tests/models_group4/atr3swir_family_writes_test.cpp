@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3swir_family_writes_test {
 
 constexpr uint16_t k640Fans = 0x15C8;  // ATR3SWIR00330KMA
 constexpr uint16_t k1280 = 0x15A6;     // ATR3SWIR01310KMA
@@ -169,5 +169,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {k640Fans, 0, {0, 0, 16, 16}, {0, 0, 32, 32}},
                                    }}});
 
-}  // namespace
+}  // namespace atr3swir_family_writes_test
 }  // namespace vantrel::test::cases

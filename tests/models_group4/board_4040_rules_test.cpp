@@ -6,7 +6,7 @@
 #include "models/common/board_4040.h"
 
 namespace vantrel::test {
-namespace {
+namespace board_4040_rules_test {
 
 TEST(Board4040Rules, MaxFrameRate) {
   const struct {
@@ -29,5 +29,5 @@ TEST(Board4040Rules, MaxFrameRate) {
   }
 }
 
-}  // namespace
+}  // namespace board_4040_rules_test
 }  // namespace vantrel::test

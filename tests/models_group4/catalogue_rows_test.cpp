@@ -22,7 +22,7 @@
 #include "usb/discovery.h"
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 // The rows registered before group 4's.
 constexpr size_t kBefore = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount;
@@ -445,5 +445,5 @@ TEST(Group4Rows, ProductIdentifierFindsItsRow) {
   EXPECT_EQ(FindModel(0x0548, 0x1543), nullptr);
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel

@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace cmos05240_records_writes_test {
 
 using swir2560::Exposure;
 using swir2560::kFlush;
@@ -297,5 +297,5 @@ const bool kRegions = AddRegions({{"Atr3cmos05240kmaWrites",
                                     {0x1535, 0, {10, 0, 300, 100}, {0, 0, 304, 100}},
                                     {0x1535, 1, {0, 0, 0, 0}, {0, 0, 1280, 1024}}}}});
 
-}  // namespace
+}  // namespace cmos05240_records_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "models_sony_bulk/sony_transcripts.h"
 #include "support/model_cases.h"
 
-namespace vantrel::test::cases {
+namespace vantrel::test::cases::cooledrows {
 
 using sony::Row;
 using sony::Rows;
@@ -97,4 +97,4 @@ inline std::vector<Camera> LineLengths(std::initializer_list<LineCase> rows) {
   return out;
 }
 
-}  // namespace vantrel::test::cases
+}  // namespace vantrel::test::cases::cooledrows

@@ -13,7 +13,7 @@
 #include "models/group04/half_row_frame.h"
 
 namespace vantrel::test {
-namespace {
+namespace half_row_frame_test {
 
 using namespace halfrow;
 
@@ -121,5 +121,5 @@ TEST(HalfRowFrame, WritesNothingBeyondTheFrame) {
   EXPECT_EQ(9, buffer[FrameBytes(kRows) - kTrailerBytes]);
 }
 
-}  // namespace
+}  // namespace half_row_frame_test
 }  // namespace vantrel::test

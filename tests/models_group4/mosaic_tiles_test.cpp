@@ -10,7 +10,7 @@
 #include "models/group04/mosaic_tiles.h"
 
 namespace vantrel::test {
-namespace {
+namespace mosaic_tiles_test {
 
 // Tiles of 5 x 3 samples of 2 bytes, a 15 x 9 picture, a 4-byte trailer.
 constexpr uint32_t kTileW = 5, kTileH = 3, kWidth = 15, kHeight = 9, kBps = 2, kTrailer = 4;
@@ -67,5 +67,5 @@ TEST(MosaicTiles, AStreamLongerThanTheFrameStopsAtItsEnd) {
   EXPECT_EQ(std::vector<uint8_t>(16, 0xEE), std::vector<uint8_t>(frame.begin() + kImage + kTrailer, frame.end()));
 }
 
-}  // namespace
+}  // namespace mosaic_tiles_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "usb/board_checks.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos01840kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -121,5 +121,5 @@ TEST(Mtr3cmos01840kma, DenoiseWeights) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos01840kma_test
 }  // namespace vantrel::test

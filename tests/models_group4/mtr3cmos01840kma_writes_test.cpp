@@ -6,7 +6,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos01840kma_writes_test {
 
 constexpr uint16_t kPid = 0x158F;
 const char kSuite[] = "Mtr3cmos01840kmaWrites";
@@ -188,5 +188,5 @@ const bool kRegions = AddRegions({
      }},
 });
 
-}  // namespace
+}  // namespace mtr3cmos01840kma_writes_test
 }  // namespace vantrel::test::cases

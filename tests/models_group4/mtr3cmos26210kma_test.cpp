@@ -8,7 +8,7 @@
 #include "usb/io_usb.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos26210kma_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -152,5 +152,5 @@ TEST(Mtr3cmos26210kma, SensorRegistersAreSixteenBits) {
   cam.Api()->StopCamera();
 }
 
-}  // namespace
+}  // namespace mtr3cmos26210kma_test
 }  // namespace vantrel::test

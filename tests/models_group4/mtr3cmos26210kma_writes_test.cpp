@@ -5,7 +5,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos26210kma_writes_test {
 
 constexpr uint16_t kPid = 0x151C;
 const char kSuite[] = "Mtr3cmos26210kmaWrites";
@@ -178,5 +178,5 @@ const bool kRegions = AddRegions({
      }},
 });
 
-}  // namespace
+}  // namespace mtr3cmos26210kma_writes_test
 }  // namespace vantrel::test::cases

@@ -5,7 +5,7 @@
 #include "models_group4/board_1291_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos61040_kmb_kpb_writes_test {
 
 using namespace board1291rows;
 
@@ -315,5 +315,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kMono, 0, {10, 10, 20, 20}, {0, 8, 128, 40}},
                                     {kMono, 3, {1000, 600, 1040, 620}, {912, 588, 1040, 620}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos61040_kmb_kpb_writes_test
 }  // namespace vantrel::test::cases

@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos61040_writes_test {
 
 constexpr uint16_t kMono = 0x1542, kMonoUsb2 = 0x1543, kColour = 0x1544, kColourUsb2 = 0x1545;
 const char kSuite[] = "Mtr3cmos61040Writes";
@@ -310,5 +310,5 @@ const bool kAdded = AddCases({
       {kColour, StartedAs(3, NX_PIXELFORMAT_RAW8), {{"caps", {Caps(0x20005)}, {}}}, Reader::Pairs}}},
 });
 
-}  // namespace
+}  // namespace mtr3cmos61040_writes_test
 }  // namespace vantrel::test::cases

@@ -6,7 +6,7 @@
 #include "models_group4/board_1291_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos83550kma_writes_test {
 
 using namespace board1291rows;
 
@@ -233,5 +233,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kFast, 0, {10, 10, 20, 20}, {0, 8, 128, 40}},
                                     {kFast, 1, {5200, 7900, 5280, 7912}, {5152, 7880, 5280, 7912}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos83550kma_writes_test
 }  // namespace vantrel::test::cases

@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3swir03150kma_writes_test {
 
 constexpr uint16_t kPid = 0x1562;
 const char kSuite[] = "Mtr3swir03150kmaWrites";
@@ -151,5 +151,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kPid, 0, {10, 0, 300, 100}, {0, 0, 304, 100}},
                                     {kPid, 0, {1940, 0, 2040, 100}, {1920, 0, 2048, 100}}}}});
 
-}  // namespace
+}  // namespace mtr3swir03150kma_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "models/common/swir_2560_sensor.h"
 
 namespace vantrel::test {
-namespace {
+namespace swir_2560_table_test {
 
 using swir2560::kCommonTable;
 
@@ -62,5 +62,5 @@ TEST(Swir2560Table, SensorAddressesRise) {
   }
 }
 
-}  // namespace
+}  // namespace swir_2560_table_test
 }  // namespace vantrel::test

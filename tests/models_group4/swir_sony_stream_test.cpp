@@ -8,7 +8,7 @@
 #include "models_group4/swir_sony_frames.h"
 
 namespace vantrel::test {
-namespace {
+namespace swir_sony_stream_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -55,5 +55,5 @@ INSTANTIATE_TEST_SUITE_P(Boards, SwirSonyPace,
                          ::testing::Values(Pace{0x1562, 930, 1200, 742500000 / (1628 * 800)},
                                            Pace{0x1535, 630, 731, 742500000 / (2140 * 964)}));
 
-}  // namespace
+}  // namespace swir_sony_stream_test
 }  // namespace vantrel::test

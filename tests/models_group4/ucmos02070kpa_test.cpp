@@ -12,7 +12,7 @@
 #include "support/image_events.h"
 
 namespace vantrel::test {
-namespace {
+namespace ucmos02070kpa_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -117,5 +117,5 @@ TEST(Ucmos02070kpa, LastBlockUpTo32BytesShortStillMakesAWholeFrame) {
   }
 }
 
-}  // namespace
+}  // namespace ucmos02070kpa_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace ucmos02070kpa_writes_test {
 
 constexpr uint16_t kPid = 0x1564;
 const char kSuite[] = "Ucmos02070kpaWrites";
@@ -212,5 +212,5 @@ const bool kCases = AddCases({
      }},
 });
 
-}  // namespace
+}  // namespace ucmos02070kpa_writes_test
 }  // namespace vantrel::test::cases

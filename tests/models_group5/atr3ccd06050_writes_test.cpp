@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3ccd06050_writes_test {
 
 constexpr uint16_t kKma = 0x103A, kKmaUsb2 = 0x104E, kKpa = 0x1039, kKpaUsb2 = 0x104D;
 const char kSuite[] = "Atr3ccd06050Writes";
@@ -265,5 +265,5 @@ const bool kAdded = AddCases({
      {Ccd(kKpa, {Open()}, {{"version", {SetRegister(0xFEFF, 0x0123), ReadFpgaVersion(0x0123)}, {}, Match::Leading}})}},
 });
 
-}  // namespace
+}  // namespace atr3ccd06050_writes_test
 }  // namespace vantrel::test::cases

@@ -6,7 +6,8 @@
 #include "models_group5/first_board_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos01760_kma_kpa_writes_test {
+using namespace firstboard;  // NOLINT: the shared rows
 
 constexpr uint16_t kMono = 0x124D, kMonoUsb2 = 0x124E, kColour = 0x1249;
 const char kSuite[] = "Atr3cmos01760KmaKpaWrites";
@@ -148,5 +149,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kMono, 0, {0, 3, 200, 5}, {0, 0, 200, 64}},
                                     {kMono, 0, {0, 1090, 200, 1097}, {0, 1036, 200, 1100}}}}});
 
-}  // namespace
+}  // namespace atr3cmos01760_kma_kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,8 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos01760_r2_writes_test {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kMono = 0x14DF, kColour = 0x1465, kColourUsb2 = 0x1466;
 const char kSuite[] = "Atr3cmos01760R2Writes";
@@ -196,5 +197,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kColour, 0, {96, 0, 104, 100}, {96, 0, 160, 112}},
                                     {kMono, 0, {0, 3, 200, 5}, {0, 0, 208, 64}}}}});
 
-}  // namespace
+}  // namespace atr3cmos01760_r2_writes_test
 }  // namespace vantrel::test::cases

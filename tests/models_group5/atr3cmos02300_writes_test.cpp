@@ -9,7 +9,8 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos02300_writes_test {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kKma = 0x1509, kKmaUsb2 = 0x150A, kKpa = 0x1485;
 const char kSuite[] = "Atr3cmos02300Writes";
@@ -225,5 +226,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kKma, 0, {0, 0, 100, 10}, {0, 0, 256, 32}},
                                     {kKma, 0, {1800, 1190, 1900, 1200}, {1648, 1168, 1904, 1200}}}}});
 
-}  // namespace
+}  // namespace atr3cmos02300_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,8 @@
 #include "models_group5/first_board_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos07040_writes_test {
+using namespace firstboard;  // NOLINT: the shared rows
 
 constexpr uint16_t kRow = 0x1245, kRowUsb2 = 0x1246, kColour = 0x1241, kColourUsb2 = 0x1242;
 const char kSuite[] = "Atr3cmos07040Writes";
@@ -274,5 +275,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kColour, 0, {100, 100, 120, 110}, {96, 96, 160, 160}},
                                     {kColour, 1, {100, 100, 120, 110}, {96, 96, 128, 112}}}}});
 
-}  // namespace
+}  // namespace atr3cmos07040_writes_test
 }  // namespace vantrel::test::cases

@@ -10,7 +10,8 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos07040kpa_r2_writes_test {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kPid = 0x1441, kPidUsb2 = 0x1442;
 const char kSuite[] = "Atr3cmos07040kpaR2Writes";
@@ -221,5 +222,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kPid, 1, {0, 0, 0, 0}, {0, 0, 0, 0}},
                                     {kPid, 1, {3, 5, 101, 99}, {0, 0, 112, 112}}}}});
 
-}  // namespace
+}  // namespace atr3cmos07040kpa_r2_writes_test
 }  // namespace vantrel::test::cases

@@ -10,7 +10,8 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos08290kpb_writes_test {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 namespace a = atr3cmos08290;
 constexpr uint16_t kUsb3 = 0x1435, kUsb2 = 0x1436;
@@ -132,5 +133,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {0, 0, 100, 10}, {0, 0, 304, 32}},
                                     {kUsb3, 0, {3800, 2150, 3840, 2160}, {3536, 2128, 3840, 2160}}}}});
 
-}  // namespace
+}  // namespace atr3cmos08290kpb_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "support/image_events.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos09050_long_exposure_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -39,5 +39,5 @@ TEST(Atr3cmos09050LongExposure, OneTriggeredFrameOfSixSeconds) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos09050_long_exposure_test
 }  // namespace vantrel::test

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos09050_writes_test {
 
 constexpr uint16_t kMono = 0x13AF, kMonoUsb2 = 0x13B0;    // first board, monochrome
 constexpr uint16_t kLater = 0x1424, kLaterUsb2 = 0x1425;  // later board, monochrome
@@ -428,5 +428,5 @@ const bool kRegionsAdded = AddRegions({
       {kLater, 2, {100, 100, 300, 200}, {96, 96, 304, 204}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos09050_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "models_group2/group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos16120kpa_long_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -65,5 +65,5 @@ TEST(Atr3cmos16120kpaLong, FooterMovesTheImageStart) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos16120kpa_long_test
 }  // namespace vantrel::test

@@ -8,7 +8,8 @@
 #include "models_group5/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos16120kpa_writes_test {
+using namespace cooled1200;  // NOLINT: the shared rows
 
 constexpr uint16_t k1612 = 0x11E0, k1612u2 = 0x11E1;
 const char kSuite[] = "Atr3cmos16120kpaWrites";
@@ -296,5 +297,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {k1612, 0, {4900, 3200, 4944, 3260}, {4880, 3196, 4944, 3260}},
                                     {k1612, 1, {0, 0, 0, 0}, {0, 0, 1640, 1060}}}}});
 
-}  // namespace
+}  // namespace atr3cmos16120kpa_writes_test
 }  // namespace vantrel::test::cases

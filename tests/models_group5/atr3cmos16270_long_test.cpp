@@ -9,7 +9,7 @@
 #include "models_group5/sensor_1200_long.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos16270_long_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -163,5 +163,5 @@ TEST(Atr3cmos16270Long, TrailerFollowsTheBoardVersion) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos16270_long_test
 }  // namespace vantrel::test

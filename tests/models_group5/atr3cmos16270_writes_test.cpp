@@ -8,7 +8,8 @@
 #include "models_group5/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos16270_writes_test {
+using namespace cooled1200;  // NOLINT: the shared rows
 
 constexpr uint16_t k1622 = 0x106D, k1622u2 = 0x1076, k1623 = 0x11F6, k1623u2 = 0x11F7, k1624 = 0x106B, k1625 = 0x11EA;
 const char kSuite[] = "Atr3cmos16270Writes";
@@ -426,5 +427,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {k1623, 1, {10, 10, 300, 300}, {0, 0, 2304, 1750}},
                                     {k1622, 2, {0, 0, 0, 0}, {0, 0, 1536, 1160}}}}});
 
-}  // namespace
+}  // namespace atr3cmos16270_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "models_group2/group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos19850_long_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -92,5 +92,5 @@ TEST(Atr3cmos19850Long, OtherCountsRefusedAboveFiveSeconds) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos19850_long_test
 }  // namespace vantrel::test

@@ -9,7 +9,8 @@
 #include "models_group5/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos19850_r2_writes_test {
+using namespace cooled1200;  // NOLINT: the shared rows
 
 constexpr uint16_t kKma = 0x1445, kKmaU2 = 0x1446, kKpa = 0x1443;
 const char kSuite[] = "Atr3cmos19850R2Writes";
@@ -314,5 +315,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kKma, 0, {103, 5, 201, 99}, {96, 0, 352, 112}},
                                     {kKma, 0, {5400, 3630, 5440, 3648}, {5184, 3616, 5440, 3648}}}}});
 
-}  // namespace
+}  // namespace atr3cmos19850_r2_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,8 @@
 #include "models_group5/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos19850_writes_test {
+using namespace cooled1200;  // NOLINT: the shared rows
 
 constexpr uint16_t kKma = 0x11D2, kKmaU2 = 0x11D3, kKpa = 0x1114;
 const char kSuite[] = "Atr3cmos19850Writes";
@@ -174,5 +175,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kKma, 2, {0, 0, 100, 100}, {0, 0, 104, 100}},
                                     {kKma, 2, {3, 5, 101, 99}, {0, 4, 104, 100}}}}});
 
-}  // namespace
+}  // namespace atr3cmos19850_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "usb/io_usb.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos20890_long_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -80,5 +80,5 @@ TEST(Atr3cmos20890Long, LaterBoardIoUnitAndCaps) {
   EXPECT_EQ(0x1u, later.Dev().GetCaps() & 0x1u);
 }
 
-}  // namespace
+}  // namespace atr3cmos20890_long_test
 }  // namespace vantrel::test

@@ -9,7 +9,8 @@
 #include "models_group5/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos20890_writes_test {
+using namespace cooled1200;  // NOLINT: the shared rows
 
 constexpr uint16_t kFirst = 0x1258, kFirstU2 = 0x1259, kLater = 0x1473, kLaterU2 = 0x1474;
 const char kSuite[] = "Atr3cmos20890Writes";
@@ -423,5 +424,5 @@ const bool kRegions = AddRegions({
       {kLater, 4, {0, 0, 0, 0}, {0, 0, 576, 438}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos20890_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos25940_writes_test {
 
 constexpr uint16_t kMonoA = 0x12BF, kMonoAUsb2 = 0x12C0;  // first board, monochrome
 constexpr uint16_t kColourA = 0x12B7;                     // first board, colour
@@ -468,5 +468,5 @@ const bool kRegionsAdded = AddRegions({
       {kMonoB, 2, {17, 5, 303, 203}, {16, 4, 304, 204}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos25940_writes_test
 }  // namespace vantrel::test::cases

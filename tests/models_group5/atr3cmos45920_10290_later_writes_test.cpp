@@ -9,7 +9,8 @@
 #include "models_group5/sensor_294a_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos45920_10290_later_writes_test {
+using namespace sensor294a;  // NOLINT: the shared rows
 
 constexpr uint16_t kKma = 0x143F, kKmaU2 = 0x1440, kKpa = 0x1433;
 const char kSuite[] = "Atr3cmos45920LaterWrites";
@@ -359,5 +360,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kKma, 0, {4100, 2800, 4128, 2808}, {4000, 2744, 4128, 2808}},
                                     {kKpa, 3, {10, 10, 20, 20}, {0, 8, 128, 72}}}}});
 
-}  // namespace
+}  // namespace atr3cmos45920_10290_later_writes_test
 }  // namespace vantrel::test::cases

@@ -11,7 +11,8 @@
 #include "models_group5/sensor_294a_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos45920_10290_writes_test {
+using namespace sensor294a;  // NOLINT: the shared rows
 
 constexpr uint16_t kKma = 0x12CF, kKmaU2 = 0x12D0, kKpa = 0x11FD, kKpaU2 = 0x11FE, kKpa2 = 0x121A;
 const char kSuite[] = "Atr3cmos45920Writes";
@@ -396,5 +397,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kKma, 2, {5, 5, 13, 7}, {0, 4, 16, 8}},
                                     {kKpa2, 1, {4000, 0, 4096, 2160}, {3976, 0, 4096, 2160}}}}});
 
-}  // namespace
+}  // namespace atr3cmos45920_10290_writes_test
 }  // namespace vantrel::test::cases

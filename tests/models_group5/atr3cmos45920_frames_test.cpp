@@ -10,7 +10,7 @@
 #include "models_group2/group2_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos45920_frames_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -64,5 +64,5 @@ TEST(Atr3cmos45920Frames, TrailerByBoardAndTheStreamStoppedAfterATriggeredFrame)
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos45920_frames_test
 }  // namespace vantrel::test

@@ -22,7 +22,7 @@
 #include "usb/discovery.h"
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 // The rows registered before group 5's.
 constexpr size_t kBefore = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount;
@@ -362,5 +362,5 @@ TEST(Group5Rows, SimulatorOnlyModels) {
   EXPECT_FALSE(Group05SimulatorOnly(nullptr));
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel

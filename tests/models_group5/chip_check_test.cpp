@@ -10,7 +10,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace chip_check_test {
 
 constexpr uint16_t kBoard = 0x14DF;  // chip 0x432A in board register 0xFF00
 
@@ -54,5 +54,5 @@ TEST(CooledChipCheck, PostOpenWriteBeforeTheVersion) {
   EXPECT_GE(read, written + 100000);
 }
 
-}  // namespace
+}  // namespace chip_check_test
 }  // namespace vantrel::test

@@ -10,7 +10,7 @@
 
 #include "support/model_cases.h"
 
-namespace vantrel::test::cases {
+namespace vantrel::test::cases::cooled1200 {
 
 constexpr Row kAny = {'U', 0, 0};
 constexpr Row kFifo = {'R', 0, 0};
@@ -30,4 +30,4 @@ inline Rows Sensor(std::initializer_list<std::pair<uint16_t, uint32_t>> pairs) {
   return out;
 }
 
-}  // namespace vantrel::test::cases
+}  // namespace vantrel::test::cases::cooled1200

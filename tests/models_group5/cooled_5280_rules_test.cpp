@@ -7,7 +7,7 @@
 #include "models/common/cooled_5280_rules.h"
 
 namespace vantrel::cooled5280 {
-namespace {
+namespace cooled_5280_rules_test {
 
 TEST(Cooled5280Rules, ExposureFrameAndShutter) {
   const struct {
@@ -106,5 +106,5 @@ TEST(Cooled5280Rules, LaterFrameMemory) {
   EXPECT_EQ(10u, p.packets);
 }
 
-}  // namespace
+}  // namespace cooled_5280_rules_test
 }  // namespace vantrel::cooled5280

@@ -7,7 +7,7 @@
 #include "support/image_events.h"
 
 namespace vantrel::test {
-namespace {
+namespace cooled_gps_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -63,5 +63,5 @@ TEST(CooledGps, TheUnitAtTheStartChoosesTrailerAndFrameMemory) {
   }
 }
 
-}  // namespace
+}  // namespace cooled_gps_test
 }  // namespace vantrel::test

@@ -8,7 +8,8 @@
 #include "models_group4/cooled_rows.h"
 #include "support/model_cases.h"
 
-namespace vantrel::test::cases {
+namespace vantrel::test::cases::firstboard {
+using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 
@@ -103,4 +104,4 @@ inline Camera FirstBoardCooling(uint16_t product) {
           Reader::Sony};
 }
 
-}  // namespace vantrel::test::cases
+}  // namespace vantrel::test::cases::firstboard

@@ -14,7 +14,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace first_cooled_board_test {
 
 namespace fc = firstcooled;
 using sony::Rows;
@@ -184,5 +184,5 @@ TEST(FirstCooledBoard, Temperature) {
   }
 }
 
-}  // namespace
+}  // namespace first_cooled_board_test
 }  // namespace vantrel::test

@@ -10,7 +10,7 @@
 #include "models/group05/atr3cmos25940kmb.h"
 
 namespace vantrel {
-namespace {
+namespace gain_range_cg_test {
 
 TEST(GainRangeCg, WithoutPipelineTheGainLastSentAtLeastUnity) {
   ModelSlot row = group05::atr3cmos25940kmb::kEntry.Row(false);
@@ -21,5 +21,5 @@ TEST(GainRangeCg, WithoutPipelineTheGainLastSentAtLeastUnity) {
   for (const auto& k : cases) EXPECT_EQ(k.want, gainrange::GainInForce(bare, k.lastSent)) << k.lastSent;
 }
 
-}  // namespace
+}  // namespace gain_range_cg_test
 }  // namespace vantrel

@@ -7,7 +7,7 @@
 #include "models/common/sensor_2110_rules.h"
 
 namespace vantrel::sensor2110 {
-namespace {
+namespace sensor_2110_rules_test {
 
 TEST(Sensor2110Rules, LineOfSpeedAndReadout) {
   const struct {
@@ -109,5 +109,5 @@ TEST(Sensor2110Rules, GainAndBlackLevelCodes) {
   EXPECT_EQ(0x0311, BlackLevelOf(0x311, true));
 }
 
-}  // namespace
+}  // namespace sensor_2110_rules_test
 }  // namespace vantrel::sensor2110

@@ -7,7 +7,8 @@
 
 #include "models_group5/first_board_rows.h"
 
-namespace vantrel::test::cases {
+namespace vantrel::test::cases::sensor294a {
+using namespace firstboard;  // NOLINT: the shared rows
 
 // Sensor rows in order.
 inline Rows Sen(std::initializer_list<std::pair<uint16_t, uint16_t>> pairs) {
@@ -81,4 +82,4 @@ inline Rows SensorWindow(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint16_
               {0x3133, (f >> 8) & 0x1F}});
 }
 
-}  // namespace vantrel::test::cases
+}  // namespace vantrel::test::cases::sensor294a

@@ -12,7 +12,7 @@
 #include "support/row_pairs.h"
 
 namespace vantrel::sensor294a {
-namespace {
+namespace sensor_294a_rules_test {
 
 using Rows = testsupport::RowPairs;
 
@@ -256,5 +256,5 @@ TEST(Sensor294ARules, RectangleAlignedAndGrown) {
   }
 }
 
-}  // namespace
+}  // namespace sensor_294a_rules_test
 }  // namespace vantrel::sensor294a

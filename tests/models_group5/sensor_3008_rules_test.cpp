@@ -7,7 +7,7 @@
 #include "models/common/sensor_3008_rules.h"
 
 namespace vantrel::sensor3008 {
-namespace {
+namespace sensor_3008_rules_test {
 
 TEST(Sensor3008Rules, ExposureShutterAndFrame) {
   // Window 3008 rows: the frame's base is 3056, an exposure fits while it is
@@ -61,5 +61,5 @@ TEST(Sensor3008Rules, LineLengthBySpeedResolutionLinkDepthAndNoise) {
   }
 }
 
-}  // namespace
+}  // namespace sensor_3008_rules_test
 }  // namespace vantrel::sensor3008

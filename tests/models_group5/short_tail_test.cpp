@@ -9,7 +9,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace short_tail_test {
 
 TEST(ShortTailBoards, TheVersionChoosesTailOrTrailer) {
   const struct {
@@ -37,5 +37,5 @@ TEST(ShortTailBoards, TheVersionChoosesTailOrTrailer) {
   }
 }
 
-}  // namespace
+}  // namespace short_tail_test
 }  // namespace vantrel::test

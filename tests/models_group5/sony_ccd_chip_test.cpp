@@ -12,7 +12,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace sony_ccd_chip_test {
 
 constexpr uint16_t kKma = 0x103A;
 
@@ -47,5 +47,5 @@ TEST(SonyCcdChipPoll, GivesUpAfterItsLimit) {
   }
 }
 
-}  // namespace
+}  // namespace sony_ccd_chip_test
 }  // namespace vantrel::test

@@ -7,7 +7,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos00390kma_00500kma_frames_test {
 
 TEST(CooledSmallBoards, FrameLengthBitsPaceTheFrames) {
   const struct {
@@ -34,5 +34,5 @@ TEST(CooledSmallBoards, FrameLengthBitsPaceTheFrames) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos00390kma_00500kma_frames_test
 }  // namespace vantrel::test

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos00390kma_00500kma_writes_test {
 
 constexpr uint16_t k390 = 0x139D, k390Usb2 = 0x139E, k500 = 0x139F, k500Usb2 = 0x13A0;
 const char kSuite[] = "CooledSmallWrites";
@@ -358,5 +358,5 @@ const bool kRegions = AddRegions({
       {k500, 0, {0, 8, 320, 20}, {0, 8, 320, 40}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos00390kma_00500kma_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos01760kmb_writes_test {
 
 constexpr uint16_t kKmb = 0x147B, kKmbUsb2 = 0x147C, kKpb = 0x147D;
 const char kSuite[] = "Atr3cmos01760kmbWrites";
@@ -369,5 +369,5 @@ const bool kRegions = AddRegions({
       {kKmb, 0, {1500, 1080, 1590, 1090}, {1344, 1060, 1600, 1092}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos01760kmb_writes_test
 }  // namespace vantrel::test::cases

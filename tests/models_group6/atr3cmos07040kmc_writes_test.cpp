@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos07040kmc_writes_test {
 
 constexpr uint16_t kMono = 0x13EC, kColour = 0x13EE;
 const char kSuite[] = "Atr3cmos07040kmcWrites";
@@ -386,5 +386,5 @@ const bool kRegions = AddRegions({
       {kMono, 1, {0, 0, 0, 0}, {0, 0, 1584, 1100}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos07040kmc_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "support/sensor_5440_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos19850kmb_writes_test {
 
 using namespace sensor5440rows;  // NOLINT: the shared rows
 
@@ -357,5 +357,5 @@ const bool kRegions = AddRegions({
       {kKmb, 2, {1700, 1200, 1800, 1210}, {1552, 1180, 1808, 1212}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos19850kmb_writes_test
 }  // namespace vantrel::test::cases

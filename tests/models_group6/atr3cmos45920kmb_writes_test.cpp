@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos45920kmb_writes_test {
 
 constexpr uint16_t kPid = 0x13FC, kPidUsb2 = 0x13FD;
 const char kSuite[] = "Atr3cmos45920kmbWrites";
@@ -314,5 +314,5 @@ const bool kRegions = AddRegions({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace atr3cmos45920kmb_writes_test
 }  // namespace vantrel::test::cases

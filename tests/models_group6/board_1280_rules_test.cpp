@@ -10,7 +10,7 @@
 #include "models/common/board_1280_desc.h"
 
 namespace vantrel::board1280 {
-namespace {
+namespace board_1280_rules_test {
 
 TEST(Board1280Rules, FrameBaseAndShutter) {
   // V raised to the next value that leaves 1 divided by 3, plus 31.
@@ -119,5 +119,5 @@ TEST(Board1280Rules, TrailerNumberAndTimeStamp) {
   EXPECT_EQ(1000u, info.timestamp);
 }
 
-}  // namespace
+}  // namespace board_1280_rules_test
 }  // namespace vantrel::board1280

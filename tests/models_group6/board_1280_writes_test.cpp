@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace board_1280_writes_test {
 
 constexpr uint16_t kRow = 0x132D, kRowUsb2 = 0x132E;
 const char kSuite[] = "Board1280Writes";
@@ -231,5 +231,5 @@ const bool kAdded = AddCases({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace board_1280_writes_test
 }  // namespace vantrel::test::cases

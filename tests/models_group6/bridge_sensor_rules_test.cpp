@@ -6,7 +6,7 @@
 #include "models/c2630/bridge_sensor_rules.h"
 
 namespace vantrel {
-namespace {
+namespace bridge_sensor_rules_test {
 
 TEST(RowClockRules, ExposureRows) {
   const struct {
@@ -178,5 +178,5 @@ TEST(BandGainRules, BandEdges) {
   }
 }
 
-}  // namespace
+}  // namespace bridge_sensor_rules_test
 }  // namespace vantrel

@@ -7,7 +7,7 @@
 #include "models_group6/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace bridge_window_hook_writes_test {
 
 using namespace shutterframe;  // NOLINT: the shared rows
 
@@ -38,5 +38,5 @@ const bool kCases = AddCases({{"BridgeWindowHook",
                                    Hook({0x1379, 1, 0x0017, {96, 52, 576, 424}}),  // E3CMOS11670KPA, 2 x 2
                                }}});
 
-}  // namespace
+}  // namespace bridge_window_hook_writes_test
 }  // namespace vantrel::test::cases

@@ -6,7 +6,7 @@
 #include "models/c2630/c2630_rules.h"
 
 namespace vantrel {
-namespace {
+namespace c2630_rules_test {
 
 TEST(HalfLineRules, ExposureEdges) {
   const struct {
@@ -128,5 +128,5 @@ TEST(FpgaFrameRules, GainCodes) {
   for (const auto& r : rows) EXPECT_EQ(r.code, OffsetDecibelGainCode(r.percent)) << r.percent;
 }
 
-}  // namespace
+}  // namespace c2630_rules_test
 }  // namespace vantrel

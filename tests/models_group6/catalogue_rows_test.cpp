@@ -14,7 +14,7 @@
 #include "models/group06/catalogue_rows.h"
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 constexpr size_t kBefore = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount + kGroup05RowCount;
 
@@ -450,11 +450,11 @@ TEST(Group6Rows, ColourGainBridgeRows) {
   }
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 // The cooled 8176 x 5616 camera: its sheet's flags words, eight readout
 // modes for preview and still, the cooler, fan and low-noise defaults.
@@ -618,11 +618,11 @@ TEST(Group6Rows, TrainedBoard44FpsRows) {
   EXPECT_NE(std::string(FindModelSlot(0x12FE)->internalName), FindModelSlot(0x12D6)->internalName);
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 // The cooled 3200 x 2200 pair on the I/O-line board: what the four rows
 // share, and where the monochrome and colour models differ.
@@ -1321,5 +1321,5 @@ TEST(Group6Rows, Colour1280x960Rows) {
   }
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos00390kmb_kpb_writes_test {
 
 constexpr uint16_t kMono = 0x116E, kMonoUsb2 = 0x116F, kColour = 0x1170;
 const char kSuite[] = "Sensor720HighRateWrites";
@@ -178,5 +178,5 @@ const bool kRegions = AddRegions({
       {kColour, 0, {1, 2, 719, 539}, {0, 0, 720, 540}}}},
 });
 
-}  // namespace
+}  // namespace e3cmos00390kmb_kpb_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace e3cmos01230kpa_test {
 
 constexpr uint16_t kR1 = 0x110D, kR2 = 0x11F8;
 constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
@@ -55,5 +55,5 @@ TEST(Sensor1280x960StartUp, SensorThatAnswersAtOnceIsReadOnce) {
   cam.Api()->StopCamera();
 }
 
-}  // namespace
+}  // namespace e3cmos01230kpa_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos01230kpa_writes_test {
 
 constexpr uint16_t kR1 = 0x110D, kR1Usb2 = 0x110E, kR2 = 0x11F8, kR2Usb2 = 0x11F9;
 const char kSuite[] = "Sensor1280x960Writes";
@@ -223,5 +223,5 @@ const bool kRegions = AddRegions({
       {kR2, 1, {1, 3, 10, 20}, {0, 2, 12, 20}}}},
 });
 
-}  // namespace
+}  // namespace e3cmos01230kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos02300kpc_writes_test {
 
 constexpr uint16_t kUsb3 = 0x3723, kUsb2 = 0x4723;
 const char kSuite[] = "E3cmos02300kpcWrites";
@@ -198,5 +198,5 @@ TEST(E3cmos02300kpcOpen, NewOpenFromRevision256ThenStreamStepZero) {
   }
 }
 
-}  // namespace
+}  // namespace e3cmos02300kpc_writes_test
 }  // namespace vantrel::test::cases

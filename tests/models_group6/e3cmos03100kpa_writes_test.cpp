@@ -7,7 +7,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos03100kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x4008, kUsb2 = 0x4009;
 const char kSuite[] = "E3cmos03100kpaWrites";
@@ -145,5 +145,5 @@ const bool kAdded = AddCases({
       SilentSensorStart(kUsb3, SetRegister(0x3485, 0), Gain(0))}},
 });
 
-}  // namespace
+}  // namespace e3cmos03100kpa_writes_test
 }  // namespace vantrel::test::cases

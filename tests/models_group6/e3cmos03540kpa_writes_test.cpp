@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos03540kpa_writes_test {
 
 constexpr uint16_t kPid = 0x1239, kPidUsb2 = 0x123A;
 const char kSuite[] = "E3cmos03540kpaWrites";
@@ -243,5 +243,5 @@ const bool kCases = AddCases({
      }},
 });
 
-}  // namespace
+}  // namespace e3cmos03540kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -6,7 +6,7 @@
 #include "models_group6/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos04090kpa_writes_test {
 
 using namespace shutterframe;  // NOLINT: the shared rows
 
@@ -216,5 +216,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kPid, 0, {2600, 1500, 2688, 1510}, {2368, 1478, 2688, 1510}},
                                    }}});
 
-}  // namespace
+}  // namespace e3cmos04090kpa_writes_test
 }  // namespace vantrel::test::cases

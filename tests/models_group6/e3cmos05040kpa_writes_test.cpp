@@ -6,7 +6,7 @@
 #include "models_group6/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos05040kpa_writes_test {
 
 using namespace shutterframe;  // NOLINT: the shared rows
 
@@ -210,5 +210,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kPid, 1, {50, 6, 100, 15}, {48, 4, 120, 16}},
                                    }}});
 
-}  // namespace
+}  // namespace e3cmos05040kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "models_group6/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos05040kpb_writes_test {
 
 using namespace shutterframe;  // NOLINT: the shared rows
 
@@ -232,5 +232,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kPid, 0, {101, 201, 1003, 603}, {96, 200, 1008, 604}},
                                    }}});
 
-}  // namespace
+}  // namespace e3cmos05040kpb_writes_test
 }  // namespace vantrel::test::cases

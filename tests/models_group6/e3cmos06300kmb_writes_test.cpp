@@ -6,7 +6,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos06300kmb_writes_test {
 
 constexpr uint16_t kUsb3 = 0x10F8, kUsb2 = 0x10F9;
 const char kSuite[] = "E3cmos06300kmbWrites";
@@ -198,5 +198,5 @@ const bool kAdded = AddCases({
       SilentSensorStart(kUsb3, FailWrites(0x3037, 1000), Gain(0))}},
 });
 
-}  // namespace
+}  // namespace e3cmos06300kmb_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "models_group6/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos10070kpa_writes_test {
 
 using namespace shutterframe;  // NOLINT: the shared rows
 
@@ -217,5 +217,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kPid, 2, {800, 670, 900, 685}, {712, 654, 904, 686}},
                                    }}});
 
-}  // namespace
+}  // namespace e3cmos10070kpa_writes_test
 }  // namespace vantrel::test::cases

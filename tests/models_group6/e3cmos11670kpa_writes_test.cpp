@@ -9,7 +9,7 @@
 #include "models_group6/smia_crop_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos11670kpa_writes_test {
 
 using shutterframe::BridgeStartUp;
 using shutterframe::ChipNeverAnswers;
@@ -188,5 +188,5 @@ const bool kRegions = AddRegions({{kSuite,
                                        {kFullPid, 2, {900, 750, 950, 757}, {632, 726, 952, 758}},
                                    }}});
 
-}  // namespace
+}  // namespace e3cmos11670kpa_writes_test
 }  // namespace vantrel::test::cases

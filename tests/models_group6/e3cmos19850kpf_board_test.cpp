@@ -11,7 +11,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace e3cmos19850kpf_board_test {
 
 constexpr uint16_t kKpf = 0x14FB;
 constexpr uint32_t kWidth = 256, kHeight = 32;
@@ -84,5 +84,5 @@ TEST(E3cmos19850kpfBoard, TheFocusDriveStepsAndPulses) {
   EXPECT_EQ(0, position);
 }
 
-}  // namespace
+}  // namespace e3cmos19850kpf_board_test
 }  // namespace vantrel::test

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace e3cmos19850kpf_writes_test {
 
 constexpr uint16_t kKpf = 0x14FB, kKpfUsb2 = 0x14FC;
 const char kSuite[] = "E3cmos19850kpfWrites";
@@ -280,5 +280,5 @@ const bool kCases = AddCases({
     {kSuite, "Stop", {On(kKpf, StartedAt(2), {{"stop", {Stop()}, {B(0x0A00, 0)}}})}},
 });
 
-}  // namespace
+}  // namespace e3cmos19850kpf_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "models_group6/register_writes.h"
 
 namespace vantrel::test {
-namespace {
+namespace first_revision_board_test {
 
 constexpr uint16_t kKmd = 0x1205, kKma = 0x1203;
 constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
@@ -92,5 +92,5 @@ TEST(FirstRevisionBoard, TheVersionWordAddsTheSecondCgRegisterAndDenoise) {
   }
 }
 
-}  // namespace
+}  // namespace first_revision_board_test
 }  // namespace vantrel::test

@@ -15,7 +15,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace first_revision_board_writes_test {
 
 constexpr uint16_t kKmd = 0x1205, kKmdUsb2 = 0x1206;
 constexpr uint16_t kKma = 0x1203, kKmaUsb2 = 0x1204;
@@ -258,5 +258,5 @@ const bool kRegionsAdded = AddRegions({
       {kKmd, 1, {0, 0, 16, 8}, {0, 0, 16, 16}}}},
 });
 
-}  // namespace
+}  // namespace first_revision_board_writes_test
 }  // namespace vantrel::test::cases

@@ -6,7 +6,7 @@
 #include "models_group7/bridged_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos01580kma_writes_test {
 
 constexpr uint16_t kUsb3 = 0x11CE, kUsb2 = 0x11CF;
 const char kSuite[] = "Mtr3cmos01580kmaWrites";
@@ -250,5 +250,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {1400, 1070, 1436, 1079}, {920, 1048, 1440, 1080}},
                                     {kUsb3, 1, {3, 5, 101, 37}, {0, 4, 104, 40}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos01580kma_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos02300kma_kpa_writes_test {
 
 constexpr uint16_t kMono = 0x1144, kMonoUsb2 = 0x1145;
 constexpr uint16_t kColour = 0x4006, kColourUsb2 = 0x4007;
@@ -250,5 +250,5 @@ const bool kRegions = AddRegions({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace mtr3cmos02300kma_kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos02300kma_r2_writes_test {
 
 constexpr uint16_t kRow = 0x14D2, kRowUsb2 = 0x14D3;
 const char kSuite[] = "Mtr3cmos02300kmaR2Writes";
@@ -240,5 +240,5 @@ const bool kRegions = AddRegions({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace mtr3cmos02300kma_r2_writes_test
 }  // namespace vantrel::test::cases

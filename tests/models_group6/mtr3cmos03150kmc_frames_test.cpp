@@ -9,7 +9,7 @@
 #include "models_cmos/frame_counts.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos03150kmc_frames_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -74,5 +74,5 @@ TEST(Mtr3cmos03150kmcBoards, TheNewerBoardsSensorCountIsItsTemperature) {
   EXPECT_NEAR(250, tenths, 1);
 }
 
-}  // namespace
+}  // namespace mtr3cmos03150kmc_frames_test
 }  // namespace vantrel::test

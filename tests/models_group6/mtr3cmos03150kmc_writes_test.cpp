@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos03150kmc_writes_test {
 
 constexpr uint16_t kRow = 0x1174, kRowUsb2 = 0x1175;
 constexpr uint16_t kNew = 0x0500, kOld = 0x0400;
@@ -218,5 +218,5 @@ const bool kRegions = AddRegions({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace mtr3cmos03150kmc_writes_test
 }  // namespace vantrel::test::cases

@@ -11,7 +11,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos05000kma_r2_board_test {
 
 using sony::Row;
 
@@ -101,5 +101,5 @@ TEST(Mtr3cmos05000kmaR2Boards, VersionWordChoosesTheBoard) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos05000kma_r2_board_test
 }  // namespace vantrel::test

@@ -10,7 +10,7 @@
 #include "models_group7/bridged_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos05000kma_writes_test {
 
 constexpr uint16_t kKma = 0x10A9, kKmaUsb2 = 0x10AB;
 constexpr uint16_t kR2 = 0x1172, kR2Usb2 = 0x1173;
@@ -322,5 +322,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kKpa, 1, {100, 10, 200, 20}, {96, 8, 200, 20}},
                                     {kKma, 1, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos05000kma_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos05010kma_writes_test {
 
 constexpr uint16_t kPid = 0x14B2, kPidUsb2 = 0x14B3;
 const char kSuite[] = "Mtr3cmos05010kmaWrites";
@@ -322,5 +322,5 @@ const bool kRegions = AddRegions({
       {kPid, 0, {2300, 2040, 2440, 2048}, {2192, 2016, 2448, 2048}}}},
 });
 
-}  // namespace
+}  // namespace mtr3cmos05010kma_writes_test
 }  // namespace vantrel::test::cases

@@ -11,7 +11,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos10300kpa_frames_test {
 
 TEST(Colour10300Boards, TheVersionWordChoosesTheTrailer) {
   const struct {
@@ -43,5 +43,5 @@ TEST(Colour10300Boards, TheVersionWordChoosesTheTrailer) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos10300kpa_frames_test
 }  // namespace vantrel::test

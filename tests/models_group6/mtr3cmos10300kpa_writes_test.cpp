@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos10300kpa_writes_test {
 
 constexpr uint16_t kFirst = 0x1330, kFirstUsb2 = 0x1331;    // the sensor times the frame
 constexpr uint16_t kSecond = 0x13C1, kSecondUsb2 = 0x13C2;  // the board does
@@ -267,5 +267,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kSecond, 3, {5, 6, 50, 50}, {0, 4, 64, 52}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace mtr3cmos10300kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "models/group06/e3cmos01230kpa.h"
 
 namespace vantrel {
-namespace {
+namespace sensor_1280x960_test {
 
 TEST(Sensor1280x960Rules, LineEdges) {
   const auto& r1 = group06::e3cmos01230kpa::kSensor.lines;
@@ -41,5 +41,5 @@ TEST(Sensor1280x960Rules, LineEdges) {
   }
 }
 
-}  // namespace
+}  // namespace sensor_1280x960_test
 }  // namespace vantrel

@@ -6,7 +6,7 @@
 #include "models/common/sensor_287a_rows.h"
 
 namespace vantrel {
-namespace {
+namespace sensor_287a_rules_test {
 
 TEST(Sensor287aRules, ExposureEdges) {
   constexpr SonySensor kSensor = sensor287a::Base();
@@ -28,5 +28,5 @@ TEST(Sensor287aRules, ExposureEdges) {
   }
 }
 
-}  // namespace
+}  // namespace sensor_287a_rules_test
 }  // namespace vantrel

@@ -7,7 +7,7 @@
 #include "models/common/sensor_5440_rules.h"
 
 namespace vantrel {
-namespace {
+namespace sensor_5440_rules_test {
 
 TEST(Sensor5440Rules, Exposure) {
   const struct {
@@ -53,5 +53,5 @@ TEST(Sensor5440Rules, LinesAndRates) {
   EXPECT_EQ(sensor5440::MinFrameRate(0), 7480u);  // as at one tick a line
 }
 
-}  // namespace
+}  // namespace sensor_5440_rules_test
 }  // namespace vantrel

@@ -14,7 +14,7 @@
 #include "support/debug_capture.h"
 
 namespace vantrel::test {
-namespace {
+namespace single_write_1920_frames_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -79,5 +79,5 @@ TEST(SingleWrite1920Frames, ChipIdentifierThatNeverShowsFailsTheOpenOnTheVirtual
   }
 }
 
-}  // namespace
+}  // namespace single_write_1920_frames_test
 }  // namespace vantrel::test

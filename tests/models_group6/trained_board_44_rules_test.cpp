@@ -7,7 +7,7 @@
 #include "models/common/trained_board_desc.h"
 
 namespace vantrel::trainedboard {
-namespace {
+namespace trained_board_44_rules_test {
 
 // Both ends of ranges of the table, and the 44 frames-per-second board's
 // code 10 up to 136 %.
@@ -114,5 +114,5 @@ TEST(TrainedBoard44Rules, LinesOfALine) {
   for (const auto& r : rows) EXPECT_EQ(r.lines, LinesOf(r.time, r.clock, r.line)) << r.time << " / " << r.line;
 }
 
-}  // namespace
+}  // namespace trained_board_44_rules_test
 }  // namespace vantrel::trainedboard

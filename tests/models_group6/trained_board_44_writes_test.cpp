@@ -15,7 +15,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace trained_board_44_writes_test {
 
 constexpr uint16_t kKmd = 0x12FE, kKmdUsb2 = 0x12FF;  // 6.5 um pixels, gain-code table
 constexpr uint16_t kKme = 0x12FC, kKmeUsb2 = 0x12FD;  // 11 um pixels, gain stages
@@ -339,5 +339,5 @@ const bool kRegions = AddRegions({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace trained_board_44_writes_test
 }  // namespace vantrel::test::cases

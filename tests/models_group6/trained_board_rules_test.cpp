@@ -6,7 +6,7 @@
 #include "models/common/trained_board_desc.h"
 
 namespace vantrel::trainedboard {
-namespace {
+namespace trained_board_rules_test {
 
 TEST(TrainedBoardRules, ExposureLines) {
   const struct {
@@ -85,5 +85,5 @@ TEST(TrainedBoardRules, Packets) {
   }
 }
 
-}  // namespace
+}  // namespace trained_board_rules_test
 }  // namespace vantrel::trainedboard

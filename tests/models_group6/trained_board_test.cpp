@@ -11,7 +11,7 @@
 #include "models_group6/register_writes.h"
 
 namespace vantrel::test {
-namespace {
+namespace trained_board_test {
 
 constexpr uint16_t kKma = 0x12AF, kRow = 0x12D6, kKmc = 0x12F4;
 constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
@@ -167,5 +167,5 @@ TEST(TrainedBoard, The44FpsBoardsTrailerOnEveryVersion) {
   }
 }
 
-}  // namespace
+}  // namespace trained_board_test
 }  // namespace vantrel::test

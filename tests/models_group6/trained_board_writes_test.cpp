@@ -11,7 +11,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace trained_board_writes_test {
 
 constexpr uint16_t kKma = 0x12AF, kKmaUsb2 = 0x12B0;  // the first form: no regions, variant A
 constexpr uint16_t kRow = 0x12D6, kRowUsb2 = 0x12D7;  // the second form
@@ -227,5 +227,5 @@ const bool kAdded = AddCases({
 });
 // clang-format on
 
-}  // namespace
+}  // namespace trained_board_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "models/group07/catalogue_rows.h"
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 std::string Narrow(const char16_t* text) {
   std::string out;
@@ -442,11 +442,11 @@ TEST(Group7Rows, Mtr3cmos10290kpa) {
   EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos10290kpa"));
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 TEST(Group7Rows, Mtr3cmos19850kmaRows) {
   const struct {
@@ -488,11 +488,11 @@ TEST(Group7Rows, Mtr3cmos19850kmaRows) {
   EXPECT_FALSE(Group07SimulatorOnly("mtr3cmos19850kma"));
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 TEST(Group7Rows, Mtr3cmos06290kmaRow) {
   const ModelSlot* s = FindModelSlot(0x136E);
@@ -597,11 +597,11 @@ TEST(Group7Rows, ColourCamerasOfTheSixMegapixelSensor) {
   }
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 TEST(Group7Rows, Mtr3cmos12000kpa) {
   const struct {
@@ -653,11 +653,11 @@ TEST(Group7Rows, Mtr3cmos12000kpa) {
   EXPECT_TRUE(Group07SimulatorOnly("mtr3cmos12000kpa"));
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 // The second board version keeps the first's display name under its own
 // products and internal name.
@@ -1014,5 +1014,5 @@ TEST(Group7Rows, Mtr3ispm08850kpaRows) {
   EXPECT_FALSE(Group07SimulatorOnly("mtr3ispm08850kpa"));
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel

@@ -7,7 +7,7 @@
 #include "models/common/frame_slots.h"
 
 namespace vantrel {
-namespace {
+namespace frame_slots_test {
 
 using frameslots::FrameShape;
 
@@ -48,5 +48,5 @@ TEST(FrameSlots, SlotsAndPacketsOfTheFrame) {
   }
 }
 
-}  // namespace
+}  // namespace frame_slots_test
 }  // namespace vantrel

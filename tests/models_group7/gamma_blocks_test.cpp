@@ -11,7 +11,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace gamma_blocks_test {
 
 TEST(GammaBlocks, WholeCurveInBlocksFromIndex2200) {
   const struct {
@@ -48,5 +48,5 @@ TEST(GammaBlocks, WholeCurveInBlocksFromIndex2200) {
   }
 }
 
-}  // namespace
+}  // namespace gamma_blocks_test
 }  // namespace vantrel::test

@@ -4,7 +4,7 @@
 #include "models_group7/trailer_by_version.h"
 
 namespace vantrel::test {
-namespace {
+namespace isp_versions_test {
 
 // From 0x0202 (not 0x0200) to 0x0FFF: 60 bytes with ticks of 90.668 MHz,
 // and 0xEE00 at the end of the start.
@@ -99,5 +99,5 @@ TEST(IspChips, EitherIdentifierOpens) {
   }
 }
 
-}  // namespace
+}  // namespace isp_versions_test
 }  // namespace vantrel::test

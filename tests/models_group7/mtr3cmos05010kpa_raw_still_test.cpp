@@ -16,7 +16,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos05010kpa_raw_still_test {
 
 constexpr uint16_t kProduct = 0x14B0;
 constexpr uint32_t kSmall = 1;  // 1216 x 1024
@@ -70,5 +70,5 @@ TEST(Mtr3cmos05010kpaRawStill, ProcessingOffOnlyForTheRawStill) {
   Nerilux_Stop(cam.handle);
 }
 
-}  // namespace
+}  // namespace mtr3cmos05010kpa_raw_still_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "models_group7/io_design_colour_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos05010kpa_writes_test {
 
 using namespace iodesign;
 
@@ -150,5 +150,5 @@ const bool kRegions = AddRegions({
       {kPid, 1, {1200, 1010, 1210, 1024}, {960, 992, 1216, 1024}}}},
 });
 
-}  // namespace
+}  // namespace mtr3cmos05010kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -10,7 +10,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos06290kma_light_test {
 
 constexpr uint16_t kPid = 0x136E;
 
@@ -42,5 +42,5 @@ TEST(Mtr3cmos06290kmaLight, SceneFollowsTheLevelAndGoesDarkWhenOff) {
   cam.Api()->StopCamera();
 }
 
-}  // namespace
+}  // namespace mtr3cmos06290kma_light_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos06290kma_writes_test {
 
 constexpr uint16_t kPid = 0x136E;
 const char kSuite[] = "Mtr3cmos06290kmaWrites";
@@ -267,5 +267,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kPid, 1, {0, 0, 0, 0}, {0, 0, 1536, 1024}},
                                     {kPid, 1, {1500, 1000, 1530, 1023}, {1360, 864, 1536, 1024}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos06290kma_writes_test
 }  // namespace vantrel::test::cases

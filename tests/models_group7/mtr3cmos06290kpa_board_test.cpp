@@ -7,7 +7,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos06290kpa_board_test {
 
 using sony::Row;
 
@@ -39,5 +39,5 @@ TEST(Mtr3cmos06290kpaOldBoard, HalfKilobytePackets) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos06290kpa_board_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos06290kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1217, kUsb2 = 0x1218;
 const char kSuite[] = "Mtr3cmos06290kpaWrites";
@@ -156,5 +156,5 @@ const bool kAdded = AddCases({
     {kSuite, "Stop", {StopWrites(kUsb3, {B(0x0A00, 0), B(0x0A00, 0), S(0x3009, 1), P(20)})}},
 });
 
-}  // namespace
+}  // namespace mtr3cmos06290kpa_writes_test
 }  // namespace vantrel::test::cases

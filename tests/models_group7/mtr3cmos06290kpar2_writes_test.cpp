@@ -10,7 +10,7 @@
 #include "models_group7/frame_slot_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos06290kpar2_writes_test {
 
 constexpr uint16_t kUsb3 = 0x134B, kRgb = 0x15D5, kUsb2 = 0x134C;
 const char kSuite[] = "Mtr3cmos06290kpar2Writes";
@@ -208,5 +208,5 @@ const bool kAdded = AddCases({
     {kSuite, "Stop", {Started(kUsb3, {}, {{"stop", {Stop()}, {B(0x0A00, 0), B(0x0A00, 0), S(0x3009, 1), P(20)}}})}},
 });
 
-}  // namespace
+}  // namespace mtr3cmos06290kpar2_writes_test
 }  // namespace vantrel::test::cases

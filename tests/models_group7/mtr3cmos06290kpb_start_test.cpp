@@ -12,7 +12,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos06290kpb_start_test {
 
 constexpr uint16_t kUsb3 = 0x4000;
 constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
@@ -70,5 +70,5 @@ TEST(Mtr3cmos06290kpbStart, ResetThenTheSensorIdentifier) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos06290kpb_start_test
 }  // namespace vantrel::test

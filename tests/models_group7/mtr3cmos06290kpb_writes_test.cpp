@@ -7,7 +7,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos06290kpb_writes_test {
 
 constexpr uint16_t kUsb3 = 0x4000, kUsb2 = 0x4001;
 const char kSuite[] = "Mtr3cmos06290kpbWrites";
@@ -121,5 +121,5 @@ const bool kAdded = AddCases({
     {kSuite, "Stop", {StopWrites(kUsb3, {S(0x3009, 1), P(25)})}},
 });
 
-}  // namespace
+}  // namespace mtr3cmos06290kpb_writes_test
 }  // namespace vantrel::test::cases

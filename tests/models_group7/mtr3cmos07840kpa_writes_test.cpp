@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos07840kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1314, kUsb2 = 0x1315;
 const char kSuite[] = "Mtr3cmos07840kpaWrites";
@@ -277,5 +277,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 2, {600, 650, 680, 686}, {528, 624, 688, 688}},
                                     {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 1376, 1376}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos07840kpa_writes_test
 }  // namespace vantrel::test::cases

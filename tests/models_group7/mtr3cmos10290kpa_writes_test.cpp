@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos10290kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x11E4, kUsb2 = 0x11E5;
 const char kSuite[] = "Mtr3cmos10290kpaWrites";
@@ -238,5 +238,5 @@ const bool kRegions = AddRegions({{kSuite, "Regions",
                                     {kUsb3, 4, {5, 6, 50, 50}, {0, 4, 56, 52}}}}});
 // clang-format on
 
-}  // namespace
+}  // namespace mtr3cmos10290kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -6,7 +6,7 @@
 #include "models_group7/sensor_1200_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos12000kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x4002, kUsb2 = 0x4003;
 const char kSuite[] = "Mtr3cmos12000kpaWrites";
@@ -161,5 +161,5 @@ const bool kAdded = AddCases({
     {kSuite, "Stop", {StopWrites(kUsb3, {B(0x0A00, 0), S(0x00, 3)})}},
 });
 
-}  // namespace
+}  // namespace mtr3cmos12000kpa_writes_test
 }  // namespace vantrel::test::cases

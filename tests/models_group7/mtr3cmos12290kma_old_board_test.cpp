@@ -8,7 +8,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos12290kma_old_board_test {
 
 using sony::Row;
 using sony::Rows;
@@ -56,5 +56,5 @@ TEST(Mtr3cmos12290kmaOldBoard, CropInEightsWithoutTheReadoutSwitch) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos12290kma_old_board_test
 }  // namespace vantrel::test

@@ -7,7 +7,7 @@
 #include "models_group7/bridged_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos12290kma_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1201, kUsb2 = 0x1202;
 const char kSuite[] = "Mtr3cmos12290kmaWrites";
@@ -148,5 +148,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 1, {3, 5, 101, 37}, {0, 4, 104, 40}},
                                     {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos12290kma_writes_test
 }  // namespace vantrel::test::cases

@@ -8,7 +8,7 @@
 #include "models_group7/io_design_mono_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos12290kmb_writes_test {
 
 constexpr uint16_t kPid = 0x14B6, kPidUsb2 = 0x14B7;
 const char kSuite[] = "Mtr3cmos12290kmbWrites";
@@ -230,5 +230,5 @@ const bool kRegions = AddRegions({
       {kPid, 0, {4000, 2990, 4090, 3000}, {3840, 2968, 4096, 3000}}}},
 });
 
-}  // namespace
+}  // namespace mtr3cmos12290kmb_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos19850kma_old_board_test {
 
 using sony::Row;
 
@@ -58,5 +58,5 @@ TEST(Mtr3cmos19850kmaOldBoard, TenColumnUnitsAndOldReadouts) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos19850kma_old_board_test
 }  // namespace vantrel::test

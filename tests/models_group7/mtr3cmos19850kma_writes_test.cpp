@@ -7,7 +7,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos19850kma_writes_test {
 
 constexpr uint16_t kUsb3 = 0x11DE, kUsb2 = 0x11DF;
 const char kSuite[] = "Mtr3cmos19850kmaWrites";
@@ -207,5 +207,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 2, {50, 5, 101, 7}, {48, 4, 144, 8}},
                                     {kUsb3, 3, {1, 1, 1, 1}, {0, 0, 48, 4}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos19850kma_writes_test
 }  // namespace vantrel::test::cases

@@ -5,7 +5,7 @@
 #include "models_group7/chip_open_cases.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos19850kpa_open_test {
 
 constexpr uint16_t kUsb3 = 0x1110;
 constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
@@ -32,5 +32,5 @@ TEST(Mtr3cmos19850kpaOpen, ChipAloneNoFollowUp) {
                   });
 }
 
-}  // namespace
+}  // namespace mtr3cmos19850kpa_open_test
 }  // namespace vantrel::test

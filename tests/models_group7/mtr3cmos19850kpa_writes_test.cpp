@@ -7,7 +7,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos19850kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1110, kUsb2 = 0x1111;
 const char kSuite[] = "Mtr3cmos19850kpaWrites";
@@ -172,5 +172,5 @@ const bool kAdded = AddCases({
     {kSuite, "Stop", {StopWrites(kUsb3, {B(0x0A00, 0), P(10), B(0x0A00, 0)})}},
 });
 
-}  // namespace
+}  // namespace mtr3cmos19850kpa_writes_test
 }  // namespace vantrel::test::cases

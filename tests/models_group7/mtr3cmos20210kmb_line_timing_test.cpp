@@ -5,7 +5,7 @@
 #include "models/common/mtr3cmos20210kmb_tables.h"
 
 namespace vantrel {
-namespace {
+namespace mtr3cmos20210kmb_line_timing_test {
 
 TEST(Mtr3cmos20210kmbLineTiming, StepEdges) {
   const struct {
@@ -24,5 +24,5 @@ TEST(Mtr3cmos20210kmbLineTiming, StepEdges) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos20210kmb_line_timing_test
 }  // namespace vantrel

@@ -8,7 +8,7 @@
 #include "models_group7/io_design_square_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos20210kmb_writes_test {
 
 using namespace iodesign;
 
@@ -218,5 +218,5 @@ const bool kRegions = AddRegions({
       {kPid, 0, {4400, 4490, 4490, 4496}, {4240, 4464, 4496, 4496}}}},
 });
 
-}  // namespace
+}  // namespace mtr3cmos20210kmb_writes_test
 }  // namespace vantrel::test::cases

@@ -15,7 +15,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos20220kpa_board_test {
 
 using sony::Row;
 
@@ -113,5 +113,5 @@ TEST(Mtr3cmos20220kpaPull, ThreeByThreeKeepsStreaming) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos20220kpa_board_test
 }  // namespace vantrel::test

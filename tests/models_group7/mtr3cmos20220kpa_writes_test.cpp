@@ -7,7 +7,7 @@
 #include "models_group7/sensor_1252_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos20220kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1233, kUsb2 = 0x1234;
 const char kSuite[] = "Mtr3cmos20220kpaWrites";
@@ -123,5 +123,5 @@ const bool kAdded = AddCases({
     {kSuite, "Stop", {StopWrites(kUsb3, {B(0x0A00, 0), S(0x0000, 0x03)})}},
 });
 
-}  // namespace
+}  // namespace mtr3cmos20220kpa_writes_test
 }  // namespace vantrel::test::cases

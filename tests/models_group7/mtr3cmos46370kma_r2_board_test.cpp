@@ -11,7 +11,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos46370kma_r2_board_test {
 
 constexpr uint16_t kUsb3 = 0x1343;
 constexpr uint32_t kWidth = 512, kHeight = 64;
@@ -59,5 +59,5 @@ TEST(Mtr3cmos46370kmaR2Board, AStillKeepsTheSecondFrame) {
   EXPECT_EQ(before + 3, FramesSent(cam));
 }
 
-}  // namespace
+}  // namespace mtr3cmos46370kma_r2_board_test
 }  // namespace vantrel::test

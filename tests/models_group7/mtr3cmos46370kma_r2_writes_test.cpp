@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos46370kma_r2_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1343, kUsb2 = 0x1344;
 const char kSuite[] = "Mtr3cmos46370kmaR2Writes";
@@ -183,5 +183,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 3, {0, 10, 0, 50}, {0, 8, 96, 72}},
                                     {kUsb3, 6, {0, 0, 0, 0}, {0, 0, 2048, 1080}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos46370kma_r2_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos46370kma_writes_test {
 
 constexpr uint16_t kUsb3 = 0x12E6, kUsb2 = 0x12E7;
 const char kSuite[] = "Mtr3cmos46370kmaWrites";
@@ -268,5 +268,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 2, {3, 5, 101, 37}, {0, 4, 120, 68}},
                                     {kUsb3, 3, {0, 0, 0, 0}, {0, 0, 1360, 720}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos46370kma_writes_test
 }  // namespace vantrel::test::cases

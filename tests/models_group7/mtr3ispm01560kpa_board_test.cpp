@@ -5,12 +5,12 @@
 #include "models_group7/trailer_by_version.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3ispm01560kpa_board_test {
 
 TEST(Mtr3ispm01560kpaBoard, TrailerAndLateStartByVersion) {
   CheckTrailers(0x11D0, 0, 1440, 1080, 96.002,
                 {{0x0201, 52, false}, {0x0202, 60, true}, {0x0FFF, 60, true}, {0x1000, 52, false}});
 }
 
-}  // namespace
+}  // namespace mtr3ispm01560kpa_board_test
 }  // namespace vantrel::test

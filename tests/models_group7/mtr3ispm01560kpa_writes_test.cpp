@@ -9,7 +9,7 @@
 #include "models_group7/bridged_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm01560kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x11D0, kUsb2 = 0x11D1;
 const char kSuite[] = "Mtr3ispm01560kpaWrites";
@@ -170,5 +170,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 1, {3, 5, 101, 37}, {0, 4, 104, 40}},
                                     {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
 
-}  // namespace
+}  // namespace mtr3ispm01560kpa_writes_test
 }  // namespace vantrel::test::cases

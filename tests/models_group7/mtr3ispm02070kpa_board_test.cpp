@@ -9,7 +9,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3ispm02070kpa_board_test {
 
 using sony::Row;
 using sony::Rows;
@@ -73,5 +73,5 @@ TEST(Mtr3ispm02070kpaBoard, EarlierBoardsClockAndLines) {
   cam.Api()->StopCamera();
 }
 
-}  // namespace
+}  // namespace mtr3ispm02070kpa_board_test
 }  // namespace vantrel::test

@@ -10,7 +10,7 @@
 #include "models_group7/i2c_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm02070kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1304, kUsb2 = 0x1305;
 const char kSuite[] = "Mtr3ispm02070kpaWrites";
@@ -167,5 +167,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {0, 0, 0, 10}, {0, 0, 120, 64}},
                                     {kUsb3, 0, {1900, 1070, 1910, 1079}, {1800, 1016, 1920, 1080}}}}});
 
-}  // namespace
+}  // namespace mtr3ispm02070kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -10,7 +10,7 @@
 #include "models_group7/mtr3ispm02070kpb_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm02070kpb_writes_test {
 
 constexpr uint16_t kUsb3 = 0x11C0, kUsb2 = 0x11C1;
 const char kSuite[] = "Mtr3ispm02070kpbWrites";
@@ -122,5 +122,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {3, 5, 101, 37}, {0, 4, 400, 308}},
                                     {kUsb3, 0, {100, 1070, 500, 1079}, {96, 776, 504, 1080}}}}});
 
-}  // namespace
+}  // namespace mtr3ispm02070kpb_writes_test
 }  // namespace vantrel::test::cases

@@ -10,7 +10,7 @@
 #include "models_group7/bridged_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm03150kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1138, kUsb2 = 0x1139;
 const char kSuite[] = "Mtr3ispm03150kpaWrites";
@@ -164,5 +164,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {3, 5, 101, 37}, {0, 4, 272, 68}},
                                     {kUsb3, 1, {3, 5, 101, 37}, {0, 4, 104, 40}}}}});
 
-}  // namespace
+}  // namespace mtr3ispm03150kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -10,7 +10,7 @@
 #include "models_group7/i2c_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm03150kpb_writes_test {
 
 constexpr uint16_t kUsb3 = 0x113A, kUsb2 = 0x113B;
 const char kSuite[] = "Mtr3ispm03150kpbWrites";
@@ -165,5 +165,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {1900, 1500, 2000, 1536}, {1600, 1216, 2000, 1536}},
                                     {kUsb3, 1, {3, 5, 101, 37}, {0, 4, 104, 40}}}}});
 
-}  // namespace
+}  // namespace mtr3ispm03150kpb_writes_test
 }  // namespace vantrel::test::cases

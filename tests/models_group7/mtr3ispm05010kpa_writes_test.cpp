@@ -11,7 +11,7 @@
 #include "models_group7/bridged_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm05010kpa_writes_test {
 
 using namespace bridged;
 
@@ -241,5 +241,5 @@ const bool kRegions = AddRegions({{kSuite,
 
 }  // namespace second
 
-}  // namespace
+}  // namespace mtr3ispm05010kpa_writes_test
 }  // namespace vantrel::test::cases

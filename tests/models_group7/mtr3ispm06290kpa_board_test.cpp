@@ -13,7 +13,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3ispm06290kpa_board_test {
 
 using sony::Row;
 
@@ -83,5 +83,5 @@ TEST(Mtr3ispm06290kpaBoards, FullHeightWindowByFeatureByte) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3ispm06290kpa_board_test
 }  // namespace vantrel::test

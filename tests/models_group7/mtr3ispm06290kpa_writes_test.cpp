@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm06290kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x111A, kUsb2 = 0x111B;
 const char kSuite[] = "Mtr3ispm06290kpaWrites";
@@ -168,5 +168,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     // Binned: aligned, never enlarged.
                                     {kUsb3, 1, {3, 3, 13, 13}, {0, 2, 16, 14}}}}});
 
-}  // namespace
+}  // namespace mtr3ispm06290kpa_writes_test
 }  // namespace vantrel::test::cases

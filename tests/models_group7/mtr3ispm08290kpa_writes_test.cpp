@@ -8,7 +8,7 @@
 #include "models_group7/i2c_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm08290kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1388, kUsb2 = 0x1389;
 const char kSuite[] = "Mtr3ispm08290kpaWrites";
@@ -188,5 +188,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 1, {3, 5, 101, 37}, {0, 4, 104, 40}},
                                     {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
 
-}  // namespace
+}  // namespace mtr3ispm08290kpa_writes_test
 }  // namespace vantrel::test::cases

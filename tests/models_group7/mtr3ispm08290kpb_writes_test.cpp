@@ -10,7 +10,7 @@
 #include "models_group7/bridged_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm08290kpb_writes_test {
 
 constexpr uint16_t kUsb3 = 0x116C, kUsb2 = 0x116D;
 const char kSuite[] = "Mtr3ispm08290kpbWrites";
@@ -228,5 +228,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 1, {3, 5, 101, 37}, {0, 4, 120, 40}},
                                     {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
 
-}  // namespace
+}  // namespace mtr3ispm08290kpb_writes_test
 }  // namespace vantrel::test::cases

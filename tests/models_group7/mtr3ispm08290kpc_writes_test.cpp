@@ -12,7 +12,7 @@
 #include "models_group7/i2c_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm08290kpc_writes_test {
 
 constexpr uint16_t kUsb3 = 0x11FA, kUsb2 = 0x11FB;
 const char kSuite[] = "Mtr3ispm08290kpcWrites";
@@ -264,5 +264,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 1, {3, 5, 101, 37}, {0, 4, 120, 40}},
                                     {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
 
-}  // namespace
+}  // namespace mtr3ispm08290kpc_writes_test
 }  // namespace vantrel::test::cases

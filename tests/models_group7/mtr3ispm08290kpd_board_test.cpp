@@ -8,7 +8,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3ispm08290kpd_board_test {
 
 using sony::Row;
 
@@ -57,5 +57,5 @@ TEST(Mtr3ispm08290kpdBoard, FullFrameCropByFirmwareRevision) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3ispm08290kpd_board_test
 }  // namespace vantrel::test

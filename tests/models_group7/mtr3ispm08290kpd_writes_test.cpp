@@ -11,7 +11,7 @@
 #include "models_group7/i2c_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm08290kpd_writes_test {
 
 constexpr uint16_t kUsb3 = 0x12CB, kUsb2 = 0x12CC;
 const char kSuite[] = "Mtr3ispm08290kpdWrites";
@@ -218,5 +218,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {3700, 2000, 3800, 2150}, {3504, 1780, 3816, 2152}},
                                     {kUsb3, 1, {3, 5, 101, 37}, {0, 4, 120, 40}}}}});
 
-}  // namespace
+}  // namespace mtr3ispm08290kpd_writes_test
 }  // namespace vantrel::test::cases

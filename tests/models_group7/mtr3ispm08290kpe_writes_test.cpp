@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm08290kpe_writes_test {
 
 constexpr uint16_t kUsb3 = 0x13A9, kUsb2 = 0x13AA;
 const char kSuite[] = "Mtr3ispm08290kpeWrites";
@@ -252,5 +252,5 @@ const bool kSecondAdded = AddCases({
       On(kUsb3, Started(), {{"first board", {Returns(kNotImplemented, kReset)}, {}}})}},
 });
 
-}  // namespace
+}  // namespace mtr3ispm08290kpe_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "models_group7/bridged_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm08850kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x116A, kUsb2 = 0x116B;
 const char kSuite[] = "Mtr3ispm08850kpaWrites";
@@ -191,5 +191,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {4000, 2148, 4096, 2160}, {3776, 2144, 4096, 2160}},
                                     {kUsb3, 1, {3, 5, 101, 37}, {0, 4, 104, 40}}}}});
 
-}  // namespace
+}  // namespace mtr3ispm08850kpa_writes_test
 }  // namespace vantrel::test::cases

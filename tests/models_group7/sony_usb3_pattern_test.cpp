@@ -13,7 +13,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace sony_usb3_pattern_test {
 
 constexpr uint16_t kBoard = 0x1241;
 constexpr uint16_t kChip = 0x428A;
@@ -156,5 +156,5 @@ TEST(SonyUsb3Open, GivesUpAfterTwoSeconds) {
   EXPECT_GE((vsim_clock_us() - before) / 1000 + 1, 2000u);
 }
 
-}  // namespace
+}  // namespace sony_usb3_pattern_test
 }  // namespace vantrel::test

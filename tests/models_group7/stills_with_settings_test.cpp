@@ -17,7 +17,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace stills_with_settings_test {
 
 // MTR3CMOS12290KMB previewing its smallest mode (1024 x 750, 4 x 4) and
 // taking stills of the same size, each a full still switch on the grab
@@ -73,5 +73,5 @@ TEST(Group7Threads, ExposureAndGainWritesDuringStills) {
   EXPECT_EQ(0u, writes.failed.load());
 }
 
-}  // namespace
+}  // namespace stills_with_settings_test
 }  // namespace vantrel::test

@@ -9,7 +9,7 @@
 #include "models/group08/catalogue_rows.h"
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 std::string Narrow(const char16_t* text) {
   std::string out;
@@ -470,5 +470,5 @@ TEST(Group8Rows, Mtr3cmos46370kpa) {
                     {1344, 720, 86, 3, 1}});
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel

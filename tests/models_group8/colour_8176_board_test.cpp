@@ -9,7 +9,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace colour_8176_board_test {
 
 constexpr uint32_t kWidth = 512, kHeight = 64;
 constexpr uint32_t kCropMode = 7;  // cut by the board
@@ -46,5 +46,5 @@ TEST_P(Colour8176Board, AStillIsOneFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Cameras, Colour8176Board, ::testing::Values(0x1300, 0x1322, 0x138E));
 
-}  // namespace
+}  // namespace colour_8176_board_test
 }  // namespace vantrel::test

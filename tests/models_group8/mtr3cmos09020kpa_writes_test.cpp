@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos09020kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x12C7, kUsb2 = 0x12C8;
 const char kSuite[] = "Mtr3cmos09020kpaWrites";
@@ -305,5 +305,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {3000, 0, 3008, 120}, {2976, 0, 3008, 120}},
                                     {kUsb3, 3, {0, 0, 0, 0}, {0, 0, 992, 998}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos09020kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -11,7 +11,7 @@
 #include "models_group8/colour_4096_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos12290kpa_writes_test {
 
 using namespace iodesign;
 using namespace iodesign::colour4096;
@@ -127,5 +127,5 @@ TEST(Mtr3cmos12290kpa, ColourProcessingWords) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(expected[i], words.value[i]) << i;
 }
 
-}  // namespace
+}  // namespace mtr3cmos12290kpa_writes_test
 }  // namespace vantrel::test::cases

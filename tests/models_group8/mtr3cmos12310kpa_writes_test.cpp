@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos12310kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x132B, kUsb2 = 0x132C;
 const char kSuite[] = "Mtr3cmos12310kpaWrites";
@@ -237,5 +237,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 1, {3, 5, 101, 37}, {0, 4, 256, 380}},
                                     {kUsb3, 2, {0, 0, 0, 0}, {0, 0, 1012, 760}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos12310kpa_writes_test
 }  // namespace vantrel::test::cases

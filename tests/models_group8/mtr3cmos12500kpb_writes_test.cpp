@@ -8,7 +8,7 @@
 #include "models_group7/i2c_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos12500kpb_writes_test {
 
 constexpr uint16_t kUsb3 = 0x14CA, kUsb2 = 0x14CB;
 const char kSuite[] = "Mtr3cmos12500kpbWrites";
@@ -171,5 +171,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 1, {3, 5, 101, 37}, {0, 4, 312, 376}},
                                     {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 1768, 1768}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos12500kpb_writes_test
 }  // namespace vantrel::test::cases

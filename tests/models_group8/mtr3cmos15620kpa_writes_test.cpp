@@ -8,7 +8,7 @@
 #include "models_group8/sensor_1254_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos15620kpa_writes_test {
 
 using namespace sensor1254;
 
@@ -145,5 +145,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 1, {1900, 3, 1970, 9}, {1900, 2, 1972, 34}},
                                     {kUsb3, 2, {0, 0, 0, 0}, {0, 0, 1316, 1316}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos15620kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -14,7 +14,7 @@
 #include "models_group7/io_design_square_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos20210kpc_writes_test {
 
 using namespace iodesign;
 
@@ -226,5 +226,5 @@ TEST(Mtr3cmos20210kpc, ColourProcessingWords) {
   EXPECT_EQ(0xFFFF, words.value[1]);
 }
 
-}  // namespace
+}  // namespace mtr3cmos20210kpc_writes_test
 }  // namespace vantrel::test::cases

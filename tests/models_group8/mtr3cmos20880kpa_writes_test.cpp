@@ -8,7 +8,7 @@
 #include "models_group8/sensor_1254_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos20880kpa_writes_test {
 
 using namespace sensor1254;
 
@@ -159,5 +159,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 4, {0, 0, 0, 0}, {0, 0, 584, 438}},
                                     {kUsb3, 4, {570, 430, 580, 437}, {548, 406, 580, 438}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos20880kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos24290kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x13AD, kUsb2 = 0x13AE;
 const char kSuite[] = "Mtr3cmos24290kpaWrites";
@@ -312,5 +312,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 1, {2450, 10, 2464, 20}, {2432, 8, 2464, 40}},
                                     {kUsb3, 2, {0, 0, 0, 0}, {0, 0, 1648, 1648}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos24290kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "models_group8/square_5600_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos31360kpa_r2_writes_test {
 
 using namespace square5600;
 
@@ -137,5 +137,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 1, {2700, 0, 2784, 10}, {2624, 0, 2784, 64}},
                                     {kUsb3, 2, {100, 100, 1392, 1392}, {96, 100, 1392, 1392}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos31360kpa_r2_writes_test
 }  // namespace vantrel::test::cases

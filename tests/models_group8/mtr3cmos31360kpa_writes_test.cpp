@@ -7,7 +7,7 @@
 #include "models_group8/square_5600_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos31360kpa_writes_test {
 
 using namespace square5600;
 
@@ -191,5 +191,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 2, {100, 100, 1400, 1400}, {96, 100, 1400, 1400}},
                                     {kUsb3, 2, {0, 0, 0, 0}, {0, 0, 1400, 1400}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos31360kpa_writes_test
 }  // namespace vantrel::test::cases

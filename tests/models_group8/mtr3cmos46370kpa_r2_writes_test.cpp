@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos46370kpa_r2_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1322, kUsb2 = 0x1323;
 const char kSuite[] = "Mtr3cmos46370kpaR2Writes";
@@ -133,5 +133,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 3, {0, 10, 0, 50}, {0, 8, 96, 72}},
                                     {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 4080, 2808}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos46370kpa_r2_writes_test
 }  // namespace vantrel::test::cases

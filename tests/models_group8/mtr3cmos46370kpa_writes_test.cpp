@@ -11,7 +11,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos46370kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1300, kUsb2 = 0x1301;
 const char kSuite[] = "Mtr3cmos46370kpaWrites";
@@ -197,5 +197,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 3, {0, 10, 0, 50}, {0, 8, 120, 72}},
                                     {kUsb3, 7, {0, 0, 0, 0}, {0, 0, 1360, 720}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos46370kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -13,7 +13,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3cmos46370kpb_raw_still_test {
 
 constexpr uint16_t kProduct = 0x138E;
 constexpr uint32_t kWidth = 512, kHeight = 64;
@@ -85,5 +85,5 @@ TEST(Mtr3cmos46370kpbRawStill, ProcessingOffOnlyForTheRawStill) {
   }
 }
 
-}  // namespace
+}  // namespace mtr3cmos46370kpb_raw_still_test
 }  // namespace vantrel::test

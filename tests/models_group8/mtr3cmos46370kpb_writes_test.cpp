@@ -12,7 +12,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3cmos46370kpb_writes_test {
 
 constexpr uint16_t kUsb3 = 0x138E, kUsb2 = 0x138F;
 const char kSuite[] = "Mtr3cmos46370kpbWrites";
@@ -149,5 +149,5 @@ const bool kRegions =
                  "Regions",
                  {{kUsb3, 1, {10, 4, 200, 100}, {0, 4, 288, 100}}, {kUsb3, 7, {0, 0, 0, 0}, {0, 0, 1344, 720}}}}});
 
-}  // namespace
+}  // namespace mtr3cmos46370kpb_writes_test
 }  // namespace vantrel::test::cases

@@ -11,7 +11,7 @@
 #include "models_group7/trailer_by_version.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm12000kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1134, kUsb2 = 0x1135;
 const char kSuite[] = "Mtr3ispm12000kpaWrites";
@@ -157,11 +157,11 @@ const bool kAdded = AddCases({
     {kSuite, "Stop", {StopWrites(kUsb3, Join<Row>({Standby(0), {S(0x00, 0x03)}}))}},
 });
 
-}  // namespace
+}  // namespace mtr3ispm12000kpa_writes_test
 }  // namespace vantrel::test::cases
 
 namespace vantrel::test {
-namespace {
+namespace mtr3ispm12000kpa_writes_test {
 
 // From 0x0200 to 0x0FFF 60 bytes, their ticks of 84.001 MHz below 0x0500 and
 // of 98.18 MHz from it, and 0xEE00; the others 52 bytes.
@@ -170,5 +170,5 @@ TEST(IspVersions, Mtr3ispm12000kpaTrailerClockAndLateStart) {
   CheckTrailers(0x1134, 1, 2048, 1080, 98.18, {{0x0500, 60, true}, {0x0FFF, 60, true}, {0x1000, 52, false}});
 }
 
-}  // namespace
+}  // namespace mtr3ispm12000kpa_writes_test
 }  // namespace vantrel::test

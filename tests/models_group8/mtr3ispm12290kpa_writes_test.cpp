@@ -9,7 +9,7 @@
 #include "models_group7/trailer_by_version.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm12290kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x118A, kUsb2 = 0x118B;
 const char kSuite[] = "Mtr3ispm12290kpaWrites";
@@ -150,11 +150,11 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {4000, 0, 4040, 8}, {3720, 0, 4040, 16}},
                                     {kUsb3, 1, {3, 5, 101, 37}, {0, 4, 104, 40}}}}});
 
-}  // namespace
+}  // namespace mtr3ispm12290kpa_writes_test
 }  // namespace vantrel::test::cases
 
 namespace vantrel::test {
-namespace {
+namespace mtr3ispm12290kpa_writes_test {
 
 // From 0x0202 to 0x0FFF 60 bytes with ticks of 86.401 MHz
 // and 0xEE00; from 0x0500 to 0x0FFF the readout switch 0x2000 and the crop in
@@ -165,5 +165,5 @@ TEST(IspVersions, Mtr3ispm12290kpaTrailerLateStartCropUnitAndReadoutSwitch) {
   CheckStarts(0x118A, 1, {{0x0201, false, 1, 2}, {0x04FF, false, 1, 2}, {0x0500, true, 1, 2}, {0x1000, false, 1, 2}});
 }
 
-}  // namespace
+}  // namespace mtr3ispm12290kpa_writes_test
 }  // namespace vantrel::test

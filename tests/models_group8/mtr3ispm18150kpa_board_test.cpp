@@ -8,7 +8,7 @@
 #include "models_group7/trailer_by_version.h"
 
 namespace vantrel::test {
-namespace {
+namespace mtr3ispm18150kpa_board_test {
 
 constexpr uint16_t k18150 = 0x1252, k20220 = 0x1254;
 constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
@@ -33,5 +33,5 @@ TEST(Isp1252Frames, SixtyByteTrailerOnEveryBoard) {
   CheckTrailers(k20220, 2, 1728, 1296, 98.183, boards);
 }
 
-}  // namespace
+}  // namespace mtr3ispm18150kpa_board_test
 }  // namespace vantrel::test

@@ -9,7 +9,7 @@
 #include "models_group8/sensor_5440_isp_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm19850kpa_writes_test {
 
 using namespace sensor5440isp;
 
@@ -157,11 +157,11 @@ const bool kAdded = AddCases({
     {kSuite, "Stop", {StopWrites(kUsb3, kStop)}},
 });
 
-}  // namespace
+}  // namespace mtr3ispm19850kpa_writes_test
 }  // namespace vantrel::test::cases
 
 namespace vantrel::test {
-namespace {
+namespace mtr3ispm19850kpa_writes_test {
 
 // From 0x0201 to 0x0FFF 60 bytes, their ticks of 85.092 MHz below 0x0500 and
 // of 98.18 MHz from it, and 0xEE00; the others 52 bytes, not read. The
@@ -175,5 +175,5 @@ TEST(IspVersions, Mtr3ispm19850kpaTrailerClockAndLateStart) {
   CheckTrailers(0x1122, 1, 2736, 1824, 85.092, {{0x0203, 60, true}, {0x0204, 60, true}});
 }
 
-}  // namespace
+}  // namespace mtr3ispm19850kpa_writes_test
 }  // namespace vantrel::test

@@ -14,7 +14,7 @@
 #include "models_group8/sensor_5440_isp_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm19850kpb_writes_test {
 
 using namespace sensor5440isp;
 
@@ -229,11 +229,11 @@ const bool kAdded = AddCases({
     {kSuite, "Stop", {On(kRow1, 0, {}, {{"stop", {Stop()}, kStop}})}},
 });
 
-}  // namespace
+}  // namespace mtr3ispm19850kpb_writes_test
 }  // namespace vantrel::test::cases
 
 namespace vantrel::test {
-namespace {
+namespace mtr3ispm19850kpb_writes_test {
 
 // Every frame ends in the 68-byte trailer: its frame number and ticks of
 // 107 MHz.
@@ -241,5 +241,5 @@ TEST(IspVersions, Mtr3ispm19850kpbTrailer) {
   CheckTrailers(0x1328, 2, 1824, 1216, 107.0, {{0x0700, 68, true}, {0x0600, 68, true}});
 }
 
-}  // namespace
+}  // namespace mtr3ispm19850kpb_writes_test
 }  // namespace vantrel::test

@@ -7,7 +7,7 @@
 #include "models_group8/isp_1252_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace mtr3ispm20220kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1254, kUsb2 = 0x1255;
 const char kSuite[] = "Mtr3ispm20220kpaWrites";
@@ -68,5 +68,5 @@ const bool kAdded = AddCases({
     {kSuite, "Stop", {StopWrites(kUsb3, {B(0x0A00, 0), S(0x0000, 0x03)})}},
 });
 
-}  // namespace
+}  // namespace mtr3ispm20220kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "models/group08/mtr3cmos12310kpa.h"
 
 namespace vantrel::sensor577b {
-namespace {
+namespace sensor_577b_rules_test {
 
 TEST(Sensor577bRules, ExposureHalvesFramesPast65000Lines) {
   // A line of 480 clocks: (480 t - 1936) / 480 = t - 5 lines.
@@ -71,5 +71,5 @@ TEST(Sensor577bRules, DoubledLinesStopAt16Bits) {
   }
 }
 
-}  // namespace
+}  // namespace sensor_577b_rules_test
 }  // namespace vantrel::sensor577b

@@ -6,7 +6,7 @@
 #include "models/common/staged_gain_294a.h"
 
 namespace vantrel::sensor294a {
-namespace {
+namespace staged_gain_294a_test {
 
 TEST(StagedGain294a, StageCodeOffsetAndHighGain) {
   const struct {
@@ -41,5 +41,5 @@ TEST(StagedGain294a, StageCodeOffsetAndHighGain) {
   }
 }
 
-}  // namespace
+}  // namespace staged_gain_294a_test
 }  // namespace vantrel::sensor294a

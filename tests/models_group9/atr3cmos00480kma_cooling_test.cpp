@@ -8,7 +8,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos00480kma_cooling_test {
 
 // The USB 3 rows of the cameras on this cooled I/O-line board.
 class CooledIoLineBoard : public ::testing::TestWithParam<uint16_t> {};
@@ -57,5 +57,5 @@ TEST_P(CooledIoLineBoard, CoolsToItsTargetAndWarmsWithTheFanOff) {
 // ATR3CMOS00480KMA, ATR3CMOS02300KMB.
 INSTANTIATE_TEST_SUITE_P(Cooling, CooledIoLineBoard, ::testing::Values(0x13EA, 0x14F7));
 
-}  // namespace
+}  // namespace atr3cmos00480kma_cooling_test
 }  // namespace vantrel::test

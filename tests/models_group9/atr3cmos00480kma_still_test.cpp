@@ -8,7 +8,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos00480kma_still_test {
 
 constexpr uint16_t kUsb3 = 0x13EA;
 
@@ -31,5 +31,5 @@ TEST(Atr3cmos00480kma, StillSwitchReturnsToThePreviewResolution) {
   EXPECT_EQ(300u, dev.BinnedHeight());
 }
 
-}  // namespace
+}  // namespace atr3cmos00480kma_still_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos00480kma_writes_test {
 
 constexpr uint16_t kUsb3 = 0x13EA, kUsb2 = 0x13EB;
 const char kSuite[] = "Atr3cmos00480kmaWrites";
@@ -310,5 +310,5 @@ const bool kRegionsAdded = AddRegions({
       {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 400, 300}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos00480kma_writes_test
 }  // namespace vantrel::test::cases

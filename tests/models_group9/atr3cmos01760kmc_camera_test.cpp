@@ -9,7 +9,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos01760kmc_camera_test {
 
 class Atr3cmos01760kmcCooling : public ::testing::TestWithParam<uint16_t> {};
 
@@ -62,5 +62,5 @@ TEST(Atr3cmos01760kmc, NormalisesRegions) {
 
 INSTANTIATE_TEST_SUITE_P(Group9, Atr3cmos01760kmcCooling, ::testing::Values(uint16_t{0x14EF}, uint16_t{0x14ED}));
 
-}  // namespace
+}  // namespace atr3cmos01760kmc_camera_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "models_group9/io_board_1600_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos01760kmc_writes_test {
 
 using namespace board1600;
 
@@ -223,5 +223,5 @@ const bool kAdded = AddCases({
         {"heater 5", {Heat(5)}, {B(0x4E00, 350), B(0x4D00, 1)}}}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos01760kmc_writes_test
 }  // namespace vantrel::test::cases

@@ -11,7 +11,7 @@
 #include "models_group9/sensor_2110_io_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos02300kmb_writes_test {
 
 using namespace sensor2110io;
 
@@ -204,5 +204,5 @@ const bool kRegionsAdded = AddRegions({
       {kMono, 1, {0, 0, 0, 0}, {0, 0, 960, 600}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos02300kmb_writes_test
 }  // namespace vantrel::test::cases

@@ -4,7 +4,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos07040kmd_kpc_cooling_test {
 
 TEST(Atr3cmos07040kmdCooling, ReachesItsTargetAndWarmsWithTheFanOff) {
   for (const uint16_t product : {uint16_t{0x1308}, uint16_t{0x130C}}) {
@@ -30,5 +30,5 @@ TEST(Atr3cmos07040kmdCooling, ReachesItsTargetAndWarmsWithTheFanOff) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos07040kmd_kpc_cooling_test
 }  // namespace vantrel::test

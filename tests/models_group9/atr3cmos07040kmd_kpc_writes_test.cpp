@@ -10,7 +10,7 @@
 #include "models_group9/cooled_428a_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos07040kmd_kpc_writes_test {
 
 constexpr uint16_t kMono = 0x1308, kColour = 0x130C;
 using namespace cooled428a;
@@ -324,5 +324,5 @@ const bool kRegions = AddRegions({
      }},
 });
 
-}  // namespace
+}  // namespace atr3cmos07040kmd_kpc_writes_test
 }  // namespace vantrel::test::cases

@@ -6,7 +6,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos08980kma_cooling_test {
 
 constexpr uint16_t kUsb3 = 0x1416;
 
@@ -36,5 +36,5 @@ TEST(Atr3cmos08980kma, CoolsToItsTargetAndWarmsOnceTheStreamStops) {
   EXPECT_LT(t, -40);
 }
 
-}  // namespace
+}  // namespace atr3cmos08980kma_cooling_test
 }  // namespace vantrel::test

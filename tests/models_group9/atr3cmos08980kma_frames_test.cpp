@@ -6,7 +6,7 @@
 #include "models_group9/frame_stamps.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos08980kma_frames_test {
 
 TEST(Atr3cmos08980kmaFrames, TimeStampsFollowTheBoardsTickClock) {
   for (const uint16_t product : {uint16_t{0x1416}, uint16_t{0x1414}}) {
@@ -17,5 +17,5 @@ TEST(Atr3cmos08980kmaFrames, TimeStampsFollowTheBoardsTickClock) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos08980kma_frames_test
 }  // namespace vantrel::test

@@ -14,7 +14,7 @@
 #include "support/image_events.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos08980kma_long_exposure_test {
 
 constexpr uint32_t kHourUs = 3600000000u;
 
@@ -57,5 +57,5 @@ TEST(Atr3cmos08980kmaLongExposure, AnHourLongExposureStreamsItsFrameAfterTheHour
   EXPECT_EQ(0u, cam.Impl()->grabErr);
 }
 
-}  // namespace
+}  // namespace atr3cmos08980kma_long_exposure_test
 }  // namespace vantrel::test

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos08980kma_writes_test {
 
 constexpr uint16_t kMono = 0x1416, kColour = 0x1414;
 const char kSuite[] = "Atr3cmos08980kmaWrites";
@@ -360,5 +360,5 @@ const bool kRegionsAdded = AddRegions({
       {kMono, 1, {0, 0, 0, 0}, {0, 0, 1488, 1500}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos08980kma_writes_test
 }  // namespace vantrel::test::cases

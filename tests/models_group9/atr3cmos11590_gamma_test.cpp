@@ -8,7 +8,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos11590_gamma_test {
 
 std::vector<std::pair<uint16_t, uint16_t>> GammaBlocks(CmosCamera& cam) {
   std::vector<std::pair<uint16_t, uint16_t>> sent;
@@ -35,5 +35,5 @@ TEST(Atr3cmos11590, GammaTableOfTheColourCameraOnly) {
   EXPECT_TRUE(GammaBlocks(mono).empty());
 }
 
-}  // namespace
+}  // namespace atr3cmos11590_gamma_test
 }  // namespace vantrel::test

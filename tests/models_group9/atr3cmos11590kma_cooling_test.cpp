@@ -6,7 +6,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos11590kma_cooling_test {
 
 TEST(Atr3cmos11590kma, CoolsToItsTarget) {
   CmosCamera cam(0x1437);
@@ -27,5 +27,5 @@ TEST(Atr3cmos11590kma, CoolsToItsTarget) {
   EXPECT_EQ(-50, t);
 }
 
-}  // namespace
+}  // namespace atr3cmos11590kma_cooling_test
 }  // namespace vantrel::test

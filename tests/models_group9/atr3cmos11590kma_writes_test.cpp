@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos11590kma_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1437;
 const char kSuite[] = "Atr3cmos11590kmaWrites";
@@ -173,5 +173,5 @@ const bool kRegionsAdded = AddRegions({
       {kUsb3, 0, {4096, 2800, 4128, 2808}, {4000, 2744, 4128, 2808}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos11590kma_writes_test
 }  // namespace vantrel::test::cases

@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos11590kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x140E, kUsb2 = 0x140F;
 const char kSuite[] = "Atr3cmos11590kpaWrites";
@@ -86,5 +86,5 @@ const bool kAdded = AddCases({
        Reader::Lists}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos11590kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -7,7 +7,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos19850kmc_cooling_test {
 
 constexpr uint16_t kUsb3 = 0x141A;
 
@@ -49,5 +49,5 @@ TEST(Atr3cmos19850kmc, CoolsToItsTargetAndWarmsWithTheFanOff) {
   EXPECT_EQ(0u, drive);
 }
 
-}  // namespace
+}  // namespace atr3cmos19850kmc_cooling_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "support/sensor_5440_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos19850kmc_writes_test {
 
 using namespace sensor5440rows;  // NOLINT: the shared rows
 
@@ -269,5 +269,5 @@ const bool kRegions = AddRegions({
       {kKmc, 0, {8, 2, 100, 30}, {0, 0, 256, 32}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos19850kmc_writes_test
 }  // namespace vantrel::test::cases

@@ -11,7 +11,7 @@
 #include "support/image_events.h"
 
 namespace vantrel::test {
-namespace {
+namespace atr3cmos20880kpa_frames_test {
 
 constexpr uint16_t kUsb3 = 0x1471;
 
@@ -46,5 +46,5 @@ TEST(Atr3cmos20880kpaFrames, EachReadoutStreamsARegion) {
   }
 }
 
-}  // namespace
+}  // namespace atr3cmos20880kpa_frames_test
 }  // namespace vantrel::test

@@ -9,7 +9,7 @@
 #include "models_group9/io_board_1600_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos20880kpa_writes_test {
 
 using namespace board1600;
 
@@ -296,5 +296,5 @@ const bool kRegions = AddRegions({
       {kUsb3, 4, {0, 0, 0, 0}, {0, 0, 576, 438}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos20880kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -11,7 +11,7 @@
 #include "models_group9/board_1291_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos25940kmc_writes_test {
 
 constexpr uint16_t kMono = 0x1412, kColour = 0x1410, kMonoUsb2 = 0x1413;
 const char kSuite[] = "Atr3cmos25940kmcWrites";
@@ -462,5 +462,5 @@ const bool kRegionsAdded = AddRegions({
       {kColour, 1, {0, 0, 0, 0}, {0, 0, 3104, 2084}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos25940kmc_writes_test
 }  // namespace vantrel::test::cases

@@ -5,7 +5,7 @@
 #include "models_cmos/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace board_pause_test {
 
 TEST(BoardPause, RequestsHoldAndReleaseTheFrames) {
   const struct {
@@ -38,5 +38,5 @@ TEST(BoardPause, RequestsHoldAndReleaseTheFrames) {
   }
 }
 
-}  // namespace
+}  // namespace board_pause_test
 }  // namespace vantrel::test

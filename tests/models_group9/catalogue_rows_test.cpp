@@ -30,7 +30,7 @@
 #include "usb/discovery.h"
 
 namespace vantrel {
-namespace {
+namespace catalogue_rows_test {
 
 // One model of the sheet and both its rows.
 struct ModelValues {
@@ -626,5 +626,5 @@ TEST(Group10Rows, The1936x1464CamerasRunOnTheSimulatorOnly) {
   }
 }
 
-}  // namespace
+}  // namespace catalogue_rows_test
 }  // namespace vantrel

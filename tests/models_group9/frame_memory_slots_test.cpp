@@ -7,7 +7,7 @@
 #include "models/sonycmos/sony_bulk.h"
 
 namespace vantrel {
-namespace {
+namespace frame_memory_slots_test {
 
 TEST(FrameMemorySlots, CountHeldAtSixteenBits) {
   const struct {
@@ -41,5 +41,5 @@ TEST(FrameMemorySlots, LayoutTakesTheHeldCount) {
   }
 }
 
-}  // namespace
+}  // namespace frame_memory_slots_test
 }  // namespace vantrel

@@ -10,7 +10,7 @@
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel::test {
-namespace {
+namespace held_stream_test {
 
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 constexpr uint16_t kItcmos02300kpa = 0x14EB, kItcmos02300kpb = 0x13B9, kItcmos02300kpbR2 = 0x1598,
@@ -85,5 +85,5 @@ TEST_P(FrameStamps, FollowTheBoardsTickClock) {
 
 INSTANTIATE_TEST_SUITE_P(Group9, FrameStamps, ::testing::Values(kItcmos02300kpa, kItcmos02300kpbR2, kItcmos07040kpa));
 
-}  // namespace
+}  // namespace held_stream_test
 }  // namespace vantrel::test

@@ -6,7 +6,7 @@
 #include "models_group7/chip_open_cases.h"
 
 namespace vantrel::test {
-namespace {
+namespace io_board_1600_open_test {
 
 constexpr HRESULT kTimeout = static_cast<HRESULT>(0x8007001Fu);
 
@@ -52,5 +52,5 @@ TEST(IoBoard1600Open, ChipThenFeatureByteThenVersion) {
   }
 }
 
-}  // namespace
+}  // namespace io_board_1600_open_test
 }  // namespace vantrel::test

@@ -6,7 +6,7 @@
 #include "models_group9/frame_stamps.h"
 
 namespace vantrel::test {
-namespace {
+namespace itcmos01740kpa_frames_test {
 
 constexpr uint16_t kUsb3 = 0x150D;
 
@@ -17,5 +17,5 @@ TEST(Itcmos01740kpaFrames, TimeStampsFollowTheBoardsTickClock) {
   }
 }
 
-}  // namespace
+}  // namespace itcmos01740kpa_frames_test
 }  // namespace vantrel::test

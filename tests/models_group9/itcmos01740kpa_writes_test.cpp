@@ -9,7 +9,7 @@
 #include "models_group9/io_board_1600_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos01740kpa_writes_test {
 
 using namespace board1600;
 
@@ -223,5 +223,5 @@ const bool kAdded = AddCases({
         {"caps", {Caps(0x30020043)}, {}}}}}},
 });
 
-}  // namespace
+}  // namespace itcmos01740kpa_writes_test
 }  // namespace vantrel::test::cases

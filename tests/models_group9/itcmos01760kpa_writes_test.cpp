@@ -6,7 +6,7 @@
 #include "models_group9/io_board_1600_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos01760kpa_writes_test {
 
 using namespace board1600;
 
@@ -275,5 +275,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {5, 7, 300, 61}, {0, 4, 304, 64}},
                                     {kUsb3, 0, {0, 0, 0, 0}, {0, 0, 1600, 1100}}}}});
 
-}  // namespace
+}  // namespace itcmos01760kpa_writes_test
 }  // namespace vantrel::test::cases

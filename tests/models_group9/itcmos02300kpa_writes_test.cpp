@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos02300kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x14EB, kUsb2 = 0x14EC;
 const char kSuite[] = "Itcmos02300kpaWrites";
@@ -267,5 +267,5 @@ const bool kRegions = AddRegions({
      }},
 });
 
-}  // namespace
+}  // namespace itcmos02300kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -10,7 +10,7 @@
 #include "models_group9/sensor_249b_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos02300kpb_r2_writes_test {
 
 using namespace sensor249b;
 
@@ -171,5 +171,5 @@ const bool kAdded = AddCases({
             })}},
 });
 
-}  // namespace
+}  // namespace itcmos02300kpb_r2_writes_test
 }  // namespace vantrel::test::cases

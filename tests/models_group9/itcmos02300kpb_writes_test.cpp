@@ -9,7 +9,7 @@
 #include "models_group9/sensor_249b_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos02300kpb_writes_test {
 
 using namespace sensor249b;
 
@@ -154,5 +154,5 @@ const bool kRegions = AddRegions({
      }},
 });
 
-}  // namespace
+}  // namespace itcmos02300kpb_writes_test
 }  // namespace vantrel::test::cases

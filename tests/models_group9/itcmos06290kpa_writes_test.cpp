@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos06290kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1457, kUsb2 = 0x1458;
 const char kSuite[] = "Itcmos06290kpaWrites";
@@ -374,5 +374,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {0, 10, 0, 20}, {0, 8, 256, 40}},
                                     {kUsb3, 1, {1, 1, 99, 99}, {0, 0, 112, 100}}}}});
 
-}  // namespace
+}  // namespace itcmos06290kpa_writes_test
 }  // namespace vantrel::test::cases

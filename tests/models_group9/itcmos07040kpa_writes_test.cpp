@@ -9,7 +9,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace itcmos07040kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1481, kUsb2 = 0x1482;
 const char kSuite[] = "Itcmos07040kpaWrites";
@@ -366,5 +366,5 @@ const bool kRegions = AddRegions({
      }},
 });
 
-}  // namespace
+}  // namespace itcmos07040kpa_writes_test
 }  // namespace vantrel::test::cases

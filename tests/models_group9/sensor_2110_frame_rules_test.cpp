@@ -7,7 +7,7 @@
 #include "models/common/sensor_2110_frame_rules.h"
 
 namespace vantrel::sensor2110 {
-namespace {
+namespace sensor_2110_frame_rules_test {
 
 constexpr auto kT = ExpoRounding::kTruncate;
 constexpr auto kR = ExpoRounding::kRound;
@@ -126,5 +126,5 @@ TEST(Sensor2110FrameRules, FrameRateLimitsAtEveryLineLength) {
   }
 }
 
-}  // namespace
+}  // namespace sensor_2110_frame_rules_test
 }  // namespace vantrel::sensor2110

@@ -11,7 +11,7 @@
 #include "support/row_pairs.h"
 
 namespace vantrel::sensor294a {
-namespace {
+namespace sensor_294a_reset_rules_test {
 
 using Rows = testsupport::RowPairs;
 using testsupport::RowPairsOf;
@@ -300,5 +300,5 @@ TEST(Sensor294AResetRules, WindowListsByReadout) {
   }
 }
 
-}  // namespace
+}  // namespace sensor_294a_reset_rules_test
 }  // namespace vantrel::sensor294a

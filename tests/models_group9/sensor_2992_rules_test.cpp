@@ -11,7 +11,7 @@
 #include "models/common/sensor_2992_rules.h"
 
 namespace vantrel::sensor2992 {
-namespace {
+namespace sensor_2992_rules_test {
 
 using Pairs = std::vector<std::pair<uint16_t, uint16_t>>;
 
@@ -292,5 +292,5 @@ TEST(Sensor2992Rules, HeaterAndTickClock) {
   EXPECT_EQ(150.0, TickMHzOf(1057));
 }
 
-}  // namespace
+}  // namespace sensor_2992_rules_test
 }  // namespace vantrel::sensor2992

@@ -9,7 +9,7 @@
 #include "models/common/packet_layout.h"
 
 namespace vantrel {
-namespace {
+namespace io_line_rules_test {
 
 TEST(LongFrameRule, KeepsStretchesOrCapsTheFrame) {
   const LongFrameRule twentyBits = LongFrame(15, 0xFFFFF);
@@ -94,5 +94,5 @@ TEST(PacketRule, CountsTheFrameInTheBoardsUnits) {
   }
 }
 
-}  // namespace
+}  // namespace io_line_rules_test
 }  // namespace vantrel

@@ -9,7 +9,7 @@
 #include "models_io/io_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace itcmos01760kma_test {
 
 using io::Join;
 using io::Rows;
@@ -206,5 +206,5 @@ TEST(Itcmos01760kma, WindowsAlignAndKeepTheirMinimum) {
 
 TEST(Itcmos01760kma, ChipIdentifierThatNeverShowsFailsTheOpen) { io::ExpectChipTimeout(kItcmos01760kma, 0x428A); }
 
-}  // namespace
+}  // namespace itcmos01760kma_test
 }  // namespace vantrel::test

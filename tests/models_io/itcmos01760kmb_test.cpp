@@ -9,7 +9,7 @@
 #include "models_io/io_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace itcmos01760kmb_test {
 
 using io::Join;
 using io::Rows;
@@ -220,5 +220,5 @@ TEST(Itcmos01760kmb, SelfTriggerProgramsTheSensing) {
   io::ExpectProgramThenAny(io::BoardWrites(cam), Join({Timing(49750, 250, 7083), {{'X', 0, 0}}}));
 }
 
-}  // namespace
+}  // namespace itcmos01760kmb_test
 }  // namespace vantrel::test

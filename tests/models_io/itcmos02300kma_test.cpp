@@ -9,7 +9,7 @@
 #include "models_io/io_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace itcmos02300kma_test {
 
 using io::Join;
 using io::Rows;
@@ -242,5 +242,5 @@ TEST(Itcmos02300kma, FrameRateBounds) {
 
 TEST(Itcmos02300kma, ChipIdentifierThatNeverShowsFailsTheOpen) { io::ExpectChipTimeout(kItcmos02300kma, 0x249B); }
 
-}  // namespace
+}  // namespace itcmos02300kma_test
 }  // namespace vantrel::test

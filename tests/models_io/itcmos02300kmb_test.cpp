@@ -7,7 +7,7 @@
 #include "models_io/io_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace itcmos02300kmb_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -174,5 +174,5 @@ TEST(Itcmos02300kmb, ChipIdentifierThatNeverShowsFailsTheOpen) {
   EXPECT_GE(vsim_clock_us() - virtualStart, 2000000u);
 }
 
-}  // namespace
+}  // namespace itcmos02300kmb_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "models_io/io_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace itcmos02830kma_test {
 
 using io::Join;
 using io::Rows;
@@ -144,5 +144,5 @@ TEST(Itcmos02830kma, SettingsWriteTheirRegisters) {
   }
 }
 
-}  // namespace
+}  // namespace itcmos02830kma_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "models_io/io_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace itcmos05000kma_test {
 
 using io::Join;
 using io::Rows;
@@ -162,5 +162,5 @@ TEST(Itcmos05000kma, BinnedResolutionIsOnlyAligned) {
   ExpectNormalised(cam.Dev(), {0, 0, 0, 0}, {0, 0, 2448, 2048});
 }
 
-}  // namespace
+}  // namespace itcmos05000kma_test
 }  // namespace vantrel::test

@@ -5,7 +5,7 @@
 #include "models_io/io_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace itcmos12300kma_test {
 
 using io::Join;
 using io::Rows;
@@ -82,5 +82,5 @@ TEST(Itcmos12300kma, ShortestExposureAndTriggerCancel) {
   // clang-format on
 }
 
-}  // namespace
+}  // namespace itcmos12300kma_test
 }  // namespace vantrel::test

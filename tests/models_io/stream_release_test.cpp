@@ -12,7 +12,7 @@
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel::test {
-namespace {
+namespace stream_release_test {
 
 constexpr uint8_t kPauseRequest = 0x89, kLegacyInit = 0x01;
 
@@ -101,5 +101,5 @@ TEST(HeldStream, OutputSwitchLowersTheFlushStrobeAfterAFailure) {
   EXPECT_EQ(0, strobe);
 }
 
-}  // namespace
+}  // namespace stream_release_test
 }  // namespace vantrel::test

@@ -13,7 +13,7 @@
 #include "models_io/io_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace trigger_test {
 
 // A camera with I/O lines and its I/O clock: the strobe delay of 500 us and
 // width of 2000 us in its ticks.
@@ -239,5 +239,5 @@ TEST(SelfTrigger, ReleasesFramesWithoutATrigger) {
   EXPECT_EQ(S_OK, Nerilux_Stop(cam.handle));
 }
 
-}  // namespace
+}  // namespace trigger_test
 }  // namespace vantrel::test

@@ -17,7 +17,7 @@
 #include "support/debug_capture.h"
 
 namespace vantrel::test {
-namespace {
+namespace board_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -198,5 +198,5 @@ TEST(SonyBoards, FramesComeAtThePaceTheModelPrograms) {
   EXPECT_EQ(20198u, FrameTimeAt(cam, 0, 20000));
 }
 
-}  // namespace
+}  // namespace board_test
 }  // namespace vantrel::test

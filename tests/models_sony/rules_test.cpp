@@ -5,7 +5,7 @@
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel {
-namespace {
+namespace rules_test {
 
 TEST(SonyRules, FieldRowsCarryTheirQuantityShiftedMaskedAndOffset) {
   const struct {
@@ -394,5 +394,5 @@ TEST(SonyRules, GainCodeByRule) {
   }
 }
 
-}  // namespace
+}  // namespace rules_test
 }  // namespace vantrel

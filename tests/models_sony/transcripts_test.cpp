@@ -5,7 +5,7 @@
 #include "models_sony/sony_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace transcripts_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -164,5 +164,5 @@ TEST(SonyTranscripts, E3cmos20000kpaStillSwitch) {
   }
 }
 
-}  // namespace
+}  // namespace transcripts_test
 }  // namespace vantrel::test

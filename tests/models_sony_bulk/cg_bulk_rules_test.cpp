@@ -10,7 +10,7 @@
 #include "models_sony_bulk/sony_bulk_camera.h"
 
 namespace vantrel {
-namespace {
+namespace cg_bulk_rules_test {
 
 TEST(CgBulkRules, WholeScaledGainCode) {
   const struct {
@@ -35,10 +35,10 @@ TEST(CgBulkRules, WholeScaledGainCode) {
   for (const auto& c : kCases) EXPECT_EQ(c.code, CgWholeGainCode(c.gain, c.hcg)) << c.gain << (c.hcg ? " HCG" : "");
 }
 
-}  // namespace
+}  // namespace cg_bulk_rules_test
 
 namespace test {
-namespace {
+namespace cg_bulk_rules_test {
 
 constexpr uint16_t kAtr3cmos08290kma = 0x157C;  // the USB 3 row
 constexpr uint16_t kFpga50MHz = 0x428;          // from this FPGA version the lines count 50 MHz
@@ -123,6 +123,6 @@ TEST(CgBulkRules, ExposureFitsSixLinesShortOfTheFrame) {
   }
 }
 
-}  // namespace
+}  // namespace cg_bulk_rules_test
 }  // namespace test
 }  // namespace vantrel

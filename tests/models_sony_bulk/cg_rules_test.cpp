@@ -12,7 +12,7 @@
 #include "models/sonycmos/sensor_2210.h"
 
 namespace vantrel {
-namespace {
+namespace cg_rules_test {
 
 using namespace cgrow;  // NOLINT: the row builders
 
@@ -122,5 +122,5 @@ TEST(Sensor2210Rules, LineMicros) {
   for (const auto& c : kCases) EXPECT_EQ(LineMicros(c.rule, c.line, c.clockHz), c.micros) << c.line;
 }
 
-}  // namespace
+}  // namespace cg_rules_test
 }  // namespace vantrel

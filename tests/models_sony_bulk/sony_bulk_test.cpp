@@ -10,7 +10,7 @@
 #include "sony_bulk_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace sony_bulk_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -521,5 +521,5 @@ TEST(BulkLists, PausesHoldTheBoardOnTheSimulatorsClock) {
   }
 }
 
-}  // namespace
+}  // namespace sony_bulk_test
 }  // namespace vantrel::test

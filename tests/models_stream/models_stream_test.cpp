@@ -26,7 +26,7 @@
 #include "nerilux.h"
 
 namespace vantrel::test {
-namespace {
+namespace models_stream_test {
 
 struct ModelCase {
   const char* name;
@@ -274,11 +274,11 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
 INSTANTIATE_TEST_SUITE_P(Group1, ModelsStream, ::testing::ValuesIn(kModels),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace models_stream_test
 }  // namespace vantrel::test
 
 namespace vantrel::test {
-namespace {
+namespace models_stream_test {
 
 // Model group 2: both rows of a model with a USB 2.0 twin.
 // clang-format off
@@ -836,11 +836,11 @@ const std::vector<ModelCase> kGroup17Models = {
 INSTANTIATE_TEST_SUITE_P(Group17, ModelsStream, ::testing::ValuesIn(kGroup17Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace models_stream_test
 }  // namespace vantrel::test
 
 namespace vantrel::test {
-namespace {
+namespace models_stream_test {
 
 bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* getModel) {
   const auto colour = [&](const NxModel& model) { return (model.flag & NX_MODEL_FLAG_MONO) == 0; };
@@ -878,5 +878,5 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   return owner && owner->product == row.product;
 }
 
-}  // namespace
+}  // namespace models_stream_test
 }  // namespace vantrel::test

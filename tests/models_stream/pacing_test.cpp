@@ -17,7 +17,7 @@
 #include "models_stream/sim_models.h"
 
 namespace vantrel::test {
-namespace {
+namespace pacing_test {
 
 struct PaceCase {
   const char* name;
@@ -238,5 +238,5 @@ TEST_P(RatedRate, FramesNoFasterThanRated) {
 INSTANTIATE_TEST_SUITE_P(Models, RatedRate, ::testing::ValuesIn(kRatedModels),
                          [](const ::testing::TestParamInfo<PaceCase>& i) { return std::string(i.param.name); });
 
-}  // namespace
+}  // namespace pacing_test
 }  // namespace vantrel::test
