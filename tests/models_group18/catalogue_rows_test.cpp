@@ -8,7 +8,6 @@
 // listed but refuse the open.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -175,15 +174,7 @@ const ModelValues kGroup18[] = {
 };
 // clang-format on
 
-// The rows the catalogue holds ahead of the group's: every group before it.
-size_t RowsBeforeGroup18() {
-  size_t count = 0, before = 0;
-  const ModelGroup* groups = CatalogueGroups(&count);
-  for (size_t i = 0; i < count && std::strcmp(groups[i].name, "group 18") != 0; ++i) before += groups[i].rows.size();
-  return before;
-}
-
-const rowcheck::Group kRows = {kGroup18, std::size(kGroup18), RowsBeforeGroup18(), kGroup18RowCount};
+const rowcheck::Group kRows = {kGroup18, std::size(kGroup18), rowcheck::RowsBeforeGroup("group 18"), kGroup18RowCount};
 
 TEST(Group18Rows, RegisteredInSlotOrderAndFoundByProductIdentifier) {
   rowcheck::CheckRegistered(kRows);
@@ -203,6 +194,14 @@ TEST(Group18Rows, Completion) { rowcheck::CheckCompletion(kRows); }
 
 TEST(Group18Rows, RowsWithoutACameraObjectRefuseTheOpen) {
   rowcheck::CheckRowsWithoutACameraObjectRefuseTheOpen(kRows);
+}
+
+// The cameras whose start-up programs are known only in part run against
+// the simulator only.
+TEST(Group18Rows, SimulatorOnlyModels) {
+  EXPECT_TRUE(Group18SimulatorOnly("atr3cmos01760kmd"));
+  EXPECT_TRUE(Group18SimulatorOnly("atr3cmos01760kpe"));
+  EXPECT_FALSE(Group18SimulatorOnly("ucmos01200kpb"));
 }
 
 // The USB 2.0 twin under the second display name opens the camera of the
@@ -237,15 +236,7 @@ TEST(Group18Rows, CamerasSharingADisplayNameKeepTheirOwnInternalName) {
 }
 
 // Each colour matrix's rows sum to 1; a monochrome model keeps none.
-TEST(Group18Rows, ColourMatricesKeepTheLevel) {
-  for (const ModelValues& m : kGroup18) {
-    SCOPED_TRACE(m.model);
-    for (int row = 0; row < 3; ++row) {
-      const double sum = m.matrix[3 * row] + m.matrix[3 * row + 1] + m.matrix[3 * row + 2];
-      EXPECT_NEAR(sum, m.mosaic == 4 ? 0.0 : 1.0, 1e-6 + 1e-12) << row;  // to the sheet's six places
-    }
-  }
-}
+TEST(Group18Rows, ColourMatricesKeepTheLevel) { rowcheck::CheckColourMatricesKeepTheLevel(kRows); }
 
 }  // namespace
 }  // namespace vantrel
