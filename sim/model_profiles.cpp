@@ -1545,6 +1545,22 @@ constexpr ModelProfile Atr3cmos60520kmaBoard() {
       .Climate(m::reg::kChamber, {250, 450, 231, 400});
 }
 
+// The first cooled board of the 1600 x 1100 sensor (ATR3CMOS01760KMA and
+// the cameras of its design): chip 0x432A in board register 0xFFFF, FPGA
+// version word 0x0102 in 0xFEFF, the sensor behind the bridge, crop at
+// 0xA200 (units of 4)/0xA400, lines and frames at 20 MHz, 68-byte trailer,
+// the first board's cooling.
+constexpr ModelProfile First1760Board(uint16_t product, uint16_t second, bool mono) {
+  return SonyBoard(product, second)
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x432A)
+      .VersionWord(0xFEFF, 0x0102)
+      .Sensor(1600, 1100, mono, 12)
+      .Trailer(68)
+      .Crop(0xA200, 0xA400, 4)
+      .Timing(20000, 0x8000, 0x4000, 0x5000)
+      .Cooled(Cooling::kFirstBoard);
+}
+
 // E3CMOS08290KPA: the same sensor on a board without I/O lines: the chip in
 // board register 0xFFFF, the FPGA version word at 0xFEFF (from 0x103 the
 // sensor's 32 MHz clock), both readouts by 0x2000, the crop in fours, the
@@ -2291,14 +2307,8 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x158A, 0x158B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x3412).Sensor(4096, 3072, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kBinnedAtMode1).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
-    // ATR3CMOS01760KMA and ATR3CMOS01760KPA: chip 0x432A in board register 0xFFFF, FPGA version word in
-    // 0xFEFF, the sensor behind the bridge, crop at 0xA200 (units of 4)/0xA400, lines and frames at 20 MHz.
-    SonyBoard(0x124D, 0x124E).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x432A).VersionWord(0xFEFF, 0x0102)
-        .Sensor(1600, 1100, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000)
-        .Cooled(Cooling::kFirstBoard),
-    SonyBoard(0x1249, 0x124A).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x432A).VersionWord(0xFEFF, 0x0102)
-        .Sensor(1600, 1100, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000)
-        .Cooled(Cooling::kFirstBoard),
+    // ATR3CMOS01760KMA and ATR3CMOS01760KPA.
+    First1760Board(0x124D, 0x124E, true), First1760Board(0x1249, 0x124A, false),
     // ATR3CMOS07040KMB: chip 0x428A in board register 0xFFFF, the sensor behind the bridge, crop at
     // 0xA200 (units of 4)/0xA400 (the binned readout's 1600 x 1100 too), lines and frames at 20 MHz.
     SonyBoard(0x1245, 0x1246).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
@@ -3616,6 +3626,10 @@ constexpr ModelProfile kProfiles[] = {
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),
     Atr3cmos60520kmaBoard(),
+    // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
+    // first cooled board.
+    First1760Board(0x124F, 0x1250, true), First1760Board(0x129F, 0x12A0, true),
+    First1760Board(0x124B, 0x124C, false),
 };
 // clang-format on
 

@@ -19,6 +19,7 @@
 #include "models/group15/catalogue_rows.h"
 #include "models/group16/catalogue_rows.h"
 #include "models/group17/catalogue_rows.h"
+#include "models/group18/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -48,7 +49,7 @@ constexpr ModelGroup kGroups[] = {
     {"group 15", RowsOf(kGroup15Rows)},
     {"group 16", RowsOf(kGroup16Rows)},
     {"group 17", RowsOf(kGroup17Rows)},
-    {"group 18", {}},
+    {"group 18", RowsOf(kGroup18Rows)},
     {"group 19", {}},
     {"group 20", {}},
     {"group 21", {}},

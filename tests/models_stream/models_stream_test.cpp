@@ -836,6 +836,18 @@ const std::vector<ModelCase> kGroup17Models = {
 INSTANTIATE_TEST_SUITE_P(Group17, ModelsStream, ::testing::ValuesIn(kGroup17Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 18: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup18Models = {
+    {"ATR3CMOS01760KMD", 0x124F}, {"ATR3CMOS01760KMD_USB2", 0x1250},
+    {"ATR3CMOS01760KME", 0x129F}, {"ATR3CMOS01760KME_USB2", 0x12A0},
+    {"ATR3CMOS01760KPE", 0x124B}, {"ATR3CMOS01760KPE_USB2", 0x124C},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group18, ModelsStream, ::testing::ValuesIn(kGroup18Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace models_stream_test
 }  // namespace vantrel::test
 
@@ -875,6 +887,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup15Models.data(), kGroup15Models.data() + kGroup15Models.size());
   if (!owner) owner = first(kGroup16Models.data(), kGroup16Models.data() + kGroup16Models.size());
   if (!owner) owner = first(kGroup17Models.data(), kGroup17Models.data() + kGroup17Models.size());
+  if (!owner) owner = first(kGroup18Models.data(), kGroup18Models.data() + kGroup18Models.size());
   return owner && owner->product == row.product;
 }
 

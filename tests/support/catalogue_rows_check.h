@@ -17,6 +17,7 @@
 
 #include "device/catalogue.h"
 #include "host/overlapped.h"
+#include "models/registry.h"
 #include "nerilux.h"
 #include "usb/discovery.h"
 
@@ -286,6 +287,28 @@ inline void CheckCompletion(const Group& g) {
     EXPECT_EQ(s.legacy.name, s.model.name);
     EXPECT_EQ(s.legacy.preview, m.preview);
     EXPECT_EQ(s.legacy.still, m.still);
+  }
+}
+
+// The rows the catalogue holds ahead of the group named `name`: every group
+// before it.
+inline size_t RowsBeforeGroup(const char* name) {
+  size_t count = 0, before = 0;
+  const ModelGroup* groups = CatalogueGroups(&count);
+  for (size_t i = 0; i < count && std::string(groups[i].name) != name; ++i) before += groups[i].rows.size();
+  return before;
+}
+
+// Each colour matrix's rows sum to 1 (to the sheet's six places); a
+// monochrome model keeps none.
+inline void CheckColourMatricesKeepTheLevel(const Group& g) {
+  for (size_t i = 0; i < g.modelCount; ++i) {
+    const ModelValues& m = g.models[i];
+    SCOPED_TRACE(m.model);
+    for (int row = 0; row < 3; ++row) {
+      const double sum = m.matrix[3 * row] + m.matrix[3 * row + 1] + m.matrix[3 * row + 2];
+      EXPECT_NEAR(sum, m.mosaic == 4 ? 0.0 : 1.0, 1e-6 + 1e-12) << row;
+    }
   }
 }
 

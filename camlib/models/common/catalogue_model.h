@@ -61,6 +61,8 @@ class Model {
   constexpr Model Usb3(uint16_t pid, uint16_t usb2Pid, const char16_t* usb2Name) const {
     return With([&](Model& m) { m.pid_ = pid; m.pid2_ = usb2Pid; m.name2_ = usb2Name; });
   }
+  // The same camera listed under another display name.
+  constexpr Model Named(const char16_t* name) const { return With([&](Model& m) { m.name_ = name; }); }
   constexpr Model Flags(uint64_t flags) const { return With([&](Model& m) { m.s_.model.flag = flags; }); }
   // Adds flag bits to those set so far.
   // Adds flag bits to those set so far.

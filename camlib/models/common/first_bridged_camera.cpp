@@ -197,7 +197,13 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
     if (d_.afterWake.count) Run(vantrel::Program(ProgramTarget::kBoard, ProgramEnd::kEach, d_.afterWake));
     if (d_.writesReadout) bWriteReg(reg::kReadout, Resolution());
     SetExpoTime(1000);
-    if (!triggerMode && (hr = Trigger(0xFFFF)) < 0) return hr;
+    if (d_.freeStartMs) {
+      if ((hr = Trigger(0xFFFF)) < 0) return hr;
+      host::SleepMs(d_.freeStartMs);
+      if (triggerMode && (hr = Trigger(0)) < 0) return hr;
+    } else if (!triggerMode && (hr = Trigger(0xFFFF)) < 0) {
+      return hr;
+    }
     host::SleepMs(10);
     return bWriteReg(reg::kStart, 1);
   }

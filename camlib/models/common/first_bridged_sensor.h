@@ -65,6 +65,9 @@ struct FirstBridgedSensor {
   uint16_t limitValue = 0x30;     // the TEC's limit
   bool readsFpgaVersion = false;  // the FPGA version query reads 0xFEFF rather than the open's word
   uint16_t heaterOff = 0;         // the heater's off register (0: no heater); its level 0x4700, switch 0x4500
+  // The start lets frames run this long (ms) whatever the trigger mode, then
+  // closes the gate in a trigger mode (0: the gate opens in video mode only).
+  uint16_t freeStartMs = 0;
 };
 
 // The camera of such a sensor, opened through `path`.

@@ -1,0 +1,24 @@
+// ATR3CMOS20890KPB (atr3cmos20890kpb): the 5280 x 3956 Sony sensor on the
+// first cooled board revision; colour, 3.3 um pixels. Its camera object is not
+// built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group18/model_names.h"
+
+namespace vantrel::group18::atr3cmos20890kpb {
+
+inline constexpr ResolutionRow kResolutions[] = {{5280, 3956, 5, 1, 1},
+                                                 {3952, 3952, 5, 1, 1},
+                                                 {2640, 1978, 15, 2, 1},
+                                                 {1760, 1318, 30, 3, 1},
+                                                 {584, 440, 215, 9, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CMOS20890KPB", "atr3cmos20890kpb")
+    .Usb3(0x125A, 0x125B, u"ATR3CMOS20890KPB(USB2.0)")
+    .Flags(kCooledRow | f::kTriggerSingle | f::kDdr | f::kCg).Speed(3, 3).Resolutions(kResolutions).Fan(1)
+    .PixelSize(3.3f).Mosaic(kRGGB).Curve().ConversionGain(1).Tec(true, 61).Colour(kNeutral).MaxGain(2000)
+    .Exposure(100, 3600000000, 10000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group18::atr3cmos20890kpb

@@ -1,0 +1,21 @@
+// UCMOS01200KPB (ucmos01200kpb): the 1280 x 960 CMOS sensor on USB 2.0;
+// colour, 3.75 um pixels. Its camera object is not built yet: its rows refuse
+// the open.
+#pragma once
+
+#include "models/group18/model_names.h"
+
+namespace vantrel::group18::ucmos01200kpb {
+
+inline constexpr ResolutionRow kResolutions[] = {{1280, 960, 20, 1, 1}, {1280, 720, 20, 1, 1}};
+inline constexpr ColourData kColour = {
+    {394, 256, 317}, {1.552267, -0.517315, -0.034953, -0.304876, 1.656014, -0.351138, 0.08591, -0.994807, 1.908897}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS01200KPB", "ucmos01200kpb")
+    .Usb(0x1207)
+    .Flags(f::kVariant0 | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kRGGB).Curve()
+    .Colour(kColour).MaxGain(500).Exposure(100, 2000000, 10000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group18::ucmos01200kpb
