@@ -322,7 +322,10 @@ const bool kAdded = AddCases({
         {"fastest rate", {MaxFrameRate(2273)}, {}},
         {"slowest rate", {MinFrameRate(3)}, {}},
         {"capabilities from FPGA version 0x500", {Caps(0x30000003)}, {}}},
-       Reader::Lists}}},
+       Reader::Lists},
+      // A board answering the version byte 56 adds the ISP's black level.
+      {kColour, Started(), {{"capabilities of version byte 56", {Caps(0x30020003)}, {}}}, Reader::Lists},
+      OnBoard(0x4FF, {kMono, Started(), {{"capabilities before 0x500", {Caps(0)}, {}}}, Reader::Lists})}},
 });
 
 const bool kRegions = AddRegions({{kSuite,

@@ -45,7 +45,7 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
         baseLine_(d.initialBase) {}
 
   uint32_t GetCaps() override {  // 3
-    return BoardCapsOf(*this, {0, kIoBoardCaps, kIoCapsVersion, false});
+    return BoardCapsOf(*this, {0, kIoBoardCaps, kIoCapsVersion, true});
   }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
