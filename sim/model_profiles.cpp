@@ -151,10 +151,12 @@
 #include "models/group16/atr3cmos61040kmb.h"
 #include "models/group16/atr3cmos61040kpa.h"
 #include "models/group17/u3cmos00500kma.h"
+#include "models/group17/u3cmos01560_programs.h"
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"
 #include "models/group17/u3cmos03150kpa.h"
 #include "models/group17/u3cmos05010_programs.h"
+#include "models/group17/u3cmos06290_programs.h"
 #include "models/group17/u3cmos42930kma.h"
 
 namespace vsim {
@@ -1409,6 +1411,34 @@ constexpr ModelProfile U3cmos05010Board(uint16_t usb3, uint16_t usb2, uint16_t c
                   {u3cmos05010::kBoardCheckValue, u3cmos05010::kBoardCheckValue});
 }
 
+// U3CMOS01560KMA and U3CMOS01560KPA (chip 0x273A): one variant's USB 3.0 and USB 2.0 rows of the 1440 x 1080 bridged
+// sensor (12-bit monochrome, 10-bit colour samples) on a board of FPGA version word `version`.
+constexpr ModelProfile U3cmos01560Board(uint16_t usb3, uint16_t usb2, bool mono, uint16_t version = 0x500) {
+  return SonyBoard(usb3, usb2)
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos01560::kChip273A)
+      .VersionWord(0xFEFF, version)
+      .Sensor(1440, 1080, mono, mono ? 12 : 10)
+      .Trailer(68)
+      .Crop(0xA200, 0xA400, 4)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+      .Gate(0)
+      .SensorLines(itcmos05000kma::kLineClockMHz, itcmos05000kma::reg::kLineLength, itcmos05000kma::reg::kFrameLength);
+}
+
+// U3CMOS06290KMA and U3CMOS06290KPA (chip 0x178A): the USB 3.0 and USB 2.0 rows of the 3072 x 2048 bridged sensor on
+// the 27 MHz board of FPGA version word `version`.
+constexpr ModelProfile U3cmos06290Board(uint16_t usb3, uint16_t usb2, bool mono, uint16_t version) {
+  return SonyBoard(usb3, usb2)
+      .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos06290::kChip178A)
+      .VersionWord(0xFEFF, version)
+      .Sensor(3072, 2048, mono, 12)
+      .Trailer(68)
+      .Crop(0xA200, 0xA400, 4)
+      .IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
+      .Gate(0)
+      .Timing(27000, 0x8000, 0x4000, 0x5000);
+}
+
 // A model that is its description on the 1920 x 1200 sensor's pair-list
 // I/O-line board, from the description and the entries of a row and its
 // USB 2.0 twin: the open's chip, the first resolution and its colour, the
@@ -2201,6 +2231,19 @@ constexpr ModelProfile kProfiles[] = {
     U3cmos05010Board(0x125E, 0x125F, u3cmos05010::kChip264A, true), U3cmos05010Board(0x1276, 0x1277, u3cmos05010::kChip264A, true),
     U3cmos05010Board(0x1262, 0x1263, u3cmos05010::kChip264A, false),
     U3cmos05010Board(0x1282, 0x1283, u3cmos05010::kChip264A, false, 0x600),
+    // U3CMOS01560KMA and U3CMOS01560KPA (chip 0x273A): the 1440 x 1080 bridged sensor, each variant's USB 3.0 and
+    // USB 2.0 rows, FPGA version word 0x500 (extended I/O), 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; I/O
+    // ticks at 50 MHz. The monochrome camera's frame-memory variant on a board before extended I/O (FPGA version word
+    // 0x200): the crop in units of 8, 60-byte trailers of a 96.002 MHz counter. The colour camera's first variant
+    // answers the version byte 56.
+    U3cmos01560Board(0x120B, 0x120C, true),
+    U3cmos01560Board(0x126E, 0x126F, true, 0x200).Trailer(60).Crop(0xA200, 0xA400, 8).Ticks(96002),
+    U3cmos01560Board(0x1209, 0x120A, false).Versions(56, 0), U3cmos01560Board(0x127A, 0x127B, false),
+    // U3CMOS06290KMA and U3CMOS06290KPA (chip 0x178A): the 3072 x 2048 bridged sensor on the 27 MHz board, FPGA
+    // version word 0x600 (0x500 for the colour camera, whose board passes the trigger form through its trigger
+    // switch), 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 27 MHz in 0x8000 and frames in
+    // 0x4000/0x5000, I/O ticks at 27 MHz.
+    U3cmos06290Board(0x1268, 0x1269, true, 0x600), U3cmos06290Board(0x126A, 0x126B, false, 0x500),
     // U3CMOS05010KPB's third board revision (u3cmos05010kpbr3): chip 0x264B in board register 0xFF00, the
     // colour sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of 4)/0x0900, its
     // colour processing set up at each start, 68-byte trailer; I/O ticks at 50 MHz.

@@ -84,12 +84,7 @@ class Board27Camera : public Board27Base<Board27Camera, Board27Desc> {
   HRESULT Trigger(uint16_t count) override { return TriggerPaused(count); }  // 23
 
   // Sixteen times the level at 8 bits; 12 bits in two single writes.
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>(level << 4);
-    const RegRow low = Sen(d_.black, v & 0xFF), high = Sen(d_.black + 1, (v >> 8) & 0x0F);
-    bWriteReg(low.reg, low.value);
-    return bWriteReg(high.reg, high.value);
-  }
+  HRESULT SetBlackLevel(uint16_t level) override { return WriteBlackLevel(d_.black, level); }  // 37
 
   // The frame memory's real-time switch of the family; the slot count the
   // memory rows carry follows it.

@@ -158,6 +158,16 @@ class Board27Base : public SonyIoBoard<CModel> {
                       RegRow{regs.shutterClocksLow, static_cast<uint16_t>(shutterClocks & 0xFFFF)});
   }
 
+  // The black level into the sensor's 12 bits from `reg` on: sixteen times
+  // the level at 8 bits, low byte then high as single writes; the second's
+  // result.
+  HRESULT WriteBlackLevel(uint16_t reg, uint16_t level) {
+    const uint16_t v = this->HighBitDepth() ? level : static_cast<uint16_t>(level << 4);
+    const RegRow low = Sen(reg, v & 0xFF), high = Sen(static_cast<uint16_t>(reg + 1), (v >> 8) & 0x0F);
+    this->bWriteReg(low.reg, low.value);
+    return this->bWriteReg(high.reg, high.value);
+  }
+
   // The end of a start-up in trigger mode: the board into it, the stored
   // source, 5 ms, the memory flushed.
   void ArmTriggerAtStart() {

@@ -45,7 +45,7 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
         baseLine_(d.initialBase) {}
 
   uint32_t GetCaps() override {  // 3
-    return BoardCapsOf(*this, {0, kIoBoardCaps, kIoCapsVersion, false});
+    return BoardCapsOf(*this, {0, kIoBoardCaps, kIoCapsVersion, true});
   }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
@@ -78,13 +78,22 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
     return hr < 0 ? hr : S_OK;
   }
 
-  // With frame memory the width switches with the memory held.
+  // With frame memory the width switches with the memory held; a sensor
+  // whose output follows the width takes it in standby.
   void SetHighBitDepth(bool) override {  // 20
     if (Memory()) {
       SwitchSampleWidth([this] { Bandwidth(Pl().bandwidth, true); });
       return;
     }
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    if (d_.formatByDepth) {
+      const uint8_t format = HighBitDepth() ? 1 : 2;
+      const uint16_t wide = HighBitDepth() ? 1 : 0;
+      const RowList<5> rows(Reg(reg::kStandby, 1), RegRow{ioboard::kHighBitDepth, wide},
+                            Reg(reg::kOutputFormat, format), Reg(reg::kOutputWidth, format), Reg(reg::kStandby, 0));
+      WriteTable(rows);
+    } else {
+      bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    }
     Bandwidth(Pl().bandwidth, true);
   }
 
@@ -145,32 +154,41 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
     if (hr < 0) return hr;
     hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     if (d_.sampleWidthReported && hr < 0) return hr;
-    if ((hr = WriteTable(kClockSetup)) < 0 || (hr = WriteTable(d_.main.rows, d_.main.count)) < 0 ||
-        (hr = WriteTable(d_.setup.rows, d_.setup.count)) < 0)
-      return hr;
+    const RowTable clock = d_.clock.count ? d_.clock : Rows(kClockSetup);
+    if ((hr = WriteTable(clock.rows, clock.count)) < 0 || (hr = WriteTable(d_.main.rows, d_.main.count)) < 0) return hr;
+    if (d_.formatByDepth) {
+      const uint8_t format = HighBitDepth() ? 1 : 2;
+      const RowList<4> rows(Reg(reg::kFormat, 1), Reg(reg::kOutputFormat, format), Reg(reg::kFormatOn, 1),
+                            Reg(reg::kOutputWidth, format));
+      for (const RegRow& r : rows) WriteTable(&r, 1);
+    }
+    if ((hr = WriteTable(d_.setup.rows, d_.setup.count)) < 0) return hr;
     const RowTable& mode = d_.mode[Resolution() == 1 ? 1 : 0];
-    if (d_.quietStart)
+    if (d_.quietStart || d_.modeEach)
       WriteEach(mode);
     else
       WriteTable(mode.rows, mode.count);
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-    if (d_.quietStart) {
+    const bool runEach = d_.quietStart || d_.runEach;
+    if (runEach)
       WriteEach(d_.run);
-      if (d_.isp) IspSetup(kIspBayer, kIspDemosaic);
+    else if ((hr = WriteTable(d_.run.rows, d_.run.count)) < 0)
+      return hr;
+    if (d_.isp && (hr = IspSetup(kIspBayer, kIspDemosaic)) < 0 && d_.ispReported) return hr;
+    if (runEach)
       WriteEach(d_.runTail);
-    } else {
-      if ((hr = WriteTable(d_.run.rows, d_.run.count)) < 0) return hr;
-      if (d_.isp) IspSetup(kIspBayer, kIspDemosaic);
-      if ((hr = WriteTable(d_.runTail.rows, d_.runTail.count)) < 0) return hr;
-    }
+    else if ((hr = WriteTable(d_.runTail.rows, d_.runTail.count)) < 0)
+      return hr;
     if (triggerMode) {
-      SetSensorTrigger(1);
+      hr = SetSensorTrigger(1);
+      if (d_.triggerTailReported && hr < 0) return hr;
       Io().SetTriggerSource(Io().triggerSource);
       host::SleepMs(5);
       if (d_.triggerTail != BridgedTriggerTail::kFifo && Extended()) {
         DdrFlush();
       } else {
-        bFifoReset();
+        hr = bFifoReset();
+        if (d_.triggerTailReported && hr < 0) return hr;
         if (d_.triggerTail != BridgedTriggerTail::kFlushOrFifoThenWait) host::SleepMs(30);
       }
       if (d_.triggerTail == BridgedTriggerTail::kFlushOrFifoThenWait) host::SleepMs(30);
@@ -189,10 +207,16 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
     return WriteTable(rows);
   }
 
-  void AfterTriggerSwitch(bool) override {
-    bFifoReset();
+  void AfterTriggerSwitch(bool restarting) override { FlushAfterTriggerSwitch(restarting); }
+
+  // The FIFO reset, 30 ms, the frame memory flushed on boards with extended
+  // I/O; in a re-arm the failures the description counts.
+  HRESULT FlushAfterTriggerSwitch(bool) override {
+    const HRESULT fifo = bFifoReset();
     host::SleepMs(30);
-    if (Extended()) DdrFlush();
+    const HRESULT flush = Extended() ? DdrFlush() : S_OK;
+    if (d_.rearmFifoReported && fifo < 0) return fifo;
+    return d_.rearmFlushReported && flush < 0 ? flush : S_OK;
   }
 
   HRESULT SoftwarePulse() override {
@@ -206,7 +230,7 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
  private:
   bool Extended() { return Io().bidirectional != 0; }
   bool Memory() const { return d_.memoryFrom && fpgaVersion >= d_.memoryFrom; }
-  uint16_t CropUnit() { return d_.fixedCrop || Extended() ? 4 : 8; }
+  uint16_t CropUnit() { return d_.fixedCrop || d_.boardCutsRows || Extended() ? 4 : 8; }
 
   // Each row on its own, its failure not looked at.
   void WriteEach(const RowTable& t) {
@@ -232,20 +256,25 @@ class BridgedIoSensorCamera : public SonyIoBoard<BridgedIoSensorCamera> {
     height_ = h;
     const uint16_t unit = CropUnit();
     if (Resolution() == 0) {
-      const uint32_t cw = w + 16u, ch = h + 8u;
+      // A sensor that reads whole lines leaves the columns to the board.
+      const uint32_t sx = d_.boardCutsRows ? 0 : x, cw = (d_.boardCutsRows ? RowWidth() : w) + 16u, ch = h + 8u;
+      const uint16_t left = static_cast<uint16_t>(d_.boardCutsRows ? (x + 8u) / unit : 8 / unit);
+      const uint16_t top = d_.fullCropTopLater && fpgaVersion >= kLaterCropVersion
+                               ? d_.fullCropTopLater
+                               : (d_.fullCropTop ? d_.fullCropTop : kFullCropTop);
       const RowList<12> rows(
-          Reg(reg::kWindow, x & 0xFF), Reg(reg::kWindow + 1, (x >> 8) & 0x1F), Reg(reg::kWindow + 2, y & 0xFF),
+          Reg(reg::kWindow, sx & 0xFF), Reg(reg::kWindow + 1, (sx >> 8) & 0x1F), Reg(reg::kWindow + 2, y & 0xFF),
           Reg(reg::kWindow + 3, (y >> 8) & 0x0F), Reg(reg::kWindow + 4, cw & 0xFF),
           Reg(reg::kWindow + 5, (cw >> 8) & 0x1F), Reg(reg::kWindow + 6, ch & 0xFF),
           Reg(reg::kWindow + 7, (ch >> 8) & 0x0F), RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w / unit)},
-          RegRow{ioboard::kCropHeight, h}, RegRow{ioboard::kCropLeft, static_cast<uint16_t>(8 / unit)},
-          RegRow{ioboard::kCropTop, d_.fullCropTop ? d_.fullCropTop : kFullCropTop});
+          RegRow{ioboard::kCropHeight, h}, RegRow{ioboard::kCropLeft, left}, RegRow{ioboard::kCropTop, top});
       WriteTable(rows);
     } else {
       const bool earlyTop = d_.binnedTopByVersion ? fpgaVersion < kLaterCropVersion : !Extended();
-      const uint16_t top = static_cast<uint16_t>(y + (earlyTop ? 12 : 10));
+      const uint16_t top = static_cast<uint16_t>(y + (d_.binnedCropTop ? d_.binnedCropTop : (earlyTop ? 12 : 10)));
       const uint32_t shift = d_.fixedCrop ? 2 : (Extended() ? 2 : 3);
-      const uint16_t left = static_cast<uint16_t>((x + (d_.fixedCrop || d_.binnedLeftPast8 ? 8 : unit)) >> shift);
+      const uint32_t add = d_.binnedLeftAdd ? d_.binnedLeftAdd : (d_.fixedCrop || d_.binnedLeftPast8 ? 8 : unit);
+      const uint16_t left = static_cast<uint16_t>((x + add) >> shift);
       const RowList<4> rows(RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w / unit)},
                             RegRow{ioboard::kCropHeight, h}, RegRow{ioboard::kCropLeft, left},
                             RegRow{ioboard::kCropTop, top});

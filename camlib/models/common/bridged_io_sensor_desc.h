@@ -37,6 +37,8 @@ constexpr uint16_t kTriggerAlso = 0x02AE;
 constexpr uint16_t kFrameLength = 0x0210;  // lines, 20 bits
 constexpr uint16_t kLineLength = 0x0214;   // clocks, 16 bits
 constexpr uint16_t kShutter = 0x028D;      // lines, 20 bits
+// The output format rows of a sensor whose output follows the sample width.
+constexpr uint16_t kFormat = 0x0205, kOutputFormat = 0x020C, kFormatOn = 0x020E, kOutputWidth = 0x0216;
 // The full-resolution window: x, y, width and height, each a low byte
 // then its high bits.
 constexpr uint16_t kWindow = 0x0510;
@@ -117,6 +119,31 @@ struct BridgedIoSensorDesc {
   // A failed sample-width write ends the start-up with its failure (else it
   // is not looked at).
   bool sampleWidthReported;
+  // The sensor's clock rows before the main program (empty: kClockSetup).
+  RowTable clock;
+  // A sensor whose own output follows the sample width (0x020C and 0x0216:
+  // 1 at deeper samples, else 2): the start-up writes its format rows singly,
+  // failures not looked at, before the set-up table, and the sample-width
+  // switch sets them with the sensor in standby.
+  bool formatByDepth;
+  // Only the mode rows (`modeEach`) or only the run rows and the rest
+  // (`runEach`) as single writes whose failures are not looked at;
+  // quietStart is both.
+  bool modeEach, runEach;
+  bool ispReported;  // a failed ISP set-up ends the start-up with its failure
+  // In a trigger mode the start-up ends with the failure of the sensor's
+  // switch or of the FIFO reset (else neither is looked at).
+  bool triggerTailReported;
+  // A re-arm returns a failed FIFO reset (and, with `rearmFlushReported`, a
+  // failed frame-memory flush) after it started the stream again.
+  bool rearmFifoReported, rearmFlushReported;
+  // The colour sensor that reads whole lines (the full frame's width + 16
+  // from column 0): at full resolution the board alone cuts the window's
+  // columns, (x + 8) / 4 in, in units of 4.
+  bool boardCutsRows;
+  uint16_t fullCropTopLater;  // from FPGA version 0x402 the full frame's crop rows down (0: as before)
+  uint16_t binnedCropTop;     // the binned frame's crop rows down on every board (0: by the rules above)
+  uint16_t binnedLeftAdd;     // the binned frame's crop starts (x + this) in (0: by the rules above)
 };
 
 // The family camera running `sensor` (defined once, with the camera).

@@ -1,20 +1,42 @@
 // U3CMOS01560KMA: the 1440 x 1080 sensor; monochrome, 3.45 um pixels. Two
 // hardware variants, the second with frame memory, each with a row on USB 3.0
-// and one on USB 2.0. Its camera object is not built yet: its rows refuse the
-// open.
+// and one on USB 2.0.
 #pragma once
 
 #include "models/group17/model_names.h"
+#include "models/group17/u3cmos01560_programs.h"
 
 namespace vantrel::group17::u3cmos01560kma {
 
 inline constexpr ResolutionRow kResolutions[] = {{1440, 1080, 160, 1, 1}, {720, 540, 160, 2, 1}};
 
+// The bridged sensor's camera: its output format switched with the sample width in standby, its mode rows written
+// one by one and its run rows as a table, the crop in units of 8 on boards before extended I/O, the full frame's
+// crop 12 rows down from FPGA version 0x402 (14 before), the binned one 8 columns in and 12 rows down; a start-up in
+// trigger mode fails with the sensor's switch or the FIFO reset.
+inline constexpr u3cmos01560::LineBases kUsb2 = {{{3216, 6432}, {1600, 3200}}};
+inline constexpr u3cmos01560::LineBases kUsb3 = {{{290, 580}, {250, 396}}};
+inline constexpr BridgedIoSensorDesc kSensor = [] {
+  using namespace u3cmos01560;
+  BridgedIoSensorDesc s = WithLines(Describe(424), kUsb2, kUsb3);
+  s.main = Rows(kMainMono);
+  s.setup = kSetupMono;
+  s.formatByDepth = true;
+  s.mode[1] = Rows(kBinnedMono);
+  s.modeEach = true;
+  s.run = Rows(u3cmos03150::kRunMonoD);
+  s.triggerTailReported = true;
+  s.fullCropTopLater = 12;
+  s.binnedLeftPast8 = true;
+  s.binnedCropTop = 12;
+  return s;
+}();
+
 // clang-format off
 inline constexpr Model kModel = Model(u"U3CMOS01560KMA", "u3cmos01560kma")
     .Flags(kIoRow | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
-    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(BridgedIoSensorFactory<kSensor>);
 // clang-format on
 inline constexpr Model kModelDdr = kModel.MoreFlags(f::kDdr).IoLines(3).HardwareVariant(2);
 
