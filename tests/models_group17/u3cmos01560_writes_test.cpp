@@ -6,9 +6,9 @@
 #include "models_group17/bridged_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos01560_writes_test {
 
-using namespace bridged;
+using namespace bridgedio;
 
 constexpr uint16_t kMono = 0x120B, kMonoUsb2 = 0x120C, kColour = 0x1209, kColourUsb2 = 0x120A;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu);
@@ -342,5 +342,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kMono, 1, {3, 5, 50, 9}, {0, 4, 56, 12}},
                                     {kColour, 1, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
 
-}  // namespace
+}  // namespace u3cmos01560_writes_test
 }  // namespace vantrel::test::cases

@@ -8,9 +8,9 @@
 #include "models_group17/bridged_rows.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos06290_writes_test {
 
-using namespace bridged;
+using namespace bridgedio;
 
 constexpr uint16_t kMono = 0x1268, kMonoUsb2 = 0x1269, kColour = 0x126A, kColourUsb2 = 0x126B;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu);
@@ -330,5 +330,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kColour, 1, {3, 5, 50, 9}, {0, 4, 64, 12}},
                                     {kMono, 1, {0, 0, 0, 0}, {0, 0, 0, 0}}}}});
 
-}  // namespace
+}  // namespace u3cmos06290_writes_test
 }  // namespace vantrel::test::cases

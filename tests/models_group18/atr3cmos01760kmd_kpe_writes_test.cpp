@@ -8,6 +8,8 @@
 namespace vantrel::test::cases {
 namespace atr3cmos01760kmd_kpe_writes_test {
 
+using namespace firstboard;  // NOLINT: the shared rows
+
 // ATR3CMOS01760KMD's rows (the second display name's too) and ATR3CMOS01760KPE's.
 constexpr uint16_t kMono = 0x124F, kMonoUsb2 = 0x1250, kSecond = 0x129F, kSecondUsb2 = 0x12A0;
 constexpr uint16_t kColour = 0x124B, kColourUsb2 = 0x124C;
