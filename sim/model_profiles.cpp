@@ -154,6 +154,7 @@
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"
 #include "models/group17/u3cmos03150kpa.h"
+#include "models/group17/u3cmos04190kma.h"
 #include "models/group17/u3cmos05010_programs.h"
 #include "models/group17/u3cmos42930kma.h"
 
@@ -2159,6 +2160,17 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(7904, 5432, true, 12).CountedShortTrailer(20).Crop(0xA200, 0xA400, 8).CropHeightExtra(2)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .LinkTraining(u3cmos42930kma::reg::kTrain, u3cmos42930kma::reg::kTrainState).TrainedAs(1),
+    // U3CMOS04190KMA: chip 0x1200 in board register 0xFF00, frames followed by 20 bytes; crop at
+    // 0xA200/0xA400 in pixels, doubled and binned 2 x 2 by the board in readout mode 1 (0x8200 = 1); the
+    // link trained by any write of 0x7000 (the sample-width flag), its state 1 in 0x7E00 for one read
+    // (two transfers), then 3; I/O ticks at 50 MHz.
+    SonyBoard(vantrel::group17::u3cmos04190kma::kEntry.Row(false).pid[0],
+              vantrel::group17::u3cmos04190kma::kEntry.Row(true).pid[0])
+        .Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::group17::u3cmos04190kma::kChipId).VersionWord(0xFEFF, 0x100)
+        .Sensor(2048, 2046, true, 12).CountedShortTrailer(20).Crop(0xA200, 0xA400, 1)
+        .BinsByMode(vantrel::trainedboard::kBinned, kBinnedAtMode1)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .LinkTraining(vantrel::trainedboard::kTrain, vantrel::trainedboard::kTrainState).TrainsOnAnyValue(2),
     // ITCMOS05000KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x500 (extended I/O),
     // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz, the sensor's
     // lines of 74.25 MHz in its own registers.
