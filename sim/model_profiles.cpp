@@ -156,6 +156,7 @@
 #include "models/group17/u3cmos03150kpa.h"
 #include "models/group17/u3cmos04190kma.h"
 #include "models/group17/u3cmos05010_programs.h"
+#include "models/group17/u3cmos12000kpa.h"
 #include "models/group17/u3cmos42930kma.h"
 
 namespace vsim {
@@ -1667,6 +1668,8 @@ constexpr uint16_t kNoModes[4][2] = {};
 constexpr uint8_t kUnits1064[4] = {10, 6, 4, 4};
 constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
 constexpr uint8_t kBinnedAtMode1[4] = {1, 2, 1, 1};
+// U3CMOS12000KPA's crop width units: 10 pixels, 4 in its 2048 x 1080 mode.
+constexpr uint8_t k12000CropUnits[4] = {10, 4, 10, 10};
 constexpr uint8_t kHalvedAtMode3[4] = {1, 1, 1, 2};
 constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
 
@@ -2171,6 +2174,15 @@ constexpr ModelProfile kProfiles[] = {
         .BinsByMode(vantrel::trainedboard::kBinned, kBinnedAtMode1)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .LinkTraining(vantrel::trainedboard::kTrain, vantrel::trainedboard::kTrainState).TrainsOnAnyValue(2),
+    // U3CMOS12000KPA: chip 0x226A in board register 0xFFFF, 52 bytes after each frame, the colour
+    // 4000 x 3000 sensor; its modes cut by the crop at 0xA200/0xA400, the width in units of 10 pixels
+    // but of 4 in the 2048 x 1080 mode (0x2000 = 1); lines of 42 MHz, the frame gate 0x0A00.
+    SonyBoard(vantrel::group17::u3cmos12000kpa::kEntry.Row(false).pid[0],
+              vantrel::group17::u3cmos12000kpa::kEntry.Row(true).pid[0])
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos12000kpa::kChipId).VersionWord(0xFEFF, 0x100)
+        .Sensor(4000, 3000, false, 12).Trailer(52).Crop(0xA200, 0xA400, 10)
+        .CropUnitsByMode(vantrel::group17::u3cmos12000kpa::reg::kSensorMode, k12000CropUnits)
+        .Timing(42000, 0x8000, 0x4000, 0x5000),
     // ITCMOS05000KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x500 (extended I/O),
     // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz, the sensor's
     // lines of 74.25 MHz in its own registers.

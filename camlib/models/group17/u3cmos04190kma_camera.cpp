@@ -32,7 +32,6 @@ constexpr SonyIoSensor kSensor = [] {
 }();
 
 constexpr uint8_t kHdr = 2;
-constexpr uint16_t kFpgaVersionWord = 0xFEFF;
 
 class U3cmos04190kma : public SonyIoBoard<U3cmos04190kma> {
   using Base = SonyIoBoard<U3cmos04190kma>;
@@ -122,10 +121,7 @@ class U3cmos04190kma : public SonyIoBoard<U3cmos04190kma> {
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override { return Cam::SetSequencerGain(index, gain); }  // 71
 
   // The board's version word, read at each call.
-  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    if (!version) return E_POINTER;
-    return bReadReg(kFpgaVersionWord, version);
-  }
+  HRESULT GetFpgaVersion(uint16_t* version) override { return ReadBoardFpgaVersion(*this, version); }  // 146
 
   // 156: the rectangle (all zero: the whole frame of the resolution).
   HRESULT WriteRoi(const RECT* rect) override {
