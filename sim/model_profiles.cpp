@@ -631,6 +631,11 @@ class ModelProfile {
       c.trainBusyReads = busyReads;
     });
   }
+  // ... and stays busy until board register `reg` (the link's set-up) is
+  // written after the training began.
+  constexpr ModelProfile TrainSetUp(uint16_t reg) const {
+    return With([&](VsimConfig& c) { c.trainSetUpRegister = reg; });
+  }
   // The crop and the gate take effect when board register `reg` is written.
   constexpr ModelProfile Commits(uint16_t reg) const {
     return With([&](VsimConfig& c) { c.commitRegister = reg; });
@@ -1144,6 +1149,7 @@ class ModelProfile {
     out->bandResetRegister = c.bandResetRegister;
     out->bandRegister = c.bandRegister;
     out->bandFarRow = c.bandFarRow;
+    out->trainSetUpRegister = c.trainSetUpRegister;
     out->product = product;
     out->vendor = vendor;
   }
@@ -2165,15 +2171,16 @@ constexpr ModelProfile kProfiles[] = {
         .LinkTraining(u3cmos42930kma::reg::kTrain, u3cmos42930kma::reg::kTrainState).TrainedAs(1),
     // U3CMOS04190KMA: chip 0x1200 in board register 0xFF00, frames followed by 20 bytes; crop at
     // 0xA200/0xA400 in pixels, doubled and binned 2 x 2 by the board in readout mode 1 (0x8200 = 1); the
-    // link trained by any write of 0x7000 (the sample-width flag), its state 1 in 0x7E00 for one read
-    // (two transfers), then 3; I/O ticks at 50 MHz.
+    // link trained by any write of 0x7000 (the sample-width flag), its state 1 in 0x7E00 (two transfers)
+    // until the link's set-up word 0x1041 is written, then 3; I/O ticks at 50 MHz.
     SonyBoard(vantrel::group17::u3cmos04190kma::kEntry.Row(false).pid[0],
               vantrel::group17::u3cmos04190kma::kEntry.Row(true).pid[0])
         .Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::group17::u3cmos04190kma::kChipId).VersionWord(0xFEFF, 0x100)
         .Sensor(2048, 2046, true, 12).CountedShortTrailer(20).Crop(0xA200, 0xA400, 1)
         .BinsByMode(vantrel::trainedboard::kBinned, kBinnedAtMode1)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .LinkTraining(vantrel::trainedboard::kTrain, vantrel::trainedboard::kTrainState).TrainsOnAnyValue(2),
+        .LinkTraining(vantrel::trainedboard::kTrain, vantrel::trainedboard::kTrainState).TrainsOnAnyValue(2)
+        .TrainSetUp(vantrel::group17::u3cmos04190kma::reg::kLinkSetUp),
     // U3CMOS12000KPA: chip 0x226A in board register 0xFFFF, 52 bytes after each frame, the colour
     // 4000 x 3000 sensor; its modes cut by the crop at 0xA200/0xA400, the width in units of 10 pixels
     // but of 4 in the 2048 x 1080 mode (0x2000 = 1); lines of 42 MHz, the frame gate 0x0A00.
