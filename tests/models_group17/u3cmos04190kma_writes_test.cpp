@@ -6,6 +6,7 @@
 // initialisation, 'P' a pause, 'Q' a read. Cameras of the USB 3 row, 8-bit
 // samples, speed level 3 and the default 10 ms exposure unless a case says
 // otherwise.
+#include "models_group17/held_trigger_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -19,7 +20,7 @@ constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<ui
 constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
 constexpr Row kList = {'L', 0, 0}, kFifo = {'R', 0, 0};
-constexpr Row kHalt = {'I', 0, 0}, kResume = {'I', 0, 3};
+
 constexpr Row kAny = {'U', 0, 0};
 constexpr int64_t k12 = NX_PIXELFORMAT_RAW12;
 
@@ -227,25 +228,7 @@ const bool kAdded = AddCases({
        Reader::Lists}}},
     {kSuite,
      "Trigger",
-     {{kUsb3,
-       {Open(), Size(0), Start(0)},
-       {{"into software trigger",
-         {TriggerMode(1)},
-         Join({{kHalt, P(10)}, SensorTrigger(1), {B(0xEC01, 5), kResume, P(10)}})},
-        {"a burst of 3 released by the software pulse",
-         {Trigger(3)},
-         {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kList}},
-        {"the burst cancelled", {Trigger(0xFFFF)}, SensorTrigger(0)},
-        {"re-armed",
-         {Trigger(0)},
-         Join({{kHalt, P(10)}, SensorTrigger(0), {P(1)}, SensorTrigger(1), {kResume, P(10)}})},
-        // A refused switch ends the re-arm, but the stream is let go before the failure is returned.
-        {"re-arm with a refused switch",
-         {FailWrites(0xEC00, 1), Returns(kWriteFailed, Trigger(0))},
-         {kHalt, P(10), kResume, P(10)}},
-        {"into external trigger", {TriggerMode(2)}, Join({{kHalt, P(10)}, SensorTrigger(1), {kResume, P(10)}})},
-        {"back to video", {TriggerMode(0)}, Join({{kHalt, P(10)}, SensorTrigger(0), {kResume, P(10)}})}},
-       Reader::Lists}}},
+     {{kUsb3, {Open(), Size(0), Start(0)}, heldtrigger::Checks(SensorTrigger, kWriteFailed), Reader::Lists}}},
     {kSuite,
      "OpenAndLimits",
      {{kUsb3,
