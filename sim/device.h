@@ -59,6 +59,7 @@ struct LinkTraining {
   bool succeeds = false;  // the training last read succeeds
   uint32_t tries = 0;     // trainings since the last that succeeded
   uint32_t busyLeft = 0;  // reads still answered busy before it reports trained
+  bool setUp = false;     // the set-up register was written since the training began
 };
 
 // A frame of the half-row stream on its way (half_row.cpp): its length

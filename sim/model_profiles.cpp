@@ -155,8 +155,10 @@
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"
 #include "models/group17/u3cmos03150kpa.h"
+#include "models/group17/u3cmos04190kma.h"
 #include "models/group17/u3cmos05010_programs.h"
 #include "models/group17/u3cmos06290_programs.h"
+#include "models/group17/u3cmos12000kpa.h"
 #include "models/group17/u3cmos42930kma.h"
 
 namespace vsim {
@@ -630,6 +632,11 @@ class ModelProfile {
       c.trainOnAnyValue = 1;
       c.trainBusyReads = busyReads;
     });
+  }
+  // ... and stays busy until board register `reg` (the link's set-up) is
+  // written after the training began.
+  constexpr ModelProfile TrainSetUp(uint16_t reg) const {
+    return With([&](VsimConfig& c) { c.trainSetUpRegister = reg; });
   }
   // The crop and the gate take effect when board register `reg` is written.
   constexpr ModelProfile Commits(uint16_t reg) const {
@@ -1144,6 +1151,7 @@ class ModelProfile {
     out->bandResetRegister = c.bandResetRegister;
     out->bandRegister = c.bandRegister;
     out->bandFarRow = c.bandFarRow;
+    out->trainSetUpRegister = c.trainSetUpRegister;
     out->product = product;
     out->vendor = vendor;
   }
@@ -1712,6 +1720,8 @@ constexpr uint16_t kNoModes[4][2] = {};
 constexpr uint8_t kUnits1064[4] = {10, 6, 4, 4};
 constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
 constexpr uint8_t kBinnedAtMode1[4] = {1, 2, 1, 1};
+// U3CMOS12000KPA's crop width units: 10 pixels, 4 in its 2048 x 1080 mode.
+constexpr uint8_t k12000CropUnits[4] = {10, 4, 10, 10};
 constexpr uint8_t kHalvedAtMode3[4] = {1, 1, 1, 2};
 constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
 
@@ -2205,6 +2215,27 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(7904, 5432, true, 12).CountedShortTrailer(20).Crop(0xA200, 0xA400, 8).CropHeightExtra(2)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .LinkTraining(u3cmos42930kma::reg::kTrain, u3cmos42930kma::reg::kTrainState).TrainedAs(1),
+    // U3CMOS04190KMA: chip 0x1200 in board register 0xFF00, frames followed by 20 bytes; crop at
+    // 0xA200/0xA400 in pixels, doubled and binned 2 x 2 by the board in readout mode 1 (0x8200 = 1); the
+    // link trained by any write of 0x7000 (the sample-width flag), its state 1 in 0x7E00 (two transfers)
+    // until the link's set-up word 0x1041 is written, then 3; I/O ticks at 50 MHz.
+    SonyBoard(vantrel::group17::u3cmos04190kma::kEntry.Row(false).pid[0],
+              vantrel::group17::u3cmos04190kma::kEntry.Row(true).pid[0])
+        .Chip(VSIM_CHIP_BOARD, 0xFF00, vantrel::group17::u3cmos04190kma::kChipId).VersionWord(0xFEFF, 0x100)
+        .Sensor(2048, 2046, true, 12).CountedShortTrailer(20).Crop(0xA200, 0xA400, 1)
+        .BinsByMode(vantrel::trainedboard::kBinned, kBinnedAtMode1)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .LinkTraining(vantrel::trainedboard::kTrain, vantrel::trainedboard::kTrainState).TrainsOnAnyValue(2)
+        .TrainSetUp(vantrel::group17::u3cmos04190kma::reg::kLinkSetUp),
+    // U3CMOS12000KPA: chip 0x226A in board register 0xFFFF, 52 bytes after each frame, the colour
+    // 4000 x 3000 sensor; its modes cut by the crop at 0xA200/0xA400, the width in units of 10 pixels
+    // but of 4 in the 2048 x 1080 mode (0x2000 = 1); lines of 42 MHz, the frame gate 0x0A00.
+    SonyBoard(vantrel::group17::u3cmos12000kpa::kEntry.Row(false).pid[0],
+              vantrel::group17::u3cmos12000kpa::kEntry.Row(true).pid[0])
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos12000kpa::kChipId).VersionWord(0xFEFF, 0x100)
+        .Sensor(4000, 3000, false, 12).Trailer(52).Crop(0xA200, 0xA400, 10)
+        .CropUnitsByMode(vantrel::group17::u3cmos12000kpa::reg::kSensorMode, k12000CropUnits)
+        .Timing(42000, 0x8000, 0x4000, 0x5000),
     // ITCMOS05000KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x500 (extended I/O),
     // 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; its I/O ticks at 50 MHz, the sensor's
     // lines of 74.25 MHz in its own registers.

@@ -596,6 +596,11 @@ typedef struct VsimConfig {
      last column and row out. Once the last row is written the frame takes
      that size. */
   uint16_t sensorSpan[5];
+  /* With a link training: the trained link reads busy (1) until board
+     register trainSetUpRegister is written after the training began, and
+     trained from the next read on, after any busy reads still left (0 =
+     the busy reads alone). */
+  uint16_t trainSetUpRegister;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -5,6 +5,7 @@
 // list), 'R' the FIFO reset, 'I' a step of the legacy initialisation, 'P'
 // a pause. Cameras of the USB 3 row, 8-bit samples, unless a case says
 // otherwise.
+#include "models_group17/held_trigger_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -17,7 +18,7 @@ const char kSuite[] = "U3cmos42930kmaWrites";
 constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 constexpr Row kList = {'L', 0, 0}, kFifo = {'R', 0, 0};
-constexpr Row kHalt = {'I', 0, 0}, kResume = {'I', 0, 3};
+
 // The read of the link's training state (two transfers; a refused one is
 // tried twice).
 constexpr Row kTrainState = {'Q', 0x7E00, 0};
@@ -180,25 +181,7 @@ const bool kAdded = AddCases({
        Reader::Lists}}},
     {kSuite,
      "Trigger",
-     {{kUsb3,
-       {Open(), Size(0), Start(0)},
-       {{"into software trigger",
-         {TriggerMode(1)},
-         Join({{kHalt, P(10)}, SensorTrigger(1), {B(0xEC01, 5), kResume, P(10)}})},
-        {"a burst of 3 released by the software pulse",
-         {Trigger(3)},
-         {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kList}},
-        {"the burst cancelled", {Trigger(0xFFFF)}, SensorTrigger(0)},
-        {"re-armed",
-         {Trigger(0)},
-         Join({{kHalt, P(10)}, SensorTrigger(0), {P(1)}, SensorTrigger(1), {kResume, P(10)}})},
-        // A failed switch on the way: the stream is let go all the same, then the failure returned.
-        {"re-arm with a failed switch",
-         {FailWrites(0xEC00, 1), Returns(kWriteFailed, Trigger(0))},
-         {kHalt, P(10), kResume, P(10)}},
-        {"into external trigger", {TriggerMode(2)}, Join({{kHalt, P(10)}, SensorTrigger(1), {kResume, P(10)}})},
-        {"back to video", {TriggerMode(0)}, Join({{kHalt, P(10)}, SensorTrigger(0), {kResume, P(10)}})}},
-       Reader::Lists}}},
+     {{kUsb3, {Open(), Size(0), Start(0)}, heldtrigger::Checks(SensorTrigger, kWriteFailed), Reader::Lists}}},
     {kSuite,
      "Limits",
      {{kUsb3,

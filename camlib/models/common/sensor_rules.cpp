@@ -66,6 +66,11 @@ HRESULT GetStoredFpgaVersion(const CUsb& cam, uint16_t* version) {
   return S_OK;
 }
 
+HRESULT ReadBoardFpgaVersion(CUsb& cam, uint16_t* version) {
+  if (!version) return E_POINTER;
+  return cam.bReadReg(0xFEFF, version);
+}
+
 void NormalizeRoiEven(RECT* rect, uint64_t modelFlags) {
   if (!rect) return;
   if (!(modelFlags & modelflag::kRoiHardware)) {

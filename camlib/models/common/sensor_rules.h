@@ -92,6 +92,9 @@ uint32_t BoardCapsOf(const CUsb& cam, const devcap::CapsRule& rule);
 
 // The FPGA version word that the model's open stored, without a transfer.
 HRESULT GetStoredFpgaVersion(const CUsb& cam, uint16_t* version);
+// The FPGA version word read from the board's 0xFEFF at each call (the
+// read's result).
+HRESULT ReadBoardFpgaVersion(CUsb& cam, uint16_t* version);
 
 // ---------------------------------------------------------------------------
 // Regions of interest.

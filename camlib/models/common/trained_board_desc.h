@@ -93,12 +93,17 @@ struct GainCodes {
   uint16_t code, extra;
 };
 constexpr uint32_t GainStep(uint16_t gain) { return gain > 100 ? (gain - 100u) / 50u : 0u; }
+// The code and extra of a step s: up to 31 k = s; 32 to 40 k 31 and d
+// rising by 0x400 a step; beyond (or below 0) k 31 and d 0xA9F1.
+constexpr GainCodes GainOfStep(int32_t s) {
+  if (s >= 0 && s <= 31) return {static_cast<uint16_t>(s), 0x89F1};
+  if (s >= 32 && s <= 40) return {31, static_cast<uint16_t>(0x400 * s + 0x9F1)};
+  return {31, 0xA9F1};
+}
 constexpr GainCodes GainOf(uint16_t gain) {
   const uint32_t s = GainStep(gain);
   if (s == 0) return {1, 0x89F1};
-  if (s <= 31) return {static_cast<uint16_t>(s), 0x89F1};
-  if (s <= 40) return {31, static_cast<uint16_t>(0x400 * s + 0x9F1)};
-  return {31, 0xA9F1};
+  return GainOfStep(static_cast<int32_t>(s));
 }
 // The sensor's three code words; HDR keeps them fixed.
 constexpr uint16_t GainCodeWord(uint16_t k) { return static_cast<uint16_t>(0xB000 | (k << 4)); }

@@ -1,11 +1,100 @@
-// U3CMOS12000KPA: the 4000 x 3000 sensor in four modes, without I/O lines;
-// colour, 1.85 um pixels. Its camera object is not built yet: its rows refuse
-// the open.
+// U3CMOS12000KPA: the 4000 x 3000 sensor in four readout modes (full, 2048
+// x 1080, 2000 x 1500 and 1280 x 1000), without I/O lines, behind the board
+// of chip 0x226A; colour, 1.85 um pixels. The line length follows a speed
+// level, the frame is fixed per mode (a long exposure stretches it), the
+// sensor takes 8-bit writes at 16-bit addresses, frames pass the board's
+// gate 0x0A00 alone, and a still of another mode reprograms the sensor with
+// the stream stopped. Its registers, programs and speed table. Data only:
+// the camera is in u3cmos12000kpa_camera.cpp.
 #pragma once
 
+#include <cstdint>
+
+#include "models/group17/board_forms.h"
+#include "models/group17/factories.h"
 #include "models/group17/model_names.h"
 
 namespace vantrel::group17::u3cmos12000kpa {
+
+inline constexpr uint16_t kChipId = 0x226A;
+inline constexpr BoardChipCheck kOpen = OpenThenByte(kChipId);
+
+namespace reg {
+// Board registers.
+constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kSensorMode = 0x2000;  // 1 in the 2048 x 1080 mode
+constexpr uint16_t kGate = 0x0A00;        // 0 held, 0xFFFF free running, n frames
+constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;
+constexpr uint16_t kLineLength = 0x8000;
+// The mode's board rows, in the order written.
+constexpr uint16_t kModeRows[6] = {0xA200, 0xA400, 0xA600, 0xA800, 0xAA00, 0xAC00};
+// Sensor registers.
+constexpr uint16_t kControl = 0x0000;  // 0x03 at the stop
+constexpr uint16_t kGainLow = 0x0009, kGainHigh = 0x000A;
+constexpr uint16_t kShutterLow = 0x000B, kShutterHigh = 0x000C;
+}  // namespace reg
+
+inline constexpr uint16_t kFreeRun = 0xFFFF;
+inline constexpr uint8_t kStopControl = 0x03;
+inline constexpr uint8_t kWideMode = 1;  // the 2048 x 1080 mode
+inline constexpr uint8_t kModes = 4;
+
+// Exposure lines are t x 42 / the line length, to the nearest; the frame
+// is 2275 lines in the 2048 x 1080 mode, 3120 in the others, and a shutter
+// of at least 10 lines.
+inline constexpr uint32_t kLineTicksPerUs = 42;
+inline constexpr uint32_t kWideFrame = 2275, kFrame = 3120, kShutterMargin = 10;
+// The gain code is 2048 - 204800 / g.
+inline constexpr uint32_t kGainBase = 2048, kGainScale = 204800;
+inline constexpr uint32_t kInitialLineLength = 530;
+
+// Sensor rows by mode: 0x0003, 0x0004, 0x0005, 0x00B6.
+inline constexpr uint16_t kModeSensorRegs[4] = {0x0003, 0x0004, 0x0005, 0x00B6};
+inline constexpr uint8_t kModeSensorValues[2][4] = {{0x00, 0x00, 0x07, 0x47}, {0x33, 0x89, 0x4D, 0x67}};
+// Board rows by mode, in the order of reg::kModeRows.
+inline constexpr uint16_t kModeBoardValues[kModes][6] = {
+    {400, 3000, 12, 22, 0, 0}, {512, 1080, 15, 10, 0, 0}, {200, 1500, 6, 11, 1, 0}, {128, 1000, 8, 8, 1, 2}};
+
+// The speed level's line length (levels past 3 take kOtherLevelLine): on the
+// USB 3 row by mode group (the 2048 x 1080 mode, the full mode, the other
+// two) and sample width; on the USB 2.0 row by mode group alone, doubled at
+// more than 8 bits a sample (kOtherLevelLine too).
+struct SpeedLines {
+  uint16_t wide[4];
+  uint16_t full[2][4];   // [high bit depth][level]
+  uint16_t other[2][4];  // modes 2 and 3
+  uint16_t slowWide[4];
+  uint16_t slowOther[4];  // modes 0, 2 and 3
+};
+inline constexpr SpeedLines kSpeedLines = {{720, 560, 460, 300},
+                                           {{1260, 2520, 660, 540}, {2520, 1720, 1320, 1080}},
+                                           {{1260, 860, 660, 540}, {2520, 1720, 1320, 1080}},
+                                           {2400, 2000, 1600, 1200},
+                                           {10800, 8800, 6600, 5400}};
+inline constexpr uint16_t kOtherLevelLine = 880;
+
+// The start-up's sensor tables, {address, value} (0xFFFF: a pause of value ms).
+inline constexpr uint16_t kT1[] = {0x0012, 0x00, 0x0045, 0x04, 0x0352, 0x3C, 0x0353, 0x00, 0x0356, 0x3B, 0x0357, 0x00};
+// clang-format off
+inline constexpr uint16_t kT2[] = {
+    0x004D, 0x10, 0x0054, 0x04, 0x0057, 0x24, 0x0210, 0x0A, 0x0211, 0x00, 0x0212, 0x31, 0x0213, 0x01,
+    0x021C, 0x64, 0x021D, 0x00, 0x021E, 0xEF, 0x021F, 0x00, 0x0222, 0x30, 0x0223, 0x01, 0x0313, 0x10,
+    0x0366, 0x01, 0x0371, 0x01, 0x0528, 0x0F, 0x0529, 0x0F, 0x052C, 0x1F, 0x052D, 0x01, 0x052E, 0x04,
+    0x0534, 0x10, 0x057A, 0x0B, 0x057B, 0x00, 0x057D, 0x0A, 0x057E, 0x00, 0x0582, 0x07, 0x0617, 0x10,
+    0x0650, 0x00, 0x065C, 0x07, 0x0700, 0x19, 0x0701, 0x19, 0xFFFF, 5};
+inline constexpr uint16_t kT3[] = {
+    0x0006, 0x00, 0x0007, 0x00, 0x001A, 0x00, 0x0026, 0x74, 0x0027, 0x74, 0x0028, 0x74, 0x007E, 0x20,
+    0x007F, 0x01, 0x0080, 0x00, 0x0081, 0x00, 0x0082, 0x00, 0x0083, 0x00, 0x0084, 0x00, 0x0085, 0x00,
+    0x0086, 0x00, 0x0087, 0x00, 0x0095, 0x00, 0x0096, 0x00, 0x0097, 0x00, 0x0098, 0x00, 0x0099, 0x00,
+    0x009A, 0x00, 0x009B, 0x00, 0x009C, 0x00, 0x00B7, 0x00, 0x00B8, 0x00, 0x00B9, 0x00, 0x00BA, 0x00,
+    0x00BB, 0x00, 0x00BC, 0x00, 0x00BD, 0x00, 0x00BE, 0x00, 0x00BF, 0x00, 0x00C0, 0x00, 0x00C1, 0x00,
+    0x00C2, 0x00, 0x00C3, 0x00, 0x00C4, 0x00, 0x00C5, 0x00, 0x00C6, 0x00, 0x00C7, 0x00, 0x00C8, 0x00,
+    0x00C9, 0x00, 0x00CA, 0x00, 0x00CB, 0x00, 0x00CC, 0x00, 0x00CE, 0x0E, 0xFFFF, 5};
+// clang-format on
+// The sensor out of standby and running.
+inline constexpr uint16_t kT4[] = {0x001A, 0x01, 0x0000, 0x06, 0xFFFF, 10, 0x0000, 0x04, 0xFFFF, 30, 0x0001, 0x11};
+// The board's processor: Bayer code 4, demosaic code 4.
+inline constexpr uint16_t kIspBayer = 4, kIspDemosaic = 4;
 
 inline constexpr ResolutionRow kResolutions[] = {
     {4000, 3000, 25, 1, 1}, {2048, 1080, 30, 2, 1}, {2000, 1500, 30, 2, 1}, {1280, 1000, 30, 3, 1}};
@@ -17,7 +106,7 @@ inline constexpr Model kEntry = Model(u"U3CMOS12000KPA", "u3cmos12000kpa")
     .Usb3(0x11C4, 0x11C5, u"U3CMOS12000KPA(USB2.0)")
     .Flags(kEveryRow | f::kUsb3 | f::kRaw12 | f::kIsp | f::kTriggerSoftware)
     .Speed(3, 3).Resolutions(kResolutions).Stills(4).PixelSize(1.85f).Mosaic(kGRBG).Curve()
-    .Colour(kColour).MaxGain(5000).Exposure(244, 15000000, 10000).Factory(NoCameraObjectYet);
+    .Colour(kColour).MaxGain(5000).Exposure(244, 15000000, 10000).Factory(CreateU3cmos12000kpa);
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos12000kpa

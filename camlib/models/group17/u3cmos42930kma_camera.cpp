@@ -27,8 +27,6 @@ constexpr SonyIoSensor kSensor = [] {
   return s;
 }();
 
-constexpr uint8_t kSoftwareSource = 5;
-
 class U3cmos42930kma : public SonyIoBoard<U3cmos42930kma> {
   using Base = SonyIoBoard<U3cmos42930kma>;
 
@@ -85,44 +83,13 @@ class U3cmos42930kma : public SonyIoBoard<U3cmos42930kma> {
   }
 
   // The stream halted around the switch; results are not looked at.
-  void SetTriggerMode() override {  // 22
-    bLegacyInit(0);
-    host::SleepMs(10);
-    if (triggerMode == 0) {
-      SetSensorTrigger(0);
-    } else if (triggerMode == 1) {
-      SetSensorTrigger(1);
-      Io().SetTriggerSource(kSoftwareSource);
-    } else if (triggerMode == 2) {
-      SetSensorTrigger(1);
-    }
-    bLegacyInit(3);
-    host::SleepMs(10);
-  }
+  void SetTriggerMode() override { SwitchSensorTriggerHeld(); }  // 22
 
   // 0xFFFF back to free running; 0 re-arms the board with the stream
   // halted, which is let go again whatever failed (the first failure is
   // returned); any other count is a burst, released at once by the software
   // pulse from the software source.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr;
-    if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
-    if (count == 0) {
-      if ((hr = bLegacyInit(0)) < 0) return hr;
-      host::SleepMs(10);
-      FirstFailure first(SetSensorTrigger(0));
-      if (first.Result() >= 0) {
-        host::SleepMs(1);
-        first.Keep(SetSensorTrigger(1));
-      }
-      first.Keep(bLegacyInit(3));
-      host::SleepMs(10);
-      return first.Result() < 0 ? first.Result() : S_OK;
-    }
-    if ((hr = bWriteReg(ioboard::kTriggerCount, count)) < 0) return hr;
-    if (Io().triggerSource == kSoftwareSource) return (hr = SendPairRows(*this, ioboard::kPulseRows)) < 0 ? hr : S_OK;
-    return S_OK;
-  }
+  HRESULT Trigger(uint16_t count) override { return TriggerSensorHeld(count); }  // 23
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 

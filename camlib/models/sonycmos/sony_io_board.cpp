@@ -118,6 +118,41 @@ void SonyIoBoardBase::SetTriggerMode() {  // 22
   host::SleepMs(10);
 }
 
+void SonyIoBoardBase::SwitchSensorTriggerHeld() {
+  HoldStream(true);
+  host::SleepMs(10);
+  if (triggerMode == 0) {
+    SetSensorTrigger(0);
+  } else if (triggerMode == 1) {
+    SetSensorTrigger(1);
+    Io().SetTriggerSource(kSoftwareSource);
+  } else if (triggerMode == 2) {
+    SetSensorTrigger(1);
+  }
+  HoldStream(false);
+  host::SleepMs(10);
+}
+
+HRESULT SonyIoBoardBase::TriggerSensorHeld(uint16_t count) {
+  HRESULT hr;
+  if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
+  if (count == 0) {
+    if ((hr = HoldStream(true)) < 0) return hr;
+    host::SleepMs(10);
+    FirstFailure first(SetSensorTrigger(0));
+    if (first.Result() >= 0) {
+      host::SleepMs(1);
+      first.Keep(SetSensorTrigger(1));
+    }
+    first.Keep(HoldStream(false));
+    host::SleepMs(10);
+    return first.Result() < 0 ? first.Result() : S_OK;
+  }
+  if ((hr = bWriteReg(ioboard::kTriggerCount, count)) < 0) return hr;
+  if (Io().triggerSource == kSoftwareSource) return (hr = SendPairRows(*this, ioboard::kPulseRows)) < 0 ? hr : S_OK;
+  return S_OK;
+}
+
 HRESULT SonyIoBoardBase::SoftwarePulse() {
   const RowList<3> pulse(RegRow{ioboard::kSoftwarePulse, 0}, RegRow{ioboard::kSoftwarePulse, 1},
                          RegRow{ioboard::kSoftwarePulse, 0});

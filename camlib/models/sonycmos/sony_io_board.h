@@ -203,6 +203,17 @@ class SonyIoBoardBase : public CSonyCmos {
   // sensor stays as it is in software and external trigger (a board whose
   // sensor is switched only on the way out of video mode).
   void SwitchTriggerModeHeld(bool switchSensor = true);
+  // The boards whose trigger switch is the sensor's alone: the stream halted
+  // (HoldStream), 10 ms, the sensor out of trigger mode in video, into it in
+  // software trigger (then the software source) and external trigger, the
+  // stream let go, 10 ms. Codes are dropped.
+  void SwitchSensorTriggerHeld();
+  // Their trigger counts: 0xFFFF takes the sensor out of trigger mode, 0
+  // re-arms it with the stream halted (1 ms between out and in, the first
+  // failure ending the re-arm), and the stream is let go again whatever
+  // failed; any other count is a burst released at once by the software
+  // pulse from the software source. The first failure is returned.
+  HRESULT TriggerSensorHeld(uint16_t count);
   // Their trigger counts: 0 re-arms the sensor (`rearmMs` between off and
   // on), 0xFFFF cancels the burst, any other count is one; a cancel or a
   // burst is released at once by the model's software pulse when software
