@@ -151,6 +151,7 @@
 #include "models/group16/atr3cmos61040kmb.h"
 #include "models/group16/atr3cmos61040kpa.h"
 #include "models/group17/u3cmos00500kma.h"
+#include "models/group17/u3cmos01760kma.h"
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"
 #include "models/group17/u3cmos03150kpa.h"
@@ -2145,6 +2146,29 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(800, 620, false, 12).Trailer(60).Crop(0xA200, 0xA400, 4)
         .IoUnit(0xEC00, kStrobeOutput, 48001, 0xEE00).Gate(0)
         .SensorTiming(74250, u3cmos00500kma::reg::kLineLength, 2, u3cmos00500kma::reg::kFrameLength, 3),
+    // U3CMOS01760KMA and U3CMOS01760KPA: chip 0x432A in board register 0xFFFF, FPGA version word in
+    // 0xFEFF: 0x705 on the monochrome USB 3 row (its frame memory, the trailer's 100 MHz), 0x6FF on its
+    // USB 2.0 row (the trailer's 103.846 MHz), 0x400 on the colour rows (103.846 MHz always); 68-byte
+    // trailer; crop at 0xA200 (units of 4, one more than the width)/0xA400; I/O ticks at 50 MHz, the
+    // sensor's lines of 74.25 MHz in its own registers.
+    SonyBoard(0x128A, 0)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos01760kma::kChipId).VersionWord(0xFEFF, 0x705)
+        .Sensor(1600, 1100, true, 12).Trailer(68).Ticks(100000, 0x700, 103846).Crop(0xA200, 0xA400, 4)
+        .CropWidthExtra(1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos01760kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos01760kma::reg::kFrameLength, 3),
+    SonyBoard(0x128B, 0)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos01760kma::kChipId).VersionWord(0xFEFF, 0x6FF)
+        .Sensor(1600, 1100, true, 12).Trailer(68).Ticks(100000, 0x700, 103846).Crop(0xA200, 0xA400, 4)
+        .CropWidthExtra(1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos01760kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos01760kma::reg::kFrameLength, 3),
+    SonyBoard(0x1288, 0x1289)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos01760kma::kChipId).VersionWord(0xFEFF, 0x400)
+        .Sensor(1600, 1100, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .CropWidthExtra(1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos01760kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos01760kma::reg::kFrameLength, 3),
     // U3CMOS02070KPA: chip 0x250A in board register 0xFFFF, 52 bytes after each frame, the colour sensor
     // behind the bridge, crop at 0xA200 (units of 8)/0xA400, lines of 37.092 MHz, the frame gate 0x0A00.
     SonyBoard(vantrel::group17::u3cmos02070kpa::kEntry.Row(false).pid[0],
