@@ -2169,6 +2169,20 @@ constexpr ModelProfile kProfiles[] = {
         .CropWidthExtra(1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .SensorTiming(74250, vantrel::group17::u3cmos01760kma::reg::kLineLength, 2,
                       vantrel::group17::u3cmos01760kma::reg::kFrameLength, 3),
+    // U3CMOS19850KMA and U3CMOS19850KPA: chip 0x183A in board register 0xFFFF, FPGA version word in
+    // 0xFEFF (0x600 on the monochrome USB 3 row, 0x400 on its USB 2.0 row, 0x601 on the colour rows),
+    // 68-byte trailer of 102.094 MHz, the stream gate 0x0A00, the readout mode in 0x2000 (5440 x 3648,
+    // 2736 x 1824, 1824 x 1216), crop at 0xA200 (units of 4)/0xA400, lines of 49.005 MHz at 0x8000 and
+    // the frame length at 0x4000/0x5000, I/O ticks at 49.005 MHz.
+    SonyBoard(0x1227, 0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x600)
+        .Sensor(5440, 3648, true, 12).Trailer(68).Ticks(102094).Crop(0xA200, 0xA400, 4).Modes(0x2000, k5440Modes)
+        .Timing(49005, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00),
+    SonyBoard(0x1228, 0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x400)
+        .Sensor(5440, 3648, true, 12).Trailer(68).Ticks(102094).Crop(0xA200, 0xA400, 4).Modes(0x2000, k5440Modes)
+        .Timing(49005, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00),
+    SonyBoard(0x1225, 0x1226).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x601)
+        .Sensor(5440, 3648, false, 12).Trailer(68).Ticks(102094).Crop(0xA200, 0xA400, 4).Modes(0x2000, k5440Modes)
+        .Timing(49005, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00),
     // U3CMOS02070KPA: chip 0x250A in board register 0xFFFF, 52 bytes after each frame, the colour sensor
     // behind the bridge, crop at 0xA200 (units of 8)/0xA400, lines of 37.092 MHz, the frame gate 0x0A00.
     SonyBoard(vantrel::group17::u3cmos02070kpa::kEntry.Row(false).pid[0],
