@@ -105,6 +105,12 @@ Rows SensorTrigger(uint16_t mode, bool colour = false) {
   return rows;
 }
 
+// `rows` without its last `n`.
+Rows Head(Rows rows, size_t n) {
+  rows.resize(rows.size() - n);
+  return rows;
+}
+
 // The line length l in its two bytes inside the update bracket, then the
 // board's settle value.
 Rows Line(uint16_t l, uint16_t settle) {
@@ -253,6 +259,13 @@ const bool kAdded = AddCases({
         {"the whole frame, x 1600 - 1600 = 0",
          {WriteRoi(0, 0, 0, 0)},
          Join({Window(1600, 1100, 0, 0), kWholeMemory, kFlush}),
+         Match::Leading},
+        // 12-bit samples with the frame memory held: the strobe, the FIFO
+        // reset, the width, then the memory of 3,520,000 + 4096 bytes a
+        // frame (512,000,000 / 3,524,096 - 1 = 144 slots).
+        {"12-bit samples",
+         {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), Clear(), HighBitDepth(1)},
+         {B(0xB200, 1), P(1), kFifo, P(1), B(0x0200, 1), B(0xB600, 144)},
          Match::Leading}},
        Reader::Lists},
       // The USB 2.0 row (FPGA version 0x6FF: packets only): line base 3320,
@@ -358,7 +371,13 @@ const bool kAdded = AddCases({
         // 100 / 3 = 33 in both registers, one list.
         {"sharpen", {Sharpen(100)}, {B(0x4A00, 33), B(0x4C00, 33), kList}},
         {"denoise off sends the level last", {Denoise(0)}, {B(0x9400, 0), kList}, Match::Ending},
-        {"colour trigger switch", {TriggerMode(1)}, Join({{kHalt, P(10)}, SensorTrigger(1, true)}), Match::Leading}},
+        {"colour trigger switch", {TriggerMode(1)}, Join({{kHalt, P(10)}, SensorTrigger(1, true)}), Match::Leading},
+        // The colour board's sensor write fails: its trigger register stays
+        // as it was, the source follows.
+        {"colour trigger switch with a failed sensor write",
+         {TriggerMode(0), FailWrites(0x1002, 1), Clear(), TriggerMode(1)},
+         Join({{kHalt, P(10)}, Head(SensorTrigger(1, true), 2), {B(0xEC01, 5)}}),
+         Match::Leading}},
        Reader::Lists}}},
 });
 
