@@ -86,21 +86,12 @@ class U3cmos19850 : public SonyIoBoard<U3cmos19850<kColourBoard>> {
   // sequencer, a trigger mode closes the gate and takes the software source
   // or the mixed flag.
   void SetTriggerMode() override {  // 22
-    constexpr uint8_t kSoftwareSource = 5;
     this->bLegacyInit(0);
     host::SleepMs(10);
-    if (this->triggerMode == 0) {
-      if (this->DdrFlush() >= 0 && this->bWriteReg(board::kGate, kGateRunning) >= 0)
-        this->bWriteReg(ioboard::kSensorTrigger, 0);
-      this->bWriteReg(ioboard::kMixedTrigger, 0);
-      if (this->bWriteReg(ioboard::kSequencer, 0) >= 0) this->Pl().CallExpoProcBoth();
-    } else if (this->triggerMode == 1) {
-      SetSensorTrigger(1);
-      this->Io().SetTriggerSource(kSoftwareSource);
-    } else if (this->triggerMode == 2) {
-      SetSensorTrigger(1);
-      this->bWriteReg(ioboard::kMixedTrigger, this->triggerParam ? 1 : 0);
-    }
+    // Out of trigger mode each step of the free run only after the one
+    // before it took.
+    ApplyTriggerMode(
+        *this, this->Io(), this->Pl(), [this](uint8_t on) { return on ? SetSensorTrigger(1) : FreeRun(true); }, [] {});
     this->DdrFlush();
     this->bLegacyInit(3);
     host::SleepMs(10);
