@@ -7,7 +7,7 @@
 #include "models_group9/frame_stamps.h"
 
 namespace vantrel::test {
-namespace {
+namespace u3cmos01760_frames_test {
 
 TEST(U3cmos01760Frames, TimeStampsFollowTheBoardsTickClock) {
   struct Board {
@@ -20,5 +20,5 @@ TEST(U3cmos01760Frames, TimeStampsFollowTheBoardsTickClock) {
   }
 }
 
-}  // namespace
+}  // namespace u3cmos01760_frames_test
 }  // namespace vantrel::test

@@ -7,24 +7,26 @@
 // a pause. The simulated monochrome USB 3 row has FPGA version 0x705 (its
 // frame memory), its USB 2.0 row 0x6FF, the colour rows 0x400. 8-bit
 // samples unless a case says otherwise.
-#include "models_group17/bridged_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos01760_writes_test {
 
 constexpr uint16_t kMono = 0x128A, kMonoUsb2 = 0x128B, kColour = 0x1288;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu);
 const char kSuite[] = "U3cmos01760Writes";
 
-using bridged::B;
-using bridged::kFifo;
-using bridged::kFlush;
-using bridged::kHalt;
-using bridged::kList;
-using bridged::kResume;
-using bridged::P;
-using bridged::S;
+constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
+constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
+constexpr Row kList = {'L', 0, 0}, kFifo = {'R', 0, 0};
+constexpr Row kHalt = {'I', 0, 0}, kResume = {'I', 0, 3};
+// The frame memory flushed: its strobe up, 1 ms, the FIFO reset, 30 ms, the
+// strobe down, 1 ms.
+const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
+// Sensor register `reg` = `value` through the bridge.
+constexpr Row S(uint16_t reg, uint32_t value) {
+  return B(static_cast<uint16_t>(0x1000 | reg >> 8), (reg & 0xFF) << 8 | (value & 0xFF));
+}
 
 // The window w x h, x counted from the sensor's right edge: the sensor's
 // window (16 wider, 8 taller), the board's crop (a unit of 4 more than the
@@ -393,5 +395,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     // A zero width alone: 256 from the left edge.
                                     {kMono, 0, {0, 0, 0, 100}, {0, 0, 256, 100}}}}});
 
-}  // namespace
+}  // namespace u3cmos01760_writes_test
 }  // namespace vantrel::test::cases

@@ -7,20 +7,20 @@
 // reset, 'I' a step of the legacy initialisation, 'P' a pause. The
 // simulated monochrome USB 3 row has FPGA version 0x600, its USB 2.0 row
 // 0x400, the colour rows 0x601. 8-bit samples unless a case says otherwise.
-#include "models_group17/bridged_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos19850_writes_test {
 
-using bridged::B;
-using bridged::kFifo;
-using bridged::kFlush;
-using bridged::kHalt;
-using bridged::kIsp;
-using bridged::kList;
-using bridged::kResume;
-using bridged::P;
+constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
+constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
+constexpr Row kList = {'L', 0, 0}, kFifo = {'R', 0, 0};
+constexpr Row kHalt = {'I', 0, 0}, kResume = {'I', 0, 3};
+// The frame memory flushed: its strobe up, 1 ms, the FIFO reset, 30 ms, the
+// strobe down, 1 ms.
+const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
+// The board's colour processing: on, gamma, Bayer code 4, demosaic 2.
+const Rows kIsp = {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 2)};
 
 constexpr uint16_t kMono = 0x1227, kMonoUsb2 = 0x1228, kColour = 0x1225;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu);
@@ -290,5 +290,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     // 12 lines grow to 32 toward the room.
                                     {kMono, 1, {0, 10, 300, 20}, {0, 8, 304, 40}}}}});
 
-}  // namespace
+}  // namespace u3cmos19850_writes_test
 }  // namespace vantrel::test::cases
