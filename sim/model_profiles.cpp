@@ -152,6 +152,7 @@
 #include "models/group16/atr3cmos61040kpa.h"
 #include "models/group17/u3cmos00500kma.h"
 #include "models/group17/u3cmos01560_programs.h"
+#include "models/group17/u3cmos01760kma.h"
 #include "models/group17/u3cmos02070kpa.h"
 #include "models/group17/u3cmos03150_programs.h"
 #include "models/group17/u3cmos03150kpa.h"
@@ -2201,6 +2202,43 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(800, 620, false, 12).Trailer(60).Crop(0xA200, 0xA400, 4)
         .IoUnit(0xEC00, kStrobeOutput, 48001, 0xEE00).Gate(0)
         .SensorTiming(74250, u3cmos00500kma::reg::kLineLength, 2, u3cmos00500kma::reg::kFrameLength, 3),
+    // U3CMOS01760KMA and U3CMOS01760KPA: chip 0x432A in board register 0xFFFF, FPGA version word in
+    // 0xFEFF: 0x705 on the monochrome USB 3 row (its frame memory, the trailer's 100 MHz), 0x6FF on its
+    // USB 2.0 row (the trailer's 103.846 MHz), 0x400 on the colour rows (103.846 MHz always); 68-byte
+    // trailer; crop at 0xA200 (units of 4, one more than the width)/0xA400; I/O ticks at 50 MHz, the
+    // sensor's lines of 74.25 MHz in its own registers.
+    SonyBoard(0x128A, 0)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos01760kma::kChipId).VersionWord(0xFEFF, 0x705)
+        .Sensor(1600, 1100, true, 12).Trailer(68).Ticks(100000, 0x700, 103846).Crop(0xA200, 0xA400, 4)
+        .CropWidthExtra(1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos01760kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos01760kma::reg::kFrameLength, 3),
+    SonyBoard(0x128B, 0)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos01760kma::kChipId).VersionWord(0xFEFF, 0x6FF)
+        .Sensor(1600, 1100, true, 12).Trailer(68).Ticks(100000, 0x700, 103846).Crop(0xA200, 0xA400, 4)
+        .CropWidthExtra(1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos01760kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos01760kma::reg::kFrameLength, 3),
+    SonyBoard(0x1288, 0x1289)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos01760kma::kChipId).VersionWord(0xFEFF, 0x400)
+        .Sensor(1600, 1100, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .CropWidthExtra(1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos01760kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos01760kma::reg::kFrameLength, 3),
+    // U3CMOS19850KMA and U3CMOS19850KPA: chip 0x183A in board register 0xFFFF, FPGA version word in
+    // 0xFEFF (0x600 on the monochrome USB 3 row, 0x400 on its USB 2.0 row, 0x601 on the colour rows),
+    // 68-byte trailer of 102.094 MHz, the stream gate 0x0A00, the readout mode in 0x2000 (5440 x 3648,
+    // 2736 x 1824, 1824 x 1216), crop at 0xA200 (units of 4)/0xA400, lines of 49.005 MHz at 0x8000 and
+    // the frame length at 0x4000/0x5000, I/O ticks at 49.005 MHz.
+    SonyBoard(0x1227, 0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x600)
+        .Sensor(5440, 3648, true, 12).Trailer(68).Ticks(102094).Crop(0xA200, 0xA400, 4).Modes(0x2000, k5440Modes)
+        .Timing(49005, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00),
+    SonyBoard(0x1228, 0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x400)
+        .Sensor(5440, 3648, true, 12).Trailer(68).Ticks(102094).Crop(0xA200, 0xA400, 4).Modes(0x2000, k5440Modes)
+        .Timing(49005, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00),
+    SonyBoard(0x1225, 0x1226).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x601)
+        .Sensor(5440, 3648, false, 12).Trailer(68).Ticks(102094).Crop(0xA200, 0xA400, 4).Modes(0x2000, k5440Modes)
+        .Timing(49005, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00),
     // U3CMOS02070KPA: chip 0x250A in board register 0xFFFF, 52 bytes after each frame, the colour sensor
     // behind the bridge, crop at 0xA200 (units of 8)/0xA400, lines of 37.092 MHz, the frame gate 0x0A00.
     SonyBoard(vantrel::group17::u3cmos02070kpa::kEntry.Row(false).pid[0],

@@ -10,7 +10,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos04190kma_writes_test {
 
 constexpr uint16_t kUsb3 = 0x122B, kUsb2 = 0x122C;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu);
@@ -258,5 +258,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 1, {16, 0, 16, 64}, {16, 0, 32, 64}},
                                     {kUsb3, 0, {16, 0, 16, 64}, {16, 0, 48, 64}}}}});
 
-}  // namespace
+}  // namespace u3cmos04190kma_writes_test
 }  // namespace vantrel::test::cases

@@ -17,7 +17,7 @@
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
-namespace {
+namespace u3cmos12000kpa_still_test {
 
 constexpr uint16_t kProduct = 0x11C4;
 constexpr uint32_t kPreview = 3;  // 1280 x 1000
@@ -72,5 +72,5 @@ TEST(U3cmos12000kpaStill, StillOfAnotherModeReprogramsBetweenStopAndRestart) {
   Nerilux_Stop(cam.handle);
 }
 
-}  // namespace
+}  // namespace u3cmos12000kpa_still_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace u3cmos12000kpa_writes_test {
 
 constexpr uint16_t kUsb3 = 0x11C4, kUsb2 = 0x11C5;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu);
@@ -194,5 +194,5 @@ const bool kAdded = AddCases({
 const bool kRegions = AddRegions(
     {{kSuite, "Regions", {{kUsb3, 0, {0, 0, 0, 0}, {0, 0, 0, 0}}, {kUsb3, 0, {16, 4, 216, 104}, {0, 0, 0, 0}}}}});
 
-}  // namespace
+}  // namespace u3cmos12000kpa_writes_test
 }  // namespace vantrel::test::cases

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "models/boards/io_board.h"
 #include "models/common/cooled_5440.h"
+#include "models/common/sensor_5440.h"
+#include "models/common/sony_bridge.h"
 
 namespace vantrel::sensor5440 {
 
@@ -31,6 +34,23 @@ uint32_t MaxFrameRate(uint32_t minFrame, uint32_t line) {
 uint32_t MinFrameRate(uint32_t baseLine) {
   const uint64_t clocks = uint64_t{baseLine ? baseLine : 1} * kLongestFrame;
   return static_cast<uint32_t>(kFrameClock10 / clocks + 1);
+}
+
+RowList<11> ExposureRows(const Exposure& e, uint32_t line, uint32_t minFrame) {
+  const uint32_t shutterClocks = line * e.shutter;
+  const uint64_t minFrameClocks = uint64_t{minFrame} * line;
+  const auto w = [](uint16_t reg, uint64_t v) { return RegRow{reg, static_cast<uint16_t>(v & 0xFFFF)}; };
+  return RowList<11>(Page(0, kShutterLow, e.shutter & 0xFF), Page(0, kShutterHigh, (e.shutter >> 8) & 0xFF),
+                     w(ioboard::kFrameLengthHigh, e.frame >> 16), w(ioboard::kFrameLengthLow, e.frame),
+                     w(ioboard::kExposureHigh, e.ticks >> 16), w(ioboard::kExposureLow, e.ticks),
+                     w(ioboard::kShutterHigh, shutterClocks >> 16), w(ioboard::kShutterLow, shutterClocks),
+                     w(ioboard::kFramePeriodHigh, minFrameClocks >> 32),
+                     w(ioboard::kExposureOffset, minFrameClocks >> 16), w(ioboard::kFramePeriodLow, minFrameClocks));
+}
+
+RowList<2> GainRows(uint16_t percent) {
+  const uint16_t code = ReciprocalGainCode(percent);
+  return RowList<2>(Page(0, kGainLow, code & 0xFF), Page(0, kGainHigh, (code >> 8) & 0x07));
 }
 
 }  // namespace vantrel::sensor5440

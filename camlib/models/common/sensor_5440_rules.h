@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "models/common/register_program.h"
+
 namespace vantrel::sensor5440 {
 
 constexpr double kLineMHz = 49.005;
@@ -62,5 +64,15 @@ Exposure ExposureOf(uint32_t micros, uint32_t line, uint32_t preciseRate, uint8_
 // bandwidth's line length.
 uint32_t MaxFrameRate(uint32_t minFrame, uint32_t line);
 uint32_t MinFrameRate(uint32_t baseLine);
+
+// One exposure's pair list on the boards that time it beside the sensor:
+// the shutter in page 0 (0x0B, 0x0C), the frame length (0x4000, 0x5000),
+// the exposure's ticks (0xEC05, 0xEC06), the shutter's ticks at `line`
+// (0xEC30, 0xEC31) and the shortest frame's ticks (`minFrame` lines: 0xEC24
+// its top word, 0xEC26, 0xEC25).
+RowList<11> ExposureRows(const Exposure& e, uint32_t line, uint32_t minFrame);
+// The reciprocal gain code of `percent`, low 8 bits then top 3, in page 0
+// (0x09, 0x0A).
+RowList<2> GainRows(uint16_t percent);
 
 }  // namespace vantrel::sensor5440

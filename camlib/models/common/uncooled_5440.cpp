@@ -40,9 +40,6 @@ constexpr uint16_t kReset = 0xE000, kMode = 0x2000, kSensorRun = 0xB900;
 // The frame's rows in the board's 1024-byte packets: the row's rest and
 // packets, and the frame's packets.
 constexpr uint16_t kRowPackets = 0x5C00, kFramePackets = 0x5E00;
-constexpr uint16_t kExposureHigh = reg::kExposureHigh, kExposureLow = reg::kExposureLow;
-constexpr uint16_t kMinFrameTop = reg::kFramePeriodHigh, kMinFrameMid = reg::kExposureOffset,
-                   kMinFrameLow = reg::kFramePeriodLow;
 // The focus drive: its direction, its step (0 then 1) and its pulse (0
 // then 1); the motor's number and its index and position.
 constexpr uint16_t kFocusDirection = 0xC900, kFocusStep = 0xC000, kFocusPulse = 0xC200;
@@ -87,30 +84,11 @@ class Uncooled5440Camera : public SonyBulkBoard<Uncooled5440Camera> {
     const rules::Exposure e = rules::ExposureOf(micros, line_, Pl().preciseRate.load(), Resolution());
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", e.frame, Pl().preciseRate.load(),
               line_);
-    const RegRow shutterLow = Page(0, sensor5440::kShutterLow, e.shutter & 0xFF);
-    const RegRow shutterHigh = Page(0, sensor5440::kShutterHigh, (e.shutter >> 8) & 0xFF);
-    const uint32_t shutterClocks = line_ * e.shutter;
-    const uint64_t minFrameClocks = uint64_t{minFrame_} * line_;
-    const uint16_t pairs[] = {shutterLow.reg,        shutterLow.value,
-                              shutterHigh.reg,       shutterHigh.value,
-                              reg::kFrameLengthHigh, static_cast<uint16_t>(e.frame >> 16),
-                              reg::kFrameLengthLow,  static_cast<uint16_t>(e.frame),
-                              kExposureHigh,         static_cast<uint16_t>(e.ticks >> 16),
-                              kExposureLow,          static_cast<uint16_t>(e.ticks),
-                              reg::kShutterHigh,     static_cast<uint16_t>(shutterClocks >> 16),
-                              reg::kShutterLow,      static_cast<uint16_t>(shutterClocks),
-                              kMinFrameTop,          static_cast<uint16_t>(minFrameClocks >> 32),
-                              kMinFrameMid,          static_cast<uint16_t>(minFrameClocks >> 16),
-                              kMinFrameLow,          static_cast<uint16_t>(minFrameClocks)};
-    return bWriteRegBulk(sizeof pairs, pairs);
+    return SendPairRows(*this, rules::ExposureRows(e, line_, minFrame_));
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = ReciprocalGainCode(gain);
-    const RegRow low = Page(0, sensor5440::kGainLow, code & 0xFF);
-    const RegRow high = Page(0, sensor5440::kGainHigh, (code >> 8) & 0x07);
-    const uint16_t pairs[] = {low.reg, low.value, high.reg, high.value};
-    return bWriteRegBulk(sizeof pairs, pairs);
+    return SendPairRows(*this, rules::GainRows(gain));
   }
 
   void SetHighBitDepth(bool) override {  // 20

@@ -23,6 +23,7 @@ namespace vantrel {
 namespace {
 
 using namespace group17::u3cmos00500kma;
+namespace sensor7425 = group17::sensor7425;
 
 constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
 
@@ -57,8 +58,7 @@ class U3cmos00500 : public SonyIoBoard<U3cmos00500<kColourBoard>> {
     const double d = static_cast<uint32_t>(time - kExposureOffsetUs);
     const double clock = this->Io().clockScale;
     const uint64_t ticks = static_cast<uint64_t>(d * clock);
-    const double n = d * kLineClockMHz / line_ + 0.5;
-    const uint32_t lines = std::max<uint32_t>(n > 4294967295.0 ? 0 : static_cast<uint32_t>(n), 1);
+    const uint32_t lines = sensor7425::ExposureLines(time, line_);
     const uint64_t divisor = uint64_t{this->Pl().preciseRate} * line_;
     const uint32_t rate = divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0;
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", std::max(rate, minFrame_),
@@ -66,26 +66,20 @@ class U3cmos00500 : public SonyIoBoard<U3cmos00500<kColourBoard>> {
     const FrameShutter fs =
         ApplyLongFrameRule(lines, std::max(rate, minFrame_), LongFrame(kShutterMargin, kLongestFrame));
     const uint32_t period = static_cast<uint32_t>(std::trunc(line_ * clock * kPeriodLines / kLineClockMHz));
-    const RowList<13> rows(
-        this->Bracket(true), Reg(reg::kShutter, fs.shutter & 0xFF), Reg(reg::kShutter + 1, (fs.shutter >> 8) & 0xFF),
-        Reg(reg::kShutter + 2, (fs.shutter >> 16) & 0xFF), Reg(reg::kFrameLength, fs.frameLength & 0xFF),
-        Reg(reg::kFrameLength + 1, (fs.frameLength >> 8) & 0xFF),
-        Reg(reg::kFrameLength + 2, (fs.frameLength >> 16) & 0xFF), this->Bracket(false),
-        RegRow{ioboard::kExposureHigh, static_cast<uint16_t>((ticks >> 16) & 0xFFFF)},
-        RegRow{ioboard::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
-        RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(static_cast<int>(clock * kExposureOffsetUs))},
-        RegRow{ioboard::kFramePeriodHigh, static_cast<uint16_t>(period >> 16)},
-        RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(period & 0xFFFF)});
+    RowList<13> rows;
+    sensor7425::AddShutterAndFrame(rows, fs.shutter, fs.frameLength);
+    rows.Add(RegRow{ioboard::kExposureHigh, static_cast<uint16_t>((ticks >> 16) & 0xFFFF)});
+    rows.Add(RegRow{ioboard::kExposureLow, static_cast<uint16_t>(ticks & 0xFFFF)});
+    rows.Add(RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(static_cast<int>(clock * kExposureOffsetUs))});
+    rows.Add(RegRow{ioboard::kFramePeriodHigh, static_cast<uint16_t>(period >> 16)});
+    rows.Add(RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(period & 0xFFFF)});
     const HRESULT hr = SendPairRows(*this, rows);
     return hr < 0 ? hr : S_OK;
   }
 
   // The gain in 0.1 dB, nine bits in the sensor's gain registers.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = GainCode(gain, kGainSteps01dB);
-    const RowList<4> rows(this->Bracket(true), Reg(reg::kGain, code & 0xFF), Reg(reg::kGain + 1, (code >> 8) & 0x01),
-                          this->Bracket(false));
-    return SendPairRows(*this, rows);
+    return SendPairRows(*this, sensor7425::GainRows(gain));
   }
 
   void SetHighBitDepth(bool) override {  // 20
@@ -194,9 +188,7 @@ class U3cmos00500 : public SonyIoBoard<U3cmos00500<kColourBoard>> {
   // Microseconds after the board's 5 us in I/O ticks; a time below it is
   // none (not the wrapped difference, some 71 minutes).
   uint32_t SequencerTicks(uint32_t timeUs) override {
-    const uint32_t t = timeUs > kExposureOffsetUs ? timeUs - kExposureOffsetUs : 0;
-    const double ticks = std::trunc(double(t) * this->Io().clockScale);
-    return ticks >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(ticks);
+    return sensor7425::SequencerTicks(timeUs, this->Io().clockScale);
   }
 
  private:
@@ -205,10 +197,8 @@ class U3cmos00500 : public SonyIoBoard<U3cmos00500<kColourBoard>> {
     const bool fast = this->Link();  // a USB 3 row
     baseLine_ = fast ? kLineUsb3 : kLineUsb2 * (this->HighBitDepth() ? 2 : 1);
     line_ = this->LineAtBandwidth(baseLine_, percent);
-    const RowList<5> rows(this->Bracket(true), Reg(reg::kLineLength, line_ & 0xFF),
-                          Reg(reg::kLineLength + 1, (line_ >> 8) & 0xFF), this->Bracket(false),
-                          RegRow{kTimingValue, fast ? kTimingUsb3 : kTimingUsb2});
-    const HRESULT hr = this->WriteTable(rows);
+    const HRESULT hr =
+        this->WriteTable(sensor7425::LineRows(line_, RegRow{kTimingValue, fast ? kTimingUsb3 : kTimingUsb2}));
     if (hr < 0) return hr;
     if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
     return S_OK;
@@ -218,14 +208,12 @@ class U3cmos00500 : public SonyIoBoard<U3cmos00500<kColourBoard>> {
   // ends the table without a result.
   void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
     roiHeight_ = h;
-    const uint32_t fullW = w + 16u, fullH = h + 8u;
-    const RowList<12> rows(Reg(reg::kWindow, x & 0xFF), Reg(reg::kWindow + 1, (x >> 8) & 0x1F),
-                           Reg(reg::kWindow + 2, y & 0xFF), Reg(reg::kWindow + 3, (y >> 8) & 0x0F),
-                           Reg(reg::kWindow + 4, fullW & 0xFF), Reg(reg::kWindow + 5, (fullW >> 8) & 0x1F),
-                           Reg(reg::kWindow + 6, fullH & 0xFF), Reg(reg::kWindow + 7, (fullH >> 8) & 0x0F),
-                           RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w >> (kColourBoard ? 2 : 1))},
-                           RegRow{ioboard::kCropHeight, h}, RegRow{ioboard::kCropLeft, 2},
-                           RegRow{ioboard::kCropTop, 0x20});
+    RowList<12> rows;
+    sensor7425::AddWindow(rows, w, h, x, y);
+    rows.Add(RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w >> (kColourBoard ? 2 : 1))});
+    rows.Add(RegRow{ioboard::kCropHeight, h});
+    rows.Add(RegRow{ioboard::kCropLeft, 2});
+    rows.Add(RegRow{ioboard::kCropTop, 0x20});
     this->WriteTable(rows);
   }
 

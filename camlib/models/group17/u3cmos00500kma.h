@@ -14,49 +14,28 @@
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"
+#include "models/group17/sensor_7425.h"
 
 namespace vantrel::group17::u3cmos00500kma {
 
-// The sensor's clock, which its line length counts.
-inline constexpr double kLineClockMHz = 74.25;
 // The board's I/O clock: its ticks a microsecond.
 inline constexpr double kIoClockMHz = 48.001;
 inline constexpr uint16_t kChipId = 0x433A;
 inline constexpr BoardChipCheck kOpen = OpenThenByteAndWord(kChipId);
 
-// The sensor's registers behind the bridge (chip byte << 8 | register); a
-// value wider than a byte spans the registers from the one named on, low
-// byte first.
-namespace reg {
-constexpr uint16_t kStandby = 0x0200;      // 1 standby, 0 running
-constexpr uint16_t kSetting = 0x020C;      // 1 while the readout is switched
-constexpr uint16_t kHold = 0x0234;         // the update bracket
-constexpr uint16_t kFrameLength = 0x02D4;  // lines, 24 bits
-constexpr uint16_t kLineLength = 0x02D8;   // clocks, 16 bits
-constexpr uint16_t kWindow = 0x0320;       // x, y, width + 16, height + 8: each a low byte, then its high bits
-constexpr uint16_t kReadout = 0x0430;      // 0x31 free running, 0x33 triggered
-constexpr uint16_t kShutter = 0x0440;      // lines, 24 bits
-constexpr uint16_t kTrigger = 0x0600;      // 0 free running, 1 triggered
-constexpr uint16_t kGain = 0x0714;         // 0.1 dB, 9 bits
-constexpr uint16_t kThermometer = 0x0788;  // 0x31, then 0x30, before a reading
-}  // namespace reg
-
-// The sensor's register `r` set to `value`.
-constexpr RegRow Reg(uint16_t r, uint32_t value) { return Sen(r, static_cast<uint8_t>(value)); }
-
+// The sensor's registers and clock (sensor_7425.h); its thermometer read
+// from board registers 0x428A/0x428B.
+namespace reg = sensor7425::reg;
+using sensor7425::kExposureOffsetUs;
+using sensor7425::kLineClockMHz;
+using sensor7425::kLongestFrame;
+using sensor7425::Reg;
 inline constexpr uint16_t kTemperatureLow = 0x428A, kTemperatureHigh = 0x428B;
-inline constexpr uint16_t kTemperatureRegisters[6] = {Reg(reg::kThermometer, 0x31).reg,
-                                                      Reg(reg::kThermometer, 0x31).value,
-                                                      Reg(reg::kThermometer, 0x30).reg,
-                                                      Reg(reg::kThermometer, 0x30).value,
-                                                      kTemperatureLow,
-                                                      kTemperatureHigh};
+inline constexpr const uint16_t (&kTemperatureRegisters)[6] =
+    sensor7425::kThermometer<kTemperatureLow, kTemperatureHigh>;
 
-// The frame length's widest value, the shutter's margin, the exposure's
-// part the board times itself, the lines below the window.
-inline constexpr uint32_t kLongestFrame = 0xFFFFFF;
+// The shutter's margin, the lines below the window.
 inline constexpr uint32_t kShutterMargin = 15;
-inline constexpr uint32_t kExposureOffsetUs = 5;
 inline constexpr uint32_t kFrameBlanking = 68;
 // The board's frame period in lines.
 inline constexpr uint32_t kPeriodLines = 700;

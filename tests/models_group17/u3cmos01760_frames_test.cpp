@@ -1,0 +1,24 @@
+// The frame time stamps of the 1600 x 1100 and 5440 x 3648 cameras: the
+// monochrome 1600 x 1100 board's trailer counts 100 MHz from FPGA version
+// 0x700 on and 103.846 MHz before it, the colour board's 103.846 MHz on
+// every version, the 5440 x 3648 boards' 102.094 MHz. The simulated board
+// counts 10 ms of its clock a frame, so a frame's stamp is its number times
+// 10,000 us only when the camera divides by its board's clock.
+#include "models_group9/frame_stamps.h"
+
+namespace vantrel::test {
+namespace u3cmos01760_frames_test {
+
+TEST(U3cmos01760Frames, TimeStampsFollowTheBoardsTickClock) {
+  struct Board {
+    uint16_t product, version;
+  };
+  const Board boards[] = {{0x128A, 0x06FF}, {0x128A, 0x0700}, {0x1288, 0x0700}, {0x1227, 0}};
+  for (const Board& b : boards) {
+    SCOPED_TRACE(testing::Message() << "product 0x" << std::hex << b.product << ", version 0x" << b.version);
+    ExpectStampsAtVersion(b.product, b.version);
+  }
+}
+
+}  // namespace u3cmos01760_frames_test
+}  // namespace vantrel::test
