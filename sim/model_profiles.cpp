@@ -2525,6 +2525,8 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x1439, 0x143A).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
     // ATR3CMOS46370KMB: that board with chip 0x492A, its I/O unit at 50 MHz.
     ModelProfile(0x143D, 0x143E).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+    // ATR3CMOS46370KMD: the same board with the global-reset shutter and the sequencer.
+    ModelProfile(0x140C, 0x140D).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
     // MTR3CMOS45920KPA: chip 0x492A in board register 0xFF00, a colour 8176 x 5616 sensor over the
     // I2C master, crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; lines (0x0700, frame length
     // 0x0500/0x0600) and I/O ticks at 50 MHz.

@@ -125,7 +125,10 @@ struct Sensor294aResetDesc {
   // 2 x 2 and 3 x 3 the board alone crops), the window's columns from the
   // left, the line by mode from the 0x492A line's table (1030 beyond speed
   // 2), the conversion gain only in the half and binned modes and a still's
-  // exposure kept at the image's level between them.
+  // exposure kept at the image's level between them. Without rollingOnly
+  // the same sensor on the board with the global-reset shutter and the
+  // exposure sequencer (ATR3CMOS46370KMD): its clock list's 10 ms on the
+  // host as on the board without them.
   bool eightModes = false;
 };
 
