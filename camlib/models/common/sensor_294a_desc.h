@@ -132,6 +132,12 @@ struct Sensor294aResetDesc {
   bool eightModes = false;
 };
 
+// The resolutions of the 8256 x 5616 sensor's eight readout modes on that
+// board (eightModes): three full, three half, 2 x 2 and 3 x 3 binned.
+inline constexpr ResolutionRow kEightModeResolutions[] = {
+    {8256, 5616, 8, 1, 1},  {4080, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1},  {3696, 2778, 36, 1, 1},
+    {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1}, {2048, 1080, 64, 2, 1}, {1360, 720, 87, 3, 1}};
+
 ICam* NewSensor294aResetCamera(const Sensor294aResetDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                                const CamModel* model);
 

@@ -16,10 +16,6 @@
 
 namespace vantrel::group15::atr3cmos46370kmd {
 
-inline constexpr ResolutionRow kResolutions[] = {{8256, 5616, 8, 1, 1},  {4080, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1},
-                                                 {3696, 2778, 36, 1, 1}, {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1},
-                                                 {2048, 1080, 64, 2, 1}, {1360, 720, 87, 3, 1}};
-
 // Not colour, cooled, with global reset and the sequencer, eight modes.
 inline constexpr Sensor294aResetDesc kSensor = {false, true, false, true};
 
@@ -32,7 +28,7 @@ static_assert(kFlags == 0x480875B24D9, "the product sheet's flags");
 inline constexpr Model kEntry = Model(u"ATR3CMOS46370KMD", "atr3cmos46370kmd")
     .Usb3(0x140C, 0x140D, u"ATR3CMOS46370KMD(USB2.0)")
     .Flags(kFlags)
-    .Speed(2, 2).Resolutions(kResolutions).Stills(8).Fan(1).IoLines(4).PixelSize(2.315f).Mosaic(kMono)
+    .Speed(2, 2).Resolutions(kEightModeResolutions).Stills(8).Fan(1).IoLines(4).PixelSize(2.315f).Mosaic(kMono)
     .ConversionGain(1).Tec(true, 61).TecTarget(200).Heat(4, 4).BlackLevel(1).MaxGain(5000)
     .Exposure(100, 3600000000, 10000)
     .Factory(Sensor294aResetFactory<kSensor>)

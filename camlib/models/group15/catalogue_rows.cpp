@@ -3,6 +3,7 @@
 #include "models/group15/catalogue_rows.h"
 
 #include "models/group15/atr3cmos08290kpc.h"
+#include "models/group15/atr3cmos46370kmc.h"
 #include "models/group15/atr3cmos46370kmd.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group15/model_names.h"
@@ -19,6 +20,7 @@ constexpr Model kModels[] = {
     itcmos02300kpd::kEntryUsb2,
     itcmos02300kpd::kEntryIspUsb2,
     atr3cmos08290kpc::kEntry,
+    atr3cmos46370kmc::kEntry,
     atr3cmos46370kmd::kEntry,
 };
 // clang-format on
