@@ -336,6 +336,20 @@ const bool kAdded = AddCases({
         {"target", {TecTarget(-100)}, {P(20), B(0x2600, 0xFF9C)}},
         {"real time", {Realtime(1)}, {B(0xB600, 1)}}},
        Reader::Lists}}},
+    // The TEC behind the power switch 0x2700: off first; on, the fan, the
+    // drive and its limit 0x30, then powered; off, 0xF000 = 0. A failing
+    // drive write is the switch's result and leaves it unpowered. The fan
+    // on is 0xB000 = 0; off, it powers the TEC down with it.
+    {kSuite,
+     "Cooling",
+     {{kUsb3,
+       StartedAt(0),
+       {{"cooler on", {Tec(1)}, {B(0x2700, 0), B(0xB000, 0), B(0xD000, 0), B(0xA000, 0x30), B(0x2700, 1)}},
+        {"cooler off", {Tec(0)}, {B(0x2700, 0), B(0xF000, 0)}},
+        {"drive fails", {FailWrites(0xD000, 1), Returns(kFailed, Tec(1))}, {B(0x2700, 0), B(0xB000, 0)}},
+        {"fan on", {Fan(1)}, {B(0xB000, 0)}},
+        {"fan off", {Fan(0)}, {B(0x2700, 0), B(0xE000, 0), B(0xF000, 0)}}},
+       Reader::Lists}}},
     // The sample width: stopped, 10 ms, 0x200, the packets of the whole
     // row at 12 bits (8256 >> 8 = 32 whole, (8256 >> 2) & 0x3F = 16 rest:
     // 16 x 256 + 32, 33 x 5616 = 185,328 packets: 0xD3F0 and 2), the speed.
