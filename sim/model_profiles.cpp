@@ -145,7 +145,7 @@
 #include "models/group14/ucmos02070kpc.h"
 #include "models/group14/ucmos02070kpd.h"
 #include "models/group15/atr3cmos08290kpc.h"
-#include "models/group15/atr3cmos46370kmc.h"
+#include "models/group15/atr3cmos46370kmd.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos24500kpb.h"
@@ -1467,13 +1467,13 @@ constexpr ModelProfile Atr3cmos08290kpcBoard() {
                vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
 }
 
-// ATR3CMOS46370KMC's board: chip 0x492A in board register 0xFFFF, the
+// ATR3CMOS46370KMD's board: chip 0x492A in board register 0xFFFF, the
 // version word before the board counted bursts itself, the monochrome 8256
 // x 5616 sensor in its four readout modes, lines and frames in 1/20 us
 // ticks; the TEC powered by 0x2700, its target in 0x2600, the temperature
 // at 0x6000.
-constexpr ModelProfile Atr3cmos46370kmcBoard() {
-  namespace m = vantrel::group15::atr3cmos46370kmc;
+constexpr ModelProfile Atr3cmos46370kmdBoard() {
+  namespace m = vantrel::group15::atr3cmos46370kmd;
   return GatedIoSonyBoard(m::kEntry, m::kIo.open, m::kClockMHz, true)
       .Thermal(vantrel::firstcooled::reg::kTemperature, vantrel::firstcooled::reg::kPower,
                vantrel::firstcooled::reg::kTarget, true);
@@ -2547,7 +2547,7 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x1439, 0x143A).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
     // ATR3CMOS46370KMB: that board with chip 0x492A, its I/O unit at 50 MHz.
     ModelProfile(0x143D, 0x143E).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
-    // ATR3CMOS46370KMD: the same board with the global-reset shutter and the sequencer.
+    // ATR3CMOS46370KME: the same board with the global-reset shutter and the sequencer.
     ModelProfile(0x140C, 0x140D).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
     // MTR3CMOS45920KPA: chip 0x492A in board register 0xFF00, a colour 8176 x 5616 sensor over the
     // I2C master, crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; lines (0x0700, frame length
@@ -3636,7 +3636,7 @@ constexpr ModelProfile kProfiles[] = {
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntry, itcmos02300kpd::kEntryUsb2>(),
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntryIsp, itcmos02300kpd::kEntryIspUsb2>(),
     Atr3cmos08290kpcBoard(),
-    Atr3cmos46370kmcBoard(),
+    Atr3cmos46370kmdBoard(),
     Atr3cmos24500kpbBoard(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),

@@ -3,7 +3,7 @@
 // ATR3CMOS60520KMA, the cooled 9568 x 6380 cameras): each model's board arming (`arm(1)` into a trigger
 // mode, `arm(0)` back to video) in one order for all of them; and the
 // sample-width switch with the stream halted (ATR3CMOS08290KPC,
-// ATR3CMOS46370KMC).
+// ATR3CMOS46370KMD).
 #pragma once
 
 #include <cstdint>

@@ -127,7 +127,7 @@ struct Sensor294aResetDesc {
   // 2), the conversion gain only in the half and binned modes and a still's
   // exposure kept at the image's level between them. Without rollingOnly
   // the same sensor on the board with the global-reset shutter and the
-  // exposure sequencer (ATR3CMOS46370KMD): its clock list's 10 ms on the
+  // exposure sequencer (ATR3CMOS46370KME): its clock list's 10 ms on the
   // host as on the board without them.
   bool eightModes = false;
 };

@@ -4,7 +4,7 @@
 // sample width (twelve times longer on USB 2.0), the sensor's line timing
 // value of the binned readouts, and the board's packets of a row. Shared by
 // the first board version's camera (sensor_8256.cpp) and the cooled
-// ATR3CMOS46370KMC on its I/O-line board, and the board reset these
+// ATR3CMOS46370KMD on its I/O-line board, and the board reset these
 // boards' start-ups begin with (ATR3CMOS46370KMA's too). Description data
 // and rules.
 #pragma once

@@ -1,10 +1,10 @@
-// ATR3CMOS46370KMC's camera. A class of its own: the sensor's line, window
+// ATR3CMOS46370KMD's camera. A class of its own: the sensor's line, window
 // and packets are those of its first board (common/sensor_8256_first.h),
 // but here its exposure goes to an I/O block counting 1/20 us ticks with the
 // global-reset shutter, its gain takes a coarse step, and the board gates
 // its stream at 0x0A00 around the triggers, which no family camera reads
 // together; its cooling is the first cooled boards' (first_cooled_board.h).
-#include "models/group15/atr3cmos46370kmc.h"
+#include "models/group15/atr3cmos46370kmd.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,7 +25,7 @@
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 
-namespace vantrel::group15::atr3cmos46370kmc {
+namespace vantrel::group15::atr3cmos46370kmd {
 namespace {
 
 namespace s294 = sensor294a;
@@ -342,8 +342,8 @@ class Camera : public SonyIoBoard<Camera> {
 
 }  // namespace
 
-ICam* NewAtr3cmos46370kmc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+ICam* NewAtr3cmos46370kmd(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
 }
 
-}  // namespace vantrel::group15::atr3cmos46370kmc
+}  // namespace vantrel::group15::atr3cmos46370kmd
