@@ -17,6 +17,7 @@
 // nothing here takes a factory's address).
 #include "models/boards/board7425.h"
 #include "models/c2630/c2630_sensor.h"
+#include "models/common/first_cooled_board.h"
 #include "models/common/sensor_264b_desc.h"
 #include "models/common/sensor_3040_window.h"
 #include "models/common/sensor_304b_desc.h"
@@ -144,6 +145,7 @@
 #include "models/group14/ucmos02070kpc.h"
 #include "models/group14/ucmos02070kpd.h"
 #include "models/group15/atr3cmos08290kpc.h"
+#include "models/group15/atr3cmos46370kmd.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos24500kpb.h"
@@ -1470,30 +1472,50 @@ constexpr ModelProfile Io1920Profile() {
       .Gate(0);
 }
 
-// ATR3CMOS08290KPC's board: chip 0x485A in board register 0xFFFF, the
-// capability byte and the version word at 0xFEFF read after it, the sensor
-// behind the I2C master, its readout modes the resolutions by 0x2000, the
-// crop at 0xA200/0xA400 in fours, the line and frame lengths at 34.783 MHz,
-// the I/O unit on the same clock, frames through the gate 0x0A00 and from
-// 0xEE00 = 1 on; the TEC powered by 0x4700, its target in 0x4800, the
-// temperature latched at 0x6100, the drive at 0x7300.
-constexpr ModelProfile Atr3cmos08290kpcBoard() {
-  namespace m = vantrel::group15::atr3cmos08290kpc;
-  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
-  constexpr uint32_t kClockKHz = static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5);
-  return SonyBoard(kRow.pid[0], m::kEntry.Row(true).pid[0])
-      .Chip(VSIM_CHIP_BOARD, m::kIo.open.reg, m::kIo.open.id)
-      .Versions(56, 0)
+// The gated I/O-line board of a Sony sensor behind the I2C master, from
+// its entry: the chip of `open`, the version word 0x0100 at 0xFEFF, the
+// sensor of the first row's size, its readout modes the resolutions by
+// 0x2000, the crop at 0xA200/0xA400 in fours, the line and frame lengths on
+// `clockMHz`, the I/O unit on the same clock, frames through the gate
+// 0x0A00 and from 0xEE00 = 1 on.
+constexpr ModelProfile GatedIoSonyBoard(const vantrel::entrynames::Model& entry, const vantrel::BoardChipCheck& open,
+                                        double clockMHz, bool mono) {
+  const vantrel::ModelSlot row = entry.Row(false);
+  const uint32_t clockKHz = static_cast<uint32_t>(clockMHz * 1000.0 + 0.5);
+  return SonyBoard(row.pid[0], entry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, open.reg, open.id)
       .VersionWord(vantrel::ioboard::kFpgaVersion, 0x0100)
-      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), false, 12)
-      .ModesOfRow(m::reg::kReadout, kRow)
+      .Sensor(static_cast<uint16_t>(row.resTable[0].width), static_cast<uint16_t>(row.resTable[0].height), mono, 12)
+      .ModesOfRow(0x2000, row)
       .Trailer(68)
       .Crop(vantrel::ioboard::kCropWidth, vantrel::ioboard::kCropHeight, 4)
-      .Timing(kClockKHz, vantrel::ioboard::kLineLength, vantrel::ioboard::kFrameLengthHigh,
+      .Timing(clockKHz, vantrel::ioboard::kLineLength, vantrel::ioboard::kFrameLengthHigh,
               vantrel::ioboard::kFrameLengthLow)
-      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
+      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, clockKHz, vantrel::ioboard::kStream);
+}
+
+// ATR3CMOS08290KPC's board: chip 0x485A in board register 0xFFFF, the
+// capability byte and the version word read after it, its clock 34.783
+// MHz; the TEC powered by 0x4700, its target in 0x4800, the temperature
+// latched at 0x6100, the drive at 0x7300.
+constexpr ModelProfile Atr3cmos08290kpcBoard() {
+  namespace m = vantrel::group15::atr3cmos08290kpc;
+  return GatedIoSonyBoard(m::kEntry, m::kIo.open, m::kClockMHz, false)
+      .Versions(56, 0)
       .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
                vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
+}
+
+// ATR3CMOS46370KMD's board: chip 0x492A in board register 0xFFFF, the
+// version word before the board counted bursts itself, the monochrome 8256
+// x 5616 sensor in its four readout modes, lines and frames in 1/20 us
+// ticks; the TEC powered by 0x2700, its target in 0x2600, the temperature
+// at 0x6000.
+constexpr ModelProfile Atr3cmos46370kmdBoard() {
+  namespace m = vantrel::group15::atr3cmos46370kmd;
+  return GatedIoSonyBoard(m::kEntry, m::kIo.open, m::kClockMHz, true)
+      .Thermal(vantrel::firstcooled::reg::kTemperature, vantrel::firstcooled::reg::kPower,
+               vantrel::firstcooled::reg::kTarget, true);
 }
 
 // ATR3CMOS24500KPB's board: chip 0x1291 in board register 0xFFFF, the
@@ -2647,6 +2669,8 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x1439, 0x143A).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
     // ATR3CMOS46370KMB: that board with chip 0x492A, its I/O unit at 50 MHz.
     ModelProfile(0x143D, 0x143E).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+    // ATR3CMOS46370KME: the same board with the global-reset shutter and the sequencer.
+    ModelProfile(0x140C, 0x140D).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
     // MTR3CMOS45920KPA: chip 0x492A in board register 0xFF00, a colour 8176 x 5616 sensor over the
     // I2C master, crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; lines (0x0700, frame length
     // 0x0500/0x0600) and I/O ticks at 50 MHz.
@@ -3734,6 +3758,7 @@ constexpr ModelProfile kProfiles[] = {
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntry, itcmos02300kpd::kEntryUsb2>(),
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntryIsp, itcmos02300kpd::kEntryIspUsb2>(),
     Atr3cmos08290kpcBoard(),
+    Atr3cmos46370kmdBoard(),
     Atr3cmos24500kpbBoard(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),

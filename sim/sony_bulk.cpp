@@ -323,6 +323,9 @@ constexpr SonyProduct kProducts[] = {
     // ATR3CMOS46370KMB: ATR3CMOS11590KMB's board with the 8256 x 5616 sensor, lines of its 50 MHz clock.
     CooledBoard({0x143D, 0x492A, 8256, 5616, 1, 12, 68, 50000}),
     CooledBoard({0x143E, 0x492A, 8256, 5616, 1, 12, 68, 50000}),
+    // ATR3CMOS46370KME: the same board with the global-reset shutter and the sequencer.
+    CooledBoard({0x140C, 0x492A, 8256, 5616, 1, 12, 68, 50000}),
+    CooledBoard({0x140D, 0x492A, 8256, 5616, 1, 12, 68, 50000}),
     // ITCMOS12500KPA: lines of its 72 MHz clock.
     DescribedIoCg<i12500kpa::kCamera, i12500kpa::kEntry>(false),
     DescribedIoCg<i12500kpa::kCamera, i12500kpa::kEntry>(true),

@@ -2,7 +2,8 @@
 // right after the groups registered before it: the 1920 x 1200 colour model
 // of four rows, USB 3.0 without and with the board's ISP, then their USB 2.0
 // twins in the same order; the cooled 3840 x 2160 model's USB 3.0 row and
-// its twin; every row found by its product identifier and
+// its twin; the cooled 8256 x 5616 models of four and of eight readout
+// modes and their twins; every row found by its product identifier and
 // completed with the bit depth, block size and frame buffer that follow from
 // its flags.
 #include <gtest/gtest.h>
@@ -45,6 +46,17 @@ const ModelValues kGroup15[] = {
      1, 1, 1, 0, 0, 1, 1, 0, 0, 61, {0, 0}, 0, {1, 0, 0}, 200,
      {432, 256, 421}, {1.602696, -0.432644, -0.170052, -0.356758, 1.757899, -0.401142, 0.121065, -0.757834, 1.636769},
      {{3840, 2160, 43, 1, 1}, {1920, 1080, 62, 2, 1}}, 2},
+    {"28.07", {0x1306, 0x1307}, {0x400831B24D9, 0x400831B2599}, 12, {512, 256}, 92747776,
+     2, 4, 0, 1, 4, 2.315f, 4000, {100, 1000000000, 10000},
+     4, 0, 0, 0, 0, 1, 1, 0, 0, 61, {0, 0}, 0, {1, 0, 0}, 200,
+     {0, 0, 0}, {},
+     {{8256, 5616, 8, 1, 1}, {4128, 2808, 30, 2, 1}, {2048, 1080, 30, 4, 1}, {1360, 720, 30, 6, 1}}, 2},
+    {"28.08", {0x140C, 0x140D}, {0x480875B24D9, 0x480875B2599}, 12, {512, 256}, 92747776,
+     2, 8, 8, 1, 4, 2.315f, 5000, {100, 3600000000, 10000},
+     4, 0, 1, 0, 0, 1, 1, 0, 0, 61, {4, 4}, 1, {1, 0, 0}, 200,
+     {0, 0, 0}, {},
+     {{8256, 5616, 8, 1, 1}, {4080, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1}, {3696, 2778, 36, 1, 1},
+      {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1}, {2048, 1080, 64, 2, 1}, {1360, 720, 87, 3, 1}}, 2},
 };
 // clang-format on
 

@@ -699,7 +699,7 @@ TEST_P(EveryReadoutRegion, StreamsARegionOfEachReadout) {
   }
 }
 
-const ModelCase kEveryReadoutModels[] = {{"ATR3CMOS46370KMB", 0x143D}};
+const ModelCase kEveryReadoutModels[] = {{"ATR3CMOS46370KMB", 0x143D}, {"ATR3CMOS46370KME", 0x140C}};
 INSTANTIATE_TEST_SUITE_P(Group12, EveryReadoutRegion, ::testing::ValuesIn(kEveryReadoutModels),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
@@ -790,6 +790,8 @@ const std::vector<ModelCase> kGroup15Models = {
     {"ITCMOS02300KPD", 0x1371}, {"ITCMOS02300KPD_ISP", 0x136F},
     {"ITCMOS02300KPD_USB2", 0x1372}, {"ITCMOS02300KPD_ISP_USB2", 0x1370},
     {"ATR3CMOS08290KPC", 0x1310}, {"ATR3CMOS08290KPC_USB2", 0x1311},
+    {"ATR3CMOS46370KMD", 0x1306}, {"ATR3CMOS46370KMD_USB2", 0x1307},
+    {"ATR3CMOS46370KME", 0x140C}, {"ATR3CMOS46370KME_USB2", 0x140D},
 };
 // clang-format on
 

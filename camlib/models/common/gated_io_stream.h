@@ -1,7 +1,9 @@
 // The stream start and trigger-mode switch of the gated I/O-line boards of
 // the cooled 0x485A and 0x1291 sensors (ATR3CMOS08290KPC, ATR3CMOS24500KPB,
 // ATR3CMOS60520KMA, the cooled 9568 x 6380 cameras): each model's board arming (`arm(1)` into a trigger
-// mode, `arm(0)` back to video) in one order for all of them.
+// mode, `arm(0)` back to video) in one order for all of them; and the
+// sample-width switch with the stream halted (ATR3CMOS08290KPC,
+// ATR3CMOS46370KMD).
 #pragma once
 
 #include <cstdint>
@@ -36,6 +38,24 @@ void SwitchTriggerModeHalted(CUsb& cam, CIoUsb& io, PlBase& pl, Arm&& arm, uint1
   ApplyTriggerMode(
       cam, io, pl, arm, [] {}, mixed);
   cam.DdrFlush();
+  cam.bLegacyInit(3);
+  host::SleepMs(10);
+}
+
+// The sample width switched with the stream halted (the legacy
+// initialisation's step 0, 10 ms): the bit-depth register, `between` (the
+// board's packets where it lays them out by width), the speed again (and
+// with it the exposure), the frame memory flushed, 10 ms, the stream let go
+// (step 3, 10 ms). Every result is dropped.
+template <typename Between>
+void SwitchSampleWidthHalted(CUsb& cam, PlBase& pl, bool high, Between&& between) {
+  cam.bLegacyInit(0);
+  host::SleepMs(10);
+  cam.bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0);
+  between();
+  pl.SetSpeed(pl.speed, true);
+  cam.DdrFlush();
+  host::SleepMs(10);
   cam.bLegacyInit(3);
   host::SleepMs(10);
 }

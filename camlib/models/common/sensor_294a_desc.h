@@ -125,9 +125,18 @@ struct Sensor294aResetDesc {
   // 2 x 2 and 3 x 3 the board alone crops), the window's columns from the
   // left, the line by mode from the 0x492A line's table (1030 beyond speed
   // 2), the conversion gain only in the half and binned modes and a still's
-  // exposure kept at the image's level between them.
+  // exposure kept at the image's level between them. Without rollingOnly
+  // the same sensor on the board with the global-reset shutter and the
+  // exposure sequencer (ATR3CMOS46370KME): its clock list's 10 ms on the
+  // host as on the board without them.
   bool eightModes = false;
 };
+
+// The resolutions of the 8256 x 5616 sensor's eight readout modes on that
+// board (eightModes): three full, three half, 2 x 2 and 3 x 3 binned.
+inline constexpr ResolutionRow kEightModeResolutions[] = {
+    {8256, 5616, 8, 1, 1},  {4080, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1},  {3696, 2778, 36, 1, 1},
+    {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1}, {2048, 1080, 64, 2, 1}, {1360, 720, 87, 3, 1}};
 
 ICam* NewSensor294aResetCamera(const Sensor294aResetDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                                const CamModel* model);

@@ -473,17 +473,19 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
     bWriteReg(kBoardGlobalReset, 0);
   }
 
-  // The clock list; the boards with global reset take the 10 ms in the
-  // list, the board without it on the host after it.
+  // The clock list; the 4128 x 2808 boards with global reset take the
+  // 10 ms in the list, the others on the host after it.
   HRESULT SendClocks() {
-    if (!d_.rollingOnly) return SendBulkRows(*this, kClocksPaused.data(), kClocksPaused.size(), kSensorTarget);
+    if (!d_.rollingOnly && !d_.eightModes)
+      return SendBulkRows(*this, kClocksPaused.data(), kClocksPaused.size(), kSensorTarget);
     const HRESULT hr = SendBulkRows(*this, s294::kClocks, std::size(s294::kClocks), kSensorTarget);
     if (hr >= 0) host::SleepMs(10);
     return hr;
   }
 
   s294::ResetExposure ExposureOf(uint32_t time) {
-    if (d_.eightModes) return s294::EightModeExposureOf(time, line_, Resolution(), winH_);
+    if (d_.eightModes)
+      return s294::EightModeExposureOf(time, line_, Resolution(), winH_, !d_.rollingOnly && Pl().globalReset != 0);
     return s294::ResetExposureOf(time, line_, Resolution(), winH_, Pl().globalReset != 0);
   }
 

@@ -54,12 +54,13 @@ ResetExposure ResetExposureOf(uint32_t micros, uint32_t line, uint8_t res, uint3
   return ExposureAt(kBoardClockMHz, micros, line, height / 2 + 75, 5, height / 2, globalReset);
 }
 
-ResetExposure EightModeExposureOf(uint32_t micros, uint32_t line, uint8_t res, uint32_t height) {
+ResetExposure EightModeExposureOf(uint32_t micros, uint32_t line, uint8_t res, uint32_t height, bool globalReset) {
   constexpr double kClockMHz = 50.0;
-  if (res == 0 || res == 2 || res == 4) return ExposureAt(kClockMHz, micros, line, height + 100, 12, height, false);
+  if (res == 0 || res == 2 || res == 4)
+    return ExposureAt(kClockMHz, micros, line, height + 100, 12, height, globalReset);
   if (res == 1 || res == 3 || res == 5)
-    return ExposureAt(kClockMHz, micros, line, height / 2 + 100, 8, height / 2, false);
-  return ExposureAt(kClockMHz, micros, line, 1200, 8, 1080, false);
+    return ExposureAt(kClockMHz, micros, line, height / 2 + 100, 8, height / 2, globalReset);
+  return ExposureAt(kClockMHz, micros, line, 1200, 8, 1080, globalReset);
 }
 
 RowList<4> ResetShutterRows(uint32_t shutter) {

@@ -29,7 +29,10 @@ ResetExposure ResetExposureOf(uint32_t micros, uint32_t line, uint8_t res, uint3
 // 100 longer with a margin of 12, the half readouts (1, 3, 5) half of them
 // with a margin of 8, the binned ones (6, 7) 1080 rows of a frame of at
 // least 1200 whatever the window.
-ResetExposure EightModeExposureOf(uint32_t micros, uint32_t line, uint8_t res, uint32_t height);
+// Under `globalReset` a short exposure keeps the margin as its shutter, as
+// on the 4128 x 2808 boards.
+ResetExposure EightModeExposureOf(uint32_t micros, uint32_t line, uint8_t res, uint32_t height,
+                                  bool globalReset = false);
 // The sensor's part of the exposure: the shutter inside the register hold.
 RowList<4> ResetShutterRows(uint32_t shutter);
 // The board's part, in order: the frame length, the clocks, the shutter and

@@ -112,6 +112,10 @@ RowList<9> ExposureRows(const Exposure& e) {
 Gain GainOf(uint16_t percent, bool doubled, bool coarse) {
   double x = percent * 0.01;
   if (doubled) x *= 2;
+  return GainOfFactor(x, coarse);
+}
+
+Gain GainOfFactor(double x, bool coarse) {
   uint8_t step = 0;
   if (coarse) {
     x = std::min(x, 160.0);

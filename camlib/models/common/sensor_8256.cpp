@@ -18,6 +18,7 @@
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_rules.h"
 #include "models/common/sensor_8256_desc.h"
+#include "models/common/sensor_8256_first.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/common/sony_filters.h"
@@ -39,16 +40,9 @@ constexpr uint16_t kFlushStrobe = 0xB200, kRealtime = 0xB600, kStart = 0xEE00;
 constexpr uint16_t kHold = 0x302B, kShutterLow = 0x302C, kGainLow = 0x300A, kHighGain = 0x3092;
 constexpr uint16_t kStandby = 0x3000;
 
-// The sensor's window rows of the full and the binned readout; the board
-// takes width / 4 and the set-up pair 8, 4 and 4, 4.
-constexpr s294::WindowForm kFullForm = {true, 96, 176, 8, 0, 5616, 0x20, 48, 16, 4, 8, 4, false};
-constexpr s294::WindowForm kBinnedForm = {true, 48, 88, 4, 0, 2808, 0x10, 32, 16, 4, 4, 4, false};
-
-// Line lengths by speed (0 to 2, above as 2) and mode: {8 bits, high bit depth}.
-constexpr uint16_t kLines[3][4][2] = {{{1760, 3520}, {1760, 3520}, {1000, 1000}, {720, 720}},
-                                      {{880, 1760}, {880, 1760}, {500, 500}, {360, 360}},
-                                      {{440, 880}, {440, 880}, {250, 250}, {180, 180}}};
-constexpr uint16_t kUsb2Lines = 12;
+// The first version's window forms, lines and packets
+// (sensor_8256_first.h).
+using sensor8256::kFullForm, sensor8256::kBinnedForm, sensor8256::PacketsAt;
 
 // The stream's start rows: the mode (after 50 ms), then the sample width
 // (after 10 ms); the sensor's standby, master and clock select; its wake.
@@ -116,12 +110,6 @@ double Sensitivity(uint8_t mode, bool lowGain, bool second) {
   return unbinned ? 1.125 : lowGain ? 1.0 : second ? 4.56 : 3.885;
 }
 
-// Packets of 2^shift pixels, the rest of a row in 64ths of one.
-s294::Packets PacketsAt(uint16_t w, unsigned shift) {
-  const uint32_t full = w >> shift, rest = (w >> (shift - 6)) & 0x3F;
-  return {static_cast<uint16_t>(rest << 8 | full), full + (rest != 0 ? 1 : 0)};
-}
-
 bool InMask(uint32_t mask, uint8_t mode) { return mode < 32 && (mask >> mode & 1); }
 
 class Sensor8256Camera : public SonyBoard<Sensor8256Camera> {
@@ -164,11 +152,10 @@ class Sensor8256Camera : public SonyBoard<Sensor8256Camera> {
   HRESULT SetSpeed(uint16_t level) override {  // 16
     if (second_) return SecondSpeed(level);
     const uint8_t mode = Resolution() > 3 ? 0 : Resolution();
-    uint16_t line = kLines[std::min<uint16_t>(level, 2)][mode][HighBitDepth() ? 1 : 0];
-    if (!Link()) line = static_cast<uint16_t>(line * kUsb2Lines);
+    const uint16_t line = sensor8256::LineLength(level, mode, HighBitDepth(), Link());
     lineLength_ = line;
     bWriteReg(sonyreg::kLineLength, line);
-    const uint32_t timing = mode == 1 || mode == 3 ? (HighBitDepth() ? 2500 : 1320) : 0;
+    const uint32_t timing = sensor8256::LineTiming(mode, HighBitDepth());
     return Run(Program(ProgramTarget::kSensor, ProgramEnd::kStops, s294::LineRows(timing)));
   }
 

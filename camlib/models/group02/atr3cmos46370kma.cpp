@@ -18,6 +18,7 @@
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
 #include "models/common/sensor_294a_rules.h"
+#include "models/common/sensor_8256_first.h"
 #include "models/common/sony_bridge.h"
 #include "models/group02/factories.h"
 #include "models/sonycmos/sensor_294a_regs.h"
@@ -251,12 +252,8 @@ class Atr3cmos46370kma : public SonyBulkBoard<Atr3cmos46370kma> {
   }
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
-    LOG_DEBUG("%s", "ResetHW");
-    HRESULT hr = VenReq({kOut, 0x25, 0, 0}, nullptr, 0, nullptr, true);
+    HRESULT hr = sensor8256::ResetToMode(*this, bulkreg::kReadout, Resolution(), HighBitDepth());
     if (hr < 0) return hr;
-    const uint16_t depth[] = {0xFFFF, 50, bulkreg::kReadout,      Resolution(),
-                              0xFFFF, 10, bulkreg::kHighBitDepth, static_cast<uint16_t>(HighBitDepth() ? 1 : 0)};
-    if ((hr = bWriteRegTable(depth, sizeof depth / sizeof depth[0])) < 0) return hr;
     bWriteSonyI2C(reg294a::kStandby, 0x13);
     bWriteSonyI2C(reg294a::kMaster, 0x10);
     bWriteSonyI2C(reg294a::kClockSelect, 1);

@@ -12,10 +12,6 @@
 
 namespace vantrel::group12::atr3cmos46370kmb {
 
-inline constexpr ResolutionRow kResolutions[] = {{8256, 5616, 8, 1, 1},  {4080, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1},
-                                                 {3696, 2778, 36, 1, 1}, {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1},
-                                                 {2048, 1080, 64, 2, 1}, {1360, 720, 87, 3, 1}};
-
 inline constexpr Sensor294aResetDesc kSensor = {false, true, true, true};
 
 // clang-format off
@@ -24,7 +20,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS46370KMB", "atr3cmos46370kmb")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan |
            f::kTecOnOff | f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
            f::kHeat | f::kLensPorts)
-    .Speed(2, 2).Resolutions(kResolutions).Stills(8).Fan(1).PixelSize(2.315f).Mosaic(kMono).ConversionGain(1)
+    .Speed(2, 2).Resolutions(kEightModeResolutions).Stills(8).Fan(1).PixelSize(2.315f).Mosaic(kMono).ConversionGain(1)
     .Tec(true, 61).Heat(4, 4).BlackLevel(1).MaxGain(5000).Exposure(100, 3600000000, 10000)
     .Factory(Sensor294aResetFactory<kSensor>)
     .SimulatorOnly();

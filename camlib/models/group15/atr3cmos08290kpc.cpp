@@ -70,14 +70,7 @@ class Camera : public SonyIoBoard<Camera> {
   // The stream halted while the sample width and the speed for it change,
   // the frame memory flushed.
   void SetHighBitDepth(bool high) override {  // 20
-    bLegacyInit(0);
-    host::SleepMs(10);
-    bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0);
-    Pl().SetSpeed(Pl().speed, true);
-    DdrFlush();
-    host::SleepMs(10);
-    bLegacyInit(3);
-    host::SleepMs(10);
+    gatedio::SwitchSampleWidthHalted(*this, Pl(), high, [] {});
   }
 
   // The stored trigger mode with the stream halted; the mixed flag in this

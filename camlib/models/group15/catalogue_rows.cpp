@@ -3,6 +3,8 @@
 #include "models/group15/catalogue_rows.h"
 
 #include "models/group15/atr3cmos08290kpc.h"
+#include "models/group15/atr3cmos46370kmd.h"
+#include "models/group15/atr3cmos46370kme.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group15/model_names.h"
 
@@ -18,6 +20,8 @@ constexpr Model kModels[] = {
     itcmos02300kpd::kEntryUsb2,
     itcmos02300kpd::kEntryIspUsb2,
     atr3cmos08290kpc::kEntry,
+    atr3cmos46370kmd::kEntry,
+    atr3cmos46370kme::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup15RowCount, "the group's rows");
