@@ -2,7 +2,8 @@
 // right after the groups registered before it: the 1920 x 1200 colour model
 // of four rows, USB 3.0 without and with the board's ISP, then their USB 2.0
 // twins in the same order; the cooled 3840 x 2160 model's USB 3.0 row and
-// its twin; every row found by its product identifier and
+// its twin; the monochrome 2048 x 2048 models of 6.5 and 11 um pixels,
+// each a USB 3.0 row and its twin; every row found by its product identifier and
 // completed with the bit depth, block size and frame buffer that follow from
 // its flags.
 #include <gtest/gtest.h>
@@ -45,6 +46,14 @@ const ModelValues kGroup15[] = {
      1, 1, 1, 0, 0, 1, 1, 0, 0, 61, {0, 0}, 0, {1, 0, 0}, 200,
      {432, 256, 421}, {1.602696, -0.432644, -0.170052, -0.356758, 1.757899, -0.401142, 0.121065, -0.757834, 1.636769},
      {{3840, 2160, 43, 1, 1}, {1920, 1080, 62, 2, 1}}, 2},
+    {"ITCMOS04190KMB", {0x133B, 0x133C}, {0x887188459, 0x887188519}, 16, {512, 256}, 8404992,
+     3, 2, 2, 0, 4, 6.5f, 2100, {12, 60000000, 10000},
+     4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {0, 0, 0}, {}, {{2048, 2048, 34, 1, 1}, {1024, 1024, 34, 2, 1}}},
+    {"ITCMOS04190KMC", {0x1341, 0x1342}, {0x20087182059, 0x20087182119}, 12, {512, 256}, 8404992,
+     3, 2, 0, 0, 4, 11.0f, 800, {21, 60000000, 10000},
+     4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {0, 0, 0}, {}, {{2048, 2048, 44, 1, 1}, {1024, 1024, 44, 2, 1}}},
 };
 // clang-format on
 

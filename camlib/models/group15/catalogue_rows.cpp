@@ -4,6 +4,8 @@
 
 #include "models/group15/atr3cmos08290kpc.h"
 #include "models/group15/itcmos02300kpd.h"
+#include "models/group15/itcmos04190kmb.h"
+#include "models/group15/itcmos04190kmc.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel {
@@ -18,6 +20,8 @@ constexpr Model kModels[] = {
     itcmos02300kpd::kEntryUsb2,
     itcmos02300kpd::kEntryIspUsb2,
     atr3cmos08290kpc::kEntry,
+    itcmos04190kmb::kEntry,
+    itcmos04190kmc::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup15RowCount, "the group's rows");
