@@ -147,6 +147,7 @@
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group15/itcmos04190kmb.h"
 #include "models/group15/itcmos04190kmc.h"
+#include "models/group15/itcmos04190kmd.h"
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos60520kma.h"
@@ -2070,6 +2071,12 @@ constexpr ModelProfile GenerationBoard(uint16_t version, int idIndex = 0) {
 // `ioKHz`, no frames before 0xEE00 = 1; the EEPROM's temperature
 // calibration behind its marker at 72 (slope 3600, offset 300.0 degrees).
 constexpr uint8_t kTrainedIoCalibration[] = {0x4B, 0x4B, 0x4A, 0x10, 0x0E, 0xB8, 0x0B};
+// ITCMOS04190KMD's EEPROM from 72: the calibration block's marker and 16
+// bytes, then at 92 the temperature record's marker, a byte and at 96 the
+// slope and offset.
+constexpr uint8_t kItcmos04190kmdEeprom[] = {0x4B, 0x4B, 0x4A, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36,
+                                             0x37, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40,
+                                             0x4B, 0x4B, 0x4A, 0x00, 0x10, 0x0E, 0xB8, 0x0B};
 template <const vantrel::modelrows::Model& kEntry, const vantrel::TrainedIo2048Desc& kBoard>
 constexpr ModelProfile TrainedIo2048Board(uint8_t bits, uint32_t ioKHz) {
   namespace tb = vantrel::trainedboard;
@@ -3646,6 +3653,12 @@ constexpr ModelProfile kProfiles[] = {
     Atr3cmos60520kmaBoard(),
     TrainedIo2048Board<vantrel::group15::itcmos04190kmb::kEntry, vantrel::group15::itcmos04190kmb::kBoard>(16, 50000),
     TrainedIo2048Board<vantrel::group15::itcmos04190kmc::kEntry, vantrel::group15::itcmos04190kmc::kBoard>(12, 21000),
+    // ITCMOS04190KMD: ATR3CMOS04190KMF's board without its cooling; its EEPROM holds the calibration
+    // block at 72 and the temperature record at 92 (slope 3600, offset 300.0 degrees).
+    SonyBoard(0x149F, 0x14A0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x010C).Sensor(2048, 2048, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA)
+        .EepromBlock(72, kItcmos04190kmdEeprom, sizeof(kItcmos04190kmdEeprom)),
 };
 // clang-format on
 

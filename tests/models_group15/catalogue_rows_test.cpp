@@ -2,8 +2,8 @@
 // right after the groups registered before it: the 1920 x 1200 colour model
 // of four rows, USB 3.0 without and with the board's ISP, then their USB 2.0
 // twins in the same order; the cooled 3840 x 2160 model's USB 3.0 row and
-// its twin; the monochrome 2048 x 2048 models of 6.5 and 11 um pixels,
-// each a USB 3.0 row and its twin; every row found by its product identifier and
+// its twin; the monochrome 2048 x 2048 models of 6.5 and 11 um pixels and
+// the uncooled converter-training one, each a USB 3.0 row and its twin; every row found by its product identifier and
 // completed with the bit depth, block size and frame buffer that follow from
 // its flags.
 #include <gtest/gtest.h>
@@ -54,6 +54,10 @@ const ModelValues kGroup15[] = {
      3, 2, 0, 0, 4, 11.0f, 800, {21, 60000000, 10000},
      4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
      {0, 0, 0}, {}, {{2048, 2048, 44, 1, 1}, {1024, 1024, 44, 2, 1}}},
+    {"ITCMOS04190KMD", {0x149F, 0x14A0}, {0x80010087182459, 0x80010087182519}, 12, {512, 256}, 8404992,
+     3, 2, 0, 0, 4, 6.5f, 2100, {12, 300000000, 10000},
+     4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {2359, 2657, 4000}, 100,
+     {0, 0, 0}, {}, {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}}},
 };
 // clang-format on
 

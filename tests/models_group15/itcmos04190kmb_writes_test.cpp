@@ -6,7 +6,7 @@
 // ('L' ends one). On a started camera of the USB 3 row (8-bit samples,
 // speed 3: no line extra) unless a case says otherwise; the simulated
 // board's version word is 1024.
-#include "models/common/trained_io_2048_desc.h"
+#include "models/common/board_temperature.h"
 #include "models_group15/trained_io_rows.h"
 
 namespace vantrel::test::cases {
@@ -48,7 +48,7 @@ Rows Memory(uint32_t bytes, uint16_t frames, uint32_t q, uint16_t r, bool realti
 std::vector<Step> Started(int64_t res = 0, int64_t format = k8) { return trainedio::Started(res, format); }
 
 // The default calibration: 3704 x 1000 / 1000 - 3392 = 312 (31.2 degrees).
-static_assert(vantrel::trainedio::TemperatureOf(1000, 3704, 3392) == 312, "the default calibration");
+static_assert(CalibratedTemperatureOf(1000, TemperatureCalibration{}) == 312, "the default calibration");
 
 const bool kAdded = AddCases({
     // The sample width; the link trained at the first attempt (state 3),

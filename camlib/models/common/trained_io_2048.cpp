@@ -15,6 +15,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_filters.h"
+#include "models/common/board_temperature.h"
 #include "models/common/board_training.h"
 #include "models/common/board_version_read.h"
 #include "models/common/memory_hold_board.h"
@@ -200,12 +201,7 @@ class TrainedIo2048Camera : public SonyIoBoard<TrainedIo2048Camera> {
   // returned rather than a temperature made from nothing.
   HRESULT GetTemperature(int16_t* tenths) override {  // 38
     if (!d_.frameMemory) return CSonyCmos::GetTemperature(tenths);
-    if (!tenths) return E_POINTER;
-    uint16_t raw = 0;
-    const HRESULT hr = bReadReg(kTemperature, &raw);
-    if (hr < 0) return hr;
-    *tenths = ti::TemperatureOf(raw, slope_, offset_);
-    return S_OK;
+    return ReadCalibratedTemperature(*this, kTemperature, calibration_, tenths);
   }
 
   HRESULT DdrFlush() override { return memoryhold::FlushHeld(*this); }  // 49
@@ -300,7 +296,7 @@ class TrainedIo2048Camera : public SonyIoBoard<TrainedIo2048Camera> {
   HRESULT SensorInit(uint32_t) override {  // ICam 194
     HRESULT hr = S_OK;
     if (d_.frameMemory) {
-      ReadCalibration();
+      ReadTemperatureCalibration(*this, ti::kCalibrationAt, ti::kCalibrationValuesAt, &calibration_);
       if ((hr = bWriteReg(tb::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
     } else {
       bWriteReg(tb::kHighBitDepth, HighBitDepth() ? 1 : 0);
@@ -356,19 +352,6 @@ class TrainedIo2048Camera : public SonyIoBoard<TrainedIo2048Camera> {
   uint32_t Line() const { return d_.lineBase + extra_; }
   ti::Exposure ExposureOf(uint32_t time) const {
     return ti::ExposureOf(time, d_.lineMHz, d_.ticksPerUs, Line(), winH_);
-  }
-
-  // The EEPROM's slope and offset behind their marker; the defaults stay
-  // without it.
-  void ReadCalibration() {
-    uint8_t marker[3] = {};
-    if (ReadEEPROM(ti::kCalibrationAt, marker, sizeof(marker)) < 0) return;
-    for (size_t i = 0; i < sizeof(marker); ++i)
-      if (marker[i] != ti::kCalibrationMarker[i]) return;
-    uint8_t v[4] = {};
-    if (ReadEEPROM(ti::kCalibrationValuesAt, v, sizeof(v)) < 0) return;
-    slope_ = static_cast<uint16_t>(v[0] | v[1] << 8);
-    offset_ = static_cast<uint16_t>(v[2] | v[3] << 8);
   }
 
   // The later board's trigger switch: on, no frames released, the memory
@@ -489,7 +472,7 @@ class TrainedIo2048Camera : public SonyIoBoard<TrainedIo2048Camera> {
   UsbModelConsts usb_ = SonyIoBoardConsts();
   uint32_t extra_ = 0;  // the line extra of the last speed
   uint32_t winW_ = 2048, winH_ = 2048;
-  uint16_t slope_ = ti::kDefaultSlope, offset_ = ti::kDefaultOffset;
+  TemperatureCalibration calibration_;
   StillReturn still_;
 };
 

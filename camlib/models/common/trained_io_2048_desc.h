@@ -47,16 +47,9 @@ constexpr Exposure ExposureOf(uint32_t t, double lineMHz, double ticksPerUs, uin
           static_cast<uint32_t>(static_cast<double>(line) * d * ticksPerUs / lineMHz)};
 }
 
-// The sensor's temperature in tenths of a degree from the raw reading and
-// the EEPROM's calibration (the product taken in 32 bits).
-constexpr int16_t TemperatureOf(uint16_t raw, uint16_t slope, uint16_t offset) {
-  const uint32_t product = static_cast<uint32_t>(slope) * raw;
-  return static_cast<int16_t>(static_cast<int32_t>(product / 1000.0 - offset));
-}
-// The calibration record: its marker at 72, the slope and offset at 75.
+// The EEPROM's temperature record: its marker at 72, the slope and offset
+// at 75.
 constexpr uint32_t kCalibrationAt = 72, kCalibrationValuesAt = 75;
-constexpr uint8_t kCalibrationMarker[3] = {0x4B, 0x4B, 0x4A};
-constexpr uint16_t kDefaultSlope = 3704, kDefaultOffset = 3392;
 
 // The gain's encoding: the five-bit code or the 11 um sensor's stages.
 enum class GainRule : uint8_t { kFiveBitCode, kStages };
