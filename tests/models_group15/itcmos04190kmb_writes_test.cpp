@@ -158,6 +158,17 @@ const bool kAdded = AddCases({
                  {FailWrites(0xEC00, 1), Returns(kFailed, Trigger(0))},
                  Join<Row>({{kHalt, P(10)}, kHeldFlush, {kGo, P(10)}})},
                 {"free running", {Trigger(0xFFFF)}, {B(0xEC00, 0)}},
+                // External trigger: as software trigger, with the mixed flag
+                // and the stored source (5).
+                {"external",
+                 {TriggerMode(2)},
+                 Join<Row>({{kHalt, B(0x7400, 0), B(0x7200, 1)},
+                            Exposure(100),
+                            {B(0xEC00, 1), B(0xEC29, 0), B(0xEC01, 5)},
+                            kPulseAndWait,
+                            kAnyRows,
+                            kHeldFlush,
+                            {P(50), kGo}})},
                 // Video: the unit off, the mixed flag, the sequencer, frames
                 // free at the commit; exposure and gain again.
                 {"video",
@@ -219,7 +230,26 @@ const bool kAdded = AddCases({
                 {"capabilities", {Caps(0x30000423)}, {}},
                 {"capabilities below 526", {FpgaVersion(0x200), Caps(0x3000042B)}, {}},
             }),
-      StopWrites(kUsb3, {B(0x0A00, 0), B(0x1000, 1)}, Reader::Lists)}},
+      StopWrites(kUsb3, {B(0x0A00, 0), B(0x1000, 1)}, Reader::Lists),
+      // The still's resolution 1 with the stream stopped: its window (rows
+      // doubled), readout and conversion gain, then the stream again.
+      Lists(kUsb3, Started(),
+            {{"still switch",
+              {StillResolution(1, 1, 0)},
+              {kHalt,
+               B(0xA800, 0),
+               B(0xA400, 2048),
+               B(0xA600, 0),
+               B(0xA200, 1024),
+               B(0x8000, 0),
+               B(0x6200, 2060),
+               {'U', 0, 0},
+               B(0x8200, 1),
+               B(0x8400, 0),
+               B(0xAE00, 0),
+               {'U', 0, 0},
+               kGo},
+              Match::Within}})}},
     // The EEPROM's calibration (slope 3600, offset 3000): 3600 x 1000 /
     // 1000 - 3000 = 600; a refused read is reported, not a temperature.
     {kSuite,
