@@ -8,6 +8,7 @@
 // board's version word is 1024.
 #include "models/common/board_temperature.h"
 #include "models_group15/trained_io_rows.h"
+#include "models_sony_bulk/sony_bulk_camera.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -267,6 +268,20 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {10, 10, 20, 20}, {8, 8, 136, 40}},
                                     {kUsb3, 0, {2040, 2040, 2048, 2048}, {1920, 2016, 2048, 2048}},
                                     {kUsb3, 1, {0, 0, 0, 0}, {0, 0, 1024, 1024}}}}});
+
+// The board's power reading (request 0x90): the simulated board's 12 bits
+// (1000) in steps of 2.5012217: 2501; the request taken as the reading
+// asks, on both boards of the line.
+TEST(Itcmos04190kmbPower, ReadingInItsSteps) {
+  for (const uint16_t product : {kUsb3, uint16_t{0x1341}}) {
+    SCOPED_TRACE(product);
+    CmosCamera cam(product);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    uint32_t power = 0;
+    EXPECT_EQ(S_OK, cam.Dev().GetPower(&power));
+    EXPECT_EQ(2501u, power);
+  }
+}
 
 }  // namespace
 }  // namespace vantrel::test::cases
