@@ -14,6 +14,7 @@
 #include "base/frame_info.h"
 #include "device/frame_trailer.h"
 #include "models_group15/trained_io_rows.h"
+#include "models_sony_bulk/sony_bulk_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test::cases {
@@ -224,6 +225,27 @@ TEST(Itcmos04190kmcTrailer, FrameNumberAndTicks) {
   EXPECT_EQ(TicksToMicroseconds(ticks, 50.0), info.timestamp);
   EXPECT_EQ(kInfoSeq | kInfoTimestamp, info.flag & (kInfoSeq | kInfoTimestamp));
   vsim_unplug(id);
+}
+
+// The level range's two counts over a metered area of N pixels: 0.6 % of
+// it (truncated) and the rest.
+TEST(Itcmos04190kmcLevelRange, CountsOfTheMeteredArea) {
+  CmosCamera cam(kUsb3);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  const struct {
+    RECT area;
+    uint32_t first, second;
+  } cases[] = {
+      {{0, 0, 2048, 2048}, 25165, 4169139},  // 4,194,304 x 0.006 = 25,165.8
+      {{100, 50, 364, 82}, 50, 8398},        // 264 x 32 = 8448
+      {{0, 0, 10, 10}, 0, 100},
+  };
+  for (const auto& c : cases) {
+    uint32_t first = 1, second = 1;
+    cam.Dev().GetLevelRangeCounts(c.area, &first, &second);
+    EXPECT_EQ(c.first, first);
+    EXPECT_EQ(c.second, second);
+  }
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ namespace ti = trainedio;
 constexpr uint8_t kSoftwareSource = 5;
 constexpr uint8_t kHdr = 2;
 constexpr uint32_t kShortFrameUs = 100;  // the exposure of the frame a trigger mode starts with
-constexpr double kLevelRangeShare = 0.006;
 constexpr uint16_t kSharpenBelow = 526;
 constexpr uint16_t kSharpen[2] = {0x4000, 0x4200};
 constexpr uint16_t kDenoiseControl = 0xF800;
@@ -279,9 +278,7 @@ class TrainedIo2048Camera : public SonyIoBoard<TrainedIo2048Camera> {
   // rest.
   void GetLevelRangeCounts(const RECT& r, uint32_t* first, uint32_t* second) override {
     if (!d_.levelRangeCounts || !first || !second) return;
-    const uint32_t a = static_cast<uint32_t>(r.right - r.left) * static_cast<uint32_t>(r.bottom - r.top);
-    *first = static_cast<uint32_t>(a * kLevelRangeShare);
-    *second = a - *first;
+    SplitLevelRange(r, first, second);
   }
 
   // 156: the rectangle (all zero: the whole frame of the resolution).
