@@ -8,14 +8,10 @@
 // otherwise.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <vector>
-
-#include "base/frame_info.h"
 #include "device/frame_trailer.h"
 #include "models_group15/trained_io_rows.h"
 #include "models_sony_bulk/sony_bulk_camera.h"
-#include "vantrel_sim.h"
+#include "support/trailer_fields.h"
 
 namespace vantrel::test::cases {
 namespace {
@@ -202,30 +198,7 @@ const bool kRegions = AddRegions({{kSuite,
 
 // The 2140-byte trailer after each frame: the frame number at its byte 48,
 // the ticks of 50 MHz at byte 56.
-TEST(Itcmos04190kmcTrailer, FrameNumberAndTicks) {
-  VsimConfig config;
-  vsim_default_config(kUsb3, &config);
-  ASSERT_EQ(2140, config.trailerBytes);
-  config.width = 64;
-  config.height = 4;
-  const int id = vsim_add(&config);
-  ASSERT_GT(id, 0);
-  const uint32_t bytes = vsim_frame_bytes(id);
-  std::vector<uint8_t> frame(bytes);
-  ASSERT_GE(vsim_render_frame(id, 9, frame.data(), bytes), 0);
-  const uint8_t* trailer = frame.data() + bytes - 2140;
-  uint32_t number = 0;
-  uint64_t ticks = 0;
-  std::memcpy(&number, trailer + 48, 4);
-  std::memcpy(&ticks, trailer + 56, 8);
-  EXPECT_EQ(9u, number);
-  FrameInfo info{};
-  ParseTrailerForm(frame.data() + bytes, kLongTrailer2140, 50.0, info);
-  EXPECT_EQ(9u, info.seq);
-  EXPECT_EQ(TicksToMicroseconds(ticks, 50.0), info.timestamp);
-  EXPECT_EQ(kInfoSeq | kInfoTimestamp, info.flag & (kInfoSeq | kInfoTimestamp));
-  vsim_unplug(id);
-}
+TEST(Itcmos04190kmcTrailer, FrameNumberAndTicks) { ExpectFrameNumberAndTicks(kUsb3, 2140, kLongTrailer2140, 50.0, 9); }
 
 // The level range's two counts over a metered area of N pixels: 0.6 % of
 // it (truncated) and the rest.
