@@ -358,7 +358,11 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x95:
       break;  // board words and ports: zeros read back
     case 0x91:
-      break;  // the sensor interface's start request: taken, nothing modelled
+      break;      // the sensor interface's start request: taken, nothing modelled
+    case 0x90: {  // the board's power reading: 12 bits (1000) in the top of two bytes
+      const uint8_t power[2] = {0x3E, 0x80};
+      return Reply(q, power, 2, transferred);
+    }
     case 0x29:
     case 0xFE:
       break;  // the update steps the programming port leaves

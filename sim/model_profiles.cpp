@@ -147,6 +147,9 @@
 #include "models/group15/atr3cmos08290kpc.h"
 #include "models/group15/atr3cmos46370kmd.h"
 #include "models/group15/itcmos02300kpd.h"
+#include "models/group15/itcmos04190kmb.h"
+#include "models/group15/itcmos04190kmc.h"
+#include "models/group15/itcmos04190kmd.h"
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos60520kma.h"
@@ -2138,6 +2141,38 @@ constexpr ModelProfile GenerationBoard(uint16_t version, int idIndex = 0) {
   return p.Crop(crop[0].field.reg, crop[1].field.reg, crop[0].field.divisor);
 }
 
+// The 2048 x 2048 boards that train their link and time the exposure on
+// their I/O block (ITCMOS04190KMB, ITCMOS04190KMC): chip 0x1200 in board
+// register 0xFF00, the version word in 0xFE00, the link trained through
+// 0x7000/0x7E00, the crop at 0xA200/0xA400 whose rows the board bins 2 x 2
+// at resolution 1 (0x8200 = 1), frames released at 0x7400 (0xFFFF
+// free-running) as the commit 0x7200 takes them, the I/O unit's ticks at
+// `ioKHz`, no frames before 0xEE00 = 1; the EEPROM's temperature
+// calibration behind its marker at 72 (slope 3600, offset 300.0 degrees).
+constexpr uint8_t kTrainedIoCalibration[] = {0x4B, 0x4B, 0x4A, 0x10, 0x0E, 0xB8, 0x0B};
+// ITCMOS04190KMD's EEPROM from 72: the calibration block's marker and 16
+// bytes, then at 92 the temperature record's marker, a byte and at 96 the
+// slope and offset.
+constexpr uint8_t kItcmos04190kmdEeprom[] = {0x4B, 0x4B, 0x4A, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36,
+                                             0x37, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40,
+                                             0x4B, 0x4B, 0x4A, 0x00, 0x10, 0x0E, 0xB8, 0x0B};
+template <const vantrel::modelrows::Model& kEntry, const vantrel::TrainedIo2048Desc& kBoard>
+constexpr ModelProfile TrainedIo2048Board(uint8_t bits, uint32_t ioKHz) {
+  namespace tb = vantrel::trainedboard;
+  return SonyBoard(kEntry.Row(false).pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, tb::kChipRegister, tb::kChipId)
+      .Versions(0, 1024)
+      .Sensor(2048, 2048, true, bits)
+      .Trailer(kBoard.trailerBytes)
+      .Crop(tb::kCropWidth, tb::kCropHeight, 1)
+      .RowsBinnedByMode(tb::kBinned, kBinnedAtMode1)
+      .LinkTraining(tb::kTrain, tb::kTrainState)
+      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, ioKHz, vantrel::ioboard::kStream)
+      .Gate(tb::kRelease)
+      .Commits(tb::kCommit)
+      .EepromBlock(vantrel::trainedio::kCalibrationAt, kTrainedIoCalibration, sizeof(kTrainedIoCalibration));
+}
+
 constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPA on its first board (27 MHz a line at 64 clocks) and on the later one, whose FPGA
     // version word 259 (in 0xFEFF) selects the new tables.
@@ -3767,6 +3802,14 @@ constexpr ModelProfile kProfiles[] = {
     // first cooled board.
     First1760Board(0x124F, 0x1250, true), First1760Board(0x129F, 0x12A0, true),
     First1760Board(0x124B, 0x124C, false),
+    TrainedIo2048Board<vantrel::group15::itcmos04190kmb::kEntry, vantrel::group15::itcmos04190kmb::kBoard>(16, 50000),
+    TrainedIo2048Board<vantrel::group15::itcmos04190kmc::kEntry, vantrel::group15::itcmos04190kmc::kBoard>(12, 21000),
+    // ITCMOS04190KMD: ATR3CMOS04190KMF's board without its cooling; its EEPROM holds the calibration
+    // block at 72 and the temperature record at 92 (slope 3600, offset 300.0 degrees).
+    SonyBoard(0x149F, 0x14A0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x010C).Sensor(2048, 2048, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA)
+        .EepromBlock(72, kItcmos04190kmdEeprom, sizeof(kItcmos04190kmdEeprom)),
 };
 // clang-format on
 

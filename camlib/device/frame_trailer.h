@@ -38,7 +38,10 @@ inline constexpr TrailerForm kShortTrailer20 = {20, 20, 12, false};
 // The 196-byte trailer of the later 72 MHz boards: the frame number at
 // byte 48, the ticks at byte 56 (counted from its start). A model names it.
 inline constexpr TrailerForm kSequencedTrailer196 = {196, 196 - 48, 196 - 56, false};
-// Its further per-frame values, from the trailer's start: bytes 88-91,
+// The 2140-byte trailer of the later 2048 x 2048 boards: the frame number
+// at byte 48, the ticks at byte 56. A model names it.
+inline constexpr TrailerForm kLongTrailer2140 = {2140, 2140 - 48, 2140 - 56, false};
+// The 196-byte trailer's further per-frame values, from the trailer's start: bytes 88-91,
 // 72-75, 96-97 and 104-105 into the record's two 32-bit and two 16-bit
 // values after the time stamp; the signed 64-bit count at byte 8 divided by
 // the product of the factors at bytes 120 and 128 (-1 when either is 0) and

@@ -40,7 +40,7 @@ inline Rows FrameMemory(uint32_t w, uint32_t h, bool high = false, bool realtime
 // both timing values.
 inline Rows Exposure(uint32_t lines, uint64_t clocks, uint32_t p) { return ExposureRows(lines, clocks, p, kList); }
 
-// Model 25.02's exposure at line base L on a window of h rows: clocks = 50 t,
+// ATR3CMOS04190KMD's exposure at line base L on a window of h rows: clocks = 50 t,
 // lines = clocks / (L + 560) + 0.5 (at least 1), P = (L + 560) (h + 12 -
 // lines, or 1 from h + 12 lines on).
 inline Rows Exposure02(uint32_t t, uint32_t base, uint32_t h = 2048) {
@@ -51,7 +51,7 @@ inline Rows Exposure02(uint32_t t, uint32_t base, uint32_t h = 2048) {
   return Exposure(lines, clocks, p);
 }
 
-// Model 25.02's gain: k = (g - 100) / 50; A, B, C by k, D by k; HDR fixes
+// ATR3CMOS04190KMD's gain: k = (g - 100) / 50; A, B, C by k, D by k; HDR fixes
 // the first three pairs.
 inline Rows Gain02(uint16_t b, uint16_t a, uint16_t c, uint16_t d) {
   return {B(0x100B, b), B(0x100A, a), B(0x1009, c), B(0x1007, d), kList};

@@ -16,7 +16,7 @@ const char kSuite02[] = "Cooled2048Training02Writes";
 constexpr int64_t kFailed = int64_t{1} << 32 | 0x80004005u;  // a temperature query's E_FAIL
 constexpr HRESULT kInvalidArg = static_cast<HRESULT>(0x80070057u);
 
-// The sequencer's entry i of model 25.02 (the exposure's clocks and lines,
+// The sequencer's entry i of ATR3CMOS04190KMD (the exposure's clocks and lines,
 // P = (L + 560) (h + 12 - lines, or 1)), and its gain entry at 100 %: k = 0,
 // c = 2, e = 34.
 Rows Seq02(uint32_t i, uint32_t t, uint32_t base, uint32_t h = 2048) {
@@ -43,7 +43,7 @@ Rows Both02(uint32_t t, uint32_t base, uint32_t h = 2048) {
   return Join<Row>({Exposure02(t, base, h), Seq02(0, t, base, h), kGain100, kSeqGain02At100});
 }
 
-// A window w x h at (x, y) of model 25.02, rows doubled at resolution 1
+// A window w x h at (x, y) of ATR3CMOS04190KMD, rows doubled at resolution 1
 // (pair 1 keeps y + 1); the frame memory and line base follow (the speed
 // again), the forced exposure, 100 ms, the apply, exposure and gain, the
 // flush.
@@ -258,7 +258,7 @@ const bool kRegions02 = AddRegions({{kSuite02,
                                       {k02, 0, {1950, 2040, 2047, 2047}, {1920, 2032, 2048, 2048}},
                                       {k02, 1, {0, 0, 0, 0}, {0, 0, 1024, 1024}}}}});
 
-// Model 25.03: 25 MHz, lines of L + 518 clocks past the first 237, gain
+// ATR3CMOS04190KME: 25 MHz, lines of L + 518 clocks past the first 237, gain
 // stages; its start-up writes two sensor rows (a third from board version
 // 0x300) before training, waits 30 ms a training, writes no sensor row once
 // trained and flushes before the stream.
@@ -454,7 +454,7 @@ const bool kAdded03 = AddCases({
      })},
 });
 
-// Model 25.01: the earlier board's registers, lines of 534 clocks with the
+// ATR3CMOS04190KMC: the earlier board's registers, lines of 534 clocks with the
 // frame's rest in lines, the gain as one of the sensor's codes.
 constexpr uint16_t k01 = 0x13C4, k01Usb2 = 0x13C5;
 const char kSuite01[] = "Cooled2048Training01Writes";

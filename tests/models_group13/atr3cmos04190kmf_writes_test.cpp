@@ -7,6 +7,7 @@
 // (marker 0x4B 0x4B 0x4A at 72, then bytes 0x30 to 0x3F from 75). The board
 // takes single writes, bulk records ('K' ends a request) and pair lists
 // ('L'), and reads its registers in two transfers ('Q').
+#include "models_group13/converter_training_rows.h"
 #include "models_group4/cooled_rows.h"
 #include "support/model_cases.h"
 
@@ -16,47 +17,6 @@ using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x14A5, kUsb2 = 0x14A6;
 const char kSuite[] = "Atr3cmos04190kmfWrites";
-
-// The converters' set-up before a training: the 11-bit words (0x1008 with
-// 0x67F5 in HDR11HL, else 0x17F5, and 0x1F10 = 1) or the 12-bit ones.
-enum Adc { kEleven, kElevenHdr, kTwelve };
-Rows AdcWords(Adc a) {
-  if (a == kTwelve)
-    return {B(0x100D, 0xE67F),
-            B(0x100C, 0x8017),
-            B(0x100B, 0xB010),
-            B(0x100A, 0x0004),
-            B(0x1009, 0xC19E),
-            B(0x1008, 0x67E5),
-            B(0x1005, 0x83C0),
-            B(0x1004, 0x0071),
-            B(0x1003, 0x77DA),
-            B(0x1002, 0x29E6),
-            B(0x1000, 0x7503),
-            B(0x1F10, 0),
-            kBulk};
-  return {B(0x100D, 0xF07F),
-          B(0x100C, 0x8A55),
-          B(0x100B, 0xA810),
-          B(0x100A, 0x0915),
-          B(0x1009, 0x099F),
-          B(0x1008, a == kElevenHdr ? 0x67F5 : 0x17F5),
-          B(0x1005, 0x6BA0),
-          B(0x1004, 0x0077),
-          B(0x1003, 0x77DB),
-          B(0x1002, 0xC9E6),
-          B(0x1000, 0x7103),
-          B(0x1F10, 1),
-          kBulk};
-}
-
-// The set-up, then a training that the board reports trained (3) at the
-// first state read: 0x1001 = 0x3B32, 2 ms, 0x1F03 = 1.
-Rows Training(Adc a) {
-  return Join(
-      {AdcWords(a),
-       {B(0x1F02, 1), {'P', 0, 10}, {'Q', 0x1F01, 0}, {'Q', 0x1F01, 0}, B(0x1001, 0x3B32), {'P', 0, 2}, B(0x1F03, 1)}});
-}
 
 // The resolution, then the speed forced (frame memory, line extra, the
 // exposure) and the exposure once more: how every ADC-mode change ends.

@@ -13,7 +13,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos46370kmd_writes_test {
 
 constexpr uint16_t kUsb3 = 0x1306, kUsb2 = 0x1307;
 const char kSuite[] = "Atr3cmos46370kmdWrites";
@@ -377,5 +377,5 @@ const bool kRegionsAdded = AddRegions({
       {kUsb3, 3, {0, 0, 0, 0}, {0, 0, 1360, 720}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos46370kmd_writes_test
 }  // namespace vantrel::test::cases

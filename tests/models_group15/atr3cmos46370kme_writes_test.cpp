@@ -13,7 +13,7 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace {
+namespace atr3cmos46370kme_writes_test {
 
 constexpr uint16_t kUsb3 = 0x140C, kUsb2 = 0x140D;
 const char kSuite[] = "Atr3cmos46370kmeWrites";
@@ -265,5 +265,5 @@ const bool kRegionsAdded = AddRegions({
       {kUsb3, 6, {0, 0, 0, 0}, {0, 0, 2048, 1080}}}},
 });
 
-}  // namespace
+}  // namespace atr3cmos46370kme_writes_test
 }  // namespace vantrel::test::cases

@@ -12,6 +12,7 @@
 #include "base/frame_info.h"
 #include "device/frame_trailer.h"
 #include "models_group2/group2_camera.h"
+#include "support/trailer_fields.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
@@ -166,29 +167,7 @@ TEST_F(Atr3cmos60520kma, HardwarePercent) {
 // microsecond) at byte 56, where the simulated board puts them and the
 // library reads them.
 TEST(Atr3cmos60520kmaTrailer, FrameNumberAndTicks) {
-  VsimConfig config;
-  vsim_default_config(kFast, &config);
-  ASSERT_EQ(196, config.trailerBytes);
-  config.width = 64;
-  config.height = 4;
-  const int id = vsim_add(&config);
-  ASSERT_GT(id, 0);
-  const uint32_t bytes = vsim_frame_bytes(id);
-  std::vector<uint8_t> frame(bytes);
-  ASSERT_GE(vsim_render_frame(id, 7, frame.data(), bytes), 0);
-  const uint8_t* trailer = frame.data() + bytes - 196;
-  uint32_t number = 0;
-  uint64_t ticks = 0;
-  std::memcpy(&number, trailer + 48, 4);
-  std::memcpy(&ticks, trailer + 56, 8);
-  EXPECT_EQ(7u, number);
-  EXPECT_GT(ticks, 0u);
-  FrameInfo info{};
-  ParseTrailerForm(frame.data() + bytes, kSequencedTrailer196, 104.727, info);
-  EXPECT_EQ(7u, info.seq);
-  EXPECT_EQ(TicksToMicroseconds(ticks, 104.727), info.timestamp);
-  EXPECT_EQ(kInfoSeq | kInfoTimestamp, info.flag & (kInfoSeq | kInfoTimestamp));
-  vsim_unplug(id);
+  ExpectFrameNumberAndTicks(kFast, 196, kSequencedTrailer196, 104.727, 7);
 }
 
 // The trailer's further values: each field from its byte, the count at

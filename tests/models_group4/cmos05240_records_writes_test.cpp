@@ -46,9 +46,9 @@ struct Board {
   bool cooled;           // the TEC block and the temperature told to 0x4000
 };
 
-// 17.28's line of 560: v = 9992 x 74.25 / 560 + 0.5 = 1325, V = 742,500,000
+// ATR3CMOS05240KMA's line of 560: v = 9992 x 74.25 / 560 + 0.5 = 1325, V = 742,500,000
 // / (560 x 600) = 2209 made even 2210, S = 885 made even 886; readout 560 x
-// 50 x 2140 / 74.25 = 807,003 ticks. 17.29's line of 550: v = 1349, V =
+// 50 x 2140 / 74.25 = 807,003 ticks. MTR3CMOS05240KMA's line of 550: v = 1349, V =
 // 2250, S = 901 made even 902; readout 550 x 50 x 2140 / 74.25 = 792,592.
 // The period 50 x 16,666 = 833,300; the exposure 499,600.
 const Board kBoards[] = {

@@ -25,7 +25,7 @@ namespace vantrel::rowcheck {
 
 // One model of the sheet and its one or two rows.
 struct ModelValues {
-  const char* model;  // the sheet's number of the model
+  const char* model;  // the model's display name (its internal name where two share one)
   uint16_t pid[2];    // first row, USB 2.0 twin (0: none)
   uint64_t flag[2];   // the final flags of each row
   // What the completion makes of the row: bit depth, block size of each row,

@@ -38,4 +38,25 @@ HRESULT ReadFamilyBoardTemperature(CSonyCmos& cam, int16_t* tenths) {
 
 int16_t SensorCountTenths(uint32_t raw) { return static_cast<int16_t>(std::trunc((246.312 - raw * 0.304) * 10.0)); }
 
+void ReadTemperatureCalibration(CUsb& usb, uint32_t markerAt, uint32_t valuesAt, TemperatureCalibration* c) {
+  constexpr uint8_t kMarker[3] = {0x4B, 0x4B, 0x4A};
+  uint8_t marker[3] = {};
+  if (!c || usb.ReadEEPROM(markerAt, marker, sizeof(marker)) < 0) return;
+  for (size_t i = 0; i < sizeof(marker); ++i)
+    if (marker[i] != kMarker[i]) return;
+  uint8_t v[4] = {};
+  if (usb.ReadEEPROM(valuesAt, v, sizeof(v)) < 0) return;
+  c->slope = static_cast<uint16_t>(v[0] | v[1] << 8);
+  c->offset = static_cast<uint16_t>(v[2] | v[3] << 8);
+}
+
+HRESULT ReadCalibratedTemperature(CUsb& usb, uint16_t reg, const TemperatureCalibration& c, int16_t* tenths) {
+  if (!tenths) return E_POINTER;
+  uint16_t raw = 0;
+  const HRESULT hr = usb.bReadReg(reg, &raw);
+  if (hr < 0) return hr;
+  *tenths = CalibratedTemperatureOf(raw, c);
+  return S_OK;
+}
+
 }  // namespace vantrel

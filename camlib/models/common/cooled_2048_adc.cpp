@@ -1,15 +1,16 @@
-// The cooled monochrome 2048 x 2048 camera (chip 0x1200) whose board trains
-// the sensor's converters at every start and at every switch between its
+// The monochrome 2048 x 2048 cameras (chip 0x1200), cooled or not, whose
+// board trains the sensor's converters at every start and at every switch between its
 // 11-bit formats (RAW8, RAW11, HDR11HL) and its 12-bit ones
 // (cooled_2048_adc_desc.h). Lines are the format group's base and a speed's
 // extra of 50 MHz clocks; the board crops the window, keeps frames in its
 // memory, merges HDR, sharpens and denoises, runs an exposure sequencer and
 // holds frames back for triggers (0x1F04: 0xFFFF free-running, 0 armed, or
-// the burst count). A class of its own, as its sibling of the earlier
-// line is (group04/atr3cmos04190kmb.cpp): its converters' two modes, each
-// re-trained with the words of its group, the global reset and low-noise
-// words they choose and trigger holding at the board's 0x1F00 registers
-// are no rule a board description holds.
+// the burst count). Its converters' two modes, each re-trained with the
+// words of its group, the global reset and low-noise words they choose and
+// trigger holding at the board's 0x1F00 registers are its own; a model's
+// description names the cooling, the capabilities and which flag asks for
+// low noise. A converter training that fails at a format switch is traced,
+// since the format's slot returns nothing.
 #include <cstdint>
 
 #include "base/trace.h"
@@ -17,6 +18,7 @@
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
 #include "models/common/board_filters.h"
+#include "models/common/board_temperature.h"
 #include "models/common/board_training.h"
 #include "models/common/cooled_2048_adc_desc.h"
 #include "models/common/hdr_hl_board.h"
@@ -43,6 +45,12 @@ constexpr uint32_t kPrimingUs = 100;
 // global reset from 268.
 constexpr uint16_t kSharpenVersion = 265, kGlobalResetVersion = 268;
 constexpr devcap::CapsRule kCaps = {kIoBoardCaps | devcap::kDenoise | devcap::kHdrKb, devcap::kIspBlack, 56, false};
+// The uncooled board's: every capability always.
+constexpr devcap::CapsRule kUncooledCaps = {kIoBoardCaps | devcap::kDenoise | devcap::kHdrKb | devcap::kGlobalReset |
+                                            devcap::kHwUsm};
+// The uncooled board's thermometer and its EEPROM record.
+constexpr uint16_t kSensorTemperature = 0x1110;
+constexpr uint32_t kTemperatureRecordAt = 92, kTemperatureValuesAt = 96;
 
 namespace reg {
 constexpr uint16_t kSampleWidth = 0x0200;  // 1: more than 8 bits a sample
@@ -85,13 +93,15 @@ class Cooled2048Adc : public HdrHlCamera<Cooled2048Adc> {
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(trainedboard::kChipId, kTickMHz);
   static constexpr double kIoClockScale = kClockMHz;
 
-  Cooled2048Adc(const CamModel* model, Implcfg* cfg, const char16_t* path) : HdrHlCamera(model, cfg, path) {}
+  Cooled2048Adc(const CamModel* model, Implcfg* cfg, const char16_t* path, const Cooled2048AdcDesc& d)
+      : HdrHlCamera(model, cfg, path), d_(d) {}
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, trainedboard::kOpen); }  // PlBase 1
 
   void IspEnable() override { memoryhold::EnableIsp(*this); }  // PlBase 4
 
   uint32_t GetCaps() override {  // 3
+    if (!d_.cooled) return BoardCapsOf(*this, kUncooledCaps);
     uint32_t caps = BoardCapsOf(*this, kCaps);
     if (fpgaVersion >= kGlobalResetVersion) caps |= devcap::kGlobalReset;
     if (fpgaVersion >= kSharpenVersion) caps |= devcap::kHwUsm;
@@ -120,7 +130,7 @@ class Cooled2048Adc : public HdrHlCamera<Cooled2048Adc> {
       return SendBulkRows(*this, kHdrGain12);
     }
     hdrhl::GainSteps s = hdrhl::GainStepsOf(gain);
-    if (Pl().highFullwell) s.fine = 34;
+    if (LowNoise()) s.fine = 34;
     const uint32_t a = s.coarse;
     const RowList<4> rows(Pair(reg::kWord11, a * 8 + (eleven ? 0xA800 : 0xB000)),
                           Pair(reg::kWord10, ((a >> 3) & 7) + (eleven ? 0x0910 : 0)),
@@ -159,15 +169,17 @@ class Cooled2048Adc : public HdrHlCamera<Cooled2048Adc> {
   }
 
   // The stream paused; the converters trained again when the format
-  // crosses between the groups; the merge or the conversion gain; the
-  // sample width with the frame memory held. No result is looked at.
+  // crosses between the groups (a failed training traced); the merge or
+  // the conversion gain; the sample width with the frame memory held.
   void SetPixelFormat(uint8_t previous) override {  // 21
     const uint8_t format = Pl().pixelFormat;
     Pause(true);
+    HRESULT hr = S_OK;
     if (ElevenBit(format) && (previous == pl::kRaw12 || previous == pl::kHdr12HL))
-      SetAdcMode(11);
+      hr = SetAdcMode(11);
     else if (!ElevenBit(format) && ElevenBit(previous))
-      SetAdcMode(12);
+      hr = SetAdcMode(12);
+    if (hr < 0) LOG_ERROR("%s: 0x%08x", "SetPixelFormat", static_cast<uint32_t>(hr));
     if (Hdr(format)) {
       SetHdrKb(Pl().hdrK, Pl().hdrB);
       bWriteReg(reg::kCgMode, kHdrMerge);
@@ -243,6 +255,13 @@ class Cooled2048Adc : public HdrHlCamera<Cooled2048Adc> {
     return hr < 0 ? hr : Pl().CallExpoProcBoth();
   }
 
+  // The uncooled board's sensor thermometer through the EEPROM's record; a
+  // failed read is returned.
+  HRESULT GetTemperature(int16_t* tenths) override {  // 38
+    if (d_.cooled) return HdrHlCamera::GetTemperature(tenths);
+    return ReadCalibratedTemperature(*this, kSensorTemperature, calibration_, tenths);
+  }
+
   HRESULT SetLowNoise(int32_t) override { return ApplyConversionGain(); }  // 39
 
   // Not available in the 11-bit group.
@@ -291,18 +310,20 @@ class Cooled2048Adc : public HdrHlCamera<Cooled2048Adc> {
     return SendBulkRows(*this, hdrhl::HdrGainRows(gains, Eleven()));
   }
 
-  // ICam 194: the calibration bytes, the sample width, the converters
-  // trained, the resolution, the converters' mode, the conversion gain and
-  // the HDR factors; the stream starts last. A failing sample width or
-  // training fails the start.
+  // ICam 194: the calibration bytes (and the uncooled board's temperature
+  // record), the sample width, the converters trained, the resolution, the
+  // converters' mode, the conversion gain and the HDR factors; the stream
+  // starts last. A failing sample width or training (the mode's too: a
+  // stream on an untrained link is no start) fails the start.
   HRESULT SensorInit(uint32_t) override {
     hdrhl::CopyCalibration(*this);
+    if (!d_.cooled) ReadTemperatureCalibration(*this, kTemperatureRecordAt, kTemperatureValuesAt, &calibration_);
     HRESULT hr = bWriteReg(reg::kSampleWidth, Pl().IsHighBitDepth() ? 1 : 0);
     if (hr < 0 || (hr = InitAdcTrainingState()) < 0) return hr;
     SetResolution();
     bWriteReg(reg::kDenoiseMode, boardfilters::kOffValue);
     const uint8_t format = Pl().pixelFormat;
-    SetAdcMode(format == pl::kRaw11 || format == pl::kHdr11HL ? 11 : 12);
+    if ((hr = SetAdcMode(format == pl::kRaw11 || format == pl::kHdr11HL ? 11 : 12)) < 0) return hr;
     bWriteReg(reg::kCgMode, format == pl::kHdr11HL || format == pl::kHdr12HL ? kHdrMerge : Pl().GetCG());
     SetHdrKb(Pl().hdrK, Pl().hdrB);
     return bWriteReg(reg::kStream, 1);
@@ -322,7 +343,9 @@ class Cooled2048Adc : public HdrHlCamera<Cooled2048Adc> {
 
  private:
   bool Eleven() { return ElevenBit(Pl().pixelFormat); }
-  bool HighFullWell() { return Pl().highFullwell && !Pl().globalReset; }
+  // The low-noise flag without global reset.
+  bool HighFullWell() { return LowNoise() && !Pl().globalReset; }
+  bool LowNoise() { return d_.lowNoiseSetting ? Pl().GetLowNoise() : Pl().highFullwell != 0; }
   // The lines of `time` at the line of extra and base, rounded; 0 past 32
   // bits, at least 1.
   uint32_t LinesOf(uint32_t time) const {
@@ -407,14 +430,17 @@ class Cooled2048Adc : public HdrHlCamera<Cooled2048Adc> {
     return SendBulkRows(*this, kPrimingPulse);
   }
 
+  const Cooled2048AdcDesc& d_;
+  TemperatureCalibration calibration_;
   uint32_t extra_ = 16;  // the speed's part of the line
   uint32_t base_ = 560;  // the format group's part of the line
 };
 
 }  // namespace
 
-ICam* NewCooled2048AdcCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Cooled2048Adc>>(path, std::move(cfg), model);
+ICam* NewCooled2048AdcCamera(const Cooled2048AdcDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                             const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Cooled2048Adc>>(path, std::move(cfg), model, desc);
 }
 
 }  // namespace vantrel

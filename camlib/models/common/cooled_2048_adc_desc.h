@@ -1,8 +1,8 @@
-// The cooled 2048 x 2048 camera of chip 0x1200 whose board trains the
-// sensor's converters at every start and whenever the format crosses
-// between its 11-bit group (RAW8, RAW11, HDR11HL) and its 12-bit group:
-// the converters' set-up words by group, the line base and extras by
-// speed and the training. The camera is
+// The 2048 x 2048 cameras of chip 0x1200 whose board trains the sensor's
+// converters at every start and whenever the format crosses between its
+// 11-bit group (RAW8, RAW11, HDR11HL) and its 12-bit group, cooled or not:
+// the converters' set-up words by group, the line base and extras by speed,
+// the training and the description a model is. The camera is
 // common/cooled_2048_adc.cpp. Description data and pure rules only.
 #pragma once
 
@@ -13,12 +13,11 @@
 #include "device/catalogue.h"
 #include "models/boards/io_board.h"
 #include "models/common/board_training.h"
+#include "models/common/model_entry.h"
 #include "models/common/register_program.h"
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel {
-
-ICam* NewCooled2048AdcCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 namespace cooled2048adc {
 
@@ -71,4 +70,23 @@ inline constexpr trainedboard::Training kTraining = {
     0x1F02, 10, 0, 2, 0x1001, 0x3B32, true, 2, 0x1F01, 0x1F0A, "InitAdcTrainingState"};
 
 }  // namespace cooled2048adc
+
+// How a camera of the design differs from the others.
+struct Cooled2048AdcDesc {
+  // The cooled board: its TEC block's thermometer, and sharpening and
+  // global reset offered from its board versions 265 and 268. Else the
+  // sensor's temperature in board register 0x1110 through the EEPROM's
+  // record at 92 (values at 96), and every capability always.
+  bool cooled;
+  // The low-noise flag is the stored low-noise setting (else the high full
+  // well's).
+  bool lowNoiseSetting;
+};
+
+ICam* NewCooled2048AdcCamera(const Cooled2048AdcDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                             const CamModel* model);
+
+template <const Cooled2048AdcDesc& kDescription>
+constexpr auto Cooled2048AdcFactory = DescribedModel<NewCooled2048AdcCamera, kDescription>;
+
 }  // namespace vantrel

@@ -123,6 +123,13 @@ uint32_t LineAtBandwidth(uint32_t base, uint32_t percent) {
   return line + (line & 1u);
 }
 
+void SplitLevelRange(const RECT& r, uint32_t* first, uint32_t* second) {
+  constexpr double kShare = 0.006;
+  const uint32_t a = static_cast<uint32_t>(r.right - r.left) * static_cast<uint32_t>(r.bottom - r.top);
+  *first = static_cast<uint32_t>(a * kShare);
+  *second = a - *first;
+}
+
 RECT WholeWindowIfZero(const RECT& rect, uint32_t rowWidth, uint32_t rowHeight) {
   if (rect.left || rect.top || rect.right || rect.bottom) return rect;
   RECT whole{};

@@ -120,6 +120,10 @@ void NormalizeRoiRule(RECT* rect, const RoiRule& rule, uint32_t resIndex, uint32
 // An all-zero rectangle as the whole window of the current resolution.
 RECT WholeWindowIfZero(const RECT& rect, uint32_t rowWidth, uint32_t rowHeight);
 
+// The level range's two counts over the metered area a of `r` (unsigned
+// 32-bit): 0.6 % of it, truncated, and the rest.
+void SplitLevelRange(const RECT& r, uint32_t* first, uint32_t* second);
+
 // The resolution a still switch goes to: the still resolution on the way
 // in, remembering the preview's; the preview's again on the way out (the
 // camera object names the still resolution both times).

@@ -37,7 +37,6 @@ constexpr uint16_t kShortTrailerBytes = 68, kFrameNumberAt = 48, kTicksAt = 56;
 constexpr uint16_t kVersionCaps = 1024, kVersionDenoise = 1280;
 constexpr uint8_t kSoftwareSource = 5;
 constexpr uint8_t kHdr = 2;
-constexpr double kLevelRangeShare = 0.006;
 constexpr uint32_t kShortFrameUs = 100;  // the exposure of the one frame released before a flush
 using tb::GainRule;
 using tb::LineRule;
@@ -259,9 +258,7 @@ class TrainedBoardCamera : public SonyIoBoard<TrainedBoardCamera> {
   // rest.
   void GetLevelRangeCounts(const RECT& r, uint32_t* first, uint32_t* second) override {
     if (!d_.levelRangeCounts || !first || !second) return;
-    const uint32_t a = static_cast<uint32_t>(r.right - r.left) * static_cast<uint32_t>(r.bottom - r.top);
-    *first = static_cast<uint32_t>(a * kLevelRangeShare);
-    *second = a - *first;
+    SplitLevelRange(r, first, second);
   }
 
   // 156: the rectangle (all zero: the whole frame of the resolution).

@@ -9,6 +9,9 @@
 
 namespace vantrel::group13::atr3cmos04190kmf {
 
+// The cooled board; high full well asks for low noise.
+inline constexpr Cooled2048AdcDesc kBoard = {true, false};
+
 inline constexpr ResolutionRow kResolutions[] = {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}};
 
 // clang-format off
@@ -19,7 +22,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS04190KMF", "atr3cmos04190kmf")
            f::kHeat | f::kLowNoise | f::kRaw11)
     .Speed(3, 3).Resolutions(kResolutions).Fan(4).IoLines(4).PixelSize(6.5f).Mosaic(kMono).Tec(true, 60).Heat(4, 4)
     .HdrDefaults(2359, 2657, 4000).MaxGain(2100).Exposure(12, 300000000, 10000).HighBitDevice()
-    .Factory(NewCooled2048AdcCamera);
+    .Factory(Cooled2048AdcFactory<kBoard>);
 // clang-format on
 
 }  // namespace vantrel::group13::atr3cmos04190kmf

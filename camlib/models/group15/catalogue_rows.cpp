@@ -6,6 +6,9 @@
 #include "models/group15/atr3cmos46370kmd.h"
 #include "models/group15/atr3cmos46370kme.h"
 #include "models/group15/itcmos02300kpd.h"
+#include "models/group15/itcmos04190kmb.h"
+#include "models/group15/itcmos04190kmc.h"
+#include "models/group15/itcmos04190kmd.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel {
@@ -22,6 +25,9 @@ constexpr Model kModels[] = {
     atr3cmos08290kpc::kEntry,
     atr3cmos46370kmd::kEntry,
     atr3cmos46370kme::kEntry,
+    itcmos04190kmb::kEntry,
+    itcmos04190kmc::kEntry,
+    itcmos04190kmd::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup15RowCount, "the group's rows");
