@@ -13,6 +13,8 @@
 
 namespace vantrel::test::cases {
 namespace atr3cmos04190kmf_writes_test {
+using namespace convertertraining;  // NOLINT: the shared rows
+
 using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x14A5, kUsb2 = 0x14A6;

@@ -7,7 +7,9 @@
 #include "models_group4/cooled_rows.h"
 #include "support/model_cases.h"
 
-namespace vantrel::test::cases {
+namespace vantrel::test::cases::convertertraining {
+
+using namespace cooledrows;  // NOLINT: the shared rows
 
 // The converters' set-up before a training: the 11-bit words (0x1008 with
 // 0x67F5 in HDR11HL, else 0x17F5, and 0x1F10 = 1) or the 12-bit ones.
@@ -50,4 +52,4 @@ inline Rows Training(Adc a) {
        {B(0x1F02, 1), {'P', 0, 10}, {'Q', 0x1F01, 0}, {'Q', 0x1F01, 0}, B(0x1001, 0x3B32), {'P', 0, 2}, B(0x1F03, 1)}});
 }
 
-}  // namespace vantrel::test::cases
+}  // namespace vantrel::test::cases::convertertraining

@@ -18,6 +18,7 @@
 
 namespace vantrel::test::cases {
 namespace itcmos04190kmd_writes_test {
+using namespace convertertraining;  // NOLINT: the shared rows
 
 using namespace trainedio;
 

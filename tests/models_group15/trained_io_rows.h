@@ -11,6 +11,8 @@
 
 namespace vantrel::test::cases::trainedio {
 
+using namespace cooledrows;  // NOLINT: the shared rows
+
 constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
 constexpr Row kHalt = {'I', 0, 0}, kGo = {'I', 0, 3};
