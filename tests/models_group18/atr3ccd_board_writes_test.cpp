@@ -6,40 +6,20 @@
 // 'P' a pause. The cameras start with 14-bit samples at their default
 // speed (2 on ATR3CCD01430KPA, 1 on the others) and their default exposure
 // of 100 ms.
+#include "support/ccd32_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
 namespace atr3ccd_board_writes_test {
 
+using namespace ccd32rows;  // NOLINT: the shared rows
+
 constexpr uint16_t k1430 = 0x11D4, k1430Usb2 = 0x11D5, k9190 = 0x101D, k9190Usb2 = 0x1031;
 constexpr uint16_t k12050m = 0x1022, k12050mUsb2 = 0x1036, k12050p = 0x1021;
 const char kSuite[] = "AtrCcdBoardWrites";
 
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
-constexpr Row kFifoReset = {'R', 0, 0};
-// A transfer the simulated board fails (error 31).
-constexpr HRESULT kNotFunctioning = static_cast<HRESULT>(0x8007001Fu);
-
-struct Write32 {
-  uint16_t reg;
-  uint32_t value;
-};
-// 32-bit register writes, each as its two halves.
-Rows F(std::initializer_list<Write32> writes) {
-  Rows out;
-  for (const Write32& w : writes) {
-    out.push_back({'H', w.reg, static_cast<uint16_t>(w.value >> 16)});
-    out.push_back({'W', w.reg, static_cast<uint16_t>(w.value & 0xFFFF)});
-  }
-  return out;
-}
-
-// A trigger of n frames: the count cleared, (ATR3CCD01430KPA: 10 ms,) n.
-Rows TriggerRows(uint32_t n, bool paused = false) {
-  if (paused) return Join<Row>({F({{0x1500, 0}}), {P(10)}, F({{0x1500, n}})});
-  return F({{0x1500, 0}, {0x1500, n}});
-}
+// ATR3CCD01430KPA's trigger: the count cleared, 10 ms, n.
+Rows PausedTrigger(uint32_t n) { return Join<Row>({F({{0x1500, 0}}), {P(10)}, F({{0x1500, n}})}); }
 
 // A model's speed constants: line offset, base line, frame offset, frame
 // (VMAX) and the positions A0, C0, D0.
@@ -54,29 +34,8 @@ constexpr Timing k12050Timing = {452, 4702, 76, 3144, 0x320000, 0x1E0218F, 0x356
 // C = b + C0, D = (b << 13) + b + D0.
 Rows SpeedRows(const Timing& t, uint32_t b) {
   const uint32_t l = t.line + b, a = (b << 13) + t.a0, c = b + t.c0, d = (b << 13) + b + t.d0;
-  return F({{0x1800, t.offset + b},
-            {0x1900, l},
-            {0x2100, t.frameOffset},
-            {0x2200, t.frame},
-            {0x1000, t.offset + b},
-            {0x2000, l},
-            {0x4C1, l},
-            {0x4C2, l},
-            {0x4E9, l},
-            {0x4EA, l},
-            {0x562, l},
-            {0x3A, a},
-            {0x4D7, a},
-            {0x4D8, c},
-            {0x4FF, a},
-            {0x500, c},
-            {0x4E2, d},
-            {0x50A, d}});
-}
-// An exposure of `lines` lines in a frame of `frame`.
-Rows ExposureRows(uint32_t lines, uint32_t frame) {
-  if (lines < frame) return F({{0x75, (frame - lines) << 14}, {0x4000, frame}});
-  return F({{0x75, 1u << 14}, {0x4000, lines + 1}});
+  return Join<Row>({F({{0x1800, t.offset + b}, {0x1900, l}, {0x2100, t.frameOffset}, {0x2200, t.frame}}),
+                    LineTimingRows(t.offset + b, l, a, c, d)});
 }
 // The readout timing 0x560 to 0x56F with the model's 0x562 (its base
 // line), 0x563 and 0x567.
@@ -127,10 +86,10 @@ const Rows k1430Start = Join<Row>({F({{0xFFF9, 0x825}}),
                                    SpeedRows(k1430Timing, 0),
                                    F({{0x75, 0x4000}, {0x4000, 3039}}),
                                    F({{0x75, 0xDB4000}, {0x4000, 1181}}),
-                                   TriggerRows(0xFFFF, true),
+                                   PausedTrigger(0xFFFF),
                                    {P(300)},
-                                   TriggerRows(0, true),
-                                   TriggerRows(0xFFFF, true)});
+                                   PausedTrigger(0),
+                                   PausedTrigger(0xFFFF)});
 
 // ATR3CCD09190KPA binned on its USB 3 row: the lone link switch 0x1200 = 1,
 // the reset and the 14-bit flag; its timing (0x562 = 0xF20, 0x563 =
@@ -181,17 +140,6 @@ const Rows k9190Usb2Link =
     Join<Row>({{Q(0xFFFD)}, F({{0x138, 0xA2904}, {0x34, 0x11502}, {0x1100, 0}, {0, 20}, {0x5000, 1}})});
 const Rows k12050pLink =
     Join<Row>({{Q(0xFFFC)}, F({{0x1100, 1}, {0x138, 0xA2808}, {0x34, 0x11C0D}, {0x104, 4}, {0, 20}})});
-
-// A temperature read that fails is no temperature (E_FAIL).
-Step TemperatureUnread() {
-  Step s = Temperature(0);
-  s.want = int64_t{1} << 32 | 0x80004005u;  // E_FAIL
-  return s;
-}
-
-Camera Ccd(uint16_t product, std::vector<Step> setup, std::vector<Check> checks) {
-  return {product, std::move(setup), std::move(checks), Reader::SonyCcd};
-}
 
 // The shutter and frame of an exposure at a speed and sample width, on a
 // camera of its own: lines = t x clock / L + 0.5 (at least 1), shutter
@@ -285,7 +233,7 @@ const bool kAdded = AddCases({
             Join<Row>({TriggerRows(0), F({{0x2500, 0}}), TriggerRows(1), {kFifoReset, P(30)}})},
            {"video mode", {TriggerMode(0)}, Join<Row>({TriggerRows(0xFFFF), {kFifoReset, P(30)}})},
            {"stop", {Stop()}, Join<Row>({{P(10)}, TriggerRows(0)})}}),
-      Ccd(k1430, Started(1), {{"3 frames, paused", {Trigger(3)}, TriggerRows(3, true)}})}},
+      Ccd(k1430, Started(1), {{"3 frames, paused", {Trigger(3)}, PausedTrigger(3)}})}},
     // In trigger mode the start leaves the sensor stopped. A failed write
     // of the sensor's selection ends the start before any other write; a
     // failed link table ends it before the timing; a failed first trigger
@@ -310,7 +258,7 @@ const bool kAdded = AddCases({
      "Readings",
      {Ccd(k12050p, Started(1),
           {{"temperature", {Temperature(250)}, Join<Row>({F({{0x6000, 0}, {0x6000, 0}}), {Q(0x6000)}})},
-           {"temperature unread", {FailWrites(0x6000, 2), TemperatureUnread()}, {}, Match::Leading},
+           {"temperature unread", {FailWrites(0x6000, 2), TemperatureFails()}, {}, Match::Leading},
            {"version", {ReadFpgaVersion(0x21)}, {Q(0xFFF0)}}})}},
 });
 

@@ -67,24 +67,9 @@ class CooledCcdCamera : public CSonyCcd, public PlUsb<CooledCcdCamera> {
     bWriteFPGA32(cc::reg::kSpeedVertical, full ? cc::kFullVertical : d_.binnedVertical);
     bWriteFPGA32(cc::reg::kSpeedFrame, full ? cc::kFullFrame : d_.binnedFrame);
     uint32_t table[28];
-    uint32_t n = 0;
-    const auto put = [&](uint16_t reg, uint32_t value) {
-      table[n++] = reg;
-      table[n++] = value;
-    };
-    put(cc::reg::kTimingBase, cc::kTimingBase + b);
-    put(cc::reg::kLine, line_);
-    for (uint16_t reg : cc::kLineCopies) put(reg, line_);
-    const uint32_t a = (cc::kPositionAStart + b) * cc::kPositionScale;
-    const uint32_t c = cc::kPositionC0 + b;
-    const uint32_t dd = (cc::kPositionDHigh + b) * cc::kPositionScale + cc::kPositionDLow + b;
-    put(cc::kPositionA[0], a);
-    put(cc::kPositionA[1], a);
-    put(cc::kPositionC[0], c);
-    put(cc::kPositionA[2], a);
-    put(cc::kPositionC[1], c);
-    put(cc::kPositionD[0], dd);
-    put(cc::kPositionD[1], dd);
+    const SonyCcdPositions positions = {cc::kPositionAStart * cc::kPositionScale, cc::kPositionC0,
+                                        cc::kPositionDHigh * cc::kPositionScale + cc::kPositionDLow};
+    const uint32_t n = SonyCcdLineRows(table, cc::kTimingBase + b, line_, b, positions);
     return bWriteFPGA32Table(table, n);
   }
   using PlBase::SetSpeed;

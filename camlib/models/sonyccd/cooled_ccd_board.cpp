@@ -57,27 +57,9 @@ class CooledCcdBoardCamera : public CSonyCcd, public PlUsb<CooledCcdBoardCamera>
   HRESULT SetSpeed(uint16_t speed) override {  // 16
     const uint32_t b = CooledCcdBoardStretch(d_, speed, UsbThree(), IsHighBitDepth());
     line_ = b + lineBase_;
-    uint32_t table[36];
-    uint32_t n = 0;
-    const auto put = [&](uint16_t reg, uint32_t value) {
-      table[n++] = reg;
-      table[n++] = value;
-    };
-    put(cb::reg::kSpeedOffset, b + d_.lineOffset);
-    put(cb::reg::kSpeedLine, b + d_.lineBase);
-    put(cb::reg::kSpeedFrameOffset, d_.frameOffset);
-    put(cb::reg::kSpeedFrame, d_.frame);
-    put(cb::reg::kLineOffset, b + lineOffset_);
-    put(cb::reg::kLine, line_);
-    for (uint16_t reg : cb::kLineCopies) put(reg, line_);
-    const uint32_t a = (b << 13) + d_.a0, c = b + d_.c0, dd = (b << 13) + b + d_.d0;
-    put(cb::kPositionA[0], a);
-    put(cb::kPositionA[1], a);
-    put(cb::kPositionC[0], c);
-    put(cb::kPositionA[2], a);
-    put(cb::kPositionC[1], c);
-    put(cb::kPositionD[0], dd);
-    put(cb::kPositionD[1], dd);
+    uint32_t table[36] = {cb::reg::kSpeedOffset,      b + d_.lineOffset, cb::reg::kSpeedLine,  b + d_.lineBase,
+                          cb::reg::kSpeedFrameOffset, d_.frameOffset,    cb::reg::kSpeedFrame, d_.frame};
+    const uint32_t n = 8 + SonyCcdLineRows(table + 8, b + lineOffset_, line_, b, {d_.a0, d_.c0, d_.d0});
     return bWriteFPGA32Table(table, n);
   }
   using PlBase::SetSpeed;

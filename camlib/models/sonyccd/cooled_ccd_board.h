@@ -40,13 +40,6 @@ inline constexpr uint16_t kFpgaVersion = 0xFFF0;
 }  // namespace reg
 inline constexpr uint32_t kResetValue = 20;
 
-// The speed's registers that take the line (L) and the three positions
-// A = (b << 13) + A0, C = b + C0, D = (b << 13) + b + D0 of a stretch b.
-inline constexpr uint16_t kLineCopies[] = {0x04C1, 0x04C2, 0x04E9, 0x04EA, 0x0562};
-inline constexpr uint16_t kPositionA[] = {0x003A, 0x04D7, 0x04FF};
-inline constexpr uint16_t kPositionC[] = {0x04D8, 0x0500};
-inline constexpr uint16_t kPositionD[] = {0x04E2, 0x050A};
-
 // Register-value rows of a 32-bit table.
 struct Rows {
   const uint32_t* rows;  // register, value, ...
@@ -65,7 +58,7 @@ struct CooledCcdBoardDesc {
   // The line's stretch by speed 0 to 2: on the USB 3 row, on the USB 2.0 row
   // with samples wider than 8 bits, on the USB 2.0 row at 8 bits.
   uint16_t stretch[3][3];
-  uint32_t a0, c0, d0;  // the speed's positions without stretch
+  uint32_t a0, c0, d0;  // the speed's positions without stretch (SonyCcdLineRows)
   // The timing table's model values: 0x563 and 0x567.
   uint32_t timing563, timing567;
   // The link's set-up, by row (USB 3, USB 2.0), each checked as a table

@@ -180,6 +180,27 @@ void SwitchSonyCcdTrigger(CSonyCcd& cam) {
   host::SleepMs(30);
 }
 
+uint32_t SonyCcdLineRows(uint32_t* table, uint32_t offset, uint32_t line, uint32_t b, const SonyCcdPositions& p) {
+  static constexpr uint16_t kLineCopies[] = {0x04C1, 0x04C2, 0x04E9, 0x04EA, 0x0562};
+  uint32_t n = 0;
+  const auto put = [&](uint16_t reg, uint32_t value) {
+    table[n++] = reg;
+    table[n++] = value;
+  };
+  put(0x1000, offset);
+  put(0x2000, line);
+  for (uint16_t reg : kLineCopies) put(reg, line);
+  const uint32_t a = (b << 13) + p.a0, c = b + p.c0, d = (b << 13) + b + p.d0;
+  put(0x003A, a);
+  put(0x04D7, a);
+  put(0x04D8, c);
+  put(0x04FF, a);
+  put(0x0500, c);
+  put(0x04E2, d);
+  put(0x050A, d);
+  return n;
+}
+
 HRESULT SonyCcdTemperature(CSonyCcd& cam, int16_t* temperature) {
   if (!temperature) return E_POINTER;
   const float degrees = cam.ReadTemperature();

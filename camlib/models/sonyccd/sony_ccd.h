@@ -95,6 +95,15 @@ uint16_t SonyCcdGainCode(uint16_t percent, double k);
 // one stops it, selects the line (0x2500 = 0) and arms one frame; then the
 // FIFO reset and 30 ms. Results are not kept.
 void SwitchSonyCcdTrigger(CSonyCcd& cam);
+// The line's timing rows of a stretch b, 14 rows into `table` (28 words,
+// the count returned), in the boards' order: 0x1000 the line's offset,
+// 0x2000 and its five copies the line, then the packed positions
+// A = (b << 13) + a0 (0x003A, 0x04D7, 0x04FF), C = b + c0 (0x04D8, 0x0500)
+// and D = (b << 13) + b + d0 (0x04E2, 0x050A) as A, A, C, A, C, D, D.
+struct SonyCcdPositions {
+  uint32_t a0, c0, d0;
+};
+uint32_t SonyCcdLineRows(uint32_t* table, uint32_t offset, uint32_t line, uint32_t b, const SonyCcdPositions& p);
 // The sensor's temperature in tenths of a degree; E_FAIL when unread.
 HRESULT SonyCcdTemperature(CSonyCcd& cam, int16_t* temperature);
 
