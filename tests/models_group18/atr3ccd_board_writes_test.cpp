@@ -252,8 +252,8 @@ const bool kAdded = AddCases({
             F({{0x75, 2999u << 14}, {0x4000, 3139}}),
             Match::Ending}})}},
     // The temperature: 0x6000 latched and read (25.0 degrees on the
-    // simulated board), E_FAIL when unread; the logic version is the low half of 0xFFF0 (the
-    // simulated board's 0x00000021).
+    // simulated board), E_FAIL when unread; the logic version is the low
+    // half of 0xFFF0 (the simulated board's 0x00000021).
     {kSuite,
      "Readings",
      {Ccd(k12050p, Started(1),

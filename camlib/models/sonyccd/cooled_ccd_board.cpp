@@ -146,9 +146,9 @@ class CooledCcdBoardCamera : public CSonyCcd, public PlUsb<CooledCcdBoardCamera>
       const HRESULT hr = bWriteFPGA32Table(link.rows, link.count);
       if (hr < 0) return hr;
     }
-    uint32_t table[12];
+    uint32_t table[12];  // up to four rows before the reset and the width's two
     uint32_t n = 0;
-    for (uint32_t i = 0; i < d_.beforeReset.count; ++i) table[n++] = d_.beforeReset.rows[i];
+    for (uint32_t i = 0; i < d_.beforeReset.count && n < 8; ++i) table[n++] = d_.beforeReset.rows[i];
     const uint32_t tail[] = {cb::reg::kReset, cb::kResetValue, cb::reg::kHighBitDepth, IsHighBitDepth() ? 1u : 0u};
     for (uint32_t v : tail) table[n++] = v;
     if (d_.resetChecked) return bWriteFPGA32Table(table, n);
