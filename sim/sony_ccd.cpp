@@ -3,6 +3,10 @@
 #include "board_cooling.h"
 #include "device.h"
 #include "models/group05/atr3ccd06050_kma_kpa.h"
+#include "models/group18/atr3ccd01430kpa.h"
+#include "models/group18/atr3ccd09190kpa.h"
+#include "models/group18/atr3ccd12050kma.h"
+#include "models/group18/atr3ccd12050kpa.h"
 
 namespace vsim {
 namespace {
@@ -10,21 +14,54 @@ namespace {
 namespace cc = vantrel::cooledccd;
 namespace reg = cc::reg;
 namespace a06050 = vantrel::group05::atr3ccd06050;
+namespace g18 = vantrel::group18;
 
-// The board's products, taken from the entries at compile time (so that no
-// factory of the library is referred to): identifier and whether the sensor
-// is monochrome.
+// The sensor behind a board: the register its identifier is selected and
+// read in, its answer, and the full frame; whether the board bins 2 x 2 by
+// its register 0x2800.
+struct SonyCcdSensor {
+  uint16_t idRegister;
+  uint32_t chip;
+  uint16_t width, height;
+  bool binsByRegister;
+};
+constexpr SonyCcdSensor kSensor2748 = {cc::kSensorId, cc::kSensorChip, cc::kWidth, cc::kFullHeight, false};
+constexpr SonyCcdSensor SensorOf(const vantrel::CooledCcdBoardDesc& d) {
+  return {d.sensorIdRegister, vantrel::ccdboard::kSensorAnswer | d.sensorId, static_cast<uint16_t>(d.width),
+          static_cast<uint16_t>(d.height), true};
+}
+
+// The boards' products, taken from the entries at compile time (so that no
+// factory of the library is referred to): identifier, whether the sensor
+// is monochrome, and the sensor.
 struct SonyCcdProduct {
   uint16_t product;
   bool mono;
+  SonyCcdSensor sensor;
 };
 template <const vantrel::modelrows::Model& kEntry, bool kUsb2>
-constexpr SonyCcdProduct ProductOf() {
+constexpr SonyCcdProduct ProductOf(const SonyCcdSensor& sensor) {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(kUsb2);
-  return {kRow.pid[0], (kRow.model.flag & vantrel::modelflag::kMono) != 0};
+  return {kRow.pid[0], (kRow.model.flag & vantrel::modelflag::kMono) != 0, sensor};
 }
-constexpr SonyCcdProduct kProducts[] = {ProductOf<a06050::kEntryKma, false>(), ProductOf<a06050::kEntryKma, true>(),
-                                        ProductOf<a06050::kEntryKpa, false>(), ProductOf<a06050::kEntryKpa, true>()};
+template <const vantrel::modelrows::Model& kEntry>
+constexpr SonyCcdProduct Usb3Of(const SonyCcdSensor& sensor) {
+  return ProductOf<kEntry, false>(sensor);
+}
+template <const vantrel::modelrows::Model& kEntry>
+constexpr SonyCcdProduct Usb2Of(const SonyCcdSensor& sensor) {
+  return ProductOf<kEntry, true>(sensor);
+}
+constexpr SonyCcdSensor k1376 = SensorOf(g18::atr3ccd01430kpa::kSensor);
+constexpr SonyCcdSensor k3388 = SensorOf(g18::atr3ccd09190kpa::kSensor);
+constexpr SonyCcdSensor k4248 = SensorOf(g18::atr3ccd12050kma::kSensor);
+constexpr SonyCcdProduct kProducts[] = {
+    Usb3Of<a06050::kEntryKma>(kSensor2748),      Usb2Of<a06050::kEntryKma>(kSensor2748),
+    Usb3Of<a06050::kEntryKpa>(kSensor2748),      Usb2Of<a06050::kEntryKpa>(kSensor2748),
+    Usb3Of<g18::atr3ccd01430kpa::kEntry>(k1376), Usb2Of<g18::atr3ccd01430kpa::kEntry>(k1376),
+    Usb3Of<g18::atr3ccd09190kpa::kEntry>(k3388), Usb2Of<g18::atr3ccd09190kpa::kEntry>(k3388),
+    Usb3Of<g18::atr3ccd12050kma::kEntry>(k4248), Usb2Of<g18::atr3ccd12050kma::kEntry>(k4248),
+    Usb3Of<g18::atr3ccd12050kpa::kEntry>(k4248), Usb2Of<g18::atr3ccd12050kpa::kEntry>(k4248)};
 
 const SonyCcdProduct* Find(uint16_t product) {
   for (const SonyCcdProduct& p : kProducts)
@@ -43,8 +80,8 @@ void SonyCcdProfile(uint16_t product, VsimConfig* out) {
   out->chipRead = VSIM_CHIP_FPGA;
   out->chipRegister = cc::kBoardIdRegister;
   out->chipId = cc::kBoardId;
-  out->width = cc::kWidth;
-  out->height = cc::kFullHeight;
+  out->width = p->sensor.width;
+  out->height = p->sensor.height;
   out->mono = p->mono;
   out->bitDepth = 14;
   // 16-bit samples while the board is told so, frames of the size written.
@@ -54,6 +91,11 @@ void SonyCcdProfile(uint16_t product, VsimConfig* out) {
   out->cropHeightRegister = reg::kHeight;
   out->cropWidthUnit = 1;
   out->trailerBytes = 4;
+  // The binned readout halves both sides of the size written.
+  if (p->sensor.binsByRegister) {
+    out->modeRegister = vantrel::ccdboard::reg::kBinning;
+    out->modeBinning[1] = 2;
+  }
 }
 
 bool SonyCcdRead(const Device& d, uint16_t r, uint32_t* value) {
@@ -63,9 +105,11 @@ bool SonyCcdRead(const Device& d, uint16_t r, uint32_t* value) {
     return true;
   }
   // The sensor answers its identifier once its low half was written there.
-  if (r == cc::kSensorId) {
+  const SonyCcdProduct* p = Find(d.config.product);
+  const SonyCcdSensor& sensor = p ? p->sensor : kSensor2748;
+  if (r == sensor.idRegister) {
     const uint32_t selected = d.fpga[r] & 0xFFFF;
-    *value = selected == (cc::kSensorChip & 0xFFFF) ? cc::kSensorChip : selected;
+    *value = selected == (sensor.chip & 0xFFFF) ? sensor.chip : selected;
     return true;
   }
   return false;

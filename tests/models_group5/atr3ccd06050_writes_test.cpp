@@ -6,66 +6,29 @@
 // its USB 3 row, started at the full frame (2748 x 2200, a frame of 2261
 // lines) with 14-bit samples at its default speed 1, whose stretch there is
 // 0: a line of 3184 pixel clocks of 53.846 MHz.
+#include "support/ccd32_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
 namespace atr3ccd06050_writes_test {
 
+using namespace ccd32rows;  // NOLINT: the shared rows
+
 constexpr uint16_t kKma = 0x103A, kKmaUsb2 = 0x104E, kKpa = 0x1039, kKpaUsb2 = 0x104D;
 const char kSuite[] = "Atr3ccd06050Writes";
 
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
-constexpr Row kFifoReset = {'R', 0, 0};
 constexpr Row kAny = {'U', 0, 0};
-// A transfer the simulated board fails (error 31).
-constexpr HRESULT kNotFunctioning = static_cast<HRESULT>(0x8007001Fu);
-
-struct Write32 {
-  uint16_t reg;
-  uint32_t value;
-};
-// 32-bit register writes, each as its two halves.
-Rows F(std::initializer_list<Write32> writes) {
-  Rows out;
-  for (const Write32& w : writes) {
-    out.push_back({'H', w.reg, static_cast<uint16_t>(w.value >> 16)});
-    out.push_back({'W', w.reg, static_cast<uint16_t>(w.value & 0xFFFF)});
-  }
-  return out;
-}
-
-// A trigger of n frames: the count cleared, then n.
-Rows TriggerRows(uint32_t n) { return F({{0x1500, 0}, {0x1500, n}}); }
 
 // The timing registers that take the line stretch b: the line and its
 // positions (two 13-bit positions packed as high x 8192 + low).
 Rows StretchTable(uint32_t b) {
   const uint32_t line = 3184 + b, a = (375 + b) * 8192, c = 27271543 + b, d = (406 + b) * 8192 + 379 + b;
-  return F({{0x1000, 436 + b},
-            {0x2000, line},
-            {0x4C1, line},
-            {0x4C2, line},
-            {0x4E9, line},
-            {0x4EA, line},
-            {0x562, line},
-            {0x3A, a},
-            {0x4D7, a},
-            {0x4D8, c},
-            {0x4FF, a},
-            {0x500, c},
-            {0x4E2, d},
-            {0x50A, d}});
+  return LineTimingRows(436 + b, line, a, c, d);
 }
 // The speed's writes with stretch b at a resolution whose vertical value
 // and frame length are v and frame.
 Rows SpeedRows(uint32_t b, uint32_t v, uint32_t frame) {
   return Join<Row>({F({{0x1800, 436 + b}, {0x1900, 3184 + b}, {0x2100, v}, {0x2200, frame}}), StretchTable(b)});
-}
-// An exposure of `lines` lines in a frame of `frame`.
-Rows ExposureRows(uint32_t lines, uint32_t frame) {
-  if (lines < frame) return F({{0x75, (frame - lines) << 14}, {0x4000, frame}});
-  return F({{0x75, 1u << 14}, {0x4000, lines + 1}});
 }
 // The timing registers 0x56A to 0x56F, all 0x1FFF.
 Rows TimingTail() {
@@ -132,17 +95,6 @@ const Rows kTecOn = Join<Row>(
 const Rows kTecOff = Join<Row>({F({{0x2700, 0}}), {P(100)}, F({{0xF000, 0}}), {P(10)}});
 const Rows kFan2 = Join<Row>({F({{0xB000, 0}}), {P(10)}, F({{0x2400, 1000}, {0x2300, 30}}), {P(20)}});
 const Rows kFanOff = Join<Row>({F({{0xE000, 0}}), {P(10)}, F({{0xF000, 0}}), {P(10)}});
-
-// A temperature read that fails is no temperature (E_FAIL).
-Step TemperatureFails() {
-  Step s = Temperature(0);
-  s.want = int64_t{1} << 32 | 0x80004005u;  // E_FAIL
-  return s;
-}
-
-Camera Ccd(uint16_t product, std::vector<Step> setup, std::vector<Check> checks) {
-  return {product, std::move(setup), std::move(checks), Reader::SonyCcd};
-}
 
 // The speed's line (register 0x1900, 3184 + the stretch) by model, link,
 // sample width and speed, each on a camera of its own.

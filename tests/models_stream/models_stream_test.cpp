@@ -105,7 +105,10 @@ class ModelsStream : public SimModels<ModelCase> {
     if (framed) {
       auto pull = L<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>("Nerilux_PullImage");
       EXPECT_EQ(S_OK, pull(h, nullptr, 24, &w, &hgt));
-      const std::unique_ptr<uint8_t[]> pixels(new uint8_t[size_t{w} * hgt * 3 + 64]);  // filled by the pull
+      // Rows padded to 4 bytes, as the pull lays them out without a pitch
+      // (a width like 1694 leaves 2 bytes after each row).
+      const size_t row = (size_t{w} * 3 + 3) & ~size_t{3};
+      const std::unique_ptr<uint8_t[]> pixels(new uint8_t[row * hgt + 64]);  // filled by the pull
       EXPECT_EQ(S_OK, pull(h, pixels.get(), 24, &w, &hgt));
     }
     EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
@@ -858,6 +861,10 @@ const std::vector<ModelCase> kGroup18Models = {
     {"ATR3CMOS01760KMD", 0x124F}, {"ATR3CMOS01760KMD_USB2", 0x1250},
     {"ATR3CMOS01760KME", 0x129F}, {"ATR3CMOS01760KME_USB2", 0x12A0},
     {"ATR3CMOS01760KPE", 0x124B}, {"ATR3CMOS01760KPE_USB2", 0x124C},
+    {"ATR3CCD01430KPA", 0x11D4}, {"ATR3CCD01430KPA_USB2", 0x11D5},
+    {"ATR3CCD09190KPA", 0x101D}, {"ATR3CCD09190KPA_USB2", 0x1031},
+    {"ATR3CCD12050KMA", 0x1022}, {"ATR3CCD12050KMA_USB2", 0x1036},
+    {"ATR3CCD12050KPA", 0x1021}, {"ATR3CCD12050KPA_USB2", 0x1035},
 };
 // clang-format on
 

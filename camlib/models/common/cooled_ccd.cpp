@@ -3,7 +3,6 @@
 // stretched by speed, link and sample width, the exposure in lines of the
 // stored frame, gain, black level, trigger modes and the family's cooling.
 // Compiled once; a model is its description.
-#include <cmath>
 #include <cstdint>
 #include <iterator>
 
@@ -24,19 +23,10 @@ uint32_t CooledCcdStretch(const CooledCcdDesc& d, uint32_t speed, bool usb3, boo
 }
 
 uint32_t CooledCcdExposureLines(uint32_t micros, uint32_t line) {
-  const double lines = micros * cc::kPixelClockMHz / line + 0.5;
-  const uint64_t whole = lines >= 18446744073709551616.0 ? 0 : static_cast<uint64_t>(lines);
-  const uint32_t counted = whole >> 32 ? 0 : static_cast<uint32_t>(whole);
-  return counted ? counted : 1;
+  return SonyCcdExposureLines(micros, cc::kPixelClockMHz, line);
 }
 
-uint16_t CooledCcdGainCode(uint16_t percent) {
-  // The camera object keeps the gain within 100 to 4700 %; 0 would have no
-  // logarithm.
-  const double g = percent ? percent : 1;
-  const double code = (20.0 * std::log10(g * 0.028) - 5.75) / 0.0358;
-  return static_cast<uint16_t>(static_cast<int32_t>(code));
-}
+uint16_t CooledCcdGainCode(uint16_t percent) { return SonyCcdGainCode(percent, 0.028); }
 
 namespace {
 
@@ -61,10 +51,7 @@ class CooledCcdCamera : public CSonyCcd, public PlUsb<CooledCcdCamera> {
   HRESULT OpenUSB() override { return OpenSonyCcd(*this, cc::kBoardId); }  // PlBase 1
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const uint32_t lines = CooledCcdExposureLines(micros, line_);
-    const bool inFrame = lines < frame_;
-    bWriteFPGA32(cc::reg::kShutter, (inFrame ? frame_ - lines : 1u) << cc::kShutterShift);
-    return bWriteFPGA32(cc::reg::kFrame, inFrame ? frame_ : lines + 1);
+    return WriteSonyCcdExposure(*this, CooledCcdExposureLines(micros, line_), frame_);
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
@@ -80,24 +67,9 @@ class CooledCcdCamera : public CSonyCcd, public PlUsb<CooledCcdCamera> {
     bWriteFPGA32(cc::reg::kSpeedVertical, full ? cc::kFullVertical : d_.binnedVertical);
     bWriteFPGA32(cc::reg::kSpeedFrame, full ? cc::kFullFrame : d_.binnedFrame);
     uint32_t table[28];
-    uint32_t n = 0;
-    const auto put = [&](uint16_t reg, uint32_t value) {
-      table[n++] = reg;
-      table[n++] = value;
-    };
-    put(cc::reg::kTimingBase, cc::kTimingBase + b);
-    put(cc::reg::kLine, line_);
-    for (uint16_t reg : cc::kLineCopies) put(reg, line_);
-    const uint32_t a = (cc::kPositionAStart + b) * cc::kPositionScale;
-    const uint32_t c = cc::kPositionC0 + b;
-    const uint32_t dd = (cc::kPositionDHigh + b) * cc::kPositionScale + cc::kPositionDLow + b;
-    put(cc::kPositionA[0], a);
-    put(cc::kPositionA[1], a);
-    put(cc::kPositionC[0], c);
-    put(cc::kPositionA[2], a);
-    put(cc::kPositionC[1], c);
-    put(cc::kPositionD[0], dd);
-    put(cc::kPositionD[1], dd);
+    const SonyCcdPositions positions = {cc::kPositionAStart * cc::kPositionScale, cc::kPositionC0,
+                                        cc::kPositionDHigh * cc::kPositionScale + cc::kPositionDLow};
+    const uint32_t n = SonyCcdLineRows(table, cc::kTimingBase + b, line_, b, positions);
     return bWriteFPGA32Table(table, n);
   }
   using PlBase::SetSpeed;
@@ -109,20 +81,7 @@ class CooledCcdCamera : public CSonyCcd, public PlUsb<CooledCcdCamera> {
     PlBase::SetSpeed(speed, true);
   }
 
-  void SetTriggerMode() override {  // 22
-    if (triggerMode == 0) {
-      Trigger(0xFFFF);
-    } else if (triggerMode == 1) {
-      Trigger(0);
-      bWriteFPGA32(cc::reg::kSoftwareTrigger, 1);
-    } else if (triggerMode == 2) {
-      Trigger(0);
-      bWriteFPGA32(cc::reg::kSoftwareTrigger, 0);
-      Trigger(1);
-    }
-    bFifoReset();
-    host::SleepMs(30);
-  }
+  void SetTriggerMode() override { SwitchSonyCcdTrigger(*this); }  // 22
 
   HRESULT Trigger(uint16_t count) override {  // 23
     const HRESULT hr = bWriteFPGA32(cc::reg::kAcquisition, 0);
@@ -134,13 +93,7 @@ class CooledCcdCamera : public CSonyCcd, public PlUsb<CooledCcdCamera> {
     return bWriteFPGA32(cc::reg::kBlackLevel, IsHighBitDepth() ? level : static_cast<uint16_t>(level << 6));
   }
 
-  HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    if (!temperature) return E_POINTER;
-    const float degrees = ReadTemperature();
-    if (degrees <= -2730.0f) return E_FAIL;
-    *temperature = static_cast<int16_t>(static_cast<int32_t>(degrees * 10));
-    return S_OK;
-  }
+  HRESULT GetTemperature(int16_t* temperature) override { return SonyCcdTemperature(*this, temperature); }  // 38
 
   HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
     if (!version) return E_POINTER;

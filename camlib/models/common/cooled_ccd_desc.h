@@ -57,12 +57,8 @@ inline constexpr uint32_t kBinnedTiming[] = {0x300801, 0x1100000, 0x8C70, 0,    
                                              0x2002,   0,         0x1FFF, 0x1FFF, 0x1FFF, 0x1FFF, 0x1FFF,    0x1FFF};
 inline constexpr uint32_t kBinnedModelRow = 3;  // 0x563, the first of the model's three
 
-// The speed's registers that take the line stretch b: the line (3184 + b)
-// in these, and the packed positions (high x 8192 + low, each + b).
-inline constexpr uint16_t kLineCopies[] = {0x04C1, 0x04C2, 0x04E9, 0x04EA, 0x0562};
-inline constexpr uint16_t kPositionA[] = {0x003A, 0x04D7, 0x04FF};  // (375 + b) x 8192
-inline constexpr uint16_t kPositionC[] = {0x04D8, 0x0500};          // 3329 x 8192 + 375, + b
-inline constexpr uint16_t kPositionD[] = {0x04E2, 0x050A};          // (406 + b) x 8192 + 379 + b
+// The speed's positions without stretch (sonyccd/sony_ccd.h): A = 375 x
+// 8192, C = 3329 x 8192 + 375, D = 406 x 8192 + 379.
 inline constexpr uint32_t kPositionAStart = 375, kPositionC0 = 27271543, kPositionDHigh = 406, kPositionDLow = 379;
 inline constexpr uint32_t kPositionScale = 8192;
 }  // namespace cooledccd

@@ -1,5 +1,6 @@
 #include "models/sonyccd/sony_ccd.h"
 
+#include <cmath>
 #include <iterator>
 
 #include "base/trace.h"
@@ -135,10 +136,77 @@ HRESULT PollChipId32(CSonyCcd& cam, const ChipPoll32& poll, uint32_t startMs, co
   }
 }
 
-HRESULT OpenSonyCcd(CSonyCcd& cam, uint16_t id) {
+HRESULT OpenSonyCcd(CSonyCcd& cam, uint16_t id, uint32_t pauseMs, bool pauseFirst) {
   const HRESULT hr = cam.bOpenUSB(true, false);
   if (hr < 0) return hr;
-  return PollChipId32(cam, {sonyccdreg::kChipId, id, kChipTimeoutMs, 30, true}, host::TickCountMs(), "OpenUSB");
+  const uint32_t start = host::TickCountMs();
+  if (pauseFirst) host::SleepMs(pauseMs);
+  return PollChipId32(cam, {sonyccdreg::kChipId, id, kChipTimeoutMs, pauseMs, true}, start, "OpenUSB");
+}
+
+uint32_t SonyCcdExposureLines(uint32_t micros, double clockMHz, uint32_t line) {
+  const double lines = micros * clockMHz / line + 0.5;
+  const uint64_t whole = lines >= 18446744073709551616.0 ? 0 : static_cast<uint64_t>(lines);
+  const uint32_t counted = whole >> 32 ? 0 : static_cast<uint32_t>(whole);
+  return counted ? counted : 1;
+}
+
+HRESULT WriteSonyCcdExposure(CSonyCcd& cam, uint32_t lines, uint32_t frame) {
+  const bool inFrame = lines < frame;
+  cam.bWriteFPGA32(sonyccdreg::kShutter, (inFrame ? frame - lines : 1u) << sonyccdreg::kShutterShift);
+  return cam.bWriteFPGA32(sonyccdreg::kFrame, inFrame ? frame : lines + 1);
+}
+
+uint16_t SonyCcdGainCode(uint16_t percent, double k) {
+  // The camera object keeps the gain within its limits; 0 would have no
+  // logarithm.
+  const double g = percent ? percent : 1;
+  const double code = (20.0 * std::log10(g * k) - 5.75) / 0.0358;
+  return static_cast<uint16_t>(static_cast<int32_t>(code));
+}
+
+void SwitchSonyCcdTrigger(CSonyCcd& cam) {
+  if (cam.triggerMode == 0) {
+    cam.Trigger(0xFFFF);
+  } else if (cam.triggerMode == 1) {
+    cam.Trigger(0);
+    cam.bWriteFPGA32(sonyccdreg::kTriggerSource, 1);
+  } else if (cam.triggerMode == 2) {
+    cam.Trigger(0);
+    cam.bWriteFPGA32(sonyccdreg::kTriggerSource, 0);
+    cam.Trigger(1);
+  }
+  cam.bFifoReset();
+  host::SleepMs(30);
+}
+
+uint32_t SonyCcdLineRows(uint32_t* table, uint32_t offset, uint32_t line, uint32_t b, const SonyCcdPositions& p) {
+  static constexpr uint16_t kLineCopies[] = {0x04C1, 0x04C2, 0x04E9, 0x04EA, 0x0562};
+  uint32_t n = 0;
+  const auto put = [&](uint16_t reg, uint32_t value) {
+    table[n++] = reg;
+    table[n++] = value;
+  };
+  put(0x1000, offset);
+  put(0x2000, line);
+  for (uint16_t reg : kLineCopies) put(reg, line);
+  const uint32_t a = (b << 13) + p.a0, c = b + p.c0, d = (b << 13) + b + p.d0;
+  put(0x003A, a);
+  put(0x04D7, a);
+  put(0x04D8, c);
+  put(0x04FF, a);
+  put(0x0500, c);
+  put(0x04E2, d);
+  put(0x050A, d);
+  return n;
+}
+
+HRESULT SonyCcdTemperature(CSonyCcd& cam, int16_t* temperature) {
+  if (!temperature) return E_POINTER;
+  const float degrees = cam.ReadTemperature();
+  if (degrees <= -2730.0f) return E_FAIL;
+  *temperature = static_cast<int16_t>(static_cast<int32_t>(degrees * 10));
+  return S_OK;
 }
 
 }  // namespace vantrel

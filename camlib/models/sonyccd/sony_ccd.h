@@ -25,6 +25,11 @@ constexpr uint32_t kTecDriveValue = 48;
 constexpr uint16_t kTecVoltage = 0x8000, kTemperature = 0x6000;
 // The board's identifier, read at the open.
 constexpr uint16_t kChipId = 0xFFFF;
+// The timed boards' exposure: the shutter (lines from the exposure's start
+// to the frame's end, shifted by 14) and the frame's lines; the trigger's
+// source (1 the host, 0 the line).
+constexpr uint16_t kShutter = 0x0075, kFrame = 0x4000, kTriggerSource = 0x2500;
+constexpr uint32_t kShutterShift = 14;
 }  // namespace sonyccdreg
 
 // A temperature that could not be read, in degrees Celsius.
@@ -69,7 +74,37 @@ struct ChipPoll32 {
 };
 HRESULT PollChipId32(CSonyCcd& cam, const ChipPoll32& poll, uint32_t startMs, const char* where);
 // The open of the 32-bit boards: the transport, then the identifier polled
-// in register 0xFFFF for up to 2 s, 30 ms between the tries.
-HRESULT OpenSonyCcd(CSonyCcd& cam, uint16_t id);
+// in register 0xFFFF for up to 2 s, `pauseMs` between the tries (boards that
+// pause before the first try too say so with `pauseFirst`).
+HRESULT OpenSonyCcd(CSonyCcd& cam, uint16_t id, uint32_t pauseMs = 30, bool pauseFirst = false);
+
+// The timed CCD boards' rules, shared by their cameras. The exposure's lines
+// of a line of `line` clocks of `clockMHz`: t x clock / line + 0.5, 2^32 or
+// more counting as 0, at least 1.
+uint32_t SonyCcdExposureLines(uint32_t micros, double clockMHz, uint32_t line);
+// The exposure in a frame of `frame` lines: the shutter register 0x0075
+// (frame - lines) << 14 (1 << 14 once the exposure outlasts the frame; that
+// write's result is not kept), then the frame register 0x4000 (the frame, or
+// lines + 1 when longer), whose result is returned.
+HRESULT WriteSonyCcdExposure(CSonyCcd& cam, uint32_t lines, uint32_t frame);
+// The gain code of `percent` on a front end of factor k:
+// trunc((20 log10(g x k) - 5.75) / 0.0358).
+uint16_t SonyCcdGainCode(uint16_t percent, double k);
+// The switch to the stored trigger mode: video runs the sensor freely, a
+// software trigger stops it and selects the host (0x2500 = 1), an external
+// one stops it, selects the line (0x2500 = 0) and arms one frame; then the
+// FIFO reset and 30 ms. Results are not kept.
+void SwitchSonyCcdTrigger(CSonyCcd& cam);
+// The line's timing rows of a stretch b, 14 rows into `table` (28 words,
+// the count returned), in the boards' order: 0x1000 the line's offset,
+// 0x2000 and its five copies the line, then the packed positions
+// A = (b << 13) + a0 (0x003A, 0x04D7, 0x04FF), C = b + c0 (0x04D8, 0x0500)
+// and D = (b << 13) + b + d0 (0x04E2, 0x050A) as A, A, C, A, C, D, D.
+struct SonyCcdPositions {
+  uint32_t a0, c0, d0;
+};
+uint32_t SonyCcdLineRows(uint32_t* table, uint32_t offset, uint32_t line, uint32_t b, const SonyCcdPositions& p);
+// The sensor's temperature in tenths of a degree; E_FAIL when unread.
+HRESULT SonyCcdTemperature(CSonyCcd& cam, int16_t* temperature);
 
 }  // namespace vantrel

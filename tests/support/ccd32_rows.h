@@ -1,0 +1,76 @@
+// Transcript rows of the Sony CCD boards of 32-bit registers: every register
+// written in two requests, 'H' its high half (request 0x0D) then 'W' its low
+// half (0x0E); 'Q' a register read (request 0x0C), 'R' the FIFO reset, 'P'
+// a pause; the trigger's two writes, an exposure's shutter and frame, and a
+// temperature that cannot be read.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "support/model_cases.h"
+
+namespace vantrel::test::cases::ccd32rows {
+
+constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
+constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
+constexpr Row kFifoReset = {'R', 0, 0};
+// A transfer the simulated board fails (error 31).
+constexpr HRESULT kNotFunctioning = static_cast<HRESULT>(0x8007001Fu);
+
+struct Write32 {
+  uint16_t reg;
+  uint32_t value;
+};
+// 32-bit register writes, each as its two halves.
+inline Rows F(std::initializer_list<Write32> writes) {
+  Rows out;
+  for (const Write32& w : writes) {
+    out.push_back({'H', w.reg, static_cast<uint16_t>(w.value >> 16)});
+    out.push_back({'W', w.reg, static_cast<uint16_t>(w.value & 0xFFFF)});
+  }
+  return out;
+}
+
+// A trigger of n frames: the count (0x1500) cleared, then n.
+inline Rows TriggerRows(uint32_t n) { return F({{0x1500, 0}, {0x1500, n}}); }
+
+// An exposure of `lines` lines in a frame of `frame`: the shutter (frame -
+// lines) << 14 and the frame, or past the frame 1 << 14 and lines + 1.
+inline Rows ExposureRows(uint32_t lines, uint32_t frame) {
+  if (lines < frame) return F({{0x75, (frame - lines) << 14}, {0x4000, frame}});
+  return F({{0x75, 1u << 14}, {0x4000, lines + 1}});
+}
+
+// The timing rows of a line stretch: 0x1000 the line's offset, 0x2000 and
+// its five copies the line, then the packed positions a, c and d (each two
+// 13-bit positions, high x 8192 + low) in the boards' order.
+inline Rows LineTimingRows(uint32_t offset, uint32_t line, uint32_t a, uint32_t c, uint32_t d) {
+  return F({{0x1000, offset},
+            {0x2000, line},
+            {0x4C1, line},
+            {0x4C2, line},
+            {0x4E9, line},
+            {0x4EA, line},
+            {0x562, line},
+            {0x3A, a},
+            {0x4D7, a},
+            {0x4D8, c},
+            {0x4FF, a},
+            {0x500, c},
+            {0x4E2, d},
+            {0x50A, d}});
+}
+
+// A temperature read that fails is no temperature (E_FAIL).
+inline Step TemperatureFails() {
+  Step s = Temperature(0);
+  s.want = int64_t{1} << 32 | 0x80004005u;  // E_FAIL
+  return s;
+}
+
+inline Camera Ccd(uint16_t product, std::vector<Step> setup, std::vector<Check> checks) {
+  return {product, std::move(setup), std::move(checks), Reader::SonyCcd};
+}
+
+}  // namespace vantrel::test::cases::ccd32rows
