@@ -3673,6 +3673,14 @@ constexpr ModelProfile kProfiles[] = {
     // first cooled board.
     First1760Board(0x124F, 0x1250, true), First1760Board(0x129F, 0x12A0, true),
     First1760Board(0x124B, 0x124C, false),
+    // ATR3CMOS07040KME and ATR3CMOS07040KPE: ATR3CMOS07040KMB's first cooled board, the FPGA version
+    // word in 0xFEFF.
+    SonyBoard(0x1247, 0x1248).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)
+        .Sensor(3200, 2200, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000)
+        .Cooled(Cooling::kFirstBoard),
+    SonyBoard(0x1243, 0x1244).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)
+        .Sensor(3200, 2200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000)
+        .Cooled(Cooling::kFirstBoard),
 };
 // clang-format on
 
