@@ -113,10 +113,16 @@ const bool kAdded = AddCases({
        Join<Step>({kStarted, {TriggerMode(1)}}),
        {{"3", {Trigger(3)}, Join<Row>({{B(0xEC03, 3)}, kPulse})},
         {"re-arm", {Trigger(0)}, Join<Row>({{Z(1), P(10)}, kRunOn, {P(1)}, kArmed, {P(1)}, kFlush, {Z(0), P(10)}})}}}}},
-    // The heater's level 4 drives 0 and still switches it on; level 0 switches it off.
+    // The heater's level 4 drives 0 and still switches it on; level 0 switches it off. The
+    // capability word: 1, with 0x20000 from the board's version byte 56; no sequencer.
     {kSuite,
-     "Heater",
-     {{kRow, kStarted, {{"off", {Heat(0)}, {B(0x4D00, 0)}}, {"4", {Heat(4)}, {B(0x4E00, 0), B(0x4D00, 1)}}}}}},
+     "Services",
+     {{kRow,
+       kStarted,
+       {{"heater off", {Heat(0)}, {B(0x4D00, 0)}},
+        {"heater 4", {Heat(4)}, {B(0x4E00, 0), B(0x4D00, 1)}},
+        {"capabilities", {Caps(0x20001)}, {}},
+        {"no sequencer", {Returns(static_cast<HRESULT>(0x80004001u), SequencerMode(1))}, {}}}}}},
 });
 
 }  // namespace atr3cmos01760kmdr4_writes_test

@@ -171,13 +171,16 @@ const bool kAdded = AddCases({
                          {B(0x0400, 1), Br(0x0200, 0), P(10)},
                          kFlush})}})}},
     {kSuite,
-     "Cooling",
+     "Services",
      {Lists(kRow, StartedAt(),
             {
                 {"target -10.0", {TecTarget(-100)}, {P(20), P(20), B(0x4300, 0xFF9C)}},
                 {"fan off", {Fan(0)}, {B(0x4200, 0), B(0x4A00, 0), B(0x4500, 0)}},
                 {"heat 0", {Heat(0)}, {B(0x4D00, 0)}},
                 {"heat 4", {Heat(4)}, {B(0x4E00, 0), B(0x4D00, 1)}},
+                // 0x20000 from the board's version byte 56, 0x40 from its version word 1040 (above
+                // 1034).
+                {"capabilities", {Caps(0x20040)}, {}},
             })}},
 });
 

@@ -14,12 +14,14 @@
 
 namespace vantrel::group18::atr3cmos01760kmdr4 {
 
-// No exposure sequencer on this board.
-constexpr cooled432a::Desc NoSequencer(cooled432a::Desc d) {
+// No exposure sequencer on this board; its capability word bit 0 with the
+// board's version bits.
+constexpr cooled432a::Desc Fourth(cooled432a::Desc d) {
   d.sequencer = false;
+  d.caps = cooled432a::SeriesCaps(1);
   return d;
 }
-inline constexpr cooled432a::Desc kDesc = NoSequencer(cooled432a::Board50(Rows(kSetUp1760Later)));
+inline constexpr cooled432a::Desc kDesc = Fourth(cooled432a::Board50(Rows(kSetUp1760Later)));
 
 inline constexpr ResolutionRow kResolutions[] = {{1600, 1100, 98, 1, 1}};
 
