@@ -22,35 +22,13 @@ const std::vector<Step> kStarted = {Open(), Size(0), Start(0), Bandwidth(100, 0)
 // 1,764,096, 512,000,000 / bytes - 1 = 289 slots, q = 1,760,000 / 16 + 4 =
 // 110,004 = 1718 x 64 + 52; 12 bits: bytes 3,524,096, 144 slots, q =
 // 220,004 = 3437 x 64 + 36; the packet count's high word 0.
-const Rows kMemory8 = Join<Row>({Memory(1764096, 52 << 8, 1718), {B(0x5E00, 0)}});
-const Rows kMemory12 = Join<Row>({Memory(3524096, 36 << 8, 3437), {B(0x5E00, 0)}});
+const Rows kMemory8 = FrameMemory(1764096, 52 << 8, 1718);
+const Rows kMemory12 = FrameMemory(3524096, 36 << 8, 3437);
 
-// One exposure list of 18 at line L with the full window (frame rows 1100
-// + 76 = 1176): the shutter SHS in the hold, VMAX on the board, SHS x L,
-// the exposure's ticks E in three words, 1176 x L in three words, the
-// lines + 1 and the frame rows.
-Rows Exposure(uint32_t shs, uint32_t vmax, uint64_t e, uint32_t lines, uint32_t line = 436) {
-  const uint32_t held = shs * line;
-  const uint64_t readout = uint64_t{1176} * line;
-  return {S(0x0234, 1),
-          S(0x0440, shs & 0xFF),
-          S(0x0441, shs >> 8 & 0xFF),
-          S(0x0442, shs >> 16 & 0xFF),
-          S(0x0234, 0),
-          B(0x0500, vmax >> 16),
-          B(0x0600, vmax & 0xFFFF),
-          B(0xEC30, held >> 16),
-          B(0xEC31, held & 0xFFFF),
-          B(0xEC05, static_cast<uint32_t>(e >> 32)),
-          B(0xEC06, static_cast<uint32_t>(e >> 16 & 0xFFFF)),
-          B(0xEC10, static_cast<uint32_t>(e & 0xFFFF)),
-          B(0xEC24, static_cast<uint32_t>(readout >> 32)),
-          B(0xEC0C, static_cast<uint32_t>(readout >> 16 & 0xFFFF)),
-          B(0xEC25, static_cast<uint32_t>(readout & 0xFFFF)),
-          B(0xEC62, (lines + 1) >> 16),
-          B(0xEC63, (lines + 1) & 0xFFFF),
-          B(0xEC66, 1176),
-          K()};
+// One exposure list at line 436 with the full window (frame rows 1100 + 76
+// = 1176).
+Rows Exposure(uint32_t shs, uint32_t vmax, uint64_t e, uint32_t lines) {
+  return FrameExposure(436, shs, vmax, e, lines);
 }
 
 // The start-up: the maker's 164 settings (the first four and the last two

@@ -28,45 +28,15 @@ Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> check
   return {product, std::move(setup), std::move(checks), Reader::Lists};
 }
 
-// One exposure list of 17: shutter S and frame V (three bytes each) in the
-// hold, the exposure's ticks E (48 bits), 250, the readout's ticks C (48
-// bits), the frame period's ticks H.
-Rows Exposure(uint32_t s, uint32_t v, uint64_t e, uint64_t c, uint32_t h) {
-  return {Br(0x0234, 1),
-          Br(0x0440, s & 0xFF),
-          Br(0x0441, (s >> 8) & 0xFF),
-          Br(0x0442, (s >> 16) & 0xFF),
-          Br(0x02D4, v & 0xFF),
-          Br(0x02D5, (v >> 8) & 0xFF),
-          Br(0x02D6, (v >> 16) & 0xFF),
-          Br(0x0234, 0),
-          B(0xEC05, e >> 32),
-          B(0xEC06, e >> 16),
-          B(0xEC10, e),
-          B(0xEC26, 250),
-          B(0xEC24, c >> 32),
-          B(0xEC0C, c >> 16),
-          B(0xEC25, c),
-          B(0xEC35, h >> 16),
-          B(0xEC36, h),
-          kBulk};
-}
+// One exposure list of 17 (SeriesExposure): shutter S and frame V, the
+// exposure's ticks E, the readout's ticks C, the frame period's ticks H.
+Rows Exposure(uint32_t s, uint32_t v, uint64_t e, uint64_t c, uint32_t h) { return SeriesExposure(s, v, e, c, h); }
 // H at 51.4: (10,000,000 / 514 = 19,455) x 50 = 972,750; at 133.8:
 // (10,000,000 / 1338 = 7473) x 50 = 373,650. C in full: 640 x 50 x (2200 +
 // 60) / 74.25 = 974,006; binned 480 x 50 x (1100 + 60) / 74.25 = 374,949.
 constexpr uint32_t kPeriod = 972750, kBinnedPeriod = 373650;
 constexpr uint64_t kReadout = 974006, kBinnedReadout = 374949;
 
-// The mode table: the readout in the hold and the board's mode.
-Rows ModeTable(bool binned) {
-  return {Br(0x0234, 1),
-          Br(0x023C, binned ? 0x11 : 0x00),
-          Br(0x02E2, binned ? 0x0E : 0x0C),
-          Br(0x02E3, binned ? 0x0A : 0x08),
-          Br(0x0234, 0),
-          B(0x0400, binned ? 1 : 0),
-          kBulk};
-}
 // The sensor's window over the board's crop at 2, 20; binned the board's
 // crop from x / 4 + 1, y + 16.
 Rows Window(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Rows& memory) {
