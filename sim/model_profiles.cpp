@@ -3810,6 +3810,22 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA)
         .EepromBlock(72, kItcmos04190kmdEeprom, sizeof(kItcmos04190kmdEeprom)),
+    // ATR3CMOS07040KME and ATR3CMOS07040KPE: ATR3CMOS07040KMB's first cooled board, the FPGA version
+    // word in 0xFEFF.
+    SonyBoard(0x1247, 0x1248).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)
+        .Sensor(3200, 2200, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000)
+        .Cooled(Cooling::kFirstBoard),
+    SonyBoard(0x1243, 0x1244).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)
+        .Sensor(3200, 2200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000)
+        .Cooled(Cooling::kFirstBoard),
+    // ATR3CMOS01760KMD and ATR3CMOS07040KME on the fourth board revision: ATR3CMOS01760KMC's board of one
+    // 50 MHz clock and ATR3CMOS07040KPD's 74.25 MHz board with the monochrome sensor.
+    SonyBoard(0x14F3, 0x14F4).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+    SonyBoard(0x13E6, 0x13E7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .Board74Timing(vantrel::board7425::kClockMHz).Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

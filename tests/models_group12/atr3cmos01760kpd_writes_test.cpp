@@ -16,11 +16,6 @@ constexpr uint16_t kMain = 0x14F1, kUsb2 = 0x14F2;
 constexpr HRESULT kWriteFailed = static_cast<HRESULT>(0x8007001Fu), kNotImpl = static_cast<HRESULT>(0x80004001u);
 const char kSuite[] = "Atr3cmos01760kpdWrites";
 
-// The frame memory of frames of `bytes` with packets of 16 bytes
-// q = `tail` / 256 + 64 x `packets`, the packets' high word last (0 here).
-Rows FrameMemory(uint32_t bytes, uint16_t tail, uint16_t packets) {
-  return Join<Row>({Memory(bytes, tail, packets), {B(0x5E00, 0)}});
-}
 // 1600 x 1100 at 8 bits: P = 1,760,000, D = P + 4096 = 1,764,096, K =
 // 512,000,000 / D - 1 = 289 slots; q = P / 16 + 4 = 110,004 = 1718 x 64 +
 // 52. At 12 bits: D = 2P + 4096 = 3,524,096 (144 slots), q = P / 8 + 4 =
@@ -28,32 +23,9 @@ Rows FrameMemory(uint32_t bytes, uint16_t tail, uint16_t packets) {
 const Rows kMemory8 = FrameMemory(1764096, 52 << 8, 1718);
 const Rows kMemory12 = FrameMemory(3524096, 36 << 8, 3437);
 
-// One exposure list: shutter S in the sensor's three bytes in the hold, the
-// frame V on the board, line x S, the clocks E in three words, the trigger
-// frame line x (1100 + 76) in three words, the lines n' + 1 and the frame's
-// rows 1176.
+// One exposure list at line `line` (FrameExposure).
 Rows Exposure(uint32_t line, uint32_t s, uint32_t v, uint64_t e, uint32_t lines) {
-  const uint32_t held = line * s;
-  const uint64_t frame = uint64_t{line} * 1176;
-  return {S(0x0234, 1),
-          S(0x0440, s & 0xFF),
-          S(0x0441, s >> 8 & 0xFF),
-          S(0x0442, s >> 16 & 0xFF),
-          S(0x0234, 0),
-          B(0x0500, v >> 16),
-          B(0x0600, v & 0xFFFF),
-          B(0xEC30, held >> 16),
-          B(0xEC31, held & 0xFFFF),
-          B(0xEC05, static_cast<uint32_t>(e >> 32)),
-          B(0xEC06, static_cast<uint32_t>(e >> 16 & 0xFFFF)),
-          B(0xEC10, static_cast<uint32_t>(e & 0xFFFF)),
-          B(0xEC24, static_cast<uint32_t>(frame >> 32)),
-          B(0xEC0C, static_cast<uint32_t>(frame >> 16 & 0xFFFF)),
-          B(0xEC25, static_cast<uint32_t>(frame & 0xFFFF)),
-          B(0xEC62, (lines + 1) >> 16),
-          B(0xEC63, (lines + 1) & 0xFFFF),
-          B(0xEC66, 1176),
-          K()};
+  return FrameExposure(line, s, v, e, lines);
 }
 // 2000 us: u = 1995, E = 99,750 = 0x185A6, n = (99,750 + 218) / 436 = 229,
 // V = 500,000,000 / (975 x 436) = 1176, S = 1176 - 229 = 947.

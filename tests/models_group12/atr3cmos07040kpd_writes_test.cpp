@@ -36,29 +36,8 @@ Rows BinnedWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Rows& me
   return BoardWindow(w, h, x, y, memory, 17);
 }
 
-// One exposure, one list of 17: shutter S and frame length V in the hold,
-// the exposure ticks E (48 bits), 250, the readout ticks C (48 bits), the
-// frame period ticks H.
-Rows Exposure(uint32_t s, uint32_t v, uint64_t e, uint64_t c, uint32_t h) {
-  return {Br(0x0234, 1),
-          Br(0x0440, s & 0xFF),
-          Br(0x0441, (s >> 8) & 0xFF),
-          Br(0x0442, (s >> 16) & 0xFF),
-          Br(0x02D4, v & 0xFF),
-          Br(0x02D5, (v >> 8) & 0xFF),
-          Br(0x02D6, (v >> 16) & 0xFF),
-          Br(0x0234, 0),
-          B(0xEC05, e >> 32),
-          B(0xEC06, e >> 16),
-          B(0xEC10, e),
-          B(0xEC26, 250),
-          B(0xEC24, c >> 32),
-          B(0xEC0C, c >> 16),
-          B(0xEC25, c),
-          B(0xEC35, h >> 16),
-          B(0xEC36, h),
-          kBulk};
-}
+// One exposure, one list of 17 (SeriesExposure).
+Rows Exposure(uint32_t s, uint32_t v, uint64_t e, uint64_t c, uint32_t h) { return SeriesExposure(s, v, e, c, h); }
 // At precise 510: H = (10,000,000 / 510 = 19,607) x 50 = 980,350; V =
 // 742,500,000 / (510 x 640) = 2274; C = 640 x 50 x (2200 + 60) / 74.25 =
 // 974,006.
@@ -68,14 +47,6 @@ const Rows kExposure10ms = Exposure(1114, 2274, 499750, 974006, 980350);
 // The row's default 2000 us, as exposure and gain come back: T = 1995, E =
 // 99,750; n = 1995 x 74.25 / 640 + 0.5 = 231, S = 2274 - 231 = 2043.
 const Rows kExposure2ms = Exposure(2043, 2274, 99750, 974006, 980350);
-
-// The mode table of the index and its whole window.
-Rows ModeTable(bool binned) {
-  return binned ? Rows{Br(0x0234, 1), Br(0x023C, 0x11), Br(0x02E2, 0x0E), Br(0x02E3, 0x0A), Br(0x0234, 0), B(0x0400, 1),
-                       kBulk}
-                : Rows{Br(0x0234, 1), Br(0x023C, 0x00), Br(0x02E2, 0x0C), Br(0x02E3, 0x08), Br(0x0234, 0), B(0x0400, 0),
-                       kBulk};
-}
 
 // The start-up: 10 ms and the sensor maker's 152 settings (known at their
 // first eight and last five), 5 ms; the clocks and 10 ms; the sample width;

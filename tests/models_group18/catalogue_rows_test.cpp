@@ -201,6 +201,10 @@ TEST(Group18Rows, RowsWithoutACameraObjectRefuseTheOpen) {
 TEST(Group18Rows, SimulatorOnlyModels) {
   EXPECT_TRUE(Group18SimulatorOnly("atr3cmos01760kmd"));
   EXPECT_TRUE(Group18SimulatorOnly("atr3cmos01760kpe"));
+  EXPECT_TRUE(Group18SimulatorOnly("atr3cmos07040kme"));
+  EXPECT_TRUE(Group18SimulatorOnly("atr3cmos07040kpe"));
+  EXPECT_TRUE(Group18SimulatorOnly("atr3cmos01760kmdr4"));
+  EXPECT_TRUE(Group18SimulatorOnly("atr3cmos07040kmer4"));
   EXPECT_FALSE(Group18SimulatorOnly("ucmos01200kpb"));
 }
 

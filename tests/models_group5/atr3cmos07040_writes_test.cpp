@@ -20,22 +20,15 @@ Rows Exposure(uint32_t t, uint32_t line) { return FirstBoardExposure(t, line, 22
 // The binned readout's fixed frame of 1156 lines, 14 beyond.
 Rows BinnedExposure(uint32_t t, uint32_t line) { return FirstBoardExposure(t, line, 1156, 14); }
 
-// The sensor's window w x h at x, y over the board's crop (left 2, top 20);
-// the line (`line`) and an exposure again, the packets of its lines.
+// The sensor's window w x h at x, y over the board's crop (left 2, top 20).
 Rows Window(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint16_t line, bool wide = false) {
-  return Join<Row>({{Br(0x0304, 0x03), Br(0x0320, x & 0xFF), Br(0x0321, (x >> 8) & 0x1F), Br(0x0322, y & 0xFF),
-                     Br(0x0323, (y >> 8) & 0x0F), Br(0x0324, (w + 16) & 0xFF), Br(0x0325, ((w + 16) >> 8) & 0x1F),
-                     Br(0x0326, (h + 8) & 0xFF), Br(0x0327, ((h + 8) >> 8) & 0x0F), B(0xA200, w / 4), B(0xA400, h),
-                     B(0xA600, 2), B(0xA800, 20), B(0x8000, line), kAny},
-                    FirstBoardPackets(w, h, wide)});
+  return FirstBoardWindow(w, h, x, y, line, 20, wide);
 }
 
 // The binned readout: the sensor's window off, the board's crop at
 // x / 4 + 2 and y + 18.
 Rows BinnedWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint16_t line) {
-  return Join<Row>({{Br(0x0304, 0), Br(0x0305, 0), B(0xA200, w / 4), B(0xA400, h), B(0xA600, x / 4 + 2),
-                     B(0xA800, y + 18), B(0x8000, line), kAny},
-                    FirstBoardPackets(w, h, false)});
+  return FirstBoardBinnedWindow(w, h, x, y, line);
 }
 
 // The colour model's later boards (version 1024 on): 1024-byte packets of

@@ -49,6 +49,26 @@ inline Rows FirstBoardPackets(uint16_t w, uint16_t h, bool wide) {
   return {B(0xB200, 1), B(0x5C00, (r << 8) + q), B(0x5E00, h * blocks), B(0xB200, 0)};
 }
 
+// The sensor's window w x h at x, y (16 columns and 8 rows larger) over the
+// board's crop w / 4 x h from 2, `top`; the line (`line`) and an exposure
+// again, the packets of its lines.
+inline Rows FirstBoardWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint16_t line, uint16_t top, bool wide) {
+  return Join<Row>({{Br(0x0304, 0x03), Br(0x0320, x & 0xFF), Br(0x0321, (x >> 8) & 0x1F), Br(0x0322, y & 0xFF),
+                     Br(0x0323, (y >> 8) & 0x0F), Br(0x0324, (w + 16) & 0xFF), Br(0x0325, ((w + 16) >> 8) & 0x1F),
+                     Br(0x0326, (h + 8) & 0xFF), Br(0x0327, ((h + 8) >> 8) & 0x0F), B(0xA200, w / 4), B(0xA400, h),
+                     B(0xA600, 2), B(0xA800, top), B(0x8000, line), kAny},
+                    FirstBoardPackets(w, h, wide)});
+}
+
+// The binned readout of the 3200 x 2200 sensor: the sensor's window off,
+// the board's crop at x / 4 + 2 and y + 18; the line and an exposure again,
+// the packets of its 8-bit lines.
+inline Rows FirstBoardBinnedWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, uint16_t line) {
+  return Join<Row>({{Br(0x0304, 0), Br(0x0305, 0), B(0xA200, w / 4), B(0xA400, h), B(0xA600, x / 4 + 2),
+                     B(0xA800, y + 18), B(0x8000, line), kAny},
+                    FirstBoardPackets(w, h, false)});
+}
+
 // The gain code in 0.1 dB through the sensor's held registers.
 inline Rows FirstBoardGain(uint16_t code) {
   return {Br(0x0234, 1), Br(0x0714, code & 0xFF), Br(0x0715, (code >> 8) & 1), Br(0x0234, 0)};

@@ -65,6 +65,39 @@ inline Rows BoardWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const Ro
                     kFlush});
 }
 
+// One exposure list of 17 of the boards whose sensor holds the frame:
+// shutter S and frame length V in the hold, the exposure ticks E (48 bits),
+// 250, the readout ticks C (48 bits), the frame period ticks H.
+inline Rows SeriesExposure(uint32_t s, uint32_t v, uint64_t e, uint64_t c, uint32_t h) {
+  return {Br(0x0234, 1),
+          Br(0x0440, s & 0xFF),
+          Br(0x0441, (s >> 8) & 0xFF),
+          Br(0x0442, (s >> 16) & 0xFF),
+          Br(0x02D4, v & 0xFF),
+          Br(0x02D5, (v >> 8) & 0xFF),
+          Br(0x02D6, (v >> 16) & 0xFF),
+          Br(0x0234, 0),
+          B(0xEC05, e >> 32),
+          B(0xEC06, e >> 16),
+          B(0xEC10, e),
+          B(0xEC26, 250),
+          B(0xEC24, c >> 32),
+          B(0xEC0C, c >> 16),
+          B(0xEC25, c),
+          B(0xEC35, h >> 16),
+          B(0xEC36, h),
+          kBulk};
+}
+
+// The mode table of the index: the readout in the hold and the board's
+// mode.
+inline Rows ModeTable(bool binned) {
+  return binned ? Rows{Br(0x0234, 1), Br(0x023C, 0x11), Br(0x02E2, 0x0E), Br(0x02E3, 0x0A), Br(0x0234, 0), B(0x0400, 1),
+                       kBulk}
+                : Rows{Br(0x0234, 1), Br(0x023C, 0x00), Br(0x02E2, 0x0C), Br(0x02E3, 0x08), Br(0x0234, 0), B(0x0400, 0),
+                       kBulk};
+}
+
 // The line length in the sensor's two bytes, in the hold.
 inline Rows Line(uint32_t line) {
   return {Br(0x0234, 1), Br(0x02D8, line & 0xFF), Br(0x02D9, (line >> 8) & 0xFF), Br(0x0234, 0), kBulk};

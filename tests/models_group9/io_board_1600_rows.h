@@ -34,6 +34,40 @@ inline Rows Memory(uint32_t bytes, uint16_t tail, uint16_t packets) {
       K(),          B(0x5A00, tail),           B(0x5C00, packets)};
 }
 
+// The frame memory of frames of `bytes` with packets of 16 bytes
+// q = `tail` / 256 + 64 x `packets`, the packets' high word last (0 here).
+inline Rows FrameMemory(uint32_t bytes, uint16_t tail, uint16_t packets) {
+  return Join<Row>({Memory(bytes, tail, packets), {B(0x5E00, 0)}});
+}
+
+// One exposure list of the boards that keep the frame themselves: shutter
+// S in the sensor's three bytes in the hold, the frame V on the board,
+// line x S, the clocks E in three words, the trigger frame line x (1100 +
+// 76) in three words, the lines n' + 1 and the frame's rows 1176.
+inline Rows FrameExposure(uint32_t line, uint32_t s, uint32_t v, uint64_t e, uint32_t lines) {
+  const uint32_t held = line * s;
+  const uint64_t frame = uint64_t{line} * 1176;
+  return {S(0x0234, 1),
+          S(0x0440, s & 0xFF),
+          S(0x0441, s >> 8 & 0xFF),
+          S(0x0442, s >> 16 & 0xFF),
+          S(0x0234, 0),
+          B(0x0500, v >> 16),
+          B(0x0600, v & 0xFFFF),
+          B(0xEC30, held >> 16),
+          B(0xEC31, held & 0xFFFF),
+          B(0xEC05, static_cast<uint32_t>(e >> 32)),
+          B(0xEC06, static_cast<uint32_t>(e >> 16 & 0xFFFF)),
+          B(0xEC10, static_cast<uint32_t>(e & 0xFFFF)),
+          B(0xEC24, static_cast<uint32_t>(frame >> 32)),
+          B(0xEC0C, static_cast<uint32_t>(frame >> 16 & 0xFFFF)),
+          B(0xEC25, static_cast<uint32_t>(frame & 0xFFFF)),
+          B(0xEC62, (lines + 1) >> 16),
+          B(0xEC63, (lines + 1) & 0xFFFF),
+          B(0xEC66, 1176),
+          K()};
+}
+
 // The shutter SHS and frame length VMAX in three bytes each, held by
 // 0x0234; then the board's timing: exposure E, the 5 us offset (250 ticks
 // of 50 MHz), the trigger frame F, the loop period P, the shutter again.

@@ -164,6 +164,10 @@ struct IoBoard74Desc {
   // with this demosaic method at the end of start-up, off for a still taken
   // with the still's option, its two offset words listed; 0: none.
   uint8_t ispDemosaic = 0;
+  // The start's wake-up one list without its wait, then the wait, the
+  // release, the mode and the stream as one list (else the wait ends the
+  // wake-up's list and the rest are single writes).
+  bool startEndList = false;
 };
 
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,

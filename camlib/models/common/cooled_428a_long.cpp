@@ -272,6 +272,13 @@ class Cooled428aLongCamera : public IoBoard74Camera {
         (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0 || (hr = SendBulkRows(*this, kLevels)) < 0)
       return hr;
     SetModeRegs();
+    if (board_.startEndList) {
+      const RegRow wake[] = {kRun[0], kRun[1], kRun[2], kRun[3]};
+      if ((hr = SendBulkRows(*this, wake)) < 0) return hr;
+      const RowList<4> end(kRun[4], kRelease, RegRow{ioboard::kBinning, static_cast<uint16_t>(Resolution())},
+                           RegRow{ioboard::kStream, 1});
+      return SendBulkRows(*this, end);
+    }
     if ((hr = SendBulkRows(*this, kRun)) < 0) return hr;
     bWriteReg(kRelease.reg, kRelease.value);
     bWriteReg(ioboard::kBinning, static_cast<uint16_t>(Resolution()));

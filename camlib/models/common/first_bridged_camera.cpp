@@ -38,6 +38,7 @@ constexpr uint16_t kStart = 0xEE00;
 
 constexpr uint32_t kClockMHz = 20;     // line and exposure clocks per microsecond
 constexpr uint16_t kOtherLine = 2000;  // the line of another speed or resolution
+constexpr uint16_t kStandby = 0x0200;  // the sensor's standby: 1 stopped, 0 running
 
 UsbModelConsts Consts(const FirstBridgedSensor& d) {
   UsbModelConsts c;
@@ -190,9 +191,7 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
     bWriteReg(sonyreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
     if ((hr = Program(d_.levels)) < 0) return hr;
     bWriteReg(Sen(sen::kHighGain, Pl().GetCG()));
-    if (Resolution() < d_.readoutCount) Program(Readout().mode);
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-    ReapplySpeed();
+    WriteModeTable();
     if ((hr = Program(d_.wake)) < 0) return hr;
     if (d_.afterWake.count) Run(vantrel::Program(ProgramTarget::kBoard, ProgramEnd::kEach, d_.afterWake));
     if (d_.writesReadout) bWriteReg(reg::kReadout, Resolution());
@@ -206,6 +205,29 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
     }
     host::SleepMs(10);
     return bWriteReg(reg::kStart, 1);
+  }
+
+  // A still at the other resolution while the stream runs: the gate shut
+  // and the sensor in standby, the readout, its window and line, the
+  // exposure again (a quarter of it binned where the description says so),
+  // the sensor and the gate running again (even in a trigger mode); USB 2.0
+  // gives the board half a second more. A failing table ends only itself.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {  // ICam 196
+    if (!d_.switchesStill) return SonyBoard::StillSwitch(res, entering, still);
+    const uint32_t t = Pl().CurExpoTime();
+    const uint8_t from = Resolution();
+    Pl().resolution = StillTarget(res, entering);
+    const RegRow stop[] = {{sonyreg::kGate, 0}, Sen(kStandby, 1), vantrel::Pause(20)};
+    Write(stop);
+    WriteModeTable();
+    SetSpeed(Pl().speed);
+    host::SleepMs(5);
+    // In 32 bits, as the sensor's exposure is kept.
+    if (d_.stillRescales) SetExpoTime((from ? t * 4 : t) >> (Resolution() ? 2 : 0));
+    const RegRow run[] = {Sen(kStandby, 0), vantrel::Pause(20), {sonyreg::kGate, 0xFFFF}};
+    Write(run);
+    if (!Link()) host::SleepMs(500);
+    return S_OK;
   }
 
   HRESULT Standby() override {  // ICam 195
@@ -226,6 +248,14 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
   }
 
   void Flush() { fc::FlushFrameMemory(*this); }
+
+  // The current resolution's readout list (none beyond the described ones),
+  // its whole window at 0, 0 and the speed again.
+  void WriteModeTable() {
+    if (Resolution() < d_.readoutCount) Program(Readout().mode);
+    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+    ReapplySpeed();
+  }
 
   // The board's packets of a line between the flush strobes: 512 bytes
   // (the rest in 8-byte units, a packet count of 16 bits), or on the later

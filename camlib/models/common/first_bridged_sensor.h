@@ -68,6 +68,11 @@ struct FirstBridgedSensor {
   // The start lets frames run this long (ms) whatever the trigger mode, then
   // closes the gate in a trigger mode (0: the gate opens in video mode only).
   uint16_t freeStartMs = 0;
+  // A still at the other resolution switches the readout while the stream
+  // runs; `stillRescales`: the exposure follows the binned lines (a quarter
+  // of it binned).
+  bool switchesStill = false;
+  bool stillRescales = false;
 };
 
 // The camera of such a sensor, opened through `path`.

@@ -7,6 +7,7 @@
 // Description data only.
 #pragma once
 
+#include "models/common/first_bridged_428a.h"
 #include "models/common/first_bridged_sensor.h"
 #include "models/common/sony_bridge.h"
 #include "models/group05/atr3cmos07040kmb.h"
@@ -18,20 +19,26 @@ namespace kmb = atr3cmos07040kmb;
 
 inline constexpr BoardChipCheck kOpen = {0xFFFF, 0x428A, 100, 30, false, 0xFEFF, false, false};
 
-inline constexpr RegRow kBinnedMode[] = {Sen(0x0234, 0x01), Sen(0x023C, 0x11), Sen(0x02E2, 0x0E), Sen(0x02E3, 0x0A),
-                                         Sen(0x0234, 0x00)};
 // After the wake-up.
 inline constexpr RegRow kAfterWake[] = {Sen(0x020C, 0x00)};
 
 // Line lengths by speed 0 to 2 on the fast link and on USB 2.0 (doubled at
 // high bit depth); below board version 1024 those of ATR3CMOS07040KMB.
 inline constexpr FirstBridgedReadout kReadouts[] = {
-    {Rows(kmb::kFullMode), false, 0, 56, 12, {{344, 3096}, {240, 2160}, {172, 1548}}, {0, 0, 0}, 2, 20},
-    {Rows(kBinnedMode), true, 1156, 0, 14, {{260, 1560}, {180, 1080}, {130, 780}}, {0, 0, 0}, 2, 18},
+    firstbridged428a::Full(Rows(firstbridged428a::kFullMode), {344, 240, 172}, {0, 0, 0}),
+    firstbridged428a::Binned(Rows(firstbridged428a::kColourBinnedMode), {260, 180, 130}, {0, 0, 0}),
 };
 inline constexpr FirstBridgedReadout kLaterReadouts[] = {
-    {Rows(kmb::kFullMode), false, 0, 56, 12, {{880, 3096}, {660, 2160}, {440, 1548}}, {0, 0, 0}, 2, 20},
-    {Rows(kBinnedMode), true, 1156, 0, 14, {{660, 1560}, {500, 1080}, {330, 780}}, {0, 0, 0}, 1, 16},
+    {Rows(firstbridged428a::kFullMode), false, 0, 56, 12, {{880, 3096}, {660, 2160}, {440, 1548}}, {0, 0, 0}, 2, 20},
+    {Rows(firstbridged428a::kColourBinnedMode),
+     true,
+     1156,
+     0,
+     14,
+     {{660, 1560}, {500, 1080}, {330, 780}},
+     {0, 0, 0},
+     1,
+     16},
 };
 
 // 16-pixel edges; the full readout at least 64 x 64.
@@ -40,9 +47,9 @@ inline constexpr FirstBridgedSensor kSensor = {{kOpen, 0, 68, 2000},
                                                3200,
                                                2200,
                                                Rows(kmb::kSetUp),
-                                               Rows(kmb::kClocks),
-                                               Rows(kmb::kLevels),
-                                               Rows(kmb::kWake),
+                                               Rows(firstbridged1760::kClocks),
+                                               Rows(firstbridged428a::kLevels),
+                                               Rows(firstbridged428a::kWake),
                                                kReadouts,
                                                2,
                                                true,

@@ -1,20 +1,43 @@
-// ATR3CMOS07040KME (atr3cmos07040kme): the 3200 x 2200 Sony sensor on the
-// first cooled board revision; monochrome, 4.5 um pixels. Its camera object is
-// not built yet: its rows refuse the open.
+// ATR3CMOS07040KME on the first cooled board revision: the 3200 x 2200
+// sensor (chip 0x428A in board register 0xFFFF, no version read) behind the
+// board's bridge, every write one request; read in full through the
+// sensor's window or binned 2 x 2 to 1600 x 1100 by the sensor and cropped
+// by the board; lines in clocks of 20 MHz, the trailer's ticks at
+// 100.41 MHz; monochrome, 4.5 um pixels. A still at the other resolution
+// switches the readout while streaming and keeps the exposure in lines: a
+// quarter of it binned. Its start-up program is known only in part: it runs
+// against the simulator only. A description read by the first board's
+// bridged sensors' camera (first_bridged_camera.cpp).
 #pragma once
 
+#include "models/common/first_bridged_428a.h"
+#include "models/common/first_bridged_sensor.h"
+#include "models/group18/atr3cmos07040_programs.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::atr3cmos07040kme {
 
+namespace fb = firstbridged428a;
+
 inline constexpr ResolutionRow kResolutions[] = {{3200, 2200, 51, 1, 1}, {1600, 1100, 133, 1, 1}};
+
+// The full readout's list also sets page 4's mode (0x0400 = 5).
+inline constexpr RegRow kFullMode[] = {Sen(0x0234, 0x01), Sen(0x023C, 0x00), Sen(0x0400, 0x05),
+                                       Sen(0x02E2, 0x0C), Sen(0x02E3, 0x08), Sen(0x0234, 0x00)};
+inline constexpr FirstBridgedReadout kReadouts[] = {fb::MonoFull(Rows(kFullMode)), fb::kMonoBinned};
+constexpr FirstBridgedSensor Stills(FirstBridgedSensor s) {
+  s.switchesStill = true;
+  s.stillRescales = true;
+  return s;
+}
+inline constexpr FirstBridgedSensor kSensor = Stills(fb::Sensor(Rows(kSetUp7040), kReadouts));
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"ATR3CMOS07040KME", "atr3cmos07040kme")
     .Usb3(0x1247, 0x1248, u"ATR3CMOS07040KME(USB2.0)")
     .Flags(kCooledRow | f::kMono | f::kTriggerSingle | f::kDdr | f::kCg | f::kVariantAny).Speed(2, 2)
     .Resolutions(kResolutions).Stills(2).Fan(1).PixelSize(4.5f).Mosaic(kMono).ConversionGain(1).Tec(true, 61)
-    .MaxGain(25000).Exposure(15, 1000000000, 10000).Factory(NoCameraObjectYet);
+    .MaxGain(25000).Exposure(15, 1000000000, 10000).Factory(FirstBridgedFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos07040kme
