@@ -30,7 +30,11 @@ class SimModels : public ::testing::TestWithParam<Param> {
     ASSERT_TRUE(lib_.Load()) << dlerror();
     if (getenv("MODELS_TRACE")) lib_.Bind<HRESULT(int32_t)>("Nerilux_log_Level")(3);
   }
+  // Each case's device leaves with it: the host lists a bounded number of
+  // USB devices, so a process running many cases would otherwise stop
+  // finding the newest.
   void TearDown() override {
+    if (sim_) S<decltype(vsim_reset)>("vsim_reset")();
     unsetenv("VANTREL_SIM_CLOCK");
     unsetenv("VANTREL_SIM");
   }
