@@ -2,7 +2,7 @@
 // right after the groups registered before it: the 1920 x 1200 colour model
 // of four rows, USB 3.0 without and with the board's ISP, then their USB 2.0
 // twins in the same order; the cooled 3840 x 2160 model's USB 3.0 row and
-// its twin; every row found by its product identifier and
+// its twin; the two 4496 x 4496 models' rows, each with its twin; every row found by its product identifier and
 // completed with the bit depth, block size and frame buffer that follow from
 // its flags.
 #include <gtest/gtest.h>
@@ -45,6 +45,16 @@ const ModelValues kGroup15[] = {
      1, 1, 1, 0, 0, 1, 1, 0, 0, 61, {0, 0}, 0, {1, 0, 0}, 200,
      {432, 256, 421}, {1.602696, -0.432644, -0.170052, -0.356758, 1.757899, -0.401142, 0.121065, -0.757834, 1.636769},
      {{3840, 2160, 43, 1, 1}, {1920, 1080, 62, 2, 1}}, 2},
+    {"ITCMOS20210KMA", {0x1351, 0x1352}, {0x45083182479, 0x45083182539}, 12, {512, 256}, 40444416,
+     9, 3, 3, 0, 4, 2.74f, 5000, {30, 15000000, 2000},
+     4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {0, 0, 0}, {},
+     {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}}, kHighest, 1},
+    {"ITCMOS20210KMB", {0x1491, 0x1492}, {0x45083182479, 0x45083182539}, 12, {512, 256}, 40444416,
+     9, 3, 3, 0, 4, 2.74f, 5000, {30, 15000000, 2000},
+     4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {0, 0, 0}, {},
+     {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}}, kHighest, 1},
 };
 // clang-format on
 

@@ -164,6 +164,16 @@ struct IoBoard74Desc {
   // with this demosaic method at the end of start-up, off for a still taken
   // with the still's option, its two offset words listed; 0: none.
   uint8_t ispDemosaic = 0;
+  // The stream stopped and started again (the legacy initialisation's steps
+  // 0 and 3) around a trigger switch and a re-arm, where the board has no
+  // pause.
+  bool stopsStream = false;
+  // A burst's software pulse as a table of three single writes, its failure
+  // the trigger's result.
+  bool pulseAsTable = false;
+  // Where the packet layout goes: the tail and packets a row, the frame's
+  // packets.
+  uint16_t packetTailRegister = ioboard::kPacketTail, packetsRegister = ioboard::kPackets;
 };
 
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,

@@ -10,7 +10,7 @@
 
 #include <iterator>
 
-#include "models/group02/sensor_4496_desc.h"
+#include "models/common/sensor_4496_desc.h"
 #include "models/group03/sensor_2832.h"
 
 namespace vantrel::group03::mtr3cmos20210kpa {

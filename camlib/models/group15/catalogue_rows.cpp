@@ -4,6 +4,8 @@
 
 #include "models/group15/atr3cmos08290kpc.h"
 #include "models/group15/itcmos02300kpd.h"
+#include "models/group15/itcmos20210kma.h"
+#include "models/group15/itcmos20210kmb.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel {
@@ -18,6 +20,8 @@ constexpr Model kModels[] = {
     itcmos02300kpd::kEntryUsb2,
     itcmos02300kpd::kEntryIspUsb2,
     atr3cmos08290kpc::kEntry,
+    itcmos20210kma::kEntry,
+    itcmos20210kmb::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup15RowCount, "the group's rows");
