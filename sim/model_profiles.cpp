@@ -147,6 +147,7 @@
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group15/itcmos20210kma.h"
 #include "models/group15/itcmos20210kmb.h"
+#include "models/group15/itcmos20210kpa.h"
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos60520kma.h"
@@ -3625,9 +3626,11 @@ constexpr ModelProfile kProfiles[] = {
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntry, itcmos02300kpd::kEntryUsb2>(),
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntryIsp, itcmos02300kpd::kEntryIspUsb2>(),
     Atr3cmos08290kpcBoard(),
-    // ITCMOS20210KMA and ITCMOS20210KMB: the 4496 x 4496 sensor on the board's first and later generation.
+    // ITCMOS20210KMA and ITCMOS20210KMB: the 4496 x 4496 sensor on the board's first and later generations.
     FirstSensor4496Board<vantrel::group15::itcmos20210kma::kEntry>(),
     Sensor4496Board<vantrel::group15::itcmos20210kmb::kEntry>().VersionWord(0xFE00, 0x0100),
+    // ITCMOS20210KPA: the colour sensor on the first generation.
+    FirstSensor4496Board<vantrel::group15::itcmos20210kpa::kEntry>(),
     Atr3cmos24500kpbBoard(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),

@@ -2,7 +2,7 @@
 // right after the groups registered before it: the 1920 x 1200 colour model
 // of four rows, USB 3.0 without and with the board's ISP, then their USB 2.0
 // twins in the same order; the cooled 3840 x 2160 model's USB 3.0 row and
-// its twin; the two 4496 x 4496 models' rows, each with its twin; every row found by its product identifier and
+// its twin; the three 4496 x 4496 models' rows, each with its twin; every row found by its product identifier and
 // completed with the bit depth, block size and frame buffer that follow from
 // its flags.
 #include <gtest/gtest.h>
@@ -55,6 +55,11 @@ const ModelValues kGroup15[] = {
      4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
      {0, 0, 0}, {},
      {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}}, kHighest, 1},
+    {"ITCMOS20210KPA", {0x1353, 0x1354}, {0x450831C2449, 0x450831C2509}, 12, {512, 256}, 40444416,
+     9, 3, 3, 0, 4, 2.74f, 5000, {30, 15000000, 2000},
+     1, 1, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823, -0.648191, 1.510368},
+     {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}}},
 };
 // clang-format on
 

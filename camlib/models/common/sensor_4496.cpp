@@ -110,6 +110,14 @@ constexpr board7425::StartUp kFirstStart = {
     10,
     true};
 
+// ... with the ISP set up at its end (demosaic 1), its result not looked at.
+constexpr board7425::StartUp kFirstIspStart = [] {
+  board7425::StartUp s = kFirstStart;
+  s.ispDemosaic = 1;
+  s.ispResultIgnored = true;
+  return s;
+}();
+
 // The two words of the board's ISP a colour camera lists, both all ones.
 constexpr uint16_t kIspWords[] = {0xFFFF, 0xFFFF};
 
@@ -136,11 +144,15 @@ class Sensor4496Camera : public IoBoard7425<kB, kS> {
   // shutter and frame.
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint8_t mode = Mode();
+    // The highest rate from the readout the last exposure left.
+    const uint32_t precise = this->Pl().preciseRate;
+    const uint32_t rate = d_.rateUpToHighest ? std::min(precise, this->GetMaxFrameRate()) : precise;
     this->readout_ = mode ? 2350 : this->width_ + g_.fullReadoutMargin;
     const uint32_t offset = Offset(time);
     const uint32_t t = time - offset;
-    this->FrameAndShutter(board74::ExposureLines(t, this->line_, board7425::kClockMHz), mode ? 14 : g_.fullShutter);
-    RowList<21> rows = this->ExposureRows(board74::Ticks(t), board74::Ticks(offset), ioboard::kFramePeriodHigh);
+    this->FrameAndShutter(board74::ExposureLines(t, this->line_, board7425::kClockMHz), mode ? 14 : g_.fullShutter,
+                          rate);
+    RowList<21> rows = this->ExposureRows(board74::Ticks(t), board74::Ticks(offset), ioboard::kFramePeriodHigh, rate);
     if (g_.first) return this->SendList(rows.data(), kFirstExposureRows);
     const uint32_t delay0 = this->StrobeDelay0Ticks(), delay1 = this->StrobeDelay1Ticks();
     rows.Add(RegRow{reg::kStrobeDelay0High, this->High(delay0)});
@@ -158,9 +170,9 @@ class Sensor4496Camera : public IoBoard7425<kB, kS> {
     const Readout4496& r = Reduced();
     const RegRow sensorMode = Sen(sensor::kReadoutCode, r.code);
     if (mode == 1) {
-      SendGroup(RowList<2>(RegRow{g_.smallestMode, 0}, sensorMode));
+      SendGroup(RowList<2>(RegRow{SmallestMode(), 0}, sensorMode));
     } else if (mode == 2) {
-      SendGroup(RowList<3>(sensorMode, RegRow{g_.smallestMode, 1}, RegRow{g_.smallestGate, r.gate}));
+      SendGroup(RowList<3>(sensorMode, RegRow{SmallestMode(), 1}, RegRow{SmallestGate(), r.gate}));
     }
     this->RewriteRoi();
     return S_OK;
@@ -224,8 +236,8 @@ class Sensor4496Camera : public IoBoard7425<kB, kS> {
     const uint8_t mode = Mode();
     const Readout4496& r = Reduced();
     const RegRow code = Sen(sensor::kReadoutCode, mode == 0 ? 0x01 : r.code);
-    const RegRow gate{g_.smallestGate, mode == 2 ? r.gate : uint16_t{0}};
-    const bool singles = g_.first && mode;
+    const RegRow gate{SmallestGate(), mode == 2 ? r.gate : uint16_t{0}};
+    const bool singles = g_.first && mode && !d_.wholeModeList;
     RowList<kModeListRows> list;
     if (singles)
       this->bWriteReg(code.reg, code.value);
@@ -238,7 +250,7 @@ class Sensor4496Camera : public IoBoard7425<kB, kS> {
     if (mode)
       for (uint8_t i = 0; i < d_.reducedExtraCount; ++i) list.Add(d_.reducedExtra[i]);
     list.Add(RegRow{g_.readoutMode, mode == 2 ? uint16_t{3} : uint16_t{mode}});
-    list.Add(RegRow{g_.smallestMode, mode == 2 ? uint16_t{1} : uint16_t{0}});
+    list.Add(RegRow{SmallestMode(), mode == 2 ? uint16_t{1} : uint16_t{0}});
     if (!(singles && mode == 2)) list.Add(gate);
     this->SendList(list);
     if (singles && mode == 2) this->bWriteReg(gate.reg, gate.value);
@@ -261,20 +273,25 @@ class Sensor4496Camera : public IoBoard7425<kB, kS> {
       const Readout4496& r = Reduced();
       const uint16_t cropLeft = r.cropLeft[mode - 1], cropTop = r.cropTop[mode - 1];
       const RegRow off = Sen(sensor::kCrop, 0x00), offB = Sen(sensor::kCropB, 0x00);  // the sensor sends all
-      const RegRow left{g_.cropLeft, static_cast<uint16_t>(x / 4 + cropLeft)};
-      const RegRow top{g_.cropTop, static_cast<uint16_t>(y + cropTop)};
+      // Where the board alone crops, its window in the 4 x 4 mode may count
+      // a multiple of the output.
+      const uint32_t s = mode == 2 ? d_.smallestBoardScale : 1;
+      const RegRow left{g_.cropLeft, static_cast<uint16_t>(s * x / 4 + cropLeft)};
+      const RegRow top{g_.cropTop, static_cast<uint16_t>(s * (y + cropTop))};
+      const RegRow boardWidth{g_.cropWidth, static_cast<uint16_t>(s * w / 4)};
+      const RegRow boardHeight{g_.cropHeight, static_cast<uint16_t>(s * h)};
       if (r.window == ReducedWindow::kSensorBins) {
         const uint32_t g = mode == 2 ? 2 : 1;
         this->SendList(SensorCrop<11>(g * x, g * y, g * w + 16, g * h + 40, width, height));
         this->bWriteReg(g_.cropLeft, cropLeft);
         this->bWriteReg(g_.cropTop, cropTop);
       } else if (r.window == ReducedWindow::kBoardSingles) {
-        SendGroup(RowList<4>(off, offB, width, height));
+        SendGroup(RowList<4>(off, offB, boardWidth, boardHeight));
         this->bWriteReg(left.reg, left.value);
         this->bWriteReg(top.reg, top.value);
       } else {
         for (const RegRow& row : {off, offB}) this->bWriteReg(row.reg, row.value);
-        this->SendList(RowList<4>(width, height, left, top));
+        this->SendList(RowList<4>(boardWidth, boardHeight, left, top));
       }
     }
     this->SetDdrFrame(w, h);
@@ -298,6 +315,9 @@ class Sensor4496Camera : public IoBoard7425<kB, kS> {
   static constexpr size_t kModeListRows = 32;
 
   uint8_t Mode() { return std::min<uint8_t>(this->Resolution(), 2); }
+  // The binning registers: the board's, or the description's own.
+  uint16_t SmallestMode() const { return d_.smallestModeRegister ? d_.smallestModeRegister : g_.smallestMode; }
+  uint16_t SmallestGate() const { return d_.smallestGateRegister ? d_.smallestGateRegister : g_.smallestGate; }
   // The readout of the reduced modes now chosen.
   const Readout4496& Reduced() { return d_.skipped.code && this->Pl().skip ? d_.skipped : d_.reduced; }
   bool SensorColumns() { return Mode() == 0 ? d_.fullSensorColumns : Reduced().window == ReducedWindow::kSensorBins; }
@@ -368,6 +388,8 @@ class Sensor4496Camera : public IoBoard7425<kB, kS> {
 ICam* NewSensor4496Camera(const Sensor4496Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
   using namespace sensor4496;
+  if (desc.board == Board4496::kFirst && desc.startIsp)
+    return MakeUsbCamera<ImplUsb<Sensor4496Camera<kFirstBoard, kFirstIspStart>>>(path, std::move(cfg), model, desc);
   if (desc.board == Board4496::kFirst)
     return MakeUsbCamera<ImplUsb<Sensor4496Camera<kFirstBoard, kFirstStart>>>(path, std::move(cfg), model, desc);
   if (desc.isp)

@@ -143,6 +143,15 @@ inline constexpr ModeRow kModeRows[] = {
     {0x043E, 0x33, 0x4B}, {0x0721, 0x91, 0xC9}, {0x0722, 0xB1, 0xB0}, {0x0746, 0x64, 0x32},
 };
 
+// The mode rows of the colour sensor, and the row its reduced modes add.
+inline constexpr ModeRow kColourModeRows[] = {
+    {0x02D0, 0xA0, 0xD0}, {0x02D1, 0x15, 0x08}, {0x02D2, 0xA0, 0xD0}, {0x02D3, 0x11, 0x08},
+    {0x02E2, 0x02, 0x04}, {0x02E3, 0x06, 0x0A}, {0x02E5, 0x02, 0x02}, {0x02E6, 0x08, 0x0E},
+    {0x043E, 0x33, 0x23}, {0x0721, 0x91, 0xC9}, {0x0722, 0xB1, 0xB0}, {0x0746, 0x64, 0x32},
+};
+// The reduced modes also set this.
+inline constexpr RegRow kColourReducedExtra[] = {Sen(0x080D, 0x04)};
+
 // The sensor's timing pair in the reduced modes.
 inline constexpr TimingPair kReducedPairs[] = {
     {3026, 0x0F, 0xFF}, {2446, 0x0B, 0x4F}, {2037, 0x08, 0xCE}, {1748, 0x07, 0x7B}, {1492, 0x06, 0x51},
@@ -194,6 +203,21 @@ struct Sensor4496Desc {
   // In trigger mode the start-up goes on whatever the sensor's switch into
   // it gave (on the first board it always does).
   bool startSwitchUnchecked = false;
+  // Where the board alone crops the 4 x 4 mode, its window counts this many
+  // times the output: its size, its left and its top (y + the top offset).
+  uint8_t smallestBoardScale = 1;
+  // On the first board the reduced modes' readout code and 4 x 4 gate go in
+  // the mode's list too (else as single writes around it).
+  bool wholeModeList = false;
+  // The first board's binning registers where they are not its usual ones
+  // (0: those).
+  uint16_t smallestModeRegister = 0, smallestGateRegister = 0;
+  // The exposure's frame and loop period follow the precise rate only up to
+  // the highest rate of the moment.
+  bool rateUpToHighest = false;
+  // On the first board the ISP is set up at the start-up's end (demosaic
+  // 1), its result not looked at.
+  bool startIsp = false;
 };
 
 // The monochrome cameras: binned, the sensor crops (at twice the mode's

@@ -6,6 +6,7 @@
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group15/itcmos20210kma.h"
 #include "models/group15/itcmos20210kmb.h"
+#include "models/group15/itcmos20210kpa.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel {
@@ -22,6 +23,7 @@ constexpr Model kModels[] = {
     atr3cmos08290kpc::kEntry,
     itcmos20210kma::kEntry,
     itcmos20210kmb::kEntry,
+    itcmos20210kpa::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup15RowCount, "the group's rows");
