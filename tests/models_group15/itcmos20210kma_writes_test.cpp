@@ -102,6 +102,10 @@ const bool kAdded = AddCases({
      "Sequencer",
      {Lists(kUsb3, Started(),
             {{"on", {SequencerMode(1)}, {B(0xEC50, 1)}},
+             // The host's strobe delays go to the I/O part as set: 500 us,
+             // 25,000 ticks; 20 us, 1000.
+             {"strobe delay", {StrobeDelay(0, 500)}, {B(0xEC1C, 0), B(0xEC1D, 25000)}},
+             {"second strobe delay", {StrobeDelay(1, 20)}, {B(0xEC20, 0), B(0xEC21, 1000)}},
              // 1003 - 3 = 1000 us: 50,000 ticks.
              {"exposure", {SequencerExpoTime(1, 1003)}, {B(0xEC52, 1), B(0xEC41, 0), B(0xEC42, 50000), kEnd}}})}},
     {kSuite,

@@ -96,6 +96,11 @@ const bool kAdded = AddCases({
              {"11 lines short", {ExpoTime(58683)}, Exposure170(11, 4778, 2934000, 150, 9200)},
              // 81,236 lines: VMAX = 81,246, SHS 10 (K = 172, T = 8600).
              {"1 s", {ExpoTime(1000000)}, Exposure170(10, 81246, 49999850, 150, 8600)}}),
+      // The host's strobe delay goes to the I/O part as set (500 us: 25,000
+      // ticks); the next exposure sends the delay from its start again.
+      Lists(kUsb3, Started170(),
+            {{"strobe delay", {StrobeDelay(0, 500)}, {B(0xEC1C, 0), B(0xEC1D, 25000)}},
+             {"2000 us after it", {ExpoTime(2000)}, Exposure170(4616, 4778, 99850, 150, 2843550)}}),
       // In trigger mode the start time is 0.
       Lists(kUsb3, Join<Step>({Started170(), {TriggerMode(1)}}),
             {{"triggered 2000 us", {ExpoTime(2000)}, Exposure170(4618, 4778, 98650, 1350, 0)}})}},

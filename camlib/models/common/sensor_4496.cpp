@@ -37,7 +37,7 @@ constexpr IoBoard74Desc kBoard = [] {
 // The board's first generation: its chip and version words in 0xFFFF and
 // 0xFEFF, register pairs for lists, the stream stopped around a trigger
 // switch, the burst's pulse as single writes, its own sequencer and packet
-// registers.
+// registers, the host's strobe delays as set.
 constexpr IoBoard74Desc kFirstBoard = [] {
   IoBoard74Desc d = kBoard;
   d.sensor.open.reg = firstreg::kChipRegister;
@@ -48,6 +48,13 @@ constexpr IoBoard74Desc kFirstBoard = [] {
   d.pulseAsTable = true;
   d.packetTailRegister = firstreg::kPacketTail;
   d.packetsRegister = firstreg::kPackets;
+  d.keptStrobes = false;
+  return d;
+}();
+// The later board with the host's strobe delays as set.
+constexpr IoBoard74Desc kBoardDelaysAsSet = [] {
+  IoBoard74Desc d = kBoard;
+  d.keptStrobes = false;
   return d;
 }();
 
@@ -394,8 +401,9 @@ ICam* NewSensor4496Camera(const Sensor4496Desc& desc, const char16_t* path, std:
     return MakeUsbCamera<ImplUsb<Sensor4496Camera<kFirstBoard, kFirstStart>>>(path, std::move(cfg), model, desc);
   if (desc.isp)
     return MakeUsbCamera<ImplUsb<Sensor4496Camera<kBoard, kColourStart>>>(path, std::move(cfg), model, desc);
-  if (desc.startSwitchUnchecked)
-    return MakeUsbCamera<ImplUsb<Sensor4496Camera<kBoard, kUncheckedStart>>>(path, std::move(cfg), model, desc);
+  if (desc.asFirstBoard)
+    return MakeUsbCamera<ImplUsb<Sensor4496Camera<kBoardDelaysAsSet, kUncheckedStart>>>(path, std::move(cfg), model,
+                                                                                        desc);
   return MakeUsbCamera<ImplUsb<Sensor4496Camera<kBoard, kMonoStart>>>(path, std::move(cfg), model, desc);
 }
 

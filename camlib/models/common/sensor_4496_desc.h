@@ -200,9 +200,11 @@ struct Sensor4496Desc {
   // still turns the ISP off.
   bool isp;
   Board4496 board = Board4496::kLater;
-  // In trigger mode the start-up goes on whatever the sensor's switch into
-  // it gave (on the first board it always does).
-  bool startSwitchUnchecked = false;
+  // On the later board, what the first board does its own way: in trigger
+  // mode the start-up goes on whatever the sensor's switch into it gave,
+  // and the host's strobe delays go to the I/O part as set (each exposure
+  // then sends the delay from its start and no second delay).
+  bool asFirstBoard = false;
   // Where the board alone crops the 4 x 4 mode, its window counts this many
   // times the output: its size, its left and its top (y + the top offset).
   uint8_t smallestBoardScale = 1;

@@ -1,9 +1,11 @@
 // ITCMOS20210KMB: ITCMOS20210KMA's sensor and rows on the board's later
 // generation, MTR3CMOS20210KMA's board: bulk records, chip and version words
-// in 0xFF00 and 0xFE00, the stream paused around a trigger switch, the
-// strobe delays derived from each exposure, a still's exposure scaled by
-// the pixels a bin adds; the board crops 76 rows down at full resolution and
-// the start-up goes on whatever the sensor's switch into trigger mode gave.
+// in 0xFF00 and 0xFE00, the stream paused around a trigger switch, each
+// exposure sending the strobe's delay from its start, a still's exposure
+// scaled by the pixels a bin adds; the board crops 76 rows down at full
+// resolution, and as on the first board the start-up goes on whatever the
+// sensor's switch into trigger mode gave and the host's strobe delays go to
+// the I/O part as set.
 // Its second program is known only by its length and some rows: the camera
 // runs against the simulator only.
 #pragma once
@@ -14,7 +16,7 @@ namespace vantrel::group15::itcmos20210kmb {
 
 inline constexpr Sensor4496Desc kCamera = [] {
   Sensor4496Desc d = sensor4496::MonoCamera(76);
-  d.startSwitchUnchecked = true;
+  d.asFirstBoard = true;
   return d;
 }();
 
