@@ -104,8 +104,9 @@ constexpr board7425::StartUp kColourStart = {
 // A start-up that goes on whatever the sensor's switch into trigger mode gave.
 constexpr board7425::StartUp kUncheckedStart = {
     10, {Rows(kProgram1), Rows(kProgram2), Rows(kProgram3)}, Rows(kStartList), 0, false, false, true};
-// The first board's: the first program without the board's pause, the host
-// waiting instead; the start list as single writes.
+// The first board's: the first program without the board's pause (its last
+// row), the host waiting instead; the start list as single writes.
+static_assert(kProgram1[std::size(kProgram1) - 1].reg == 0xFFFF, "the first program ends with the board's pause");
 constexpr board7425::StartUp kFirstStart = {
     10,
     {{kProgram1, static_cast<uint16_t>(std::size(kProgram1) - 1)}, Rows(kProgram2), Rows(kProgram3)},
