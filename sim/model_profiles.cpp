@@ -150,6 +150,9 @@
 #include "models/group15/itcmos04190kmb.h"
 #include "models/group15/itcmos04190kmc.h"
 #include "models/group15/itcmos04190kmd.h"
+#include "models/group15/itcmos20210kma.h"
+#include "models/group15/itcmos20210kmb.h"
+#include "models/group15/itcmos20210kpa.h"
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos60520kma.h"
@@ -1820,6 +1823,17 @@ constexpr ModelProfile Sensor4496Board() {
       .IoUnit(0xEC00, kStrobeOutput, 50000, vantrel::ioboard::kStream)
       .Gate(0)
       .Board74Timing(vantrel::board7425::kClockMHz);
+}
+
+// The same on the board's first generation: the chip in board register
+// 0xFFFF, the version word in 0xFEFF, the crop from 0xA200; pair lists.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr ModelProfile FirstSensor4496Board() {
+  namespace reg = vantrel::sensor4496::firstreg;
+  return Sensor4496Board<kEntry>()
+      .Chip(VSIM_CHIP_BOARD, reg::kChipRegister, vantrel::sensor4496::kChipId)
+      .VersionWord(reg::kVersionRegister, 0x0100)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4);
 }
 
 // A model that is its description on the board of chip 0x1291, from the
@@ -3794,6 +3808,11 @@ constexpr ModelProfile kProfiles[] = {
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntryIsp, itcmos02300kpd::kEntryIspUsb2>(),
     Atr3cmos08290kpcBoard(),
     Atr3cmos46370kmdBoard(),
+    // ITCMOS20210KMA and ITCMOS20210KMB: the 4496 x 4496 sensor on the board's first and later generations.
+    FirstSensor4496Board<vantrel::group15::itcmos20210kma::kEntry>(),
+    Sensor4496Board<vantrel::group15::itcmos20210kmb::kEntry>().VersionWord(0xFE00, 0x0100),
+    // ITCMOS20210KPA: the colour sensor on the first generation.
+    FirstSensor4496Board<vantrel::group15::itcmos20210kpa::kEntry>(),
     Atr3cmos24500kpbBoard(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),

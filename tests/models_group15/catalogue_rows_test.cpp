@@ -3,9 +3,10 @@
 // of four rows, USB 3.0 without and with the board's ISP, then their USB 2.0
 // twins in the same order; the cooled 3840 x 2160 model's USB 3.0 row and
 // its twin; the cooled 8256 x 5616 models of four and of eight readout
-// modes and their twins; the monochrome 2048 x 2048 models of 6.5 and 11 um
-// pixels and the uncooled converter-training one, each a USB 3.0 row and its
-// twin; every row found by its product identifier and
+// modes and their twins; the three 4496 x 4496 models' rows, each with its
+// twin; the monochrome 2048 x 2048 models of 6.5 and 11 um pixels and the
+// uncooled converter-training one, each a USB 3.0 row and its twin; every
+// row found by its product identifier and
 // completed with the bit depth, block size and frame buffer that follow from
 // its flags.
 #include <gtest/gtest.h>
@@ -59,6 +60,21 @@ const ModelValues kGroup15[] = {
      {0, 0, 0}, {},
      {{8256, 5616, 8, 1, 1}, {4080, 2808, 30, 1, 1}, {7408, 5556, 9, 1, 1}, {3696, 2778, 36, 1, 1},
       {8176, 4320, 10, 1, 1}, {4096, 2160, 34, 1, 1}, {2048, 1080, 64, 2, 1}, {1360, 720, 87, 3, 1}}, 2},
+    {"ITCMOS20210KMA", {0x1351, 0x1352}, {0x45083182479, 0x45083182539}, 12, {512, 256}, 40444416,
+     9, 3, 3, 0, 4, 2.74f, 5000, {30, 15000000, 2000},
+     4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {0, 0, 0}, {},
+     {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}}, kHighest, 1},
+    {"ITCMOS20210KMB", {0x1491, 0x1492}, {0x45083182479, 0x45083182539}, 12, {512, 256}, 40444416,
+     9, 3, 3, 0, 4, 2.74f, 5000, {30, 15000000, 2000},
+     4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {0, 0, 0}, {},
+     {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}}, kHighest, 1},
+    {"ITCMOS20210KPA", {0x1353, 0x1354}, {0x450831C2449, 0x450831C2509}, 12, {512, 256}, 40444416,
+     9, 3, 3, 0, 4, 2.74f, 5000, {30, 15000000, 2000},
+     1, 1, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823, -0.648191, 1.510368},
+     {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}}},
     {"ITCMOS04190KMB", {0x133B, 0x133C}, {0x887188459, 0x887188519}, 16, {512, 256}, 8404992,
      3, 2, 2, 0, 4, 6.5f, 2100, {12, 60000000, 10000},
      4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,

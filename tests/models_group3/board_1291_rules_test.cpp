@@ -6,7 +6,7 @@
 
 #include <iterator>
 
-#include "models/group02/mtr3cmos20210kma.h"
+#include "models/common/sensor_4496_desc.h"
 #include "models/group03/board_1291.h"
 
 namespace vantrel {
@@ -68,7 +68,7 @@ TEST(Board1291Rules, ShutterStretchesTheFrameOnlyWhenTheExposureDoesNotFit) {
 
 TEST(Sensor4496Rules, TimingPairIsTheFirstBoundTheLineReaches) {
   using sensor4496::kFullPairs;
-  const auto& reduced = group02::mtr3cmos20210kma::kReducedPairs;
+  const auto& reduced = sensor4496::kReducedPairs;
   const struct {
     bool full;
     uint32_t line;

@@ -168,6 +168,16 @@ struct IoBoard74Desc {
   // release, the mode and the stream as one list (else the wait ends the
   // wake-up's list and the rest are single writes).
   bool startEndList = false;
+  // The stream stopped and started again (the legacy initialisation's steps
+  // 0 and 3) around a trigger switch and a re-arm, where the board has no
+  // pause.
+  bool stopsStream = false;
+  // A burst's software pulse as a table of three single writes, its failure
+  // the trigger's result.
+  bool pulseAsTable = false;
+  // Where the packet layout goes: the tail and packets a row, the frame's
+  // packets.
+  uint16_t packetTailRegister = ioboard::kPacketTail, packetsRegister = ioboard::kPackets;
 };
 
 // The 1600 x 1100 sensor (chip 0x425A and its kin) on the 74.0371 MHz board,

@@ -78,6 +78,12 @@ struct StartUp {
   // In trigger mode the start-up goes on whatever the sensor's switch into
   // it gave.
   bool triggerSwitchUnchecked = false;
+  // The host's wait before the second program (0: none), where the first
+  // program ends without the board's own pause.
+  uint32_t secondLeadMs = 0;
+  // The start list written register by register, its pauses on the host,
+  // where the board takes no list for it.
+  bool startAsTable = false;
 };
 
 }  // namespace board7425

@@ -134,11 +134,11 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
   void SetTriggerMode() override {  // 22
     const uint8_t previous = lastMode_;
     lastMode_ = this->triggerMode;
-    this->Pause(true);
+    Hold(true);
     host::SleepMs(10);
     if (this->triggerMode == 0) {
       this->DdrFlush();
-      this->Pause(false);
+      Hold(false);
       this->bWriteReg(ioboard::kMixedTrigger, 0);
       this->bWriteReg(ioboard::kSequencer, 0);
       this->Pl().CallExpoProcBoth();
@@ -158,7 +158,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     this->Pl().CallExpoProcBoth();
     this->DdrFlush();
     host::SleepMs(10);
-    this->Pause(false);
+    Hold(false);
   }
 
   HRESULT Trigger(uint16_t count) override {  // 23
@@ -166,7 +166,7 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     // A re-arm goes on past a failing step, so the stream is always let go
     // again; the first failure is the result.
     if (count == 0) {
-      FirstFailure first(this->Pause(true));
+      FirstFailure first(Hold(true));
       if (board_.rearmSettles) host::SleepMs(10);
       first.Keep(SetSensorTrigger(0));
       if (board_.later) first.Keep(this->Io().SetIoReg03(1));
@@ -174,14 +174,14 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
       first.Keep(SetSensorTrigger(1));
       if (!board_.later) host::SleepMs(1);
       first.Keep(this->DdrFlush());
-      first.Keep(this->Pause(false));
+      first.Keep(Hold(false));
       if (board_.rearmSettles) host::SleepMs(10);
       return first.Result();
     }
     hr = count == 0xFFFF ? this->bWriteReg(ioboard::kTriggerCount, 0xFFFF) : this->Io().SetIoReg03(count);
     if (hr < 0) return hr;
     if (this->Io().triggerSource != 5 && !this->Mixed()) return S_OK;
-    hr = SendList(kPulse);
+    hr = board_.pulseAsTable ? this->WriteTable(kPulse) : SendList(kPulse);
     return (board_.later && !board_.pulseFailureReported) || hr >= 0 ? S_OK : hr;
   }
 
@@ -500,8 +500,8 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
                                             : high ? 2
                                                    : 1)
                                  : LayoutOf(PacketRule::kRowPackets, w, h, high ? 2 : 1);
-    this->bWriteReg(ioboard::kPacketTail, p.tail);
-    this->bWriteReg(ioboard::kPackets, static_cast<uint16_t>(p.packets));
+    this->bWriteReg(board_.packetTailRegister, p.tail);
+    this->bWriteReg(board_.packetsRegister, static_cast<uint16_t>(p.packets));
     if (units && board_.packetWordsHigh) this->bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>(p.packets >> 16));
   }
 
@@ -518,6 +518,10 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
   HRESULT SendList(const RowList<N>& rows) {
     return SendList(rows.data(), rows.size());
   }
+
+  // The stream held around a trigger switch or a re-arm (or let go): the
+  // board's pause, or on a board without one the stream stopped (started).
+  HRESULT Hold(bool hold) { return board_.stopsStream ? this->bLegacyInit(hold ? 0 : 3) : this->Pause(hold); }
 
   double ClockMHz() const { return board_.clockMHz; }
   uint64_t FrameClock10() const { return FrameClock10Of(board_.clockMHz); }  // 0.1 Hz

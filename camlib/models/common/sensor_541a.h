@@ -36,16 +36,17 @@ void RunAfterModeChange(Cam& cam) {
   cam.bWriteReg(release.reg, release.value);
 }
 
-// The thermometer latched and released, its count read from the board:
-// (raw - 51.784) x 160 / 21 tenths of a degree. A failed request is the
-// result and leaves `temperature` as it was.
+// The thermometer latched and released, its count read from the board (in
+// `count`, on the first boards elsewhere): (raw - 51.784) x 160 / 21 tenths
+// of a degree. A failed request is the result and leaves `temperature` as
+// it was.
 template <typename Cam>
-HRESULT ReadThermometer(Cam& cam, int16_t* temperature) {
+HRESULT ReadThermometer(Cam& cam, int16_t* temperature, uint16_t count = kThermometer) {
   const RegRow latch = Sen(kThermometerLatch, 0x01), release = Sen(kThermometerLatch, 0x00);
   HRESULT hr = cam.bWriteReg(latch.reg, latch.value);
   if (hr < 0 || (hr = cam.bWriteReg(release.reg, release.value)) < 0) return hr;
   uint16_t raw = 0;
-  if ((hr = cam.bReadReg(kThermometer, &raw)) < 0) return hr;
+  if ((hr = cam.bReadReg(count, &raw)) < 0) return hr;
   const double tenths = std::trunc((raw - 51.784) * 7.619047619047619);
   if (temperature) *temperature = static_cast<int16_t>(std::clamp(tenths, -32768.0, 32767.0));
   return S_OK;

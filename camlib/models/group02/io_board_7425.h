@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <iterator>
 
 #include "models/boards/board7425.h"
 #include "models/common/io_board_74.h"
@@ -60,10 +61,14 @@ class IoBoard7425Camera : public IoBoard74Camera {
     if (start_.leadMs) host::SleepMs(start_.leadMs);
     HRESULT hr = this->StandbySensor(0);
     if (hr < 0 || (hr = this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0)) < 0) return hr;
-    for (const board7425::RowTable& p : start_.programs)
-      if ((hr = SendBulkRows(*this, p.rows, p.count)) < 0) return hr;
+    for (size_t i = 0; i < std::size(start_.programs); ++i) {
+      if (i == 1 && start_.secondLeadMs) host::SleepMs(start_.secondLeadMs);
+      if ((hr = this->SendList(start_.programs[i].rows, start_.programs[i].count)) < 0) return hr;
+    }
     SendMode();
-    if ((hr = SendBulkRows(*this, start_.start.rows, start_.start.count)) < 0) return hr;
+    const board7425::RowTable& run = start_.start;
+    if ((hr = start_.startAsTable ? this->WriteTable(run.rows, run.count) : this->SendList(run.rows, run.count)) < 0)
+      return hr;
     if (start_.ispDemosaic && (hr = this->IspSetup(4, start_.ispDemosaic)) < 0 && !start_.ispResultIgnored) return hr;
     if (this->triggerMode) {
       host::SleepMs(20);

@@ -9,40 +9,14 @@
 // against the simulator only.
 #pragma once
 
-#include <iterator>
-
-#include "models/group02/sensor_4496_desc.h"
+#include "models/common/sensor_4496_desc.h"
 
 namespace vantrel::group02::mtr3cmos20210kma {
 
 namespace f = modelflag;
-using sensor4496::ModeRow;
-using sensor4496::ReducedWindow;
-using sensor4496::TimingPair;
 
-inline constexpr ModeRow kModeRows[] = {
-    {0x02D0, 0xA0, 0xD0}, {0x02D1, 0x15, 0x08}, {0x02D2, 0xA0, 0xD0}, {0x02D3, 0x11, 0x08},
-    {0x02E2, 0x02, 0x04}, {0x02E3, 0x06, 0x0C}, {0x02E5, 0x02, 0x04}, {0x02E6, 0x08, 0x10},
-    {0x043E, 0x33, 0x4B}, {0x0721, 0x91, 0xC9}, {0x0722, 0xB1, 0xB0}, {0x0746, 0x64, 0x32},
-};
-
-// The sensor's timing pair in the reduced modes.
-inline constexpr TimingPair kReducedPairs[] = {
-    {3026, 0x0F, 0xFF}, {2446, 0x0B, 0x4F}, {2037, 0x08, 0xCE}, {1748, 0x07, 0x7B}, {1492, 0x06, 0x51},
-    {1271, 0x05, 0x81}, {1110, 0x04, 0xBF}, {949, 0x04, 0x0D},  {843, 0x03, 0x6A},  {770, 0x03, 0x36},
-    {689, 0x02, 0xD4},  {634, 0x02, 0x9F},  {529, 0x02, 0x40},
-};
-
-// Binned, the sensor crops (at twice the mode's coordinates in 4 x 4, which
-// it reads as 2 x 2) and adds the pixels; skipped, the board crops what the
-// sensor sends. At full resolution the sensor crops.
-// clang-format off
-inline constexpr Sensor4496Desc kCamera = {
-    kModeRows, std::size(kModeRows), nullptr, 0,
-    {0x11, 4, ReducedWindow::kSensorBins, {2, 0}, {46, 20}, 0, true},
-    {0x09, 0, ReducedWindow::kBoardSingles, {2, 0}, {46, 20}, 2340, false},
-    true, 91, kReducedPairs, std::size(kReducedPairs), false};
-// clang-format on
+// MTR3CMOS20210KMA's board crops 91 rows down at full resolution.
+inline constexpr Sensor4496Desc kCamera = sensor4496::MonoCamera(91);
 
 // clang-format off
 inline constexpr modelrows::Model kEntry =

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "models/group02/sensor_4496_desc.h"
+#include "models/common/sensor_4496_desc.h"
 
 namespace vantrel {
 namespace board1291 {

@@ -10,23 +10,15 @@
 
 #include <iterator>
 
-#include "models/group02/sensor_4496_desc.h"
+#include "models/common/sensor_4496_desc.h"
 #include "models/group03/sensor_2832.h"
 
 namespace vantrel::group03::mtr3cmos20210kpa {
 
 namespace f = modelflag;
-using sensor4496::ModeRow;
+using sensor4496::kColourModeRows;
+using sensor4496::kColourReducedExtra;
 using sensor4496::ReducedWindow;
-using sensor4496::Sen;
-
-inline constexpr ModeRow kModeRows[] = {
-    {0x02D0, 0xA0, 0xD0}, {0x02D1, 0x15, 0x08}, {0x02D2, 0xA0, 0xD0}, {0x02D3, 0x11, 0x08},
-    {0x02E2, 0x02, 0x04}, {0x02E3, 0x06, 0x0A}, {0x02E5, 0x02, 0x02}, {0x02E6, 0x08, 0x0E},
-    {0x043E, 0x33, 0x23}, {0x0721, 0x91, 0xC9}, {0x0722, 0xB1, 0xB0}, {0x0746, 0x64, 0x32},
-};
-// The reduced modes also set this.
-inline constexpr RegRow kReducedExtra[] = {Sen(0x080D, 0x04)};
 
 // At full resolution the sensor reads all columns and the rows from y (80
 // more than the window); in the reduced modes the board crops what the
@@ -34,7 +26,7 @@ inline constexpr RegRow kReducedExtra[] = {Sen(0x080D, 0x04)};
 // mode's timing pairs; the board's ISP demosaics by method 1.
 // clang-format off
 inline constexpr Sensor4496Desc kCamera = {
-    kModeRows, std::size(kModeRows), kReducedExtra, std::size(kReducedExtra),
+    kColourModeRows, std::size(kColourModeRows), kColourReducedExtra, std::size(kColourReducedExtra),
     {0x09, 1, ReducedWindow::kBoardList, {2, 3}, {46, 20}, 2340, false},
     {},
     false, 75, sensor4496::kFullPairs, std::size(sensor4496::kFullPairs), true};

@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "models/common/catalogue_model.h"
-#include "models/group02/sensor_4496_desc.h"
+#include "models/common/sensor_4496_desc.h"
 #include "models/group03/board_1291_desc.h"
 #include "models/group03/sensor_2832.h"
 

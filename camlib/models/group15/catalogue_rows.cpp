@@ -9,6 +9,9 @@
 #include "models/group15/itcmos04190kmb.h"
 #include "models/group15/itcmos04190kmc.h"
 #include "models/group15/itcmos04190kmd.h"
+#include "models/group15/itcmos20210kma.h"
+#include "models/group15/itcmos20210kmb.h"
+#include "models/group15/itcmos20210kpa.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel {
@@ -25,6 +28,9 @@ constexpr Model kModels[] = {
     atr3cmos08290kpc::kEntry,
     atr3cmos46370kmd::kEntry,
     atr3cmos46370kme::kEntry,
+    itcmos20210kma::kEntry,
+    itcmos20210kmb::kEntry,
+    itcmos20210kpa::kEntry,
     itcmos04190kmb::kEntry,
     itcmos04190kmc::kEntry,
     itcmos04190kmd::kEntry,

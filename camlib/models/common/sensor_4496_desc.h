@@ -1,13 +1,15 @@
 // The description of a model on the square 4496 x 4496 sensor (chip 0x541A)
-// clocked at 74.25 MHz on the I/O-line board of MTR3CMOS03150KMA: the
-// sensor's fixed programs, its registers and the board's by name, and what
-// the models differ in (mode rows, how the reduced modes are read and
-// cropped, the timing pairs of those modes, the board's ISP). The camera
-// that reads it (Sensor4496Camera, sensor_4496.cpp) is compiled once.
-// Description data only.
+// clocked at 74.25 MHz on the I/O-line board of MTR3CMOS03150KMA or its
+// first generation: the sensor's fixed programs, its registers and the
+// board's by name, and what the models differ in (mode rows, how the
+// reduced modes are read and cropped, the timing pairs of those modes, the
+// board's ISP, the board generation). The camera that reads it
+// (Sensor4496Camera, sensor_4496.cpp) is compiled once. Description data
+// only.
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "base/implcfg.h"
@@ -35,6 +37,34 @@ constexpr uint16_t kTimingOn = 0xEC32;
 constexpr uint16_t kStrobeDelay0High = 0xEC1C, kStrobeDelay0Low = 0xEC1D;
 constexpr uint16_t kStrobeDelay1High = 0xEC20, kStrobeDelay1Low = 0xEC21;
 }  // namespace reg
+
+// The same registers on the board's first generation, which takes its lists
+// as register pairs (request 0xDA) and answers its chip in 0xFFFF.
+namespace firstreg {
+constexpr uint16_t kChipRegister = 0xFFFF, kVersionRegister = 0xFEFF;
+constexpr uint16_t kReadoutMode = 0x2000;
+constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
+constexpr uint16_t kSmallestMode = 0x3200, kSmallestGate = 0x3300;
+constexpr uint16_t kThermometer = 0x3E94;
+// The packet layout: the tail and packets a row, the frame's packets.
+constexpr uint16_t kPacketTail = 0x5C00, kPackets = 0x5E00;
+// The sequencer's gain and exposure ticks (high, low).
+constexpr uint16_t kSequencerGain = 0xEC40, kSequencerTimeHigh = 0xEC41, kSequencerTimeLow = 0xEC42;
+}  // namespace firstreg
+
+// The board generation the sensor sits on.
+enum class Board4496 : uint8_t {
+  // Bulk records (request 0x22), registers as in `reg`: MTR3CMOS20210KMA's.
+  kLater,
+  // The first generation (registers as in `firstreg`): the reduced modes'
+  // readout code and 4 x 4 gate, the skipped window and the bin/skip switch
+  // go as single writes; the trigger switch as a table of single writes and
+  // the stream stopped and started around it; the exposure's list ends with
+  // the loop period (no copy of the shutter, no strobe delays); 12 shutter
+  // lines at least at full resolution and a readout of the width + 120
+  // lines; a still sends the camera's exposure and gain again, unscaled.
+  kFirst,
+};
 
 // The sensor's registers behind the bridge: multi-byte values low byte
 // first from the register named.
@@ -78,6 +108,9 @@ inline constexpr RegRow kProgram3[] = {
 // Out of standby, released, the board's timing on, the stream started.
 inline constexpr RegRow kStartList[] = {
     Sen(sensor::kStandby, 0x00), Pause(10), Sen(sensor::kStartHold, 0x00), {reg::kTimingOn, 1}, {ioboard::kStream, 1}};
+// The first board's: no timing switch of its own.
+inline constexpr RegRow kFirstStartList[] = {
+    Sen(sensor::kStandby, 0x00), Pause(10), Sen(sensor::kStartHold, 0x00), {ioboard::kStream, 1}};
 
 // The readout mode's sensor registers after the readout code: value at
 // full resolution, in the reduced modes.
@@ -102,6 +135,29 @@ constexpr TimingPair PairFor(const TimingPair* table, uint8_t count, uint32_t li
     if (line >= table[i].line) return table[i];
   return {0, 0, 0};
 }
+
+// The mode rows of the monochrome sensor.
+inline constexpr ModeRow kModeRows[] = {
+    {0x02D0, 0xA0, 0xD0}, {0x02D1, 0x15, 0x08}, {0x02D2, 0xA0, 0xD0}, {0x02D3, 0x11, 0x08},
+    {0x02E2, 0x02, 0x04}, {0x02E3, 0x06, 0x0C}, {0x02E5, 0x02, 0x04}, {0x02E6, 0x08, 0x10},
+    {0x043E, 0x33, 0x4B}, {0x0721, 0x91, 0xC9}, {0x0722, 0xB1, 0xB0}, {0x0746, 0x64, 0x32},
+};
+
+// The mode rows of the colour sensor, and the row its reduced modes add.
+inline constexpr ModeRow kColourModeRows[] = {
+    {0x02D0, 0xA0, 0xD0}, {0x02D1, 0x15, 0x08}, {0x02D2, 0xA0, 0xD0}, {0x02D3, 0x11, 0x08},
+    {0x02E2, 0x02, 0x04}, {0x02E3, 0x06, 0x0A}, {0x02E5, 0x02, 0x02}, {0x02E6, 0x08, 0x0E},
+    {0x043E, 0x33, 0x23}, {0x0721, 0x91, 0xC9}, {0x0722, 0xB1, 0xB0}, {0x0746, 0x64, 0x32},
+};
+// The reduced modes also set this.
+inline constexpr RegRow kColourReducedExtra[] = {Sen(0x080D, 0x04)};
+
+// The sensor's timing pair in the reduced modes.
+inline constexpr TimingPair kReducedPairs[] = {
+    {3026, 0x0F, 0xFF}, {2446, 0x0B, 0x4F}, {2037, 0x08, 0xCE}, {1748, 0x07, 0x7B}, {1492, 0x06, 0x51},
+    {1271, 0x05, 0x81}, {1110, 0x04, 0xBF}, {949, 0x04, 0x0D},  {843, 0x03, 0x6A},  {770, 0x03, 0x36},
+    {689, 0x02, 0xD4},  {634, 0x02, 0x9F},  {529, 0x02, 0x40},
+};
 
 // Who crops the window of a reduced mode, and how it is written.
 enum class ReducedWindow : uint8_t {
@@ -143,7 +199,41 @@ struct Sensor4496Desc {
   // by method 1; with it a still sends exposure and gain again and a raw
   // still turns the ISP off.
   bool isp;
+  Board4496 board = Board4496::kLater;
+  // On the later board, what the first board does its own way: in trigger
+  // mode the start-up goes on whatever the sensor's switch into it gave,
+  // and the host's strobe delays go to the I/O part as set (each exposure
+  // then sends the delay from its start and no second delay).
+  bool asFirstBoard = false;
+  // Where the board alone crops the 4 x 4 mode, its window counts this many
+  // times the output: its size, its left and its top (y + the top offset).
+  uint8_t smallestBoardScale = 1;
+  // On the first board the reduced modes' readout code and 4 x 4 gate go in
+  // the mode's list too (else as single writes around it).
+  bool wholeModeList = false;
+  // The first board's binning registers where they are not its usual ones
+  // (0: those).
+  uint16_t smallestModeRegister = 0, smallestGateRegister = 0;
+  // The exposure's frame and loop period follow the precise rate only up to
+  // the highest rate of the moment.
+  bool rateUpToHighest = false;
+  // On the first board the ISP is set up at the start-up's end (demosaic
+  // 1), its result not looked at.
+  bool startIsp = false;
 };
+
+// The monochrome cameras: binned, the sensor crops (at twice the mode's
+// coordinates in 4 x 4, which it reads as 2 x 2) and adds the pixels;
+// skipped, the board crops what the sensor sends. At full resolution the
+// sensor crops, the board `fullCropTop` rows down.
+// clang-format off
+constexpr Sensor4496Desc MonoCamera(uint16_t fullCropTop) {
+  return {kModeRows, std::size(kModeRows), nullptr, 0,
+          {0x11, 4, ReducedWindow::kSensorBins, {2, 0}, {46, 20}, 0, true},
+          {0x09, 0, ReducedWindow::kBoardSingles, {2, 0}, {46, 20}, 2340, false},
+          true, fullCropTop, kReducedPairs, std::size(kReducedPairs), false};
+}
+// clang-format on
 
 // Resolutions of the models: full, 2 x 2 and 4 x 4.
 inline constexpr ResolutionRow kResolutions[] = {

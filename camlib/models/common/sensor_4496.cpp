@@ -2,16 +2,18 @@
 // board, compiled once, running a model's description (sensor_4496_desc.h):
 // the sensor's programs and the stream started by the start-up, the timing
 // pair that follows the line length, the exposure counted from a fixed
-// offset (in trigger mode the sensor's delay) with the strobe delays derived
-// from it, the sensor's trigger switch and thermometer, the readout modes,
-// their windows and the still switch.
+// offset (in trigger mode the sensor's delay) with, on the later board, the
+// strobe delays derived from it, the sensor's trigger switch and
+// thermometer, the readout modes, their windows and the still switch. The
+// board's first generation takes the same programs as register pairs, its
+// own registers and single writes where the later one has lists.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
+#include "models/common/sensor_4496_desc.h"
 #include "models/common/sensor_541a.h"
 #include "models/group02/io_board_7425.h"
-#include "models/group02/sensor_4496_desc.h"
 
 namespace vantrel {
 namespace sensor4496 {
@@ -32,47 +34,140 @@ constexpr IoBoard74Desc kBoard = [] {
 }();
 // clang-format on
 
+// The board's first generation: its chip and version words in 0xFFFF and
+// 0xFEFF, register pairs for lists, the stream stopped around a trigger
+// switch, the burst's pulse as single writes, its own sequencer and packet
+// registers, the host's strobe delays as set.
+constexpr IoBoard74Desc kFirstBoard = [] {
+  IoBoard74Desc d = kBoard;
+  d.sensor.open.reg = firstreg::kChipRegister;
+  d.sensor.open.fpgaVersionRegister = firstreg::kVersionRegister;
+  d.sensor.sequencer = {firstreg::kSequencerGain, firstreg::kSequencerTimeHigh, firstreg::kSequencerTimeLow};
+  d.pairLists = true;
+  d.stopsStream = true;
+  d.pulseAsTable = true;
+  d.packetTailRegister = firstreg::kPacketTail;
+  d.packetsRegister = firstreg::kPackets;
+  d.keptStrobes = false;
+  return d;
+}();
+// The later board with the host's strobe delays as set.
+constexpr IoBoard74Desc kBoardDelaysAsSet = [] {
+  IoBoard74Desc d = kBoard;
+  d.keptStrobes = false;
+  return d;
+}();
+
+// What a board generation gives the camera: its registers, the shortest
+// shutter and the readout lines beyond the width at full resolution, its
+// capabilities, and whether it takes the first generation's forms.
+struct Generation {
+  uint16_t readoutMode, smallestMode, smallestGate;
+  uint16_t cropWidth, cropHeight, cropLeft, cropTop;
+  uint16_t thermometer;
+  uint32_t fullShutter, fullReadoutMargin;
+  uint32_t caps;
+  bool first;
+};
+constexpr Generation kLater = {reg::kReadoutMode,
+                               reg::kSmallestMode,
+                               reg::kSmallestGate,
+                               reg::kCropWidth,
+                               reg::kCropHeight,
+                               reg::kCropLeft,
+                               reg::kCropTop,
+                               reg::kThermometer,
+                               10,
+                               165,
+                               kIoBoardCaps | devcap::kLoopTrigger | devcap::kOemId,
+                               false};
+constexpr Generation kFirst = {firstreg::kReadoutMode,
+                               firstreg::kSmallestMode,
+                               firstreg::kSmallestGate,
+                               firstreg::kCropWidth,
+                               firstreg::kCropHeight,
+                               firstreg::kCropLeft,
+                               firstreg::kCropTop,
+                               firstreg::kThermometer,
+                               12,
+                               120,
+                               kIoBoardCaps | devcap::kLoopTrigger,
+                               true};
+
+// The exposure's rows through the loop period: all the first board takes.
+constexpr uint16_t kFirstExposureRows = 15;
+
 constexpr board7425::StartUp kMonoStart = {10, {Rows(kProgram1), Rows(kProgram2), Rows(kProgram3)}, Rows(kStartList)};
 // The colour board's start-up also sets up its ISP.
 constexpr board7425::StartUp kColourStart = {
     10, {Rows(kProgram1), Rows(kProgram2), Rows(kProgram3)}, Rows(kStartList), 1};
+// A start-up that goes on whatever the sensor's switch into trigger mode gave.
+constexpr board7425::StartUp kUncheckedStart = {
+    10, {Rows(kProgram1), Rows(kProgram2), Rows(kProgram3)}, Rows(kStartList), 0, false, false, true};
+// The first board's: the first program without the board's pause (its last
+// row), the host waiting instead; the start list as single writes.
+static_assert(kProgram1[std::size(kProgram1) - 1].reg == 0xFFFF, "the first program ends with the board's pause");
+constexpr board7425::StartUp kFirstStart = {
+    10,
+    {{kProgram1, static_cast<uint16_t>(std::size(kProgram1) - 1)}, Rows(kProgram2), Rows(kProgram3)},
+    Rows(kFirstStartList),
+    0,
+    false,
+    false,
+    true,
+    10,
+    true};
+
+// ... with the ISP set up at its end (demosaic 1), its result not looked at.
+constexpr board7425::StartUp kFirstIspStart = [] {
+  board7425::StartUp s = kFirstStart;
+  s.ispDemosaic = 1;
+  s.ispResultIgnored = true;
+  return s;
+}();
 
 // The two words of the board's ISP a colour camera lists, both all ones.
 constexpr uint16_t kIspWords[] = {0xFFFF, 0xFFFF};
 
-template <const board7425::StartUp& kS>
+template <const IoBoard74Desc& kB, const board7425::StartUp& kS>
 // A class, not a model: the family camera that runs every 4496 x 4496
 // description; no model carries code of its own on it.
-class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
-  using Base = IoBoard7425<kBoard, kS>;
+class Sensor4496Camera : public IoBoard7425<kB, kS> {
+  using Base = IoBoard7425<kB, kS>;
 
  public:
   Sensor4496Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor4496Desc& desc)
-      : Base(model, cfg, path), d_(desc) {
-    this->shutter_ = 10;
-    this->readout_ = 4616;
+      : Base(model, cfg, path), d_(desc), g_(desc.board == Board4496::kFirst ? kFirst : kLater) {
+    this->shutter_ = g_.fullShutter;
+    this->readout_ = kFullSize + g_.fullReadoutMargin;
     this->minFrame_ = 4616;
   }
 
   uint32_t GetCaps() override {  // 3
-    return BoardCapsOf(*this, {kIoBoardCaps | devcap::kLoopTrigger | devcap::kOemId, 0, 0, kBoard.capsFromBoard});
+    return BoardCapsOf(*this, {g_.caps, 0, 0, kB.capsFromBoard});
   }
 
   // The exposure counts from a fixed offset (3 us; in trigger mode the
-  // sensor's delay); the strobe delays follow from the shutter and frame.
+  // sensor's delay); on the later board the strobe delays follow from the
+  // shutter and frame.
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint8_t mode = Mode();
-    this->readout_ = mode ? 2350 : this->width_ + 165;
+    // The highest rate from the readout the last exposure left.
+    const uint32_t precise = this->Pl().preciseRate;
+    const uint32_t rate = d_.rateUpToHighest ? std::min(precise, this->GetMaxFrameRate()) : precise;
+    this->readout_ = mode ? 2350 : this->width_ + g_.fullReadoutMargin;
     const uint32_t offset = Offset(time);
     const uint32_t t = time - offset;
-    this->FrameAndShutter(board74::ExposureLines(t, this->line_, board7425::kClockMHz), mode ? 14 : 10);
-    RowList<21> rows = this->ExposureRows(board74::Ticks(t), board74::Ticks(offset), ioboard::kFramePeriodHigh);
+    this->FrameAndShutter(board74::ExposureLines(t, this->line_, board7425::kClockMHz), mode ? 14 : g_.fullShutter,
+                          rate);
+    RowList<21> rows = this->ExposureRows(board74::Ticks(t), board74::Ticks(offset), ioboard::kFramePeriodHigh, rate);
+    if (g_.first) return this->SendList(rows.data(), kFirstExposureRows);
     const uint32_t delay0 = this->StrobeDelay0Ticks(), delay1 = this->StrobeDelay1Ticks();
     rows.Add(RegRow{reg::kStrobeDelay0High, this->High(delay0)});
     rows.Add(RegRow{reg::kStrobeDelay0Low, this->Low(delay0)});
     rows.Add(RegRow{reg::kStrobeDelay1High, this->High(delay1)});
     rows.Add(RegRow{reg::kStrobeDelay1Low, this->Low(delay1)});
-    return SendBulkRows(*this, rows);
+    return this->SendList(rows);
   }
 
   // 31 (the new setting stored): where skipping is offered, the reduced
@@ -83,16 +178,18 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
     const Readout4496& r = Reduced();
     const RegRow sensorMode = Sen(sensor::kReadoutCode, r.code);
     if (mode == 1) {
-      SendBulkRows(*this, RowList<2>(RegRow{reg::kSmallestMode, 0}, sensorMode));
+      SendGroup(RowList<2>(RegRow{SmallestMode(), 0}, sensorMode));
     } else if (mode == 2) {
-      SendBulkRows(*this, RowList<3>(sensorMode, RegRow{reg::kSmallestMode, 1}, RegRow{reg::kSmallestGate, r.gate}));
+      SendGroup(RowList<3>(sensorMode, RegRow{SmallestMode(), 1}, RegRow{SmallestGate(), r.gate}));
     }
     this->RewriteRoi();
     return S_OK;
   }
 
   // 38: the sensor's thermometer.
-  HRESULT GetTemperature(int16_t* temperature) override { return sensor541a::ReadThermometer(*this, temperature); }
+  HRESULT GetTemperature(int16_t* temperature) override {
+    return sensor541a::ReadThermometer(*this, temperature, g_.thermometer);
+  }
 
   // 64: the board's ISP words on a colour camera.
   WordList GetWordList() override { return d_.isp ? WordList{kIspWords, 2} : Base::GetWordList(); }
@@ -112,14 +209,15 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
   // and out. Where the bins add their pixels, the exposure on the way in is
   // scaled by the modes' pixel counts, so the still keeps the preview's
   // brightness; on the way back the camera's own is sent. With the board's
-  // ISP the pipeline sends exposure and gain, and a raw still has the ISP
-  // off.
+  // ISP, or on the first board, the pipeline sends exposure and gain
+  // unscaled, and a raw still has the ISP off.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t raw) override {
     uint32_t t = this->Pl().CurExpoTime();
     const uint8_t target = still_.Target(this->Resolution(), res, entering);
-    if (entering) t = static_cast<uint32_t>(uint64_t{t} * BinFactor(Mode()) / BinFactor(target));
+    const bool reapply = d_.isp || g_.first;
+    if (entering && !reapply) t = static_cast<uint32_t>(uint64_t{t} * BinFactor(Mode()) / BinFactor(target));
     return this->SwitchMode(target, [&] {
-      if (d_.isp)
+      if (reapply)
         this->Pl().CallExpoProcBoth();
       else
         SetExpoTime(t);
@@ -129,28 +227,41 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
   }
 
  protected:
-  HRESULT SetSensorTrigger(uint8_t on) override { return SendBulkRows(*this, sensor541a::TriggerSwitchRows(on)); }
+  HRESULT SetSensorTrigger(uint8_t on) override {
+    const RowList<7> rows = sensor541a::TriggerSwitchRows(on);
+    return g_.first ? this->WriteTable(rows) : this->SendList(rows);
+  }
 
   uint32_t SequencerTicks(uint32_t time) override { return board74::Ticks(time - Offset(time)); }
 
   // The readout mode's list: the readout code, the mode rows at the current
   // mode's values, the description's extra rows in the reduced modes, the
   // board's mode (0, 1 or 3; the smallest mode and its gate only in the
-  // smallest); its result not looked at. Then the mode's whole window.
+  // smallest); its result not looked at. The first board takes a reduced
+  // mode's readout code, and the 4 x 4 mode's gate, as single writes around
+  // the list. Then the mode's whole window.
   void SendMode() override {
     const uint8_t mode = Mode();
     const Readout4496& r = Reduced();
-    RowList<kModeListRows> list(Sen(sensor::kReadoutCode, mode == 0 ? 0x01 : r.code));
+    const RegRow code = Sen(sensor::kReadoutCode, mode == 0 ? 0x01 : r.code);
+    const RegRow gate{SmallestGate(), mode == 2 ? r.gate : uint16_t{0}};
+    const bool singles = g_.first && mode && !d_.wholeModeList;
+    RowList<kModeListRows> list;
+    if (singles)
+      this->bWriteReg(code.reg, code.value);
+    else
+      list.Add(code);
     for (uint8_t i = 0; i < d_.modeRowCount; ++i) {
       const ModeRow& m = d_.modeRows[i];
       list.Add(Sen(m.reg, mode ? m.reduced : m.full));
     }
     if (mode)
       for (uint8_t i = 0; i < d_.reducedExtraCount; ++i) list.Add(d_.reducedExtra[i]);
-    list.Add(RegRow{reg::kReadoutMode, mode == 2 ? uint16_t{3} : uint16_t{mode}});
-    list.Add(RegRow{reg::kSmallestMode, mode == 2 ? uint16_t{1} : uint16_t{0}});
-    list.Add(RegRow{reg::kSmallestGate, mode == 2 ? r.gate : uint16_t{0}});
-    SendBulkRows(*this, list);
+    list.Add(RegRow{g_.readoutMode, mode == 2 ? uint16_t{3} : uint16_t{mode}});
+    list.Add(RegRow{SmallestMode(), mode == 2 ? uint16_t{1} : uint16_t{0}});
+    if (!(singles && mode == 2)) list.Add(gate);
+    this->SendList(list);
+    if (singles && mode == 2) this->bWriteReg(gate.reg, gate.value);
     SetWindow(static_cast<uint16_t>(this->RowWidth()), static_cast<uint16_t>(this->RowHeight()), 0, 0);
   }
 
@@ -158,31 +269,37 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
     this->width_ = w;
     this->height_ = h;
     const uint8_t mode = Mode();
-    const RegRow width{reg::kCropWidth, static_cast<uint16_t>(w / 4)}, height{reg::kCropHeight, h};
+    const RegRow width{g_.cropWidth, static_cast<uint16_t>(w / 4)}, height{g_.cropHeight, h};
     if (mode == 0) {
       // The sensor reads 16 columns and 80 rows more than the window; where
       // it does not crop the columns it reads them all and the board crops.
       const bool columns = d_.fullSensorColumns;
-      const RegRow left{reg::kCropLeft, static_cast<uint16_t>(columns ? 2 : x / 4 + 2)};
-      SendBulkRows(*this, SensorCrop<13>(columns ? x : 0, y, columns ? w + 16u : kFullSize + 16u, h + 80u, width,
-                                         height, left, RegRow{reg::kCropTop, d_.fullCropTop}));
+      const RegRow left{g_.cropLeft, static_cast<uint16_t>(columns ? 2 : x / 4 + 2)};
+      this->SendList(SensorCrop<13>(columns ? x : 0, y, columns ? w + 16u : kFullSize + 16u, h + 80u, width, height,
+                                    left, RegRow{g_.cropTop, d_.fullCropTop}));
     } else {
       const Readout4496& r = Reduced();
       const uint16_t cropLeft = r.cropLeft[mode - 1], cropTop = r.cropTop[mode - 1];
       const RegRow off = Sen(sensor::kCrop, 0x00), offB = Sen(sensor::kCropB, 0x00);  // the sensor sends all
+      // Where the board alone crops, its window in the 4 x 4 mode may count
+      // a multiple of the output.
+      const uint32_t s = mode == 2 ? d_.smallestBoardScale : 1;
+      const RegRow left{g_.cropLeft, static_cast<uint16_t>(s * x / 4 + cropLeft)};
+      const RegRow top{g_.cropTop, static_cast<uint16_t>(s * (y + cropTop))};
+      const RegRow boardWidth{g_.cropWidth, static_cast<uint16_t>(s * w / 4)};
+      const RegRow boardHeight{g_.cropHeight, static_cast<uint16_t>(s * h)};
       if (r.window == ReducedWindow::kSensorBins) {
         const uint32_t g = mode == 2 ? 2 : 1;
-        SendBulkRows(*this, SensorCrop<11>(g * x, g * y, g * w + 16, g * h + 40, width, height));
-        this->bWriteReg(reg::kCropLeft, cropLeft);
-        this->bWriteReg(reg::kCropTop, cropTop);
+        this->SendList(SensorCrop<11>(g * x, g * y, g * w + 16, g * h + 40, width, height));
+        this->bWriteReg(g_.cropLeft, cropLeft);
+        this->bWriteReg(g_.cropTop, cropTop);
       } else if (r.window == ReducedWindow::kBoardSingles) {
-        SendBulkRows(*this, RowList<4>(off, offB, width, height));
-        this->bWriteReg(reg::kCropLeft, static_cast<uint16_t>(x / 4 + cropLeft));
-        this->bWriteReg(reg::kCropTop, static_cast<uint16_t>(y + cropTop));
+        SendGroup(RowList<4>(off, offB, boardWidth, boardHeight));
+        this->bWriteReg(left.reg, left.value);
+        this->bWriteReg(top.reg, top.value);
       } else {
         for (const RegRow& row : {off, offB}) this->bWriteReg(row.reg, row.value);
-        SendBulkRows(*this, RowList<4>(width, height, RegRow{reg::kCropLeft, static_cast<uint16_t>(x / 4 + cropLeft)},
-                                       RegRow{reg::kCropTop, static_cast<uint16_t>(y + cropTop)}));
+        this->SendList(RowList<4>(boardWidth, boardHeight, left, top));
       }
     }
     this->SetDdrFrame(w, h);
@@ -206,11 +323,25 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
   static constexpr size_t kModeListRows = 32;
 
   uint8_t Mode() { return std::min<uint8_t>(this->Resolution(), 2); }
+  // The binning registers: the board's, or the description's own.
+  uint16_t SmallestMode() const { return d_.smallestModeRegister ? d_.smallestModeRegister : g_.smallestMode; }
+  uint16_t SmallestGate() const { return d_.smallestGateRegister ? d_.smallestGateRegister : g_.smallestGate; }
   // The readout of the reduced modes now chosen.
   const Readout4496& Reduced() { return d_.skipped.code && this->Pl().skip ? d_.skipped : d_.reduced; }
   bool SensorColumns() { return Mode() == 0 ? d_.fullSensorColumns : Reduced().window == ReducedWindow::kSensorBins; }
   // The pixels a mode adds into one.
   uint32_t BinFactor(uint8_t mode) { return !Reduced().sums || mode == 0 ? 1 : mode == 1 ? 4 : 16; }
+
+  // A small group of writes: one list on the later board, single writes on
+  // the first (each sent whatever the one before gave).
+  template <size_t N>
+  void SendGroup(const RowList<N>& rows) {
+    if (!g_.first) {
+      this->SendList(rows);
+      return;
+    }
+    for (const RegRow& row : rows) this->bWriteReg(row.reg, row.value);
+  }
 
   // The sensor's crop from (x, y), `cw` x `ch` on the sensor, then `more`.
   template <size_t N, typename... More>
@@ -229,7 +360,7 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
   HRESULT WriteLine(uint32_t percent, bool apply, bool reduced, const TimingPair* pairs, uint8_t count) {
     const bool high = this->HighBitDepth();
     this->SetDdrFrame(this->width_, this->height_);
-    this->baseLine_ = this->Link() ? kBoard.linkLine[high][reduced] : kBoard.slowLine[reduced] * (high ? 2u : 1u);
+    this->baseLine_ = this->Link() ? kB.linkLine[high][reduced] : kB.slowLine[reduced] * (high ? 2u : 1u);
     const uint32_t line = this->line_ = this->LineAtBandwidth(this->baseLine_, percent);
     const TimingPair p = PairFor(pairs, count, line);
     RowList<13> rows(this->Bracket(true), Sen(sensor::kLineLength, line & 0xFF),
@@ -239,7 +370,7 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
       rows.Add(Sen(static_cast<uint16_t>(pair + 2), p.low));
       rows.Add(Sen(static_cast<uint16_t>(pair + 3), p.high));
     }
-    const HRESULT hr = SendBulkRows(*this, rows);
+    const HRESULT hr = this->SendList(rows);
     if (hr < 0) return hr;
     if (apply) this->Pl().SetPrecise(this->Pl().preciseRate);
     return S_OK;
@@ -255,6 +386,7 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
   }
 
   const Sensor4496Desc& d_;
+  const Generation& g_;
   StillReturn still_;
 };
 
@@ -264,8 +396,16 @@ class Sensor4496Camera : public IoBoard7425<kBoard, kS> {
 ICam* NewSensor4496Camera(const Sensor4496Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
   using namespace sensor4496;
-  if (desc.isp) return MakeUsbCamera<ImplUsb<Sensor4496Camera<kColourStart>>>(path, std::move(cfg), model, desc);
-  return MakeUsbCamera<ImplUsb<Sensor4496Camera<kMonoStart>>>(path, std::move(cfg), model, desc);
+  if (desc.board == Board4496::kFirst && desc.startIsp)
+    return MakeUsbCamera<ImplUsb<Sensor4496Camera<kFirstBoard, kFirstIspStart>>>(path, std::move(cfg), model, desc);
+  if (desc.board == Board4496::kFirst)
+    return MakeUsbCamera<ImplUsb<Sensor4496Camera<kFirstBoard, kFirstStart>>>(path, std::move(cfg), model, desc);
+  if (desc.isp)
+    return MakeUsbCamera<ImplUsb<Sensor4496Camera<kBoard, kColourStart>>>(path, std::move(cfg), model, desc);
+  if (desc.asFirstBoard)
+    return MakeUsbCamera<ImplUsb<Sensor4496Camera<kBoardDelaysAsSet, kUncheckedStart>>>(path, std::move(cfg), model,
+                                                                                        desc);
+  return MakeUsbCamera<ImplUsb<Sensor4496Camera<kBoard, kMonoStart>>>(path, std::move(cfg), model, desc);
 }
 
 }  // namespace vantrel

@@ -1,0 +1,148 @@
+// ITCMOS20210KMB's writes read from its documentation, apart from the
+// model's code: ITCMOS20210KMA's sensor on the board's later generation,
+// lists as bulk records ('K' at each list's end, pauses inside them done by
+// the board), the chip and version in 0xFF00 and 0xFE00, the stream paused
+// ('Z' 1) and resumed ('Z' 0) around a trigger switch. Line 914 at 100 % on
+// the fast-link row, 17.0 frames a second where a case says so: VMAX =
+// 4778; the loop period 2,941,150 ticks; the readout at full resolution
+// 914 x 50 x (4496 + 165) / 74.25 = 2,868,790 ticks.
+#include "sensor_4496_rows.h"
+
+namespace vantrel::test::cases {
+namespace itcmos20210kmb_writes_test {
+
+using namespace sensor4496;
+
+const char kSuite[] = "Itcmos20210kmbWrites";
+constexpr Row kPause = {'Z', 0, 1}, kResume = {'Z', 0, 0}, kEnd = {'K', 0, 0};
+constexpr uint16_t kUsb3 = 0x1491;
+
+// The exposure's 21 records at 17.0 frames a second in mode 0: the 15 of
+// the first board, then SHS, the start time T and 0 for the second strobe
+// delay; one list.
+Rows Exposure170(uint32_t shs, uint32_t vmax, uint32_t n, uint16_t offset, uint32_t t) {
+  return Join<Row>(
+      {Exposure(shs, vmax, n, offset, 2868790, 2941150),
+       {B(0xEC30, shs >> 16), B(0xEC31, shs), B(0xEC1C, t >> 16), B(0xEC1D, t), B(0xEC20, 0), B(0xEC21, 0), kEnd}});
+}
+
+// The sensor's trigger switch in one list.
+Rows SwitchList(uint16_t m) {
+  return {B(0x1002, 0x0001),
+          B(0x1002, 0x1001),
+          Br(0x0600, m ? 10 : 0),
+          B(0x1002, 0x0000),
+          B(0x1002, 0x1000),
+          B(0xEC00, m),
+          kEnd};
+}
+
+const bool kAdded = AddCases({
+    {kSuite,
+     "Open",
+     // The board answers its chip in 0xFF00 and its version word in 0xFE00:
+     // the version read at the open is kept and reported without a read.
+     {{kUsb3,
+       {},
+       {{"capabilities", {Caps(0x30080043)}, {}}, {"FPGA version", {ReadFpgaVersion(0x0123)}, {}}},
+       Reader::Lists,
+       0x0123}}},
+    {kSuite,
+     "StartUp",
+     {// No wait on the host before the common table; out of standby in one
+      // list with the board's timing on.
+      Lists(kUsb3, {Open(), Size(0)},
+            {{"full",
+              {Start(0)},
+              Join<Row>({{B(0x1002, 0x0001), B(0x0200, 0)},
+                         Programs(kLater, false),
+                         FullMode(kLater),
+                         {B(0x1002, 0x0000), B(0x1002, 0x1000), B(0xEC32, 1), B(0xEE00, 1), kEnd},
+                         kFlush}),
+              Match::FromFirst}}),
+      // Every mode's program is one list, its readout code included.
+      Lists(kUsb3, {Open(), Size(1)},
+            {{"2 x 2 skipped",
+              {Start(1)},
+              Join<Row>({{Br(0x023C, 0x09)},
+                         ModePairs(true),
+                         {B(0x0400, 1), B(0x0D00, 0), B(0x0E00, 0), kEnd},
+                         SkippedWindow(kLater, 1, 2240, 2240, 0, 0),
+                         FrameMemory(kLater, 2240, 2240, false)}),
+              Match::Within}}),
+      Lists(kUsb3, {Open(), Mode(0), Size(2)},
+            {{"4 x 4 binned",
+              {Start(2)},
+              Join<Row>({{Br(0x023C, 0x11)},
+                         ModePairs(true),
+                         {B(0x0400, 3), B(0x0D00, 1), B(0x0E00, 4), kEnd},
+                         BinnedWindow(kLater, 2, 1120, 1120, 0, 0)}),
+              Match::Within}}),
+      // In trigger mode: 20 ms, the switch as one list, the mixed flag, the
+      // stored source, the flush.
+      Lists(kUsb3, {Open(), Size(0), TriggerModeStored(1)},
+            {{"triggered",
+              {Start(0)},
+              Join<Row>({{B(0xEE00, 1), kEnd, P(20)}, SwitchList(1), {B(0xEC29, 0), B(0xEC01, 5)}, kFlush}),
+              Match::FromFirst}})}},
+    {kSuite,
+     "Exposure",
+     {Lists(kUsb3, Started170(),
+            {// 162 lines, SHS 4616; K = (4616 + 4) x 914 / 74.25 = 56,871 us,
+             // T = 2,843,550 ticks.
+             {"2000 us", {ExpoTime(2000)}, Exposure170(4616, 4778, 99850, 150, 2843550)},
+             // 4767 lines: below 4778 - 10, SHS 11 (K = 15 x 914 / 74.25 =
+             // 184, T = 9200).
+             {"11 lines short", {ExpoTime(58683)}, Exposure170(11, 4778, 2934000, 150, 9200)},
+             // 81,236 lines: VMAX = 81,246, SHS 10 (K = 172, T = 8600).
+             {"1 s", {ExpoTime(1000000)}, Exposure170(10, 81246, 49999850, 150, 8600)}}),
+      // The host's strobe delay goes to the I/O part as set (500 us: 25,000
+      // ticks); the next exposure sends the delay from its start again.
+      Lists(kUsb3, Started170(),
+            {{"strobe delay", {StrobeDelay(0, 500)}, {B(0xEC1C, 0), B(0xEC1D, 25000)}},
+             {"2000 us after it", {ExpoTime(2000)}, Exposure170(4616, 4778, 99850, 150, 2843550)}}),
+      // In trigger mode the start time is 0.
+      Lists(kUsb3, Join<Step>({Started170(), {TriggerMode(1)}}),
+            {{"triggered 2000 us", {ExpoTime(2000)}, Exposure170(4618, 4778, 98650, 1350, 0)}})}},
+    {kSuite,
+     "Sequencer",
+     {Lists(kUsb3, Started(),
+            {{"exposure", {SequencerExpoTime(1, 1003)}, {B(0xEC52, 1), B(0xEC44, 0), B(0xEC46, 50000), kEnd}}})}},
+    {kSuite,
+     "TriggerModes",
+     {Lists(
+         kUsb3, Started(),
+         {{"software", {TriggerMode(1)}, Join<Row>({{kPause, P(10)}, SwitchList(1), {B(0xEC01, 5)}}), Match::Leading},
+          {"software tail", {TriggerMode(1)}, Join<Row>({kFlushRows, {kResume}}), Match::Ending},
+          {"video",
+           {TriggerMode(0)},
+           Join<Row>({{kPause, P(10)}, kFlush, {kResume, B(0xEC29, 0), B(0xEC50, 0)}}),
+           Match::Leading},
+          {"video tail", {TriggerMode(0)}, SwitchList(0), Match::Ending}})}},
+    {kSuite,
+     "Trigger",
+     {Lists(kUsb3, Join<Step>({Started(), {TriggerMode(1)}}),
+            {// The software pulse as one list.
+             {"three", {Trigger(3)}, {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kEnd}},
+             {"re-arm",
+              {Trigger(0)},
+              Join<Row>({{kPause, P(10)}, SwitchList(0), {B(0xEC03, 1), P(50)}, SwitchList(1), kFlush, {kResume}})},
+             {"re-arm, board refuses",
+              {FailWrites(0xB200, 1), Returns(kFailed, Trigger(0))},
+              {kResume},
+              Match::Ending}})}},
+    {kSuite,
+     "StillSwitch",
+     // Into the full-resolution still from the 2 x 2 mode binning, 1000 us
+     // become 1000 x 4 / 1 = 4000 us: 3997 us, 199,850 ticks; back to the
+     // preview the camera's 1000 us (997 us, 49,850 ticks) unscaled.
+     {Lists(kUsb3, {Open(), Mode(0), Size(1), Start(1), ExportExpoTime(1000)},
+            {{"into the still", {StillResolution(0, 1, 0)}, {B(0xEC05, 3), B(0xEC06, 0x0CAA)}, Match::Within},
+             {"back", {StillResolution(1, 0, 0)}, {B(0xEC05, 0), B(0xEC06, 49850)}, Match::Within}})}},
+});
+
+const bool kShared = AddCases(SharedCases(kSuite, kLater, 0xEC43));
+const bool kRegions = AddRegions({Regions(kSuite, kLater)});
+
+}  // namespace itcmos20210kmb_writes_test
+}  // namespace vantrel::test::cases
