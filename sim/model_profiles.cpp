@@ -3673,6 +3673,11 @@ constexpr ModelProfile kProfiles[] = {
     // first cooled board.
     First1760Board(0x124F, 0x1250, true), First1760Board(0x129F, 0x12A0, true),
     First1760Board(0x124B, 0x124C, false),
+    // ATR3CMOS10290KPB's two catalogue classes (3704 x 2778 and 4128 x 2808): ATR3CMOS10290KPA's
+    // board, chip 0x294A in 0xFFFF, its version word never read at the open, 12 bytes after each
+    // frame.
+    Sensor294a(0x11FF, 0x1200, 0x0102, false).Trailer(12).Cooled(Cooling::kFirstBoard),
+    Sensor294a(0x121C, 0x121D, 0x0102, false).Trailer(12).Cooled(Cooling::kFirstBoard),
 };
 // clang-format on
 

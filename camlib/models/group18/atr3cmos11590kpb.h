@@ -1,12 +1,40 @@
 // ATR3CMOS10290KPB (atr3cmos11590kpb): the 4128 x 2808 Sony sensor, cooled,
 // with 14-bit samples; colour, 4.63 um pixels, shown under the display name of
-// the earlier board. Its camera object is not built yet: its rows refuse the
-// open.
+// the earlier board. ATR3CMOS10290KPB's camera with its 4128 x 2808 readout
+// (the pairs of rows of the 4128-column camera, the 4096 x 2160 window of
+// the older board's sensor list with the unversioned board's set-up).
+// Simulator only, as that camera. Description data; the camera is
+// common/sensor_294a.cpp.
 #pragma once
 
+#include "models/common/sensor_294a_desc.h"
+#include "models/common/sensor_294a_lists.h"
+#include "models/group18/atr3cmos10290kpb_lines.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::atr3cmos11590kpb {
+
+namespace s294 = sensor294a;
+
+inline constexpr Sensor294aDesc kSensor = {
+    {s294::kOpenUnversioned, 0, 12, 2320},
+    false,
+    true,
+    true,
+    true,
+    false,
+    2808,
+    {1392, 1080},
+    Rows(s294::kStart),
+    {{Rows(s294::kN8), Rows(s294::kN16)},
+     {Rows(s294::kK1), Rows(s294::kK1)},
+     {Rows(s294::kR2), Rows(s294::kR2)},
+     {Rows(s294::kR3), Rows(s294::kR3)}},
+    {&s294::k2808OldForm, &s294::k2160FanForm, &s294::kBinnedOldForm, &s294::kBinnedOldForm},
+    {&s294::k2808OldForm, &s294::k2160FanForm, &s294::kBinnedOldForm, &s294::kBinnedOldForm},
+    nullptr,
+    &kLines10290kpb,
+    true};
 
 inline constexpr ResolutionRow kResolutions[] = {
     {4128, 2808, 7, 1, 1}, {4096, 2160, 8, 1, 1}, {2048, 1080, 30, 2, 1}, {1360, 720, 60, 3, 1}};
@@ -16,7 +44,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS10290KPB", "atr3cmos11590kpb")
     .Usb3(0x121C, 0x121D, u"ATR3CMOS10290KPB(USB2.0)")
     .Flags(kCooledRow14 | f::kTriggerSingle | f::kDdr | f::kCg).Speed(2, 2).Resolutions(kResolutions).Stills(4)
     .Fan(1).PixelSize(4.63f).Mosaic(kRGGB).Curve().ConversionGain(1).Tec(true, 61).TecTarget(200)
-    .Colour(kColour10290kpb).MaxGain(16000).Exposure(100, 1000000000, 10000).Factory(NoCameraObjectYet);
+    .Colour(kColour10290kpb).MaxGain(16000).Exposure(100, 1000000000, 10000).Factory(Sensor294aFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos11590kpb
