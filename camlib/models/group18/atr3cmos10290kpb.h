@@ -7,34 +7,15 @@
 // simulator only. Description data; the camera is common/sensor_294a.cpp.
 #pragma once
 
-#include "models/common/sensor_294a_desc.h"
-#include "models/common/sensor_294a_lists.h"
-#include "models/group18/atr3cmos10290kpb_lines.h"
+#include "models/group18/atr3cmos10290kpb_sensor.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::atr3cmos10290kpb {
 
 namespace s294 = sensor294a;
 
-inline constexpr Sensor294aDesc kSensor = {
-    {s294::kOpenUnversioned, 0, 12, 2320},
-    false,
-    true,
-    true,
-    true,
-    false,
-    2778,
-    {1392, 1080},
-    Rows(s294::kStart),
-    {{Rows(s294::kC8), Rows(s294::kC16)},
-     {Rows(s294::kK1), Rows(s294::kK1)},
-     {Rows(s294::kR2), Rows(s294::kR2)},
-     {Rows(s294::kR3), Rows(s294::kR3)}},
-    {&s294::k2778UnversionedForm, &s294::k2160UnversionedForm, &s294::kBinnedOldForm, &s294::kBinnedOldForm},
-    {&s294::k2778UnversionedForm, &s294::k2160UnversionedForm, &s294::kBinnedOldForm, &s294::kBinnedOldForm},
-    nullptr,
-    &kLines10290kpb,
-    true};
+inline constexpr Sensor294aDesc kSensor =
+    Sensor10290kpb(2778, Rows(s294::kC8), Rows(s294::kC16), &s294::k2778UnversionedForm, &s294::k2160UnversionedForm);
 
 inline constexpr ResolutionRow kResolutions[] = {
     {3704, 2778, 7, 1, 1}, {4096, 2160, 8, 1, 1}, {2048, 1080, 30, 2, 1}, {1360, 720, 60, 3, 1}};
