@@ -35,17 +35,7 @@ Rows SetUp(uint16_t res, uint16_t cg) {
 // The 11 clock pairs, 10 ms, the three standby rows, the head of the 145
 // analogue pairs (the rest not compared but their last four).
 const Rows kClocksToAnalogue = Join<Row>({
-    PairList({{0x31E8, 0x20},
-              {0x31E9, 0x01},
-              {0x3122, 0x02},
-              {0x3129, 0x90},
-              {0x312A, 0x02},
-              {0x311F, 0x00},
-              {0x3123, 0x00},
-              {0x3124, 0x00},
-              {0x3125, 0x01},
-              {0x3127, 0x02},
-              {0x312D, 0x02}}),
+    kClockPairs,
     {P(10)},
     Sen({{0x3000, 0x12}, {0x3A43, 0x00}, {0x310B, 0x00}}),
     PairList({{0x3047, 0x01}, {0x304E, 0x0B}, {0x304F, 0x24}}, false),

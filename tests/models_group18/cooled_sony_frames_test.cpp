@@ -9,25 +9,14 @@
 #include <vector>
 
 #include "device/front_buffer.h"
-#include "models_cmos/cmos_camera.h"
+#include "models_group5/after_read.h"
 
 namespace vantrel::test::cases {
 namespace cooled_sony_frames_test {
 
 constexpr uint32_t kW = 1360, kH = 720;
 
-// The writes and stream requests after a read: 'D' the depth register's
-// value, 'B' another register, 'I' the stream's step, 'R' the FIFO reset.
-std::vector<std::pair<char, uint16_t>> AfterRead(const CmosCamera& cam) {
-  std::vector<std::pair<char, uint16_t>> out;
-  for (const VsimRecord& r : cam.Records()) {
-    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0B)
-      out.emplace_back(r.index == 0x0200 ? 'D' : 'B', r.index == 0x0200 ? r.value : r.index);
-    if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x01) out.emplace_back('I', r.value);
-    if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x2A) out.emplace_back('R', 0);
-  }
-  return out;
-}
+using afterread::AfterRead;
 
 uint16_t g_version = 0;
 void Version(VsimConfig& config) {
