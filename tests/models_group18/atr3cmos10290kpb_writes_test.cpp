@@ -119,6 +119,8 @@ const bool kAdded = AddCases({
       // The 3704 x 2778 camera's full readout at high bit depth.
       StartOf(kKpb, {Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW14)}, 0,
               Join<Row>({PairList({{0x3142, 0x5F}, {0x3143, 0x00}}), kKpb16})),
+      // In either trigger mode the start leaves the sensor to the first trigger.
+      {kKpb, {Open(), Size(3), TriggerModeStored(2)}, {{"start", {Start(3)}, {}, Match::Whole}}, Reader::Lists},
       // The set-up's failure ends the start before the sensor is touched.
       {kKpb,
        {Open(), Size(0), FailWrites(0x2000, 1)},

@@ -265,8 +265,10 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
   }
 
   HRESULT InitSensor() {
-    // In software-trigger mode only a trigger programs the sensor.
-    if (triggerMode == 1 && !reinitialising_) return S_OK;
+    // In software-trigger mode (any trigger mode on the held-reset
+    // cameras) only a trigger programs the sensor.
+    const bool waits = d_.heldReset ? triggerMode != 0 : triggerMode == 1;
+    if (waits && !reinitialising_) return S_OK;
     HRESULT hr = SetUpBoard();
     if (hr < 0) return hr;
     const uint16_t highGain = Pl().GetCG() ? 1 : 0;

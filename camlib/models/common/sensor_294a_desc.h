@@ -104,7 +104,8 @@ struct Sensor294aDesc {
   // the board's set-up table waits 50 ms at its end, the sensor's reset,
   // black level 0, conversion gain, master stop and clock select are one
   // sensor table whose failure ends the start, and 10 ms pass on the host
-  // after the clock list.
+  // after the clock list; in either trigger mode only a trigger programs
+  // the sensor.
   bool heldReset = false;
 };
 
