@@ -3845,6 +3845,19 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x13E6, 0x13E7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz).Cooled(Cooling::kIoBoard),
+    // ATR3CMOS10290KPB's two catalogue classes (3704 x 2778 and 4128 x 2808): ATR3CMOS10290KPA's
+    // board, chip 0x294A in 0xFFFF, its version word never read at the open, 12 bytes after each
+    // frame.
+    Sensor294a(0x11FF, 0x1200, 0x0102, false).Trailer(12).Cooled(Cooling::kFirstBoard),
+    Sensor294a(0x121C, 0x121D, 0x0102, false).Trailer(12).Cooled(Cooling::kFirstBoard),
+    // ATR3CMOS46370KMC: chip 0x492A in board register 0xFFFF, the version word 1024 in 0xFEFF (the
+    // later board generation; tests set others), the monochrome 8256 x 5616 12-bit sensor over the
+    // board's I2C master, the crop at 0xA200 (units of 4)/0xA400, the 68-byte trailer; lines of
+    // 48 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00; the first cooled
+    // board's cooler and heater.
+    SonyBoard(0x12AB, 0x12AC).Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::sensor8256::kChipId)
+        .VersionWord(0xFEFF, 0x0400).Sensor(8256, 5616, true, 12).WideSamplesAt(0x0200).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
 };
 // clang-format on
 

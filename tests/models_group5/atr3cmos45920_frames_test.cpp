@@ -8,6 +8,7 @@
 
 #include "device/front_buffer.h"
 #include "models_group2/group2_camera.h"
+#include "models_group5/after_read.h"
 
 namespace vantrel::test {
 namespace atr3cmos45920_frames_test {
@@ -16,18 +17,7 @@ namespace atr3cmos45920_frames_test {
 
 constexpr uint32_t kW = 1360, kH = 720;
 
-// The writes and stream requests after the read: 'D' the depth register's
-// value, 'B' another register, 'I' the stream's step, 'R' the FIFO reset.
-std::vector<std::pair<char, uint16_t>> AfterRead(const CmosCamera& cam) {
-  std::vector<std::pair<char, uint16_t>> out;
-  for (const VsimRecord& r : cam.Records()) {
-    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0B)
-      out.emplace_back(r.index == 0x0200 ? 'D' : 'B', r.index == 0x0200 ? r.value : r.index);
-    if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x01) out.emplace_back('I', r.value);
-    if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x2A) out.emplace_back('R', 0);
-  }
-  return out;
-}
+using afterread::AfterRead;
 
 TEST(Atr3cmos45920Frames, TrailerByBoardAndTheStreamStoppedAfterATriggeredFrame) {
   const struct {

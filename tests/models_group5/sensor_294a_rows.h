@@ -26,6 +26,19 @@ inline Rows PairList(std::initializer_list<std::pair<uint16_t, uint16_t>> pairs,
   return out;
 }
 
+// The start's 11 clock pairs as one pair list.
+inline const Rows kClockPairs = PairList({{0x31E8, 0x20},
+                                          {0x31E9, 0x01},
+                                          {0x3122, 0x02},
+                                          {0x3129, 0x90},
+                                          {0x312A, 0x02},
+                                          {0x311F, 0x00},
+                                          {0x3123, 0x00},
+                                          {0x3124, 0x00},
+                                          {0x3125, 0x01},
+                                          {0x3127, 0x02},
+                                          {0x312D, 0x02}});
+
 // The exposure inside the register hold: shutter SHS, the long-exposure
 // pair (0xE7, 0x03 or 0, 0) and the frame length in 20 bits.
 inline Rows HeldExposure(uint32_t shs, uint32_t frame, bool longForm) {

@@ -75,9 +75,9 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
 
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
-    const uint32_t line = d_.fanBoard && level > 2
-                              ? d_.fanBoard->lineBeyondTop
-                              : s294::LineOf(level, Resolution(), Link(), HighBitDepth(), d_.everyRow);
+    const uint32_t line = d_.fanBoard && level > 2 ? d_.fanBoard->lineBeyondTop
+                          : d_.lines ? s294::LineOf(*d_.lines, level, Resolution(), Link(), HighBitDepth())
+                                     : s294::LineOf(level, Resolution(), Link(), HighBitDepth(), d_.everyRow);
     lineLength_ = static_cast<int32_t>(line);
     return Sensor(s294::LineRows(line));
   }
@@ -225,15 +225,17 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
     if (d_.setUpTable) {
       // The fan board of the 3704-column camera has no set-up word.
       const bool setUp = !d_.fanBoard || d_.fanBoard->setUp;
-      RowList<5> rows;
+      RowList<6> rows;
       rows.Add(vantrel::Pause(50));
       if (setUp) rows.Add(RegRow{br::kSetUp, br::kSetUpValue});
       rows.Add(RegRow{br::kMode, r});
       rows.Add(vantrel::Pause(10));
       rows.Add(RegRow{br::kHighBitDepth, wide});
+      if (d_.heldReset) rows.Add(vantrel::Pause(50));
       const HRESULT hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows));
       if (hr < 0) return hr;
-      Sensor(s294::kReset, d_.fanBoard ? d_.fanBoard->resetEnd : ProgramEnd::kEach);
+      // The held reset is the start's sensor table (InitSensor).
+      if (!d_.heldReset) Sensor(s294::kReset, d_.fanBoard ? d_.fanBoard->resetEnd : ProgramEnd::kEach);
       return S_OK;
     }
     host::SleepMs(50);
@@ -263,16 +265,30 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
   }
 
   HRESULT InitSensor() {
-    // In software-trigger mode only a trigger programs the sensor.
-    if (triggerMode == 1 && !reinitialising_) return S_OK;
+    // In software-trigger mode (any trigger mode on the held-reset
+    // cameras) only a trigger programs the sensor.
+    const bool waits = d_.heldReset ? triggerMode != 0 : triggerMode == 1;
+    if (waits && !reinitialising_) return S_OK;
     HRESULT hr = SetUpBoard();
     if (hr < 0) return hr;
-    Pl().ApplyBlackLevel();
-    bWriteSonyI2C(sr::kHighGain, Pl().GetCG() ? 1 : 0);
-    bWriteSonyI2C(sr::kMaster, sr::kMasterStopped);
-    bWriteSonyI2C(sr::kClockSelect, 1);
+    const uint16_t highGain = Pl().GetCG() ? 1 : 0;
+    if (d_.heldReset) {
+      const RegRow reset[] = {{sr::kStandby, 0x13},
+                              {0x3008, 0x00},
+                              {0x3019, 0x00},
+                              {s294::kBlackLevelRegister, 0x00},
+                              {sr::kHighGain, highGain},
+                              {sr::kMaster, sr::kMasterStopped},
+                              {sr::kClockSelect, 1}};
+      if ((hr = Sensor(reset)) < 0) return hr;
+    } else {
+      Pl().ApplyBlackLevel();
+      bWriteSonyI2C(sr::kHighGain, highGain);
+      bWriteSonyI2C(sr::kMaster, sr::kMasterStopped);
+      bWriteSonyI2C(sr::kClockSelect, 1);
+    }
     if ((hr = SendPairRows(*this, s294::kClocks)) < 0) return hr;
-    if (!d_.setUpTable || d_.fanBoard) host::SleepMs(10);
+    if (!d_.setUpTable || d_.fanBoard || d_.heldReset) host::SleepMs(10);
     bWriteSonyI2C(sr::kStandby, sr::kStandbyPowerUp);
     bWriteSonyI2C(sr::kStandbyA, 0);
     bWriteSonyI2C(sr::kStandbyB, 0);

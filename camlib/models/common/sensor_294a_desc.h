@@ -98,6 +98,15 @@ struct Sensor294aDesc {
   const sensor294a::WindowForm* forms[4];        // by resolution, from the later boards on
   const sensor294a::WindowForm* oldForms[4];     // ... below them
   const Sensor294aFanBoard* fanBoard = nullptr;  // the uncooled board (null: the cooled one)
+  // The camera's own line lengths (null: the line's first cooled ones).
+  const sensor294a::LineTable* lines = nullptr;
+  // The later catalogue class of the cooled 3704 and 4128 column cameras:
+  // the board's set-up table waits 50 ms at its end, the sensor's reset,
+  // black level 0, conversion gain, master stop and clock select are one
+  // sensor table whose failure ends the start, and 10 ms pass on the host
+  // after the clock list; in either trigger mode only a trigger programs
+  // the sensor.
+  bool heldReset = false;
 };
 
 // A camera of the line on the later board revision.

@@ -15,7 +15,7 @@ constexpr uint16_t kLineA = 0x3084, kLineB = 0x3086, kLineC = 0x30AC;
 constexpr RegRow Row(uint16_t reg, uint32_t value) { return {reg, static_cast<uint16_t>(value)}; }
 
 // By link (USB 2, USB 3), speed and resolution: {8-bit, high bit depth}.
-constexpr uint32_t kLines[2][3][4][2] = {
+constexpr LineTable kLines = {
     {{{39600, 63000}, {25500, 42000}, {12000, 18000}, {3200, 6400}},
      {{19800, 39600}, {16800, 33600}, {6000, 12000}, {1920, 3840}},
      {{12000, 24000}, {12900, 25800}, {3300, 6600}, {1500, 3000}}},
@@ -151,7 +151,11 @@ uint8_t BlackLevelByte(uint16_t level, bool highBitDepth) {
 uint32_t LineOf(uint16_t level, uint8_t res, bool usb3, bool highBitDepth, bool swapFirstTwo) {
   unsigned r = std::min<unsigned>(res, 3);
   if (swapFirstTwo && r < 2) r = 1 - r;
-  return kLines[usb3 ? 1 : 0][std::min<unsigned>(level, 2)][r][highBitDepth ? 1 : 0];
+  return LineOf(kLines, level, static_cast<uint8_t>(r), usb3, highBitDepth);
+}
+
+uint32_t LineOf(const LineTable& lines, uint16_t level, uint8_t res, bool usb3, bool highBitDepth) {
+  return lines[usb3 ? 1 : 0][std::min<unsigned>(level, 2)][std::min<unsigned>(res, 3)][highBitDepth ? 1 : 0];
 }
 
 RowList<8> LineRows(uint32_t line) {

@@ -73,6 +73,12 @@ constexpr uint16_t kBlackLevelRegister = 0x3042;
 // `res` (0 to 3, above as 3), by link and sample width; `swapFirstTwo` for
 // the 8176-column camera, whose resolutions 0 and 1 take each other's.
 uint32_t LineOf(uint16_t level, uint8_t res, bool usb3, bool highBitDepth, bool swapFirstTwo);
+// A camera's own line lengths: by link (USB 2, USB 3), speed (0 to 2) and
+// resolution (0 to 3): {8-bit, high bit depth}.
+using LineTable = uint32_t[2][3][4][2];
+// The line of speed `level` (above 2 as 2) at resolution `res` (above 3 as
+// 3) from `lines`.
+uint32_t LineOf(const LineTable& lines, uint16_t level, uint8_t res, bool usb3, bool highBitDepth);
 // The settle time of a start on USB 2.0 in ms: by settle row (0: the
 // full readout, 1: the 4096 x 2160 one, 2: the 2 x 2 binned one, 3: any
 // other), speed (above 2 as 2) and sample width.

@@ -1,12 +1,21 @@
 // ATR3CMOS10290KPB (atr3cmos11590kpb): the 4128 x 2808 Sony sensor, cooled,
 // with 14-bit samples; colour, 4.63 um pixels, shown under the display name of
-// the earlier board. Its camera object is not built yet: its rows refuse the
-// open.
+// the earlier board. ATR3CMOS10290KPB's camera with its 4128 x 2808 readout
+// (the pairs of rows of the 4128-column camera, the 4096 x 2160 window of
+// the older board's sensor list with the unversioned board's set-up).
+// Simulator only, as that camera. Description data; the camera is
+// common/sensor_294a.cpp.
 #pragma once
 
+#include "models/group18/atr3cmos10290kpb_sensor.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::atr3cmos11590kpb {
+
+namespace s294 = sensor294a;
+
+inline constexpr Sensor294aDesc kSensor =
+    Sensor10290kpb(2808, Rows(s294::kN8), Rows(s294::kN16), &s294::k2808OldForm, &s294::k2160FanForm);
 
 inline constexpr ResolutionRow kResolutions[] = {
     {4128, 2808, 7, 1, 1}, {4096, 2160, 8, 1, 1}, {2048, 1080, 30, 2, 1}, {1360, 720, 60, 3, 1}};
@@ -16,7 +25,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS10290KPB", "atr3cmos11590kpb")
     .Usb3(0x121C, 0x121D, u"ATR3CMOS10290KPB(USB2.0)")
     .Flags(kCooledRow14 | f::kTriggerSingle | f::kDdr | f::kCg).Speed(2, 2).Resolutions(kResolutions).Stills(4)
     .Fan(1).PixelSize(4.63f).Mosaic(kRGGB).Curve().ConversionGain(1).Tec(true, 61).TecTarget(200)
-    .Colour(kColour10290kpb).MaxGain(16000).Exposure(100, 1000000000, 10000).Factory(NoCameraObjectYet);
+    .Colour(kColour10290kpb).MaxGain(16000).Exposure(100, 1000000000, 10000).Factory(Sensor294aFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos11590kpb

@@ -1,9 +1,19 @@
 // ATR3CMOS46370KMC (atr3cmos46370kmc): the 8256 x 5616 Sony sensor (chip
-// 0x492A), cooled, with a heater; monochrome, 2.315 um pixels. Its camera
-// object is not built yet: its rows refuse the open.
+// 0x492A), cooled, with a heater; monochrome, 2.315 um pixels; full, 2 x 2
+// binned and two crops the board cuts. It runs on two board generations,
+// told apart by the FPGA version word (1024 and later: lines of 48 MHz,
+// else of 20 MHz). Its readout lists are known only in part: the camera
+// runs against the simulator only. The camera: atr3cmos46370kmc.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group18/model_names.h"
+
+namespace vantrel {
+ICam* CreateAtr3cmos46370kmc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+}  // namespace vantrel
 
 namespace vantrel::group18::atr3cmos46370kmc {
 
@@ -15,7 +25,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS46370KMC", "atr3cmos46370kmc")
     .Usb3(0x12AB, 0x12AC, u"ATR3CMOS46370KMC(USB2.0)")
     .Flags(kCooledRow | f::kMono | f::kDdr | f::kCg | f::kHeat).Speed(2, 2).Resolutions(kResolutions).Fan(1)
     .PixelSize(2.315f).Mosaic(kMono).ConversionGain(1).Tec(true, 61).Heat(4, 4).MaxGain(4000)
-    .Exposure(100, 1000000000, 10000).Factory(NoCameraObjectYet);
+    .Exposure(100, 1000000000, 10000).Factory(CreateAtr3cmos46370kmc).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos46370kmc
