@@ -2310,6 +2310,16 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1225, 0x1226).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x601)
         .Sensor(5440, 3648, false, 12).Trailer(68).Ticks(102094).Crop(0xA200, 0xA400, 4).Modes(0x2000, k5440Modes)
         .Timing(49005, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00),
+    // U3CMOS61040KMA and U3CMOS61040KPA: chip 0x1291 in board register 0xFFFF, the version byte 56,
+    // FPGA version word 0x100 in 0xFEFF, 68-byte trailer of 104.727 MHz, the stream gate 0x0A00, crop
+    // at 0xA200 (units of 4)/0xA400, lines of 72 MHz at 0x8000 and the frame length at 0x4000/0x5000,
+    // I/O ticks at 72 MHz.
+    SonyBoard(0x128F, 0x1290).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Versions(56, 0).VersionWord(0xFEFF, 0x100)
+        .Sensor(9568, 6380, true, 16).Trailer(68).Ticks(104727).Crop(0xA200, 0xA400, 4)
+        .Timing(72000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00),
+    SonyBoard(0x1291, 0x1292).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Versions(56, 0).VersionWord(0xFEFF, 0x100)
+        .Sensor(9568, 6380, false, 16).Trailer(68).Ticks(104727).Crop(0xA200, 0xA400, 4)
+        .Timing(72000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00),
     // U3CMOS02070KPA: chip 0x250A in board register 0xFFFF, 52 bytes after each frame, the colour sensor
     // behind the bridge, crop at 0xA200 (units of 8)/0xA400, lines of 37.092 MHz, the frame gate 0x0A00.
     SonyBoard(vantrel::group17::u3cmos02070kpa::kEntry.Row(false).pid[0],

@@ -3,8 +3,9 @@
 // window (models/common/sensor_9568.h), timed by a 72 MHz line clock on the
 // board of chip 0x1291: read in full (with a low-noise readout), binned 2,
 // 3 or 9. The known rows of its readout programs, the board's crop, its
-// shutter rules, the line lengths of full bandwidth and
-// the board's pacing, and what a camera of it on the board of chip 0x1291
+// low-noise shutter rule (the pairs-of-lines one, the line lengths of full
+// bandwidth and the board's pacing are the sensor's, in
+// models/common/sensor_9568.h), and what a camera of it on the board of chip 0x1291
 // gives (Sensor9568Desc); the camera that runs it (Sensor9568Camera,
 // sensor_9568.cpp) is compiled once. The readout programs are known only by
 // their first rows, so these cameras run against the simulator only.
@@ -24,13 +25,6 @@
 namespace vantrel {
 
 namespace sensor9568 {
-
-constexpr double kLineMHz = 72.0;
-constexpr double kTickMHz = 104.727;
-constexpr uint32_t kFrameClock10 = 720000000;  // the line clock in 0.1 Hz
-constexpr uint32_t kInitialLine = 1820;
-// Frames of the longest frame the minimum rate counts with.
-constexpr uint32_t kSlowestFrame = 65532;
 
 // The window's crop switches of this board's readouts.
 namespace sensor {
@@ -94,33 +88,6 @@ constexpr uint16_t CropRow(uint8_t res, bool lowNoise) {
   return res == 1 ? 29 : res == 2 ? 25 : res == 3 ? 21 : lowNoise ? 47 : 49;
 }
 
-// The line length at full bandwidth: the binned readouts' [res - 1] at 8
-// bits, twice that wider; the full readout's at 8 bits, and wider with low
-// noise or without; 12 times that on USB 2.0.
-constexpr uint16_t kBinnedLine[3] = {900, 610, 492};
-constexpr uint16_t kFullLine = 1820, kFullLineLowNoise = 5800, kFullLineHigh = 3640;
-constexpr uint32_t FullSpeedLine(uint8_t res, bool slow, bool high, bool lowNoise) {
-  const uint32_t fast = res        ? kBinnedLine[res - 1] * (high ? 2u : 1u)
-                        : !high    ? kFullLine
-                        : lowNoise ? kFullLineLowNoise
-                                   : kFullLineHigh;
-  return slow ? fast * 12 : fast;
-}
-// The board's pacing (0x1A00) by link [USB 2.0] and sample width.
-constexpr uint16_t kPacing[2][2] = {{800, 3000}, {9600, 36000}};
-
-// The shutter counted in pairs of lines, at least 6 lines: (VMAX - lines)
-// / 2 while the exposure fits 6 lines short of the frame; a longer one
-// stretches the frame to the lines and 3 more (all ones at most) with the
-// shortest shutter, 3. The shutter `s` stands for 2 s lines.
-struct Exposure {
-  uint32_t shutter, frame;
-};
-constexpr Exposure PairShutterOf(uint32_t lines, uint32_t frame) {
-  if (lines < 6) lines = 6;
-  if (frame > 6 && lines < frame - 6) return {(frame - lines) / 2, frame};
-  return {3, lines > 0xFFFFFFFCu ? 0xFFFFFFFFu : lines + 3};
-}
 // The low-noise readout counts single lines, at least 2: VMAX - lines while
 // the exposure fits a line short of the frame; a longer one stretches the
 // frame to the lines and 1 more (at most 0xFFFFFFFD) with shutter 3.

@@ -126,10 +126,7 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = sensor9568::GainCode(gain);
-    const RowList<4> rows(Sen(sensor::kGain, code & 0xFF), Sen(sensor::kGain + 1, (code >> 8) & 0x0F),
-                          Sen(sensor::kGainB, code & 0xFF), Sen(sensor::kGainB + 1, (code >> 8) & 0x0F));
-    return SendPairRows(*this, rows);
+    return SendPairRows(*this, sensor9568::GainRows(gain));
   }
 
   // The window's memory, the line period of the speed, the board's pace.

@@ -92,6 +92,15 @@ constexpr BoardChipCheck WithTimeout(BoardChipCheck c, uint32_t ms) {
   return c;
 }
 
+// The board with I/O lines that opens by `open` and takes windows by
+// `roi`; its sequencer and bracket as the family's.
+constexpr SonyIoSensor IoBoardOf(BoardChipCheck open, RoiRule roi) {
+  SonyIoSensor s;
+  s.open = open;
+  s.roi = roi;
+  return s;
+}
+
 // The frame reads, by trailer. The boards before extended I/O (below FPGA
 // version kExtendedIoVersion) send the 60-byte trailer of a 96.002 MHz
 // counter, the later ones the 68-byte trailer of a 100 MHz counter.

@@ -30,12 +30,7 @@ namespace {
 using namespace group17::u3cmos19850kma;
 namespace rules = sensor5440;
 
-constexpr SonyIoSensor kSensor = [] {
-  SonyIoSensor s;
-  s.open = kOpen;
-  s.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
-  return s;
-}();
+constexpr SonyIoSensor kSensor = group17::IoBoardOf(kOpen, {16, 4, kAllResolutions, 0, 0, 256, 32, false});
 
 template <bool kColourBoard>
 class U3cmos19850 : public SonyIoBoard<U3cmos19850<kColourBoard>> {

@@ -1,17 +1,81 @@
-// U3CMOS61040KMA: the 9568 x 6380 sensor in four modes; monochrome, 3.76 um
-// pixels. Its camera object is not built yet: its rows refuse the open.
+// U3CMOS61040KMA: the 9568 x 6380 sensor of chip 0x1291 behind the board's
+// bridge (models/common/sensor_9568.h), on the board with I/O lines, read
+// in full or reduced by 2, 3 or 9, one readout mode a resolution;
+// monochrome, 3.76 um pixels. Lines and the I/O unit run at 72 MHz; the
+// exposure goes out as the sensor's shutter with the board's exposure,
+// delay and trigger-frame clocks; frames pass the stream gate 0x0A00. The
+// board's registers, the readout tables and the rules shared with the
+// colour camera U3CMOS61040KPA. The readout tables are known only by their
+// first and last rows, so both cameras run against the simulator only.
+// Data only: the camera is in u3cmos61040_camera.cpp.
 #pragma once
 
+#include <cstdint>
+
+#include "models/boards/io_board.h"
+#include "models/common/register_program.h"
+#include "models/common/sensor_9568.h"
+#include "models/group17/board_forms.h"
+#include "models/group17/factories.h"
 #include "models/group17/model_names.h"
 
 namespace vantrel::group17::u3cmos61040kma {
+
+using sensor9568::Sen;
+
+inline constexpr BoardChipCheck kOpen = OpenThenByte(sensor9568::kChipId);
+inline constexpr FrameRead kFrames = Frames68(sensor9568::kTickMHz);
+
+// Board registers beyond io_board.h's: the sensor's power (1 before it
+// starts), the readout (0 full at high bit depth, 1 full at 8 bits, 2 to 4
+// reduced by 2, 3, 9), the trigger reset, the board's ISP switch; the
+// exposure's clocks (high, low), the clocks before it, the trigger frame's
+// clocks (bits 32-47, 16-31, 0-15); the packets of a row and of the frame.
+namespace board {
+constexpr uint16_t kSensorPower = 0x0300, kReadout = 0x2000, kTriggerReset = 0xB400, kIsp = 0xF200;
+constexpr uint16_t kExposureHigh = 0xEC05, kExposureLow = 0xEC06;
+constexpr uint16_t kDelayHigh = 0xEC42, kDelayLow = 0xEC43;
+constexpr uint16_t kTriggerFrameTop = 0xEC24, kTriggerFrameHigh = 0xEC29, kTriggerFrameLow = 0xEC25;
+}  // namespace board
+inline constexpr uint16_t kGateHeld = 0, kGateRunning = 0xFFFF;
+// The colour camera's third mode reads a shorter line at full bandwidth
+// than sensor9568::FullSpeedLine's (twice that at high bit depth, 12 times
+// on a USB 2.0 row).
+inline constexpr uint32_t kColourThirdLine = 590;
+
+// The board's window rows by mode: the sensor's first row is
+// sensor9568::StartRow, the board's column (x counted from the right edge,
+// plus the offset, over 4) and its constant.
+struct WindowForm {
+  uint16_t columnOffset;
+  uint16_t constant;
+};
+inline constexpr WindowForm kFullForm = {16, 0x2F}, kThirdForm = {0, 0x19}, kNinthForm = {0, 0x15};
+inline constexpr uint16_t kHalfConstant = 0x1D;
+
+// The readout tables, each led by the board's readout: the two full ones
+// are a head of 72 rows by sample width and a tail of 85 they share (sent
+// as two lists), the reduced ones 147 rows; only the rows below are known.
+// The tail starts with sensor 0x000A, 0x000C and 0x0025; every table but
+// the heads ends with sensor 0x0A96 = 1.
+template <uint16_t kMode>
+inline constexpr RegRow kHead[] = {{board::kReadout, kMode}, Unknown(71)};
+inline constexpr RegRow kFullTail[] = {Sen(0x000A, 0x01), Sen(0x000C, 0x18), Sen(0x0025, 0x0A), Unknown(81),
+                                       Sen(0x0A96, 0x01)};
+template <uint16_t kMode>
+inline constexpr RegRow kReduced[] = {{board::kReadout, kMode}, Unknown(145), Sen(0x0A96, 0x01)};
+inline constexpr RowTable kHeads[2] = {Rows(kHead<1>), Rows(kHead<0>)};  // [high bit depth]
+inline constexpr RowTable kReducedTables[3] = {Rows(kReduced<2>), Rows(kReduced<3>), Rows(kReduced<4>)};
+
+// The start-up's rows: the sensor's power, 100 ms, the sensor woken.
+inline constexpr RegRow kPowerUp[] = {{board::kSensorPower, 1}, Pause(100)};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"U3CMOS61040KMA", "u3cmos61040kma")
     .Usb3(0x128F, 0x1290, u"U3CMOS61040KMA(USB2.0)")
     .Flags(kIoRow | f::kMono | f::kUsb3 | f::kRaw16 | f::kDdr | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kRes9568x6380).Stills(4).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
-    .MaxGain(10000).Exposure(150, 15000000, 10000).Factory(NoCameraObjectYet);
+    .MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateU3cmos61040kma).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos61040kma
