@@ -2256,6 +2256,22 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .SensorTiming(74250, vantrel::group17::u3cmos07040kma::reg::kLineLength, 2,
                       vantrel::group17::u3cmos07040kma::reg::kFrameLength, 3),
+    // U3CMOS07040KMA and U3CMOS07040KPA of the fourth board revision: chip 0x428A in board register
+    // 0xFF00, FPGA version word in 0xFE00 (0x100 and 0x700: the board alike on both), bulk records to
+    // the board, crop at 0x0800/0x0900 in both readouts, 68-byte trailer of 100 MHz; I/O ticks at
+    // 50 MHz, the sensor's lines of 74.0371 MHz.
+    SonyBoard(0x148B, 0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).VersionWord(0xFE00, 0x100)
+        .Sensor(3200, 2200, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz),
+    SonyBoard(0x148C, 0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).VersionWord(0xFE00, 0x700)
+        .Sensor(3200, 2200, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz),
+    SonyBoard(0x1489, 0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).VersionWord(0xFE00, 0x700)
+        .Sensor(3200, 2200, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz),
+    SonyBoard(0x148A, 0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).VersionWord(0xFE00, 0x100)
+        .Sensor(3200, 2200, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz),
     // U3CMOS19850KMA and U3CMOS19850KPA: chip 0x183A in board register 0xFFFF, FPGA version word in
     // 0xFEFF (0x600 on the monochrome USB 3 row, 0x400 on its USB 2.0 row, 0x601 on the colour rows),
     // 68-byte trailer of 102.094 MHz, the stream gate 0x0A00, the readout mode in 0x2000 (5440 x 3648,
