@@ -73,8 +73,9 @@ inline constexpr const uint16_t (&kBoardThermometer)[6] = kThermometer<0x3E8A, 0
 // The exposure's lines for `time` us: past the board's 5 us, rounded, at
 // least one. Below the offset the difference wraps, as the board's timing
 // takes it; the catalogues' shortest exposures (6 us) keep such times away.
-inline uint32_t ExposureLines(uint32_t time, uint32_t line) {
-  const double d = static_cast<uint32_t>(time - kExposureOffsetUs);
+// A sensor whose exposure counts past another offset names it.
+inline uint32_t ExposureLines(uint32_t time, uint32_t line, uint32_t offsetUs = kExposureOffsetUs) {
+  const double d = static_cast<uint32_t>(time - offsetUs);
   const double n = std::trunc(d * kLineClockMHz / line + 0.5);
   return std::max<uint32_t>(n > 4294967295.0 ? 0 : static_cast<uint32_t>(n), 1);
 }
