@@ -80,6 +80,14 @@ inline uint32_t ExposureLines(uint32_t time, uint32_t line, uint32_t offsetUs = 
   return std::max<uint32_t>(n > 4294967295.0 ? 0 : static_cast<uint32_t>(n), 1);
 }
 
+// The frame length the precise rate `rate` (0.1 frames a second) asks for
+// at `line` clocks a line, at least `minFrame` (before a rate is set, the
+// shortest frame).
+inline uint32_t FrameAtRate(uint32_t rate, uint32_t line, uint32_t minFrame) {
+  const uint64_t divisor = uint64_t{rate} * line;
+  return std::max(divisor ? static_cast<uint32_t>(742500000u / divisor) : 0u, minFrame);
+}
+
 // A sequencer time in I/O ticks past the board's 5 us; a time below it is
 // none (not the wrapped difference, some 71 minutes).
 inline uint32_t SequencerTicks(uint32_t timeUs, double clock) {

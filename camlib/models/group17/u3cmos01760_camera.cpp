@@ -80,8 +80,7 @@ class U3cmos01760 : public SonyIoBoard<U3cmos01760<kColourBoard>> {
     const double d = static_cast<uint32_t>(time - kExposureOffsetUs);
     const uint32_t lines = sensor7425::ExposureLines(time, line_);
     const uint32_t rate = this->Pl().preciseRate.load();
-    const uint64_t divisor = uint64_t{rate} * line_;
-    const uint32_t frame = std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0u, minFrame_);
+    const uint32_t frame = sensor7425::FrameAtRate(rate, line_, minFrame_);
     const double io = this->Io().clockScale;
     const uint32_t m = TicksOf(time * io);
     const uint32_t u = TicksOf((roiHeight_ + double{kReadoutExtraLines}) * line_ * io / kLineClockMHz);

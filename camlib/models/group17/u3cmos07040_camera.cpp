@@ -18,6 +18,7 @@
 #include "models/common/long_frame_rule.h"
 #include "models/common/packet_layout.h"
 #include "models/common/sony_bridge.h"
+#include "models/group17/bridged_7425_camera.h"
 #include "models/group17/factories.h"
 #include "models/group17/u3cmos07040kma.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -35,22 +36,21 @@ using sensor7425::kLongestFrame;
 using sensor7425::Reg;
 using sensor7425::TicksOf;
 
-constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
-constexpr TriggerFrameClock kRateClock = {kLineClockMHz, kFrameClock10, kLongestFrame};
 constexpr uint8_t kSoftwareSource = 5;
+// The full readout's rows from the bottom edge; the sensor switched into a
+// trigger mode only from video; a re-arm's failed flush its result.
+constexpr group17::Bridged7425 kCamera = {kHeight,         true,  true, kLineUsb3[0][0], kFirstMinFrame,
+                                          kLineUsb3[0][0], kWidth};
 
 // Windows on 16 x 4 pixels, at least 256 x 32 of the resolution's frame.
 constexpr SonyIoSensor kSensor = sensor7425::OnIoBoard(kOpen, {16, 4, kAllResolutions, 0, 0, 256, 32, false});
 
 template <bool kColourBoard>
-class U3cmos07040 : public SonyIoBoard<U3cmos07040<kColourBoard>> {
-  using Base = SonyIoBoard<U3cmos07040<kColourBoard>>;
+class U3cmos07040 : public group17::Bridged7425Camera<U3cmos07040<kColourBoard>> {
+  using Base = group17::Bridged7425Camera<U3cmos07040<kColourBoard>>;
 
  public:
-  static constexpr double kIoClockScale = kIoClockMHz;
-  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
-
-  U3cmos07040(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kSensor, model, cfg, path) {}
+  U3cmos07040(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kCamera, kSensor, model, cfg, path) {}
 
   uint32_t GetCaps() override {  // 3
     uint32_t caps =
@@ -67,8 +67,7 @@ class U3cmos07040 : public SonyIoBoard<U3cmos07040<kColourBoard>> {
     const double d = static_cast<uint32_t>(time - kExposureOffsetUs);
     const uint32_t lines = sensor7425::ExposureLines(time, line_);
     const uint32_t rate = this->Pl().preciseRate.load();
-    const uint64_t divisor = uint64_t{rate} * line_;
-    const uint32_t frame = std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0u, minFrame_);
+    const uint32_t frame = sensor7425::FrameAtRate(rate, line_, minFrame_);
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, rate, line_);
     const bool binned = Binned();
     const FrameShutter fs =
@@ -89,11 +88,6 @@ class U3cmos07040 : public SonyIoBoard<U3cmos07040<kColourBoard>> {
     rows.Add(RegRow{board::kWaitLow, static_cast<uint16_t>(wait & 0xFFFF)});
     const HRESULT hr = SendPairRows(*this, rows);
     return hr < 0 ? hr : S_OK;
-  }
-
-  // The gain in 0.1 dB, nine bits in the sensor's gain registers.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return SendPairRows(*this, sensor7425::GainRows(gain));
   }
 
   // In a trigger mode the sensor switched, one software-triggered 100 us
@@ -123,32 +117,6 @@ class U3cmos07040 : public SonyIoBoard<U3cmos07040<kColourBoard>> {
     this->SwitchSampleWidth([this] { Bandwidth(this->Pl().bandwidth, true); });
   }
 
-  // The stream stopped (legacy initialisation step 0) around the switch:
-  // video takes the sensor out of trigger mode and stops the sequencer;
-  // software and external trigger switch the sensor only when coming from
-  // video. Every mode ends with the flush and the stream started again.
-  void SetTriggerMode() override {  // 22
-    const uint8_t previous = this->lastMode_;
-    this->lastMode_ = this->triggerMode;
-    this->bLegacyInit(0);
-    host::SleepMs(10);
-    if (this->triggerMode == 0) {
-      SetSensorTrigger(0);
-      this->bWriteReg(ioboard::kMixedTrigger, 0);
-      this->bWriteReg(ioboard::kSequencer, 0);
-      this->Pl().CallExpoProcBoth();
-    } else if (this->triggerMode == 1 || this->triggerMode == 2) {
-      if (previous == 0) SetSensorTrigger(1);
-      if (this->triggerMode == 1)
-        this->Io().SetTriggerSource(kSoftwareSource);
-      else
-        this->bWriteReg(ioboard::kMixedTrigger, this->Mixed() ? 1 : 0);
-    }
-    this->DdrFlush();
-    this->bLegacyInit(3);
-    host::SleepMs(10);
-  }
-
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
     return this->ReadSensorTemp(temperature, sensor7425::kBoardThermometer);
   }
@@ -162,32 +130,8 @@ class U3cmos07040 : public SonyIoBoard<U3cmos07040<kColourBoard>> {
     return this->bWriteReg(board::kLegacyRealtime, on ? 1 : 0);
   }
 
-  // The shortest frame's rate; the slowest the longest frame at the base
-  // line, plus one.
-  uint32_t GetMaxFrameRate() override {  // 51
-    return TriggerFrameMaxRate(false, 0, minFrame_, line_, kRateClock);
-  }
-  uint32_t GetMinFrameRate() override {  // 52
-    return TriggerFrameMinRate(false, line_, baseLine_, kRateClock);
-  }
-
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // 156: the rectangle (all zero: the whole frame of the resolution); the
-  // full readout's vertical offset counts from the bottom edge of the
-  // sensor, the binned one's from the top of the binned frame.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, this->RowWidth(), this->RowHeight());
-    const int32_t y = Binned() ? r.top : kHeight - r.bottom;
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(y));
-    return Bandwidth(this->Pl().bandwidth, true);
-  }
-
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    const UsbModelConsts consts = FrameReadConsts(kFrames, this->fpgaVersion, kUsb);
+    const UsbModelConsts consts = FrameReadConsts(kFrames, this->fpgaVersion, Base::kUsb);
     return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
   }
 
@@ -225,29 +169,17 @@ class U3cmos07040 : public SonyIoBoard<U3cmos07040<kColourBoard>> {
     return this->WriteTable(sensor7425::SensorTriggerTable(on, 10, ioboard::kSensorTrigger));
   }
 
-  void AfterTriggerSwitch(bool restarting) override { FlushAfterTriggerSwitch(restarting); }
-
-  // 1 ms after the sensor's return to trigger mode, then the flush; a
-  // re-arm returns its failure once the stream goes on.
-  HRESULT FlushAfterTriggerSwitch(bool) override {
-    host::SleepMs(1);
-    return this->DdrFlush();
-  }
-
-  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return this->WriteTable(rows, count); }
-
-  // Microseconds after the board's 5 us in I/O ticks; a time below it is
-  // none (not the wrapped difference, some 71 minutes).
-  uint32_t SequencerTicks(uint32_t timeUs) override {
-    return sensor7425::SequencerTicks(timeUs, this->Io().clockScale);
-  }
-
  private:
-  bool Binned() { return this->Resolution() == 1; }
+  using Base::baseLine_;
+  using Base::Binned;
+  using Base::line_;
+  using Base::minFrame_;
+  using Base::roiHeight_;
+  using Base::roiWidth_;
 
   // The line of the row, readout and sample width at `percent`, the
   // board's settle value for them; the frame memory of the window first.
-  HRESULT Bandwidth(uint32_t percent, bool apply) {
+  HRESULT Bandwidth(uint32_t percent, bool apply) override {
     const bool binned = Binned(), wide = this->HighBitDepth(), fast = this->Link();
     minFrame_ = binned ? kBinnedFrame : roiHeight_ + kFrameBlanking;
     FrameMemory(roiWidth_, roiHeight_);
@@ -290,7 +222,7 @@ class U3cmos07040 : public SonyIoBoard<U3cmos07040<kColourBoard>> {
   // (16 columns and 8 rows larger) with the board's fixed crop, the binned
   // one in the board; then the frame memory and, past FPGA version 0x205,
   // its flush. No result.
-  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     roiWidth_ = w;
     roiHeight_ = h;
     RowList<13> rows;
@@ -313,11 +245,6 @@ class U3cmos07040 : public SonyIoBoard<U3cmos07040<kColourBoard>> {
     FrameMemory(w, h);
     if (this->fpgaVersion > kLastWithoutMemory) this->DdrFlush();
   }
-
-  uint32_t line_ = kLineUsb3[0][0];
-  uint32_t roiWidth_ = kWidth, roiHeight_ = kHeight;
-  uint32_t minFrame_ = kFirstMinFrame;
-  uint32_t baseLine_ = kLineUsb3[0][0];
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "models/common/long_frame_rule.h"
 #include "models/common/packet_layout.h"
 #include "models/common/sony_bridge.h"
+#include "models/group17/bridged_7425_camera.h"
 #include "models/group17/factories.h"
 #include "models/group17/u3cmos31360kma.h"
 #include "models/sonycmos/sony_io_board.h"
@@ -32,23 +33,24 @@ using sensor7425::kLongestFrame;
 using sensor7425::Reg;
 using sensor7425::TicksOf;
 
-constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
-constexpr TriggerFrameClock kRateClock = {kLineClockMHz, kFrameClock10, kLongestFrame};
-constexpr uint8_t kSoftwareSource = 5;
+// The full readout's rows from the bottom edge; the sensor switched into a
+// trigger mode from any mode; a re-arm's failed flush its result on the
+// monochrome board only.
+constexpr group17::Bridged7425 kCamera = {kHeight, false, true, kFirstLine, kFirstMinFrame, kFirstBaseLine, kWidth};
+constexpr group17::Bridged7425 kColourCamera = {kHeight,        false,          false, kFirstLine,
+                                                kFirstMinFrame, kFirstBaseLine, kWidth};
 
 // Windows on 16 x 4 pixels; the full readout's at least 32 x 32, the
 // binned one's only rounded.
 constexpr SonyIoSensor kSensor = sensor7425::OnIoBoard(kOpen, {16, 4, 0x1, kWidth, kHeight, 32, 32, false});
 
 template <bool kColourBoard>
-class U3cmos31360 : public SonyIoBoard<U3cmos31360<kColourBoard>> {
-  using Base = SonyIoBoard<U3cmos31360<kColourBoard>>;
+class U3cmos31360 : public group17::Bridged7425Camera<U3cmos31360<kColourBoard>> {
+  using Base = group17::Bridged7425Camera<U3cmos31360<kColourBoard>>;
 
  public:
-  static constexpr double kIoClockScale = kIoClockMHz;
-  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
-
-  U3cmos31360(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kSensor, model, cfg, path) {}
+  U3cmos31360(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : Base(kColourBoard ? kColourCamera : kCamera, kSensor, model, cfg, path) {}
 
   // Trigger reload from FPGA version 0x108; the monochrome board's
   // sequencer, UART and mixed triggers from 0x200.
@@ -67,8 +69,7 @@ class U3cmos31360 : public SonyIoBoard<U3cmos31360<kColourBoard>> {
     const double d = static_cast<uint32_t>(time - kExposureOffsetUs);
     const uint32_t lines = sensor7425::ExposureLines(time, line_, kExposureOffsetUs);
     const uint32_t rate = this->Pl().preciseRate.load();
-    const uint64_t divisor = uint64_t{rate} * line_;
-    const uint32_t frame = std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0u, minFrame_);
+    const uint32_t frame = sensor7425::FrameAtRate(rate, line_, minFrame_);
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, rate, line_);
     const bool binned = Binned();
     const FrameShutter fs =
@@ -85,10 +86,6 @@ class U3cmos31360 : public SonyIoBoard<U3cmos31360<kColourBoard>> {
     rows.Add(RegRow{board::kWaitLow, static_cast<uint16_t>(wait & 0xFFFF)});
     const HRESULT hr = SendPairRows(*this, rows);
     return hr < 0 ? hr : S_OK;
-  }
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return SendPairRows(*this, sensor7425::GainRows(gain));
   }
 
   // No start step of its own: the start-up arms the trigger.
@@ -111,30 +108,6 @@ class U3cmos31360 : public SonyIoBoard<U3cmos31360<kColourBoard>> {
     }
   }
 
-  // The stream stopped around the switch: video takes the sensor out of
-  // trigger mode and stops the sequencer; software and external trigger
-  // switch the sensor in from any mode. Every mode ends with the flush and
-  // the stream started again.
-  void SetTriggerMode() override {  // 22
-    this->bLegacyInit(0);
-    host::SleepMs(10);
-    if (this->triggerMode == 0) {
-      SetSensorTrigger(0);
-      this->bWriteReg(ioboard::kMixedTrigger, 0);
-      this->bWriteReg(ioboard::kSequencer, 0);
-      this->Pl().CallExpoProcBoth();
-    } else if (this->triggerMode == 1 || this->triggerMode == 2) {
-      SetSensorTrigger(1);
-      if (this->triggerMode == 1)
-        this->Io().SetTriggerSource(kSoftwareSource);
-      else
-        this->bWriteReg(ioboard::kMixedTrigger, this->Mixed() ? 1 : 0);
-    }
-    this->DdrFlush();
-    this->bLegacyInit(3);
-    host::SleepMs(10);
-  }
-
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
     return this->ReadSensorTemp(temperature, kTemperatureRegisters);
   }
@@ -145,29 +118,8 @@ class U3cmos31360 : public SonyIoBoard<U3cmos31360<kColourBoard>> {
     return this->bWriteReg(ioboard::kRealtime, on ? 1 : 0);
   }
 
-  uint32_t GetMaxFrameRate() override {  // 51
-    return TriggerFrameMaxRate(false, 0, minFrame_, line_, kRateClock);
-  }
-  uint32_t GetMinFrameRate() override {  // 52
-    return TriggerFrameMinRate(false, line_, baseLine_, kRateClock);
-  }
-
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // 156: the rectangle (all zero: the whole frame of the resolution); the
-  // full readout's vertical offset counts from the bottom edge.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, this->RowWidth(), this->RowHeight());
-    const int32_t y = Binned() ? r.top : kHeight - r.bottom;
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(y));
-    return Bandwidth(this->Pl().bandwidth, true);
-  }
-
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    static const UsbModelConsts consts = FrameReadConsts(kFrames, 0, kUsb);
+    static const UsbModelConsts consts = FrameReadConsts(kFrames, 0, Base::kUsb);
     return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
   }
 
@@ -216,28 +168,17 @@ class U3cmos31360 : public SonyIoBoard<U3cmos31360<kColourBoard>> {
     return this->WriteTable(rows);
   }
 
-  void AfterTriggerSwitch(bool restarting) override { FlushAfterTriggerSwitch(restarting); }
-
-  // 1 ms, then the flush; the monochrome board's re-arm returns its failure
-  // once the stream goes on, the colour board's does not look at it.
-  HRESULT FlushAfterTriggerSwitch(bool) override {
-    host::SleepMs(1);
-    const HRESULT hr = this->DdrFlush();
-    return kColourBoard ? S_OK : hr;
-  }
-
-  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return this->WriteTable(rows, count); }
-
-  uint32_t SequencerTicks(uint32_t timeUs) override {
-    return sensor7425::SequencerTicks(timeUs, this->Io().clockScale);
-  }
-
  private:
-  bool Binned() { return this->Resolution() == 1; }
+  using Base::baseLine_;
+  using Base::Binned;
+  using Base::line_;
+  using Base::minFrame_;
+  using Base::roiHeight_;
+  using Base::roiWidth_;
 
   // The line of the row, readout and sample width at `percent`, the
   // board's settle value; the packets of the window first.
-  HRESULT Bandwidth(uint32_t percent, bool apply) {
+  HRESULT Bandwidth(uint32_t percent, bool apply) override {
     const bool binned = Binned(), wide = this->HighBitDepth(), fast = this->Link();
     minFrame_ = binned ? kBinnedFrame : roiHeight_ + kFrameBlanking;
     PacketLayoutOf(roiWidth_, roiHeight_);
@@ -260,7 +201,7 @@ class U3cmos31360 : public SonyIoBoard<U3cmos31360<kColourBoard>> {
   // (16 columns and 8 rows larger, rows past 4095), the binned one in the
   // board (the monochrome board's writes one by one); then the packets. No
   // result.
-  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     roiWidth_ = w;
     roiHeight_ = h;
     if (Binned()) {
@@ -286,11 +227,6 @@ class U3cmos31360 : public SonyIoBoard<U3cmos31360<kColourBoard>> {
     }
     PacketLayoutOf(w, h);
   }
-
-  uint32_t line_ = kFirstLine;
-  uint32_t roiWidth_ = kWidth, roiHeight_ = kHeight;
-  uint32_t minFrame_ = kFirstMinFrame;
-  uint32_t baseLine_ = kFirstBaseLine;
 };
 
 }  // namespace
