@@ -167,7 +167,9 @@
 #include "models/group17/u3cmos04190kma.h"
 #include "models/group17/u3cmos05010_programs.h"
 #include "models/group17/u3cmos06290_programs.h"
+#include "models/group17/u3cmos07040kma.h"
 #include "models/group17/u3cmos12000kpa.h"
+#include "models/group17/u3cmos31360kma.h"
 #include "models/group17/u3cmos42930kma.h"
 
 namespace vsim {
@@ -2296,6 +2298,80 @@ constexpr ModelProfile kProfiles[] = {
         .CropWidthExtra(1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .SensorTiming(74250, vantrel::group17::u3cmos01760kma::reg::kLineLength, 2,
                       vantrel::group17::u3cmos01760kma::reg::kFrameLength, 3),
+    // U3CMOS07040KMA and U3CMOS07040KPA: chip 0x428A in board register 0xFFFF, FPGA version word in
+    // 0xFEFF: 0x700 on the monochrome USB 3 row and the colour USB 2.0 row (frame memory of whole
+    // frames, the trailer's 100 MHz), 0x6FF on the monochrome USB 2.0 row (half-size frames, the
+    // trailer's 103.846 MHz), 0x205 on the colour USB 3 row (no frame memory, 103.846 MHz); 68-byte
+    // trailer; crop at 0xA200 (units of 4)/0xA400 in both readouts; I/O ticks at 50 MHz, the sensor's
+    // lines of 74.25 MHz in its own registers.
+    SonyBoard(0x1286, 0)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos07040kma::kChipId).VersionWord(0xFEFF, 0x700)
+        .Sensor(3200, 2200, true, 12).Trailer(68).Ticks(100000, 0x700, 103846).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos07040kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos07040kma::reg::kFrameLength, 3),
+    SonyBoard(0x1287, 0)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos07040kma::kChipId).VersionWord(0xFEFF, 0x6FF)
+        .Sensor(3200, 2200, true, 12).Trailer(68).Ticks(100000, 0x700, 103846).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos07040kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos07040kma::reg::kFrameLength, 3),
+    SonyBoard(0x1284, 0)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos07040kma::kChipId).VersionWord(0xFEFF, 0x205)
+        .Sensor(3200, 2200, false, 12).Trailer(68).Ticks(100000, 0x700, 103846).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos07040kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos07040kma::reg::kFrameLength, 3),
+    SonyBoard(0x1285, 0)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos07040kma::kChipId).VersionWord(0xFEFF, 0x700)
+        .Sensor(3200, 2200, false, 12).Trailer(68).Ticks(100000, 0x700, 103846).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos07040kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos07040kma::reg::kFrameLength, 3),
+    // U3CMOS07040KMA and U3CMOS07040KPA of the fourth board revision: chip 0x428A in board register
+    // 0xFF00, FPGA version word in 0xFE00 (0x100 and 0x700: the board alike on both), bulk records to
+    // the board, crop at 0x0800/0x0900 in both readouts, 68-byte trailer of 100 MHz; I/O ticks at
+    // 50 MHz, the sensor's lines of 74.0371 MHz.
+    SonyBoard(0x148B, 0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).VersionWord(0xFE00, 0x100)
+        .Sensor(3200, 2200, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz),
+    SonyBoard(0x148C, 0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).VersionWord(0xFE00, 0x700)
+        .Sensor(3200, 2200, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz),
+    SonyBoard(0x1489, 0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).VersionWord(0xFE00, 0x700)
+        .Sensor(3200, 2200, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz),
+    SonyBoard(0x148A, 0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).VersionWord(0xFE00, 0x100)
+        .Sensor(3200, 2200, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz),
+    // U3CMOS31360KMA and U3CMOS31360KPA: chip 0x342A in board register 0xFFFF, FPGA version word in
+    // 0xFEFF (0x200), no frame memory; 68-byte trailer of 103.846 MHz; crop at 0xA200 (units of
+    // 4)/0xA400 in both readouts; I/O ticks at 50 MHz, the sensor's lines of 74.25 MHz in its own
+    // registers.
+    SonyBoard(0x122F, 0)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos31360kma::kChipId).VersionWord(0xFEFF, 0x200)
+        .Sensor(6464, 4852, true, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos31360kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos31360kma::reg::kFrameLength, 3),
+    SonyBoard(0x1230, 0)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos31360kma::kChipId).VersionWord(0xFEFF, 0x200)
+        .Sensor(6464, 4852, true, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos31360kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos31360kma::reg::kFrameLength, 3),
+    SonyBoard(0x1231, 0)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos31360kma::kChipId).VersionWord(0xFEFF, 0x200)
+        .Sensor(6464, 4852, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos31360kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos31360kma::reg::kFrameLength, 3),
+    SonyBoard(0x1232, 0)
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::group17::u3cmos31360kma::kChipId).VersionWord(0xFEFF, 0x200)
+        .Sensor(6464, 4852, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos31360kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos31360kma::reg::kFrameLength, 3),
     // U3CMOS19850KMA and U3CMOS19850KPA: chip 0x183A in board register 0xFFFF, FPGA version word in
     // 0xFEFF (0x600 on the monochrome USB 3 row, 0x400 on its USB 2.0 row, 0x601 on the colour rows),
     // 68-byte trailer of 102.094 MHz, the stream gate 0x0A00, the readout mode in 0x2000 (5440 x 3648,

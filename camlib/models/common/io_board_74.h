@@ -406,8 +406,9 @@ class IoBoard74Camera : public SonyIoBoard<IoBoard74Camera>, public strobe::Kept
     return hr < 0 && !board_.widthAfterFailedDelay ? hr : this->WriteStrobeDelay1();
   }
   // The sensor out of standby: a table ending with the sensor started, its
-  // result the start-up's.
-  HRESULT Run() {
+  // result the start-up's (a board whose start-up ends otherwise takes its
+  // own).
+  virtual HRESULT Run() {
     if (board_.later) {
       RowList<4> run;
       if (board_.rgbDemosaic) run.Add(RegRow{kRgbOutput, static_cast<uint16_t>(Rgb() ? 1 : 0)});

@@ -1,6 +1,6 @@
 // The 74.25 MHz Sony sensors that the group's I/O-line boards reach through
-// their bridge (chips 0x433A of U3CMOS00500KMA/KPA and 0x432A of
-// U3CMOS01760KMA/KPA): one register map, the same thermometer, gain,
+// their bridge (chips 0x433A of U3CMOS00500KMA/KPA, 0x432A of
+// U3CMOS01760KMA/KPA and 0x428A of U3CMOS07040KMA/KPA): one register map, the same thermometer, gain,
 // shutter and frame-length registers, an exposure counted past the board's
 // 5 us. Their registers by name and the rows every such camera builds from
 // them. Data and pure row builders only.
@@ -40,6 +40,18 @@ constexpr uint16_t kGain = 0x0714;         // 0.1 dB, 9 bits
 constexpr uint16_t kThermometer = 0x0788;  // 0x31, then 0x30, before a reading
 }  // namespace reg
 
+// The sensor on the group's I/O-line boards: the board's open `open`, the
+// sequencer's gain and time registers, the sensor's update bracket, the
+// window rule `roi`.
+constexpr SonyIoSensor OnIoBoard(BoardChipCheck open, RoiRule roi) {
+  SonyIoSensor s;
+  s.open = open;
+  s.sequencer = {ioboard::kSequencerGain, ioboard::kSequencerTimeHigh, ioboard::kSequencerTimeLow};
+  s.bracket = reg::kHold & 0xFF;
+  s.roi = roi;
+  return s;
+}
+
 // The sensor's register `r` set to `value`.
 constexpr RegRow Reg(uint16_t r, uint32_t value) { return Sen(r, static_cast<uint8_t>(value)); }
 constexpr RegRow Bracket(bool on) { return Reg(reg::kHold, on ? 1 : 0); }
@@ -54,13 +66,26 @@ inline constexpr uint16_t kThermometer[6] = {Reg(reg::kThermometer, 0x31).reg,
                                              kLow,
                                              kHigh};
 
+// The thermometer of the 1600 x 1100 and 3200 x 2200 boards, read from
+// board registers 0x3E8A/0x3E8B.
+inline constexpr const uint16_t (&kBoardThermometer)[6] = kThermometer<0x3E8A, 0x3E8B>;
+
 // The exposure's lines for `time` us: past the board's 5 us, rounded, at
 // least one. Below the offset the difference wraps, as the board's timing
 // takes it; the catalogues' shortest exposures (6 us) keep such times away.
-inline uint32_t ExposureLines(uint32_t time, uint32_t line) {
-  const double d = static_cast<uint32_t>(time - kExposureOffsetUs);
+// A sensor whose exposure counts past another offset names it.
+inline uint32_t ExposureLines(uint32_t time, uint32_t line, uint32_t offsetUs = kExposureOffsetUs) {
+  const double d = static_cast<uint32_t>(time - offsetUs);
   const double n = std::trunc(d * kLineClockMHz / line + 0.5);
   return std::max<uint32_t>(n > 4294967295.0 ? 0 : static_cast<uint32_t>(n), 1);
+}
+
+// The frame length the precise rate `rate` (0.1 frames a second) asks for
+// at `line` clocks a line, at least `minFrame` (before a rate is set, the
+// shortest frame).
+inline uint32_t FrameAtRate(uint32_t rate, uint32_t line, uint32_t minFrame) {
+  const uint64_t divisor = uint64_t{rate} * line;
+  return std::max(divisor ? static_cast<uint32_t>(742500000u / divisor) : 0u, minFrame);
 }
 
 // A sequencer time in I/O ticks past the board's 5 us; a time below it is
@@ -69,6 +94,29 @@ inline uint32_t SequencerTicks(uint32_t timeUs, double clock) {
   const uint32_t t = timeUs > kExposureOffsetUs ? timeUs - kExposureOffsetUs : 0;
   const double ticks = std::trunc(double(t) * clock);
   return ticks >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(ticks);
+}
+
+// Microseconds (or the sensor clock's view of them) truncated to the
+// board's I/O ticks, kept to 32 bits.
+inline uint32_t TicksOf(double v) {
+  const double t = std::trunc(v);
+  return t >= 4294967295.0 ? 0xFFFFFFFFu : t <= 0 ? 0 : static_cast<uint32_t>(t);
+}
+
+// The board's read-out wait after an exposure of `exposureTicks`: what is
+// left of the read-out (`readoutTicks`) past the exposure, at least
+// `leastTicks`.
+inline uint32_t ReadoutWait(uint32_t readoutTicks, uint32_t leastTicks, uint32_t exposureTicks) {
+  return readoutTicks > uint64_t{leastTicks} + exposureTicks ? readoutTicks - exposureTicks : leastTicks;
+}
+
+// The readout switch (0 free running, 1 triggered) inside the sensor's
+// standby and setting window, `settleMs` before the window closes, the
+// board's trigger register `boardTrigger` last: one table.
+inline RowList<10> SensorTriggerTable(uint8_t on, uint32_t settleMs, uint16_t boardTrigger) {
+  return RowList<10>(Reg(reg::kStandby, 1), Reg(reg::kSetting, 1), Bracket(true), Reg(reg::kTrigger, on),
+                     Reg(reg::kReadout, 0x31 + 2 * on), Bracket(false), Reg(reg::kStandby, 0),
+                     Pause(static_cast<uint16_t>(settleMs)), Reg(reg::kSetting, 0), RegRow{boardTrigger, on});
 }
 
 // The gain in 0.1 dB, nine bits, inside the bracket.

@@ -27,14 +27,7 @@ namespace sensor7425 = group17::sensor7425;
 
 constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
 
-constexpr SonyIoSensor kSensor = [] {
-  SonyIoSensor s;
-  s.open = kOpen;
-  s.sequencer = {ioboard::kSequencerGain, ioboard::kSequencerTimeHigh, ioboard::kSequencerTimeLow};
-  s.bracket = reg::kHold & 0xFF;
-  s.roi = {8, 4, kAllResolutions, kWidth, kHeight, 32, 32, false};
-  return s;
-}();
+constexpr SonyIoSensor kSensor = sensor7425::OnIoBoard(kOpen, {8, 4, kAllResolutions, kWidth, kHeight, 32, 32, false});
 
 template <bool kColourBoard>
 class U3cmos00500 : public SonyIoBoard<U3cmos00500<kColourBoard>> {
@@ -167,10 +160,7 @@ class U3cmos00500 : public SonyIoBoard<U3cmos00500<kColourBoard>> {
   // The readout switch inside the sensor's setting window, the board's
   // trigger register last.
   HRESULT SetSensorTrigger(uint8_t on) override {
-    const RowList<10> rows(Reg(reg::kStandby, 1), Reg(reg::kSetting, 1), this->Bracket(true), Reg(reg::kTrigger, on),
-                           Reg(reg::kReadout, 0x31 + 2 * on), this->Bracket(false), Reg(reg::kStandby, 0),
-                           vantrel::Pause(30), Reg(reg::kSetting, 0), RegRow{ioboard::kSensorTrigger, on});
-    return this->WriteTable(rows);
+    return this->WriteTable(sensor7425::SensorTriggerTable(on, 30, ioboard::kSensorTrigger));
   }
 
   void AfterTriggerSwitch(bool restarting) override { FlushAfterTriggerSwitch(restarting); }

@@ -43,25 +43,14 @@ constexpr SonyDenoise kDenoise = {
     {0xDC00, 0xDE00, 0xF000, 0x8800, 0x8A00, 0x8C00},
     0x9400};
 
-constexpr SonyIoSensor kSensor = [] {
-  SonyIoSensor s;
-  s.open = kOpen;
-  s.sequencer = {ioboard::kSequencerGain, ioboard::kSequencerTimeHigh, ioboard::kSequencerTimeLow};
-  s.bracket = reg::kHold & 0xFF;
-  s.roi = {16, 4, kAllResolutions, kWidth, kHeight, 256, 32, false};
-  return s;
-}();
+constexpr SonyIoSensor kSensor =
+    sensor7425::OnIoBoard(kOpen, {16, 4, kAllResolutions, kWidth, kHeight, 256, 32, false});
 
 // A tick count as a pair of I/O registers, high word first.
 RegRow High(uint16_t r, uint32_t v) { return {r, static_cast<uint16_t>(v >> 16)}; }
 RegRow Low(uint16_t r, uint32_t v) { return {r, static_cast<uint16_t>(v & 0xFFFF)}; }
 
-// Microseconds (before the sensor clock's view) truncated to I/O ticks,
-// kept to 32 bits.
-uint32_t TicksOf(double v) {
-  const double t = std::trunc(v);
-  return t >= 4294967295.0 ? 0xFFFFFFFFu : t <= 0 ? 0 : static_cast<uint32_t>(t);
-}
+using sensor7425::TicksOf;
 
 template <bool kColourBoard>
 class U3cmos01760 : public SonyIoBoard<U3cmos01760<kColourBoard>> {
@@ -91,14 +80,13 @@ class U3cmos01760 : public SonyIoBoard<U3cmos01760<kColourBoard>> {
     const double d = static_cast<uint32_t>(time - kExposureOffsetUs);
     const uint32_t lines = sensor7425::ExposureLines(time, line_);
     const uint32_t rate = this->Pl().preciseRate.load();
-    const uint64_t divisor = uint64_t{rate} * line_;
-    const uint32_t frame = std::max(divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0u, minFrame_);
+    const uint32_t frame = sensor7425::FrameAtRate(rate, line_, minFrame_);
     const double io = this->Io().clockScale;
     const uint32_t m = TicksOf(time * io);
     const uint32_t u = TicksOf((roiHeight_ + double{kReadoutExtraLines}) * line_ * io / kLineClockMHz);
     const uint32_t v =
         TicksOf(double{kLeastWaitLines} * line_ * io / (kColourBoard ? kColourWaitClockMHz : kWaitClockMHz));
-    const uint32_t wait = u > uint64_t{v} + m ? u - m : v;
+    const uint32_t wait = sensor7425::ReadoutWait(u, v, m);
     // The loop period of the precise rate (none before a rate is set).
     const uint32_t loop = rate ? TicksOf(io * (10000000 / rate)) : 0;
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, waittimeclk2fpga = %u, loopperiod = %u",

@@ -35,9 +35,7 @@ using sensor7425::kExposureOffsetUs;
 using sensor7425::kLineClockMHz;
 using sensor7425::kLongestFrame;
 using sensor7425::Reg;
-inline constexpr uint16_t kTemperatureLow = 0x3E8A, kTemperatureHigh = 0x3E8B;
-inline constexpr const uint16_t (&kTemperatureRegisters)[6] =
-    sensor7425::kThermometer<kTemperatureLow, kTemperatureHigh>;
+inline constexpr const uint16_t (&kTemperatureRegisters)[6] = sensor7425::kBoardThermometer;
 
 inline constexpr uint16_t kWidth = 1600, kHeight = 1100;
 // The frame's lines beyond the window, the shutter's margin.

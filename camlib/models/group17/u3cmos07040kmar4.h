@@ -1,12 +1,71 @@
 // U3CMOS07040KMA (internal name u3cmos07040kmar4): the fourth revision of
-// U3CMOS07040KMA's board: the 3200 x 2200 sensor with conversion gain;
-// monochrome, 4.5 um pixels. It keeps the display name of the board it
-// revises. Its camera object is not built yet: its rows refuse the open.
+// U3CMOS07040KMA's board: the 3200 x 2200 sensor of chip 0x428A with the
+// same register values, on the 74.0371 MHz I/O-line board of
+// ITCMOS07040KMA (itcmos07040kma_desc.h) that takes its lists as bulk
+// records, pauses its stream around a switch and keeps its frame memory on
+// every FPGA version; conversion gain; monochrome, 4.5 um pixels. It keeps
+// the display name of the board it revises. The start-up's 152 fixed
+// settings are known only in part, so this camera and the colour
+// U3CMOS07040KPA of the same revision run against the simulator only.
+// Descriptions only: the camera is in u3cmos07040r4_camera.cpp.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "models/boards/board74.h"
+#include "models/common/itcmos07040kma_desc.h"
+#include "models/group17/factories.h"
 #include "models/group17/model_names.h"
 
 namespace vantrel::group17::u3cmos07040kmar4 {
+
+// `rows` as one list with pauses of `beforeMs` and `afterMs` around it.
+template <size_t N>
+constexpr std::array<RegRow, N + 2> Paused(const RegRow (&rows)[N], uint16_t beforeMs, uint16_t afterMs) {
+  std::array<RegRow, N + 2> out{};
+  out[0] = Pause(beforeMs);
+  for (size_t i = 0; i < N; ++i) out[i + 1] = rows[i];
+  out[N + 1] = Pause(afterMs);
+  return out;
+}
+
+// The 152 fixed settings in one list, 10 ms before and 5 ms after them.
+inline constexpr auto kMain = Paused(itcmos07040kma_desc::kMain07040, 10, 5);
+
+// The board's start step in trigger mode: one software-triggered 100 us
+// exposure.
+inline constexpr uint32_t kStartStepUs = 100;
+// The board's timer of the sensor's run, set at the start-up's end.
+inline constexpr uint16_t kRunTimer = 0xEC32;
+// The colour board's processor: Bayer code 4, demosaic 2.
+inline constexpr uint16_t kIspBayer = 4, kIspDemosaic = 2;
+
+// ITCMOS07040KMA's board with the fourth revision's forms: the exposure's
+// strobe delays in its list, derived from the frame alone (the host's
+// delays are not kept); the read-out wait what is left of the window's
+// lines and 60 more past the exposure, at least 17 lines (19 binned);
+// trigger frames of the window's lines and 100 more; the software pulse as
+// a list whose failure counts; the bandwidth reaching the precise rate
+// only when asked; capabilities from the catalogue and board.
+constexpr IoBoard74Desc Revision4(uint8_t ispDemosaic) {
+  IoBoard74Desc d = itcmos07040kma_desc::k07040;
+  d.later = false;
+  d.pulseAsWrites = false;
+  d.keptStrobes = false;
+  d.readoutTail[0] = 17;
+  d.readoutTail[1] = 19;
+  d.triggerRateMargin = 100;
+  d.applyAsAsked = true;
+  d.capsFromBoard = true;
+  d.main = kMain.data();
+  d.mainCount = static_cast<uint16_t>(kMain.size());
+  d.ispDemosaic = ispDemosaic;
+  return d;
+}
+inline constexpr IoBoard74Desc kBoard = Revision4(0);
+inline constexpr IoBoard74Desc kColourBoard = Revision4(kIspDemosaic);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"U3CMOS07040KMA", "u3cmos07040kmar4")
@@ -14,7 +73,7 @@ inline constexpr Model kEntry = Model(u"U3CMOS07040KMA", "u3cmos07040kmar4")
     .Flags(kIoRow | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kDdr | f::kCg | f::kVariantAny |
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kRes3200x2200).IoLines(4).PixelSize(4.5f).Mosaic(kMono).ConversionGain(1)
-    .MaxGain(5000).Exposure(6, 15000000, 2000).Factory(NoCameraObjectYet);
+    .MaxGain(5000).Exposure(6, 15000000, 2000).Factory(CreateU3cmos07040kmar4).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos07040kmar4
