@@ -21,13 +21,10 @@ using E = ProgramEnd;
 using F = SonyField;
 using S = SonyStep;
 using End = StepEnd;
+using sensor3100::kHold;
+using sensor3100::kReset;
 
-inline constexpr uint16_t kHold = 0x3001;
-
-inline constexpr RegRow kReset[] = {{0x3003, 1}, Pause(10)};
 // clang-format off
-inline constexpr RegRow kClock[] = {{0x3061, 0xB1}, {0x3062, 0x00}, {0x316C, 0x2C}, {0x316D, 0x09}, {0x3170, 0x60},
-                                    {0x3171, 0x18}, {0x3516, 0x00}, {0x3517, 0x1B}, Pause(10)};
 inline constexpr RegRow kStandbyModes[] = {{0x3000, 0x01}, {0x3005, 0x02}, {0x3006, 0x00}, {0x3007, 0x40},
                                            {0x3008, 0x01}, {0x3009, 0x00}, {0x300A, 0x00}, {0x300B, 0x00},
                                            {0x3010, 0x01}};
@@ -46,27 +43,11 @@ inline constexpr RegRow kBinWhole[] = {{0x2000, 0}};
 inline constexpr RegRow kBin2[] = {{0xAA00, 2}, {0xAC00, 2}, {0x2000, 1}};
 inline constexpr RegRow kBin3[] = {{0xAA00, 2}, {0xAC00, 2}, {0x2000, 2}};
 inline constexpr RegRow kSettle[] = {Pause(10)};
-inline constexpr RegRow kStillEnd[] = {Pause(200)};
-// The board's sample request (0x22, value 1).
-inline constexpr uint32_t kSampleRequest = 0x22u << 16 | 1;
 
 // Frame length: the window's height times the mode's binning + 145 lines.
 inline constexpr uint8_t kHeightTimes[] = {1, 2, 3};
 // Line length by speed {0, 1, other} and readout mode.
 inline constexpr SpeedLines kLines[] = {AnyLink(5600, 1440, 680), AnyLink(2800, 720, 340), AnyLink(1400, 360, 170)};
-
-// The shutter (0x301E to 0x3020) after the hold and the frame length; only
-// its own writes may fail it.
-// clang-format off
-inline constexpr FieldRow kExposureRows[] = {
-    OnSensor(Fixed({kHold, 1})), kFrameLengthRows[0], kFrameLengthRows[1],
-    OnSensor(Field({0x301E, 0}, F::kShutter, 0, 0xFF)), OnSensor(Field({0x301F, 0}, F::kShutter, 8, 0xFF)),
-    OnSensor(Field({0x3020, 0}, F::kShutter, 16, 0x01)), OnSensor(Fixed({kHold, 0})),
-};
-inline constexpr FieldRow kGainRows[] = {
-    OnSensor(Fixed({kHold, 1})), OnSensor(Field({0x3014, 0}, F::kValue, 0, 0xFF)),
-    OnSensor(Field({0x3015, 0}, F::kValue, 8, 0xFF)), OnSensor(Fixed({kHold, 0}))};
-// clang-format on
 
 // The sensor window through the hold, its rows from k x y + 8 (k x height
 // + 10 of them) and its columns from k x x + kLeft (k x width + kExtra).
@@ -106,9 +87,9 @@ inline constexpr SonySteps kReadouts[] = {kReadout<kBinWhole>, kReadout<kBin2>, 
 inline constexpr SonyStepRow kStart[] = {
     DoStep(S::kSensorPoll, End::kStops),
     RunStep(Program(T::kSensor, E::kEach, kReset)),
-    RunStep(Program(T::kSensor, E::kStops, kClock), End::kStops),
+    RunStep(Program(T::kSensor, E::kStops, sensor3100::kClock<0xB1, 0x18>), End::kStops),
     RunStep(Program(T::kSensor, E::kStops, sensor3100::kAnalog), End::kStops),
-    DoStep(S::kRequest, End::kGoesOn, kSampleRequest),
+    DoStep(S::kRequest, End::kGoesOn, sensor3100::kSampleRequest),
     RunStep(Program(T::kSensor, E::kStops, kStandbyModes), End::kStops),
     DoStep(S::kFlush),
     DoStep(S::kMode),
@@ -116,17 +97,13 @@ inline constexpr SonyStepRow kStart[] = {
     DoStep(S::kGateClose),
     DoStep(S::kGateOpen, End::kResult),
 };
-inline constexpr SonyStepRow kStop[] = {DoStep(S::kGateClose), DoStep(S::kGateClose),
-                                        RunStep(Program(T::kSensor, E::kEach, kReset))};
 // A still at another resolution switches the readout mode inside the closed gate.
 inline constexpr SonyStepRow kStill[] = {
     DoStep(S::kGateClose), DoStep(S::kGateClose),
     DoStep(S::kFlush),     RunStep(Program(T::kBoard, E::kEach, kSettle)),
     DoStep(S::kMode),      DoStep(S::kGateClose),
-    DoStep(S::kGateOpen),  RunStep(Program(T::kBoard, E::kEach, kStillEnd)),
+    DoStep(S::kGateOpen),  RunStep(Program(T::kBoard, E::kEach, sensor3100::kStillEnd)),
 };
-
-inline constexpr IdPoll kSensorPoll = {0x0900, 30, 0, 0, 30};  // reads 0x09, 0x00
 
 inline constexpr SonySensor kSensor = [] {
   SonySensor s;
@@ -136,8 +113,8 @@ inline constexpr SonySensor kSensor = [] {
   s.exposure.heightTimes = kHeightTimes;
   s.exposure.frameMargin = 145;
   s.exposure.shutter = {10, 0, 10, 10};
-  s.exposure.write = FieldWrite(E::kStops, kExposureRows, 3);
-  s.gain = FieldWrite(E::kStops, kGainRows);
+  s.exposure.write = FieldWrite(E::kStops, sensor3100::kExposureRows, 3);
+  s.gain = FieldWrite(E::kStops, sensor3100::kGainRows);
   s.speed.bySpeed = kLines;
   s.speed.other = kLines[2];
   s.speed.columns = 3;
@@ -149,9 +126,9 @@ inline constexpr SonySensor kSensor = [] {
   s.readouts = kReadouts;
   s.readoutCount = 3;
   s.sensorIdRegister = 0x123B;
-  s.startSensorPoll = &kSensorPoll;
+  s.startSensorPoll = &sensor3100::kSensorPoll;  // reads 0x09, 0x00
   s.start = kStart;
-  s.stopSteps = kStop;
+  s.stopSteps = sensor3100::kStop;
   s.still = kStill;
   s.versionAtOpen = 0xFEFF;
   s.gateTrigger = true;
