@@ -118,6 +118,18 @@ Rows StartUp(int mode) {
                {F(0x0A00, 0), F(0x0A00, 0xFFFF)}});
 }
 
+// The ready value's 30 tries, 30 ms after each but the last; the transport
+// sends each failing read a second time.
+Rows SilentPoll() {
+  Rows rows;
+  for (int i = 0; i < 30; ++i) {
+    rows.push_back({'Q', 0x123B, 0});
+    rows.push_back({'Q', 0x123B, 0});
+    if (i < 29) rows.push_back(P(30));
+  }
+  return rows;
+}
+
 std::vector<Step> Started(int res = 0) { return {Open(), Size(res), Start(res)}; }
 
 // clang-format off
@@ -126,10 +138,11 @@ const bool kAdded = AddCases({
      {{kKpa, {Open(), Size(0)}, {{"whole", {Start(0)}, StartUp(0), Match::Within}}, Reader::CmosFpgaEngine},
       {kKpa, {Open(), Size(1)}, {{"binned 2", {Start(1)}, StartUp(1), Match::Within}}, Reader::CmosFpgaEngine},
       {kKpa, {Open(), Size(2)}, {{"binned 3", {Start(2)}, StartUp(2), Match::Within}}, Reader::CmosFpgaEngine},
-      // A sensor that never answers 0x0900 in 30 tries fails the start-up
-      // before any write.
+      // A sensor that never answers 0x0900 fails the start-up after 30
+      // reads 30 ms apart, before any write.
       {kKpa, {Open(), Size(0)},
-       {{"sensor silent", {FailWrites(0x123B, 1000), Returns(kFailed, Start(0))}, {S(0x3003, 0)}, Match::Last}},
+       {{"sensor silent", {FailWrites(0x123B, 1000), Returns(kFailed, Start(0))}, {S(0x3003, 0)}, Match::Last},
+        {"thirty tries", {FailWrites(0x123B, 1000), Returns(kFailed, Start(0))}, SilentPoll()}},
        Reader::CmosFpgaEngine}}},
     // The shutter's three registers (bit 16 in 0x3020) and the frame's two
     // words: SHS = VMAX - lines while lines < VMAX - 10, else VMAX = lines
