@@ -3892,6 +3892,10 @@ constexpr ModelProfile kProfiles[] = {
     // board's ISP.
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntry, itcmos02300kpd::kEntryUsb2>(),
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntryIsp, itcmos02300kpd::kEntryIspUsb2>(),
+    // ITCMOS03100KPA: the CMOS board of the 2048 x 1536 sensor, whose register 0x123B answers 0x09, 0x00
+    // once the sensor is ready; the sensor bins, the board takes the window whole.
+    CmosBoard(0x10B9).Chip(VSIM_CHIP_SENSOR, 0x123B, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
+        .VersionWord(0xFEFF, 0x0100).Timing(27000, 0x8000, 0x4000, 0x5000),
     Atr3cmos08290kpcBoard(),
     Atr3cmos46370kmdBoard(),
     // ITCMOS20210KMA and ITCMOS20210KMB: the 4496 x 4496 sensor on the board's first and later generations.

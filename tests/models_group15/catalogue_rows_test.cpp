@@ -1,7 +1,8 @@
 // The catalogue rows of model group 15 as the product sheets give them,
 // right after the groups registered before it: the 1920 x 1200 colour model
 // of four rows, USB 3.0 without and with the board's ISP, then their USB 2.0
-// twins in the same order; the cooled 3840 x 2160 model's USB 3.0 row and
+// twins in the same order; the colour 2048 x 1536 CMOS-board model's one
+// row; the cooled 3840 x 2160 model's USB 3.0 row and
 // its twin; the cooled 8256 x 5616 models of four and of eight readout
 // modes and their twins; the three 4496 x 4496 models' rows, each with its
 // twin; the monochrome 2048 x 2048 models of 6.5 and 11 um pixels and the
@@ -44,6 +45,11 @@ const ModelValues kGroup15[] = {
      1, 1, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
      {457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316, -0.67096, 1.538644},
      {{1920, 1200, 30, 1, 1}}, kHighest, 0, 0, 2, {102, 4000, 8000}, 1},
+    {"ITCMOS03100KPA", {0x10B9, 0x0000}, {0x81080009, 0x0}, 8, {256, 0}, 2048 * 1536 + 8192,
+     2, 3, 3, 0, 0, 2.5f, 5000, {105, 15000000, 10000},
+     1, 1, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {466, 256, 448}, {1.421647, -0.441686, 0.020039, -0.261778, 1.460618, -0.19884, 0.153489, -0.689408, 1.535918},
+     {{2048, 1536, 11, 1, 1}, {1024, 768, 44, 2, 1}, {680, 510, 94, 3, 1}}},
     {"ATR3CMOS08290KPC", {0x1310, 0x1311}, {0x400871F24C9, 0x400871F2589}, 12, {512, 256}, 16605184,
      4, 2, 2, 1, 4, 2.9f, 5000, {100, 1000000000, 10000},
      1, 1, 1, 0, 0, 1, 1, 0, 0, 61, {0, 0}, 0, {1, 0, 0}, 200,

@@ -3,6 +3,7 @@
 // stop and still switch) on CmosWindowBase's board: board rows by bWriteFPGA,
 // sensor rows by the family's sensor write, the gate at 0x0A00 without a
 // pause. Compiled once; a model is its description.
+#include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
@@ -76,6 +77,47 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
     return bReadFPGA(s_->fpgaVersionRegister, version);
   }
 
+  // Video opens the gate; a trigger mode closes it between the frame
+  // engine's stop and start. The engine always starts again.
+  void SetTriggerMode() override {  // 22
+    if (!s_->gateTrigger) return CmosWindowBase::SetTriggerMode();
+    bLegacyInit(0);
+    host::SleepMs(10);
+    if (!triggerMode) {
+      bWriteFPGA(kGate, 0xFFFF);
+    } else if (bLegacyInit(0) >= 0) {
+      host::SleepMs(10);
+      if (bWriteFPGA(kGate, 0) >= 0) {
+        bLegacyInit(3);
+        host::SleepMs(10);
+      }
+    }
+    bLegacyInit(3);
+    bFifoReset();
+    host::SleepMs(30);
+  }
+
+  // n frames through the gate (closed first), 0xFFFF free running; 0 stops
+  // the frames inside the frame engine's stop and start, which starts again
+  // whatever failed after the stop, and the first failure is returned.
+  HRESULT Trigger(uint16_t count) override {  // 23
+    if (!s_->gateTrigger) return CmosWindowBase::Trigger(count);
+    if (count == 0xFFFF) return bWriteFPGA(kGate, 0xFFFF);
+    if (count != 0) {
+      const HRESULT hr = bWriteFPGA(kGate, 0);
+      return hr < 0 ? hr : bWriteFPGA(kGate, count);
+    }
+    HRESULT hr = bLegacyInit(0);
+    if (hr < 0) return hr;
+    host::SleepMs(10);
+    hr = bWriteFPGA(kGate, 0);
+    const HRESULT restart = bLegacyInit(3);
+    if (hr < 0) return hr;
+    if (restart < 0) return restart;
+    host::SleepMs(10);
+    return S_OK;
+  }
+
   HRESULT SensorInit(uint32_t) override { return Steps(s_->start); }
   HRESULT Standby() override { return Steps(s_->stopSteps); }
 
@@ -146,7 +188,9 @@ class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
         // A sensor that never answered is missing; the step's end says
         // whether the start-up goes on regardless.
         if (!s_->startSensorPoll) return S_OK;
-        return PollSensorId(*this, s_->sensorIdRegister, *s_->startSensorPoll) ? S_OK : E_DEVICE_GONE;
+        if (PollSensorId(*this, s_->sensorIdRegister, *s_->startSensorPoll)) return S_OK;
+        LOG_ERROR("%s: sensor timeout, id = 0x%04hx", "InitSensor", s_->startSensorPoll->id);
+        return E_DEVICE_GONE;
       case SonyStep::kRequest:
         return SendWrite(static_cast<uint8_t>(step.value >> 16), static_cast<uint16_t>(step.value), 0, false);
       case SonyStep::kStartUp:

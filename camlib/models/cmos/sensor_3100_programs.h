@@ -1,7 +1,7 @@
-// The programs of the 2048 x 1536 sensor of 2.5 um pixels on the CMOS board
-// with frame memory (16-bit addresses, 8-bit values, hold 0x3001): its 82
-// analogue pairs and the 27 pairs of its readout mode, the same on every
-// board that carries it. Description data only.
+// The programs of the 2048 x 1536 sensor of 2.5 um pixels on the CMOS boards
+// (16-bit addresses, 8-bit values, hold 0x3001): its 82 analogue pairs, the
+// 27 pairs of its readout mode on the boards with frame memory, and the rows
+// its boards write alike. Description data only.
 #pragma once
 
 #include <iterator>
@@ -39,5 +39,42 @@ inline constexpr RegRow kMode[] = {
     {0x3581, 0x00}, {0x3586, 0x37}, {0x3587, 0x00}};
 // clang-format on
 static_assert(std::size(kMode) == 27);
+
+// The sensor's rows every board that carries it writes alike: the hold
+// around multi-register writes, the reset, the board's sample request, the
+// still's last pause, the shutter and gain writes, the stop and the
+// start-up's wait for the sensor's ready value.
+inline constexpr uint16_t kHold = 0x3001;
+
+inline constexpr RegRow kReset[] = {{0x3003, 1}, Pause(10)};
+inline constexpr RegRow kStillEnd[] = {Pause(200)};
+// The board's sample request (0x22, value 1).
+inline constexpr uint32_t kSampleRequest = 0x22u << 16 | 1;
+
+// The shutter (0x301E to 0x3020) after the hold and the frame length; only
+// its own writes may fail it.
+// clang-format off
+inline constexpr FieldRow kExposureRows[] = {
+    OnSensor(Fixed({kHold, 1})), kFrameLengthRows[0], kFrameLengthRows[1],
+    OnSensor(Field({0x301E, 0}, SonyField::kShutter, 0, 0xFF)), OnSensor(Field({0x301F, 0}, SonyField::kShutter, 8, 0xFF)),
+    OnSensor(Field({0x3020, 0}, SonyField::kShutter, 16, 0x01)), OnSensor(Fixed({kHold, 0})),
+};
+// clang-format on
+// clang-format off
+inline constexpr FieldRow kGainRows[] = {
+    OnSensor(Fixed({kHold, 1})), OnSensor(Field({0x3014, 0}, SonyField::kValue, 0, 0xFF)),
+    OnSensor(Field({0x3015, 0}, SonyField::kValue, 8, 0xFF)), OnSensor(Fixed({kHold, 0}))};
+// clang-format on
+
+inline constexpr SonyStepRow kStop[] = {DoStep(SonyStep::kGateClose), DoStep(SonyStep::kGateClose),
+                                        RunStep(Program(ProgramTarget::kSensor, ProgramEnd::kEach, kReset))};
+
+inline constexpr IdPoll kSensorPoll = {0x0900, 30, 0, 0, 30};  // reads 0x09, 0x00
+
+// The clock rows of the later boards, with the values of the board's
+// version and readout.
+template <uint8_t k3061, uint8_t k3171>
+inline constexpr RegRow kClock[] = {{0x3061, k3061}, {0x3062, 0x00}, {0x316C, 0x2C}, {0x316D, 0x09}, {0x3170, 0x60},
+                                    {0x3171, k3171}, {0x3516, 0x00}, {0x3517, 0x1B}, Pause(10)};
 
 }  // namespace vantrel::sensor3100

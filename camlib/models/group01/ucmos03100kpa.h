@@ -7,6 +7,7 @@
 #pragma once
 
 #include "models/cmos/cmos_window_sensor.h"
+#include "models/cmos/sensor_3100_programs.h"
 #include "models/group01/tables.h"
 
 namespace vantrel::group01::ucmos03100kpa {
@@ -17,7 +18,7 @@ using F = SonyField;
 using S = SonyStep;
 using End = StepEnd;
 
-inline constexpr uint16_t kHold = 0x3001;
+using sensor3100::kHold;
 // The direct board's crop registers.
 inline constexpr BoardCrop kCrop = boards::kCmosDirect.crop;
 
@@ -27,10 +28,9 @@ inline constexpr RegRow kAnalog[] = {{0x3012, 0x0E}, {0x3013, 0x01}, {0x309D, 0x
 inline constexpr RegRow kStandbyModes[] = {{0x3000, 0x01}, {0x3005, 0x02}, {0x3007, 0x00}, {0x3009, 0x02},
                                            {0x300A, 0x00}, {0x300B, 0x00}, {0x3010, 0x01}};
 inline constexpr RegRow kRun[] = {{0x3000, 0x00}, Pause(25), {0x3044, 0xE5}, Pause(20), {0x3044, 0xA5}, Pause(30)};
-inline constexpr RegRow kReset[] = {{0x3003, 1}, Pause(10)};
-inline constexpr RegRow kStillEnd[] = {Pause(200)};
-// The board's sample request (0x22, value 1).
-inline constexpr uint32_t kSampleRequest = 0x22u << 16 | 1;
+using sensor3100::kReset;
+using sensor3100::kSampleRequest;
+using sensor3100::kStillEnd;
 
 // The clock rows: the full-height resolutions (0 and 2) with their own two values.
 // clang-format off
@@ -54,20 +54,8 @@ inline constexpr uint32_t kFrameLines[] = {0, 1125, 0};
 inline constexpr SpeedLines kLines[] = {AnyLink(9720, 8280, 7920), AnyLink(6480, 5520, 5280),
                                         AnyLink(3480, 2760, 2640)};
 
-// The shutter (0x301E to 0x3020) after the hold and the frame length; only
-// its own writes may fail it.
-// clang-format off
-inline constexpr FieldRow kExposureRows[] = {
-    OnSensor(Fixed({kHold, 1})), kFrameLengthRows[0], kFrameLengthRows[1],
-    OnSensor(Field({0x301E, 0}, F::kShutter, 0, 0xFF)), OnSensor(Field({0x301F, 0}, F::kShutter, 8, 0xFF)),
-    OnSensor(Field({0x3020, 0}, F::kShutter, 16, 0x01)), OnSensor(Fixed({kHold, 0})),
-};
-// clang-format on
-// clang-format off
-inline constexpr FieldRow kGainRows[] = {
-    OnSensor(Fixed({kHold, 1})), OnSensor(Field({0x3014, 0}, F::kValue, 0, 0xFF)),
-    OnSensor(Field({0x3015, 0}, F::kValue, 8, 0xFF)), OnSensor(Fixed({kHold, 0}))};
-// clang-format on
+using sensor3100::kExposureRows;
+using sensor3100::kGainRows;
 
 // At the full-height resolutions the sensor reads the window (through the
 // hold) from row y + 8 and column x + 8 (1600 x 1200: from 176 and 232) and
@@ -108,8 +96,7 @@ inline constexpr SonyStepRow kStart[] = {
     DoStep(S::kGateClose),
     DoStep(S::kGateOpen, End::kResult),
 };
-inline constexpr SonyStepRow kStop[] = {DoStep(S::kGateClose), DoStep(S::kGateClose),
-                                        RunStep(Program(T::kSensor, E::kEach, kReset))};
+using sensor3100::kStop;
 // The still switch starts the sensor again; a still runs at the speed-0 line.
 inline constexpr SonyStepRow kStill[] = {
     RunStep(Program(T::kSensor, E::kEach, kReset)),
@@ -126,7 +113,7 @@ inline constexpr SonyStepRow kStill[] = {
     RunStep(Program(T::kBoard, E::kEach, kStillEnd)),
 };
 
-inline constexpr IdPoll kSensorPoll = {0x0900, 30, 0, 0, 30};  // reads 0x09, 0x00
+using sensor3100::kSensorPoll;
 
 inline constexpr SonySensor kSensor = [] {
   SonySensor s;

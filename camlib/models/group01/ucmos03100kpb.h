@@ -7,6 +7,7 @@
 #pragma once
 
 #include "models/cmos/cmos_window_sensor.h"
+#include "models/cmos/sensor_3100_programs.h"
 #include "models/group01/tables.h"
 #include "models/group01/ucmos03100kpa.h"
 
@@ -48,10 +49,7 @@ inline constexpr RegRow kBinOn[] = {{0x2000, 2}};
 inline constexpr RegRow kBinOff[] = {{0x2000, 0}};
 inline constexpr RegRow kSettle[] = {Pause(10)};
 
-// The clock rows, with the newer boards' values.
-template <uint8_t k3061, uint8_t k3171>
-inline constexpr RegRow kClock[] = {{0x3061, k3061}, {0x3062, 0x00}, {0x316C, 0x2C}, {0x316D, 0x09}, {0x3170, 0x60},
-                                    {0x3171, k3171}, {0x3516, 0x00}, {0x3517, 0x1B}, Pause(10)};
+using sensor3100::kClock;
 inline constexpr SonyStepRow kClockOld = RunStep(Program(T::kSensor, E::kStops, kClock<0x31, 0x1A>), End::kStops);
 inline constexpr SonyStepRow kClockNew = RunAtStep(1u << 1, Program(T::kSensor, E::kStops, kClock<0xB1, 0x16>),
                                                    Program(T::kSensor, E::kStops, kClock<0xB1, 0x18>), End::kStops);
