@@ -17,26 +17,6 @@ const char kSuite[] = "Itcmos20210kmbWrites";
 constexpr Row kPause = {'Z', 0, 1}, kResume = {'Z', 0, 0}, kEnd = {'K', 0, 0};
 constexpr uint16_t kUsb3 = 0x1491;
 
-// The exposure's 21 records at 17.0 frames a second in mode 0: the 15 of
-// the first board, then SHS, the start time T and 0 for the second strobe
-// delay; one list.
-Rows Exposure170(uint32_t shs, uint32_t vmax, uint32_t n, uint16_t offset, uint32_t t) {
-  return Join<Row>(
-      {Exposure(shs, vmax, n, offset, 2868790, 2941150),
-       {B(0xEC30, shs >> 16), B(0xEC31, shs), B(0xEC1C, t >> 16), B(0xEC1D, t), B(0xEC20, 0), B(0xEC21, 0), kEnd}});
-}
-
-// The sensor's trigger switch in one list.
-Rows SwitchList(uint16_t m) {
-  return {B(0x1002, 0x0001),
-          B(0x1002, 0x1001),
-          Br(0x0600, m ? 10 : 0),
-          B(0x1002, 0x0000),
-          B(0x1002, 0x1000),
-          B(0xEC00, m),
-          kEnd};
-}
-
 const bool kAdded = AddCases({
     {kSuite,
      "Open",
