@@ -15,7 +15,7 @@ namespace itcmos20210kpb_writes_test {
 using namespace sensor4496;
 
 const char kSuite[] = "Itcmos20210kpbWrites";
-constexpr Row kPause = {'Z', 0, 1}, kResume = {'Z', 0, 0}, kEnd = {'K', 0, 0};
+constexpr Row kEnd = {'K', 0, 0};
 constexpr uint16_t kUsb3 = 0x1493, kUsb2 = 0x1494;
 
 // The later board with this camera's rows.
@@ -30,14 +30,6 @@ constexpr Board kBoard = [] {
 const Rows kIspSetup = {B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 1)};
 
 const bool kAdded = AddCases({
-    {kSuite,
-     "Open",
-     // Chip in 0xFF00, version word in 0xFE00 read at the open and kept.
-     {{kUsb3,
-       {},
-       {{"capabilities", {Caps(0x30080043)}, {}}, {"FPGA version", {ReadFpgaVersion(0x0123)}, {}}},
-       Reader::Lists,
-       0x0123}}},
     {kSuite,
      "StartUp",
      {// The first program with the board's pause, no host wait; the mode's
@@ -139,7 +131,6 @@ const bool kAdded = AddCases({
             {// 200 x log10(2) = 60; the sequencer's code + 1.
              {"gain 200 %", {ExpoGain(200)}, Gain(kLater, 60)},
              {"sequencer gain 200 %", {SequencerGain(2, 200)}, {B(0xEC52, 2), B(0xEC43, 61), kEnd}},
-             {"sequencer exposure", {SequencerExpoTime(1, 1003)}, {B(0xEC52, 1), B(0xEC44, 0), B(0xEC46, 50000), kEnd}},
              // 4496 x 4496 + 4096 bytes: 24 frames.
              {"real time", {Realtime(1)}, {B(0xB600, 0)}},
              {"frame memory", {Realtime(0)}, {B(0xB600, 24)}},
@@ -147,29 +138,6 @@ const bool kAdded = AddCases({
               {SetRegister(0x1294, 100), Temperature(367)},
               {Br(0x0796, 1), Br(0x0796, 0), {'Q', 0x1294, 0}, {'Q', 0x1294, 0}}},
              {"stop", {Stop()}, {B(0x1002, 0x0001)}}})}},
-    {kSuite,
-     "TriggerModes",
-     {Lists(
-         kUsb3, Started(),
-         {{"software", {TriggerMode(1)}, Join<Row>({{kPause, P(10)}, SwitchList(1), {B(0xEC01, 5)}}), Match::Leading},
-          {"software tail", {TriggerMode(1)}, Join<Row>({kFlushRows, {kResume}}), Match::Ending},
-          {"video",
-           {TriggerMode(0)},
-           Join<Row>({{kPause, P(10)}, kFlush, {kResume, B(0xEC29, 0), B(0xEC50, 0)}}),
-           Match::Leading}})}},
-    {kSuite,
-     "Trigger",
-     {Lists(kUsb3, Join<Step>({Started(), {TriggerMode(1)}}),
-            {// The software pulse as one list; its failure is the trigger's.
-             {"three", {Trigger(3)}, {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kEnd}},
-             {"re-arm",
-              {Trigger(0)},
-              Join<Row>({{kPause, P(10)}, SwitchList(0), {B(0xEC03, 1), P(50)}, SwitchList(1), kFlush, {kResume}})},
-             // A failing step goes on to the resume; its failure is the result.
-             {"re-arm, burst refused",
-              {FailWrites(0xEC03, 1), Returns(kFailed, Trigger(0))},
-              Join<Row>({SwitchList(1), kFlushRows, {kResume}}),
-              Match::Ending}})}},
     {kSuite,
      "StillSwitch",
      // In standby, the still's program, its window and line, exposure and
@@ -185,6 +153,7 @@ const bool kAdded = AddCases({
             {{"into a still", {StillResolution(0, 1, 0)}, Join<Row>({{B(0xF200, 1)}, kFlushRows}), Match::Ending}})}},
 });
 
+const bool kLaterBoard = AddCases(LaterBoardCases(kSuite, kUsb3));
 const bool kRegions = AddRegions({Regions(kSuite, kBoard)});
 
 }  // namespace itcmos20210kpb_writes_test

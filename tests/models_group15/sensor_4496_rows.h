@@ -411,6 +411,56 @@ inline std::vector<Case> SharedCases(const char* suite, const Board& b, uint16_t
   };
 }
 
+// What the later board's cameras do alike: the open (chip in 0xFF00, the
+// version word in 0xFE00 read at the open and kept), the sequencer's
+// exposure, the stream paused ('Z' 1) and resumed ('Z' 0) around a trigger
+// switch, the software pulse as one list, a re-arm that resumes the stream
+// past a failing step and returns that failure.
+inline std::vector<Case> LaterBoardCases(const char* suite, uint16_t product) {
+  constexpr Row kPause = {'Z', 0, 1}, kResume = {'Z', 0, 0};
+  const Row end = kLater.end;
+  return {
+      {suite,
+       "Open",
+       {{product,
+         {},
+         {{"capabilities", {Caps(0x30080043)}, {}}, {"FPGA version", {ReadFpgaVersion(0x0123)}, {}}},
+         Reader::Lists,
+         0x0123}}},
+      {suite,
+       "Sequencer",
+       // 1003 us less the 3 us offset: 50,000 ticks.
+       {Lists(product, Started(),
+              {{"exposure", {SequencerExpoTime(1, 1003)}, {B(0xEC52, 1), B(0xEC44, 0), B(0xEC46, 50000), end}}})}},
+      {suite,
+       "TriggerModes",
+       {Lists(
+           product, Started(),
+           {{"software", {TriggerMode(1)}, Join<Row>({{kPause, P(10)}, SwitchList(1), {B(0xEC01, 5)}}), Match::Leading},
+            {"software tail", {TriggerMode(1)}, Join<Row>({kFlushRows, {kResume}}), Match::Ending},
+            {"video",
+             {TriggerMode(0)},
+             Join<Row>({{kPause, P(10)}, kFlush, {kResume, B(0xEC29, 0), B(0xEC50, 0)}}),
+             Match::Leading},
+            {"video tail", {TriggerMode(0)}, SwitchList(0), Match::Ending}})}},
+      {suite,
+       "Trigger",
+       {Lists(
+           product, Join<Step>({Started(), {TriggerMode(1)}}),
+           {{"three", {Trigger(3)}, {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), end}},
+            {"re-arm",
+             {Trigger(0)},
+             Join<Row>({{kPause, P(10)}, SwitchList(0), {B(0xEC03, 1), P(50)}, SwitchList(1), kFlush, {kResume}})},
+            // A failing step, the last flush or the burst of one, goes on
+            // to the resume.
+            {"re-arm, board refuses", {FailWrites(0xB200, 1), Returns(kFailed, Trigger(0))}, {kResume}, Match::Ending},
+            {"re-arm, burst refused",
+             {FailWrites(0xEC03, 1), Returns(kFailed, Trigger(0))},
+             Join<Row>({SwitchList(1), kFlushRows, {kResume}}),
+             Match::Ending}})}},
+  };
+}
+
 // The window rule: left and right on 16 pixels, top and bottom on 8, at
 // least 256 x 32 grown away from the nearer edge; all zero the whole mode.
 inline RegionCase Regions(const char* suite, const Board& b) {
