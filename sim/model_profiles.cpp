@@ -153,6 +153,7 @@
 #include "models/group15/itcmos20210kma.h"
 #include "models/group15/itcmos20210kmb.h"
 #include "models/group15/itcmos20210kpa.h"
+#include "models/group15/itcmos20210kpb.h"
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos60520kma.h"
@@ -3903,6 +3904,8 @@ constexpr ModelProfile kProfiles[] = {
     Sensor4496Board<vantrel::group15::itcmos20210kmb::kEntry>().VersionWord(0xFE00, 0x0100),
     // ITCMOS20210KPA: the colour sensor on the first generation.
     FirstSensor4496Board<vantrel::group15::itcmos20210kpa::kEntry>(),
+    // ITCMOS20210KPB: the colour sensor on the later generation.
+    Sensor4496Board<vantrel::group15::itcmos20210kpb::kEntry>().VersionWord(0xFE00, 0x0100),
     Atr3cmos24500kpbBoard(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),

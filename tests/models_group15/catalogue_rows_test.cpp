@@ -4,7 +4,7 @@
 // twins in the same order; the colour 2048 x 1536 CMOS-board model's one
 // row; the cooled 3840 x 2160 model's USB 3.0 row and
 // its twin; the cooled 8256 x 5616 models of four and of eight readout
-// modes and their twins; the three 4496 x 4496 models' rows, each with its
+// modes and their twins; the four 4496 x 4496 models' rows, each with its
 // twin; the monochrome 2048 x 2048 models of 6.5 and 11 um pixels and the
 // uncooled converter-training one, each a USB 3.0 row and its twin; every
 // row found by its product identifier and
@@ -77,6 +77,11 @@ const ModelValues kGroup15[] = {
      {0, 0, 0}, {},
      {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}}, kHighest, 1},
     {"ITCMOS20210KPA", {0x1353, 0x1354}, {0x450831C2449, 0x450831C2509}, 12, {512, 256}, 40444416,
+     9, 3, 3, 0, 4, 2.74f, 5000, {30, 15000000, 2000},
+     1, 1, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823, -0.648191, 1.510368},
+     {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}}},
+    {"ITCMOS20210KPB", {0x1493, 0x1494}, {0x450831C2449, 0x450831C2509}, 12, {512, 256}, 40444416,
      9, 3, 3, 0, 4, 2.74f, 5000, {30, 15000000, 2000},
      1, 1, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
      {592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823, -0.648191, 1.510368},

@@ -14,39 +14,10 @@ namespace itcmos20210kmb_writes_test {
 using namespace sensor4496;
 
 const char kSuite[] = "Itcmos20210kmbWrites";
-constexpr Row kPause = {'Z', 0, 1}, kResume = {'Z', 0, 0}, kEnd = {'K', 0, 0};
+constexpr Row kEnd = {'K', 0, 0};
 constexpr uint16_t kUsb3 = 0x1491;
 
-// The exposure's 21 records at 17.0 frames a second in mode 0: the 15 of
-// the first board, then SHS, the start time T and 0 for the second strobe
-// delay; one list.
-Rows Exposure170(uint32_t shs, uint32_t vmax, uint32_t n, uint16_t offset, uint32_t t) {
-  return Join<Row>(
-      {Exposure(shs, vmax, n, offset, 2868790, 2941150),
-       {B(0xEC30, shs >> 16), B(0xEC31, shs), B(0xEC1C, t >> 16), B(0xEC1D, t), B(0xEC20, 0), B(0xEC21, 0), kEnd}});
-}
-
-// The sensor's trigger switch in one list.
-Rows SwitchList(uint16_t m) {
-  return {B(0x1002, 0x0001),
-          B(0x1002, 0x1001),
-          Br(0x0600, m ? 10 : 0),
-          B(0x1002, 0x0000),
-          B(0x1002, 0x1000),
-          B(0xEC00, m),
-          kEnd};
-}
-
 const bool kAdded = AddCases({
-    {kSuite,
-     "Open",
-     // The board answers its chip in 0xFF00 and its version word in 0xFE00:
-     // the version read at the open is kept and reported without a read.
-     {{kUsb3,
-       {},
-       {{"capabilities", {Caps(0x30080043)}, {}}, {"FPGA version", {ReadFpgaVersion(0x0123)}, {}}},
-       Reader::Lists,
-       0x0123}}},
     {kSuite,
      "StartUp",
      {// No wait on the host before the common table; out of standby in one
@@ -105,33 +76,6 @@ const bool kAdded = AddCases({
       Lists(kUsb3, Join<Step>({Started170(), {TriggerMode(1)}}),
             {{"triggered 2000 us", {ExpoTime(2000)}, Exposure170(4618, 4778, 98650, 1350, 0)}})}},
     {kSuite,
-     "Sequencer",
-     {Lists(kUsb3, Started(),
-            {{"exposure", {SequencerExpoTime(1, 1003)}, {B(0xEC52, 1), B(0xEC44, 0), B(0xEC46, 50000), kEnd}}})}},
-    {kSuite,
-     "TriggerModes",
-     {Lists(
-         kUsb3, Started(),
-         {{"software", {TriggerMode(1)}, Join<Row>({{kPause, P(10)}, SwitchList(1), {B(0xEC01, 5)}}), Match::Leading},
-          {"software tail", {TriggerMode(1)}, Join<Row>({kFlushRows, {kResume}}), Match::Ending},
-          {"video",
-           {TriggerMode(0)},
-           Join<Row>({{kPause, P(10)}, kFlush, {kResume, B(0xEC29, 0), B(0xEC50, 0)}}),
-           Match::Leading},
-          {"video tail", {TriggerMode(0)}, SwitchList(0), Match::Ending}})}},
-    {kSuite,
-     "Trigger",
-     {Lists(kUsb3, Join<Step>({Started(), {TriggerMode(1)}}),
-            {// The software pulse as one list.
-             {"three", {Trigger(3)}, {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), kEnd}},
-             {"re-arm",
-              {Trigger(0)},
-              Join<Row>({{kPause, P(10)}, SwitchList(0), {B(0xEC03, 1), P(50)}, SwitchList(1), kFlush, {kResume}})},
-             {"re-arm, board refuses",
-              {FailWrites(0xB200, 1), Returns(kFailed, Trigger(0))},
-              {kResume},
-              Match::Ending}})}},
-    {kSuite,
      "StillSwitch",
      // Into the full-resolution still from the 2 x 2 mode binning, 1000 us
      // become 1000 x 4 / 1 = 4000 us: 3997 us, 199,850 ticks; back to the
@@ -142,6 +86,7 @@ const bool kAdded = AddCases({
 });
 
 const bool kShared = AddCases(SharedCases(kSuite, kLater, 0xEC43));
+const bool kLaterBoard = AddCases(LaterBoardCases(kSuite, kUsb3));
 const bool kRegions = AddRegions({Regions(kSuite, kLater)});
 
 }  // namespace itcmos20210kmb_writes_test

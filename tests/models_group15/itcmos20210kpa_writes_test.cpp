@@ -16,43 +16,19 @@ const char kSuite[] = "Itcmos20210kpaWrites";
 constexpr Row kEnd = {'L', 0, 0};
 constexpr uint16_t kUsb3 = 0x1353, kUsb2 = 0x1354;
 
-// A mode's program: the readout code, the twelve colour rows, 08:0D in the
-// reduced modes, the board's mode and binning; one list.
-Rows ModeList(int mode) {
-  const bool reduced = mode != 0;
-  Rows rows = {Br(0x023C, reduced ? 0x09 : 0x01)};
-  const uint8_t full[12] = {0xA0, 0x15, 0xA0, 0x11, 0x02, 0x06, 0x02, 0x08, 0x33, 0x91, 0xB1, 0x64};
-  const uint8_t less[12] = {0xD0, 0x08, 0xD0, 0x08, 0x04, 0x0A, 0x02, 0x0E, 0x23, 0xC9, 0xB0, 0x32};
-  const uint16_t regs[12] = {0x02D0, 0x02D1, 0x02D2, 0x02D3, 0x02E2, 0x02E3,
-                             0x02E5, 0x02E6, 0x043E, 0x0721, 0x0722, 0x0746};
-  for (int i = 0; i < 12; ++i) rows.push_back(Br(regs[i], reduced ? less[i] : full[i]));
-  if (reduced) rows.push_back(Br(0x080D, 0x04));
-  const uint16_t code[3] = {0, 1, 3}, bin[3] = {0, 0, 1};
-  return Join<Row>({rows, {B(0x2000, code[mode]), B(0x4200, bin[mode]), B(0x4300, bin[mode]), kEnd}});
-}
+// The board's mode in 0x2000, its binning in 0x4200 and 0x4300.
+constexpr Board kBoard = [] {
+  Board b = kFirst;
+  b.bin = 0x4200;
+  b.gate = 0x4300;
+  return b;
+}();
 
-// The reduced modes' window w x h from (x, y), the board alone cropping by
-// single writes: the sensor's crop off; in the 4 x 4 mode the board's
-// window twice the output: w >> 1, 2h, (x >> 1) + 2, (y + 23) x 2; in the
-// 2 x 2 mode w >> 2, h, (x >> 2) + 2, y + 46.
+Rows ModeList(int mode) { return ColourModeList(kBoard, mode); }
 Rows BoardWindow(int mode, uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-  if (mode == 2)
-    return {Br(0x0304, 0),    Br(0x0305, 0),           B(0xA200, w >> 1),
-            B(0xA400, 2 * h), B(0xA600, (x >> 1) + 2), B(0xA800, (y + 23) * 2)};
-  return {Br(0x0304, 0), Br(0x0305, 0), B(0xA200, w >> 2), B(0xA400, h), B(0xA600, (x >> 2) + 2), B(0xA800, y + 46)};
+  return sensor4496::BoardWindow(kFirst, mode, w, h, x, y);
 }
-
-// At full resolution the sensor reads all 4496 + 16 columns and the rows
-// from y, 80 more than the window; the board crops w >> 2, h, (x >> 2) + 2,
-// 75.
-Rows WholeWidth(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-  return Join<Row>({SensorCrop(0, y, 4512, h + 80),
-                    {B(0xA200, w >> 2), B(0xA400, h), B(0xA600, (x >> 2) + 2), B(0xA800, 75), kEnd}});
-}
-
-// An exposure's rows from its shutter on (the line's list holds the
-// sensor too).
-Rows AfterHold(Rows rows) { return Rows(rows.begin() + 1, rows.end()); }
+Rows WholeWidth(uint32_t w, uint32_t h, uint32_t x, uint32_t y) { return sensor4496::WholeWidth(kFirst, w, h, x, y); }
 
 const Rows kRun = {B(0x1002, 0x0000), P(10), B(0x1002, 0x1000), B(0xEE00, 1)};
 

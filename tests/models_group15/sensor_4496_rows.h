@@ -1,5 +1,5 @@
-// The writes that ITCMOS20210KMA and ITCMOS20210KMB make alike, read from
-// their documentation: the square 4496 x 4496 sensor of chip 0x541A behind
+// The writes that the ITCMOS20210 cameras make alike, read from their
+// documentation: the square 4496 x 4496 sensor of chip 0x541A behind
 // the 74.25 MHz board's bridge (sensor register 0xPPAA = DD is board
 // register 0x1000 | PP = AA << 8 | DD). The first board takes its lists as
 // register pairs (request 0xDA, 'L' at each list's end), the later one as
@@ -193,6 +193,71 @@ inline Rows Gain(const Board& b, uint16_t code) {
   return {kHold, Br(0x0714, code & 0xFF), Br(0x0715, (code >> 8) & 1), kRelease, b.end};
 }
 
+// The colour sensor's program of a mode: the readout code, the twelve
+// colour rows, 08:0D in the reduced modes, the board's mode (0, 1, 3) and
+// binning (1 in the 4 x 4 mode, its gate too); one list.
+inline Rows ColourModeList(const Board& b, int mode) {
+  const bool reduced = mode != 0;
+  Rows rows = {Br(0x023C, reduced ? 0x09 : 0x01)};
+  const uint8_t full[12] = {0xA0, 0x15, 0xA0, 0x11, 0x02, 0x06, 0x02, 0x08, 0x33, 0x91, 0xB1, 0x64};
+  const uint8_t less[12] = {0xD0, 0x08, 0xD0, 0x08, 0x04, 0x0A, 0x02, 0x0E, 0x23, 0xC9, 0xB0, 0x32};
+  const uint16_t regs[12] = {0x02D0, 0x02D1, 0x02D2, 0x02D3, 0x02E2, 0x02E3,
+                             0x02E5, 0x02E6, 0x043E, 0x0721, 0x0722, 0x0746};
+  for (int i = 0; i < 12; ++i) rows.push_back(Br(regs[i], reduced ? less[i] : full[i]));
+  if (reduced) rows.push_back(Br(0x080D, 0x04));
+  const uint16_t code[3] = {0, 1, 3}, bin[3] = {0, 0, 1};
+  return Join<Row>({rows, {B(b.mode, code[mode]), B(b.bin, bin[mode]), B(b.gate, bin[mode]), b.end}});
+}
+
+// The colour cameras' reduced window w x h from (x, y), the board alone
+// cropping: the sensor's crop off; in the 4 x 4 mode the board's window
+// twice the output: w >> 1, 2h, (x >> 1) + 2, (y + 23) x 2; in the 2 x 2
+// mode w >> 2, h, (x >> 2) + 2, y + 46. Single writes on the first board;
+// on the later one the board's four in one list.
+inline Rows BoardWindow(const Board& b, int mode, uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+  Rows rows = {Br(0x0304, 0), Br(0x0305, 0)};
+  if (mode == 2)
+    rows.insert(rows.end(), {B(b.cropWidth, w >> 1), B(b.cropHeight, 2 * h), B(b.cropLeft, (x >> 1) + 2),
+                             B(b.cropTop, (y + 23) * 2)});
+  else
+    rows.insert(rows.end(),
+                {B(b.cropWidth, w >> 2), B(b.cropHeight, h), B(b.cropLeft, (x >> 2) + 2), B(b.cropTop, y + 46)});
+  if (b.end.kind == 'K') rows.push_back(b.end);
+  return rows;
+}
+
+// The colour cameras' full resolution: the sensor reads all 4496 + 16
+// columns and the rows from y, 80 more than the window; the board crops
+// w >> 2, h, (x >> 2) + 2, 75; one list.
+inline Rows WholeWidth(const Board& b, uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+  return Join<Row>(
+      {SensorCrop(0, y, 4512, h + 80),
+       {B(b.cropWidth, w >> 2), B(b.cropHeight, h), B(b.cropLeft, (x >> 2) + 2), B(b.cropTop, 75), b.end}});
+}
+
+// An exposure's rows from its shutter on (the line's list holds the
+// sensor too).
+inline Rows AfterHold(Rows rows) { return Rows(rows.begin() + 1, rows.end()); }
+
+// The later board's exposure ends with SHS again, the strobe's start time
+// T and 0 for its second delay; one list.
+inline Rows DelayTail(uint32_t shs, uint32_t t) {
+  return {B(0xEC30, shs >> 16), B(0xEC31, shs), B(0xEC1C, t >> 16), B(0xEC1D, t),
+          B(0xEC20, 0),         B(0xEC21, 0),   kLater.end};
+}
+
+// The later board's exposure's 21 records at 17.0 frames a second in mode
+// 0 (the readout 2,868,790 ticks, the loop period 2,941,150).
+inline Rows Exposure170(uint32_t shs, uint32_t vmax, uint32_t n, uint16_t offset, uint32_t t) {
+  return Join<Row>({Exposure(shs, vmax, n, offset, 2868790, 2941150), DelayTail(shs, t)});
+}
+
+// The later board's trigger switch m in one list.
+inline Rows SwitchList(uint16_t m) {
+  return {B(0x1002, 0x0001), B(0x1002, 0x1001), Br(0x0600, m ? 10 : 0), B(0x1002, 0x0000), B(0x1002, 0x1000),
+          B(0xEC00, m),      kLater.end};
+}
+
 inline Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> checks) {
   return {product, std::move(setup), std::move(checks), Reader::Lists};
 }
@@ -343,6 +408,56 @@ inline std::vector<Case> SharedCases(const char* suite, const Board& b, uint16_t
                 {SetRegister(b.thermometer, 100), Temperature(367)},
                 {Br(0x0796, 1), Br(0x0796, 0), {'Q', b.thermometer, 0}, {'Q', b.thermometer, 0}}},
                {"stop", {Stop()}, {B(0x1002, 0x0001)}}})}},
+  };
+}
+
+// What the later board's cameras do alike: the open (chip in 0xFF00, the
+// version word in 0xFE00 read at the open and kept), the sequencer's
+// exposure, the stream paused ('Z' 1) and resumed ('Z' 0) around a trigger
+// switch, the software pulse as one list, a re-arm that resumes the stream
+// past a failing step and returns that failure.
+inline std::vector<Case> LaterBoardCases(const char* suite, uint16_t product) {
+  constexpr Row kPause = {'Z', 0, 1}, kResume = {'Z', 0, 0};
+  const Row end = kLater.end;
+  return {
+      {suite,
+       "Open",
+       {{product,
+         {},
+         {{"capabilities", {Caps(0x30080043)}, {}}, {"FPGA version", {ReadFpgaVersion(0x0123)}, {}}},
+         Reader::Lists,
+         0x0123}}},
+      {suite,
+       "Sequencer",
+       // 1003 us less the 3 us offset: 50,000 ticks.
+       {Lists(product, Started(),
+              {{"exposure", {SequencerExpoTime(1, 1003)}, {B(0xEC52, 1), B(0xEC44, 0), B(0xEC46, 50000), end}}})}},
+      {suite,
+       "TriggerModes",
+       {Lists(
+           product, Started(),
+           {{"software", {TriggerMode(1)}, Join<Row>({{kPause, P(10)}, SwitchList(1), {B(0xEC01, 5)}}), Match::Leading},
+            {"software tail", {TriggerMode(1)}, Join<Row>({kFlushRows, {kResume}}), Match::Ending},
+            {"video",
+             {TriggerMode(0)},
+             Join<Row>({{kPause, P(10)}, kFlush, {kResume, B(0xEC29, 0), B(0xEC50, 0)}}),
+             Match::Leading},
+            {"video tail", {TriggerMode(0)}, SwitchList(0), Match::Ending}})}},
+      {suite,
+       "Trigger",
+       {Lists(
+           product, Join<Step>({Started(), {TriggerMode(1)}}),
+           {{"three", {Trigger(3)}, {B(0xEC03, 3), B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0), end}},
+            {"re-arm",
+             {Trigger(0)},
+             Join<Row>({{kPause, P(10)}, SwitchList(0), {B(0xEC03, 1), P(50)}, SwitchList(1), kFlush, {kResume}})},
+            // A failing step, the last flush or the burst of one, goes on
+            // to the resume.
+            {"re-arm, board refuses", {FailWrites(0xB200, 1), Returns(kFailed, Trigger(0))}, {kResume}, Match::Ending},
+            {"re-arm, burst refused",
+             {FailWrites(0xEC03, 1), Returns(kFailed, Trigger(0))},
+             Join<Row>({SwitchList(1), kFlushRows, {kResume}}),
+             Match::Ending}})}},
   };
 }
 

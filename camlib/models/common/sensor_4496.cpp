@@ -104,6 +104,13 @@ constexpr board7425::StartUp kColourStart = {
 // A start-up that goes on whatever the sensor's switch into trigger mode gave.
 constexpr board7425::StartUp kUncheckedStart = {
     10, {Rows(kProgram1), Rows(kProgram2), Rows(kProgram3)}, Rows(kStartList), 0, false, false, true};
+// ... on a colour camera, the ISP set up after it, its result not looked at.
+constexpr board7425::StartUp kUncheckedColourStart = [] {
+  board7425::StartUp s = kUncheckedStart;
+  s.ispDemosaic = 1;
+  s.ispResultIgnored = true;
+  return s;
+}();
 // The first board's: the first program without the board's pause (its last
 // row), the host waiting instead; the start list as single writes.
 static_assert(kProgram1[std::size(kProgram1) - 1].reg == 0xFFFF, "the first program ends with the board's pause");
@@ -400,6 +407,9 @@ ICam* NewSensor4496Camera(const Sensor4496Desc& desc, const char16_t* path, std:
     return MakeUsbCamera<ImplUsb<Sensor4496Camera<kFirstBoard, kFirstIspStart>>>(path, std::move(cfg), model, desc);
   if (desc.board == Board4496::kFirst)
     return MakeUsbCamera<ImplUsb<Sensor4496Camera<kFirstBoard, kFirstStart>>>(path, std::move(cfg), model, desc);
+  if (desc.isp && desc.asFirstBoard)
+    return MakeUsbCamera<ImplUsb<Sensor4496Camera<kBoardDelaysAsSet, kUncheckedColourStart>>>(path, std::move(cfg),
+                                                                                              model, desc);
   if (desc.isp)
     return MakeUsbCamera<ImplUsb<Sensor4496Camera<kBoard, kColourStart>>>(path, std::move(cfg), model, desc);
   if (desc.asFirstBoard)

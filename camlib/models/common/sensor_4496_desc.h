@@ -203,7 +203,8 @@ struct Sensor4496Desc {
   // On the later board, what the first board does its own way: in trigger
   // mode the start-up goes on whatever the sensor's switch into it gave,
   // and the host's strobe delays go to the I/O part as set (each exposure
-  // then sends the delay from its start and no second delay).
+  // then sends the delay from its start and no second delay); with the
+  // board's ISP, its set-up's result is not looked at either.
   bool asFirstBoard = false;
   // Where the board alone crops the 4 x 4 mode, its window counts this many
   // times the output: its size, its left and its top (y + the top offset).

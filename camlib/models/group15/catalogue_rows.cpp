@@ -13,6 +13,7 @@
 #include "models/group15/itcmos20210kma.h"
 #include "models/group15/itcmos20210kmb.h"
 #include "models/group15/itcmos20210kpa.h"
+#include "models/group15/itcmos20210kpb.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel {
@@ -33,6 +34,7 @@ constexpr Model kModels[] = {
     itcmos20210kma::kEntry,
     itcmos20210kmb::kEntry,
     itcmos20210kpa::kEntry,
+    itcmos20210kpb::kEntry,
     itcmos04190kmb::kEntry,
     itcmos04190kmc::kEntry,
     itcmos04190kmd::kEntry,

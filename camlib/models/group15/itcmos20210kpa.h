@@ -42,13 +42,20 @@ inline constexpr Sensor4496Desc kCamera = [] {
 inline constexpr ColourData kColour = {
     {592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823, -0.648191, 1.510368}};
 
+// What both boards' colour rows hold beside their names and product
+// identifiers: a USB 3.0 row and its USB 2.0 twin.
 // clang-format off
-inline constexpr Model kEntry =
-    Model(u"ITCMOS20210KPA", "itcmos20210kpa").Usb3(0x1353, 0x1354, u"ITCMOS20210KPA(USB2.0)")
-        .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
-        .Speed(9, 9).Resolutions(sensor4496::kResolutions).Stills(3).IoLines(4).PixelSize(2.74f)
-        .Mosaic(kRGGB).Curve().Colour(kColour).MaxGain(5000).Exposure(30, 15000000, 2000)
-        .Factory(Sensor4496Factory<kCamera>).SimulatorOnly();
+constexpr Model ColourRows(const Model& named) {
+  return named
+      .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kVariantAny | f::kPreciseFrameRate)
+      .Speed(9, 9).Resolutions(sensor4496::kResolutions).Stills(3).IoLines(4).PixelSize(2.74f)
+      .Mosaic(kRGGB).Curve().Colour(kColour).MaxGain(5000).Exposure(30, 15000000, 2000)
+      .SimulatorOnly();
+}
 // clang-format on
+
+inline constexpr Model kEntry =
+    ColourRows(Model(u"ITCMOS20210KPA", "itcmos20210kpa").Usb3(0x1353, 0x1354, u"ITCMOS20210KPA(USB2.0)"))
+        .Factory(Sensor4496Factory<kCamera>);
 
 }  // namespace vantrel::group15::itcmos20210kpa
