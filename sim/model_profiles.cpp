@@ -3845,6 +3845,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x13E6, 0x13E7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .Board74Timing(vantrel::board7425::kClockMHz).Cooled(Cooling::kIoBoard),
+    // ATR3CMOS20890KPB: ATR3CMOS20890KPA's first board generation with its cooler (TEC behind 0x2700,
+    // target 0x2600, temperature 0x6000).
+    SonyBoard(0x125A, 0x125B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1258).Sensor(5280, 3956, false, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
 };
 // clang-format on
 
