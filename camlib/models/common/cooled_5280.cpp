@@ -528,6 +528,10 @@ HRESULT Cooled5280Slow::SetCG(int32_t mode) {  // 36
   return hr < 0 ? hr : S_OK;
 }
 
+// The family's fan of the first cooled revision: any level runs it, 0
+// powers the TEC block down (the stop's last step).
+HRESULT Cooled5280Slow::SetFan(int32_t level) { return LongExposureBoard::SetFan(level); }  // 35
+
 // The long-exposure boards' reading: a failing wake counts as no reading.
 HRESULT Cooled5280Slow::GetTemperature(int16_t* tenths) {  // 38
   return LongExposureBoard::GetTemperature(tenths);

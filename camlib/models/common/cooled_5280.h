@@ -91,6 +91,7 @@ class Cooled5280Slow : public Cooled5280First {
  public:
   HRESULT SetSpeed(uint16_t level) override;         // 16
   HRESULT Trigger(uint16_t count) override;          // 23
+  HRESULT SetFan(int32_t level) override;            // 35
   HRESULT SetCG(int32_t mode) override;              // 36
   HRESULT GetTemperature(int16_t* tenths) override;  // 38
 

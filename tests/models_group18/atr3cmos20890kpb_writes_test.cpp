@@ -1,0 +1,358 @@
+// ATR3CMOS20890KPB's writes, read from its documentation apart from the
+// model's code: the 5280 x 3956 sensor on the slow first cooled board, one
+// request a register (USB 3 row 0x125A, USB 2.0 row 0x125B). A started
+// camera is at resolution 0 with 8-bit samples, speed 3, high conversion
+// gain and in video mode unless a case says otherwise. A sensor register
+// A = V goes to board register 0x1000 + (A >> 8) with value
+// (A & 0xFF) << 8 | V.
+#include "models_group5/cooled_1200_rows.h"
+
+namespace vantrel::test::cases {
+namespace atr3cmos20890kpb_writes_test {
+using namespace cooled1200;  // NOLINT: the shared rows
+
+constexpr uint16_t kUsb3 = 0x125A, kUsb2 = 0x125B;
+const char kSuite[] = "Atr3cmos20890kpbWrites";
+constexpr HRESULT kInvalidArg = static_cast<HRESULT>(0x80070057u);
+constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
+
+constexpr Row Sr(uint16_t a, uint8_t v) {
+  return B(static_cast<uint16_t>(0x1000 + (a >> 8)), static_cast<uint16_t>((a & 0xFF) << 8 | v));
+}
+constexpr Row kRead6000 = {'Q', 0x6000, 0};
+// A temperature step that finds no temperature (the runner's form of a
+// failure), and one whose value is not checked.
+constexpr Step NoTemperature() {
+  Step s = Temperature(0);
+  s.want = int64_t{1} << 32 | 0x80004005u;
+  return s;
+}
+constexpr Step AnyTemperature() { return {Op::Temperature, 0, 0, 0, 0, Want::Any}; }
+
+// Shutter S and frame length V: sensor 0x207 (low byte), 0x208 (4 bits),
+// board 0x4000 (V >> 16) and 0x5000 (low 16 bits).
+Rows Exposure(uint32_t s, uint32_t v) {
+  return {Sr(0x0207, s & 0xFF), Sr(0x0208, (s >> 8) & 0x0F), B(0x4000, v >> 16), B(0x5000, v & 0xFFFF)};
+}
+// The gain code in both register pairs.
+Rows Gain(uint16_t code) {
+  const auto low = static_cast<uint8_t>(code & 0xFF), high = static_cast<uint8_t>((code >> 8) & 0x0F);
+  return {Sr(0x0275, low), Sr(0x0276, high), Sr(0x0277, low), Sr(0x0278, high)};
+}
+
+// Start-up lists A (21 rows) and B (9 rows).
+const Rows kListA = {Sr(0x0216, 0x00), Sr(0x0218, 0x00), Sr(0x0219, 0x00), Sr(0x021B, 0x00), Sr(0x021C, 0x00),
+                     Sr(0x021D, 0x00), Sr(0x021E, 0x00), Sr(0x0220, 0x00), Sr(0x0221, 0x00), Sr(0x0232, 0x00),
+                     Sr(0x0236, 0x00), Sr(0x0237, 0x00), Sr(0x0239, 0x00), Sr(0x023A, 0x00), Sr(0x024F, 0x02),
+                     Sr(0x0251, 0xF2), Sr(0x0252, 0x04), Sr(0x0255, 0x00), Sr(0x02EE, 0x0F), Sr(0x02B0, 0x40),
+                     Sr(0x02EC, 0x95)};
+const Rows kListB = {Sr(0x024A, 0x00), Sr(0x024B, 0x00), Sr(0x0209, 0x08), Sr(0x0202, 0xA1), Sr(0x0212, 0x00),
+                     Sr(0x028E, 0x12), Sr(0x0293, 0x70), Sr(0x02A2, 0x00), Sr(0x0458, 0x12)};
+
+// The readout lists side by side: register, all-pixel value, binned value
+// (-1: the row is absent from that list).
+struct ModeRow {
+  uint16_t reg;
+  int16_t all, binned;
+};
+constexpr ModeRow kModeRows[] = {
+    {0x201, 0x01, 0x0B}, {0x234, 0xF9, 0xF3}, {0x23B, 0x10, -1},   {0x23C, 0x03, 0x00}, {0x256, 0x00, 0x05},
+    {0x257, 0x00, 0x01}, {0x258, 0x00, 0x15}, {0x25A, 0x42, 0x12}, {0x260, 0x0A, 0x04}, {0x262, 0x00, 0x00},
+    {0x263, 0x04, 0x00}, {0x266, 0x02, -1},   {0x2A4, 0x04, -1},   {0x2A6, 0x08, -1},   {0x2AC, 0x0F, 0x0F},
+    {0x2EF, 0x72, 0x73}, {0x2F0, 0x0B, 0x09}, {0x2F1, 0x0B, 0x09}, {0x2F3, 0x44, 0x44}, {0x33D, 0x74, 0x74},
+    {0x3C2, 0x10, 0x10}, {0x3C6, 0x10, 0x10}, {0x3C8, 0x3F, 0x3F}, {0x3CA, 0x3F, 0x1E}, {0x3CE, 0x0A, 0x19},
+    {0x3D2, 0x59, 0x55}, {0x3D6, 0x11, 0x1E}, {0x3DA, 0x35, 0x19}, {0x3DE, 0x84, 0x81}, {0x3DF, 0x01, 0x01},
+    {0x3F4, 0x5C, 0x63}, {0x3F8, 0xBB, 0xC2}, {0x435, 0x5D, 0x64}, {0x439, 0xBC, 0xC3}, {0x470, 0x3F, 0x3F},
+    {0x472, 0x1E, 0x34}, {0x476, 0x0E, 0x0A}, {0x478, 0x5F, 0x69}, {0x47A, 0x05, 0x10}, {0x47E, 0x1E, 0x11},
+    {0x482, 0x0E, 0x4E}, {0x484, 0xBF, 0xC9}, {0x486, 0x31, 0x3B}, {0x4A0, 0x01, 0x01}, {0x4A1, 0x0F, 0x0E},
+    {0x4A2, 0xFF, 0xFF}, {0x4A3, 0x07, 0x07}, {0x4A9, 0x05, 0x0C}, {0x4AB, 0x11, 0x11}, {0x500, 0x00, 0x00},
+    {0x502, 0x00, 0x00}, {0x50A, 0x00, 0x00}, {0x50B, 0x00, 0x00}, {0x50C, 0x00, 0x00}, {0x50D, 0x00, 0x00}};
+
+// Resolution `res`'s list: all-pixel (55 rows) at 0 to 2, binned (51 rows)
+// at 3 and 4, resolution 4 with 0x201 = 0x0F.
+Rows ModeList(int res) {
+  Rows out;
+  for (const ModeRow& r : kModeRows) {
+    const int16_t v = res <= 2 ? r.all : r.binned;
+    if (v < 0) continue;
+    out.push_back(Sr(r.reg, res == 4 && r.reg == 0x201 ? 0x0F : static_cast<uint8_t>(v)));
+  }
+  return out;
+}
+
+// The conversion-gain lists.
+const Rows kCgHigh = {Sr(0x03DE, 0xDA), Sr(0x03DF, 0x00), Sr(0x0500, 0x4D), Sr(0x0502, 0xAD),
+                      Sr(0x050A, 0x86), Sr(0x050B, 0x10), Sr(0x050C, 0x0E), Sr(0x050D, 0x11)};
+const Rows kCgLow = {Sr(0x03DE, 0x84), Sr(0x03DF, 0x01), Sr(0x0500, 0), Sr(0x0502, 0),
+                     Sr(0x050A, 0),    Sr(0x050B, 0),    Sr(0x050C, 0), Sr(0x050D, 0)};
+
+// Table G: the flush pulse between pauses of 1 ms.
+const Rows kG = {P(1), B(0xE800, 1), P(1), B(0xE800, 0), P(1)};
+const Rows kReArm = {B(0xB800, 1), B(0xB800, 0)};
+// The trigger's normal sensor state (phase 1's head and the end of a long
+// frame): the long readout's switch off, sensor 0x202 = 0xA1, 0x200 = 4.
+const Rows kNormal = {B(0xB600, 0), Sr(0x0202, 0xA1), Sr(0x0200, 4)};
+// The gate closed, 1 ms, the FIFO reset, table G.
+Rows GateRestart() { return Join<Row>({{B(0x0A00, 0), P(1), kFifo}, kG}); }
+// Trigger(n) for n = 0 or 0xFFFF with at most 5 s and no long frame
+// before: phase 1, then the count once more (phase 3).
+Rows StopOrRun(uint16_t n) {
+  Rows phase1 = Join<Row>({kNormal, GateRestart()});
+  if (n == 0xFFFF) phase1.push_back(B(0x0A00, 0xFFFF));
+  return Join<Row>({phase1, GateRestart(), {B(0x0A00, n)}});
+}
+
+// The window registers of a w x h window: sensor start row Y and rows R,
+// board width / 4, height, (x + O) / 4, M, then the packet layout between
+// the flush pulse: rest r and whole packets q, N = h x packets a row.
+Rows Window(uint16_t y, uint16_t r, uint16_t w, uint16_t h, uint16_t left, uint16_t m, uint16_t rest, uint16_t whole,
+            uint32_t packets) {
+  return {Sr(0x020E, y & 0xFF),
+          Sr(0x020F, (y >> 8) & 0x0F),
+          Sr(0x0210, r & 0xFF),
+          Sr(0x0211, (r >> 8) & 0x0F),
+          B(0xA200, w / 4),
+          B(0xA400, h),
+          B(0xA600, left),
+          B(0xA800, m),
+          B(0xE800, 1),
+          B(0x5A00, rest << 8 | whole),
+          B(0x5C00, packets & 0xFFFF),
+          B(0x5E00, packets >> 16),
+          B(0xE800, 0)};
+}
+
+std::vector<Step> StartedAs(int64_t res, int64_t format) {
+  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)};
+}
+std::vector<Step> Triggering(int64_t us) { return Join<Step>({Started(), {TriggerModeStored(1), ExportExpoTime(us)}}); }
+
+std::vector<Case> Lists(std::vector<Case> cases) {
+  for (Case& c : cases)
+    for (Camera& cam : c.cameras) cam.reader = Reader::Lists;
+  return cases;
+}
+
+const bool kCases = AddCases(Lists({
+    // Lines E = (t x 36 + L / 2) / L, at least 2; the base frame the
+    // window's height + 34 (2 x height + 40 at resolution 2); below base - 2
+    // lines the shutter is base - E, else the frame E + 2 and the shutter 2.
+    {kSuite,
+     "Exposure",
+     {// Speed 0, L = 4510. 1000 us: (36,000 + 2255) / 4510 = 8 lines,
+      // base 3956 + 34 = 3990, shutter 3982 = 0xF8E. 6 s: 216,002,255 /
+      // 4510 = 47,894 lines, frame 47,896. 0 us: 2 lines, shutter 3988.
+      {kUsb3,
+       Join<Step>({Started(), {SetSpeed(0)}}),
+       {{"1000 us", {ExpoTime(1000)}, Exposure(3982, 3990)},
+        {"6 s", {ExpoTime(6000000)}, Exposure(2, 47896)},
+        {"0 us", {ExpoTime(0)}, Exposure(3988, 3990)}}},
+      // Speed 3, L = 1804: 3600 s is (129,600,000,000 + 902) / 1804 =
+      // 71,840,355 lines, frame 71,840,357 = 0x448_3265: 1096, 12901.
+      {kUsb3, Started(), {{"3600 s", {ExpoTime(3600000000)}, Exposure(2, 71840357)}}},
+      // Resolution 2 at speed 3 (L = 600), window 1978 rows: base 2 x 1978
+      // + 40 = 3996. 66,542 us: (2,395,512 + 300) / 600 = 3993 lines, below
+      // 3994: shutter 3. 66,559 us: 3994 lines, frame 3996, shutter 2.
+      // 66,575 us: 3995 lines, frame 3997.
+      {kUsb3,
+       Started(2),
+       {{"3993 lines", {ExpoTime(66542)}, Exposure(3, 3996)},
+        {"3994 lines", {ExpoTime(66559)}, Exposure(2, 3996)},
+        {"3995 lines", {ExpoTime(66575)}, Exposure(2, 3997)}}}}},
+    // code = 4095 - 409500 / g in integers.
+    {kSuite,
+     "Gain",
+     {{kUsb3,
+       Started(),
+       {{"100 %", {ExpoGain(100)}, Gain(0)},
+        {"300 %", {ExpoGain(300)}, Gain(2730)},        // 4095 - 1365 = 0xAAA
+        {"2000 %", {ExpoGain(2000)}, Gain(3891)}}}}},  // 4095 - 204 = 0xF33
+    // The line by connection, speed and resolution, doubled for high bit
+    // depth on USB 2.0 only.
+    {kSuite,
+     "LineLengths",
+     {SpeedWrites(kUsb3, 0, NX_PIXELFORMAT_RAW8, 0, {B(0x8000, 4510)}),
+      SpeedWrites(kUsb3, 0, NX_PIXELFORMAT_RAW12, 0, {B(0x8000, 4510)}),
+      SpeedWrites(kUsb3, 1, NX_PIXELFORMAT_RAW8, 1, {B(0x8000, 3006)}),
+      SpeedWrites(kUsb3, 2, NX_PIXELFORMAT_RAW8, 1, {B(0x8000, 900)}),
+      SpeedWrites(kUsb3, 3, NX_PIXELFORMAT_RAW8, 2, {B(0x8000, 1024)}),
+      SpeedWrites(kUsb3, 4, NX_PIXELFORMAT_RAW8, 3, {B(0x8000, 352)}),
+      SpeedWrites(kUsb2, 0, NX_PIXELFORMAT_RAW8, 0, {B(0x8000, 16000)}),
+      SpeedWrites(kUsb2, 0, NX_PIXELFORMAT_RAW12, 0, {B(0x8000, 32000)}),
+      SpeedWrites(kUsb2, 2, NX_PIXELFORMAT_RAW8, 1, {B(0x8000, 5974)}),
+      SpeedWrites(kUsb2, 3, NX_PIXELFORMAT_RAW12, 2, {B(0x8000, 4424)}),
+      SpeedWrites(kUsb2, 4, NX_PIXELFORMAT_RAW8, 3, {B(0x8000, 584)})}},
+    // Conversion gain: 0x0600 = mode, then the list at resolutions 0 to 2.
+    {kSuite,
+     "ConversionGain",
+     {{kUsb3,
+       Started(),
+       {{"low", {ConversionGain(0)}, Join<Row>({{B(0x0600, 0)}, kCgLow})},
+        {"high", {ConversionGain(1)}, Join<Row>({{B(0x0600, 1)}, kCgHigh})}}},
+      {kUsb3, Started(3), {{"binned by 3", {ConversionGain(1)}, {B(0x0600, 1)}}}}}},
+    // The start: lists A and B, readout 0 on 0x2000, the all-pixel list,
+    // the whole window (row 51, 3956 = 0xF74 rows, column 72 / 4 = 18,
+    // M 23; 5280 columns: r = 660 & 0x3F = 20, q = 10, 11 x 3956 = 43,516
+    // packets), the gate run, the speed (L = 1804) with the exposure again;
+    // then 8-bit samples, high conversion gain and its list, 0x0800 = 0,
+    // the sensor streaming, 0xEE00 = 1, 10 ms and the gate run again.
+    {kSuite,
+     "StartUp",
+     {StartUp(kUsb3,
+              Join<Row>({kListA,
+                         kListB,
+                         {B(0x2000, 0)},
+                         ModeList(0),
+                         Window(51, 3956, 5280, 3956, 18, 23, 20, 10, 43516),
+                         StopOrRun(0xFFFF),
+                         {B(0x8000, 1804), kAny, B(0x0200, 0), B(0x0600, 1)},
+                         kCgHigh,
+                         {B(0x0800, 0), Sr(0x0200, 4), B(0xEE00, 1), P(10)},
+                         StopOrRun(0xFFFF)}),
+              0, false),
+      // Resolution 3: readout 3, the binned list, the window 1760 x 1318
+      // (row 51, 0x526 rows, column 24 / 4 = 6, M 9; r = 220 & 0x3F = 28,
+      // q = 3, 4 x 1318 = 5272 packets); no conversion-gain list.
+      StartUp(kUsb3,
+              Join<Row>({{B(0x2000, 3)},
+                         ModeList(3),
+                         Window(51, 1318, 1760, 1318, 6, 9, 28, 3, 5272),
+                         StopOrRun(0xFFFF),
+                         {B(0x8000, 886), kAny, B(0x0200, 0), B(0x0600, 1), B(0x0800, 0)}}),
+              3, false),
+      // Resolution 4: readout 4 and the binned list with 0x201 = 0x0F.
+      StartUp(kUsb3, Join<Row>({{B(0x2000, 4)}, ModeList(4), {Sr(0x020E, 51)}}), 4, false)}},
+    // Windows {left, top, right, bottom}: start row Y, rows R, offset O and
+    // M by resolution; packets of 512 pixels (256 at high bit depth) with
+    // a rest in 8-pixel units (4).
+    {kSuite,
+     "Window",
+     {// 256 x 100 at 16, 10: Y = 61, column (16 + 72) / 4 = 22; r = 32,
+      // q = 0, 100 packets; then the gate run and the speed.
+      WindowWrites(kUsb3, 0, {16, 10, 272, 110},
+                   Join<Row>({Window(61, 100, 256, 100, 22, 23, 32, 0, 100), StopOrRun(0xFFFF), {B(0x8000, 1804)}})),
+      // The crop's whole frame 3952 x 3952: Y = 51, column 732 / 4 = 183;
+      // r = 494 & 0x3F = 46, q = 7, 8 x 3952 = 31,616 packets.
+      WindowWrites(kUsb3, 1, {0, 0, 0, 0}, Window(51, 3952, 3952, 3952, 183, 23, 46, 7, 31616)),
+      // Binned by 2: Y = 2 x 10 + 51 = 71, R = 200, column (16 + 36) / 4 =
+      // 13, M 11.
+      WindowWrites(kUsb3, 2, {16, 10, 272, 110}, Window(71, 200, 256, 100, 13, 11, 32, 0, 100)),
+      // Binned by 9: Y = 9 x 8 + 51 = 123, R = 32, column (16 + 8) / 4 = 6.
+      WindowWrites(kUsb3, 4, {16, 8, 272, 40}, Window(123, 32, 256, 32, 6, 9, 32, 0, 32)),
+      // 12-bit samples: r = (256 >> 2) & 0x3F = 0, q = 1, 100 packets.
+      WindowWrites(kUsb3, 0, {16, 10, 272, 110}, Window(61, 100, 256, 100, 22, 23, 0, 1, 100), NX_PIXELFORMAT_RAW12)}},
+    // Triggers in trigger mode. Up to 5 s a count closes the gate, resets
+    // the FIFO, pulses the flush and lets n frames through; 0 runs phase 1
+    // first. A single frame past 5 s takes the long readout: the sensor's
+    // mode register 0x200 gets the 6 (board register 0x0200, the sample
+    // width, is left alone), and the next count up to 5 s restores the
+    // sensor's state and pulses the re-arm 0xB800.
+    {kSuite,
+     "Trigger",
+     {{kUsb3,
+       Triggering(1000),
+       {{"one frame", {Trigger(1)}, Join<Row>({GateRestart(), {B(0x0A00, 1)}})},
+        {"three frames", {Trigger(3)}, Join<Row>({GateRestart(), {B(0x0A00, 3)}})},
+        {"stop", {Trigger(0)}, StopOrRun(0)}}},
+      {kUsb3,
+       Triggering(6000000),
+       {// Three frames past 5 s cannot be served: refused, nothing written.
+        {"three long frames", {Returns(kInvalidArg, Trigger(3))}, {}},
+        {"long frame",
+         {Trigger(1)},
+         {Sr(0x0202, 0xA1),
+          B(0xE600, 0),
+          B(0x0A00, 0),
+          B(0x0A00, 1),
+          P(10),
+          B(0x0A00, 0),
+          P(1),
+          B(0xE600, 1),
+          kFifo,
+          P(1),
+          Sr(0x0202, 0xA5),
+          B(0xB600, 1),
+          B(0xE800, 1),
+          P(1),
+          B(0xE800, 0),
+          P(1),
+          B(0x0A00, 1),
+          P(10),
+          Sr(0x0200, 6),
+          P(10),
+          B(0xB600, 1)}},
+        {"a short frame after it",
+         {ExportExpoTime(1000000), Trigger(1)},
+         Join<Row>({kNormal, GateRestart(), {B(0x0A00, 1)}, kReArm}),
+         Match::Within},
+        {"and the next", {Trigger(1)}, Join<Row>({GateRestart(), {B(0x0A00, 1)}})}}},
+      // A stop after a long frame: phase 1 with the re-arm, no second pass
+      // while the exposure stays past 5 s.
+      {kUsb3,
+       Join<Step>({Triggering(6000000), {Trigger(1)}}),
+       {{"stop", {Trigger(0)}, Join<Row>({kNormal, GateRestart(), kReArm})},
+        {"the sample width kept", {ExportExpoTime(1000), Trigger(0)}, {B(0x0200, 0)}, Match::Last}}}}},
+    // The trigger-mode switch closes or runs the gate, then 20 ms, the
+    // FIFO reset, 30 ms.
+    {kSuite,
+     "TriggerMode",
+     {TriggerModeChanges(kUsb3,
+                         [](uint16_t n) {
+                           return Join<Row>({StopOrRun(n), {P(20), kFifo, P(30)}});
+                         })}},
+    // Bit depth: the gate closed, 0x0200, the window again.
+    {kSuite,
+     "BitDepth",
+     {{kUsb3,
+       Started(),
+       {{"wide", {HighBitDepth(1)}, Join<Row>({StopOrRun(0), {B(0x0200, 1), Sr(0x020E, 51)}}), Match::Within}}}}},
+    // The stop: gate closed, sensor standby, the family's cooling power-down.
+    {kSuite,
+     "Standby",
+     {{kUsb3,
+       Started(),
+       {{"stop",
+         {Stop()},
+         {B(0x0A00, 0), Sr(0x0200, 1), P(20), B(0x2700, 0), P(100), P(20), B(0xE000, 0), P(20), B(0xF000, 0)},
+         Match::Leading}}}}},
+    // Cooling behind the power switch 0x2700, the target in 0x2600 and the
+    // temperature in 0x6000, woken by two writes while unpowered. A failing
+    // set-up write of the TEC is its result and leaves it unpowered.
+    {kSuite,
+     "Cooling",
+     {{kUsb3,
+       Started(),
+       {{"target", {TecTarget(-100)}, {P(20), B(0x2600, 0xFF9C)}},
+        {"TEC on", {Tec(1)}, {B(0x2700, 0), B(0xB000, 0), B(0xD000, 0), B(0xA000, 0x30), B(0x2700, 1)}, Match::Within},
+        {"temperature", {SetRegister(0x6000, 0xFF38), Temperature(-200)}, {kRead6000, kRead6000}, Match::Ending},
+        {"TEC off", {Tec(0)}, {B(0x2700, 0), B(0xF000, 0)}, Match::Within},
+        {"woken", {Clear(), AnyTemperature()}, {B(0x6000, 0), P(1), B(0x6000, 0), P(1)}, Match::Leading},
+        {"wake fails", {FailWrites(0x6000, 1), NoTemperature()}, {}, Match::Leading},
+        {"drive fails", {FailWrites(0xD000, 1), Returns(kFailed, Tec(1))}, {B(0x2700, 0)}, Match::Last},
+        {"fan on", {Fan(1)}, {B(0xB000, 0)}}}}}},
+    // The frame memory's flush and the real-time switch in 0xEA00.
+    {kSuite,
+     "Memory",
+     {{kUsb3,
+       Started(),
+       {{"flush", {DdrFlush()}, {B(0xE800, 1), P(1), kFifo, P(30), B(0xE800, 0), P(1)}},
+        {"real time", {Realtime(1)}, {B(0xEA00, 1)}},
+        {"off", {Realtime(0)}, {B(0xEA00, 0)}}}}}},
+}));
+
+// Rectangles in columns of 8 and even rows, at least 32 x 32, grown to the
+// right (or down) where there is room, else to the left (or up); all zeros
+// the whole frame.
+const bool kRegions = AddRegions({
+    {kSuite,
+     "Rectangle",
+     {{kUsb3, 0, {0, 0, 0, 0}, {0, 0, 5280, 3956}},
+      {kUsb3, 4, {0, 0, 0, 0}, {0, 0, 584, 440}},
+      {kUsb3, 0, {5256, 0, 5276, 40}, {5248, 0, 5280, 40}},
+      {kUsb3, 0, {0, 0, 20, 20}, {0, 0, 32, 32}},
+      {kUsb3, 0, {8, 11, 108, 51}, {8, 10, 112, 52}},
+      {kUsb3, 0, {100, 3940, 200, 3956}, {96, 3924, 200, 3956}}}},
+});
+
+}  // namespace atr3cmos20890kpb_writes_test
+}  // namespace vantrel::test::cases
