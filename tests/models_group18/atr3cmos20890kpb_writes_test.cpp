@@ -5,20 +5,19 @@
 // gain and in video mode unless a case says otherwise. A sensor register
 // A = V goes to board register 0x1000 + (A >> 8) with value
 // (A & 0xFF) << 8 | V.
+#include "models_group14/first_5280_rows.h"
 #include "models_group5/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos20890kpb_writes_test {
 using namespace cooled1200;  // NOLINT: the shared rows
+using namespace first5280;   // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x125A, kUsb2 = 0x125B;
 const char kSuite[] = "Atr3cmos20890kpbWrites";
 constexpr HRESULT kInvalidArg = static_cast<HRESULT>(0x80070057u);
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 
-constexpr Row Sr(uint16_t a, uint8_t v) {
-  return B(static_cast<uint16_t>(0x1000 + (a >> 8)), static_cast<uint16_t>((a & 0xFF) << 8 | v));
-}
 constexpr Row kRead6000 = {'Q', 0x6000, 0};
 // A temperature step that finds no temperature (the runner's form of a
 // failure), and one whose value is not checked.
@@ -29,62 +28,12 @@ constexpr Step NoTemperature() {
 }
 constexpr Step AnyTemperature() { return {Op::Temperature, 0, 0, 0, 0, Want::Any}; }
 
-// Shutter S and frame length V: sensor 0x207 (low byte), 0x208 (4 bits),
-// board 0x4000 (V >> 16) and 0x5000 (low 16 bits).
-Rows Exposure(uint32_t s, uint32_t v) {
-  return {Sr(0x0207, s & 0xFF), Sr(0x0208, (s >> 8) & 0x0F), B(0x4000, v >> 16), B(0x5000, v & 0xFFFF)};
-}
-// The gain code in both register pairs.
-Rows Gain(uint16_t code) {
-  const auto low = static_cast<uint8_t>(code & 0xFF), high = static_cast<uint8_t>((code >> 8) & 0x0F);
-  return {Sr(0x0275, low), Sr(0x0276, high), Sr(0x0277, low), Sr(0x0278, high)};
-}
-
-// Start-up lists A (21 rows) and B (9 rows).
-const Rows kListA = {Sr(0x0216, 0x00), Sr(0x0218, 0x00), Sr(0x0219, 0x00), Sr(0x021B, 0x00), Sr(0x021C, 0x00),
-                     Sr(0x021D, 0x00), Sr(0x021E, 0x00), Sr(0x0220, 0x00), Sr(0x0221, 0x00), Sr(0x0232, 0x00),
-                     Sr(0x0236, 0x00), Sr(0x0237, 0x00), Sr(0x0239, 0x00), Sr(0x023A, 0x00), Sr(0x024F, 0x02),
-                     Sr(0x0251, 0xF2), Sr(0x0252, 0x04), Sr(0x0255, 0x00), Sr(0x02EE, 0x0F), Sr(0x02B0, 0x40),
-                     Sr(0x02EC, 0x95)};
-const Rows kListB = {Sr(0x024A, 0x00), Sr(0x024B, 0x00), Sr(0x0209, 0x08), Sr(0x0202, 0xA1), Sr(0x0212, 0x00),
-                     Sr(0x028E, 0x12), Sr(0x0293, 0x70), Sr(0x02A2, 0x00), Sr(0x0458, 0x12)};
-
-// The readout lists side by side: register, all-pixel value, binned value
-// (-1: the row is absent from that list).
-struct ModeRow {
-  uint16_t reg;
-  int16_t all, binned;
-};
-constexpr ModeRow kModeRows[] = {
-    {0x201, 0x01, 0x0B}, {0x234, 0xF9, 0xF3}, {0x23B, 0x10, -1},   {0x23C, 0x03, 0x00}, {0x256, 0x00, 0x05},
-    {0x257, 0x00, 0x01}, {0x258, 0x00, 0x15}, {0x25A, 0x42, 0x12}, {0x260, 0x0A, 0x04}, {0x262, 0x00, 0x00},
-    {0x263, 0x04, 0x00}, {0x266, 0x02, -1},   {0x2A4, 0x04, -1},   {0x2A6, 0x08, -1},   {0x2AC, 0x0F, 0x0F},
-    {0x2EF, 0x72, 0x73}, {0x2F0, 0x0B, 0x09}, {0x2F1, 0x0B, 0x09}, {0x2F3, 0x44, 0x44}, {0x33D, 0x74, 0x74},
-    {0x3C2, 0x10, 0x10}, {0x3C6, 0x10, 0x10}, {0x3C8, 0x3F, 0x3F}, {0x3CA, 0x3F, 0x1E}, {0x3CE, 0x0A, 0x19},
-    {0x3D2, 0x59, 0x55}, {0x3D6, 0x11, 0x1E}, {0x3DA, 0x35, 0x19}, {0x3DE, 0x84, 0x81}, {0x3DF, 0x01, 0x01},
-    {0x3F4, 0x5C, 0x63}, {0x3F8, 0xBB, 0xC2}, {0x435, 0x5D, 0x64}, {0x439, 0xBC, 0xC3}, {0x470, 0x3F, 0x3F},
-    {0x472, 0x1E, 0x34}, {0x476, 0x0E, 0x0A}, {0x478, 0x5F, 0x69}, {0x47A, 0x05, 0x10}, {0x47E, 0x1E, 0x11},
-    {0x482, 0x0E, 0x4E}, {0x484, 0xBF, 0xC9}, {0x486, 0x31, 0x3B}, {0x4A0, 0x01, 0x01}, {0x4A1, 0x0F, 0x0E},
-    {0x4A2, 0xFF, 0xFF}, {0x4A3, 0x07, 0x07}, {0x4A9, 0x05, 0x0C}, {0x4AB, 0x11, 0x11}, {0x500, 0x00, 0x00},
-    {0x502, 0x00, 0x00}, {0x50A, 0x00, 0x00}, {0x50B, 0x00, 0x00}, {0x50C, 0x00, 0x00}, {0x50D, 0x00, 0x00}};
-
-// Resolution `res`'s list: all-pixel (55 rows) at 0 to 2, binned (51 rows)
-// at 3 and 4, resolution 4 with 0x201 = 0x0F.
+// Resolution `res`'s readout list: the all-pixel one at 0 to 2, the
+// binned one at 3 and 4, led by 0x201 = 0x0B (0x0F at resolution 4).
 Rows ModeList(int res) {
-  Rows out;
-  for (const ModeRow& r : kModeRows) {
-    const int16_t v = res <= 2 ? r.all : r.binned;
-    if (v < 0) continue;
-    out.push_back(Sr(r.reg, res == 4 && r.reg == 0x201 ? 0x0F : static_cast<uint8_t>(v)));
-  }
-  return out;
+  if (res <= 2) return kListP;
+  return Join<Row>({{Sr(0x0201, res == 3 ? 0x0B : 0x0F)}, kListQ});
 }
-
-// The conversion-gain lists.
-const Rows kCgHigh = {Sr(0x03DE, 0xDA), Sr(0x03DF, 0x00), Sr(0x0500, 0x4D), Sr(0x0502, 0xAD),
-                      Sr(0x050A, 0x86), Sr(0x050B, 0x10), Sr(0x050C, 0x0E), Sr(0x050D, 0x11)};
-const Rows kCgLow = {Sr(0x03DE, 0x84), Sr(0x03DF, 0x01), Sr(0x0500, 0), Sr(0x0502, 0),
-                     Sr(0x050A, 0),    Sr(0x050B, 0),    Sr(0x050C, 0), Sr(0x050D, 0)};
 
 // Table G: the flush pulse between pauses of 1 ms.
 const Rows kG = {P(1), B(0xE800, 1), P(1), B(0xE800, 0), P(1)};
@@ -100,26 +49,6 @@ Rows StopOrRun(uint16_t n) {
   Rows phase1 = Join<Row>({kNormal, GateRestart()});
   if (n == 0xFFFF) phase1.push_back(B(0x0A00, 0xFFFF));
   return Join<Row>({phase1, GateRestart(), {B(0x0A00, n)}});
-}
-
-// The window registers of a w x h window: sensor start row Y and rows R,
-// board width / 4, height, (x + O) / 4, M, then the packet layout between
-// the flush pulse: rest r and whole packets q, N = h x packets a row.
-Rows Window(uint16_t y, uint16_t r, uint16_t w, uint16_t h, uint16_t left, uint16_t m, uint16_t rest, uint16_t whole,
-            uint32_t packets) {
-  return {Sr(0x020E, y & 0xFF),
-          Sr(0x020F, (y >> 8) & 0x0F),
-          Sr(0x0210, r & 0xFF),
-          Sr(0x0211, (r >> 8) & 0x0F),
-          B(0xA200, w / 4),
-          B(0xA400, h),
-          B(0xA600, left),
-          B(0xA800, m),
-          B(0xE800, 1),
-          B(0x5A00, rest << 8 | whole),
-          B(0x5C00, packets & 0xFFFF),
-          B(0x5E00, packets >> 16),
-          B(0xE800, 0)};
 }
 
 std::vector<Step> StartedAs(int64_t res, int64_t format) {
@@ -199,24 +128,24 @@ const bool kCases = AddCases(Lists({
     {kSuite,
      "StartUp",
      {StartUp(kUsb3,
-              Join<Row>({kListA,
-                         kListB,
+              Join<Row>({kTableA,
+                         kTableB,
                          {B(0x2000, 0)},
                          ModeList(0),
-                         Window(51, 3956, 5280, 3956, 18, 23, 20, 10, 43516),
+                         Window(5280, 3956, 0, 51, 3956, 72, 23),
                          StopOrRun(0xFFFF),
                          {B(0x8000, 1804), kAny, B(0x0200, 0), B(0x0600, 1)},
                          kCgHigh,
                          {B(0x0800, 0), Sr(0x0200, 4), B(0xEE00, 1), P(10)},
                          StopOrRun(0xFFFF)}),
-              0, false),
+              0, true),
       // Resolution 3: readout 3, the binned list, the window 1760 x 1318
       // (row 51, 0x526 rows, column 24 / 4 = 6, M 9; r = 220 & 0x3F = 28,
       // q = 3, 4 x 1318 = 5272 packets); no conversion-gain list.
       StartUp(kUsb3,
               Join<Row>({{B(0x2000, 3)},
                          ModeList(3),
-                         Window(51, 1318, 1760, 1318, 6, 9, 28, 3, 5272),
+                         Window(1760, 1318, 0, 51, 1318, 24, 9),
                          StopOrRun(0xFFFF),
                          {B(0x8000, 886), kAny, B(0x0200, 0), B(0x0600, 1), B(0x0800, 0)}}),
               3, false),
@@ -230,17 +159,17 @@ const bool kCases = AddCases(Lists({
      {// 256 x 100 at 16, 10: Y = 61, column (16 + 72) / 4 = 22; r = 32,
       // q = 0, 100 packets; then the gate run and the speed.
       WindowWrites(kUsb3, 0, {16, 10, 272, 110},
-                   Join<Row>({Window(61, 100, 256, 100, 22, 23, 32, 0, 100), StopOrRun(0xFFFF), {B(0x8000, 1804)}})),
+                   Join<Row>({Window(256, 100, 16, 61, 100, 72, 23), StopOrRun(0xFFFF), {B(0x8000, 1804)}})),
       // The crop's whole frame 3952 x 3952: Y = 51, column 732 / 4 = 183;
       // r = 494 & 0x3F = 46, q = 7, 8 x 3952 = 31,616 packets.
-      WindowWrites(kUsb3, 1, {0, 0, 0, 0}, Window(51, 3952, 3952, 3952, 183, 23, 46, 7, 31616)),
+      WindowWrites(kUsb3, 1, {0, 0, 0, 0}, Window(3952, 3952, 0, 51, 3952, 732, 23)),
       // Binned by 2: Y = 2 x 10 + 51 = 71, R = 200, column (16 + 36) / 4 =
       // 13, M 11.
-      WindowWrites(kUsb3, 2, {16, 10, 272, 110}, Window(71, 200, 256, 100, 13, 11, 32, 0, 100)),
+      WindowWrites(kUsb3, 2, {16, 10, 272, 110}, Window(256, 100, 16, 71, 200, 36, 11)),
       // Binned by 9: Y = 9 x 8 + 51 = 123, R = 32, column (16 + 8) / 4 = 6.
-      WindowWrites(kUsb3, 4, {16, 8, 272, 40}, Window(123, 32, 256, 32, 6, 9, 32, 0, 32)),
+      WindowWrites(kUsb3, 4, {16, 8, 272, 40}, Window(256, 32, 16, 123, 32, 8, 9)),
       // 12-bit samples: r = (256 >> 2) & 0x3F = 0, q = 1, 100 packets.
-      WindowWrites(kUsb3, 0, {16, 10, 272, 110}, Window(61, 100, 256, 100, 22, 23, 0, 1, 100), NX_PIXELFORMAT_RAW12)}},
+      WindowWrites(kUsb3, 0, {16, 10, 272, 110}, Window(256, 100, 16, 61, 100, 72, 23, true), NX_PIXELFORMAT_RAW12)}},
     // Triggers in trigger mode. Up to 5 s a count closes the gate, resets
     // the FIFO, pulses the flush and lets n frames through; 0 runs phase 1
     // first. A single frame past 5 s takes the long readout: the sensor's
@@ -335,7 +264,7 @@ const bool kCases = AddCases(Lists({
      "Memory",
      {{kUsb3,
        Started(),
-       {{"flush", {DdrFlush()}, {B(0xE800, 1), P(1), kFifo, P(30), B(0xE800, 0), P(1)}},
+       {{"flush", {DdrFlush()}, kFlush},
         {"real time", {Realtime(1)}, {B(0xEA00, 1)}},
         {"off", {Realtime(0)}, {B(0xEA00, 0)}}}}}},
 }));
