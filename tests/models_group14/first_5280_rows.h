@@ -87,6 +87,31 @@ inline const Rows kCgHigh = {Sr(0x03DE, 0xDA), Sr(0x03DF, 0x00), Sr(0x0500, 0x4D
                              Sr(0x050A, 0x86), Sr(0x050B, 0x10), Sr(0x050C, 0x0E), Sr(0x050D, 0x11)};
 inline const Rows kCgLow = {Sr(0x03DE, 0x84), Sr(0x03DF, 0x01), Sr(0x0500, 0x00), Sr(0x0502, 0x00),
                             Sr(0x050A, 0x00), Sr(0x050B, 0x00), Sr(0x050C, 0x00), Sr(0x050D, 0x00)};
+// A single frame past 5 s into the long readout: the sensor's readout to
+// 0xA1, the arm (0xE600) around one gate pulse, the FIFO reset, 0xA5, the
+// flush pulse and one frame, the sensor's mode register 0x200 = 6 between
+// pauses of 10 ms, the long readout's switch 0xB600 on.
+inline const Rows kLongFrame = {Sr(0x0202, 0xA1),
+                                B(0xE600, 0),
+                                B(0x0A00, 0),
+                                B(0x0A00, 1),
+                                P(10),
+                                B(0x0A00, 0),
+                                P(1),
+                                B(0xE600, 1),
+                                kFifo,
+                                P(1),
+                                Sr(0x0202, 0xA5),
+                                B(0xB600, 1),
+                                B(0xE800, 1),
+                                P(1),
+                                B(0xE800, 0),
+                                P(1),
+                                B(0x0A00, 1),
+                                P(10),
+                                Sr(0x0200, 6),
+                                P(10),
+                                B(0xB600, 1)};
 inline const Rows kFlush = {B(0xE800, 1), P(1), kFifo, P(30), B(0xE800, 0), P(1)};
 
 }  // namespace vantrel::test::cases::first5280
