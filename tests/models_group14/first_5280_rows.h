@@ -114,4 +114,30 @@ inline const Rows kLongFrame = {Sr(0x0202, 0xA1),
                                 B(0xB600, 1)};
 inline const Rows kFlush = {B(0xE800, 1), P(1), kFifo, P(30), B(0xE800, 0), P(1)};
 
+// A temperature step that finds no temperature (the runner's form of a failure).
+constexpr Step NoTemperature() {
+  Step s = Temperature(0);
+  s.want = int64_t{1} << 32 | 0x80004005u;
+  return s;
+}
+
+// A temperature read whose value the simulated board does not hold.
+constexpr Step AnyTemperature() { return {Op::Temperature, 0, 0, 0, 0, Want::Any}; }
+
+// Opened at resolution `res` with pixel format `format`, then started.
+inline std::vector<Step> StartedAs(int64_t res, int64_t format) {
+  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)};
+}
+// Started, in trigger mode 1 with an exposure of `us`.
+inline std::vector<Step> Triggering(int64_t us) {
+  return Join<Step>({Started(), {TriggerModeStored(1), ExportExpoTime(us)}});
+}
+
+// The cases read as board writes, lists and register reads alike.
+inline std::vector<Case> Lists(std::vector<Case> cases) {
+  for (Case& c : cases)
+    for (Camera& cam : c.cameras) cam.reader = Reader::Lists;
+  return cases;
+}
+
 }  // namespace vantrel::test::cases::first5280

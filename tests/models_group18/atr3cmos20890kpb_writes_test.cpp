@@ -19,14 +19,6 @@ constexpr HRESULT kInvalidArg = static_cast<HRESULT>(0x80070057u);
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 
 constexpr Row kRead6000 = {'Q', 0x6000, 0};
-// A temperature step that finds no temperature (the runner's form of a
-// failure), and one whose value is not checked.
-constexpr Step NoTemperature() {
-  Step s = Temperature(0);
-  s.want = int64_t{1} << 32 | 0x80004005u;
-  return s;
-}
-constexpr Step AnyTemperature() { return {Op::Temperature, 0, 0, 0, 0, Want::Any}; }
 
 // Resolution `res`'s readout list: the all-pixel one at 0 to 2, the
 // binned one at 3 and 4, led by 0x201 = 0x0B (0x0F at resolution 4).
@@ -49,17 +41,6 @@ Rows StopOrRun(uint16_t n) {
   Rows phase1 = Join<Row>({kNormal, GateRestart()});
   if (n == 0xFFFF) phase1.push_back(B(0x0A00, 0xFFFF));
   return Join<Row>({phase1, GateRestart(), {B(0x0A00, n)}});
-}
-
-std::vector<Step> StartedAs(int64_t res, int64_t format) {
-  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)};
-}
-std::vector<Step> Triggering(int64_t us) { return Join<Step>({Started(), {TriggerModeStored(1), ExportExpoTime(us)}}); }
-
-std::vector<Case> Lists(std::vector<Case> cases) {
-  for (Case& c : cases)
-    for (Camera& cam : c.cameras) cam.reader = Reader::Lists;
-  return cases;
 }
 
 const bool kCases = AddCases(Lists({

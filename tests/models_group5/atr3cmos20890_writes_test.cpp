@@ -12,12 +12,18 @@
 namespace vantrel::test::cases {
 namespace atr3cmos20890_writes_test {
 using namespace cooled1200;  // NOLINT: the shared rows
-// The first board's start tables, conversion-gain tables and long frame.
+// The first board's start tables, conversion-gain tables and long frame,
+// and the cameras' usual steps.
+using first5280::AnyTemperature;
 using first5280::kCgHigh;
 using first5280::kCgLow;
 using first5280::kLongFrame;
 using first5280::kTableA;
 using first5280::kTableB;
+using first5280::Lists;
+using first5280::NoTemperature;
+using first5280::StartedAs;
+using first5280::Triggering;
 
 constexpr uint16_t kFirst = 0x1258, kFirstU2 = 0x1259, kLater = 0x1473, kLaterU2 = 0x1474;
 const char kSuite[] = "Atr3cmos20890Writes";
@@ -82,27 +88,6 @@ Rows LaterGate(uint16_t n) {
 
 constexpr HRESULT kNotImplemented = static_cast<HRESULT>(0x80004001);
 constexpr Row kRead4000 = {'Q', 0x4000, 0}, kRead6000 = {'Q', 0x6000, 0};
-// A temperature step that finds no temperature (the runner's form of a failure).
-constexpr Step NoTemperature() {
-  Step s = Temperature(0);
-  s.want = int64_t{1} << 32 | 0x80004005u;
-  return s;
-}
-
-// A temperature read whose value the simulated board does not hold.
-constexpr Step AnyTemperature() { return {Op::Temperature, 0, 0, 0, 0, Want::Any}; }
-
-std::vector<Step> StartedAs(int64_t res, int64_t format) {
-  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)};
-}
-std::vector<Step> Triggering(int64_t us) { return Join<Step>({Started(), {TriggerModeStored(1), ExportExpoTime(us)}}); }
-
-std::vector<Case> Lists(std::vector<Case> cases) {
-  for (Case& c : cases)
-    for (Camera& cam : c.cameras) cam.reader = Reader::Lists;
-  return cases;
-}
-
 const bool kCases = AddCases(Lists({
     // Lines of 36 MHz: n = (t x 36 + L / 2) / L, at least 2; the frame the
     // window's height + 34 (2 x height + 40 binned by 2) unless n needs
