@@ -3951,6 +3951,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x12AB, 0x12AC).Chip(VSIM_CHIP_BOARD, 0xFFFF, vantrel::sensor8256::kChipId)
         .VersionWord(0xFEFF, 0x0400).Sensor(8256, 5616, true, 12).WideSamplesAt(0x0200).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+    // ATR3CMOS20890KPB: ATR3CMOS20890KPA's first board generation with its cooler (TEC behind 0x2700,
+    // target 0x2600, temperature 0x6000).
+    SonyBoard(0x125A, 0x125B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1258).Sensor(5280, 3956, false, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
 };
 // clang-format on
 

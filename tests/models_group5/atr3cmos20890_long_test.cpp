@@ -1,5 +1,5 @@
 // The long readout of the cooled 5280 x 3956 cameras on both board
-// generations: a single frame of 6 s, on the simulator's clock, leaves the
+// generations (and on ATR3CMOS20890KPB's slow first board): a single frame of 6 s, on the simulator's clock, leaves the
 // sensor in the long readout with one frame asked for and arrives whole
 // with its trailer; a short frame next leaves the long readout (and, on the
 // first board, pulses the re-arm the long frame left pending). The later
@@ -29,7 +29,8 @@ TEST(Atr3cmos20890Long, SixSecondFrameInTheLongReadout) {
     uint16_t gate, longReadout, arm;  // the frame count, the readout's switch, its arm
   } boards[] = {{0x1258, 584, 440, 0x0A00, 0xB600, 0xE600},
                 {0x1473, 576, 438, 0x0100, 0x1F03, 0x1F03},
-                {0x12CD, 584, 440, 0x0A00, 0xB600, 0xE600}};
+                {0x12CD, 584, 440, 0x0A00, 0xB600, 0xE600},
+                {0x125A, 584, 440, 0x0A00, 0xB600, 0xE600}};
   for (const auto& b : boards) {
     SCOPED_TRACE(testing::Message() << std::hex << b.product);
     CmosCamera cam(b.product);
@@ -59,7 +60,7 @@ TEST(Atr3cmos20890Long, SixSecondFrameInTheLongReadout) {
     ASSERT_EQ(S_OK, cam.Dev().Trigger(1));
     EXPECT_EQ(0, LastWrite(cam, b.longReadout));
     EXPECT_EQ(1, LastWrite(cam, b.gate));
-    if (b.product == 0x1258) {
+    if (b.product == 0x1258 || b.product == 0x125A) {
       EXPECT_EQ(0, LastWrite(cam, 0xB800));  // pulsed: 1, then 0
     }
     cam.Api()->StopCamera();

@@ -6,11 +6,24 @@
 // gain and in video mode unless a case says otherwise. A sensor register
 // A = V goes to board register 0x1000 + (A >> 8) with value
 // (A & 0xFF) << 8 | V; 'K' ends a list of records.
+#include "models_group14/first_5280_rows.h"
 #include "models_group5/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos20890_writes_test {
 using namespace cooled1200;  // NOLINT: the shared rows
+// The first board's start tables, conversion-gain tables and long frame,
+// and the cameras' usual steps.
+using first5280::AnyTemperature;
+using first5280::kCgHigh;
+using first5280::kCgLow;
+using first5280::kLongFrame;
+using first5280::kTableA;
+using first5280::kTableB;
+using first5280::Lists;
+using first5280::NoTemperature;
+using first5280::StartedAs;
+using first5280::Triggering;
 
 constexpr uint16_t kFirst = 0x1258, kFirstU2 = 0x1259, kLater = 0x1473, kLaterU2 = 0x1474;
 const char kSuite[] = "Atr3cmos20890Writes";
@@ -37,11 +50,6 @@ Rows Gain(uint16_t code, bool later) {
   return WithList({Sr(0x0275, low), Sr(0x0276, high), Sr(0x0277, low), Sr(0x0278, high)}, later);
 }
 
-// The conversion-gain tables.
-const Rows kCgHigh = {Sr(0x03DE, 0xDA), Sr(0x03DF, 0x00), Sr(0x0500, 0x4D), Sr(0x0502, 0xAD),
-                      Sr(0x050A, 0x86), Sr(0x050B, 0x10), Sr(0x050C, 0x0E), Sr(0x050D, 0x11)};
-const Rows kCgLow = {Sr(0x03DE, 0x84), Sr(0x03DF, 0x01), Sr(0x0500, 0), Sr(0x0502, 0),
-                     Sr(0x050A, 0),    Sr(0x050B, 0),    Sr(0x050C, 0), Sr(0x050D, 0)};
 // The readout tables' known rows: their heads, the rows between them left
 // unknown, the low conversion gain they end in.
 const Rows kModeTailLow = {Sr(0x0500, 0), Sr(0x0502, 0), Sr(0x050A, 0), Sr(0x050B, 0), Sr(0x050C, 0), Sr(0x050D, 0)};
@@ -62,15 +70,6 @@ Rows ModeTable(int res) {
   return Join<Row>({head, {kAny, Sr(0x03DE, res <= 2 ? 0x84 : 0x81), Sr(0x03DF, 0x01)}, kModeTailLow});
 }
 
-// Table A and table B of the first board's start.
-const Rows kTableA = {Sr(0x0216, 0x00), Sr(0x0218, 0x00), Sr(0x0219, 0x00), Sr(0x021B, 0x00), Sr(0x021C, 0x00),
-                      Sr(0x021D, 0x00), Sr(0x021E, 0x00), Sr(0x0220, 0x00), Sr(0x0221, 0x00), Sr(0x0232, 0x00),
-                      Sr(0x0236, 0x00), Sr(0x0237, 0x00), Sr(0x0239, 0x00), Sr(0x023A, 0x00), Sr(0x024F, 0x02),
-                      Sr(0x0251, 0xF2), Sr(0x0252, 0x04), Sr(0x0255, 0x00), Sr(0x02EE, 0x0F), Sr(0x02B0, 0x40),
-                      Sr(0x02EC, 0x95)};
-const Rows kTableB = {Sr(0x024A, 0x00), Sr(0x024B, 0x00), Sr(0x0209, 0x08), Sr(0x0202, 0xA1), Sr(0x0212, 0x00),
-                      Sr(0x028E, 0x12), Sr(0x0293, 0x70), Sr(0x02A2, 0x00), Sr(0x0458, 0x12)};
-
 // The first board's stream stopped or restarted with n frames: long
 // readout off, sensor 0x0202 = 0xA1 and 0x0200 = 4, no frames, the FIFO
 // reset and the flush pulse, then n.
@@ -89,27 +88,6 @@ Rows LaterGate(uint16_t n) {
 
 constexpr HRESULT kNotImplemented = static_cast<HRESULT>(0x80004001);
 constexpr Row kRead4000 = {'Q', 0x4000, 0}, kRead6000 = {'Q', 0x6000, 0};
-// A temperature step that finds no temperature (the runner's form of a failure).
-constexpr Step NoTemperature() {
-  Step s = Temperature(0);
-  s.want = int64_t{1} << 32 | 0x80004005u;
-  return s;
-}
-
-// A temperature read whose value the simulated board does not hold.
-constexpr Step AnyTemperature() { return {Op::Temperature, 0, 0, 0, 0, Want::Any}; }
-
-std::vector<Step> StartedAs(int64_t res, int64_t format) {
-  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Start(res)};
-}
-std::vector<Step> Triggering(int64_t us) { return Join<Step>({Started(), {TriggerModeStored(1), ExportExpoTime(us)}}); }
-
-std::vector<Case> Lists(std::vector<Case> cases) {
-  for (Case& c : cases)
-    for (Camera& cam : c.cameras) cam.reader = Reader::Lists;
-  return cases;
-}
-
 const bool kCases = AddCases(Lists({
     // Lines of 36 MHz: n = (t x 36 + L / 2) / L, at least 2; the frame the
     // window's height + 34 (2 x height + 40 binned by 2) unless n needs
@@ -276,29 +254,7 @@ const bool kCases = AddCases(Lists({
      {{kFirst, Triggering(1000), {{"short frame", {Trigger(1)}, Join<Row>({FirstGate(1), kReArmPulse})}}},
       {kFirst,
        Triggering(6000000),
-       {{"long frame",
-         {Trigger(1)},
-         {Sr(0x0202, 0xA1),
-          B(0xE600, 0),
-          B(0x0A00, 0),
-          B(0x0A00, 1),
-          P(10),
-          B(0x0A00, 0),
-          P(1),
-          B(0xE600, 1),
-          kFifo,
-          P(1),
-          Sr(0x0202, 0xA5),
-          B(0xB600, 1),
-          B(0xE800, 1),
-          P(1),
-          B(0xE800, 0),
-          P(1),
-          B(0x0A00, 1),
-          P(10),
-          Sr(0x0200, 6),
-          P(10),
-          B(0xB600, 1)}},
+       {{"long frame", {Trigger(1)}, kLongFrame},
         {"stop after it", {Trigger(0)}, Join<Row>({FirstGate(0), kReArmPulse})},
         {"stop again", {Trigger(0)}, FirstGate(0)}}}}},
     // Triggers of the later board: a long single frame arms its long

@@ -61,6 +61,28 @@ TEST(Cooled5280Rules, LineLengths) {
   }
 }
 
+// The slow first board's lines: its own on the fast link, never doubled
+// there; USB 2.0's doubled for wide samples.
+TEST(Cooled5280Rules, SlowBoardLineLengths) {
+  const struct {
+    uint16_t speed;
+    uint8_t res;
+    bool fast, wide;
+    uint32_t line;
+  } cases[] = {
+      {0, 1, true, true, 4510},    // the crop reads as the full frame, wide alike
+      {1, 2, true, false, 900},    // binned by 2
+      {9, 3, true, false, 886},    // past speed 3: speed 3
+      {2, 7, true, false, 422},    // past readout 4: readout 4
+      {0, 0, false, true, 32000},  // USB 2.0: 16000 doubled
+      {3, 4, false, false, 584},   // USB 2.0 binned by 9
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", readout " << int{c.res});
+    EXPECT_EQ(c.line, SlowBoardLineLength(c.speed, c.res, c.fast, c.wide));
+  }
+}
+
 TEST(Cooled5280Rules, WindowRowsByReadout) {
   const struct {
     uint8_t res;

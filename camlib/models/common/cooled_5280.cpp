@@ -181,6 +181,9 @@ constexpr uint16_t kL1[] = {first::kLongArm, 0, first::kGate,   0, first::kGate,
                             first::kGate,    0, kPauseRegister, 1, first::kLongArm, 1};
 constexpr uint16_t kL2[] = {first::kLongReadout, 1, first::kFlush, 1, kPauseRegister, 1, first::kFlush, 0,
                             kPauseRegister,      1, first::kGate,  1, kPauseRegister, 10};
+// The slow first board's end of the long readout, which every stop
+// repeats: the switch off, the sensor's readout to 0xA1 and its mode to 4.
+constexpr uint16_t kSlowEnd[] = {first::kLongReadout, 0, SENSOR(sensor::kReadout, 0xA1), SENSOR(sensor::kMode, 4)};
 constexpr uint16_t kS[] = {kPauseRegister, 1, first::kFlush, 1, kPauseRegister, 1, first::kFlush, 0, kPauseRegister, 1};
 // The later board's: into the long readout around the frame memory's
 // flush, and out of it.
@@ -299,7 +302,9 @@ cooled5280::ExposureLines Cooled5280Base::ExposureFor(uint32_t micros, uint32_t 
 // ---- the first board generation
 
 Cooled5280First::Cooled5280First(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : Cooled5280Base(kFirstBoard, model, cfg, path, false), fanBoard_(desc.fanBoard) {}
+    : Cooled5280Base(kFirstBoard, model, cfg, path, false),
+      fanBoard_(desc.fanBoard),
+      allRows_(desc.fanBoard || desc.slowBoard) {}
 
 HRESULT Cooled5280First::SetExpoTime(uint32_t micros) {  // 13
   const cooled5280::ExposureLines e = ExposureFor(micros, fanBoard_ ? 1 : cooled5280::kLeastLines);
@@ -332,7 +337,7 @@ void Cooled5280First::WriteModeTable() {
 }
 
 HRESULT Cooled5280First::WriteModeRowsSingly() {
-  const RowTable t = ReadoutRows(Resolution(), fanBoard_);
+  const RowTable t = ReadoutRows(Resolution(), allRows_);
   return Singly(*this, t.rows, t.count);
 }
 
@@ -371,14 +376,7 @@ void Cooled5280First::SetHighBitDepth(bool high) {  // 20
 HRESULT Cooled5280First::Trigger(uint16_t n) {  // 23
   HRESULT hr = S_OK;
   if (n == 1 && EffectiveExposure() > kLongExposureAboveUs) {
-    if ((hr = bWriteSensor8(sensor::kReadout, 0xA1)) < 0 || (hr = List(*this, kL1)) < 0 || (hr = bFifoReset()) < 0)
-      return hr;
-    host::SleepMs(1);
-    if ((hr = bWriteSensor8(sensor::kReadout, 0xA5)) < 0 || (hr = List(*this, kL2)) < 0 ||
-        (hr = bWriteSensor8(sensor::kMode, 6)) < 0)
-      return hr;
-    host::SleepMs(10);
-    if ((hr = bWriteReg(first::kLongReadout, 1)) < 0) return hr;
+    if ((hr = StartLongReadout()) < 0) return hr;
     reArm_ = true;
     SetLongExposure(true);
     return S_OK;
@@ -393,6 +391,18 @@ HRESULT Cooled5280First::Trigger(uint16_t n) {  // 23
   if (reArm_ && ((hr = bWriteReg(first::kReArm, 1)) < 0 || (hr = bWriteReg(first::kReArm, 0)) < 0)) return hr;
   reArm_ = false;
   return S_OK;
+}
+
+HRESULT Cooled5280First::StartLongReadout() {
+  HRESULT hr = S_OK;
+  if ((hr = bWriteSensor8(sensor::kReadout, 0xA1)) < 0 || (hr = List(*this, kL1)) < 0 || (hr = bFifoReset()) < 0)
+    return hr;
+  host::SleepMs(1);
+  if ((hr = bWriteSensor8(sensor::kReadout, 0xA5)) < 0 || (hr = List(*this, kL2)) < 0 ||
+      (hr = bWriteSensor8(sensor::kMode, 6)) < 0)
+    return hr;
+  host::SleepMs(10);
+  return bWriteReg(first::kLongReadout, 1);
 }
 
 // The fan board: one frame of 100 us through the gate in trigger mode.
@@ -463,6 +473,68 @@ HRESULT Cooled5280First::StandbySequence() {
   bWriteReg(first::kGate, 0);
   bWriteSensor8(sensor::kMode, 1);
   return SetFan(0);
+}
+
+// ---- the slow first board
+
+// Lines of the slow board's table, doubled for wider samples on USB 2.0.
+HRESULT Cooled5280Slow::SetSpeed(uint16_t level) {  // 16
+  const uint32_t line = cooled5280::SlowBoardLineLength(level, Resolution(), Link(), HighBitDepth());
+  lineLength_ = static_cast<int32_t>(line);
+  return bWriteReg(first::kLineLength, static_cast<uint16_t>(line));
+}
+
+// 0 and 0xFFFF stop the stream first (0xFFFF then runs it), and do it once
+// more as the count below 5 s; above 5 s only a single frame is served, in
+// the long readout (LongReadoutTrigger). The long readout's sensor state
+// ends the long frame at the next count below 5 s, whose gate operation
+// then pulses the re-arm; the sensor's long mode lives in its own register
+// 0x0200, which the end sets back to 4 (the board's register of that
+// number is the sample width, which no trigger touches).
+HRESULT Cooled5280Slow::Trigger(uint16_t n) { return LongReadoutTrigger(n, *this); }  // 23
+
+HRESULT Cooled5280Slow::PulseReArmAfterLong() {
+  if (!LongExposure()) return S_OK;
+  const HRESULT hr = bWriteReg(first::kReArm, 1);
+  return hr < 0 ? hr : bWriteReg(first::kReArm, 0);
+}
+
+HRESULT Cooled5280Slow::EndLong() { return List(*this, kSlowEnd); }
+
+HRESULT Cooled5280Slow::StopPart(uint16_t n) {
+  HRESULT hr = S_OK;
+  if ((hr = EndLong()) < 0 || (hr = bWriteReg(first::kGate, 0)) < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = bFifoReset()) < 0 || (hr = List(*this, kS)) < 0) return hr;
+  if (n == 0xFFFF && (hr = bWriteReg(first::kGate, 0xFFFF)) < 0) return hr;
+  return PulseReArmAfterLong();
+}
+
+// The flush pulse's failure only ends its list here.
+HRESULT Cooled5280Slow::ReArm(uint16_t n) {
+  HRESULT hr = bWriteReg(first::kGate, 0);
+  if (hr < 0) return hr;
+  host::SleepMs(1);
+  if ((hr = bFifoReset()) < 0) return hr;
+  List(*this, kS);
+  if ((hr = bWriteReg(first::kGate, n)) < 0) return hr;
+  return PulseReArmAfterLong();
+}
+
+HRESULT Cooled5280Slow::SetCG(int32_t mode) {  // 36
+  const auto high = static_cast<uint8_t>(mode);
+  HRESULT hr = bWriteReg(first::kCg, high);
+  if (hr >= 0 && Resolution() <= 2) hr = WriteCgSingly(high != 0);
+  return hr < 0 ? hr : S_OK;
+}
+
+// The family's fan of the first cooled revision: any level runs it, 0
+// powers the TEC block down (the stop's last step).
+HRESULT Cooled5280Slow::SetFan(int32_t level) { return LongExposureBoard::SetFan(level); }  // 35
+
+// The long-exposure boards' reading: a failing wake counts as no reading.
+HRESULT Cooled5280Slow::GetTemperature(int16_t* tenths) {  // 38
+  return LongExposureBoard::GetTemperature(tenths);
 }
 
 // ---- the later board generation
@@ -822,6 +894,8 @@ ICam* NewCooled5280Camera(const Cooled5280Desc& desc, const char16_t* path, std:
                           const CamModel* model) {
   if (desc.ioLines) return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280Io>>>(path, std::move(cfg), model, desc);
   if (desc.later) return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280Later>>>(path, std::move(cfg), model, desc);
+  if (desc.slowBoard)
+    return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280Slow>>>(path, std::move(cfg), model, desc);
   return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280First>>>(path, std::move(cfg), model, desc);
 }
 

@@ -64,18 +64,50 @@ class Cooled5280First : public Cooled5280Base {
   HRESULT StartUp();
   HRESULT StandbySequence();
   HRESULT StillResolution(uint32_t, int32_t) { return S_OK; }
+  // Into the long readout for one frame: the sensor's readout to 0xA1, the
+  // arm's list, the FIFO reset, 0xA5, the flush and one frame, the sensor's
+  // long mode (6) between pauses of 10 ms, the long readout's switch on;
+  // the first failure ends it.
+  HRESULT StartLongReadout();
+  // The conversion-gain table of `high` one write each, stopping at a
+  // failure.
+  HRESULT WriteCgSingly(bool high);
 
  private:
   void WriteModeTable();
   // The readout's known sensor rows of the current resolution (unknown ones
   // left out), one write each, stopping at a failure.
   HRESULT WriteModeRowsSingly();
-  // The conversion-gain table of `high` one write each, stopping at a
-  // failure.
-  HRESULT WriteCgSingly(bool high);
 
   const bool fanBoard_;  // the board without a cooler (Cooled5280Desc::fanBoard)
+  const bool allRows_;   // every row of the readout lists sent
   bool reArm_ = false;   // a single frame was asked for: the next trigger pulses the re-arm
+};
+
+// The slow first board (Cooled5280Desc::slowBoard): the first board's
+// program with its own lines, conversion-gain result, thermometer and
+// trigger.
+class Cooled5280Slow : public Cooled5280First {
+ public:
+  HRESULT SetSpeed(uint16_t level) override;         // 16
+  HRESULT Trigger(uint16_t count) override;          // 23
+  HRESULT SetFan(int32_t level) override;            // 35
+  HRESULT SetCG(int32_t mode) override;              // 36
+  HRESULT GetTemperature(int16_t* tenths) override;  // 38
+
+ protected:
+  using Cooled5280First::Cooled5280First;
+
+  // The trigger's lists (LongReadoutTrigger).
+  friend class LongExposureBoard;
+  HRESULT StopPart(uint16_t n);
+  HRESULT StartLong() { return StartLongReadout(); }
+  HRESULT EndLong();
+  HRESULT ReArm(uint16_t n);
+
+ private:
+  // After a long frame the board's re-arm is pulsed (0xB800 up and down).
+  HRESULT PulseReArmAfterLong();
 };
 
 class Cooled5280Later : public Cooled5280Base {

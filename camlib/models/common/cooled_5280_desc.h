@@ -28,6 +28,11 @@ struct Cooled5280Desc {
   // trigger mode, every row of the readout lists known and an exposure of
   // at least one line.
   bool fanBoard = false;
+  // The slow first board (ATR3CMOS20890KPB's, 5 full frames a second): its
+  // own line lengths, every row of the readout lists known, a trigger that
+  // stops the stream before each count and re-arms after a long frame on
+  // its next gate operation, and the long-exposure boards' thermometer.
+  bool slowBoard = false;
 };
 
 // The family camera running `desc` (defined once, with the camera).

@@ -16,6 +16,11 @@ constexpr uint16_t kLines[4][3][4] = {{{16000, 7000, 4000, 1168}, {1000, 752, 66
                                       {{9030, 3584, 2212, 716}, {600, 564, 442, 422}, {600, 564, 534, 508}},
                                       {{5644, 2800, 1844, 584}, {500, 486, 352, 352}, {530, 486, 396, 396}}};
 
+// The slow first board's on the fast link, by [speed][full and crop,
+// binned by 2, 3, 9]; on USB 2.0 it takes the rows above.
+constexpr uint16_t kSlowBoardLines[4][4] = {
+    {4510, 1126, 1480, 762}, {3006, 900, 1210, 542}, {2254, 750, 1024, 422}, {1804, 600, 886, 352}};
+
 constexpr uint32_t kFrameMemoryBytes = 512000000, kFrameSpare = 4096;
 
 }  // namespace
@@ -45,6 +50,13 @@ uint32_t LineLength(uint16_t speed, uint8_t res, bool fast, bool later, bool wid
   const int column = res <= 1 ? 0 : res >= 4 ? 3 : res - 1;
   const uint32_t line = kLines[s][row][column];
   return wide ? 2 * line : line;
+}
+
+uint32_t SlowBoardLineLength(uint16_t speed, uint8_t res, bool fast, bool wide) {
+  if (!fast) return LineLength(speed, res, false, false, wide);
+  const uint16_t s = speed > 3 ? 3 : speed;
+  const int column = res <= 1 ? 0 : res >= 4 ? 3 : res - 1;
+  return kSlowBoardLines[s][column];
 }
 
 WindowRows Window(uint8_t res, uint16_t h, uint16_t y, bool later) {

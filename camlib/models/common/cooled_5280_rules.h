@@ -32,6 +32,9 @@ uint16_t GainCode(uint16_t percent, bool later);
 // The line length in clocks of speed `speed` at readout `res`, on a link
 // faster than USB 2.0 or not, doubled for samples wider than 8 bits.
 uint32_t LineLength(uint16_t speed, uint8_t res, bool fast, bool later, bool wide);
+// The same on the slow first board (ATR3CMOS20890KPB's): longer lines on
+// the fast link, doubled for wider samples on USB 2.0 only.
+uint32_t SlowBoardLineLength(uint16_t speed, uint8_t res, bool fast, bool wide);
 
 // The sensor's window rows of a window `h` rows high from row `y` at
 // readout `res`: its first row and height word, the board's column offset

@@ -1,11 +1,16 @@
 // ATR3CMOS20890KPB (atr3cmos20890kpb): the 5280 x 3956 Sony sensor on the
-// first cooled board revision; colour, 3.3 um pixels. Its camera object is not
-// built yet: its rows refuse the open.
+// slow first cooled board (chip 0x1258, 5 full frames a second); colour,
+// 3.3 um pixels. Read in full, in the 3952 x 3952 crop or binned by 2, 3
+// and 9, with conversion gain and single frames past 5 s in the sensor's
+// long readout; the family camera of cooled_5280_desc.h runs it.
 #pragma once
 
+#include "models/common/cooled_5280_desc.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::atr3cmos20890kpb {
+
+inline constexpr Cooled5280Desc kDesc = {false, false, false, true};
 
 inline constexpr ResolutionRow kResolutions[] = {{5280, 3956, 5, 1, 1},
                                                  {3952, 3952, 5, 1, 1},
@@ -18,7 +23,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS20890KPB", "atr3cmos20890kpb")
     .Usb3(0x125A, 0x125B, u"ATR3CMOS20890KPB(USB2.0)")
     .Flags(kCooledRow | f::kTriggerSingle | f::kDdr | f::kCg).Speed(3, 3).Resolutions(kResolutions).Fan(1)
     .PixelSize(3.3f).Mosaic(kRGGB).Curve().ConversionGain(1).Tec(true, 61).Colour(kNeutral).MaxGain(2000)
-    .Exposure(100, 3600000000, 10000).Factory(NoCameraObjectYet);
+    .Exposure(100, 3600000000, 10000).Factory(Cooled5280Factory<kDesc>);
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos20890kpb
