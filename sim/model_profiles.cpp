@@ -1144,6 +1144,7 @@ class ModelProfile {
     out->tickKHz = c.tickKHz;
     out->tickFromVersion = c.tickFromVersion;
     out->tickBelowKHz = c.tickBelowKHz;
+    out->shortTailBelowVersion = c.shortTailBelowVersion;
     out->rowPacketRegister = c.rowPacketRegister;
     out->rowPacketPixels = c.rowPacketPixels;
     out->modeCropUnitsOutsideOnly = c.modeCropUnitsOutsideOnly;
