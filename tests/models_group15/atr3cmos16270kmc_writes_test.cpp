@@ -252,9 +252,15 @@ const bool kAdded = AddCases({
         {"real time", {Realtime(1)}, {B(0x5100, 1)}},
         // -20.0 degrees read as tenths; a signed reading of -27300 or less
         // is no temperature.
-        {"on", {Tec(1)}, {B(0x2700, 0)}, Match::Leading},
+        // The TEC's block set up before it is powered through 0x2700; a
+        // failing set-up write is reported and leaves it unpowered.
+        {"on",
+         {Tec(1)},
+         {P(20), B(0x2700, 0), P(100), P(20), B(0xB000, 0), P(20), B(0xD000, 0), P(20), B(0xA000, 0x30), P(20), P(20),
+          B(0x2700, 1)}},
         {"reading", {SetRegister(0x6000, 0xFF38), Temperature(-200)}, {{'Q', 0x6000, 0}}, Match::Leading},
-        {"absolute zero", {SetRegister(0x6000, 0x955C), NoTemperature()}, {{'Q', 0x6000, 0}}, Match::Leading}},
+        {"absolute zero", {SetRegister(0x6000, 0x955C), NoTemperature()}, {{'Q', 0x6000, 0}}, Match::Leading},
+        {"drive fails", {FailWrites(0xD000, 1), Returns(kFailed, Tec(1))}, {B(0x2700, 0)}, Match::Last}},
        Reader::Lists}}},
 });
 
