@@ -1147,6 +1147,7 @@ class ModelProfile {
     out->tickKHz = c.tickKHz;
     out->tickFromVersion = c.tickFromVersion;
     out->tickBelowKHz = c.tickBelowKHz;
+    out->shortTailBelowVersion = c.shortTailBelowVersion;
     out->rowPacketRegister = c.rowPacketRegister;
     out->rowPacketPixels = c.rowPacketPixels;
     out->modeCropUnitsOutsideOnly = c.modeCropUnitsOutsideOnly;
@@ -3898,6 +3899,14 @@ constexpr ModelProfile kProfiles[] = {
     CmosBoard(0x10B9).Chip(VSIM_CHIP_SENSOR, 0x123B, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
         .VersionWord(0xFEFF, 0x0100).Timing(27000, 0x8000, 0x4000, 0x5000),
     Atr3cmos08290kpcBoard(),
+    // ATR3CMOS16270KMC: chip 0x1200 in board register 0xFFFF, the version word 0x0300 in 0xFEFF
+    // (below it the frames end in 20 bytes instead of the 68-byte trailer, its ticks at 118.8 MHz),
+    // the monochrome 4640 x 3506 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
+    // lines of 54 MHz clocks (0x4200, frame length 0x4000/0x4100); the TEC powered by 0x2700, its
+    // target in 0x2600, the temperature at 0x6000.
+    SonyBoard(0x12D4, 0x12D5).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
+        .Sensor(4640, 3506, true, 12).Trailer(68).ShortTailBelow(0x300).Ticks(118800).Crop(0xA200, 0xA400, 4)
+        .Timing(54000, 0x4200, 0x4000, 0x4100).Thermal(0x6000, 0x2700, 0x2600, true),
     Atr3cmos46370kmdBoard(),
     // ITCMOS20210KMA and ITCMOS20210KMB: the 4496 x 4496 sensor on the board's first and later generations.
     FirstSensor4496Board<vantrel::group15::itcmos20210kma::kEntry>(),

@@ -2,9 +2,10 @@
 // right after the groups registered before it: the 1920 x 1200 colour model
 // of four rows, USB 3.0 without and with the board's ISP, then their USB 2.0
 // twins in the same order; the colour 2048 x 1536 CMOS-board model's one
-// row; the cooled 3840 x 2160 model's USB 3.0 row and
-// its twin; the cooled 8256 x 5616 models of four and of eight readout
-// modes and their twins; the four 4496 x 4496 models' rows, each with its
+// row; the cooled 3840 x 2160 model's USB 3.0 row and its twin; the cooled
+// monochrome 4640 x 3506 model's row and its twin; the cooled 8256 x 5616
+// models of four and of eight readout modes and their twins; the four
+// 4496 x 4496 models' rows, each with its
 // twin; the monochrome 2048 x 2048 models of 6.5 and 11 um pixels and the
 // uncooled converter-training one, each a USB 3.0 row and its twin; every
 // row found by its product identifier and
@@ -55,6 +56,11 @@ const ModelValues kGroup15[] = {
      1, 1, 1, 0, 0, 1, 1, 0, 0, 61, {0, 0}, 0, {1, 0, 0}, 200,
      {432, 256, 421}, {1.602696, -0.432644, -0.170052, -0.356758, 1.757899, -0.401142, 0.121065, -0.757834, 1.636769},
      {{3840, 2160, 43, 1, 1}, {1920, 1080, 62, 2, 1}}, 2},
+    {"ATR3CMOS16270KMC", {0x12D4, 0x12D5}, {0x832B24D9, 0x832B2599}, 12, {512, 256}, 32849024,
+     3, 3, 0, 1, 0, 3.8f, 2000, {150, 3600000000, 10000},
+     4, 0, 0, 0, 0, 1, 1, 0, 0, 61, {0, 0}, 0, {1, 0, 0}, 200,
+     {0, 0, 0}, {},
+     {{4640, 3506, 19, 1, 1}, {2304, 1750, 30, 2, 1}, {1536, 1160, 40, 3, 1}}, 3},
     {"ATR3CMOS46370KMD", {0x1306, 0x1307}, {0x400831B24D9, 0x400831B2599}, 12, {512, 256}, 92747776,
      2, 4, 0, 1, 4, 2.315f, 4000, {100, 1000000000, 10000},
      4, 0, 0, 0, 0, 1, 1, 0, 0, 61, {0, 0}, 0, {1, 0, 0}, 200,

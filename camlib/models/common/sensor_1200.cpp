@@ -46,16 +46,6 @@ constexpr const SonyBoardSensor& BoardOf(const Sensor1200Desc& desc) {
 // The resolution rows' sizes.
 constexpr uint16_t kRows[3][2] = {{4640, 3506}, {2304, 1750}, {1536, 1160}};
 
-// Line lengths by [generation][USB 3][speed 0..3][resolution 0 at 8 bits,
-// at high bit depth, 1, 2]; speed 4 and above 6440.
-constexpr uint16_t kLines[2][2][4][4] = {
-    {{{11880, 19800, 10800, 5400}, {10560, 18480, 7200, 3600}, {9240, 17160, 5400, 2700}, {7920, 15840, 3600, 1800}},
-     {{1980, 3960, 1800, 1800}, {1320, 2640, 1200, 1200}, {900, 1980, 900, 960}, {660, 1320, 600, 600}}},
-    {{{23760, 47808, 10800, 5400}, {15840, 31776, 7200, 3600}, {10800, 24576, 5400, 2700}, {7920, 15936, 3600, 1800}},
-     {{1980, 3984, 1800, 1800}, {1320, 2648, 1200, 1200}, {900, 2048, 900, 960}, {660, 1328, 600, 600}}}};
-constexpr uint16_t kLineFastBin2Wide = 720;  // USB 3, speed 3, resolution 1 at high bit depth
-constexpr int32_t kLineTopSpeed = 6440;
-
 constexpr uint32_t kLeadingRows = 20;
 
 template <size_t N>
@@ -97,18 +87,8 @@ HRESULT Sensor1200Board::SetExpoGain(uint16_t gain) {  // 14
 }
 
 HRESULT Sensor1200Board::SetSpeed(uint16_t level) {  // 16
-  const uint8_t res = Resolution();
-  const bool wide = HighBitDepth(), fast = Link();
-  int32_t line = kLineTopSpeed;
-  if (level < 4) {
-    const unsigned column = res == 0 ? (wide ? 1 : 0) : res == 1 ? 2 : 3;
-    line = kLines[SingleFrames()][fast][level][column];
-    if (fast && level == 3 && res == 1 && wide) line = kLineFastBin2Wide;
-  }
-  // Outside the full resolution a USB 2.0 link takes wide samples at half speed.
-  if (res != 0 && wide && !fast) line *= 2;
-  lineLength_ = line;
-  return bWriteReg(LineRegister(), static_cast<uint16_t>(line));
+  lineLength_ = LineLength(SingleFrames(), Link(), level, Resolution(), HighBitDepth());
+  return bWriteReg(LineRegister(), static_cast<uint16_t>(lineLength_));
 }
 
 HRESULT Sensor1200Board::WriteWindowRows(uint16_t w, uint16_t h, uint16_t x, uint16_t y, bool longReadout,
@@ -398,14 +378,7 @@ HRESULT Sensor1200Board::SetBlackLevel(uint16_t level) {  // 37
 
 HRESULT Sensor1200Board::DdrFlush() {  // 49
   if (!Later()) return CSonyCmos::DdrFlush();
-  HRESULT hr = bWriteReg(kStreamGate, 0);
-  if (hr < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = bFifoReset()) < 0) return hr;
-  host::SleepMs(30);
-  if ((hr = bWriteReg(kStreamGate, 1)) < 0) return hr;
-  host::SleepMs(1);
-  return S_OK;
+  return FlushStream(*this);
 }
 
 HRESULT Sensor1200Board::SetRealtime(bool on) {  // 50

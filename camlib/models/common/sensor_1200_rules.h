@@ -57,6 +57,16 @@ HRESULT WriteShutter(CSonyCmos& cam, uint64_t lines, uint32_t base, uint16_t low
 // depth, full at 8 bits, binned by 2, binned by 3.
 uint16_t ModeValue(uint8_t res, bool highDepth);
 
+// The later generation's line length in clocks at speed `level` (above 3:
+// 6440) for resolution `res` and the sample depth, on the fast link or USB
+// 2.0, from the table of the boards whose single frame is the sensor's
+// one-frame program or the other one.
+int32_t LineLength(bool singleFrames, bool fast, uint16_t level, uint8_t res, bool wide);
+
+// The later generation's flush: the stream gate shut, 1 ms, the FIFO reset,
+// 30 ms, the gate open, 1 ms; the first failure, else S_OK.
+HRESULT FlushStream(CUsb& cam);
+
 // The fan of the first two fan-cooled boards: on for a level whose low 16
 // bits are not 0; the write's result.
 HRESULT SwitchFan(CUsb& cam, int32_t level);

@@ -3,6 +3,7 @@
 #include "models/group15/catalogue_rows.h"
 
 #include "models/group15/atr3cmos08290kpc.h"
+#include "models/group15/atr3cmos16270kmc.h"
 #include "models/group15/atr3cmos46370kmd.h"
 #include "models/group15/atr3cmos46370kme.h"
 #include "models/group15/itcmos02300kpd.h"
@@ -29,6 +30,7 @@ constexpr Model kModels[] = {
     itcmos02300kpd::kEntryIspUsb2,
     itcmos03100kpa::kEntry,
     atr3cmos08290kpc::kEntry,
+    atr3cmos16270kmc::kEntry,
     atr3cmos46370kmd::kEntry,
     atr3cmos46370kme::kEntry,
     itcmos20210kma::kEntry,
