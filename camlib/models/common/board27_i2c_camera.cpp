@@ -136,8 +136,10 @@ class Board27I2cCamera : public Board27Base<Board27I2cCamera, Board27I2cDesc> {
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
     const bool high = HighBitDepth(), link = Link();
     const Readout27& r = Readout();
-    // On USB 2.0 only the full readout's line doubles for wide samples.
-    const uint32_t slow = Binned() ? r.slowLine : r.slowLine * (high ? 2u : 1u);
+    // On USB 2.0 the full readout's line doubles for wide samples, the
+    // binned one where the sensor says so.
+    const bool doubles = !Binned() || d_.binnedSlowLineDoubles;
+    const uint32_t slow = doubles && high ? r.slowLine * 2u : r.slowLine;
     ApplyLine(link ? r.linkLine[high] : slow, percent, ioboard::kLineLength);
     bWriteReg(ioboard::kLinePace, d_.linePace[link][high]);
     if (apply) Pl().SetPrecise(Pl().preciseRate);
@@ -157,14 +159,27 @@ class Board27I2cCamera : public Board27Base<Board27I2cCamera, Board27I2cDesc> {
     return bWriteReg(kSeqGain, OffsetGainCode(gain));
   }
 
+  // The sensor's black level: low byte, then high; the second's result.
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    if (!d_.blackLevel) return CSonyCmos::SetBlackLevel(level);
+    bWriteSonyI2C(d_.blackLevel, level & 0xFF);
+    return bWriteSonyI2C(static_cast<uint16_t>(d_.blackLevel + 1), level >> 8);
+  }
+
   HRESULT SensorInit(uint32_t) override {
     HRESULT hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     if (hr < 0) return hr;
-    for (const RowTable* list : {&d_.listA, &d_.listB, &d_.settings})
+    for (const RowTable* list : {&d_.head, &d_.listA, &d_.listB, &d_.settings})
       if ((hr = WriteStops(list->rows, list->count)) < 0) return hr;
+    // The stored black level in the hold; results not looked at.
+    if (d_.blackLevel) {
+      bWriteSonyI2C(d_.blackLevel, Pl().blackLevel & 0xFF);
+      bWriteSonyI2C(static_cast<uint16_t>(d_.blackLevel + 1), Pl().blackLevel >> 8);
+    }
     WriteModeTable();
     if ((hr = WriteStops(d_.run.rows, d_.run.count)) < 0) return hr;
     if ((hr = bWriteReg(ioboard::kGate, kGateOpen)) < 0) return hr;
+    if (d_.ispBayer && (hr = IspSetup(d_.ispBayer, d_.ispDemosaic)) < 0) return hr;
     if ((hr = bWriteReg(ioboard::kStream, 1)) < 0) return hr;
     ArmTriggerAtStart();
     return S_OK;
