@@ -11,15 +11,13 @@
 namespace vantrel::group17::u3cmos06290kpb {
 
 inline constexpr Board27I2cDesc kBoard = [] {
-  using namespace u3cmos06290kmb;
-  Board27I2cDesc d = u3cmos06290kmb::kBoard;
-  d.head = {};
-  d.settings = kSettingsColour;
+  Board27I2cDesc d = sensor3072i2c::Describe(215);
+  d.binnedSlowLineDoubles = true;
+  d.listA = u3cmos06290kmb::kBoard.listA;
+  d.listB = u3cmos06290kmb::kBoard.listB;
+  d.settings = sensor3072i2c::kSettingsOwnLevel;
   d.blackLevel = 0x3015;
-  d.full.linkLine[0] = 215;
-  d.full.linkLine[1] = 430;
   d.fullCrop[1] = 19;
-  d.binnedCropAdd[0] = 8;
   d.binnedCropAdd[1] = 9;
   d.ispBayer = 4;
   d.ispDemosaic = 2;
