@@ -2398,6 +2398,16 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1291, 0x1292).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Versions(56, 0).VersionWord(0xFEFF, 0x100)
         .Sensor(9568, 6380, false, 16).Trailer(68).Ticks(104727).Crop(0xA200, 0xA400, 4)
         .Timing(72000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00),
+    // U3CMOS06290KMB and U3CMOS06290KPB: chip 0x178B in board register 0xFFFF, the version word 0x0700
+    // (a new board) in 0xFEFF, the 3072 x 2048 sensor by I2C, the crop at 0xA200 (units of 4)/0xA400,
+    // 68-byte trailer counting 100 MHz ticks (103.846 MHz below version 0x0700), lines of 27 MHz in
+    // 0x8000 and frames in 0x4000/0x5000, I/O ticks at 27 MHz; its pause holds the frames.
+    SonyBoard(0x1223, 0x1224).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x178B).VersionWord(0xFEFF, 0x0700)
+        .Sensor(3072, 2048, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
+        .Timing(27000, 0x8000, 0x4000, 0x5000).Ticks(100000, 0x0700, 103846).PauseHoldsFrames(),
+    SonyBoard(0x1221, 0x1222).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x178B).VersionWord(0xFEFF, 0x0700)
+        .Sensor(3072, 2048, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
+        .Timing(27000, 0x8000, 0x4000, 0x5000).Ticks(100000, 0x0700, 103846).PauseHoldsFrames(),
     // U3CMOS02070KPA: chip 0x250A in board register 0xFFFF, 52 bytes after each frame, the colour sensor
     // behind the bridge, crop at 0xA200 (units of 8)/0xA400, lines of 37.092 MHz, the frame gate 0x0A00.
     SonyBoard(vantrel::group17::u3cmos02070kpa::kEntry.Row(false).pid[0],

@@ -63,6 +63,16 @@ struct Board27I2cDesc {
   // The start-up's sensor lists: two fixed lists, the settings, the readout
   // rows at full resolution by sample width and binned, the sensor's run.
   RowTable listA, listB, settings, fullMode[2], binnedMode, run;
+  // Rows some sensors take before the lists (the sample width first);
+  // their failure ends the start-up.
+  RowTable head;
+  // On USB 2.0 the binned line doubles for wide samples too.
+  bool binnedSlowLineDoubles;
+  // The sensor's black level (two bytes, low first, from this register) is
+  // the camera's and follows the settings at start; 0: the family's default.
+  uint16_t blackLevel;
+  // The board's ISP set up between the gate and the stream (0: none).
+  uint16_t ispBayer, ispDemosaic;
 };
 
 ICam* NewBoard27I2cCamera(const Board27I2cDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,

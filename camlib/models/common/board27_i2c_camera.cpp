@@ -4,8 +4,10 @@
 // (the sensor by its 16-bit address, not as the bridge's bulk records), the
 // stream is held by the legacy initialisation around trigger switches, and
 // two board generations differ in the trigger period, the board's shutter
-// copy, the frame memory's table and the real-time switch. What the two
-// cameras share is Board27Base (models/common/board27_family.h).
+// copy, the frame memory's table and the real-time switch. Some sensors add
+// rows before the lists, keep their own black level or have the board's ISP
+// set up before the stream (the description says). What the two cameras
+// share is Board27Base (models/common/board27_family.h).
 #include <algorithm>
 
 #include "base/hresult.h"
@@ -136,8 +138,10 @@ class Board27I2cCamera : public Board27Base<Board27I2cCamera, Board27I2cDesc> {
   HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
     const bool high = HighBitDepth(), link = Link();
     const Readout27& r = Readout();
-    // On USB 2.0 only the full readout's line doubles for wide samples.
-    const uint32_t slow = Binned() ? r.slowLine : r.slowLine * (high ? 2u : 1u);
+    // On USB 2.0 the full readout's line doubles for wide samples, the
+    // binned one where the sensor says so.
+    const bool doubles = !Binned() || d_.binnedSlowLineDoubles;
+    const uint32_t slow = doubles && high ? r.slowLine * 2u : r.slowLine;
     ApplyLine(link ? r.linkLine[high] : slow, percent, ioboard::kLineLength);
     bWriteReg(ioboard::kLinePace, d_.linePace[link][high]);
     if (apply) Pl().SetPrecise(Pl().preciseRate);
@@ -157,14 +161,21 @@ class Board27I2cCamera : public Board27Base<Board27I2cCamera, Board27I2cDesc> {
     return bWriteReg(kSeqGain, OffsetGainCode(gain));
   }
 
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    return d_.blackLevel ? WriteSensorBlackLevel(level) : CSonyCmos::SetBlackLevel(level);
+  }
+
   HRESULT SensorInit(uint32_t) override {
     HRESULT hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     if (hr < 0) return hr;
-    for (const RowTable* list : {&d_.listA, &d_.listB, &d_.settings})
+    for (const RowTable* list : {&d_.head, &d_.listA, &d_.listB, &d_.settings})
       if ((hr = WriteStops(list->rows, list->count)) < 0) return hr;
+    // The stored black level in the hold; results not looked at.
+    if (d_.blackLevel) WriteSensorBlackLevel(Pl().blackLevel);
     WriteModeTable();
     if ((hr = WriteStops(d_.run.rows, d_.run.count)) < 0) return hr;
     if ((hr = bWriteReg(ioboard::kGate, kGateOpen)) < 0) return hr;
+    if (d_.ispBayer && (hr = IspSetup(d_.ispBayer, d_.ispDemosaic)) < 0) return hr;
     if ((hr = bWriteReg(ioboard::kStream, 1)) < 0) return hr;
     ArmTriggerAtStart();
     return S_OK;
@@ -197,6 +208,11 @@ class Board27I2cCamera : public Board27Base<Board27I2cCamera, Board27I2cDesc> {
   }
 
   bool NewBoard() const { return fpgaVersion >= d_.newBoardFrom; }
+  // The sensor's own black level: low byte, then high; the second's result.
+  HRESULT WriteSensorBlackLevel(uint16_t level) {
+    bWriteSonyI2C(d_.blackLevel, level & 0xFF);
+    return bWriteSonyI2C(static_cast<uint16_t>(d_.blackLevel + 1), level >> 8);
+  }
   // The sensor's registers lie in 0x3000 to 0x3FFF, where the board has
   // none; each row goes as its own write.
   HRESULT WriteRow(uint16_t reg, uint16_t value) {

@@ -1,18 +1,35 @@
-// U3CMOS06290KPB: the 3072 x 2048 sensor on the I2C bus, with a black level;
-// colour, 2.4 um pixels. Its camera object is not built yet: its rows refuse
-// the open.
+// U3CMOS06290KPB: U3CMOS06290KMB's sensor and board (u3cmos06290kmb.h) in
+// colour, 2.4 um pixels: no wake-up rows before the lists, its own black
+// level in the sensor's 0x3015/0x3016, lines of 215 clocks at full
+// bandwidth (430 at 12 bits), the board's crop a row higher (binned 8
+// columns and 9 rows in), the board's ISP set up before the stream (Bayer
+// 4, demosaic 2). Runs against the simulator only.
 #pragma once
 
-#include "models/group17/model_names.h"
+#include "models/group17/u3cmos06290kmb.h"
 
 namespace vantrel::group17::u3cmos06290kpb {
+
+inline constexpr Board27I2cDesc kBoard = [] {
+  Board27I2cDesc d = sensor3072i2c::Describe(215);
+  d.binnedSlowLineDoubles = true;
+  d.listA = u3cmos06290kmb::kBoard.listA;
+  d.listB = u3cmos06290kmb::kBoard.listB;
+  d.settings = sensor3072i2c::kSettingsOwnLevel;
+  d.blackLevel = 0x3015;
+  d.fullCrop[1] = 19;
+  d.binnedCropAdd[1] = 9;
+  d.ispBayer = 4;
+  d.ispDemosaic = 2;
+  return d;
+}();
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"U3CMOS06290KPB", "u3cmos06290kpb")
     .Usb3(0x1221, 0x1222, u"U3CMOS06290KPB(USB2.0)")
     .Flags(kIoRow | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kDdr | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kRes3072x2048).IoLines(4).PixelSize(2.4f).Mosaic(kRGGB).Curve()
-    .Colour(kColour06290kpa).MaxGain(5000).Exposure(17, 60000000, 2000).Factory(NoCameraObjectYet);
+    .Colour(kColour06290kpa).MaxGain(5000).Exposure(17, 60000000, 2000).Factory(Board27I2cFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos06290kpb
