@@ -199,8 +199,8 @@ const bool kAdded = AddCases({
             {
                 {"real time", {Realtime(1)}, {B(0xB600, 0)}},
                 {"frame memory", {Realtime(0)}, {B(0xB600, 220)}},
-                // The version the open read, no request.
-                {"FPGA version", {{Op::ReadFpgaVersion, 0, 0, 0, 0, Want::Any}}, {}},
+                // The version word the open read from 0xFEFF, no request.
+                {"FPGA version", {ReadFpgaVersion(0x0100)}, {}},
                 {"capabilities", {Caps(0x30000003)}, {}},
                 {"stop", {Stop()}, {B(0x1002, 0x0001), P(10)}},
             })}},
