@@ -154,7 +154,16 @@ const bool kAdded = AddCases({
       // us, the pulse, exposure and gain, the stored source, 5 ms, the flush.
       Lists(kUsb3, Join<Step>({Started(k8, false), {TriggerMode(1), Option(NX_OPTION_PIXEL_FORMAT, k12)}}),
             {{"to 12 bits triggered", {HighBitDepth(1)}, kWidthHead, Match::Leading},
-             {"re-armed", {HighBitDepth(1)}, Join<Row>({{B(0xEC01, 5)}, kFlushRows}), Match::Ending}})}},
+             {"re-armed", {HighBitDepth(1)}, Join<Row>({{B(0xEC01, 5)}, kFlushRows}), Match::Ending}}),
+      // The frame itself on the 12-bit line 484, the precise 100.0 frames a
+      // second held to the fastest 82.3: VMAX = 500,000,000 / (484 x 823) =
+      // 1255; 100 us: E = 86 x 50 = 4300, L = 8.9 + 0.5 = 9, S = 1246; the
+      // frame time 484 x 1254 = 606,936 = 0x942D8.
+      Lists(kUsb3, Join<Step>({Started(), {TriggerMode(1), Option(NX_OPTION_PIXEL_FORMAT, k12)}}),
+            {{"frame released",
+              {HighBitDepth(1)},
+              Join<Row>({{B(0xEC01, 5)}, sensor1920::Exposure(kPairBoard, 1246, 1255, 4300, 700, 0x942D8), kPulse}),
+              Match::Within}})}},
     {kSuite,
      "TriggerModes",
      {Lists(kUsb3, Started(),
@@ -194,6 +203,19 @@ const bool kAdded = AddCases({
                 {"re-arm, flush refused", {FailWrites(0xB200, 1), Returns(kFailed, Trigger(0))}, {kGo}, Match::Ending},
             })}},
     {kSuite,
+     "TriggeredStart",
+     {Lists(kUsb3, Join<Step>({Started(), {TriggerModeStored(1)}}),
+            {
+                // The sensor in, the software source, 100 us (E = 86 x 50 =
+                // 4300, L = 17.8 + 0.5 = 18, S = 2066 - 18 = 2048), the pulse.
+                {"head",
+                 {StartStep()},
+                 Join<Row>({SensorSwitch(1), {B(0xEC01, 5)}, Exposure(2048, 2066, 4300), kPulse}),
+                 Match::Leading},
+                // The stored source, 5 ms, the flush, the stream register.
+                {"tail", {StartStep()}, Join<Row>({{B(0xEC01, 5)}, kFlushRows, {B(0xEE00, 1)}}), Match::Ending},
+            })}},
+    {kSuite,
      "Services",
      {Lists(kUsb3, Started(),
             {
@@ -204,6 +226,19 @@ const bool kAdded = AddCases({
                 {"capabilities", {Caps(0x30000003)}, {}},
                 {"stop", {Stop()}, {B(0x1002, 0x0001), P(10)}},
             })}},
+});
+
+// Regions to whole units: the left edge and width to 16, the top and height
+// to 4, at least 256 x 32.
+const bool kRegions = AddRegions({
+    {kSuite,
+     "Regions",
+     {
+         {kUsb3, 0, {0, 0, 0, 0}, {0, 0, 1920, 1200}},
+         {kUsb3, 0, {0, 0, 100, 10}, {0, 0, 256, 32}},
+         {kUsb3, 0, {1900, 1190, 1910, 1200}, {1664, 1168, 1920, 1200}},
+         {kUsb2, 0, {17, 5, 300, 50}, {16, 4, 304, 52}},
+     }},
 });
 
 }  // namespace itcmos02300kpe_writes_test
