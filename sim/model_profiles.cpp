@@ -3904,6 +3904,12 @@ constexpr ModelProfile kProfiles[] = {
     // board's ISP.
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntry, itcmos02300kpd::kEntryUsb2>(),
     Io1920Profile<itcmos02300kpd::kSensor, itcmos02300kpd::kEntryIsp, itcmos02300kpd::kEntryIspUsb2>(),
+    // ITCMOS02300KPE: ITCMOS02300KPC's board (chip 0x174A in 0xFFFF, crop at 0xA200/0xA400, 50 MHz
+    // lines) with the version word 0x0100 in 0xFEFF, the trailer's ticks at 103.33 MHz.
+    SonyBoard(0x14D7, 0x14D8).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x174A).VersionWord(0xFEFF, 0x0100)
+        .Sensor(1920, 1200, false, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(103330),
     // ITCMOS03100KPA: the CMOS board of the 2048 x 1536 sensor, whose register 0x123B answers 0x09, 0x00
     // once the sensor is ready; the sensor bins, the board takes the window whole.
     CmosBoard(0x10B9).Chip(VSIM_CHIP_SENSOR, 0x123B, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)

@@ -7,6 +7,7 @@
 #include "models/group15/atr3cmos46370kmd.h"
 #include "models/group15/atr3cmos46370kme.h"
 #include "models/group15/itcmos02300kpd.h"
+#include "models/group15/itcmos02300kpe.h"
 #include "models/group15/itcmos03100kpa.h"
 #include "models/group15/itcmos04190kmb.h"
 #include "models/group15/itcmos04190kmc.h"
@@ -28,6 +29,7 @@ constexpr Model kModels[] = {
     itcmos02300kpd::kEntryIsp,
     itcmos02300kpd::kEntryUsb2,
     itcmos02300kpd::kEntryIspUsb2,
+    itcmos02300kpe::kEntry,
     itcmos03100kpa::kEntry,
     atr3cmos08290kpc::kEntry,
     atr3cmos16270kmc::kEntry,
