@@ -14,6 +14,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_temperature.h"
+#include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
@@ -69,9 +70,6 @@ constexpr SonyIoSensor kIo = {kOpen, {}, 0x01, {16, 4, kAllResolutions, 0, 0, kM
 uint16_t Word(uint64_t v, unsigned shift) { return static_cast<uint16_t>((v >> shift) & 0xFFFF); }
 uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
-// Gain in percent as steps of 0.3 dB, truncated.
-int32_t GainSteps(uint16_t gain) { return static_cast<int32_t>(66.66666666666667 * std::log10(gain * 0.01)); }
-
 // The sample-width rows of the sensor.
 struct DepthRows {
   RegRow depth, out, rows[3];
@@ -125,7 +123,7 @@ class Camera : public SonyIoBoard<Camera> {
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const RegRow r = Sen(sensor::kGain, static_cast<uint8_t>(GainSteps(gain) & 0xFF));
+    const RegRow r = Sen(sensor::kGain, static_cast<uint8_t>(GainCode(gain, kGainSteps03dB) & 0xFF));
     return bWriteReg(r.reg, r.value);
   }
 
@@ -284,7 +282,7 @@ class Camera : public SonyIoBoard<Camera> {
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     const HRESULT hr = bWriteReg(reg::kSequencerIndex, Low(index));
     if (hr < 0) return hr;
-    return bWriteReg(reg::kSequencerGain, static_cast<uint16_t>(GainSteps(gain) + 1));
+    return bWriteReg(reg::kSequencerGain, static_cast<uint16_t>(GainCode(gain, kGainSteps03dB) + 1));
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
@@ -341,14 +339,15 @@ class Camera : public SonyIoBoard<Camera> {
 
  private:
   struct Timing {
-    uint32_t ticks, shs, vmax, vmaxBefore;
+    uint64_t ticks;
+    uint32_t shs, vmax, vmaxBefore;
   };
   // Exposure clocks, the lines half up, the frame of the precise rate (at
   // least the window's), the shutter inside it or the frame stretched.
   Timing TimingOf(uint32_t micros) {
     Timing t{};
     const double clocks = micros * kClockMHz;
-    t.ticks = static_cast<uint32_t>(clocks);
+    t.ticks = static_cast<uint64_t>(clocks);
     const double linesExact = std::floor(clocks / line_ + 0.5);
     uint32_t lines = linesExact >= 4294967296.0 ? 0 : static_cast<uint32_t>(linesExact);
     const uint32_t precise = Pl().preciseRate;
