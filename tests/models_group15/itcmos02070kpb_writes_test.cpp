@@ -293,6 +293,12 @@ const bool kAdded = AddCases({
          {I(0), P(10), B(0x1002, 0x0001), B(0x0A00, 0xFFFF), B(0x1002, 0x0000), I(3)}},
         {"capabilities", {Caps(0x30000803)}, {}}},
        Reader::Lists},
+      // From an external source (1) without the mixed flag a burst is the
+      // count alone.
+      {kFast,
+       Join<Step>({StartedAt(), {TriggerSource(1)}}),
+       {{"burst from the line", {Trigger(3)}, {B(0xEC03, 3)}}},
+       Reader::Lists},
       // Video: stopped, 10 ms, free running, the mixed flag and the
       // sequencer off, exposure and gain again; flushed and started.
       {kFast,
