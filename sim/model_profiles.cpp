@@ -146,6 +146,7 @@
 #include "models/group14/ucmos02070kpd.h"
 #include "models/group15/atr3cmos08290kpc.h"
 #include "models/group15/atr3cmos46370kmd.h"
+#include "models/group15/itcmos02070kpb.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group15/itcmos04190kmb.h"
 #include "models/group15/itcmos04190kmc.h"
@@ -3931,6 +3932,14 @@ constexpr ModelProfile kProfiles[] = {
     FirstSensor4496Board<vantrel::group15::itcmos20210kpa::kEntry>(),
     // ITCMOS20210KPB: the colour sensor on the later generation.
     Sensor4496Board<vantrel::group15::itcmos20210kpb::kEntry>().VersionWord(0xFE00, 0x0100),
+    // ITCMOS02070KPB: chip 0x462A in board register 0xFFFF, the version word in 0xFEFF, the colour
+    // 1920 x 1080 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400, lines and frames of
+    // 50.625 MHz clocks, the I/O unit on 50.629 ticks a microsecond, frames through the gate 0x0A00 and
+    // from 0xEE00 = 1 on, the trailer's ticks at 101.25 MHz.
+    SonyBoard(0x12DA, 0x12DB).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x462A).VersionWord(0xFEFF, 0x0100)
+        .Sensor(1920, 1080, false, 12).Trailer(68).Ticks(101250).Crop(0xA200, 0xA400, 4)
+        .Timing(50625, 0x8000, 0x4000, 0x5000)
+        .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, 50629, vantrel::ioboard::kStream),
     Atr3cmos24500kpbBoard(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),

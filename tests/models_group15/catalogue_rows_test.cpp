@@ -1,16 +1,16 @@
 // The catalogue rows of model group 15 as the product sheets give them,
 // right after the groups registered before it: the 1920 x 1200 colour model
 // of four rows, USB 3.0 without and with the board's ISP, then their USB 2.0
-// twins in the same order; the colour 2048 x 1536 CMOS-board model's one
-// row; the cooled 3840 x 2160 model's USB 3.0 row and its twin; the cooled
-// monochrome 4640 x 3506 model's row and its twin; the cooled 8256 x 5616
-// models of four and of eight readout modes and their twins; the four
-// 4496 x 4496 models' rows, each with its
-// twin; the monochrome 2048 x 2048 models of 6.5 and 11 um pixels and the
-// uncooled converter-training one, each a USB 3.0 row and its twin; every
-// row found by its product identifier and
-// completed with the bit depth, block size and frame buffer that follow from
-// its flags.
+// twins in the same order; the faster 1920 x 1200 colour model's row and
+// its twin; the colour 2048 x 1536 CMOS-board model's one row; the cooled
+// 3840 x 2160 model's USB 3.0 row and its twin; the cooled monochrome
+// 4640 x 3506 model's row and its twin; the cooled 8256 x 5616 models of four
+// and of eight readout modes and their twins; the four 4496 x 4496 models'
+// rows, each with its twin; the colour 1920 x 1080 model's row and its twin;
+// the monochrome 2048 x 2048 models of 6.5 and 11 um pixels and the uncooled
+// converter-training one, each a USB 3.0 row and its twin; every row found
+// by its product identifier and completed with the bit depth, block size and
+// frame buffer that follow from its flags.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -97,6 +97,11 @@ const ModelValues kGroup15[] = {
      1, 1, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
      {592, 256, 497}, {1.487655, -0.237005, -0.250651, -0.401775, 1.747072, -0.345297, 0.137823, -0.648191, 1.510368},
      {{4496, 4496, 17, 1, 1}, {2240, 2240, 17, 2, 1}, {1120, 1120, 17, 4, 1}}},
+    {"ITCMOS02070KPB", {0x12DA, 0x12DB}, {0x40871C2449, 0x40871C2509}, 12, {512, 256}, 4163584,
+     9, 1, 0, 0, 4, 2.9f, 5000, {30, 15000000, 2000},
+     1, 1, 1, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {365, 256, 336}, {1.487236, -0.664465, 0.177229, -0.136782, 0.990206, 0.146576, 0.174594, -1.032252, 1.857658},
+     {{1920, 1080, 120, 1, 1}}},
     {"ITCMOS04190KMB", {0x133B, 0x133C}, {0x887188459, 0x887188519}, 16, {512, 256}, 8404992,
      3, 2, 2, 0, 4, 6.5f, 2100, {12, 60000000, 10000},
      4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
