@@ -2399,6 +2399,10 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1291, 0x1292).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Versions(56, 0).VersionWord(0xFEFF, 0x100)
         .Sensor(9568, 6380, false, 16).Trailer(68).Ticks(104727).Crop(0xA200, 0xA400, 4)
         .Timing(72000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00),
+    // U3CMOS25940KPA: the same board with the 6224 x 4168 colour sensor.
+    SonyBoard(0x1293, 0x1294).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Versions(56, 0).VersionWord(0xFEFF, 0x100)
+        .Sensor(6224, 4168, false, 16).Trailer(68).Ticks(104727).Crop(0xA200, 0xA400, 4)
+        .Timing(72000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00),
     // U3CMOS06290KMB and U3CMOS06290KPB: chip 0x178B in board register 0xFFFF, the version word 0x0700
     // (a new board) in 0xFEFF, the 3072 x 2048 sensor by I2C, the crop at 0xA200 (units of 4)/0xA400,
     // 68-byte trailer counting 100 MHz ticks (103.846 MHz below version 0x0700), lines of 27 MHz in

@@ -8,6 +8,9 @@
 // tables reprogrammed with the gate closed for a still of another mode. The
 // colour camera writes its tables and window one row at a time, has its own
 // mode-1 column and mode-2 line, and sets up the board's ISP at start.
+// U3CMOS25940KPA carries the 6224 x 4168 sensor on the same board: the
+// colour camera's class with that sensor's programme, window, shutter,
+// gain and line bases.
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +20,7 @@
 #include "host/clock.h"
 #include "models/common/gated_io_stream.h"
 #include "models/common/packet_layout.h"
+#include "models/common/sensor_6224.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/group17/factories.h"
@@ -189,11 +193,8 @@ class U3cmos61040 : public SonyIoBoard<U3cmos61040<kColour>> {
   // sample width, the mode's table, 10 ms, then the board's ISP off
   // (monochrome) or set up (colour). The first failure ends it.
   HRESULT SensorInit(uint32_t) override {
-    RowList<12> start;
-    for (const RegRow& r : kPowerUp) start.Add(r);
-    for (const RegRow& r : sensor9568::kStartRows) start.Add(r);
     HRESULT hr;
-    if ((hr = this->WriteTable(start)) < 0 ||
+    if ((hr = this->WriteTable(StartTable())) < 0 ||
         (hr = this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0)) < 0 || (hr = InitSensor()) < 0)
       return hr;
     host::SleepMs(10);
@@ -238,7 +239,7 @@ class U3cmos61040 : public SonyIoBoard<U3cmos61040<kColour>> {
 
   void AfterTriggerSwitch(bool) override { this->DdrFlush(); }
 
- private:
+ protected:
   static RegRow Word(uint16_t r, uint64_t v) { return {r, static_cast<uint16_t>(v & 0xFFFF)}; }
 
   uint8_t Mode() { return std::min<uint8_t>(this->Resolution(), 3); }
@@ -259,13 +260,12 @@ class U3cmos61040 : public SonyIoBoard<U3cmos61040<kColour>> {
   HRESULT Bandwidth(uint32_t percent, bool apply, bool atShortestFrame) {
     const uint8_t mode = Mode();
     const bool fast = this->Link(), high = this->HighBitDepth();
-    minFrame_ = roiHeight_ + sensor9568::kFrameMargin;
+    minFrame_ = roiHeight_ + FrameMargin();
     WritePacketLayout(roiWidth_, roiHeight_);
-    baseLine_ = kColour && mode == 2 ? kColourThirdLine * (high ? 2 : 1) * (fast ? 1 : 12)
-                                     : sensor9568::FullSpeedLine(mode, !fast, high, false);
+    baseLine_ = FullBandwidthLine(mode, fast, high);
     line_ = vantrel::LineAtBandwidth(baseLine_, percent);
     this->bWriteReg(ioboard::kLineLength, static_cast<uint16_t>(line_));
-    this->bWriteReg(ioboard::kLinePace, sensor9568::kPacing[fast ? 0 : 1][high ? 1 : 0]);
+    this->bWriteReg(ioboard::kLinePace, Pace(fast, high));
     if (!apply) return S_OK;
     if (atShortestFrame) {
       const uint32_t stored = this->Pl().preciseRate.load();
@@ -283,9 +283,26 @@ class U3cmos61040 : public SonyIoBoard<U3cmos61040<kColour>> {
     return WritePackets(*this, p.tail, p.packets);
   }
 
+  // The sensor's rows the frame exceeds the window's height by.
+  virtual uint32_t FrameMargin() const { return sensor9568::kFrameMargin; }
+  // The line at full bandwidth of a mode, link and sample width, and the
+  // board's pace.
+  virtual uint32_t FullBandwidthLine(uint8_t mode, bool fast, bool high) const {
+    return kColour && mode == 2 ? kColourThirdLine * (high ? 2 : 1) * (fast ? 1 : 12)
+                                : sensor9568::FullSpeedLine(mode, !fast, high, false);
+  }
+  virtual uint16_t Pace(bool fast, bool high) const { return sensor9568::kPacing[fast ? 0 : 1][high ? 1 : 0]; }
+  // The start-up's first rows: the sensor's power, 100 ms, its wake-up rows.
+  virtual RowList<12> StartTable() const {
+    RowList<12> start;
+    for (const RegRow& r : kPowerUp) start.Add(r);
+    for (const RegRow& r : sensor9568::kStartRows) start.Add(r);
+    return start;
+  }
+
   // The packets, the window stored, then the sensor's first row and rows and
   // the board's crop: one list (monochrome) or one write each (colour).
-  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t xFromRight, uint32_t y) {
+  virtual HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t xFromRight, uint32_t y) {
     WritePacketLayout(w, h);
     roiWidth_ = w;
     roiHeight_ = h;
@@ -310,7 +327,7 @@ class U3cmos61040 : public SonyIoBoard<U3cmos61040<kColour>> {
 
   // The mode's table (mode 0's head by sample width and its tail), then its
   // whole window. The first failure ends it.
-  HRESULT InitSensor() {
+  virtual HRESULT InitSensor() {
     const uint8_t mode = Mode();
     HRESULT hr;
     if (mode == 0) {
@@ -327,6 +344,101 @@ class U3cmos61040 : public SonyIoBoard<U3cmos61040<kColour>> {
   uint32_t roiWidth_ = sensor9568::kWidth, roiHeight_ = sensor9568::kHeight;
 };
 
+// U3CMOS25940KPA: the 6224 x 4168 colour sensor (models/common/sensor_6224.h)
+// on the same I/O-line board and stream gate, three readout modes: what
+// differs from the 9568 x 6380 camera is the sensor's programme, window,
+// shutter (single lines in mode 1), gain with its conversion-gain range,
+// start rows and line bases.
+class U3cmos25940 : public U3cmos61040<true> {
+ public:
+  using U3cmos61040<true>::U3cmos61040;
+
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    const uint32_t lines = sensor6224::ExposureLinesOf(time, line_);
+    const uint32_t precise = this->Pl().preciseRate.load();
+    const uint32_t vmax = sensor6224::FrameLines(line_, precise, minFrame_);
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", vmax, precise, line_);
+    const bool pairs = Mode() != 1;
+    const sensor6224::Shutter s = sensor6224::ShutterOf(lines, vmax, line_, pairs);
+    const uint32_t before = (pairs ? 2 : 1) * s.shs * line_;
+    const uint64_t frames = (uint64_t{s.vmax} * this->Io().reg03 + minFrame_) * line_;
+    constexpr uint16_t kShs = 0x0018;
+    const RowList<11> rows(Sen(kShs, s.shs & 0xFF), Sen(kShs + 1, (s.shs >> 8) & 0x7F),
+                           Word(ioboard::kFrameLengthHigh, s.vmax >> 16), Word(ioboard::kFrameLengthLow, s.vmax),
+                           Word(board::kExposureHigh, s.exposureClocks >> 16),
+                           Word(board::kExposureLow, s.exposureClocks), Word(board::kDelayHigh, before >> 16),
+                           Word(board::kDelayLow, before), Word(board::kTriggerFrameTop, frames >> 32),
+                           Word(board::kTriggerFrameHigh, frames >> 16), Word(board::kTriggerFrameLow, frames));
+    return SendPairRows(*this, rows);
+  }
+
+  // The code in both halves, its range with the pipeline's conversion gain
+  // and its readout setting, one list.
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    return SendPairRows(*this, sensor6224::GainRows(sensor6224::GainCode(gain), this->Pl().GetCG() != 0));
+  }
+
+  // The range of the pipeline's gain with the switch.
+  HRESULT SetCG(int32_t hcg) override { return sensor6224::WriteConversionGain(*this, this->Pl(), hcg != 0); }  // 36
+
+  // Mode 2 aligns top and bottom to 2 rows instead of 4.
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    RoiRule rule = sensor6224::kRoi;
+    if (Mode() == 2) rule.alignY = 2;
+    NormalizeRoiRule(rect, rule, this->Resolution(), this->RowWidth(), this->RowHeight());
+    return S_OK;
+  }
+
+  uint32_t GetMinFrameRate() override { return sensor6224::MinFrameRate(baseLine_); }  // 52
+
+ protected:
+  uint32_t FrameMargin() const override { return sensor6224::kFrameMargin; }
+  uint32_t FullBandwidthLine(uint8_t mode, bool fast, bool high) const override {
+    return sensor6224::kLineBase[std::min<uint8_t>(mode, 2)][fast ? 1 : 0][high ? 1 : 0];
+  }
+  uint16_t Pace(bool fast, bool high) const override { return sensor6224::kFrameUnit[fast ? 1 : 0][high ? 1 : 0]; }
+  // The sensor's power (2 on this board), 100 ms, its wake-up rows.
+  RowList<12> StartTable() const override {
+    RowList<12> start(RegRow{board::kSensorPower, 2}, vantrel::Pause(100));
+    for (const RegRow& r : sensor6224::kStartRows) start.Add(r);
+    return start;
+  }
+
+  // The packets, the window stored, the sensor's first row and rows, the
+  // board's crop; one write each.
+  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t xFromRight, uint32_t y) override {
+    WritePacketLayout(w, h);
+    roiWidth_ = w;
+    roiHeight_ = h;
+    const uint8_t mode = std::min<uint8_t>(Mode(), 2);
+    constexpr uint16_t kColumnOffset[3] = {20, 8, 4};
+    RowList<8> list;
+    for (const RegRow& r : sensor6224::VerticalRows(sensor6224::StartRow(mode, y), h)) list.Add(r);
+    list.Add(Word(ioboard::kCropWidth, w / 4));
+    list.Add(Word(ioboard::kCropHeight, h));
+    list.Add(Word(ioboard::kCropLeft, static_cast<uint16_t>(xFromRight + kColumnOffset[mode]) / 4));
+    list.Add(Word(ioboard::kCropTop, mode == 0 ? 0x2B : 0x17));
+    return this->WriteTable(list);
+  }
+
+  // Mode 0: the readout register 0, the head by sample width (a failure
+  // ends it) and the tail whatever the head did; modes 1 and 2 their table
+  // up to the first failure; then the whole window. Nothing is reported.
+  HRESULT InitSensor() override {
+    const uint8_t mode = std::min<uint8_t>(Mode(), 2);
+    if (mode == 0) {
+      const bool high = this->HighBitDepth();
+      this->bWriteReg(Sen(sensor6224::kFullReadoutMode, 0).reg, Sen(sensor6224::kFullReadoutMode, 0).value);
+      if (this->bWriteReg(board::kReadout, high ? 0 : 1) >= 0)
+        high ? this->WriteTable(sensor6224::kFullHighRows) : this->WriteTable(sensor6224::kFull8Rows);
+      this->WriteTable(sensor6224::kFullCommonRows);
+    } else if (this->bWriteReg(board::kReadout, mode + 1) >= 0) {
+      mode == 1 ? this->WriteTable(sensor6224::kBinned2Rows) : this->WriteTable(sensor6224::kBinned3Rows);
+    }
+    SetWindow(this->RowWidth(), this->RowHeight(), 0, 0);
+    return S_OK;
+  }
+};
 }  // namespace
 
 ICam* CreateU3cmos61040kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
@@ -335,6 +447,10 @@ ICam* CreateU3cmos61040kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, c
 
 ICam* CreateU3cmos61040kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   return MakeUsbCamera<ImplUsb<U3cmos61040<true>>>(path, std::move(cfg), model);
+}
+
+ICam* CreateU3cmos25940kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<U3cmos25940>>(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel
