@@ -73,6 +73,12 @@ HRESULT WriteWindow(CUsb& cam, uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
   return WriteSensorRowsSingly(cam, rows);
 }
 
+HRESULT WriteBlackLevel(CUsb& cam, uint16_t level, bool highBitDepth) {
+  const uint16_t v = highBitDepth ? static_cast<uint16_t>(level >> 2) : static_cast<uint16_t>(level << 2);
+  cam.bWriteSonyI2C(reg::kBlackLevel, v & 0xFF);
+  return cam.bWriteSonyI2C(reg::kBlackLevel + 1, (v >> 8) & 0x03);
+}
+
 HRESULT Standby(CUsb& cam) {
   const HRESULT hr = cam.bWriteSonyI2C(reg::kStandby, 1);
   host::SleepMs(20);

@@ -117,6 +117,10 @@ HRESULT WriteShutter(CUsb& cam, uint32_t shutter);
 HRESULT WriteGain(CUsb& cam, uint16_t code);
 // The whole-frame mode's window: from (x, y), w x h and the margin.
 HRESULT WriteWindow(CUsb& cam, uint32_t w, uint32_t h, uint32_t x, uint32_t y);
+// The black level, arriving at the output's depth, at the sensor's 10 bits
+// (a quarter at high bit depth, four times at 8 bits): the high bits'
+// write is the result.
+HRESULT WriteBlackLevel(CUsb& cam, uint16_t level, bool highBitDepth);
 // Into standby, then 20 ms; the write's result.
 HRESULT Standby(CUsb& cam);
 

@@ -97,11 +97,8 @@ class Camera : public SonyIoBoard<Camera> {
   HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(*this, target); }         // 34
   HRESULT SetCG(int32_t mode) override { return bWriteSonyI2C(sensor::kCg, mode ? 1 : 0); }                 // 36
 
-  // The level arrives at the output's depth; the sensor takes it at 10 bits.
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const uint16_t v = HighBitDepth() ? static_cast<uint16_t>(level >> 2) : static_cast<uint16_t>(level << 2);
-    bWriteSonyI2C(sensor::kBlackLevel, v & 0xFF);
-    return bWriteSonyI2C(sensor::kBlackLevel + 1, (v >> 8) & 0x03);
+    return sensor485a::WriteBlackLevel(*this, level, HighBitDepth());
   }
 
   HRESULT GetTemperature(int16_t* tenths) override { return cooled4700::Temperature(*this, tenths); }  // 38
@@ -180,15 +177,7 @@ class Camera : public SonyIoBoard<Camera> {
  protected:
   // The gate and the I/O block's trigger mode: shut, flushed, in trigger
   // mode; or flushed, open, free running.
-  HRESULT SetSensorTrigger(uint8_t on) override {
-    HRESULT hr;
-    if (on) {
-      if ((hr = bWriteReg(ioboard::kGate, 0)) < 0 || (hr = DdrFlush()) < 0) return hr;
-      return bWriteReg(ioboard::kSensorTrigger, 1);
-    }
-    if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kGate, 0xFFFF)) < 0) return hr;
-    return bWriteReg(ioboard::kSensorTrigger, 0);
-  }
+  HRESULT SetSensorTrigger(uint8_t on) override { return gatedio::ArmGate(*this, on); }
   void AfterTriggerSwitch(bool restarting) override { FlushAfterTriggerSwitch(restarting); }
   // A restart's flush 1 ms after the gate is armed again; its failure counts.
   HRESULT FlushAfterTriggerSwitch(bool restarting) override {
