@@ -42,15 +42,8 @@ class Camera : public SonyIoBoard<Camera> {
     const sensor485a::Timing t = sensor485a::TimingOf(time, kClockMHz, line_, frame);
     const HRESULT hr = sensor485a::WriteShutter(*this, t.shutter);
     if (hr < 0) return hr;
-    const uint32_t shutterTime = line_ * t.shutter;
     const uint64_t frameTime = uint64_t{line_} * static_cast<uint32_t>(t.frame + kFrameTimeLines);
-    const RowList<9> board(
-        RegRow{ioboard::kFrameLengthHigh, LowWord(t.frame >> 16)}, RegRow{ioboard::kFrameLengthLow, LowWord(t.frame)},
-        RegRow{ioboard::kExposureHigh, LowWord(t.clocks >> 16)}, RegRow{ioboard::kExposureLow, LowWord(t.clocks)},
-        RegRow{reg::kShutterTimeHigh, LowWord(shutterTime >> 16)}, RegRow{reg::kShutterTimeLow, LowWord(shutterTime)},
-        RegRow{reg::kFrameTimeTop, LowWord(frameTime >> 32)}, RegRow{reg::kFrameTimeHigh, LowWord(frameTime >> 16)},
-        RegRow{reg::kFrameTimeLow, LowWord(frameTime)});
-    return WriteTable(board);
+    return WriteTable(sensor485a::TimingRows(t, line_, frameTime));
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
@@ -109,19 +102,11 @@ class Camera : public SonyIoBoard<Camera> {
 
   // Entry `index`: its exposure clocks, shutter, frame and shutter time.
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const sensor485a::Timing t = sensor485a::TimingOf(time, kClockMHz, line_, FrameOfPrecise());
-    const uint32_t shutterTime = line_ * t.shutter;
-    const RowList<8> rows(
-        RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{ioboard::kSequencerTimeHigh, LowWord(t.clocks >> 16)},
-        RegRow{ioboard::kSequencerTimeLow, LowWord(t.clocks)}, RegRow{reg::kSeqShutter, LowWord(t.shutter)},
-        RegRow{reg::kSeqFrameHigh, LowWord(t.frame >> 16)}, RegRow{reg::kSeqFrameLow, LowWord(t.frame)},
-        RegRow{reg::kSeqShutterTimeHigh, LowWord(shutterTime >> 16)},
-        RegRow{reg::kSeqShutterTimeLow, LowWord(shutterTime)});
-    return WriteTable(rows);
+    return WriteTable(
+        sensor485a::SequencerRows(index, sensor485a::TimingOf(time, kClockMHz, line_, FrameOfPrecise()), line_));
   }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const HRESULT hr = bWriteReg(ioboard::kSequencerIndex, LowWord(index));
-    return hr < 0 ? hr : bWriteReg(reg::kSeqGain, sensor485a::GainCode(gain));
+    return sensor485a::WriteSequencerGain(*this, index, gain);
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
@@ -187,11 +172,7 @@ class Camera : public SonyIoBoard<Camera> {
     width_ = w & 0xFFFF;
     height_ = h & 0xFFFF;
     if (Resolution() > 1) return;
-    if (!Binned()) sensor485a::WriteWindow(*this, w, h, x, y);
-    bWriteReg(ioboard::kCropWidth, LowWord(w >> 2));
-    bWriteReg(ioboard::kCropHeight, LowWord(h));
-    bWriteReg(ioboard::kCropLeft, Binned() ? LowWord((x + kBinnedCropX) >> 2) : kCropLeft);
-    bWriteReg(ioboard::kCropTop, Binned() ? LowWord(y + kBinnedCropY) : kCropTop);
+    sensor485a::WriteWindowAndCrop(*this, Binned(), w, h, x, y, kCrop);
   }
 
   // The frame memory for w x h frames and their row packets; the packets'

@@ -12,6 +12,7 @@
 #include "models/common/cooled_4700.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_485a.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::itcmos08290kpc {
@@ -20,14 +21,6 @@ namespace vantrel::group15::itcmos08290kpc {
 namespace reg {
 constexpr uint16_t kReadout = 0x2000;       // the sensor's readout mode
 constexpr uint16_t kMixedTrigger = 0xEC30;  // software triggers accepted beside the line's
-// The shutter's time in clocks and the frame time (the frame and 2250
-// lines) beside the I/O block's exposure.
-constexpr uint16_t kShutterTimeHigh = 0xEC2A, kShutterTimeLow = 0xEC2B;
-constexpr uint16_t kFrameTimeTop = 0xEC24, kFrameTimeHigh = 0xEC29, kFrameTimeLow = 0xEC25;
-// A sequencer entry's shutter, frame and shutter time; its gain code.
-constexpr uint16_t kSeqShutter = 0xEC43, kSeqFrameLow = 0xEC44, kSeqFrameHigh = 0xEC45;
-constexpr uint16_t kSeqShutterTimeHigh = 0xEC38, kSeqShutterTimeLow = 0xEC39;
-constexpr uint16_t kSeqGain = 0xEC53;
 // The frame's row packets: a row's rest and packets, the frame's packets.
 constexpr uint16_t kRowPackets = 0x5C00, kFramePackets = 0x5E00;
 }  // namespace reg
@@ -49,10 +42,9 @@ inline constexpr RegRow kClose[] = {{0x3000, 0x01}, {0x30DC, 0x10}, {0x30DD, 0x0
                                     {0x3000, 0x00}, Pause(20)};
 // clang-format on
 
-// Mode 0's window on the board: its crop origin. Mode 1's: the board's crop
-// from the binned frame, x + 4 in fours and y + 11.
-constexpr uint16_t kCropLeft = 8, kCropTop = 21;
-constexpr uint16_t kBinnedCropX = 4, kBinnedCropY = 11;
+// Mode 0's window on the board: its crop origin (8, 21). Mode 1's: the
+// board's crop from the binned frame, x + 4 in fours and y + 11.
+inline constexpr sensor485a::BoardCrop kCrop = {8, 21, 4, 11};
 
 inline constexpr SonyIoSensor kIo = {cooled4700::kOpen, {}, 0x01, {16, 4, 1u, 0, 0, 304, 372, false}};
 
