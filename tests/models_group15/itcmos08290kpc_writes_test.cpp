@@ -8,90 +8,20 @@
 // precise), at least the shortest frame. On a camera of the fast row, 8-bit
 // samples, speed 9 (100 %), precise 430, mode 0, video mode, unless a case
 // says otherwise.
+#include "sensor_485a_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
 namespace itcmos08290kpc_writes_test {
 
+using namespace sensor485arows;  // NOLINT: the shared rows
+
 constexpr uint16_t kFast = 0x1373, kSlow = 0x1374;
 const char kSuite[] = "Itcmos08290kpcWrites";
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
-constexpr Row kHalt = {'I', 0, 0}, kGo = {'I', 0, 3}, kFifo = {'R', 0, 0};
-
-constexpr Row S(uint16_t reg, uint16_t value) { return {'S', reg, value}; }
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-
-// The frame memory flushed: 0xB200 up, 1 ms, the FIFO reset, 30 ms, down,
-// 1 ms.
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
-// Its rows alone, for the last rows of a call.
-const Rows kFlushRows = {B(0xB200, 1), kFifo, B(0xB200, 0)};
-// The gate and the I/O block's trigger mode: into trigger mode the gate
-// shut, the flush, 0xEC00 = 1; out of it the flush, the gate open, 0xEC00 =
-// 0.
-const Rows kArm = Join<Row>({{B(0x0A00, 0)}, kFlush, {B(0xEC00, 1)}});
-const Rows kFree = Join<Row>({kFlush, {B(0x0A00, 0xFFFF), B(0xEC00, 0)}});
-const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)};
-
-// clang-format off
-// The start-up's mode set-up (0x311C = 0xC0 in mode 0, 0x9B in mode 1),
-// then 10 ms.
-Rows StartMode(uint16_t v311c) {
-  return {S(0x3008, 0x7F), S(0x3009, 0x00), S(0x300A, 0x5B), S(0x300B, 0x50), S(0x3114, 0x02), S(0x3119, 0x00),
-          S(0x311C, v311c), S(0x311D, 0x00), S(0x3804, 0x02), S(0x3807, 0x60), S(0x3D04, 0x48), S(0x3D05, 0x09),
-          S(0x3D0C, 0x01), P(10)};
-}
-// The 27 pairs that follow it.
-const Rows kSetup = {
-    S(0x3324, 0x00), S(0x3366, 0x19), S(0x340C, 0x4D), S(0x3416, 0x10), S(0x3417, 0x13), S(0x3432, 0x93),
-    S(0x34CE, 0x1E), S(0x34CF, 0x1E), S(0x34DC, 0x80), S(0x351C, 0x03), S(0x35A2, 0x9C), S(0x35AC, 0x08),
-    S(0x35C0, 0xFA), S(0x35C2, 0x4E), S(0x3608, 0x41), S(0x360A, 0x47), S(0x361E, 0x4A), S(0x3630, 0x43),
-    S(0x3632, 0x47), S(0x363C, 0x41), S(0x363E, 0x4A), S(0x3648, 0x41), S(0x364A, 0x47), S(0x3660, 0x04),
-    S(0x3676, 0x3F), S(0x367A, 0x3F), S(0x36A4, 0x41)};
-// The readout modes' tables (37 and 40 pairs) with the board's mode after
-// each.
-const Rows kMode0 = {
-    S(0x3008, 0x7F), S(0x3009, 0x00), S(0x300A, 0x5B), S(0x300B, 0x50), S(0x301C, 0x04), S(0x3022, 0x00),
-    S(0x3030, 0x01), S(0x3031, 0x01), S(0x3032, 0x01), S(0x3114, 0x02), S(0x3119, 0x00), S(0x311C, 0xC0),
-    S(0x311D, 0x00), S(0x3804, 0x02), S(0x3807, 0x60), S(0x3D01, 0x03), S(0x3D04, 0x48), S(0x3D05, 0x09),
-    S(0x3D0C, 0x01), S(0x3D18, 0xB7), S(0x3D19, 0x00), S(0x3D1A, 0x67), S(0x3D1B, 0x00), S(0x3D1C, 0x6F),
-    S(0x3D1D, 0x00), S(0x3D1E, 0xDF), S(0x3D1F, 0x01), S(0x3D20, 0x6F), S(0x3D21, 0x00), S(0x3D22, 0xCF),
-    S(0x3D23, 0x00), S(0x3D24, 0x6F), S(0x3D25, 0x00), S(0x3D26, 0xB7), S(0x3D27, 0x00), S(0x3D28, 0x5F),
-    S(0x3D29, 0x00), B(0x2000, 0)};
-const Rows kMode1 = {
-    S(0x3008, 0x7F), S(0x3009, 0x00), S(0x300A, 0x5B), S(0x300B, 0x50), S(0x301C, 0x00), S(0x3020, 0x01),
-    S(0x3021, 0x01), S(0x3022, 0x01), S(0x3030, 0x01), S(0x3031, 0x00), S(0x3032, 0x01), S(0x30D5, 0x02),
-    S(0x3114, 0x02), S(0x3119, 0x00), S(0x311C, 0x9B), S(0x311D, 0x00), S(0x3804, 0x02), S(0x3807, 0x60),
-    S(0x3D01, 0x03), S(0x3D04, 0x48), S(0x3D05, 0x09), S(0x3D0C, 0x01), S(0x3D18, 0x9F), S(0x3D19, 0x00),
-    S(0x3D1A, 0x57), S(0x3D1B, 0x00), S(0x3D1C, 0x57), S(0x3D1D, 0x00), S(0x3D1E, 0x87), S(0x3D1F, 0x01),
-    S(0x3D20, 0x5F), S(0x3D21, 0x00), S(0x3D22, 0xA7), S(0x3D23, 0x00), S(0x3D24, 0x5F), S(0x3D25, 0x00),
-    S(0x3D26, 0x97), S(0x3D27, 0x00), S(0x3D28, 0x4F), S(0x3D29, 0x00), B(0x2000, 1)};
 // The close: standby, black level 16, low conversion gain, 0x30A4, running.
 const Rows kClose = {S(0x3000, 1), S(0x30DC, 0x10), S(0x30DD, 0), S(0x3034, 0), S(0x30A4, 0x20), S(0x3000, 0), P(20)};
-// clang-format on
-
-// Mode 0's window w x h from (x, y): the sensor's start and size + 48, then
-// the board's w / 4, h, 8, 21.
-Rows Window0(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-  return {S(0x303C, x & 0xFF),
-          S(0x303D, (x >> 8) & 0x1F),
-          S(0x303E, (w + 48) & 0xFF),
-          S(0x303F, ((w + 48) >> 8) & 0x1F),
-          S(0x3044, y & 0xFF),
-          S(0x3045, (y >> 8) & 0x1F),
-          S(0x3046, (h + 48) & 0xFF),
-          S(0x3047, ((h + 48) >> 8) & 0x1F),
-          B(0xA200, w / 4),
-          B(0xA400, h),
-          B(0xA600, 8),
-          B(0xA800, 21)};
-}
-// Mode 1's: the board alone crops, (x + 4) / 4 and y + 11.
-Rows Window1(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-  return {B(0xA200, w / 4), B(0xA400, h), B(0xA600, (x + 4) >> 2), B(0xA800, y + 11)};
-}
 
 // The bandwidth's rows: the frame memory of N frames of F bytes (F = w x h
 // x bytes a pixel + 4096, N = 512,000,000 / F - 1), the row packets (a
@@ -107,31 +37,10 @@ Rows Memory(uint32_t n, uint32_t f, uint16_t rq, uint32_t packets, uint32_t line
 const Rows kMemoryFull = Memory(60, 8298496, 0x3003, 8640, 310);
 const Rows kMemoryFull12 = Memory(29, 16592896, 0x2007, 17280, 620);
 
-// One exposure: SHS S in the sensor's hold, then V, the exposure clocks E,
-// L x S and L x (V + 2250) (bits 32-47, 16-31, 0-15) on the board.
-Rows Exposure(uint32_t s, uint32_t v, uint32_t e, uint32_t ls, uint64_t frameTime) {
-  return {S(0x3001, 1),
-          S(0x3050, s & 0xFF),
-          S(0x3051, (s >> 8) & 0xFF),
-          S(0x3052, (s >> 16) & 0x0F),
-          S(0x3001, 0),
-          B(0x4000, v >> 16),
-          B(0x5000, v),
-          B(0xEC05, e >> 16),
-          B(0xEC06, e),
-          B(0xEC2A, ls >> 16),
-          B(0xEC2B, ls),
-          B(0xEC24, static_cast<uint32_t>(frameTime >> 32)),
-          B(0xEC29, static_cast<uint32_t>(frameTime >> 16)),
-          B(0xEC25, static_cast<uint32_t>(frameTime))};
-}
 // 10 ms at line 310, precise 430: E = 300,000, lines = 967.7 + 0.5 = 968, V
 // = 300,000,000 / 133,300 = 2250, S = 1282; L x S = 397,420, L x 4500 =
 // 1,395,000 = 0x154938.
 const Rows kExposure10ms = Exposure(1282, 2250, 300000, 397420, 1395000);
-
-// The gain code trunc(66.67 x log10(g / 100)) in the hold, 0.3 dB units.
-Rows Gain(uint16_t code) { return {S(0x3001, 1), S(0x3084, code & 0xFF), S(0x3085, (code >> 8) & 7), S(0x3001, 0)}; }
 
 // The start-up: (10 ms) the board's mode 0, 10 ms, the mode set-up, the 27
 // pairs, the sample width, the readout mode's table, its whole window, the
@@ -199,11 +108,14 @@ const bool kAdded = AddCases({
     {kSuite,
      "StartUp",
      {Lists(kFast, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, k8)},
-            {{"mode 0", {Start(0)}, StartRows(0xC0, false, kMode0, Window0(3840, 2160, 0, 0)), Match::Within}}),
+            {{"mode 0", {Start(0)}, StartRows(0xC0, false, kMode0, Window0(3840, 2160, 0, 0, 21)), Match::Within}}),
       Lists(kFast, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, k12)},
-            {{"mode 0, 12 bits", {Start(0)}, StartRows(0xC0, true, kMode0, Window0(3840, 2160, 0, 0)), Match::Within}}),
+            {{"mode 0, 12 bits",
+              {Start(0)},
+              StartRows(0xC0, true, kMode0, Window0(3840, 2160, 0, 0, 21)),
+              Match::Within}}),
       Lists(kSlow, {Open(), Size(1), Option(NX_OPTION_PIXEL_FORMAT, k8)},
-            {{"mode 1", {Start(1)}, StartRows(0x9B, false, kMode1, Window1(1920, 1080, 0, 0)), Match::Within}}),
+            {{"mode 1", {Start(1)}, StartRows(0x9B, false, kMode1, Window1(1920, 1080, 0, 0, 11)), Match::Within}}),
       // A refused set-up write ends the start-up with its failure.
       Lists(kFast, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, k8), FailWrites(0x3324, 1)},
             {{"set-up refused", {Returns(kFailed, Start(0))}, {S(0x3324, 0)}, Match::Last}})}},
@@ -262,11 +174,11 @@ const bool kAdded = AddCases({
      {Lists(kFast, Started(),
             {{"region",
               {WriteRoi(0, 0, 304, 372)},
-              Join<Row>({Window0(304, 372, 3536, 0), Memory(4368, 117184, 0x1300, 372, 310)}),
+              Join<Row>({Window0(304, 372, 3536, 0, 21), Memory(4368, 117184, 0x1300, 372, 310)}),
               Match::Leading}}),
       // Mode 1 keeps the sensor's frame and crops on the board from the left.
       Lists(kFast, Started(1),
-            {{"binned region", {WriteRoi(48, 40, 336, 400)}, Window1(288, 360, 48, 40), Match::Leading}})}},
+            {{"binned region", {WriteRoi(48, 40, 336, 400)}, Window1(288, 360, 48, 40, 11), Match::Leading}})}},
     {kSuite,
      "SampleWidth",
      // Halted, the frame memory held, the width, the bandwidth for it (and
