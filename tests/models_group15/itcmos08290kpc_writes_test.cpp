@@ -249,7 +249,9 @@ const bool kAdded = AddCases({
                 // 0x20000 from the capability byte (56) the open read.
                 {"capabilities", {Caps(0x30020803)}, {}},
                 {"FPGA version", {{Op::ReadFpgaVersion, 0, 0, 0, 0, Want::Any}}, {}},
-                {"temperature", {{Op::Temperature, 0, 0, 0, 0, Want::Any}}, {}},
+                // The board's thermometer (25.0 degrees on the simulated
+                // board) in tenths; no register written.
+                {"temperature", {Temperature(250)}, {}},
                 {"stop", {Stop()}, {S(0x3000, 1)}},
             })}},
 });
