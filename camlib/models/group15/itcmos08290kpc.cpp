@@ -13,6 +13,7 @@
 #include "models/common/gated_io_stream.h"
 #include "models/common/packet_layout.h"
 #include "models/common/sensor_485a.h"
+#include "models/common/sensor_485a_board.h"
 #include "models/common/sensor_rules.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
@@ -21,12 +22,12 @@
 namespace vantrel::group15::itcmos08290kpc {
 namespace {
 
-class Camera : public SonyIoBoard<Camera> {
+class Camera : public Sensor485aBoard<Camera> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = kClockMHz;
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyIoBoard<Camera>(kIo, model, cfg, path) {}
+  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : Sensor485aBoard<Camera>(kIo, model, cfg, path) {}
 
   // The I/O board's bits and the sequencer following the frame rate;
   // 0x20000 from the capability byte 56 on that the open reads.
@@ -46,16 +47,6 @@ class Camera : public SonyIoBoard<Camera> {
     return WriteTable(sensor485a::TimingRows(t, line_, frameTime));
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return sensor485a::WriteGain(*this, sensor485a::GainCode(gain));
-  }
-
-  // In a trigger mode the gate armed and the stored source; in video mode
-  // the gate open; then the stream.
-  HRESULT StartStep() override {  // 19
-    return gatedio::StartStream(*this, Io(), [this](uint8_t on) { return SetSensorTrigger(on); });
-  }
-
   // The sample width switched with the stream halted and the frame memory
   // held, the bandwidth's line and memory for it.
   void SetHighBitDepth(bool high) override {  // 20
@@ -72,10 +63,6 @@ class Camera : public SonyIoBoard<Camera> {
         *this, Io(), Pl(), [this](uint8_t on) { return SetSensorTrigger(on); }, reg::kMixedTrigger);
   }
 
-  HRESULT SetCG(int32_t mode) override { return bWriteSonyI2C(cooled4700::kSensorCg, mode ? 1 : 0); }  // 36
-  HRESULT SetBlackLevel(uint16_t level) override {                                                     // 37
-    return sensor485a::WriteBlackLevel(*this, level, HighBitDepth());
-  }
   HRESULT GetTemperature(int16_t* tenths) override { return ReadFamilyBoardTemperature(*this, tenths); }  // 38
 
   uint32_t GetMaxFrameRate() override { return kRateNumerator / (minFrame_ * line_); }  // 51
@@ -105,11 +92,6 @@ class Camera : public SonyIoBoard<Camera> {
     return WriteTable(
         sensor485a::SequencerRows(index, sensor485a::TimingOf(time, kClockMHz, line_, FrameOfPrecise()), line_));
   }
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    return sensor485a::WriteSequencerGain(*this, index, gain);
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   // 156: the rectangle (all zero: the whole resolution); mode 0's sensor
   // counts its horizontal start from the right edge. Then the bandwidth for
@@ -144,21 +126,7 @@ class Camera : public SonyIoBoard<Camera> {
     return IspSetup(4, 2);
   }
 
-  HRESULT Standby() override { return sensor485a::Standby(*this); }
-
- protected:
-  // The gate and the I/O block's trigger mode, as ATR3CMOS08290KPC's board.
-  HRESULT SetSensorTrigger(uint8_t on) override { return gatedio::ArmGate(*this, on); }
-  void AfterTriggerSwitch(bool restarting) override { FlushAfterTriggerSwitch(restarting); }
-  // A restart's flush 1 ms after the gate is armed again; its failure counts.
-  HRESULT FlushAfterTriggerSwitch(bool restarting) override {
-    if (restarting) host::SleepMs(1);
-    return DdrFlush();
-  }
-  HRESULT SoftwarePulse() override { return WriteTable(ioboard::kPulseRows); }
-
  private:
-  bool Binned() { return Resolution() != 0; }
   // The precise rate's frame in lines, at least the shortest.
   uint32_t FrameOfPrecise() {
     const uint32_t product = line_ * static_cast<uint32_t>(Pl().preciseRate);
