@@ -151,6 +151,7 @@
 #include "models/group15/itcmos04190kmb.h"
 #include "models/group15/itcmos04190kmc.h"
 #include "models/group15/itcmos04190kmd.h"
+#include "models/group15/itcmos08290kpc.h"
 #include "models/group15/itcmos20210kma.h"
 #include "models/group15/itcmos20210kmb.h"
 #include "models/group15/itcmos20210kpa.h"
@@ -1515,6 +1516,13 @@ constexpr ModelProfile Atr3cmos08290kpcBoard() {
       .Versions(56, 0)
       .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
                vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
+}
+
+// ITCMOS08290KPC's board: ATR3CMOS08290KPC's without its cooler, lines and
+// frames in clocks of 30 MHz.
+constexpr ModelProfile Itcmos08290kpcBoard() {
+  namespace m = vantrel::group15::itcmos08290kpc;
+  return GatedIoSonyBoard(m::kEntry, m::kIo.open, m::kClockMHz, false).Versions(56, 0);
 }
 
 // ATR3CMOS46370KMD's board: chip 0x492A in board register 0xFFFF, the
@@ -3960,6 +3968,7 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA)
         .EepromBlock(72, kItcmos04190kmdEeprom, sizeof(kItcmos04190kmdEeprom)),
+    Itcmos08290kpcBoard(),
     // ATR3CMOS07040KME and ATR3CMOS07040KPE: ATR3CMOS07040KMB's first cooled board, the FPGA version
     // word in 0xFEFF.
     SonyBoard(0x1247, 0x1248).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)

@@ -6,91 +6,22 @@
 // resolution index. Times in clocks of 34.783 MHz. On a camera of the USB 3
 // row, 8-bit samples, speed 2 (the row's default), mode 0, video mode,
 // unless a case says otherwise.
+#include "sensor_485a_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos08290kpc_writes_test {
 
+using namespace sensor485arows;  // NOLINT: the shared rows
+
 constexpr uint16_t kUsb3 = 0x1310, kUsb2 = 0x1311;
 const char kSuite[] = "Atr3cmos08290kpcWrites";
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
-constexpr Row kHalt = {'I', 0, 0}, kGo = {'I', 0, 3}, kFifo = {'R', 0, 0};
 
-constexpr Row S(uint16_t reg, uint16_t value) { return {'S', reg, value}; }
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 constexpr Row Q(uint16_t reg) { return {'Q', reg, 0}; }
 // A reading of the simulated sensor's own temperature, whatever it is.
 constexpr Step kAnyTemperature = {Op::Temperature, 0, 0, 0, 0, Want::Any};
-
-// The frame memory flushed: 0xB200 up, 1 ms, the FIFO reset, 30 ms, down,
-// 1 ms.
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
-// Its rows alone, for the last rows of a call.
-const Rows kFlushRows = {B(0xB200, 1), kFifo, B(0xB200, 0)};
-// The gate and the I/O block's trigger mode: into trigger mode the gate
-// shut, the flush, 0xEC00 = 1; out of it the flush, the gate open, 0xEC00 =
-// 0.
-const Rows kArm = Join<Row>({{B(0x0A00, 0)}, kFlush, {B(0xEC00, 1)}});
-const Rows kFree = Join<Row>({kFlush, {B(0x0A00, 0xFFFF), B(0xEC00, 0)}});
-const Rows kPulse = {B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)};
-
-// clang-format off
-// The start-up's mode set-up (0x311C = 0xC0 in mode 0, 0x9B in mode 1),
-// then 10 ms.
-Rows StartMode(uint16_t v311c) {
-  return {S(0x3008, 0x7F), S(0x3009, 0x00), S(0x300A, 0x5B), S(0x300B, 0x50), S(0x3114, 0x02), S(0x3119, 0x00),
-          S(0x311C, v311c), S(0x311D, 0x00), S(0x3804, 0x02), S(0x3807, 0x60), S(0x3D04, 0x48), S(0x3D05, 0x09),
-          S(0x3D0C, 0x01), P(10)};
-}
-// The 27 pairs that follow it.
-const Rows kSetup = {
-    S(0x3324, 0x00), S(0x3366, 0x19), S(0x340C, 0x4D), S(0x3416, 0x10), S(0x3417, 0x13), S(0x3432, 0x93),
-    S(0x34CE, 0x1E), S(0x34CF, 0x1E), S(0x34DC, 0x80), S(0x351C, 0x03), S(0x35A2, 0x9C), S(0x35AC, 0x08),
-    S(0x35C0, 0xFA), S(0x35C2, 0x4E), S(0x3608, 0x41), S(0x360A, 0x47), S(0x361E, 0x4A), S(0x3630, 0x43),
-    S(0x3632, 0x47), S(0x363C, 0x41), S(0x363E, 0x4A), S(0x3648, 0x41), S(0x364A, 0x47), S(0x3660, 0x04),
-    S(0x3676, 0x3F), S(0x367A, 0x3F), S(0x36A4, 0x41)};
-// The readout modes' tables (37 and 40 pairs) with the board's mode after
-// each.
-const Rows kMode0 = {
-    S(0x3008, 0x7F), S(0x3009, 0x00), S(0x300A, 0x5B), S(0x300B, 0x50), S(0x301C, 0x04), S(0x3022, 0x00),
-    S(0x3030, 0x01), S(0x3031, 0x01), S(0x3032, 0x01), S(0x3114, 0x02), S(0x3119, 0x00), S(0x311C, 0xC0),
-    S(0x311D, 0x00), S(0x3804, 0x02), S(0x3807, 0x60), S(0x3D01, 0x03), S(0x3D04, 0x48), S(0x3D05, 0x09),
-    S(0x3D0C, 0x01), S(0x3D18, 0xB7), S(0x3D19, 0x00), S(0x3D1A, 0x67), S(0x3D1B, 0x00), S(0x3D1C, 0x6F),
-    S(0x3D1D, 0x00), S(0x3D1E, 0xDF), S(0x3D1F, 0x01), S(0x3D20, 0x6F), S(0x3D21, 0x00), S(0x3D22, 0xCF),
-    S(0x3D23, 0x00), S(0x3D24, 0x6F), S(0x3D25, 0x00), S(0x3D26, 0xB7), S(0x3D27, 0x00), S(0x3D28, 0x5F),
-    S(0x3D29, 0x00), B(0x2000, 0)};
-const Rows kMode1 = {
-    S(0x3008, 0x7F), S(0x3009, 0x00), S(0x300A, 0x5B), S(0x300B, 0x50), S(0x301C, 0x00), S(0x3020, 0x01),
-    S(0x3021, 0x01), S(0x3022, 0x01), S(0x3030, 0x01), S(0x3031, 0x00), S(0x3032, 0x01), S(0x30D5, 0x02),
-    S(0x3114, 0x02), S(0x3119, 0x00), S(0x311C, 0x9B), S(0x311D, 0x00), S(0x3804, 0x02), S(0x3807, 0x60),
-    S(0x3D01, 0x03), S(0x3D04, 0x48), S(0x3D05, 0x09), S(0x3D0C, 0x01), S(0x3D18, 0x9F), S(0x3D19, 0x00),
-    S(0x3D1A, 0x57), S(0x3D1B, 0x00), S(0x3D1C, 0x57), S(0x3D1D, 0x00), S(0x3D1E, 0x87), S(0x3D1F, 0x01),
-    S(0x3D20, 0x5F), S(0x3D21, 0x00), S(0x3D22, 0xA7), S(0x3D23, 0x00), S(0x3D24, 0x5F), S(0x3D25, 0x00),
-    S(0x3D26, 0x97), S(0x3D27, 0x00), S(0x3D28, 0x4F), S(0x3D29, 0x00), B(0x2000, 1)};
-// clang-format on
-
-// Mode 0's window w x h from (x, y): the sensor's start and size + 48, then
-// the board's w / 4, h, 8, 12.
-Rows Window0(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-  return {S(0x303C, x & 0xFF),
-          S(0x303D, (x >> 8) & 0x1F),
-          S(0x303E, (w + 48) & 0xFF),
-          S(0x303F, ((w + 48) >> 8) & 0x1F),
-          S(0x3044, y & 0xFF),
-          S(0x3045, (y >> 8) & 0x1F),
-          S(0x3046, (h + 48) & 0xFF),
-          S(0x3047, ((h + 48) >> 8) & 0x1F),
-          B(0xA200, w / 4),
-          B(0xA400, h),
-          B(0xA600, 8),
-          B(0xA800, 12)};
-}
-// Mode 1's: the board alone crops, (x + 4) / 4 and y + 6.
-Rows Window1(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-  return {B(0xA200, w / 4), B(0xA400, h), B(0xA600, (x + 4) >> 2), B(0xA800, y + 6)};
-}
 
 // The speed: the window's packets (q in units of 512 pixels at 8 bits, of
 // 256 at 12, and the rest r), the line L, 0x1D00 = 3000.
@@ -102,30 +33,9 @@ Rows Speed(uint32_t q, uint16_t r, uint32_t line) {
 // q = 2,073,664 / 512 = 4050, r = 8.
 const Rows kSpeedFull = Speed(16200, 8, 510);
 
-// One exposure: SHS S in the sensor's hold, then VMAX V, the exposure clocks
-// E, L x S and L x 1080 (bits 32-47, 16-31, 0-15) on the board.
-Rows Exposure(uint32_t s, uint32_t v, uint32_t e, uint32_t ls, uint64_t l1080) {
-  return {S(0x3001, 1),
-          S(0x3050, s & 0xFF),
-          S(0x3051, (s >> 8) & 0xFF),
-          S(0x3052, (s >> 16) & 0x0F),
-          S(0x3001, 0),
-          B(0x4000, v >> 16),
-          B(0x5000, v),
-          B(0xEC05, e >> 16),
-          B(0xEC06, e),
-          B(0xEC2A, ls >> 16),
-          B(0xEC2B, ls),
-          B(0xEC24, static_cast<uint32_t>(l1080 >> 32)),
-          B(0xEC29, static_cast<uint32_t>(l1080 >> 16)),
-          B(0xEC25, static_cast<uint32_t>(l1080))};
-}
 // 10 ms at line 510: E = 347,830, L = 682.0 + 0.5 = 682, V = 2160 + 90 =
 // 2250, S = 1568; L x S = 799,680 = 0xC33C0, L x 1080 = 550,800 = 0x86790.
 const Rows kExposure10ms = Exposure(1568, 2250, 347830, 0xC33C0, 0x86790);
-
-// The gain code trunc(66.67 x log10(g / 100)) in the hold, 0.3 dB units.
-Rows Gain(uint16_t code) { return {S(0x3001, 1), S(0x3084, code & 0xFF), S(0x3085, (code >> 8) & 7), S(0x3001, 0)}; }
 
 // The start-up: (100 ms) the board's mode 0, 10 ms, the mode set-up, the 27
 // pairs, the sample width, the readout mode's table, its whole window and the
@@ -190,18 +100,18 @@ const bool kAdded = AddCases({
      {Lists(kUsb3, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, k8)},
             {{"mode 0",
               {Start(0)},
-              StartRows(0xC0, false, kMode0, Window0(3840, 2160, 0, 0), kSpeedFull),
+              StartRows(0xC0, false, kMode0, Window0(3840, 2160, 0, 0, 12), kSpeedFull),
               Match::Within}}),
       // At 12 bits: the packets in 256s, the line 1020.
       Lists(kUsb3, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, k12)},
             {{"mode 0, 12 bits",
               {Start(0)},
-              StartRows(0xC0, true, kMode0, Window0(3840, 2160, 0, 0), Speed(32400, 8, 1020)),
+              StartRows(0xC0, true, kMode0, Window0(3840, 2160, 0, 0, 12), Speed(32400, 8, 1020)),
               Match::Within}}),
       Lists(kUsb3, {Open(), Size(1), Option(NX_OPTION_PIXEL_FORMAT, k8)},
             {{"mode 1",
               {Start(1)},
-              StartRows(0x9B, false, kMode1, Window1(1920, 1080, 0, 0), Speed(4050, 8, 380)),
+              StartRows(0x9B, false, kMode1, Window1(1920, 1080, 0, 0, 6), Speed(4050, 8, 380)),
               Match::Within}})}},
     {kSuite, "Lines", LineCameras()},
     {kSuite,
@@ -247,11 +157,11 @@ const bool kAdded = AddCases({
      {Lists(kUsb3, Started(),
             {{"region",
               {WriteRoi(24, 28, 336, 400)},
-              Join<Row>({Window0(312, 372, 3504, 28), Speed(226, 52, 510)}),
+              Join<Row>({Window0(312, 372, 3504, 28, 12), Speed(226, 52, 510)}),
               Match::Leading}}),
       // Mode 1 keeps the sensor's frame and crops on the board from the left.
       Lists(kUsb3, Started(1),
-            {{"binned region", {WriteRoi(48, 40, 336, 400)}, Window1(288, 360, 48, 40), Match::Leading}})}},
+            {{"binned region", {WriteRoi(48, 40, 336, 400)}, Window1(288, 360, 48, 40, 6), Match::Leading}})}},
     {kSuite,
      "SampleWidth",
      // Stopped, 10 ms, the width, the speed for it, the flush, started.
@@ -353,7 +263,7 @@ const bool kAdded = AddCases({
      {Lists(kUsb3, Started(),
             {{"to mode 1",
               {StillResolution(1, 1, 0)},
-              Join<Row>({{B(0x0A00, 0), S(0x3000, 1), P(20)}, kMode1, Window1(1920, 1080, 0, 0)}),
+              Join<Row>({{B(0x0A00, 0), S(0x3000, 1), P(20)}, kMode1, Window1(1920, 1080, 0, 0, 6)}),
               Match::Leading},
              {"tail", {StillResolution(1, 1, 0)}, {S(0x3000, 0), B(0x0A00, 0xFFFF)}, Match::Ending}})}},
 });

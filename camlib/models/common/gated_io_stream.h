@@ -17,6 +17,20 @@
 
 namespace vantrel::gatedio {
 
+// The gate and the I/O block's trigger mode of the 0x485A sensor's boards
+// (ATR3CMOS08290KPC, ITCMOS08290KPC): into trigger mode the gate shut, the
+// frame memory flushed, 0xEC00 = 1; out of it the flush, the gate open,
+// 0xEC00 = 0. The first failure ends it.
+inline HRESULT ArmGate(CUsb& cam, uint8_t on) {
+  HRESULT hr;
+  if (on) {
+    if ((hr = cam.bWriteReg(ioboard::kGate, 0)) < 0 || (hr = cam.DdrFlush()) < 0) return hr;
+    return cam.bWriteReg(ioboard::kSensorTrigger, 1);
+  }
+  if ((hr = cam.DdrFlush()) < 0 || (hr = cam.bWriteReg(ioboard::kGate, 0xFFFF)) < 0) return hr;
+  return cam.bWriteReg(ioboard::kSensorTrigger, 0);
+}
+
 // The start step: in a trigger mode the board armed and the stored source
 // written again, in video mode the stream let go; then the stream on. The
 // first failure ends it.

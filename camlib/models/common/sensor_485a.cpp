@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/clock.h"
+#include "models/boards/io_board.h"
 #include "models/common/sony_bridge.h"
 #include "usb/reg_table.h"
 
@@ -40,6 +41,31 @@ HRESULT WriteLine(CUsb& cam, uint32_t pixels, bool highBitDepth, uint32_t line) 
   return cam.bWriteReg(board::kLinePace, board::kPaceValue);
 }
 
+RowList<9> TimingRows(const Timing& t, uint32_t line, uint64_t frameTime) {
+  const uint32_t shutterTime = line * t.shutter;
+  return RowList<9>(
+      RegRow{ioboard::kFrameLengthHigh, LowWord(t.frame >> 16)}, RegRow{ioboard::kFrameLengthLow, LowWord(t.frame)},
+      RegRow{ioboard::kExposureHigh, LowWord(t.clocks >> 16)}, RegRow{ioboard::kExposureLow, LowWord(t.clocks)},
+      RegRow{ioreg::kShutterTimeHigh, LowWord(shutterTime >> 16)}, RegRow{ioreg::kShutterTimeLow, LowWord(shutterTime)},
+      RegRow{ioreg::kFrameTimeTop, LowWord(frameTime >> 32)}, RegRow{ioreg::kFrameTimeHigh, LowWord(frameTime >> 16)},
+      RegRow{ioreg::kFrameTimeLow, LowWord(frameTime)});
+}
+
+RowList<8> SequencerRows(uint32_t index, const Timing& t, uint32_t line) {
+  const uint32_t shutterTime = line * t.shutter;
+  return RowList<8>(
+      RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{ioboard::kSequencerTimeHigh, LowWord(t.clocks >> 16)},
+      RegRow{ioboard::kSequencerTimeLow, LowWord(t.clocks)}, RegRow{ioreg::kSeqShutter, LowWord(t.shutter)},
+      RegRow{ioreg::kSeqFrameHigh, LowWord(t.frame >> 16)}, RegRow{ioreg::kSeqFrameLow, LowWord(t.frame)},
+      RegRow{ioreg::kSeqShutterTimeHigh, LowWord(shutterTime >> 16)},
+      RegRow{ioreg::kSeqShutterTimeLow, LowWord(shutterTime)});
+}
+
+HRESULT WriteSequencerGain(CUsb& cam, uint32_t index, uint16_t gain) {
+  const HRESULT hr = cam.bWriteReg(ioboard::kSequencerIndex, LowWord(index));
+  return hr < 0 ? hr : cam.bWriteReg(ioreg::kSeqGain, GainCode(gain));
+}
+
 HRESULT WriteStartMode(CUsb& cam, bool binned) {
   RowList<std::size(kStartMode)> rows;
   for (const RegRow& row : kStartMode)
@@ -71,6 +97,20 @@ HRESULT WriteWindow(CUsb& cam, uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
                          {reg::kWindowY, LowWord(y & 0xFF)},  {reg::kWindowY + 1, LowWord((y >> 8) & 0x1F)},
                          {reg::kWindowH, LowWord(sh & 0xFF)}, {reg::kWindowH + 1, LowWord((sh >> 8) & 0x1F)}};
   return WriteSensorRowsSingly(cam, rows);
+}
+
+HRESULT WriteBlackLevel(CUsb& cam, uint16_t level, bool highBitDepth) {
+  const uint16_t v = highBitDepth ? static_cast<uint16_t>(level >> 2) : static_cast<uint16_t>(level << 2);
+  cam.bWriteSonyI2C(reg::kBlackLevel, v & 0xFF);
+  return cam.bWriteSonyI2C(reg::kBlackLevel + 1, (v >> 8) & 0x03);
+}
+
+void WriteWindowAndCrop(CUsb& cam, bool binned, uint32_t w, uint32_t h, uint32_t x, uint32_t y, const BoardCrop& crop) {
+  if (!binned) WriteWindow(cam, w, h, x, y);
+  cam.bWriteReg(ioboard::kCropWidth, LowWord(w >> 2));
+  cam.bWriteReg(ioboard::kCropHeight, LowWord(h));
+  cam.bWriteReg(ioboard::kCropLeft, binned ? LowWord((x + crop.binnedX) >> 2) : crop.left);
+  cam.bWriteReg(ioboard::kCropTop, binned ? LowWord(y + crop.binnedY) : crop.top);
 }
 
 HRESULT Standby(CUsb& cam) {

@@ -106,6 +106,28 @@ constexpr uint16_t kLinePace = 0x1D00, kPaceValue = 3000;
 }  // namespace board
 HRESULT WriteLine(CUsb& cam, uint32_t pixels, bool highBitDepth, uint32_t line);
 
+// The I/O-line boards' timing beside the sensor's: the shutter's time in
+// line clocks and the frame time (what the board counts it in differs by
+// board) beside the I/O block's exposure; a sequencer entry's shutter,
+// frame, shutter time and gain code.
+namespace ioreg {
+constexpr uint16_t kShutterTimeHigh = 0xEC2A, kShutterTimeLow = 0xEC2B;
+constexpr uint16_t kFrameTimeTop = 0xEC24, kFrameTimeHigh = 0xEC29, kFrameTimeLow = 0xEC25;
+constexpr uint16_t kSeqShutter = 0xEC43, kSeqFrameLow = 0xEC44, kSeqFrameHigh = 0xEC45;
+constexpr uint16_t kSeqShutterTimeHigh = 0xEC38, kSeqShutterTimeLow = 0xEC39;
+constexpr uint16_t kSeqGain = 0xEC53;
+}  // namespace ioreg
+// An exposure's board rows on lines of `line` clocks: the frame, the I/O
+// block's exposure clocks, the shutter's time (line x shutter, 32 bits) and
+// `frameTime` (bits 32-47, 16-31, 0-15).
+RowList<9> TimingRows(const Timing& t, uint32_t line, uint64_t frameTime);
+// Sequencer entry `index`: its exposure clocks, shutter, frame and shutter
+// time.
+RowList<8> SequencerRows(uint32_t index, const Timing& t, uint32_t line);
+// Sequencer entry `index`'s gain code: the index's write, then the code's,
+// whose result is returned.
+HRESULT WriteSequencerGain(CUsb& cam, uint32_t index, uint16_t gain);
+
 // The sensor's programs (WriteSensorRowsSingly, sony_bridge.h): single
 // writes through the I2C master, each ending at its first failed write with
 // that result.
@@ -117,6 +139,18 @@ HRESULT WriteShutter(CUsb& cam, uint32_t shutter);
 HRESULT WriteGain(CUsb& cam, uint16_t code);
 // The whole-frame mode's window: from (x, y), w x h and the margin.
 HRESULT WriteWindow(CUsb& cam, uint32_t w, uint32_t h, uint32_t x, uint32_t y);
+// The black level, arriving at the output's depth, at the sensor's 10 bits
+// (a quarter at high bit depth, four times at 8 bits): the high bits'
+// write is the result.
+HRESULT WriteBlackLevel(CUsb& cam, uint16_t level, bool highBitDepth);
+// A window w x h at (x, y) and the board's crop: in the whole-frame mode the
+// sensor's window and the crop at its fixed origin (`left`, `top`); in the
+// binned mode the board's crop alone, from the binned frame at (x +
+// `binnedX`) / 4 and y + `binnedY`. Nothing is reported.
+struct BoardCrop {
+  uint16_t left, top, binnedX, binnedY;
+};
+void WriteWindowAndCrop(CUsb& cam, bool binned, uint32_t w, uint32_t h, uint32_t x, uint32_t y, const BoardCrop& crop);
 // Into standby, then 20 ms; the write's result.
 HRESULT Standby(CUsb& cam);
 

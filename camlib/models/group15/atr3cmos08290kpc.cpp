@@ -9,6 +9,7 @@
 #include "models/common/gated_io_stream.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_485a.h"
+#include "models/common/sensor_485a_board.h"
 #include "models/common/sensor_rules.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
@@ -21,12 +22,12 @@ constexpr uint8_t kSoftwareSource = 5;
 
 // Low and high parts of a value as 16-bit words.
 
-class Camera : public SonyIoBoard<Camera> {
+class Camera : public Sensor485aBoard<Camera> {
  public:
   static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
   static constexpr double kIoClockScale = kClockMHz;
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyIoBoard<Camera>(kIo, model, cfg, path) {}
+  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : Sensor485aBoard<Camera>(kIo, model, cfg, path) {}
 
   // The I/O board's bits, 0x20000 from the capability byte 56 on that the
   // open reads.
@@ -39,19 +40,7 @@ class Camera : public SonyIoBoard<Camera> {
     const Timing t = TimingOf(time);
     const HRESULT hr = sensor485a::WriteShutter(*this, t.shutter);
     if (hr < 0) return hr;
-    const uint32_t shutterTime = line_ * t.shutter;
-    const uint64_t period = uint64_t{line_} * kPeriodLines;
-    const RowList<9> board(
-        RegRow{ioboard::kFrameLengthHigh, LowWord(t.frame >> 16)}, RegRow{ioboard::kFrameLengthLow, LowWord(t.frame)},
-        RegRow{ioboard::kExposureHigh, LowWord(t.clocks >> 16)}, RegRow{ioboard::kExposureLow, LowWord(t.clocks)},
-        RegRow{reg::kShutterTimeHigh, LowWord(shutterTime >> 16)}, RegRow{reg::kShutterTimeLow, LowWord(shutterTime)},
-        RegRow{reg::kPeriodTop, LowWord(period >> 32)}, RegRow{reg::kPeriodHigh, LowWord(period >> 16)},
-        RegRow{reg::kPeriodLow, LowWord(period)});
-    return WriteTable(board);
-  }
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return sensor485a::WriteGain(*this, sensor485a::GainCode(gain));
+    return WriteTable(sensor485a::TimingRows(t, line_, uint64_t{line_} * kPeriodLines));
   }
 
   // The window's packets, the speed's line, the board's pace word.
@@ -59,12 +48,6 @@ class Camera : public SonyIoBoard<Camera> {
   HRESULT SetSpeed(uint16_t level) override {  // 16
     line_ = LineOf(level);
     return sensor485a::WriteLine(*this, width_ * height_, HighBitDepth(), line_);
-  }
-
-  // In a trigger mode the gate armed and the stored source; in video mode
-  // the gate open; then the stream.
-  HRESULT StartStep() override {  // 19
-    return gatedio::StartStream(*this, Io(), [this](uint8_t on) { return SetSensorTrigger(on); });
   }
 
   // The stream halted while the sample width and the speed for it change,
@@ -95,14 +78,6 @@ class Camera : public SonyIoBoard<Camera> {
 
   HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, cooled4700::kTec); }  // 33
   HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(*this, target); }         // 34
-  HRESULT SetCG(int32_t mode) override { return bWriteSonyI2C(sensor::kCg, mode ? 1 : 0); }                 // 36
-
-  // The level arrives at the output's depth; the sensor takes it at 10 bits.
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const uint16_t v = HighBitDepth() ? static_cast<uint16_t>(level >> 2) : static_cast<uint16_t>(level << 2);
-    bWriteSonyI2C(sensor::kBlackLevel, v & 0xFF);
-    return bWriteSonyI2C(sensor::kBlackLevel + 1, (v >> 8) & 0x03);
-  }
 
   HRESULT GetTemperature(int16_t* tenths) override { return cooled4700::Temperature(*this, tenths); }  // 38
 
@@ -114,25 +89,12 @@ class Camera : public SonyIoBoard<Camera> {
 
   // Entry `index`: its exposure clocks, shutter, frame and shutter time.
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const Timing t = TimingOf(time);
-    const uint32_t shutterTime = line_ * t.shutter;
-    const RowList<8> rows(
-        RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{ioboard::kSequencerTimeHigh, LowWord(t.clocks >> 16)},
-        RegRow{ioboard::kSequencerTimeLow, LowWord(t.clocks)}, RegRow{reg::kSeqShutter, LowWord(t.shutter)},
-        RegRow{reg::kSeqFrameHigh, LowWord(t.frame >> 16)}, RegRow{reg::kSeqFrameLow, LowWord(t.frame)},
-        RegRow{reg::kSeqShutterTimeHigh, LowWord(shutterTime >> 16)},
-        RegRow{reg::kSeqShutterTimeLow, LowWord(shutterTime)});
-    return WriteTable(rows);
-  }
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const HRESULT hr = bWriteReg(ioboard::kSequencerIndex, LowWord(index));
-    return hr < 0 ? hr : bWriteReg(reg::kSeqGain, sensor485a::GainCode(gain));
+    return WriteTable(sensor485a::SequencerRows(index, TimingOf(time), line_));
   }
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
     return poweredcooling::ReadTecVoltage(*this, voltage, cooled4700::reg::kTecVoltage);
   }
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   // 156: the rectangle (all zero: the whole resolution); mode 0's sensor
   // counts its horizontal start from the right edge.
@@ -160,8 +122,6 @@ class Camera : public SonyIoBoard<Camera> {
     return IspSetup(2, 2);
   }
 
-  HRESULT Standby() override { return sensor485a::Standby(*this); }
-
   // The new readout programmed with the stream gated and the sensor in
   // standby; the gain sent again.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
@@ -177,26 +137,6 @@ class Camera : public SonyIoBoard<Camera> {
     return bWriteReg(ioboard::kGate, 0xFFFF);
   }
 
- protected:
-  // The gate and the I/O block's trigger mode: shut, flushed, in trigger
-  // mode; or flushed, open, free running.
-  HRESULT SetSensorTrigger(uint8_t on) override {
-    HRESULT hr;
-    if (on) {
-      if ((hr = bWriteReg(ioboard::kGate, 0)) < 0 || (hr = DdrFlush()) < 0) return hr;
-      return bWriteReg(ioboard::kSensorTrigger, 1);
-    }
-    if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kGate, 0xFFFF)) < 0) return hr;
-    return bWriteReg(ioboard::kSensorTrigger, 0);
-  }
-  void AfterTriggerSwitch(bool restarting) override { FlushAfterTriggerSwitch(restarting); }
-  // A restart's flush 1 ms after the gate is armed again; its failure counts.
-  HRESULT FlushAfterTriggerSwitch(bool restarting) override {
-    if (restarting) host::SleepMs(1);
-    return DdrFlush();
-  }
-  HRESULT SoftwarePulse() override { return WriteTable(ioboard::kPulseRows); }
-
  private:
   // An exposure's clocks, shutter and frame in lines of `line_`.
   using Timing = sensor485a::Timing;
@@ -210,7 +150,6 @@ class Camera : public SonyIoBoard<Camera> {
     if (Link()) return Binned() ? s.fastBinned : s.fast[high ? 1 : 0];
     return (Binned() ? s.slowBinned : s.slow) * (high ? 2u : 1u);
   }
-  bool Binned() { return Resolution() != 0; }
 
   // A sensor table of single writes, pauses kept, ending at the first
   // failure.
@@ -233,11 +172,7 @@ class Camera : public SonyIoBoard<Camera> {
   HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
     width_ = w & 0xFFFF;
     height_ = h & 0xFFFF;
-    if (!Binned()) sensor485a::WriteWindow(*this, w, h, x, y);
-    bWriteReg(ioboard::kCropWidth, LowWord(w >> 2));
-    bWriteReg(ioboard::kCropHeight, LowWord(h));
-    bWriteReg(ioboard::kCropLeft, Binned() ? LowWord((x + kBinnedCropX) >> 2) : kCropLeft);
-    bWriteReg(ioboard::kCropTop, Binned() ? LowWord(y + kBinnedCropY) : kCropTop);
+    sensor485a::WriteWindowAndCrop(*this, Binned(), w, h, x, y, kCrop);
     return Pl().SetSpeed(Pl().speed, true);
   }
 

@@ -30,14 +30,6 @@ constexpr uint16_t kCg = cooled4700::kSensorCg;  // 1 high conversion gain
 namespace reg {
 constexpr uint16_t kReadout = 0x2000;       // the sensor's readout mode
 constexpr uint16_t kMixedTrigger = 0xEC30;  // software triggers accepted beside the line's
-// The exposure's shutter in line clocks and the frame period of 1080 lines
-// beside the I/O block's exposure.
-constexpr uint16_t kShutterTimeHigh = 0xEC2A, kShutterTimeLow = 0xEC2B;
-constexpr uint16_t kPeriodTop = 0xEC24, kPeriodHigh = 0xEC29, kPeriodLow = 0xEC25;
-// A sequencer entry's shutter, frame and shutter time; its gain code.
-constexpr uint16_t kSeqShutter = 0xEC43, kSeqFrameLow = 0xEC44, kSeqFrameHigh = 0xEC45;
-constexpr uint16_t kSeqShutterTimeHigh = 0xEC38, kSeqShutterTimeLow = 0xEC39;
-constexpr uint16_t kSeqGain = 0xEC53;
 }  // namespace reg
 
 constexpr double kClockMHz = 34.783;
@@ -61,10 +53,9 @@ inline constexpr SpeedLines kOtherSpeed = {{500, 500}, 500, 500, 500};
 inline constexpr RegRow kRun[] = {{0x30DC, 0x0F}, {0x30DD, 0x00}, {sensor::kStandby, 0x00}, Pause(20)};
 // clang-format on
 
-// Mode 0's window on the board: its crop origin.
-constexpr uint16_t kCropLeft = 8, kCropTop = 12;
-// Mode 1's: the board's crop from the binned frame, x + 4 in fours and y + 6.
-constexpr uint16_t kBinnedCropX = 4, kBinnedCropY = 6;
+// Mode 0's window on the board: its crop origin (8, 12). Mode 1's: the
+// board's crop from the binned frame, x + 4 in fours and y + 6.
+inline constexpr sensor485a::BoardCrop kCrop = {8, 12, 4, 6};
 
 inline constexpr SonyIoSensor kIo = {cooled4700::kOpen, {}, 0x01, {24, 4, 1u, 0, 0, 312, 372, false}};
 

@@ -13,6 +13,7 @@
 #include "models/group15/itcmos04190kmb.h"
 #include "models/group15/itcmos04190kmc.h"
 #include "models/group15/itcmos04190kmd.h"
+#include "models/group15/itcmos08290kpc.h"
 #include "models/group15/itcmos20210kma.h"
 #include "models/group15/itcmos20210kmb.h"
 #include "models/group15/itcmos20210kpa.h"
@@ -44,6 +45,7 @@ constexpr Model kModels[] = {
     itcmos04190kmb::kEntry,
     itcmos04190kmc::kEntry,
     itcmos04190kmd::kEntry,
+    itcmos08290kpc::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup15RowCount, "the group's rows");
