@@ -12,8 +12,8 @@
 #include <iterator>
 
 #include "device/pl_pipeline.h"
+#include "models/common/board_1291.h"
 #include "models/common/sensor_6224.h"
-#include "models/group03/board_1291.h"
 #include "models/group03/factories.h"
 #include "usb/board_registers.h"
 

@@ -1,0 +1,207 @@
+// U3CMOS25940KPA of the fourth board revision (u3cmos25940kpar4.h): the
+// 6224 x 4168 colour sensor (models/common/sensor_6224.h) on the board of
+// chip 0x1291 that takes every list as records for the sensor's bridge,
+// gates the stream with its frame counter 0x0100, keeps the frame length,
+// line and window in its own registers and sizes its frame memory for the
+// window. The sensor's programme and shutter are those of U3CMOS25940KPA;
+// this board adds the low-noise readout, the sequencer and the second
+// trigger flag. Its start-up stops at the first failing request.
+#include <algorithm>
+#include <iterator>
+
+#include "base/hresult.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/common/board_1291.h"
+#include "models/common/sensor_6224.h"
+#include "models/group17/factories.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+using sensor6224::kLowNoiseFullRows;
+using sensor6224::Sen;
+namespace reg = board1291::reg;
+
+// The board's start register (2 runs the sensor's timing), and the register
+// the third readout's programme starts with.
+constexpr uint16_t kBoardStart = 0x1F08, kBinned3Lead = 0x2000;
+constexpr uint16_t kSensorShutter = 0x0018;
+constexpr uint16_t kIspBayer = 1, kIspDemosaic = 1;
+// The sensor's crop row of the full readout, with and without low noise.
+constexpr uint16_t kQuietTop = 0x2B, kPlainTop = 0x2D;
+
+class U3cmos25940r4 : public Board1291<U3cmos25940r4> {
+  using Base = Board1291<U3cmos25940r4>;
+
+ public:
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(sensor6224::kChipId, 104.727);
+  static constexpr double kIoClockScale = sensor6224::kLineMHz;
+  static constexpr Board1291Desc kBoard = {
+      {kBoardTarget, 128, 32, false, false, false, sensor6224::kInitialLine, sensor6224::kHeight, 1},
+      sensor6224::kWidth,
+      {sensor6224::kLineMHz, sensor6224::kFrameClock10, sensor6224::kLineMHz, 2, 1},
+      sensor6224::kHeight + sensor6224::kFrameMargin,
+      {16, 4, kAllResolutions, 0, 0, 128, 32, false},
+      {{{1200, 2500}, {906, 1200}}, {{14400, 28800}, {4712, 9424}}},  // FullSpeedLine below
+      {{500, 2000}, {6000, 24000}},
+      true};
+
+  U3cmos25940r4(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kBoard, model, cfg, path) {}
+
+  // The shutter in the sensor (single lines binned 2 and, with low noise,
+  // at full resolution; pairs otherwise), the frame, the exposure and the
+  // lines before it on the board, and the shortest frame's clocks: one list.
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    const uint32_t precise = Pl().preciseRate.load();
+    const uint32_t vmax = sensor6224::FrameLines(line_, precise, minFrame_);
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", vmax, precise, line_);
+    const bool pairs = !SingleLines();
+    const sensor6224::Shutter s = sensor6224::ShutterOf(sensor6224::ExposureLinesOf(micros, line_), vmax, line_, pairs);
+    const uint32_t before = board1291::Clocks32(uint64_t{pairs ? 2u : 1u} * s.shs * line_);
+    const uint32_t readout = board1291::Clocks32(uint64_t{line_} * minFrame_);
+    BulkList list = List();
+    list.Bridge(kSensorShutter, s.shs & 0xFF).Bridge(kSensorShutter + 1, (s.shs >> 8) & 0x7F);
+    list.B(reg::kFrameLengthHigh, s.vmax >> 16).B(reg::kFrameLengthLow, s.vmax & 0xFFFF);
+    list.B(ioboard::kExposureHigh, s.exposureClocks >> 16).B(ioboard::kExposureLow, s.exposureClocks & 0xFFFF);
+    list.B(ioboard::kShutterHigh, before >> 16).B(ioboard::kShutterLow, before & 0xFFFF);
+    list.B(ioboard::kFramePeriodHigh, 0).B(ioboard::kFramePeriodHighLater, readout >> 16);
+    list.B(ioboard::kFramePeriodLow, readout & 0xFFFF);
+    return SendBulk(*this, list);
+  }
+
+  // The code in both halves, its range with the pipeline's conversion gain
+  // and its readout setting, one list.
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    return SendBulkRows(*this, sensor6224::GainRows(sensor6224::GainCode(gain), Pl().GetCG() != 0));
+  }
+
+  // Mode 0 has a programme by sample width; the register, the frame memory,
+  // the line. Results not looked at.
+  void SetHighBitDepth(bool) override {  // 20
+    if (Resolution() == 0) WriteModeTable();
+    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    SetDdrFrame(static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_));
+    Bandwidth(Pl().bandwidth, true, false);
+  }
+
+  // Mode 2 aligns top and bottom to 2 rows instead of 4.
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    RoiRule rule = kBoard.roi;
+    if (Resolution() == 2) rule.alignY = 2;
+    NormalizeRoiRule(rect, rule, Resolution(), FullWidth(), FullHeight());
+    return S_OK;
+  }
+
+  // The range of the pipeline's gain with the switch (unity without one).
+  HRESULT SetCG(int32_t mode) override { return sensor6224::WriteConversionGain(*this, Pl(), mode != 0); }  // 36
+
+  // Full resolution only: the programme for the state, the crop row, the line.
+  HRESULT SetLowNoise(int32_t) override {  // 39
+    if (Resolution() != 0) return S_OK;
+    SendFullRows();
+    bWriteReg(reg::kCropTop, LowNoise() ? kQuietTop : kPlainTop);
+    Bandwidth(Pl().bandwidth, true, false);
+    return S_OK;
+  }
+
+  // The firmware's version word read at open.
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+
+  // The frame memory first; binned the sensor reads the window's rows and
+  // the board crops the columns, at full resolution the sensor cuts both.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+    SetDdrFrame(w, h);
+    StoreWindow(w, h, x, y);
+    const uint8_t res = Resolution();
+    const uint16_t left = static_cast<uint16_t>(res == 0 ? 5 : sensor6224::BinnedCropX(res, x));
+    const uint16_t top = res == 0 ? (LowNoise() ? kQuietTop : kPlainTop) : sensor6224::kBinnedCropRow;
+    const auto rows = sensor6224::WindowRows(
+        res, w, h, x, y, {{reg::kCropWidth, reg::kCropHeight, reg::kCropLeft, reg::kCropTop}, left, top});
+    SendBulkRows(*this, rows);
+    return S_OK;
+  }
+
+  // The board's start, 100 ms, the sensor's start rows in one list, the
+  // sample width, the readout programme and its window, 10 ms, the board's
+  // ISP. The first failing request ends it and is the result.
+  HRESULT SensorInit(uint32_t) override {  // ICam 194
+    HRESULT hr = bWriteReg(kBoardStart, 2);
+    if (hr < 0) return hr;
+    host::SleepMs(100);
+    if ((hr = SendBulkRows(*this, sensor6224::kStartRows)) < 0 ||
+        (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0)
+      return hr;
+    WriteModeTable();
+    host::SleepMs(10);
+    return IspSetup(kIspBayer, kIspDemosaic);
+  }
+
+  // ICam 195: the stream gate closed, the sensor in standby.
+  HRESULT Standby() override { return CloseGateAndHalt(); }
+
+  // ICam 196: the new mode programmed with the gate closed, the sensor in
+  // standby and the memory flushed; the gate opened again whatever failed
+  // before it, the first failure the result.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
+    Pl().resolution = static_cast<uint8_t>(res);
+    FirstFailure first(bWriteReg(boardio::kFrameCounter, 0));
+    first.Keep(bWriteReg(reg::kSensorPage0, board1291::kSensorHalt));
+    first.Keep(DdrFlush());
+    WriteModeTable();
+    first.Keep(bWriteReg(reg::kSensorPage0, board1291::kSensorRun));
+    Bandwidth(Pl().bandwidth, true, entering != 0);
+    first.Keep(bWriteReg(boardio::kFrameCounter, 0xFFFF));
+    return first.Result();
+  }
+
+ protected:
+  // The readout number on the board, the readout's programme, its window.
+  // Nothing is reported.
+  void WriteModeTable() override {
+    const uint8_t res = Resolution();
+    bWriteReg(reg::kReadout, res == 1 ? 2 : res == 2 ? 3 : HighBitDepth() ? 0 : 1);
+    if (res == 1) {
+      SendBulkRows(*this, sensor6224::kBinned2Rows);
+    } else if (res == 2) {
+      RowList<std::size(sensor6224::kBinned3Rows) + 1> rows(RegRow{kBinned3Lead, 2});
+      for (const RegRow& r : sensor6224::kBinned3Rows) rows.Add(r);
+      SendBulkRows(*this, rows);
+    } else {
+      SendFullRows();
+    }
+    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+  }
+
+  uint32_t MinFrameLines() override { return winH_ + sensor6224::kFrameMargin; }
+
+  // The full readout at high bit depth on a fast link takes a longer line
+  // with low noise.
+  uint32_t FullSpeedLine(bool slow, bool high) override {
+    const uint8_t res = std::min<uint8_t>(Resolution(), 2);
+    if (res == 0 && !slow && high) return LowNoise() ? 5000 : 2500;
+    return sensor6224::kLineBase[res][slow ? 0 : 1][high ? 1 : 0];
+  }
+
+ private:
+  bool LowNoise() { return Pl().GetLowNoise(); }
+  bool SingleLines() { return Resolution() == 1 || (Resolution() == 0 && LowNoise()); }
+
+  void SendFullRows() {
+    const bool high = HighBitDepth(), quiet = LowNoise();
+    if (high)
+      quiet ? SendBulkRows(*this, kLowNoiseFullRows<true, true>) : SendBulkRows(*this, kLowNoiseFullRows<true, false>);
+    else
+      quiet ? SendBulkRows(*this, kLowNoiseFullRows<false, true>)
+            : SendBulkRows(*this, kLowNoiseFullRows<false, false>);
+  }
+};
+
+}  // namespace
+
+ICam* CreateU3cmos25940kpar4(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<U3cmos25940r4>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel
