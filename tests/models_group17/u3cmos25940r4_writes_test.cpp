@@ -14,6 +14,7 @@ namespace u3cmos25940r4_writes_test {
 constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 constexpr Row kBulk = {'K', 0, 0}, kFifo = {'R', 0, 0};
+constexpr Row kPause = {'Z', 0, 1}, kResume = {'Z', 0, 0};
 constexpr Row S(uint16_t r, uint8_t d) { return B(0x1000 + (r >> 8), (r & 0xFF) << 8 | d); }
 const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
 
@@ -128,6 +129,43 @@ const bool kAdded = AddCases({
          {FailWrites(0xB200, 1), StillResolution(2, 1, 0)},
          {B(0x0100, 0xFFFF)},
          Match::Ending}},
+       Reader::Lists}}},
+    {kSuite,
+     "TriggerAndSequencer",
+     {{kCamera,
+       Join({Started(0), {TriggerMode(1)}}),
+       {// The re-arm with the stream paused: the gate freed (flush, 0xFFFF,
+        // trigger off), 1 ms, the gate armed (0, flush, trigger on), 1 ms,
+        // the flush, the stream let go, 10 ms.
+        {"a re-arm",
+         {Trigger(0)},
+         Join({{kPause, P(10)},
+               kFlush,
+               {B(0x0100, 0xFFFF), B(0xEC00, 0), P(1), B(0x0100, 0)},
+               kFlush,
+               {B(0xEC00, 1), P(1)},
+               kFlush,
+               {kResume, P(10)}})},
+        // A failing first step still lets the stream go (the failed write is
+        // not in the transcript); the failure is the result.
+        {"a re-arm whose flush fails",
+         {FailWrites(0xB200, 1), Returns(kWriteFailed, Trigger(0))},
+         {kPause, kResume},
+         Match::Ending},
+        // Line 1200, 5 fps: frame 720,000,000 / (1200 x 50) = 12,000, not
+        // raised. 200 ms: (200,000 x 72 + 600) / 1200 = 12,000 lines reach
+        // 12,000 - 2, so frame 12,002 and shutter 1; ticks 200,000 x 72 =
+        // 14,400,000 (0x00DB, 0xBA00); shutter clocks 1200. No live
+        // exposure is sent.
+        {"a sequencer entry longer than its frame",
+         {SequencerExpoTime(3, 200000)},
+         {B(0xEC52, 3), B(0xEC44, 0), B(0xEC45, 0xDB), B(0xEC46, 0xBA00), B(0xEC48, 1), B(0xEC49, 0), B(0xEC4A, 12002),
+          B(0xEC40, 0), B(0xEC41, 1200), kBulk}},
+        // 1000 %: code 3686, range 0x410, the code + 1.
+        {"a sequencer gain", {SequencerGain(2, 1000)}, {B(0xEC52, 2), B(0xEC42, 0x410), B(0xEC43, 3687), kBulk}},
+        // The sequencer, reload and I/O set 0x30000007, with 0x20000 for
+        // the board version 56.
+        {"caps", {Caps(0x30020007)}, {}}},
        Reader::Lists}}},
 });
 

@@ -160,28 +160,16 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
   // at the precise rate (neither the shortest frame nor even) by the live
   // exposure's scheme, the shutter in line clocks.
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const uint64_t ticks = static_cast<uint64_t>(double(time) * sensor6224::kLineMHz);
-    const uint64_t lines = line_ ? (uint64_t{time} * 72 + line_ / 2) / line_ : 0;
     const uint32_t frame = board1291::RateFrame(sensor6224::kFrameClock10, line_, Pl().preciseRate.load());
-    const Exposure e = ExposureOf(lines > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(lines), frame);
-    const uint32_t start = board1291::Clocks32(uint64_t{line_} * e.s.shs);
-    BulkList list = List();
-    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerTime[0], (ticks >> 32) & 0xFFFF);
-    list.B(reg::kSequencerTime[1], (ticks >> 16) & 0xFFFF).B(reg::kSequencerTime[2], ticks & 0xFFFF);
-    list.B(reg::kSequencerShutter, e.s.shs & 0xFFFF);
-    list.B(reg::kSequencerFrameHigh, e.s.vmax >> 16).B(reg::kSequencerFrameLow, e.s.vmax & 0xFFFF);
-    list.B(reg::kSequencerStartHigh, start >> 16).B(reg::kSequencerStartLow, start & 0xFFFF);
-    return SendBulk(*this, list);
+    const uint8_t res = Resolution();
+    const bool single = res == 1 || (res == 0 && LowNoise());
+    return SendBulkRows(*this, sensor6224::SequencerExposureRows(index, time, line_, frame, !single));
   }
 
   // An entry's gain: the range, the code one above the live
   // gain's.
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const uint16_t code = GainCodeOf(gain);
-    BulkList list = List();
-    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerRange, sensor6224::SequencerRangeOf(code));
-    list.B(reg::kSequencerCode, code + 1u);
-    return SendBulk(*this, list);
+    return SendBulkRows(*this, sensor6224::SequencerGainRows(index, GainCodeOf(gain)));
   }
 
   // The firmware's version word read at open.

@@ -77,6 +77,10 @@ class U3cmos25940r4 : public Board1291<U3cmos25940r4> {
     return SendBulkRows(*this, sensor6224::GainRows(sensor6224::GainCode(gain), Pl().GetCG() != 0));
   }
 
+  // The sequencer, the reload, the mixed trigger and the rest of the I/O
+  // set, with the common bits of catalogue and board version.
+  uint32_t GetCaps() override { return boardio::Caps(*this, 0x30000007); }  // 3
+
   // Mode 0 has a programme by sample width; the register, the frame memory,
   // the line. Results not looked at.
   void SetHighBitDepth(bool) override {  // 20
@@ -84,6 +88,12 @@ class U3cmos25940r4 : public Board1291<U3cmos25940r4> {
     bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     SetDdrFrame(static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_));
     Bandwidth(Pl().bandwidth, true, false);
+  }
+
+  // A re-arm lets the held stream go whatever failed and returns the first
+  // failure; a burst's failed software pulse is the count's result.
+  HRESULT Trigger(uint16_t count) override {  // 23
+    return boardio::Trigger(*this, Io(), count, boardio::kFrameCounter, true, false, true);
   }
 
   // Mode 2 aligns top and bottom to 2 rows instead of 4.
@@ -104,6 +114,17 @@ class U3cmos25940r4 : public Board1291<U3cmos25940r4> {
     bWriteReg(reg::kCropTop, LowNoise() ? kQuietTop : kPlainTop);
     Bandwidth(Pl().bandwidth, true, false);
     return S_OK;
+  }
+
+  // Entry `index`: its exposure in I/O ticks, shutter and frame at the
+  // precise rate (neither the shortest frame nor even) by the live
+  // exposure's lines, the shutter in line clocks.
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    const uint32_t frame = board1291::RateFrame(sensor6224::kFrameClock10, line_, Pl().preciseRate.load());
+    return SendBulkRows(*this, sensor6224::SequencerExposureRows(index, time, line_, frame, !SingleLines()));
+  }
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    return SendBulkRows(*this, sensor6224::SequencerGainRows(index, sensor6224::GainCode(gain)));
   }
 
   // The firmware's version word read at open.
