@@ -7,12 +7,11 @@
 // this board adds the low-noise readout, the sequencer and the second
 // trigger flag. Its start-up stops at the first failing request.
 #include <algorithm>
-#include <iterator>
 
 #include "base/hresult.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_1291.h"
+#include "models/common/board_1291_6224.h"
 #include "models/common/sensor_6224.h"
 #include "models/group17/factories.h"
 #include "usb/impl_usb.h"
@@ -20,20 +19,16 @@
 namespace vantrel {
 namespace {
 
-using sensor6224::kLowNoiseFullRows;
 using sensor6224::Sen;
 namespace reg = board1291::reg;
 
-// The board's start register (2 runs the sensor's timing), and the register
-// the third readout's programme starts with.
-constexpr uint16_t kBoardStart = 0x1F08, kBinned3Lead = 0x2000;
+// The board's start register (2 runs the sensor's timing).
+constexpr uint16_t kBoardStart = 0x1F08;
 constexpr uint16_t kSensorShutter = 0x0018;
 constexpr uint16_t kIspBayer = 1, kIspDemosaic = 1;
-// The sensor's crop row of the full readout, with and without low noise.
-constexpr uint16_t kQuietTop = 0x2B, kPlainTop = 0x2D;
 
-class U3cmos25940r4 : public Board1291<U3cmos25940r4> {
-  using Base = Board1291<U3cmos25940r4>;
+class U3cmos25940r4 : public Board1291Sensor6224<U3cmos25940r4> {
+  using Base = Board1291Sensor6224<U3cmos25940r4>;
 
  public:
   static constexpr UsbModelConsts kUsb = SonyBulkConsts(sensor6224::kChipId, 104.727);
@@ -74,7 +69,7 @@ class U3cmos25940r4 : public Board1291<U3cmos25940r4> {
   // The code in both halves, its range with the pipeline's conversion gain
   // and its readout setting, one list.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return SendBulkRows(*this, sensor6224::GainRows(sensor6224::GainCode(gain), Pl().GetCG() != 0));
+    return SendBulkRows(*this, sensor6224::GainRows(GainCodeOf(gain), Pl().GetCG() != 0));
   }
 
   // The sequencer, the reload, the mixed trigger and the rest of the I/O
@@ -104,45 +99,8 @@ class U3cmos25940r4 : public Board1291<U3cmos25940r4> {
     return S_OK;
   }
 
-  // The range of the pipeline's gain with the switch (unity without one).
-  HRESULT SetCG(int32_t mode) override { return sensor6224::WriteConversionGain(*this, Pl(), mode != 0); }  // 36
-
-  // Full resolution only: the programme for the state, the crop row, the line.
-  HRESULT SetLowNoise(int32_t) override {  // 39
-    if (Resolution() != 0) return S_OK;
-    SendFullRows();
-    bWriteReg(reg::kCropTop, LowNoise() ? kQuietTop : kPlainTop);
-    Bandwidth(Pl().bandwidth, true, false);
-    return S_OK;
-  }
-
-  // Entry `index`: its exposure in I/O ticks, shutter and frame at the
-  // precise rate (neither the shortest frame nor even) by the live
-  // exposure's lines, the shutter in line clocks.
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const uint32_t frame = board1291::RateFrame(sensor6224::kFrameClock10, line_, Pl().preciseRate.load());
-    return SendBulkRows(*this, sensor6224::SequencerExposureRows(index, time, line_, frame, !SingleLines()));
-  }
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    return SendBulkRows(*this, sensor6224::SequencerGainRows(index, sensor6224::GainCode(gain)));
-  }
-
   // The firmware's version word read at open.
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // The frame memory first; binned the sensor reads the window's rows and
-  // the board crops the columns, at full resolution the sensor cuts both.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    SetDdrFrame(w, h);
-    StoreWindow(w, h, x, y);
-    const uint8_t res = Resolution();
-    const uint16_t left = static_cast<uint16_t>(res == 0 ? 5 : sensor6224::BinnedCropX(res, x));
-    const uint16_t top = res == 0 ? (LowNoise() ? kQuietTop : kPlainTop) : sensor6224::kBinnedCropRow;
-    const auto rows = sensor6224::WindowRows(
-        res, w, h, x, y, {{reg::kCropWidth, reg::kCropHeight, reg::kCropLeft, reg::kCropTop}, left, top});
-    SendBulkRows(*this, rows);
-    return S_OK;
-  }
 
   // The board's start, 100 ms, the sensor's start rows in one list, the
   // sample width, the readout programme and its window, 10 ms, the board's
@@ -175,47 +133,6 @@ class U3cmos25940r4 : public Board1291<U3cmos25940r4> {
     Bandwidth(Pl().bandwidth, true, entering != 0);
     first.Keep(bWriteReg(boardio::kFrameCounter, 0xFFFF));
     return first.Result();
-  }
-
- protected:
-  // The readout number on the board, the readout's programme, its window.
-  // Nothing is reported.
-  void WriteModeTable() override {
-    const uint8_t res = Resolution();
-    bWriteReg(reg::kReadout, res == 1 ? 2 : res == 2 ? 3 : HighBitDepth() ? 0 : 1);
-    if (res == 1) {
-      SendBulkRows(*this, sensor6224::kBinned2Rows);
-    } else if (res == 2) {
-      RowList<std::size(sensor6224::kBinned3Rows) + 1> rows(RegRow{kBinned3Lead, 2});
-      for (const RegRow& r : sensor6224::kBinned3Rows) rows.Add(r);
-      SendBulkRows(*this, rows);
-    } else {
-      SendFullRows();
-    }
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
-  }
-
-  uint32_t MinFrameLines() override { return winH_ + sensor6224::kFrameMargin; }
-
-  // The full readout at high bit depth on a fast link takes a longer line
-  // with low noise.
-  uint32_t FullSpeedLine(bool slow, bool high) override {
-    const uint8_t res = std::min<uint8_t>(Resolution(), 2);
-    if (res == 0 && !slow && high) return LowNoise() ? 5000 : 2500;
-    return sensor6224::kLineBase[res][slow ? 0 : 1][high ? 1 : 0];
-  }
-
- private:
-  bool LowNoise() { return Pl().GetLowNoise(); }
-  bool SingleLines() { return Resolution() == 1 || (Resolution() == 0 && LowNoise()); }
-
-  void SendFullRows() {
-    const bool high = HighBitDepth(), quiet = LowNoise();
-    if (high)
-      quiet ? SendBulkRows(*this, kLowNoiseFullRows<true, true>) : SendBulkRows(*this, kLowNoiseFullRows<true, false>);
-    else
-      quiet ? SendBulkRows(*this, kLowNoiseFullRows<false, true>)
-            : SendBulkRows(*this, kLowNoiseFullRows<false, false>);
   }
 };
 
