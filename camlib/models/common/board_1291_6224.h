@@ -17,11 +17,38 @@
 
 namespace vantrel {
 
+namespace sensor6224 {
+
+// The board's description for this sensor with the camera's region rule
+// and open (nullptr: the board's): the first line and window, 72 MHz
+// lines and I/O ticks, pairs of lines at the frame's end, the shortest
+// frame of the whole sensor, the line lengths of full bandwidth (the
+// camera's FullSpeedLine chooses by readout), the board's pacing, columns
+// counted from the right edge.
+constexpr Board1291Desc BoardDescOf(const RoiRule& roi, const BoardChipCheck* open) {
+  return {{kBoardTarget, 128, 32, false, false, false, kInitialLine, kHeight, 1},
+          kWidth,
+          {kLineMHz, kFrameClock10, kLineMHz, 2, 1},
+          kHeight + kFrameMargin,
+          roi,
+          {{{1200, 2500}, {906, 1200}}, {{14400, 28800}, {4712, 9424}}},
+          {{500, 2000}, {6000, 24000}},
+          true,
+          open};
+}
+
+}  // namespace sensor6224
+
 template <class CModel>
 class Board1291Sensor6224 : public Board1291<CModel> {
   using Base = Board1291<CModel>;
 
  public:
+  // Frames with the 68-byte trailer of 104.727 MHz ticks; I/O ticks of the
+  // line clock.
+  static constexpr UsbModelConsts kUsb = SonyBulkConsts(sensor6224::kChipId, 104.727);
+  static constexpr double kIoClockScale = sensor6224::kLineMHz;
+
   HRESULT SetCG(int32_t mode) override {  // 36
     return sensor6224::WriteConversionGain(*this, this->Pl(), mode != 0);
   }

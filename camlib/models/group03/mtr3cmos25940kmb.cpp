@@ -59,18 +59,7 @@ class Mtr3cmos25940kmb : public Board1291Sensor6224<Mtr3cmos25940kmb> {
   using Base = Board1291Sensor6224<Mtr3cmos25940kmb>;
 
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(sensor6224::kChipId, 104.727);
-  static constexpr double kIoClockScale = sensor6224::kLineMHz;
-  static constexpr Board1291Desc kBoard = {
-      {kBoardTarget, 128, 32, false, false, false, sensor6224::kInitialLine, sensor6224::kHeight, 1},
-      sensor6224::kWidth,
-      {sensor6224::kLineMHz, sensor6224::kFrameClock10, sensor6224::kLineMHz, 2, 1},
-      4224,
-      kFullRoi,
-      {{{1200, 2500}, {906, 1200}}, {{14400, 28800}, {4712, 9424}}},  // all three readouts: FullSpeedLine
-      {{500, 2000}, {6000, 24000}},
-      true,
-      &kOpen};
+  static constexpr Board1291Desc kBoard = sensor6224::BoardDescOf(kFullRoi, &kOpen);
 
   Mtr3cmos25940kmb(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kBoard, model, cfg, path) {}
 

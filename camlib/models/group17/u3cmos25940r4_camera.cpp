@@ -31,17 +31,9 @@ class U3cmos25940r4 : public Board1291Sensor6224<U3cmos25940r4> {
   using Base = Board1291Sensor6224<U3cmos25940r4>;
 
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(sensor6224::kChipId, 104.727);
-  static constexpr double kIoClockScale = sensor6224::kLineMHz;
-  static constexpr Board1291Desc kBoard = {
-      {kBoardTarget, 128, 32, false, false, false, sensor6224::kInitialLine, sensor6224::kHeight, 1},
-      sensor6224::kWidth,
-      {sensor6224::kLineMHz, sensor6224::kFrameClock10, sensor6224::kLineMHz, 2, 1},
-      sensor6224::kHeight + sensor6224::kFrameMargin,
-      {16, 4, kAllResolutions, 0, 0, 128, 32, false},
-      {{{1200, 2500}, {906, 1200}}, {{14400, 28800}, {4712, 9424}}},  // FullSpeedLine below
-      {{500, 2000}, {6000, 24000}},
-      true};
+  // Windows of 16 columns and 4 rows, at least 128 x 32; the board's open.
+  static constexpr Board1291Desc kBoard =
+      sensor6224::BoardDescOf({16, 4, kAllResolutions, 0, 0, 128, 32, false}, nullptr);
 
   U3cmos25940r4(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kBoard, model, cfg, path) {}
 
