@@ -2411,6 +2411,13 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1293, 0x1294).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Versions(56, 0).VersionWord(0xFEFF, 0x100)
         .Sensor(6224, 4168, false, 16).Trailer(68).Ticks(104727).Crop(0xA200, 0xA400, 4)
         .Timing(72000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00),
+    // U3CMOS25940KPA of the fourth board revision: chip 0x1291 in board register 0xFF00, the version
+    // byte 56, bulk records to the board, the frame counter 0x0100 as the stream gate, crop at 0x0800
+    // (units of 4)/0x0900, line length 0x0700 and frame length 0x0500/0x0600; 68-byte trailer of
+    // 104.727 MHz, lines and I/O ticks at 72 MHz.
+    SonyBoard(0x154C, 0x154D).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(6224, 4168, false, 16)
+        .Trailer(68).Ticks(104727).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100),
     // U3CMOS06290KMB and U3CMOS06290KPB: chip 0x178B in board register 0xFFFF, the version word 0x0700
     // (a new board) in 0xFEFF, the 3072 x 2048 sensor by I2C, the crop at 0xA200 (units of 4)/0xA400,
     // 68-byte trailer counting 100 MHz ticks (103.846 MHz below version 0x0700), lines of 27 MHz in

@@ -6,8 +6,8 @@
 
 #include <iterator>
 
+#include "models/common/board_1291.h"
 #include "models/common/sensor_4496_desc.h"
-#include "models/group03/board_1291.h"
 
 namespace vantrel {
 namespace board_1291_rules_test {

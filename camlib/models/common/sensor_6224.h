@@ -201,6 +201,15 @@ constexpr uint8_t RangeOf(uint16_t code, bool hcg) {
 constexpr uint8_t ReadoutOf(uint16_t code) { return code >= 3580 ? 0x04 : code >= 2043 ? 0x02 : 0x00; }
 // A sequencer entry's gain range on the boards that sequence this sensor.
 constexpr uint16_t SequencerRangeOf(uint16_t code) { return code >= 3580 ? 0x0410 : code >= 2043 ? 0x0200 : 0; }
+// A sequencer entry on the boards that sequence this sensor (index 0xEC52):
+// its exposure in ticks of the 72 MHz I/O clock (three words from 0xEC44),
+// its shutter (0xEC48) and frame (0xEC49/0xEC4A) for `frame` lines counted
+// in single lines or pairs, and the shutter in line clocks (0xEC40/0xEC41).
+// Lines are (t x 72 + L / 2) / L, none beyond 32 bits.
+inline RowList<9> SequencerExposureRows(uint32_t index, uint32_t micros, uint32_t line, uint32_t frame, bool pairs);
+// A sequencer entry's gain: its range and the code one above the live gain's.
+inline RowList<3> SequencerGainRows(uint32_t index, uint16_t code);
+
 inline RowList<6> GainRows(uint16_t code, bool hcg) {
   return RowList<6>(Sen(0x0030, code & 0xFF), Sen(0x0031, (code >> 8) & 0x0F), Sen(0x0032, code & 0xFF),
                     Sen(0x0033, (code >> 8) & 0x0F), Sen(0x002F, RangeOf(code, hcg)), Sen(0x004F, ReadoutOf(code)));
@@ -235,5 +244,21 @@ inline uint32_t MinFrameRate(uint32_t lineBase, uint32_t longest = kLongestFrame
 // The windows these cameras take: left and right to 16 columns, top and
 // bottom to 4 rows, at least 32 x 32.
 constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 32, 32, false};
+
+inline RowList<9> SequencerExposureRows(uint32_t index, uint32_t micros, uint32_t line, uint32_t frame, bool pairs) {
+  const uint64_t ticks = static_cast<uint64_t>(double(micros) * kLineMHz);
+  const uint64_t lines = line ? (uint64_t{micros} * 72 + line / 2) / line : 0;
+  const Shutter s = ShutterOf(lines > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(lines), frame, line, pairs);
+  const uint64_t clocks = uint64_t{line} * s.shs;
+  const uint32_t start = clocks > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(clocks);
+  const auto W = [](uint16_t reg, uint64_t v) { return RegRow{reg, static_cast<uint16_t>(v & 0xFFFF)}; };
+  return RowList<9>(W(0xEC52, index), W(0xEC44, ticks >> 32), W(0xEC45, ticks >> 16), W(0xEC46, ticks),
+                    W(0xEC48, s.shs), W(0xEC49, s.vmax >> 16), W(0xEC4A, s.vmax), W(0xEC40, start >> 16),
+                    W(0xEC41, start));
+}
+inline RowList<3> SequencerGainRows(uint32_t index, uint16_t code) {
+  return RowList<3>(RegRow{0xEC52, static_cast<uint16_t>(index)}, RegRow{0xEC42, SequencerRangeOf(code)},
+                    RegRow{0xEC43, static_cast<uint16_t>(code + 1u)});
+}
 
 }  // namespace vantrel::sensor6224

@@ -9,11 +9,10 @@
 // trigger the exposure too. Its readout programs are known only in part:
 // the camera runs against the simulator only.
 #include <algorithm>
-#include <iterator>
 
 #include "device/pl_pipeline.h"
+#include "models/common/board_1291_6224.h"
 #include "models/common/sensor_6224.h"
-#include "models/group03/board_1291.h"
 #include "models/group03/factories.h"
 #include "usb/board_registers.h"
 
@@ -31,7 +30,6 @@ HRESULT WriteConversionGain(CUsb& cam, PlBase& pl, bool hcg) {
 
 namespace {
 
-using sensor6224::kLowNoiseFullRows;
 using sensor6224::Sen;
 
 namespace reg = board1291::reg;
@@ -39,8 +37,8 @@ namespace reg = board1291::reg;
 // The board keeps the frame length from this firmware on.
 constexpr uint16_t kBoardFrameFirmware = 1065;
 // The board's own frame length (two words) on those boards, its timing
-// unit's switch, and the register a 3 x 3 program starts with.
-constexpr uint16_t kOwnFrameHigh = 0x1F0A, kOwnFrameLow = 0x1F0B, kTimingUnit = 0x1F08, kBinned3Lead = 0x2000;
+// unit's switch.
+constexpr uint16_t kOwnFrameHigh = 0x1F0A, kOwnFrameLow = 0x1F0B, kTimingUnit = 0x1F08;
 // The sensor's shutter (15 bits, low byte first), and the window of the
 // full readout: its cropping switch, its column start in sixteens (9 bits)
 // and its columns (15 bits).
@@ -57,22 +55,11 @@ constexpr BoardChipCheck kOpen = {
 
 // A class of its own: its low-noise readout, firmware-dependent frame keeping, trigger-mode width switch with a
 // thrown-away frame and range-coded sequencer gain are bodies no other model on the board shares.
-class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
-  using Base = Board1291<Mtr3cmos25940kmb>;
+class Mtr3cmos25940kmb : public Board1291Sensor6224<Mtr3cmos25940kmb> {
+  using Base = Board1291Sensor6224<Mtr3cmos25940kmb>;
 
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(sensor6224::kChipId, 104.727);
-  static constexpr double kIoClockScale = sensor6224::kLineMHz;
-  static constexpr Board1291Desc kBoard = {
-      {kBoardTarget, 128, 32, false, false, false, sensor6224::kInitialLine, sensor6224::kHeight, 1},
-      sensor6224::kWidth,
-      {sensor6224::kLineMHz, sensor6224::kFrameClock10, sensor6224::kLineMHz, 2, 1},
-      4224,
-      kFullRoi,
-      {{{1200, 2500}, {906, 1200}}, {{14400, 28800}, {4712, 9424}}},  // all three readouts: FullSpeedLine
-      {{500, 2000}, {6000, 24000}},
-      true,
-      &kOpen};
+  static constexpr Board1291Desc kBoard = sensor6224::BoardDescOf(kFullRoi, &kOpen);
 
   Mtr3cmos25940kmb(const CamModel* model, Implcfg* cfg, const char16_t* path) : Base(kBoard, model, cfg, path) {}
 
@@ -144,62 +131,8 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
     return S_OK;
   }
 
-  HRESULT SetCG(int32_t mode) override { return sensor6224::WriteConversionGain(*this, Pl(), mode != 0); }  // 36
-
-  // Full resolution only: the readout program for the state, the board's
-  // crop row, then the line length.
-  HRESULT SetLowNoise(int32_t) override {  // 39
-    if (Resolution() != 0) return S_OK;
-    SendFullRows();
-    bWriteReg(reg::kCropTop, LowNoise() ? 43 : 45);
-    Bandwidth(Pl().bandwidth, true, false);
-    return S_OK;
-  }
-
-  // Entry `index`: its exposure in I/O ticks (48 bits), shutter and frame
-  // at the precise rate (neither the shortest frame nor even) by the live
-  // exposure's scheme, the shutter in line clocks.
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const uint64_t ticks = static_cast<uint64_t>(double(time) * sensor6224::kLineMHz);
-    const uint64_t lines = line_ ? (uint64_t{time} * 72 + line_ / 2) / line_ : 0;
-    const uint32_t frame = board1291::RateFrame(sensor6224::kFrameClock10, line_, Pl().preciseRate.load());
-    const Exposure e = ExposureOf(lines > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(lines), frame);
-    const uint32_t start = board1291::Clocks32(uint64_t{line_} * e.s.shs);
-    BulkList list = List();
-    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerTime[0], (ticks >> 32) & 0xFFFF);
-    list.B(reg::kSequencerTime[1], (ticks >> 16) & 0xFFFF).B(reg::kSequencerTime[2], ticks & 0xFFFF);
-    list.B(reg::kSequencerShutter, e.s.shs & 0xFFFF);
-    list.B(reg::kSequencerFrameHigh, e.s.vmax >> 16).B(reg::kSequencerFrameLow, e.s.vmax & 0xFFFF);
-    list.B(reg::kSequencerStartHigh, start >> 16).B(reg::kSequencerStartLow, start & 0xFFFF);
-    return SendBulk(*this, list);
-  }
-
-  // An entry's gain: the range, the code one above the live
-  // gain's.
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const uint16_t code = GainCodeOf(gain);
-    BulkList list = List();
-    list.B(ioboard::kSequencerIndex, index).B(reg::kSequencerRange, sensor6224::SequencerRangeOf(code));
-    list.B(reg::kSequencerCode, code + 1u);
-    return SendBulk(*this, list);
-  }
-
   // The firmware's version word read at open.
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // The frame memory first; binned the sensor reads the window's rows and
-  // the board crops the columns, at full resolution the sensor cuts both.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    SetDdrFrame(w, h);
-    StoreWindow(w, h, x, y);
-    const uint8_t res = Resolution();
-    const uint16_t left = static_cast<uint16_t>(res == 0 ? 5 : sensor6224::BinnedCropX(res, x));
-    const uint16_t top = res == 0 ? static_cast<uint16_t>(LowNoise() ? 43 : 45) : sensor6224::kBinnedCropRow;
-    const auto rows = sensor6224::WindowRows(
-        res, w, h, x, y, {{reg::kCropWidth, reg::kCropHeight, reg::kCropLeft, reg::kCropTop}, left, top});
-    SendBulkRows(*this, rows);
-    return S_OK;
-  }
 
   // The board's timing unit, the sensor's start rows, the sample width,
   // then the readout program and its window.
@@ -210,36 +143,6 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
 
   // ICam 195: the stream gate closed, the sensor in standby.
   HRESULT Standby() override { return CloseGateAndHalt(); }
-
- protected:
-  // The readout index on the board, the readout's program, its window.
-  void WriteModeTable() override {
-    const uint8_t res = Resolution();
-    bWriteReg(reg::kReadout, res == 1 ? 2 : res == 2 ? 3 : HighBitDepth() ? 0 : 1);
-    if (res == 1) {
-      SendBulkRows(*this, sensor6224::kBinned2Rows);
-    } else if (res == 2) {
-      RowList<std::size(sensor6224::kBinned3Rows) + 1> rows(RegRow{kBinned3Lead, 2});
-      for (const RegRow& r : sensor6224::kBinned3Rows) rows.Add(r);
-      SendBulkRows(*this, rows);
-    } else {
-      SendFullRows();
-    }
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
-  }
-
-  uint32_t MinFrameLines() override { return winH_ + sensor6224::kFrameMargin; }
-
-  // None below unity: the code would wrap.
-  uint16_t GainCodeOf(uint16_t gain) override { return sensor6224::GainCode(std::max<uint16_t>(gain, 100)); }
-
-  // The full readout at high bit depth on a fast link takes a longer line
-  // with low noise.
-  uint32_t FullSpeedLine(bool slow, bool high) override {
-    const uint8_t res = std::min<uint8_t>(Resolution(), 2);
-    if (res == 0 && !slow && high) return LowNoise() ? 5000 : 2500;
-    return sensor6224::kLineBase[res][slow ? 0 : 1][high ? 1 : 0];
-  }
 
  private:
   // An exposure's shutter and the start of its exposure in line clocks:
@@ -259,17 +162,6 @@ class Mtr3cmos25940kmb : public Board1291<Mtr3cmos25940kmb> {
     const sensor6224::Shutter s = sensor6224::ShutterOf(lines, frame, line_, true);
     const bool inFrame = frame > 2 && s.lines < frame - 2;
     return {s, inFrame ? board1291::Clocks32(line * (frame - s.lines)) : line_};
-  }
-
-  bool LowNoise() { return Pl().GetLowNoise(); }
-
-  void SendFullRows() {
-    const bool high = HighBitDepth(), quiet = LowNoise();
-    if (high)
-      quiet ? SendBulkRows(*this, kLowNoiseFullRows<true, true>) : SendBulkRows(*this, kLowNoiseFullRows<true, false>);
-    else
-      quiet ? SendBulkRows(*this, kLowNoiseFullRows<false, true>)
-            : SendBulkRows(*this, kLowNoiseFullRows<false, false>);
   }
 };
 

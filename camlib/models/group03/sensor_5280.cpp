@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "models/group03/board_1291.h"
+#include "models/common/board_1291.h"
 #include "models/group03/sensor_5280_desc.h"
 
 namespace vantrel {

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/common/board_1291_desc.h"
 #include "models/common/model_entry.h"
-#include "models/group03/board_1291_desc.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {

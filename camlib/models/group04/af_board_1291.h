@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "base/hresult.h"
+#include "models/common/board_1291.h"
 #include "models/common/board_cooling.h"
 #include "models/common/sensor_6224.h"
-#include "models/group03/board_1291.h"
 #include "models/group04/af_board_1291_desc.h"
 #include "usb/board_registers.h"
 

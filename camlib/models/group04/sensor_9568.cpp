@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "device/caps.h"
-#include "models/group03/board_1291.h"
+#include "models/common/board_1291.h"
 #include "models/group04/sensor_9568.h"
 
 namespace vantrel {

@@ -24,6 +24,7 @@ ICam* CreateU3cmos19850kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, c
 ICam* CreateU3cmos61040kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateU3cmos61040kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateU3cmos25940kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+ICam* CreateU3cmos25940kpar4(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateU3cmos31360kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateU3cmos31360kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 ICam* CreateU3cmos42930kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);

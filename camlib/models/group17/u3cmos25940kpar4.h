@@ -1,9 +1,12 @@
 // U3CMOS25940KPA (internal name u3cmos25940kpar4): the fourth revision of
 // U3CMOS25940KPA's board: the 6224 x 4168 sensor in three modes, with low
 // noise; colour, 3.76 um pixels. It keeps the display name of the board it
-// revises. Its camera object is not built yet: its rows refuse the open.
+// revises. Its camera is in u3cmos25940r4_camera.cpp; the sensor's
+// readout programmes are known only in part, so it runs against the
+// simulator only.
 #pragma once
 
+#include "models/group17/factories.h"
 #include "models/group17/model_names.h"
 
 namespace vantrel::group17::u3cmos25940kpar4 {
@@ -14,7 +17,8 @@ inline constexpr Model kEntry = Model(u"U3CMOS25940KPA", "u3cmos25940kpar4")
     .Flags(kIoRow | f::kUsb3 | f::kRaw16 | f::kIsp | f::kDdr | f::kCg | f::kPreciseFrameRate | f::kLowNoise |
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kRes6224x4168).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kGBRG).Curve()
-    .ConversionGain(1).Colour(kColour25940kpa).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(NoCameraObjectYet);
+    .ConversionGain(1).Colour(kColour25940kpa).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateU3cmos25940kpar4)
+    .SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos25940kpar4

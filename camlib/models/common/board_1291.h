@@ -19,11 +19,11 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/board_1291_desc.h"
 #include "models/common/board_io_trigger.h"
 #include "models/common/board_timed_camera.h"
 #include "models/common/ddr_frame.h"
 #include "models/common/sensor_rules.h"
-#include "models/group03/board_1291_desc.h"
 #include "models/sonycmos/sony_io_board.h"
 
 namespace vantrel {

@@ -2,7 +2,7 @@
 // model on it that is its description (Board1291Model): the mode program of
 // the resolution, the sensor out of standby, the window of a sensor
 // addressed as the 4496 x 4496 one, the shortest frame. Compiled once.
-#include "models/group03/board_1291.h"
+#include "models/common/board_1291.h"
 
 #include <cmath>
 #include <iterator>
