@@ -9,6 +9,7 @@
 #include "models/group15/itcmos02070kpb.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group15/itcmos02300kpe.h"
+#include "models/group15/itcmos02300kpf.h"
 #include "models/group15/itcmos03100kpa.h"
 #include "models/group15/itcmos04190kmb.h"
 #include "models/group15/itcmos04190kmc.h"
@@ -42,6 +43,7 @@ constexpr Model kModels[] = {
     itcmos20210kpa::kEntry,
     itcmos20210kpb::kEntry,
     itcmos02070kpb::kEntry,
+    itcmos02300kpf::kEntry,
     itcmos04190kmb::kEntry,
     itcmos04190kmc::kEntry,
     itcmos04190kmd::kEntry,
