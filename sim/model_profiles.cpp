@@ -3959,6 +3959,21 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(1920, 1080, false, 12).Trailer(68).Ticks(101250).Crop(0xA200, 0xA400, 4)
         .Timing(50625, 0x8000, 0x4000, 0x5000)
         .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, 50629, vantrel::ioboard::kStream),
+    // ITCMOS02300KPF: ITCMOS02300KMD's board with the colour sensor, its USB 3.0 row on a board of
+    // version word 0x0600 (50 MHz) and its USB 2.0 twin on one of 0x04FF (49.005 MHz); the trailer's
+    // ticks at 100 MHz from version 0x0500 on, 102.094 MHz before.
+    SonyBoard(0x1335, 0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
+        .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
+    SonyBoard(0x1336, 0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x04FF)
+        .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(49005, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
+    // ITCMOS00390KMC: ATR3CMOS00390KMA's board without its cooling: chip 0x287A in board register
+    // 0xFFFF, controller level 56, the version word in 0xFEFF, lines of 74.25 MHz in the sensor's own
+    // registers, its frame length in 20 bits.
+    SonyBoard(0x1384, 0x1385).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x287A).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
+        .Sensor(720, 540, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
     Atr3cmos24500kpbBoard(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),

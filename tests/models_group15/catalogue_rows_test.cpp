@@ -7,6 +7,8 @@
 // 4640 x 3506 model's row and its twin; the cooled 8256 x 5616 models of four
 // and of eight readout modes and their twins; the four 4496 x 4496 models'
 // rows, each with its twin; the colour 1920 x 1080 model's row and its twin;
+// the colour 1920 x 1200 model of clocks by FPGA version and the monochrome
+// 720 x 540 one, each a USB 3.0 row and its twin;
 // the monochrome 2048 x 2048 models of 6.5 and 11 um pixels and the uncooled
 // converter-training one, each a USB 3.0 row and its twin; the uncooled
 // colour 3840 x 2160 model's row and its twin; every row found by its
@@ -103,6 +105,15 @@ const ModelValues kGroup15[] = {
      1, 1, 1, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
      {365, 256, 336}, {1.487236, -0.664465, 0.177229, -0.136782, 0.990206, 0.146576, 0.174594, -1.032252, 1.857658},
      {{1920, 1080, 120, 1, 1}}},
+    {"ITCMOS02300KPF", {0x1335, 0x1336}, {0x45083182049, 0x45083182109}, 12, {512, 256}, 4624384,
+     9, 1, 0, 0, 4, 5.86f, 4800, {42, 15000000, 2000},
+     0, 1, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316, -0.67096, 1.538644},
+     {{1920, 1200, 30, 1, 1}}},
+    {"ITCMOS00390KMC", {0x1384, 0x1385}, {0x45083182459, 0x45083182519}, 12, {256, 256}, 793984,
+     9, 1, 0, 0, 4, 6.9f, 5000, {16, 15000000, 2000},
+     4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {0, 0, 0}, {}, {{720, 540, 20, 1, 1}}},
     {"ITCMOS04190KMB", {0x133B, 0x133C}, {0x887188459, 0x887188519}, 16, {512, 256}, 8404992,
      3, 2, 2, 0, 4, 6.5f, 2100, {12, 60000000, 10000},
      4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,

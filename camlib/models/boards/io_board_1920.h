@@ -177,6 +177,14 @@ struct Io1920Sensor {
   // released at the new width).
   bool depthSwitchKeepsTrigger = false;
   Io1920ByVersion byVersion{};
+  // The set-up list, the window, the sensor's trigger switch (its 10 ms
+  // and the board's side in the same table) and the sequencer's rows as
+  // single writes, each table ending at its first failure, where the board
+  // takes them one by one rather than as pair lists.
+  bool singleWrites = false;
+  // A trigger-mode stream start goes on past a failing stored source (the
+  // board keeps the source it had).
+  bool storedSourceGoesOn = false;
 };
 
 // The family camera running `sensor` (defined once, with the camera).

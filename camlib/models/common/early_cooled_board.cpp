@@ -239,7 +239,7 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
     line_ = LineAtBandwidth(baseLine_, percent & 0xFF);
     const RowList<4> rows(Bracket(true), SenWide(d_.lineLength, line_, 2), Bracket(false));
     const HRESULT hr = SendPairRows(*this, rows);
-    if (d_.listFailuresReported && hr < 0) return hr;
+    if (d_.listFailuresReported && !d_.lineFailureQuiet && hr < 0) return hr;
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
   }

@@ -135,6 +135,9 @@ struct EarlyCooledDesc {
   // The window's, frame memory's and line's lists report their failure,
   // the start-up's window too (else their results are not looked at).
   bool listFailuresReported = false;
+  // ... all but the line's list, whose failure the bandwidth step leaves
+  // unlooked at (the line goes out again with the next bandwidth).
+  bool lineFailureQuiet = false;
   // A window or sample-width switch applies the precise rate even when it
   // is off.
   bool alwaysPrecise = false;

@@ -111,7 +111,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
       if (hr < 0 || ends(hr = Io().WriteTriggerSource(kSoftwareSource)) || ends(hr = SetExpoTime(100))) return hr;
       if ((hr = d_.startPulseAsWrites ? WriteTable(kPulse) : SoftwarePulse()) < 0 || ends(hr = Pl().CallExpoProcBoth()))
         return hr;
-      if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
+      if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0 && !d_.storedSourceGoesOn) return hr;
       host::SleepMs(5);
       if ((hr = DdrFlush()) < 0) return hr;
     }
@@ -283,7 +283,7 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     if (d_.depthInSetup) setup.Add(RegRow{ioboard::kHighBitDepth, static_cast<uint16_t>(d ? 1 : 0)});
     AddDepthRows(setup, d, d_.setupDepthRows);
     for (uint16_t i = 0; i < d_.setup.count; ++i) setup.Add(d_.setup.rows[i]);
-    if ((hr = Send(setup)) < 0) return hr;
+    if ((hr = d_.singleWrites ? WriteTable(setup) : Send(setup)) < 0) return hr;
     WriteReadout();
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
     if (d_.blackLevel && !d_.blackLevelInRun) WriteTable(BlackLevelRows(Pl().blackLevel));
@@ -302,6 +302,13 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
   HRESULT SetSensorTrigger(uint8_t on) override {
     const RowList<5> rows(Reg(sen::kStandby, 1), Bracket(true), Reg(sen::kTrigger, on ? d_.triggerCode : 0),
                           Bracket(false), Reg(sen::kStandby, 0));
+    if (d_.singleWrites) {
+      RowList<7> table;
+      for (const RegRow& r : rows) table.Add(r);
+      table.Add(vantrel::Pause(10));
+      table.Add(RegRow{ioboard::kSensorTrigger, on});
+      return WriteTable(table);
+    }
     const HRESULT hr = Send(rows);
     if (hr < 0 && !d_.triggerListGoesOn) return hr;
     host::SleepMs(10);
@@ -321,6 +328,9 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
     return d_.records ? SendBulkRows(*this, kPulse) : SonyIoBoard::SoftwarePulse();
   }
   HRESULT SendRows(const RegRow* rows, uint16_t count) override { return Send(rows, count); }
+  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override {
+    return d_.singleWrites ? WriteTable(rows, count) : Send(rows, count);
+  }
 
  private:
   static constexpr uint16_t kMostRows = 64;
@@ -427,7 +437,10 @@ class Io1920Camera : public SonyIoBoard<Io1920Camera> {
         Reg(sen::kWindow + 8, (ch >> 8) & 0x0F), RegRow{d_.regs.cropWidth, static_cast<uint16_t>((w >> 2) * fh)},
         RegRow{d_.regs.cropHeight, static_cast<uint16_t>(h * fv)}, RegRow{d_.regs.cropLeft, d_.cropLeft},
         RegRow{d_.regs.cropTop, d_.cropTop});
-    Send(rows);
+    if (d_.singleWrites)
+      WriteTable(rows);
+    else
+      Send(rows);
     SetDdrFrame(w, h);
     if (d_.speedLines) {
       Pl().SetSpeed(Pl().speed, true);

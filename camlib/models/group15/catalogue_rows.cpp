@@ -6,9 +6,11 @@
 #include "models/group15/atr3cmos16270kmc.h"
 #include "models/group15/atr3cmos46370kmd.h"
 #include "models/group15/atr3cmos46370kme.h"
+#include "models/group15/itcmos00390kmc.h"
 #include "models/group15/itcmos02070kpb.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group15/itcmos02300kpe.h"
+#include "models/group15/itcmos02300kpf.h"
 #include "models/group15/itcmos03100kpa.h"
 #include "models/group15/itcmos04190kmb.h"
 #include "models/group15/itcmos04190kmc.h"
@@ -42,6 +44,8 @@ constexpr Model kModels[] = {
     itcmos20210kpa::kEntry,
     itcmos20210kpb::kEntry,
     itcmos02070kpb::kEntry,
+    itcmos02300kpf::kEntry,
+    itcmos00390kmc::kEntry,
     itcmos04190kmb::kEntry,
     itcmos04190kmc::kEntry,
     itcmos04190kmd::kEntry,
