@@ -40,6 +40,8 @@ constexpr std::array<RegRow, 7> ReadoutSwitch(uint8_t on, uint8_t drive) {
 }
 inline constexpr std::array<RegRow, 7> kVideo31 = ReadoutSwitch(0, 0x31);
 inline constexpr std::array<RegRow, 7> kTriggered31 = ReadoutSwitch(1, 0x31);
+inline constexpr std::array<RegRow, 7> kVideo61 = ReadoutSwitch(0, 0x61);
+inline constexpr std::array<RegRow, 7> kTriggered61 = ReadoutSwitch(1, 0x61);
 
 // The sensor on a board without the TEC block: lines of `line` clocks
 // before the first bandwidth step, the shortest frame the window's rows and

@@ -6,6 +6,7 @@
 #include "models/group15/atr3cmos16270kmc.h"
 #include "models/group15/atr3cmos46370kmd.h"
 #include "models/group15/atr3cmos46370kme.h"
+#include "models/group15/itcmos00500kmd.h"
 #include "models/group15/itcmos02070kpb.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group15/itcmos02300kpe.h"
@@ -45,6 +46,7 @@ constexpr Model kModels[] = {
     itcmos04190kmb::kEntry,
     itcmos04190kmc::kEntry,
     itcmos04190kmd::kEntry,
+    itcmos00500kmd::kEntry,
     itcmos08290kpc::kEntry,
 };
 // clang-format on
