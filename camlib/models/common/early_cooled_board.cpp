@@ -80,26 +80,7 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
 
   // In a trigger mode one software-triggered frame of 100 us flushes the
   // sensor; then the stream and the frame memory.
-  HRESULT StartStep() override {  // 19
-    HRESULT hr;
-    if (triggerMode) {
-      if ((hr = SetSensorTrigger(1)) < 0) return hr;
-      Io().WriteTriggerSource(5);
-      SetExpoTime(100);
-      if (d_.pulseAsList) {
-        if ((hr = SendPairRows(*this, ioboard::kPulseRows)) < 0) return hr;
-      } else {
-        for (const RegRow& r : ioboard::kPulseRows)
-          if ((hr = bWriteReg(r.reg, r.value)) < 0) return hr;
-      }
-      Pl().CallExpoProcBoth();
-      Io().SetTriggerSource(Io().triggerSource);
-      host::SleepMs(5);
-    }
-    hr = bWriteReg(ioboard::kStream, 1);
-    if (d_.streamFailureReported && hr < 0) return hr;
-    return DdrFlush();
-  }
+  HRESULT StartStep() override { return PrimedStartStep(d_.pulseAsList, d_.streamFailureReported); }  // 19
 
   // The uncooled revision-4 board switches its sensor's readout with the
   // width, in one list whose result is not looked at.

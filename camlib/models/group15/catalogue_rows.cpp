@@ -14,6 +14,7 @@
 #include "models/group15/itcmos04190kmb.h"
 #include "models/group15/itcmos04190kmc.h"
 #include "models/group15/itcmos04190kmd.h"
+#include "models/group15/itcmos05010kpc.h"
 #include "models/group15/itcmos08290kpc.h"
 #include "models/group15/itcmos20210kma.h"
 #include "models/group15/itcmos20210kmb.h"
@@ -46,6 +47,7 @@ constexpr Model kModels[] = {
     itcmos04190kmb::kEntry,
     itcmos04190kmc::kEntry,
     itcmos04190kmd::kEntry,
+    itcmos05010kpc::kEntry,
     itcmos00500kmd::kEntry,
     itcmos08290kpc::kEntry,
 };
