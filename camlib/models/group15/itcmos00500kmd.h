@@ -21,13 +21,6 @@ inline constexpr ResolutionRow kResolutions[] = {{800, 620, 81, 1, 1}};
 inline constexpr RegRow kProgram[] = {Sen(0x0210, 0x81), Sen(0x0211, 0x0E), Sen(0x0212, 0x20),
                                       Unknown(105),      Sen(0x18DD, 0x00), Sen(0x1928, 0x00)};
 static_assert(ProgramRows(kProgram) == 110, "the set-up program's pairs");
-inline constexpr RegRow kSettings[] = {Sen(0x02DC, 0x01), Sen(0x0404, 0x02), Sen(0x0426, 0xA3), Sen(0x0430, 0x61),
-                                       Sen(0x0431, 0x00), Sen(0x063C, 0xC0), Sen(0x0644, 0x03), Sen(0x0645, 0x04),
-                                       Sen(0x0702, 0x08), Sen(0x07C0, 0x00), Sen(0x07C1, 0x00), Sen(0x0720, 0x1F),
-                                       Sen(0x0740, 0x00), Sen(0x0710, 0x01)};
-// Under the hold; its result is not looked at.
-inline constexpr RegRow kHeld[] = {Sen(0x0234, 1), Sen(0x023C, 0x08), Sen(0x02E2, 0x10), Sen(0x02E3, 0x10),
-                                   Sen(0x0234, 0)};
 
 constexpr EarlyCooledDesc Camera() {
   EarlyCooledDesc d = sensor426a::Board(false, 1280, 94, 16, &sensortemp::k3E8A);
@@ -35,8 +28,8 @@ constexpr EarlyCooledDesc Camera() {
   d.baseLine[1] = 5194;
   d.lists[0] = {Rows(kProgram), 5};
   d.lists[1] = {Rows(sensor426a::kClocks), 10};
-  d.lists[2] = {Rows(kSettings)};
-  d.lists[3] = {Rows(kHeld), 0, true};
+  d.lists[2] = {Rows(sensor426a::kSettings61)};
+  d.lists[3] = {Rows(sensor426a::kHeld61), 0, true};
   d.triggerRows[0] = Rows(sensor426a::kVideo61);
   d.triggerRows[1] = Rows(sensor426a::kTriggered61);
   // The start step's result is its flush's, whatever the stream write gave.
