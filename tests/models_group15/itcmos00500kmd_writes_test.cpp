@@ -168,8 +168,8 @@ const bool kCases = AddCases({
        {// 18.5625 MHz on the fast link: base 330; 185,625,000 / (714 x 330) = 787.
         {"100 %", {Bandwidth(100, 0), MaxFrameRate(787)}, WholeLine(330)},
         {"1 %", {Bandwidth(1, 0)}, WholeLine(33000)},
-        // 3300 / 7 = 471, odd: 472.
-        {"7 %", {Bandwidth(7, 0)}, WholeLine(4714)},
+        // 33,000 / 8 = 4125, odd: 4126.
+        {"8 %", {Bandwidth(8, 0)}, WholeLine(4126)},
         {"minimum rate", {MinFrameRate(1)}, {}}},
        Reader::Pairs}),
       At(kLater, {kKmdUsb2, Started12(),

@@ -221,8 +221,8 @@ const bool kCases = AddCases({
        {// 742,500,000 / (2094 x 996) = 356.
         {"100 %", {Bandwidth(100, 0), MaxFrameRate(356)}, Join<Row>({Memory(2448, 2048), Line(996)})},
         {"1 %", {Bandwidth(1, 0)}, Join<Row>({Memory(2448, 2048), Line(0xFFFE)})},
-        // 99,600 / 7 = 14,228.
-        {"7 %", {Bandwidth(7, 0)}, Join<Row>({Memory(2448, 2048), Line(14228)})},
+        // 99,600 / 13 = 7661, odd: 7662.
+        {"13 %", {Bandwidth(13, 0)}, Join<Row>({Memory(2448, 2048), Line(7662)})},
         // 742,500,000 / (996 x 0xFFFFE) + 1.
         {"minimum rate", {MinFrameRate(1)}, {}}}),
       // In trigger mode: 10,000,000 / (2108 x 996 / 74.25 + 1) = 353; the

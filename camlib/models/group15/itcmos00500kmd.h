@@ -34,6 +34,8 @@ constexpr EarlyCooledDesc Camera() {
   d.triggerRows[1] = Rows(sensor426a::kTriggered61);
   // The start step's result is its flush's, whatever the stream write gave.
   d.streamFailureReported = false;
+  // A window or sample-width switch reaches the precise rate again.
+  d.alwaysPrecise = true;
   d.clockByVersion = {0x0200, 18.5625, {330, 1300}};
   return d;
 }
