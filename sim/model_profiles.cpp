@@ -3991,6 +3991,19 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA)
         .EepromBlock(72, kItcmos04190kmdEeprom, sizeof(kItcmos04190kmdEeprom)),
     Itcmos08290kpcBoard(),
+    // ITCMOS05010KPC: the 2448 x 2048 sensor of chip 0x264A in 0xFFFF on the later board of single writes,
+    // the version word 0x0100 in 0xFEFF, the crop in 0xA200/0xA400, the board's colour processing, the
+    // sensor's thermometer in 0x301E/0x301F, the trailer's ticks at 103.846 MHz.
+    SonyBoard(0x131A, 0x131B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x264A).VersionWord(0xFEFF, 0x0100)
+        .Sensor(2448, 2048, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Sensor264BTiming().BoardIsp(0xF200)
+        .SensorThermometer(0x301E, 0x301F),
+    // ITCMOS00500KMD: ITCMOS00500KMB's earlier board, the 800 x 620 sensor of chip 0x426A in 0xFFFF, the
+    // version word 0x0102 in 0xFEFF (the cameras' tests put boards of 0x0200 and on, whose sensor runs at
+    // 18.5625 MHz, beside it), the window in 0xA200/0xA400, the thermometer in 0x3E8A/0x3E8B.
+    SonyBoard(0x1382, 0x1383).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
+        .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).SensorThermometer(0x3E8A, 0x3E8B),
     // ATR3CMOS07040KME and ATR3CMOS07040KPE: ATR3CMOS07040KMB's first cooled board, the FPGA version
     // word in 0xFEFF.
     SonyBoard(0x1247, 0x1248).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)

@@ -10,7 +10,9 @@
 // the colour 1920 x 1200 model of clocks by FPGA version and the monochrome
 // 720 x 540 one, each a USB 3.0 row and its twin;
 // the monochrome 2048 x 2048 models of 6.5 and 11 um pixels and the uncooled
-// converter-training one, each a USB 3.0 row and its twin; the uncooled
+// converter-training one, each a USB 3.0 row and its twin; the colour
+// 2448 x 2048 and the monochrome 800 x 620 models' rows, each with its twin;
+// the uncooled
 // colour 3840 x 2160 model's row and its twin; every row found by its
 // product identifier and completed with the bit depth, block size and frame
 // buffer that follow from its flags.
@@ -126,6 +128,15 @@ const ModelValues kGroup15[] = {
      3, 2, 0, 0, 4, 6.5f, 2100, {12, 300000000, 10000},
      4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {2359, 2657, 4000}, 100,
      {0, 0, 0}, {}, {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}}},
+    {"ITCMOS05010KPC", {0x131A, 0x131B}, {0x50831C2449, 0x50831C2509}, 12, {512, 256}, 2448 * 2048 * 2 + 16384,
+     9, 2, 0, 0, 4, 3.45f, 5000, {15, 15000000, 2000},
+     1, 1, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {448, 256, 493}, {1.502132, -0.405212, -0.09692, -0.30404, 1.659722, -0.355681, 0.142064, -0.673373, 1.531308},
+     {{2448, 2048, 69, 1, 1}, {1216, 1018, 69, 2, 1}}},
+    {"ITCMOS00500KMD", {0x1382, 0x1383}, {0x45083182459, 0x45083182519}, 12, {256, 256}, 800 * 620 * 2 + 16384,
+     9, 1, 0, 0, 4, 9.0f, 5000, {6, 15000000, 2000},
+     4, 0, 0, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {0, 0, 0}, {}, {{800, 620, 81, 1, 1}}},
     {"ITCMOS08290KPC", {0x1373, 0x1374}, {0x440871C2449, 0x440871C2509}, 12, {512, 256}, 16605184,
      9, 2, 0, 0, 4, 2.9f, 5000, {30, 60000000, 10000},
      1, 1, 1, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,

@@ -28,7 +28,6 @@ namespace reg = earlycooled::reg;
 // through 0x4200, a failed write reported and the block left unpowered.
 constexpr poweredcooling::TecBlock kTec = {reg::kPower, reg::kFan,    reg::kDrive, reg::kLimit,
                                            50,          reg::kTecOff, true,        reg::kFanOff};
-constexpr TriggerFrameClock kClock = {earlycooled::kLineClockMHz, earlycooled::kFrameClock10, 0xFFFFFF};
 
 class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
   using Base = SonyIoBoard<EarlyCooledCamera>;
@@ -39,21 +38,32 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
   EarlyCooledCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const EarlyCooledDesc& d)
       : Base(d.sensor, model, cfg, path), d_(d) {}
 
+  // The board's version word picks the sensor's clock where it is described
+  // to; the rest of the camera's life runs on it.
+  HRESULT OpenUSB() override {
+    const HRESULT hr = Base::OpenUSB();
+    const EarlyCooledDesc::ClockByVersion& c = d_.clockByVersion;
+    laterClock_ = c.from && hr >= 0 && fpgaVersion >= c.from;
+    clock_ = {laterClock_ ? c.clockMHz : earlycooled::kLineClockMHz,
+              laterClock_ ? FrameClock10Of(c.clockMHz) : earlycooled::kFrameClock10, 0xFFFFFF};
+    return hr;
+  }
+
   uint32_t GetCaps() override { return BoardCapsOf(*this, {kIoBoardCaps, 0, 0, true}); }  // 3
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint32_t t = time > d_.offsetUs ? time - d_.offsetUs : 0;
     const uint32_t ticks = board74::Ticks(t);
-    const uint32_t lines = board74::ExposureLines(t, line_, earlycooled::kLineClockMHz);
+    const uint32_t lines = board74::ExposureLines(t, line_, clock_.lineMHz);
     const uint32_t precise = Pl().preciseRate;
     const uint32_t clocks = precise * line_;
-    const uint32_t frame = std::max(clocks ? static_cast<uint32_t>(earlycooled::kFrameClock10 / clocks) : 0, minFrame_);
+    const uint32_t frame = std::max(clocks ? static_cast<uint32_t>(clock_.frameClock10 / clocks) : 0, minFrame_);
     LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", frame, precise, line_);
     const FrameShutter fs =
         ApplyLongFrameRule(lines, frame, LongFrame(d_.shutterMargin, d_.longestFrame, d_.stretchedShutter));
     const uint32_t rows = d_.readoutOfShortestFrame ? minFrame_ : height_;
-    const auto readout = static_cast<uint32_t>(
-        std::trunc(line_ * 50.0 * (rows + earlycooled::kReadoutExtraLines) / earlycooled::kLineClockMHz));
+    const auto readout =
+        static_cast<uint32_t>(std::trunc(line_ * 50.0 * (rows + earlycooled::kReadoutExtraLines) / clock_.lineMHz));
     const RowList<13> list(Bracket(true), SenWide(d_.shutter, fs.shutter, 3, d_.topMask),
                            SenWide(d_.frame, fs.frameLength, 3, d_.topMask), Bracket(false),
                            RegRow{d_.exposureRegs[0], High(ticks)}, RegRow{d_.exposureRegs[1], Low(ticks)},
@@ -70,26 +80,7 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
 
   // In a trigger mode one software-triggered frame of 100 us flushes the
   // sensor; then the stream and the frame memory.
-  HRESULT StartStep() override {  // 19
-    HRESULT hr;
-    if (triggerMode) {
-      if ((hr = SetSensorTrigger(1)) < 0) return hr;
-      Io().WriteTriggerSource(5);
-      SetExpoTime(100);
-      if (d_.pulseAsList) {
-        if ((hr = SendPairRows(*this, ioboard::kPulseRows)) < 0) return hr;
-      } else {
-        for (const RegRow& r : ioboard::kPulseRows)
-          if ((hr = bWriteReg(r.reg, r.value)) < 0) return hr;
-      }
-      Pl().CallExpoProcBoth();
-      Io().SetTriggerSource(Io().triggerSource);
-      host::SleepMs(5);
-    }
-    hr = bWriteReg(ioboard::kStream, 1);
-    if (d_.streamFailureReported && hr < 0) return hr;
-    return DdrFlush();
-  }
+  HRESULT StartStep() override { return PrimedStartStep(d_.pulseAsList, d_.streamFailureReported); }  // 19
 
   // The uncooled revision-4 board switches its sensor's readout with the
   // width, in one list whose result is not looked at.
@@ -137,8 +128,8 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
     return ReadLatchedTemperature(*this, reg::kTemperature, powerSwitch != 0, temperature);
   }
 
-  uint32_t GetMaxFrameRate() override { return TriggerFrameMaxRate(false, 0, minFrame_, line_, kClock); }  // 51
-  uint32_t GetMinFrameRate() override { return TriggerFrameMinRate(false, line_, baseLine_, kClock); }     // 52
+  uint32_t GetMaxFrameRate() override { return TriggerFrameMaxRate(false, 0, minFrame_, line_, clock_); }  // 51
+  uint32_t GetMinFrameRate() override { return TriggerFrameMinRate(false, line_, baseLine_, clock_); }     // 52
 
   HRESULT SetBandwidth(uint32_t percent, bool apply) override { return Bandwidth(percent, apply); }  // 54
 
@@ -235,7 +226,9 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
     minFrame_ = height_ + d_.frameMargin;
     SetDdrFrame(width_, height_);
     const uint8_t link = Link() ? 0 : 1;
-    baseLine_ = HighBitDepth() && d_.wideBaseLine[link] ? d_.wideBaseLine[link] : d_.baseLine[link];
+    baseLine_ = laterClock_                               ? d_.clockByVersion.baseLine[link]
+                : HighBitDepth() && d_.wideBaseLine[link] ? d_.wideBaseLine[link]
+                                                          : d_.baseLine[link];
     line_ = LineAtBandwidth(baseLine_, percent & 0xFF);
     const RowList<4> rows(Bracket(true), SenWide(d_.lineLength, line_, 2), Bracket(false));
     const HRESULT hr = SendPairRows(*this, rows);
@@ -285,6 +278,9 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
   uint32_t line_ = d_.line, baseLine_ = d_.line;
   uint32_t width_ = d_.fullWidth, height_ = d_.fullHeight;
   uint32_t minFrame_ = d_.fullHeight + d_.frameMargin;
+  // The sensor's line clock, fixed at the open (the described one before it).
+  TriggerFrameClock clock_ = {earlycooled::kLineClockMHz, earlycooled::kFrameClock10, 0xFFFFFF};
+  bool laterClock_ = false;
 };
 
 }  // namespace

@@ -141,6 +141,16 @@ struct EarlyCooledDesc {
   // A window or sample-width switch applies the precise rate even when it
   // is off.
   bool alwaysPrecise = false;
+  // A board whose FPGA version word picks the sensor's clock: from version
+  // word `from` on the sensor's lines run on `clockMHz` and their length at
+  // 100 % is `baseLine` (fast link, USB 2.0) at either sample width; below
+  // it the line clock and lines above (`from` 0: one clock).
+  struct ClockByVersion {
+    uint16_t from = 0;
+    double clockMHz = earlycooled::kLineClockMHz;
+    uint16_t baseLine[2] = {0, 0};
+  };
+  ClockByVersion clockByVersion{};
 };
 
 namespace earlycooled {

@@ -5,7 +5,10 @@
 // frame's and the precise rate's periods, and the strobe delays follow each
 // exposure; the stream is held by the legacy start-up's steps around a
 // sample-width or trigger switch; the sensor crops the full frame (its rows
-// counted from the bottom edge), the board the binned one.
+// counted from the bottom edge), the board the binned one. The 0x264A
+// sensor's later board (ITCMOS05010KPC) runs here too: it takes single
+// writes where these boards take lists, primes a trigger mode in its start
+// step and keeps its stream running through a sample-width switch.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +26,7 @@
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/board_checks.h"
 #include "usb/impl_usb.h"
+#include "usb/pl_usb.h"
 
 namespace vantrel {
 namespace {
@@ -32,6 +36,9 @@ using board7425::kClockMHz;
 constexpr auto Sen = board7425::SensorRow;
 using board7425::SensorWide;
 constexpr uint32_t kFrameMemoryExtra = 4096;  // bytes a frame's slot holds beyond its pixels
+// The boards that count their memory in 16-bit words: its words, and the
+// words a frame's slot holds beyond its samples.
+constexpr uint32_t kMemoryWords = 256000000, kFrameMemoryExtraWords = 2056;
 
 constexpr RegRow Word(uint16_t reg, uint32_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
@@ -60,9 +67,18 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
 
   // The board's sharpening and denoise from the FPGA version described.
   uint32_t GetCaps() override {  // 3
+    if (d_.filtersAlways)
+      return BoardCapsOf(*this, {kIoBoardCaps | devcap::kLoopTrigger | devcap::kHwUsm | devcap::kDenoise, 0, 0, true});
     if (!d_.filtersFrom) return CountingIoBoardCaps(*this);
     return BoardCapsOf(*this,
                        {kIoBoardCaps | devcap::kLoopTrigger, devcap::kHwUsm | devcap::kDenoise, d_.filtersFrom, true});
+  }
+
+  // The trailer's stamps count the described clock.
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
+    UsbModelConsts consts = kUsb;
+    consts.tickMHz = d_.tickMHz;
+    return UsbReadFrame(*this, *this, consts, frame, width, height, abort);
   }
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
@@ -87,10 +103,10 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
     const RowList rows(Bracket(true), SensorWide(sen::kShutter, shutter_, 3, 0x0F),
                        SensorWide(sen::kFrameLength, frame_, 3, 0x0F), Bracket(false),
                        Word(d_.exposureHigh, ticks >> 16), Word(d_.exposureLow, ticks),
-                       Word(ioboard::kExposureOffset, d_.offsetUs * 50),
-                       Word(ioboard::kFramePeriodHighLater, period >> 16), Word(ioboard::kFramePeriodLow, period),
-                       Word(ioboard::kLoopPeriodHigh, loop >> 16), Word(ioboard::kLoopPeriodLow, loop),
-                       Word(ioboard::kShutterHigh, shutter_ >> 16), Word(ioboard::kShutterLow, shutter_));
+                       Word(ioboard::kExposureOffset, d_.offsetUs * 50), Word(d_.periodHigh, period >> 16),
+                       Word(ioboard::kFramePeriodLow, period), Word(ioboard::kLoopPeriodHigh, loop >> 16),
+                       Word(ioboard::kLoopPeriodLow, loop), Word(ioboard::kShutterHigh, shutter_ >> 16),
+                       Word(ioboard::kShutterLow, shutter_));
     const HRESULT hr = SendList(rows);
     if (TimingFailuresReported() && hr < 0) return hr;
     WriteStrobeDelay0();
@@ -102,11 +118,16 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
     return SendList(rows);
   }
 
-  // The stream halted while the board changes its sample width.
+  HRESULT StartStep() override {  // 19
+    return d_.singleWrites ? PrimedStartStep(false, false) : CSonyCmos::StartStep();
+  }
+
+  // The stream halted while the board changes its sample width (the later
+  // board keeps it running).
   void SetHighBitDepth(bool) override {  // 20
-    bLegacyInit(0);
+    if (!d_.singleWrites) bLegacyInit(0);
     SwitchSampleWidth([this] { SetBandwidth(Pl().bandwidth, true); });
-    bLegacyInit(3);
+    if (!d_.singleWrites) bLegacyInit(3);
   }
 
   void SetTriggerMode() override { SwitchTriggerModeHeld(); }  // 22
@@ -133,14 +154,19 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
     const uint32_t base = d_.baseLine[Link() ? 0 : 1][binned ? 1 : 0];
     baseLine_ = Link() ? base : base * (HighBitDepth() ? 2 : 1);
     line_ = LineAtBandwidth(baseLine_, percent);
-    const RowList rows(Bracket(true), SensorWide(sen::kLineLength, line_, 2, 0xFF), Bracket(false));
-    const HRESULT hr = SendList(rows);
-    if (TimingFailuresReported() && hr < 0) return hr;
+    RowList<5> rows(Bracket(true), SensorWide(sen::kLineLength, line_, 2, 0xFF), Bracket(false));
+    if (d_.linePace) rows.Add(Word(d_.linePace, d_.linePaceValue[Link() ? 0 : 1]));
+    const HRESULT hr = SendBoard(rows.data(), rows.size());
+    if (TimingFailuresReported() && !d_.singleWrites && hr < 0) return hr;
     if (apply) Pl().SetPrecise(Pl().preciseRate);
     return S_OK;
   }
 
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    if (d_.singleWrites) {
+      const HRESULT hr = bWriteReg(Word(ioboard::kSequencerIndex, index));
+      return hr < 0 ? hr : bWriteReg(Word(d_.io.sequencer.gain, GainCode(gain, kGainSteps01dB) + 1u));
+    }
     const RowList<3> rows(Word(ioboard::kSequencerIndex, index), Word(d_.sequencerClear, 0),
                           Word(d_.io.sequencer.gain, GainCode(gain, kGainSteps01dB) + 1u));
     return SendList(rows);
@@ -149,20 +175,25 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
   // Sharpening at a third of the strength in both registers, the first
   // write's result not looked at.
   HRESULT SetSharpen(int32_t strength) override {  // 55
-    if (!d_.filtersFrom) return SonyIoBoardBase::SetSharpen(strength);
+    if (!Filters()) return SonyIoBoardBase::SetSharpen(strength);
     const auto rows = boardfilters::SharpenRows(strength);
-    bWriteReg(rows.data()[0]);
-    return bWriteReg(rows.data()[1]);
+    bWriteReg(Word(d_.sharpen[0], rows.data()[0].value));
+    return bWriteReg(Word(d_.sharpen[1], rows.data()[1].value));
   }
 
   // The denoise weights of the strength in one list, then the strength or
   // the weights' control word.
   HRESULT SetDenoise(int32_t strength) override {  // 56
-    if (!d_.filtersFrom) return SonyIoBoardBase::SetDenoise(strength);
+    if (!Filters()) return SonyIoBoardBase::SetDenoise(strength);
     int16_t w[64] = {}, k[25] = {};
     const int control = CalcDenoiseTable(static_cast<uint8_t>(strength), w, k);
-    const uint16_t last = static_cast<uint16_t>(d_.denoiseControl ? control : strength);
-    return SendList(boardfilters::DenoiseRowsThen(w, k, RegRow{d_.denoiseLast, last}));
+    const RegRow last{d_.denoiseLast, static_cast<uint16_t>(d_.denoiseControl ? control : strength)};
+    if (!d_.denoise1d) return SendList(boardfilters::DenoiseRowsThen(w, k, last));
+    RowList<boardfilters::kCount> rows;
+    const auto tables = boardfilters::DenoiseRowsAt(*d_.denoise1d, *d_.denoise2d, w, k);
+    for (uint16_t i = 0; i < tables.size(); ++i) rows.Add(tables.data()[i]);
+    rows.Add(last);
+    return SendList(rows);
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
@@ -190,12 +221,12 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
     HRESULT hr = bWriteReg(Sen(sen::kStandby, 0x01));
     if (hr < 0 || (hr = bWriteReg({ioboard::kHighBitDepth, static_cast<uint16_t>(HighBitDepth() ? 1 : 0)})) < 0)
       return hr;
-    hr = SendList(s.clock.rows, s.clock.count);
-    if (d_.listFailuresReported && hr < 0) return hr;
+    hr = SendBoard(s.clock.rows, s.clock.count);
+    if (StartListFailuresReported() && hr < 0) return hr;
     host::SleepMs(10);
-    if ((hr = SendList(s.program.rows, s.program.count)) < 0) return hr;
-    hr = SendList(s.setup.rows, s.setup.count);
-    if (d_.listFailuresReported && hr < 0) return hr;
+    if ((hr = SendBoard(s.program.rows, s.program.count)) < 0) return hr;
+    hr = SendBoard(s.setup.rows, s.setup.count);
+    if (StartListFailuresReported() && hr < 0) return hr;
     const RowTable& mode = s.mode[Binned() ? 1 : 0];
     if (d_.modeAsWrites)
       WriteTable(mode.rows, mode.count);
@@ -203,9 +234,12 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
       SendList(mode.rows, mode.count);
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
     if ((hr = WriteTable(s.run.rows, s.run.count)) < 0 || (d_.ispAtStart && (hr = IspSetup(4, 2)) < 0)) return hr;
-    if ((hr = bWriteReg({ioboard::kStream, 1})) < 0 || (hr = bWriteReg({d_.ispOutput, 1})) < 0 ||
-        (hr = bWriteReg({d_.ispSecondOutput, 0})) < 0)
+    if (d_.startTail.count) {
+      if ((hr = WriteTable(d_.startTail.rows, d_.startTail.count)) < 0) return hr;
+    } else if ((hr = bWriteReg({ioboard::kStream, 1})) < 0 || (hr = bWriteReg({d_.ispOutput, 1})) < 0 ||
+               (hr = bWriteReg({d_.ispSecondOutput, 0})) < 0) {
       return hr;
+    }
     if (triggerMode) {
       SetSensorTrigger(1);
       if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
@@ -222,20 +256,27 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
   HRESULT SetSensorTrigger(uint8_t on) override {
     const RowList<5> rows(Sen(sen::kTriggerHold, 0x01), Sen(sen::kStandby, 0x01), Sen(sen::kTriggerMode, on),
                           Sen(sen::kTriggerReadout, on), Sen(sen::kStandby, 0x00));
-    const HRESULT sent = SendList(rows);
-    if (d_.listFailuresReported && sent < 0) return sent;
+    const HRESULT sent = SendBoard(rows.data(), rows.size());
+    if (StartListFailuresReported() && sent < 0) return sent;
     host::SleepMs(5);
     const HRESULT hr = bWriteReg(Sen(sen::kTriggerHold, 0x00));
     return hr < 0 ? hr : bWriteReg({ioboard::kSensorTrigger, on});
   }
   void AfterTriggerSwitch(bool) override {}
-  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return SendList(rows, count); }
-  HRESULT SoftwarePulse() override { return SendList(ioboard::kPulseRows); }
+  HRESULT SendSequencerRows(const RegRow* rows, uint16_t count) override { return SendBoard(rows, count); }
+  HRESULT SoftwarePulse() override { return SendBoard(ioboard::kPulseRows, 3); }
 
  private:
   HRESULT bWriteReg(const RegRow& row) { return CUsb::bWriteReg(row.reg, row.value); }
   bool Binned() { return Resolution() == 1; }
   bool TimingFailuresReported() const { return d_.listFailuresReported || d_.timingFailuresReported; }
+  // The start-up's clock and set-up lists and the trigger switch's list.
+  bool StartListFailuresReported() const { return d_.listFailuresReported || d_.singleWrites; }
+  bool Filters() const { return d_.filtersAlways || d_.filtersFrom; }
+  // The board's lists, or on the later board a table of single writes.
+  HRESULT SendBoard(const RegRow* rows, uint16_t count) {
+    return d_.singleWrites ? WriteTable(rows, count) : SendList(rows, count);
+  }
   // The board's lists: bulk records, or register pairs where described.
   HRESULT SendList(const RegRow* rows, uint16_t count) {
     return d_.pairLists ? SendPairRows(*this, rows, count) : SendBulkRows(*this, rows, count);
@@ -262,18 +303,17 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
   void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
     width_ = w;
     height_ = h;
+    const uint16_t* crop = d_.crop;
     if (Binned()) {
-      const RowList<4> rows(Word(bulkreg::kCropWidth, w / 4), Word(bulkreg::kCropHeight, h),
-                            Word(bulkreg::kCropLeft, (x + d_.binnedBias.left) / 4u),
-                            Word(bulkreg::kCropTop, y + d_.binnedBias.top));
-      SendList(rows);
+      const RowList<4> rows(Word(crop[0], w / 4), Word(crop[1], h), Word(crop[2], (x + d_.binnedBias.left) / 4u),
+                            Word(crop[3], y + d_.binnedBias.top));
+      SendBoard(rows.data(), rows.size());
     } else {
       const RowList rows(SensorWide(sen::kWindowLeft, x, 2, 0x1F), SensorWide(sen::kWindowTop, y, 2, 0x0F),
                          SensorWide(sen::kWindowWidth, w + d_.windowMargin.left, 2, 0x1F),
-                         SensorWide(sen::kWindowHeight, h + d_.windowMargin.top, 2, 0x0F),
-                         Word(bulkreg::kCropWidth, w / 4), Word(bulkreg::kCropHeight, h),
-                         Word(bulkreg::kCropLeft, d_.fullCrop.left), Word(bulkreg::kCropTop, d_.fullCrop.top));
-      SendList(rows);
+                         SensorWide(sen::kWindowHeight, h + d_.windowMargin.top, 2, 0x0F), Word(crop[0], w / 4),
+                         Word(crop[1], h), Word(crop[2], d_.fullCrop.left), Word(crop[3], d_.fullCrop.top));
+      SendBoard(rows.data(), rows.size());
     }
     SetDdrFrame(w, h);
     if (d_.boardFrameRows) {
@@ -284,14 +324,18 @@ class Sensor264BCamera : public SonyIoBoard<Sensor264BCamera>, public strobe::Ke
     DdrFlush();
   }
 
-  // The frame memory for w x h frames, then the packets of a row (whole
-  // 1024-byte packets and the rest in 16-byte units) and of a frame.
+  // The frame memory for w x h frames (in bytes, or in 16-bit words where
+  // the board counts those), then the packets of a row (whole 1024-byte
+  // packets and the rest in 16-byte units) and of a frame.
   HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
     const bool high = HighBitDepth();
-    SendList(FrameMemory(w * h * (high ? 2 : 1) + kFrameMemoryExtra));
+    const uint32_t bytes = w * h * (high ? 2 : 1);
+    const RowList<5> memory = d_.memoryInWords ? FrameMemory(bytes / 2 + kFrameMemoryExtraWords, kMemoryWords)
+                                               : FrameMemory(bytes + kFrameMemoryExtra);
+    SendBoard(memory.data(), memory.size());
     const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, high ? 2 : 1);
-    bWriteReg({ioboard::kPacketTail, p.tail});
-    return bWriteReg({ioboard::kPackets, static_cast<uint16_t>(p.packets)});
+    bWriteReg({d_.packets[0], p.tail});
+    return bWriteReg({d_.packets[1], static_cast<uint16_t>(p.packets)});
   }
 
   const Sensor264BDesc& d_;

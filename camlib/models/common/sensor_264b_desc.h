@@ -109,6 +109,41 @@ struct Sensor264BDesc {
   uint16_t filtersFrom = 0;
   uint16_t denoiseLast = 0;
   bool denoiseControl = false;
+
+  // What the later board of the 0x264A sensor (ITCMOS05010KPC's) does
+  // otherwise (the defaults are the pair-list boards'). It takes single
+  // writes where those take lists: the start-up's clock, program and
+  // set-up, the window, the frame memory, the line length, the sensor's
+  // trigger switch, the software pulse and the sequencer go as tables of
+  // single writes, each ending at its first failure (the exposure, gain and
+  // denoise stay lists); its start step primes a trigger mode and starts the
+  // stream; its sample width switches with the stream running; a failed
+  // line length is never the bandwidth's result; its start-up's clock,
+  // program and set-up report their failures and it ends with `startTail`
+  // in place of the stream and ISP outputs.
+  bool singleWrites = false;
+  RowTable startTail = {nullptr, 0};
+  // The board's crop: width, height, left and top.
+  uint16_t crop[4] = {0x0800, 0x0900, 0x0A00, 0x0B00};
+  // The frame memory counted in 16-bit words (256,000,000 words, 2056 a
+  // frame beyond its samples) instead of bytes.
+  bool memoryInWords = false;
+  // The row packets' registers: a row's rest and packets, the frame's.
+  uint16_t packets[2] = {ioboard::kPacketTail, ioboard::kPackets};
+  // The frame period's high word (its low word is 0xEC25 on every board).
+  uint16_t periodHigh = ioboard::kFramePeriodHighLater;
+  // A register written after each line length, with its value on a fast
+  // link and on USB 2.0 (0: none).
+  uint16_t linePace = 0;
+  uint16_t linePaceValue[2] = {0, 0};
+  double tickMHz = 100.0;  // the trailer's tick counter
+  // Sharpening and denoise on every board version (filtersFrom aside), the
+  // sharpening's two registers and the denoise tables' registers (null:
+  // boardfilters' own, in the order of its kRows1d and kRows2d).
+  bool filtersAlways = false;
+  uint16_t sharpen[2] = {0x2A00, 0x2B00};
+  const uint16_t (*denoise1d)[22] = nullptr;
+  const uint16_t (*denoise2d)[6] = nullptr;
 };
 
 // What the pair-list I/O-line boards of the 0x264A and 0x264B sensors

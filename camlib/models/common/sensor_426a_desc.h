@@ -40,6 +40,17 @@ constexpr std::array<RegRow, 7> ReadoutSwitch(uint8_t on, uint8_t drive) {
 }
 inline constexpr std::array<RegRow, 7> kVideo31 = ReadoutSwitch(0, 0x31);
 inline constexpr std::array<RegRow, 7> kTriggered31 = ReadoutSwitch(1, 0x31);
+inline constexpr std::array<RegRow, 7> kVideo61 = ReadoutSwitch(0, 0x61);
+inline constexpr std::array<RegRow, 7> kTriggered61 = ReadoutSwitch(1, 0x61);
+// The settings and the held list that follow the program of drive 0x61 on
+// ATR3CMOS00500KMA's cooled board and ITCMOS00500KMD's uncooled one.
+inline constexpr RegRow kSettings61[] = {Sen(0x02DC, 0x01), Sen(0x0404, 0x02), Sen(0x0426, 0xA3), Sen(0x0430, 0x61),
+                                         Sen(0x0431, 0x00), Sen(0x063C, 0xC0), Sen(0x0644, 0x03), Sen(0x0645, 0x04),
+                                         Sen(0x0702, 0x08), Sen(0x07C0, 0x00), Sen(0x07C1, 0x00), Sen(0x0720, 0x1F),
+                                         Sen(0x0740, 0x00), Sen(0x0710, 0x01)};
+// Under the hold; its result is not looked at.
+inline constexpr RegRow kHeld61[] = {Sen(0x0234, 1), Sen(0x023C, 0x08), Sen(0x02E2, 0x10), Sen(0x02E3, 0x10),
+                                     Sen(0x0234, 0)};
 
 // The sensor on a board without the TEC block: lines of `line` clocks
 // before the first bandwidth step, the shortest frame the window's rows and

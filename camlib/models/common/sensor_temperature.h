@@ -18,6 +18,9 @@ class CSonyCmos;
 namespace sensortemp {
 // {register, value, register, value, low byte, high byte}
 inline constexpr uint16_t k3E8A[6] = {0x1007, 0x8831, 0x1007, 0x8830, 0x3E8A, 0x3E8B};
+// The sensors whose latch is register 0x021D (1, then 0) and whose count
+// the board keeps in 0x301E and 0x301F.
+inline constexpr uint16_t k301E[6] = {0x1002, 0x1D01, 0x1002, 0x1D00, 0x301E, 0x301F};
 // The 2832 and 2848 sensors' latch (sensor register) and count (board register).
 inline constexpr uint16_t k1294Latch = 0x0796, k1294Count = 0x1294;
 }  // namespace sensortemp

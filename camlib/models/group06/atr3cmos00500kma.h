@@ -8,8 +8,6 @@
 // common/early_cooled_board.cpp.
 #pragma once
 
-#include <array>
-
 #include "models/common/early_cooled_board_desc.h"
 #include "models/common/sensor_426a_desc.h"
 #include "models/group06/model_names.h"
@@ -20,46 +18,38 @@ inline constexpr ResolutionRow kResolutions[] = {{800, 620, 20, 1, 1}};
 
 // 110 pairs; the 107 after these are not known here.
 inline constexpr RegRow kSetUp[] = {Sen(0x0210, 0x81), Sen(0x0211, 0x0E), Sen(0x0212, 0x20), Unknown(107)};
-inline constexpr RegRow kSettings[] = {Sen(0x02DC, 0x01), Sen(0x0404, 0x02), Sen(0x0426, 0xA3), Sen(0x0430, 0x61),
-                                       Sen(0x0431, 0x00), Sen(0x063C, 0xC0), Sen(0x0644, 0x03), Sen(0x0645, 0x04),
-                                       Sen(0x0702, 0x08), Sen(0x07C0, 0x00), Sen(0x07C1, 0x00), Sen(0x0720, 0x1F),
-                                       Sen(0x0740, 0x00), Sen(0x0710, 0x01)};
-// Under the hold; its result is not looked at.
-inline constexpr RegRow kHeld[] = {Sen(0x0234, 1), Sen(0x023C, 0x08), Sen(0x02E2, 0x10), Sen(0x02E3, 0x10),
-                                   Sen(0x0234, 0)};
-// The readout switch of the sensor's drive 0x61.
-inline constexpr std::array<RegRow, 7> kVideo = sensor426a::ReadoutSwitch(0, 0x61);
-inline constexpr std::array<RegRow, 7> kTriggered = sensor426a::ReadoutSwitch(1, 0x61);
 
-inline constexpr EarlyCooledDesc kCamera = {
-    earlycooled::Sensor(0x426A, 0x34),
-    800,
-    620,
-    1280,
-    {1300, 5194},
-    94,
-    0x0440,
-    0x02D4,
-    0xFF,
-    0x02D8,
-    0x0714,
-    5,
-    16,
-    0xFFFFFF,
-    0x020C,
-    false,
-    {{Rows(kSetUp), 5}, {Rows(sensor426a::kClocks), 10}, {Rows(kSettings)}, {Rows(kHeld), 0, true}},
-    4,
-    2,
-    {Rows(kVideo), Rows(kTriggered)},
-    0x0304,
-    0x0320,
-    12,
-    20,
-    true,
-    2,
-    30,
-    true};
+inline constexpr EarlyCooledDesc kCamera = {earlycooled::Sensor(0x426A, 0x34),
+                                            800,
+                                            620,
+                                            1280,
+                                            {1300, 5194},
+                                            94,
+                                            0x0440,
+                                            0x02D4,
+                                            0xFF,
+                                            0x02D8,
+                                            0x0714,
+                                            5,
+                                            16,
+                                            0xFFFFFF,
+                                            0x020C,
+                                            false,
+                                            {{Rows(kSetUp), 5},
+                                             {Rows(sensor426a::kClocks), 10},
+                                             {Rows(sensor426a::kSettings61)},
+                                             {Rows(sensor426a::kHeld61), 0, true}},
+                                            4,
+                                            2,
+                                            {Rows(sensor426a::kVideo61), Rows(sensor426a::kTriggered61)},
+                                            0x0304,
+                                            0x0320,
+                                            12,
+                                            20,
+                                            true,
+                                            2,
+                                            30,
+                                            true};
 
 // clang-format off
 inline constexpr Model kEntry =

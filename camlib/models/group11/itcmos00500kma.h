@@ -52,9 +52,6 @@ constexpr std::array<RegRow, 9> Width(uint8_t n8) {
   return {Sen(0x0200, 1), Sen(0x0234, 1), rows[0], rows[1], rows[2], rows[3], rows[4], Sen(0x0234, 0), Sen(0x0200, 0)};
 }
 inline constexpr std::array<RegRow, 9> kWidth8 = Width(1), kWidth12 = Width(0);
-// The readout switch of the first program's drive 0x61.
-inline constexpr std::array<RegRow, 7> kVideo = sensor426a::ReadoutSwitch(0, 0x61);
-inline constexpr std::array<RegRow, 7> kTriggered = sensor426a::ReadoutSwitch(1, 0x61);
 
 constexpr EarlyCooledDesc Camera() {
   EarlyCooledDesc d = sensor426a::Board(true, 134, 120, 25, &board74::kTemperatureRegisters);
@@ -71,8 +68,9 @@ constexpr EarlyCooledDesc Camera() {
   d.wideRows = Rows(kSettings12);
   d.widthSwitch[0] = Rows(kWidth8);
   d.widthSwitch[1] = Rows(kWidth12);
-  d.triggerRows[0] = Rows(kVideo);
-  d.triggerRows[1] = Rows(kTriggered);
+  // The readout switch of the first program's drive 0x61.
+  d.triggerRows[0] = Rows(sensor426a::kVideo61);
+  d.triggerRows[1] = Rows(sensor426a::kTriggered61);
   d.pulseAsList = true;
   return d;
 }

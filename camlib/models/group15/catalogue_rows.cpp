@@ -7,6 +7,7 @@
 #include "models/group15/atr3cmos46370kmd.h"
 #include "models/group15/atr3cmos46370kme.h"
 #include "models/group15/itcmos00390kmc.h"
+#include "models/group15/itcmos00500kmd.h"
 #include "models/group15/itcmos02070kpb.h"
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group15/itcmos02300kpe.h"
@@ -15,6 +16,7 @@
 #include "models/group15/itcmos04190kmb.h"
 #include "models/group15/itcmos04190kmc.h"
 #include "models/group15/itcmos04190kmd.h"
+#include "models/group15/itcmos05010kpc.h"
 #include "models/group15/itcmos08290kpc.h"
 #include "models/group15/itcmos20210kma.h"
 #include "models/group15/itcmos20210kmb.h"
@@ -49,6 +51,8 @@ constexpr Model kModels[] = {
     itcmos04190kmb::kEntry,
     itcmos04190kmc::kEntry,
     itcmos04190kmd::kEntry,
+    itcmos05010kpc::kEntry,
+    itcmos00500kmd::kEntry,
     itcmos08290kpc::kEntry,
 };
 // clang-format on

@@ -11,8 +11,8 @@
 #pragma once
 
 #include "models/common/early_cooled_board_desc.h"
-#include "models/common/latched_thermometer.h"
 #include "models/common/sensor_287a_rows.h"
+#include "models/common/sensor_temperature.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::itcmos00390kmc {
@@ -38,7 +38,7 @@ inline constexpr RegRow kSettings[] = {
 constexpr EarlyCooledDesc Camera() {
   EarlyCooledDesc d =
       sensor287a::IoBoardCamera(earlycooled::Sensor(0x287A, 0x08), 1472, 5880, 90, Rows(kSetUp), Rows(kSettings));
-  d.thermometer = &latchedthermometer::kAt301e;
+  d.thermometer = &sensortemp::k301E;
   d.rowsFromBottom = true;
   d.listFailuresReported = true;
   d.lineFailureQuiet = true;

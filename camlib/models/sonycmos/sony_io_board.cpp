@@ -66,8 +66,8 @@ HRESULT SonyIoBoardBase::SetRealtime(bool on) {  // 50
   return bWriteReg(memoryRegs_->slots, on ? 0 : slots_);
 }
 
-RowList<5> SonyIoBoardBase::FrameMemory(uint32_t bytes) {
-  slots_ = FrameSlotsOf(bytes);
+RowList<5> SonyIoBoardBase::FrameMemory(uint32_t bytes, uint32_t memoryBytes) {
+  slots_ = FrameSlotsOf(bytes, memoryBytes);
   const uint32_t total = uint32_t{slots_} * bytes;
   const FrameMemoryRegs& r = *memoryRegs_;
   return RowList<5>(RegRow{r.slots, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
@@ -247,6 +247,27 @@ HRESULT SonyIoBoardBase::TriggerHeld(uint16_t count, uint32_t rearmMs) {
   if (hr < 0 || (Io().triggerSource != kSoftwareSource && !Mixed())) return hr < 0 ? hr : S_OK;
   hr = SoftwarePulse();
   return hr < 0 ? hr : S_OK;
+}
+
+HRESULT SonyIoBoardBase::PrimedStartStep(bool pulseAsList, bool streamReported) {
+  HRESULT hr;
+  if (triggerMode) {
+    if ((hr = SetSensorTrigger(1)) < 0) return hr;
+    Io().WriteTriggerSource(kSoftwareSource);
+    SetExpoTime(100);
+    if (pulseAsList) {
+      if ((hr = SendPairRows(*this, ioboard::kPulseRows)) < 0) return hr;
+    } else {
+      for (const RegRow& r : ioboard::kPulseRows)
+        if ((hr = bWriteReg(r.reg, r.value)) < 0) return hr;
+    }
+    Pl().CallExpoProcBoth();
+    Io().SetTriggerSource(Io().triggerSource);
+    host::SleepMs(5);
+  }
+  hr = bWriteReg(ioboard::kStream, 1);
+  if (streamReported && hr < 0) return hr;
+  return DdrFlush();
 }
 
 void SonyIoBoardBase::ArmStoredTrigger() {

@@ -144,10 +144,11 @@ class SonyIoBoardBase : public CSonyCmos {
   HRESULT WriteTable(const RowList<N>& rows) {
     return WriteTable(rows.data(), rows.size());
   }
-  // The frame memory for frames of `bytes` (512,000,000 bytes less one
-  // frame, at most 0xFFFF slots): the slot count, stored, then its rows (the
-  // count, or 0 in real time; the frame's and all slots' bytes).
-  RowList<5> FrameMemory(uint32_t bytes);
+  // The frame memory for frames of `bytes` (`memoryBytes` less one frame,
+  // at most 0xFFFF slots; a board that counts its memory in words gives
+  // both in words): the slot count, stored, then its rows (the count, or 0
+  // in real time; the frame's and all slots' bytes).
+  RowList<5> FrameMemory(uint32_t bytes, uint32_t memoryBytes = 512000000u);
   // The sample width switched with the frame memory held (its flush strobe
   // raised, the FIFO reset): the bit-depth register, then `lineLength` (the
   // model's line length for the new width), then the strobe lowered. Every
@@ -275,6 +276,14 @@ class SonyIoBoardBase : public CSonyCmos {
       return (hr = SendPairRows(*this, ioboard::kPulseRows)) < 0 ? hr : S_OK;
     return S_OK;
   }
+  // A start step that primes a trigger mode: the sensor and board into it,
+  // the software source written unstored and one software-triggered frame
+  // of 100 us (the pulse as one pair list, or as three single writes), a
+  // failure of either ending the step; exposure, gain and the stored source
+  // again, 5 ms. Then in every mode the stream on (its failure the step's
+  // where `streamReported`) and the frame memory flushed, whose result is
+  // the step's.
+  HRESULT PrimedStartStep(bool pulseAsList, bool streamReported);
   // The end of a start-up in a trigger mode: the sensor (or board) armed,
   // the stored source written again, 5 ms, the frame memory flushed; codes
   // dropped. Nothing in video mode.
