@@ -5,15 +5,30 @@
 // entry; the camera is gated_6224.cpp.
 #pragma once
 
+#include "device/caps.h"
 #include "models/group16/gated_6224_desc.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel::group16::atr3cmos25940kme {
 
 // The chip in 0xFFFF every 100 ms (30 ms more after a miss), then the
-// board's 0x0400 = 1 and 100 ms to settle; no version read.
-inline constexpr Gated6224Desc kBoard = {
-    {0xFFFF, gated6224::kChipId, 100, 30, false, 0, false, false, 0, 0x0400, 1}, false, false, {32, 24}, true, 180.0};
+// board's 0x0400 = 1 and 100 ms to settle; no version read. The trigger
+// reload; the packet layout with the window; the long exposure's release
+// after 100 ms; the trailer's ticks at 180 MHz. The binned columns from x +
+// 32 (2 x 2) and x + 24 (3 x 3).
+inline constexpr Gated6224Desc kBoard = {{{0xFFFF, gatedboard::kChipId, 100, 30, false, 0, false, false, 0, 0x0400, 1},
+                                          devcap::kReload,
+                                          Rows(gated6224::kStart),
+                                          {},
+                                          gated6224::kDrive,
+                                          gated6224::kSync,
+                                          true,
+                                          false,
+                                          false,
+                                          false,
+                                          {gated6224::kTransfer[0], gated6224::kTransfer[1]},
+                                          180.0},
+                                         {32, 24}};
 
 inline constexpr ResolutionRow kResolutions[] = {
     {6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}};

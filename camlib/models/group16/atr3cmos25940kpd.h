@@ -11,7 +11,23 @@
 namespace vantrel::group16::atr3cmos25940kpd {
 
 // The chip in 0xFFFF every 100 ms (30 ms more after a miss), nothing after.
-inline constexpr Gated6224Desc kBoard = {{0xFFFF, gated6224::kChipId, 100, 30}, true, true, {24, 16}, false, 130.0};
+// The trigger reload and the board's ISP; the packet layout with the
+// speed; the long exposure released at once; the ISP set up after the
+// mode program; the trailer's ticks at 130 MHz. The binned columns from x
+// + 24 (2 x 2) and x + 16 (3 x 3).
+inline constexpr Gated6224Desc kBoard = {{{0xFFFF, gatedboard::kChipId, 100, 30},
+                                          devcap::kReload | devcap::kHostLut,
+                                          Rows(gated6224::kStart),
+                                          {},
+                                          gated6224::kDrive,
+                                          gated6224::kSync,
+                                          false,
+                                          true,
+                                          true,
+                                          false,
+                                          {gated6224::kTransfer[0], gated6224::kTransfer[1]},
+                                          130.0},
+                                         {24, 16}};
 
 inline constexpr ColourData kColour = {
     {544, 256, 426}, {1.520098, -0.381791, -0.138307, -0.195978, 1.67181, -0.475831, 0.074224, -0.532917, 1.458693}};

@@ -3,6 +3,7 @@
 #include "models/group16/catalogue_rows.h"
 
 #include "models/group16/atr3cmos04190kmg.h"
+#include "models/group16/atr3cmos08980kpc.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos25940kme.h"
 #include "models/group16/atr3cmos25940kpd.h"
@@ -22,6 +23,7 @@ constexpr Model kModels[] = {
     atr3cmos24500kpb::kEntry,
     atr3cmos61040kpa::kEntry,
     atr3cmos61040kmb::kEntry,
+    atr3cmos08980kpc::kEntry,
     atr3cmos25940kme::kEntry,
     atr3cmos25940kpd::kEntry,
     atr3cmos60520kma::kEntry,
