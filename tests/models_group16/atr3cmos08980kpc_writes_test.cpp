@@ -8,7 +8,7 @@
 // pair lists ('L' ends one). On a started camera of the fast row, 8-bit
 // samples, speed 2, low noise on (the row's default), mode 0, video mode,
 // unless a case says otherwise.
-#include "models_group16/cooled_9568_rows.h"
+#include "models_group16/gated_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -21,24 +21,17 @@ using cooled9568rows::kList;
 using cooled9568rows::Lists;
 using cooled9568rows::P;
 using cooled9568rows::S;
+using gatedrows::kSkip;
+using gatedrows::Packets;
 
 constexpr uint16_t kFast = 0x12BD, kSlow = 0x12BE;
 const char kSuite[] = "Atr3cmos08980kpcWrites";
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k14 = NX_PIXELFORMAT_RAW14;
-constexpr Row kSkip = {'U', 0, 0};
 
 std::vector<Step> Started(int64_t res = 0, int64_t format = k8, int64_t lowNoise = 1) {
-  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Option(NX_OPTION_LOW_NOISE, lowNoise), Start(res)};
+  return gatedrows::Started(res, format, lowNoise);
 }
 
-// The packet layout of a w x h window: R = (w >> 4) & 0x3F and B = w >> 10
-// at 8 bits ((w >> 3) & 0x3F and w >> 9 above); 0x5A00 = R x 256 + B; then
-// the low and high words of h x (B + 1 when R is not 0, else B).
-Rows Packets(uint32_t w, uint32_t h, bool high) {
-  const uint32_t r = high ? (w >> 3) & 0x3F : (w >> 4) & 0x3F, b = high ? w >> 9 : w >> 10;
-  const uint32_t n = h * (r ? b + 1 : b);
-  return {B(0x5A00, r * 256 + b), B(0x5C00, n), B(0x5E00, n >> 16)};
-}
 // The speed: the window's packets, the line period, 0x1D00 = 2048 above 8
 // bits, else 1024.
 Rows Speed(uint32_t w, uint32_t h, bool high, uint32_t line) {
@@ -97,12 +90,9 @@ Rows Exposure(uint32_t shs, uint32_t vmax, uint32_t line) {
 // rows not known, then 0x0501 = 0x08, 0x0502 = 0x05, 0x0503 = 0.
 Rows Table(uint8_t drive) { return {S(0x0001, drive), kSkip, S(0x0501, 0x08), S(0x0502, 0x05), S(0x0503, 0x00)}; }
 
-// The ordinary release of n frames: the board's long state off, sensor
-// 0x0002 = 0x10, 0x019E = 1, the gate shut, 1 ms, the flush, 10 ms, n.
-Rows Release(uint16_t n) {
-  return Join<Row>(
-      {{B(0xB600, 0), S(0x0002, 0x10), S(0x019E, 0x01), B(0x0A00, 0), P(1)}, kFlush, {P(10), B(0x0A00, n)}});
-}
+// The ordinary release of n frames with the sensor's drive 0x0002 and sync
+// 0x019E.
+Rows Release(uint16_t n) { return gatedrows::Release(n, 0x0002, 0x019E); }
 
 // One line period: the row, mode, sample width, low noise, speed, period.
 struct LineCase {
@@ -167,6 +157,33 @@ std::vector<Camera> ExposureCameras() {
   return cameras;
 }
 
+// A window of 512 x 240 at (48, 24) in one mode, low noise on or off: the
+// packets (R = 32, B = 0: 0x2000, 240), the mode's table, the speed with the
+// packets again.
+struct WindowCase {
+  const char* name;
+  int64_t res, lowNoise;
+  Rows rows;
+};
+const WindowCase kWindows[] = {
+    // The sensor's columns from 48 >> 4 = 3.
+    {"mode 0", 0, 1, Join<Row>({Window0(512, 240, 48, 24, true), Speed(512, 240, false, 860)})},
+    {"mode 0 without low noise", 0, 0, Join<Row>({Window0(512, 240, 48, 24, false), Speed(512, 240, false, 590)})},
+    // V = 2 x 24 + 15 = 63, H = 251, (48 + 4) >> 2 = 13.
+    {"binned 2", 1, 1, Join<Row>({WindowBinned(1, 512, 240, 48, 24), Speed(512, 240, false, 750)})},
+    // V = 87, H = 265.
+    {"binned 3", 2, 1, Join<Row>({WindowBinned(2, 512, 240, 48, 24), Speed(512, 240, false, 370)})},
+};
+std::vector<Camera> WindowCameras() {
+  std::vector<Camera> cameras;
+  for (const WindowCase& c : kWindows) {
+    cameras.push_back(
+        Lists(kFast, Started(c.res, k8, c.lowNoise),
+              {{c.name, {WriteRoi(48, 24, 560, 264)}, Join<Row>({Packets(512, 240, false), c.rows}), Match::Leading}}));
+  }
+  return cameras;
+}
+
 const bool kAdded = AddCases({
     {kSuite,
      "StartUp",
@@ -176,19 +193,16 @@ const bool kAdded = AddCases({
      // 0x0300 = 1 and F8L; the whole window (2992 x 3000: R = 187 & 0x3F =
      // 59, B = 2, 0x3B02, 3000 x 3 = 9000) and its speed; sensor 0x004E = 0,
      // 0x00A4 = 0; the ISP (Bayer 4, demosaic 4); 10 ms, the gate, the start.
-     {Lists(kFast, {Open(), Size(0)},
-            {{"mode 0",
-              {Start(0)},
-              Join<Row>({{S(0x0040, 0), S(0x0041, 0), S(0x0042, 0), S(0x0043, 0), S(0x019E, 0x01), S(0x0000, 0x04),
-                          S(0x0002, 0x10), S(0x0005, 0x01), S(0x00AE, 0x01), S(0x0113, 0x00), B(0xBF00, 0x009E),
-                          B(0x0200, 0), B(0x2000, 0), B(0x0300, 1)},
-                         Table(0x81),
-                         Packets(2992, 3000, false),
-                         Window0(2992, 3000, 0, 0, true),
-                         Speed(2992, 3000, false, 860),
-                         {kSkip, kList, S(0x004E, 0), S(0x00A4, 0), B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4),
-                          B(0xF600, 4), P(10), B(0x0A00, 0xFFFF), B(0xEE00, 1)}}),
-              Match::Within}}),
+     {gatedrows::StartAt(kFast, 0, "mode 0",
+                         Join<Row>({{S(0x0040, 0), S(0x0041, 0), S(0x0042, 0), S(0x0043, 0), S(0x019E, 0x01),
+                                     S(0x0000, 0x04), S(0x0002, 0x10), S(0x0005, 0x01), S(0x00AE, 0x01),
+                                     S(0x0113, 0x00), B(0xBF00, 0x009E), B(0x0200, 0), B(0x2000, 0), B(0x0300, 1)},
+                                    Table(0x81),
+                                    Packets(2992, 3000, false),
+                                    Window0(2992, 3000, 0, 0, true),
+                                    Speed(2992, 3000, false, 860),
+                                    {kSkip, kList, S(0x004E, 0), S(0x00A4, 0), B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4),
+                                     B(0xF600, 4), P(10), B(0x0A00, 0xFFFF), B(0xEE00, 1)}})),
       // 14 bits without low noise: 0x0300 = 2 and F12.
       Lists(kFast, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, k14), Option(NX_OPTION_LOW_NOISE, 0)},
             {{"mode 0, 14 bits",
@@ -196,25 +210,19 @@ const bool kAdded = AddCases({
               Join<Row>({{B(0x0200, 1), B(0x2000, 0), B(0x0300, 2)}, Table(0x40)}),
               Match::Within}}),
       // 2 x 2: M1, 1488 x 1500 (R = 93 & 0x3F = 29, B = 1, 0x1D01, 3000).
-      Lists(kFast, {Open(), Size(1)},
-            {{"binned 2",
-              {Start(1)},
-              Join<Row>({{B(0x2000, 1)},
-                         Table(0x84),
-                         Packets(1488, 1500, false),
-                         WindowBinned(1, 1488, 1500, 0, 0),
-                         Speed(1488, 1500, false, 750)}),
-              Match::Within}}),
+      gatedrows::StartAt(kFast, 1, "binned 2",
+                         Join<Row>({{B(0x2000, 1)},
+                                    Table(0x84),
+                                    Packets(1488, 1500, false),
+                                    WindowBinned(1, 1488, 1500, 0, 0),
+                                    Speed(1488, 1500, false, 750)})),
       // 3 x 3: M2, 992 x 998 (R = 62, B = 0: 0x3E00, 998).
-      Lists(kFast, {Open(), Size(2)},
-            {{"binned 3",
-              {Start(2)},
-              Join<Row>({{B(0x2000, 2)},
-                         Table(0x88),
-                         Packets(992, 998, false),
-                         WindowBinned(2, 992, 998, 0, 0),
-                         Speed(992, 998, false, 370)}),
-              Match::Within}})}},
+      gatedrows::StartAt(kFast, 2, "binned 3",
+                         Join<Row>({{B(0x2000, 2)},
+                                    Table(0x88),
+                                    Packets(992, 998, false),
+                                    WindowBinned(2, 992, 998, 0, 0),
+                                    Speed(992, 998, false, 370)}))}},
     {kSuite, "LinePeriods", LineCameras()},
     {kSuite, "Exposures", ExposureCameras()},
     {kSuite,
@@ -227,33 +235,7 @@ const bool kAdded = AddCases({
              {"10000", {ExpoGain(10000)}, {S(0x0030, 0xD7), S(0x0031, 0x0F), kList}},
              {"high conversion gain", {ConversionGain(1)}, {S(0x002D, 1)}},
              {"low conversion gain", {ConversionGain(0x100)}, {S(0x002D, 0)}}})}},
-    {kSuite,
-     "Window",
-     // 512 x 240 at (48, 24) in mode 0: the packets (R = 32, B = 0: 0x2000,
-     // 240), the table with columns from 48 >> 4 = 3, the speed with the
-     // packets again.
-     {Lists(kFast, Started(),
-            {{"mode 0",
-              {WriteRoi(48, 24, 560, 264)},
-              Join<Row>({Packets(512, 240, false), Window0(512, 240, 48, 24, true), Speed(512, 240, false, 860)}),
-              Match::Leading}}),
-      Lists(kFast, Started(0, k8, 0),
-            {{"mode 0 without low noise",
-              {WriteRoi(48, 24, 560, 264)},
-              Join<Row>({Packets(512, 240, false), Window0(512, 240, 48, 24, false)}),
-              Match::Leading}}),
-      // Mode 1: V = 2 x 24 + 15 = 63, H = 251, (48 + 4) >> 2 = 13; mode 2: V =
-      // 87, H = 265.
-      Lists(kFast, Started(1),
-            {{"binned 2",
-              {WriteRoi(48, 24, 560, 264)},
-              Join<Row>({Packets(512, 240, false), WindowBinned(1, 512, 240, 48, 24)}),
-              Match::Leading}}),
-      Lists(kFast, Started(2),
-            {{"binned 3",
-              {WriteRoi(48, 24, 560, 264)},
-              Join<Row>({Packets(512, 240, false), WindowBinned(2, 512, 240, 48, 24)}),
-              Match::Leading}})}},
+    {kSuite, "Window", WindowCameras()},
     {kSuite,
      "LowNoise",
      // Mode 0: F8 alone, 0xA800 = 19, the speed (590); binned nothing. The

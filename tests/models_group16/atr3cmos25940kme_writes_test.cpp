@@ -8,7 +8,7 @@
 // On a started camera of the fast row, 8-bit samples, speed 2, low noise
 // off (the row's default), mode 0, video mode, unless a case says
 // otherwise.
-#include "models_group16/cooled_9568_rows.h"
+#include "models_group16/gated_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -22,25 +22,16 @@ using cooled9568rows::Lists;
 using cooled9568rows::P;
 using cooled9568rows::Q;
 using cooled9568rows::S;
+using gatedrows::kSkip;
+using gatedrows::Packets;
 
 constexpr uint16_t kFast = 0x12C1, kSlow = 0x12C2;
 const char kSuite[] = "Atr3cmos25940kmeWrites";
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k16 = NX_PIXELFORMAT_RAW16;
-constexpr Row kSkip = {'U', 0, 0};
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 
 std::vector<Step> Started(int64_t res = 0, int64_t format = k8, int64_t lowNoise = 0) {
-  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, format), Option(NX_OPTION_LOW_NOISE, lowNoise), Start(res)};
-}
-
-// The packet layout of a w x h window: R = (w >> 4) & 0x3F and B = w >> 10
-// at 8 bits ((w >> 3) & 0x3F and w >> 9 above); 0x5A00 = R x 256 + B; B'
-// = B + 1 when R is not 0; 0x5C00 and 0x5E00 the low and high words of h x
-// B'.
-Rows Packets(uint32_t w, uint32_t h, bool high) {
-  const uint32_t r = high ? (w >> 3) & 0x3F : (w >> 4) & 0x3F, b = high ? w >> 9 : w >> 10;
-  const uint32_t n = h * (r ? b + 1 : b);
-  return {B(0x5A00, r * 256 + b), B(0x5C00, n), B(0x5E00, n >> 16)};
+  return gatedrows::Started(res, format, lowNoise);
 }
 
 // The window's table: the sensor's first row Y and rows V = h + 40, the
@@ -89,12 +80,9 @@ const Rows kStartTable = {S(0x0042, 0),    S(0x0043, 0),    S(0x0044, 0),     S(
 const Rows kWholeFrame =
     Join<Row>({Packets(6224, 4168, false), WindowTable(6224, 4168, 25, 6, 0x2D), Line(1200, false)});
 
-// The ordinary release of n frames: the board's long state off, sensor
-// 0x0003 = 0x10, 0x01EE = 1, the gate shut, 1 ms, the flush, 10 ms, n.
-Rows Release(uint16_t n) {
-  return Join<Row>(
-      {{B(0xB600, 0), S(0x0003, 0x10), S(0x01EE, 0x01), B(0x0A00, 0), P(1)}, kFlush, {P(10), B(0x0A00, n)}});
-}
+// The ordinary release of n frames with the sensor's drive 0x0003 and sync
+// 0x01EE.
+Rows Release(uint16_t n) { return gatedrows::Release(n, 0x0003, 0x01EE); }
 // A single frame past 5 s: sensor 0x0003 = 0x10, the gate pulsed to one
 // frame, 10 ms, shut, 0x0003 = 0x11, 0xB600 = 1, 1 ms; the flush; 10 ms,
 // one frame, 5 ms, 0x01EE = 5, 100 ms, 0xB600 = 1.
@@ -212,21 +200,45 @@ std::vector<Check> LevelChecks() {
   return checks;
 }
 
+// A window of 320 x 200 at (64, 8) in one mode: the packets (R = 20, B =
+// 0: 0x1400, 200), the sensor's first row Y with V = 240, the board's
+// column X and row constant; then the speed.
+struct WindowCase {
+  const char* name;
+  int64_t res;
+  Rows rows;
+};
+const WindowCase kWindows[] = {
+    // Y = 33, X = 88 >> 2 = 22; the exposure of F = 256: 600 lines stretch
+    // VMAX to 602.
+    {"mode 0", 0, Join<Row>({WindowTable(320, 200, 33, 22, 0x2D), Line(1200, false), Exposure(1, 602, 1200)})},
+    // Y = 2 y + 25 = 41, X = (64 + 32) >> 2 = 24.
+    {"binned 2", 1, Join<Row>({WindowTable(320, 200, 41, 24, 0x17), Line(906, false)})},
+    // Y = 3 y + 27 = 51, X = (64 + 24) >> 2 = 22.
+    {"binned 3", 2, Join<Row>({WindowTable(320, 200, 51, 22, 0x17), Line(454, false)})},
+};
+std::vector<Camera> WindowCameras() {
+  std::vector<Camera> cameras;
+  for (const WindowCase& c : kWindows) {
+    cameras.push_back(
+        Lists(kFast, Started(c.res),
+              {{c.name, {WriteRoi(64, 8, 384, 208)}, Join<Row>({Packets(320, 200, false), c.rows}), Match::Leading}}));
+  }
+  return cameras;
+}
+
 const bool kAdded = AddCases({
     {kSuite,
      "StartUp",
      // The start table, 8 bits, mode 0: 0x2000 = 0, 0x0300 = 1, the 8-bit
      // table without low noise, the whole frame's window and speed (and the
      // exposure), 10 ms, the gate open, 0xEE00 = 1.
-     {Lists(kFast, {Open(), Size(0)},
-            {{"mode 0",
-              {Start(0)},
-              Join<Row>({kStartTable,
-                         {B(0x0200, 0), B(0x2000, 0), B(0x0300, 1)},
-                         FullTable(false, false),
-                         kWholeFrame,
-                         {kSkip, kList, P(10), B(0x0A00, 0xFFFF), B(0xEE00, 1)}}),
-              Match::Within}}),
+     {gatedrows::StartAt(kFast, 0, "mode 0",
+                         Join<Row>({kStartTable,
+                                    {B(0x0200, 0), B(0x2000, 0), B(0x0300, 1)},
+                                    FullTable(false, false),
+                                    kWholeFrame,
+                                    {kSkip, kList, P(10), B(0x0A00, 0xFFFF), B(0xEE00, 1)}})),
       // 16 bits with low noise: 0x0200 = 1, 0x0300 = 3, the table 0x01 /
       // 0x80; R = 778 & 0x3F = 10, B = 12, B' = 13: 0x0A0C, 54184; A = 0x2B;
       // line 2500 x 2 = 5000.
@@ -242,27 +254,21 @@ const bool kAdded = AddCases({
       // 2 x 2: 0x2000 = 1 and its table; 3104 x 2084: R = 2, B = 3 (0x0203),
       // 2084 x 4 = 8336; Y = 25, V = 2124 = 0x84C, X = 32 >> 2 = 8, A = 0x17;
       // line 906.
-      Lists(kFast, {Open(), Size(1)},
-            {{"binned 2",
-              {Start(1)},
-              Join<Row>({{B(0x0200, 0), B(0x2000, 1)},
-                         BinnedTable(0x05),
-                         Packets(3104, 2084, false),
-                         WindowTable(3104, 2084, 25, 8, 0x17),
-                         Line(906, false)}),
-              Match::Within}}),
+      gatedrows::StartAt(kFast, 1, "binned 2",
+                         Join<Row>({{B(0x0200, 0), B(0x2000, 1)},
+                                    BinnedTable(0x05),
+                                    Packets(3104, 2084, false),
+                                    WindowTable(3104, 2084, 25, 8, 0x17),
+                                    Line(906, false)})),
       // 3 x 3: 0x2000 = 2, then its table, which leads with 0x2000 = 2 again;
       // 2064 x 1386: 0x0102, 1386 x 3 = 4158; Y = 27, V = 1426 = 0x592, X = 6;
       // line 454.
-      Lists(kFast, {Open(), Size(2)},
-            {{"binned 3",
-              {Start(2)},
-              Join<Row>({{B(0x0200, 0), B(0x2000, 2), B(0x2000, 2)},
-                         BinnedTable(0x07),
-                         Packets(2064, 1386, false),
-                         WindowTable(2064, 1386, 27, 6, 0x17),
-                         Line(454, false)}),
-              Match::Within}})}},
+      gatedrows::StartAt(kFast, 2, "binned 3",
+                         Join<Row>({{B(0x0200, 0), B(0x2000, 2), B(0x2000, 2)},
+                                    BinnedTable(0x07),
+                                    Packets(2064, 1386, false),
+                                    WindowTable(2064, 1386, 27, 6, 0x17),
+                                    Line(454, false)}))}},
     {kSuite, "LinePeriods", LineCameras()},
     {kSuite, "Exposures", ExposureCameras()},
     {kSuite,
@@ -282,28 +288,7 @@ const bool kAdded = AddCases({
      {Lists(kFast, Started(),
             {{"high", {ConversionGain(1)}, {S(0x002F, 0x01)}},
              {"low after 794 % sent", {ExpoGain(794), ConversionGain(0)}, {S(0x002F, 0x00)}, Match::Ending}})}},
-    {kSuite,
-     "Window",
-     // 320 x 200 at (64, 8): R = 20, B = 0 (0x1400), 200; Y = 33, V = 240, X
-     // = 88 >> 2 = 22; the speed and the exposure of F = 256: 600 lines stretch
-     // VMAX to 602.
-     {Lists(kFast, Started(),
-            {{"mode 0",
-              {WriteRoi(64, 8, 384, 208)},
-              Join<Row>({Packets(320, 200, false), WindowTable(320, 200, 33, 22, 0x2D), Line(1200, false),
-                         Exposure(1, 602, 1200)})}}),
-      // Mode 1: Y = 2 y + 25 = 41, X = (64 + 32) >> 2 = 24; mode 2: Y = 3 y +
-      // 27 = 51, X = (64 + 24) >> 2 = 22.
-      Lists(kFast, Started(1),
-            {{"binned 2",
-              {WriteRoi(64, 8, 384, 208)},
-              Join<Row>({Packets(320, 200, false), WindowTable(320, 200, 41, 24, 0x17)}),
-              Match::Leading}}),
-      Lists(kFast, Started(2),
-            {{"binned 3",
-              {WriteRoi(64, 8, 384, 208)},
-              Join<Row>({Packets(320, 200, false), WindowTable(320, 200, 51, 22, 0x17)}),
-              Match::Leading}})}},
+    {kSuite, "Window", WindowCameras()},
     {kSuite,
      "SampleWidth",
      // Mode 0: the table of the width, then 0x0200, the packets of the

@@ -6,7 +6,7 @@
 // open that only polls the chip. Single writes and pair lists ('L' ends
 // one). On a started camera of the fast row, 8-bit samples, speed 2, low
 // noise off, mode 0, video mode, unless a case says otherwise.
-#include "models_group16/cooled_9568_rows.h"
+#include "models_group16/gated_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
@@ -18,26 +18,18 @@ using cooled9568rows::kList;
 using cooled9568rows::Lists;
 using cooled9568rows::P;
 using cooled9568rows::S;
+using gatedrows::kSkip;
 
 constexpr uint16_t kFast = 0x12B9, kSlow = 0x12BA;
 const char kSuite[] = "Atr3cmos25940kpdWrites";
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8;
-constexpr Row kSkip = {'U', 0, 0};
 
-std::vector<Step> Started(int64_t res = 0) {
-  return {Open(), Size(res), Option(NX_OPTION_PIXEL_FORMAT, k8), Option(NX_OPTION_LOW_NOISE, 0), Start(res)};
-}
+std::vector<Step> Started(int64_t res = 0) { return gatedrows::Started(res, k8, 0); }
 
-// The packet layout of a w x h window at 8 bits: R = (w >> 4) & 0x3F, B =
-// w >> 10; 0x5A00 = R x 256 + B, then h x (B + 1 when R is not 0).
-Rows Packets(uint32_t w, uint32_t h) {
-  const uint32_t r = (w >> 4) & 0x3F, b = w >> 10, n = h * (r ? b + 1 : b);
-  return {B(0x5A00, r * 256 + b), B(0x5C00, n), B(0x5E00, n >> 16)};
-}
 // The speed: the packets of the window first, then the line period and
 // 0x1D00 = 400 at 8 bits.
 Rows Speed(uint32_t w, uint32_t h, uint32_t line) {
-  return Join<Row>({Packets(w, h), {B(0x8000, line), B(0x1D00, 400)}});
+  return Join<Row>({gatedrows::Packets(w, h, false), {B(0x8000, line), B(0x1D00, 400)}});
 }
 // The window's table: Y, V = h + 40, the board's w / 4, h, column X and row
 // constant A.
@@ -49,46 +41,47 @@ Rows WindowTable(uint32_t w, uint32_t h, uint32_t y, uint32_t x, uint32_t a) {
           B(0xA600, x),        B(0xA800, a)};
 }
 
+// A window of 320 x 200 at (64, 8) in one mode: the sensor's first row,
+// the board's column and row constant, then the speed with the packets.
+struct WindowCase {
+  const char* name;
+  int64_t res;
+  Rows rows;
+};
+const WindowCase kWindows[] = {
+    // Mode 0's column (64 + 24) >> 2 = 22 as the monochrome twin's.
+    {"mode 0", 0, Join<Row>({WindowTable(320, 200, 33, 22, 0x2D), Speed(320, 200, 1200)})},
+    // (64 + 24) >> 2 = 22 where the twin writes 24.
+    {"binned 2", 1, Join<Row>({WindowTable(320, 200, 41, 22, 0x17), Speed(320, 200, 906)})},
+    // (64 + 16) >> 2 = 20 where the twin writes 22.
+    {"binned 3", 2, Join<Row>({WindowTable(320, 200, 51, 20, 0x17), Speed(320, 200, 454)})},
+};
+std::vector<Camera> WindowCameras() {
+  std::vector<Camera> cameras;
+  for (const WindowCase& c : kWindows)
+    cameras.push_back(Lists(kFast, Started(c.res), {{c.name, {WriteRoi(64, 8, 384, 208)}, c.rows, Match::Leading}}));
+  return cameras;
+}
+
 const bool kAdded = AddCases({
     {kSuite,
      "StartUp",
      // The start table; 8 bits; mode 0 with its table and the whole frame's
      // window (no packets there), the speed with the packets; then the ISP
      // (Bayer 4, demosaic 4), 10 ms, the gate open, 0xEE00 = 1.
-     {Lists(kFast, {Open(), Size(0)},
-            {{"mode 0",
-              {Start(0)},
-              Join<Row>({{B(0xBF00, 0x00EE), B(0x0200, 0), B(0x2000, 0), B(0x0300, 1), S(0x0001, 0x00), kSkip},
-                         WindowTable(6224, 4168, 25, 6, 0x2D),
-                         Speed(6224, 4168, 1200),
-                         {kSkip, kList, B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 4), P(10),
-                          B(0x0A00, 0xFFFF), B(0xEE00, 1)}}),
-              Match::Within}})}},
+     {gatedrows::StartAt(
+         kFast, 0, "mode 0",
+         Join<Row>({{B(0xBF00, 0x00EE), B(0x0200, 0), B(0x2000, 0), B(0x0300, 1), S(0x0001, 0x00), kSkip},
+                    WindowTable(6224, 4168, 25, 6, 0x2D),
+                    Speed(6224, 4168, 1200),
+                    {kSkip, kList, B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 4), P(10), B(0x0A00, 0xFFFF),
+                     B(0xEE00, 1)}}))}},
     {kSuite,
      "Speed",
      // Speed 1 on the fast row (1606), 0 on the slow one (29500).
      {Lists(kFast, Started(), {{"fast 1", {SetSpeed(1)}, Speed(6224, 4168, 1606), Match::Leading}}),
       Lists(kSlow, Started(), {{"slow 0", {SetSpeed(0)}, Speed(6224, 4168, 29500), Match::Leading}})}},
-    {kSuite,
-     "Window",
-     // 320 x 200 at (64, 8): mode 0's column (64 + 24) >> 2 = 22 as the
-     // monochrome twin's; mode 1 (64 + 24) >> 2 = 22, mode 2 (64 + 16) >> 2 =
-     // 20. The packets come with the speed.
-     {Lists(kFast, Started(),
-            {{"mode 0",
-              {WriteRoi(64, 8, 384, 208)},
-              Join<Row>({WindowTable(320, 200, 33, 22, 0x2D), Speed(320, 200, 1200)}),
-              Match::Leading}}),
-      Lists(kFast, Started(1),
-            {{"binned 2",
-              {WriteRoi(64, 8, 384, 208)},
-              Join<Row>({WindowTable(320, 200, 41, 22, 0x17), Speed(320, 200, 906)}),
-              Match::Leading}}),
-      Lists(kFast, Started(2),
-            {{"binned 3",
-              {WriteRoi(64, 8, 384, 208)},
-              Join<Row>({WindowTable(320, 200, 51, 20, 0x17), Speed(320, 200, 454)}),
-              Match::Leading}})}},
+    {kSuite, "Window", WindowCameras()},
     {kSuite,
      "Trigger",
      // Above 5 s: the release's 0xB600 = 1 right after sensor 0x01EE = 5.
