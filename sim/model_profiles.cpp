@@ -157,7 +157,10 @@
 #include "models/group15/itcmos20210kpa.h"
 #include "models/group15/itcmos20210kpb.h"
 #include "models/group16/atr3cmos04190kmg.h"
+#include "models/group16/atr3cmos08980kpc.h"
 #include "models/group16/atr3cmos24500kpb.h"
+#include "models/group16/atr3cmos25940kme.h"
+#include "models/group16/atr3cmos25940kpd.h"
 #include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/atr3cmos61040kmb.h"
 #include "models/group16/atr3cmos61040kpa.h"
@@ -1952,6 +1955,21 @@ constexpr ModelProfile Cooled6224() {
   static_assert(s::kLineClockMHz == 72, "lines of 72 MHz clocks");
   return CooledBridged(kEntry, kSensor.second ? s::kSecondBoard : s::kFirstBoard,
                        kSensor.second ? s::kSecondOpen : s::kFirstOpen, 16);
+}
+
+// The cooled cameras without I/O lines on the first chip-0x1291 board
+// (ATR3CMOS25940KME, ATR3CMOS25940KPD, ATR3CMOS08980KPC): the board's chip
+// poll, `bits`-bit samples, lines and frames of 72 MHz clocks at 0x8000 and
+// 0x4000/0x5000, the crop at 0xA200 (fours) and 0xA400, frames through the
+// gate 0x0A00, the trailer's ticks at the camera's clock.
+constexpr ModelProfile GatedBoard(const vantrel::modelrows::Model& entry, const vantrel::GatedBoardDesc& board,
+                                  uint8_t bits) {
+  namespace r = vantrel::gatedboard::reg;
+  struct Map {
+    uint16_t crop[2], line, frameHigh, frameLow, count;
+  };
+  constexpr Map kMap = {{r::kCropWidth, r::kCropHeight}, r::kLine, r::kFrameHigh, r::kFrameLow, r::kGate};
+  return CooledBridged(entry, kMap, board.open, bits).Ticks(static_cast<uint32_t>(board.tickMHz * 1000));
 }
 
 // The short-wave-infrared board that runs its sensor itself: chip 0x331B
@@ -3977,6 +3995,9 @@ constexpr ModelProfile kProfiles[] = {
     Atr3cmos24500kpbBoard(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),
+    GatedBoard(vantrel::group16::atr3cmos08980kpc::kEntry, vantrel::group16::atr3cmos08980kpc::kBoard, 14),
+    GatedBoard(vantrel::group16::atr3cmos25940kme::kEntry, vantrel::group16::atr3cmos25940kme::kBoard.board, 16),
+    GatedBoard(vantrel::group16::atr3cmos25940kpd::kEntry, vantrel::group16::atr3cmos25940kpd::kBoard.board, 16),
     Atr3cmos60520kmaBoard(),
     // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
     // first cooled board.

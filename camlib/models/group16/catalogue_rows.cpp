@@ -3,7 +3,10 @@
 #include "models/group16/catalogue_rows.h"
 
 #include "models/group16/atr3cmos04190kmg.h"
+#include "models/group16/atr3cmos08980kpc.h"
 #include "models/group16/atr3cmos24500kpb.h"
+#include "models/group16/atr3cmos25940kme.h"
+#include "models/group16/atr3cmos25940kpd.h"
 #include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/atr3cmos61040kmb.h"
 #include "models/group16/atr3cmos61040kpa.h"
@@ -20,6 +23,9 @@ constexpr Model kModels[] = {
     atr3cmos24500kpb::kEntry,
     atr3cmos61040kpa::kEntry,
     atr3cmos61040kmb::kEntry,
+    atr3cmos08980kpc::kEntry,
+    atr3cmos25940kme::kEntry,
+    atr3cmos25940kpd::kEntry,
     atr3cmos60520kma::kEntry,
 };
 // clang-format on

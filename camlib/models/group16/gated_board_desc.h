@@ -1,0 +1,72 @@
+// The board description of the cooled cameras without I/O lines of the
+// first chip-0x1291 board whose frames pass the board's gate 0x0A00
+// (ATR3CMOS25940KME/KPD, ATR3CMOS08980KPC): its registers, the frame
+// period's rule and what its cameras differ in (GatedBoardDesc), read by
+// the board's camera bodies in gated_board.h. Description data only.
+#pragma once
+
+#include <cstdint>
+
+#include "base/model_flags.h"
+#include "models/boards/io_board.h"
+#include "models/common/register_program.h"
+
+namespace vantrel {
+
+namespace gatedboard {
+
+// The board's registers the shared bodies write.
+namespace reg {
+constexpr uint16_t kGate = 0x0A00;  // 0xFFFF free running, 0 shut, n frames
+constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kLine = 0x8000;
+constexpr uint16_t kTransfer = 0x1D00;
+constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;
+// The frame period less 0.3 s: bits 32-47, 16-31, 0-15.
+constexpr uint16_t kPeriodTop = 0x4400, kPeriodHigh = 0x4500, kPeriodLow = 0x4600;
+// The crop: width in fours, height, column, row constant.
+constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropColumn = 0xA600, kCropRow = 0xA800;
+constexpr uint16_t kLongState = 0xB600;  // 1 while a long exposure is armed
+constexpr uint16_t kStart = 0xEE00;
+constexpr uint16_t kSensorClock = 0xBF00;
+constexpr uint16_t kHeaterLevel = 0x2700, kHeater = 0x2500;
+constexpr uint16_t kTarget = 0x4800, kTemperature = 0x8800, kTecVoltage = 0x8300;
+}  // namespace reg
+
+constexpr uint16_t kChipId = 0x1291;
+constexpr uint64_t kPeriodOffsetTicks = 21600000;  // 0.3 s
+constexpr uint32_t kLongExposureUs = 5000000;
+// The sensor's standby register (1 standby, 0 running).
+constexpr uint16_t kStandby = 0x0000;
+// The drive's values (normal, a long exposure armed) and the sync's
+// (normal, a long exposure released).
+constexpr uint8_t kDriveNormal = 0x10, kDriveLong = 0x11, kSyncNormal = 0x01, kSyncLong = 0x05;
+// The links faster than USB 2.0.
+constexpr uint64_t kFastLink = modelflag::kUsb3 | modelflag::kUsb32 | modelflag::kUsb32OverUsb30;
+
+// The frame period less 0.3 s of `vmax` lines of `line` ticks, 48 bits.
+inline RowList<3> PeriodRows(uint32_t line, uint32_t vmax) {
+  const uint64_t p = uint64_t{line} * vmax - kPeriodOffsetTicks;
+  return RowList<3>(Pair(reg::kPeriodTop, p >> 32), Pair(reg::kPeriodHigh, p >> 16), Pair(reg::kPeriodLow, p));
+}
+
+}  // namespace gatedboard
+
+// What the cameras of the board differ in.
+struct GatedBoardDesc {
+  BoardChipCheck open;
+  uint32_t caps;  // the capability bits beside the catalogue's and the board's
+  // The start's table (its pauses in it), and the sensor rows after the mode
+  // program whose failure ends the start (none: empty).
+  RowTable start, afterModes;
+  // The sensor's drive and sync registers of the gate's release.
+  uint16_t drive, sync;
+  bool releasePause;     // 100 ms before a long exposure's board state
+  bool layoutBySpeed;    // the packet layout written by the speed (else by the window)
+  bool isp;              // the board's ISP set up after the mode program
+  bool stillPause;       // 10 ms after the gate is shut for a still switch
+  uint16_t transfer[2];  // 0x1D00 by sample width
+  double tickMHz;        // the trailer's tick counter
+};
+
+}  // namespace vantrel
