@@ -157,6 +157,8 @@
 #include "models/group15/itcmos20210kpa.h"
 #include "models/group15/itcmos20210kpb.h"
 #include "models/group16/atr3cmos04190kmg.h"
+#include "models/group16/atr3cmos04190kmh.h"
+#include "models/group16/atr3cmos04190kmi.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/atr3cmos61040kmb.h"
@@ -3800,6 +3802,23 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x12EE, 0x12EF).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
         .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard).TecVoltageMax(140),
+    // ATR3CMOS04190KMH and ATR3CMOS04190KMI: the same board's map in one generation, the cooling on
+    // registers of their own (TEC power 0x4700, its drive 0x3000, the cooler 0x3200, the fan's speed
+    // 0x3400, the heater 0x2500); I/O ticks at 50 MHz and, with the 11 um sensor, 25 MHz.
+    SonyBoard(vantrel::group16::atr3cmos04190kmh::kEntry.Row(false).pid[0],
+              vantrel::group16::atr3cmos04190kmh::kEntry.Row(true).pid[0])
+        .Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
+        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard)
+        .Thermal(0x9800, 0x4700, 0x9200, false, 0x3000).FanAndHeater(0x3200, 0xE000, 0x3400, 0x2500, 0x9A00)
+        .TecVoltageMax(140),
+    SonyBoard(vantrel::group16::atr3cmos04190kmi::kEntry.Row(false).pid[0],
+              vantrel::group16::atr3cmos04190kmi::kEntry.Row(true).pid[0])
+        .Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
+        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
+        .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard)
+        .Thermal(0x9800, 0x4700, 0x9200, false, 0x3000).FanAndHeater(0x3200, 0xE000, 0x3400, 0x2500, 0x9A00)
+        .TecVoltageMax(140),
     // ATR3CMOS04190KMD: the later board of the same sensor: the crop at 0x0800/0x0900 binned at
     // resolution 1 (0x0D00 = 1), the link trained through 0x1F02/0x1F01; I/O ticks at 50 MHz; the
     // cooled I/O-line board's TEC, fan (its speed in 0x4C00) and heater, the TEC's drive to 140.
