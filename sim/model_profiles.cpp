@@ -156,6 +156,7 @@
 #include "models/group15/itcmos20210kmb.h"
 #include "models/group15/itcmos20210kpa.h"
 #include "models/group15/itcmos20210kpb.h"
+#include "models/group15/itcmos25940kma.h"
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos04190kmh.h"
 #include "models/group16/atr3cmos04190kmi.h"
@@ -3995,6 +3996,14 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA)
         .EepromBlock(72, kItcmos04190kmdEeprom, sizeof(kItcmos04190kmdEeprom)),
     Itcmos08290kpcBoard(),
+    // ITCMOS25940KMA: MTR3CMOS25940KMA's board without its lens (chip 0x1291 in 0xFFFF, version byte
+    // 56, the monochrome 6224 x 4168 sensor behind the bridge, crop at 0xA200/0xA400, 72 MHz lines and
+    // I/O ticks), its frames in the 68-byte trailer with ticks of 104.727 MHz.
+    SonyBoard(vantrel::group15::itcmos25940kma::kEntry.Row(false).pid[0],
+              vantrel::group15::itcmos25940kma::kEntry.Row(true).pid[0])
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, true, 12).Trailer(68)
+        .Ticks(104727).Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0),
     // ATR3CMOS07040KME and ATR3CMOS07040KPE: ATR3CMOS07040KMB's first cooled board, the FPGA version
     // word in 0xFEFF.
     SonyBoard(0x1247, 0x1248).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)
