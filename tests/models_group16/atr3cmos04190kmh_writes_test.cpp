@@ -15,6 +15,7 @@ using namespace framed2048;  // NOLINT: the shared rows
 constexpr uint16_t kUsb3 = 0x12F0, kUsb2 = 0x12F1;
 const char kSuite[] = "Atr3cmos04190kmhWrites";
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
+constexpr HRESULT kInvalidArg = static_cast<HRESULT>(0x80070057u);
 constexpr int64_t k12 = NX_PIXELFORMAT_RAW12;
 
 // t us at line extra E: a line of E + 560 clocks of 50 MHz.
@@ -45,15 +46,30 @@ const bool kAdded = AddCases({
     {kSuite,
      "StartUp",
      {Lists(
-         kUsb3, {Open(), Size(0)},
-         {{"start-up",
-           {Start(0)},
-           Join<Row>({{B(0x0200, 0), B(0x7000, 1), P(10)},
-                      Read(0x7E00),
-                      {B(0x1041, 0x3B32), P(2), B(0x7200, 1)},
-                      Window(0, 0, 2048, 2048, 1),
-                      {B(0x8200, 0), B(0x8400, 0), B(0xF800, 0), B(0xAE00, 0), {'V', 0x0101, 0x0683}, B(0xEE00, 1)}}),
-           Match::FromFirst}})}},
+          kUsb3, {Open(), Size(0)},
+          {{"start-up",
+            {Start(0)},
+            Join<Row>({{B(0x0200, 0), B(0x7000, 1), P(10)},
+                       Read(0x7E00),
+                       {B(0x1041, 0x3B32), P(2), B(0x7200, 1)},
+                       Window(0, 0, 2048, 2048, 1),
+                       {B(0x8200, 0), B(0x8400, 0), B(0xF800, 0), B(0xAE00, 0), {'V', 0x0101, 0x0683}, B(0xEE00, 1)}}),
+            Match::FromFirst}}),
+      // Busy at the first reading: the sensor's 0x41, 2 ms, read again. A
+      // failed training is tried again at once (no retry strobe); after ten
+      // the start fails before the apply.
+      TrainingFrom(kUsb3, 1, 2,
+                   {{"busy, then trained",
+                     {Start(0)},
+                     Join<Row>({Training(10), {B(0x1041, 0x3B32), P(2)}, Read(0x7E00), {B(0x7200, 1)}}),
+                     Match::Within}}),
+      TrainingFrom(kUsb3, 3, 0,
+                   {{"at the third",
+                     {Start(0)},
+                     Join<Row>({Training(10), Training(10), Training(10), {B(0x1041, 0x3B32), P(2), B(0x7200, 1)}}),
+                     Match::Within}}),
+      TrainingFrom(kUsb3, VSIM_TRAIN_NEVER, 0,
+                   {{"never", {Returns(kFailed, Start(0))}, TenTrainings(10, {}), Match::FromFirst}})}},
     {kSuite,
      "Exposure",
      {// The USB 2 row at speed 0: Lc = 5680 + 560 = 6240, F = 2049 x 6240 =
@@ -188,7 +204,12 @@ const bool kAdded = AddCases({
               {FailWrites(0x7400, 1), Returns(kFailed, Trigger(0))},
               {I(0), P(10), kAny, I(3), P(10)},
               Match::Whole},
-             {"re-arm", {Trigger(0)}, Join<Row>({{I(0), P(10)}, kArm, kHeldFlush, {I(3), P(10)}}), Match::Whole}})}},
+             {"re-arm", {Trigger(0)}, Join<Row>({{I(0), P(10)}, kArm, kHeldFlush, {I(3), P(10)}}), Match::Whole}}),
+      // In video mode the count is stored and the exposure sent again, no
+      // frames gated; a count of 0 is refused.
+      Lists(kUsb3, StartedIn(),
+            {{"count in video", {BurstCounter(2)}, Join<Row>({{B(0xEC03, 2)}, Exposure(10000, 0)}), Match::Leading},
+             {"count 0", {Returns(kInvalidArg, BurstCounter(0))}, {}, Match::Whole}})}},
     // In a trigger mode the start arms the unit and takes one frame of 100 us
     // from the software source, the stored source again, mixed off, 50 ms,
     // the flush; in video mode the flush alone.

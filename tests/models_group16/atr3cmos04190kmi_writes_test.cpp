@@ -14,6 +14,8 @@ using namespace framed2048;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x12F2, kUsb2 = 0x12F3;
 const char kSuite[] = "Atr3cmos04190kmiWrites";
+constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
+const Rows kRetry = {B(0x6400, 1), P(10), B(0x7000, 1)};
 constexpr int64_t k12 = NX_PIXELFORMAT_RAW12;
 
 // t us at line extra E: a line of E + 518 clocks of 25 MHz.
@@ -57,7 +59,16 @@ const bool kAdded = AddCases({
                          {B(0x8200, 0), B(0x8400, 0), B(0xAE00, 0), {'V', 0x0101, 0x0683}},
                          kHeldFlush,
                          {B(0xEE00, 1)}}),
-              Match::FromFirst}})}},
+              Match::FromFirst}}),
+      // From the second failed training on the retry strobe 0x6400, 10 ms
+      // and the strobe again before the next; no sensor row once trained.
+      TrainingFrom(kUsb3, 3, 0,
+                   {{"at the third",
+                     {Start(0)},
+                     Join<Row>({Training(30), Training(30), kRetry, Training(30), {P(2), B(0x7200, 1)}}),
+                     Match::Within}}),
+      TrainingFrom(kUsb3, VSIM_TRAIN_NEVER, 0,
+                   {{"never", {Returns(kFailed, Start(0))}, TenTrainings(30, kRetry), Match::FromFirst}})}},
     {kSuite,
      "Exposure",
      {Lists(kUsb3, StartedIn(),

@@ -58,5 +58,19 @@ inline std::vector<Step> StartedIn(int64_t res = 0, int64_t format = NX_PIXELFOR
 inline Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> checks) {
   return {product, std::move(setup), std::move(checks), Reader::Lists};
 }
+// An opened camera whose board trains its link from attempt `attempts` on
+// (VSIM_TRAIN_NEVER: never), busy for `busy` read transfers first.
+inline Camera TrainingFrom(uint16_t product, uint8_t attempts, uint8_t busy, std::vector<Check> checks) {
+  return {product, {Open(), Size(0)}, std::move(checks), Reader::Lists, 0, attempts, busy};
+}
+// The link's training strobe, `ms` and the state read.
+inline Rows Training(uint16_t ms) { return Join<Row>({{B(0x7000, 1), P(ms)}, Read(0x7E00)}); }
+// Ten trainings in a row, each failed one from the second to the ninth
+// followed by `retry`.
+inline Rows TenTrainings(uint16_t ms, const Rows& retry) {
+  Rows rows;
+  for (int i = 0; i < 10; ++i) rows = Join<Row>({rows, Training(ms), i >= 1 && i < 9 ? retry : Rows{}});
+  return rows;
+}
 
 }  // namespace vantrel::test::cases::framed2048
