@@ -192,29 +192,32 @@ const bool kAdded = AddCases({
             {{"binned 3, 16 bits, 33 %", {Bandwidth(33, 0)}, {B(0x8000, 2364), B(0xEC28, 2000)}, Match::Ending}})}},
     {kSuite,
      "Trigger",
-     {Lists(kUsb3, Started(),
-            {
-                // Stream held, the gate closed and the unit on, the software
-                // source, the flush, the stream again.
-                {"software",
-                 {TriggerMode(1)},
-                 Join<Row>({{I(0), P(10)}, Armed(), {B(0xEC01, 5)}, kFlush, {I(3), P(10)}}),
-                 Match::Whole},
-                // A burst: counted, the exposure again, one pulse.
-                {"burst 3", {Trigger(3)}, {B(0xEC03, 3), kAny, B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)}, Match::Whole},
-                {"re-arm",
-                 {Trigger(0)},
-                 Join<Row>({{I(0), P(10)}, Free(), {P(1)}, Armed(), {P(1)}, kFlush, {I(3), P(10)}}),
-                 Match::Whole},
-                // A refused gate write still lets the stream go again; its
-                // failure is returned.
-                {"re-arm refused",
-                 {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(0))},
-                 {I(0), P(10), kAny, I(3), P(10)},
-                 Match::Whole},
-                {"count 0 refused", {Returns(kInvalidArg, BurstCounter(0))}, {}, Match::Whole},
-                {"video", {TriggerMode(0)}, Join<Row>({{I(0), P(10)}, Free(), kFlush, {I(3), P(10)}}), Match::Whole},
-            }),
+     {Lists(
+          kUsb3, Started(),
+          {
+              // Stream held, the gate closed and the unit on, the software
+              // source, the flush, the stream again.
+              {"software",
+               {TriggerMode(1)},
+               Join<Row>({{I(0), P(10)}, Armed(), {B(0xEC01, 5)}, kFlush, {I(3), P(10)}}),
+               Match::Whole},
+              // A burst: counted, the exposure again, one pulse.
+              {"burst 3", {Trigger(3)}, {B(0xEC03, 3), kAny, B(0xEC0A, 0), B(0xEC0A, 1), B(0xEC0A, 0)}, Match::Whole},
+              {"re-arm",
+               {Trigger(0)},
+               Join<Row>({{I(0), P(10)}, Free(), {P(1)}, Armed(), {P(1)}, kFlush, {I(3), P(10)}}),
+               Match::Whole},
+              // A refused gate write still lets the stream go again; its
+              // failure is returned.
+              {"re-arm refused",
+               {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(0))},
+               {I(0), P(10), kAny, I(3), P(10)},
+               Match::Whole},
+              {"count 0 refused", {Returns(kInvalidArg, BurstCounter(0))}, {}, Match::Whole},
+              {"video", {TriggerMode(0)}, Join<Row>({{I(0), P(10)}, Free(), kFlush, {I(3), P(10)}}), Match::Whole},
+              // External: armed alone, the stored source left as it is.
+              {"external", {TriggerMode(2)}, Join<Row>({{I(0), P(10)}, Armed(), kFlush, {I(3), P(10)}}), Match::Whole},
+          }),
       // The start step: in video mode the gate opened, in a trigger mode the
       // unit armed with the stored source; the board started last.
       Lists(kUsb3, Started(),
