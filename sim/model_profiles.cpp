@@ -156,7 +156,10 @@
 #include "models/group15/itcmos20210kmb.h"
 #include "models/group15/itcmos20210kpa.h"
 #include "models/group15/itcmos20210kpb.h"
+#include "models/group15/itcmos25940kma.h"
 #include "models/group16/atr3cmos04190kmg.h"
+#include "models/group16/atr3cmos04190kmh.h"
+#include "models/group16/atr3cmos04190kmi.h"
 #include "models/group16/atr3cmos08980kpc.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos25940kme.h"
@@ -3818,6 +3821,23 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x12EE, 0x12EF).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
         .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard).TecVoltageMax(140),
+    // ATR3CMOS04190KMH and ATR3CMOS04190KMI: the same board's map in one generation, the cooling on
+    // registers of their own (TEC power 0x4700, its drive 0x3000, the cooler 0x3200, the fan's speed
+    // 0x3400, the heater 0x2500); I/O ticks at 50 MHz and, with the 11 um sensor, 25 MHz.
+    SonyBoard(vantrel::group16::atr3cmos04190kmh::kEntry.Row(false).pid[0],
+              vantrel::group16::atr3cmos04190kmh::kEntry.Row(true).pid[0])
+        .Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
+        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard)
+        .Thermal(0x9800, 0x4700, 0x9200, false, 0x3000).FanAndHeater(0x3200, 0xE000, 0x3400, 0x2500, 0x9A00)
+        .TecVoltageMax(140),
+    SonyBoard(vantrel::group16::atr3cmos04190kmi::kEntry.Row(false).pid[0],
+              vantrel::group16::atr3cmos04190kmi::kEntry.Row(true).pid[0])
+        .Chip(VSIM_CHIP_BOARD, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
+        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
+        .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard)
+        .Thermal(0x9800, 0x4700, 0x9200, false, 0x3000).FanAndHeater(0x3200, 0xE000, 0x3400, 0x2500, 0x9A00)
+        .TecVoltageMax(140),
     // ATR3CMOS04190KMD: the later board of the same sensor: the crop at 0x0800/0x0900 binned at
     // resolution 1 (0x0D00 = 1), the link trained through 0x1F02/0x1F01; I/O ticks at 50 MHz; the
     // cooled I/O-line board's TEC, fan (its speed in 0x4C00) and heater, the TEC's drive to 140.
@@ -4025,6 +4045,14 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1382, 0x1383).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
         .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
         .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).SensorThermometer(0x3E8A, 0x3E8B),
+    // ITCMOS25940KMA: MTR3CMOS25940KMA's board without its lens (chip 0x1291 in 0xFFFF, version byte
+    // 56, the monochrome 6224 x 4168 sensor behind the bridge, crop at 0xA200/0xA400, 72 MHz lines and
+    // I/O ticks), its frames in the 68-byte trailer with ticks of 104.727 MHz.
+    SonyBoard(vantrel::group15::itcmos25940kma::kEntry.Row(false).pid[0],
+              vantrel::group15::itcmos25940kma::kEntry.Row(true).pid[0])
+        .Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, true, 12).Trailer(68)
+        .Ticks(104727).Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0),
     // ATR3CMOS07040KME and ATR3CMOS07040KPE: ATR3CMOS07040KMB's first cooled board, the FPGA version
     // word in 0xFEFF.
     SonyBoard(0x1247, 0x1248).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)

@@ -142,6 +142,10 @@ const ModelValues kGroup15[] = {
      1, 1, 1, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
      {441, 256, 414}, {1.527978, -0.363361, -0.164617, -0.216553, 1.319565, -0.103012, 0.105034, -0.652, 1.546966},
      {{3840, 2160, 43, 1, 1}, {1920, 1080, 62, 2, 1}}},
+    {"ITCMOS25940KMA", {0x1316, 0x1317}, {0x4087188059, 0x4087188119}, 16, {512, 256}, 51899648,
+     9, 3, 3, 0, 4, 3.76f, 10000, {150, 15000000, 10000},
+     4, 0, 1, 0, 0, 0, 1, 0, 0, 0, {0, 0}, 0, {1, 0, 0}, 100,
+     {0, 0, 0}, {}, {{6224, 4168, 14, 1, 1}, {3104, 2084, 37, 2, 1}, {2064, 1386, 110, 3, 1}}},
 };
 // clang-format on
 
@@ -162,6 +166,9 @@ TEST(Group15Rows, NamesAndPairs) { rowcheck::CheckNamesAndPairs(Rows()); }
 TEST(Group15Rows, EveryFieldOfEachRow) { rowcheck::CheckEveryField(Rows()); }
 
 TEST(Group15Rows, Completion) { rowcheck::CheckCompletion(Rows()); }
+
+// Its readout programs are known only in part.
+TEST(Group15Rows, Itcmos25940kmaRunsOnlyOnTheSimulator) { EXPECT_TRUE(Group15SimulatorOnly("itcmos25940kma")); }
 
 TEST(Group15Rows, RowsWithoutACameraObjectRefuseTheOpen) {
   rowcheck::CheckRowsWithoutACameraObjectRefuseTheOpen(Rows());

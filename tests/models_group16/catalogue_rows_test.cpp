@@ -32,6 +32,16 @@ const ModelValues kGroup16[] = {
      4, 0, 0, 0, 0, 1, 1, 0, 0, 140, {4, 4}, 0, {1, 0, 0}, 100,
      {0, 0, 0}, {},
      {{2048, 2048, 44, 1, 1}, {1024, 1024, 44, 2, 1}}},
+    {"ATR3CMOS04190KMH", {0x12F0, 0x12F1}, {0x88871B24D9, 0x88871B2599}, 12, {512, 256}, 8404992,
+     3, 2, 0, 4, 4, 6.5f, 2100, {50, 3600000000, 10000},
+     4, 0, 0, 0, 0, 1, 1, 0, 0, 140, {4, 4}, 0, {1, 0, 0}, 100,
+     {0, 0, 0}, {},
+     {{2048, 2048, 43, 1, 1}, {1024, 1024, 43, 2, 1}}},
+    {"ATR3CMOS04190KMI", {0x12F2, 0x12F3}, {0x80871B24D9, 0x80871B2599}, 12, {512, 256}, 8404992,
+     3, 2, 0, 4, 4, 11.0f, 800, {50, 3600000000, 10000},
+     4, 0, 0, 0, 0, 1, 1, 0, 0, 140, {4, 4}, 0, {1, 0, 0}, 100,
+     {0, 0, 0}, {},
+     {{2048, 2048, 44, 1, 1}, {1024, 1024, 44, 2, 1}}},
     {"ATR3CMOS24500KPB", {0x12EC, 0x12ED}, {0x180871F44C9, 0x180871F4589}, 14, {512, 256}, 49013504,
      2, 3, 3, 4, 4, 5.94f, 10000, {150, 3600000000, 10000},
      1, 1, 0, 0, 1, 1, 1, 0, 0, 140, {4, 4}, 0, {1, 0, 0}, 100,
@@ -100,6 +110,8 @@ TEST(Group16Rows, Completion) { rowcheck::CheckCompletion(Rows()); }
 TEST(Group16Rows, Atr3cmos24500kpbRunsOnlyOnTheSimulator) {
   EXPECT_TRUE(Group16SimulatorOnly("atr3cmos24500kpb"));
   EXPECT_FALSE(Group16SimulatorOnly("atr3cmos04190kmg"));
+  EXPECT_FALSE(Group16SimulatorOnly("atr3cmos04190kmh"));
+  EXPECT_FALSE(Group16SimulatorOnly("atr3cmos04190kmi"));
 }
 
 }  // namespace catalogue_rows_test

@@ -50,13 +50,8 @@ constexpr uint16_t kEarlyGateVersion = 0x408;  // from this version the frame pe
 constexpr uint16_t kEarlyPowerVersion = 0x400;
 constexpr uint16_t kTecLimit = 0x30;
 constexpr double kReadoutRowClocks = 28000;  // the older generation's read-out time of a row
-// The sequencer entry's registers: the rest of the frame, its lines, its
-// clocks, the gain code and extra (later boards); the rest, lines and clocks
-// (earlier board).
-constexpr uint16_t kSeqRestHigh = 0xEC47, kSeqRestLow = 0xEC48, kSeqLinesHigh = 0xEC40, kSeqLinesLow = 0xEC41;
-constexpr uint16_t kSeqClocksHigh = 0xEC44, kSeqClocksLow = 0xEC46, kSeqGain = 0xEC42, kSeqGainExtra = 0xEC43;
-constexpr uint16_t kEarlySeqRestHigh = 0xEC38, kEarlySeqRestLow = 0xEC39, kEarlySeqLinesHigh = 0xEC41;
-constexpr uint16_t kEarlySeqLinesLow = 0xEC42, kEarlySeqClocksHigh = 0xEC45, kEarlySeqGain = 0xEC40;
+constexpr uint16_t kPause = 0xFFFF;          // a table's row of a pause in milliseconds
+constexpr uint16_t kProcessorOff = 0;        // the denoise control's value with the board's processor off
 
 constexpr RegRow Row(uint16_t reg, uint64_t value) { return {reg, static_cast<uint16_t>(value & 0xFFFF)}; }
 
@@ -89,7 +84,8 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
     const uint64_t clocks = static_cast<uint64_t>(time * d_.clockMHz);
     if (d_.exposure == ExposureRule::kBlankedLine534) return BlankedExposure(clocks);
     const uint16_t blanking = d_.exposure == ExposureRule::kFixedLine534 ? r_.lineBlanking : 0;
-    uint32_t lines = 0, period = 0, rest = 0, s = 0;
+    uint32_t lines = 0, rest = 0, s = 0;
+    uint64_t period = 0;
     if (d_.exposure == ExposureRule::kFixedLine534) {
       const c2::FixedLineExposure e = c2::FixedLineOf(clocks, base_);
       lines = e.lines;
@@ -98,7 +94,8 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
       period = fpgaVersion < kEarlyGateVersion ? (base_ + c2::kFixedRows) * c2::kFixedLine : rest;
     } else {
       lines = LinesOf(time);
-      period = rest = RestOf(lines);
+      rest = RestOf(lines);
+      period = d_.exposure == ExposureRule::kFramedLine ? (winH_ + uint64_t{1}) * Line() : rest;
     }
     RowList<11> rows;
     if (blanking) rows.Add(Row(blanking, s));
@@ -107,7 +104,7 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
     rows.Add(Row(ioboard::kExposureHigh, clocks >> 32));
     rows.Add(Row(ioboard::kExposureLow, clocks >> 16));
     rows.Add(Row(kExposureLowest, clocks));
-    rows.Add(Row(ioboard::kFramePeriodHigh, 0));
+    rows.Add(Row(ioboard::kFramePeriodHigh, period >> 32));
     rows.Add(Row(ioboard::kFramePeriodHighLater, period >> 16));
     rows.Add(Row(ioboard::kFramePeriodLow, period));
     rows.Add(Row(ioboard::kShutterHigh, rest >> 16));
@@ -121,6 +118,11 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
     if (d_.gain == GainRule::kCodeTable) {
       const gaincodes::CodeWords w = gaincodes::WordsOf(gaincodes::GainCodeFloor10(gain), hdr);
       return SendPairRows(*this, RowList<2>(Row(tb::kCodeHigh, w.high), Row(tb::kCodeLow, w.low)));
+    }
+    if (d_.gain == GainRule::kLcgStages) {
+      const uint16_t stage = tb::GainStage(gain);
+      return SendPairRows(*this, RowList<2>(Row(tb::kStageOdd, tb::StageWordOdd(stage)),
+                                            Row(tb::kStageCount, tb::StageWordCount(stage, Pl().IsLcg()))));
     }
     if (d_.gain == GainRule::kStages) {
       const c2::StageWords w =
@@ -167,7 +169,8 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
     Io().WriteTriggerSource(kSoftwareSource);
     if (d_.primesTrigger) {
       SetExpoTime(kShortFrameUs);
-      if ((hr = SendPairRows(*this, ioboard::kPulseRows)) < 0) return hr;
+      hr = d_.plainPrime ? WriteTable(ioboard::kPulseRows) : SendPairRows(*this, ioboard::kPulseRows);
+      if (hr < 0) return hr;
     } else {
       ReleaseShortFrame();
     }
@@ -207,12 +210,13 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
       else
         bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
       if (d_.primesTrigger && !enabled) {
-        SetExpoTime(kPrimeUs);
+        SetExpoTime(d_.plainPrime ? kShortFrameUs : kPrimeUs);
         if (triggerMode == 2) Io().WriteTriggerSource(kSoftwareSource);
-        const RowList<5> prime(Row(ioboard::kTriggerCount, 1), Row(r_.gate, 1), Row(ioboard::kSoftwarePulse, 0),
-                               Row(ioboard::kSoftwarePulse, 1), Row(ioboard::kSoftwarePulse, 0));
+        RowList<5> prime(Row(ioboard::kTriggerCount, 1));
+        if (!d_.plainPrime) prime.Add(Row(r_.gate, 1));
+        for (const RegRow& pulse : ioboard::kPulseRows) prime.Add(pulse);
         SendPairRows(*this, prime);
-      } else {
+      } else if (!d_.plainPrime) {
         ReleaseShortFrame();
         if (d_.earlyBoard) Pl().CallExpoProcBoth();
       }
@@ -249,7 +253,10 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
   }
 
   HRESULT SetCG(int32_t mode) override {  // 36
-    bWriteReg(r_.cgMode, static_cast<uint16_t>(mode & 0xFF));
+    const auto m = static_cast<uint16_t>(mode & 0xFF);
+    bWriteReg(r_.cgMode, m);
+    if (d_.cgRows)
+      for (const tb::CgRow& row : d_.cgRows->change) bWriteReg(row.reg, m ? row.other : row.lcg);
     if (d_.cgGainFirst) Pl().CallExpoProcGain();
     return Pl().CallExpoProcBoth();
   }
@@ -291,38 +298,40 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
 
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     const uint64_t clocks = static_cast<uint64_t>(time * d_.clockMHz);
+    const c2::SequencerRegisters& q = r_.sequencer;
     if (Older()) {
       const uint32_t lines = c2::FixedLinesOf(clocks);  // no line's minimum here
-      return SendPairRows(*this, RowList<3>(Row(ioboard::kSequencerIndex, index), Row(kEarlySeqLinesHigh, lines >> 16),
-                                            Row(kEarlySeqLinesLow, lines)));
+      return SendPairRows(*this, RowList<3>(Row(ioboard::kSequencerIndex, index), Row(q.linesHigh, lines >> 16),
+                                            Row(q.linesLow, lines)));
     }
     if (d_.exposure == ExposureRule::kFixedLine534 || d_.exposure == ExposureRule::kBlankedLine534) {
       const c2::FixedLineExposure e = c2::FixedLineOf(clocks, base_);
       const uint32_t g = (c2::FixedLineSequencerRest(e.lines, base_) + 1) * c2::kFixedLine;
-      return SendPairRows(*this, RowList<7>(Row(ioboard::kSequencerIndex, index), Row(kEarlySeqRestHigh, g >> 16),
-                                            Row(kEarlySeqRestLow, g), Row(kEarlySeqLinesHigh, e.lines >> 16),
-                                            Row(kEarlySeqLinesLow, e.lines), Row(kEarlySeqClocksHigh, clocks >> 16),
-                                            Row(kSeqClocksLow, clocks)));
+      return SendPairRows(
+          *this, RowList<7>(Row(ioboard::kSequencerIndex, index), Row(q.restHigh, g >> 16), Row(q.restLow, g),
+                            Row(q.linesHigh, e.lines >> 16), Row(q.linesLow, e.lines), Row(q.clocksHigh, clocks >> 16),
+                            Row(q.clocksLow, clocks)));
     }
     const uint32_t lines = LinesOf(time);
-    const uint32_t p = (base_ + kLine560) * (lines < winH_ + kBlankRows ? winH_ + kBlankRows - lines : 1);
-    return SendPairRows(
-        *this, RowList<7>(Row(ioboard::kSequencerIndex, index), Row(kSeqRestHigh, p >> 16), Row(kSeqRestLow, p),
-                          Row(kSeqLinesHigh, lines >> 16), Row(kSeqLinesLow, lines), Row(kSeqClocksHigh, clocks >> 16),
-                          Row(kSeqClocksLow, clocks)));
+    const uint32_t p = (base_ + LineClocks()) * (lines < winH_ + kBlankRows ? winH_ + kBlankRows - lines : 1);
+    return SendPairRows(*this, RowList<7>(Row(ioboard::kSequencerIndex, index), Row(q.restHigh, p >> 16),
+                                          Row(q.restLow, p), Row(q.linesHigh, lines >> 16), Row(q.linesLow, lines),
+                                          Row(q.clocksHigh, clocks >> 16), Row(q.clocksLow, clocks)));
   }
 
+  // The five-bit code's entry is a table: a refused code ends it with its
+  // failure rather than the extra's result standing for both.
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    const c2::SequencerRegisters& q = r_.sequencer;
     if (d_.gain == GainRule::kCodeTable)
-      return SendPairRows(*this, RowList<2>(Row(ioboard::kSequencerIndex, index),
-                                            Row(kEarlySeqGain, gaincodes::GainCodeFloor10(gain) + 1u)));
+      return SendPairRows(
+          *this, RowList<2>(Row(ioboard::kSequencerIndex, index), Row(q.gain, gaincodes::GainCodeFloor10(gain) + 1u)));
     HRESULT hr = bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
     if (hr < 0) return hr;
-    if (d_.gain == GainRule::kStages) return bWriteReg(kSeqGain, static_cast<uint16_t>(c2::GainStage(gain) + 1));
+    if (d_.gain == GainRule::kStages) return bWriteReg(q.gain, static_cast<uint16_t>(c2::GainStage(gain) + 1));
+    if (d_.gain == GainRule::kLcgStages) return bWriteReg(q.gain, static_cast<uint16_t>(tb::GainStage(gain) + 1));
     const tb::SequencerGain g = tb::SequencerGainOf(gain);
-    bWriteReg(kSeqGain, static_cast<uint16_t>(g.code + 1));
-    host::SleepMs(1);
-    return bWriteReg(kSeqGainExtra, g.extra);
+    return WriteTable(RowList<3>(Row(q.gain, g.code + 1u), Row(kPause, 1), Row(q.gainExtra, g.extra)));
   }
 
   HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
@@ -370,13 +379,17 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
       hr = bWriteReg(d_.setUp[i].reg, d_.setUp[i].value);
       if (d_.setUpChecked && hr < 0) return hr;
     }
+    if (d_.cgRows)
+      for (const tb::CgRow& row : d_.cgRows->start) bWriteReg(row.reg, Pl().IsLcg() ? row.lcg : row.other);
     if ((hr = tb::TrainLink(*this, d_.training, 1)) < 0) return hr;
     bWriteReg(r_.apply, 1);
     SetWindow(RowWidth(), RowHeight(), 0, 0);
     bWriteReg(r_.resolution, Resolution());
     bWriteReg(r_.cleared, 0);
     if (d_.cgBeforeDenoise) bWriteReg(r_.cgMode, Pl().GetCG());
-    bWriteReg(r_.denoiseControl, boardfilters::kOffValue);
+    if (d_.startControl != c2::StartControl::kNone)
+      bWriteReg(r_.denoiseControl,
+                d_.startControl == c2::StartControl::kDenoiseOff ? boardfilters::kOffValue : kProcessorOff);
     if (!d_.cgBeforeDenoise) bWriteReg(r_.cgMode, Pl().GetCG());
     bVenReq91();
     if (d_.startFlush) DdrFlush();
@@ -386,7 +399,7 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
   // The earlier board puts the sensor into standby first; then the TEC and
   // fan block powered down.
   HRESULT Standby() override {  // ICam 195
-    if (d_.earlyBoard) {
+    if (d_.earlyBoard || d_.stopStandby) {
       bWriteReg(ioboard::kGate, 0);
       bWriteReg(tb::Sensor(0), 1);
     }
@@ -489,15 +502,19 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
   uint32_t LinesOf(uint32_t time) const {
     if (d_.exposure == ExposureRule::kLine518)
       return c2::ExposureLinesOf(time, d_.clockMHz, base_ + kLine518, kOffsetClocks518);
-    const uint32_t lines = tb::LinesOf(time, d_.clockMHz, base_ + kLine560);
+    const uint32_t lines = tb::LinesOf(time, d_.clockMHz, Line());
     return lines ? lines : 1;
   }
+  // The line of the speed in clocks (the 560-clock line's or the framed
+  // line's).
+  uint32_t LineClocks() const { return d_.exposure == ExposureRule::kFramedLine ? d_.lineClocks : kLine560; }
+  uint32_t Line() const { return base_ + LineClocks(); }
   // The frame's rest after `lines` in clocks of the I/O block.
   uint32_t RestOf(uint32_t lines) const {
     const bool inFrame = lines < winH_ + kBlankRows;
     if (d_.exposure == ExposureRule::kLine518)
       return 2 * (base_ + kLine518) * (inFrame ? winH_ + c2::kRestRows518 - lines : c2::kLongRestRows518);
-    return (base_ + kLine560) * (inFrame ? winH_ + kBlankRows - lines : 1);
+    return Line() * (inFrame ? winH_ + kBlankRows - lines : 1);
   }
 
   // A window of w x h from (x, y); at resolution 1 the board reads twice
@@ -510,7 +527,7 @@ class Cooled2048TrainedCamera : public SonyIoBoard<Cooled2048TrainedCamera> {
     const uint32_t rows = k * h, top = k * y;
     const RowList<6> list(Row(r_.window[0], (d_.topDoubled ? top : y) + d_.topAdd), Row(r_.window[1], rows),
                           Row(r_.window[2], x), Row(r_.window[3], w), Row(r_.window[4], top + d_.sensorTopAdd),
-                          Row(r_.window[5], rows + d_.sensorRowsAdd));
+                          Row(r_.window[5], (d_.sensorHalfRows ? rows / 2 : rows) + d_.sensorRowsAdd));
     SendPairRows(*this, list);
     Pl().SetSpeed(Pl().speed, true);
     host::SleepMs(100);

@@ -20,6 +20,12 @@ namespace vantrel {
 
 namespace cooled2048 {
 
+// A sequencer entry's registers: the read-out delay, the lines and the
+// clocks (each high, low), the gain code and its extra.
+struct SequencerRegisters {
+  uint16_t restHigh, restLow, linesHigh, linesLow, clocksHigh, clocksLow, gain, gainExtra;
+};
+
 // The registers the two board generations keep in different places.
 struct Registers {
   uint16_t train, trainState, trainRetry;
@@ -50,6 +56,7 @@ struct Registers {
   // and kRows2d).
   const uint16_t (*denoise1d)[22];
   const uint16_t (*denoise2d)[6];
+  SequencerRegisters sequencer;
   // Below board version 0x400, where a model tells the generations apart:
   // the heater's enable and the realtime switch (0: none).
   uint16_t heaterEnableBefore400 = 0, realtimeBefore400 = 0;
@@ -97,7 +104,8 @@ inline constexpr Registers kEarlyBoard = {0x7000,
                                           0x2400,
                                           0x9A00,
                                           &kEarlyDenoise1d,
-                                          &kEarlyDenoise2d};
+                                          &kEarlyDenoise2d,
+                                          {0xEC38, 0xEC39, 0xEC41, 0xEC42, 0xEC45, 0xEC46, 0xEC40, 0xEC43}};
 
 // The later board: its own registers from 0x1F00 on.
 inline constexpr Registers kLaterBoard = {0x1F02,
@@ -132,7 +140,8 @@ inline constexpr Registers kLaterBoard = {0x1F02,
                                           0x4D00,
                                           0x4E00,
                                           &kLaterDenoise1d,
-                                          &kLaterDenoise2d};
+                                          &kLaterDenoise2d,
+                                          {0xEC47, 0xEC48, 0xEC40, 0xEC41, 0xEC44, 0xEC46, 0xEC42, 0xEC43}};
 
 // How the exposure counts: lines of 534 clocks with the frame's rest in
 // lines (the line base extra lines), lines of the line base and 560 clocks,
@@ -140,10 +149,18 @@ inline constexpr Registers kLaterBoard = {0x1F02,
 // or lines of 534 clocks with the blanking lines of the speed, which a
 // longer exposure than 2048 lines shrinks, sent apart from its clocks (the
 // frame period and blanking in clocks beside them from board version 0x400
-// on, the clocks' low 32 bits alone below it).
-enum class ExposureRule : uint8_t { kFixedLine534, kLine560, kLine518, kBlankedLine534 };
-// The gain: the sensor's code table, the five-bit code, the gain stages.
-enum class GainRule : uint8_t { kCodeTable, kFiveBitCode, kStages };
+// on, the clocks' low 32 bits alone below it); or lines of the line base
+// and the model's own line clocks whose frame period is the window's rows
+// and one line, the read-out delay the rows the exposure leaves of the
+// window and its 12 more (one line from there on).
+enum class ExposureRule : uint8_t { kFixedLine534, kLine560, kLine518, kBlankedLine534, kFramedLine };
+// The gain: the sensor's code table, the five-bit code, the gain stages;
+// or the 11 um sensor's stages of the I/O-timed boards (from 100 %, no
+// stage 4, the count's base raised in LCG, HDR no different).
+enum class GainRule : uint8_t { kCodeTable, kFiveBitCode, kStages, kLcgStages };
+// What the start-up writes to the denoise control: 8 (the bypass), 0 (the
+// board's processor off), or nothing.
+enum class StartControl : uint8_t { kDenoiseOff, kProcessorOff, kNone };
 
 // The fixed line of the earlier board: d = (50 t + 267) / 534 (0 past 32
 // bits); below 2048 lines the rest F = 2048 - d with S the line base (d at
@@ -203,6 +220,17 @@ constexpr StageWords StageWordsOf(uint16_t stage, uint16_t modeBase, uint16_t co
 constexpr uint16_t kStageModeBase = 0x0A61, kStageCountBase = 0x2640;
 inline constexpr StageWords kHdrStageWords = {0x8A61, 0x2647};  // HDR's one setting
 
+// The line bases in clocks by speed level of the 50 MHz boards whose line
+// lasts the base and 560 clocks, and of the 25 MHz boards of the 11 um
+// sensor (the base and 518): one row on a fast link, else by resolution and
+// sample width.
+inline constexpr trainedboard::LineExtras kLineBases560 = {
+    {1000, 500, 100, 0},
+    {{{5680, 2550, 1520, 996}, {11920, 5680, 3600, 2550}}, {{1000, 500, 100, 16}, {1520, 750, 350, 278}}}};
+inline constexpr trainedboard::LineExtras kLineBases518 = {
+    {1040, 518, 260, 30},
+    {{{11100, 5290, 3354, 2386}, {22716, 11100, 7228, 5290}}, {{1032, 644, 412, 208}, {3354, 2386, 1418, 934}}}};
+
 // The 518-clock line's rest of the frame: 2 line (h + 72 - lines), or 61
 // lines from h + 12 lines on.
 constexpr uint32_t kRestRows518 = 72, kLongRestRows518 = 61;
@@ -231,21 +259,29 @@ struct Cooled2048Desc {
   uint8_t setUpRows;
   uint16_t lastRowAbove;
   bool setUpChecked;
+  // Sensor rows by conversion-gain mode written after the sample width at
+  // the start (their results not looked at) and after the mode at its
+  // switch (null: none).
+  const trainedboard::CgRows* cgRows;
   trainedboard::Training training;
   // The start-up writes the conversion gain before the denoise bypass, and
   // flushes the memory after the processor's request.
   bool cgBeforeDenoise, startFlush;
+  cooled2048::StartControl startControl;
   // The line base by speed; the register takes it plus `lineRegisterAdd`;
   // it starts at `firstLineBase`.
   const trainedboard::LineExtras* lineBases;
   uint16_t lineRegisterAdd;
   uint32_t firstLineBase;
   cooled2048::ExposureRule exposure;
+  uint16_t lineClocks;  // the framed line's clocks besides the line base
   cooled2048::GainRule gain;
   // The window's first row takes y + `topAdd` (doubled with the rows when
   // `topDoubled`), the sensor's top Y + `sensorTopAdd`, its rows H +
   // `sensorRowsAdd`.
-  bool topDoubled;
+  // `sensorHalfRows`: the sensor's rows are half the window's (the sensor
+  // reads two rows at once) before `sensorRowsAdd`.
+  bool topDoubled, sensorHalfRows;
   uint16_t topAdd, sensorTopAdd, sensorRowsAdd;
   // Capabilities: always, and from board version `capsFromVersion` on.
   uint32_t caps, capsFromVersionBits;
@@ -261,6 +297,13 @@ struct Cooled2048Desc {
   // and primes one frame when no trigger was enabled; its free-running
   // writes travel in one list, its start exposes 100 us in video mode too.
   bool primesTrigger;
+  // That frame is 100 us, triggered by the I/O unit alone, and none is
+  // taken when a trigger was enabled; the start's pulse goes as single
+  // writes.
+  bool plainPrime;
+  // The sensor to standby at the stop without the earlier board's other
+  // programmes.
+  bool stopStandby;
   // The version word picks the board's generation for the camera's life:
   // below 0x400 no frame memory (the speed sends the frame's read-out time
   // instead, the window and the video start flush nothing), the trigger

@@ -6,52 +6,16 @@
 // known only by their first rows: both run against the simulator only.
 #pragma once
 
+#include "models/common/af_6224_board.h"
+#include "models/common/af_6224_sensor.h"
 #include "models/common/catalogue_model.h"
-#include "models/common/sensor_6224.h"
-#include "models/group03/af_6224_board.h"
 
 namespace vantrel::group03::mtr3cmos25940 {
 
 namespace f = modelflag;
 using modelrows::Model;
 
-namespace s = sensor6224;
-
-// Before the full readout's lists: its readout mode in the sensor.
-inline constexpr RegRow kFullLead[] = {s::Sen(s::kFullReadoutMode, 0x00)};
-
-// The shutter in pairs of lines, or (binned 2) in single lines: at least
-// one step, a frame a step longer than a longer exposure.
-inline constexpr AfShutterForm kPairs = {2, 2, 2, 2, 1, s::kLongestFrame};
-inline constexpr AfShutterForm kSingles = {1, 1, 1, 1, 1, s::kLongestFrame};
-
-// The readouts' first rows, crops, shutters and line lengths at full
-// bandwidth.
-inline constexpr AfSensor kSensor = {
-    {kBoardTarget, 32, 32, false, false, false, s::kInitialLine, s::kHeight, 1},
-    s::kWidth,
-    s::kHeight,
-    3,
-    {{0, {}, 1, 25, 5, 43, kPairs, s::kLineBase[0]},
-     {2, Rows(s::kBinned2Rows), 2, 25, 2, s::kBinnedCropRow, kSingles, s::kLineBase[1]},
-     {3, Rows(s::kBinned3Rows), 3, 27, 1, s::kBinnedCropRow, kPairs, s::kLineBase[2]}},
-    2,
-    Rows(s::kStartRows),
-    Rows(kFullLead),
-    1,
-    0,
-    Rows(s::kFull8Rows),
-    Rows(s::kFullHighRows),
-    Rows(s::kFullCommonRows),
-    false,
-    0x0008,
-    s::kRowPad,
-    0x0018,
-    0x0030,
-    true,
-    s::kFrameMargin,
-    s::kFrameUnit,
-    s::kLongestFrameLines};
+using af6224sensor::kSensor;
 
 inline constexpr Af6224Desc kKma = {&kSensor, false, AfIsp::kLeft, false, false};
 inline constexpr Af6224Desc kKpa = {&kSensor, true, AfIsp::kSetUp, true, true};

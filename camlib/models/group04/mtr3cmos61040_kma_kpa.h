@@ -9,8 +9,8 @@
 // known only by their first rows: both run against the simulator only.
 #pragma once
 
+#include "models/common/af_6224_board.h"
 #include "models/common/sensor_6224.h"
-#include "models/group03/af_6224_board.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel::group04::mtr3cmos61040 {

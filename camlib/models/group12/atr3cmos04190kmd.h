@@ -10,12 +10,6 @@
 
 namespace vantrel::group12::atr3cmos04190kmd {
 
-// The line base in clocks by speed level: one row on a fast link, else by
-// resolution and sample width.
-inline constexpr trainedboard::LineExtras kLineBases = {
-    {1000, 500, 100, 0},
-    {{{5680, 2550, 1520, 996}, {11920, 5680, 3600, 2550}}, {{1000, 500, 100, 16}, {1520, 750, 350, 278}}}};
-
 inline constexpr Cooled2048Desc kBoard = [] {
   Cooled2048Desc d{};
   d.regs = &cooled2048::kLaterBoard;
@@ -23,7 +17,7 @@ inline constexpr Cooled2048Desc kBoard = [] {
   d.tickMHz = 100.0;
   d.io = cooled2048::IoOf(128, 16);
   d.training = {0x1F02, 10, 0, 2, trainedboard::Sensor(0x01), 0x3B32, true, 2, 0x1F01, 0x1F0A};
-  d.lineBases = &kLineBases;
+  d.lineBases = &cooled2048::kLineBases560;
   d.firstLineBase = 16;
   d.exposure = cooled2048::ExposureRule::kLine560;
   d.gain = cooled2048::GainRule::kFiveBitCode;

@@ -11,12 +11,6 @@
 
 namespace vantrel::group12::atr3cmos04190kme {
 
-// The line base in clocks by speed level (the register takes 518 more): one
-// row on a fast link, else by resolution and sample width.
-inline constexpr trainedboard::LineExtras kLineBases = {
-    {1040, 518, 260, 30},
-    {{{11100, 5290, 3354, 2386}, {22716, 11100, 7228, 5290}}, {{1032, 644, 412, 208}, {3354, 2386, 1418, 934}}}};
-
 inline constexpr Cooled2048Desc kBoard = [] {
   Cooled2048Desc d{};
   d.regs = &cooled2048::kLaterBoard;
@@ -31,7 +25,7 @@ inline constexpr Cooled2048Desc kBoard = [] {
   d.setUpChecked = true;
   d.training = {0x1F02, 30, 0, 2, 0, 0, true, 10, 0x1F01, 0x1F0A};
   d.startFlush = true;
-  d.lineBases = &kLineBases;
+  d.lineBases = &cooled2048::kLineBases518;
   d.lineRegisterAdd = 518;
   d.exposure = cooled2048::ExposureRule::kLine518;
   d.gain = cooled2048::GainRule::kStages;

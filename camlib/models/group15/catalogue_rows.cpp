@@ -22,6 +22,7 @@
 #include "models/group15/itcmos20210kmb.h"
 #include "models/group15/itcmos20210kpa.h"
 #include "models/group15/itcmos20210kpb.h"
+#include "models/group15/itcmos25940kma.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel {
@@ -54,6 +55,7 @@ constexpr Model kModels[] = {
     itcmos05010kpc::kEntry,
     itcmos00500kmd::kEntry,
     itcmos08290kpc::kEntry,
+    itcmos25940kma::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup15RowCount, "the group's rows");

@@ -3,6 +3,8 @@
 #include "models/group16/catalogue_rows.h"
 
 #include "models/group16/atr3cmos04190kmg.h"
+#include "models/group16/atr3cmos04190kmh.h"
+#include "models/group16/atr3cmos04190kmi.h"
 #include "models/group16/atr3cmos08980kpc.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos25940kme.h"
@@ -20,6 +22,8 @@ using namespace group16;
 // clang-format off
 constexpr Model kModels[] = {
     atr3cmos04190kmg::kEntry,
+    atr3cmos04190kmh::kEntry,
+    atr3cmos04190kmi::kEntry,
     atr3cmos24500kpb::kEntry,
     atr3cmos61040kpa::kEntry,
     atr3cmos61040kmb::kEntry,

@@ -258,18 +258,21 @@ class SonyIoBoardBase : public CSonyCmos {
   // board through `arm`, flushes the frame memory and starts the stream
   // again, any other count is a burst (`burst`) released at once by the
   // software pulse when software triggers are accepted. The first failure
-  // is returned.
+  // is returned; a re-arm always starts the stream again, as a stream left
+  // stopped by one refused write would deliver nothing more.
   template <typename Arm, typename Burst>
   HRESULT TriggerRestarted(uint16_t count, Arm&& arm, Burst&& burst) {
     constexpr uint8_t kSoftwareSource = 5;
     HRESULT hr;
     if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
     if (count == 0) {
-      if ((hr = bLegacyInit(0)) < 0) return hr;
+      FirstFailure first(bLegacyInit(0));
       host::SleepMs(10);
-      if ((hr = arm()) < 0 || (hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0) return hr;
+      first.Keep(arm());
+      first.Keep(DdrFlush());
+      first.Keep(bLegacyInit(3));
       host::SleepMs(10);
-      return S_OK;
+      return first.Result();
     }
     if ((hr = burst(count)) < 0) return hr;
     if (Io().triggerSource == kSoftwareSource || Mixed())

@@ -5,9 +5,10 @@
 // registers 0xEC42/0xEC43, the readout selected by the first pair of each
 // readout program (0x2000), lists sent as register pairs, trigger changes
 // framed by the legacy start-up steps 0 and 3. Every frame ends in the
-// 84-byte trailer that carries the board's focus value and luminance; the
-// lens itself is the camera object's. The sensor it carries and what the
-// models on it differ in are their description (af_6224_board.h).
+// 84-byte trailer that carries the board's focus value and luminance (the
+// lensless twin's in the 68 bytes without them); the lens itself is the
+// camera object's. The sensor it carries and what the models on it differ
+// in are their description (af_6224_board.h).
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -16,10 +17,11 @@
 #include "device/pl_base.h"
 #include "device/pl_pipeline.h"
 #include "host/clock.h"
+#include "models/common/af_6224_board.h"
 #include "models/common/board_io_trigger.h"
+#include "models/common/gain_range_cg.h"
 #include "models/common/sensor_6224.h"
 #include "models/common/sensor_rules.h"
-#include "models/group03/af_6224_board.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 
@@ -55,9 +57,11 @@ constexpr RegRow kStandby = Sen(sensor6224::kStandby, 0x01);
 constexpr BoardChipCheck kOpen = {af6224reg::kChipRegister, kChipId, 100, 0, true, 0, false, true};
 
 // The 84-byte trailer with the focus value and luminance, its ticks at
-// 104.727 MHz; white balance and matrix on the board.
+// 104.727 MHz; white balance and matrix on the board. The lensless board's
+// trailer is the 68 bytes without them.
+constexpr double kTrailerTickMHz = 104.727;
 constexpr UsbModelConsts FocusTrailerConsts() {
-  UsbModelConsts c = SonyBulkConsts(kChipId, 104.727);
+  UsbModelConsts c = SonyBulkConsts(kChipId, kTrailerTickMHz);
   c.trailerBytes = 84;
   return c;
 }
@@ -79,7 +83,7 @@ class Af6224Board : public SonyBulkBoardBase {
     const AfShutterForm& form = Readout().shutter;
     const Shutter sh = ShutterOf(form, ExposureLinesOf(micros, line), vmax, line);
     const uint32_t offset = Clamp32(uint64_t{line} * sh.shs * form.step);
-    const uint64_t burst = Io().reg03 ? Io().reg03 : 1u;
+    const uint64_t burst = Io().reg03 || d_.burstAsSet ? Io().reg03 : 1u;
     const uint64_t period = uint64_t{line} * (uint64_t{sh.vmax} * burst + minFrame_);
     const uint16_t shs = s_.shutterReg;
     using namespace af6224reg;  // NOLINT: the exposure's I/O registers
@@ -97,6 +101,7 @@ class Af6224Board : public SonyBulkBoardBase {
   // The code in both halves of the sensor; the 6224 sensor's range and
   // readout setting follow it.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    gain_ = gain;
     const uint16_t code = GainCode(gain);
     const uint16_t g = s_.gainReg;
     RowList<6> rows(Sen(g, code & 0xFF), Sen(g + 1, (code >> 8) & 0x0F), Sen(g + 2, code & 0xFF),
@@ -146,16 +151,20 @@ class Af6224Board : public SonyBulkBoardBase {
   HRESULT Trigger(uint16_t count) override {  // 23
     HRESULT hr;
     if (count == 0xFFFF) return (hr = boardio::SetBoardTrigger(*this, 0, kGate)) < 0 ? hr : S_OK;
+    // A re-arm always lets the stream go again (a stream left stopped by
+    // one refused write would deliver nothing more); its first failure is
+    // the result.
     if (count == 0) {
-      if ((hr = bLegacyInit(0)) < 0) return hr;
+      FirstFailure first(bLegacyInit(0));
       host::SleepMs(10);
-      if ((hr = boardio::SetBoardTrigger(*this, 0, kGate)) < 0) return hr;
+      first.Keep(boardio::SetBoardTrigger(*this, 0, kGate));
       host::SleepMs(1);
-      if ((hr = boardio::SetBoardTrigger(*this, 1, kGate)) < 0) return hr;
+      first.Keep(boardio::SetBoardTrigger(*this, 1, kGate));
       host::SleepMs(1);
-      if ((hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0) return hr;
+      first.Keep(DdrFlush());
+      first.Keep(bLegacyInit(3));
       host::SleepMs(10);
-      return S_OK;
+      return first.Result();
     }
     if ((hr = Io().SetIoReg03(count)) < 0) return hr;  // the exposure follows the burst
     if (Io().triggerSource != kSoftwareSource) return S_OK;
@@ -174,15 +183,20 @@ class Af6224Board : public SonyBulkBoardBase {
     return Pl().ExpoProcTime(true);
   }
 
+  // Tops and bottoms to the readout's multiple.
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiRule(rect, kRoi, Resolution(), FullWidth(), FullHeight());
+    RoiRule rule = kRoi;
+    rule.alignY = Readout().rowAlign;
+    NormalizeRoiRule(rect, rule, Resolution(), FullWidth(), FullHeight());
     return S_OK;
   }
 
-  // Only the 6224 sensor has the switch.
+  // Only the 6224 sensor has the switch: the range of the gain in force
+  // (before a pipeline holds one, the gain last sent; never a division by
+  // a gain of 0).
   HRESULT SetCG(int32_t hcg) override {  // 36
     if (!s_.gainRange) return SonyBulkBoardBase::SetCG(hcg);
-    return sensor6224::WriteConversionGain(*this, Pl(), hcg != 0);
+    return gainrange::SetConversionGain(*this, Pl(), hcg != 0 ? 1 : 0, gain_);
   }
 
   HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
@@ -395,6 +409,7 @@ class Af6224Board : public SonyBulkBoardBase {
   const AfSensor& s_;
   uint32_t minFrame_;
   uint32_t lineBase_;
+  uint16_t gain_ = 0;  // the gain last sent
   StillReturn still_;
 };
 
@@ -405,9 +420,13 @@ class Af6224Camera : public SonyBulkBoard<Af6224Camera, Af6224Board> {
   static constexpr double kIoClockScale = kLineMHz;
 
   Af6224Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Af6224Desc& desc)
-      : SonyBulkBoard<Af6224Camera, Af6224Board>(desc, desc.sensor->bulk, model, cfg, path) {}
+      : SonyBulkBoard<Af6224Camera, Af6224Board>(desc, desc.sensor->bulk, model, cfg, path),
+        usb_(desc.noLens ? SonyBulkConsts(kChipId, kTrailerTickMHz) : kUsb) {}
 
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }   // PlBase 1
+  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }                       // PlBase 1
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
+    return UsbReadFrame(*this, *this, usb_, frame, width, height, abort);
+  }
   HRESULT SensorInit(uint32_t) override { return InitSensor(); }           // ICam 194
   HRESULT Standby() override { return StopSensor(); }                      // ICam 195
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
@@ -416,6 +435,9 @@ class Af6224Camera : public SonyBulkBoard<Af6224Camera, Af6224Board> {
 
  protected:
   CIoUsb& Io() override { return static_cast<ImplUsb<Af6224Camera>&>(*this); }
+
+ private:
+  const UsbModelConsts usb_;
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The description of a model on the lens board of the older register map
-// (the family camera in af_6224_board.cpp, compiled once): the sensor it
-// carries (the 6224 x 4168 sensor or the 9568 x 6380 one, both chip 0x1291
-// behind the board's bridge) and what the monochrome and the colour camera
-// on it write otherwise. Data only.
+// or its lensless twin (the family camera in af_6224_board.cpp, compiled
+// once): the sensor it carries (the 6224 x 4168 sensor or the 9568 x 6380
+// one, both chip 0x1291 behind the board's bridge) and what the monochrome
+// and the colour camera on it write otherwise. Data only.
 #pragma once
 
 #include <memory>
@@ -46,6 +46,7 @@ struct AfReadout {
   uint16_t cropRow;  // the board's crop constant (0xA800)
   AfShutterForm shutter;
   const uint16_t (*lineBase)[2];  // line length at full bandwidth by link (0 USB 2.0, 1 fast) and sample width
+  uint8_t rowAlign = 4;           // a window's top and bottom multiples
 };
 
 struct AfSensor {
@@ -93,6 +94,12 @@ struct Af6224Desc {
   AfIsp isp;               // the start-up's end
   bool hostLut;            // the host's look-up table offered
   bool streamDespiteGate;  // the start switches the stream on whatever the gate said
+  // The lensless board: the 68-byte trailer without the focus value and
+  // luminance.
+  bool noLens = false;
+  // The burst's clocks take the trigger frame count as set (none until it
+  // is), else at least one frame.
+  bool burstAsSet = false;
 };
 
 // The family camera running `desc` (defined once, with the camera).
