@@ -3935,6 +3935,8 @@ constexpr ModelProfile kProfiles[] = {
     CmosBoard(0x10B9).Chip(VSIM_CHIP_SENSOR, 0x123B, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
         .VersionWord(0xFEFF, 0x0100).Timing(27000, 0x8000, 0x4000, 0x5000),
     Atr3cmos08290kpcBoard(),
+    // ATR3CMOS08290KPD: ATR3CMOS08290KMB's cooled 24 MHz board with the colour sensor, its I/O ticks at 24 MHz.
+    ModelProfile(0x1447, 0x1448).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
     // ATR3CMOS16270KMC: chip 0x1200 in board register 0xFFFF, the version word 0x0300 in 0xFEFF
     // (below it the frames end in 20 bytes instead of the 68-byte trailer, its ticks at 118.8 MHz),
     // the monochrome 4640 x 3506 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
