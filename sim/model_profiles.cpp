@@ -3986,6 +3986,8 @@ constexpr ModelProfile kProfiles[] = {
     Atr3cmos24500kpbBoard(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),
+    // ATR3CMOS11590KPD: ATR3CMOS11590KMB's board with the colour sensor, its I/O ticks at 48 MHz.
+    ModelProfile(0x143B, 0x143C).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
     // ATR3CMOS11590KPC: chip 0x294A in board register 0xFFFF, the version word in 0xFEFF (0x0303, the
     // new board generation; tests set the old one), the colour 4128 x 2808 12-bit sensor over the
     // board's I2C master, the crop at 0xA200 (units of 4)/0xA400, the 68-byte trailer; lines of

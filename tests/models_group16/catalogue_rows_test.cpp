@@ -1,8 +1,8 @@
 // The catalogue rows of model group 16 as the product sheets give them,
 // right after the groups registered before it: the cooled monochrome
 // 2048 x 2048 model's, the cooled colour 6064 x 4040 model's and the cooled
-// 9568 x 6380 models' and the cooled colour 4128 x 2808 model's USB 3.0
-// rows and their twins, every row found by its
+// 9568 x 6380 models' and the two cooled colour 4128 x 2808 models' USB
+// 3.0 rows and their twins, every row found by its
 // product identifier and completed with the bit depth, block size and frame
 // buffer that follow from its flags.
 #include <gtest/gtest.h>
@@ -50,6 +50,11 @@ const ModelValues kGroup16[] = {
      {0, 0, 0}, {},
      {{9568, 6380, 6, 1, 1}, {4784, 3190, 25, 2, 1}, {3184, 2124, 55, 3, 1}, {1040, 706, 191, 9, 1}},
      ModelValues::kHighestSpeed, 0, 0, 1, {102, 4000, 8000}, 0, 5000000, 1},
+    {"ATR3CMOS11590KPD", {0x143B, 0x143C}, {0x480874F44C9, 0x480874F4589}, 14, {512, 256}, 23199232,
+     2, 4, 4, 1, 0, 4.63f, 16000, {100, 3600000000, 10000},
+     1, 1, 1, 0, 0, 1, 1, 0, 0, 61, {4, 4}, 0, {1, 0, 0}, 100,
+     {531, 256, 428}, {1.531716, -0.439187, -0.092529, -0.304549, 1.727192, -0.422643, 0.108305, -0.603331, 1.495026},
+     {{4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}}, 2},
     {"ATR3CMOS11590KPC", {0x1318, 0x1319}, {0x40870F24C9, 0x40870F2589}, 12, {512, 256}, 23199232,
      9, 4, 4, 1, 0, 4.63f, 16000, {100, 1000000000, 10000},
      1, 1, 1, 0, 0, 1, 1, 0, 0, 61, {0, 0}, 0, {1, 0, 0}, 200,

@@ -4,6 +4,7 @@
 
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos11590kpc.h"
+#include "models/group16/atr3cmos11590kpd.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/atr3cmos61040kmb.h"
@@ -21,6 +22,7 @@ constexpr Model kModels[] = {
     atr3cmos24500kpb::kEntry,
     atr3cmos61040kpa::kEntry,
     atr3cmos61040kmb::kEntry,
+    atr3cmos11590kpd::kEntry,
     atr3cmos11590kpc::kEntry,
     atr3cmos60520kma::kEntry,
 };
