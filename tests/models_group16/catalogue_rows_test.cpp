@@ -96,5 +96,12 @@ TEST(Group16Rows, Atr3cmos24500kpbRunsOnlyOnTheSimulator) {
   EXPECT_FALSE(Group16SimulatorOnly("atr3cmos04190kmg"));
 }
 
+// The two cooled colour 4128 x 2808 models' start-up lists are known only in
+// part as well.
+TEST(Group16Rows, The4128ModelsRunOnlyOnTheSimulator) {
+  EXPECT_TRUE(Group16SimulatorOnly("atr3cmos11590kpd"));
+  EXPECT_TRUE(Group16SimulatorOnly("atr3cmos11590kpc"));
+}
+
 }  // namespace catalogue_rows_test
 }  // namespace vantrel

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
@@ -316,7 +315,6 @@ class Camera : public SonyBoard<Camera> {
     if ((hr = Sensor(kWake)) < 0) return hr;
     bWriteSonyI2C(sr::kMaster, newBoard ? 0x10 : 0x20);
     bWriteSonyI2C(0x3017, newBoard ? 0xAB : 0xA8);
-    LOG_VERBOSE("%s", "CallExpoProcTime");
     Pl().CallExpoProcTime();
     host::SleepMs(SettleMs());
     return IspSetup(2, 2);
