@@ -151,5 +151,12 @@ TEST(Group15Rows, RowsWithoutACameraObjectRefuseTheOpen) {
   rowcheck::CheckRowsWithoutACameraObjectRefuseTheOpen(Rows());
 }
 
+// The later board of the cooled colour 3840 x 2160 camera knows its
+// sensor's set-up only in part; its first board knows it whole.
+TEST(Group15Rows, Atr3cmos08290kpdRunsOnlyOnTheSimulator) {
+  EXPECT_TRUE(Group15SimulatorOnly("atr3cmos08290kpd"));
+  EXPECT_FALSE(Group15SimulatorOnly("atr3cmos08290kpc"));
+}
+
 }  // namespace catalogue_rows_test
 }  // namespace vantrel
