@@ -327,6 +327,7 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x01:
       // The legacy step 0 at index 15 halts the board's stream, step 3 resumes it.
       if (d.config.pauseHoldsFrames && q.index == 15 && (q.value == 0 || q.value == 3)) d.paused = q.value == 0;
+      if (q.index == 15 && q.value == 0) d.sensorStarted = false;
       d.chipReads = 0;
       break;
     case 0x11:
@@ -346,6 +347,7 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       break;
     case 0x89:  // the pause: value 1 holds the frames, 0 releases them
       if (d.config.pauseHoldsFrames) d.paused = q.value != 0;
+      if (d.config.pauseHoldsFrames && q.value != 0) d.sensorStarted = false;
       break;
     case 0x88:
     case 0x8A:

@@ -42,6 +42,15 @@ Device::Device(const VsimConfig& c)
     if (c.presetRegisters[i]) registers[c.presetRegisters[i]] = c.presetValues[i];
   for (int i = 0; c.climateRegister && i < 4; ++i) registers[(c.climateRegister + i) & 0xFFFF] = c.climate[i];
   if (c.board2630) gateFrames = 0;  // its block stream waits for the legacy start step
+  const uint16_t version = c.versionRegister ? c.versionWord : c.boardVersion;
+  if (c.sensorTimingBelowVersion && version < c.sensorTimingBelowVersion) {
+    config.pixelClockKHz = c.sensorTimingKHz;
+    config.lineLengthRegister = c.sensorLineRegister;
+    config.lineLengthBytes = 2;
+    config.frameLengthRegisters[0] = c.sensorFrameRegister;
+    config.frameLengthRegisters[1] = 0;
+    config.frameLengthBytes = 3;
+  }
 }
 
 Device::~Device() { StopWorker(*this); }
@@ -233,6 +242,7 @@ void SensorWrite(Device& d, uint16_t reg, uint16_t value) {
   const VsimConfig& c = d.config;
   if (c.windowLeftRegister && (reg == c.windowLeftRegister || reg == c.windowTopRegister)) d.windowSet = true;
   if (c.sensorResetRegister && reg == c.sensorResetRegister && (value & 1)) d.windowSet = false;
+  if (c.startUpRegister && reg == c.startUpRegister && value == 0) d.sensorStarted = true;
 }
 
 }  // namespace

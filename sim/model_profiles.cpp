@@ -161,6 +161,7 @@
 #include "models/group16/atr3cmos04190kmh.h"
 #include "models/group16/atr3cmos04190kmi.h"
 #include "models/group16/atr3cmos08980kpc.h"
+#include "models/group16/atr3cmos11590kpc.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos25940kme.h"
 #include "models/group16/atr3cmos25940kpd.h"
@@ -657,6 +658,22 @@ class ModelProfile {
   // written after the training began.
   constexpr ModelProfile TrainSetUp(uint16_t reg) const {
     return With([&](VsimConfig& c) { c.trainSetUpRegister = reg; });
+  }
+  // Below version word `version` the sensor times the frames: lines of
+  // `clockMHz` in its two registers from `line`, the frame in its three
+  // from `frame`.
+  constexpr ModelProfile SensorTimingBelow(uint16_t version, double clockMHz, uint16_t line, uint16_t frame) const {
+    return With([&](VsimConfig& c) {
+      c.sensorTimingBelowVersion = version;
+      c.sensorTimingKHz = static_cast<uint32_t>(clockMHz * 1000 + 0.5);
+      c.sensorLineRegister = line;
+      c.sensorFrameRegister = frame;
+    });
+  }
+  // A stopped stream sends again only after the sensor's next start-up,
+  // register `reg` written 0.
+  constexpr ModelProfile StreamRestartsOnStartUp(uint16_t reg) const {
+    return With([&](VsimConfig& c) { c.startUpRegister = reg; });
   }
   // The crop and the gate take effect when board register `reg` is written.
   constexpr ModelProfile Commits(uint16_t reg) const {
@@ -1173,6 +1190,11 @@ class ModelProfile {
     out->bandRegister = c.bandRegister;
     out->bandFarRow = c.bandFarRow;
     out->trainSetUpRegister = c.trainSetUpRegister;
+    out->sensorTimingBelowVersion = c.sensorTimingBelowVersion;
+    out->sensorTimingKHz = c.sensorTimingKHz;
+    out->sensorLineRegister = c.sensorLineRegister;
+    out->sensorFrameRegister = c.sensorFrameRegister;
+    out->startUpRegister = c.startUpRegister;
     out->product = product;
     out->vendor = vendor;
   }
@@ -3973,6 +3995,8 @@ constexpr ModelProfile kProfiles[] = {
     CmosBoard(0x10B9).Chip(VSIM_CHIP_SENSOR, 0x123B, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
         .VersionWord(0xFEFF, 0x0100).Timing(27000, 0x8000, 0x4000, 0x5000),
     Atr3cmos08290kpcBoard(),
+    // ATR3CMOS08290KPD: ATR3CMOS08290KMB's cooled 24 MHz board with the colour sensor, its I/O ticks at 24 MHz.
+    ModelProfile(0x1447, 0x1448).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
     // ATR3CMOS16270KMC: chip 0x1200 in board register 0xFFFF, the version word 0x0300 in 0xFEFF
     // (below it the frames end in 20 bytes instead of the 68-byte trailer, its ticks at 118.8 MHz),
     // the monochrome 4640 x 3506 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
@@ -4018,6 +4042,22 @@ constexpr ModelProfile kProfiles[] = {
     GatedBoard(vantrel::group16::atr3cmos08980kpc::kEntry, vantrel::group16::atr3cmos08980kpc::kBoard, 14),
     GatedBoard(vantrel::group16::atr3cmos25940kme::kEntry, vantrel::group16::atr3cmos25940kme::kBoard.board, 16),
     GatedBoard(vantrel::group16::atr3cmos25940kpd::kEntry, vantrel::group16::atr3cmos25940kpd::kBoard.board, 16),
+    // ATR3CMOS11590KPD: ATR3CMOS11590KMB's board with the colour sensor, its I/O ticks at 48 MHz.
+    ModelProfile(0x143B, 0x143C).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
+    // ATR3CMOS11590KPC: chip 0x294A in board register 0xFFFF, the version word in 0xFEFF (0x0303, the
+    // new board generation; tests set the old one), the colour 4128 x 2808 12-bit sensor over the
+    // board's I2C master, the crop at 0xA200 (units of 4)/0xA400, the 68-byte trailer; lines of
+    // 20 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00, below 0x0303 the
+    // sensor's lines of 60 MHz (0x3084, the frame from 0x30A9, in thousands with the long pair)
+    // and a stream that a stop holds until the sensor starts again; the TEC powered by 0x4700,
+    // its target in 0x4800, the temperature latched at 0x6100, the drive at 0x7300.
+    ModelProfile(0x1318, 0x1319).Endpoint(1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x294A)
+        .VersionWord(0xFEFF, vantrel::group16::atr3cmos11590kpc::kNewBoard).Sensor(4128, 2808, false, 12)
+        .WideSamplesAt(0x0200).Crop(0xA200, 0xA400, 4).Trailer(68).Timing(20000, 0x8000, 0x4000, 0x5000)
+        .Gate(0x0A00).SensorTimingBelow(vantrel::group16::atr3cmos11590kpc::kNewBoard, 60.0, 0x3084, 0x30A9)
+        .ThousandsPair(0x300E).PauseHoldsFrames().StreamRestartsOnStartUp(0x3000)
+        .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
+                 vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage),
     Atr3cmos60520kmaBoard(),
     // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
     // first cooled board.

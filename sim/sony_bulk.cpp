@@ -277,6 +277,9 @@ constexpr SonyProduct kProducts[] = {
     // ATR3CMOS08290KMB.
     {0x15BC, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
     {0x15BD, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
+    // ATR3CMOS08290KPD: the same board with the colour sensor.
+    {0x1447, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
+    {0x1448, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
     // MTR3CMOS08290KMB.
     {0x15AE, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
     {0x15AF, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
@@ -306,6 +309,9 @@ constexpr SonyProduct kProducts[] = {
     // Its cooled I/O-line board has the fan and heater, the TEC's drive to 61.
     CooledIoBoard({0x1439, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}, 61),
     CooledIoBoard({0x143A, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}, 61),
+    // ATR3CMOS11590KPD: the same board with the colour sensor.
+    CooledIoBoard({0x143B, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}, 61),
+    CooledIoBoard({0x143C, 0x294A, 4128, 2808, 0, 14, 68, k294AKHz}, 61),
     // ATR3CMOS45920KMA and ATR3CMOS10290KPA, later board revision: lines of 48 MHz clocks.
     CooledBoard({0x143F, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),
     CooledBoard({0x1440, 0x294A, 4128, 2808, 1, 14, 68, k294AKHz}),

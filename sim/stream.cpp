@@ -232,11 +232,12 @@ void Answer(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& re
   Complete(d, lock, read, 0, n);
 }
 
-// A closed gate (or the board's pause) holds the next frame back, in short
+// A closed gate (or the board's pause, or a stopped stream's sensor not
+// started again) holds the next frame back, in short
 // real slices, until the model lets it through; false when the device stops or the reads were
 // taken away first.
 bool WaitForGate(Device& d, std::unique_lock<std::mutex>& lock) {
-  while (d.gateFrames == 0 || d.paused) {
+  while (d.gateFrames == 0 || d.paused || (d.config.startUpRegister && !d.sensorStarted)) {
     d.changed.wait_for(lock, std::chrono::milliseconds(2), [&d] { return d.stopping || d.reads.empty(); });
     if (d.stopping || d.reads.empty()) return false;
   }

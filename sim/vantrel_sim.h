@@ -601,6 +601,23 @@ typedef struct VsimConfig {
      trained from the next read on, after any busy reads still left (0 =
      the busy reads alone). */
   uint16_t trainSetUpRegister;
+  /* Boards whose early FPGA versions leave the frame timing to the sensor:
+     below this version word (versionWord, else boardVersion) the line pacing
+     counts clocks of sensorTimingKHz, the line length in the sensor's two
+     8-bit registers from sensorLineRegister on and the frame length in its
+     three from sensorFrameRegister on (low byte first), in place of the
+     registers above (0 = no such board). */
+  uint16_t sensorTimingBelowVersion;
+  uint32_t sensorTimingKHz;
+  uint16_t sensorLineRegister;
+  uint16_t sensorFrameRegister;
+  /* A stream that stops until the sensor's next start-up, as boards do
+     whose trigger restarts the stream (0 = none): frames leave only once
+     register startUpRegister was written 0 (the sensor out of standby)
+     since the device was made or since the stream last stopped (legacy
+     step 0, or the pause where pauseHoldsFrames); with pauseHoldsFrames the
+     stream's start then releases them. */
+  uint16_t startUpRegister;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -3,7 +3,8 @@
 // of four rows, USB 3.0 without and with the board's ISP, then their USB 2.0
 // twins in the same order; the faster 1920 x 1200 colour model's row and
 // its twin; the colour 2048 x 1536 CMOS-board model's one row; the cooled
-// 3840 x 2160 model's USB 3.0 row and its twin; the cooled monochrome
+// 3840 x 2160 model's USB 3.0 row and its twin, then its later board's;
+// the cooled monochrome
 // 4640 x 3506 model's row and its twin; the cooled 8256 x 5616 models of four
 // and of eight readout modes and their twins; the four 4496 x 4496 models'
 // rows, each with its twin; the colour 1920 x 1080 model's row and its twin;
@@ -66,6 +67,11 @@ const ModelValues kGroup15[] = {
      1, 1, 1, 0, 0, 1, 1, 0, 0, 61, {0, 0}, 0, {1, 0, 0}, 200,
      {432, 256, 421}, {1.602696, -0.432644, -0.170052, -0.356758, 1.757899, -0.401142, 0.121065, -0.757834, 1.636769},
      {{3840, 2160, 43, 1, 1}, {1920, 1080, 62, 2, 1}}, 2},
+    {"ATR3CMOS08290KPD", {0x1447, 0x1448}, {0x4C0871F24C9, 0x4C0871F2589}, 12, {512, 256}, 16605184,
+     9, 2, 2, 1, 4, 2.9f, 5000, {30, 3600000000, 10000},
+     1, 1, 1, 0, 0, 1, 1, 0, 0, 61, {4, 2}, 0, {1, 0, 0}, 200,
+     {458, 256, 474}, {1.404771, -0.213838, -0.190932, -0.243525, 1.396688, -0.153163, 0.056394, -0.43442, 1.378026},
+     {{3840, 2160, 44, 1, 1}, {1920, 1080, 60, 2, 1}}, 9},
     {"ATR3CMOS16270KMC", {0x12D4, 0x12D5}, {0x832B24D9, 0x832B2599}, 12, {512, 256}, 32849024,
      3, 3, 0, 1, 0, 3.8f, 2000, {150, 3600000000, 10000},
      4, 0, 0, 0, 0, 1, 1, 0, 0, 61, {0, 0}, 0, {1, 0, 0}, 200,
@@ -172,6 +178,13 @@ TEST(Group15Rows, Itcmos25940kmaRunsOnlyOnTheSimulator) { EXPECT_TRUE(Group15Sim
 
 TEST(Group15Rows, RowsWithoutACameraObjectRefuseTheOpen) {
   rowcheck::CheckRowsWithoutACameraObjectRefuseTheOpen(Rows());
+}
+
+// The later board of the cooled colour 3840 x 2160 camera knows its
+// sensor's set-up only in part; its first board knows it whole.
+TEST(Group15Rows, Atr3cmos08290kpdRunsOnlyOnTheSimulator) {
+  EXPECT_TRUE(Group15SimulatorOnly("atr3cmos08290kpd"));
+  EXPECT_FALSE(Group15SimulatorOnly("atr3cmos08290kpc"));
 }
 
 }  // namespace catalogue_rows_test

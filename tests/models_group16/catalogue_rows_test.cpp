@@ -1,7 +1,8 @@
 // The catalogue rows of model group 16 as the product sheets give them,
 // right after the groups registered before it: the cooled monochrome
 // 2048 x 2048 model's, the cooled colour 6064 x 4040 model's and the cooled
-// 9568 x 6380 models' USB 3.0 rows and their twins, every row found by its
+// 9568 x 6380 models' and the two cooled colour 4128 x 2808 models' USB
+// 3.0 rows and their twins, every row found by its
 // product identifier and completed with the bit depth, block size and frame
 // buffer that follow from its flags.
 #include <gtest/gtest.h>
@@ -65,6 +66,16 @@ const ModelValues kGroup16[] = {
      1, 1, 0, 0, 1, 1, 1, 0, 0, 61, {4, 4}, 0, {1, 0, 0}, 100,
      {555, 256, 443}, {1.752276, -0.591399, -0.160876, -0.317302, 1.927348, -0.610046, 0.156112, -0.847088, 1.690976},
      {{2992, 3000, 40, 1, 1}, {1488, 1500, 60, 2, 1}, {992, 998, 180, 3, 1}}},
+    {"ATR3CMOS11590KPD", {0x143B, 0x143C}, {0x480874F44C9, 0x480874F4589}, 14, {512, 256}, 23199232,
+     2, 4, 4, 1, 0, 4.63f, 16000, {100, 3600000000, 10000},
+     1, 1, 1, 0, 0, 1, 1, 0, 0, 61, {4, 4}, 0, {1, 0, 0}, 100,
+     {531, 256, 428}, {1.531716, -0.439187, -0.092529, -0.304549, 1.727192, -0.422643, 0.108305, -0.603331, 1.495026},
+     {{4128, 2808, 30, 1, 1}, {4096, 2160, 40, 1, 1}, {2048, 1080, 60, 2, 1}, {1360, 720, 90, 3, 1}}, 2},
+    {"ATR3CMOS11590KPC", {0x1318, 0x1319}, {0x40870F24C9, 0x40870F2589}, 12, {512, 256}, 23199232,
+     9, 4, 4, 1, 0, 4.63f, 16000, {100, 1000000000, 10000},
+     1, 1, 1, 0, 0, 1, 1, 0, 0, 61, {0, 0}, 0, {1, 0, 0}, 200,
+     {531, 256, 428}, {1.531716, -0.439187, -0.092529, -0.304549, 1.727192, -0.422643, 0.108305, -0.603331, 1.495026},
+     {{4128, 2808, 7, 1, 1}, {4096, 2160, 30, 1, 1}, {2048, 1080, 40, 2, 1}, {1360, 720, 70, 3, 1}}, 9},
     // 16-bit samples: 2 x 6224 x 4168 + 0x4000.
     {"ATR3CMOS25940KME", {0x12C1, 0x12C2}, {0x180872B84D9, 0x180872B8599}, 16, {512, 256}, 51899648,
      2, 3, 3, 1, 0, 3.76f, 10000, {100, 3600000000, 10000},
@@ -112,6 +123,13 @@ TEST(Group16Rows, Atr3cmos24500kpbRunsOnlyOnTheSimulator) {
   EXPECT_FALSE(Group16SimulatorOnly("atr3cmos04190kmg"));
   EXPECT_FALSE(Group16SimulatorOnly("atr3cmos04190kmh"));
   EXPECT_FALSE(Group16SimulatorOnly("atr3cmos04190kmi"));
+}
+
+// The two cooled colour 4128 x 2808 models' start-up lists are known only in
+// part as well.
+TEST(Group16Rows, The4128ModelsRunOnlyOnTheSimulator) {
+  EXPECT_TRUE(Group16SimulatorOnly("atr3cmos11590kpd"));
+  EXPECT_TRUE(Group16SimulatorOnly("atr3cmos11590kpc"));
 }
 
 }  // namespace catalogue_rows_test

@@ -177,7 +177,7 @@ class Board3840At24 : public IoCgBoard<CModel> {
       SendBulk(*this, list);
     } else {
       this->WriteCgWindow(x, static_cast<uint16_t>(w + 48), y, static_cast<uint16_t>(h + 48), w, h,
-                          desc_.records ? 1 : 8, desc_.crop.fullTop);
+                          desc_.records ? 1 : desc_.crop.fullLeft, desc_.crop.fullTop);
     }
     this->WriteFrameMemory();
     return S_OK;

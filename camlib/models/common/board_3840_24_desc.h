@@ -45,11 +45,13 @@ constexpr uint16_t kGainOfRecords = 0x3070;  // 2 bytes, on the revision of bulk
 // The revision of chip 0x678E that takes every list as bulk records.
 constexpr uint16_t kRecordsChipId = 0x678E;
 
-// The board's crop origin rows: at full resolution 0x0B00 = `fullTop`;
+// The board's crop origin rows: at full resolution 0x0B00 = `fullTop` and
+// 0x0A00 = `fullLeft` (a later cooled board starts its crop further in);
 // binned 0x0B00 = the window's row + `binnedTop`.
 struct Crop {
   uint16_t fullTop;
   uint16_t binnedTop;
+  uint16_t fullLeft = 8;
 };
 
 // The sensor read in full and binned 2 x 2.

@@ -273,14 +273,7 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
     if (hr < 0) return hr;
     const uint16_t highGain = Pl().GetCG() ? 1 : 0;
     if (d_.heldReset) {
-      const RegRow reset[] = {{sr::kStandby, 0x13},
-                              {0x3008, 0x00},
-                              {0x3019, 0x00},
-                              {s294::kBlackLevelRegister, 0x00},
-                              {sr::kHighGain, highGain},
-                              {sr::kMaster, sr::kMasterStopped},
-                              {sr::kClockSelect, 1}};
-      if ((hr = Sensor(reset)) < 0) return hr;
+      if ((hr = Sensor(s294::HeldResetRows(highGain))) < 0) return hr;
     } else {
       Pl().ApplyBlackLevel();
       bWriteSonyI2C(sr::kHighGain, highGain);

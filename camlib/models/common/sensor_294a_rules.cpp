@@ -169,6 +169,14 @@ RowList<8> LineRows(uint32_t line) {
   return rows;
 }
 
+RowList<7> HeldResetRows(uint16_t highGain) {
+  RowList<7> rows;
+  for (const RegRow& r : {Row(0x3000, 0x13), Row(0x3008, 0x00), Row(0x3019, 0x00), Row(kBlackLevelRegister, 0x00),
+                          Row(0x3092, highGain), Row(0x3033, 0x30), Row(0x303C, 1)})
+    rows.Add(r);
+  return rows;
+}
+
 Packets PacketsOf(uint16_t width, bool highBitDepth, bool packets1024) {
   if (packets1024) {
     // Two bytes a pixel at high bit depth: 512 pixels a packet, else 1024;

@@ -87,6 +87,11 @@ uint16_t Usb2SettleMs(uint8_t row, uint16_t speed, bool highBitDepth);
 // The line length's eight rows inside the register hold.
 RowList<8> LineRows(uint32_t line);
 
+// The held reset of the start on the cameras that send it as one sensor
+// table: reset, black level 0, the conversion gain (`highGain` 1 high),
+// master stopped, clock select.
+RowList<7> HeldResetRows(uint16_t highGain);
+
 // A row of `width` pixels in the board's packets: the layout word and the
 // packets a row takes, in packets of 512 or of 1024 bytes.
 struct Packets {
@@ -128,6 +133,11 @@ constexpr WindowForm k2160UnversionedForm = {true, 48, 128, 4, 0, 2160, 0x08, 24
 // The 4096 x 2160 mode of the uncooled 4128 x 2808 camera: the older
 // board's sensor list, the board's set-up of the unversioned one.
 constexpr WindowForm k2160FanForm = {true, 48, 128, 4, 0, 2160, 0x10, 32, 16, 8, 4, 10, false};
+// The 4128 x 2808 and 4096 x 2160 modes of the cooled colour camera whose
+// lines follow the bandwidth: the older board's sensor lists, the board's
+// width in fours.
+constexpr WindowForm k2808QuarterForm = {true, 48, 88, 4, 0, 2808, 0x10, 32, 16, 4, 2, 2, false};
+constexpr WindowForm k2160QuarterForm = {true, 48, 128, 4, 0, 2160, 0x10, 32, 16, 4, 4, 6, false};
 constexpr WindowForm kBinnedForm = {false, 0, 0, 1, 0, 0, 0, 0, 0, 4, 0, 0, false};
 constexpr WindowForm kBinnedOldForm = {false, 0, 0, 1, 0, 0, 0, 0, 0, 8, 0, 0, true};
 

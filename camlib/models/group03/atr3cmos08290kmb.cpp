@@ -13,7 +13,7 @@
 // shares with a later cooled camera only.
 #include <iterator>
 
-#include "models/group03/atr3cmos08290kmb.h"
+#include "models/common/cooled_board_3840_24.h"
 #include "models/group03/factories.h"
 
 namespace vantrel {
@@ -26,9 +26,6 @@ using board3840at24::S;
 constexpr BulkRecord kAnalogueSet[] = {S(0x3460, 0x21), S(0x3478, 0xA1),  S(0x347C, 0x01),
                                        S(0x3480, 0x01), BulkUnknown(208), S(0x5220, 0x9B),
                                        S(0x5222, 0x91), S(0x5224, 0x87),  S(0x5226, 0x82)};
-
-// Out of standby with the black level set.
-constexpr BulkRecord kRunning[] = {S(0x3020, 0x01), S(0x30DC, 0x0F), S(0x30DD, 0x00), S(0x3000, 0x00)};
 
 constexpr Board3840At24Desc kCamera = {{19, 9}, kAnalogueSet, std::size(kAnalogueSet), false, false};
 
@@ -45,7 +42,9 @@ class Atr3cmos08290kmb : public CooledBoard3840At24<Atr3cmos08290kmb> {
     SetBandwidth(Pl().bandwidth, true);
   }
 
-  HRESULT SensorInit(uint32_t) override { return StartUpCooled(kRunning, std::size(kRunning)); }  // ICam 194
+  HRESULT SensorInit(uint32_t) override {  // ICam 194
+    return StartUpCooled(atr3cmos08290kmb::kRunningWithBlack, std::size(atr3cmos08290kmb::kRunningWithBlack));
+  }
 };
 
 }  // namespace

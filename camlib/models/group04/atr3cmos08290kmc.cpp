@@ -8,7 +8,7 @@
 // start step and sample-width switch.
 #include <iterator>
 
-#include "models/group03/atr3cmos08290kmb.h"
+#include "models/common/cooled_board_3840_24.h"
 #include "models/group04/atr3cmos08290kmc.h"
 
 namespace vantrel {
@@ -36,15 +36,7 @@ class Atr3cmos08290kmc : public CooledBoard3840At24<Atr3cmos08290kmc> {
   }
 
   // The stream paused and the frame memory held while the width changes.
-  void SetHighBitDepth(bool) override {  // 20
-    Pause(true);
-    bWriteReg(bulkreg::kFlushStrobe, 1);
-    host::SleepMs(1);
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    SetBandwidth(Pl().bandwidth, true);
-    bWriteReg(bulkreg::kFlushStrobe, 0);
-    Pause(false);
-  }
+  void SetHighBitDepth(bool) override { SwitchSampleWidthPaused(); }  // 20
 
   // Video frees the gate; software trigger takes the software source; the
   // camera has no other mode.

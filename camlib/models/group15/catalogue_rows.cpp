@@ -3,6 +3,7 @@
 #include "models/group15/catalogue_rows.h"
 
 #include "models/group15/atr3cmos08290kpc.h"
+#include "models/group15/atr3cmos08290kpd.h"
 #include "models/group15/atr3cmos16270kmc.h"
 #include "models/group15/atr3cmos46370kmd.h"
 #include "models/group15/atr3cmos46370kme.h"
@@ -39,6 +40,7 @@ constexpr Model kModels[] = {
     itcmos02300kpe::kEntry,
     itcmos03100kpa::kEntry,
     atr3cmos08290kpc::kEntry,
+    atr3cmos08290kpd::kEntry,
     atr3cmos16270kmc::kEntry,
     atr3cmos46370kmd::kEntry,
     atr3cmos46370kme::kEntry,

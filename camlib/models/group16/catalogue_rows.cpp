@@ -6,6 +6,8 @@
 #include "models/group16/atr3cmos04190kmh.h"
 #include "models/group16/atr3cmos04190kmi.h"
 #include "models/group16/atr3cmos08980kpc.h"
+#include "models/group16/atr3cmos11590kpc.h"
+#include "models/group16/atr3cmos11590kpd.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos25940kme.h"
 #include "models/group16/atr3cmos25940kpd.h"
@@ -28,6 +30,8 @@ constexpr Model kModels[] = {
     atr3cmos61040kpa::kEntry,
     atr3cmos61040kmb::kEntry,
     atr3cmos08980kpc::kEntry,
+    atr3cmos11590kpd::kEntry,
+    atr3cmos11590kpc::kEntry,
     atr3cmos25940kme::kEntry,
     atr3cmos25940kpd::kEntry,
     atr3cmos60520kma::kEntry,

@@ -31,6 +31,10 @@ constexpr uint64_t kFramePeriodLines = 2175;
 // The readout rows, {register, full resolution, binned}.
 using ModeRows = uint16_t[19][3];
 
+// Out of standby with the black level's start value.
+inline constexpr BulkRecord kRunningWithBlack[] = {board3840at24::S(0x3020, 0x01), board3840at24::S(0x30DC, 0x0F),
+                                                   board3840at24::S(0x30DD, 0x00), board3840at24::S(0x3000, 0x00)};
+
 }  // namespace atr3cmos08290kmb
 
 template <class CModel>
@@ -74,7 +78,8 @@ class CooledBoard3840At24 : public Board3840At24<CModel> {
   // The sensor programmed in standby with the board quiet, the readout and
   // the analogue set; `running` (the sensor's last list) takes it out of
   // standby; then started, the frame counter free and the stream on. The
-  // first failure ends it.
+  // first failure ends it. A colour camera sets up the on-board processor
+  // last and reports that, whatever the stream's write answered.
   HRESULT StartUpCooled(const BulkRecord* running, size_t count) {
     namespace sen = board3840at24::sensor;
     const uint16_t quiet[] = {
@@ -92,7 +97,20 @@ class CooledBoard3840At24 : public Board3840At24<CModel> {
     host::SleepMs(20);
     if ((hr = this->bWriteSonyI2C(sen::kMasterStart, 1)) < 0) return hr;
     this->bWriteReg(boardio::kFrameCounter, 0xFFFF);
-    return this->bWriteReg(ioboard::kStream, 1);
+    hr = this->bWriteReg(ioboard::kStream, 1);
+    return this->desc_.colour ? this->IspSetup(4, 2) : hr;
+  }
+
+  // The sample width switched with the stream paused and the frame memory
+  // held, then the line time for it.
+  void SwitchSampleWidthPaused() {
+    this->Pause(true);
+    this->bWriteReg(bulkreg::kFlushStrobe, 1);
+    host::SleepMs(1);
+    this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0);
+    this->SetBandwidth(this->Pl().bandwidth, true);
+    this->bWriteReg(bulkreg::kFlushStrobe, 0);
+    this->Pause(false);
   }
 
   // The readout's records and the readout index in one list.

@@ -1,0 +1,44 @@
+// ATR3CMOS11590KPC: the cooled colour 4128 x 2808 Sony sensor of 4.63 um
+// pixels (chip 0x294A in board register 0xFFFF) with a fan and no I/O
+// lines, read in full, as 4096 x 2160 or binned 2 x 2 and 3 x 3, its lines
+// following the bandwidth and its frames the precise frame rate, on two
+// board generations told apart by the FPGA version word: the old board
+// (below 0x0303) keeps lines and frames in the sensor at 60 MHz and has no
+// trigger hardware, so a software trigger restarts the stream through the
+// whole start-up; the new one keeps them on the board at 20 MHz behind the
+// frame gate 0x0A00. Its start's analogue list is known only in part: the
+// camera runs against the simulator only. Description data and the entry;
+// the camera is in atr3cmos11590kpc.cpp.
+#pragma once
+
+#include <memory>
+
+#include "base/implcfg.h"
+#include "device/catalogue.h"
+#include "models/common/model_entry.h"
+#include "models/group16/model_names.h"
+
+namespace vantrel::group16::atr3cmos11590kpc {
+
+// The FPGA version word of the new board generation.
+constexpr uint16_t kNewBoard = 0x0303;
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {4128, 2808, 7, 1, 1}, {4096, 2160, 30, 1, 1}, {2048, 1080, 40, 2, 1}, {1360, 720, 70, 3, 1}};
+inline constexpr ColourData kColour = {
+    {531, 256, 428}, {1.531716, -0.439187, -0.092529, -0.304549, 1.727192, -0.422643, 0.108305, -0.603331, 1.495026}};
+
+ICam* NewAtr3cmos11590kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CMOS11590KPC", "atr3cmos11590kpc")
+    .Usb3(0x1318, 0x1319, u"ATR3CMOS11590KPC(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 | f::kFan |
+           f::kTecOnOff | f::kIsp | f::kTriggerSoftware | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 |
+           f::kPreciseFrameRate)
+    .Speed(9, 9).Resolutions(kResolutions).Stills(4).Fan(1).PixelSize(4.63f).Mosaic(kRGGB).Curve()
+    .ConversionGain(1).Tec(true, 61).TecTarget(200).Colour(kColour).MaxGain(16000).Exposure(100, 1000000000, 10000)
+    .Factory(NewAtr3cmos11590kpc).SimulatorOnly();
+// clang-format on
+
+}  // namespace vantrel::group16::atr3cmos11590kpc
