@@ -3963,6 +3963,11 @@ constexpr ModelProfile kProfiles[] = {
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),
     Atr3cmos60520kmaBoard(),
+    // UCMOS02000KPB: the C2630 board on the legacy protocol (revision 2, which reports its stream's
+    // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor answering 0xB2,
+    // 0x00 at 0x301E.
+    ModelProfile(0x1251).Revision(0x0002).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x301E, 0x00B2).Board2630(),
     // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
     // first cooled board.
     First1760Board(0x124F, 0x1250, true), First1760Board(0x129F, 0x12A0, true),
