@@ -3959,6 +3959,14 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(1920, 1080, false, 12).Trailer(68).Ticks(101250).Crop(0xA200, 0xA400, 4)
         .Timing(50625, 0x8000, 0x4000, 0x5000)
         .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, 50629, vantrel::ioboard::kStream),
+    // ITCMOS04090KPB: chip 0x464A in board register 0xFFFF, the capability byte 56, the version word in
+    // 0xFEFF, the colour 2688 x 1520 sensor written one register at a time by I2C, the crop at 0xA200
+    // (units of 4)/0xA400, lines and frames of 50 MHz clocks, the I/O unit on 50 ticks a microsecond,
+    // frames through the gate 0x0A00 and from 0xEE00 = 1 on, the trailer's ticks at 103.846 MHz.
+    SonyBoard(0x12D8, 0x12D9).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x464A).Versions(56, 0x0100).VersionWord(0xFEFF, 0x0100)
+        .Sensor(2688, 1520, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, 50000, vantrel::ioboard::kStream),
     Atr3cmos24500kpbBoard(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),

@@ -10,6 +10,7 @@
 #include "models/group15/itcmos02300kpd.h"
 #include "models/group15/itcmos02300kpe.h"
 #include "models/group15/itcmos03100kpa.h"
+#include "models/group15/itcmos04090kpb.h"
 #include "models/group15/itcmos04190kmb.h"
 #include "models/group15/itcmos04190kmc.h"
 #include "models/group15/itcmos04190kmd.h"
@@ -42,6 +43,7 @@ constexpr Model kModels[] = {
     itcmos20210kpa::kEntry,
     itcmos20210kpb::kEntry,
     itcmos02070kpb::kEntry,
+    itcmos04090kpb::kEntry,
     itcmos04190kmb::kEntry,
     itcmos04190kmc::kEntry,
     itcmos04190kmd::kEntry,

@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-constexpr size_t kGroup15RowCount = 33;
+constexpr size_t kGroup15RowCount = 35;
 extern const std::array<ModelSlot, kGroup15RowCount> kGroup15Rows;
 
 // True for the models (by internal name) whose start-up programs are known
