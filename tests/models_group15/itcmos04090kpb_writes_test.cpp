@@ -177,7 +177,10 @@ const bool kCases = AddCases({
               Join<Row>({{I(0), P(10)}, Triggered(false), {B(0xEC29, 0)}, kFlush, {I(3), P(10)}})},
              // External without the mixed flag: 0xEC29 = 0.
              {"external", {TriggerMode(2)},
-              Join<Row>({{I(0), P(10)}, Triggered(true), {B(0xEC29, 0)}, kFlush, {I(3), P(10)}})}}),
+              Join<Row>({{I(0), P(10)}, Triggered(true), {B(0xEC29, 0)}, kFlush, {I(3), P(10)}})},
+             // The start-up leaves the stream running and armed: the stream
+             // start is the camera base's, writing nothing.
+             {"stream start", {Returns(1, StartStep())}, {}}}),
       // Mixed: 0xEC29 = 1, and a burst is pulsed.
       Lists(kRow, {Open(), Size(0), Start(0), TriggerParam(1)},
             {{"mixed", {TriggerMode(2)},

@@ -61,7 +61,7 @@ class Board464aGatedCamera : public Sensor464aCamera<Board464aGatedCamera> {
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const sensor464a::Exposure e = Timing(time);
     if (LogOn(0x8200))
-      LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", e.frame, Pl().preciseRate.load(),
+      LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", e.paced, Pl().preciseRate.load(),
                 line_);
     sensor464a::WriteShutter(*this, e.shutter);
     const uint32_t shutterTime = line_ * e.shutter;

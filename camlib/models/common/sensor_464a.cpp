@@ -23,10 +23,11 @@ Exposure ExposureOf(uint32_t time, uint32_t line, uint32_t preciseRate, uint32_t
   const double l = x / line + 0.5;
   uint64_t lines = l >= 18446744073709551615.0 ? 0 : static_cast<uint64_t>(l);
   if (lines > 0xFFFFFFFFu) lines = 0;
-  Exposure e{static_cast<uint64_t>(x), static_cast<uint32_t>(std::max<uint64_t>(lines, 1)), 0, 0};
+  Exposure e{static_cast<uint64_t>(x), static_cast<uint32_t>(std::max<uint64_t>(lines, 1)), 0, 0, 0};
   const uint64_t period = uint64_t{line} * preciseRate;
   const uint32_t frame = period ? static_cast<uint32_t>(board464a::kFrameClock10 / period) : 0xFFFFFFFFu;
   e.frame = std::max(frame, minFrame);
+  e.paced = e.frame;
   if (e.lines < e.frame - board464a::kFrameMargin) {
     e.shutter = e.frame - e.lines;
   } else {

@@ -22,10 +22,12 @@ namespace sensor464a {
 // An exposure on the boards' 50 MHz clock: its ticks, the lines it takes
 // (rounded, none past 32 bits, at least one), the frame length from the
 // precise rate (at least the shortest frame) lengthened to hold the lines
-// and the margin, and the sensor's shutter lines.
+// and the margin, and the sensor's shutter lines; the frame length before
+// it was lengthened, for the trace.
 struct Exposure {
   uint64_t ticks;
   uint32_t lines, frame, shutter;
+  uint32_t paced;
 };
 Exposure ExposureOf(uint32_t timeUs, uint32_t line, uint32_t preciseRate, uint32_t minFrame);
 
