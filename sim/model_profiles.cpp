@@ -4036,6 +4036,14 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1384, 0x1385).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x287A).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
         .Sensor(720, 540, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
         .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
+    // ITCMOS04090KPB: chip 0x464A in board register 0xFFFF, the capability byte 56, the version word in
+    // 0xFEFF, the colour 2688 x 1520 sensor written one register at a time by I2C, the crop at 0xA200
+    // (units of 4)/0xA400, lines and frames of 50 MHz clocks, the I/O unit on 50 ticks a microsecond,
+    // frames through the gate 0x0A00 and from 0xEE00 = 1 on, the trailer's ticks at 103.846 MHz.
+    SonyBoard(0x12D8, 0x12D9).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x464A).Versions(56, 0x0100).VersionWord(0xFEFF, 0x0100)
+        .Sensor(2688, 1520, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, 50000, vantrel::ioboard::kStream),
     Atr3cmos24500kpbBoard(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),
@@ -4059,6 +4067,11 @@ constexpr ModelProfile kProfiles[] = {
         .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
                  vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage),
     Atr3cmos60520kmaBoard(),
+    // UCMOS02000KPB: the C2630 board on the legacy protocol (revision 2, which reports its stream's
+    // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor answering 0xB2,
+    // 0x00 at 0x301E.
+    ModelProfile(0x1251).Revision(0x0002).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x301E, 0x00B2).Board2630(),
     // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
     // first cooled board.
     First1760Board(0x124F, 0x1250, true), First1760Board(0x129F, 0x12A0, true),

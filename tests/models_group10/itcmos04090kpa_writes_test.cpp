@@ -10,25 +10,17 @@
 // 1590 lines), precise rate R = 300 tenths, gain 100 % and exposed 1000 us
 // through the export, unless a case says otherwise.
 #include "support/model_cases.h"
+#include "support/sensor_464a_rows.h"
 
 namespace vantrel::test::cases {
 namespace itcmos04090kpa_writes_test {
+
+using namespace sensor464arows;  // NOLINT: the shared rows
 
 constexpr uint16_t kRow = 0x13F6, kRowUsb2 = 0x13F7;
 const char kSuite[] = "Itcmos04090kpaWrites";
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 constexpr int64_t k12 = NX_PIXELFORMAT_RAW12;
-
-constexpr Row B(uint16_t reg, uint32_t value) { return {'B', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row D(uint16_t reg, uint32_t value) { return {'D', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row S(uint16_t reg, uint32_t value) { return {'S', reg, static_cast<uint16_t>(value & 0xFFFF)}; }
-constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
-constexpr Row I(uint16_t step) { return {'I', 0, step}; }
-constexpr Row kList = {'L', 0, 0};
-constexpr Row kUnknown = {'U', 0, 0};
-// The frame memory flushed: strobe up, 1 ms, the FIFO reset, 30 ms, strobe
-// down, 1 ms.
-const Rows kFlush = {B(0xB200, 1), P(1), {'R', 0, 0}, P(30), B(0xB200, 0), P(1)};
 
 std::vector<Step> Started() {
   return {Open(),
@@ -59,18 +51,8 @@ Rows FrameMemory(uint32_t w, uint32_t h, bool wide = false) {
 // 110 on, E = min(h + 14 + y, 1604)), the board's w / 4, h, 2, 20, the frame
 // memory.
 Rows Window(uint32_t w, uint32_t h, uint32_t x, uint32_t y, bool wide = false) {
-  const uint32_t cx = x + 36, cw = w + 24, ch = h + 6, cy = y + 60, e = h + 14 + y > 1604 ? 1604 : h + 14 + y;
-  return Join<Row>({{S(0x3018, 4),       S(0x302C, cx & 0xFF),
-                     S(0x302D, cx >> 8), S(0x302E, cw & 0xFF),
-                     S(0x302F, cw >> 8), S(0x3056, ch & 0xFF),
-                     S(0x3057, ch >> 8), S(0x3074, cy & 0xFF),
-                     S(0x3075, cy >> 8), S(0x3076, ch & 0xFF),
-                     S(0x3077, ch >> 8), S(0x30C6, 0),
-                     S(0x30C7, 0),       S(0x30CE, ch >= 110 ? 100 : 0),
-                     S(0x30CF, 0),       S(0x30D8, e & 0xFF),
-                     S(0x30D9, e >> 8),  B(0x0800, w >> 2),
-                     B(0x0900, h),       B(0x0A00, 2),
-                     B(0x0B00, 20)},
+  return Join<Row>({SensorWindow(w, h, x, y),
+                    {B(0x0800, w >> 2), B(0x0900, h), B(0x0A00, 2), B(0x0B00, 20)},
                     FrameMemory(w, h, wide)});
 }
 
@@ -83,29 +65,15 @@ Rows BandwidthRows(uint32_t w, uint32_t h, uint32_t line, bool wide = false) {
 // of the frame length v, the ticks e, T = (s + 2400) x L and the 48-bit U =
 // (Hw + v - s) x L - e.
 Rows Exposure(uint32_t s, uint32_t v, uint32_t e, uint32_t t, uint64_t u) {
-  return {S(0x3001, 1),
-          S(0x3058, s & 0xFF),
-          S(0x3059, (s >> 8) & 0xFF),
-          S(0x305A, (s >> 16) & 0x0F),
-          S(0x3001, 0),
-          D(0x0500, v >> 16),
-          D(0x0600, v & 0xFFFF),
-          D(0xEC06, e >> 16),
-          D(0xEC10, e & 0xFFFF),
-          D(0xEC30, t >> 16),
-          D(0xEC31, t & 0xFFFF),
-          D(0xEC24, static_cast<uint32_t>(u >> 32)),
-          D(0xEC0C, static_cast<uint32_t>(u >> 16)),
-          D(0xEC25, static_cast<uint32_t>(u)),
-          kList};
+  return Join<Row>({Shutter(s),
+                    {D(0x0500, v >> 16), D(0x0600, v & 0xFFFF), D(0xEC06, e >> 16), D(0xEC10, e & 0xFFFF),
+                     D(0xEC30, t >> 16), D(0xEC31, t & 0xFFFF), D(0xEC24, static_cast<uint32_t>(u >> 32)),
+                     D(0xEC0C, static_cast<uint32_t>(u >> 16)), D(0xEC25, static_cast<uint32_t>(u)), kList}});
 }
 // 1000 us: X = 50,000 ticks, lines trunc(50,000 / 348 + 0.5) = 144; V =
 // 500,000,000 / (348 x 300) = 4789 (above 1590), SHS 4789 - 144 = 4645; T =
 // 7045 x 348 = 2,451,660; U = (1520 + 144) x 348 - 50,000 = 529,072.
 const Rows k1000us = Exposure(4645, 4789, 50000, 2451660, 529072);
-
-// trunc(log10(g / 100) x 66.67), 0.3 dB steps, grouped by 0x3001.
-Rows Gain(uint32_t code) { return {S(0x3001, 1), S(0x30E8, code & 0xFF), S(0x30E9, (code >> 8) & 7), S(0x3001, 0)}; }
 
 // A sequencer entry's exposure, single writes: the index, the ticks e, the
 // shutter s (low 16 bits, bits 16-19), the frame v and L x s as ls.
@@ -123,33 +91,10 @@ const Rows kBoth = Join<Row>({k1000us, kSequencer1000us, Gain(0), {B(0xEC52, 0),
 // The sensor and the board into (1) or out of (0) trigger mode: the sensor
 // to standby, the board's run switch 0 or 0xFFFF, the sensor operating,
 // 0xEC00.
-Rows Triggered(bool on) { return {S(0x3000, 1), B(0x0100, on ? 0 : 0xFFFF), S(0x3000, 0), B(0xEC00, on ? 1 : 0)}; }
+Rows Triggered(bool on) { return sensor464arows::Triggered(0x0100, on); }
 
-// The start-up in video mode at 8 bits: 0x0400 = 0, the run switch off, 8
-// bits, T1, T2 (5 ms after each), the sample width to the sensor, the full
-// window, T3 (34 rows), T4 (93 rows, 85 of them unknown), the sensor
-// operating, 10 ms, the run switch free, the ISP (on, gamma, Bayer 4,
-// demosaic 4), 0xEE00 = 1.
-Rows StartUp() {
-  return Join<Row>(
-      {{B(0x0400, 0), B(0x0100, 0), B(0x0200, 0), S(0x3000, 1), S(0x3004, 4), S(0x3004, 0), P(5), S(0x300C, 0x42),
-        S(0x300D, 0x2E), S(0x314C, 0xB0), S(0x314D, 0x00), S(0x315A, 0x02), S(0x3168, 0x8F), S(0x316A, 0x7E),
-        S(0x319E, 0x01), P(5), S(0x3050, 0), S(0x319D, 0)},
-       Window(2688, 1520, 0, 0),
-       {S(0x304C, 0x14), S(0x304E, 0x01), S(0x304F, 0x00), S(0x3056, 0x02), S(0x3057, 0x06), S(0x3072, 0x14),
-        S(0x3073, 0x00), S(0x3074, 0x3C), S(0x3075, 0x00), S(0x3076, 0x02), S(0x3077, 0x06), S(0x31A0, 0x20),
-        S(0x3302, 0x04), S(0x3303, 0x00), S(0x3019, 0x01), S(0x3A01, 0x03), S(0x3A18, 0x8F), S(0x3A19, 0x00),
-        S(0x3A1A, 0x4F), S(0x3A1B, 0x00), S(0x3A1C, 0x47), S(0x3A1D, 0x00), S(0x3A1E, 0x37), S(0x3A1F, 0x01),
-        S(0x3A20, 0x4F), S(0x3A21, 0x00), S(0x3A22, 0x87), S(0x3A23, 0x00), S(0x3A24, 0x4F), S(0x3A25, 0x00),
-        S(0x3A26, 0x7F), S(0x3A27, 0x00), S(0x3A28, 0x3F), S(0x3A29, 0x00)},
-       {S(0x30BE, 0x5E), S(0x30BF, 0x06), S(0x319E, 0x01), kUnknown, S(0x3796, 0x7F), S(0x3797, 0x07), S(0x3798, 0xBF),
-        S(0x3798, 0x07), S(0x37B0, 0x37)},
-       {S(0x3000, 0), P(10), B(0x0100, 0xFFFF), B(0xF200, 1), B(0xFA00, 1), B(0xF400, 4), B(0xF600, 4), B(0xEE00, 1)}});
-}
-
-Camera Lists(uint16_t product, std::vector<Step> setup, std::vector<Check> checks) {
-  return {product, std::move(setup), std::move(checks), Reader::SonyListsAndPairs};
-}
+// The start-up in video mode at 8 bits (0x0400 = 0, the run switch 0x0100).
+Rows StartUp() { return StartUpRows(0x0400, 0x0100, Window(2688, 1520, 0, 0)); }
 
 // clang-format off
 const bool kCases = AddCases({

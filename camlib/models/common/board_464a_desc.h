@@ -96,4 +96,14 @@ ICam* NewBoard464aCamera(const Board464aDesc& desc, const char16_t* path, std::u
 template <const Board464aDesc& kDescription>
 constexpr auto Board464aFactory = DescribedModel<NewBoard464aCamera, kDescription>;
 
+// The same sensor on the later gated board (board_464a_gated.cpp): no
+// frame memory, the stream gated at 0x0A00, lines in 0x8000 beside the
+// board's pace, frames in 0x4000/0x5000, the window in 0xA200 to 0xA800,
+// the trailer's ticks at 103.846 MHz, no sequencer.
+ICam* NewBoard464aGatedCamera(const Board464aDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                              const CamModel* model);
+
+template <const Board464aDesc& kDescription>
+constexpr auto Board464aGatedFactory = DescribedModel<NewBoard464aGatedCamera, kDescription>;
+
 }  // namespace vantrel

@@ -14,6 +14,7 @@
 #include "models/group15/itcmos02300kpe.h"
 #include "models/group15/itcmos02300kpf.h"
 #include "models/group15/itcmos03100kpa.h"
+#include "models/group15/itcmos04090kpb.h"
 #include "models/group15/itcmos04190kmb.h"
 #include "models/group15/itcmos04190kmc.h"
 #include "models/group15/itcmos04190kmd.h"
@@ -51,6 +52,7 @@ constexpr Model kModels[] = {
     itcmos02070kpb::kEntry,
     itcmos02300kpf::kEntry,
     itcmos00390kmc::kEntry,
+    itcmos04090kpb::kEntry,
     itcmos04190kmb::kEntry,
     itcmos04190kmc::kEntry,
     itcmos04190kmd::kEntry,

@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-constexpr size_t kGroup15RowCount = 45;
+constexpr size_t kGroup15RowCount = 47;
 extern const std::array<ModelSlot, kGroup15RowCount> kGroup15Rows;
 
 // True for the models (by internal name) whose start-up programs are known

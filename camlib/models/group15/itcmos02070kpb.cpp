@@ -29,16 +29,15 @@ constexpr uint32_t kSlowestFrame = 1048569;  // the frame length of the slowest 
 constexpr uint32_t kShutterMargin = 6, kFrameMargin = 96;
 constexpr uint16_t kFullWidth = 1920, kFullHeight = 1080;
 constexpr uint16_t kMinWidth = 368, kMinHeight = 304;
-constexpr uint8_t kSoftwareSource = 5;
 
 // Board registers.
 namespace reg {
 constexpr uint16_t kHighBitDepth = 0x0200, kGate = 0x0A00, kFrameHigh = 0x4000, kFrameLow = 0x5000;
 constexpr uint16_t kPacketLayout = 0x5C00, kPacketCount = 0x5E00, kLine = 0x8000, kIspOn = 0xEE00;
 constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
-// The I/O block: trigger on, pulse, mixed trigger, line pace, sequencer,
+// The I/O block: trigger on, line pace, sequencer,
 // the exposure ticks, the shutter time L x SHS, the frame time L x VMAX.
-constexpr uint16_t kTriggerOn = 0xEC00, kPulse = 0xEC0A, kMixed = 0xEC29;
+constexpr uint16_t kTriggerOn = 0xEC00;
 constexpr uint16_t kPace = 0xEC28, kSequencer = 0xEC50, kSequencerIndex = 0xEC52, kSequencerGain = 0xEC40;
 constexpr uint16_t kTicksHigh = 0xEC05, kTicksLow = 0xEC06, kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
 constexpr uint16_t kFrameTime[3] = {0xEC24, 0xEC26, 0xEC25};  // bits 32-47, 16-31, 0-15
@@ -61,8 +60,6 @@ constexpr RegRow kSetupRows[] = {Sen(0x020F, 0x00), Sen(0x0210, 0x21), Sen(0x021
                                  Unknown(43),       Sen(0x05B0, 0x50), Sen(0x05B2, 0x1A), Sen(0x05B3, 0x04)};
 // Out of standby, 10 ms, the stream running free.
 constexpr RegRow kRunRows[] = {Sen(sensor::kStandby, 0), Pause(10), {reg::kGate, 0xFFFF}};
-// One software pulse.
-constexpr RegRow kPulseRows[] = {{reg::kPulse, 0}, {reg::kPulse, 1}, {reg::kPulse, 0}};
 
 constexpr BoardChipCheck kOpen = {0xFFFF, kChipId, 100, 0, true, 0xFEFF, false, true};
 constexpr SonyIoSensor kIo = {kOpen, {}, 0x01, {16, 4, kAllResolutions, 0, 0, kMinWidth, kMinHeight, false}};
@@ -143,57 +140,15 @@ class Camera : public SonyIoBoard<Camera> {
     SetBandwidth(Pl().bandwidth, true);
   }
 
-  // The stored trigger mode with the stream stopped; nothing reported.
-  void SetTriggerMode() override {  // 22
-    bLegacyInit(0);
-    host::SleepMs(10);
-    if (triggerMode == 0) {
-      if (WriteTable(GateRows(false)) >= 0) bWriteReg(reg::kTriggerOn, 0);
-      bWriteReg(reg::kMixed, 0);
-      if (bWriteReg(reg::kSequencer, 0) >= 0) Pl().CallExpoProcBoth();
-    } else if (triggerMode == 1) {
-      if (WriteTable(GateRows(true)) >= 0) bWriteReg(reg::kTriggerOn, 1);
-      Io().SetTriggerSource(kSoftwareSource);
-    } else if (triggerMode == 2) {
-      if (WriteTable(GateRows(true)) >= 0) bWriteReg(reg::kTriggerOn, 1);
-      bWriteReg(reg::kMixed, Mixed() ? 1 : 0);
-    }
-    DdrFlush();
-    bLegacyInit(3);
-    host::SleepMs(10);
-  }
+  // The stored trigger mode with the stream stopped; nothing reported. Its
+  // way back to video switches the sequencer off (slot 68), which sends
+  // exposure and gain again.
+  void SetTriggerMode() override { SwitchTriggerModeHalted(); }  // 22
 
-  // 0xFFFF runs free; 0 re-arms with the stream stopped around it; any
-  // other count is a burst, released by one software pulse when software
-  // triggers are accepted. A failing re-arm step still restarts the
-  // stream (it would stay stopped otherwise); the first failure is the
-  // result.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr;
-    if (count == 0xFFFF) return (hr = SensorTrigger(false)) < 0 ? hr : S_OK;
-    if (count == 0) {
-      FirstFailure first(bLegacyInit(0));
-      if (first.Result() >= 0) {
-        host::SleepMs(10);
-        first.Keep(SensorTrigger(false));
-        if (first.Result() >= 0) {
-          host::SleepMs(1);
-          first.Keep(SensorTrigger(true));
-        }
-        if (first.Result() >= 0) {
-          host::SleepMs(1);
-          first.Keep(DdrFlush());
-        }
-      }
-      first.Keep(bLegacyInit(3));
-      if (first.Result() < 0) return first.Result();
-      host::SleepMs(10);
-      return S_OK;
-    }
-    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
-    if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = WriteTable(kPulseRows)) < 0 ? hr : S_OK;
-    return S_OK;
-  }
+  // 0xFFFF runs free; 0 re-arms with the stream stopped around it (and
+  // restarted after a failing step too); any other count is a burst,
+  // released by one software pulse when software triggers are accepted.
+  HRESULT Trigger(uint16_t count) override { return TriggerHalted(count); }  // 23
 
   // Top and bottom to multiples of 4, left and right to multiples of 16
   // (cut down, raised up), widened to at least 368 x 304 inside the frame.

@@ -15,6 +15,7 @@
 #include "models/group16/atr3cmos61040kmb.h"
 #include "models/group16/atr3cmos61040kpa.h"
 #include "models/group16/model_names.h"
+#include "models/group16/ucmos02000kpb.h"
 
 namespace vantrel {
 namespace {
@@ -35,6 +36,7 @@ constexpr Model kModels[] = {
     atr3cmos25940kme::kEntry,
     atr3cmos25940kpd::kEntry,
     atr3cmos60520kma::kEntry,
+    ucmos02000kpb::kEntry,
 };
 // clang-format on
 static_assert(modelrows::RowCount(kModels) == kGroup16RowCount, "the group's rows");

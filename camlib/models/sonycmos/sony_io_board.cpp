@@ -270,6 +270,52 @@ HRESULT SonyIoBoardBase::PrimedStartStep(bool pulseAsList, bool streamReported) 
   return DdrFlush();
 }
 
+void SonyIoBoardBase::SwitchTriggerModeHalted() {
+  bLegacyInit(0);
+  host::SleepMs(10);
+  if (triggerMode == 0) {
+    SetSensorTrigger(0);
+    bWriteReg(ioboard::kMixedTrigger, 0);
+    SetSequencerMode(0);
+  } else if (triggerMode == 1) {
+    SetSensorTrigger(1);
+    Io().SetTriggerSource(kSoftwareSource);
+  } else if (triggerMode == 2) {
+    SetSensorTrigger(1);
+    bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+  }
+  DdrFlush();
+  bLegacyInit(3);
+  host::SleepMs(10);
+}
+
+HRESULT SonyIoBoardBase::TriggerHalted(uint16_t count) {
+  HRESULT hr;
+  if (count == 0xFFFF) return (hr = SetSensorTrigger(0)) < 0 ? hr : S_OK;
+  if (count == 0) {
+    FirstFailure first(bLegacyInit(0));
+    if (first.Result() >= 0) {
+      host::SleepMs(10);
+      first.Keep(SetSensorTrigger(0));
+      if (first.Result() >= 0) {
+        host::SleepMs(1);
+        first.Keep(SetSensorTrigger(1));
+      }
+      if (first.Result() >= 0) {
+        host::SleepMs(1);
+        first.Keep(DdrFlush());
+      }
+    }
+    first.Keep(bLegacyInit(3));
+    if (first.Result() < 0) return first.Result();
+    host::SleepMs(10);
+    return S_OK;
+  }
+  if ((hr = Io().SetIoReg03(count)) < 0) return hr;
+  if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = WriteTable(ioboard::kPulseRows)) < 0 ? hr : S_OK;
+  return S_OK;
+}
+
 void SonyIoBoardBase::ArmStoredTrigger() {
   if (!triggerMode) return;
   SetSensorTrigger(1);

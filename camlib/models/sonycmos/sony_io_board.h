@@ -287,6 +287,20 @@ class SonyIoBoardBase : public CSonyCmos {
   // where `streamReported`) and the frame memory flushed, whose result is
   // the step's.
   HRESULT PrimedStartStep(bool pulseAsList, bool streamReported);
+  // The boards whose trigger switch halts the stream with the legacy
+  // initialisation's steps 0 and 3 (10 ms after each): video takes the
+  // sensor out of trigger mode, clears the mixed flag and switches the
+  // sequencer off through the model's own slot 68; software trigger takes
+  // the sensor in and the software source; external trigger takes it in
+  // and the mixed flag; then the frame memory is flushed. Codes are dropped.
+  void SwitchTriggerModeHalted();
+  // Their trigger counts: 0xFFFF takes the sensor out of trigger mode; 0
+  // re-arms it with the stream halted (10 ms, out, 1 ms, in, 1 ms, the
+  // flush), the first failure ending the re-arm's steps but never the
+  // restart, which a halted stream would otherwise wait for, and being the
+  // result; any other count is a burst, released at once by one software
+  // pulse of single writes when software triggers are accepted.
+  HRESULT TriggerHalted(uint16_t count);
   // The end of a start-up in a trigger mode: the sensor (or board) armed,
   // the stored source written again, 5 ms, the frame memory flushed; codes
   // dropped. Nothing in video mode.
