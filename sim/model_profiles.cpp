@@ -3974,6 +3974,8 @@ constexpr ModelProfile kProfiles[] = {
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),
     Atr3cmos08290kpdBoard(),
+    // ATR3CMOS08290KPE: ATR3CMOS08290KMC's board, software trigger only.
+    ModelProfile(0x1449, 0x144A).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
     Atr3cmos60520kmaBoard(),
     // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
     // first cooled board.

@@ -74,8 +74,10 @@ class CooledBoard3840At24 : public Board3840At24<CModel> {
   // The sensor programmed in standby with the board quiet, the readout and
   // the analogue set; `running` (the sensor's last list) takes it out of
   // standby; then started, the frame counter free and the stream on. The
-  // first failure ends it.
-  HRESULT StartUpCooled(const BulkRecord* running, size_t count) {
+  // first failure ends it. A colour camera lets the frame counter's and
+  // the stream's writes go unlooked at and sets up the on-board processor,
+  // whose result it returns.
+  HRESULT StartUpCooled(const BulkRecord* running, size_t count, bool colour = false) {
     namespace sen = board3840at24::sensor;
     const uint16_t quiet[] = {
         kPauseRegister,         10, board3840at24::reg::kReadoutMode, 0,
@@ -92,7 +94,8 @@ class CooledBoard3840At24 : public Board3840At24<CModel> {
     host::SleepMs(20);
     if ((hr = this->bWriteSonyI2C(sen::kMasterStart, 1)) < 0) return hr;
     this->bWriteReg(boardio::kFrameCounter, 0xFFFF);
-    return this->bWriteReg(ioboard::kStream, 1);
+    hr = this->bWriteReg(ioboard::kStream, 1);
+    return colour ? this->IspSetup(4, 2) : hr;
   }
 
   // The readout's records and the readout index in one list.
@@ -115,6 +118,68 @@ class CooledBoard3840At24 : public Board3840At24<CModel> {
   const atr3cmos08290kmb::ModeRows& modeRows_;
   BoardCooling cooling_;
   StillReturn still_;
+};
+
+// The later cooled cameras of the board (ATR3CMOS08290KMC, ATR3CMOS08290KPE):
+// triggers from software alone, no sequencer, the sample width switched
+// with the stream paused.
+template <class CModel>
+class SoftwareTriggerCooled3840At24 : public CooledBoard3840At24<CModel> {
+  using Base = CooledBoard3840At24<CModel>;
+
+ public:
+  uint32_t GetCaps() override { return boardio::Caps(*this, devcap::kReload); }  // 3
+
+  // Triggers come from software alone.
+  HRESULT StartStep() override {  // 19
+    HRESULT hr = boardio::SetBoardTrigger(*this, this->triggerMode ? 1 : 0);
+    if (hr >= 0 && this->triggerMode) hr = this->Io().SetTriggerSource(5);
+    if (hr < 0) return hr;
+    this->Pl().CallExpoProcBoth();
+    this->DdrFlush();
+    return this->bWriteReg(ioboard::kStream, 1);
+  }
+
+  // The stream paused and the frame memory held while the width changes.
+  void SetHighBitDepth(bool) override {  // 20
+    this->Pause(true);
+    this->bWriteReg(bulkreg::kFlushStrobe, 1);
+    host::SleepMs(1);
+    this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0);
+    this->SetBandwidth(this->Pl().bandwidth, true);
+    this->bWriteReg(bulkreg::kFlushStrobe, 0);
+    this->Pause(false);
+  }
+
+  // Video frees the gate; software trigger takes the software source; the
+  // camera has no other mode.
+  void SetTriggerMode() override {  // 22
+    this->Pause(true);
+    host::SleepMs(10);
+    if (this->triggerMode == 0) {
+      boardio::SetBoardTrigger(*this, 0);
+      this->bWriteReg(ioboard::kMixedTrigger, 0);
+    } else if (this->triggerMode == 1) {
+      boardio::SetBoardTrigger(*this, 1);
+      this->Io().SetTriggerSource(5);
+    }
+    this->DdrFlush();
+    this->Pause(false);
+    host::SleepMs(10);
+  }
+
+  uint32_t GetMinFrameRate() override { return 1; }  // 52
+
+  HRESULT SetSequencerMode(int32_t mode) override { return CSonyCmos::SetSequencerMode(mode); }  // 68
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {                         // 70
+    return CSonyCmos::SetSequencerExpoTime(index, time);
+  }
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    return CSonyCmos::SetSequencerGain(index, gain);
+  }
+
+ protected:
+  using Base::Base;
 };
 
 }  // namespace vantrel
