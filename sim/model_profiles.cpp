@@ -157,7 +157,7 @@
 #include "models/group15/itcmos20210kpa.h"
 #include "models/group15/itcmos20210kpb.h"
 #include "models/group16/atr3cmos04190kmg.h"
-#include "models/group16/atr3cmos08290kpd.h"
+#include "models/group16/atr3cmos08290kpf.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/atr3cmos61040kmb.h"
@@ -1598,10 +1598,10 @@ constexpr ModelProfile Cooled9568Board() {
       .FanAndHeater(c::kFan, c::kFanOff, c::kFanLevel, c::kHeater, c::kHeaterLevel);
 }
 
-// ATR3CMOS08290KPD's board: ATR3CMOS08290KPC's without its I/O lines,
+// ATR3CMOS08290KPF's board: ATR3CMOS08290KPC's without its I/O lines,
 // frames through the gate 0x0A00 from 0xEE00 = 1 on.
-constexpr ModelProfile Atr3cmos08290kpdBoard() {
-  namespace m = vantrel::group16::atr3cmos08290kpd;
+constexpr ModelProfile Atr3cmos08290kpfBoard() {
+  namespace m = vantrel::group16::atr3cmos08290kpf;
   return GatedIoSonyBoard(m::kEntry, vantrel::cooled4700::kOpen, m::kClockMHz, false)
       .Versions(56, 0)
       .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
@@ -3973,8 +3973,8 @@ constexpr ModelProfile kProfiles[] = {
     Atr3cmos24500kpbBoard(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
     Cooled9568Board<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),
-    Atr3cmos08290kpdBoard(),
-    // ATR3CMOS08290KPE: ATR3CMOS08290KMC's board, software trigger only.
+    Atr3cmos08290kpfBoard(),
+    // ATR3CMOS08290KPG: ATR3CMOS08290KMC's board, software trigger only.
     ModelProfile(0x1449, 0x144A).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
     Atr3cmos60520kmaBoard(),
     // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's

@@ -57,7 +57,7 @@ inline constexpr ResolutionRow kResolutions[] = {{3840, 2160, 44, 1, 1}, {1920, 
 
 }  // namespace board3840at24
 
-// The later cooled cameras of the board (ATR3CMOS08290KMC, ATR3CMOS08290KPE).
+// The later cooled cameras of the board (ATR3CMOS08290KMC, ATR3CMOS08290KPG).
 namespace cooled3840at24 {
 
 using board3840at24::S;

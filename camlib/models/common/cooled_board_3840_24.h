@@ -74,10 +74,9 @@ class CooledBoard3840At24 : public Board3840At24<CModel> {
   // The sensor programmed in standby with the board quiet, the readout and
   // the analogue set; `running` (the sensor's last list) takes it out of
   // standby; then started, the frame counter free and the stream on. The
-  // first failure ends it. A colour camera lets the frame counter's and
-  // the stream's writes go unlooked at and sets up the on-board processor,
-  // whose result it returns.
-  HRESULT StartUpCooled(const BulkRecord* running, size_t count, bool colour = false) {
+  // first failure ends it. A colour camera sets up the on-board processor
+  // last and reports that, whatever the stream's write answered.
+  HRESULT StartUpCooled(const BulkRecord* running, size_t count) {
     namespace sen = board3840at24::sensor;
     const uint16_t quiet[] = {
         kPauseRegister,         10, board3840at24::reg::kReadoutMode, 0,
@@ -95,7 +94,19 @@ class CooledBoard3840At24 : public Board3840At24<CModel> {
     if ((hr = this->bWriteSonyI2C(sen::kMasterStart, 1)) < 0) return hr;
     this->bWriteReg(boardio::kFrameCounter, 0xFFFF);
     hr = this->bWriteReg(ioboard::kStream, 1);
-    return colour ? this->IspSetup(4, 2) : hr;
+    return this->desc_.colour ? this->IspSetup(4, 2) : hr;
+  }
+
+  // The sample width switched with the stream paused and the frame memory
+  // held, then the line time for it.
+  void SwitchSampleWidthPaused() {
+    this->Pause(true);
+    this->bWriteReg(bulkreg::kFlushStrobe, 1);
+    host::SleepMs(1);
+    this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0);
+    this->SetBandwidth(this->Pl().bandwidth, true);
+    this->bWriteReg(bulkreg::kFlushStrobe, 0);
+    this->Pause(false);
   }
 
   // The readout's records and the readout index in one list.
@@ -120,7 +131,7 @@ class CooledBoard3840At24 : public Board3840At24<CModel> {
   StillReturn still_;
 };
 
-// The later cooled cameras of the board (ATR3CMOS08290KMC, ATR3CMOS08290KPE):
+// The later cooled cameras of the board (ATR3CMOS08290KMC, ATR3CMOS08290KPG):
 // triggers from software alone, no sequencer, the sample width switched
 // with the stream paused.
 template <class CModel>
@@ -141,15 +152,7 @@ class SoftwareTriggerCooled3840At24 : public CooledBoard3840At24<CModel> {
   }
 
   // The stream paused and the frame memory held while the width changes.
-  void SetHighBitDepth(bool) override {  // 20
-    this->Pause(true);
-    this->bWriteReg(bulkreg::kFlushStrobe, 1);
-    host::SleepMs(1);
-    this->bWriteReg(ioboard::kHighBitDepth, this->HighBitDepth() ? 1 : 0);
-    this->SetBandwidth(this->Pl().bandwidth, true);
-    this->bWriteReg(bulkreg::kFlushStrobe, 0);
-    this->Pause(false);
-  }
+  void SetHighBitDepth(bool) override { this->SwitchSampleWidthPaused(); }  // 20
 
   // Video frees the gate; software trigger takes the software source; the
   // camera has no other mode.

@@ -3,8 +3,8 @@
 #include "models/group16/catalogue_rows.h"
 
 #include "models/group16/atr3cmos04190kmg.h"
-#include "models/group16/atr3cmos08290kpd.h"
-#include "models/group16/atr3cmos08290kpe.h"
+#include "models/group16/atr3cmos08290kpf.h"
+#include "models/group16/atr3cmos08290kpg.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/atr3cmos61040kmb.h"
@@ -22,8 +22,8 @@ constexpr Model kModels[] = {
     atr3cmos24500kpb::kEntry,
     atr3cmos61040kpa::kEntry,
     atr3cmos61040kmb::kEntry,
-    atr3cmos08290kpd::kEntry,
-    atr3cmos08290kpe::kEntry,
+    atr3cmos08290kpf::kEntry,
+    atr3cmos08290kpg::kEntry,
     atr3cmos60520kma::kEntry,
 };
 // clang-format on

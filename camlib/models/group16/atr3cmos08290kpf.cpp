@@ -1,11 +1,11 @@
-// ATR3CMOS08290KPD's camera. A class of its own on SonyBoard<>: it keeps
+// ATR3CMOS08290KPF's camera. A class of its own on SonyBoard<>: it keeps
 // ATR3CMOS08290KPC's sensor programs, shutter, gain, line table, cooling
 // and open (models/common/sensor_485a.h, cooled_4700.h), but its board has
 // no I/O block, so that camera's I/O-line base does not hold it: the gate
 // alone is the trigger, the board's frame and the exposure's clocks are its
 // only timing, a trigger-mode start primes one short frame, and its packet
 // form and crop origin (by firmware revision) are its own.
-#include "models/group16/atr3cmos08290kpd.h"
+#include "models/group16/atr3cmos08290kpf.h"
 
 #include "device/pl_base.h"
 #include "host/clock.h"
@@ -22,7 +22,7 @@
 #include "usb/impl_usb.h"
 #include "usb/reg_table.h"
 
-namespace vantrel::group16::atr3cmos08290kpd {
+namespace vantrel::group16::atr3cmos08290kpf {
 namespace {
 
 namespace sen = sensor485a::reg;
@@ -240,8 +240,8 @@ class Camera : public SonyBoard<Camera> {
 
 }  // namespace
 
-ICam* NewAtr3cmos08290kpd(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+ICam* NewAtr3cmos08290kpf(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
 }
 
-}  // namespace vantrel::group16::atr3cmos08290kpd
+}  // namespace vantrel::group16::atr3cmos08290kpf

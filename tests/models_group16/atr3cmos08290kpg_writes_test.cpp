@@ -1,4 +1,4 @@
-// ATR3CMOS08290KPE's writes read from its documentation, apart from the
+// ATR3CMOS08290KPG's writes read from its documentation, apart from the
 // model's code: the colour 3840 x 2160 Sony sensor (chip 0x585A at board
 // register 0xFF00) on the 24 MHz board, the sensor's records of target
 // 0x0134 ('S'), the board's of 0x02BA and its single writes ('B'), 'K' the
@@ -10,11 +10,11 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace atr3cmos08290kpe_writes_test {
+namespace atr3cmos08290kpg_writes_test {
 using namespace cooledrows;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x1449;
-const char kSuite[] = "Atr3cmos08290kpeWrites";
+const char kSuite[] = "Atr3cmos08290kpgWrites";
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 
 constexpr Row kPauseOn = {'Z', 0, 1}, kPauseOff = {'Z', 0, 0};
@@ -202,5 +202,5 @@ const bool kRegions = AddRegions({{kSuite,
                                     {kUsb3, 0, {0, 0, 100, 100}, {0, 0, 304, 372}},
                                     {kUsb3, 1, {0, 0, 100, 100}, {0, 0, 112, 100}}}}});
 
-}  // namespace atr3cmos08290kpe_writes_test
+}  // namespace atr3cmos08290kpg_writes_test
 }  // namespace vantrel::test::cases

@@ -1,4 +1,4 @@
-// ATR3CMOS08290KPD's writes read from its documentation, apart from the
+// ATR3CMOS08290KPF's writes read from its documentation, apart from the
 // model's code: ATR3CMOS08290KPC's cooled colour 3840 x 2160 Sony sensor
 // (chip 0x485A at board register 0xFFFF) behind the board's I2C master ('S'
 // rows, one request each) on a board without I/O lines ('B' rows single
@@ -10,12 +10,12 @@
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {
-namespace atr3cmos08290kpd_writes_test {
+namespace atr3cmos08290kpf_writes_test {
 
 using namespace sensor485arows;  // NOLINT: the shared rows
 
 constexpr uint16_t kUsb3 = 0x12F6;
-const char kSuite[] = "Atr3cmos08290kpdWrites";
+const char kSuite[] = "Atr3cmos08290kpfWrites";
 constexpr int64_t k8 = NX_PIXELFORMAT_RAW8, k12 = NX_PIXELFORMAT_RAW12;
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 
@@ -203,5 +203,5 @@ const bool kRegions = AddRegions({
      }},
 });
 
-}  // namespace atr3cmos08290kpd_writes_test
+}  // namespace atr3cmos08290kpf_writes_test
 }  // namespace vantrel::test::cases
