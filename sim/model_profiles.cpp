@@ -159,6 +159,7 @@
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos08290kpf.h"
 #include "models/group16/atr3cmos24500kpb.h"
+#include "models/group16/atr3cmos45960kma.h"
 #include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/atr3cmos61040kmb.h"
 #include "models/group16/atr3cmos61040kpa.h"
@@ -1606,6 +1607,32 @@ constexpr ModelProfile Atr3cmos08290kpfBoard() {
       .Versions(56, 0)
       .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
                vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
+}
+
+// ATR3CMOS45960KMA's board: chip 0x294A in board register 0xFFFF, the
+// version word 0x0100 in 0xFEFF (asked for, never at the open), the
+// monochrome 8184 x 5616 sensor over I2C and pair lists, 14-bit samples in
+// 16 bits while 0x0200 = 1, the crop at 0xA200 (units of 8)/0xA400, lines
+// of 60 MHz in the sensor's own registers (0x3084, the frame from 0x30A9,
+// in thousands of lines while 0x300E/0x300F hold the long pair), the
+// 12-byte trailer counting the frames (ticks 12 bytes before the end, the
+// frame number in the last 4), the stream held from its stop to its start
+// (legacy steps 0 and 3); the first cooled board's TEC and thermometer.
+constexpr ModelProfile Atr3cmos45960kmaBoard() {
+  namespace m = vantrel::group16::atr3cmos45960kma;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  return ModelProfile(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Endpoint(1)
+      .Chip(VSIM_CHIP_BOARD, vantrel::sensor294a::kOpenUnversioned.reg, vantrel::sensor294a::kChipId)
+      .VersionWord(vantrel::sensor294a::kVersionRegister, 0x0100)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), true, 14)
+      .WideSamplesAt(vantrel::sensor294a::firstreg::kHighBitDepth)
+      .Crop(vantrel::sensor294a::firstreg::kWindow[0], vantrel::sensor294a::firstreg::kWindow[1], 8)
+      .SensorLines(vantrel::sensor294a::kLineClockMHz, 0x3084, 0x30A9)
+      .ThousandsPair(0x300E)
+      .CountedShortTrailer(12)
+      .PauseHoldsFrames()
+      .Cooled(Cooling::kFirstBoard);
 }
 
 // ATR3CMOS60520KMA: chip 0x1291 in board register 0xFFFF, capability byte
@@ -3976,6 +4003,7 @@ constexpr ModelProfile kProfiles[] = {
     Atr3cmos08290kpfBoard(),
     // ATR3CMOS08290KPG: ATR3CMOS08290KMC's board, software trigger only.
     ModelProfile(0x1449, 0x144A).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    Atr3cmos45960kmaBoard(),
     Atr3cmos60520kmaBoard(),
     // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
     // first cooled board.

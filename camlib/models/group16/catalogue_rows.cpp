@@ -6,6 +6,7 @@
 #include "models/group16/atr3cmos08290kpf.h"
 #include "models/group16/atr3cmos08290kpg.h"
 #include "models/group16/atr3cmos24500kpb.h"
+#include "models/group16/atr3cmos45960kma.h"
 #include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/atr3cmos61040kmb.h"
 #include "models/group16/atr3cmos61040kpa.h"
@@ -24,6 +25,7 @@ constexpr Model kModels[] = {
     atr3cmos61040kmb::kEntry,
     atr3cmos08290kpf::kEntry,
     atr3cmos08290kpg::kEntry,
+    atr3cmos45960kma::kEntry,
     atr3cmos60520kma::kEntry,
 };
 // clang-format on
