@@ -5,6 +5,7 @@
 // the board's frame time follows the exposure in those units, on the
 // simulator's clock.
 #include <chrono>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -21,17 +22,21 @@ constexpr uint16_t kUsb3 = 0x12D1, kUsb2 = 0x12D2;
 // The frames the simulated board has sent so far.
 uint32_t FramesSent(const CmosCamera& cam) { return vsim_frame_times(cam.id, nullptr, 0); }
 
-// The camera in software-trigger mode binned by 3 (1360 x 720), 1 ms of
-// exposure, streaming into pull mode, whatever the start let through
-// pulled and counted.
+// The camera binned by 3 (1360 x 720) streaming into pull mode with 1 s
+// of exposure, so that a frame leaves a second after the last on the
+// simulator's clock (which only the library's own waits advance): the
+// first frame pulled in video mode, then switched to software trigger
+// between two frames.
 struct TriggeredCamera {
   explicit TriggeredCamera(uint16_t product) : cam(product) {
     if (!cam.handle) return;
     EXPECT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 3));
-    EXPECT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
     EXPECT_LE(0, Nerilux_put_AutoExpoEnable(cam.handle, 0));
-    EXPECT_LE(0, Nerilux_put_ExpoTime(cam.handle, 1000));
+    EXPECT_LE(0, Nerilux_put_ExpoTime(cam.handle, 1000000));
     EXPECT_EQ(S_OK, Nerilux_StartPullModeWithCallback(cam.handle, ImageEvents::On, &images));
+    EXPECT_TRUE(images.WaitForOne());
+    Drain(nullptr);
+    EXPECT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 1));
   }
   ~TriggeredCamera() {
     if (cam.handle) Nerilux_Stop(cam.handle);
@@ -56,8 +61,12 @@ struct TriggeredCamera {
 TEST(Atr3cmos45960kmaFrames, SoftwareTriggerDeliversOneFrameAndStopsTheStream) {
   TriggeredCamera t(kUsb3);
   ASSERT_NE(nullptr, t.cam.handle);
-  t.Drain(nullptr);
+  EXPECT_EQ(0u, t.Drain(nullptr)) << "the switch stops the stream";
   const uint32_t before = FramesSent(t.cam);
+  {
+    std::lock_guard<std::mutex> lock(t.images.mutex);
+    t.images.count = 0;
+  }
   ASSERT_LE(0, Nerilux_Trigger(t.cam.handle, 1));
   ASSERT_TRUE(t.images.WaitForOne());
   NxFrameInfoV4 info{};

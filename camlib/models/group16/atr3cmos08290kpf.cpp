@@ -12,6 +12,7 @@
 #include "models/boards/io_board.h"
 #include "models/common/cooled_4700.h"
 #include "models/common/first_cooled_board.h"
+#include "models/common/gated_io_stream.h"
 #include "models/common/packet_layout.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_485a.h"
@@ -111,23 +112,10 @@ class Camera : public SonyBoard<Camera> {
   // The stream halted while the sample width and the speed for it change,
   // the frame memory flushed.
   void SetHighBitDepth(bool high) override {  // 20
-    bLegacyInit(0);
-    host::SleepMs(10);
-    bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0);
-    ReapplySpeed();
-    DdrFlush();
-    host::SleepMs(10);
-    bLegacyInit(3);
-    host::SleepMs(10);
+    gatedio::SwitchSampleWidthHalted(*this, Pl(), high, [] {});
   }
 
-  // The stored mode at the gate: shut, then open in video mode; 20 ms and
-  // the frame memory flushed. Nothing is reported.
-  void SetTriggerMode() override {  // 22
-    Gate(triggerMode ? 0 : 0xFFFF);
-    host::SleepMs(20);
-    DdrFlush();
-  }
+  void SetTriggerMode() override { GateTriggerMode(); }  // 22
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
     NormalizeRoiRule(rect, kRoi, Resolution(), RowWidth(), RowHeight());
