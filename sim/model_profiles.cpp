@@ -160,11 +160,13 @@
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos04190kmh.h"
 #include "models/group16/atr3cmos04190kmi.h"
+#include "models/group16/atr3cmos08290kpf.h"
 #include "models/group16/atr3cmos08980kpc.h"
 #include "models/group16/atr3cmos11590kpc.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos25940kme.h"
 #include "models/group16/atr3cmos25940kpd.h"
+#include "models/group16/atr3cmos45960kma.h"
 #include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/atr3cmos61040kmb.h"
 #include "models/group16/atr3cmos61040kpa.h"
@@ -1623,6 +1625,42 @@ constexpr ModelProfile Cooled9568Board() {
       .IoUnit(io::kSensorTrigger, kStrobeOutput, 72000, io::kStream)
       .Thermal(c::kTemperature, c::kPower, c::kTarget, true, c::kTecVoltage)
       .FanAndHeater(c::kFan, c::kFanOff, c::kFanLevel, c::kHeater, c::kHeaterLevel);
+}
+
+// ATR3CMOS08290KPF's board: ATR3CMOS08290KPC's without its I/O lines,
+// frames through the gate 0x0A00 from 0xEE00 = 1 on.
+constexpr ModelProfile Atr3cmos08290kpfBoard() {
+  namespace m = vantrel::group16::atr3cmos08290kpf;
+  return GatedIoSonyBoard(m::kEntry, vantrel::cooled4700::kOpen, m::kClockMHz, false)
+      .Versions(56, 0)
+      .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
+               vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
+}
+
+// ATR3CMOS45960KMA's board: chip 0x294A in board register 0xFFFF, the
+// version word 0x0100 in 0xFEFF (asked for, never at the open), the
+// monochrome 8184 x 5616 sensor over I2C and pair lists, 14-bit samples in
+// 16 bits while 0x0200 = 1, the crop at 0xA200 (units of 8)/0xA400, lines
+// of 60 MHz in the sensor's own registers (0x3084, the frame from 0x30A9,
+// in thousands of lines while 0x300E/0x300F hold the long pair), the
+// 12-byte trailer counting the frames (ticks 12 bytes before the end, the
+// frame number in the last 4), the stream held from its stop to its start
+// (legacy steps 0 and 3); the first cooled board's TEC and thermometer.
+constexpr ModelProfile Atr3cmos45960kmaBoard() {
+  namespace m = vantrel::group16::atr3cmos45960kma;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  return ModelProfile(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Endpoint(1)
+      .Chip(VSIM_CHIP_BOARD, vantrel::sensor294a::kOpenUnversioned.reg, vantrel::sensor294a::kChipId)
+      .VersionWord(vantrel::sensor294a::kVersionRegister, 0x0100)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), true, 14)
+      .WideSamplesAt(vantrel::sensor294a::firstreg::kHighBitDepth)
+      .Crop(vantrel::sensor294a::firstreg::kWindow[0], vantrel::sensor294a::firstreg::kWindow[1], 8)
+      .SensorLines(vantrel::sensor294a::kLineClockMHz, 0x3084, 0x30A9)
+      .ThousandsPair(0x300E)
+      .CountedShortTrailer(12)
+      .PauseHoldsFrames()
+      .Cooled(Cooling::kFirstBoard);
 }
 
 // ATR3CMOS60520KMA: chip 0x1291 in board register 0xFFFF, capability byte
@@ -4066,6 +4104,10 @@ constexpr ModelProfile kProfiles[] = {
         .ThousandsPair(0x300E).PauseHoldsFrames().StreamRestartsOnStartUp(0x3000)
         .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
                  vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage),
+    Atr3cmos08290kpfBoard(),
+    // ATR3CMOS08290KPG: ATR3CMOS08290KMC's board, software trigger only.
+    ModelProfile(0x1449, 0x144A).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    Atr3cmos45960kmaBoard(),
     Atr3cmos60520kmaBoard(),
     // UCMOS02000KPB: the C2630 board on the legacy protocol (revision 2, which reports its stream's
     // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor answering 0xB2,

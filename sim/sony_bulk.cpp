@@ -32,6 +32,7 @@
 #include "models/group10/itcmos12500kpa.h"
 #include "models/group13/e3ispm19660kpa.h"
 #include "models/group14/e3cmos08290kpb.h"
+#include "models/group16/atr3cmos08290kpg.h"
 #include "models/sonycmos/sensor_2210.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 
@@ -176,6 +177,7 @@ namespace m04090kpa = vantrel::group03::mtr3cmos04090kpa;
 namespace m08290kpa = vantrel::group03::mtr3cmos08290kpa;
 namespace m12500kpa = vantrel::group03::mtr3cmos12500kpa;
 namespace a08290kmc = vantrel::group04::atr3cmos08290kmc;
+namespace a08290kpg = vantrel::group16::atr3cmos08290kpg;
 namespace a00560kma = vantrel::group04::atr3cmos00560kma;
 namespace a08290kpb = vantrel::group05::atr3cmos08290kpb;
 namespace a45920kmb = vantrel::group06::atr3cmos45920kmb;
@@ -320,6 +322,9 @@ constexpr SonyProduct kProducts[] = {
     // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board.
     Described<0x585A, a08290kmc::kEntry>(false),
     Described<0x585A, a08290kmc::kEntry>(true),
+    // ATR3CMOS08290KPG: its colour sibling, lines of 24 MHz clocks.
+    Lined(Described<0x585A, a08290kpg::kEntry>(false), k3840At24KHz),
+    Lined(Described<0x585A, a08290kpg::kEntry>(true), k3840At24KHz),
     // ATR3CMOS00560KMA: its whole width, down to a single binned line.
     Described<a00560kma::kOpen.id, a00560kma::kEntry>(false),
     Described<a00560kma::kOpen.id, a00560kma::kEntry>(true),

@@ -135,4 +135,58 @@ class CooledBoard3840At24 : public Board3840At24<CModel> {
   StillReturn still_;
 };
 
+// The later cooled cameras of the board (ATR3CMOS08290KMC, ATR3CMOS08290KPG):
+// triggers from software alone, no sequencer, the sample width switched
+// with the stream paused.
+template <class CModel>
+class SoftwareTriggerCooled3840At24 : public CooledBoard3840At24<CModel> {
+  using Base = CooledBoard3840At24<CModel>;
+
+ public:
+  uint32_t GetCaps() override { return boardio::Caps(*this, devcap::kReload); }  // 3
+
+  // Triggers come from software alone.
+  HRESULT StartStep() override {  // 19
+    HRESULT hr = boardio::SetBoardTrigger(*this, this->triggerMode ? 1 : 0);
+    if (hr >= 0 && this->triggerMode) hr = this->Io().SetTriggerSource(5);
+    if (hr < 0) return hr;
+    this->Pl().CallExpoProcBoth();
+    this->DdrFlush();
+    return this->bWriteReg(ioboard::kStream, 1);
+  }
+
+  // The stream paused and the frame memory held while the width changes.
+  void SetHighBitDepth(bool) override { this->SwitchSampleWidthPaused(); }  // 20
+
+  // Video frees the gate; software trigger takes the software source; the
+  // camera has no other mode.
+  void SetTriggerMode() override {  // 22
+    this->Pause(true);
+    host::SleepMs(10);
+    if (this->triggerMode == 0) {
+      boardio::SetBoardTrigger(*this, 0);
+      this->bWriteReg(ioboard::kMixedTrigger, 0);
+    } else if (this->triggerMode == 1) {
+      boardio::SetBoardTrigger(*this, 1);
+      this->Io().SetTriggerSource(5);
+    }
+    this->DdrFlush();
+    this->Pause(false);
+    host::SleepMs(10);
+  }
+
+  uint32_t GetMinFrameRate() override { return 1; }  // 52
+
+  HRESULT SetSequencerMode(int32_t mode) override { return CSonyCmos::SetSequencerMode(mode); }  // 68
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {                         // 70
+    return CSonyCmos::SetSequencerExpoTime(index, time);
+  }
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    return CSonyCmos::SetSequencerGain(index, gain);
+  }
+
+ protected:
+  using Base::Base;
+};
+
 }  // namespace vantrel

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "device/frame_trailer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_temperature.h"
@@ -54,10 +55,11 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
     c.trailerBytes = Later() ? kLaterTrailer : kOldTrailer;
     c.trailerRecorded = d_.everyRow;
     c.trailerParsed = d_.everyRow;
+    if (d_.columns8184 && c.trailerBytes == kOldTrailer) c.trailerForm = &kShortTrailer12;
     const int result = UsbReadFrame(*this, *this, c, frame, width, height, abort);
     // In trigger mode the stream stops after each frame; the next trigger
     // starts it again.
-    if (result == 1 && triggerMode) StopStream();
+    if ((result == 1 || d_.columns8184) && triggerMode) StopStream();
     return result;
   }
   void IspEnable() override { UsbIspEnable(*this, usb_); }  // PlBase 4
@@ -69,7 +71,14 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const s294::Gain g = s294::GainOf(gain, d_.doublesInCg && Pl().GetCG() != 0, d_.coarseGain);
+    const bool doubled = d_.doublesInCg && Pl().GetCG() != 0;
+    s294::Gain g{};
+    if (d_.columns8184) {
+      const double x = gain * (Resolution() == 0 ? 0.04 : 0.01) * (doubled ? 2 : 1);
+      g = s294::GainOfFactor(x, d_.coarseGain, false);
+    } else {
+      g = s294::GainOf(gain, doubled, d_.coarseGain);
+    }
     return Sensor(s294::GainRows(g, d_.coarseGain));
   }
 
@@ -97,6 +106,7 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
   // Each call yields one frame: the sensor started anew under the flag,
   // which stays set after a failure so that a later start programs it.
   HRESULT Trigger(uint16_t) override {  // 23
+    if (d_.columns8184) return RestartForTrigger();
     reinitialising_ = true;
     HRESULT hr = bLegacyInit(0);
     if (hr < 0 || (hr = DdrFlush()) < 0 || (hr = InitSensor()) < 0) return hr;
@@ -142,7 +152,7 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
   }
 
   HRESULT DdrFlush() override {  // 49
-    if (!d_.everyRow) return CUsb::DdrFlush();
+    if (!d_.everyRow || d_.columns8184) return CUsb::DdrFlush();
     // Older boards of the 8176-column camera have nothing to flush.
     if (Later()) fc::FlushFrameMemory(*this);
     return S_OK;
@@ -208,6 +218,23 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
     bFifoReset();
   }
 
+  // A trigger's restart that runs through: stopped, flushed, the whole
+  // start under the flag, the window again, flushed and started; the flag
+  // cleared and the start's failure reported, the stream started whatever
+  // it gave.
+  HRESULT RestartForTrigger() {
+    reinitialising_ = true;
+    bLegacyInit(0);
+    DdrFlush();
+    const HRESULT hr = InitSensor();
+    RewriteRoi();
+    host::SleepMs(10);
+    DdrFlush();
+    bLegacyInit(3);
+    reinitialising_ = false;
+    return hr < 0 ? hr : S_OK;
+  }
+
   // The sensor started again: the stream stopped first unless it is.
   void Restart(bool stop = true) {
     if (stop) bLegacyInit(0);
@@ -249,6 +276,8 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
     }
     host::SleepMs(10);
     bWriteReg(br::kHighBitDepth, wide);
+    // The 8184-column camera's reset is the start's sensor table (InitSensor).
+    if (d_.columns8184) return S_OK;
     // On the 8176-column camera a failing reset row ends the list only.
     hr = Sensor(s294::kReset, d_.everyRow ? ProgramEnd::kQuiet : ProgramEnd::kStops);
     return hr < 0 ? hr : S_OK;
@@ -272,8 +301,13 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
     HRESULT hr = SetUpBoard();
     if (hr < 0) return hr;
     const uint16_t highGain = Pl().GetCG() ? 1 : 0;
-    if (d_.heldReset) {
-      if ((hr = Sensor(s294::HeldResetRows(highGain))) < 0) return hr;
+    if (d_.heldReset || d_.columns8184) {
+      // The 8184-column line gives the sensor 50 ms before its reset.
+      RowList<8> reset;
+      if (d_.columns8184) reset.Add(vantrel::Pause(50));
+      const RowList<7> held = s294::HeldResetRows(highGain);
+      for (uint16_t k = 0; k < held.size(); ++k) reset.Add(held.data()[k]);
+      if ((hr = Sensor(reset)) < 0) return hr;
     } else {
       Pl().ApplyBlackLevel();
       bWriteSonyI2C(sr::kHighGain, highGain);

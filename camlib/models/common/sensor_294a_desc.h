@@ -107,6 +107,15 @@ struct Sensor294aDesc {
   // after the clock list; in either trigger mode only a trigger programs
   // the sensor.
   bool heldReset = false;
+  // The 8184-column camera (ATR3CMOS45960KMA, with everyRow): its reset,
+  // black level 0, conversion gain, master stop and clock select are one
+  // sensor table after 50 ms whose failure ends the start; resolution 0
+  // takes four times the gain and the coarse steps take any factor; the
+  // frame memory is flushed on every board; its 12-byte trailer is decoded
+  // (ticks 12 bytes before the end, the frame number in the last 4); in
+  // trigger mode every frame read stops the stream, whatever it gave; and
+  // a trigger's restart runs every step and reports the start's failure.
+  bool columns8184 = false;
 };
 
 // A camera of the line on the later board revision.

@@ -115,10 +115,10 @@ Gain GainOf(uint16_t percent, bool doubled, bool coarse) {
   return GainOfFactor(x, coarse);
 }
 
-Gain GainOfFactor(double x, bool coarse) {
+Gain GainOfFactor(double x, bool coarse, bool capped) {
   uint8_t step = 0;
   if (coarse) {
-    x = std::min(x, 160.0);
+    if (capped) x = std::min(x, 160.0);
     if (x >= 80) {
       step = 3, x *= 0.125;
     } else if (x >= 40) {

@@ -60,8 +60,9 @@ struct Gain {
   uint8_t step;
 };
 Gain GainOf(uint16_t percent, bool doubled, bool coarse);
-// The same of a gain factor `x` (1 = unity) its sensor scaled already.
-Gain GainOfFactor(double x, bool coarse);
+// The same of a gain factor `x` (1 = unity) its sensor scaled already;
+// `capped` sensors take at most 160 in the coarse steps.
+Gain GainOfFactor(double x, bool coarse, bool capped = true);
 // The gain's rows inside the register hold, the coarse step's when `coarse`.
 RowList<5> GainRows(const Gain& g, bool coarse);
 

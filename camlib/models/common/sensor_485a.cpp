@@ -27,6 +27,12 @@ uint16_t GainCode(uint16_t gain) {
   return static_cast<uint16_t>(static_cast<int32_t>(std::trunc(66.666666666666671 * std::log10(double(gain) * 0.01))));
 }
 
+uint32_t LineOfSpeed(uint16_t level, bool fastLink, bool binned, bool highBitDepth) {
+  const SpeedLines& s = level < std::size(kLines) ? kLines[level] : kOtherSpeed;
+  if (fastLink) return binned ? s.fastBinned : s.fast[highBitDepth ? 1 : 0];
+  return (binned ? s.slowBinned : s.slow) * (highBitDepth ? 2u : 1u);
+}
+
 Packets PacketsOf(uint32_t pixels, bool highBitDepth) {
   if (highBitDepth) return {((pixels + 32) % 256) / 4, (pixels + 32) / 256};
   return {((pixels + 64) % 512) / 8, (pixels + 64) / 512};

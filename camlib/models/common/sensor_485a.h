@@ -72,6 +72,23 @@ inline constexpr RegRow kMode1[] = {
 static_assert(std::size(kMode1) == 40, "mode 1's pairs");
 // clang-format on
 
+// The line length in clocks of 34.783 MHz by speed 0 to 4 (and one value
+// above) of the boards that pick it from a table: fast link, mode 0, {8
+// bits, high}; fast link, mode 1; USB 2.0 mode 0 and mode 1, doubled at
+// high bit depth.
+struct SpeedLines {
+  uint16_t fast[2], fastBinned, slow, slowBinned;
+};
+inline constexpr SpeedLines kLines[] = {{{1536, 3072}, 760, 15360, 6000},
+                                        {{768, 1536}, 512, 7680, 3000},
+                                        {{510, 1020}, 380, 5100, 1500},
+                                        {{384, 768}, 310, 3840, 1036},
+                                        {{358, 716}, 256, 3580, 900}};
+inline constexpr SpeedLines kOtherSpeed = {{500, 500}, 500, 500, 500};
+// The table's line for `level` on the fast link or USB 2.0, binned or not,
+// at high bit depth or not.
+uint32_t LineOfSpeed(uint16_t level, bool fastLink, bool binned, bool highBitDepth);
+
 // An exposure of `time` microseconds at `clockMHz` on lines of `line`
 // clocks: its clocks (saturated to 32 bits), the shutter start and the frame
 // in lines. lines = trunc(time x clock / line + 0.5), 0 past 32 bits, at

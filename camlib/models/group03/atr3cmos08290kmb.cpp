@@ -9,7 +9,7 @@
 // by reprogramming the readout. Its sensor's analogue set is known only in
 // part: the camera runs against the simulator only.
 // A class of its own: its open, start-up, still switch, frame period and
-// cooling are the cooled board's bodies (atr3cmos08290kmb.h), which it
+// cooling are the cooled board's bodies (models/common/cooled_board_3840_24.h), which it
 // shares with a later cooled camera only.
 #include <iterator>
 

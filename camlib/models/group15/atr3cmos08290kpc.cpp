@@ -144,12 +144,7 @@ class Camera : public Sensor485aBoard<Camera> {
     return sensor485a::TimingOf(time, kClockMHz, line_,
                                 Binned() ? sensor485a::kBinnedFrame : height_ + sensor485a::kFrameMargin);
   }
-  uint32_t LineOf(uint16_t level) {
-    const SpeedLines& s = level < std::size(kLines) ? kLines[level] : kOtherSpeed;
-    const bool high = HighBitDepth();
-    if (Link()) return Binned() ? s.fastBinned : s.fast[high ? 1 : 0];
-    return (Binned() ? s.slowBinned : s.slow) * (high ? 2u : 1u);
-  }
+  uint32_t LineOf(uint16_t level) { return sensor485a::LineOfSpeed(level, Link(), Binned(), HighBitDepth()); }
 
   // A sensor table of single writes, pauses kept, ending at the first
   // failure.

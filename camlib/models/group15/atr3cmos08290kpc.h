@@ -35,19 +35,6 @@ constexpr uint16_t kMixedTrigger = 0xEC30;  // software triggers accepted beside
 constexpr double kClockMHz = 34.783;
 constexpr uint32_t kPeriodLines = 1080;  // the I/O block's frame period in lines
 
-// The line length by speed 0 to 4 (and one value above): fast link, mode 0,
-// {8 bits, high}; fast link, mode 1; USB 2.0 mode 0 and mode 1, doubled at
-// high bit depth.
-struct SpeedLines {
-  uint16_t fast[2], fastBinned, slow, slowBinned;
-};
-inline constexpr SpeedLines kLines[] = {{{1536, 3072}, 760, 15360, 6000},
-                                        {{768, 1536}, 512, 7680, 3000},
-                                        {{510, 1020}, 380, 5100, 1500},
-                                        {{384, 768}, 310, 3840, 1036},
-                                        {{358, 716}, 256, 3580, 900}};
-inline constexpr SpeedLines kOtherSpeed = {{500, 500}, 500, 500, 500};
-
 // clang-format off
 // The black level's start value, the sensor running, 20 ms.
 inline constexpr RegRow kRun[] = {{0x30DC, 0x0F}, {0x30DD, 0x00}, {sensor::kStandby, 0x00}, Pause(20)};

@@ -5,12 +5,15 @@
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos04190kmh.h"
 #include "models/group16/atr3cmos04190kmi.h"
+#include "models/group16/atr3cmos08290kpf.h"
+#include "models/group16/atr3cmos08290kpg.h"
 #include "models/group16/atr3cmos08980kpc.h"
 #include "models/group16/atr3cmos11590kpc.h"
 #include "models/group16/atr3cmos11590kpd.h"
 #include "models/group16/atr3cmos24500kpb.h"
 #include "models/group16/atr3cmos25940kme.h"
 #include "models/group16/atr3cmos25940kpd.h"
+#include "models/group16/atr3cmos45960kma.h"
 #include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/atr3cmos61040kmb.h"
 #include "models/group16/atr3cmos61040kpa.h"
@@ -30,7 +33,10 @@ constexpr Model kModels[] = {
     atr3cmos24500kpb::kEntry,
     atr3cmos61040kpa::kEntry,
     atr3cmos61040kmb::kEntry,
+    atr3cmos08290kpf::kEntry,
+    atr3cmos08290kpg::kEntry,
     atr3cmos08980kpc::kEntry,
+    atr3cmos45960kma::kEntry,
     atr3cmos11590kpd::kEntry,
     atr3cmos11590kpc::kEntry,
     atr3cmos25940kme::kEntry,

@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-constexpr size_t kGroup16RowCount = 25;
+constexpr size_t kGroup16RowCount = 31;
 extern const std::array<ModelSlot, kGroup16RowCount> kGroup16Rows;
 
 // True for the models (by internal name) whose start-up programs are known

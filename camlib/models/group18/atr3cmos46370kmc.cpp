@@ -182,11 +182,7 @@ class Atr3cmos46370kmc : public SonyBoard<Atr3cmos46370kmc> {
     host::SleepMs(10);
   }
 
-  void SetTriggerMode() override {  // 22
-    Trigger(triggerMode ? 0 : 0xFFFF);
-    host::SleepMs(20);
-    DdrFlush();
-  }
+  void SetTriggerMode() override { GateTriggerMode(); }  // 22
 
   // Rows to 4, columns to 16; all zero the whole resolution; at least 160
   // x 64, grown away from the nearer edge; at every resolution and in

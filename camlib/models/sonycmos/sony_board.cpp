@@ -67,6 +67,12 @@ void SonyBoardBase::SetTriggerMode() {  // 22
   host::SleepMs(30);
 }
 
+void SonyBoardBase::GateTriggerMode() {
+  Trigger(triggerMode ? 0 : 0xFFFF);
+  host::SleepMs(20);
+  DdrFlush();
+}
+
 // Without a window of the model's own: the family's even rectangle.
 HRESULT SonyBoardBase::NormalizeRoi(RECT* rect) {  // 25
   NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);

@@ -66,6 +66,9 @@ class SonyBoardBase : public CSonyCmos {
   // in, remembering the preview's; the preview's again on the way out (the
   // camera object names the still resolution both times).
   uint8_t StillTarget(uint32_t res, int32_t entering) { return still_.Target(Resolution(), res, entering); }
+  // The stored trigger mode at the gate (shut, then open in video mode),
+  // 20 ms, the frame memory flushed; nothing is reported.
+  void GateTriggerMode();
   // The model's pixel-format switch; none by default.
   virtual void SwitchPixelFormat(uint8_t) {}
   // The model's window writer; none by default.

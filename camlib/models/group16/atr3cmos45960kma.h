@@ -1,0 +1,54 @@
+// ATR3CMOS45960KMA: the monochrome cooled camera of the 8184 x 5616 Sony
+// sensor of 4.63 um pixels (chip 0x294A in board register 0xFFFF, its
+// version word asked for, never read at the open) on the first board of
+// the sensor's line, with a fan and no I/O lines: every row at full
+// resolution, pairs of rows at 4128 x 2808, binned by 2 and by 3 on the
+// board; exposures past 65,535 lines count the frame in thousands of lines.
+// A software trigger restarts the stream through the whole start-up and
+// each frame read in a trigger mode stops it again. Its start's analogue
+// set is known only in part: the camera runs against the simulator only.
+// Description data; the camera is common/sensor_294a.cpp.
+#pragma once
+
+#include "models/common/sensor_294a_desc.h"
+#include "models/common/sensor_294a_lists.h"
+#include "models/group16/model_names.h"
+
+namespace vantrel::group16::atr3cmos45960kma {
+
+namespace s294 = sensor294a;
+
+inline constexpr Sensor294aDesc kSensor = {
+    {s294::kOpenUnversioned, 0, 12, 2320},
+    true,
+    false,
+    true,
+    true,
+    false,
+    2808,
+    {1080, 64},
+    Rows(s294::kStartEveryRow),
+    {{Rows(s294::kM0), Rows(s294::kM0)},
+     {Rows(s294::kN8), Rows(s294::kN16)},
+     {Rows(s294::kR2), Rows(s294::kR2)},
+     {Rows(s294::kR3), Rows(s294::kR3)}},
+    {&s294::kFullRowsForm, &s294::k2808Form, &s294::kBinnedForm, &s294::kBinnedForm},
+    {&s294::kFullRowsOldForm, &s294::k2808OldForm, &s294::kBinnedOldForm, &s294::kBinnedOldForm},
+    nullptr,
+    nullptr,
+    false,
+    true};
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {8184, 5616, 8, 1, 1}, {4128, 2808, 32, 1, 1}, {2048, 1080, 70, 2, 1}, {1360, 720, 107, 3, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CMOS45960KMA", "atr3cmos45960kma")
+    .Usb3(0x12D1, 0x12D2, u"ATR3CMOS45960KMA(USB2.0)")
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw14 | f::kFan |
+           f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8)
+    .Speed(2, 2).Resolutions(kResolutions).Fan(1).PixelSize(4.63f).Mosaic(kMono).Tec(true, 61).TecTarget(100)
+    .MaxGain(16000).Exposure(100, 1000000000, 10000).Factory(Sensor294aFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+}  // namespace vantrel::group16::atr3cmos45960kma
