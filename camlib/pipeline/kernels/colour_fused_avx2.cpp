@@ -85,10 +85,15 @@ VT_AVX2 inline __m256i MatrixRow(const int32_t* c, __m256i r, __m256i g, __m256i
 // that holds the group's codes and a permute where it does, else eight
 // scalar loads, which beat a gather on processors whose gathers are
 // microcoded.
-VT_AVX2 inline __m256 Gains(const float* gain, const int32_t* d) {
-  const int64_t start = WindowStart<int32_t, 8>(d);
+VT_AVX2 inline __m256i Codes(const int32_t* d) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d)); }
+VT_AVX2 inline __m256i Codes(const uint16_t* d) {
+  return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)));
+}
+template <typename Dist>
+VT_AVX2 inline __m256 Gains(const float* gain, const Dist* d) {
+  const int64_t start = WindowStart<Dist, 8>(d);
   if (start >= 0) {
-    const __m256i at = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(d)), I(int32_t(start)));
+    const __m256i at = _mm256_sub_epi32(Codes(d), I(int32_t(start)));
     if (_mm256_testz_si256(at, I(~7))) return _mm256_permutevar8x32_ps(_mm256_loadu_ps(gain + start), at);
   }
   return _mm256_setr_ps(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]], gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
@@ -112,12 +117,14 @@ VT_AVX2 inline void TablesInto(uint8_t* p, __m256i v, const uint8_t* t0, const u
 
 // The eight pixels at `p` through vignetting and the matrix: lane i holds
 // pixel i's table indices for samples 0, 1, 2 in its low three bytes.
-template <unsigned Spp>
-VT_AVX2 inline __m256i Group(uint8_t* p, const int32_t* distance, const FusedColour& f) {
+// `codes` holds the distances read for the gains (half the bytes where they
+// fit in 16 bits); `distance` the same for the double rule.
+template <unsigned Spp, typename Dist>
+VT_AVX2 inline __m256i Group(uint8_t* p, const int32_t* distance, const Dist* codes, const FusedColour& f) {
   const __m256i old = Load<Spp>(p);
   __m256i s0 = Sample(old, 0), s1 = Sample(old, 8), s2 = Sample(old, 16);
   if (distance) {
-    const __m256 k = Gains(f.gainF.data(), distance);
+    const __m256 k = Gains(f.gainF.data(), codes);
     if (!(f.bgr ? VignetSingle(s2, s1, s0, k) : VignetSingle(s0, s1, s2, k))) {
       Vignet(p, 8, distance, f.gain, 255, Spp, f.bgr);  // the double rule, four lanes at a time
       const __m256i exact = Load<Spp>(p);
@@ -135,15 +142,24 @@ VT_AVX2 inline __m256i Group(uint8_t* p, const int32_t* distance, const FusedCol
 }
 
 // Pixels from x on, eight at a time.
-template <unsigned Spp>
-VT_AVX2 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f, size_t x) {
+template <unsigned Spp, typename Dist>
+VT_AVX2 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const Dist* codes, const FusedColour& f,
+                    size_t x) {
   const uint8_t* post = f.post.data();
   const uint8_t* const tables[3] = {f.bgr ? post + 512 : post, post + 256, f.bgr ? post : post + 512};
   for (; x + 8 <= pixels; x += 8) {
     uint8_t* p = row + x * Spp;
-    TablesInto<Spp>(p, Group<Spp>(p, distance ? distance + x : nullptr, f), tables[0], tables[1], tables[2]);
+    TablesInto<Spp>(p, Group<Spp>(p, distance ? distance + x : nullptr, codes ? codes + x : nullptr, f), tables[0],
+                    tables[1], tables[2]);
   }
   return x;
+}
+
+template <unsigned Spp>
+VT_AVX2 size_t Pixels(uint8_t* row, size_t pixels, const int32_t* distance, const uint16_t* distance16,
+                      const FusedColour& f, size_t x) {
+  return distance16 ? Body<Spp>(row, pixels, distance, distance16, f, x)
+                    : Body<Spp>(row, pixels, distance, distance, f, x);
 }
 
 }  // namespace
@@ -155,7 +171,9 @@ VT_AVX2 size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* dista
   size_t x = 0;
   if (f.bytePermute)
     x = distance16 ? FusedColourVbmi(row, pixels, distance16, f) : FusedColourVbmi(row, pixels, distance, f);
-  return f.spp == 4 ? Body<4>(row, pixels, distance, f, x) : Body<3>(row, pixels, distance, f, x);
+  if (!distance) distance16 = nullptr;
+  return f.spp == 4 ? Pixels<4>(row, pixels, distance, distance16, f, x)
+                    : Pixels<3>(row, pixels, distance, distance16, f, x);
 }
 
 }  // namespace vantrel::pl::vec
