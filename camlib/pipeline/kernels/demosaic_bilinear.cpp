@@ -279,8 +279,9 @@ VT_WIDE __m256i Load16(const T* p) {
 
 // Sixteen pixels a step in 256-bit lanes, each step the 128-bit body's rule
 // on twice the pixels, stored by its interleaves; the last few pixels go
-// to the 128-bit body.
-template <typename T>
+// to the 128-bit body. Stream: 3-sample pixels whose output of x0 is
+// 16-byte aligned, written past the caches.
+template <typename T, bool Stream = false>
 __attribute__((target("avx2"))) size_t RowBodyWideAvx2(const BilinearRow<T>& r, int x0, int x1) {
   constexpr bool Wide = sizeof(T) == 2;
   const __m256i rbMask = r.q ? _mm256_set1_epi32(int32_t(0xFFFF0000u)) : _mm256_set1_epi32(0x0000FFFF);
@@ -295,8 +296,8 @@ __attribute__((target("avx2"))) size_t RowBodyWideAvx2(const BilinearRow<T>& r, 
       __m128i packed[3];
       for (int i = 0; i < 3; ++i)
         packed[i] = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(ch[i], ch[i]), 0x08));
-      if (r.channels == 3)
-        Store3(kInterleave8, packed, o);
+      if (Stream || r.channels == 3)
+        Store3<Stream>(kInterleave8, packed, o);
       else
         Store4<T>(packed, o);
     } else {
@@ -304,8 +305,8 @@ __attribute__((target("avx2"))) size_t RowBodyWideAvx2(const BilinearRow<T>& r, 
         const __m128i half[3] = {h ? _mm256_extracti128_si256(ch[0], 1) : _mm256_castsi256_si128(ch[0]),
                                  h ? _mm256_extracti128_si256(ch[1], 1) : _mm256_castsi256_si128(ch[1]),
                                  h ? _mm256_extracti128_si256(ch[2], 1) : _mm256_castsi256_si128(ch[2])};
-        if (r.channels == 3)
-          Store3(kInterleave16, half, o + 3 * h);
+        if (Stream || r.channels == 3)
+          Store3<Stream>(kInterleave16, half, o + 3 * h);
         else
           Store4<T>(half, o + 4 * h);
       }
@@ -440,12 +441,30 @@ Body<T> BodyFor(SimdLevel level, uint8_t channels) {
   return RowBodyWideAvx2<T>;
 }
 
+// The AVX2 body past the caches from the first pixel whose output is 16-byte
+// aligned (an even one, within eight pairs, where the row's alignment
+// allows); the pixels before it go to the 128-bit body and the scalar rule.
+template <typename T>
+size_t RunStreamedAvx2(const BilinearRow<T>& r, int x0, int x1) {
+  int start = x0;  // stays even: the bodies' lane parity
+  const auto aligned = [&r](int x) { return (reinterpret_cast<uintptr_t>(r.out + size_t(x) * 3) & 15) == 0; };
+  while (start < x1 && start < x0 + 16 && !aligned(start)) start += 2;
+  if (start >= x1 || !aligned(start)) return RowBodyWideAvx2<T>(r, x0, x1);
+  int x = x0;
+  if (start > x0) {
+    x += int(RowBodyShuffleAvx2<T>(r, x0, start));
+    for (; x < start; ++x) BilinearPixel(r, x);
+  }
+  return size_t(x - x0) + RowBodyWideAvx2<T, true>(r, x, x1);
+}
+
 // The permute body leaves up to 63 pixels of a row; the 16- or 8-pixel body
 // takes what it can of them before the scalar loop. With `stream` the
 // permute body starts at the first pixel whose output is 64-byte aligned
 // and writes past the caches; the pixels before it go as the tail does.
 template <typename T>
 size_t RunBodies(Body<T> body, const BilinearRow<T>& r, int x0, int x1, bool stream) {
+  if (body == RowBodyWideAvx2<T> && stream && r.channels == 3) return RunStreamedAvx2(r, x0, x1);
   if (body != RowBodyVbmi<T>) return body(r, x0, x1);
   int start = x0;  // stays even: the bodies' lane parity
   while (stream && start < x1 && (reinterpret_cast<uintptr_t>(r.out + size_t(start) * 3) & 63) != 0) start += 2;
