@@ -277,6 +277,21 @@ VT_WIDE __m256i Load16(const T* p) {
     return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
 }
 
+// Channels 0..2 of 256-bit vectors of samples, their low halves then their
+// high ones, as pixels of 3 or 4 samples from `o` on.
+template <typename T, bool Stream>
+VT_WIDE void StoreHalves(const __m256i ch[3], uint8_t channels, __m128i* o) {
+  for (int h = 0; h < 2; ++h) {
+    const __m128i half[3] = {h ? _mm256_extracti128_si256(ch[0], 1) : _mm256_castsi256_si128(ch[0]),
+                             h ? _mm256_extracti128_si256(ch[1], 1) : _mm256_castsi256_si128(ch[1]),
+                             h ? _mm256_extracti128_si256(ch[2], 1) : _mm256_castsi256_si128(ch[2])};
+    if (Stream || channels == 3)
+      Store3<Stream>(sizeof(T) == 1 ? kInterleave8 : kInterleave16, half, o + 3 * h);
+    else
+      Store4<T>(half, o + 4 * h);
+  }
+}
+
 // Sixteen pixels a step in 256-bit lanes, each step the 128-bit body's rule
 // on twice the pixels, stored by its interleaves; the last few pixels go
 // to the 128-bit body. Stream: 3-sample pixels whose output of x0 is
@@ -301,15 +316,7 @@ __attribute__((target("avx2"))) size_t RowBodyWideAvx2(const BilinearRow<T>& r, 
       else
         Store4<T>(packed, o);
     } else {
-      for (int h = 0; h < 2; ++h) {
-        const __m128i half[3] = {h ? _mm256_extracti128_si256(ch[0], 1) : _mm256_castsi256_si128(ch[0]),
-                                 h ? _mm256_extracti128_si256(ch[1], 1) : _mm256_castsi256_si128(ch[1]),
-                                 h ? _mm256_extracti128_si256(ch[2], 1) : _mm256_castsi256_si128(ch[2])};
-        if (Stream || r.channels == 3)
-          Store3<Stream>(kInterleave16, half, o + 3 * h);
-        else
-          Store4<T>(half, o + 4 * h);
-      }
+      StoreHalves<T, Stream>(ch, r.channels, o);
     }
   }
   return size_t(x - x0) + RowBodyShuffle(r, x, x1);
@@ -351,15 +358,7 @@ __attribute__((target("avx2"))) size_t RowBodyBytesAvx2(const BilinearRow<uint8_
     ch[1] = _mm256_blendv_epi8(MeanBytes(c0, Bytes32(u - 1)).mean, MeanBytes(vpair, hpair), rb);
     ch[2 - r.k] = _mm256_blendv_epi8(vpair.mean, MeanBytes(upper, lower), rb);
     __m128i* o = reinterpret_cast<__m128i*>(r.out + size_t(x) * r.channels);
-    for (int h = 0; h < 2; ++h) {
-      const __m128i half[3] = {h ? _mm256_extracti128_si256(ch[0], 1) : _mm256_castsi256_si128(ch[0]),
-                               h ? _mm256_extracti128_si256(ch[1], 1) : _mm256_castsi256_si128(ch[1]),
-                               h ? _mm256_extracti128_si256(ch[2], 1) : _mm256_castsi256_si128(ch[2])};
-      if (Stream || r.channels == 3)
-        Store3<Stream>(kInterleave8, half, o + 3 * h);
-      else
-        Store4<uint8_t>(half, o + 4 * h);
-    }
+    StoreHalves<uint8_t, Stream>(ch, r.channels, o);
   }
   return size_t(x - x0) + RowBodyWideAvx2<uint8_t, Stream>(r, x, x1);
 }
