@@ -3,7 +3,7 @@
 #include <immintrin.h>
 
 #include "pipeline/kernels/colour_fused.h"
-#include "pipeline/kernels/vignet_vec.h"
+#include "pipeline/kernels/vignet_avx2.h"
 #include "pipeline/kernels/vignet_window.h"
 
 #define VT_AVX2 __attribute__((target("avx2")))
@@ -39,8 +39,8 @@ VT_AVX2 inline __m256i ToSample(__m256 v) {
 // precision. Its distance from the double result is below
 // 2^-20 * (k * 274 + 471) for 8-bit samples (about 7 roundings of at most
 // 2^-24 relative each, doubled); where that interval holds one truncated
-// value, the double rule gives it too. False when any lane is uncertain.
-VT_AVX2 inline bool VignetSingle(__m256i& sr, __m256i& sg, __m256i& sb, __m256 k) {
+// value, the double rule gives it too. Returns the certain lanes, a bit each.
+VT_AVX2 inline int VignetSingle(__m256i& sr, __m256i& sg, __m256i& sb, __m256 k) {
   const __m256 r = _mm256_cvtepi32_ps(sr), g = _mm256_cvtepi32_ps(sg), b = _mm256_cvtepi32_ps(sb);
   const __m256 y =
       _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(F(0.29901792f), r), _mm256_mul_ps(F(0.58697404f), g)),
@@ -72,7 +72,19 @@ VT_AVX2 inline bool VignetSingle(__m256i& sr, __m256i& sg, __m256i& sb, __m256 k
     out[c] = lo;
   }
   sr = out[0], sg = out[1], sb = out[2];
-  return _mm256_movemask_ps(_mm256_castsi256_ps(ok)) == 0xFF;
+  return _mm256_movemask_ps(_mm256_castsi256_ps(ok));
+}
+
+// The double rule on pixels 4 H .. 4 H + 3 of red, green and blue `in`, into
+// those lanes of `out`: what the vignetting stage itself stores.
+template <int H, typename Dist>
+VT_AVX2 inline void ExactHalf(const __m256i in[3], __m256i out[3], const Dist* d, const double* gain) {
+  const __m256d k = _mm256_setr_pd(gain[d[4 * H]], gain[d[4 * H + 1]], gain[d[4 * H + 2]], gain[d[4 * H + 3]]);
+  __m256d half[3];
+  for (int c = 0; c < 3; ++c) half[c] = _mm256_cvtepi32_pd(_mm256_extracti128_si256(in[c], H));
+  __m128i exact[3];
+  vignet::Rule(k, half[0], half[1], half[2], _mm256_set1_pd(255.0), exact);
+  for (int c = 0; c < 3; ++c) out[c] = _mm256_inserti128_si256(out[c], exact[c], H);
 }
 
 VT_AVX2 inline __m256i MatrixRow(const int32_t* c, __m256i r, __m256i g, __m256i b) {
@@ -123,15 +135,19 @@ template <unsigned Spp, typename Dist>
 VT_AVX2 inline __m256i Group(uint8_t* p, const int32_t* distance, const Dist* codes, const FusedColour& f) {
   const __m256i old = Load<Spp>(p);
   __m256i s0 = Sample(old, 0), s1 = Sample(old, 8), s2 = Sample(old, 16);
+  __m256i r = f.bgr ? s2 : s0, g = s1, b = f.bgr ? s0 : s2;
   if (distance) {
-    const __m256 k = Gains(f.gainF.data(), codes);
-    if (!(f.bgr ? VignetSingle(s2, s1, s0, k) : VignetSingle(s0, s1, s2, k))) {
-      Vignet(p, 8, distance, f.gain, 255, Spp, f.bgr);  // the double rule, four lanes at a time
-      const __m256i exact = Load<Spp>(p);
-      s0 = Sample(exact, 0), s1 = Sample(exact, 8), s2 = Sample(exact, 16);
+    const __m256i in[3] = {r, g, b};
+    const int sure = VignetSingle(r, g, b, Gains(f.gainF.data(), codes));
+    if (sure != 0xFF) {
+      // Only the half of the group that holds an uncertain lane takes the
+      // double rule.
+      __m256i out[3] = {r, g, b};
+      if ((sure & 0x0F) != 0x0F) ExactHalf<0>(in, out, codes, f.gain);
+      if ((sure & 0xF0) != 0xF0) ExactHalf<1>(in, out, codes, f.gain);
+      r = out[0], g = out[1], b = out[2];
     }
   }
-  __m256i r = f.bgr ? s2 : s0, g = s1, b = f.bgr ? s0 : s2;
   if (f.matrix) {
     const __m256i r2 = MatrixRow(f.coef, r, g, b), g2 = MatrixRow(f.coef + 3, r, g, b),
                   b2 = MatrixRow(f.coef + 6, r, g, b);
