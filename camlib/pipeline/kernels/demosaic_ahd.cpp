@@ -384,6 +384,7 @@ struct FastAhd {
     int32_t in[3][kRun], out[3][kRun];
     for (int x0 = 0; x0 < w; x0 += kRun) {
       const int n = std::min(kRun, w - x0);
+      VANTREL_NO_ALIAS
       for (int x = 0; x < n; ++x) in[0][x] = cr[x0 + x], in[1][x] = cg[x0 + x], in[2][x] = cb[x0 + x];
       for (int x = 0; x < n; ++x) {
         const double R = in[0][x], G = in[1][x], B = in[2][x];
@@ -396,6 +397,7 @@ struct FastAhd {
         out[1][x] = int32_t(std::min(std::max(bb, 0.0), top));
         out[2][x] = int32_t(std::min(std::max(rr, 0.0), top));
       }
+      VANTREL_NO_ALIAS
       for (int x = 0; x < n; ++x) oy[x0 + x] = T(out[0][x]), ob[x0 + x] = T(out[1][x]), orr[x0 + x] = T(out[2][x]);
     }
   }
@@ -419,8 +421,8 @@ struct FastAhd {
     // In runs of columns: the square roots in a loop of their own (one that
     // may set errno does not vectorise), the rest in loops that do.
     constexpr int kRun = 256;
-    int32_t el[kRun];
-    Wide<T> ec2[kRun];
+    int32_t el[kRun], lumaLeft[kRun + 1];
+    Wide<T> ec2[kRun], chromaLeft[kRun + 1];
     for (int x0 = 2; x0 < w - 2; x0 += kRun) {
       const int n = std::min(kRun, w - 2 - x0);
       const T* __restrict hy = yh[0] + mid + x0;
@@ -441,12 +443,21 @@ struct FastAhd {
       const T* __restrict vyd = yv[0] + dn + x0;
       const T* __restrict vbd = yv[1] + dn + x0;
       const T* __restrict vrd = yv[2] + dn + x0;
+      // The horizontal candidate's distances between each pixel and the
+      // one to its left, once each: the compiler finds each pixel's left
+      // distance to be the right one of the pixel before, and a loop that
+      // carries it from step to step does not vectorise.
+      VANTREL_NO_ALIAS
+      for (int x = 0; x <= n; ++x) {
+        lumaLeft[x] = luma(hy[x - 1], hy[x]);
+        chromaLeft[x] = chroma(hb[x - 1], hr[x - 1], hb[x], hr[x]);
+      }
+      VANTREL_NO_ALIAS
       for (int x = 0; x < n; ++x) {
         const int32_t lv = std::max(luma(vy[x], vyu[x]), luma(vy[x], vyd[x]));
-        const int32_t lh = std::max(luma(hy[x], hy[x + 1]), luma(hy[x], hy[x - 1]));
+        const int32_t lh = std::max(lumaLeft[x + 1], lumaLeft[x]);
         const Wide<T> cv = std::max(chroma(vb[x], vr[x], vbu[x], vru[x]), chroma(vb[x], vr[x], vbd[x], vrd[x]));
-        const Wide<T> ch =
-            std::max(chroma(hb[x], hr[x], hb[x - 1], hr[x - 1]), chroma(hb[x], hr[x], hb[x + 1], hr[x + 1]));
+        const Wide<T> ch = std::max(chromaLeft[x], chromaLeft[x + 1]);
         el[x] = std::min(lv, lh);
         ec2[x] = std::min(cv, ch);
       }
@@ -473,10 +484,14 @@ struct FastAhd {
     }
   }
 
-  VANTREL_ROW void Choose(int y) const {
+  // The pixel stride a constant: with the frame's own, the vectorised loop
+  // takes only a stride of one and 3- or 4-sample pixels run scalar.
+  VANTREL_ROW void Choose(int y) const { f.channels == 4 ? ChooseIn<4>(y) : ChooseIn<3>(y); }
+  template <size_t CH>
+  VANTREL_ROW void ChooseIn(int y) const {
     const size_t up = At(y - 1), mid = At(y), dn = At(y + 1);
     T* o = f.Row(y);
-    const size_t ch = f.channels;
+    constexpr size_t ch = CH;
     const int w = f.width;
     const uint8_t* __restrict mh = homoH;
     const uint8_t* __restrict mv = homoV;
