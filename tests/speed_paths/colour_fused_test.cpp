@@ -275,14 +275,19 @@ TEST_F(ColourFused16Test, VignettingInThePassMatchesTheStagesInTurn) {
     const double* gains = gain.data();
     if (k.frame) distance = k.frame->distance, gains = k.frame->gain.data();
     const std::vector<uint16_t> image = Image(c);
-    std::vector<uint16_t> plain = image, fast = image;
+    std::vector<uint16_t> plain = image;
     ApplyVignet(plain.data(), k.width, k.rows, distance.data(), gains, k.depth, k.spp, k.bgr);
     c.first = plain.data();
     ApplyColorOutputThrough(c, post);
-    c.first = fast.data();
-    ApplyColourThrough(f, c, post, distance.data(), gains);
-    EXPECT_EQ(fast, plain) << "depth " << int(k.depth) << ", width " << k.width << ", spp " << int(k.spp)
-                           << ", frame codes " << (k.frame != nullptr);
+    // The gains' codes read in 32 or in 16 bits.
+    const std::vector<uint16_t> distance16(distance.begin(), distance.end());
+    for (const bool narrow : {false, true}) {
+      std::vector<uint16_t> fast = image;
+      c.first = fast.data();
+      ApplyColourThrough(f, c, post, distance.data(), gains, narrow ? distance16.data() : nullptr);
+      EXPECT_EQ(fast, plain) << "depth " << int(k.depth) << ", width " << k.width << ", spp " << int(k.spp)
+                             << ", frame codes " << (k.frame != nullptr) << ", 16-bit distances " << narrow;
+    }
   }
 }
 

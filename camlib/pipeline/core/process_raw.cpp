@@ -222,9 +222,10 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
     if (plan.post && plan.fused->usable && plan.fused->vignetInside) {
       constexpr size_t n = Pipeline<T>::kTableSize;
       const T* const post[3] = {plan.post, plan.post + n, plan.post + 2 * n};
+      const bool narrow = vignet && v->distance16.size() == v->distance.size();
       ApplyColourThrough(*plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post,
-                         vignet ? v->distance.data() + size_t(first) * f.w : nullptr,
-                         vignet ? v->gain.data() : nullptr);
+                         vignet ? v->distance.data() + size_t(first) * f.w : nullptr, vignet ? v->gain.data() : nullptr,
+                         narrow ? v->distance16.data() + size_t(first) * f.w : nullptr);
       return AfterColourOutput(p, plan, band, f.w, rows, counts);
     }
   }

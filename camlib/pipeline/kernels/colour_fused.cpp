@@ -90,8 +90,9 @@ FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c) {
 }
 
 void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3],
-                        const int32_t* distance, const double* gain) {
+                        const int32_t* distance, const double* gain, const uint16_t* distance16) {
   if (!gain) distance = nullptr;
+  if (!distance) distance16 = nullptr;
   if (!f.usable) {
     if (distance) ApplyVignet(c.first, c.width, c.rows, distance, gain, c.depth, c.spp, c.bgr);
     return ApplyColorOutputThrough(c, post);
@@ -103,10 +104,12 @@ void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, co
   for (int y = 0; y < c.rows; ++y) {
     uint16_t* row = c.first + size_t(y) * pitch;
     const int32_t* d = distance ? distance + size_t(y) * width : nullptr;
+    const uint16_t* d16 = distance16 ? distance16 + size_t(y) * width : nullptr;
     // The vector body stops before a group it cannot take or the row's last
     // few pixels; the plain rule does that group and the body goes on.
     for (size_t x = 0; x < width;) {
-      x += vec::FusedColour16Avx2(row + x * c.spp, width - x, f, post, max, d ? d + x : nullptr, gain);
+      x += vec::FusedColour16Avx2(row + x * c.spp, width - x, f, post, max, d ? d + x : nullptr, gain,
+                                  d16 ? d16 + x : nullptr);
       if (x >= width) break;
       plain.first = row + x * c.spp;
       plain.width = int(std::min<size_t>(8, width - x));

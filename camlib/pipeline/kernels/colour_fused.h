@@ -59,8 +59,10 @@ FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c);
 // c.width, with `gain`) then ApplyColorOutputThrough(c, post), in that
 // vector pass when `f` (from PlanFusedColour16) is usable. 8-bit samples
 // take their own fused pass above, so here they always take the plain one.
+// `distance16`, when given, holds the same distances in 16 bits.
 void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3],
-                        const int32_t* distance = nullptr, const double* gain = nullptr);
+                        const int32_t* distance = nullptr, const double* gain = nullptr,
+                        const uint16_t* distance16 = nullptr);
 inline void ApplyColourThrough(const FusedColour&, const ColorOutput<uint8_t>& c, const uint8_t* const post[3]) {
   ApplyColorOutputThrough(c, post);
 }
@@ -73,7 +75,7 @@ size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, con
 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f);
 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const uint16_t* distance, const FusedColour& f);
 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
-                         uint32_t max, const int32_t* distance, const double* gain);
+                         uint32_t max, const int32_t* distance, const double* gain, const uint16_t* distance16);
 }  // namespace vec
 
 }  // namespace vantrel::pl

@@ -65,7 +65,8 @@ VT_AVX2 inline __m256d High(__m256i v) { return _mm256_cvtepi32_pd(_mm256_extrac
 // Red, green and blue of eight pixels through vignetting at the gains of
 // their distance codes. Scalar loads of the gains: cheaper than a gather
 // where gathers are microcoded.
-VT_AVX2 inline void Vignet8(__m256i& r, __m256i& g, __m256i& b, const int32_t* d, const double* gain, __m256d top) {
+template <typename Dist>
+VT_AVX2 inline void Vignet8(__m256i& r, __m256i& g, __m256i& b, const Dist* d, const double* gain, __m256d top) {
   const __m256d k0 = _mm256_setr_pd(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]]);
   const __m256d k1 = _mm256_setr_pd(gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
   __m128i lo[3], hi[3];
@@ -76,9 +77,11 @@ VT_AVX2 inline void Vignet8(__m256i& r, __m256i& g, __m256i& b, const int32_t* d
   b = _mm256_set_m128i(hi[2], lo[2]);
 }
 
-template <unsigned Spp>
+// `distance` gives the gains' codes, in 16 bits where they fit: half the
+// bytes of a frame-sized table to read.
+template <unsigned Spp, typename Dist>
 VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3], uint32_t max,
-                    const int32_t* distance, const double* gain) {
+                    const Dist* distance, const double* gain) {
   const __m256i top = _mm256_set1_epi32(int32_t(max));
   const __m256d topD = _mm256_set1_pd(double(max));
   const unsigned red = f.bgr ? 2 : 0, blue = 2 - red;
@@ -113,7 +116,11 @@ VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const ui
 }  // namespace
 
 VT_AVX2 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
-                                 uint32_t max, const int32_t* distance, const double* gain) {
+                                 uint32_t max, const int32_t* distance, const double* gain,
+                                 const uint16_t* distance16) {
+  if (distance && distance16)
+    return f.spp == 4 ? Body<4>(row, pixels, f, post, max, distance16, gain)
+                      : Body<3>(row, pixels, f, post, max, distance16, gain);
   return f.spp == 4 ? Body<4>(row, pixels, f, post, max, distance, gain)
                     : Body<3>(row, pixels, f, post, max, distance, gain);
 }

@@ -3,7 +3,7 @@
 #include <immintrin.h>
 
 #include "pipeline/kernels/colour_fused.h"
-#include "pipeline/kernels/vignet_vec.h"
+#include "pipeline/kernels/vignet_avx2.h"
 #include "pipeline/kernels/vignet_window.h"
 
 #define VT_AVX2 __attribute__((target("avx2")))
@@ -39,8 +39,8 @@ VT_AVX2 inline __m256i ToSample(__m256 v) {
 // precision. Its distance from the double result is below
 // 2^-20 * (k * 274 + 471) for 8-bit samples (about 7 roundings of at most
 // 2^-24 relative each, doubled); where that interval holds one truncated
-// value, the double rule gives it too. False when any lane is uncertain.
-VT_AVX2 inline bool VignetSingle(__m256i& sr, __m256i& sg, __m256i& sb, __m256 k) {
+// value, the double rule gives it too. Returns the certain lanes, a bit each.
+VT_AVX2 inline int VignetSingle(__m256i& sr, __m256i& sg, __m256i& sb, __m256 k) {
   const __m256 r = _mm256_cvtepi32_ps(sr), g = _mm256_cvtepi32_ps(sg), b = _mm256_cvtepi32_ps(sb);
   const __m256 y =
       _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(F(0.29901792f), r), _mm256_mul_ps(F(0.58697404f), g)),
@@ -72,7 +72,19 @@ VT_AVX2 inline bool VignetSingle(__m256i& sr, __m256i& sg, __m256i& sb, __m256 k
     out[c] = lo;
   }
   sr = out[0], sg = out[1], sb = out[2];
-  return _mm256_movemask_ps(_mm256_castsi256_ps(ok)) == 0xFF;
+  return _mm256_movemask_ps(_mm256_castsi256_ps(ok));
+}
+
+// The double rule on pixels 4 H .. 4 H + 3 of red, green and blue `in`, into
+// those lanes of `out`: what the vignetting stage itself stores.
+template <int H, typename Dist>
+VT_AVX2 inline void ExactHalf(const __m256i in[3], __m256i out[3], const Dist* d, const double* gain) {
+  const __m256d k = _mm256_setr_pd(gain[d[4 * H]], gain[d[4 * H + 1]], gain[d[4 * H + 2]], gain[d[4 * H + 3]]);
+  __m256d half[3];
+  for (int c = 0; c < 3; ++c) half[c] = _mm256_cvtepi32_pd(_mm256_extracti128_si256(in[c], H));
+  __m128i exact[3];
+  vignet::Rule(k, half[0], half[1], half[2], _mm256_set1_pd(255.0), exact);
+  for (int c = 0; c < 3; ++c) out[c] = _mm256_inserti128_si256(out[c], exact[c], H);
 }
 
 VT_AVX2 inline __m256i MatrixRow(const int32_t* c, __m256i r, __m256i g, __m256i b) {
@@ -85,10 +97,15 @@ VT_AVX2 inline __m256i MatrixRow(const int32_t* c, __m256i r, __m256i g, __m256i
 // that holds the group's codes and a permute where it does, else eight
 // scalar loads, which beat a gather on processors whose gathers are
 // microcoded.
-VT_AVX2 inline __m256 Gains(const float* gain, const int32_t* d) {
-  const int64_t start = WindowStart<int32_t, 8>(d);
+VT_AVX2 inline __m256i Codes(const int32_t* d) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d)); }
+VT_AVX2 inline __m256i Codes(const uint16_t* d) {
+  return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)));
+}
+template <typename Dist>
+VT_AVX2 inline __m256 Gains(const float* gain, const Dist* d) {
+  const int64_t start = WindowStart<Dist, 8>(d);
   if (start >= 0) {
-    const __m256i at = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(d)), I(int32_t(start)));
+    const __m256i at = _mm256_sub_epi32(Codes(d), I(int32_t(start)));
     if (_mm256_testz_si256(at, I(~7))) return _mm256_permutevar8x32_ps(_mm256_loadu_ps(gain + start), at);
   }
   return _mm256_setr_ps(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]], gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
@@ -112,19 +129,25 @@ VT_AVX2 inline void TablesInto(uint8_t* p, __m256i v, const uint8_t* t0, const u
 
 // The eight pixels at `p` through vignetting and the matrix: lane i holds
 // pixel i's table indices for samples 0, 1, 2 in its low three bytes.
-template <unsigned Spp>
-VT_AVX2 inline __m256i Group(uint8_t* p, const int32_t* distance, const FusedColour& f) {
+// `codes` holds the distances read for the gains (half the bytes where they
+// fit in 16 bits); `distance` the same for the double rule.
+template <unsigned Spp, typename Dist>
+VT_AVX2 inline __m256i Group(uint8_t* p, const int32_t* distance, const Dist* codes, const FusedColour& f) {
   const __m256i old = Load<Spp>(p);
   __m256i s0 = Sample(old, 0), s1 = Sample(old, 8), s2 = Sample(old, 16);
+  __m256i r = f.bgr ? s2 : s0, g = s1, b = f.bgr ? s0 : s2;
   if (distance) {
-    const __m256 k = Gains(f.gainF.data(), distance);
-    if (!(f.bgr ? VignetSingle(s2, s1, s0, k) : VignetSingle(s0, s1, s2, k))) {
-      Vignet(p, 8, distance, f.gain, 255, Spp, f.bgr);  // the double rule, four lanes at a time
-      const __m256i exact = Load<Spp>(p);
-      s0 = Sample(exact, 0), s1 = Sample(exact, 8), s2 = Sample(exact, 16);
+    const __m256i in[3] = {r, g, b};
+    const int sure = VignetSingle(r, g, b, Gains(f.gainF.data(), codes));
+    if (sure != 0xFF) {
+      // Only the half of the group that holds an uncertain lane takes the
+      // double rule.
+      __m256i out[3] = {r, g, b};
+      if ((sure & 0x0F) != 0x0F) ExactHalf<0>(in, out, codes, f.gain);
+      if ((sure & 0xF0) != 0xF0) ExactHalf<1>(in, out, codes, f.gain);
+      r = out[0], g = out[1], b = out[2];
     }
   }
-  __m256i r = f.bgr ? s2 : s0, g = s1, b = f.bgr ? s0 : s2;
   if (f.matrix) {
     const __m256i r2 = MatrixRow(f.coef, r, g, b), g2 = MatrixRow(f.coef + 3, r, g, b),
                   b2 = MatrixRow(f.coef + 6, r, g, b);
@@ -135,15 +158,24 @@ VT_AVX2 inline __m256i Group(uint8_t* p, const int32_t* distance, const FusedCol
 }
 
 // Pixels from x on, eight at a time.
-template <unsigned Spp>
-VT_AVX2 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const FusedColour& f, size_t x) {
+template <unsigned Spp, typename Dist>
+VT_AVX2 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const Dist* codes, const FusedColour& f,
+                    size_t x) {
   const uint8_t* post = f.post.data();
   const uint8_t* const tables[3] = {f.bgr ? post + 512 : post, post + 256, f.bgr ? post : post + 512};
   for (; x + 8 <= pixels; x += 8) {
     uint8_t* p = row + x * Spp;
-    TablesInto<Spp>(p, Group<Spp>(p, distance ? distance + x : nullptr, f), tables[0], tables[1], tables[2]);
+    TablesInto<Spp>(p, Group<Spp>(p, distance ? distance + x : nullptr, codes ? codes + x : nullptr, f), tables[0],
+                    tables[1], tables[2]);
   }
   return x;
+}
+
+template <unsigned Spp>
+VT_AVX2 size_t Pixels(uint8_t* row, size_t pixels, const int32_t* distance, const uint16_t* distance16,
+                      const FusedColour& f, size_t x) {
+  return distance16 ? Body<Spp>(row, pixels, distance, distance16, f, x)
+                    : Body<Spp>(row, pixels, distance, distance, f, x);
 }
 
 }  // namespace
@@ -155,7 +187,9 @@ VT_AVX2 size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* dista
   size_t x = 0;
   if (f.bytePermute)
     x = distance16 ? FusedColourVbmi(row, pixels, distance16, f) : FusedColourVbmi(row, pixels, distance, f);
-  return f.spp == 4 ? Body<4>(row, pixels, distance, f, x) : Body<3>(row, pixels, distance, f, x);
+  if (!distance) distance16 = nullptr;
+  return f.spp == 4 ? Pixels<4>(row, pixels, distance, distance16, f, x)
+                    : Pixels<3>(row, pixels, distance, distance16, f, x);
 }
 
 }  // namespace vantrel::pl::vec

@@ -1,5 +1,7 @@
 #include "pipeline/kernels/demosaic_ahd.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -189,24 +191,6 @@ int32_t MiddleMean(std::array<int32_t, N> d) {
   return (d[N / 2 - 1] + d[N / 2]) / 2;
 }
 
-// The same network with every index a constant, so that the values stay in
-// registers.
-template <size_t N, size_t... K>
-int32_t MiddleMeanOf(std::array<int32_t, N> d, std::index_sequence<K...>) {
-  constexpr const auto& net = SortNetwork<N>();
-  // Without branches: on noise a branch per exchange is a coin toss.
-  const auto exchange = [&d](size_t i, size_t j) {
-    const int32_t diff = d[j] - d[i], below = diff & (diff >> 31);  // min(diff, 0)
-    d[i] += below, d[j] -= below;
-  };
-  (exchange(net[K].first, net[K].second), ...);
-  return (d[N / 2 - 1] + d[N / 2]) / 2;
-}
-template <size_t N>
-inline int32_t MiddleMeanUnrolled(const std::array<int32_t, N>& d) {
-  return MiddleMeanOf<N>(d, std::make_index_sequence<SortNetwork<N>().size()>());
-}
-
 template <typename T>
 void Refine(const AhdJob<T>& j, int x, int y) {
   const ptrdiff_t ch = j.f.channels;
@@ -270,11 +254,13 @@ void DemosaicAhdPlain(const BayerFrame<T>& f, AhdBuffers<T>& w, const RowBands& 
 }
 
 // The loop that follows writes no sample that it reads through another
-// pointer: the work images are separate planes. GCC otherwise gives up on
-// the run-time overlap tests; Clang vectorises the same loops by itself
-// where it can, and fails the build when asked where it cannot.
+// pointer: the work images are separate planes. Without being told, both
+// compilers give up on the run-time overlap tests of so many pointers and
+// leave the loop scalar.
 #if defined(__clang__)
-#define VANTREL_NO_ALIAS
+#define VANTREL_NO_ALIAS _Pragma("clang loop vectorize(assume_safety)")
+// Builds that vectorise nothing (the sanitizers' -O1) would warn of each.
+#pragma clang diagnostic ignored "-Wpass-failed"
 #else
 #define VANTREL_NO_ALIAS _Pragma("GCC ivdep")
 #endif
@@ -286,6 +272,11 @@ void DemosaicAhdPlain(const BayerFrame<T>& f, AhdBuffers<T>& w, const RowBands& 
 // unrolled into registers.
 template <typename T>
 using Wide = std::conditional_t<sizeof(T) == 1, int32_t, int64_t>;  // squared chroma distances
+
+// Every row method goes inline into the copy of the passes that calls it, so
+// that each copy is compiled for its own processor: left to the compiler,
+// some stay out of line in the baseline form and the AVX2 copy calls those.
+#define VANTREL_ROW __attribute__((always_inline))
 
 template <typename T>
 struct FastAhd {
@@ -312,14 +303,14 @@ struct FastAhd {
   int GreenParity(int y) const { return f.Site(0, y) == 1 ? 0 : 1; }
   uint8_t RowColour(int y) const { return f.Site(0, y) == 1 ? f.Site(1, y) : f.Site(0, y); }
 
-  void Seed(int y, int x0, int x1) const {
+  VANTREL_ROW void Seed(int y, int x0, int x1) const {
     const T* o = f.Row(y);
     const size_t ch = f.channels, r = At(y);
     for (int x = x0; x < x1; ++x)
       for (int c = 0; c < 3; ++c) h[c][r + size_t(x)] = v[c][r + size_t(x)] = o[size_t(x) * ch + size_t(c)];
   }
 
-  void SeedGreens(int y) const {
+  VANTREL_ROW void SeedGreens(int y) const {
     const int w = f.width;
     if (y < 2 || y >= f.height - 2) return Seed(y, 0, w);
     Seed(y, 0, 2);
@@ -346,7 +337,7 @@ struct FastAhd {
     }
   }
 
-  void RedBlueOf(T* const* cand, int y) const {
+  VANTREL_ROW void RedBlueOf(T* const* cand, int y) const {
     const T* __restrict pm = f.Raw(y - 1);
     const T* __restrict p0 = f.Raw(y);
     const T* __restrict pp = f.Raw(y + 1);
@@ -371,13 +362,13 @@ struct FastAhd {
     }
   }
 
-  void RedBlue(int y) const {
+  VANTREL_ROW void RedBlue(int y) const {
     if (y < 2 || y >= f.height - 2) return;
     RedBlueOf(h, y);
     RedBlueOf(v, y);
   }
 
-  void YccOf(T* const* from, T* const* to, int y) const {
+  VANTREL_ROW void YccOf(T* const* from, T* const* to, int y) const {
     const size_t r = At(y);
     const T* __restrict cr = from[red] + r;
     const T* __restrict cg = from[1] + r;
@@ -393,6 +384,7 @@ struct FastAhd {
     int32_t in[3][kRun], out[3][kRun];
     for (int x0 = 0; x0 < w; x0 += kRun) {
       const int n = std::min(kRun, w - x0);
+      VANTREL_NO_ALIAS
       for (int x = 0; x < n; ++x) in[0][x] = cr[x0 + x], in[1][x] = cg[x0 + x], in[2][x] = cb[x0 + x];
       for (int x = 0; x < n; ++x) {
         const double R = in[0][x], G = in[1][x], B = in[2][x];
@@ -405,17 +397,18 @@ struct FastAhd {
         out[1][x] = int32_t(std::min(std::max(bb, 0.0), top));
         out[2][x] = int32_t(std::min(std::max(rr, 0.0), top));
       }
+      VANTREL_NO_ALIAS
       for (int x = 0; x < n; ++x) oy[x0 + x] = T(out[0][x]), ob[x0 + x] = T(out[1][x]), orr[x0 + x] = T(out[2][x]);
     }
   }
 
-  void Ycc(int y) const {
+  VANTREL_ROW void Ycc(int y) const {
     YccOf(h, yh, y);
     YccOf(v, yv, y);
   }
 
   // Homogeneity maps of row y; the frame's two outer columns and rows stay 0.
-  void Homogeneity(int y) const {
+  VANTREL_ROW void Homogeneity(int y) const {
     const int w = f.width;
     uint8_t* __restrict nh = homoH + At(y);
     uint8_t* __restrict nv = homoV + At(y);
@@ -428,8 +421,8 @@ struct FastAhd {
     // In runs of columns: the square roots in a loop of their own (one that
     // may set errno does not vectorise), the rest in loops that do.
     constexpr int kRun = 256;
-    int32_t el[kRun];
-    Wide<T> ec2[kRun];
+    int32_t el[kRun], lumaLeft[kRun + 1];
+    Wide<T> ec2[kRun], chromaLeft[kRun + 1];
     for (int x0 = 2; x0 < w - 2; x0 += kRun) {
       const int n = std::min(kRun, w - 2 - x0);
       const T* __restrict hy = yh[0] + mid + x0;
@@ -450,12 +443,21 @@ struct FastAhd {
       const T* __restrict vyd = yv[0] + dn + x0;
       const T* __restrict vbd = yv[1] + dn + x0;
       const T* __restrict vrd = yv[2] + dn + x0;
+      // The horizontal candidate's distances between each pixel and the
+      // one to its left, once each: the compiler finds each pixel's left
+      // distance to be the right one of the pixel before, and a loop that
+      // carries it from step to step does not vectorise.
+      VANTREL_NO_ALIAS
+      for (int x = 0; x <= n; ++x) {
+        lumaLeft[x] = luma(hy[x - 1], hy[x]);
+        chromaLeft[x] = chroma(hb[x - 1], hr[x - 1], hb[x], hr[x]);
+      }
+      VANTREL_NO_ALIAS
       for (int x = 0; x < n; ++x) {
         const int32_t lv = std::max(luma(vy[x], vyu[x]), luma(vy[x], vyd[x]));
-        const int32_t lh = std::max(luma(hy[x], hy[x + 1]), luma(hy[x], hy[x - 1]));
+        const int32_t lh = std::max(lumaLeft[x + 1], lumaLeft[x]);
         const Wide<T> cv = std::max(chroma(vb[x], vr[x], vbu[x], vru[x]), chroma(vb[x], vr[x], vbd[x], vrd[x]));
-        const Wide<T> ch =
-            std::max(chroma(hb[x], hr[x], hb[x - 1], hr[x - 1]), chroma(hb[x], hr[x], hb[x + 1], hr[x + 1]));
+        const Wide<T> ch = std::max(chromaLeft[x], chromaLeft[x + 1]);
         el[x] = std::min(lv, lh);
         ec2[x] = std::min(cv, ch);
       }
@@ -482,10 +484,14 @@ struct FastAhd {
     }
   }
 
-  void Choose(int y) const {
+  // The pixel stride a constant: with the frame's own, the vectorised loop
+  // takes only a stride of one and 3- or 4-sample pixels run scalar.
+  VANTREL_ROW void Choose(int y) const { f.channels == 4 ? ChooseIn<4>(y) : ChooseIn<3>(y); }
+  template <size_t CH>
+  VANTREL_ROW void ChooseIn(int y) const {
     const size_t up = At(y - 1), mid = At(y), dn = At(y + 1);
     T* o = f.Row(y);
-    const size_t ch = f.channels;
+    constexpr size_t ch = CH;
     const int w = f.width;
     const uint8_t* __restrict mh = homoH;
     const uint8_t* __restrict mv = homoV;
@@ -513,7 +519,7 @@ struct FastAhd {
     }
   }
 
-  void Rows(int pass, int first, int count) const {
+  VANTREL_ROW void Rows(int pass, int first, int count) const {
     for (int y = first; y < first + count; ++y) {
       switch (pass) {
         case 0:
@@ -534,33 +540,132 @@ struct FastAhd {
       }
     }
   }
+  // Of a pixel's eight colour differences, seven are known before its row
+  // is refined: the row above is refined already, the right neighbour and
+  // the row below not yet. Only the left one comes from the pixel just
+  // refined. The two middle values of eight sorted are the middle one of
+  // the seven known (s3) and the eighth clamped into [s2, s4]; of the four
+  // of the cross, the middle one of the three known and the fourth clamped
+  // between the other two. So the sorting runs over whole runs of pixels
+  // in vector lanes, and only that clamp waits for the pixel to the left.
+  static constexpr int kRefineRun = 64;
+  struct Middles {
+    int32_t s2[kRefineRun], s3[kRefineRun], s4[kRefineRun];  // of the seven known differences
+    int32_t t0[kRefineRun], t1[kRefineRun], t2[kRefineRun];  // of the three known in the cross
+  };
+  // The network for eight values without the exchanges that touch the last:
+  // with that value above all others they never exchange, so the rest sorts
+  // seven. Written out on named values, which stay in vector registers
+  // across a step of pixels.
+  VANTREL_ROW static void Sort7(int32_t& a0, int32_t& a1, int32_t& a2, int32_t& a3, int32_t& a4, int32_t& a5,
+                                int32_t& a6) {
+    const auto x = [](int32_t& a, int32_t& b) {
+      const int32_t lo = std::min(a, b), hi = std::max(a, b);
+      a = lo, b = hi;
+    };
+    x(a0, a2), x(a1, a3), x(a4, a6), x(a0, a4), x(a1, a5), x(a2, a6), x(a0, a1), x(a2, a3);
+    x(a4, a5), x(a2, a4), x(a3, a5), x(a1, a4), x(a3, a6), x(a1, a2), x(a3, a4), x(a5, a6);
+  }
+  // Colour difference c - green of pixels [x0 - 1, x0 + n] of one row.
   template <size_t CH>
-  void RefineRun(int y, int x0, int x1) const {
-    const T* up = f.Row(y - 1);
+  VANTREL_ROW static void Differences(const T* row, int x0, int n, size_t c, int32_t* d) {
+    const T* p = row + size_t(x0 - 1) * CH;
+    for (int i = 0; i < n + 2; ++i) d[i] = int32_t(p[size_t(i) * CH + c]) - p[size_t(i) * CH + 1];
+  }
+  // The known differences of colour c for pixels [x0, x0 + n) of row y.
+  static constexpr int kDifferences = kRefineRun + 8;
+  template <size_t CH, bool Wide>
+  VANTREL_ROW void KnownMiddles(int y, int x0, int n, size_t c, Middles& m) const {
+    int32_t up[kDifferences], mid[kDifferences], dn[kDifferences];
+    Differences<CH>(f.Row(y - 1), x0, n, c, up);
+    Differences<CH>(f.Row(y), x0, n, c, mid);
+    Differences<CH>(f.Row(y + 1), x0, n, c, dn);
+    if constexpr (Wide) {
+      // Steps of eight read up to seven differences past the run's: defined
+      // values, whose results nothing uses.
+      for (int i = n + 2; i < kDifferences; ++i) up[i] = mid[i] = dn[i] = 0;
+      return MiddlesAvx2(up, mid, dn, n, m);
+    }
+    for (int i = 0; i < n; ++i) {
+      int32_t a0 = up[i], a1 = up[i + 1], a2 = up[i + 2], a3 = mid[i + 2], a4 = dn[i], a5 = dn[i + 1], a6 = dn[i + 2];
+      Sort7(a0, a1, a2, a3, a4, a5, a6);
+      m.s2[i] = a2, m.s3[i] = a3, m.s4[i] = a4;
+      // The cross takes green - c above, to the right and below.
+      const int32_t a = -up[i + 1], b = -mid[i + 2], e = -dn[i + 1];
+      const int32_t lo = std::min(a, b), hi = std::max(a, b);
+      m.t0[i] = std::min(lo, e), m.t1[i] = std::max(lo, std::min(hi, e)), m.t2[i] = std::max(hi, e);
+    }
+  }
+  // The same, eight pixels a step in 256-bit lanes (out of line: called
+  // once a run).
+  __attribute__((target("avx2"), noinline)) static void MiddlesAvx2(const int32_t* up, const int32_t* mid,
+                                                                    const int32_t* dn, int n, Middles& m) {
+    for (int i = 0; i < n; i += 8) {
+      __m256i a0 = Lanes(up + i), a1 = Lanes(up + i + 1), a2 = Lanes(up + i + 2), a3 = Lanes(mid + i + 2),
+              a4 = Lanes(dn + i), a5 = Lanes(dn + i + 1), a6 = Lanes(dn + i + 2);
+      Exchange8(a0, a2), Exchange8(a1, a3), Exchange8(a4, a6), Exchange8(a0, a4), Exchange8(a1, a5);
+      Exchange8(a2, a6), Exchange8(a0, a1), Exchange8(a2, a3), Exchange8(a4, a5), Exchange8(a2, a4);
+      Exchange8(a3, a5), Exchange8(a1, a4), Exchange8(a3, a6), Exchange8(a1, a2), Exchange8(a3, a4);
+      Exchange8(a5, a6);
+      Put(m.s2 + i, a2), Put(m.s3 + i, a3), Put(m.s4 + i, a4);
+      const __m256i zero = _mm256_setzero_si256();
+      __m256i c0 = _mm256_sub_epi32(zero, Lanes(up + i + 1)), c1 = _mm256_sub_epi32(zero, Lanes(mid + i + 2)),
+              c2 = _mm256_sub_epi32(zero, Lanes(dn + i + 1));
+      Exchange8(c0, c1), Exchange8(c1, c2), Exchange8(c0, c1);
+      Put(m.t0 + i, c0), Put(m.t1 + i, c1), Put(m.t2 + i, c2);
+    }
+  }
+  __attribute__((target("avx2"), always_inline)) static __m256i Lanes(const int32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  }
+  __attribute__((target("avx2"), always_inline)) static void Put(int32_t* p, __m256i v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+  }
+  __attribute__((target("avx2"), always_inline)) static void Exchange8(__m256i& a, __m256i& b) {
+    const __m256i lo = _mm256_min_epi32(a, b), hi = _mm256_max_epi32(a, b);
+    a = lo, b = hi;
+  }
+  template <size_t CH, bool Wide>
+  VANTREL_ROW void RefineRun(int y, int x0, int x1) const {
     T* o = f.Row(y);
-    const T* dn = f.Row(y + 1);
     const int32_t hi = max;
     const size_t rc = red, bc = 2 - red;
-    for (int x = x0; x < x1; ++x) {
-      const size_t i = size_t(x) * CH, l = i - CH, r = i + CH;
-      const int32_t g = o[i + 1];
-      const auto d = [](const T* p, size_t at, size_t c) { return int32_t(p[at + c]) - p[at + 1]; };
-      for (size_t c : {rc, bc})
-        o[i + c] = T(Clamp(g + MiddleMeanUnrolled<8>({d(up, l, c), d(up, i, c), d(up, r, c), d(o, l, c), d(o, r, c),
-                                                      d(dn, l, c), d(dn, i, c), d(dn, r, c)}),
-                           hi));
-      const auto cross = [&](size_t c) {
-        return MiddleMeanUnrolled<4>({-d(up, i, c), -d(o, l, c), -d(o, r, c), -d(dn, i, c)});
-      };
-      o[i + 1] = T(Clamp((int32_t(o[i + rc]) + o[i + bc] + cross(rc) + cross(bc)) / 2, hi));
+    for (int run = x0; run < x1; run += kRefineRun) {
+      const int n = std::min(kRefineRun, x1 - run);
+      Middles mr, mb;
+      KnownMiddles<CH, Wide>(y, run, n, rc, mr);
+      KnownMiddles<CH, Wide>(y, run, n, bc, mb);
+      const auto clamp = [](int32_t v, int32_t lo, int32_t up) { return std::min(std::max(v, lo), up); };
+      T* p = o + size_t(run) * CH;
+      // The refined left neighbour, carried in registers from pixel to pixel.
+      const T* left = p - CH;
+      int32_t lr = left[rc], lg = left[1], lb = left[bc];
+      for (int i = 0; i < n; ++i, p += CH) {
+        const int32_t g = p[1];
+        // Red in a general register: paired with blue in vector lanes it
+        // would cost moves between register files on the one chain of
+        // dependent steps that sets this loop's speed.
+        int32_t r = Clamp(g + (mr.s3[i] + clamp(lr - lg, mr.s2[i], mr.s4[i])) / 2, hi);
+        asm("" : "+r"(r));
+        const int32_t b = Clamp(g + (mb.s3[i] + clamp(lb - lg, mb.s2[i], mb.s4[i])) / 2, hi);
+        const int32_t crossR = (mr.t1[i] + clamp(lg - lr, mr.t0[i], mr.t2[i])) / 2;
+        const int32_t crossB = (mb.t1[i] + clamp(lg - lb, mb.t0[i], mb.t2[i])) / 2;
+        const int32_t g2 = Clamp((r + b + crossR + crossB) / 2, hi);
+        p[rc] = T(r), p[bc] = T(b), p[1] = T(g2);
+        lr = r, lg = g2, lb = b;
+      }
     }
   }
   // Row by row: a pixel's refinement reads the refined pixels above it and
   // to its left, and the unrefined ones to its right and below.
-  void Refine() const {
-    for (int y = 2; y < f.height - 2; ++y) RefineSpan(y, 2, f.width - 2);
+  template <bool Wide>
+  VANTREL_ROW void Refine() const {
+    for (int y = 2; y < f.height - 2; ++y) RefineSpan<Wide>(y, 2, f.width - 2);
   }
-  void RefineSpan(int y, int x0, int x1) const { f.channels == 4 ? RefineRun<4>(y, x0, x1) : RefineRun<3>(y, x0, x1); }
+  template <bool Wide>
+  VANTREL_ROW void RefineSpan(int y, int x0, int x1) const {
+    f.channels == 4 ? RefineRun<4, Wide>(y, x0, x1) : RefineRun<3, Wide>(y, x0, x1);
+  }
 };
 
 // The refinement on every worker at once, as a wavefront: a worker takes the
@@ -571,9 +676,13 @@ struct FastAhd {
 // Rows are taken in order as workers come free, so bands that run one after
 // another, or fewer than asked for, still finish.
 template <typename T>
+using SpanFn = void (*)(const FastAhd<T>&, int y, int x0, int x1);
+
+template <typename T>
 struct RefineWave {
-  static constexpr int kRun = 64;
+  static constexpr int kRun = FastAhd<T>::kRefineRun;
   const FastAhd<T>& a;
+  SpanFn<T> span;
   typename AhdBuffers<T>::RowDone* done;
   std::atomic<int> next{2};
 
@@ -587,7 +696,7 @@ struct RefineWave {
       for (int x = 2; x < last; x += kRun) {
         const int end = std::min(x + kRun, last);
         if (y > 2) WaitFor(done[y - 1].upTo, std::min(end + 1, last));
-        a.RefineSpan(y, x, end);
+        span(a, y, x, end);
         done[y].upTo.store(end, std::memory_order_release);
       }
     }
@@ -605,26 +714,34 @@ __attribute__((target("avx2"), flatten)) void FastRowsAvx2(const FastAhd<T>& a, 
   a.Rows(pass, first, count);
 }
 template <typename T>
-__attribute__((flatten)) void FastRefine(const FastAhd<T>& a) {
-  a.Refine();
+__attribute__((flatten)) void RefineSpanBase(const FastAhd<T>& a, int y, int x0, int x1) {
+  a.template RefineSpan<false>(y, x0, x1);
 }
 template <typename T>
-__attribute__((flatten)) void FastRefineWave(RefineWave<T>& wave) {
-  wave.Work();
+__attribute__((target("avx2"), flatten)) void RefineSpanAvx2(const FastAhd<T>& a, int y, int x0, int x1) {
+  a.template RefineSpan<true>(y, x0, x1);
+}
+template <typename T>
+__attribute__((flatten)) void FastRefine(const FastAhd<T>& a) {
+  a.template Refine<false>();
+}
+template <typename T>
+__attribute__((target("avx2"), flatten)) void FastRefineAvx2(const FastAhd<T>& a) {
+  a.template Refine<true>();
 }
 
 // Every band worker on the refinement: each band of the interior's rows
 // joins the wavefront, whatever rows it was given.
 template <typename T>
-void RefineInBands(const FastAhd<T>& a, AhdBuffers<T>& w, const RowBands& bands) {
+void RefineInBands(bool avx2, const FastAhd<T>& a, AhdBuffers<T>& w, const RowBands& bands) {
   if (w.refinedRows < a.f.height) {
     w.refined = std::make_unique<typename AhdBuffers<T>::RowDone[]>(size_t(a.f.height));
     w.refinedRows = a.f.height;
   }
   for (int y = 0; y < a.f.height; ++y) w.refined[size_t(y)].upTo.store(0, std::memory_order_relaxed);
-  RefineWave<T> wave{a, w.refined.get()};
+  RefineWave<T> wave{a, avx2 ? RefineSpanAvx2<T> : RefineSpanBase<T>, w.refined.get()};
   bands(a.f.height - 4, [&wave](int, int n) {
-    if (n > 0) FastRefineWave(wave);
+    if (n > 0) wave.Work();
   });
 }
 
@@ -652,12 +769,15 @@ void DemosaicAhdFast(bool avx2, const BayerFrame<T>& f, AhdBuffers<T>& w, const 
     RunRows(bands, first, count, [&](int b, int n) { run(a, pass, b, n); });
   }
   if (bands)
-    RefineInBands(a, w, bands);
+    RefineInBands(avx2, a, w, bands);
+  else if (avx2)
+    FastRefineAvx2(a);
   else
     FastRefine(a);
 }
 
 #undef VANTREL_NO_ALIAS
+#undef VANTREL_ROW
 
 }  // namespace
 

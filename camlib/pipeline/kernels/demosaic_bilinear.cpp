@@ -277,10 +277,26 @@ VT_WIDE __m256i Load16(const T* p) {
     return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
 }
 
+// Channels 0..2 of 256-bit vectors of samples, their low halves then their
+// high ones, as pixels of 3 or 4 samples from `o` on.
+template <typename T, bool Stream>
+VT_WIDE void StoreHalves(const __m256i ch[3], uint8_t channels, __m128i* o) {
+  for (int h = 0; h < 2; ++h) {
+    const __m128i half[3] = {h ? _mm256_extracti128_si256(ch[0], 1) : _mm256_castsi256_si128(ch[0]),
+                             h ? _mm256_extracti128_si256(ch[1], 1) : _mm256_castsi256_si128(ch[1]),
+                             h ? _mm256_extracti128_si256(ch[2], 1) : _mm256_castsi256_si128(ch[2])};
+    if (Stream || channels == 3)
+      Store3<Stream>(sizeof(T) == 1 ? kInterleave8 : kInterleave16, half, o + 3 * h);
+    else
+      Store4<T>(half, o + 4 * h);
+  }
+}
+
 // Sixteen pixels a step in 256-bit lanes, each step the 128-bit body's rule
 // on twice the pixels, stored by its interleaves; the last few pixels go
-// to the 128-bit body.
-template <typename T>
+// to the 128-bit body. Stream: 3-sample pixels whose output of x0 is
+// 16-byte aligned, written past the caches.
+template <typename T, bool Stream = false>
 __attribute__((target("avx2"))) size_t RowBodyWideAvx2(const BilinearRow<T>& r, int x0, int x1) {
   constexpr bool Wide = sizeof(T) == 2;
   const __m256i rbMask = r.q ? _mm256_set1_epi32(int32_t(0xFFFF0000u)) : _mm256_set1_epi32(0x0000FFFF);
@@ -295,23 +311,56 @@ __attribute__((target("avx2"))) size_t RowBodyWideAvx2(const BilinearRow<T>& r, 
       __m128i packed[3];
       for (int i = 0; i < 3; ++i)
         packed[i] = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(ch[i], ch[i]), 0x08));
-      if (r.channels == 3)
-        Store3(kInterleave8, packed, o);
+      if (Stream || r.channels == 3)
+        Store3<Stream>(kInterleave8, packed, o);
       else
         Store4<T>(packed, o);
     } else {
-      for (int h = 0; h < 2; ++h) {
-        const __m128i half[3] = {h ? _mm256_extracti128_si256(ch[0], 1) : _mm256_castsi256_si128(ch[0]),
-                                 h ? _mm256_extracti128_si256(ch[1], 1) : _mm256_castsi256_si128(ch[1]),
-                                 h ? _mm256_extracti128_si256(ch[2], 1) : _mm256_castsi256_si128(ch[2])};
-        if (r.channels == 3)
-          Store3(kInterleave16, half, o + 3 * h);
-        else
-          Store4<T>(half, o + 4 * h);
-      }
+      StoreHalves<T, Stream>(ch, r.channels, o);
     }
   }
   return size_t(x - x0) + RowBodyShuffle(r, x, x1);
+}
+
+// Truncated means of 8-bit samples in byte lanes, thirty-two pixels a
+// vector: no widening, half the instructions of the 16-bit lanes. The mean
+// of two is their rounded-up average less the lost half; the mean of four
+// comes from the means of its two pairs and their lost halves.
+struct PairMean {
+  __m256i mean, odd;  // floor((a + b) / 2) and (a + b) & 1
+};
+VT_WIDE PairMean MeanBytes(__m256i a, __m256i b) {
+  const __m256i odd = _mm256_and_si256(_mm256_xor_si256(a, b), _mm256_set1_epi8(1));
+  return {_mm256_sub_epi8(_mm256_avg_epu8(a, b), odd), odd};
+}
+// floor((a + b + c + d) / 4) from the pairs' means p, q: with H = p + q,
+// floor(H / 2) unless H is odd and both pairs lost a half, then one more.
+VT_WIDE __m256i MeanBytes(const PairMean& p, const PairMean& q) {
+  const __m256i odd = _mm256_andnot_si256(_mm256_and_si256(p.odd, q.odd),
+                                          _mm256_and_si256(_mm256_xor_si256(p.mean, q.mean), _mm256_set1_epi8(1)));
+  return _mm256_sub_epi8(_mm256_avg_epu8(p.mean, q.mean), odd);
+}
+
+VT_WIDE __m256i Bytes32(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+
+template <bool Stream>
+__attribute__((target("avx2"))) size_t RowBodyBytesAvx2(const BilinearRow<uint8_t>& r, int x0, int x1) {
+  // Red-or-blue sites: the bytes of the row's parity.
+  const __m256i rb = _mm256_set1_epi16(r.q ? int16_t(0xFF00) : int16_t(0x00FF));
+  int x = x0;
+  for (; x + 32 <= x1; x += 32) {
+    const uint8_t *u = r.up + x, *c = r.mid + x, *d = r.dn + x;
+    const __m256i c0 = Bytes32(c);
+    const PairMean hpair = MeanBytes(Bytes32(c - 1), Bytes32(c + 1)), vpair = MeanBytes(Bytes32(u), Bytes32(d));
+    const PairMean upper = MeanBytes(Bytes32(u - 1), Bytes32(u + 1)), lower = MeanBytes(Bytes32(d - 1), Bytes32(d + 1));
+    __m256i ch[3];
+    ch[r.k] = _mm256_blendv_epi8(hpair.mean, c0, rb);
+    ch[1] = _mm256_blendv_epi8(MeanBytes(c0, Bytes32(u - 1)).mean, MeanBytes(vpair, hpair), rb);
+    ch[2 - r.k] = _mm256_blendv_epi8(vpair.mean, MeanBytes(upper, lower), rb);
+    __m128i* o = reinterpret_cast<__m128i*>(r.out + size_t(x) * r.channels);
+    StoreHalves<uint8_t, Stream>(ch, r.channels, o);
+  }
+  return size_t(x - x0) + RowBodyWideAvx2<uint8_t, Stream>(r, x, x1);
 }
 
 #undef VT_WIDE
@@ -429,6 +478,15 @@ VT_AVX512 size_t RowBodyVbmi(const BilinearRow<T>& r, int x0, int x1) {
 template <typename T>
 using Body = size_t (*)(const BilinearRow<T>&, int, int);
 
+// 8-bit samples in byte lanes, 16-bit ones in 16-bit lanes.
+template <typename T>
+Body<T> Avx2Body() {
+  if constexpr (sizeof(T) == 1)
+    return RowBodyBytesAvx2<false>;
+  else
+    return RowBodyWideAvx2<T>;
+}
+
 // Every body's pixels come out as the scalar rule's; 3-sample pixels take
 // the permute body where the processor has it.
 template <typename T>
@@ -437,7 +495,27 @@ Body<T> BodyFor(SimdLevel level, uint8_t channels) {
   if (level == SimdLevel::kSse2) return RowBodySse2<T>;
   if (level != SimdLevel::kAvx2) return RowBodySsse3<T>;
   if (channels == 3 && vec::HasBytePermute()) return RowBodyVbmi<T>;
-  return RowBodyWideAvx2<T>;
+  return Avx2Body<T>();
+}
+
+// The AVX2 body past the caches from the first pixel whose output is 16-byte
+// aligned (an even one, within eight pairs, where the row's alignment
+// allows); the pixels before it go to the 128-bit body and the scalar rule.
+template <typename T>
+size_t RunStreamedAvx2(const BilinearRow<T>& r, int x0, int x1) {
+  int start = x0;  // stays even: the bodies' lane parity
+  const auto aligned = [&r](int x) { return (reinterpret_cast<uintptr_t>(r.out + size_t(x) * 3) & 15) == 0; };
+  while (start < x1 && start < x0 + 16 && !aligned(start)) start += 2;
+  if (start >= x1 || !aligned(start)) return Avx2Body<T>()(r, x0, x1);
+  int x = x0;
+  if (start > x0) {
+    x += int(RowBodyShuffleAvx2<T>(r, x0, start));
+    for (; x < start; ++x) BilinearPixel(r, x);
+  }
+  if constexpr (sizeof(T) == 1)
+    return size_t(x - x0) + RowBodyBytesAvx2<true>(r, x, x1);
+  else
+    return size_t(x - x0) + RowBodyWideAvx2<T, true>(r, x, x1);
 }
 
 // The permute body leaves up to 63 pixels of a row; the 16- or 8-pixel body
@@ -446,6 +524,7 @@ Body<T> BodyFor(SimdLevel level, uint8_t channels) {
 // and writes past the caches; the pixels before it go as the tail does.
 template <typename T>
 size_t RunBodies(Body<T> body, const BilinearRow<T>& r, int x0, int x1, bool stream) {
+  if (body == Avx2Body<T>() && stream && r.channels == 3) return RunStreamedAvx2(r, x0, x1);
   if (body != RowBodyVbmi<T>) return body(r, x0, x1);
   int start = x0;  // stays even: the bodies' lane parity
   while (stream && start < x1 && (reinterpret_cast<uintptr_t>(r.out + size_t(start) * 3) & 63) != 0) start += 2;

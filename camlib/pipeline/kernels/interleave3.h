@@ -27,6 +27,8 @@ constexpr Interleave3 MakeInterleave3(int bytes) {
 
 inline constexpr Interleave3 kInterleave8 = MakeInterleave3(1), kInterleave16 = MakeInterleave3(2);
 
+// Stream: `o` is 16-byte aligned and the stores go past the caches.
+template <bool Stream = false>
 __attribute__((target("ssse3"), always_inline)) inline void Store3(const Interleave3& t, const __m128i ch[3],
                                                                    __m128i* o) {
   for (int v = 0; v < 3; ++v) {
@@ -34,7 +36,11 @@ __attribute__((target("ssse3"), always_inline)) inline void Store3(const Interle
     const __m128i a = _mm_shuffle_epi8(ch[0], _mm_load_si128(m + 0));
     const __m128i b = _mm_shuffle_epi8(ch[1], _mm_load_si128(m + 1));
     const __m128i c = _mm_shuffle_epi8(ch[2], _mm_load_si128(m + 2));
-    _mm_storeu_si128(o + v, _mm_or_si128(_mm_or_si128(a, b), c));
+    const __m128i pixels = _mm_or_si128(_mm_or_si128(a, b), c);
+    if constexpr (Stream)
+      _mm_stream_si128(o + v, pixels);
+    else
+      _mm_storeu_si128(o + v, pixels);
   }
 }
 
