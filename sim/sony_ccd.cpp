@@ -7,6 +7,10 @@
 #include "models/group18/atr3ccd09190kpa.h"
 #include "models/group18/atr3ccd12050kma.h"
 #include "models/group18/atr3ccd12050kpa.h"
+#include "models/group19/u3ccd01430kma.h"
+#include "models/group19/u3ccd01430kpa.h"
+#include "models/group19/u3ccd09190kpa.h"
+#include "models/group19/u3ccd12050kpa.h"
 
 namespace vsim {
 namespace {
@@ -15,6 +19,7 @@ namespace cc = vantrel::cooledccd;
 namespace reg = cc::reg;
 namespace a06050 = vantrel::group05::atr3ccd06050;
 namespace g18 = vantrel::group18;
+namespace g19 = vantrel::group19;
 
 // The sensor behind a board: the register its identifier is selected and
 // read in, its answer, and the full frame; whether the board bins 2 x 2 by
@@ -55,13 +60,30 @@ constexpr SonyCcdProduct Usb2Of(const SonyCcdSensor& sensor) {
 constexpr SonyCcdSensor k1376 = SensorOf(g18::atr3ccd01430kpa::kSensor);
 constexpr SonyCcdSensor k3388 = SensorOf(g18::atr3ccd09190kpa::kSensor);
 constexpr SonyCcdSensor k4248 = SensorOf(g18::atr3ccd12050kma::kSensor);
-constexpr SonyCcdProduct kProducts[] = {
-    Usb3Of<a06050::kEntryKma>(kSensor2748),      Usb2Of<a06050::kEntryKma>(kSensor2748),
-    Usb3Of<a06050::kEntryKpa>(kSensor2748),      Usb2Of<a06050::kEntryKpa>(kSensor2748),
-    Usb3Of<g18::atr3ccd01430kpa::kEntry>(k1376), Usb2Of<g18::atr3ccd01430kpa::kEntry>(k1376),
-    Usb3Of<g18::atr3ccd09190kpa::kEntry>(k3388), Usb2Of<g18::atr3ccd09190kpa::kEntry>(k3388),
-    Usb3Of<g18::atr3ccd12050kma::kEntry>(k4248), Usb2Of<g18::atr3ccd12050kma::kEntry>(k4248),
-    Usb3Of<g18::atr3ccd12050kpa::kEntry>(k4248), Usb2Of<g18::atr3ccd12050kpa::kEntry>(k4248)};
+// The uncooled cameras' sensors on the same board.
+constexpr SonyCcdSensor k1376Uncooled = SensorOf(g19::u3ccd01430kma::kSensor.board);
+constexpr SonyCcdSensor k3388Uncooled = SensorOf(g19::u3ccd09190kpa::kSensor.board);
+constexpr SonyCcdSensor k4248Uncooled = SensorOf(g19::u3ccd12050kpa::kSensor.board);
+constexpr SonyCcdProduct kProducts[] = {Usb3Of<a06050::kEntryKma>(kSensor2748),
+                                        Usb2Of<a06050::kEntryKma>(kSensor2748),
+                                        Usb3Of<a06050::kEntryKpa>(kSensor2748),
+                                        Usb2Of<a06050::kEntryKpa>(kSensor2748),
+                                        Usb3Of<g18::atr3ccd01430kpa::kEntry>(k1376),
+                                        Usb2Of<g18::atr3ccd01430kpa::kEntry>(k1376),
+                                        Usb3Of<g18::atr3ccd09190kpa::kEntry>(k3388),
+                                        Usb2Of<g18::atr3ccd09190kpa::kEntry>(k3388),
+                                        Usb3Of<g18::atr3ccd12050kma::kEntry>(k4248),
+                                        Usb2Of<g18::atr3ccd12050kma::kEntry>(k4248),
+                                        Usb3Of<g18::atr3ccd12050kpa::kEntry>(k4248),
+                                        Usb2Of<g18::atr3ccd12050kpa::kEntry>(k4248),
+                                        Usb3Of<g19::u3ccd01430kma::kEntry>(k1376Uncooled),
+                                        Usb2Of<g19::u3ccd01430kma::kEntry>(k1376Uncooled),
+                                        Usb3Of<g19::u3ccd01430kpa::kEntry>(k1376Uncooled),
+                                        Usb2Of<g19::u3ccd01430kpa::kEntry>(k1376Uncooled),
+                                        Usb3Of<g19::u3ccd09190kpa::kEntry>(k3388Uncooled),
+                                        Usb2Of<g19::u3ccd09190kpa::kEntry>(k3388Uncooled),
+                                        Usb3Of<g19::u3ccd12050kpa::kEntry>(k4248Uncooled),
+                                        Usb2Of<g19::u3ccd12050kpa::kEntry>(k4248Uncooled)};
 
 const SonyCcdProduct* Find(uint16_t product) {
   for (const SonyCcdProduct& p : kProducts)

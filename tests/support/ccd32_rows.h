@@ -1,8 +1,9 @@
 // Transcript rows of the Sony CCD boards of 32-bit registers: every register
 // written in two requests, 'H' its high half (request 0x0D) then 'W' its low
 // half (0x0E); 'Q' a register read (request 0x0C), 'R' the FIFO reset, 'P'
-// a pause; the trigger's two writes, an exposure's shutter and frame, and a
-// temperature that cannot be read.
+// a pause; the trigger's two writes, an exposure's shutter and frame, the
+// speed, readout timing and frame tables of the boards that time their
+// sensor, and a temperature that cannot be read.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +61,49 @@ inline Rows LineTimingRows(uint32_t offset, uint32_t line, uint32_t a, uint32_t 
             {0x500, c},
             {0x4E2, d},
             {0x50A, d}});
+}
+
+// A sensor's speed constants on the boards that time it: line offset, base
+// line, frame offset, frame (VMAX) and the positions A0, C0, D0.
+struct Timing {
+  uint32_t offset, line, frameOffset, frame, a0, c0, d0;
+};
+
+// The speed's 18 writes with stretch b: L = base + b, A = (b << 13) + A0,
+// C = b + C0, D = (b << 13) + b + D0.
+inline Rows SpeedRows(const Timing& t, uint32_t b) {
+  const uint32_t l = t.line + b, a = (b << 13) + t.a0, c = b + t.c0, d = (b << 13) + b + t.d0;
+  return Join<Row>({F({{0x1800, t.offset + b}, {0x1900, l}, {0x2100, t.frameOffset}, {0x2200, t.frame}}),
+                    LineTimingRows(t.offset + b, l, a, c, d)});
+}
+// The readout timing 0x560 to 0x56F with the model's 0x562 (its base
+// line), 0x563 and 0x567.
+inline Rows TimingRows(uint32_t line, uint32_t t563, uint32_t t567) {
+  return F({{0x560, 1},
+            {0x561, 0x100000},
+            {0x562, line},
+            {0x563, t563},
+            {0x564, 0x3FFFFFF},
+            {0x565, 0x3FFFFFF},
+            {0x566, 0x3FFFFFF},
+            {0x567, t567},
+            {0x568, 0x2001},
+            {0x569, 0},
+            {0x56A, 0x1FFF},
+            {0x56B, 0x1FFF},
+            {0x56C, 0x1FFF},
+            {0x56D, 0x1FFF},
+            {0x56E, 0x1FFF},
+            {0x56F, 0x1FFF}});
+}
+// The frame table: line offset, base line, frame offset, frame, size.
+inline Rows FrameRows(const Timing& t, uint32_t width, uint32_t height) {
+  return F({{0x1000, t.offset},
+            {0x2000, t.line},
+            {0x3000, t.frameOffset},
+            {0x4000, t.frame},
+            {0x1300, width},
+            {0x1400, height}});
 }
 
 // A temperature read that fails is no temperature (E_FAIL).
