@@ -195,8 +195,14 @@ const bool kAdded = AddCases({
            {"external trigger mode", {TriggerMode(2)}, {kFifoReset, P(30)}},
            {"video mode", {TriggerMode(0)}, Join<Row>({PausedTrigger(0xFFFF), {kFifoReset, P(30)}})},
            {"stop", {Stop()}, Join<Row>({F({{0, 3}}), {P(10)}, PausedTrigger(0)})}}),
+      // A start after a stop selects the sensor 100 ms in.
       Ccd(k9190, Started(1),
-          {{"3 frames", {Trigger(3)}, TriggerRows(3)}, {"stop", {Stop()}, Join<Row>({{P(10)}, TriggerRows(0)})}})}},
+          {{"3 frames", {Trigger(3)}, TriggerRows(3)},
+           {"stop", {Stop()}, Join<Row>({{P(10)}, TriggerRows(0)})},
+           {"start again",
+            {Stop(), Start(1)},
+            Join<Row>({TriggerRows(0), {P(100)}, F({{0xFFFD, 0x814}})}),
+            Match::Within}})}},
     // In trigger mode the larger cameras' start leaves the sensor untouched;
     // U3CCD01430KMA keeps going past a failed trigger, U3CCD01430KPA ends
     // there; a failed selection ends the start; a failed binning row ends
