@@ -146,7 +146,14 @@ const bool kAdded = AddCases({
       Ccd(k1430p, {Open(), Size(0), Speed(0)}, {{"start-up at speed 0", {Start(0)}, k1430pStart, Match::FromFirst}}),
       Ccd(k9190, {Open(), Size(0)}, {{"start-up", {Start(0)}, k9190Start, Match::FromFirst}}),
       Ccd(k12050Usb2, {Open(), Size(1)}, {{"start-up binned", {Start(1)}, k12050Usb2Start, Match::FromFirst}}),
-      Ccd(k9190Usb2, {Open(), Size(1)}, {{"link", {Start(1)}, k9190Usb2Link, Match::Within}})}},
+      Ccd(k9190Usb2, {Open(), Size(1)}, {{"link", {Start(1)}, k9190Usb2Link, Match::Within}}),
+      // The sensor's second answer (0x99281825, on the simulated USB 2.0
+      // board) picks the clock word 0xA3614.
+      Ccd(k1430mUsb2, {Open(), Size(0)},
+          {{"second answer",
+            {Start(0)},
+            Join<Row>({{Q(0xFFF9)}, F({{0x138, 0xA3614}, {0x104, 4}})}),
+            Match::Within}})}},
     {kSuite, "Shutters",
      Shutters({
          // USB 2.0 at 8 bits, speed 0: L = 4480 at 53.846 MHz, 120 lines.
