@@ -100,26 +100,6 @@ const Rows k9190Usb2Link =
 const Rows k12050pLink =
     Join<Row>({{Q(0xFFFC)}, F({{0x1100, 1}, {0x138, 0xA2808}, {0x34, 0x11C0D}, {0x104, 4}, {0, 20}})});
 
-// The shutter and frame of an exposure at a speed and sample width, on a
-// camera of its own: lines = t x clock / L + 0.5 (at least 1), shutter
-// (VMAX - lines) << 14 inside the frame, else 1 << 14 with a frame of
-// lines + 1.
-struct ShutterRow {
-  const char* name;
-  uint16_t product;
-  int64_t format, speed, micros;
-  uint32_t shutter, frame;
-};
-std::vector<Camera> Shutters(std::initializer_list<ShutterRow> rows) {
-  std::vector<Camera> out;
-  for (const ShutterRow& r : rows) {
-    out.push_back(Ccd(r.product,
-                      {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, r.format), Start(0), SetSpeed(r.speed)},
-                      {{r.name, {ExpoTime(r.micros)}, F({{0x75, r.shutter}, {0x4000, r.frame}})}}));
-  }
-  return out;
-}
-
 const bool kAdded = AddCases({
     {kSuite,
      "StartUps",

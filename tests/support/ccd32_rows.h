@@ -3,11 +3,13 @@
 // half (0x0E); 'Q' a register read (request 0x0C), 'R' the FIFO reset, 'P'
 // a pause; the trigger's two writes, an exposure's shutter and frame, the
 // speed, readout timing and frame tables of the boards that time their
-// sensor, and a temperature that cannot be read.
+// sensor, an exposure's writes on a camera of its own, and a temperature
+// that cannot be read.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "support/model_cases.h"
 
@@ -115,6 +117,26 @@ inline Step TemperatureFails() {
 
 inline Camera Ccd(uint16_t product, std::vector<Step> setup, std::vector<Check> checks) {
   return {product, std::move(setup), std::move(checks), Reader::SonyCcd};
+}
+
+// The shutter and frame of an exposure at a speed and sample width, on a
+// camera of its own: lines = t x clock / L + 0.5 (at least 1), shutter
+// (VMAX - lines) << 14 inside the frame, else 1 << 14 with a frame of
+// lines + 1.
+struct ShutterRow {
+  const char* name;
+  uint16_t product;
+  int64_t format, speed, micros;
+  uint32_t shutter, frame;
+};
+inline std::vector<Camera> Shutters(std::initializer_list<ShutterRow> rows) {
+  std::vector<Camera> out;
+  for (const ShutterRow& r : rows) {
+    out.push_back(Ccd(r.product,
+                      {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, r.format), Start(0), SetSpeed(r.speed)},
+                      {{r.name, {ExpoTime(r.micros)}, F({{0x75, r.shutter}, {0x4000, r.frame}})}}));
+  }
+  return out;
 }
 
 }  // namespace vantrel::test::cases::ccd32rows
