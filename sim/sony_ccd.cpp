@@ -7,6 +7,10 @@
 #include "models/group18/atr3ccd09190kpa.h"
 #include "models/group18/atr3ccd12050kma.h"
 #include "models/group18/atr3ccd12050kpa.h"
+#include "models/group19/u3ccd01430kma.h"
+#include "models/group19/u3ccd01430kpa.h"
+#include "models/group19/u3ccd09190kpa.h"
+#include "models/group19/u3ccd12050kpa.h"
 
 namespace vsim {
 namespace {
@@ -15,20 +19,27 @@ namespace cc = vantrel::cooledccd;
 namespace reg = cc::reg;
 namespace a06050 = vantrel::group05::atr3ccd06050;
 namespace g18 = vantrel::group18;
+namespace g19 = vantrel::group19;
 
 // The sensor behind a board: the register its identifier is selected and
 // read in, its answer, and the full frame; whether the board bins 2 x 2 by
-// its register 0x2800.
+// its register 0x2800; whether it answers in its second form (0x1000 above
+// the identifier).
 struct SonyCcdSensor {
   uint16_t idRegister;
   uint32_t chip;
   uint16_t width, height;
   bool binsByRegister;
+  bool secondForm = false;
 };
-constexpr SonyCcdSensor kSensor2748 = {cc::kSensorId, cc::kSensorChip, cc::kWidth, cc::kFullHeight, false};
+constexpr SonyCcdSensor kSensor2748 = {cc::kSensorId, cc::kSensorChip, cc::kWidth, cc::kFullHeight, false, false};
 constexpr SonyCcdSensor SensorOf(const vantrel::CooledCcdBoardDesc& d) {
-  return {d.sensorIdRegister, vantrel::ccdboard::kSensorAnswer | d.sensorId, static_cast<uint16_t>(d.width),
-          static_cast<uint16_t>(d.height), true};
+  return {d.sensorIdRegister,
+          vantrel::ccdboard::kSensorAnswer | d.sensorId,
+          static_cast<uint16_t>(d.width),
+          static_cast<uint16_t>(d.height),
+          true,
+          false};
 }
 
 // The boards' products, taken from the entries at compile time (so that no
@@ -55,13 +66,37 @@ constexpr SonyCcdProduct Usb2Of(const SonyCcdSensor& sensor) {
 constexpr SonyCcdSensor k1376 = SensorOf(g18::atr3ccd01430kpa::kSensor);
 constexpr SonyCcdSensor k3388 = SensorOf(g18::atr3ccd09190kpa::kSensor);
 constexpr SonyCcdSensor k4248 = SensorOf(g18::atr3ccd12050kma::kSensor);
-constexpr SonyCcdProduct kProducts[] = {
-    Usb3Of<a06050::kEntryKma>(kSensor2748),      Usb2Of<a06050::kEntryKma>(kSensor2748),
-    Usb3Of<a06050::kEntryKpa>(kSensor2748),      Usb2Of<a06050::kEntryKpa>(kSensor2748),
-    Usb3Of<g18::atr3ccd01430kpa::kEntry>(k1376), Usb2Of<g18::atr3ccd01430kpa::kEntry>(k1376),
-    Usb3Of<g18::atr3ccd09190kpa::kEntry>(k3388), Usb2Of<g18::atr3ccd09190kpa::kEntry>(k3388),
-    Usb3Of<g18::atr3ccd12050kma::kEntry>(k4248), Usb2Of<g18::atr3ccd12050kma::kEntry>(k4248),
-    Usb3Of<g18::atr3ccd12050kpa::kEntry>(k4248), Usb2Of<g18::atr3ccd12050kpa::kEntry>(k4248)};
+// The uncooled cameras' sensors on the same board.
+constexpr SonyCcdSensor k1376Uncooled = SensorOf(g19::u3ccd01430kma::kSensor.board);
+constexpr SonyCcdSensor k3388Uncooled = SensorOf(g19::u3ccd09190kpa::kSensor.board);
+constexpr SonyCcdSensor k4248Uncooled = SensorOf(g19::u3ccd12050kpa::kSensor.board);
+// The 1376 uncooled cameras' USB 2.0 boards carry the sensor that answers
+// in its second form, which picks the camera's other clock word.
+constexpr SonyCcdSensor SecondForm(SonyCcdSensor sensor) {
+  sensor.secondForm = true;
+  return sensor;
+}
+constexpr SonyCcdSensor k1376UncooledSecond = SecondForm(k1376Uncooled);
+constexpr SonyCcdProduct kProducts[] = {Usb3Of<a06050::kEntryKma>(kSensor2748),
+                                        Usb2Of<a06050::kEntryKma>(kSensor2748),
+                                        Usb3Of<a06050::kEntryKpa>(kSensor2748),
+                                        Usb2Of<a06050::kEntryKpa>(kSensor2748),
+                                        Usb3Of<g18::atr3ccd01430kpa::kEntry>(k1376),
+                                        Usb2Of<g18::atr3ccd01430kpa::kEntry>(k1376),
+                                        Usb3Of<g18::atr3ccd09190kpa::kEntry>(k3388),
+                                        Usb2Of<g18::atr3ccd09190kpa::kEntry>(k3388),
+                                        Usb3Of<g18::atr3ccd12050kma::kEntry>(k4248),
+                                        Usb2Of<g18::atr3ccd12050kma::kEntry>(k4248),
+                                        Usb3Of<g18::atr3ccd12050kpa::kEntry>(k4248),
+                                        Usb2Of<g18::atr3ccd12050kpa::kEntry>(k4248),
+                                        Usb3Of<g19::u3ccd01430kma::kEntry>(k1376Uncooled),
+                                        Usb2Of<g19::u3ccd01430kma::kEntry>(k1376UncooledSecond),
+                                        Usb3Of<g19::u3ccd01430kpa::kEntry>(k1376Uncooled),
+                                        Usb2Of<g19::u3ccd01430kpa::kEntry>(k1376UncooledSecond),
+                                        Usb3Of<g19::u3ccd09190kpa::kEntry>(k3388Uncooled),
+                                        Usb2Of<g19::u3ccd09190kpa::kEntry>(k3388Uncooled),
+                                        Usb3Of<g19::u3ccd12050kpa::kEntry>(k4248Uncooled),
+                                        Usb2Of<g19::u3ccd12050kpa::kEntry>(k4248Uncooled)};
 
 const SonyCcdProduct* Find(uint16_t product) {
   for (const SonyCcdProduct& p : kProducts)
@@ -109,7 +144,8 @@ bool SonyCcdRead(const Device& d, uint16_t r, uint32_t* value) {
   const SonyCcdSensor& sensor = p ? p->sensor : kSensor2748;
   if (r == sensor.idRegister) {
     const uint32_t selected = d.fpga[r] & 0xFFFF;
-    *value = selected == (sensor.chip & 0xFFFF) ? sensor.chip : selected;
+    const uint32_t answer = sensor.secondForm ? sensor.chip + 0x1000 : sensor.chip;
+    *value = selected == (sensor.chip & 0xFFFF) ? answer : selected;
     return true;
   }
   return false;

@@ -20,6 +20,7 @@
 #include "models/group16/catalogue_rows.h"
 #include "models/group17/catalogue_rows.h"
 #include "models/group18/catalogue_rows.h"
+#include "models/group19/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -50,7 +51,7 @@ constexpr ModelGroup kGroups[] = {
     {"group 16", RowsOf(kGroup16Rows)},
     {"group 17", RowsOf(kGroup17Rows)},
     {"group 18", RowsOf(kGroup18Rows)},
-    {"group 19", {}},
+    {"group 19", RowsOf(kGroup19Rows)},
     {"group 20", {}},
     {"group 21", {}},
     // The accessory devices come after every camera.

@@ -21,51 +21,10 @@ const char kSuite[] = "AtrCcdBoardWrites";
 // ATR3CCD01430KPA's trigger: the count cleared, 10 ms, n.
 Rows PausedTrigger(uint32_t n) { return Join<Row>({F({{0x1500, 0}}), {P(10)}, F({{0x1500, n}})}); }
 
-// A model's speed constants: line offset, base line, frame offset, frame
-// (VMAX) and the positions A0, C0, D0.
-struct Timing {
-  uint32_t offset, line, frameOffset, frame, a0, c0, d0;
-};
+// Each sensor's speed constants (Timing, support/ccd32_rows.h).
 constexpr Timing k1430Timing = {453, 1829, 140, 1181, 0x320001, 0x1E0218F, 0x35E190};
 constexpr Timing k9190Timing = {484, 3872, 56, 3139, 0x362001, 0x1E021B0, 0x3981B1};
 constexpr Timing k12050Timing = {452, 4702, 76, 3144, 0x320000, 0x1E0218F, 0x356190};
-
-// The speed's 18 writes with stretch b: L = base + b, A = (b << 13) + A0,
-// C = b + C0, D = (b << 13) + b + D0.
-Rows SpeedRows(const Timing& t, uint32_t b) {
-  const uint32_t l = t.line + b, a = (b << 13) + t.a0, c = b + t.c0, d = (b << 13) + b + t.d0;
-  return Join<Row>({F({{0x1800, t.offset + b}, {0x1900, l}, {0x2100, t.frameOffset}, {0x2200, t.frame}}),
-                    LineTimingRows(t.offset + b, l, a, c, d)});
-}
-// The readout timing 0x560 to 0x56F with the model's 0x562 (its base
-// line), 0x563 and 0x567.
-Rows TimingRows(uint32_t line, uint32_t t563, uint32_t t567) {
-  return F({{0x560, 1},
-            {0x561, 0x100000},
-            {0x562, line},
-            {0x563, t563},
-            {0x564, 0x3FFFFFF},
-            {0x565, 0x3FFFFFF},
-            {0x566, 0x3FFFFFF},
-            {0x567, t567},
-            {0x568, 0x2001},
-            {0x569, 0},
-            {0x56A, 0x1FFF},
-            {0x56B, 0x1FFF},
-            {0x56C, 0x1FFF},
-            {0x56D, 0x1FFF},
-            {0x56E, 0x1FFF},
-            {0x56F, 0x1FFF}});
-}
-// The frame table: line offset, base line, frame offset, frame, size.
-Rows FrameRows(const Timing& t, uint32_t width, uint32_t height) {
-  return F({{0x1000, t.offset},
-            {0x2000, t.line},
-            {0x3000, t.frameOffset},
-            {0x4000, t.frame},
-            {0x1300, width},
-            {0x1400, height}});
-}
 
 // ATR3CCD01430KPA's full frame on its USB 3 row, speed 2 (stretch 0, a
 // line of 1829 clocks of 55.556 MHz): the sensor selected (0xFFF9 = 0x825),
@@ -140,26 +99,6 @@ const Rows k9190Usb2Link =
     Join<Row>({{Q(0xFFFD)}, F({{0x138, 0xA2904}, {0x34, 0x11502}, {0x1100, 0}, {0, 20}, {0x5000, 1}})});
 const Rows k12050pLink =
     Join<Row>({{Q(0xFFFC)}, F({{0x1100, 1}, {0x138, 0xA2808}, {0x34, 0x11C0D}, {0x104, 4}, {0, 20}})});
-
-// The shutter and frame of an exposure at a speed and sample width, on a
-// camera of its own: lines = t x clock / L + 0.5 (at least 1), shutter
-// (VMAX - lines) << 14 inside the frame, else 1 << 14 with a frame of
-// lines + 1.
-struct ShutterRow {
-  const char* name;
-  uint16_t product;
-  int64_t format, speed, micros;
-  uint32_t shutter, frame;
-};
-std::vector<Camera> Shutters(std::initializer_list<ShutterRow> rows) {
-  std::vector<Camera> out;
-  for (const ShutterRow& r : rows) {
-    out.push_back(Ccd(r.product,
-                      {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, r.format), Start(0), SetSpeed(r.speed)},
-                      {{r.name, {ExpoTime(r.micros)}, F({{0x75, r.shutter}, {0x4000, r.frame}})}}));
-  }
-  return out;
-}
 
 const bool kAdded = AddCases({
     {kSuite,

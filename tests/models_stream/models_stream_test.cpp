@@ -918,6 +918,19 @@ const std::vector<ModelCase> kGroup18Models = {
 INSTANTIATE_TEST_SUITE_P(Group18, ModelsStream, ::testing::ValuesIn(kGroup18Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 19: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup19Models = {
+    {"U3CCD01430KMA", 0x1083}, {"U3CCD01430KMA_USB2", 0x1097},
+    {"U3CCD01430KPA", 0x1082}, {"U3CCD01430KPA_USB2", 0x1096},
+    {"U3CCD09190KPA", 0x108C}, {"U3CCD09190KPA_USB2", 0x10A0},
+    {"U3CCD12050KPA", 0x1090}, {"U3CCD12050KPA_USB2", 0x10A4},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group19, ModelsStream, ::testing::ValuesIn(kGroup19Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace models_stream_test
 }  // namespace vantrel::test
 
@@ -958,6 +971,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup16Models.data(), kGroup16Models.data() + kGroup16Models.size());
   if (!owner) owner = first(kGroup17Models.data(), kGroup17Models.data() + kGroup17Models.size());
   if (!owner) owner = first(kGroup18Models.data(), kGroup18Models.data() + kGroup18Models.size());
+  if (!owner) owner = first(kGroup19Models.data(), kGroup19Models.data() + kGroup19Models.size());
   return owner && owner->product == row.product;
 }
 

@@ -104,7 +104,7 @@ class CooledCcdCamera : public CSonyCcd, public PlUsb<CooledCcdCamera> {
     const uint32_t start = host::TickCountMs();
     HRESULT hr = bWriteFPGA32(cc::kSensorId, cc::kSensorChip & 0xFFFF);
     if (hr < 0) return hr;
-    hr = PollChipId32(*this, {cc::kSensorId, cc::kSensorChip, cc::kSensorLimitMs, cc::kPollPauseMs, false}, start,
+    hr = PollChipId32(*this, {cc::kSensorId, cc::kSensorChip, cc::kSensorLimitMs, cc::kPollPauseMs, false, 0}, start,
                       "InitSensor");
     if (hr < 0) return hr;
     bWriteFPGA32(cc::reg::kReset, cc::kResetValue);

@@ -3,13 +3,13 @@
 // the open.
 #pragma once
 
+#include "models/common/colour_1280x960.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::ucmos01200kpb {
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 960, 20, 1, 1}, {1280, 720, 20, 1, 1}};
-inline constexpr ColourData kColour = {
-    {394, 256, 317}, {1.552267, -0.517315, -0.034953, -0.304876, 1.656014, -0.351138, 0.08591, -0.994807, 1.908897}};
+inline constexpr ColourData kColour = colour1280x960::kColour;
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS01200KPB", "ucmos01200kpb")

@@ -36,7 +36,6 @@ inline constexpr uint16_t kRun = 0x1500;  // 0 stops, 0xFFFF runs, n frames
 inline constexpr uint16_t kSpeedOffset = 0x1800, kSpeedLine = 0x1900, kSpeedFrameOffset = 0x2100, kSpeedFrame = 0x2200;
 inline constexpr uint16_t kBinning = 0x2800, kBinningB = 0x2900;
 inline constexpr uint16_t kTiming0 = 0x0560;  // the readout's timing, 0x560 to 0x56F
-inline constexpr uint16_t kFpgaVersion = 0xFFF0;
 }  // namespace reg
 inline constexpr uint32_t kResetValue = 20;
 

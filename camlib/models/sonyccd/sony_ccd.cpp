@@ -121,6 +121,7 @@ HRESULT PollChipId32(CSonyCcd& cam, const ChipPoll32& poll, uint32_t startMs, co
     uint32_t value = 0;
     if (cam.bReadFPGA32(poll.reg, &value) < 0) value = 0;
     if (value == poll.id || (poll.openForm && LogOn(kFlagBareOpen))) return S_OK;
+    if (poll.second && value == poll.second) return S_FALSE;
     if (host::TickCountMs() - startMs >= poll.limitMs) {
       if (poll.openForm)
         LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx, id = 0x%04hx", where, static_cast<uint16_t>(value),
@@ -141,7 +142,7 @@ HRESULT OpenSonyCcd(CSonyCcd& cam, uint16_t id, uint32_t pauseMs, bool pauseFirs
   if (hr < 0) return hr;
   const uint32_t start = host::TickCountMs();
   if (pauseFirst) host::SleepMs(pauseMs);
-  return PollChipId32(cam, {sonyccdreg::kChipId, id, kChipTimeoutMs, pauseMs, true}, start, "OpenUSB");
+  return PollChipId32(cam, {sonyccdreg::kChipId, id, kChipTimeoutMs, pauseMs, true, 0}, start, "OpenUSB");
 }
 
 uint32_t SonyCcdExposureLines(uint32_t micros, double clockMHz, uint32_t line) {
@@ -206,6 +207,16 @@ HRESULT SonyCcdTemperature(CSonyCcd& cam, int16_t* temperature) {
   const float degrees = cam.ReadTemperature();
   if (degrees <= -2730.0f) return E_FAIL;
   *temperature = static_cast<int16_t>(static_cast<int32_t>(degrees * 10));
+  return S_OK;
+}
+
+HRESULT ReadSonyCcdFpgaVersion(CSonyCcd& cam, uint16_t* version, bool anyReading) {
+  if (!version) return E_POINTER;
+  uint32_t v = 0;
+  const HRESULT hr = cam.bReadFPGA32(sonyccdreg::kFpgaVersion, &v);
+  if (hr < 0) return hr;
+  if (!anyReading && v == 0x99999999u) return E_NOTIMPL;
+  *version = static_cast<uint16_t>(v);
   return S_OK;
 }
 

@@ -23,8 +23,8 @@ constexpr uint16_t kPowerDownA = 0xE000, kPowerDownB = 0xF000;
 constexpr uint16_t kTecDriveA = 0xD000, kTecDrive = 0xA000;
 constexpr uint32_t kTecDriveValue = 48;
 constexpr uint16_t kTecVoltage = 0x8000, kTemperature = 0x6000;
-// The board's identifier, read at the open.
-constexpr uint16_t kChipId = 0xFFFF;
+// The board's identifier, read at the open, and its logic version.
+constexpr uint16_t kChipId = 0xFFFF, kFpgaVersion = 0xFFF0;
 // The timed boards' exposure: the shutter (lines from the exposure's start
 // to the frame's end, shifted by 14) and the frame's lines; the trigger's
 // source (1 the host, 0 the line).
@@ -65,12 +65,14 @@ uint16_t SonyCcdFanDuty(int32_t level);
 // `limitMs` have passed since `startMs`, then 0x8007001F. The open's form
 // traces each miss and both values in 16 bits, and the library's bare-open
 // flag passes it whatever it reads; the sensor's form traces the timeout
-// alone, with all 32 bits.
+// alone, with all 32 bits. A sensor that answers in one of two forms names
+// the other in `second` (0: none); the poll then returns S_FALSE.
 struct ChipPoll32 {
   uint16_t reg;
   uint32_t id;
   uint32_t limitMs, pauseMs;
   bool openForm;
+  uint32_t second = 0;
 };
 HRESULT PollChipId32(CSonyCcd& cam, const ChipPoll32& poll, uint32_t startMs, const char* where);
 // The open of the 32-bit boards: the transport, then the identifier polled
@@ -106,5 +108,9 @@ struct SonyCcdPositions {
 uint32_t SonyCcdLineRows(uint32_t* table, uint32_t offset, uint32_t line, uint32_t b, const SonyCcdPositions& p);
 // The sensor's temperature in tenths of a degree; E_FAIL when unread.
 HRESULT SonyCcdTemperature(CSonyCcd& cam, int16_t* temperature);
+// The logic version: the low half of register 0xFFF0. The family's form
+// takes a reading of all 0x99 bytes for a board that keeps no version
+// (E_NOTIMPL); boards that always keep one pass `anyReading`.
+HRESULT ReadSonyCcdFpgaVersion(CSonyCcd& cam, uint16_t* version, bool anyReading);
 
 }  // namespace vantrel

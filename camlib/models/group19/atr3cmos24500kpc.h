@@ -1,0 +1,21 @@
+// ATR3CMOS24500KPC (atr3cmos24500kpc): the 6064 x 4040 Sony CMOS sensor,
+// cooled, with a heater and 14-bit samples; colour, 5.94 um pixels. Its camera
+// object is not built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group19/model_names.h"
+
+namespace vantrel::group19::atr3cmos24500kpc {
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {6064, 4040, 15, 1, 1}, {3024, 2012, 40, 2, 1}, {2016, 1342, 116, 3, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CMOS24500KPC", "atr3cmos24500kpc")
+    .Usb3(0x12E4, 0x12E5, u"ATR3CMOS24500KPC(USB2.0)")
+    .Flags((kLargeCooledRow & ~f::kRaw16) | f::kRaw14).Speed(9, 9).Resolutions(kResolutions).Fan(1).PixelSize(5.94f)
+    .Mosaic(kRGGB).Tec(true, 61).Heat(4, 4).LowNoise().Colour(kNeutral).MaxGain(15000)
+    .Exposure(100, 3600000000, 10000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group19::atr3cmos24500kpc

@@ -1,0 +1,19 @@
+// U3CMOS09850KMA (u3cmos09850kma): the 3584 x 2746 CMOS sensor with 8-bit
+// samples, binned or skipped; monochrome, 1.67 um pixels. Its camera object is
+// not built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group19/model_names.h"
+
+namespace vantrel::group19::u3cmos09850kma {
+
+inline constexpr ResolutionRow kResolutions[] = {{3584, 2746, 8, 1, 1}, {1792, 1372, 26, 2, 1}, {896, 680, 70, 4, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"U3CMOS09850KMA", "u3cmos09850kma")
+    .Usb3(0x1148, 0x1149, u"U3CMOS09850KMA(USB2.0)")
+    .Flags(kUsb3Row | f::kMono | f::kBinSkip).Speed(3, 3).Resolutions(kResolutions).Stills(3).PixelSize(1.67f)
+    .Mosaic(kMono).Skipping().MaxGain(300).Exposure(50, 2000000, 150000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group19::u3cmos09850kma

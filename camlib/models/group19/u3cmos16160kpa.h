@@ -1,0 +1,20 @@
+// U3CMOS16160KPA (u3cmos16160kpa): the 4632 x 3488 CMOS sensor with 12-bit
+// samples and signal processing in the camera; colour, 1.335 um pixels. Its
+// camera object is not built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group19/model_names.h"
+
+namespace vantrel::group19::u3cmos16160kpa {
+
+inline constexpr ResolutionRow kResolutions[] = {
+    {4632, 3488, 15, 1, 1}, {2320, 1740, 15, 2, 1}, {1536, 1160, 15, 3, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"U3CMOS16160KPA", "u3cmos16160kpa")
+    .Usb3(0x113C, 0x113D, u"U3CMOS16160KPA(USB2.0)")
+    .Flags(kUsb3Row | f::kRaw12 | f::kIsp).Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(1.335f)
+    .Mosaic(kBGGR).Curve().Colour(kNeutral).MaxGain(1400).Exposure(244, 15000000, 10000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group19::u3cmos16160kpa

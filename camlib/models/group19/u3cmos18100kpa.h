@@ -1,0 +1,21 @@
+// U3CMOS18100KPA (u3cmos18100kpa): the 4912 x 3684 CMOS sensor with a window in
+// hardware, binned or skipped, a readable temperature, black level, 12-bit
+// samples and signal processing in the camera; colour, 1.25 um pixels. Its
+// camera object is not built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group19/model_names.h"
+
+namespace vantrel::group19::u3cmos18100kpa {
+
+inline constexpr ResolutionRow kResolutions[] = {{4912, 3684, 10, 1, 1}, {2456, 1842, 22, 2, 1}, {1228, 922, 60, 4, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"U3CMOS18100KPA", "u3cmos18100kpa")
+    .Usb3(0x1142, 0x1143, u"U3CMOS18100KPA(USB2.0)")
+    .Flags(kUsb3Row | f::kRoiHardware | f::kBinSkip | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel)
+    .Speed(3, 3).Resolutions(kResolutions).Stills(3).PixelSize(1.25f).Mosaic(kGRBG).Curve().Skipping()
+    .Colour(kNeutral).MaxGain(500).Exposure(100, 2000000, 10000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group19::u3cmos18100kpa

@@ -1,0 +1,21 @@
+// UCMOS05100KPD (ucmos05100kpdr2): the 2592 x 1944 CMOS sensor on USB 2.0 with
+// a window in hardware, binned or skipped, RGGB mosaic, second board; colour,
+// 2.2 um pixels, shown under the display name of the first board. Its camera
+// object is not built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group19/model_names.h"
+
+namespace vantrel::group19::ucmos05100kpdr2 {
+
+inline constexpr ResolutionRow kResolutions[] = {{2592, 1944, 7, 1, 1}, {1280, 960, 30, 2, 1}, {640, 480, 102, 4, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS05100KPD", "ucmos05100kpdr2")
+    .Usb(0x1236)
+    .Flags(kUsb2Row | f::kRoiHardware | f::kBinSkip).Speed(6, 6).Resolutions(kResolutions).Stills(3).PixelSize(2.2f)
+    .Mosaic(kRGGB).Curve().Skipping().Colour(kNeutral).MaxGain(300).Exposure(294, 2000000, 70000)
+    .Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group19::ucmos05100kpdr2

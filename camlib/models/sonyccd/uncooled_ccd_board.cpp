@@ -1,0 +1,152 @@
+// The camera of the uncooled Sony CCD cameras on the cooled cameras' board
+// (uncooled_ccd_board.h): the cooled camera's exposure, gain, trigger,
+// sample width, link, timing and frame read, with the uncooled board's open
+// (the board read at once, 30 ms after each miss), no temperature, the
+// family's version, its trigger modes without a trigger source, its two
+// forms of start and its stop. Compiled once; a model is its description.
+#include "models/sonyccd/uncooled_ccd_board.h"
+
+#include "models/sonyccd/cooled_ccd_camera.h"
+
+namespace vantrel {
+namespace {
+
+namespace cb = ccdboard;
+
+// The sensor's selection is read at once and again 30 ms after each miss,
+// for more than 3 s; the 1376 sensor's second answer carries 0x1000 above
+// its id.
+constexpr uint32_t kPollPauseMs = 30;
+constexpr uint32_t kSecondAnswer = 0x1000;
+// The 1376 board's clock word register, the front end's word and the stop's
+// run state.
+constexpr uint16_t kClockWordRegister = 0x0138, kFrontEndRegister = 0x0104;
+constexpr uint32_t kFrontEndValue = 4, kStopValue = 3;
+
+class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
+ public:
+  UncooledCcdBoardCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const UncooledCcdBoardDesc& d)
+      : CooledCcdBoardCamera(model, cfg, path, d.board, d.firstLine), u_(d) {}
+
+  HRESULT OpenUSB() override {  // PlBase 1
+    return OpenSonyCcd(*this, cb::kBoardId, kPollPauseMs);
+  }
+
+  HRESULT SetSpeed(uint16_t speed) override {  // 16
+    if (!u_.speedRows20) return CooledCcdBoardCamera::SetSpeed(speed);
+    const uint32_t b = CooledCcdBoardStretch(d_, speed, UsbThree(), IsHighBitDepth());
+    line_ = b + lineBase_;
+    const uint32_t a = (b << 13) + d_.a0, c = b + d_.c0, dd = (b << 13) + b + d_.d0;
+    // The speed's copies, the line and its copies, then the packed
+    // positions A, C, A, C, A, C, D, D and the 1376 board's own E.
+    // clang-format off
+    const uint32_t table[] = {
+        cb::reg::kSpeedOffset, b + d_.lineOffset, cb::reg::kSpeedLine, b + d_.lineBase,
+        cb::reg::kSpeedFrameOffset, d_.frameOffset, cb::reg::kSpeedFrame, d_.frame,
+        cb::reg::kLineOffset, b + lineOffset_, cb::reg::kLine, line_,
+        0x04C1, line_, 0x04C2, line_, 0x04E9, line_, 0x04EA, line_, 0x0562, line_,
+        0x04D7, a, 0x04D8, c, 0x04FF, a, 0x0500, c, 0x054F, a, 0x0550, c,
+        0x050A, dd, 0x04E2, dd, 0x04F5, (b << 13) + u_.e0};
+    // clang-format on
+    return bWriteFPGA32Table(table, static_cast<uint32_t>(std::size(table)));
+  }
+  using PlBase::SetSpeed;
+
+  // Video runs the sensor, a software trigger stops it; no trigger source is
+  // chosen, so an external trigger leaves the sensor as it was.
+  void SetTriggerMode() override {  // 22
+    if (triggerMode == 0) {
+      Trigger(0xFFFF);
+    } else if (triggerMode == 1) {
+      Trigger(0);
+    }
+    bFifoReset();
+    host::SleepMs(30);
+  }
+
+  // No temperature sensor on these cameras.
+  HRESULT GetTemperature(int16_t*) override { return E_NOTIMPL; }  // 38
+
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+    return ReadSonyCcdFpgaVersion(*this, version, false);
+  }
+
+  HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
+    return u_.start == UncooledCcdStart::kClockWord ? StartByClockWord() : StartWithTiming(res);
+  }
+
+  HRESULT Standby() override {  // ICam 195
+    if (u_.stopResets) bWriteFPGA32(cb::reg::kReset, kStopValue);
+    return CooledCcdBoardCamera::Standby();
+  }
+
+ private:
+  // The sensor selected and polled from `start`; S_FALSE for the 1376
+  // sensor's second answer.
+  HRESULT SelectSensor(uint32_t start) {
+    const uint32_t id = cb::kSensorAnswer | d_.sensorId;
+    const uint32_t second = u_.start == UncooledCcdStart::kClockWord ? id + kSecondAnswer : 0;
+    return PollChipId32(*this, {d_.sensorIdRegister, id, cb::kSensorLimitMs + 1, kPollPauseMs, false, second}, start,
+                        "InitSensor");
+  }
+
+  HRESULT StartByClockWord() {
+    HRESULT hr = bWriteFPGA32(d_.sensorIdRegister, d_.sensorId);
+    if (hr < 0) return hr;
+    hr = SelectSensor(host::TickCountMs());
+    if (hr < 0) return hr;
+    bWriteFPGA32(kClockWordRegister, u_.clockWords[hr == S_FALSE ? 1 : 0]);
+    if (u_.frontEnd) bWriteFPGA32(kFrontEndRegister, kFrontEndValue);
+    bWriteFPGA32(cb::reg::kReset, cb::kResetValue);
+    bWriteFPGA32(cb::reg::kHighBitDepth, IsHighBitDepth() ? 1 : 0);
+    uint32_t frameTable[kFrameWords];
+    bWriteFPGA32Table(frameTable, StoreFrame(frameTable));
+    PlBase::SetSpeed(speed, true);
+    SetExpoTime(10000);
+    // The run and stop that settle the sensor, then video again: one
+    // camera goes on past a failed trigger, the other ends its start there.
+    if ((hr = Trigger(0xFFFF)) < 0 && u_.runChecked) return hr;
+    host::SleepMs(d_.runMs);
+    if ((hr = Trigger(0)) < 0 && u_.runChecked) return hr;
+    if (triggerMode == 0 && (hr = Trigger(0xFFFF)) < 0 && u_.runChecked) return hr;
+    return S_OK;
+  }
+
+  HRESULT StartWithTiming(uint32_t res) {
+    // 100 ms before the sensor is selected, counted in its poll's limit.
+    const uint32_t start = host::TickCountMs();
+    host::SleepMs(cb::kPollPauseMs);
+    HRESULT hr = bWriteFPGA32(d_.sensorIdRegister, d_.sensorId);
+    if (hr < 0) return hr;
+    if ((hr = SelectSensor(start)) < 0) return hr;
+    if ((hr = SetUpLink()) < 0) return hr;
+    // Full or binned 2 x 2: the timing, then the frame and its binning as
+    // one table (a failed row ends the table, not the start).
+    if (res <= 1) {
+      WriteTiming();
+      uint32_t table[kFrameWords + 4];
+      uint32_t n = StoreFrame(table);
+      table[n++] = cb::reg::kBinning;
+      table[n++] = res;
+      if (res == 1) {
+        table[n++] = cb::reg::kBinningB;
+        table[n++] = 0;
+      }
+      bWriteFPGA32Table(table, n);
+    }
+    PlBase::SetSpeed(speed, true);
+    if (triggerMode == 0 && (hr = Trigger(0xFFFF)) < 0) return hr;
+    return S_OK;
+  }
+
+  const UncooledCcdBoardDesc& u_;
+};
+
+}  // namespace
+
+ICam* NewUncooledCcdBoardCamera(const UncooledCcdBoardDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                                const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<UncooledCcdBoardCamera>>(path, std::move(cfg), model, desc);
+}
+
+}  // namespace vantrel
