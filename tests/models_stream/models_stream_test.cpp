@@ -900,6 +900,19 @@ const std::vector<ModelCase> kGroup18Models = {
 INSTANTIATE_TEST_SUITE_P(Group18, ModelsStream, ::testing::ValuesIn(kGroup18Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 19: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup19Models = {
+    {"ATR3CMOS61040KPB", 0x12E0}, {"ATR3CMOS61040KPB_USB2", 0x12E1},
+    {"ATR3CMOS61040KMC", 0x12E2}, {"ATR3CMOS61040KMC_USB2", 0x12E3},
+    {"ATR3CMOS61040KPB_R4", 0x146B}, {"ATR3CMOS61040KPB_R4_USB2", 0x146C},
+    {"ATR3CMOS61040KMC_R4", 0x1469}, {"ATR3CMOS61040KMC_R4_USB2", 0x146A},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group19, ModelsStream, ::testing::ValuesIn(kGroup19Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace models_stream_test
 }  // namespace vantrel::test
 
@@ -940,6 +953,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup16Models.data(), kGroup16Models.data() + kGroup16Models.size());
   if (!owner) owner = first(kGroup17Models.data(), kGroup17Models.data() + kGroup17Models.size());
   if (!owner) owner = first(kGroup18Models.data(), kGroup18Models.data() + kGroup18Models.size());
+  if (!owner) owner = first(kGroup19Models.data(), kGroup19Models.data() + kGroup19Models.size());
   return owner && owner->product == row.product;
 }
 
