@@ -42,9 +42,6 @@ Rows Window(int res, uint32_t w, uint32_t h, uint32_t x, uint32_t y, bool lowNoi
   return WindowRows(res, w, h, x, y, lowNoise, kCrop);
 }
 
-// The frame memory flushed: 0xB200 = 1, 1 ms, the FIFO reset, 30 ms,
-// 0xB200 = 0, 1 ms.
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
 // The power switch 0x4700 set to v: 20 ms, the write, 100 ms.
 Rows Power(uint16_t v) { return {P(20), B(0x4700, v), P(100)}; }
 // The power-down after the switch: 20 ms, 0xE000 = 0, 20 ms, 0xF000 = 0.
@@ -81,16 +78,8 @@ const Rows kStartFull = Join<Row>({
     {P(10), B(0xEE00, 1)},
 });
 
-// A line-length case: row, sample width, low noise, resolution, speed,
-// the line length.
-struct LineCase {
-  const char* name;
-  uint16_t product;
-  int64_t format, lowNoise, res, speed;
-  uint32_t line;
-};
 // Full resolution: 32 + B at the whole width, never below the floor.
-const LineCase kLines[] = {
+const std::vector<LineCase> kLines = {
     {"USB 3 full 8 bits 0", kColour, k8, 0, 0, 0, 32 + 3600},
     {"USB 3 full 8 bits low noise 1", kColour, k8, 1, 0, 1, 32 + 2400},
     {"USB 3 full 16 bits 1", kColour, k16, 0, 0, 1, 32 + 4800},
@@ -104,18 +93,6 @@ const LineCase kLines[] = {
     {"USB 2.0 binned 3, 16 bits 2", kColourU2, k16, 1, 2, 2, 5904},
     {"USB 2.0 binned 2, speed 3 as 2", kColourU2, k8, 1, 1, 3, 4712},
 };
-std::vector<Camera> LineCameras() {
-  std::vector<Camera> cameras;
-  for (const LineCase& c : kLines) {
-    const int64_t trigger = c.res == 0 ? 1 : 0;
-    cameras.push_back(Lists(c.product, StartedAs(c.res, c.format, c.lowNoise, trigger),
-                            {{c.name,
-                              {SetSpeed(c.speed)},
-                              {B(0x8000, c.line), B(0x1D00, c.format == k16 ? 0x2000 : 0x0400)},
-                              Match::Within}}));
-  }
-  return cameras;
-}
 
 // Heater levels: 0 off; 350, 250, 150, 0 for 1 to 4, 350 above.
 struct HeatCase {
@@ -148,36 +125,20 @@ std::vector<Check> GainChecks() {
 // one (the long-exposure control off, the sensor's normal trigger, the gate
 // shut, the flush, 10 ms, the gate n); to 5 s the middle one for a single
 // frame; beyond it the long-exposure one.
-Rows Ordinary(uint16_t n) {
-  return Join<Row>(
-      {{B(0xB600, 0), S(0x0002, 0x10), S(0x019E, 0x01), B(0x0A00, 0), P(1)}, kFlush, {P(10), B(0x0A00, n)}});
-}
-const Rows kMiddle = Join<Row>({{S(0x019E, 0x01), S(0x0000, 0x00), B(0xB600, 0), S(0x0002, 0x10), B(0x0A00, 0),
-                                 B(0x0A00, 1), S(0x0002, 0x10), B(0x0A00, 0), P(1)},
-                                kFlush,
-                                {P(10), B(0x0A00, 1)}});
+Rows Ordinary(uint16_t n) { return OrdinaryTrigger(n, 0x0A00, 0xB600); }
+const Rows kMiddle = MiddleTrigger(0x0A00, 0xB600);
+// The long path: its entry row by row, the flush, 10 ms, the control on
+// and one frame in a pair list, 5 ms, the sensor's long trigger, 100 ms,
+// the control on again.
 const Rows kLong =
-    Join<Row>({{B(0xB600, 0), S(0x019E, 0x01), S(0x0000, 0x00), S(0x0002, 0x10), B(0x0A00, 0), B(0x0A00, 1), P(10),
-                B(0x0A00, 0), S(0x0002, 0x11)},
+    Join<Row>({LongEntry(0x0A00, 0xB600),
                kFlush,
                {P(10), B(0xB600, 1), B(0x0A00, 1), kPairs, P(5), S(0x019E, 0x05), P(100), B(0xB600, 1)}});
-struct TriggerCase {
-  const char* name;
-  int64_t exposure, frames;
-  Rows rows;
-};
-const TriggerCase kTriggers[] = {
+const std::vector<TriggerCase> kTriggers = {
     {"3 frames of 1 s", 1000000, 3, Ordinary(3)},  {"1 frame of 150 ms", 150000, 1, Ordinary(1)},
     {"1 frame of 150.001 ms", 150001, 1, kMiddle}, {"1 frame of 5 s", 5000000, 1, kMiddle},
     {"1 frame of 6 s", 6000000, 1, kLong},         {"stop", 6000000, 0, Ordinary(0)},
 };
-std::vector<Camera> TriggerCameras() {
-  std::vector<Camera> cameras;
-  for (const TriggerCase& c : kTriggers)
-    cameras.push_back(Lists(kColour, Join<Step>({StartedAs(2, k8, 1, 1), {ExportExpoTime(c.exposure)}}),
-                            {{c.name, {Trigger(c.frames)}, c.rows}}));
-  return cameras;
-}
 
 const bool kAdded = AddCases({
     {kSuite,
@@ -185,7 +146,7 @@ const bool kAdded = AddCases({
      {Lists(kColour, {Open(), Size(1)}, {{"binned 2", {Start(1)}, kStartBinned2, Match::Within}}),
       Lists(kMono, {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, k16), TriggerModeStored(1)},
             {{"full, 16 bits, low noise, trigger mode", {Start(0)}, kStartFull, Match::Within}})}},
-    {kSuite, "Lines", LineCameras()},
+    {kSuite, "Lines", LineCameras(kLines, 0x8000, 0x1D00)},
     {kSuite,
      "Exposure",
      // Binned 2 (single lines, L = 1180, VMAX 3250); binned 3 (pairs, L =
@@ -259,7 +220,7 @@ const bool kAdded = AddCases({
      "BlackLevel",
      {Lists(kColour, StartedAs(1), {{"8 bits", {BlackLevel(0x1234)}, BlackRows(0x1234, false, kPairs)}}),
       Lists(kColour, StartedAs(1, k16), {{"16 bits", {BlackLevel(0x1234)}, BlackRows(0x1234, true, kPairs)}})}},
-    {kSuite, "Trigger", TriggerCameras()},
+    {kSuite, "Trigger", TriggerCameras(kColour, kTriggers)},
     {kSuite,
      "TriggerMode",
      // In trigger mode the ordinary path to 0, else to free running; then

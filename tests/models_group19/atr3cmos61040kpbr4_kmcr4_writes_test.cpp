@@ -53,8 +53,6 @@ Rows Speed(uint32_t w, uint32_t h, bool high, uint32_t line) {
   return Join<Row>({Memory(w, h, high), {B(0x0700, line), B(0x1A00, high ? 0x2000 : 0x0400)}});
 }
 
-const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
-
 // The start at binned 2: 50 ms, 0x1F08 = 1, 50 ms, the black levels 0,
 // 0x009E = 1, standby 4, 0x0002 = 0x10, 0x0005 = 1, 0x004F = 8, 0x0113 =
 // 0, board 0x1F04 = 0x9E as one list; the sample width; readout 1 and its
@@ -70,15 +68,9 @@ const Rows kStartBinned2 = Join<Row>({
     Exposure(10000, 1180, 3190, true),
 });
 
-struct LineCase {
-  const char* name;
-  uint16_t product;
-  int64_t format, lowNoise, res, speed;
-  uint32_t line;
-};
 // L = B x 10 / (speed + 1); at full resolution B = max(32 + w B / 9568,
 // floor).
-const LineCase kLines[] = {
+const std::vector<LineCase> kLines = {
     {"USB 3 binned 2 speed 0", kColour, k8, 1, 1, 0, 11800},
     {"USB 3 binned 2 speed 19", kColour, k8, 1, 1, 19, 590},
     {"USB 3 binned 3, 16 bits speed 4", kColour, k16, 1, 2, 4, 2200},
@@ -87,52 +79,25 @@ const LineCase kLines[] = {
     {"USB 2.0 full 16 bits 9", kColourU2, k16, 1, 0, 9, 32 + 28800},
     {"USB 2.0 binned 3 speed 9", kColourU2, k8, 1, 2, 9, 2952},
 };
-std::vector<Camera> LineCameras() {
-  std::vector<Camera> cameras;
-  for (const LineCase& c : kLines) {
-    const int64_t trigger = c.res == 0 ? 1 : 0;
-    cameras.push_back(Lists(c.product, StartedAs(c.res, c.format, c.lowNoise, trigger),
-                            {{c.name,
-                              {SetSpeed(c.speed)},
-                              {B(0x0700, c.line), B(0x1A00, c.format == k16 ? 0x2000 : 0x0400)},
-                              Match::Within}}));
-  }
-  return cameras;
-}
 
 // The trigger's paths: to 200 ms the ordinary one, to 5 s the middle one
 // for a single frame, beyond the long-exposure one in two record lists
 // around the flush.
-Rows Ordinary(uint16_t n) {
-  return Join<Row>(
-      {{B(0x1F03, 0), S(0x0002, 0x10), S(0x019E, 0x01), B(0x0100, 0), P(1)}, kFlush, {P(10), B(0x0100, n)}});
-}
-const Rows kMiddle = Join<Row>({{S(0x019E, 0x01), S(0x0000, 0x00), B(0x1F03, 0), S(0x0002, 0x10), B(0x0100, 0),
-                                 B(0x0100, 1), S(0x0002, 0x10), B(0x0100, 0), P(1)},
-                                kFlush,
-                                {P(10), B(0x0100, 1)}});
+Rows Ordinary(uint16_t n) { return OrdinaryTrigger(n, 0x0100, 0x1F03); }
+const Rows kMiddle = MiddleTrigger(0x0100, 0x1F03);
+// The long path: its entry as one list, the flush, then the control on, 10
+// ms, one frame, 5 ms, the sensor's long trigger, 100 ms, the control on
+// again as another.
 const Rows kLong =
-    Join<Row>({{B(0x1F03, 0), S(0x019E, 0x01), S(0x0000, 0x00), S(0x0002, 0x10), B(0x0100, 0), B(0x0100, 1), P(10),
-                B(0x0100, 0), S(0x0002, 0x11), kRecords},
+    Join<Row>({LongEntry(0x0100, 0x1F03),
+               {kRecords},
                kFlush,
                {B(0x1F03, 1), P(10), B(0x0100, 1), P(5), S(0x019E, 0x05), P(100), B(0x1F03, 1), kRecords}});
-struct TriggerCase {
-  const char* name;
-  int64_t exposure, frames;
-  Rows rows;
-};
-const TriggerCase kTriggers[] = {
+const std::vector<TriggerCase> kTriggers = {
     {"2 frames of 1 s", 1000000, 2, Ordinary(2)},  {"1 frame of 200 ms", 200000, 1, Ordinary(1)},
     {"1 frame of 200.001 ms", 200001, 1, kMiddle}, {"1 frame of 5 s", 5000000, 1, kMiddle},
     {"1 frame of 5.001 s", 5001000, 1, kLong},
 };
-std::vector<Camera> TriggerCameras() {
-  std::vector<Camera> cameras;
-  for (const TriggerCase& c : kTriggers)
-    cameras.push_back(Lists(kColour, Join<Step>({StartedAs(2, k8, 1, 1), {ExportExpoTime(c.exposure)}}),
-                            {{c.name, {Trigger(c.frames)}, c.rows}}));
-  return cameras;
-}
 
 const bool kAdded = AddCases({
     {kSuite,
@@ -152,7 +117,7 @@ const bool kAdded = AddCases({
                          Speed(9568, 6380, true, 32 + 5800)}),
               Match::Within}}),
       Lists(kColour, StartedAs(0, k8, 0, 1), {{"full, 8 bits", {SetSpeed(9)}, Speed(9568, 6380, false, 32 + 1800)}})}},
-    {kSuite, "Lines", LineCameras()},
+    {kSuite, "Lines", LineCameras(kLines, 0x0700, 0x1A00)},
     {kSuite,
      "Exposure",
      {Lists(kColour, StartedAs(1),
@@ -188,7 +153,7 @@ const bool kAdded = AddCases({
     {kSuite,
      "BlackLevel",
      {Lists(kColour, StartedAs(1), {{"8 bits", {BlackLevel(0x0102)}, BlackRows(0x0102, false, kRecords)}})}},
-    {kSuite, "Trigger", TriggerCameras()},
+    {kSuite, "Trigger", TriggerCameras(kColour, kTriggers)},
     {kSuite,
      "Cooling",
      {Lists(

@@ -123,4 +123,68 @@ inline std::vector<Step> StartedAs(int64_t res, int64_t format = k8, int64_t low
           Start(res)};
 }
 
+// The frame memory flushed: 0xB200 = 1, 1 ms, the FIFO reset, 30 ms,
+// 0xB200 = 0, 1 ms.
+inline const Rows kFlush = {B(0xB200, 1), P(1), kFifo, P(30), B(0xB200, 0), P(1)};
+
+// The trigger's ordinary path to n frames on the gate `gate` with the
+// long-exposure control `control`: the control off, the sensor's normal
+// trigger (0x0002 = 0x10, 0x019E = 1), the gate shut, 1 ms, the flush, 10
+// ms, the gate n.
+inline Rows OrdinaryTrigger(uint16_t n, uint16_t gate, uint16_t control) {
+  return Join<Row>({{B(control, 0), S(0x0002, 0x10), S(0x019E, 0x01), B(gate, 0), P(1)}, kFlush, {P(10), B(gate, n)}});
+}
+// A single frame of the middle path: the sensor's trigger and standby off,
+// the control off, the gate opened for one frame between closings, 1 ms,
+// the flush, 10 ms, one frame.
+inline Rows MiddleTrigger(uint16_t gate, uint16_t control) {
+  return Join<Row>({{S(0x019E, 0x01), S(0x0000, 0x00), B(control, 0), S(0x0002, 0x10), B(gate, 0), B(gate, 1),
+                     S(0x0002, 0x10), B(gate, 0), P(1)},
+                    kFlush,
+                    {P(10), B(gate, 1)}});
+}
+// The long path's entry: the control off, the sensor's trigger, standby
+// off, the gate opened for a frame, 10 ms, shut, the sensor's long drive.
+inline Rows LongEntry(uint16_t gate, uint16_t control) {
+  return {B(control, 0), S(0x019E, 0x01), S(0x0000, 0x00), S(0x0002, 0x10), B(gate, 0),
+          B(gate, 1),    P(10),           B(gate, 0),      S(0x0002, 0x11)};
+}
+
+// A trigger case: the effective exposure, the frames, the writes.
+struct TriggerCase {
+  const char* name;
+  int64_t exposure, frames;
+  Rows rows;
+};
+// Each on a camera of `product` started at binned 3 in trigger mode.
+inline std::vector<Camera> TriggerCameras(uint16_t product, const std::vector<TriggerCase>& cases) {
+  std::vector<Camera> cameras;
+  for (const TriggerCase& c : cases)
+    cameras.push_back(Lists(product, Join<Step>({StartedAs(2, k8, 1, 1), {ExportExpoTime(c.exposure)}}),
+                            {{c.name, {Trigger(c.frames)}, c.rows}}));
+  return cameras;
+}
+
+// A line-length case: row, sample width, low noise, resolution, speed, the
+// line length.
+struct LineCase {
+  const char* name;
+  uint16_t product;
+  int64_t format, lowNoise, res, speed;
+  uint32_t line;
+};
+// Each on a camera started in its state (the full resolution in trigger
+// mode): the line in `lineReg`, then the sample width's code in `widthReg`.
+inline std::vector<Camera> LineCameras(const std::vector<LineCase>& cases, uint16_t lineReg, uint16_t widthReg) {
+  std::vector<Camera> cameras;
+  for (const LineCase& c : cases) {
+    cameras.push_back(Lists(c.product, StartedAs(c.res, c.format, c.lowNoise, c.res == 0 ? 1 : 0),
+                            {{c.name,
+                              {SetSpeed(c.speed)},
+                              {B(lineReg, c.line), B(widthReg, c.format == k16 ? 0x2000 : 0x0400)},
+                              Match::Within}}));
+  }
+  return cameras;
+}
+
 }  // namespace vantrel::test::cases::sensor9568rows

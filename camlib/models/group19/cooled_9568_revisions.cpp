@@ -17,6 +17,7 @@
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
 #include "models/common/first_cooled_board.h"
+#include "models/common/memory_hold_board.h"
 #include "models/common/packet_layout.h"
 #include "models/common/powered_cooling.h"
 #include "models/common/sensor_9568.h"
@@ -313,16 +314,8 @@ class Cooled9568RevisionCamera : public SonyBoard<Cooled9568RevisionCamera> {
     return S_OK;
   }
 
-  HRESULT DdrFlush() override {  // 49
-    HRESULT hr = bWriteReg(kFlushStrobe, 1);
-    if (hr < 0) return hr;
-    host::SleepMs(1);
-    if ((hr = bFifoReset()) < 0) return hr;
-    host::SleepMs(30);
-    if ((hr = bWriteReg(kFlushStrobe, 0)) < 0) return hr;
-    host::SleepMs(1);
-    return S_OK;
-  }
+  // The strobe up around a FIFO reset, the first failure returned.
+  HRESULT DdrFlush() override { return memoryhold::FlushThrough(*this, kFlushStrobe); }  // 49
 
   // The later revision's frame memory: no frame count in real time, the
   // window's count again after it.
