@@ -4181,6 +4181,27 @@ constexpr ModelProfile kProfiles[] = {
     // target 0x2600, temperature 0x6000).
     SonyBoard(0x125A, 0x125B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1258).Sensor(5280, 3956, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+    // Group 19. ATR3CMOS61040KPB and ATR3CMOS61040KMC on the first board revision: chip 0x1291 in
+    // board register 0xFFFF, the 9568 x 6380 sensor behind the bridge, the 68-byte trailer of 180 MHz,
+    // the crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz in 0x8000 and the frame in
+    // 0x4000/0x5000 behind the gate 0x0A00; the TEC behind 0x4700 with its target in 0x4800 and the
+    // temperature latched at 0x8800, the fan on at 0xB100 and off at 0xE000, the heater on at 0x2500
+    // at the level in 0x2700.
+    SonyBoard(0x12E0, 0x12E1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Sensor(9568, 6380, false, 16).Trailer(68)
+        .Ticks(180000).Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .Thermal(0x8800, 0x4700, 0x4800, true).FanAndHeater(0xB100, 0xE000, 0, 0x2500, 0x2700),
+    SonyBoard(0x12E2, 0x12E3).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Sensor(9568, 6380, true, 16).Trailer(68)
+        .Ticks(180000).Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .Thermal(0x8800, 0x4700, 0x4800, true).FanAndHeater(0xB100, 0xE000, 0, 0x2500, 0x2700),
+    // The same cameras on the later board revision: record lists to target 0x02BA, the firmware
+    // version word 1056 in 0xFE00 (tests set others), the gate 0x0100, the crop at 0x0800/0x0900,
+    // lines in 0x0700 and the frame in 0x0500/0x0600; the later boards' cooling behind 0x4200.
+    SonyBoard(0x146B, 0x146C).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).VersionWord(0xFE00, 1056)
+        .Sensor(9568, 6380, false, 16).Trailer(68).Ticks(180000).BulkTarget(0x02BA).Gate(0x0100)
+        .Crop(0x0800, 0x0900, 4).Timing(72000, 0x0700, 0x0500, 0x0600).Cooled(Cooling::kIoBoard),
+    SonyBoard(0x1469, 0x146A).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).VersionWord(0xFE00, 1056)
+        .Sensor(9568, 6380, true, 16).Trailer(68).Ticks(180000).BulkTarget(0x02BA).Gate(0x0100)
+        .Crop(0x0800, 0x0900, 4).Timing(72000, 0x0700, 0x0500, 0x0600).Cooled(Cooling::kIoBoard),
 };
 // clang-format on
 

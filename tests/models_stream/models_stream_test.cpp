@@ -921,6 +921,10 @@ INSTANTIATE_TEST_SUITE_P(Group18, ModelsStream, ::testing::ValuesIn(kGroup18Mode
 // Model group 19: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup19Models = {
+    {"ATR3CMOS61040KPB", 0x12E0}, {"ATR3CMOS61040KPB_USB2", 0x12E1},
+    {"ATR3CMOS61040KMC", 0x12E2}, {"ATR3CMOS61040KMC_USB2", 0x12E3},
+    {"ATR3CMOS61040KPB_R4", 0x146B}, {"ATR3CMOS61040KPB_R4_USB2", 0x146C},
+    {"ATR3CMOS61040KMC_R4", 0x1469}, {"ATR3CMOS61040KMC_R4_USB2", 0x146A},
     {"U3CCD01430KMA", 0x1083}, {"U3CCD01430KMA_USB2", 0x1097},
     {"U3CCD01430KPA", 0x1082}, {"U3CCD01430KPA_USB2", 0x1096},
     {"U3CCD09190KPA", 0x108C}, {"U3CCD09190KPA_USB2", 0x10A0},

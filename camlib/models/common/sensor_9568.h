@@ -38,7 +38,15 @@ constexpr uint16_t kGain = 0x002E, kGainB = 0x0030;
 constexpr uint16_t kFirstRow = 0x0006, kRows = 0x0008;
 constexpr uint16_t kConversionGain = 0x067F;
 constexpr uint16_t kBlackLevel = 0x0040, kBlackLevelB = 0x0042;
+// The trigger state (0x0002: 0x10, 0x11 for a long exposure; 0x019E: 1,
+// 5), the full readout's horizontal crop switches, start (in 16s) and
+// width.
+constexpr uint16_t kDrive = 0x0002, kTriggerMode = 0x019E;
+constexpr uint16_t kCropOn = 0x00A5, kCropOnB = 0x0187;
+constexpr uint16_t kColumn = 0x00A6, kColumns = 0x018C;
 }  // namespace sensor
+constexpr uint8_t kDriveNormal = 0x10, kDriveLong = 0x11;
+constexpr uint8_t kTriggerNormal = 0x01, kTriggerLong = 0x05;
 // The conversion gain's settings: high, low.
 constexpr uint8_t kHighCg = 0x00, kLowCg = 0x22;
 
@@ -48,6 +56,14 @@ constexpr double kLineMHz = 72.0;
 constexpr double kTickMHz = 104.727;
 constexpr uint32_t kFrameClock10 = 720000000;  // the line clock in 0.1 Hz
 constexpr uint32_t kInitialLine = 1820;
+// The boards' frame period is written 0.3 s (in line ticks) short of the
+// frame; a single trigger longer than 5 s takes the sensor's long-exposure
+// state.
+constexpr uint64_t kPeriodOffsetTicks = 21600000;
+constexpr uint32_t kLongExposureUs = 5000000;
+// The full readout's line is at least this many ticks: [low noise][high
+// bit depth].
+constexpr uint32_t kFullLineFloor[2][2] = {{640, 2820}, {1180, 5630}};
 // Frames of the longest frame the minimum rate counts with.
 constexpr uint32_t kSlowestFrame = 65532;
 

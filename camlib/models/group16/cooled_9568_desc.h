@@ -50,25 +50,28 @@ constexpr uint16_t kSharpen = 0xBC00, kSharpenB = 0xBD00;
 constexpr uint16_t kGammaStage = 0xFA00;
 }  // namespace reg
 
-// The sensor's registers these cameras write besides the shared ones: the
-// trigger state (0x0002: 0x10, 0x11 for a long exposure; 0x019E: 1, 5),
-// the full readout's horizontal crop switches, start (in 16s) and width.
+// The sensor's trigger state and crop registers, shared with the other
+// boards of the sensor.
 namespace sensor {
-constexpr uint16_t kDrive = 0x0002, kTriggerMode = 0x019E;
-constexpr uint16_t kCropOn = 0x00A5, kCropOnB = 0x0187;
-constexpr uint16_t kColumn = 0x00A6, kColumns = 0x018C;
+using sensor9568::sensor::kColumn;
+using sensor9568::sensor::kColumns;
+using sensor9568::sensor::kCropOn;
+using sensor9568::sensor::kCropOnB;
+using sensor9568::sensor::kDrive;
+using sensor9568::sensor::kTriggerMode;
 }  // namespace sensor
-constexpr uint8_t kDriveNormal = 0x10, kDriveLong = 0x11;
-constexpr uint8_t kTriggerNormal = 0x01, kTriggerLong = 0x05;
+using sensor9568::kDriveLong;
+using sensor9568::kDriveNormal;
+using sensor9568::kTriggerLong;
+using sensor9568::kTriggerNormal;
 
 constexpr double kLineMHz = 72.0;
 constexpr uint32_t kInitialLine = 1820;
 constexpr uint32_t kDelayLines = 766;
-constexpr uint64_t kPeriodOffsetTicks = 21600000;  // 0.3 s
-constexpr uint32_t kLongExposureUs = 5000000;
+using sensor9568::kLongExposureUs;
+using sensor9568::kPeriodOffsetTicks;
 constexpr uint16_t kLinePaceValue = 3000;
-// Mode 0's line is at least this many ticks: [low noise][high bit depth].
-constexpr uint32_t kFullLineFloor[2][2] = {{640, 2820}, {1180, 5630}};
+using sensor9568::kFullLineFloor;
 constexpr uint32_t kFullLineExtra = 48;
 
 // The line period by link [fast], speed (0, 1, 2 and above), mode and

@@ -1,19 +1,23 @@
 // ATR3CMOS61040KMC (atr3cmos61040kmcr4): the 9568 x 6380 Sony sensor on the
 // fourth board revision, with a heater, hardware events and 16-bit samples;
 // monochrome, 3.76 um pixels, shown under the display name of the earlier
-// board. Its camera object is not built yet: its rows refuse the open.
+// board. The camera is cooled_9568_revisions.cpp; its readout
+// programs are known only in part, so it runs against the simulator only.
 #pragma once
 
+#include "models/group19/cooled_9568_revisions_desc.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::atr3cmos61040kmcr4 {
+
+inline constexpr Cooled9568RevisionDesc kDesc = {true, 50};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"ATR3CMOS61040KMC", "atr3cmos61040kmcr4")
     .Usb3(0x1469, 0x146A, u"ATR3CMOS61040KMC(USB2.0)")
     .Flags(kLargeCooledRow | f::kMono | f::kLensPorts).Speed(9, 9).Resolutions(kRes9568x6380).Fan(1).PixelSize(3.76f)
     .Mosaic(kMono).ConversionGain(1).Tec(true, 61).Heat(4, 4).LowNoise().BlackLevel(1).MaxGain(15000)
-    .Exposure(100, 3600000000, 10000).Factory(NoCameraObjectYet);
+    .Exposure(100, 3600000000, 10000).Factory(Cooled9568RevisionFactory<kDesc>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group19::atr3cmos61040kmcr4

@@ -1,18 +1,22 @@
 // ATR3CMOS61040KPB (atr3cmos61040kpb): the 9568 x 6380 Sony CMOS sensor on the
 // first cooled board revision, with a heater and 16-bit samples; colour, 3.76
-// um pixels. Its camera object is not built yet: its rows refuse the open.
+// um pixels. The camera is cooled_9568_revisions.cpp; its readout
+// programs are known only in part, so it runs against the simulator only.
 #pragma once
 
+#include "models/group19/cooled_9568_revisions_desc.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::atr3cmos61040kpb {
+
+inline constexpr Cooled9568RevisionDesc kDesc = {false, 0};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"ATR3CMOS61040KPB", "atr3cmos61040kpb")
     .Usb3(0x12E0, 0x12E1, u"ATR3CMOS61040KPB(USB2.0)")
     .Flags(kLargeCooledRow).Speed(2, 2).Resolutions(kRes9568x6380).Fan(1).PixelSize(3.76f).Mosaic(kRGGB)
     .ConversionGain(1).Tec(true, 61).Heat(4, 4).LowNoise().Colour(kNeutral).MaxGain(15000)
-    .Exposure(100, 3600000000, 10000).Factory(NoCameraObjectYet);
+    .Exposure(100, 3600000000, 10000).Factory(Cooled9568RevisionFactory<kDesc>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group19::atr3cmos61040kpb
