@@ -4009,6 +4009,16 @@ constexpr ModelProfile kProfiles[] = {
     // target 0x2600, temperature 0x6000).
     SonyBoard(0x125A, 0x125B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1258).Sensor(5280, 3956, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+    // ATR3CMOS16270KMB and ATR3CMOS16270KPB, first cooled board: chip 0x1200 in board register 0xFFFF,
+    // the 4632 x 3506 sensor behind the bridge, the crop at 0xA200 (units of 8 in full resolution, 6
+    // binned, by the bin mode 0x2000)/0xA400 without leading rows, 4 bytes after each frame, lines of
+    // 58.893 MHz (0x4A00, frame length 0x4000/0x4100), the first cooled board's cooler.
+    SonyBoard(0x1064, 0x1068).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).Sensor(4632, 3506, true, 12).Trailer(4)
+        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(58893, 0x4A00, 0x4000, 0x4100)
+        .Cooled(Cooling::kFirstBoard),
+    SonyBoard(0x1063, 0x1067).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).Sensor(4632, 3506, false, 12).Trailer(4)
+        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(58893, 0x4A00, 0x4000, 0x4100)
+        .Cooled(Cooling::kFirstBoard),
 };
 // clang-format on
 

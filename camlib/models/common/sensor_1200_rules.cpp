@@ -93,6 +93,23 @@ int32_t LineLength(bool singleFrames, bool fast, uint16_t level, uint8_t res, bo
   return line;
 }
 
+const FirstLineTable kFirstBoardLines = {
+    4,
+    {{{22200, 25950, 14460, 4800}, {11100, 12960, 7200, 3840}, {8340, 9720, 4800, 3120}, {6600, 7764, 3600, 2580}},
+     {{6440, 7800, 2832, 1932}, {3220, 2640, 1380, 1260}, {2150, 1020, 900, 960}, {1320, 708, 660, 780}}},
+    780};
+
+int32_t FirstBoardLine(const FirstLineTable& table, bool fast, uint16_t level, uint8_t res, bool wide) {
+  int32_t line = kLineTopSpeed;
+  if (level < table.speeds && level < 4) {
+    const unsigned column = res == 0 ? (wide ? 0 : 1) : res == 1 ? 2 : 3;
+    line = table.lines[fast][level][column];
+    if (fast && level + 1 == table.speeds && res == 1 && wide && table.topBin2Wide) line = table.topBin2Wide;
+  }
+  if (!fast && wide) line *= 2;
+  return line;
+}
+
 HRESULT FlushStream(CUsb& cam) {
   HRESULT hr = cam.bWriteReg(kStreamGate, 0);
   if (hr < 0) return hr;
