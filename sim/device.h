@@ -133,6 +133,7 @@ struct Device {
   bool zeroLengthDue = false;
   uint32_t gateFrames = kGateOpen;  // frames the gate still lets through
   bool paused = false;              // the board's pause holds the frames (config.pauseHoldsFrames)
+  bool pathStopped = false;         // config.framePathRegister last written 0
   static constexpr uint32_t kGateOpen = 0xFFFF;
   bool windowSet = false;
   bool wideByRequest = false;    // 16-bit samples by config.bitDepthRequest

@@ -140,7 +140,7 @@ void LongReadoutFooter(Device& d, const VsimConfig& c, std::vector<uint8_t>& fra
   if (c.footerRegisters[0]) {
     for (uint16_t reg : c.footerRegisters)
       if (reg) d.registers[reg] = c.footerValue;
-    return;
+    if (!c.footerInFrameToo) return;
   }
   const size_t image = frame.size() - c.trailerBytes - 2 * MarkerBytes(c);
   if (image < frame.size()) frame[image] = static_cast<uint8_t>(c.footerValue);
@@ -232,11 +232,11 @@ void Answer(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& re
   Complete(d, lock, read, 0, n);
 }
 
-// A closed gate (or the board's pause) holds the next frame back, in short
-// real slices, until the model lets it through; false when the device stops or the reads were
-// taken away first.
+// A closed gate (or the board's pause, or its stopped frame path) holds the
+// next frame back, in short real slices, until the model lets it through;
+// false when the device stops or the reads were taken away first.
 bool WaitForGate(Device& d, std::unique_lock<std::mutex>& lock) {
-  while (d.gateFrames == 0 || d.paused) {
+  while (d.gateFrames == 0 || d.paused || d.pathStopped) {
     d.changed.wait_for(lock, std::chrono::milliseconds(2), [&d] { return d.stopping || d.reads.empty(); });
     if (d.stopping || d.reads.empty()) return false;
   }
