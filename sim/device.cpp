@@ -279,6 +279,10 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_
     d.changed.notify_all();
   }
   if (d.config.commitRegister && reg == d.config.commitRegister) Commit(d);
+  if (d.config.framePathRegister && reg == d.config.framePathRegister) {
+    d.pathStopped = value == 0;
+    d.changed.notify_all();
+  }
   IoRegisterWritten(d, reg, old, value);
   LinkTrainingWritten(d, reg, value);
   RowBandWritten(d, reg, value);

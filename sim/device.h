@@ -134,6 +134,7 @@ struct Device {
   uint32_t gateFrames = kGateOpen;  // frames the gate still lets through
   bool paused = false;              // the board's pause holds the frames (config.pauseHoldsFrames)
   bool sensorStarted = false;       // the sensor started since the stream last stopped (config.startUpRegister)
+  bool pathStopped = false;         // config.framePathRegister last written 0
   static constexpr uint32_t kGateOpen = 0xFFFF;
   bool windowSet = false;
   bool wideByRequest = false;    // 16-bit samples by config.bitDepthRequest

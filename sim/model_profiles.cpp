@@ -516,6 +516,17 @@ class ModelProfile {
     });
   }
 
+  // The footer of the long readout in its board registers and in the byte
+  // after the image.
+  constexpr ModelProfile FooterInFrameToo() const {
+    return With([&](VsimConfig& c) { c.footerInFrameToo = 1; });
+  }
+
+  // No frame leaves while board register `reg` was last written 0.
+  constexpr ModelProfile FramePath(uint16_t reg) const {
+    return With([&](VsimConfig& c) { c.framePathRegister = reg; });
+  }
+
   // Request 0x0D arrives plain.
   constexpr ModelProfile PlainFpgaWrites() const {
     return With([&](VsimConfig& c) { c.plainFpgaWrites = 1; });
@@ -1094,6 +1105,8 @@ class ModelProfile {
     out->footerValue = c.footerValue;
     out->footerRegisters[0] = c.footerRegisters[0];
     out->footerRegisters[1] = c.footerRegisters[1];
+    out->footerInFrameToo = c.footerInFrameToo;
+    out->framePathRegister = c.framePathRegister;
     out->freeRunRegister = c.freeRunRegister;
     out->msbSamples = c.msbSamples;
     out->sensorReadHighFirst = c.sensorReadHighFirst;
@@ -4181,6 +4194,36 @@ constexpr ModelProfile kProfiles[] = {
     // target 0x2600, temperature 0x6000).
     SonyBoard(0x125A, 0x125B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1258).Sensor(5280, 3956, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+    // ATR3CMOS16270KMB and ATR3CMOS16270KPB, first cooled board: chip 0x1200 in board register 0xFFFF,
+    // the 4632 x 3506 sensor behind the bridge, the crop at 0xA200 (units of 8 in full resolution, 6
+    // binned, by the bin mode 0x2000)/0xA400 without leading rows, 4 bytes after each frame, lines of
+    // 58.893 MHz (0x4A00, frame length 0x4000/0x4100), the first cooled board's cooler.
+    SonyBoard(0x1064, 0x1068).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).Sensor(4632, 3506, true, 12).Trailer(4)
+        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(58893, 0x4A00, 0x4000, 0x4100)
+        .Cooled(Cooling::kFirstBoard),
+    SonyBoard(0x1063, 0x1067).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).Sensor(4632, 3506, false, 12).Trailer(4)
+        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(58893, 0x4A00, 0x4000, 0x4100)
+        .Cooled(Cooling::kFirstBoard),
+    // ATR3CMOS16270KMB and ATR3CMOS16270KPB, third cooled board: the later generation's board (chip
+    // 0x1200, version word 0x0300 in 0xFEFF, crop in units of 4 whose rows include 20 leading ones,
+    // lines of 54 MHz in 0x4200, frame length 0x4000/0x4100) with 20 bytes after each frame, the long
+    // readout's footer in 0xE200 and 0xE400, the frame path held while 0xE600 is 0, and the first
+    // cooled board's cooler.
+    SonyBoard(0x11F4, 0x11F5).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
+        .Sensor(4640, 3506, true, 12).Trailer(20).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
+        .LongReadout(0xB600, 10, 0xE200, 0xE400).FramePath(0xE600).Cooled(Cooling::kFirstBoard),
+    SonyBoard(0x11F2, 0x11F3).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
+        .Sensor(4640, 3506, false, 12).Trailer(20).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
+        .LongReadout(0xB600, 10, 0xE200, 0xE400).FramePath(0xE600).Cooled(Cooling::kFirstBoard),
+    // ATR3CMOS16270KPB, second cooled board: the first generation's board (crop in units of 8 in full
+    // resolution, 6 binned, rows with 20 leading ones; lines of 53.539 MHz in 0x8000, frame length
+    // 0x4000/0x5000; 4 bytes after each frame; request 0x0D plain), the long readout's footer in
+    // 0xE200/0xE400 and as the byte after the image, the frame path held while 0xE600 is 0, and the
+    // first cooled board's cooler.
+    SonyBoard(0x11F0, 0x11F1).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0200)
+        .Sensor(4640, 3506, false, 12).Trailer(4).Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866)
+        .Timing(53539, 0x8000, 0x4000, 0x5000).LongReadout(0xB600, 16, 0xE200, 0xE400).FooterInFrameToo()
+        .FramePath(0xE600).PlainFpgaWrites().Cooled(Cooling::kFirstBoard),
     // Group 19. ATR3CMOS61040KPB and ATR3CMOS61040KMC on the first board revision: chip 0x1291 in
     // board register 0xFFFF, the 9568 x 6380 sensor behind the bridge, the 68-byte trailer of 180 MHz,
     // the crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz in 0x8000 and the frame in

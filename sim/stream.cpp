@@ -140,7 +140,7 @@ void LongReadoutFooter(Device& d, const VsimConfig& c, std::vector<uint8_t>& fra
   if (c.footerRegisters[0]) {
     for (uint16_t reg : c.footerRegisters)
       if (reg) d.registers[reg] = c.footerValue;
-    return;
+    if (!c.footerInFrameToo) return;
   }
   const size_t image = frame.size() - c.trailerBytes - 2 * MarkerBytes(c);
   if (image < frame.size()) frame[image] = static_cast<uint8_t>(c.footerValue);
@@ -232,12 +232,12 @@ void Answer(Device& d, std::unique_lock<std::mutex>& lock, const PendingRead& re
   Complete(d, lock, read, 0, n);
 }
 
-// A closed gate (or the board's pause, or a stopped stream's sensor not
-// started again) holds the next frame back, in short
-// real slices, until the model lets it through; false when the device stops or the reads were
-// taken away first.
+// A closed gate (or the board's pause, its stopped frame path, or a stopped
+// stream's sensor not started again) holds the next frame back, in short
+// real slices, until the model lets it through; false when the device stops
+// or the reads were taken away first.
 bool WaitForGate(Device& d, std::unique_lock<std::mutex>& lock) {
-  while (d.gateFrames == 0 || d.paused || (d.config.startUpRegister && !d.sensorStarted)) {
+  while (d.gateFrames == 0 || d.paused || d.pathStopped || (d.config.startUpRegister && !d.sensorStarted)) {
     d.changed.wait_for(lock, std::chrono::milliseconds(2), [&d] { return d.stopping || d.reads.empty(); });
     if (d.stopping || d.reads.empty()) return false;
   }

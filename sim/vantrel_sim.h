@@ -268,10 +268,12 @@ typedef struct VsimConfig {
      to it) every frame carries footerValue, the leading rows the model skips
      counted from it: in the byte after the image, or, where footerRegisters
      are named, in those board registers, which read it from that frame on
-     (0 = no such readout). */
+     (0 = no such readout); with footerInFrameToo the byte after the image
+     carries it as well. */
   uint16_t longReadoutRegister;
   uint16_t footerValue;
   uint16_t footerRegisters[2];
+  uint8_t footerInFrameToo;
   /* Boards that frame themselves (0 = not modelled): in video mode (the
      trigger register 0) no frame leaves while board register
      freeRunRegister is 0. */
@@ -483,6 +485,10 @@ typedef struct VsimConfig {
      with value 0, or step 3, releases it (vsim_board_paused tells whether
      it is held); 0 = those requests leave the frames alone. */
   uint8_t pauseHoldsFrames;
+  /* A board register that stops the frame path while 0 was last written to
+     it: no frame leaves until a non-zero write (0 = none; a register never
+     written lets frames go). */
+  uint16_t framePathRegister;
   /* The trailer's tick counter at tickKHz, 10 ms a frame, from the version
      word tickFromVersion on (versionWord, else boardVersion), below it at
      tickBelowKHz; tickKHz 0 (or tickBelowKHz 0 below the version) = 100 MHz. */

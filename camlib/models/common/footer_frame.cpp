@@ -31,6 +31,12 @@ uint32_t FooterBlockBytes(uint8_t resolution, bool highBitDepth, uint8_t formatB
   return formatBits > 8 ? bytes * 2 : bytes;
 }
 
+uint32_t FooterShiftRows(const FooterForm& form, uint8_t resolution, bool highBitDepth, uint32_t footer) {
+  if (resolution > 2) return 0;
+  const uint32_t base = form.base[resolution == 0 ? (highBitDepth ? 1 : 0) : resolution + 1];
+  return footer <= form.bound && footer <= base ? base - footer : 0;
+}
+
 int GrabFrameInto(CUsb& cam, uint32_t expoMax, FrontBuffer* frame, uint32_t bytes, uint16_t tail, Event* abort) {
   frame->trailerBytes = tail;
   const uint32_t total = bytes + tail;
@@ -56,18 +62,16 @@ int ReadFooterFrame(CSonyCmos& cam, const FooterForm& form, const FooterRead& re
   const int result = GrabFrameInto(cam, read.expoMax, frame, bytes, read.tail, abort);
   if (result != 1) return result;
   if (read.tail == kTrailer68) ParseTrailer(frame->data + bytes + read.tail, read.tail, read.tickMHz, frame->info);
-  if (!read.armed) return result;
+  if (!(read.armedNow ? read.armedNow->load(std::memory_order_acquire) : read.armed)) return result;
   uint16_t footer = 0;
   if (form.inRegister)
     cam.bReadReg(read.resolution == 0 && read.highBitDepth ? sensor1200::kFooterWide : sensor1200::kFooter, &footer);
   else
     footer = frame->data[bytes];
   LOG_DEBUG("%s: footer = %u", "DataProcess_PSV", static_cast<uint32_t>(footer));
-  if (read.resolution <= 2) {
-    const uint32_t base = form.base[read.resolution == 0 ? (read.highBitDepth ? 1 : 0) : read.resolution + 1];
-    // A footer above the base would put the image start before the buffer.
-    if (footer <= form.bound && footer <= base) frame->data += size_t{base - footer} * w * (read.highBitDepth ? 2 : 1);
-  }
+  // The buffer stays; the image start moves within the block read.
+  frame->data +=
+      size_t{FooterShiftRows(form, read.resolution, read.highBitDepth, footer)} * w * (read.highBitDepth ? 2 : 1);
   cam.bWriteReg(kGate, 0);
   cam.bWriteSensor16Table(sensor1200::kReArm, sensor1200::kReArmAfterFrameEntries);
   return result;

@@ -6,6 +6,7 @@
 // and the sensor is re-armed for the next long exposure.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "usb/cusb.h"
@@ -27,6 +28,12 @@ inline constexpr FooterForm kFooterInFrame{false, 17, {18, 20, 18, 16}};
 // Footer in board register 0xE400 (resolution 0 at high bit depth) or 0xE200.
 inline constexpr FooterForm kFooterInRegister{true, 12, {15, 17, 17, 15}};
 
+// The rows the image start moves past for `footer` at `resolution` (0 to
+// 2): the form's base less the footer when the footer is at most both the
+// bound and the base, else none (a footer above the base would put the
+// start before the buffer).
+uint32_t FooterShiftRows(const FooterForm& form, uint8_t resolution, bool highBitDepth, uint32_t footer);
+
 // What a read needs of the pipeline and the frame: resolution index, high
 // bit depth (model and pixel format above 8 bits), the block's width and
 // height (the record's region when it has one, else as given), whether the
@@ -35,6 +42,10 @@ struct FooterRead {
   uint8_t resolution = 0;
   bool highBitDepth = false;
   bool armed = false;
+  // The armed state as the camera keeps it, read once the frame is whole
+  // (it takes the place of `armed`): a read that began waiting before a
+  // trigger armed the long readout ends with its frame.
+  const std::atomic<bool>* armedNow = nullptr;
   uint32_t expoMax = 0;  // the read's time-out
   uint16_t tail = 4;     // bytes after the block (4, 20 or 68)
   double tickMHz = 1.0;  // the 68-byte trailer's tick clock

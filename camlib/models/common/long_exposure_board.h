@@ -32,6 +32,8 @@ class LongExposureBoard : public SonyBoardBase {
   using SonyBoardBase::SonyBoardBase;
 
   void SetLongExposure(bool on) { longExposure_.store(on, std::memory_order_release); }
+  // The flag itself, for a frame read that looks at it once its frame is in.
+  const std::atomic<bool>& LongExposureFlag() const { return longExposure_; }
   // The time the next frame is exposed for: the pipeline's effective time.
   uint32_t EffectiveExposure();
   void StoreWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {

@@ -35,11 +35,14 @@ constexpr BoardChipCheck kOpenLater = {kChipRegister, kChipId, 0, 30, false, kVe
 constexpr SonyBoardSensor kBoardFirst = {kOpenFirst, 0, kFirstTail, kStartLine};
 constexpr SonyBoardSensor kBoardLater = {kOpenLater, 0, kTrailer, kStartLine};
 // The later board whose trigger counts frames opens without the version
-// word and always sends the 20 bytes.
+// word and always sends the 20 bytes; so does the third revision, which may
+// read the version word.
 constexpr SonyBoardSensor kBoardLaterCounted = {kOpenFirst, 0, kShortTail, kStartLine};
+constexpr SonyBoardSensor kBoardThirdVersion = {kOpenLater, 0, kShortTail, kStartLine};
 
 constexpr const SonyBoardSensor& BoardOf(const Sensor1200Desc& desc) {
   if (!desc.later) return kBoardFirst;
+  if (desc.thirdRevision) return desc.versionAtOpen ? kBoardThirdVersion : kBoardLaterCounted;
   return desc.countedTriggers ? kBoardLaterCounted : kBoardLater;
 }
 
@@ -68,7 +71,7 @@ uint16_t Sensor1200Board::LineRegister() const { return Later() ? kLineLengthLat
 
 uint32_t Sensor1200Board::GetCaps() {  // 3
   const uint32_t caps = CSonyCmos::GetCaps();
-  return SingleFrames() && fpgaVersion >= kTrailerVersion ? caps | 0x1 : caps;
+  return SingleFrameExtras() && fpgaVersion >= kTrailerVersion ? caps | 0x1 : caps;
 }
 
 HRESULT Sensor1200Board::SetExpoTime(uint32_t micros) {  // 13
@@ -83,11 +86,12 @@ HRESULT Sensor1200Board::SetExpoTime(uint32_t micros) {  // 13
 }
 
 HRESULT Sensor1200Board::SetExpoGain(uint16_t gain) {  // 14
-  return WriteGain(*this, gain, Resolution() == 0 && HighBitDepth() ? (SingleFrames() ? 0.0 : 3.0) : -9.0);
+  return WriteGain(*this, gain, Resolution() == 0 && HighBitDepth() ? (SingleFrameExtras() ? 0.0 : 3.0) : -9.0);
 }
 
 HRESULT Sensor1200Board::SetSpeed(uint16_t level) {  // 16
-  lineLength_ = LineLength(SingleFrames(), Link(), level, Resolution(), HighBitDepth());
+  lineLength_ = desc_.lines ? LaterLine(*desc_.lines, Link(), level, Resolution(), HighBitDepth())
+                            : LineLength(SingleFrames(), Link(), level, Resolution(), HighBitDepth());
   return bWriteReg(LineRegister(), static_cast<uint16_t>(lineLength_));
 }
 
@@ -373,6 +377,7 @@ HRESULT Sensor1200Board::WritePackets(uint32_t w, uint32_t rows) {
 }
 
 HRESULT Sensor1200Board::SetBlackLevel(uint16_t level) {  // 37
+  if (!desc_.blackLevel) return CSonyCmos::SetBlackLevel(level);
   return WriteBlackLevel(*this, level, Resolution(), HighBitDepth());
 }
 
@@ -388,14 +393,15 @@ HRESULT Sensor1200Board::SetRealtime(bool on) {  // 50
 }
 
 HRESULT Sensor1200Board::ResetTrigger() {  // 57
-  if (!SingleFrames()) return CSonyCmos::ResetTrigger();
+  if (!SingleFrameExtras()) return CSonyCmos::ResetTrigger();
   const HRESULT hr = bWriteReg(kTriggerResetLater, 0);
   if (!triggerMode || hr < 0) return hr;
   return bWriteReg(kTriggerResetLater, 1);
 }
 
 HRESULT Sensor1200Board::GetFpgaVersion(uint16_t* version) {  // 146
-  if (!SingleFrames()) return SonyBoardBase::GetFpgaVersion(version);
+  if (!SingleFrameExtras() && !(desc_.thirdRevision && desc_.versionAtOpen))
+    return SonyBoardBase::GetFpgaVersion(version);
   if (!version) return E_POINTER;
   *version = fpgaVersion;
   return S_OK;
@@ -433,14 +439,12 @@ HRESULT Sensor1200Board::StartUp() {
   }
   static constexpr uint16_t kHold[] = {kGate, 0, kPauseRegister, 50, kStreamGate, 0};
   if ((hr = BoardList(*this, kHold)) < 0) return hr;
-  modes();
-  host::SleepMs(100);
-  SetWindow(kRows[res][0], kRows[res][1], 0, 0);
+  WriteModeTable(res, wide);
   if ((hr = SensorList(*this, kSetUp)) < 0) return hr;
   bWriteReg(kHighBitDepth, wide ? 1 : 0);
   ReapplySpeed();
   static constexpr uint16_t kArm[] = {kTriggerArm, 0, kLongReadout, 0, kReadoutClock, 20, kPauseRegister, 20};
-  if (desc_.countedTriggers) {
+  if (desc_.countedTriggers || (desc_.thirdRevision && !desc_.startStops)) {
     bWriteReg(kTriggerArm, 0);
     bWriteReg(kLongReadout, 0);
     bWriteReg(kReadoutClock, 20);
@@ -454,7 +458,28 @@ HRESULT Sensor1200Board::StartUp() {
   if ((hr = Trigger(0)) < 0 && stops) return hr;
   bWriteReg(kStreamGate, 1);
   if (!triggerMode && (hr = Trigger(0xFFFF)) < 0 && stops) return hr;
-  return desc_.fanEndsStart ? WriteFan(Pl().fan) : bWriteReg(kStartDone, 1);
+  if (desc_.fanEndsStart) return WriteFan(Pl().fan);
+  return desc_.thirdRevision ? S_OK : bWriteReg(kStartDone, 1);
+}
+
+void Sensor1200Board::WriteModeTable(uint8_t res, bool wide) {
+  bWriteReg(kBinMode, res);
+  bWriteReg(kSensorMode, ModeValue(res, wide));
+  host::SleepMs(100);
+  SetWindow(kRows[res][0], kRows[res][1], 0, 0);
+}
+
+// The camera object names the still resolution on the way back too: the
+// preview's is remembered on the way in. A failing flush skips the rest of
+// the flush alone.
+HRESULT Sensor1200Board::StillResolution(uint32_t res, int32_t entering) {
+  const uint8_t target = StillTarget(res, entering);
+  Pl().resolution = target;
+  bWriteReg(kGate, 0);
+  FlushStream(*this);
+  WriteModeTable(target < 3 ? target : 0, HighBitDepth());
+  Pl().CallExpoProcGain();
+  return bWriteReg(kGate, 0xFFFF);
 }
 
 HRESULT Sensor1200Board::StandbySequence() {
@@ -469,16 +494,34 @@ int Sensor1200Board::ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t 
   FooterRead read;
   read.resolution = Resolution();
   read.highBitDepth = HighBitDepth();
-  read.armed = LongExposure();
+  read.armedNow = &LongExposureFlag();
   read.expoMax = Pl().expoMax;
-  read.tail = !Later() ? kFirstTail : !SingleFrames() || fpgaVersion < kTrailerVersion ? kShortTail : kTrailer;
+  read.tail = !Later() ? kFirstTail : !SingleFrameExtras() || fpgaVersion < kTrailerVersion ? kShortTail : kTrailer;
   read.tickMHz = kTickMHz;
   return ReadFooterFrame(*this, Later() ? kFooterInRegister : kFooterInFrame, read, frame, width, height, abort);
 }
 
+namespace {
+
+// The family camera with the still switch of the boards that have one in
+// the model contract's hook.
+class Sensor1200Camera : public LongExposureCamera<Sensor1200Board, Sensor1200Desc> {
+ public:
+  Sensor1200Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor1200Desc& desc)
+      : LongExposureCamera(model, cfg, path, desc), stillSwitch_(desc.stillSwitch) {}
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
+    return stillSwitch_ ? StillResolution(res, entering) : S_OK;
+  }
+
+ private:
+  const bool stillSwitch_;
+};
+
+}  // namespace
+
 ICam* NewSensor1200Camera(const Sensor1200Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeLongExposureCamera<Sensor1200Board>(desc, path, std::move(cfg), model);
+  return MakeUsbCamera<ImplUsb<Sensor1200Camera>>(path, std::move(cfg), model, desc);
 }
 
 }  // namespace vantrel

@@ -34,6 +34,9 @@ class Sensor1200Board : public LongExposureBoard {
   // The long readout programmed for `frames` (the acquisition count) frames
   // of `micros`; the first failure, else the re-arm's result.
   HRESULT RestartSensor(uint16_t frames, uint32_t micros);
+  // ICam 196 of the boards with a still switch: to `res` on the way in,
+  // back to the preview's on the way out; the gate's reopening's result.
+  HRESULT StillResolution(uint32_t res, int32_t entering);
 
  protected:
   Sensor1200Board(const Sensor1200Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
@@ -55,6 +58,12 @@ class Sensor1200Board : public LongExposureBoard {
   // The later generation whose single frame is the sensor's one-frame
   // program (its trigger reset, capability bit and stored version word).
   bool SingleFrames() const { return desc_.later && !desc_.countedTriggers; }
+  // Those of them beyond the third revision: the capability bit, the
+  // full-depth gain without offset, the trigger reset, the stored version
+  // word, the 68-byte trailer and the start-done flag.
+  bool SingleFrameExtras() const { return SingleFrames() && !desc_.thirdRevision; }
+  // The resolution's modes, 100 ms, its whole window.
+  void WriteModeTable(uint8_t res, bool wide);
   HRESULT WriteFan(uint16_t level);
   HRESULT WritePackets(uint32_t w, uint32_t rows);
 

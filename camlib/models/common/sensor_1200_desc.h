@@ -44,6 +44,8 @@ inline constexpr uint16_t kLongReadout = 0xB600, kReadoutEnable = 0xE600, kReado
 inline constexpr uint16_t kPowerUpA = 0x2400, kPowerUpB = 0x2800;  // first: the depth change's wake
 inline constexpr uint16_t kFanBoardWake = 0x2600;  // the fan-cooled first generation's instead of kPowerUpB
 
+struct LaterLineTable;  // sensor_1200_rules.h
+
 // The sensor modes of kSensorMode.
 inline constexpr uint16_t kModeFull8 = 1, kModeBin2 = 2, kModeBin3 = 3, kModeFullWide = 4, kModeSwitch = 5;
 
@@ -112,6 +114,23 @@ struct Sensor1200Desc {
   // The long-exposure window of the third resolution goes on after a
   // failing crop (first generation).
   bool longWindowGoesOn = true;
+  // A line table of the model's own (null: the generation's).
+  const sensor1200::LaterLineTable* lines = nullptr;
+  // The board takes a black level (slot 37); without one the sensor's
+  // black-level registers are never written.
+  bool blackLevel = true;
+  // The later generation's third cooled revision: single frames as the
+  // sensor's one-frame program, yet the first's full-depth gain,
+  // capabilities and trigger reset, 20 bytes after every frame and no
+  // start-done flag; its start writes the frame path's three registers
+  // plainly unless it stops at failures (then as one checked list).
+  bool thirdRevision = false;
+  // Third revision: the open reads the FPGA version word, which the version
+  // query returns (else the query reads the board each time).
+  bool versionAtOpen = false;
+  // The still switch (ICam 196): the gate closed, the frame memory flushed,
+  // the resolution's modes and window, the gain, the gate open.
+  bool stillSwitch = false;
 };
 
 // The family camera running `desc` (defined once, with the camera).

@@ -8,14 +8,17 @@
 namespace vantrel::sensor1200 {
 namespace {
 
-// Line lengths by [single-frame board][USB 3][speed 0..3][resolution 0 at 8 bits,
-// at high bit depth, 1, 2]; speed 4 and above 6440.
-constexpr uint16_t kLines[2][2][4][4] = {
-    {{{11880, 19800, 10800, 5400}, {10560, 18480, 7200, 3600}, {9240, 17160, 5400, 2700}, {7920, 15840, 3600, 1800}},
-     {{1980, 3960, 1800, 1800}, {1320, 2640, 1200, 1200}, {900, 1980, 900, 960}, {660, 1320, 600, 600}}},
-    {{{23760, 47808, 10800, 5400}, {15840, 31776, 7200, 3600}, {10800, 24576, 5400, 2700}, {7920, 15936, 3600, 1800}},
-     {{1980, 3984, 1800, 1800}, {1320, 2648, 1200, 1200}, {900, 2048, 900, 960}, {660, 1328, 600, 600}}}};
-constexpr uint16_t kLineFastBin2Wide = 720;  // USB 3, speed 3, resolution 1 at high bit depth
+// Line lengths of the boards whose single frame is the gate's count, then
+// of those whose single frame is the sensor's one-frame program.
+constexpr LaterLineTable kLines[2] = {
+    {4,
+     {{{11880, 19800, 10800, 5400}, {10560, 18480, 7200, 3600}, {9240, 17160, 5400, 2700}, {7920, 15840, 3600, 1800}},
+      {{1980, 3960, 1800, 1800}, {1320, 2640, 1200, 1200}, {900, 1980, 900, 960}, {660, 1320, 600, 600}}},
+     720},
+    {4,
+     {{{23760, 47808, 10800, 5400}, {15840, 31776, 7200, 3600}, {10800, 24576, 5400, 2700}, {7920, 15936, 3600, 1800}},
+      {{1980, 3984, 1800, 1800}, {1320, 2648, 1200, 1200}, {900, 2048, 900, 960}, {660, 1328, 600, 600}}},
+     720}};
 constexpr int32_t kLineTopSpeed = 6440;
 
 }  // namespace
@@ -81,15 +84,36 @@ HRESULT StopWithFan(CSonyCmos& cam) {
   return cam.bWriteSensor16(kStandby, 0);
 }
 
-int32_t LineLength(bool singleFrames, bool fast, uint16_t level, uint8_t res, bool wide) {
+int32_t LaterLine(const LaterLineTable& table, bool fast, uint16_t level, uint8_t res, bool wide) {
   int32_t line = kLineTopSpeed;
-  if (level < 4) {
+  if (level < table.speeds && level < 4) {
     const unsigned column = res == 0 ? (wide ? 1 : 0) : res == 1 ? 2 : 3;
-    line = kLines[singleFrames][fast][level][column];
-    if (fast && level == 3 && res == 1 && wide) line = kLineFastBin2Wide;
+    line = table.lines[fast][level][column];
+    if (fast && level == 3 && res == 1 && wide && table.topBin2Wide) line = table.topBin2Wide;
   }
   // Outside the full resolution a USB 2.0 link takes wide samples at half speed.
   if (res != 0 && wide && !fast) line *= 2;
+  return line;
+}
+
+int32_t LineLength(bool singleFrames, bool fast, uint16_t level, uint8_t res, bool wide) {
+  return LaterLine(kLines[singleFrames], fast, level, res, wide);
+}
+
+const FirstLineTable kFirstBoardLines = {
+    4,
+    {{{22200, 25950, 14460, 4800}, {11100, 12960, 7200, 3840}, {8340, 9720, 4800, 3120}, {6600, 7764, 3600, 2580}},
+     {{6440, 7800, 2832, 1932}, {3220, 2640, 1380, 1260}, {2150, 1020, 900, 960}, {1320, 708, 660, 780}}},
+    780};
+
+int32_t FirstBoardLine(const FirstLineTable& table, bool fast, uint16_t level, uint8_t res, bool wide) {
+  int32_t line = kLineTopSpeed;
+  if (level < table.speeds && level < 4) {
+    const unsigned column = res == 0 ? (wide ? 0 : 1) : res == 1 ? 2 : 3;
+    line = table.lines[fast][level][column];
+    if (fast && level + 1 == table.speeds && res == 1 && wide && table.topBin2Wide) line = table.topBin2Wide;
+  }
+  if (!fast && wide) line *= 2;
   return line;
 }
 

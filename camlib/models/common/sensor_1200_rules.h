@@ -57,11 +57,40 @@ HRESULT WriteShutter(CSonyCmos& cam, uint64_t lines, uint32_t base, uint16_t low
 // depth, full at 8 bits, binned by 2, binned by 3.
 uint16_t ModeValue(uint8_t res, bool highDepth);
 
+// The later generations' line lengths by [USB 3][speed][resolution 0 at 8
+// bits, at high depth, 1, 2] for the `speeds` a model has; at speed 3 on
+// USB 3 the binned-by-2 readout at high depth takes `topBin2Wide` (0: the
+// table's).
+struct LaterLineTable {
+  uint16_t speeds;
+  uint16_t lines[2][4][4];
+  uint16_t topBin2Wide;
+};
+// The line of such a table at speed `level` (beyond it: 6440); outside the
+// full resolution a USB 2.0 link doubles it at high depth.
+int32_t LaterLine(const LaterLineTable& table, bool fast, uint16_t level, uint8_t res, bool wide);
+
 // The later generation's line length in clocks at speed `level` (above 3:
 // 6440) for resolution `res` and the sample depth, on the fast link or USB
 // 2.0, from the table of the boards whose single frame is the sensor's
 // one-frame program or the other one.
 int32_t LineLength(bool singleFrames, bool fast, uint16_t level, uint8_t res, bool wide);
+
+// The line lengths of the first boards (the first cooled revision and the
+// first fan-cooled board) by [USB 3][speed][resolution 0 at high depth, at 8
+// bits, 1, 2] for the `speeds` a model has; at its top speed on USB 3 the
+// binned-by-2 readout at high depth takes `topBin2Wide` (0: the table's).
+struct FirstLineTable {
+  uint16_t speeds;
+  uint16_t lines[2][4][4];
+  uint16_t topBin2Wide;
+};
+// The line of those boards at speed `level` (beyond the table: 6440),
+// doubled at high depth on USB 2.0 whatever the resolution.
+int32_t FirstBoardLine(const FirstLineTable& table, bool fast, uint16_t level, uint8_t res, bool wide);
+// The table of the monochrome cooled camera's first board, which the first
+// fan-cooled board shares.
+extern const FirstLineTable kFirstBoardLines;
 
 // The later generation's flush: the stream gate shut, 1 ms, the FIFO reset,
 // 30 ms, the gate open, 1 ms; the first failure, else S_OK.

@@ -27,15 +27,6 @@ constexpr uint16_t kWake = 0x0011, kWakeBegin = 0x3C40, kWakeEnd = 0x3C43;
 constexpr uint16_t kWakeProgram[] = {kWake, kWakeBegin, kPauseRegister, 100, kWake, kWakeEnd};
 constexpr uint32_t kWarmUpMs = 600;
 
-// Line lengths by speed 0..3 and column: resolution 0 at high depth, at 8
-// bits, resolution 1, resolution 2; the USB 3.0 row's, then the USB 2.0
-// row's (doubled at high depth). Resolution 1 at speed 3 on USB 3.0 takes
-// 780 at high depth, the table's 660 at 8 bits. Other speeds: 6440.
-constexpr uint16_t kLines[2][4][4] = {
-    {{22200, 25950, 14460, 4800}, {11100, 12960, 7200, 3840}, {8340, 9720, 4800, 3120}, {6600, 7764, 3600, 2580}},
-    {{6440, 7800, 2832, 1932}, {3220, 2640, 1380, 1260}, {2150, 1020, 900, 960}, {1320, 708, 660, 780}}};
-constexpr uint16_t kLineFastBin2Wide = 780;
-
 // Both rows of both models open and send their frames alike.
 constexpr const DeviceIo& kIo = DeviceIoFor(0x1104);
 static_assert(SameDeviceIo(DeviceIoFor(0x1102), kIo), "the colour camera opens and reads as the mono one");
@@ -66,17 +57,8 @@ class Fan4640FirstCamera : public SonyBoard<Fan4640FirstCamera> {
 
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
-    const uint8_t res = Resolution();
-    const bool high = HighBitDepth(), fast = Link();
-    int32_t line = kStartLine;
-    if (level < 4) {
-      const unsigned column = res == 0 ? (high ? 0 : 1) : res == 1 ? 2 : 3;
-      line = kLines[fast][level][column];
-      if (fast && level == 3 && res == 1 && high) line = kLineFastBin2Wide;
-    }
-    if (!fast && high) line *= 2;
-    lineLength_ = line;
-    return bWriteReg(kLineLengthFirst, static_cast<uint16_t>(line));
+    lineLength_ = FirstBoardLine(kFirstBoardLines, Link(), level, Resolution(), HighBitDepth());
+    return bWriteReg(kLineLengthFirst, static_cast<uint16_t>(lineLength_));
   }
 
   void SetHighBitDepth(bool on) override {  // 20

@@ -1,17 +1,22 @@
 // ATR3CMOS16270KMB (atr3cmos16270kmb): the 4632 x 3506 CMOS sensor on the
-// first cooled board revision; monochrome, 3.8 um pixels. Its camera object is
-// not built yet: its rows refuse the open.
+// first cooled board revision; monochrome, 3.8 um pixels. Speeds 0 to 3 on
+// the first boards' shared line table; the camera of cooled_1200_first.h
+// runs it.
 #pragma once
 
+#include "models/common/cooled_1200_first.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::atr3cmos16270kmb {
+
+// The depth change waits 50 ms; the start goes on past a failing run-in.
+inline constexpr Cooled1200FirstDesc kDesc = {&sensor1200::kFirstBoardLines, 50, false};
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"ATR3CMOS16270KMB", "atr3cmos16270kmb")
     .Usb3(0x1064, 0x1068, u"ATR3CMOS16270KMB(USB2.0)")
     .Flags(kCooledRow | f::kMono).Speed(3, 3).Resolutions(kRes4632x3506).Fan(1).PixelSize(3.8f).Mosaic(kMono)
-    .Tec(true, 61).MaxGain(2000).Exposure(150, 1000000000, 10000).Factory(NoCameraObjectYet);
+    .Tec(true, 61).MaxGain(2000).Exposure(150, 1000000000, 10000).Factory(Cooled1200FirstFactory<kDesc>);
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos16270kmb

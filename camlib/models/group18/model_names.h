@@ -37,6 +37,11 @@ inline constexpr ResolutionRow kRes4632x3506[] = {
 // the later boards of ATR3CMOS16270KMB and ATR3CMOS16270KPB
 inline constexpr ResolutionRow kRes4640x3506[] = {
     {4640, 3506, 19, 1, 1}, {2304, 1750, 30, 2, 1}, {1536, 1160, 40, 3, 1}};
+// Those boards send 20 rows above every image and a trailer after it, more
+// than the per-resolution buffers of the finaliser's frame size (8192
+// samples beyond the image) hold; their rows carry the frame size of the
+// line's other boards, which holds the largest frame they send.
+inline constexpr uint32_t kFrameBytes4640Later = 32849024;
 // the fourth board revisions of ATR3CMOS19850KMD and ATR3CMOS19850KPD
 inline constexpr ResolutionRow kRes5440x3648r4[] = {
     {5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 61, 3, 1}};
