@@ -174,6 +174,7 @@
 #include "models/group17/u3cmos12000kpa.h"
 #include "models/group17/u3cmos31360kma.h"
 #include "models/group17/u3cmos42930kma.h"
+#include "models/group18/mtr3cmos16270kpa.h"
 
 namespace vsim {
 namespace {
@@ -4009,6 +4010,8 @@ constexpr ModelProfile kProfiles[] = {
     // target 0x2600, temperature 0x6000).
     SonyBoard(0x125A, 0x125B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1258).Sensor(5280, 3956, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+    // MTR3CMOS16270KPA: the first fan-cooled board of the 4640 x 3506 sensor, without a window.
+    Fan4640First<vantrel::group18::mtr3cmos16270kpa::kEntry>(),
 };
 // clang-format on
 
