@@ -174,6 +174,7 @@
 #include "models/group17/u3cmos12000kpa.h"
 #include "models/group17/u3cmos31360kma.h"
 #include "models/group17/u3cmos42930kma.h"
+#include "models/group18/mtr3cmos02300kpb.h"
 #include "models/group18/mtr3cmos16270kpa.h"
 
 namespace vsim {
@@ -4012,6 +4013,9 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
     // MTR3CMOS16270KPA: the first fan-cooled board of the 4640 x 3506 sensor, without a window.
     Fan4640First<vantrel::group18::mtr3cmos16270kpa::kEntry>(),
+    // MTR3CMOS02300KPB: from its description, the sensor binned 2 x 2 by the board's bin mode 0x2000.
+    SonyProfile<vantrel::group18::mtr3cmos02300kpb::kSensor, vantrel::group18::mtr3cmos02300kpb::kEntry>()
+        .Modes(0x2000, k1920Modes),
 };
 // clang-format on
 
