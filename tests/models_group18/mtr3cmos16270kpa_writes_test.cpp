@@ -10,6 +10,7 @@
 // 3710 whole at high depth, 2051 binned by 2, 1540 by 3; below base - 10
 // lines the frame is the base and the shutter base - lines, else the frame
 // lines + 10 and the shutter 10.
+#include "base/hresult.h"
 #include "models_group14/sensor_4640_rows.h"
 
 namespace vantrel::test::cases {
