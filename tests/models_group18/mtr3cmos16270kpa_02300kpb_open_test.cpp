@@ -38,20 +38,31 @@ void Board(VsimConfig& c) {
   c.chipId = g_case->answer;
 }
 
+// The open of a camera of `t`: its result, and the times of its tries,
+// reads of 0xFFFF (each register read being two transfers 1 ms apart).
+struct Opened {
+  HRESULT result = E_FAIL;
+  std::vector<uint64_t> tries;
+};
+Opened OpenOn(const OpenCase& t) {
+  g_case = &t;
+  CmosCamera cam(t.product, Board);
+  Opened o;
+  if (!cam.handle) return o;
+  o.result = cam.Impl()->EnsureOpen();
+  for (const VsimRecord& r : cam.Records()) {
+    const bool read = r.kind == VSIM_RECORD_CONTROL && (r.requestType & 0x80) && r.request == 0x0A;
+    if (read && r.index == 0xFFFF && (o.tries.empty() || r.timeUs - o.tries.back() > 5000)) o.tries.push_back(r.timeUs);
+  }
+  return o;
+}
+
 TEST(FanCameraOpen, AcceptsItsChipAndGivesUpAfterTwoSeconds) {
   for (const OpenCase& t : kCases) {
     SCOPED_TRACE(t.name);
-    g_case = &t;
-    CmosCamera cam(t.product, Board);
-    ASSERT_NE(nullptr, cam.handle);
-    EXPECT_EQ(t.open, cam.Impl()->EnsureOpen());
-    // The tries: reads of 0xFFFF, each register read being two transfers
-    // 1 ms apart.
-    std::vector<uint64_t> tries;
-    for (const VsimRecord& r : cam.Records()) {
-      if (r.kind != VSIM_RECORD_CONTROL || !(r.requestType & 0x80) || r.request != 0x0A || r.index != 0xFFFF) continue;
-      if (tries.empty() || r.timeUs - tries.back() > 5000) tries.push_back(r.timeUs);
-    }
+    const Opened o = OpenOn(t);
+    EXPECT_EQ(t.open, o.result);
+    const std::vector<uint64_t>& tries = o.tries;
     if (t.open == S_OK) {
       EXPECT_EQ(1u, tries.size());
       continue;
