@@ -183,6 +183,8 @@
 #include "models/group17/u3cmos12000kpa.h"
 #include "models/group17/u3cmos31360kma.h"
 #include "models/group17/u3cmos42930kma.h"
+#include "models/group18/mtr3cmos02300kpb.h"
+#include "models/group18/mtr3cmos16270kpa.h"
 
 namespace vsim {
 namespace {
@@ -4182,6 +4184,11 @@ constexpr ModelProfile kProfiles[] = {
     // frame.
     Sensor294a(0x11FF, 0x1200, 0x0102, false).Trailer(12).Cooled(Cooling::kFirstBoard),
     Sensor294a(0x121C, 0x121D, 0x0102, false).Trailer(12).Cooled(Cooling::kFirstBoard),
+    // MTR3CMOS16270KPA: the first fan-cooled board of the 4640 x 3506 sensor, without a window.
+    Fan4640First<vantrel::group18::mtr3cmos16270kpa::kEntry>(),
+    // MTR3CMOS02300KPB: from its description, the sensor binned 2 x 2 by the board's bin mode 0x2000.
+    SonyProfile<vantrel::group18::mtr3cmos02300kpb::kSensor, vantrel::group18::mtr3cmos02300kpb::kEntry>()
+        .Modes(0x2000, k1920Modes),
     // ATR3CMOS46370KMC: chip 0x492A in board register 0xFFFF, the version word 1024 in 0xFEFF (the
     // later board generation; tests set others), the monochrome 8256 x 5616 12-bit sensor over the
     // board's I2C master, the crop at 0xA200 (units of 4)/0xA400, the 68-byte trailer; lines of

@@ -5,13 +5,15 @@
 // before it and a warm-up run in its start-up and depth change; no
 // SonySensor field holds these. The scheme's shared parts (gate, gain,
 // black level, shutter rule, fan and stop) are the 0x1200 sensor's rules
-// (sensor_1200_rules.h), which the later boards run as well.
+// (sensor_1200_rules.h), which the later boards run as well; the exposure
+// and wake-up are those of the first fan-cooled boards (fan_1200_first.h).
 #include "models/group14/e3cmos16270kma_kpa.h"
 
 #include <iterator>
 
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/fan_1200_first.h"
 #include "models/common/sensor_1200_rules.h"
 #include "models/sonycmos/sony_board.h"
 #include "usb/impl_usb.h"
@@ -22,9 +24,7 @@ namespace {
 using namespace sensor1200;  // NOLINT: the sensor's and board's registers
 
 constexpr int32_t kStartLine = 6440;
-constexpr double kLineClockMHz = 588.929;
 constexpr uint16_t kWake = 0x0011, kWakeBegin = 0x3C40, kWakeEnd = 0x3C43;
-constexpr uint16_t kWakeProgram[] = {kWake, kWakeBegin, kPauseRegister, 100, kWake, kWakeEnd};
 constexpr uint32_t kWarmUpMs = 600;
 
 // Both rows of both models open and send their frames alike.
@@ -46,11 +46,7 @@ class Fan4640FirstCamera : public SonyBoard<Fan4640FirstCamera> {
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const double k = FullDepth() ? 12 : 10;
-    const auto lines = static_cast<uint64_t>(micros * kLineClockMHz / (k * lineLength_) + 0.5);
-    const uint8_t res = Resolution();
-    const uint32_t base = res == 1 ? 2051 : res == 2 ? 1540 : HighBitDepth() ? 3710 : 3809;
-    return WriteShutter(*this, lines, base, kFrameLowFirst);
+    return WriteFanBoardExposure(*this, micros, lineLength_, Resolution(), HighBitDepth());
   }
 
   HRESULT SetExpoGain(uint16_t gain) override { return WriteGain(*this, gain, FullDepth() ? 3.0 : -9.0); }  // 14

@@ -1,11 +1,17 @@
 // MTR3CMOS16270KPA (mtr3cmos16270kpa): the 4640 x 3506 CMOS sensor with a fan,
-// uncooled; colour, 3.8 um pixels. Its camera object is not built yet: its
-// rows refuse the open.
+// uncooled; colour, 3.8 um pixels. On the first fan-cooled board of the
+// sensor (chip 0x1200): no trigger and no window of its own, its frames
+// always run; the camera is in mtr3cmos16270kpa.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::mtr3cmos16270kpa {
+
+ICam* NewMtr3cmos16270kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{4640, 3506, 5, 1, 1}, {2304, 1750, 15, 2, 1}, {1536, 1168, 30, 3, 1}};
 
@@ -13,7 +19,7 @@ inline constexpr ResolutionRow kResolutions[] = {{4640, 3506, 5, 1, 1}, {2304, 1
 inline constexpr Model kEntry = Model(u"MTR3CMOS16270KPA", "mtr3cmos16270kpa")
     .Usb3(0x1158, 0x1159, u"MTR3CMOS16270KPA(USB2.0)")
     .Flags(kFanRow).Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).PixelSize(3.8f).Mosaic(kBGGR).Curve()
-    .Colour(kNeutral).MaxGain(2000).Exposure(244, 15000000, 10000).Factory(NoCameraObjectYet);
+    .Colour(kNeutral).MaxGain(2000).Exposure(244, 15000000, 10000).Factory(NewMtr3cmos16270kpa);
 // clang-format on
 
 }  // namespace vantrel::group18::mtr3cmos16270kpa
