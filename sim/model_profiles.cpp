@@ -4009,6 +4009,13 @@ constexpr ModelProfile kProfiles[] = {
     // target 0x2600, temperature 0x6000).
     SonyBoard(0x125A, 0x125B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1258).Sensor(5280, 3956, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+    // ATR3CMOS19850KMD and ATR3CMOS19850KPD: ATR3CMOS19850KMA's first board generation (chip 0x230B in
+    // 0xFFFF, the crop at 0xA200/0xA400, lines of 48 MHz) with 20 bytes after each frame and the first
+    // cooled board's cooler (TEC behind 0x2700, target 0x2600, temperature 0x6000).
+    SonyBoard(0x11EE, 0x11EF).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).Sensor(5440, 3648, true, 12).Trailer(20)
+        .Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+    SonyBoard(0x1116, 0x1117).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).Sensor(5440, 3648, false, 12).Trailer(20)
+        .Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
 };
 // clang-format on
 
