@@ -43,6 +43,11 @@ struct Cooled5440IoDesc {
   // version read from the board when asked. Its colour
   // sensor keeps its processor through a still and the family's offsets.
   bool laterBoard = false;
+  // The later board as the fourth revision of ATR3CMOS19850KMD and
+  // ATR3CMOS19850KPD carries it: no exposure sequencer and no TEC voltage
+  // reading (the family's slots refuse them), and a capability word of the
+  // trigger reload alone.
+  bool fourthRevision = false;
 };
 
 // The family camera running `desc` (defined once, with the camera).
