@@ -19,23 +19,6 @@ constexpr uint16_t kKmd = 0x1422, kKmdUsb2 = 0x1423, kKpd = 0x1420;
 const char kSuite[] = "Atr3cmos19850Kmdr4Kpdr4Writes";
 constexpr HRESULT kNotImpl = static_cast<HRESULT>(0x80004001u);
 
-// The start's first bulk request of 48 records: the board's mode 3 and
-// the gate closed, the 27 set-up rows, the output on, the depth, the
-// levels and window rows, the restart (5 and 25 ms on the board), the run.
-// clang-format off
-const Rows kStartRecords = {
-    B(0x0400, 3), B(0x0100, 0),
-    Br(0, 0x58, 0x37), Br(0, 0x5A, 0x2B), Br(3, 0x12, 0x11), Br(3, 0x55, 0x00), Br(3, 0x81, 0x00),
-    Br(5, 0x2E, 0x02), Br(5, 0x30, 0x0B), Br(5, 0x31, 0x0B), Br(5, 0x32, 0x0B), Br(5, 0x33, 0x0B),
-    Br(5, 0x34, 0x0B), Br(5, 0x35, 0x0B), Br(5, 0x3F, 0x1D), Br(5, 0x41, 0x1D), Br(5, 0x45, 0x00),
-    Br(5, 0x49, 0x02), Br(5, 0x4B, 0x00), Br(5, 0x55, 0x02), Br(5, 0x63, 0x05), Br(5, 0xA4, 0x00),
-    Br(5, 0xA5, 0x07), Br(5, 0xAA, 0x00), Br(5, 0xD1, 0x16), Br(5, 0xD2, 0x15), Br(5, 0xD3, 0x14),
-    Br(6, 0x5C, 0x01), Br(6, 0x5E, 0x01), Br(0, 0x02, 0x00), B(0x0200, 0),
-    Br(0, 0x08, 0x00), Br(0, 0x0D, 0x00), Br(0, 0x0E, 0x00), Br(0, 0x0F, 0x00), Br(0, 0x10, 0x00),
-    Br(0, 0x11, 0x00), Br(0, 0x1A, 0x01), Br(0, 0x45, 0x01), Br(0, 0x6F, 0x00), Br(0, 0x70, 0x00),
-    Br(0, 0x71, 0x00), Br(0, 0x72, 0x00), Br(0, 0x00, 0x02), Br(0, 0x00, 0x00), Br(0, 0x01, 0x11), kBulk};
-// clang-format on
-
 // The frame memory of a w x h window: bytes B = w x h (doubled at high
 // bit depth) + 4096, slots S = 512,000,000 / B - 1, the memory R = S x B;
 // then the packets: r = (w >> 4) & 0x3F, q = w >> 10 (>> 3 and >> 9 at
@@ -59,7 +42,9 @@ Rows Win(uint32_t w, uint32_t h, uint32_t left, uint32_t top) {
 }
 
 const bool kCases = AddCases({
-    // Started binned by 3 (1824 x 1216): the 48 records; the mode's six;
+    // Started binned by 3 (1824 x 1216): the 48 records of the start's first
+    // request (the board's mode 3 and the gate closed, the set-up, the
+    // output on, the depth, the levels, the restart and run); the mode's six;
     // the whole window (left 32 / 4 = 8, top 0 + 15, the colour camera's
     // 14: B = 2,222,080, S = 229, R = 508,856,320 = 7764 x 65536 + 34,816;
     // r = 114 & 63 = 50, q = 1: 0x3201, 2432 packets); the bandwidth's frame
@@ -68,7 +53,7 @@ const bool kCases = AddCases({
     {kSuite,
      "StartUp",
      {StartUp(kKmd,
-              Join<Row>({kStartRecords,
+              Join<Row>({StartList(false),
                          ModeRows(2),
                          Win(1824, 1216, 8, 15),
                          Memory(1824, 1216),

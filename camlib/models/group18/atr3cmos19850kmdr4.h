@@ -7,23 +7,12 @@
 #pragma once
 
 #include "models/common/cooled_5440_io.h"
-#include "models/common/sensor_5440.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::atr3cmos19850kmdr4 {
 
-// The set-up with the output on, the later I/O boards' levels, the readout
-// by mode (full, binned by 2, by 3), the board's window top by mode; the
-// software pulse as records; the later board as its fourth revision.
-inline constexpr Cooled5440IoDesc kDesc = {
-    Rows(sensor5440::kSetupOutputOn),
-    Rows(sensor5440::kLaterIoLevels),
-    {sensor5440::kFullReadout, sensor5440::kBinnedReadouts[1], sensor5440::kBinnedReadouts[2]},
-    {41, 15, 15},
-    false,
-    true,
-    true,
-    true};
+// Its window's top 41 rows down in full, 15 binned.
+inline constexpr Cooled5440IoDesc kDesc = FourthRevisionBoard(false, 41, 15);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"ATR3CMOS19850KMD", "atr3cmos19850kmdr4")
