@@ -4231,6 +4231,24 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(4640, 3506, false, 12).Trailer(4).Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866)
         .Timing(53539, 0x8000, 0x4000, 0x5000).LongReadout(0xB600, 16, 0xE200, 0xE400).FooterInFrameToo()
         .FramePath(0xE600).PlainFpgaWrites().Cooled(Cooling::kFirstBoard),
+    // ATR3CMOS19850KMD and ATR3CMOS19850KPD: ATR3CMOS19850KMA's first board generation (chip 0x230B in
+    // 0xFFFF, the crop at 0xA200/0xA400, lines of 48 MHz) with 20 bytes after each frame and the first
+    // cooled board's cooler (TEC behind 0x2700, target 0x2600, temperature 0x6000).
+    SonyBoard(0x11EE, 0x11EF).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).Sensor(5440, 3648, true, 12).Trailer(20)
+        .Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+    SonyBoard(0x1116, 0x1117).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x230B).Sensor(5440, 3648, false, 12).Trailer(20)
+        .Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+    // Their fourth board revision: ATR3CMOS19850KMC's board (chip 0x183A in 0xFF00, bulk records, the
+    // gate 0x0100, the I/O unit at 0xEC00 on 49.005 MHz, the later cooled boards' cooler, fan and
+    // heater, the trailer's ticks at 100.04 MHz).
+    SonyBoard(0x1422, 0x1423).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100)
+        .Cooled(Cooling::kIoBoard).Ticks(100040),
+    SonyBoard(0x1420, 0x1421).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100)
+        .Cooled(Cooling::kIoBoard).Ticks(100040),
     // Group 19. ATR3CMOS61040KPB and ATR3CMOS61040KMC on the first board revision: chip 0x1291 in
     // board register 0xFFFF, the 9568 x 6380 sensor behind the bridge, the 68-byte trailer of 180 MHz,
     // the crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz in 0x8000 and the frame in

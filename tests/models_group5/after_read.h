@@ -21,4 +21,13 @@ inline std::vector<std::pair<char, uint16_t>> AfterRead(const CmosCamera& cam) {
   return out;
 }
 
+// The last value the camera wrote to board register `reg`, singly or in a
+// bulk list (-1: none).
+inline int32_t LastWrite(const CmosCamera& cam, uint16_t reg) {
+  int32_t value = -1;
+  for (const VsimRecord& r : cam.Records())
+    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0x22) && r.index == reg) value = r.value;
+  return value;
+}
+
 }  // namespace vantrel::test::afterread

@@ -1,5 +1,6 @@
 #include "models/common/cooled_5440.h"
 
+#include <array>
 #include <iterator>
 
 #include "device/frame_trailer.h"
@@ -7,6 +8,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/cooled_5440_second.h"
+#include "models/common/first_cooled_board.h"
 #include "models/common/long_exposure_camera.h"
 #include "models/common/sensor_5440.h"
 #include "usb/reg_table.h"
@@ -56,6 +58,10 @@ constexpr uint16_t kLines[4][4][2][2] = {{{{21600, 43200}, {2160, 4320}},
                                           {{2000, 4000}, {250, 420}},
                                           {{800, 1600}, {200, 200}}}};
 constexpr uint16_t kLineOtherSpeed = 2160;
+// ATR3CMOS19850KPD's first board on USB 3.0, by [speed][mode 0..3], at
+// every sample width.
+constexpr uint16_t kColourFastLines[4][4] = {
+    {6400, 5300, 1600, 840}, {4260, 3530, 1278, 640}, {3200, 2650, 1068, 508}, {2560, 2120, 852, 420}};
 
 // The sensor's start program: its standby released, then its set-up.
 constexpr uint16_t kS1[] = {kPauseRegister,
@@ -134,6 +140,15 @@ HRESULT List(CUsb& cam, const uint16_t (&pairs)[N]) {
 
 HRESULT Sensor(CUsb& cam, uint16_t a, uint8_t v) { return cam.bWriteReg(SR(a), SV(a, v)); }
 
+// In full resolution 32 + the window's share of line `c`, at least 720
+// (7200 on USB 2.0); the table's line in the other modes.
+uint32_t Widened(uint32_t c, uint8_t res, bool fast, uint32_t width) {
+  if (res != 0) return c;
+  const uint32_t line = 32 + static_cast<uint32_t>(static_cast<double>(width) / 5440.0 * c);
+  const uint32_t least = fast ? 720 : 7200;
+  return line < least ? least : line;
+}
+
 }  // namespace
 
 namespace cooled5440 {
@@ -153,11 +168,12 @@ uint32_t TableLine(uint16_t level, uint8_t res, bool fast, bool wide) {
 }
 
 uint32_t LineLength(uint16_t level, uint8_t res, bool fast, bool wide, uint32_t width) {
-  const uint32_t c = TableLine(level, res, fast, wide);
-  if (res != 0) return c;
-  const uint32_t line = 32 + static_cast<uint32_t>(static_cast<double>(width) / 5440.0 * c);
-  const uint32_t least = fast ? 720 : 7200;
-  return line < least ? least : line;
+  return Widened(TableLine(level, res, fast, wide), res, fast, width);
+}
+
+uint32_t ColourLineLength(uint16_t level, uint8_t res, bool fast, bool wide, uint32_t width) {
+  if (!fast || level >= 4) return LineLength(level, res, fast, wide, width);
+  return Widened(kColourFastLines[level][res < 3 ? res : 3], res, fast, width);
 }
 
 HRESULT WriteBlackLevel(CUsb& cam, bool wide, uint16_t level) {
@@ -175,19 +191,24 @@ void SwitchTriggerMode(CSonyCmos& cam) {
 }  // namespace cooled5440
 
 Cooled5440Board::Cooled5440Board(const Cooled5440Desc&, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : LongExposureBoard(kBoard, model, cfg, path) {
+    : Cooled5440Board(kBoard, model, cfg, path) {}
+
+Cooled5440Board::Cooled5440Board(const SonyBoardSensor& board, const CamModel* model, Implcfg* cfg,
+                                 const char16_t* path)
+    : LongExposureBoard(board, model, cfg, path) {
   // Full size until the start writes one: the speed reads the width.
   StoreWindow(kRows[0][0], kRows[0][1], 0, 0);
 }
 
-HRESULT Cooled5440Board::SetExpoTime(uint32_t micros) {  // 13
+cooled5440::Frame Cooled5440Board::ExposureFrame(uint32_t micros) {
   uint32_t n = cooled5440::ExposureLines(micros, lineLength_, 48);
   const uint8_t res = Resolution();
   if (res >= 3 && n < 8) n = 8;
-  const cooled5440::Frame f = cooled5440::FrameOf(n, res == 0   ? frameBase_ + 80u
-                                                     : res == 1 ? 2240u
-                                                     : res == 2 ? 3713u
-                                                                : 3744u);
+  return cooled5440::FrameOf(n, res == 0 ? frameBase_ + 80u : res == 1 ? 2240u : res == 2 ? 3713u : 3744u);
+}
+
+HRESULT Cooled5440Board::SetExpoTime(uint32_t micros) {  // 13
+  const cooled5440::Frame f = ExposureFrame(micros);
   const uint16_t pairs[] = {SR(0x0B),   SV(0x0B, static_cast<uint8_t>(f.shutter & 0xFF)),
                             SR(0x0C),   SV(0x0C, static_cast<uint8_t>((f.shutter >> 8) & 0xFF)),
                             kFrameHigh, static_cast<uint16_t>(f.length >> 16),
@@ -361,8 +382,129 @@ HRESULT Cooled5440Board::StandbySequence() {
   return SetFan(0);
 }
 
+namespace {
+
+// ATR3CMOS19850KMD's and ATR3CMOS19850KPD's first board: the line's body
+// (window, trigger with the long readout, depth, cooling, flush) with the
+// settings and programs of these two cameras. Its open asks for no version.
+constexpr BoardChipCheck kTableOpen = {kChipRegister, kChipId, 100, 30, false, 0, false, false, 2000};
+constexpr SonyBoardSensor kTableBoard = {kTableOpen, 0, 20, kStartLine};
+
+// The sensor's wake and set-up; ATR3CMOS19850KMD's carries 0x0545 = 0x01
+// and goes on with the output on (0x02) and the levels and window rows
+// cleared in the same table.
+constexpr size_t kWakeRows = sensor5440::kWakeAndSetup.size();
+constexpr size_t kSetup545 = 3 + 14;  // after the wake's three rows
+static_assert(sensor5440::kWakeAndSetup[kSetup545].reg == Page(5, 0x45, 0).reg &&
+                  sensor5440::kWakeAndSetup[kSetup545].value == Page(5, 0x45, 0).value,
+              "row 17 of the set-up is 0x0545");
+constexpr std::array<RegRow, kWakeRows + 1 + std::size(sensor5440::kLevels)> kMonoSetup = [] {
+  std::array<RegRow, kWakeRows + 1 + std::size(sensor5440::kLevels)> rows{};
+  size_t n = 0;
+  for (const RegRow& r : sensor5440::kWakeAndSetup) rows[n++] = r;
+  rows[kSetup545] = Page(5, 0x45, 0x01);
+  rows[n++] = Page(0, sensor5440::kOutput, 0x00);
+  for (const RegRow& r : sensor5440::kLevels) rows[n++] = r;
+  return rows;
+}();
+static_assert(kMonoSetup.size() == 43, "ATR3CMOS19850KMD's set-up has 43 rows");
+// ATR3CMOS19850KPD's rows after its set-up: the output, the exposure's
+// trigger, a level and the black level cleared (the sample width before them).
+constexpr RegRow kColourLevels[] = {Page(0, sensor5440::kOutput, 0), Page(0, sensor5440::kExposureTrigger, 0),
+                                    Page(0, sensor5440::kLevel1A, 0), Page(0, sensor5440::kBlackLevel, 0)};
+
+class Cooled5440TableBoard : public Cooled5440Board {
+ public:
+  // The shutter and frame length as one table of four rows.
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    const cooled5440::Frame f = ExposureFrame(micros);
+    const uint16_t table[] = {SR(0x0B),   SV(0x0B, static_cast<uint8_t>(f.shutter & 0xFF)),
+                              SR(0x0C),   SV(0x0C, static_cast<uint8_t>((f.shutter >> 8) & 0xFF)),
+                              kFrameHigh, static_cast<uint16_t>(f.length >> 16),
+                              kFrameLow,  static_cast<uint16_t>(f.length & 0xFFFF)};
+    return List(*this, table);
+  }
+  // The code's two writes; the second's result is the gain's.
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const uint32_t g = gain ? gain : 1;
+    const auto code = static_cast<uint16_t>((2048 - static_cast<int32_t>(204800 / g)) & 0x7FF);
+    Sensor(*this, sensor5440::kGainLow, static_cast<uint8_t>(code & 0xFF));
+    return Sensor(*this, sensor5440::kGainHigh, static_cast<uint8_t>((code >> 8) & 0x07));
+  }
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    if (!desc_.colour) return Cooled5440Board::SetSpeed(level);
+    const uint32_t line = cooled5440::ColourLineLength(level, Resolution(), Link(), HighBitDepth(), winW_);
+    lineLength_ = static_cast<int32_t>(line);
+    return bWriteReg(kLineLength, static_cast<uint16_t>(line & 0xFFFF));
+  }
+  // The Sony family's fan switch: 0 powers the cooling down.
+  HRESULT SetFan(int32_t level) override { return firstcooled::SwitchFan(*this, level); }  // 35
+  // The family's: these boards have no black level of their own.
+  HRESULT SetBlackLevel(uint16_t level) override { return CSonyCmos::SetBlackLevel(level); }  // 37
+  // Read from the board at each ask.
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+    return SonyBoardBase::GetFpgaVersion(version);
+  }
+
+ protected:
+  Cooled5440TableBoard(const Cooled5440Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : Cooled5440Board(kTableBoard, model, cfg, path), desc_(desc) {}
+
+  // The camera's set-up table (the colour camera's rows after it in a
+  // table of their own, whose failure ends the start; the monochrome
+  // camera's sample width is not looked at), the mode, the restart, the
+  // free run outside trigger mode.
+  HRESULT StartUp() {
+    const uint16_t wide = HighBitDepth() ? 1 : 0;
+    HRESULT hr = S_OK;
+    if (!desc_.colour) {
+      if ((hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, Rows(kMonoSetup)))) < 0) return hr;
+      bWriteReg(kHighBitDepth, wide);
+    } else {
+      if ((hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, Rows(sensor5440::kWakeAndSetup)))) < 0)
+        return hr;
+      if ((hr = bWriteReg(kHighBitDepth, wide)) < 0 ||
+          (hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, kColourLevels))) < 0)
+        return hr;
+    }
+    WriteModeTable();
+    if ((hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, sensor5440::kRestartRows))) < 0) return hr;
+    return triggerMode ? S_OK : Trigger(0xFFFF);
+  }
+  // The 20 bytes after each frame are read with it and carry nothing.
+  int ReadLongFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
+    return ReadTrailedFrame(frame, width, height, abort, false, 1.0);
+  }
+  // A still at another resolution while streaming: the gate closed, the
+  // flush (its failure ends the flush only), the mode's program and
+  // window, the gate open, whose result is the switch's.
+  HRESULT StillResolution(uint32_t res, int32_t entering) {
+    Pl().resolution = StillTarget(res, entering);
+    bWriteReg(kGate, 0);
+    DdrFlush();
+    WriteModeTable();
+    return bWriteReg(kGate, 0xFFFF);
+  }
+
+ private:
+  const Cooled5440Desc& desc_;
+};
+
+// The camera with the table board's still switch in the model
+// contract's hook.
+class Cooled5440TableCamera : public LongExposureCamera<Cooled5440TableBoard, Cooled5440Desc> {
+ public:
+  using LongExposureCamera::LongExposureCamera;
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
+    return StillResolution(res, entering);
+  }
+};
+
+}  // namespace
+
 ICam* NewCooled5440Camera(const Cooled5440Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
+  if (desc.tableBoard) return MakeUsbCamera<ImplUsb<Cooled5440TableCamera>>(path, std::move(cfg), model, desc);
   if (desc.second) return MakeLongExposureCamera<Cooled5440SecondBoard>(desc, path, std::move(cfg), model);
   return MakeLongExposureCamera<Cooled5440Board>(desc, path, std::move(cfg), model);
 }

@@ -31,6 +31,10 @@ Frame FrameOf(uint32_t lines, uint32_t length);
 uint32_t LineLength(uint16_t level, uint8_t res, bool fast, bool wide, uint32_t width);
 // The same line as the table gives it, not widened.
 uint32_t TableLine(uint16_t level, uint8_t res, bool fast, bool wide);
+// The line of ATR3CMOS19850KPD's first board: on USB 3.0 its own table,
+// the same at every sample width; on USB 2.0 the line's table. Widened in
+// full resolution as LineLength.
+uint32_t ColourLineLength(uint16_t level, uint8_t res, bool fast, bool wide, uint32_t width);
 // The black level in sensor register 0x45: four times the level at 8 bits,
 // a quarter of it at more.
 HRESULT WriteBlackLevel(CUsb& cam, bool wide, uint16_t level);
@@ -62,6 +66,11 @@ class Cooled5440Board : public LongExposureBoard {
 
  protected:
   Cooled5440Board(const Cooled5440Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
+  // A board of the line with its own open (`board`).
+  Cooled5440Board(const SonyBoardSensor& board, const CamModel* model, Implcfg* cfg, const char16_t* path);
+
+  // The shutter and frame length of `micros` at the current line and mode.
+  cooled5440::Frame ExposureFrame(uint32_t micros);
 
   // The window's registers on the stopped stream: in full resolution the
   // sensor's rows with the board's crop (its height the frame base), else

@@ -30,6 +30,12 @@ struct Cooled5440Desc {
   // the FPGA version is read from the board anew when asked.
   bool depthRedrawsWindow = false;
   bool readsVersion = false;
+  // The first board of ATR3CMOS19850KMD and ATR3CMOS19850KPD: every table
+  // written one request a register, the gain in two writes, the sensor's
+  // set-up of its own camera, a still resolution of its own, the FPGA
+  // version read from the board when asked, 20 bytes after each frame
+  // that carry nothing, and no black level.
+  bool tableBoard = false;
 };
 
 // The family camera running `desc` (defined once, with the camera).

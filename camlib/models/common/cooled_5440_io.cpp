@@ -73,7 +73,9 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
 
   HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
 
-  uint32_t GetCaps() override { return boardio::Caps(*this); }  // 3
+  uint32_t GetCaps() override {  // 3
+    return d_.fourthRevision ? boardio::Caps(*this, devcap::kReload) : boardio::Caps(*this);
+  }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     const rules::Exposure e = Expose(micros);
@@ -159,10 +161,12 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
   }
 
   HRESULT SetSequencerMode(int32_t mode) override {  // 68
+    if (d_.fourthRevision) return CSonyCmos::SetSequencerMode(mode);
     return boardio::SetSequencerMode(*this, Pl(), static_cast<uint8_t>(mode));
   }
 
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t micros) override {  // 70
+    if (d_.fourthRevision) return CSonyCmos::SetSequencerExpoTime(index, micros);
     const rules::Exposure e = Expose(micros);
     const uint32_t shutterClocks = line_ * e.shutter;
     BulkList list(kBoardTarget);
@@ -176,12 +180,15 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
 
   // One more than the direct gain's code.
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    if (d_.fourthRevision) return CSonyCmos::SetSequencerGain(index, gain);
     BulkList list(kBoardTarget);
     list.B(kEntryIndex, index).B(kEntryGainHigh, 0).B(kEntryGain, ReciprocalGainCode(gain) + 1u);
     return SendBulk(*this, list);
   }
 
-  HRESULT GetTecVoltage(uint32_t* voltage) override { return poweredcooling::ReadTecVoltage(*this, voltage); }  // 83
+  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
+    return d_.fourthRevision ? CSonyCmos::GetTecVoltage(voltage) : poweredcooling::ReadTecVoltage(*this, voltage);
+  }
 
   // The later board is asked anew; the earlier one gives the open's word.
   HRESULT GetFpgaVersion(uint16_t* version) override {  // 146

@@ -14,6 +14,7 @@
 #include "base/implcfg.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_5440.h"
 
 namespace vantrel {
 
@@ -43,7 +44,28 @@ struct Cooled5440IoDesc {
   // version read from the board when asked. Its colour
   // sensor keeps its processor through a still and the family's offsets.
   bool laterBoard = false;
+  // The later board as the fourth revision of ATR3CMOS19850KMD and
+  // ATR3CMOS19850KPD carries it: no exposure sequencer and no TEC voltage
+  // reading (the family's slots refuse them), and a capability word of the
+  // trigger reload alone.
+  bool fourthRevision = false;
 };
+
+// The fourth board revision of ATR3CMOS19850KMD and ATR3CMOS19850KPD: the
+// sensor's set-up with its output on, the later I/O boards' levels, the
+// readouts by mode (full, binned by 2, by 3), the window's top + `full`
+// in full and + `binned` binned, the software pulse as records, the later
+// board as its fourth revision.
+constexpr Cooled5440IoDesc FourthRevisionBoard(bool colour, uint16_t full, uint16_t binned) {
+  return {Rows(sensor5440::kSetupOutputOn),
+          Rows(sensor5440::kLaterIoLevels),
+          {sensor5440::kFullReadout, sensor5440::kBinnedReadouts[1], sensor5440::kBinnedReadouts[2]},
+          {full, binned, binned},
+          colour,
+          true,
+          true,
+          true};
+}
 
 // The family camera running `desc` (defined once, with the camera).
 ICam* NewCooled5440IoCamera(const Cooled5440IoDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

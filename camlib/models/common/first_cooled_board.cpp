@@ -12,6 +12,10 @@ HRESULT SetTecTarget(CUsb& cam, int32_t tenths) {
 
 HRESULT SetFan(CSonyCmos& cam, int32_t level, const poweredcooling::TecBlock& block) {
   host::SleepMs(20);
+  return SwitchFan(cam, level, block);
+}
+
+HRESULT SwitchFan(CSonyCmos& cam, int32_t level, const poweredcooling::TecBlock& block) {
   if (level) return cam.bWriteReg(block.fan, 0);
   cam.bWritePowerReg(0, block.power);
   host::SleepMs(20);

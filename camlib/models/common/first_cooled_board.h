@@ -49,6 +49,9 @@ HRESULT SetTecTarget(CUsb& cam, int32_t tenths);
 // register are `block`'s (the later boards keep the same sequence on
 // their own registers).
 HRESULT SetFan(CSonyCmos& cam, int32_t level, const poweredcooling::TecBlock& block = kTec);
+// The same without the 20 ms first: the Sony family's own fan switch of
+// these boards.
+HRESULT SwitchFan(CSonyCmos& cam, int32_t level, const poweredcooling::TecBlock& block = kTec);
 // Tenths of a degree (ReadWokenTemperature), the converter woken while the
 // power switch is off.
 HRESULT Temperature(CSonyCmos& cam, int16_t* tenths);

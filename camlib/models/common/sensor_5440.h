@@ -44,6 +44,14 @@ constexpr RegRow kIoLevels[] = {
     Page(0, 0x6F, 0x00), Page(0, 0x70, 0x00), Page(0, 0x71, 0x00), Page(0, 0x72, 0x00),
 };
 
+// The levels and window rows the later boards with an I/O block clear
+// before the restart (the first level 0x1A and the black level 0x45 at 1).
+constexpr RegRow kLaterIoLevels[] = {
+    Page(0, 0x08, 0x00), Page(0, 0x0D, 0x00), Page(0, 0x0E, 0x00), Page(0, 0x0F, 0x00),
+    Page(0, 0x10, 0x00), Page(0, 0x11, 0x00), Page(0, 0x1A, 0x01), Page(0, 0x45, 0x01),
+    Page(0, 0x6F, 0x00), Page(0, 0x70, 0x00), Page(0, 0x71, 0x00), Page(0, 0x72, 0x00),
+};
+
 // The readout program of the full resolution on the later boards, and
 // those of the 4096 x 2160 crop and of binning by 2 and by 3: page 0
 // registers 0x03 to 0x07.

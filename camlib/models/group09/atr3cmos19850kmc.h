@@ -14,11 +14,7 @@ inline constexpr ResolutionRow kResolutions[] = {
     {5440, 3648, 15, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 61, 3, 1}};
 
 // Its levels and window rows cleared before the restart.
-inline constexpr RegRow kLevels[] = {
-    Page(0, 0x08, 0x00), Page(0, 0x0D, 0x00), Page(0, 0x0E, 0x00), Page(0, 0x0F, 0x00),
-    Page(0, 0x10, 0x00), Page(0, 0x11, 0x00), Page(0, 0x1A, 0x01), Page(0, 0x45, 0x01),
-    Page(0, 0x6F, 0x00), Page(0, 0x70, 0x00), Page(0, 0x71, 0x00), Page(0, 0x72, 0x00),
-};
+inline constexpr const RegRow (&kLevels)[12] = sensor5440::kLaterIoLevels;
 // The readout by mode: full, binned by 2, binned by 3.
 inline constexpr const uint8_t* kReadouts[3] = {sensor5440::kFullReadout, sensor5440::kBinnedReadouts[1],
                                                 sensor5440::kBinnedReadouts[2]};

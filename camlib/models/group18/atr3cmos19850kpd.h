@@ -1,11 +1,14 @@
 // ATR3CMOS19850KPD (atr3cmos19850kpd): the 5440 x 3648 Sony sensor on the
-// first cooled board revision; colour, 2.4 um pixels. Its camera object is not
-// built yet: its rows refuse the open.
+// first cooled board revision; colour, 2.4 um pixels. ATR3CMOS19850KMD's
+// camera with its own set-up rows and its own USB 3.0 line lengths.
 #pragma once
 
+#include "models/common/cooled_5440_desc.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::atr3cmos19850kpd {
+
+inline constexpr Cooled5440Desc kDesc = {true, false, false, false, true};
 
 inline constexpr ResolutionRow kResolutions[] = {
     {5440, 3648, 5, 1, 1}, {4096, 2160, 10, 1, 1}, {2736, 1824, 15, 2, 1}, {1824, 1216, 30, 3, 1}};
@@ -15,7 +18,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS19850KPD", "atr3cmos19850kpd")
     .Usb3(0x1116, 0x1117, u"ATR3CMOS19850KPD(USB2.0)")
     .Flags(kCooledRow | f::kTriggerSingle | f::kDdr).Speed(3, 3).Resolutions(kResolutions).Stills(4).Fan(1)
     .PixelSize(2.4f).Mosaic(kRGGB).Curve().Tec(true, 61).Colour(kNeutral).MaxGain(5000)
-    .Exposure(100, 3600000000, 10000).Factory(NoCameraObjectYet);
+    .Exposure(100, 3600000000, 10000).Factory(Cooled5440Factory<kDesc>);
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos19850kpd

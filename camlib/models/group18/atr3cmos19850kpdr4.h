@@ -1,19 +1,24 @@
 // ATR3CMOS19850KPD (atr3cmos19850kpdr4): the 5440 x 3648 Sony sensor on the
 // fourth board revision, with a heater and hardware events; colour, 2.4 um
-// pixels, shown under the display name of the earlier board. Its camera object
-// is not built yet: its rows refuse the open.
+// pixels, shown under the display name of the earlier board. The monochrome
+// camera's board with the window one row higher and the board's processor
+// set up at the start.
 #pragma once
 
+#include "models/common/cooled_5440_io.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::atr3cmos19850kpdr4 {
+
+// Its window's top 40 rows down in full, 14 binned.
+inline constexpr Cooled5440IoDesc kDesc = FourthRevisionBoard(true, 40, 14);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"ATR3CMOS19850KPD", "atr3cmos19850kpdr4")
     .Usb3(0x1420, 0x1421, u"ATR3CMOS19850KPD(USB2.0)")
     .Flags(kCooledRow | f::kIsp | f::kDdr | f::kVariantAny | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
     .Speed(9, 9).Resolutions(kRes5440x3648r4).Stills(3).Fan(1).PixelSize(2.4f).Mosaic(kRGGB).Curve().Tec(true, 61)
-    .Heat(4, 2).Colour(kNeutral).MaxGain(5000).Exposure(100, 3600000000, 2000).Factory(NoCameraObjectYet);
+    .Heat(4, 2).Colour(kNeutral).MaxGain(5000).Exposure(100, 3600000000, 2000).Factory(Cooled5440IoFactory<kDesc>);
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos19850kpdr4
