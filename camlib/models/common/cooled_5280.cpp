@@ -738,6 +738,10 @@ constexpr uint16_t kFullBandwidthSpeed = 3;
 }  // namespace ioline
 }  // namespace
 
+Cooled5280IoLines::Cooled5280IoLines(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg,
+                                     const char16_t* path)
+    : Cooled5280Later(desc, model, cfg, path), speedLevels_(desc.speedLevels) {}
+
 uint32_t Cooled5280IoLines::WindowFrame() {
   return Resolution() == 2 ? 2 * winH_ + ioline::kBinned2Margin : winH_ + ioline::kFrameMargin;
 }
@@ -797,7 +801,7 @@ HRESULT Cooled5280IoLines::SwitchTrigger(uint16_t on) {
 void Cooled5280IoLines::SetTriggerMode() {  // 22
   Pause(true);
   host::SleepMs(10);
-  if (triggerMode != 2 || TakesExternalTrigger())
+  if (triggerMode != 2 || !speedLevels_)
     ApplyTriggerMode(
         *this, Io(), Pl(), [this](uint8_t on) { return SwitchTrigger(on); }, [] {});
   DdrFlush();

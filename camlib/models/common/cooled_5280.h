@@ -175,7 +175,7 @@ class Cooled5280IoLines : public Cooled5280Later {
   HRESULT Trigger(uint16_t count) override;       // 23
 
  protected:
-  using Cooled5280Later::Cooled5280Later;
+  Cooled5280IoLines(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
 
   HRESULT StartUp();
 
@@ -190,8 +190,6 @@ class Cooled5280IoLines : public Cooled5280Later {
   virtual uint32_t RatedFrame(uint32_t) { return 0; }
   // The window's height + 34 lines, twice the height + 40 binned by 2.
   uint32_t WindowFrame();
-  // Whether the board switches into external trigger mode.
-  virtual bool TakesExternalTrigger() const { return true; }
   // The camera's I/O lines (the same object).
   CIoUsb& Io();
 
@@ -200,6 +198,10 @@ class Cooled5280IoLines : public Cooled5280Later {
   HRESULT SwitchTrigger(uint16_t on);
   // The re-arm's steps between the stream's pause and its release.
   HRESULT ReArm();
+
+  // The unit timed by speed levels (Cooled5280Desc::speedLevels) takes no
+  // external trigger.
+  const bool speedLevels_;
 };
 
 // The I/O-line unit whose speed levels are bandwidth steps: lines from the
@@ -241,7 +243,6 @@ class Cooled5280IoSpeeds : public Cooled5280IoLines {
 
   RowTable ModeRows(uint8_t res) const override;
   uint32_t SpeedLine(uint16_t level) override;
-  bool TakesExternalTrigger() const override { return false; }
 };
 
 }  // namespace vantrel
