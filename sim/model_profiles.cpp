@@ -4201,6 +4201,12 @@ constexpr ModelProfile kProfiles[] = {
     // target 0x2600, temperature 0x6000).
     SonyBoard(0x125A, 0x125B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1258).Sensor(5280, 3956, false, 12).Trailer(68)
         .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+    // Its fourth revision: ATR3CMOS20880KPA's chip, sensor and I/O-line unit of one 50 MHz clock, the
+    // pause holding the frames, the cooled I/O-line board's TEC, fan and heater.
+    SonyBoard(0x146D, 0x146E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x269A).Versions(56, 0x0110)
+        .Sensor(5280, 3954, false, 12).Trailer(68).BulkTarget(0x02BA).Gate(0x0100).Crop(0x0800, 0x0900, 4)
+        .Timing(50000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).PauseHoldsFrames()
+        .Cooled(Cooling::kIoBoard),
     // ATR3CMOS16270KMB and ATR3CMOS16270KPB, first cooled board: chip 0x1200 in board register 0xFFFF,
     // the 4632 x 3506 sensor behind the bridge, the crop at 0xA200 (units of 8 in full resolution, 6
     // binned, by the bin mode 0x2000)/0xA400 without leading rows, 4 bytes after each frame, lines of

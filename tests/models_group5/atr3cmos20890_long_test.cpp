@@ -1,5 +1,6 @@
 // The long readout of the cooled 5280 x 3956 cameras on both board
-// generations (and on ATR3CMOS20890KPB's slow first board): a single frame of 6 s, on the simulator's clock, leaves the
+// generations (and on ATR3CMOS20890KPB's slow first board and its fourth
+// revision, whose I/O block counts the frame): a single frame of 6 s, on the simulator's clock, leaves the
 // sensor in the long readout with one frame asked for and arrives whole
 // with its trailer; a short frame next leaves the long readout (and, on the
 // first board, pulses the re-arm the long frame left pending). The later
@@ -30,7 +31,8 @@ TEST(Atr3cmos20890Long, SixSecondFrameInTheLongReadout) {
   } boards[] = {{0x1258, 584, 440, 0x0A00, 0xB600, 0xE600},
                 {0x1473, 576, 438, 0x0100, 0x1F03, 0x1F03},
                 {0x12CD, 584, 440, 0x0A00, 0xB600, 0xE600},
-                {0x125A, 584, 440, 0x0A00, 0xB600, 0xE600}};
+                {0x125A, 584, 440, 0x0A00, 0xB600, 0xE600},
+                {0x146D, 576, 438, 0xEC03, 0x1F03, 0x1F03}};
   for (const auto& b : boards) {
     SCOPED_TRACE(testing::Message() << std::hex << b.product);
     CmosCamera cam(b.product);

@@ -34,7 +34,9 @@ HRESULT BoardCooling::SetTec(CSonyCmos& usb, bool on) {
   }
   if (writes_ == Writes::kIoLine) {
     const uint16_t drive[] = {reg::kFan, 0, reg::kTecDrive, 0, reg::kTecLimit, 0x30};
-    usb.bWriteRegTable(drive, static_cast<uint16_t>(std::size(drive)));
+    hr = usb.bWriteRegTable(drive, static_cast<uint16_t>(std::size(drive)));
+    // A cooler whose drive was not set up is not powered.
+    if ((hr = Reported(hr)) < 0) return hr;
   } else if (writes_ == Writes::kBulk) {
     static constexpr RegRow kDrive[] = {{reg::kFan, 0}, {reg::kTecDrive, 0}, {reg::kTecLimit, 0x30}};
     const RegRow paced[] = {kDrive[0], Pause(drivePauseMs_), kDrive[1], Pause(drivePauseMs_), kDrive[2]};

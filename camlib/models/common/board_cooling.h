@@ -34,8 +34,8 @@ class BoardCooling {
   // The I/O-line boards of the later cameras write one at a time too, keep
   // the TEC's state in the camera's power switch (which their latched reads
   // look at), power the TEC once its drive's set-up ran (a failing write
-  // ends the set-up, not the switch) and read no temperature at or below
-  // -273.0 degC.
+  // ends the set-up, not the switch, unless the board reports failures) and
+  // read no temperature at or below -273.0 degC.
   enum class Writes : uint8_t { kSingle, kBulk, kSettled, kPaced, kIoLine };
   // A board that `reportsFailures` has its TEC switch return the first
   // failing single write instead of S_OK, the TEC then left unpowered. A

@@ -126,9 +126,6 @@ static_assert(RowCount(kMode0, std::size(kMode0)) == 55, "the full readout's tab
 static_assert(RowCount(kMode3, std::size(kMode3)) == 51, "the binned readouts' tables have 51 rows");
 static_assert(RowCount(kMode4, std::size(kMode4)) == 51, "the binned readouts' tables have 51 rows");
 
-// The longest readout list, in entries.
-constexpr size_t kReadoutRowsMax = std::size(kMode0);
-
 // The I/O-line unit's binned readouts by 3 and by 9: 53 sensor rows, of
 // which only the first (the binning) is known.
 constexpr RegRow kIoMode3[] = {Sen(0x0201, 0x0B), Unknown(52)};
@@ -149,21 +146,36 @@ constexpr RegRow kModeFull0[] = {
     Sen(0x0486, 0x31), Sen(0x04A0, 0x01), Sen(0x04A1, 0x0F), Sen(0x04A2, 0xFF), Sen(0x04A3, 0x07), Sen(0x04A9, 0x05),
     Sen(0x04AB, 0x11), Sen(0x0500, 0x00), Sen(0x0502, 0x00), Sen(0x050A, 0x00), Sen(0x050B, 0x00), Sen(0x050C, 0x00),
     Sen(0x050D, 0x00)};
-#define VANTREL_5280_BINNED \
-    Sen(0x0234, 0xF3), Sen(0x023C, 0x00), Sen(0x0256, 0x05), Sen(0x0257, 0x01), Sen(0x0258, 0x15), Sen(0x025A, 0x12), \
-    Sen(0x0260, 0x04), Sen(0x0262, 0x00), Sen(0x0263, 0x00), Sen(0x02AC, 0x0F), Sen(0x02EF, 0x73), Sen(0x02F0, 0x09), \
-    Sen(0x02F1, 0x09), Sen(0x02F3, 0x44), Sen(0x033D, 0x74), Sen(0x03C2, 0x10), Sen(0x03C6, 0x10), Sen(0x03C8, 0x3F), \
+// The binned lists in three parts, between which the I/O-line unit timed
+// by speed levels sends 0x023B = 0x00 and 0x0266 = 0x00 too.
+#define VANTREL_5280_BINNED_A Sen(0x0234, 0xF3)
+#define VANTREL_5280_BINNED_B \
+    Sen(0x023C, 0x00), Sen(0x0256, 0x05), Sen(0x0257, 0x01), Sen(0x0258, 0x15), Sen(0x025A, 0x12), Sen(0x0260, 0x04), \
+    Sen(0x0262, 0x00), Sen(0x0263, 0x00)
+#define VANTREL_5280_BINNED_C \
+    Sen(0x02AC, 0x0F), Sen(0x02EF, 0x73), Sen(0x02F0, 0x09), Sen(0x02F1, 0x09), Sen(0x02F3, 0x44), Sen(0x033D, 0x74), \
+    Sen(0x03C2, 0x10), Sen(0x03C6, 0x10), Sen(0x03C8, 0x3F), \
     Sen(0x03CA, 0x1E), Sen(0x03CE, 0x19), Sen(0x03D2, 0x55), Sen(0x03D6, 0x1E), Sen(0x03DA, 0x19), Sen(0x03DE, 0x81), \
     Sen(0x03DF, 0x01), Sen(0x03F4, 0x63), Sen(0x03F8, 0xC2), Sen(0x0435, 0x64), Sen(0x0439, 0xC3), Sen(0x0470, 0x3F), \
     Sen(0x0472, 0x34), Sen(0x0476, 0x0A), Sen(0x0478, 0x69), Sen(0x047A, 0x10), Sen(0x047E, 0x11), Sen(0x0482, 0x4E), \
     Sen(0x0484, 0xC9), Sen(0x0486, 0x3B), Sen(0x04A0, 0x01), Sen(0x04A1, 0x0E), Sen(0x04A2, 0xFF), Sen(0x04A3, 0x07), \
     Sen(0x04A9, 0x0C), Sen(0x04AB, 0x11), Sen(0x0500, 0x00), Sen(0x0502, 0x00), Sen(0x050A, 0x00), Sen(0x050B, 0x00), \
     Sen(0x050C, 0x00), Sen(0x050D, 0x00)
+#define VANTREL_5280_BINNED VANTREL_5280_BINNED_A, VANTREL_5280_BINNED_B, VANTREL_5280_BINNED_C
 constexpr RegRow kModeFull3[] = {Sen(0x0201, 0x0B), VANTREL_5280_BINNED};
 constexpr RegRow kModeFull4[] = {Sen(0x0201, 0x0F), VANTREL_5280_BINNED};
+#define VANTREL_5280_BINNED_WIDE \
+    VANTREL_5280_BINNED_A, Sen(0x023B, 0x00), VANTREL_5280_BINNED_B, Sen(0x0266, 0x00), VANTREL_5280_BINNED_C
+constexpr RegRow kModeSpeeds3[] = {Sen(0x0201, 0x0B), VANTREL_5280_BINNED_WIDE};
+constexpr RegRow kModeSpeeds4[] = {Sen(0x0201, 0x0F), VANTREL_5280_BINNED_WIDE};
+#undef VANTREL_5280_BINNED_WIDE
 #undef VANTREL_5280_BINNED
+#undef VANTREL_5280_BINNED_C
+#undef VANTREL_5280_BINNED_B
+#undef VANTREL_5280_BINNED_A
 // clang-format on
 static_assert(std::size(kModeFull0) == 55 && std::size(kModeFull3) == 51 && std::size(kModeFull4) == 51);
+static_assert(std::size(kModeSpeeds3) == 53 && std::size(kModeSpeeds4) == 53);
 
 // The readout list of resolution `res`, every row known when `full`.
 RowTable ReadoutRows(uint8_t res, bool full = false) {
@@ -171,6 +183,10 @@ RowTable ReadoutRows(uint8_t res, bool full = false) {
   if (res >= 4) return full ? Rows(kModeFull4) : Rows(kMode4);
   return full ? Rows(kModeFull0) : Rows(kMode0);
 }
+
+// The longest readout list the later board sends, in entries.
+constexpr size_t kReadoutRowsMax = std::size(kModeFull0);
+static_assert(std::size(kMode0) <= kReadoutRowsMax && std::size(kModeSpeeds3) <= kReadoutRowsMax);
 
 // The first board's readout word by resolution.
 constexpr uint16_t kFirstReadout[kReadouts] = {0, 0, 2, 3, 4};
@@ -539,8 +555,9 @@ HRESULT Cooled5280Slow::GetTemperature(int16_t* tenths) {  // 38
 
 // ---- the later board generation
 
-Cooled5280Later::Cooled5280Later(const Cooled5280Desc&, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : Cooled5280Base(kLaterBoard, model, cfg, path, true) {}
+Cooled5280Later::Cooled5280Later(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
+    : Cooled5280Base(kLaterBoard, model, cfg, path, true),
+      cooling_(desc.speedLevels ? BoardCooling(BoardCooling::Writes::kIoLine, true) : BoardCooling()) {}
 
 uint32_t Cooled5280Later::GetCaps() { return CUsb::GetCaps() | devcap::kReload; }  // 3
 
@@ -579,9 +596,13 @@ HRESULT Cooled5280Later::SetDdrFrame(uint32_t w, uint32_t h) {
 
 HRESULT Cooled5280Later::SetSpeed(uint16_t level) {  // 16
   SetDdrFrame(winW_, winH_);
-  const uint32_t line = cooled5280::LineLength(level, Resolution(), Link(), true, HighBitDepth());
+  const uint32_t line = SpeedLine(level);
   lineLength_ = static_cast<int32_t>(line);
   return bWriteReg(later::kLineLength, static_cast<uint16_t>(line));
+}
+
+uint32_t Cooled5280Later::SpeedLine(uint16_t level) {
+  return cooled5280::LineLength(level, Resolution(), Link(), true, HighBitDepth());
 }
 
 HRESULT Cooled5280Later::StartStep() {  // 19
@@ -701,7 +722,7 @@ constexpr double kClockMHz = 50.0;
 constexpr uint32_t kClocks10s = 500000000;  // clocks in 10 s: rates in 0.1 frames a second
 constexpr uint32_t kLongestFrame = 65520;   // the slowest rate's lines
 constexpr uint32_t kLeastLines = 2, kLeastShutter = 2;
-constexpr uint32_t kFrameMargin = 34, kBinned2Margin = 40, kBinned2ReadMargin = 20;
+constexpr uint32_t kFrameMargin = 34, kBinned2Margin = 40;
 constexpr uint16_t kFrameHigh = 0x0500, kFrameLow = 0x0600, kLineLength = 0x0700;
 constexpr uint16_t kExposureTop = 0xEC05, kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
 constexpr uint16_t kHeldHigh = 0xEC30, kHeldLow = 0xEC31;  // the line x shutter clocks
@@ -711,22 +732,24 @@ constexpr uint16_t kSeqExposureHigh = 0xEC44, kSeqExposureLow = 0xEC46, kSeqShut
 constexpr uint16_t kSeqShutterLow = 0xEC48, kSeqFrameHigh = 0xEC49, kSeqFrameLow = 0xEC4A;
 constexpr uint16_t kSeqHeldHigh = 0xEC40, kSeqHeldLow = 0xEC41, kSeqGainHigh = 0xEC42, kSeqGain = 0xEC43;
 constexpr uint8_t kSoftwareSource = 5;
-// The line at full bandwidth by resolution (full and crop, 2 x 2, 3 x 3,
-// 9 x 9), on a link faster than USB 2.0 and on USB 2.0, for 8-bit samples.
-constexpr uint16_t kLineBase[2][4] = {{7788, 3864, 2544, 806}, {736, 680, 554, 554}};
+// The line at full bandwidth is the fastest speed level's.
+constexpr uint16_t kFullBandwidthSpeed = 3;
 
 }  // namespace ioline
 }  // namespace
 
-Cooled5280Io::Cooled5280Io(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : Cooled5280Later(desc, model, cfg, path) {}
+Cooled5280IoLines::Cooled5280IoLines(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg,
+                                     const char16_t* path)
+    : Cooled5280Later(desc, model, cfg, path), speedLevels_(desc.speedLevels) {}
 
-uint32_t Cooled5280Io::GetCaps() { return boardio::Caps(*this); }  // 3
+uint32_t Cooled5280IoLines::WindowFrame() {
+  return Resolution() == 2 ? 2 * winH_ + ioline::kBinned2Margin : winH_ + ioline::kFrameMargin;
+}
 
-// The exposure in 50 MHz clocks and in lines (rounded), the frame the
-// precise rate asks for (the shortest before any rate is set), stretched
-// behind a longer exposure.
-Cooled5280Io::Timing Cooled5280Io::TimingOf(uint32_t micros) {
+// The exposure in 50 MHz clocks and in lines (rounded), the window's
+// shortest frame or the longer one its rate asks for, stretched behind a
+// longer exposure.
+Cooled5280IoLines::Timing Cooled5280IoLines::TimingOf(uint32_t micros) {
   const auto line = static_cast<uint32_t>(lineLength_);
   const auto clocks = static_cast<uint64_t>(micros * ioline::kClockMHz);
   uint32_t lines = 0;
@@ -734,21 +757,21 @@ Cooled5280Io::Timing Cooled5280Io::TimingOf(uint32_t micros) {
     const uint64_t q = (uint64_t{micros} * static_cast<uint32_t>(ioline::kClockMHz) + line / 2) / line;
     if (q <= 0xFFFFFFFFull) lines = static_cast<uint32_t>(q);
   }
-  const uint32_t perFrame = line * Pl().preciseRate.load();
-  uint32_t frame = perFrame ? ioline::kClocks10s / perFrame : 0;
-  if (frame < vmaxMin_) frame = vmaxMin_;
+  uint32_t frame = ShortestFrame();
+  const uint32_t rated = RatedFrame(line);
+  if (rated > frame) frame = rated;
   if (lines < ioline::kLeastLines) lines = ioline::kLeastLines;
   if (lines < frame - ioline::kLeastShutter) return {clocks, lines, frame, frame - lines};
   frame = lines >= 0xFFFFFFFDu ? 0xFFFFFFFFu : lines + ioline::kLeastShutter;
   return {clocks, lines, frame, ioline::kLeastShutter};
 }
 
-HRESULT Cooled5280Io::SetExpoTime(uint32_t micros) {  // 13
+HRESULT Cooled5280IoLines::SetExpoTime(uint32_t micros) {  // 13
   const Timing t = TimingOf(micros);
   const auto line = static_cast<uint32_t>(lineLength_);
   const uint32_t held = line * t.shutter;
-  const uint64_t shortest = uint64_t{vmaxMin_} * line;
-  const uint32_t rows = Resolution() == 2 ? 2 * (winH_ + ioline::kBinned2ReadMargin) : winH_ + ioline::kFrameMargin;
+  const uint64_t shortest = uint64_t{ShortestFrame()} * line;
+  const uint32_t rows = WindowFrame();
   const RowList<15> list(
       Sen(sensor::kShutter, static_cast<uint8_t>(t.shutter & 0xFF)),
       Sen(sensor::kShutter + 1, static_cast<uint8_t>((t.shutter >> 8) & 0xFF)),
@@ -762,7 +785,7 @@ HRESULT Cooled5280Io::SetExpoTime(uint32_t micros) {  // 13
   return SendBulkRows(*this, list);
 }
 
-HRESULT Cooled5280Io::SwitchTrigger(uint16_t on) {
+HRESULT Cooled5280IoLines::SwitchTrigger(uint16_t on) {
   HRESULT hr;
   if (on) {
     if ((hr = bWriteReg(later::kGate, 0)) < 0 || (hr = DdrFlush()) < 0) return hr;
@@ -773,16 +796,22 @@ HRESULT Cooled5280Io::SwitchTrigger(uint16_t on) {
   return bWriteReg(ioboard::kSensorTrigger, 0);
 }
 
-// The stored mode with the stream paused, flushed before it goes on.
-void Cooled5280Io::SetTriggerMode() {  // 22
-  SwitchTriggerModeWithPause(
-      *this, Io(), Pl(), [this](uint8_t on) { return SwitchTrigger(on); }, [] {}, [this] { DdrFlush(); });
+// The stored mode with the stream paused, flushed before it goes on; a
+// board without the external trigger leaves that mode as it is.
+void Cooled5280IoLines::SetTriggerMode() {  // 22
+  Pause(true);
+  host::SleepMs(10);
+  if (triggerMode != 2 || !speedLevels_)
+    ApplyTriggerMode(
+        *this, Io(), Pl(), [this](uint8_t on) { return SwitchTrigger(on); }, [] {});
+  DdrFlush();
+  Pause(false);
   host::SleepMs(10);
 }
 
-CIoUsb& Cooled5280Io::Io() { return dynamic_cast<CIoUsb&>(static_cast<Cam&>(*this)); }
+CIoUsb& Cooled5280IoLines::Io() { return dynamic_cast<CIoUsb&>(static_cast<Cam&>(*this)); }
 
-HRESULT Cooled5280Io::ReArm() {
+HRESULT Cooled5280IoLines::ReArm() {
   HRESULT hr;
   host::SleepMs(10);
   if ((hr = SwitchTrigger(0)) < 0) return hr;
@@ -796,7 +825,7 @@ HRESULT Cooled5280Io::ReArm() {
 // a failing step lets go too before its failure is returned; a single frame
 // past 5 s goes through the sensor's long readout; any other count is a
 // burst the software pulse releases when software triggers are taken.
-HRESULT Cooled5280Io::Trigger(uint16_t n) {  // 23
+HRESULT Cooled5280IoLines::Trigger(uint16_t n) {  // 23
   HRESULT hr;
   if (n == 0xFFFF) return (hr = SwitchTrigger(0)) < 0 ? hr : S_OK;
   if (n == 0) {
@@ -821,6 +850,19 @@ HRESULT Cooled5280Io::Trigger(uint16_t n) {  // 23
   return S_OK;
 }
 
+// The bandwidth-stepped unit.
+
+Cooled5280Io::Cooled5280Io(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path)
+    : Cooled5280IoLines(desc, model, cfg, path) {}
+
+uint32_t Cooled5280Io::GetCaps() { return boardio::Caps(*this); }  // 3
+
+// The frame the precise rate asks for (none before a rate is set).
+uint32_t Cooled5280Io::RatedFrame(uint32_t line) {
+  const uint32_t perFrame = line * Pl().preciseRate.load();
+  return perFrame ? ioline::kClocks10s / perFrame : 0;
+}
+
 uint32_t Cooled5280Io::GetMaxFrameRate() {  // 51
   const uint32_t clocks = vmaxMin_ * static_cast<uint32_t>(lineLength_);
   return clocks ? ioline::kClocks10s / clocks : 0;
@@ -831,12 +873,9 @@ uint32_t Cooled5280Io::GetMinFrameRate() { return ioline::kClocks10s / (lineBase
 // The window's shortest frame and memory, the line at `percent` of the
 // readout's full-bandwidth line, then the precise rate again when asked.
 HRESULT Cooled5280Io::SetBandwidth(uint32_t percent, bool apply) {  // 54
-  const uint8_t res = Resolution();
-  vmaxMin_ = res == 2 ? 2 * winH_ + ioline::kBinned2Margin : winH_ + ioline::kFrameMargin;
+  vmaxMin_ = WindowFrame();
   SetDdrFrame(winW_, winH_);
-  const int column = res <= 1 ? 0 : res >= 4 ? 3 : res - 1;
-  lineBase_ = ioline::kLineBase[Link() ? 1 : 0][column];
-  if (HighBitDepth()) lineBase_ *= 2;
+  lineBase_ = cooled5280::IoLineLength(ioline::kFullBandwidthSpeed, Resolution(), Link(), HighBitDepth());
   lineLength_ = static_cast<int32_t>(LineAtBandwidth(lineBase_, percent));
   bWriteReg(ioline::kLineLength, static_cast<uint16_t>(lineLength_));
   if (apply) Pl().SetPrecise(Pl().preciseRate);
@@ -875,7 +914,7 @@ HRESULT Cooled5280Io::WriteRoi(const RECT* rect) {
 }
 
 // The later board's start, then the colour processor.
-HRESULT Cooled5280Io::StartUp() {
+HRESULT Cooled5280IoLines::StartUp() {
   constexpr uint16_t kBayer = 4, kDemosaic = 1;
   HRESULT hr = Cooled5280Later::StartUp();
   if (hr < 0 || (hr = IspSetup(kBayer, kDemosaic)) < 0) return hr;
@@ -890,8 +929,25 @@ RowTable Cooled5280Io::ModeRows(uint8_t res) const {
 
 void Cooled5280Io::AfterModeWindow() { SetBandwidth(Pl().bandwidth, false); }
 
+// The unit timed by speed levels.
+
+RowTable Cooled5280IoSpeeds::ModeRows(uint8_t res) const {
+  if (res == 3) return Rows(kModeSpeeds3);
+  if (res == 4) return Rows(kModeSpeeds4);
+  return ReadoutRows(res, true);
+}
+
+// The reload, and the board's common bits.
+uint32_t Cooled5280IoSpeeds::GetCaps() { return boardio::Caps(*this, devcap::kReload); }  // 3
+
+uint32_t Cooled5280IoSpeeds::SpeedLine(uint16_t level) {
+  return cooled5280::IoLineLength(level, Resolution(), Link(), HighBitDepth());
+}
+
 ICam* NewCooled5280Camera(const Cooled5280Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
+  if (desc.speedLevels)
+    return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280IoSpeeds>>>(path, std::move(cfg), model, desc);
   if (desc.ioLines) return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280Io>>>(path, std::move(cfg), model, desc);
   if (desc.later) return MakeUsbCamera<ImplUsb<Cooled5280Camera<Cooled5280Later>>>(path, std::move(cfg), model, desc);
   if (desc.slowBoard)

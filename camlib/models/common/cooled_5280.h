@@ -153,25 +153,62 @@ class Cooled5280Later : public Cooled5280Base {
   // The frame memory's records for w x h, then the frame's packets; the
   // last write's result.
   HRESULT SetDdrFrame(uint32_t w, uint32_t h);
+  // The line of speed `level` at the current readout, link and width.
+  virtual uint32_t SpeedLine(uint16_t level);
 
   uint16_t slots_ = 0;  // the frame memory's slots, for the real-time switch
   BoardCooling cooling_;
 };
 
-// The same sensor and board on the I/O-line unit of one 50 MHz clock:
-// lines from the bandwidth share instead of speed levels, a frame from the
-// precise rate, the board's exposure timing and sequencer, the trigger
-// modes with the stream paused and a single long frame started by the
-// board's count. What the later board does the same (its lists of records,
-// window, frame memory, conversion gain, still switch, cooling) it keeps.
-class Cooled5280Io : public Cooled5280Later {
+// The same sensor and board on the I/O-line unit of one 50 MHz clock: the
+// exposure also in the unit's ticks, the trigger modes with the stream
+// paused and a single long frame started by the board's count, the colour
+// processor at the start. What the later board does the same (its lists of
+// records, window, frame memory, conversion gain, still switch, cooling) it
+// keeps. Its boards differ in how their lines and frames are timed.
+class Cooled5280IoLines : public Cooled5280Later {
  public:
   static constexpr double kIoClockScale = 50.0;
 
+  HRESULT SetExpoTime(uint32_t micros) override;  // 13
+  void SetTriggerMode() override;                 // 22
+  HRESULT Trigger(uint16_t count) override;       // 23
+
+ protected:
+  Cooled5280IoLines(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
+
+  HRESULT StartUp();
+
+  struct Timing {
+    uint64_t clocks;
+    uint32_t lines, frame, shutter;
+  };
+  Timing TimingOf(uint32_t micros);
+  // The window's shortest frame, whose clocks the board keeps.
+  virtual uint32_t ShortestFrame() { return WindowFrame(); }
+  // The longer frame a frame rate asks for at `line` (none: 0).
+  virtual uint32_t RatedFrame(uint32_t) { return 0; }
+  // The window's height + 34 lines, twice the height + 40 binned by 2.
+  uint32_t WindowFrame();
+  // The camera's I/O lines (the same object).
+  CIoUsb& Io();
+
+ private:
+  // Into (on) or out of trigger mode; the first failure ends it.
+  HRESULT SwitchTrigger(uint16_t on);
+  // The re-arm's steps between the stream's pause and its release.
+  HRESULT ReArm();
+
+  // The unit timed by speed levels (Cooled5280Desc::speedLevels) takes no
+  // external trigger.
+  const bool speedLevels_;
+};
+
+// The I/O-line unit whose speed levels are bandwidth steps: lines from the
+// bandwidth share, a frame from the precise rate, the board's sequencer.
+class Cooled5280Io : public Cooled5280IoLines {
+ public:
   uint32_t GetCaps() override;                                           // 3
-  HRESULT SetExpoTime(uint32_t micros) override;                         // 13
-  void SetTriggerMode() override;                                        // 22
-  HRESULT Trigger(uint16_t count) override;                              // 23
   uint32_t GetMaxFrameRate() override;                                   // 51
   uint32_t GetMinFrameRate() override;                                   // 52
   HRESULT SetBandwidth(uint32_t percent, bool apply) override;           // 54
@@ -183,25 +220,29 @@ class Cooled5280Io : public Cooled5280Later {
  protected:
   Cooled5280Io(const Cooled5280Desc& desc, const CamModel* model, Implcfg* cfg, const char16_t* path);
 
-  HRESULT StartUp();
   RowTable ModeRows(uint8_t res) const override;
   void AfterModeWindow() override;
+  uint32_t ShortestFrame() override { return vmaxMin_; }
+  uint32_t RatedFrame(uint32_t line) override;
 
  private:
-  struct Timing {
-    uint64_t clocks;
-    uint32_t lines, frame, shutter;
-  };
-  Timing TimingOf(uint32_t micros);
-  // Into (on) or out of trigger mode; the first failure ends it.
-  HRESULT SwitchTrigger(uint16_t on);
-  // The re-arm's steps between the stream's pause and its release.
-  HRESULT ReArm();
-  // The camera's I/O lines (the same object).
-  CIoUsb& Io();
-
   uint32_t vmaxMin_ = 3988;
   uint32_t lineBase_ = 690;
+};
+
+// The I/O-line unit timed by four speed levels (Cooled5280Desc::
+// speedLevels): its own line table, the window's frame, every readout row
+// known, no external trigger; bandwidth, frame-rate limits and sequencer
+// are the family's.
+class Cooled5280IoSpeeds : public Cooled5280IoLines {
+ public:
+  uint32_t GetCaps() override;  // 3
+
+ protected:
+  using Cooled5280IoLines::Cooled5280IoLines;
+
+  RowTable ModeRows(uint8_t res) const override;
+  uint32_t SpeedLine(uint16_t level) override;
 };
 
 }  // namespace vantrel

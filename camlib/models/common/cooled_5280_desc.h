@@ -33,6 +33,12 @@ struct Cooled5280Desc {
   // stops the stream before each count and re-arms after a long frame on
   // its next gate operation, and the long-exposure boards' thermometer.
   bool slowBoard = false;
+  // The later board on the I/O-line unit timed by four speed levels
+  // (ATR3CMOS20890KPB's fourth revision): lines of its own speed table, the
+  // window's frame without a precise rate, no bandwidth or sequencer, every
+  // row of the readout lists known, software triggers only, and a TEC whose
+  // failing set-up write is its switch's result.
+  bool speedLevels = false;
 };
 
 // The family camera running `desc` (defined once, with the camera).

@@ -21,6 +21,13 @@ constexpr uint16_t kLines[4][3][4] = {{{16000, 7000, 4000, 1168}, {1000, 752, 66
 constexpr uint16_t kSlowBoardLines[4][4] = {
     {4510, 1126, 1480, 762}, {3006, 900, 1210, 542}, {2254, 750, 1024, 422}, {1804, 600, 886, 352}};
 
+// The I/O-line unit's by [speed][USB 2.0, fast][full and crop, binned by
+// 2, 3, 9].
+constexpr uint16_t kIoLines[4][2][4] = {{{22080, 9660, 5520, 1612}, {1462, 1038, 1092, 1092}},
+                                        {{15578, 8244, 4604, 1320}, {1038, 888, 920, 878}},
+                                        {{12462, 4946, 3052, 988}, {828, 778, 736, 702}},
+                                        {{7788, 3864, 2544, 806}, {736, 680, 554, 554}}};
+
 constexpr uint32_t kFrameMemoryBytes = 512000000, kFrameSpare = 4096;
 
 }  // namespace
@@ -57,6 +64,13 @@ uint32_t SlowBoardLineLength(uint16_t speed, uint8_t res, bool fast, bool wide) 
   const uint16_t s = speed > 3 ? 3 : speed;
   const int column = res <= 1 ? 0 : res >= 4 ? 3 : res - 1;
   return kSlowBoardLines[s][column];
+}
+
+uint32_t IoLineLength(uint16_t speed, uint8_t res, bool fast, bool wide) {
+  const uint16_t s = speed > 3 ? 3 : speed;
+  const int column = res <= 1 ? 0 : res >= 4 ? 3 : res - 1;
+  const uint32_t line = kIoLines[s][fast ? 1 : 0][column];
+  return wide ? 2 * line : line;
 }
 
 WindowRows Window(uint8_t res, uint16_t h, uint16_t y, bool later) {

@@ -36,6 +36,10 @@ uint32_t LineLength(uint16_t speed, uint8_t res, bool fast, bool later, bool wid
 // the fast link, doubled for wider samples on USB 2.0 only.
 uint32_t SlowBoardLineLength(uint16_t speed, uint8_t res, bool fast, bool wide);
 
+// The same on the later board's I/O-line unit timed by speed levels: its
+// own lines on both links, doubled for wider samples on both.
+uint32_t IoLineLength(uint16_t speed, uint8_t res, bool fast, bool wide);
+
 // The sensor's window rows of a window `h` rows high from row `y` at
 // readout `res`: its first row and height word, the board's column offset
 // and the board's readout word.
