@@ -158,7 +158,11 @@ const bool kCases = AddCases(Lists({
      {{kKma,
        Join<Step>({Started(), {Tec(1)}}),
        {{"target", {TecTarget(-100)}, {P(20), B(0x2600, 0xFF9C)}},
-        {"minus 20", {SetRegister(0x6000, 0xFF38), Temperature(-200)}, {}, Match::Leading}}}}},
+        {"minus 20", {SetRegister(0x6000, 0xFF38), Temperature(-200)}, {}, Match::Leading},
+        // The family's fan: level 0 powers the cooling down (20 ms, the
+        // power byte with its settling pauses, then both switches off).
+        {"fan on", {Fan(1)}, {P(20), B(0xB000, 0)}},
+        {"fan off", {Fan(0)}, {P(20), P(20), B(0x2700, 0), P(100), P(20), B(0xE000, 0), P(20), B(0xF000, 0)}}}}}},
     {kSuite,
      "DdrFlush",
      {{kKpa, Started(), {{"flush", {DdrFlush()}, {B(0xE800, 0), P(1), kFifo, P(30), B(0xE800, 1), P(1)}}}}}},

@@ -329,6 +329,10 @@ const bool kCases = AddCases(Lists({
        Started(),
        {{"target", {TecTarget(-100)}, {P(20), B(0x2600, 0xFF9C)}},
         {"no heater", {Returns(kNotImplemented, Heat(1))}, {}},
+        // The family's fan: level 0 powers the cooling down, as the stop
+        // relies on.
+        {"fan on", {Fan(1)}, {P(20), B(0xB000, 0)}},
+        {"fan off", {Fan(0)}, {P(20), P(20), B(0x2700, 0), P(100), P(20), B(0xE000, 0), P(20), B(0xF000, 0)}},
         // The first revision's reading in 0x6000 (0xFF38: -20.0 degrees).
         {"temperature",
          {Tec(1), SetRegister(0x6000, 0xFF38), Temperature(-200)},

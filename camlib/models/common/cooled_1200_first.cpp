@@ -12,6 +12,7 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/common/fan_1200_first.h"
 #include "models/common/long_exposure_board.h"
 #include "models/common/sensor_1200_desc.h"
 #include "usb/impl_usb.h"
@@ -32,8 +33,6 @@ constexpr uint32_t kRunInMs = 600;
 // Chip 0x1200 in 0xFFFF, read at once and 30 ms after each miss, for 2 s.
 constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 0, 30, false, 0, false, false, 2000};
 constexpr SonyBoardSensor kBoard = {kOpen, 0, 4, kStartLine};
-
-constexpr uint16_t kWake[] = {0x0011, 0x3C40, kPauseRegister, 100, 0x0011, 0x3C43};
 
 class Cooled1200FirstCamera : public LongExposureBoard, public PlUsb<Cooled1200FirstCamera> {
  public:
@@ -161,7 +160,7 @@ class Cooled1200FirstCamera : public LongExposureBoard, public PlUsb<Cooled1200F
 };
 
 HRESULT Cooled1200FirstCamera::SensorInit(uint32_t) {  // ICam 194
-  HRESULT hr = bWriteSensor16Table(kWake, static_cast<uint16_t>(std::size(kWake)));
+  HRESULT hr = bWriteSensor16Table(kWakeProgram, static_cast<uint16_t>(std::size(kWakeProgram)));
   if (hr < 0) return hr;
   const uint8_t res = Resolution() < 3 ? Resolution() : 0;
   const bool wide = HighBitDepth();

@@ -438,7 +438,7 @@ HRESULT Cooled5280First::SetTECTarget(int32_t target) {  // 34
 // The transport's fan switch: 0 powers the cooling down; the fan board's
 // fan runs at the level.
 HRESULT Cooled5280First::SetFan(int32_t level) {  // 35
-  return fanBoard_ ? WriteFanLevel(*this, level) : CSonyCmos::SetFan(level);
+  return fanBoard_ ? WriteFanLevel(*this, level) : firstcooled::SetFan(*this, level);
 }
 
 HRESULT Cooled5280First::SetCG(int32_t mode) {  // 36

@@ -336,7 +336,8 @@ HRESULT Cooled5440Board::NormalizeRoi(RECT* rect) {  // 25
 
 // The transport's fan switch, not the first cooled revision's sequence: 0
 // powers the cooling down.
-HRESULT Cooled5440Board::SetFan(int32_t level) { return CSonyCmos::SetFan(level); }  // 35
+// The Sony family's fan: 0 powers the cooling down (the stop relies on it).
+HRESULT Cooled5440Board::SetFan(int32_t level) { return firstcooled::SetFan(*this, level); }  // 35
 
 HRESULT Cooled5440Board::SetBlackLevel(uint16_t level) {  // 37
   return cooled5440::WriteBlackLevel(*this, HighBitDepth(), level);
