@@ -185,6 +185,7 @@
 #include "models/group17/u3cmos42930kma.h"
 #include "models/group18/mtr3cmos02300kpb.h"
 #include "models/group18/mtr3cmos16270kpa.h"
+#include "models/group19/atr3swir01310kmdr2.h"
 
 namespace vsim {
 namespace {
@@ -4276,6 +4277,11 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1469, 0x146A).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).VersionWord(0xFE00, 1056)
         .Sensor(9568, 6380, true, 16).Trailer(68).Ticks(180000).BulkTarget(0x02BA).Gate(0x0100)
         .Crop(0x0800, 0x0900, 4).Timing(72000, 0x0700, 0x0500, 0x0600).Cooled(Cooling::kIoBoard),
+    // ATR3SWIR01310KMD's second revision: ATR3SWIR01310KMB's cooled board and sensor (chip 0x990A,
+    // model number 990, up to eight regions, 115.0875 MHz while 0x7C00 = 1) on firmware 0x0308,
+    // which takes the low-noise readout; cooled as ATR3SWIR01310KMB.
+    SwirSony<vantrel::group19::atr3swir01310kmdr2::kEntry, vantrel::group19::atr3swir01310kmdr2::kBoard>()
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
 };
 // clang-format on
 

@@ -2,7 +2,7 @@
 // its two I/O-line boards (swir_sony_sensor.h), and of its 2560 x 2048
 // sibling on four boards of the same two kinds (swir_sony_5240.h), and of
 // the 1280 x 1024 and 640 x 512 sensors on the cooled board and the later
-// one (group13/swir_sony_cooled.h, swir_sony_640.h), which
+// one (common/swir_sony_cooled.h, group13/swir_sony_640.h), which
 // describe what they do otherwise: exposure, frame and line
 // length on the sensor's bridged registers with the board's I/O timing
 // beside them, up to eight regions of the sensor in one frame, the
@@ -95,7 +95,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     const double lines = std::trunc(d * m / line_ + 0.5);
     uint32_t v = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
     if (v == 0 && d_.zeroLinesAsOne) v = 1;
-    const uint32_t rate = Pl().preciseRate;
+    const uint32_t rate = PreciseRate();
     const uint32_t divisor = line_ * rate;
     uint32_t frame = divisor ? FrameClock() / divisor : 0;
     if (frame < minFrame_) frame = minFrame_;
@@ -364,7 +364,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     const uint32_t ticks = SequencerTicks(time);
     const double lines = std::trunc((time - 8) * LineMHz() / line_ + 0.5);
     const uint32_t v = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
-    const uint32_t divisor = line_ * Pl().preciseRate;
+    const uint32_t divisor = line_ * PreciseRate();
     const uint32_t frame = divisor ? FrameClock() / divisor : 0;
     const SequencerRegs& r = d_.io.sequencer;
     const RowList<4> rows(Pair(ioboard::kSequencerIndex, index), Pair(r.timeHigh, ticks >> 16), Pair(r.timeLow, ticks),
@@ -518,6 +518,13 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   template <size_t N>
   void WriteEach(const RowList<N>& rows) {
     for (const RegRow& r : rows) bWriteReg(r.reg, r.value);
+  }
+
+  // The precise frame rate, or the fastest where the board times a rate
+  // not yet set so.
+  uint32_t PreciseRate() {
+    const uint32_t rate = Pl().preciseRate;
+    return rate || !d_.zeroRateAsFastest ? rate : GetMaxFrameRate();
   }
 
   bool Overclocks() const { return d_.records && d_.overclock; }

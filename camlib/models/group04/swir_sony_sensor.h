@@ -271,6 +271,10 @@ struct Board {
   // Trigger 0 starts the stream again (legacy step 3) after a failing step
   // of its re-arm, then reports the failure.
   bool restartResumes = false;
+  // An exposure or sequencer entry reached before the frame rate is set
+  // (a trigger mode's burst before the first start) timed at the fastest
+  // rate rather than with no frame period.
+  bool zeroRateAsFastest = false;
 
   // What the later board of the 1280 x 1024 sensor (mtr3swir01310kma.h)
   // does otherwise; the defaults are the boards above.

@@ -14,18 +14,11 @@
 
 namespace vantrel::group13::atr3swir00330kme {
 
-// The start table without the black level's high byte (the black level
-// follows it).
-inline constexpr RegRow kStart[] = {
-    Sen(0x02DC, 0x00), Sen(0x02E2, 0x06), Sen(0x02E3, 0x04), Sen(0x0404, 0x02), Sen(0x0426, 0x93),    Sen(0x0430, 0x11),
-    Sen(0x0431, 0x00), Sen(0x0600, 0x00), Sen(0x063C, 0xC0), Sen(0x0644, 0x02), Sen(0x0645, 0x03),    Sen(0x020C, 0x00),
-    Sen(0x0788, 0x31), Sen(0x0200, 0x00), Sen(0x020C, 0x00), Pause(80),         {ioboard::kStream, 1}};
-
 inline constexpr swirsony::Board kBoard = [] {
   swirsony::Board b = atr3swir00330kmf::kBoard;
   b.sensor = &swir640::kSensor;
-  b.start = kStart;
-  b.startRows = static_cast<uint16_t>(std::size(kStart));
+  b.start = swircooled::kStartBeforeBlackLevel;
+  b.startRows = static_cast<uint16_t>(std::size(swircooled::kStartBeforeBlackLevel));
   b.startDepthRows = 5;
   b.blackLevelAtStart = true;
   b.lowNoiseSwitch = 0x7D00;

@@ -8,9 +8,9 @@
 // the camera runs against the simulator only. Description data only.
 #pragma once
 
+#include "models/common/swir_sony_cooled.h"
 #include "models/group13/model_names.h"
 #include "models/group13/swir_sony_640.h"
-#include "models/group13/swir_sony_cooled.h"
 
 namespace vantrel::group13::atr3swir00330kmf {
 

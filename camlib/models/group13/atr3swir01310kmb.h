@@ -8,17 +8,10 @@
 // Description data only.
 #pragma once
 
+#include "models/common/swir_sony_cooled.h"
 #include "models/group13/model_names.h"
-#include "models/group13/swir_sony_cooled.h"
 
 namespace vantrel::group13::atr3swir01310kmb {
-
-// Its lines (a line of 656 clocks and a shortest frame of 1024 lines before
-// the first start; 46 lines beyond the window, 558 binned, 15 beyond the
-// exposure), region 0's width 0x566, regions counted from the sensor's
-// own left edge and bottom row 1024, the last region 100 columns wider.
-inline constexpr swirsony::SensorSize kSensor = {1280, 1024, 558,    656, 1280, 1024, 1024, 1070,
-                                                 15,   46,   0x0566, 0,   1024, 100,  516};
 
 // The sensor program: 282 pairs on pages 0x02 to 0x19.
 inline constexpr RegRow kProgram[] = {Sen(0x0206, 0x80), Sen(0x0207, 0x01), Sen(0x0240, 0x02),
@@ -26,13 +19,8 @@ inline constexpr RegRow kProgram[] = {Sen(0x0206, 0x80), Sen(0x0207, 0x01), Sen(
                                       Sen(0x1998, 0x0A), Sen(0x19B8, 0x45), Sen(0x19C2, 0x46)};
 
 inline constexpr swirsony::Board kBoard = [] {
-  swirsony::Board b = swirsony::kCooledBoard;
-  b.sensor = &kSensor;
-  b.setUp = kProgram;
-  b.setUpRows = static_cast<uint16_t>(std::size(kProgram));
-  b.checkValue = 990;
-  b.slowLine = b.slowBinnedLine = 2786;
-  return swircooled::OnCooledBoard(b);
+  return swircooled::OnCooledBoard(
+      swircooled::With1280Sensor(swirsony::kCooledBoard, kProgram, static_cast<uint16_t>(std::size(kProgram))));
 }();
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 1024, 134, 1, 1}, {640, 512, 257, 2, 1}};

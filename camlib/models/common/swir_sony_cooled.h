@@ -2,7 +2,8 @@
 // Sony sensors (chip 0x990A): what it does otherwise than the board of the
 // 2048 x 1536 sensor (swir_sony_sensor.h), and the sensor tables both
 // sensors take on it: the four rows before the sensor program, the
-// readout-mode sets and the start table. Description data only.
+// readout-mode sets, the start table (with or without the black level's
+// high byte) and the 1280 x 1024 sensor's lines. Description data only.
 #pragma once
 
 #include <iterator>
@@ -25,6 +26,32 @@ inline constexpr RegRow kStart[] = {Sen(0x02DC, 0x00), Sen(0x02E2, 0x06),    Sen
                                     Sen(0x063C, 0xC0), Sen(0x0644, 0x02),    Sen(0x0645, 0x03), Sen(0x07C1, 0x00),
                                     Sen(0x020C, 0x00), Sen(0x0788, 0x31),    Sen(0x0200, 0x00), Sen(0x020C, 0x00),
                                     Pause(80),         {ioboard::kStream, 1}};
+
+// The start table without the black level's high byte (the black level
+// follows it).
+inline constexpr RegRow kStartBeforeBlackLevel[] = {
+    Sen(0x02DC, 0x00), Sen(0x02E2, 0x06), Sen(0x02E3, 0x04), Sen(0x0404, 0x02), Sen(0x0426, 0x93),    Sen(0x0430, 0x11),
+    Sen(0x0431, 0x00), Sen(0x0600, 0x00), Sen(0x063C, 0xC0), Sen(0x0644, 0x02), Sen(0x0645, 0x03),    Sen(0x020C, 0x00),
+    Sen(0x0788, 0x31), Sen(0x0200, 0x00), Sen(0x020C, 0x00), Pause(80),         {ioboard::kStream, 1}};
+
+// The 1280 x 1024 sensor's lines (a line of 656 clocks and a shortest
+// frame of 1024 lines before the first start; 46 lines beyond the window,
+// 558 binned, 15 beyond the exposure), region 0's width 0x566, regions
+// counted from the sensor's own left edge and bottom row 1024, the last
+// region 100 columns wider.
+inline constexpr swirsony::SensorSize k1280Sensor = {1280, 1024, 558,    656, 1280, 1024, 1024, 1070,
+                                                     15,   46,   0x0566, 0,   1024, 100,  516};
+
+// `b` reading the 1280 x 1024 sensor (model number 990) with `program`, its
+// slow link's line 2786 binned or not.
+constexpr swirsony::Board With1280Sensor(swirsony::Board b, const RegRow* program, uint16_t rows) {
+  b.sensor = &k1280Sensor;
+  b.setUp = program;
+  b.setUpRows = rows;
+  b.checkValue = 990;
+  b.slowLine = b.slowBinnedLine = 2786;
+  return b;
+}
 
 // `b` (its sensor, program, model number and slow-link lines set) on the
 // cooled board: the sensor's model number read from 0x1816/0x1817 from
