@@ -111,33 +111,28 @@ const Rows kStartFull = Join<Row>({
 });
 
 // L = B x 10 / (speed + 1), kept in 16 bits: on USB 2.0 a quotient beyond
-// 65535 is held at 65535 rather than wrapped to a short line.
-struct LineCase {
-  const char* name;
-  uint16_t product;
-  int64_t format, res, speed;
-  uint32_t line;
-};
+// 65535 is held at 65535 rather than wrapped to a short line (with low
+// noise; it does not enter the line).
 const LineCase kLines[] = {
-    {"USB 3 full 8 bits 9", kUsb3, k8, 0, 9, 950},          // 950 x 10 / 10
-    {"USB 3 full 8 bits 4", kUsb3, k8, 0, 4, 1900},         // 950 x 10 / 5
-    {"USB 3 full 14 bits 0", kUsb3, k14, 0, 0, 44000},      // 4400 x 10
-    {"USB 3 binned 2 14 bits 1", kUsb3, k14, 1, 1, 12000},  // 2400 x 10 / 2
-    {"USB 3 binned 3 8 bits 9", kUsb3, k8, 2, 9, 450},
-    {"USB 2.0 binned 3 8 bits 0", kUsb2, k8, 2, 0, 44400},    // 4440 x 10, fits
-    {"USB 2.0 binned 3 14 bits 0", kUsb2, k14, 2, 0, 65535},  // 88,800
-    {"USB 2.0 full 8 bits 0", kUsb2, k8, 0, 0, 65535},        // 141,600
-    {"USB 2.0 full 14 bits 0", kUsb2, k14, 0, 0, 65535},      // 283,200
-    {"USB 2.0 binned 2 8 bits 0", kUsb2, k8, 1, 0, 65535},    // 70,800
-    {"USB 2.0 full 14 bits 1", kUsb2, k14, 0, 1, 65535},      // 94,800
-    {"USB 2.0 full 8 bits 1", kUsb2, k8, 0, 1, 47400},        // 9480 x 10 / 2
-    {"USB 2.0 binned 2 14 bits 2", kUsb2, k14, 1, 2, 23600},  // 7080 x 10 / 3
+    {"USB 3 full 8 bits 9", kUsb3, k8, 1, 0, 9, 950},                 // 950 x 10 / 10
+    {"USB 3 full 8 bits 4, no low noise", kUsb3, k8, 0, 0, 4, 1900},  // 950 x 10 / 5
+    {"USB 3 full 14 bits 0", kUsb3, k14, 1, 0, 0, 44000},             // 4400 x 10
+    {"USB 3 binned 2 14 bits 1", kUsb3, k14, 1, 1, 1, 12000},         // 2400 x 10 / 2
+    {"USB 3 binned 3 8 bits 9", kUsb3, k8, 1, 2, 9, 450},
+    {"USB 2.0 binned 3 8 bits 0", kUsb2, k8, 1, 2, 0, 44400},              // 4440 x 10, fits
+    {"USB 2.0 binned 3 14 bits 0", kUsb2, k14, 1, 2, 0, 65535},            // 88,800
+    {"USB 2.0 full 8 bits 0", kUsb2, k8, 1, 0, 0, 65535},                  // 141,600
+    {"USB 2.0 full 14 bits 0", kUsb2, k14, 1, 0, 0, 65535},                // 283,200
+    {"USB 2.0 binned 2 8 bits 0", kUsb2, k8, 1, 1, 0, 65535},              // 70,800
+    {"USB 2.0 full 14 bits 1, no low noise", kUsb2, k14, 0, 0, 1, 65535},  // 94,800
+    {"USB 2.0 full 8 bits 1", kUsb2, k8, 1, 0, 1, 47400},                  // 9480 x 10 / 2
+    {"USB 2.0 binned 2 14 bits 2", kUsb2, k14, 1, 1, 2, 23600},            // 7080 x 10 / 3
 };
 std::vector<Camera> LineChecks() {
   std::vector<Camera> cameras;
   for (const LineCase& c : kLines) {
     cameras.push_back(Lists(
-        c.product, StartedAs(c.res, c.format, 1, c.res == 0 ? 1 : 0),
+        c.product, StartedAs(c.res, c.format, c.lowNoise, c.res == 0 ? 1 : 0),
         {{c.name, {SetSpeed(c.speed)}, {B(0x8000, c.line), B(0x1D00, c.format == k14 ? 2000 : 400)}, Match::Within}}));
   }
   return cameras;
