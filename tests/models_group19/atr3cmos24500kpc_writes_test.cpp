@@ -295,6 +295,13 @@ const bool kAdded = AddCases({
             {{"14 bits", {BlackLevel(0x1234)}, {S(0x005C, 0x34), S(0x005D, 0x12), kPairs}}})}},
     {kSuite, "Trigger", TriggerCameras(kUsb3, kTriggers)},
     {kSuite,
+     "TriggerMode",
+     // In trigger mode the ordinary path to 0, else to free running; then
+     // 20 ms, the FIFO reset, 30 ms.
+     {Lists(kUsb3, StartedAs(1),
+            {{"on", {TriggerMode(1)}, Join<Row>({Ordinary(0), {P(20), kFifo, P(30)}})},
+             {"off", {TriggerMode(0)}, Join<Row>({Ordinary(0xFFFF), {P(20), kFifo, P(30)}})}})}},
+    {kSuite,
      "Cooling",
      {Lists(
           kUsb3, StartedAs(1),

@@ -280,6 +280,7 @@ class Camera : public SonyIoBoard<Camera> {
   // The line clock of the exposure arithmetic in MHz.
   double LineClock() { return LowNoise() ? kLowNoiseLineMHz : kLineMHz; }
 
+  // The sensor's shutter rule on this board's line clock and window.
   Shutter ShutterOf(uint32_t time, bool entry) {
     return sensor6064::ShutterOf(time, LineClock(), line_, height_, Resolution(), entry);
   }

@@ -24,7 +24,6 @@
 namespace vantrel::group16::atr3cmos24500kpb {
 
 using sensor6064::kChipId;
-using sensor6064::kFrameMargin;
 using sensor6064::kLineMHz;
 using sensor6064::kLongTimerUs;
 using sensor6064::kLowNoiseLineMHz;
