@@ -14,7 +14,7 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
+#include "models/common/cooled_9568_first_board.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/packet_layout.h"
@@ -31,25 +31,18 @@ namespace {
 
 namespace sensor = sensor6064::sensor;
 
-// The board's registers.
+// The board's registers this camera writes beside its board's own.
 namespace reg {
-constexpr uint16_t kGate = 0x0A00;  // 0 stops, n frames, 0xFFFF free running
+using namespace first9568board::reg;  // NOLINT: the board's own
 constexpr uint16_t kHighBitDepth = 0x0200;
 constexpr uint16_t kFullReadout = 0x0300;  // 2 before the full readout's programme
 constexpr uint16_t kSampleWidth = 0x1D00;  // 2000 at high bit depth, 400 at 8 bits
 constexpr uint16_t kReadout = 0x2000;      // the resolution's programme, 0 to 2
-constexpr uint16_t kHeater = 0x2500, kHeaterLevel = 0x2700;
 constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;
 constexpr uint16_t kFrameTime[3] = {0x4400, 0x4500, 0x4600};  // bits 32-47, 16-31, 0-15
-constexpr uint16_t kTarget = 0x4800;
 constexpr uint16_t kLine = 0x8000;
-constexpr uint16_t kTemperature = 0x8800;
 constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropCode = 0xA800;
-constexpr uint16_t kFlushStrobe = 0xB200;
-constexpr uint16_t kLongExposure = 0xB600;  // 1 while a long exposure is served
 constexpr uint16_t kLowNoise = 0xDF00;
-constexpr uint16_t kStart = 0xEE00;
-constexpr uint16_t kReadoutIndex = 0x0400;  // 1 once the chip answered
 }  // namespace reg
 
 // The sensor's black level (14 bits, low byte first), gain range and
@@ -59,20 +52,12 @@ constexpr uint16_t kGainBoost = 0x041F, kGainBoostB = 0x05E2;
 constexpr uint16_t kHighGainCode = 3580;  // from this code the boost rows are on
 
 constexpr uint32_t kInitialLine = 1000;
-constexpr double kTickMHz = 180.0;  // the trailer's tick counter
 // A single frame's trigger paths by its effective exposure: the ordinary
 // one to 0.2 s, the middle one to 1 s, past it the long-exposure one.
 constexpr uint32_t kShortTriggerUs = 200000, kLongTriggerUs = 1000000;
 
-// The open: the chip in 0xFFFF, 100 ms before each read and 30 ms after a
-// miss; then the readout index 1 and 100 ms.
-constexpr BoardChipCheck kOpen = {0xFFFF, sensor6064::kChipId, 100, 30, false, 0, false, false,
-                                  0,      reg::kReadoutIndex,  1};
-constexpr SonyBoardSensor kBoard = {kOpen, 0, 68, kInitialLine};
-
-// The TEC block behind 0x4700 with its fan at 0xB100 (a failing set-up
-// write is returned and leaves it unpowered).
-inline constexpr poweredcooling::TecBlock kTec = firstcooled::kTec4700;
+constexpr SonyBoardSensor kBoard = first9568board::BoardSensor(kInitialLine);
+using first9568board::kTec;
 
 // The start's sensor rows after the low-noise flag.
 constexpr RegRow kWake[] = {Sen(0x00E9, 0x80), Sen(0x00D9, 0x60), Sen(0x04E6, 0x00), Sen(0x00C5, 0x00),
@@ -103,8 +88,8 @@ struct WindowRule {
 constexpr WindowRule kWindows[3] = {{1, 59, 8, 51}, {2, 61, 12, 47}, {3, 63, 10, 33}};
 
 constexpr UsbModelConsts Consts() {
-  UsbModelConsts c = SonyBoardConsts(68);
-  c.tickMHz = kTickMHz;
+  UsbModelConsts c = SonyBoardConsts(first9568board::kTrailerBytes);
+  c.tickMHz = first9568board::kTickMHz;
   return c;
 }
 
@@ -191,18 +176,11 @@ class Camera : public SonyBoard<Camera> {
     return S_OK;
   }
 
-  // A failing switch-off is reported: the heater may still be running.
-  HRESULT SetHeat(uint16_t level) override {  // 32
-    if (level == 0) return bWriteReg(reg::kHeater, 0);
-    return poweredcooling::SetHeatAt(*this, level, reg::kHeaterLevel, reg::kHeater);
-  }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, kTec); }  // 33
-  HRESULT SetTECTarget(int32_t target) override {                                               // 34
-    host::SleepMs(20);
-    return bWriteReg(reg::kTarget, static_cast<uint16_t>(target));
-  }
-  HRESULT SetFan(int32_t level) override { return firstcooled::SetFan(*this, level, kTec); }  // 35
-  HRESULT SetCG(int32_t on) override { return sensor6064::SetCg(*this, (on & 0xFF) != 0); }   // 36
+  HRESULT SetHeat(uint16_t level) override { return first9568board::SetHeat(*this, level); }             // 32
+  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, kTec); }           // 33
+  HRESULT SetTECTarget(int32_t target) override { return first9568board::SetTecTarget(*this, target); }  // 34
+  HRESULT SetFan(int32_t level) override { return firstcooled::SetFan(*this, level, kTec); }             // 35
+  HRESULT SetCG(int32_t on) override { return sensor6064::SetCg(*this, (on & 0xFF) != 0); }              // 36
 
   // At 8 bits the level scaled to the sensor's 14 bits; one pair list.
   HRESULT SetBlackLevel(uint16_t v) override {  // 37
@@ -211,10 +189,7 @@ class Camera : public SonyBoard<Camera> {
     return SendPairRows(*this, rows, 2);
   }
 
-  // The converter woken while the TEC is unpowered.
-  HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    return ReadWokenTemperature(*this, reg::kTemperature, powerSwitch != 0, tenths, false, -27300);
-  }
+  HRESULT GetTemperature(int16_t* tenths) override { return first9568board::Temperature(*this, tenths); }  // 38
 
   // The line clock changes: the whole start again (nothing is reported).
   HRESULT SetLowNoise(int32_t) override {  // 39
@@ -265,9 +240,7 @@ class Camera : public SonyBoard<Camera> {
   HRESULT Standby() override {
     if (bWriteReg(reg::kGate, 0) < 0) return S_OK;
     const RegRow standby = Sen(sensor::kMode, sensor::kStandby);
-    if (bWriteReg(standby.reg, standby.value) < 0) return S_OK;
-    host::SleepMs(20);
-    poweredcooling::PowerDown(*this, kTec);
+    if (bWriteReg(standby.reg, standby.value) >= 0) first9568board::PowerDown(*this);
     return S_OK;
   }
 
