@@ -6,7 +6,7 @@
 // rule of its lines: 72 ticks a microsecond, 36 in low-noise mode, the
 // shortest frame the window and 56 lines. Description data and pure rules
 // only; the boards' own registers and timing are with their cameras
-// (models/group16/atr3cmos24500kpb.h, models/group19/atr3cmos24500kpc.h).
+// (models/group16/atr3cmos24500kpb.cpp, models/group19/atr3cmos24500kpc.cpp).
 #pragma once
 
 #include <cmath>

@@ -5,8 +5,8 @@
 // noise halves, whose line divides a table's base by the speed, and whose
 // single long frames take the sensor's long-exposure rows past 1 s. The
 // sensor's programmes, shutter rule, conversion gain and low-noise restart
-// are models/common/sensor_6064*.h; the board's cooling, fan and frame
-// memory flush are the shared bodies of that board.
+// are models/common/sensor_6064*.h; the board's open, heater, cooling, fan
+// and stop are models/common/cooled_9568_first_board.h.
 #include "models/group19/atr3cmos24500kpc.h"
 
 #include <algorithm>
@@ -45,8 +45,8 @@ constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600
 constexpr uint16_t kLowNoise = 0xDF00;
 }  // namespace reg
 
-// The sensor's black level (14 bits, low byte first), gain range and
-// conversion-gain-dependent gain rows.
+// The sensor's black level (14 bits, low byte first) and the rows that
+// boost the high gain codes (by the conversion gain mode).
 constexpr uint16_t kBlackLow = 0x005C, kBlackHigh = 0x005D;
 constexpr uint16_t kGainBoost = 0x041F, kGainBoostB = 0x05E2;
 constexpr uint16_t kHighGainCode = 3580;  // from this code the boost rows are on
@@ -110,8 +110,8 @@ class Camera : public SonyBoard<Camera> {
 
   uint32_t GetCaps() override { return BoardCapsOf(*this, {devcap::kReload, 0, 0, true}); }  // 3
 
-  // The shutter and frame length of the window, the frame time past 0.3 s
-  // of line clocks; one pair list.
+  // The shutter and frame length of the window, the frame time (the frame
+  // less 0.3 s of line clocks); one pair list.
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint32_t k = LineClock();
     const sensor6064::Shutter s = sensor6064::ShutterOf(time, k, line_, winH_, Resolution(), false);
