@@ -186,6 +186,7 @@
 #include "models/group18/mtr3cmos02300kpb.h"
 #include "models/group18/mtr3cmos16270kpa.h"
 #include "models/group19/atr3swir01310kmdr2.h"
+#include "models/group19/atr3cmos24500kpc.h"
 
 namespace vsim {
 namespace {
@@ -4267,6 +4268,13 @@ constexpr ModelProfile kProfiles[] = {
         .Thermal(0x8800, 0x4700, 0x4800, true).FanAndHeater(0xB100, 0xE000, 0, 0x2500, 0x2700),
     SonyBoard(0x12E2, 0x12E3).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Sensor(9568, 6380, true, 16).Trailer(68)
         .Ticks(180000).Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .Thermal(0x8800, 0x4700, 0x4800, true).FanAndHeater(0xB100, 0xE000, 0, 0x2500, 0x2700),
+    // ATR3CMOS24500KPC on the same board with the colour 6064 x 4040 sensor of 14-bit samples: its
+    // three readout programmes the resolutions by 0x2000, lines twice as long while 0xDF00 = 1 (low
+    // noise).
+    SonyBoard(0x12E4, 0x12E5).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).Sensor(6064, 4040, false, 14)
+        .ModesOfRow(0x2000, vantrel::group19::atr3cmos24500kpc::kEntry.Row(false)).Trailer(68).Ticks(180000)
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000).SlowerClockWhile(0xDF00, 1, 2)
         .Thermal(0x8800, 0x4700, 0x4800, true).FanAndHeater(0xB100, 0xE000, 0, 0x2500, 0x2700),
     // The same cameras on the later board revision: record lists to target 0x02BA, the firmware
     // version word 1056 in 0xFE00 (tests set others), the gate 0x0100, the crop at 0x0800/0x0900,

@@ -8,7 +8,6 @@
 #include "models/group16/atr3cmos24500kpb.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "base/hresult.h"
 #include "base/trace.h"
@@ -16,6 +15,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/gated_io_stream.h"
+#include "models/common/sensor_6064_restart.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "models/common/sony_filters.h"
@@ -33,10 +33,7 @@ constexpr uint16_t kIspBayer = 4, kIspDemosaic = 1;
 // The sensor operating after a still switch, 50 ms, the gate open.
 inline constexpr RegRow kStillRun[] = {Sen(sensor::kMode, sensor::kStillRunning), Pause(50), {ioboard::kGate, 0xFFFF}};
 
-// An exposure's lines, frame length and shutter.
-struct Shutter {
-  uint32_t lines, vmax, shs;
-};
+using sensor6064::Shutter;
 
 class Camera : public SonyIoBoard<Camera> {
  public:
@@ -142,13 +139,7 @@ class Camera : public SonyIoBoard<Camera> {
   HRESULT SetTECTarget(int32_t target) override { return cooled1291::SetTecTarget(*this, target); }         // 34
   HRESULT SetFan(int32_t level) override { return cooled1291::SetFan(*this, level & 0xFFFF); }              // 35
 
-  // The conversion gain in three sensor values; the third's result.
-  HRESULT SetCG(int32_t mode) override {  // 36
-    const bool high = (mode & 0xFF) != 0;
-    WriteSen(sensor::kCgSwitch, high ? 0x01 : 0x00);
-    WriteSen(sensor::kCgA, high ? 0x2A : 0x29);
-    return WriteSen(sensor::kCgB, high ? 0x29 : 0x27);
-  }
+  HRESULT SetCG(int32_t mode) override { return sensor6064::SetCg(*this, (mode & 0xFF) != 0); }  // 36
 
   HRESULT GetTemperature(int16_t* tenths) override { return cooled1291::Temperature(*this, tenths); }  // 38
 
@@ -156,15 +147,7 @@ class Camera : public SonyIoBoard<Camera> {
   // whole start-up again, the conversion gain and the gain. Nothing is
   // reported.
   HRESULT SetLowNoise(int32_t) override {  // 39
-    bWriteReg(ioboard::kGate, 0);
-    WriteSen(sensor::kMode, sensor::kStandby);
-    DdrFlush();
-    host::SleepMs(100);
-    bWriteReg(reg::kLowNoise, Pl().GetLowNoise() ? 1 : 0);
-    host::SleepMs(100);
-    SensorInit(Resolution());
-    SetCG(Pl().GetCG());
-    Pl().CallExpoProcGain();
+    sensor6064::RestartForLowNoise(*this, Pl(), ioboard::kGate, reg::kLowNoise, Resolution());
     return S_OK;
   }
 
@@ -297,24 +280,9 @@ class Camera : public SonyIoBoard<Camera> {
   // The line clock of the exposure arithmetic in MHz.
   double LineClock() { return LowNoise() ? kLowNoiseLineMHz : kLineMHz; }
 
-  // The lines of `time` (0 when they do not fit 32 bits; at least 1 except
-  // for a sequencer entry) and the frame they need: the shortest frame
-  // while they leave 2 lines of it (3 in the 2 x 2 readout), else as many
-  // lines more, the shutter then 2 (3; a sequencer entry takes 3 in every
-  // readout).
+  // The sensor's shutter rule on this board's line clock and window.
   Shutter ShutterOf(uint32_t time, bool entry) {
-    const double l = std::floor(double(time) * LineClock() / line_ + 0.5);
-    uint32_t lines = l > 4294967295.0 ? 0 : static_cast<uint32_t>(l);
-    if (!entry && lines < 1) lines = 1;
-    const uint32_t margin = Resolution() == 1 ? 3 : 2;
-    Shutter s{lines, height_ + kFrameMargin, 0};
-    if (lines < s.vmax - margin) {
-      s.shs = (s.vmax - lines) >> 1;
-    } else {
-      s.vmax = lines >= 0xFFFFFFFFu - margin ? 0xFFFFFFFFu - margin : lines + margin;
-      s.shs = entry ? 3 : margin;
-    }
-    return s;
+    return sensor6064::ShutterOf(time, LineClock(), line_, height_, Resolution(), entry);
   }
 
   // One frame in the sensor's long-exposure state: held and flagged, the

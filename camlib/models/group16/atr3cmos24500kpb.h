@@ -18,20 +18,18 @@
 #include "models/boards/io_board.h"
 #include "models/common/cooled_1291_board.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_6064.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel::group16::atr3cmos24500kpb {
 
-constexpr uint16_t kChipId = 0x1291;
+using sensor6064::kChipId;
+using sensor6064::kLineMHz;
+using sensor6064::kLongTimerUs;
+using sensor6064::kLowNoiseLineMHz;
 constexpr double kClockMHz = 72.0;
-// A line counts `initlength` clocks of 72 MHz, of 36 MHz in low-noise mode.
-constexpr uint32_t kLineMHz = 72, kLowNoiseLineMHz = 36;
 constexpr double kTickMHz = 150.0;      // the trailer's tick counter
-constexpr uint32_t kFrameMargin = 56;   // the shortest frame: the window and these lines
 constexpr uint32_t kPeriodLines = 766;  // the I/O block's frame period in lines
-// The frame less this in microseconds goes to the board's long-exposure
-// timer.
-constexpr uint32_t kLongTimerUs = 300000;
 // A single-frame trigger whose effective exposure is longer than this runs
 // the sensor's long-exposure sequence.
 constexpr uint32_t kLongExposureUs = 5000000;
@@ -59,24 +57,11 @@ constexpr uint16_t kSeqGain = 0xEC53, kSeqGainSecond = 0xEC54;
 constexpr uint16_t kWindowMode[3] = {0x2F, 0x29, 0x1F};
 }  // namespace reg
 
-// The sensor's registers, as page << 8 | byte (through the bridge).
-namespace sensor {
-constexpr uint16_t kMode = 0x0000;         // 0x04 operating, 0x01 standby, 0x00 after a still switch, 0x06 long
-constexpr uint16_t kReadoutHold = 0x0002;  // 0x01 through the long-exposure sequence
-constexpr uint16_t kReadoutMode = 0x0001;  // the programme's first register
-constexpr uint16_t kShutterLow = 0x0005, kShutterHigh = 0x0006;
-constexpr uint16_t kRowStartLow = 0x0022, kRowStartHigh = 0x0023, kRowsLow = 0x0024, kRowsHigh = 0x0025;
-constexpr uint16_t kGainLow = 0x003D, kGainHigh = 0x003E, kGain2Low = 0x003F, kGain2High = 0x0040;
-constexpr uint16_t kTriggerA = 0x00C5, kTriggerB = 0x00C6, kTriggerC = 0x00CA;
-constexpr uint16_t kCgSwitch = 0x05E1, kCgA = 0x05A6, kCgB = 0x05A8;
-constexpr uint8_t kOperating = 0x04, kStandby = 0x01, kStillRunning = 0x00, kLongRunning = 0x06;
-}  // namespace sensor
-
-// The sensor operating with its trigger rows cleared: the first list of
-// every trigger call; with the readout released and the long-exposure
-// state cleared, the video arming's list.
-inline constexpr RegRow kOperate[] = {Sen(sensor::kMode, sensor::kOperating), Sen(sensor::kTriggerA, 0x00),
-                                      Sen(sensor::kTriggerB, 0x00), Sen(sensor::kTriggerC, 0x01)};
+// The sensor's registers and its rows operating.
+namespace sensor = sensor6064::sensor;
+using sensor6064::kOperate;
+// With the readout released and the long-exposure state cleared, the video
+// arming's list.
 inline constexpr RegRow kVideoArm[] = {Sen(sensor::kMode, sensor::kOperating), Sen(sensor::kTriggerA, 0x00),
                                        Sen(sensor::kTriggerB, 0x00),           Sen(sensor::kTriggerC, 0x01),
                                        Sen(sensor::kReadoutHold, 0x00),        {reg::kLongState, 0}};
@@ -87,20 +72,7 @@ inline constexpr RegRow kStartUp[] = {
     Sen(0x00C6, 0x00), Sen(0x0000, 0x04), Sen(0x00CA, 0x01), Sen(0x0002, 0x00), Sen(0x0003, 0x01), Sen(0x0043, 0x02),
     Sen(0x00CE, 0x00), Sen(0x005C, 0x00), Sen(0x005D, 0x00), Sen(0x005E, 0x00), Sen(0x005F, 0x00)};
 
-// The readout programmes: 153 sensor writes each, the same registers from
-// 0x0001 to 0x08B7 in ascending order on pages 0x00 (26), 0x02 (6), 0x04
-// (38), 0x05 (42), 0x06 (4), 0x07 (35) and 0x08 (2). Known are the readout
-// mode in the first and the last three, the same in every mode; the 149
-// between are not known and never sent.
-constexpr uint16_t kProgrammeRows = 153;
-constexpr RegRow ProgrammeEnd(int i) {
-  return i == 0 ? Sen(0x079F, 0x10) : i == 1 ? Sen(0x08B6, 0x00) : Sen(0x08B7, 0x00);
-}
-inline constexpr RegRow kProgrammes[3][5] = {
-    {Sen(sensor::kReadoutMode, 0x29), Unknown(149), ProgrammeEnd(0), ProgrammeEnd(1), ProgrammeEnd(2)},
-    {Sen(sensor::kReadoutMode, 0x39), Unknown(149), ProgrammeEnd(0), ProgrammeEnd(1), ProgrammeEnd(2)},
-    {Sen(sensor::kReadoutMode, 0x2F), Unknown(149), ProgrammeEnd(0), ProgrammeEnd(1), ProgrammeEnd(2)}};
-static_assert(ProgramRows(kProgrammes[0]) == kProgrammeRows, "a readout programme's rows");
+using sensor6064::kProgrammes;
 
 // Into the long-exposure state, around the frame's release (table, the
 // flush, 10 ms, the gate 1, the count 1, table).

@@ -16,6 +16,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_cooling.h"
+#include "models/common/cooled_9568_first_board.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/packet_layout.h"
@@ -57,9 +58,6 @@ constexpr uint16_t kTimingUnit = 0x1F08;    // the later revision's, on before t
 constexpr uint16_t kStart = 0xEE00;
 constexpr uint16_t kFlushStrobe = 0xB200;
 constexpr uint16_t kFirmware = 0xFE00;
-// The first revision's heater and TEC target.
-constexpr uint16_t kFirstHeater = 0x2500, kFirstHeaterLevel = 0x2700, kFirstTarget = 0x4800;
-constexpr uint16_t kFirstTemperature = 0x8800;
 // The later revision's frame memory (its packet registers are the first's).
 constexpr uint16_t kSlots = 0xB600, kSlotBytesLow = 0xB800, kSlotBytesHigh = 0xBA00;
 constexpr uint16_t kMemoryLow = 0xBC00, kMemoryHigh = 0xBE00;
@@ -82,10 +80,8 @@ constexpr uint32_t kFullLead = 32;  // ticks the full readout's line adds to its
 // The open: the chip in 0xFFFF, 100 ms before each read and 30 ms after a
 // miss; the first revision then sets its readout index 1 and waits 100 ms,
 // the later reads its firmware version word.
-constexpr BoardChipCheck kFirstOpen = {0xFFFF, sensor9568::kChipId, 100, 30, false, 0, false, false,
-                                       0,      kReadoutLater,       1};
 constexpr BoardChipCheck kLaterOpen = {0xFFFF, sensor9568::kChipId, 100, 30, false, kFirmware, false, false};
-constexpr SonyBoardSensor kFirstBoard = {kFirstOpen, 0, 68, kInitialLine};
+constexpr SonyBoardSensor kFirstBoard = first9568board::BoardSensor(kInitialLine);
 constexpr SonyBoardSensor kLaterBoard = {kLaterOpen, 0, 68, kInitialLine};
 
 constexpr UsbModelConsts Consts() {
@@ -138,7 +134,7 @@ constexpr RegRow kLaterStart[] = {vantrel::Pause(50), {kTimingUnit, 1},        v
 
 // The first revision's cooling: the TEC block behind 0x4700 with its fan
 // at 0xB100 (a failing set-up write is returned and leaves it unpowered).
-inline constexpr poweredcooling::TecBlock kFirstTec = firstcooled::kTec4700;
+using first9568board::kTec;
 
 // A class, not a model: the family camera that runs every
 // Cooled9568RevisionDesc description.
@@ -263,23 +259,18 @@ class Cooled9568RevisionCamera : public SonyBoard<Cooled9568RevisionCamera> {
 
   // A failing switch-off is reported: the heater may still be running.
   HRESULT SetHeat(uint16_t level) override {  // 32
-    if (!d_.later) {
-      if (level == 0) return bWriteReg(kFirstHeater, 0);
-      return poweredcooling::SetHeatAt(*this, level, kFirstHeaterLevel, kFirstHeater);
-    }
+    if (!d_.later) return first9568board::SetHeat(*this, level);
     const uint16_t levels[4] = {350, 250, 150, d_.heaterLevel4};
     return cooling_.SetHeat(*this, level, levels);
   }
   HRESULT SetTEC(int32_t on) override {  // 33
-    return d_.later ? cooling_.SetTec(*this, on != 0) : poweredcooling::SetTec(*this, on != 0, kFirstTec);
+    return d_.later ? cooling_.SetTec(*this, on != 0) : poweredcooling::SetTec(*this, on != 0, kTec);
   }
   HRESULT SetTECTarget(int32_t target) override {  // 34
-    if (d_.later) return cooling_.SetTecTarget(*this, target);
-    host::SleepMs(20);
-    return bWriteReg(kFirstTarget, static_cast<uint16_t>(target));
+    return d_.later ? cooling_.SetTecTarget(*this, target) : first9568board::SetTecTarget(*this, target);
   }
   HRESULT SetFan(int32_t level) override {  // 35
-    return d_.later ? cooling_.SetFan(*this, level, 10) : firstcooled::SetFan(*this, level, kFirstTec);
+    return d_.later ? cooling_.SetFan(*this, level, 10) : firstcooled::SetFan(*this, level, kTec);
   }
 
   HRESULT SetCG(int32_t on) override {  // 36
@@ -301,7 +292,7 @@ class Cooled9568RevisionCamera : public SonyBoard<Cooled9568RevisionCamera> {
   // keeps it in 0x8800.
   HRESULT GetTemperature(int16_t* tenths) override {  // 38
     if (d_.later) return cooling_.Temperature(*this, tenths);
-    return ReadWokenTemperature(*this, kFirstTemperature, powerSwitch != 0, tenths, false, -27300);
+    return first9568board::Temperature(*this, tenths);
   }
 
   // Full resolution only: its program for the state, the stored window,
@@ -386,9 +377,7 @@ class Cooled9568RevisionCamera : public SonyBoard<Cooled9568RevisionCamera> {
   HRESULT Standby() override {
     if (bWriteReg(r_.gate, 0) < 0) return S_OK;
     const RegRow standby = Sen(sensor::kStandby, 0x01);
-    if (bWriteReg(standby.reg, standby.value) < 0 || d_.later) return S_OK;
-    host::SleepMs(20);
-    poweredcooling::PowerDown(*this, kFirstTec);
+    if (bWriteReg(standby.reg, standby.value) >= 0 && !d_.later) first9568board::PowerDown(*this);
     return S_OK;
   }
 

@@ -1,0 +1,54 @@
+// The first board of the cooled 9568 x 6380 cameras without I/O lines
+// (chip 0x1291), which also carries the 6064 x 4040 sensor: its open, its
+// gate, frame memory, start flag and long-exposure control, the heater
+// (0x2500 / 0x2700), the TEC block behind the power switch 0x4700 with its
+// target (0x4800) and the latched temperature (0x8800), and the stop that
+// powers the block down. The cameras that run it are
+// models/group19/cooled_9568_revisions.cpp and atr3cmos24500kpc.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "models/boards/io_board.h"
+#include "models/common/first_cooled_board.h"
+#include "models/common/powered_cooling.h"
+#include "models/sonycmos/sony_sensor.h"
+
+namespace vantrel::first9568board {
+
+namespace reg {
+constexpr uint16_t kGate = 0x0A00;          // 0 stops, n frames, 0xFFFF free running
+constexpr uint16_t kReadoutIndex = 0x0400;  // 1 once the chip answered
+constexpr uint16_t kHeater = 0x2500, kHeaterLevel = 0x2700;
+constexpr uint16_t kTarget = 0x4800;
+constexpr uint16_t kTemperature = 0x8800;
+constexpr uint16_t kFlushStrobe = 0xB200;
+constexpr uint16_t kLongExposure = 0xB600;  // 1 while a long exposure is served
+constexpr uint16_t kStart = 0xEE00;
+}  // namespace reg
+
+constexpr uint16_t kChipId = 0x1291;
+constexpr double kTickMHz = 180.0;  // the trailer's tick counter
+constexpr uint16_t kTrailerBytes = 68;
+
+// The open: the chip in 0xFFFF, 100 ms before each read and 30 ms after a
+// miss; then the readout index 1 and 100 ms.
+constexpr BoardChipCheck kOpen = {0xFFFF, kChipId, 100, 30, false, 0, false, false, 0, reg::kReadoutIndex, 1};
+constexpr SonyBoardSensor BoardSensor(int32_t initialLine) { return {kOpen, 0, kTrailerBytes, initialLine}; }
+
+// The TEC block behind 0x4700 with its fan at 0xB100 (a failing set-up
+// write is returned and leaves it unpowered).
+inline constexpr poweredcooling::TecBlock kTec = firstcooled::kTec4700;
+
+// Level 0 switches the heater off and reports that write (the heater may
+// still be running); 1 to 4 set its power, any other as 1.
+HRESULT SetHeat(CUsb& cam, uint16_t level);
+// 20 ms, then the target in tenths of a degree (16-bit two's complement).
+HRESULT SetTecTarget(CUsb& cam, int32_t tenths);
+// Tenths of a degree, the converter woken while the TEC is unpowered.
+HRESULT Temperature(CUsb& cam, int16_t* tenths);
+// After the gate and the sensor's standby: 20 ms and the TEC block powered
+// down.
+void PowerDown(CSony& cam);
+
+}  // namespace vantrel::first9568board
