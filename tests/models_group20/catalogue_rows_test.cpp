@@ -447,7 +447,7 @@ TEST(Group20Rows, ExposureRangesByResolution) {
   };
   const struct {
     uint16_t pid;
-    const group20::ExposureRange* ranges;
+    const modelrows::ExposureRange* ranges;
     size_t count;
     std::vector<Range> want;
   } cases[] = {

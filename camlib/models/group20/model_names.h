@@ -1,7 +1,6 @@
 // The names a model entry of group 20 is written with
 // (models/common/entry_names.h), the resolution tables, colour data and
-// exposure ranges that several of its models share, and the per-resolution
-// exposure range the rows without global exposure limits are read with.
+// exposure ranges by resolution that several of its models share.
 // Description data only.
 #pragma once
 
@@ -12,14 +11,6 @@
 namespace vantrel::group20 {
 
 using namespace entrynames;
-
-// A resolution's own exposure range and default, in microseconds: the
-// models whose rows leave the global limits at 0 take the range of the
-// resolution they run at, the first resolution's upper limit being theirs
-// alone.
-struct ExposureRange {
-  uint32_t min, max, def;
-};
 
 // Resolution tables that several models share, named by their first row;
 // the cameras that read them in the comment above each.
