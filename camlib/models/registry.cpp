@@ -21,6 +21,7 @@
 #include "models/group17/catalogue_rows.h"
 #include "models/group18/catalogue_rows.h"
 #include "models/group19/catalogue_rows.h"
+#include "models/group20/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -52,7 +53,7 @@ constexpr ModelGroup kGroups[] = {
     {"group 17", RowsOf(kGroup17Rows)},
     {"group 18", RowsOf(kGroup18Rows)},
     {"group 19", RowsOf(kGroup19Rows)},
-    {"group 20", {}},
+    {"group 20", RowsOf(kGroup20Rows)},
     {"group 21", {}},
     // The accessory devices come after every camera.
     {"accessories", RowsOf(kAccessoryRows)},

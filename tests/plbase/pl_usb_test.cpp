@@ -12,6 +12,8 @@
 #include "device/front_buffer.h"
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
+#include "models/common/default_lut.h"
+#include "models/common/exposure_by_resolution.h"
 #include "plbase/pl_fixture.h"
 #include "usb/impl_usb.h"
 #include "usb_e2e/usb_camera.h"
@@ -176,6 +178,68 @@ TEST_F(PlUsbTest, ReadFrameReadsSamplesAndTrailerIntoTheFrontBuffer) {
 
   frame.size = bytes - 1;  // no room for the whole frame: refused before any read
   EXPECT_EQ(camera->ReadFrame(&frame, 64, 48, &stop), -1);
+  handle->Delete();
+}
+
+// A model's default tone table goes in as an 8-bit linear table alone: the
+// constructor's install keeps it for the pipeline to come and drops a 16-bit
+// table; once a pipeline runs, it takes the table at once, counted as a
+// change so the next frame copy picks it up.
+TEST_F(PlUsbTest, DefaultLutInstallsAsAnEightBitLinearTable) {
+  static uint8_t lut[256];
+  static uint16_t wide[4096];
+  for (int i = 0; i < 256; ++i) lut[i] = static_cast<uint8_t>(255 - i);
+  g_chipId = CTestModel::kUsb.chipId;
+  SimDevice device(kProduct);
+  ICam* handle = Make(device);
+  auto* camera = static_cast<Camera*>(static_cast<BaseImpl*>(handle));
+  ASSERT_EQ(camera->Cam::hropen, S_OK);
+  ASSERT_NE(camera->pipeline8, nullptr);
+  camera->linearTable16 = wide;
+  const uint32_t before = camera->pipeline8->rawVersion;
+
+  InstallDefaultLut(*camera, lut);
+  EXPECT_EQ(camera->linearTable8, lut);
+  EXPECT_EQ(camera->linearTable16, nullptr);
+  EXPECT_EQ(camera->pipeline8->rawTable8, lut);
+  EXPECT_EQ(camera->pipeline8->rawVersion, before + 1);
+
+  // Without a table the pipeline keeps the one it has and counts nothing.
+  InstallDefaultLut(*camera, nullptr);
+  EXPECT_EQ(camera->linearTable8, nullptr);
+  EXPECT_EQ(camera->pipeline8->rawTable8, lut);
+  EXPECT_EQ(camera->pipeline8->rawVersion, before + 1);
+  handle->Delete();
+}
+
+// A model with an exposure range for each resolution waits for a frame as
+// long as the streaming resolution's longest exposure and 3 s more; without
+// ranges, or at a resolution they do not list, the row's limit holds.
+TEST_F(PlUsbTest, FrameWaitFollowsTheResolutionsOwnExposureLimit) {
+  static constexpr modelrows::ExposureRange kRanges[] = {{244, 8000000, 94000}, {244, 2700000, 94000}};
+  g_chipId = CTestModel::kUsb.chipId;
+  SimDevice device(kProduct);
+  ICam* handle = Make(device);
+  auto* camera = static_cast<Camera*>(static_cast<BaseImpl*>(handle));
+  ASSERT_EQ(camera->Cam::hropen, S_OK);
+  const struct {
+    uint8_t resolution;
+    const modelrows::ExposureRange* ranges;
+    size_t count;
+    uint32_t waitMs;
+  } cases[] = {
+      {0, kRanges, 2, 11000},  // 8,000,000 us / 1000 + 3000
+      {1, kRanges, 2, 5700},   // 2,700,000 us / 1000 + 3000
+      {2, kRanges, 2, 4000},   // no range listed: the row's 1,000,000 us
+      {0, nullptr, 0, 4000},   // no ranges at all
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "resolution " << int{c.resolution} << ", ranges " << c.count);
+    camera->resolution = c.resolution;
+    EXPECT_EQ(UsbFrameTimeoutMs(*camera, ExposureMaxOf(*camera, c.ranges, c.count)), c.waitMs);
+  }
+  camera->resolution = 1;
+  EXPECT_EQ(ExposureMaxOf(*camera, kRanges), 2700000u);  // the array form
   handle->Delete();
 }
 

@@ -65,6 +65,15 @@ struct ModelValues {
   // (0, 0: the default alone), and the record's reserved word.
   uint16_t tecVoltageRange[2] = {0, 0};
   uint32_t reserved = 3;
+  // A USB 2.0 twin's own second product identifier (0: none), the fields a
+  // frame is read in, the pixel's height where it is not its width (0:
+  // square), a block size that is no whole number of KiB (0: blockKiB's),
+  // the default resolution.
+  uint16_t twinSecondPid = 0;
+  uint8_t fields = 1;
+  float pixelHeight = 0;
+  uint32_t blockBytes = 0;
+  uint8_t defRes = 0;
 
   static constexpr uint8_t kHighestSpeed = 0xFF;
 };
@@ -122,11 +131,12 @@ inline void CheckRegistered(const Group& g) {
     ASSERT_TRUE(s.used());
     EXPECT_EQ(AllModels()[g.SlotIndex(r)], &s.model);  // the pointer list at the same index
     EXPECT_EQ(s.pid[0], pid);
-    EXPECT_EQ(s.pid[1], r.twin ? 0 : r.m->secondPid);
+    const uint16_t second = r.twin ? r.m->twinSecondPid : r.m->secondPid;
+    EXPECT_EQ(s.pid[1], second);
     EXPECT_EQ(s.pid[2], 0);
     EXPECT_EQ(FindModelSlot(pid), &s);  // no other row of the library holds the identifier
-    if (!r.twin && r.m->secondPid) {
-      EXPECT_EQ(FindModelSlot(r.m->secondPid), &s);
+    if (second) {
+      EXPECT_EQ(FindModelSlot(second), &s);
     }
     EXPECT_EQ(FindModel(0x0547, pid), &s.model);
     EXPECT_EQ(s.model.flag, r.m->flag[r.twin]);
@@ -189,7 +199,7 @@ inline void CheckEveryField(const Group& g) {
     EXPECT_EQ(s.deffanspeed, m.fan);
     EXPECT_EQ(s.model.ioctrol, m.ioLines);
     EXPECT_EQ(s.model.xpixsz, m.pixel);
-    EXPECT_EQ(s.model.ypixsz, m.pixel);
+    EXPECT_EQ(s.model.ypixsz, m.pixelHeight ? m.pixelHeight : m.pixel);
     EXPECT_EQ(s.modeByteA, m.mosaic);
     EXPECT_EQ(s.curve, m.curve);
     ASSERT_NE(s.resTable, nullptr);
@@ -239,11 +249,11 @@ inline void CheckEveryField(const Group& g) {
     EXPECT_EQ(s.reserved3, m.reserved);
     EXPECT_EQ(s.extTable, nullptr);
     EXPECT_EQ(s.lowpowertime, m.lowPowerUs);
-    EXPECT_EQ(s.defres, 0);
+    EXPECT_EQ(s.defres, m.defRes);
     EXPECT_EQ(s.defhighfullwell, 0);
     EXPECT_EQ(s.deflowpower, m.lowPower);
     EXPECT_EQ(s.rawOffset, 0);
-    EXPECT_EQ(s.field, 1);
+    EXPECT_EQ(s.field, m.fields);
     EXPECT_EQ(s.defdenoise, 0);
     EXPECT_EQ(s.modeByteD, 100);  // denoise maximum
     EXPECT_EQ(s.defReadoutMode, 0);
@@ -279,7 +289,7 @@ inline void CheckCompletion(const Group& g) {
     EXPECT_EQ(s.maxWidth, w);
     EXPECT_EQ(s.maxHeight, h);
     EXPECT_EQ(s.bitdepth, m.bitdepth);
-    EXPECT_EQ(s.blockSize, m.blockKiB[r.twin] * 1024);
+    EXPECT_EQ(s.blockSize, m.blockBytes ? m.blockBytes : m.blockKiB[r.twin] * 1024);
     EXPECT_EQ(s.frameBytes, m.frameBytes);
     // A model that bins and skips keeps a table for each readout of each
     // reduced resolution.

@@ -21,6 +21,13 @@ struct ColourData {
   double matrix[9];
 };
 
+// A resolution's own exposure range and default, in microseconds, for the
+// models whose rows leave the global limits at 0: they run at the range of
+// the resolution they stream.
+struct ExposureRange {
+  uint32_t min, max, def;
+};
+
 // Mosaic order codes of the raw frame; 4 marks a monochrome sensor.
 constexpr uint8_t kGBRG = 0, kRGGB = 1, kBGGR = 2, kGRBG = 3, kMono = 4;
 

@@ -10,6 +10,7 @@ namespace vantrel::entrynames {
 
 namespace f = modelflag;
 using modelrows::ColourData;
+using modelrows::ExposureRange;
 using modelrows::kBGGR;
 using modelrows::kGBRG;
 using modelrows::kGRBG;

@@ -1,0 +1,19 @@
+// ATR3CCD01400KMA (atr3ccd01400kma): the 1360 x 1024 cooled Sony CCD sensor;
+// monochrome, 6.45 um pixels. Its camera object is not built yet: its rows
+// refuse the open.
+#pragma once
+
+#include "models/group20/model_names.h"
+
+namespace vantrel::group20::atr3ccd01400kma {
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CCD01400KMA", "atr3ccd01400kma")
+    .Usb3(0x101A, 0x102E, u"ATR3CCD01400KMA(USB2.0)")
+    .Flags(f::kVariant1 | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw14 | f::kFan | f::kTecOnOff
+        | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kRaw8).Speed(1, 1).Resolutions(kRes1360x1024At15)
+    .Fan(4).IoLines(4).PixelSize(6.45f).PixelFormat(3).Mosaic(kMono).Tec(true, 106).MaxGain(4700)
+    .Exposure(60, 3600000000u, 100000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group20::atr3ccd01400kma

@@ -1,0 +1,22 @@
+// ATR3CCD01430KPB (atr3ccd01430kpb): the 1376 x 1040 cooled Sony CCD sensor;
+// colour, 6.45 um pixels. Its camera object is not built yet: its rows refuse
+// the open.
+#pragma once
+
+#include "models/group20/model_names.h"
+
+namespace vantrel::group20::atr3ccd01430kpb {
+
+inline constexpr ColourData kColour = {
+    {349, 256, 395}, {1.801116, 0.489228, -1.290344, -0.593068, 2.659261, -1.066193, -0.344534, 0.273793, 1.070741}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CCD01430KPB", "atr3ccd01430kpb")
+    .Usb3(0x101B, 0x102F, u"ATR3CCD01430KPB(USB2.0)")
+    .Flags(f::kVariant1 | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw14 | f::kFan | f::kTecOnOff
+        | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes1376x1040)
+    .Fan(4).IoLines(4).PixelSize(6.45f).PixelFormat(3).Mosaic(kRGGB).Curve().Tec(true, 106).Colour(kColour)
+    .MaxGain(4700).Exposure(60, 3600000000u, 10000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group20::atr3ccd01430kpb

@@ -1,0 +1,19 @@
+// ATR3CCD02800KMA (atr3ccd02800kma): the 1938 x 1460 cooled Sony CCD sensor;
+// monochrome, 4.54 um pixels. Its camera object is not built yet: its rows
+// refuse the open.
+#pragma once
+
+#include "models/group20/model_names.h"
+
+namespace vantrel::group20::atr3ccd02800kma {
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"ATR3CCD02800KMA", "atr3ccd02800kma")
+    .Usb3(0x1016, 0x102A, u"ATR3CCD02800KMA(USB2.0)")
+    .Flags(f::kVariant1 | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw14 | f::kFan | f::kTecOnOff
+        | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kRaw8).Speed(1, 1).Resolutions(kRes1938x1460)
+    .Fan(4).IoLines(4).PixelSize(4.54f).PixelFormat(3).Mosaic(kMono).Tec(true, 106).MaxGain(4700)
+    .Exposure(60, 3600000000u, 100000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group20::atr3ccd02800kma

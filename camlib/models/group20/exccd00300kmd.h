@@ -1,0 +1,19 @@
+// EXCCD00300KMD (exccd00300kmd): the 640 x 480 CCD sensor on USB 2.0;
+// monochrome, 5.6 um pixels. Its camera object is not built yet: its row
+// refuses the open.
+#pragma once
+
+#include "models/group20/model_names.h"
+
+namespace vantrel::group20::exccd00300kmd {
+
+inline constexpr ResolutionRow kResolutions[] = {{640, 480, 90, 1, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"EXCCD00300KMD", "exccd00300kmd")
+    .Usb(0x8031)
+    .Flags(f::kVariant1 | f::kMono | f::kRaw8).Speed(1, 1).Resolutions(kResolutions).PixelSize(5.6f).Mosaic(kMono)
+    .MaxGain(500).Exposure(56, 60000000, 13000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group20::exccd00300kmd

@@ -1,0 +1,17 @@
+// EXCCD01400KMA (exccd01400kma): the 1360 x 1024 CCD sensor on USB 2.0;
+// monochrome, 6.45 um pixels. Its camera object is not built yet: its row
+// refuses the open.
+#pragma once
+
+#include "models/group20/model_names.h"
+
+namespace vantrel::group20::exccd01400kma {
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"EXCCD01400KMA", "exccd01400kma")
+    .Usb(0x8142)
+    .Flags(f::kVariant1 | f::kMono | f::kRaw8).Speed(1, 1).Resolutions(kRes1360x1024At15).PixelSize(6.45f).Mosaic(kMono)
+    .MaxGain(500).Exposure(126, 240000000, 12000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group20::exccd01400kma

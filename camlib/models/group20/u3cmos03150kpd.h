@@ -1,0 +1,22 @@
+// U3CMOS03150KPD (u3cmos03150kpd): the 2048 x 1536 Sony CMOS sensor; colour,
+// 2.5 um pixels. Its camera object is not built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group20/model_names.h"
+
+namespace vantrel::group20::u3cmos03150kpd {
+
+inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 28, 1, 1}, {1024, 768, 28, 2, 1}};
+// The exposure range of each resolution (the row's limits are 0).
+inline constexpr const ExposureRange (&kExposureByResolution)[2] = kExposure2048x1536;
+inline constexpr ColourData kColour = {
+    {421, 256, 379}, {1.312434, -0.372064, 0.059631, -0.156365, 1.366028, -0.209663, 0.028925, -0.523472, 1.494546}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"U3CMOS03150KPD", "u3cmos03150kpd")
+    .Usb3(0x3731, 0x4731, u"U3CMOS03150KPD(USB2.0)")
+    .Flags(f::kVariant0 | f::kUsb3 | f::kRaw12 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(2)
+    .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour).MaxGain(400).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group20::u3cmos03150kpd

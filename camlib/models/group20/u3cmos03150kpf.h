@@ -1,0 +1,20 @@
+// U3CMOS03150KPF (u3cmos03150kpf): the 2048 x 1536 Sony CMOS sensor; colour,
+// 2.5 um pixels. Its camera object is not built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group20/model_names.h"
+
+namespace vantrel::group20::u3cmos03150kpf {
+
+inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 13, 1, 1}, {1024, 768, 33, 2, 1}};
+// The exposure range of each resolution (the row's limits are 0).
+inline constexpr const ExposureRange (&kExposureByResolution)[2] = kExposure2048x1536;
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"U3CMOS03150KPF", "u3cmos03150kpf")
+    .Usb3(0xC312, 0xD312, u"U3CMOS03150KPF(USB2.0)")
+    .Flags(f::kVariant0 | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(2)
+    .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour03150kpf).MaxGain(500).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group20::u3cmos03150kpf

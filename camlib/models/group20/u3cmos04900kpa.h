@@ -1,0 +1,19 @@
+// U3CMOS04900KPA (u3cmos04900kpa): the 2560 x 1922 CMOS sensor; colour, 2.2 um
+// pixels. Its camera object is not built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group20/model_names.h"
+
+namespace vantrel::group20::u3cmos04900kpa {
+
+inline constexpr ResolutionRow kResolutions[] = {{2560, 1922, 15, 1, 1}, {1280, 960, 30, 2, 1}, {640, 480, 102, 4, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"U3CMOS04900KPA", "u3cmos04900kpa")
+    .Usb3(0xC510, 0xD510, u"U3CMOS04900KPA(USB2.0)")
+    .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(6, 6).Resolutions(kResolutions)
+    .Stills(3).PixelSize(2.2f).DefaultResolution(1).Mosaic(kRGGB).Curve().Skipping().Colour(kColour04900kpa)
+    .MaxGain(300).Exposure(50, 2000000, 70000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group20::u3cmos04900kpa

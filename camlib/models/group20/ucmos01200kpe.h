@@ -1,0 +1,18 @@
+// UCMOS01200KPE (ucmos01200kpe): the 1280 x 960 CMOS sensor on USB 2.0; colour,
+// 3.75 um pixels. Its camera object is not built yet: its row refuses the open.
+#pragma once
+
+#include "models/group20/model_names.h"
+
+namespace vantrel::group20::ucmos01200kpe {
+
+inline constexpr ResolutionRow kResolutions[] = {{1280, 960, 30, 1, 1}, {640, 480, 60, 2, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS01200KPE", "ucmos01200kpe")
+    .Usb(0xF132)
+    .Flags(f::kVariant0 | f::kRaw8).Speed(5, 5).Resolutions(kResolutions).Stills(2).PixelSize(3.75f).Mosaic(kGBRG)
+    .Curve().Colour(kColour13500kpa).MaxGain(300).Exposure(400, 2000000, 85000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group20::ucmos01200kpe

@@ -1,0 +1,21 @@
+// UCMOS03100KPI (ucmos03100kpi): the 2048 x 1536 CMOS sensor on USB 2.0;
+// colour, 3.2 um pixels. Its camera object is not built yet: its row refuses
+// the open.
+#pragma once
+
+#include "models/group20/model_names.h"
+
+namespace vantrel::group20::ucmos03100kpi {
+
+inline constexpr ColourData kColour = {
+    {115, 100, 122}, {1.464067, -0.603282, 0.139215, -0.285173, 1.233113, 0.05206, -0.059892, -0.868386, 1.928278}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS03100KPI", "ucmos03100kpi")
+    .Usb(0xF310)
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(5, 5).Resolutions(kRes2048x1536).Stills(3)
+    .PixelSize(3.2f).DefaultResolution(1).Mosaic(kGBRG).Curve().Colour(kColour).MaxGain(500)
+    .Exposure(244, 2000000, 94000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group20::ucmos03100kpi

@@ -1,0 +1,22 @@
+// UCMOS03100KPJ (ucmos03100kpj): the 2048 x 1536 Sony CMOS sensor on USB 2.0;
+// colour, 2.5 um pixels. Its camera object is not built yet: its row refuses
+// the open.
+#pragma once
+
+#include "models/group20/model_names.h"
+
+namespace vantrel::group20::ucmos03100kpj {
+
+inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 13, 1, 1}, {1024, 768, 33, 2, 1}, {684, 512, 45, 3, 1}};
+// The exposure range of each resolution (the row's limits are 0).
+inline constexpr ExposureRange kExposureByResolution[] = {
+    {244, 8000000, 94000}, {244, 2700000, 94000}, {244, 2700000, 94000}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS03100KPJ", "ucmos03100kpj")
+    .Usb(0xF312)
+    .Flags(f::kVariant0 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(2.5f)
+    .DefaultResolution(1).Mosaic(kRGGB).Curve().Colour(kColour03150kpf).MaxGain(400).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group20::ucmos03100kpj

@@ -1,0 +1,18 @@
+// UCMOS09850KPF (ucmos09850kpf): the 3584 x 2748 CMOS sensor on USB 2.0;
+// colour, 1.67 um pixels. Its camera object is not built yet: its row refuses
+// the open.
+#pragma once
+
+#include "models/group20/model_names.h"
+
+namespace vantrel::group20::ucmos09850kpf {
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS09850KPF", "ucmos09850kpf")
+    .Usb(0xF010)
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kDdrAny | f::kRaw8).Speed(5, 5).Resolutions(kRes3584x2748)
+    .Stills(3).PixelSize(1.67f).DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour09850kpe)
+    .MaxGain(300).Exposure(400, 2000000, 300000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group20::ucmos09850kpf
