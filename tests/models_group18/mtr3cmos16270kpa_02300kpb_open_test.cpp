@@ -39,7 +39,8 @@ void Board(VsimConfig& c) {
 }
 
 // The open of a camera of `t`: its result, and the times of its tries,
-// reads of 0xFFFF (each register read being two transfers 1 ms apart).
+// reads of 0xFFFF (each register read being two transfers 1 ms apart, more
+// on a slow machine; tries lie 30 ms and more apart).
 struct Opened {
   HRESULT result = E_FAIL;
   std::vector<uint64_t> tries;
@@ -52,7 +53,7 @@ Opened OpenOn(const OpenCase& t) {
   o.result = cam.Impl()->EnsureOpen();
   for (const VsimRecord& r : cam.Records()) {
     const bool read = r.kind == VSIM_RECORD_CONTROL && (r.requestType & 0x80) && r.request == 0x0A;
-    if (read && r.index == 0xFFFF && (o.tries.empty() || r.timeUs - o.tries.back() > 5000)) o.tries.push_back(r.timeUs);
+    if (read && r.index == 0xFFFF && (o.tries.empty() || r.timeUs - o.tries.back() > 15000)) o.tries.push_back(r.timeUs);
   }
   return o;
 }
