@@ -1001,6 +1001,14 @@ class ModelProfile {
       c.sensorSpan[4] = readout;
     });
   }
+  // Frames of the size the sensor's output-size registers give (width,
+  // height, each high byte first).
+  constexpr ModelProfile OutputSize(uint16_t width, uint16_t height) const {
+    return With([&](VsimConfig& c) {
+      c.outputSizeRegisters[0] = width;
+      c.outputSizeRegisters[1] = height;
+    });
+  }
   // Sensor registers read back high byte first.
   constexpr ModelProfile SensorReadHighFirst() const {
     return With([&](VsimConfig& c) { c.sensorReadHighFirst = 1; });
@@ -1212,6 +1220,8 @@ class ModelProfile {
     out->sensorLineRegister = c.sensorLineRegister;
     out->sensorFrameRegister = c.sensorFrameRegister;
     out->startUpRegister = c.startUpRegister;
+    out->outputSizeRegisters[0] = c.outputSizeRegisters[0];
+    out->outputSizeRegisters[1] = c.outputSizeRegisters[1];
     out->product = product;
     out->vendor = vendor;
   }
@@ -4255,6 +4265,9 @@ constexpr ModelProfile kProfiles[] = {
         .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100)
         .Cooled(Cooling::kIoBoard).Ticks(100040),
+    // UCMOS01200KPB: a CMOS board that carries the colour 1280 x 960 8-bit sensor's frames, the
+    // output size in the sensor's 0x3208/0x320A pairs, no chip read at the open.
+    CmosBoard(0x1207).Sensor(1280, 960, false, 8).OutputSize(0x3208, 0x320A),
     // Group 19. ATR3CMOS61040KPB and ATR3CMOS61040KMC on the first board revision: chip 0x1291 in
     // board register 0xFFFF, the 9568 x 6380 sensor behind the bridge, the 68-byte trailer of 180 MHz,
     // the crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz in 0x8000 and the frame in
