@@ -4289,6 +4289,13 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1469, 0x146A).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).VersionWord(0xFE00, 1056)
         .Sensor(9568, 6380, true, 16).Trailer(68).Ticks(180000).BulkTarget(0x02BA).Gate(0x0100)
         .Crop(0x0800, 0x0900, 4).Timing(72000, 0x0700, 0x0500, 0x0600).Cooled(Cooling::kIoBoard),
+    // ATR3CMOS00390KMB: the short-wave-infrared cameras' first cooled board carrying the 720 x 540
+    // monochrome sensor: chip 0x287A in 0xFFFF, the version word 0x0100 in 0xFEFF, the crop at
+    // 0xA200 (units of 4)/0xA400, the 68-byte trailer counting 74.25 MHz, lines of the 50 MHz count
+    // in 0xAA00 and the frame in 0xAE00/0xAC00.
+    SonyBoard(0x1365, 0x1366).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x287A).VersionWord(0xFEFF, 0x0100)
+        .Sensor(720, 540, true, 12).Trailer(68).Ticks(74250).Crop(0xA200, 0xA400, 4)
+        .Timing(50000, 0xAA00, 0xAE00, 0xAC00),
 };
 // clang-format on
 
