@@ -175,6 +175,12 @@ const bool kCases = AddCases({
           {"set-up fails",
            {FailWrites(0xD000, 1), Returns(kFailed, Tec(1))},
            Join<Row>({Power(0), {P(20), B(0xD200, 0), P(20)}})},
+          // With the cooler powered the reading is not latched first (no
+          // write, the register read alone): a raw word of 0xFF38 is -20.0
+          // degrees.
+          {"temperature",
+           {Tec(1), SetRegister(0x8800, 0xFF38), Clear(), Temperature(-200)},
+           {{'Q', 0x8800, 0}, {'Q', 0x8800, 0}}},
           // -500 as 16-bit two's complement after 20 ms.
           {"target -50.0", {TecTarget(-500)}, {P(20), B(0x4600, 0xFE0C)}},
           {"fan on", {Fan(1)}, {P(20), B(0xD200, 0)}},
