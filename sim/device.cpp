@@ -111,6 +111,16 @@ VsimConfig CropGeometry(const Device& d) {
       c.height = static_cast<uint16_t>(pairs ? (y1 - y0) / 2 : y1 - y0 + 1);
     }
   }
+  if (c.outputSizeRegisters[0] && c.outputSizeRegisters[1]) {
+    const auto word = [&d](uint16_t reg) {
+      return static_cast<uint16_t>((d.registers[reg] & 0xFF) << 8 | (d.registers[(reg + 1) & 0xFFFF] & 0xFF));
+    };
+    const uint16_t w = word(c.outputSizeRegisters[0]), h = word(c.outputSizeRegisters[1]);
+    if (w && h) {
+      c.width = w;
+      c.height = h;
+    }
+  }
   if (!c.cropWidthRegister || !c.cropHeightRegister) return c;
   // Board registers, whichever request wrote them (the CMOS boards' 0x0D
   // keeps them in both maps).

@@ -1003,6 +1003,14 @@ class ModelProfile {
       c.sensorSpan[4] = readout;
     });
   }
+  // Frames of the size the sensor's output-size registers give (width,
+  // height, each high byte first).
+  constexpr ModelProfile OutputSize(uint16_t width, uint16_t height) const {
+    return With([&](VsimConfig& c) {
+      c.outputSizeRegisters[0] = width;
+      c.outputSizeRegisters[1] = height;
+    });
+  }
   // Sensor registers read back high byte first.
   constexpr ModelProfile SensorReadHighFirst() const {
     return With([&](VsimConfig& c) { c.sensorReadHighFirst = 1; });
@@ -1214,6 +1222,8 @@ class ModelProfile {
     out->sensorLineRegister = c.sensorLineRegister;
     out->sensorFrameRegister = c.sensorFrameRegister;
     out->startUpRegister = c.startUpRegister;
+    out->outputSizeRegisters[0] = c.outputSizeRegisters[0];
+    out->outputSizeRegisters[1] = c.outputSizeRegisters[1];
     out->product = product;
     out->vendor = vendor;
   }
@@ -4257,6 +4267,9 @@ constexpr ModelProfile kProfiles[] = {
         .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100)
         .Cooled(Cooling::kIoBoard).Ticks(100040),
+    // UCMOS01200KPB: a CMOS board that carries the colour 1280 x 960 8-bit sensor's frames, the
+    // output size in the sensor's 0x3208/0x320A pairs, no chip read at the open.
+    CmosBoard(0x1207).Sensor(1280, 960, false, 8).OutputSize(0x3208, 0x320A),
     // Group 19. ATR3CMOS61040KPB and ATR3CMOS61040KMC on the first board revision: chip 0x1291 in
     // board register 0xFFFF, the 9568 x 6380 sensor behind the bridge, the 68-byte trailer of 180 MHz,
     // the crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz in 0x8000 and the frame in
@@ -4285,6 +4298,13 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1469, 0x146A).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1291).VersionWord(0xFE00, 1056)
         .Sensor(9568, 6380, true, 16).Trailer(68).Ticks(180000).BulkTarget(0x02BA).Gate(0x0100)
         .Crop(0x0800, 0x0900, 4).Timing(72000, 0x0700, 0x0500, 0x0600).Cooled(Cooling::kIoBoard),
+    // ATR3CMOS00390KMB: the short-wave-infrared cameras' first cooled board carrying the 720 x 540
+    // monochrome sensor: chip 0x287A in 0xFFFF, the version word 0x0100 in 0xFEFF, the crop at
+    // 0xA200 (units of 4)/0xA400, the 68-byte trailer counting 74.25 MHz, lines of the 50 MHz count
+    // in 0xAA00 and the frame in 0xAE00/0xAC00.
+    SonyBoard(0x1365, 0x1366).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x287A).VersionWord(0xFEFF, 0x0100)
+        .Sensor(720, 540, true, 12).Trailer(68).Ticks(74250).Crop(0xA200, 0xA400, 4)
+        .Timing(50000, 0xAA00, 0xAE00, 0xAC00),
     // ATR3SWIR01310KMD's second revision: ATR3SWIR01310KMB's cooled board and sensor (chip 0x990A,
     // model number 990, up to eight regions, 115.0875 MHz while 0x7C00 = 1) on firmware 0x0308,
     // which takes the low-noise readout; cooled as ATR3SWIR01310KMB.

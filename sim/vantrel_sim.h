@@ -624,6 +624,11 @@ typedef struct VsimConfig {
      step 0, or the pause where pauseHoldsFrames); with pauseHoldsFrames the
      stream's start then releases them. */
   uint16_t startUpRegister;
+  /* A sensor that sets its own output size in 8-bit registers, high byte
+     first (0 = none): the width in outputSizeRegisters[0] and the one after
+     it, the height in [1] and the one after it. Once both are non-zero the
+     frames take that size. */
+  uint16_t outputSizeRegisters[2];
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -209,7 +209,7 @@ TEST(Group18Rows, SimulatorOnlyModels) {
   EXPECT_TRUE(Group18SimulatorOnly("atr3cmos07040kmer4"));
   EXPECT_FALSE(Group18SimulatorOnly("atr3cmos20890kpb"));
   EXPECT_FALSE(Group18SimulatorOnly("atr3cmos20890kpbr4"));
-  EXPECT_FALSE(Group18SimulatorOnly("ucmos01200kpb"));
+  EXPECT_TRUE(Group18SimulatorOnly("ucmos01200kpb"));
   EXPECT_TRUE(Group18SimulatorOnly("mtr3cmos02300kpb"));
   EXPECT_FALSE(Group18SimulatorOnly("mtr3cmos16270kpa"));
 }

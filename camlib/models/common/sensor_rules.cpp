@@ -138,6 +138,21 @@ RECT WholeWindowIfZero(const RECT& rect, uint32_t rowWidth, uint32_t rowHeight) 
   return whole;
 }
 
+void WidenRoiToLeast(RECT& r, int32_t w, int32_t h) {
+  if ((r.left == 0 && r.right == 0) || r.right - r.left < 128) {
+    if (w - r.right > r.left)
+      r.right = r.left + 128;
+    else
+      r.left = r.right - 128;
+  }
+  if (r.bottom - r.top < 32) {
+    if (h - r.bottom > r.top)
+      r.bottom = r.top + 32;
+    else
+      r.top = r.bottom - 32;
+  }
+}
+
 const ResolutionRow* ResolutionRowOf(const CamModel* model, uint8_t res) {
   const ModelSlot* slot = SlotOf(model);
   return slot && slot->resTable && res < model->preview ? &slot->resTable[res] : nullptr;

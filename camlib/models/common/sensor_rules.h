@@ -120,6 +120,11 @@ void NormalizeRoiRule(RECT* rect, const RoiRule& rule, uint32_t resIndex, uint32
 // An all-zero rectangle as the whole window of the current resolution.
 RECT WholeWindowIfZero(const RECT& rect, uint32_t rowWidth, uint32_t rowHeight);
 
+// A rectangle narrower than 128 columns (or with both side edges at 0)
+// widened to 128, and one lower than 32 rows raised to 32, each toward the
+// side of the w x h frame with more room beyond it.
+void WidenRoiToLeast(RECT& r, int32_t w, int32_t h);
+
 // The level range's two counts over the metered area a of `r` (unsigned
 // 32-bit): 0.6 % of it, truncated, and the rest.
 void SplitLevelRange(const RECT& r, uint32_t* first, uint32_t* second);

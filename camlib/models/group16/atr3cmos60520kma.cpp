@@ -142,18 +142,7 @@ class Camera : public SonyIoBoard<Camera> {
       r.bottom = h;
       return S_OK;
     }
-    if ((r.left == 0 && r.right == 0) || r.right - r.left < 128) {
-      if (w - r.right > r.left)
-        r.right = r.left + 128;
-      else
-        r.left = r.right - 128;
-    }
-    if (r.bottom - r.top < 32) {
-      if (h - r.bottom > r.top)
-        r.bottom = r.top + 32;
-      else
-        r.top = r.bottom - 32;
-    }
+    WidenRoiToLeast(r, w, h);
     return S_OK;
   }
 

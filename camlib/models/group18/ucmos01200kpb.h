@@ -1,12 +1,20 @@
 // UCMOS01200KPB (ucmos01200kpb): the 1280 x 960 CMOS sensor on USB 2.0;
-// colour, 3.75 um pixels. Its camera object is not built yet: its rows refuse
-// the open.
+// colour, 3.75 um pixels. The sensor's 16-bit registers are written one by
+// one with the family's sensor request; it times its own lines and frames
+// and sets its own output size, the board only carries the frames. Its
+// start-up table is known only in part, so the camera runs against the
+// simulator alone; the camera is in ucmos01200kpb.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/common/colour_1280x960.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::ucmos01200kpb {
+
+ICam* NewUcmos01200kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 960, 20, 1, 1}, {1280, 720, 20, 1, 1}};
 inline constexpr ColourData kColour = colour1280x960::kColour;
@@ -15,7 +23,7 @@ inline constexpr ColourData kColour = colour1280x960::kColour;
 inline constexpr Model kEntry = Model(u"UCMOS01200KPB", "ucmos01200kpb")
     .Usb(0x1207)
     .Flags(f::kVariant0 | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kRGGB).Curve()
-    .Colour(kColour).MaxGain(500).Exposure(100, 2000000, 10000).Factory(NoCameraObjectYet);
+    .Colour(kColour).MaxGain(500).Exposure(100, 2000000, 10000).Factory(NewUcmos01200kpb).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group18::ucmos01200kpb
