@@ -185,8 +185,8 @@
 #include "models/group17/u3cmos42930kma.h"
 #include "models/group18/mtr3cmos02300kpb.h"
 #include "models/group18/mtr3cmos16270kpa.h"
-#include "models/group19/atr3swir01310kmdr2.h"
 #include "models/group19/atr3cmos24500kpc.h"
+#include "models/group19/atr3swir01310kmdr2.h"
 
 namespace vsim {
 namespace {

@@ -53,7 +53,8 @@ Opened OpenOn(const OpenCase& t) {
   o.result = cam.Impl()->EnsureOpen();
   for (const VsimRecord& r : cam.Records()) {
     const bool read = r.kind == VSIM_RECORD_CONTROL && (r.requestType & 0x80) && r.request == 0x0A;
-    if (read && r.index == 0xFFFF && (o.tries.empty() || r.timeUs - o.tries.back() > 15000)) o.tries.push_back(r.timeUs);
+    if (read && r.index == 0xFFFF && (o.tries.empty() || r.timeUs - o.tries.back() > 15000))
+      o.tries.push_back(r.timeUs);
   }
   return o;
 }
