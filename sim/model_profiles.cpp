@@ -185,6 +185,7 @@
 #include "models/group17/u3cmos42930kma.h"
 #include "models/group18/mtr3cmos02300kpb.h"
 #include "models/group18/mtr3cmos16270kpa.h"
+#include "models/group19/atr3swir01310kmd.h"
 #include "models/group19/atr3swir01310kmdr2.h"
 
 namespace vsim {
@@ -4281,6 +4282,14 @@ constexpr ModelProfile kProfiles[] = {
     // model number 990, up to eight regions, 115.0875 MHz while 0x7C00 = 1) on firmware 0x0308,
     // which takes the low-noise readout; cooled as ATR3SWIR01310KMB.
     SwirSony<vantrel::group19::atr3swir01310kmdr2::kEntry, vantrel::group19::atr3swir01310kmdr2::kBoard>()
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+    // ATR3SWIR01310KMD's first revision: chip 0x990A in 0xFFFF, version byte 56, firmware word
+    // 0x0200 in 0xFEFF (the generation that counts exposure lines; tests set 0x0300 for the one
+    // that times them), the sensor behind the bridge, 16-bit samples while 0x0200 = 1, the
+    // board's crop at 0xA200 (units of 4)/0xA400, the frame gate 0x0A00, a 68-byte trailer
+    // counting 74.25 MHz; cooled as ATR3SWIR01310KMB.
+    SonyBoard(0x1332, 0x1333).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x990A).Versions(56, 0).VersionWord(0xFEFF, 0x0200)
+        .Sensor(1280, 1024, true, 12).Trailer(68).Ticks(74250).Crop(0xA200, 0xA400, 4)
         .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
 };
 // clang-format on
