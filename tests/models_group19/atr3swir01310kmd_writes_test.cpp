@@ -267,7 +267,12 @@ const bool kAdded = AddCases({
         {"newer re-arm",
          {Trigger(0)},
          Join<Row>({{I(0), P(10), B(0xEC00, 0), P(10), B(0xEC00, 1)}, kFlush, {I(3), P(10)}})},
-        {"newer free run", {Trigger(0xFFFF)}, kNewerFreeRun}},
+        {"newer free run", {Trigger(0xFFFF)}, kNewerFreeRun},
+        // A refused re-arm is the result, and the stream is started again.
+        {"newer re-arm fails",
+         {FailWrites(0xEC00, 1), Returns(kDeviceFault, Trigger(0))},
+         {I(0), P(10), I(3), P(10)},
+         Match::Within}},
        Reader::Lists},
       {kPid,
        kNewerStarted,

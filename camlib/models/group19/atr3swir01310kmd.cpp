@@ -250,14 +250,15 @@ class Atr3swir01310kmd : public CSonyCmos, public PlUsb<Atr3swir01310kmd> {
   HRESULT SetTEC(int32_t on) override {  // 33
     return poweredcooling::SetTec(*this, on != 0, swircooled::TecBlock(true));
   }
+  // 20 ms, then the target's tenths through a single-precision degree.
   HRESULT SetTECTarget(int32_t target) override {  // 34
     host::SleepMs(20);
-    return bWriteReg(swirsony::cooled::kTecTarget, static_cast<uint16_t>(target));
+    return bWriteReg(swirsony::cooled::kTecTarget, poweredcooling::TargetWord(target));
   }
-  // On: the fan runs; off: the block powered down.
+  // 20 ms, then on: the fan runs; off: the block powered down.
   HRESULT SetFan(int32_t level) override {  // 35
-    if (!level) return poweredcooling::PowerDown(*this, swircooled::TecBlock(false));
     host::SleepMs(20);
+    if (!level) return poweredcooling::PowerDown(*this, swircooled::TecBlock(false));
     return bWriteReg(swirsony::cooled::kFanOn, 0);
   }
   HRESULT GetTemperature(int16_t* tenths) override {  // 38
