@@ -141,7 +141,7 @@ class Atr3swir01310kmd : public CSonyCmos, public PlUsb<Atr3swir01310kmd> {
 
   // Tenths of a decibel in nine bits.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const auto c = static_cast<int32_t>(std::trunc(200 * std::log10(gain / 100.0)));
+    const uint16_t c = GainCode(gain, kGainSteps01dB);
     const RowList<4> rows(Sen(sen::kHold, 1), Sen(sen::kGain, static_cast<uint8_t>(c & 0xFF)),
                           Sen(sen::kGain + 1, static_cast<uint8_t>((c >> 8) & 1)), Sen(sen::kHold, 0));
     return SendPairRows(*this, rows);
@@ -166,8 +166,7 @@ class Atr3swir01310kmd : public CSonyCmos, public PlUsb<Atr3swir01310kmd> {
   }
 
   // The bit-depth set with the frame memory held, then the line again.
-  void SetHighBitDepth(bool) override {  // 20
-    const bool high = Pl().IsHighBitDepth();
+  void SetHighBitDepth(bool high) override {  // 20
     RowList<9> rows(Pair(reg::kFlushStrobe, 1), Sen(sen::kStandby, 1));
     for (const DepthRow& d : kDepthSet) rows.Add(Sen(d.reg, high ? d.wide : d.narrow));
     rows.Add(Pair(reg::kWide, high ? 1 : 0));
