@@ -199,6 +199,8 @@ const bool kAdded = AddCases({
        {// Older, line 350: L = trunc(t x 50 / 354 + 0.5). 1 ms: L = 141
         // below 1024 + 31, V = 1070, S = 1070 - 141 = 929, a short frame.
         {"1 ms", {ExpoTime(1000)}, OlderExposure(929, 1070, 1)},
+        // 3 us: L = trunc(150 / 354 + 0.5) = 0 keeps V = 1070 and S = 15.
+        {"no lines", {ExpoTime(3)}, OlderExposure(15, 1070, 1)},
         // 10 ms: L = 1412 passes 1055: V = 1427, S = 15, no short frame.
         {"10 ms", {ExpoTime(10000)}, OlderExposure(15, 1427, 0)},
         // 1 s: L = 141,243; V = 141,258 (0x227CA).
