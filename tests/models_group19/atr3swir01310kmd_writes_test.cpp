@@ -5,8 +5,8 @@
 // as pair lists ('L' at a list's end); 'Q' is a register read, 'R' the FIFO
 // reset, 'I' a step of the legacy initialisation, 'U' a stretch of the
 // sensor program not known. Its logic comes in two generations: below
-// firmware 0x0300 (the simulator's) exposures are lines of a 50 MHz count,
-// from 0x0300 on the board times them itself. Cameras of the USB 3 row at
+// firmware 0x0300 (the simulator's USB 3 row) exposures are lines of a 50
+// MHz count, from 0x0300 on (its USB 2.0 twin) the board times them itself. Cameras of the USB 3 row at
 // speed 2 and 8-bit samples unless a case says otherwise.
 #include "models_group13/swir_cooled_rows.h"
 #include "support/model_cases.h"
@@ -19,7 +19,7 @@ using namespace swircooledrows;  // NOLINT: the shared rows
 constexpr uint16_t kPid = 0x1332, kPidUsb2 = 0x1333;
 const char kSuite[] = "Atr3swir01310kmdWrites";
 constexpr HRESULT kDeviceFault = static_cast<HRESULT>(0x8007001Fu);
-constexpr int64_t kNewer = 0x0300;
+constexpr int64_t kOlder = 0x0200, kNewer = 0x0300;
 
 // Sensor register s := v through the bridge.
 constexpr Row S(uint16_t s, uint8_t v) {
@@ -170,7 +170,7 @@ const bool kAdded = AddCases({
       // The USB 2.0 twin takes the slow link's column: by resolution,
       // doubled at high bit depth.
       {kPidUsb2,
-       Started(0),
+       {Open(), FpgaVersion(kOlder), Size(0), Start(0)},
        {{"slow link level 0", {SetSpeed(0)}, {B(0xAA00, 3880)}, Match::Within},
         {"slow link level 2, wide",
          {PixelFormat(NX_PIXELFORMAT_RAW12), SetSpeed(2)},
@@ -178,7 +178,7 @@ const bool kAdded = AddCases({
          Match::Within}},
        Reader::Lists},
       {kPidUsb2,
-       Started(1),
+       {Open(), FpgaVersion(kOlder), Size(1), Start(1)},
        {{"slow link binned level 1", {SetSpeed(1)}, {B(0xAA00, 1486)}, Match::Within}},
        Reader::Lists},
       {kPidUsb2,
