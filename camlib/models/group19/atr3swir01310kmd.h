@@ -1,10 +1,10 @@
 // ATR3SWIR01310KMD (atr3swir01310kmd): the 1280 x 1024 Sony short-wave-infrared
 // sensor (chip 0x990A), cooled, first revision; monochrome, 5 um pixels, a
 // fan, frame memory and a software trigger, on a USB 3 row and its USB 2.0
-// twin that the camera tells apart by the row's link. Its logic comes in two
+// twin, told from each other by the row's link. Its logic comes in two
 // generations by the firmware word (below 0x0300 exposures are lines of a 50
 // MHz count; from it on the board runs its own exposure and frame timers).
-// Its sensor program is known only in part (never sent): the camera runs
+// Its sensor program is only partly known (never sent): the camera runs
 // against the simulator only. The camera is atr3swir01310kmd.cpp.
 #pragma once
 
