@@ -186,6 +186,7 @@
 #include "models/group18/mtr3cmos02300kpb.h"
 #include "models/group18/mtr3cmos16270kpa.h"
 #include "models/group19/atr3cmos24500kpc.h"
+#include "models/group19/atr3swir01310kmd.h"
 #include "models/group19/atr3swir01310kmdr2.h"
 
 namespace vsim {
@@ -4309,6 +4310,20 @@ constexpr ModelProfile kProfiles[] = {
     // model number 990, up to eight regions, 115.0875 MHz while 0x7C00 = 1) on firmware 0x0308,
     // which takes the low-noise readout; cooled as ATR3SWIR01310KMB.
     SwirSony<vantrel::group19::atr3swir01310kmdr2::kEntry, vantrel::group19::atr3swir01310kmdr2::kBoard>()
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+    // ATR3SWIR01310KMD's first revision in both of its logic's generations: the USB 3 row on
+    // firmware 0x0200 (exposure lines of a 50 MHz count, frames gated by 0x0A00), its USB 2.0
+    // twin on 0x0300 (no gate; the board's trigger unit at 0xEC00, software source 5 and
+    // pulse 0xEC0A, ticks of 50 MHz). Both: chip 0x990A in 0xFFFF, version byte 56, the firmware
+    // word in 0xFEFF, the sensor behind the bridge, 16-bit samples while 0x0200 = 1, the board's
+    // crop at 0xA200 (units of 4)/0xA400, frames once 0xEE00 is on, a 68-byte trailer counting
+    // 74.25 MHz; cooled as ATR3SWIR01310KMB.
+    SonyBoard(0x1332, 0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x990A).Versions(56, 0).VersionWord(0xFEFF, 0x0200)
+        .Sensor(1280, 1024, true, 12).Trailer(68).Ticks(74250).Crop(0xA200, 0xA400, 4)
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+    SonyBoard(0x1333, 0).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x990A).Versions(56, 0).VersionWord(0xFEFF, 0x0300)
+        .Sensor(1280, 1024, true, 12).Trailer(68).Ticks(74250).Crop(0xA200, 0xA400, 4).Gate(0)
+        .IoUnit(0xEC00, 0, 50000, 0xEE00)
         .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
 };
 // clang-format on

@@ -109,10 +109,7 @@ class EarlyCooledCamera : public SonyIoBoard<EarlyCooledCamera> {
   HRESULT SetTECTarget(int32_t target) override {  // 34
     if (!Cooled()) return Cam::SetTECTarget(target);
     host::SleepMs(20);
-    float value = static_cast<float>(target) * 0.1f * 10.0f;
-    if (value < 0) value += 65536.0f;
-    const auto word = static_cast<uint16_t>(value > 0 && value < 65536.0f ? value : 0.0f);
-    return bWriteReg(reg::kTarget, word);
+    return bWriteReg(reg::kTarget, poweredcooling::TargetWord(target));
   }
 
   // Any level runs the fan; 0 powers the TEC block down, fan and TEC off.

@@ -88,4 +88,10 @@ HRESULT SetHeatAt(CUsb& cam, uint16_t level, uint16_t levelReg, uint16_t enableR
   return cam.bWriteReg(enableReg, 1);
 }
 
+uint16_t TargetWord(int32_t tenths) {
+  float value = static_cast<float>(tenths) * 0.1f * 10.0f;
+  if (value < 0) value += 65536.0f;
+  return static_cast<uint16_t>(value > 0 && value < 65536.0f ? value : 0.0f);
+}
+
 }  // namespace vantrel::poweredcooling

@@ -79,5 +79,9 @@ inline constexpr uint16_t kHeaterLevels[] = {350, 250, 150, 0};
 // switch in `enableReg`.
 HRESULT SetHeatAt(CUsb& cam, uint16_t level, uint16_t levelReg, uint16_t enableReg,
                   const uint16_t (&levels)[4] = kHeaterLevels);
+// A cooler target in tenths of a degree as the boards that take it through
+// a single-precision degree write it: tenths x 0.1 x 10 in single
+// precision, 65536 added when negative, truncated to 16 bits (0 beyond).
+uint16_t TargetWord(int32_t tenths);
 
 }  // namespace vantrel::poweredcooling

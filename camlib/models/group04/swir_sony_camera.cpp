@@ -25,6 +25,7 @@
 #include "models/common/powered_cooling.h"
 #include "models/common/swir_2560_sensor.h"
 #include "models/common/swir_board.h"
+#include "models/common/swir_cooled_services.h"
 #include "models/group04/swir_sony_sensor.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/board_checks.h"
@@ -210,28 +211,9 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   // nearer edge of the resolution.
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
     if (!rect) return E_POINTER;
-    const int32_t a = d_.records ? 16 : 8;
-    const auto w = static_cast<int32_t>(RowWidth()), h = static_cast<int32_t>(RowHeight());
-    RECT& r = *rect;
-    r.left -= r.left % a;
-    if (r.right % a) r.right = r.right / a * a + a;
-    if (!r.left && !r.right && !r.top && !r.bottom) {
-      r.right = w;
-      r.bottom = h;
-      return S_OK;
-    }
-    if ((!r.left && !r.right) || r.right - r.left < static_cast<int32_t>(kMinWidth)) {
-      if (w - r.right > r.left)
-        r.right = r.left + static_cast<int32_t>(kMinWidth);
-      else
-        r.left = r.right - static_cast<int32_t>(kMinWidth);
-    }
-    if (r.bottom - r.top < static_cast<int32_t>(kMinHeight)) {
-      if (h - r.bottom > r.top)
-        r.bottom = r.top + static_cast<int32_t>(kMinHeight);
-      else
-        r.top = r.bottom - static_cast<int32_t>(kMinHeight);
-    }
+    swircooled::NormalizeRect(*rect, d_.records ? 16 : 8, static_cast<int32_t>(RowWidth()),
+                              static_cast<int32_t>(RowHeight()), static_cast<int32_t>(kMinWidth),
+                              static_cast<int32_t>(kMinHeight));
     return S_OK;
   }
 
@@ -268,15 +250,11 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
     if (d_.latchedTemperature &&
         ((hr = bWriteReg(first.reg, first.value)) < 0 || (hr = bWriteReg(second.reg, second.value)) < 0))
       return hr;
+    if (d_.cooled) return swircooled::ReadTemperature(*this, d_.temperatureLow, d_.temperatureHigh, tenths);
     uint16_t a = 0, b = 0;
     if ((hr = bReadReg(d_.temperatureLow, &a)) < 0 || (hr = bReadReg(d_.temperatureHigh, &b)) < 0) return hr;
     const int16_t e = SensorTenths(a, b);
-    if (d_.cooled) {
-      for (int i = 0; i < 2; ++i)
-        if ((hr = bWriteReg(cooled::kTemperatureEcho, static_cast<uint16_t>(e))) < 0) return hr;
-    } else if (d_.temperatureEcho && (hr = bWriteReg(d_.temperatureEcho, static_cast<uint16_t>(e))) < 0) {
-      return hr;
-    }
+    if (d_.temperatureEcho && (hr = bWriteReg(d_.temperatureEcho, static_cast<uint16_t>(e))) < 0) return hr;
     if (tenths) *tenths = e;
     return S_OK;
   }
@@ -314,13 +292,7 @@ class SwirSonyCamera : public SonyIoBoard<SwirSonyCamera> {
   HRESULT SetDenoise(int32_t strength) override {  // 56
     if (d_.boardDenoise) return SendBoardDenoise(*this, static_cast<uint8_t>(strength), 0x8100, 0x8000);
     if (!d_.cooled) return CSonyCmos::SetDenoise(strength);
-    int16_t t[64] = {}, g[25] = {};
-    const int enable = CalcDenoiseTable(static_cast<uint8_t>(strength), t, g);
-    RowList<std::size(kDenoise1d) + std::size(kDenoise2d) + 1> rows;
-    for (const DenoiseEntry& e : kDenoise1d) rows.Add(Pair(e.reg, static_cast<uint16_t>(t[e.index])));
-    for (const DenoiseEntry& e : kDenoise2d) rows.Add(Pair(e.reg, static_cast<uint16_t>(g[e.index])));
-    rows.Add(Pair(kDenoiseEnable, static_cast<uint32_t>(enable)));
-    return SendPairRows(*this, rows);
+    return swircooled::SendDenoise(*this, strength);
   }
 
   HRESULT SetSequencerMode(int32_t on) override { return swir2560::SetSequencerMode(*this, Pl(), on); }  // 68

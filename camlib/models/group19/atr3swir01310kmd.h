@@ -1,11 +1,33 @@
 // ATR3SWIR01310KMD (atr3swir01310kmd): the 1280 x 1024 Sony short-wave-infrared
-// sensor, cooled, first revision; monochrome, 5 um pixels. Its camera object is
-// not built yet: its rows refuse the open.
+// sensor (chip 0x990A), cooled, first revision; monochrome, 5 um pixels, a
+// fan, frame memory and a software trigger, on a USB 3 row and its USB 2.0
+// twin, told from each other by the row's link. Its logic comes in two
+// generations by the firmware word (below 0x0300 exposures are lines of a 50
+// MHz count; from it on the board runs its own exposure and frame timers).
+// Its sensor program is only partly known (never sent): the camera runs
+// against the simulator only. The camera is atr3swir01310kmd.cpp.
 #pragma once
 
+#include <memory>
+
+#include "models/boards/io_board.h"
+#include "models/common/register_program.h"
 #include "models/group19/model_names.h"
 
+namespace vantrel {
+ICam* NewAtr3swir01310kmdCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+}  // namespace vantrel
+
 namespace vantrel::group19::atr3swir01310kmd {
+
+// The sensor program: 282 writes on pages 0x02 to 0x19; its first twelve (a
+// starting frame length of 0x042C lines), its 36th (the black level 0xF0)
+// and its last three are known.
+inline constexpr RegRow kProgram[] = {
+    Sen(0x0206, 0x80), Sen(0x0207, 0x01), Sen(0x0240, 0x02), Sen(0x0254, 0x11), Sen(0x0256, 0x1B), Sen(0x0258, 0x21),
+    Sen(0x02D0, 0xF0), Sen(0x02D1, 0x02), Sen(0x02D2, 0xF0), Sen(0x02D3, 0x02), Sen(0x02D4, 0x2C), Sen(0x02D5, 0x04),
+    Unknown(23),       Sen(0x07C0, 0xF0), Unknown(243),      Sen(0x1998, 0x0A), Sen(0x19B8, 0x45), Sen(0x19C2, 0x46)};
+static_assert(12 + 23 + 1 + 243 + 3 == 282, "the sensor program's 282 writes");
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 1024, 71, 1, 1}, {640, 512, 135, 2, 1}};
 
@@ -14,7 +36,7 @@ inline constexpr Model kEntry = Model(u"ATR3SWIR01310KMD", "atr3swir01310kmd")
     .Usb3(0x1332, 0x1333, u"ATR3SWIR01310KMD(USB2.0)")
     .Flags(kSmallCooledRow | f::kTriggerSingle | f::kVariantAny).Speed(2, 2).Resolutions(kResolutions).Fan(1)
     .PixelSize(5.0f).Mosaic(kMono).Tec(true, 96).TecTarget(50).MaxGain(1500).Exposure(50, 60000000, 10000)
-    .Factory(NoCameraObjectYet);
+    .Factory(NewAtr3swir01310kmdCamera).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group19::atr3swir01310kmd
