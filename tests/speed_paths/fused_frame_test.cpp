@@ -37,18 +37,19 @@ std::vector<T> RawFrame(int width) {
   return raw;
 }
 
-// The 16-bit colour image (out2) and the 8-bit output, one after the other.
-std::vector<uint8_t> Run(Pipeline<uint8_t>* p, uint8_t channels, int width) {
+// The 16-bit colour image (out2, when `wide`) and the 8-bit output, one
+// after the other.
+std::vector<uint8_t> Run(Pipeline<uint8_t>* p, uint8_t channels, int width, bool) {
   std::vector<uint8_t> raw = RawFrame<uint8_t>(width);
   std::vector<uint8_t> out(PaddedPitch8(width * size_t(channels)) * 61, 0x5A);
   PL_ProcessRaw<uint8_t>(p, raw.data(), out.data(), nullptr, nullptr, 0, false);
   return out;
 }
-std::vector<uint8_t> Run(Pipeline<uint16_t>* p, uint8_t channels, int width) {
+std::vector<uint8_t> Run(Pipeline<uint16_t>* p, uint8_t channels, int width, bool withWide) {
   std::vector<uint16_t> raw = RawFrame<uint16_t>(width);
-  std::vector<uint16_t> wide(PaddedPitch16(width * size_t(channels)) * 61, 0x5A5A);
+  std::vector<uint16_t> wide(withWide ? PaddedPitch16(width * size_t(channels)) * 61 : 0, 0x5A5A);
   std::vector<uint8_t> out(PaddedPitch8(width * size_t(channels)) * 61, 0x5A);
-  PL_ProcessRaw<uint16_t>(p, raw.data(), out.data(), wide.data(), nullptr, 0, false);
+  PL_ProcessRaw<uint16_t>(p, raw.data(), out.data(), withWide ? wide.data() : nullptr, nullptr, 0, false);
   const auto* bytes = reinterpret_cast<const uint8_t*>(wide.data());
   out.insert(out.begin(), bytes, bytes + wide.size() * 2);
   return out;
@@ -72,6 +73,9 @@ struct Layout {
   int width = 203;  // a remainder after the vector steps and the bands
   bool topDown = true;
   bool wholeFrame = false;  // demosaic the whole frame before the colour stages
+  // A 16-bit frame fills a 16-bit image as well; without it the pipeline's
+  // own work image lies between demosaic and the 8-bit output.
+  bool wide = true;
 };
 
 template <typename T = uint8_t>
@@ -102,7 +106,7 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
     p->hooks.demosaic = WholeFrameBilinear<T>;
     p->hooks.demosaicCtx = p.get();
   }
-  return Run(p.get(), channels, layout.width);
+  return Run(p.get(), channels, layout.width, layout.wide);
 }
 
 // Loads the library once for the suite: it reads the processor's vector
@@ -136,20 +140,24 @@ TEST_F(FusedFrameTest, SixteenBitVectorAndBandedRunsMatchThePlainOne) {
     }
 }
 
-// The 8-bit bilinear demosaic fills a block of rows at a time inside the
-// colour bands; the whole-frame kernel run before the colour stages gives the same
-// image, top-down and bottom-up, in every form. The wide frame makes
-// several blocks per band.
+// The bilinear demosaic fills a block of rows at a time inside the colour
+// bands (an 8-bit frame into its output, a 16-bit one with only an 8-bit
+// output into each band's own buffer); the whole-frame kernel run before the
+// colour stages gives the same image, top-down and bottom-up, in every form.
+// The wide frame makes several blocks per band.
 TEST_F(FusedFrameTest, DemosaicByBlocksMatchesTheWholeFrame) {
   for (const int width : {203, 6001})
     for (const bool topDown : {true, false})
       for (const uint8_t channels : {uint8_t(3), uint8_t(4)})
         for (const Form form : {Form{false, 1}, Form{true, 1}, Form{true, 8}}) {
-          const Layout blocks{width, topDown, false}, whole{width, topDown, true};
+          const Layout blocks{width, topDown, false, false}, whole{width, topDown, true, false};
           const std::string what = "width " + std::to_string(width) + ", top-down " + std::to_string(topDown) +
                                    ", channels " + std::to_string(channels) + ", simd " + std::to_string(form.simd) +
                                    ", processors " + std::to_string(form.processors);
           EXPECT_EQ(Process(form, channels, false, 0, blocks), Process(form, channels, false, 0, whole)) << what;
+          EXPECT_EQ(Process<uint16_t>(form, channels, false, 0, blocks),
+                    Process<uint16_t>(form, channels, false, 0, whole))
+              << what << ", 16-bit";
         }
 }
 

@@ -199,11 +199,11 @@ void AfterColourOutput(Pipeline<T>* p, const ColourPlan<T>& plan, T* band, int w
   if (const T* curve = CurveOf(p)) ApplyCommonLut(band, w, int(rows), {curve, p->TableLast()}, p->channels);
 }
 
+// Rows [first, first + rows) of the frame, held at `band`.
 template <typename T>
 void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan, uint32_t first, uint32_t rows,
-                HistogramCounts* counts) {
+                HistogramCounts* counts, T* band) {
   const PipelineSettings& s = p->settings;
-  T* band = f.work + size_t(first) * PaddedPitch<T>(size_t(f.w) * p->channels);
   const VignetTables* v = p->vignet.get();
   const bool vignet = !f.roi && s.vignetEnable && v && !v->distance.empty() && !v->gain.empty();
   if constexpr (sizeof(T) == 1) {
@@ -246,11 +246,16 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
   AfterColourOutput(p, plan, band, f.w, rows, counts);
 }
 
-// A demosaic that fills output rows one block at a time (else null).
+// A demosaic that fills output rows one block at a time (else null). With
+// `intoBand` (16-bit frames whose work image nothing reads after the
+// bands) a block's rows go to the band's own small buffer, from which the
+// colour stages and the 8-bit conversion take them while cached: the
+// frame-sized 16-bit image is neither written nor read back.
 template <typename T>
 struct RowDemosaic {
   SimdLevel level;
   BayerFrame<T> frame;
+  bool intoBand = false;
 };
 
 template <typename T>
@@ -268,23 +273,26 @@ bool EightBitOut(const Pipeline<T>* p) {
   return sizeof(T) == 1 || p->rgbMode == 0 || p->rgbMode == 2;
 }
 
-// The output stages of rows [first, first + rows) of a finished work image:
-// the 16-to-8 conversion, then the negative.
+// The output stages of rows [first, first + rows) of a finished work image
+// (held at `from`, else in the work image): the 16-to-8 conversion, then the
+// negative.
 template <typename T>
-void OutputRows(Pipeline<T>* p, const RawFrame<T>& f, void* out, uint16_t* out2, uint32_t first, uint32_t rows) {
+void OutputRows(Pipeline<T>* p, const RawFrame<T>& f, void* out, uint16_t* out2, uint32_t first, uint32_t rows,
+                const T* from = nullptr) {
   const bool negative = (p->settings.flags & kFlagNegative) != 0;
   const int w = f.w;
   if constexpr (sizeof(T) == 2) {
     const size_t n = size_t(w) * p->channels;
     const bool eight = EightBitOut(p);
+    if (!from) from = f.work + first * PaddedPitch16(n);
     if (eight && out)
-      Convert16To8(f.work + first * PaddedPitch16(n), static_cast<uint8_t*>(out) + first * PaddedPitch8(n), w,
-                   int(rows), p->channels, p->bitDepth, p->simd);
+      Convert16To8(from, static_cast<uint8_t*>(out) + first * PaddedPitch8(n), w, int(rows), p->channels, p->bitDepth,
+                   p->simd);
     if (!negative) return;
     if (out) Negative(p, out, w, first, rows, !eight);
     if (eight && out2) Negative(p, out2, w, first, rows, true);
   } else {
-    (void)out2;
+    (void)out2, (void)from;
     if (negative && out) Negative(p, out, w, first, rows, false);
   }
 }
@@ -332,6 +340,13 @@ struct BandOutput {
   uint16_t* out2;
 };
 
+// The rows of a block: as many as fill about half of a core's L2 cache.
+template <typename T>
+uint32_t BlockRows(const Pipeline<T>* p, int w) {
+  const size_t rowBytes = size_t(w) * p->channels * sizeof(T);
+  return uint32_t(std::max<size_t>(1, (size_t(128) << 10) / std::max<size_t>(rowBytes, 1)));
+}
+
 // Rows at a time, so that every stage of a band finds its rows in cache;
 // with `demosaic`, the block's rows are demosaiced just before, and with
 // `output` they take the output stages just after.
@@ -340,13 +355,46 @@ void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
                 uint32_t rows, const RowDemosaic<T>* demosaic, const BandOutput<T>* output) {
   HistogramCounts* counts = plan.count ? &p->BandCounts(index) : nullptr;
   if (counts) counts->Clear();
-  const size_t rowBytes = size_t(f.w) * p->channels * sizeof(T);
-  const uint32_t step = uint32_t(std::max<size_t>(1, (size_t(128) << 10) / std::max<size_t>(rowBytes, 1)));
+  const size_t pitch = PaddedPitch<T>(size_t(f.w) * p->channels);
+  const uint32_t step = BlockRows(p, f.w);
+  const bool intoBand = demosaic && demosaic->intoBand;
   for (uint32_t r = 0; r < rows; r += step) {
     const uint32_t n = std::min(step, rows - r);
-    if (demosaic) DemosaicBilinearOutputRows(demosaic->level, demosaic->frame, int(first + r), int(n));
-    ColourRows(p, f, plan, first + r, n, counts);
-    if (output) OutputRows(p, f, output->out, output->out2, first + r, n);
+    T* band = f.work + size_t(first + r) * pitch;
+    if (intoBand) {
+      BayerFrame<T> block = demosaic->frame;
+      if constexpr (sizeof(T) == 2) block.dst = band = p->bandRows[index].data();
+      block.dstFirst = int(first + r);
+      DemosaicBilinearOutputRows(demosaic->level, block, int(first + r), int(n));
+    } else if (demosaic) {
+      DemosaicBilinearOutputRows(demosaic->level, demosaic->frame, int(first + r), int(n));
+    }
+    ColourRows(p, f, plan, first + r, n, counts, band);
+    if (output) OutputRows(p, f, output->out, output->out2, first + r, n, intoBand ? band : nullptr);
+  }
+}
+
+// True when a 16-bit frame's blocks may be demosaiced into the bands' own
+// buffers (see RowDemosaic), which are then ready for every band.
+template <typename T>
+bool DemosaicIntoBands(Pipeline<T>* p, const RawFrame<T>& f, const void* out, const uint16_t* out2,
+                       bool outputInBands) {
+  if constexpr (sizeof(T) == 1) {
+    (void)p, (void)f, (void)out, (void)out2, (void)outputInBands;
+    return false;
+  } else {
+    // A fourth sample would keep what the band's buffer held, not the work
+    // image's.
+    if (!outputInBands || out2 || !out || !EightBitOut(p) || p->channels != 3) return false;
+    if (p->work16.empty() || f.work != p->work16.data()) return false;
+    const size_t need = size_t(BlockRows(p, f.w)) * PaddedPitch16(size_t(f.w) * p->channels);
+    try {
+      for (unsigned k = 0; k <= p->workers.count(); ++k)
+        if (p->bandRows[k].size() < need) p->bandRows[k].resize(need);
+    } catch (const std::bad_alloc&) {
+      return false;  // the frame takes the work image instead
+    }
+    return true;
   }
 }
 
@@ -424,15 +472,18 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   // The 8-bit bilinear demosaic runs inside the colour bands, a block of
   // rows at a time, instead of as a pass of its own over the whole frame.
   // 16-bit colour stages read tables of 65,536 entries that the demosaic
-  // between blocks would push out of cache: there the frame pass is faster.
-  RowDemosaic<T> rowDemosaic{LibrarySimd(), {}};
-  const bool byRows = sizeof(T) == 1 && BeginRowDemosaic(p, still, f.pattern, p->bayerSites, method, f.w, f.h, f.in,
-                                                         f.work, rowDemosaic.frame);
+  // between blocks would push out of cache: there the frame pass is faster,
+  // unless the blocks go to the bands' own buffers, which saves writing and
+  // reading back the whole 16-bit image.
+  const bool outputInBands = OutputInBands(p, f, out);
+  RowDemosaic<T> rowDemosaic{LibrarySimd(), {}, DemosaicIntoBands(p, f, out, out2, outputInBands)};
+  const bool byRows =
+      (sizeof(T) == 1 || rowDemosaic.intoBand) &&
+      BeginRowDemosaic(p, still, f.pattern, p->bayerSites, method, f.w, f.h, f.in, f.work, rowDemosaic.frame);
   if (!byRows) DemosaicFrame(p, still, f.pattern, p->bayerSites, method, f.w, f.h, f.in, f.work);
   const bool mono = s.MonochromeEnable != 0;  // one value for every band of the frame
   const ColourPlan<T> plan = PlanColour(p, mono, histogram);
   const BandOutput<T> output{out, out2};
-  const bool outputInBands = OutputInBands(p, f, out);
   p->workers.Run(uint32_t(f.h), [&](unsigned band, uint32_t first, uint32_t rows) {
     ColourBand(p, f, plan, band, first, rows, byRows ? &rowDemosaic : nullptr, outputInBands ? &output : nullptr);
   });
