@@ -40,9 +40,10 @@ void Hook(Pipeline<T>* p, const RawFrame<T>& f, uint8_t stage) {
 }
 
 // Black level, white-balance tables and the raw table each map a site by its
-// colour alone, so one table per colour does all three in one banded pass.
+// colour alone, so one table per colour does all three: the R, G, B tables
+// of kTableSize entries, or null when no stage is on.
 template <typename T>
-void MosaicStages(Pipeline<T>* p, const RawFrame<T>& f) {
+const T* MosaicTables(Pipeline<T>* p) {
   const PipelineSettings& s = p->settings;
   const bool anyBlack = s.blackOffsets[0] || s.blackOffsets[1] || s.blackOffsets[2];
   const bool black = !p->ispSubtractsBlack && anyBlack;
@@ -54,7 +55,7 @@ void MosaicStages(Pipeline<T>* p, const RawFrame<T>& f) {
   else
     raw = p->rawTable16;
   if (!(s.stageMask & kStageLinear)) raw = nullptr;
-  if (!black && !wb && !raw) return;
+  if (!black && !wb && !raw) return nullptr;
   constexpr size_t n = Pipeline<T>::kTableSize;
   const uint32_t mask = sizeof(T) == 1 ? 0xFF : 0xFFFF, last = p->TableLast();
   std::vector<T>& tables = p->mosaicTables;
@@ -70,12 +71,56 @@ void MosaicStages(Pipeline<T>* p, const RawFrame<T>& f) {
       t[v] = x;
     }
   }
-  const T* const rgb[3] = {tables.data(), tables.data() + n, tables.data() + 2 * n};
-  const SimdLevel level = SimdFor(p->simd);
+  return tables.data();
+}
+
+// Raw rows [first, first + rows) through the tables of MosaicTables.
+template <typename T>
+void MosaicRows(const Pipeline<T>* p, const RawFrame<T>& f, const T* tables, int first, int rows) {
+  if (rows <= 0) return;
+  constexpr size_t n = Pipeline<T>::kTableSize;
+  const T* const rgb[3] = {tables, tables + n, tables + 2 * n};
+  ApplyBayerTablesAt(SimdFor(p->simd), f.in + size_t(first) * f.w, f.w, rows, f.pattern, uint32_t(first), rgb);
+}
+
+// The mosaic tables in a banded pass of their own.
+template <typename T>
+void MosaicStages(Pipeline<T>* p, const RawFrame<T>& f, const T* tables) {
+  p->workers.Run(uint32_t(f.h),
+                 [&](unsigned, uint32_t first, uint32_t rows) { MosaicRows(p, f, tables, int(first), int(rows)); });
+}
+
+// The image rows [first, last) of output rows [first, first + rows).
+struct ImageRows {
+  int first, last;
+};
+template <typename T>
+ImageRows ImageRowsOf(const RawFrame<T>& f, bool topDown, uint32_t first, uint32_t rows) {
+  const int a = topDown ? int(first) : f.h - int(first + rows);
+  return {a, a + int(rows)};
+}
+
+// A block of output rows reads the raw rows up to two past each end of it;
+// a band's own first and last two image rows are the only ones a
+// neighbouring band reads. So those are mapped first, every band at once,
+// and the rest of a band's rows only as its blocks reach them, while they
+// are cached: every row goes through the tables once, as in the pass of
+// their own.
+template <typename T>
+void MosaicBandEnds(Pipeline<T>* p, const RawFrame<T>& f, const T* tables, bool topDown) {
   p->workers.Run(uint32_t(f.h), [&](unsigned, uint32_t first, uint32_t rows) {
-    ApplyBayerTablesAt(level, f.in + size_t(first) * f.w, f.w, int(rows), f.pattern, first, rgb);
+    const ImageRows band = ImageRowsOf(f, topDown, first, rows);
+    const int head = std::min(band.first + 2, band.last), tail = std::max(head, band.last - 2);
+    MosaicRows(p, f, tables, band.first, head - band.first);
+    MosaicRows(p, f, tables, tail, band.last - tail);
   });
 }
+
+// Within a band, the rows between its two ends not mapped yet, in the order
+// its blocks go.
+struct MosaicInBand {
+  int low, high;  // [low, high): still to map
+};
 
 template <typename T>
 bool LevelRangeOn(const Pipeline<T>* p, bool mono) {
@@ -251,11 +296,14 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
 // bands) a block's rows go to the band's own small buffer, from which the
 // colour stages and the 8-bit conversion take them while cached: the
 // frame-sized 16-bit image is neither written nor read back.
+// `mosaic`, when set, holds the mosaic tables that each block's raw rows go
+// through just before (see MosaicBandEnds).
 template <typename T>
 struct RowDemosaic {
   SimdLevel level;
   BayerFrame<T> frame;
   bool intoBand = false;
+  const T* mosaic = nullptr;
 };
 
 template <typename T>
@@ -358,9 +406,28 @@ void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
   const size_t pitch = PaddedPitch<T>(size_t(f.w) * p->channels);
   const uint32_t step = BlockRows(p, f.w);
   const bool intoBand = demosaic && demosaic->intoBand;
+  const bool topDown = demosaic && demosaic->frame.topDown;
+  MosaicInBand todo{0, 0};
+  if (demosaic && demosaic->mosaic) {
+    const ImageRows own = ImageRowsOf(f, topDown, first, rows);
+    todo = {own.first + 2, own.last - 2};
+  }
   for (uint32_t r = 0; r < rows; r += step) {
     const uint32_t n = std::min(step, rows - r);
     T* band = f.work + size_t(first + r) * pitch;
+    if (todo.low < todo.high) {
+      // Top-down the blocks go down the image, bottom-up up it.
+      const ImageRows block = ImageRowsOf(f, topDown, first + r, n);
+      if (topDown) {
+        const int to = std::min(block.last + 2, todo.high);
+        MosaicRows(p, f, demosaic->mosaic, todo.low, to - todo.low);
+        todo.low = std::max(todo.low, to);
+      } else {
+        const int from = std::max(block.first - 2, todo.low);
+        MosaicRows(p, f, demosaic->mosaic, from, todo.high - from);
+        todo.high = std::min(todo.high, from);
+      }
+    }
     if (intoBand) {
       BayerFrame<T> block = demosaic->frame;
       if constexpr (sizeof(T) == 2) block.dst = band = p->bandRows[index].data();
@@ -466,7 +533,7 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   CorrectionStages(p, f);
   Hook(p, f, 'B');
   RawBalanceSteps(p, f.in, roi, bin, f.pattern);
-  MosaicStages(p, f);
+  const T* mosaic = MosaicTables(p);
   const PipelineSettings& s = p->settings;
   const uint8_t method = still ? s.StillDemosaic : s.VideoDemosaic;
   // The 8-bit bilinear demosaic runs inside the colour bands, a block of
@@ -477,9 +544,17 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   // reading back the whole 16-bit image.
   const bool outputInBands = OutputInBands(p, f, out);
   RowDemosaic<T> rowDemosaic{LibrarySimd(), {}, DemosaicIntoBands(p, f, out, out2, outputInBands)};
-  const bool byRows =
-      (sizeof(T) == 1 || rowDemosaic.intoBand) &&
-      BeginRowDemosaic(p, still, f.pattern, p->bayerSites, method, f.w, f.h, f.in, f.work, rowDemosaic.frame);
+  const bool rowsFit = (sizeof(T) == 1 || rowDemosaic.intoBand) && DemosaicsByRows(p, method);
+  // The mosaic tables go inside the blocks unless the stage hook is to see
+  // the mapped raw frame before the demosaic.
+  if (mosaic && rowsFit && !p->hooks.stage) {
+    rowDemosaic.mosaic = mosaic;
+    MosaicBandEnds(p, f, mosaic, p->upsideDown);
+  } else if (mosaic) {
+    MosaicStages(p, f, mosaic);
+  }
+  const bool byRows = rowsFit && BeginRowDemosaic(p, still, f.pattern, p->bayerSites, method, f.w, f.h, f.in, f.work,
+                                                  rowDemosaic.frame);
   if (!byRows) DemosaicFrame(p, still, f.pattern, p->bayerSites, method, f.w, f.h, f.in, f.work);
   const bool mono = s.MonochromeEnable != 0;  // one value for every band of the frame
   const ColourPlan<T> plan = PlanColour(p, mono, histogram);
