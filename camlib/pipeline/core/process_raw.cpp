@@ -187,11 +187,14 @@ struct ColourPlan {
   // The histogram counts the colour output before level range and curve,
   // so on a counted frame those two stay out of the folded tables.
   bool count = false;
-  bool folded = false;  // level range and curve are inside `post`
+  bool folded = false;   // level range and curve are inside `post`
+  bool negated = false;  // and the negative after them
 };
 
+// `negate`: the frame's negative may go into the tables as well, as the
+// last stage of every sample they map.
 template <typename T>
-ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono, bool count) {
+ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono, bool count, bool negate) {
   FusedColour& fused = p->fusedColour;
   fused.usable = false;
   ColourPlan<T> plan{mono, SimdFor(p->simd), nullptr, &fused, count, false};
@@ -219,6 +222,9 @@ ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono, bool count) {
     }
   }
   if constexpr (sizeof(T) == 1) {
+    plan.negated = negate && plan.folded;
+    if (plan.negated)
+      for (T& v : tables) v = T(255 - v);
     const uint8_t* const post[3] = {plan.post, plan.post + n, plan.post + 2 * n};
     const VignetTables* v = p->vignet.get();
     const double* gain = !v || v->gain.empty() ? nullptr : v->gain.data();
@@ -386,6 +392,7 @@ template <typename T>
 struct BandOutput {
   void* out;
   uint16_t* out2;
+  bool negated;  // the colour tables did the negative
 };
 
 // The rows of a block: as many as fill about half of a core's L2 cache.
@@ -437,7 +444,8 @@ void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
       DemosaicBilinearOutputRows(demosaic->level, demosaic->frame, int(first + r), int(n));
     }
     ColourRows(p, f, plan, first + r, n, counts, band);
-    if (output) OutputRows(p, f, output->out, output->out2, first + r, n, intoBand ? band : nullptr);
+    if (output && !output->negated)
+      OutputRows(p, f, output->out, output->out2, first + r, n, intoBand ? band : nullptr);
   }
 }
 
@@ -557,8 +565,12 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
                                                   rowDemosaic.frame);
   if (!byRows) DemosaicFrame(p, still, f.pattern, p->bayerSites, method, f.w, f.h, f.in, f.work);
   const bool mono = s.MonochromeEnable != 0;  // one value for every band of the frame
-  const ColourPlan<T> plan = PlanColour(p, mono, histogram);
-  const BandOutput<T> output{out, out2};
+  // An 8-bit frame's negative is its only output stage; with the output in
+  // the bands nothing comes between the colour tables and it.
+  const bool negative = (s.flags & kFlagNegative) != 0;
+  const ColourPlan<T> plan =
+      PlanColour(p, mono, histogram, sizeof(T) == 1 && outputInBands && negative && p->channels == 3);
+  const BandOutput<T> output{out, out2, plan.negated};
   p->workers.Run(uint32_t(f.h), [&](unsigned band, uint32_t first, uint32_t rows) {
     ColourBand(p, f, plan, band, first, rows, byRows ? &rowDemosaic : nullptr, outputInBands ? &output : nullptr);
   });
