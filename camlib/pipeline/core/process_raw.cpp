@@ -102,18 +102,21 @@ ImageRows ImageRowsOf(const RawFrame<T>& f, bool topDown, uint32_t first, uint32
 
 // A block of output rows reads the raw rows up to two past each end of it;
 // a band's own first and last two image rows are the only ones a
-// neighbouring band reads. So those are mapped first, every band at once,
-// and the rest of a band's rows only as its blocks reach them, while they
-// are cached: every row goes through the tables once, as in the pass of
-// their own.
+// neighbouring band reads. So those are mapped first, on the calling thread
+// (a few rows, where waking the workers once more would cost more), and the
+// rest of a band's rows only as its blocks reach them, while they are
+// cached: every row goes through the tables once, as in the pass of their
+// own.
 template <typename T>
 void MosaicBandEnds(Pipeline<T>* p, const RawFrame<T>& f, const T* tables, bool topDown) {
-  p->workers.Run(uint32_t(f.h), [&](unsigned, uint32_t first, uint32_t rows) {
+  for (unsigned k = 0; k <= p->workers.count(); ++k) {
+    uint32_t first = 0, rows = 0;
+    p->workers.BandOf(uint32_t(f.h), k, first, rows);
     const ImageRows band = ImageRowsOf(f, topDown, first, rows);
     const int head = std::min(band.first + 2, band.last), tail = std::max(head, band.last - 2);
     MosaicRows(p, f, tables, band.first, head - band.first);
     MosaicRows(p, f, tables, tail, band.last - tail);
-  });
+  }
 }
 
 // Within a band, the rows between its two ends not mapped yet, in the order
