@@ -27,9 +27,9 @@ struct Form {
 // The frame's samples: noise over the sample range, and in a 16-bit
 // pipeline a few stray samples above its maximum.
 template <typename T>
-std::vector<T> RawFrame(int width) {
+std::vector<T> RawFrame(int width, int height) {
   std::mt19937 rng(5);
-  std::vector<T> raw(size_t(width) * 61);
+  std::vector<T> raw(size_t(width) * height);
   for (size_t i = 0; i < raw.size(); ++i) {
     raw[i] = T(rng() & (sizeof(T) == 1 ? 0xFF : 0xFFF));
     if (sizeof(T) == 2 && i % 97 == 0) raw[i] = T(0x1000 + (rng() & 0xEFFF));
@@ -37,18 +37,19 @@ std::vector<T> RawFrame(int width) {
   return raw;
 }
 
-// The 16-bit colour image (out2) and the 8-bit output, one after the other.
-std::vector<uint8_t> Run(Pipeline<uint8_t>* p, uint8_t channels, int width) {
-  std::vector<uint8_t> raw = RawFrame<uint8_t>(width);
-  std::vector<uint8_t> out(PaddedPitch8(width * size_t(channels)) * 61, 0x5A);
+// The 16-bit colour image (out2, when `wide`) and the 8-bit output, one
+// after the other.
+std::vector<uint8_t> Run(Pipeline<uint8_t>* p, uint8_t channels, int width, int height, bool) {
+  std::vector<uint8_t> raw = RawFrame<uint8_t>(width, height);
+  std::vector<uint8_t> out(PaddedPitch8(width * size_t(channels)) * height, 0x5A);
   PL_ProcessRaw<uint8_t>(p, raw.data(), out.data(), nullptr, nullptr, 0, false);
   return out;
 }
-std::vector<uint8_t> Run(Pipeline<uint16_t>* p, uint8_t channels, int width) {
-  std::vector<uint16_t> raw = RawFrame<uint16_t>(width);
-  std::vector<uint16_t> wide(PaddedPitch16(width * size_t(channels)) * 61, 0x5A5A);
-  std::vector<uint8_t> out(PaddedPitch8(width * size_t(channels)) * 61, 0x5A);
-  PL_ProcessRaw<uint16_t>(p, raw.data(), out.data(), wide.data(), nullptr, 0, false);
+std::vector<uint8_t> Run(Pipeline<uint16_t>* p, uint8_t channels, int width, int height, bool withWide) {
+  std::vector<uint16_t> raw = RawFrame<uint16_t>(width, height);
+  std::vector<uint16_t> wide(withWide ? PaddedPitch16(width * size_t(channels)) * height : 0, 0x5A5A);
+  std::vector<uint8_t> out(PaddedPitch8(width * size_t(channels)) * height, 0x5A);
+  PL_ProcessRaw<uint16_t>(p, raw.data(), out.data(), withWide ? wide.data() : nullptr, nullptr, 0, false);
   const auto* bytes = reinterpret_cast<const uint8_t*>(wide.data());
   out.insert(out.begin(), bytes, bytes + wide.size() * 2);
   return out;
@@ -72,6 +73,10 @@ struct Layout {
   int width = 203;  // a remainder after the vector steps and the bands
   bool topDown = true;
   bool wholeFrame = false;  // demosaic the whole frame before the colour stages
+  // A 16-bit frame fills a 16-bit image as well; without it the pipeline's
+  // own work image lies between demosaic and the 8-bit output.
+  bool wide = true;
+  int height = 61;
 };
 
 template <typename T = uint8_t>
@@ -81,7 +86,7 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
   if (sizeof(T) == 2) fx.params.pixelFormat = 2;  // RAW12: a 12-bit pipeline
   fx.model.toneCurve = 1;
   fx.params.width = layout.width;
-  fx.params.height = 61;
+  fx.params.height = layout.height;
   fx.params.bayerPattern = 1;
   fx.params.upsideDown = layout.topDown;
   fx.params.colorBgr = bgr;
@@ -92,6 +97,8 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
   PipelineSettings& s = p->settings;
   s.flags |= kFlagToneFixed;
   s.levelLow[levelIndex] = 2;
+  // Black levels bring in the tables of the mosaic.
+  s.blackOffsets[0] = 3, s.blackOffsets[1] = 4, s.blackOffsets[2] = 5;
   s.vignetEnable = 1;
   PL_SetHSB(p.get(), 10, 140, 5);
   PL_SetContrastGamma(p.get(), 10, 110);
@@ -102,7 +109,7 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
     p->hooks.demosaic = WholeFrameBilinear<T>;
     p->hooks.demosaicCtx = p.get();
   }
-  return Run(p.get(), channels, layout.width);
+  return Run(p.get(), channels, layout.width, layout.height, layout.wide);
 }
 
 // Loads the library once for the suite: it reads the processor's vector
@@ -136,20 +143,30 @@ TEST_F(FusedFrameTest, SixteenBitVectorAndBandedRunsMatchThePlainOne) {
     }
 }
 
-// The 8-bit bilinear demosaic fills a block of rows at a time inside the
-// colour bands; the whole-frame kernel run before the colour stages gives the same
-// image, top-down and bottom-up, in every form. The wide frame makes
-// several blocks per band.
+// The bilinear demosaic fills a block of rows at a time inside the colour
+// bands (an 8-bit frame into its output, a 16-bit one with only an 8-bit
+// output into each band's own buffer), the mosaic tables mapping each
+// block's raw rows just before; the mosaic pass and the whole-frame kernel
+// run before the colour stages give the same image, top-down and bottom-up,
+// in every form. The wide frame makes several blocks per band; the low ones
+// bands of one to four rows, whose neighbours read all of them.
 TEST_F(FusedFrameTest, DemosaicByBlocksMatchesTheWholeFrame) {
-  for (const int width : {203, 6001})
+  struct Size {
+    int width, height;
+  };
+  for (const Size z : {Size{203, 61}, Size{6001, 61}, Size{37, 6}, Size{37, 17}})
     for (const bool topDown : {true, false})
       for (const uint8_t channels : {uint8_t(3), uint8_t(4)})
         for (const Form form : {Form{false, 1}, Form{true, 1}, Form{true, 8}}) {
-          const Layout blocks{width, topDown, false}, whole{width, topDown, true};
-          const std::string what = "width " + std::to_string(width) + ", top-down " + std::to_string(topDown) +
-                                   ", channels " + std::to_string(channels) + ", simd " + std::to_string(form.simd) +
-                                   ", processors " + std::to_string(form.processors);
+          const Layout blocks{z.width, topDown, false, false, z.height}, whole{z.width, topDown, true, false, z.height};
+          const std::string what = "size " + std::to_string(z.width) + " x " + std::to_string(z.height) +
+                                   ", top-down " + std::to_string(topDown) + ", channels " + std::to_string(channels) +
+                                   ", simd " + std::to_string(form.simd) + ", processors " +
+                                   std::to_string(form.processors);
           EXPECT_EQ(Process(form, channels, false, 0, blocks), Process(form, channels, false, 0, whole)) << what;
+          EXPECT_EQ(Process<uint16_t>(form, channels, false, 0, blocks),
+                    Process<uint16_t>(form, channels, false, 0, whole))
+              << what << ", 16-bit";
         }
 }
 

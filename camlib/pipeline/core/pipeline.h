@@ -213,6 +213,10 @@ struct Pipeline {
   size_t work16Size = 0;
   std::vector<uint16_t> work16;
   std::vector<uint8_t> rotateWork;  // turns by 90 or 270 degrees; sized on first use
+  // A few demosaiced rows per band (index as BandCounts), where a 16-bit
+  // frame's colour stages go straight to its 8-bit output: sized by the
+  // first such frame.
+  std::vector<uint16_t> bandRows[4];
   // The raw stage order's tables of one frame (the mosaic's per colour, the
   // colour output's last per channel) and its fused colour pass: rebuilt
   // each frame into buffers sized by the first, so frames allocate nothing.

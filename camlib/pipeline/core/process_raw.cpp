@@ -40,9 +40,10 @@ void Hook(Pipeline<T>* p, const RawFrame<T>& f, uint8_t stage) {
 }
 
 // Black level, white-balance tables and the raw table each map a site by its
-// colour alone, so one table per colour does all three in one banded pass.
+// colour alone, so one table per colour does all three: the R, G, B tables
+// of kTableSize entries, or null when no stage is on.
 template <typename T>
-void MosaicStages(Pipeline<T>* p, const RawFrame<T>& f) {
+const T* MosaicTables(Pipeline<T>* p) {
   const PipelineSettings& s = p->settings;
   const bool anyBlack = s.blackOffsets[0] || s.blackOffsets[1] || s.blackOffsets[2];
   const bool black = !p->ispSubtractsBlack && anyBlack;
@@ -54,7 +55,7 @@ void MosaicStages(Pipeline<T>* p, const RawFrame<T>& f) {
   else
     raw = p->rawTable16;
   if (!(s.stageMask & kStageLinear)) raw = nullptr;
-  if (!black && !wb && !raw) return;
+  if (!black && !wb && !raw) return nullptr;
   constexpr size_t n = Pipeline<T>::kTableSize;
   const uint32_t mask = sizeof(T) == 1 ? 0xFF : 0xFFFF, last = p->TableLast();
   std::vector<T>& tables = p->mosaicTables;
@@ -70,12 +71,59 @@ void MosaicStages(Pipeline<T>* p, const RawFrame<T>& f) {
       t[v] = x;
     }
   }
-  const T* const rgb[3] = {tables.data(), tables.data() + n, tables.data() + 2 * n};
-  const SimdLevel level = SimdFor(p->simd);
-  p->workers.Run(uint32_t(f.h), [&](unsigned, uint32_t first, uint32_t rows) {
-    ApplyBayerTablesAt(level, f.in + size_t(first) * f.w, f.w, int(rows), f.pattern, first, rgb);
-  });
+  return tables.data();
 }
+
+// Raw rows [first, first + rows) through the tables of MosaicTables.
+template <typename T>
+void MosaicRows(const Pipeline<T>* p, const RawFrame<T>& f, const T* tables, int first, int rows) {
+  if (rows <= 0) return;
+  constexpr size_t n = Pipeline<T>::kTableSize;
+  const T* const rgb[3] = {tables, tables + n, tables + 2 * n};
+  ApplyBayerTablesAt(SimdFor(p->simd), f.in + size_t(first) * f.w, f.w, rows, f.pattern, uint32_t(first), rgb);
+}
+
+// The mosaic tables in a banded pass of their own.
+template <typename T>
+void MosaicStages(Pipeline<T>* p, const RawFrame<T>& f, const T* tables) {
+  p->workers.Run(uint32_t(f.h),
+                 [&](unsigned, uint32_t first, uint32_t rows) { MosaicRows(p, f, tables, int(first), int(rows)); });
+}
+
+// The image rows [first, last) of output rows [first, first + rows).
+struct ImageRows {
+  int first, last;
+};
+template <typename T>
+ImageRows ImageRowsOf(const RawFrame<T>& f, bool topDown, uint32_t first, uint32_t rows) {
+  const int a = topDown ? int(first) : f.h - int(first + rows);
+  return {a, a + int(rows)};
+}
+
+// A block of output rows reads the raw rows up to two past each end of it;
+// a band's own first and last two image rows are the only ones a
+// neighbouring band reads. So those are mapped first, on the calling thread
+// (a few rows, where waking the workers once more would cost more), and the
+// rest of a band's rows only as its blocks reach them, while they are
+// cached: every row goes through the tables once, as in the pass of their
+// own.
+template <typename T>
+void MosaicBandEnds(Pipeline<T>* p, const RawFrame<T>& f, const T* tables, bool topDown) {
+  for (unsigned k = 0; k <= p->workers.count(); ++k) {
+    uint32_t first = 0, rows = 0;
+    p->workers.BandOf(uint32_t(f.h), k, first, rows);
+    const ImageRows band = ImageRowsOf(f, topDown, first, rows);
+    const int head = std::min(band.first + 2, band.last), tail = std::max(head, band.last - 2);
+    MosaicRows(p, f, tables, band.first, head - band.first);
+    MosaicRows(p, f, tables, tail, band.last - tail);
+  }
+}
+
+// Within a band, the rows between its two ends not mapped yet, in the order
+// its blocks go.
+struct MosaicInBand {
+  int low, high;  // [low, high): still to map
+};
 
 template <typename T>
 bool LevelRangeOn(const Pipeline<T>* p, bool mono) {
@@ -142,11 +190,14 @@ struct ColourPlan {
   // The histogram counts the colour output before level range and curve,
   // so on a counted frame those two stay out of the folded tables.
   bool count = false;
-  bool folded = false;  // level range and curve are inside `post`
+  bool folded = false;   // level range and curve are inside `post`
+  bool negated = false;  // and the negative after them
 };
 
+// `negate`: the frame's negative may go into the tables as well, as the
+// last stage of every sample they map.
 template <typename T>
-ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono, bool count) {
+ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono, bool count, bool negate) {
   FusedColour& fused = p->fusedColour;
   fused.usable = false;
   ColourPlan<T> plan{mono, SimdFor(p->simd), nullptr, &fused, count, false};
@@ -174,6 +225,9 @@ ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono, bool count) {
     }
   }
   if constexpr (sizeof(T) == 1) {
+    plan.negated = negate && plan.folded;
+    if (plan.negated)
+      for (T& v : tables) v = T(255 - v);
     const uint8_t* const post[3] = {plan.post, plan.post + n, plan.post + 2 * n};
     const VignetTables* v = p->vignet.get();
     const double* gain = !v || v->gain.empty() ? nullptr : v->gain.data();
@@ -199,11 +253,11 @@ void AfterColourOutput(Pipeline<T>* p, const ColourPlan<T>& plan, T* band, int w
   if (const T* curve = CurveOf(p)) ApplyCommonLut(band, w, int(rows), {curve, p->TableLast()}, p->channels);
 }
 
+// Rows [first, first + rows) of the frame, held at `band`.
 template <typename T>
 void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan, uint32_t first, uint32_t rows,
-                HistogramCounts* counts) {
+                HistogramCounts* counts, T* band) {
   const PipelineSettings& s = p->settings;
-  T* band = f.work + size_t(first) * PaddedPitch<T>(size_t(f.w) * p->channels);
   const VignetTables* v = p->vignet.get();
   const bool vignet = !f.roi && s.vignetEnable && v && !v->distance.empty() && !v->gain.empty();
   if constexpr (sizeof(T) == 1) {
@@ -246,11 +300,19 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
   AfterColourOutput(p, plan, band, f.w, rows, counts);
 }
 
-// A demosaic that fills output rows one block at a time (else null).
+// A demosaic that fills output rows one block at a time (else null). With
+// `intoBand` (16-bit frames whose work image nothing reads after the
+// bands) a block's rows go to the band's own small buffer, from which the
+// colour stages and the 8-bit conversion take them while cached: the
+// frame-sized 16-bit image is neither written nor read back.
+// `mosaic`, when set, holds the mosaic tables that each block's raw rows go
+// through just before (see MosaicBandEnds).
 template <typename T>
 struct RowDemosaic {
   SimdLevel level;
   BayerFrame<T> frame;
+  bool intoBand = false;
+  const T* mosaic = nullptr;
 };
 
 template <typename T>
@@ -268,23 +330,26 @@ bool EightBitOut(const Pipeline<T>* p) {
   return sizeof(T) == 1 || p->rgbMode == 0 || p->rgbMode == 2;
 }
 
-// The output stages of rows [first, first + rows) of a finished work image:
-// the 16-to-8 conversion, then the negative.
+// The output stages of rows [first, first + rows) of a finished work image
+// (held at `from`, else in the work image): the 16-to-8 conversion, then the
+// negative.
 template <typename T>
-void OutputRows(Pipeline<T>* p, const RawFrame<T>& f, void* out, uint16_t* out2, uint32_t first, uint32_t rows) {
+void OutputRows(Pipeline<T>* p, const RawFrame<T>& f, void* out, uint16_t* out2, uint32_t first, uint32_t rows,
+                const T* from = nullptr) {
   const bool negative = (p->settings.flags & kFlagNegative) != 0;
   const int w = f.w;
   if constexpr (sizeof(T) == 2) {
     const size_t n = size_t(w) * p->channels;
     const bool eight = EightBitOut(p);
+    if (!from) from = f.work + first * PaddedPitch16(n);
     if (eight && out)
-      Convert16To8(f.work + first * PaddedPitch16(n), static_cast<uint8_t*>(out) + first * PaddedPitch8(n), w,
-                   int(rows), p->channels, p->bitDepth, p->simd);
+      Convert16To8(from, static_cast<uint8_t*>(out) + first * PaddedPitch8(n), w, int(rows), p->channels, p->bitDepth,
+                   p->simd);
     if (!negative) return;
     if (out) Negative(p, out, w, first, rows, !eight);
     if (eight && out2) Negative(p, out2, w, first, rows, true);
   } else {
-    (void)out2;
+    (void)out2, (void)from;
     if (negative && out) Negative(p, out, w, first, rows, false);
   }
 }
@@ -330,7 +395,15 @@ template <typename T>
 struct BandOutput {
   void* out;
   uint16_t* out2;
+  bool negated;  // the colour tables did the negative
 };
+
+// The rows of a block: as many as fill about half of a core's L2 cache.
+template <typename T>
+uint32_t BlockRows(const Pipeline<T>* p, int w) {
+  const size_t rowBytes = size_t(w) * p->channels * sizeof(T);
+  return uint32_t(std::max<size_t>(1, (size_t(128) << 10) / std::max<size_t>(rowBytes, 1)));
+}
 
 // Rows at a time, so that every stage of a band finds its rows in cache;
 // with `demosaic`, the block's rows are demosaiced just before, and with
@@ -340,13 +413,66 @@ void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
                 uint32_t rows, const RowDemosaic<T>* demosaic, const BandOutput<T>* output) {
   HistogramCounts* counts = plan.count ? &p->BandCounts(index) : nullptr;
   if (counts) counts->Clear();
-  const size_t rowBytes = size_t(f.w) * p->channels * sizeof(T);
-  const uint32_t step = uint32_t(std::max<size_t>(1, (size_t(128) << 10) / std::max<size_t>(rowBytes, 1)));
+  const size_t pitch = PaddedPitch<T>(size_t(f.w) * p->channels);
+  const uint32_t step = BlockRows(p, f.w);
+  const bool intoBand = demosaic && demosaic->intoBand;
+  const bool topDown = demosaic && demosaic->frame.topDown;
+  MosaicInBand todo{0, 0};
+  if (demosaic && demosaic->mosaic) {
+    const ImageRows own = ImageRowsOf(f, topDown, first, rows);
+    todo = {own.first + 2, own.last - 2};
+  }
   for (uint32_t r = 0; r < rows; r += step) {
     const uint32_t n = std::min(step, rows - r);
-    if (demosaic) DemosaicBilinearOutputRows(demosaic->level, demosaic->frame, int(first + r), int(n));
-    ColourRows(p, f, plan, first + r, n, counts);
-    if (output) OutputRows(p, f, output->out, output->out2, first + r, n);
+    T* band = f.work + size_t(first + r) * pitch;
+    if (todo.low < todo.high) {
+      // Top-down the blocks go down the image, bottom-up up it.
+      const ImageRows block = ImageRowsOf(f, topDown, first + r, n);
+      if (topDown) {
+        const int to = std::min(block.last + 2, todo.high);
+        MosaicRows(p, f, demosaic->mosaic, todo.low, to - todo.low);
+        todo.low = std::max(todo.low, to);
+      } else {
+        const int from = std::max(block.first - 2, todo.low);
+        MosaicRows(p, f, demosaic->mosaic, from, todo.high - from);
+        todo.high = std::min(todo.high, from);
+      }
+    }
+    if (intoBand) {
+      BayerFrame<T> block = demosaic->frame;
+      if constexpr (sizeof(T) == 2) block.dst = band = p->bandRows[index].data();
+      block.dstFirst = int(first + r);
+      DemosaicBilinearOutputRows(demosaic->level, block, int(first + r), int(n));
+    } else if (demosaic) {
+      DemosaicBilinearOutputRows(demosaic->level, demosaic->frame, int(first + r), int(n));
+    }
+    ColourRows(p, f, plan, first + r, n, counts, band);
+    if (output && !output->negated)
+      OutputRows(p, f, output->out, output->out2, first + r, n, intoBand ? band : nullptr);
+  }
+}
+
+// True when a 16-bit frame's blocks may be demosaiced into the bands' own
+// buffers (see RowDemosaic), which are then ready for every band.
+template <typename T>
+bool DemosaicIntoBands(Pipeline<T>* p, const RawFrame<T>& f, const void* out, const uint16_t* out2,
+                       bool outputInBands) {
+  if constexpr (sizeof(T) == 1) {
+    (void)p, (void)f, (void)out, (void)out2, (void)outputInBands;
+    return false;
+  } else {
+    // A fourth sample would keep what the band's buffer held, not the work
+    // image's.
+    if (!outputInBands || out2 || !out || !EightBitOut(p) || p->channels != 3) return false;
+    if (p->work16.empty() || f.work != p->work16.data()) return false;
+    const size_t need = size_t(BlockRows(p, f.w)) * PaddedPitch16(size_t(f.w) * p->channels);
+    try {
+      for (unsigned k = 0; k <= p->workers.count(); ++k)
+        if (p->bandRows[k].size() < need) p->bandRows[k].resize(need);
+    } catch (const std::bad_alloc&) {
+      return false;  // the frame takes the work image instead
+    }
+    return true;
   }
 }
 
@@ -418,21 +544,36 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   CorrectionStages(p, f);
   Hook(p, f, 'B');
   RawBalanceSteps(p, f.in, roi, bin, f.pattern);
-  MosaicStages(p, f);
+  const T* mosaic = MosaicTables(p);
   const PipelineSettings& s = p->settings;
   const uint8_t method = still ? s.StillDemosaic : s.VideoDemosaic;
   // The 8-bit bilinear demosaic runs inside the colour bands, a block of
   // rows at a time, instead of as a pass of its own over the whole frame.
   // 16-bit colour stages read tables of 65,536 entries that the demosaic
-  // between blocks would push out of cache: there the frame pass is faster.
-  RowDemosaic<T> rowDemosaic{LibrarySimd(), {}};
-  const bool byRows = sizeof(T) == 1 && BeginRowDemosaic(p, still, f.pattern, p->bayerSites, method, f.w, f.h, f.in,
-                                                         f.work, rowDemosaic.frame);
+  // between blocks would push out of cache: there the frame pass is faster,
+  // unless the blocks go to the bands' own buffers, which saves writing and
+  // reading back the whole 16-bit image.
+  const bool outputInBands = OutputInBands(p, f, out);
+  RowDemosaic<T> rowDemosaic{LibrarySimd(), {}, DemosaicIntoBands(p, f, out, out2, outputInBands)};
+  const bool rowsFit = (sizeof(T) == 1 || rowDemosaic.intoBand) && DemosaicsByRows(p, method);
+  // The mosaic tables go inside the blocks unless the stage hook is to see
+  // the mapped raw frame before the demosaic.
+  if (mosaic && rowsFit && !p->hooks.stage) {
+    rowDemosaic.mosaic = mosaic;
+    MosaicBandEnds(p, f, mosaic, p->upsideDown);
+  } else if (mosaic) {
+    MosaicStages(p, f, mosaic);
+  }
+  const bool byRows = rowsFit && BeginRowDemosaic(p, still, f.pattern, p->bayerSites, method, f.w, f.h, f.in, f.work,
+                                                  rowDemosaic.frame);
   if (!byRows) DemosaicFrame(p, still, f.pattern, p->bayerSites, method, f.w, f.h, f.in, f.work);
   const bool mono = s.MonochromeEnable != 0;  // one value for every band of the frame
-  const ColourPlan<T> plan = PlanColour(p, mono, histogram);
-  const BandOutput<T> output{out, out2};
-  const bool outputInBands = OutputInBands(p, f, out);
+  // An 8-bit frame's negative is its only output stage; with the output in
+  // the bands nothing comes between the colour tables and it.
+  const bool negative = (s.flags & kFlagNegative) != 0;
+  const ColourPlan<T> plan =
+      PlanColour(p, mono, histogram, sizeof(T) == 1 && outputInBands && negative && p->channels == 3);
+  const BandOutput<T> output{out, out2, plan.negated};
   p->workers.Run(uint32_t(f.h), [&](unsigned band, uint32_t first, uint32_t rows) {
     ColourBand(p, f, plan, band, first, rows, byRows ? &rowDemosaic : nullptr, outputInBands ? &output : nullptr);
   });

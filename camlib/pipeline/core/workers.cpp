@@ -90,17 +90,23 @@ void BandWorkers::Run(uint32_t rows, const BandJob& job) {
     job(0, 0, rows);
     return;
   }
-  const uint32_t per = rows / (count_ + 1);
   job_ = &job;
   done_ = 0;
   for (unsigned i = 0; i < count_; ++i) {
-    bandStart_[i] = i * per;
-    bandRows_[i] = per;
+    BandOf(rows, i, bandStart_[i], bandRows_[i]);
     start_[i].Set();
   }
-  job(count_, count_ * per, rows - count_ * per);
+  uint32_t first = 0, count = 0;
+  BandOf(rows, count_, first, count);
+  job(count_, first, count);
   allDone_.Wait();
   job_ = nullptr;
+}
+
+void BandWorkers::BandOf(uint32_t rows, unsigned index, uint32_t& first, uint32_t& count) const {
+  const uint32_t per = rows / (count_ + 1);
+  first = index * per;
+  count = index < count_ ? per : rows - first;
 }
 
 }  // namespace vantrel::pl

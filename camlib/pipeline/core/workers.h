@@ -51,6 +51,9 @@ class BandWorkers {
   // the calling thread the rest at the end), runs `job` on all of them and
   // returns when every band is done.
   void Run(uint32_t rows, const BandJob& job);
+  // The first row and row count of band `index` (0 to count()) of `rows`,
+  // as Run splits them.
+  void BandOf(uint32_t rows, unsigned index, uint32_t& first, uint32_t& count) const;
 
  private:
   void Loop(unsigned index);

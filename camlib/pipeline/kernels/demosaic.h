@@ -31,9 +31,12 @@ struct BayerFrame {
   uint8_t bits;      // significant bits of a sample
   uint8_t channels;  // 3 or 4
   bool topDown;
+  // The first output row (memory order) that `dst` holds: a caller may have
+  // a few rows at a time written into a small buffer of its own.
+  int dstFirst = 0;
 
   size_t Pitch() const { return PaddedPitch<T>(size_t(width) * channels); }
-  T* Row(int y) const { return dst + size_t(topDown ? y : height - 1 - y) * Pitch(); }
+  T* Row(int y) const { return dst + size_t((topDown ? y : height - 1 - y) - dstFirst) * Pitch(); }
   const T* Raw(int y) const { return src + size_t(y) * size_t(width); }
   uint8_t Site(int x, int y) const { return sites[(pattern & 3) * 4 + (x & 1) * 2 + (y & 1)]; }
   int Max() const { return int(SampleMax<T>(bits)); }

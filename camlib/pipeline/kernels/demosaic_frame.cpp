@@ -59,9 +59,14 @@ void DemosaicFrame(Pipeline<T>* p, bool still, uint8_t pattern, const uint8_t* s
 }
 
 template <typename T>
+bool DemosaicsByRows(const Pipeline<T>* p, uint8_t method) {
+  return ByRows(method) && !p->hooks.demosaic;
+}
+
+template <typename T>
 bool BeginRowDemosaic(Pipeline<T>* p, bool still, uint8_t pattern, const uint8_t* sites, uint8_t method, int width,
                       int height, const T* src, T* dst, BayerFrame<T>& frame) {
-  if (!ByRows(method) || p->hooks.demosaic) return false;
+  if (!DemosaicsByRows(p, method)) return false;
   HostDemosaic(p, still, pattern, width, height, src, dst);  // the stage hook only
   frame = FrameOf(p, pattern, sites, width, height, src, dst);
   return true;
@@ -70,6 +75,7 @@ bool BeginRowDemosaic(Pipeline<T>* p, bool still, uint8_t pattern, const uint8_t
 #define VANTREL_DEMOSAIC_FRAME(T)                                                                                 \
   template void DemosaicFrame<T>(Pipeline<T>*, bool, uint8_t, const uint8_t*, uint8_t, int, int, const T*, T*);   \
   template RowBands WorkerBands<T>(Pipeline<T>*);                                                                 \
+  template bool DemosaicsByRows<T>(const Pipeline<T>*, uint8_t);                                                  \
   template bool BeginRowDemosaic<T>(Pipeline<T>*, bool, uint8_t, const uint8_t*, uint8_t, int, int, const T*, T*, \
                                     BayerFrame<T>&);
 VANTREL_DEMOSAIC_FRAME(uint8_t)

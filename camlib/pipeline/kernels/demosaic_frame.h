@@ -18,6 +18,10 @@ template <typename T>
 void DemosaicFrame(Pipeline<T>* p, bool still, uint8_t pattern, const uint8_t* sites, uint8_t method, int width,
                    int height, const T* src, T* dst);
 
+// True when BeginRowDemosaic would take the frame's `method`.
+template <typename T>
+bool DemosaicsByRows(const Pipeline<T>* p, uint8_t method);
+
 // The frame's demosaic a few rows at a time, so that the next stages find
 // them in cache: when the method is bilinear and no host callback replaces
 // it, runs the stage hook, sets `frame` for
