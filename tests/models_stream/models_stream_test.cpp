@@ -952,10 +952,12 @@ const std::vector<ModelCase> kGroup19Models = {
 INSTANTIATE_TEST_SUITE_P(Group19, ModelsStream, ::testing::ValuesIn(kGroup19Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
-// Model group 20: every row of each model whose camera object is built.
+// Model group 20: every row of each model whose camera object is built
+// (EXCCD00430KPE has only complementary-colour formats, no RAW8, so its
+// frames are tested with its model).
 // clang-format off
 const std::vector<ModelCase> kGroup20Models = {
-    {"EXCCD00430KMC", 0x8045}, {"EXCCD00430KMD", 0x8047}, {"EXCCD00430KPD", 0x8044}, {"EXCCD00430KPE", 0x8046},
+    {"EXCCD00430KMC", 0x8045}, {"EXCCD00430KMD", 0x8047}, {"EXCCD00430KPD", 0x8044},
 };
 // clang-format on
 
