@@ -27,9 +27,11 @@ constexpr CcdProduct kProducts[] = {
     {0x804D, 748, 578, 1, 0, 8, 28.0, 0x000A},      {0x804C, 748, 578, 1, 0, 8, 28.0, 0x000A},
     {0x804B, 748, 576, 0, 1, 8, 28.0, 0x000A},      {0x804A, 748, 576, 0, 1, 8, 28.0, 0x000A},
     {0x805A, 748, 576, 0, 1, 12, 28.6364, 0x000A},  {0x814D, 1360, 1024, 0, 0, 12, 28.6364, 0x000D},
-    // The two-field cameras without a frame gate (the gate register stays open).
+    // Cameras without a frame gate (the gate register stays open): the
+    // two-field ones and the 1360 one on its fixed line.
     {0x8045, 748, 578, 1, 0, 8, 28.0, 0x000A},      {0x8047, 748, 578, 1, 0, 8, 28.0, 0x000A},
     {0x8044, 748, 578, 0, 0, 8, 28.0, 0x000A},      {0x8046, 748, 576, 0, 1, 8, 28.0, 0x000A},
+    {0x814F, 1360, 1024, 1, 0, 8, 28.6364, 0x000D},
 };
 // clang-format on
 
