@@ -958,7 +958,7 @@ INSTANTIATE_TEST_SUITE_P(Group19, ModelsStream, ::testing::ValuesIn(kGroup19Mode
 // clang-format off
 const std::vector<ModelCase> kGroup20Models = {
     {"EXCCD00430KMC", 0x8045}, {"EXCCD00430KMD", 0x8047}, {"EXCCD00430KPD", 0x8044},
-    {"EXCCD01400KMB", 0x814F},
+    {"EXCCD01400KMB", 0x814F}, {"EXCCD01400KPC", 0x814E},
 };
 // clang-format on
 

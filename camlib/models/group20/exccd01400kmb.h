@@ -1,31 +1,15 @@
 // EXCCD01400KMB (exccd01400kmb, listed as EXCCD01400KMA): the 1360 x 1024
 // progressive CCD on USB 2.0 on one fixed line of 1834 clocks at 14.3182 or
 // 28.6364 MHz, without a frame gate; monochrome, 6.45 um pixels. Its board
-// takes the 1360 program in the alternate AFE form and is opened without
-// the legacy steps.
+// is opened without the legacy steps.
 #pragma once
 
-#include "models/ccd/ccd_afe.h"
-#include "models/ccd/ccd_sensor.h"
+#include "models/group20/ccd_1360_fixed.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::exccd01400kmb {
 
-// The exposure counts whole lines of 1834 / f us; a frame is at least 1054
-// lines long.
-inline constexpr CcdSensor kSensor = [] {
-  CcdSensor s;
-  s.afe = &kAfe1360;
-  s.timing = {474, 1834, 392, 30, 1054};
-  s.speedRowZeroAt = 1;
-  s.slowClockMHz = 14.3182;
-  s.fastClockMHz = 28.6364;
-  s.exposure = CcdExposure::kLineTime;
-  s.gainOutOfRange = 225;
-  s.runMode = 1;
-  s.legacyOpenSteps = false;
-  return s;
-}();
+inline constexpr CcdSensor kSensor = Ccd1360Fixed(false);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"EXCCD01400KMA", "exccd01400kmb")
