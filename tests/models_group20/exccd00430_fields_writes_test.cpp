@@ -29,8 +29,8 @@ std::string FieldGroups(const Timing& t, uint32_t pulseLow) {
   std::string out;
   for (uint32_t k = 0; k < 5; ++k) {
     const uint32_t base = 0x4C8 + 20 * k;
-    out += (k ? "; " : "") + ccd::PatternGroup(base, k == 3 ? 0x054 : base, t.ll, s[k], u[k],
-                                               t.pp * 8192 + pulseLow, 0xE00000, 0x54004, 0x13C003);
+    out += (k ? "; " : "") + ccd::PatternGroup(base, k == 3 ? 0x054 : base, t.ll, s[k], u[k], t.pp * 8192 + pulseLow,
+                                               0xE00000, 0x54004, 0x13C003);
   }
   return out;
 }
@@ -54,13 +54,10 @@ std::vector<Wr> FieldProgram(const Timing& t, uint32_t pulseLow, uint32_t row030
 // The board's twelve pairs: frame length, blanking, line length, vertical
 // blanking, the strobe pulsed, run mode 2 (two fields) last.
 std::vector<Wr> FieldBoard(const Timing& t) {
-  return Parse(With(ccd::kFpgaFixed, {{"FL", Hex(t.fl)},
-                                      {"HB", Hex(t.hb)},
-                                      {"LL", Hex(t.ll)},
-                                      {"VB", Hex(t.vb)},
-                                      {"HBD", "0"},
-                                      {"RUN", "2"}}),
-               'F');
+  return Parse(
+      With(ccd::kFpgaFixed,
+           {{"FL", Hex(t.fl)}, {"HB", Hex(t.hb)}, {"LL", Hex(t.ll)}, {"VB", Hex(t.vb)}, {"HBD", "0"}, {"RUN", "2"}}),
+      'F');
 }
 
 std::vector<Wr> Seq(std::initializer_list<std::vector<Wr>> parts) {
@@ -79,8 +76,11 @@ TEST(Exccd00430Fields, StartUpSendsTheProgramOfTheSpeedIndex) {
     Timing timing;
     uint32_t pulseLow, row030;
   } cases[] = {
-      {"kmc", kKmc, 1, k578, 0x2A, 0}, {"kmd", kKmd, 1, k578, 0x2A, 0}, {"kpd at speed 0", kKpd, 0, k578, 0x2A, 1},
-      {"kpe", kKpe, 1, k576, 0x2B, 0}, {"kpe at speed 0", kKpe, 0, k576, 0x2B, 1},
+      {"kmc", kKmc, 1, k578, 0x2A, 0},
+      {"kmd", kKmd, 1, k578, 0x2A, 0},
+      {"kpd at speed 0", kKpd, 0, k578, 0x2A, 1},
+      {"kpe", kKpe, 1, k576, 0x2B, 0},
+      {"kpe at speed 0", kKpe, 0, k576, 0x2B, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,8 +91,12 @@ TEST(Exccd00430Fields, StartUpSendsTheProgramOfTheSpeedIndex) {
     cam.Clear();
     ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
     const std::vector<StampedWr> writes = CcdWrites(cam);
-    ExpectWrites(writes, Seq({kAny, {{'F', 0x0008, 0}}, FieldProgram(c.timing, c.pulseLow, c.row030),
-                              FieldBoard(c.timing), {{'P', 0, 50}}, {{'L', 0, 3}}}));
+    ExpectWrites(writes, Seq({kAny,
+                              {{'F', 0x0008, 0}},
+                              FieldProgram(c.timing, c.pulseLow, c.row030),
+                              FieldBoard(c.timing),
+                              {{'P', 0, 50}},
+                              {{'L', 0, 3}}}));
     EXPECT_TRUE(std::none_of(writes.begin(), writes.end(), [](const StampedWr& w) {
       return w.write.kind == 'F' && w.write.reg == 0x000A;
     })) << "a frame gate written";

@@ -19,9 +19,9 @@ constexpr uint32_t kHb = 474, kLl = 1834, kPp = 392, kVb = 30, kFl = 1054;
 // 0x47F = FL x 8192, 0x480 = LL + 0x3FFE000, 0x022 = VB x 8192 + HB; row
 // 0x030 is 0 at speed index 1, 1 at any other.
 std::vector<Wr> Program(uint32_t row030) {
-  const std::string groups = ccd::PatternGroup(0x450, 0x450, kLl, 0x90, 0, kPp * 8192 + 0x38, 0, 0x70010, 0x33C010) +
-                             "; " +
-                             ccd::PatternGroup(0x464, 0x464, kLl, 0x90, 0x80000, kPp * 8192 + 0x38, 0, 0x70010, 0x33C010);
+  const std::string groups =
+      ccd::PatternGroup(0x450, 0x450, kLl, 0x90, 0, kPp * 8192 + 0x38, 0, 0x70010, 0x33C010) + "; " +
+      ccd::PatternGroup(0x464, 0x464, kLl, 0x90, 0x80000, kPp * 8192 + 0x38, 0, 0x70010, 0x33C010);
   return Parse(With(ccd::kProgram1360, {{"GROUPS", groups},
                                         {"47F", Hex(kFl * 8192)},
                                         {"480", Hex(kLl + 0x3FFE000)},
@@ -32,16 +32,15 @@ std::vector<Wr> Program(uint32_t row030) {
 
 // The board's twelve pairs, run mode 1 (one progressive frame) last.
 std::vector<Wr> Board() {
-  return Parse(With(ccd::kFpgaFixed, {{"FL", Hex(kFl)}, {"HB", Hex(kHb)}, {"LL", Hex(kLl)}, {"VB", Hex(kVb)},
-                                      {"HBD", "0"}, {"RUN", "1"}}),
-               'F');
+  return Parse(
+      With(ccd::kFpgaFixed,
+           {{"FL", Hex(kFl)}, {"HB", Hex(kHb)}, {"LL", Hex(kLl)}, {"VB", Hex(kVb)}, {"HBD", "0"}, {"RUN", "1"}}),
+      'F');
 }
 
 // Run mode cleared, the program, the board's table, 50 ms, legacy step 3.
 TEST(Exccd01400Fixed, StartUpSendsTheProgramOfTheSpeedIndex) {
-  const struct {
-    uint16_t pid, speed;
-  } cases[] = {{kKmb, 1}, {kKmb, 0}, {kKpc, 1}};
+  const struct { uint16_t pid, speed; } cases[] = {{kKmb, 1}, {kKmb, 0}, {kKpc, 1}};
   for (const auto& [pid, speed] : cases) {
     SCOPED_TRACE(pid);
     SCOPED_TRACE(speed);
@@ -91,8 +90,8 @@ void StartAt(CmosCamera& cam, uint16_t speed) {
 // gain code (K 495, 225 outside 100 % to 500 %) and stop in one table.
 TEST(Exccd01400Fixed, ExposureGainAndStop) {
   const auto frame = [](uint32_t c) {
-    return std::vector<Wr>{{'F', 0x0000, c & 0xFFFF}, {'F', 0x0001, c >> 16}, {'F', 0x0009, 1}, {'P', 0, 10},
-                           {'F', 0x0009, 0}};
+    return std::vector<Wr>{
+        {'F', 0x0000, c & 0xFFFF}, {'F', 0x0001, c >> 16}, {'F', 0x0009, 1}, {'P', 0, 10}, {'F', 0x0009, 0}};
   };
   const auto seq = [](std::vector<Wr> a, const std::vector<Wr>& b) {
     Append(a, b);
