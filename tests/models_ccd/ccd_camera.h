@@ -42,6 +42,17 @@ class ParamCamera {
   HNerilux handle = nullptr;
 };
 
+// A camera started, then set to speed index `speed` without reprogramming
+// (the fixed-timing cameras read it at their next exposure), its transcript
+// cleared.
+inline void StartedAtSpeed(CmosCamera& cam, uint16_t speed) {
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  cam.Pl().speed = speed;
+  cam.Clear();
+}
+
 // Product identifiers of the CCD cameras, by internal name.
 constexpr uint16_t kExccd00300kma = 0x8306, kExccd00300kmb = 0x8307, kExccd00300kmc = 0x8309, kExccd00300kpa = 0x830A,
                    kExccd00430kma = 0x804D, kExccd00430kmb = 0x804C, kExccd00430kpa = 0x804B, kExccd00430kpb = 0x804A,

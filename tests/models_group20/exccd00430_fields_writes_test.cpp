@@ -102,15 +102,6 @@ TEST(Exccd00430Fields, StartUpSendsTheProgramOfTheSpeedIndex) {
   }
 }
 
-// A started camera at `speed`, its transcript cleared.
-void StartAt(CmosCamera& cam, uint16_t speed) {
-  ASSERT_NE(nullptr, cam.handle);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  cam.Pl().speed = speed;
-  cam.Clear();
-}
-
 // Lines b = trunc(t x f / 960), f 28 MHz at speed index 1, 14 MHz at 0; the
 // frame c = 314 below 314 lines, else b + 1; AFE 0x064 = (c - b) << 12, then
 // the board's frame length c (low and high halves) and the strobe pulse.
@@ -129,7 +120,7 @@ TEST(Exccd00430Fields, ExposureSetsTheFrameLength) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CmosCamera cam(c.pid);
-    StartAt(cam, c.speed);
+    StartedAtSpeed(cam, c.speed);
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
     // clang-format off
     ExpectWrites(CcdWrites(cam), {{'T', 0x064, c.sweep}, {'F', 0x0000, c.frame & 0xFFFF}, {'F', 0x0001, c.frame >> 16},
@@ -148,7 +139,7 @@ TEST(Exccd00430Fields, GainCodeOrTheOutOfRangeCode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.percent);
     CmosCamera cam(c.pid);
-    StartAt(cam, 1);
+    StartedAtSpeed(cam, 1);
     EXPECT_EQ(S_OK, cam.Dev().SetExpoGain(c.percent));
     ExpectWrites(CcdWrites(cam), {{'T', 0x005, c.code}});
   }
@@ -159,7 +150,7 @@ TEST(Exccd00430Fields, StopPutsTheFrontEndInStandby) {
   for (uint16_t pid : {kKmc, kKpe}) {
     SCOPED_TRACE(pid);
     CmosCamera cam(pid);
-    StartAt(cam, 1);
+    StartedAtSpeed(cam, 1);
     EXPECT_EQ(S_OK, cam.Api()->StopCamera());
     ExpectWrites(CcdWrites(cam), {{'T', 0x000, 3}});
   }

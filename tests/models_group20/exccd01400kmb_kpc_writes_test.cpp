@@ -76,14 +76,6 @@ TEST(Exccd01400Fixed, EarlyFirmwareOpensWithoutLegacySteps) {
   }
 }
 
-void StartAt(CmosCamera& cam, uint16_t speed) {
-  ASSERT_NE(nullptr, cam.handle);
-  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
-  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
-  cam.Pl().speed = speed;
-  cam.Clear();
-}
-
 // Lines b = trunc(t / (1834 / f)), f 28.6364 MHz at speed index 1, 14.3182
 // at 0; frame c = 1054 below 1054 lines, else b + 1; AFE 0x064 = (c - b)
 // << 12, then the board's frame length and the strobe pulse. Exposure,
@@ -119,7 +111,7 @@ TEST(Exccd01400Fixed, ExposureGainAndStop) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CmosCamera cam(c.pid);
-    StartAt(cam, c.speed);
+    StartedAtSpeed(cam, c.speed);
     const HRESULT hr = c.what == 0   ? cam.Dev().SetExpoTime(c.arg)
                        : c.what == 1 ? cam.Dev().SetExpoGain(static_cast<uint16_t>(c.arg))
                                      : cam.Api()->StopCamera();
