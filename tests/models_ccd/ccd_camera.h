@@ -18,6 +18,41 @@
 
 namespace vantrel::test {
 
+// A camera opened with open parameters after its path.
+class ParamCamera {
+ public:
+  ParamCamera(uint16_t product, const char* params, void (*tweak)(VsimConfig&) = nullptr) {
+    VsimConfig config{};
+    vsim_default_config(product, &config);
+    if (tweak) tweak(config);
+    id = vsim_add(&config);
+    char text[120];
+    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d%s", product, id, params);
+    const std::string narrow(text);
+    handle = Nerilux_Open(std::u16string(narrow.begin(), narrow.end()).c_str());
+  }
+  ~ParamCamera() {
+    if (handle) Impl()->Delete();
+    if (id) vsim_unplug(id);
+  }
+  ParamCamera(const ParamCamera&) = delete;
+  ParamCamera& operator=(const ParamCamera&) = delete;
+  BaseImpl* Impl() const { return static_cast<BaseImpl*>(reinterpret_cast<ICam*>(handle)); }
+  int id = 0;
+  HNerilux handle = nullptr;
+};
+
+// A camera started, then set to speed index `speed` without reprogramming
+// (the fixed-timing cameras read it at their next exposure), its transcript
+// cleared.
+inline void StartedAtSpeed(CmosCamera& cam, uint16_t speed) {
+  ASSERT_NE(nullptr, cam.handle);
+  ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+  ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
+  cam.Pl().speed = speed;
+  cam.Clear();
+}
+
 // Product identifiers of the CCD cameras, by internal name.
 constexpr uint16_t kExccd00300kma = 0x8306, kExccd00300kmb = 0x8307, kExccd00300kmc = 0x8309, kExccd00300kpa = 0x830A,
                    kExccd00430kma = 0x804D, kExccd00430kmb = 0x804C, kExccd00430kpa = 0x804B, kExccd00430kpb = 0x804A,

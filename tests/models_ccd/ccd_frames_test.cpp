@@ -12,28 +12,6 @@
 namespace vantrel::test {
 namespace ccd_frames_test {
 
-// A camera opened with open parameters after its path.
-class ParamCamera {
- public:
-  ParamCamera(uint16_t product, const char* params, void (*tweak)(VsimConfig&) = nullptr) {
-    VsimConfig config{};
-    vsim_default_config(product, &config);
-    if (tweak) tweak(config);
-    id = vsim_add(&config);
-    char text[120];
-    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d%s", product, id, params);
-    const std::string narrow(text);
-    handle = Nerilux_Open(std::u16string(narrow.begin(), narrow.end()).c_str());
-  }
-  ~ParamCamera() {
-    if (handle) Impl()->Delete();
-    if (id) vsim_unplug(id);
-  }
-  BaseImpl* Impl() const { return static_cast<BaseImpl*>(reinterpret_cast<ICam*>(handle)); }
-  int id = 0;
-  HNerilux handle = nullptr;
-};
-
 void Chart(VsimConfig& c) { c.scene = VSIM_SCENE_CHART; }
 
 struct Frame {

@@ -69,7 +69,7 @@ CcdBoardBase::CcdBoardBase(const CcdSensor& sensor, const CamModel* model, Implc
   }
 }
 
-HRESULT CcdBoardBase::OpenBoard() { return bOpenUSB(true, false); }
+HRESULT CcdBoardBase::OpenBoard() { return bOpenUSB(sensor_.legacyOpenSteps, false); }
 
 HRESULT CcdBoardBase::RunFpga(const uint16_t* pairs, uint16_t count, bool stops) {
   const HRESULT hr = bWriteFPGATable(pairs, count);

@@ -70,6 +70,9 @@ struct CcdSensor {
   uint16_t lineBytes = 0;   // kTwoField: a line's bytes at 8 bits per sample
   uint16_t linesPerField = 0;
   bool blocksFromWindow = false;  // kTwoField: the block count from width x height, not frameBytes
+  // The open's legacy steps on early firmware; boards whose firmware starts
+  // without them are opened bare.
+  bool legacyOpenSteps = true;
 };
 
 // The interlaced 748-column sensor read as two fields of `linesPerField`

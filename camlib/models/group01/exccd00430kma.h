@@ -6,20 +6,10 @@
 #pragma once
 
 #include "models/ccd/ccd_sensor.h"
+#include "models/common/ccd_fields_578.h"
 #include "models/group01/tables.h"
 
 namespace vantrel::group01::exccd00430kma {
-
-inline constexpr AfeReplacement kRows[] = {{0x52C, 0x1060}, {0x538, 0x820}};
-
-inline constexpr CcdSensor Fields578(bool blocksFromWindow) {
-  CcdSensor s = TwoFieldSensor({212, 960, 133, 25, 314}, 289);
-  s.afeRows.rows = kRows;
-  s.afeRows.count = 2;
-  s.afeRows.pulseLow = 0x2A;
-  s.blocksFromWindow = blocksFromWindow;
-  return s;
-}
 
 inline constexpr CcdSensor kExccd00430kma = Fields578(true);
 inline constexpr CcdSensor kExccd00430kmb = Fields578(false);

@@ -1,18 +1,22 @@
-// EXCCD00430KMD (exccd00430kmd): the 748 x 578 interlaced CCD sensor read in
-// two fields, on USB 2.0; monochrome, 8.6 x 8.3 um pixels. Its camera object is
-// not built yet: its row refuses the open.
+// EXCCD00430KMD (exccd00430kmd): the 748 x 578 interlaced CCD read as two fields
+// of 289 lines, on USB 2.0, without a frame gate; monochrome, 8.6 x 8.3 um
+// pixels. It counts the frame's blocks from the frame's 432,344 bytes.
 #pragma once
 
+#include "models/ccd/ccd_sensor.h"
+#include "models/common/ccd_fields_578.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::exccd00430kmd {
+
+inline constexpr CcdSensor kSensor = Ungated(Fields578(false));
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"EXCCD00430KMD", "exccd00430kmd")
     .Usb(0x8047)
     .Flags(f::kVariant2 | f::kMono | f::kRaw8).Speed(1, 1).Resolutions(kRes748x578).PixelSize(8.6f, 8.3f)
     .FrameBytes(928944).BlockSize(95744).Mosaic(kMono).Fields(2).MaxGain(500).Exposure(203, 3600000000u, 50000)
-    .Factory(NoCameraObjectYet);
+    .Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group20::exccd00430kmd
