@@ -952,6 +952,16 @@ const std::vector<ModelCase> kGroup19Models = {
 INSTANTIATE_TEST_SUITE_P(Group19, ModelsStream, ::testing::ValuesIn(kGroup19Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 20: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup20Models = {
+    {"ATR3CCD01430KPB", 0x101B}, {"ATR3CCD01430KPB_USB2", 0x102F},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group20, ModelsStream, ::testing::ValuesIn(kGroup20Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace models_stream_test
 }  // namespace vantrel::test
 
@@ -993,6 +1003,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup17Models.data(), kGroup17Models.data() + kGroup17Models.size());
   if (!owner) owner = first(kGroup18Models.data(), kGroup18Models.data() + kGroup18Models.size());
   if (!owner) owner = first(kGroup19Models.data(), kGroup19Models.data() + kGroup19Models.size());
+  if (!owner) owner = first(kGroup20Models.data(), kGroup20Models.data() + kGroup20Models.size());
   return owner && owner->product == row.product;
 }
 

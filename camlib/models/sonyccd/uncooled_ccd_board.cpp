@@ -3,7 +3,9 @@
 // sample width, link, timing and frame read, with the uncooled board's open
 // (the board read at once, 30 ms after each miss), no temperature, the
 // family's version, its trigger modes without a trigger source, its two
-// forms of start and its stop. Compiled once; a model is its description.
+// forms of start and its stop; the cooled 1376 cameras of the same start
+// add the cooled camera's temperature, trigger source and version.
+// Compiled once; a model is its description.
 #include "models/sonyccd/uncooled_ccd_board.h"
 
 #include "models/sonyccd/cooled_ccd_camera.h"
@@ -55,6 +57,7 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
   // Video runs the sensor, a software trigger stops it; no trigger source is
   // chosen, so an external trigger leaves the sensor as it was.
   void SetTriggerMode() override {  // 22
+    if (u_.cooled) return SwitchSonyCcdTrigger(*this);
     if (triggerMode == 0) {
       Trigger(0xFFFF);
     } else if (triggerMode == 1) {
@@ -64,11 +67,14 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
     host::SleepMs(30);
   }
 
-  // No temperature sensor on these cameras.
-  HRESULT GetTemperature(int16_t*) override { return E_NOTIMPL; }  // 38
+  // No temperature sensor on the uncooled cameras.
+  HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    return u_.cooled ? SonyCcdTemperature(*this, temperature) : E_NOTIMPL;
+  }
 
+  // The cooled cameras' boards always keep a version.
   HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    return ReadSonyCcdFpgaVersion(*this, version, false);
+    return ReadSonyCcdFpgaVersion(*this, version, u_.cooled);
   }
 
   HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
@@ -85,7 +91,7 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
   // sensor's second answer.
   HRESULT SelectSensor(uint32_t start) {
     const uint32_t id = cb::kSensorAnswer | d_.sensorId;
-    const uint32_t second = u_.start == UncooledCcdStart::kClockWord ? id + kSecondAnswer : 0;
+    const uint32_t second = u_.start == UncooledCcdStart::kClockWord && !u_.cooled ? id + kSecondAnswer : 0;
     return PollChipId32(*this, {d_.sensorIdRegister, id, cb::kSensorLimitMs + 1, kPollPauseMs, false, second}, start,
                         "InitSensor");
   }

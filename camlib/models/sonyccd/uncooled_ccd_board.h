@@ -2,7 +2,8 @@
 // registers of the cooled cameras (cooled_ccd_board.h): the same timing,
 // gain, sensor selection and link set-up, read by a camera that reads no
 // temperature, answers the board's version only when the board keeps one,
-// and starts its sensor in one of two forms. The family camera
+// and starts its sensor in one of two forms; the cooled cameras of the 1376
+// sensor's start (`cooled`) share it. The family camera
 // (UncooledCcdBoardCamera, sonyccd/uncooled_ccd_board.cpp, compiled once)
 // reads it.
 #pragma once
@@ -46,6 +47,10 @@ struct UncooledCcdBoardDesc {
   // = (b << 13) + `e0`, no 0x003A) in place of the cooled boards' 18.
   bool speedRows20;
   uint32_t e0;
+  // The cooled cameras of the 1376 sensor start the same way (kClockWord)
+  // but read the sensor's temperature, choose the trigger source, take the
+  // board's version as read and know the sensor's first answer alone.
+  bool cooled = false;
 };
 
 ICam* NewUncooledCcdBoardCamera(const UncooledCcdBoardDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
