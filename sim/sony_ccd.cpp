@@ -11,6 +11,7 @@
 #include "models/group19/u3ccd01430kpa.h"
 #include "models/group19/u3ccd09190kpa.h"
 #include "models/group19/u3ccd12050kpa.h"
+#include "models/group20/atr3ccd01430kma.h"
 #include "models/group20/atr3ccd01430kpb.h"
 
 namespace vsim {
@@ -101,6 +102,8 @@ constexpr SonyCcdProduct kProducts[] = {Usb3Of<a06050::kEntryKma>(kSensor2748),
                                         Usb2Of<g19::u3ccd09190kpa::kEntry>(k3388Uncooled),
                                         Usb3Of<g19::u3ccd12050kpa::kEntry>(k4248Uncooled),
                                         Usb2Of<g19::u3ccd12050kpa::kEntry>(k4248Uncooled),
+                                        Usb3Of<g20::atr3ccd01430kma::kEntry>(k1376CooledStart),
+                                        Usb2Of<g20::atr3ccd01430kma::kEntry>(k1376CooledStart),
                                         Usb3Of<g20::atr3ccd01430kpb::kEntry>(k1376CooledStart),
                                         Usb2Of<g20::atr3ccd01430kpb::kEntry>(k1376CooledStart)};
 

@@ -1,7 +1,7 @@
 // The 1376 x 1040 cooled Sony CCD of ATR3CCD01430KMA and ATR3CCD01430KPB:
 // the same board and start as the uncooled 1376 cameras
 // (sonyccd/uncooled_ccd_board.cpp) with the cooled cameras' temperature,
-// trigger source and version.
+// trigger source and version, and on ATR3CCD01430KMA two pulse outputs.
 #pragma once
 
 #include "models/sonyccd/uncooled_ccd_board.h"
@@ -18,5 +18,12 @@ inline constexpr UncooledCcdBoardDesc kSensor = {
      {{nullptr, 0}, {nullptr, 0}}, false, {nullptr, 0}, false, 800, 10},
     2000, UncooledCcdStart::kClockWord, {0xA3B11, 0xA3B11}, false, true, false, true, 0x1A12000, true};
 // clang-format on
+
+// ATR3CCD01430KMA adds its two pulse outputs.
+constexpr UncooledCcdBoardDesc WithPulseOutputs(UncooledCcdBoardDesc d) {
+  d.pulseOutputs = true;
+  return d;
+}
+inline constexpr UncooledCcdBoardDesc kSensorWithOutputs = WithPulseOutputs(kSensor);
 
 }  // namespace vantrel::group20::atr3ccd01430

@@ -77,6 +77,14 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
     return ReadSonyCcdFpgaVersion(*this, version, u_.cooled);
   }
 
+  // The pulse outputs' controls on a camera that has them (every other code
+  // is none of its); the I/O part's own on the others.
+  bool ModelIoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out, HRESULT* hr) {
+    if (!u_.pulseOutputs) return false;
+    *hr = PulseIoControl(line, code, static_cast<uint32_t>(value), out);
+    return true;
+  }
+
   HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
     return u_.start == UncooledCcdStart::kClockWord ? StartByClockWord() : StartWithTiming(res);
   }
@@ -145,10 +153,40 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
     return S_OK;
   }
 
+  HRESULT PulseIoControl(uint32_t index, uint32_t code, uint32_t value, int32_t* out) {
+    namespace po = pulseout;
+    if (code < po::kGetFrequency || code > po::kSetDuty) return E_NOTIMPL;
+    if (index >= po::kOutputs) return E_INVALIDARG;
+    if (code == po::kGetFrequency || code == po::kGetDuty) {
+      if (!out) return E_POINTER;
+      *out = static_cast<int32_t>(code == po::kGetFrequency ? frequency_[index] : duty_[index]);
+      return S_OK;
+    }
+    (code == po::kSetFrequency ? frequency_ : duty_)[index] = value;
+    // The setting is kept whatever the board made of it.
+    SetPwm(index, frequency_[index], duty_[index]);
+    return S_OK;
+  }
+
+  HRESULT SetPwm(uint32_t index, uint32_t frequency, uint32_t duty) {
+    const pulseout::Counts c = pulseout::CountsOf(frequency, duty);
+    bWriteFPGA32(static_cast<uint16_t>(pulseout::kPeriod + index), c.period);
+    return bWriteFPGA32(static_cast<uint16_t>(pulseout::kHigh + index), c.high);
+  }
+
   const UncooledCcdBoardDesc& u_;
+  uint32_t frequency_[pulseout::kOutputs] = {pulseout::kFirstHz, pulseout::kFirstHz};
+  uint32_t duty_[pulseout::kOutputs] = {pulseout::kFirstDuty, pulseout::kFirstDuty};
 };
 
 }  // namespace
+
+pulseout::Counts pulseout::CountsOf(uint32_t frequency, uint32_t duty) {
+  const uint32_t f = std::clamp(frequency, kMinHz, kMaxHz);
+  const uint32_t period = kClockHz / f;
+  const uint32_t d = std::min(duty, kFullDuty);
+  return {period, static_cast<uint32_t>(static_cast<double>(d) / kFullDuty * period)};
+}
 
 ICam* NewUncooledCcdBoardCamera(const UncooledCcdBoardDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                                 const CamModel* model) {

@@ -51,7 +51,28 @@ struct UncooledCcdBoardDesc {
   // but read the sensor's temperature, choose the trigger source, take the
   // board's version as read and know the sensor's first answer alone.
   bool cooled = false;
+  // ATR3CCD01430KMA's two pulse-width-modulated outputs (I/O codes 25 to
+  // 28); the camera then answers every I/O control itself.
+  bool pulseOutputs = false;
 };
+
+namespace pulseout {
+// The outputs' counter runs at 100 MHz; frequencies 1 to 100,000 Hz; the
+// duty in per mille, 2 Hz at 500 until set.
+inline constexpr uint32_t kClockHz = 100000000, kMinHz = 1, kMaxHz = 100000, kFullDuty = 1000;
+inline constexpr uint32_t kFirstHz = 2, kFirstDuty = 500;
+// Board registers of output i: its period and its high time in counts.
+inline constexpr uint16_t kPeriod = 0x2A01, kHigh = 0x2B01;
+inline constexpr uint32_t kOutputs = 2;
+// I/O codes: frequency read and set, duty read and set.
+inline constexpr uint32_t kGetFrequency = 25, kSetFrequency = 26, kGetDuty = 27, kSetDuty = 28;
+// An output's period and high time. A duty above the full period would
+// keep the output high past its period: it is held to the whole period.
+struct Counts {
+  uint32_t period, high;
+};
+Counts CountsOf(uint32_t frequency, uint32_t duty);
+}  // namespace pulseout
 
 ICam* NewUncooledCcdBoardCamera(const UncooledCcdBoardDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                                 const CamModel* model);
