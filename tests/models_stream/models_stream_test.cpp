@@ -955,6 +955,7 @@ INSTANTIATE_TEST_SUITE_P(Group19, ModelsStream, ::testing::ValuesIn(kGroup19Mode
 // Model group 20: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup20Models = {
+    {"ATR3CCD01400KMA", 0x101A}, {"ATR3CCD01400KMA_USB2", 0x102E},
     {"ATR3CCD01430KMA", 0x101C}, {"ATR3CCD01430KMA_USB2", 0x1030},
     {"ATR3CCD01430KPB", 0x101B}, {"ATR3CCD01430KPB_USB2", 0x102F},
 };

@@ -35,6 +35,7 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
   }
 
   HRESULT SetSpeed(uint16_t speed) override {  // 16
+    if (u_.speedOuterPair) return SetSpeedOuterPair(speed);
     if (!u_.speedRows20) return CooledCcdBoardCamera::SetSpeed(speed);
     const uint32_t b = CooledCcdBoardStretch(d_, speed, UsbThree(), IsHighBitDepth());
     line_ = b + lineBase_;
@@ -86,6 +87,7 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
   }
 
   HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
+    if (u_.start == UncooledCcdStart::kAnswerTable) return StartByAnswerTable();
     return u_.start == UncooledCcdStart::kClockWord ? StartByClockWord() : StartWithTiming(res);
   }
 
@@ -99,7 +101,9 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
   // sensor's second answer.
   HRESULT SelectSensor(uint32_t start) {
     const uint32_t id = cb::kSensorAnswer | d_.sensorId;
-    const uint32_t second = u_.start == UncooledCcdStart::kClockWord && !u_.cooled ? id + kSecondAnswer : 0;
+    const bool twoAnswers =
+        (u_.start == UncooledCcdStart::kClockWord && !u_.cooled) || u_.start == UncooledCcdStart::kAnswerTable;
+    const uint32_t second = twoAnswers ? id + kSecondAnswer : 0;
     return PollChipId32(*this, {d_.sensorIdRegister, id, cb::kSensorLimitMs + 1, kPollPauseMs, false, second}, start,
                         "InitSensor");
   }
@@ -113,17 +117,49 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
     if (u_.frontEnd) bWriteFPGA32(kFrontEndRegister, kFrontEndValue);
     bWriteFPGA32(cb::reg::kReset, cb::kResetValue);
     bWriteFPGA32(cb::reg::kHighBitDepth, IsHighBitDepth() ? 1 : 0);
+    return FrameAndRun();
+  }
+
+  // The frame, the speed with its exposure, the start's 10 ms, and the run
+  // and stop that settle the sensor, then video again: one camera goes on
+  // past a failed trigger, the others end their start there.
+  HRESULT FrameAndRun() {
     uint32_t frameTable[kFrameWords];
     bWriteFPGA32Table(frameTable, StoreFrame(frameTable));
     PlBase::SetSpeed(speed, true);
     SetExpoTime(10000);
-    // The run and stop that settle the sensor, then video again: one
-    // camera goes on past a failed trigger, the other ends its start there.
-    if ((hr = Trigger(0xFFFF)) < 0 && u_.runChecked) return hr;
+    HRESULT hr = Trigger(0xFFFF);
+    if (hr < 0 && u_.runChecked) return hr;
     host::SleepMs(d_.runMs);
     if ((hr = Trigger(0)) < 0 && u_.runChecked) return hr;
     if (triggerMode == 0 && (hr = Trigger(0xFFFF)) < 0 && u_.runChecked) return hr;
     return S_OK;
+  }
+
+  HRESULT StartByAnswerTable() {
+    HRESULT hr = bWriteFPGA32(d_.sensorIdRegister, d_.sensorId);
+    if (hr < 0) return hr;
+    const HRESULT answer = SelectSensor(host::TickCountMs());
+    if (answer < 0) return answer;
+    if ((hr = bWriteFPGA32(cb::reg::kReset, cb::kResetValue)) < 0) return hr;
+    if ((hr = bWriteFPGA32(cb::reg::kHighBitDepth, IsHighBitDepth() ? 1 : 0)) < 0) return hr;
+    // A failed row ends its table, not the start.
+    const ccdboard::Rows& table = u_.answerTables[answer == S_FALSE ? 1 : 0];
+    bWriteFPGA32Table(table.rows, table.count);
+    return FrameAndRun();
+  }
+
+  // The cooled boards' speed rows, their last two (D) replaced by the outer
+  // pair A and C.
+  HRESULT SetSpeedOuterPair(uint16_t speed) {
+    const uint32_t b = CooledCcdBoardStretch(d_, speed, UsbThree(), IsHighBitDepth());
+    line_ = b + lineBase_;
+    uint32_t table[36] = {cb::reg::kSpeedOffset,      b + d_.lineOffset, cb::reg::kSpeedLine,  b + d_.lineBase,
+                          cb::reg::kSpeedFrameOffset, d_.frameOffset,    cb::reg::kSpeedFrame, d_.frame};
+    const uint32_t n = 8 + SonyCcdLineRows(table + 8, b + lineOffset_, line_, b, {d_.a0, d_.c0, d_.d0});
+    const uint32_t outer[] = {0x054F, (b << 13) + d_.a0, 0x0550, b + d_.c0};
+    std::copy(std::begin(outer), std::end(outer), table + n - 4);
+    return bWriteFPGA32Table(table, n);
   }
 
   HRESULT StartWithTiming(uint32_t res) {

@@ -25,6 +25,10 @@ enum class UncooledCcdStart : uint8_t {
   // The larger sensors: the link of the row, the timing table and the frame
   // with its binning as one table, then straight into video.
   kLinkAndTiming,
+  // ATR3CCD01400KMA's sensor: the reset and the sample width, each ending
+  // the start when it fails, then the timing table of the sensor's answer
+  // (`answerTables`), the frame, and the run of `board.runMs`.
+  kAnswerTable,
 };
 
 struct UncooledCcdBoardDesc {
@@ -54,6 +58,11 @@ struct UncooledCcdBoardDesc {
   // ATR3CCD01430KMA's two pulse-width-modulated outputs (I/O codes 25 to
   // 28); the camera then answers every I/O control itself.
   bool pulseOutputs = false;
+  // kAnswerTable: the timing tables of the sensor's first and second answer.
+  ccdboard::Rows answerTables[2] = {};
+  // The speed's form of ATR3CCD01400KMA: the cooled boards' 18 rows with
+  // 0x054F = A and 0x0550 = C in place of the two D rows.
+  bool speedOuterPair = false;
 };
 
 namespace pulseout {
