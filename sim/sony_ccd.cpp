@@ -11,6 +11,9 @@
 #include "models/group19/u3ccd01430kpa.h"
 #include "models/group19/u3ccd09190kpa.h"
 #include "models/group19/u3ccd12050kpa.h"
+#include "models/group20/atr3ccd01400kma.h"
+#include "models/group20/atr3ccd01430kma.h"
+#include "models/group20/atr3ccd01430kpb.h"
 
 namespace vsim {
 namespace {
@@ -20,6 +23,7 @@ namespace reg = cc::reg;
 namespace a06050 = vantrel::group05::atr3ccd06050;
 namespace g18 = vantrel::group18;
 namespace g19 = vantrel::group19;
+namespace g20 = vantrel::group20;
 
 // The sensor behind a board: the register its identifier is selected and
 // read in, its answer, and the full frame; whether the board bins 2 x 2 by
@@ -77,6 +81,11 @@ constexpr SonyCcdSensor SecondForm(SonyCcdSensor sensor) {
   return sensor;
 }
 constexpr SonyCcdSensor k1376UncooledSecond = SecondForm(k1376Uncooled);
+// The cooled 1376 cameras of the uncooled cameras' start.
+constexpr SonyCcdSensor k1376CooledStart = SensorOf(g20::atr3ccd01430::kSensor.board);
+// The 1360 sensor answers in its first form on the USB 3 board, its second
+// on the USB 2.0 board.
+constexpr SonyCcdSensor k1360 = SensorOf(g20::atr3ccd01400kma::kSensor.board);
 constexpr SonyCcdProduct kProducts[] = {Usb3Of<a06050::kEntryKma>(kSensor2748),
                                         Usb2Of<a06050::kEntryKma>(kSensor2748),
                                         Usb3Of<a06050::kEntryKpa>(kSensor2748),
@@ -96,7 +105,13 @@ constexpr SonyCcdProduct kProducts[] = {Usb3Of<a06050::kEntryKma>(kSensor2748),
                                         Usb3Of<g19::u3ccd09190kpa::kEntry>(k3388Uncooled),
                                         Usb2Of<g19::u3ccd09190kpa::kEntry>(k3388Uncooled),
                                         Usb3Of<g19::u3ccd12050kpa::kEntry>(k4248Uncooled),
-                                        Usb2Of<g19::u3ccd12050kpa::kEntry>(k4248Uncooled)};
+                                        Usb2Of<g19::u3ccd12050kpa::kEntry>(k4248Uncooled),
+                                        Usb3Of<g20::atr3ccd01400kma::kEntry>(k1360),
+                                        Usb2Of<g20::atr3ccd01400kma::kEntry>(SecondForm(k1360)),
+                                        Usb3Of<g20::atr3ccd01430kma::kEntry>(k1376CooledStart),
+                                        Usb2Of<g20::atr3ccd01430kma::kEntry>(k1376CooledStart),
+                                        Usb3Of<g20::atr3ccd01430kpb::kEntry>(k1376CooledStart),
+                                        Usb2Of<g20::atr3ccd01430kpb::kEntry>(k1376CooledStart)};
 
 const SonyCcdProduct* Find(uint16_t product) {
   for (const SonyCcdProduct& p : kProducts)

@@ -96,6 +96,28 @@ class ModelSwitchIo : public CIoUsb {
  private:
   CModel* model_;
 };
+// The I/O part of a model that may answer I/O controls itself
+// (ModelIoControl, which says whether it did): the model first, else the
+// I/O part's own.
+template <class CModel>
+class ModelControlIo : public CIoUsb {
+ public:
+  ModelControlIo(CUsb* owner, double scale) : CIoUsb(owner, scale), model_(static_cast<CModel*>(owner)) {}
+  HRESULT IoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out) override {
+    HRESULT hr = S_OK;
+    return model_->ModelIoControl(line, code, value, out, &hr) ? hr : CIoUsb::IoControl(line, code, value, out);
+  }
+
+ protected:
+  ~ModelControlIo() = default;
+
+ private:
+  CModel* model_;
+};
+template <class CModel, class = void>
+struct HasModelIoControl : std::false_type {};
+template <class CModel>
+struct HasModelIoControl<CModel, std::void_t<decltype(&CModel::ModelIoControl)>> : std::true_type {};
 template <class CModel, class = void>
 struct HasIoSwitch : std::false_type {};
 template <class CModel>
@@ -116,10 +138,15 @@ struct IoPartOf {
   static_assert(!(HasIoSwitch<CModel>::value &&
                   (HasBurstCounter<CModel>::value || HasSensorTriggerSource<CModel>::value)),
                 "one I/O part takes the I/O switch alone");
+  static_assert(!(HasModelIoControl<CModel>::value && (HasIoSwitch<CModel>::value || HasBurstCounter<CModel>::value ||
+                                                       HasSensorTriggerSource<CModel>::value)),
+                "one I/O part takes the model's I/O control alone");
   using type = std::conditional_t<
-      HasBurstCounter<CModel>::value, ModelBurstIo<CModel>,
-      std::conditional_t<HasSensorTriggerSource<CModel>::value, ModelSourceIo<CModel>,
-                         std::conditional_t<HasIoSwitch<CModel>::value, ModelSwitchIo<CModel>, CIoUsb>>>;
+      HasModelIoControl<CModel>::value, ModelControlIo<CModel>,
+      std::conditional_t<
+          HasBurstCounter<CModel>::value, ModelBurstIo<CModel>,
+          std::conditional_t<HasSensorTriggerSource<CModel>::value, ModelSourceIo<CModel>,
+                             std::conditional_t<HasIoSwitch<CModel>::value, ModelSwitchIo<CModel>, CIoUsb>>>>;
 };
 template <class CModel>
 struct IoPartOf<CModel, std::void_t<decltype(&CModel::SetStrobeDelay0)>> {

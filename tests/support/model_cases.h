@@ -100,6 +100,7 @@ enum class Op : uint8_t {
   AdOffset,             // the model's AD offset a (signed 16 bits)
   MechanicalShutter,    // the mechanical shutter set to a
   Uptime,               // the board's uptime in seconds, or the query's failure
+  IoControl,            // the camera's I/O control of line a, code b, value c: a read's value, or the result
 };
 
 // How a step's result is checked.
@@ -316,6 +317,12 @@ constexpr Step WriteRoiNDescending(int64_t count, int64_t width, int64_t height,
 constexpr Step AdOffset(int64_t offset) { return {Op::AdOffset, offset}; }
 constexpr Step MechanicalShutter(int64_t value) { return {Op::MechanicalShutter, value}; }
 constexpr Step Uptime(int64_t seconds) { return {Op::Uptime, 0, 0, 0, 0, Want::Equal, seconds}; }
+// An I/O setting (an even code) set, and one read (an odd code) that gives
+// `want`.
+constexpr Step IoSet(int64_t line, int64_t code, int64_t value) { return {Op::IoControl, line, code, value}; }
+constexpr Step IoRead(int64_t line, int64_t code, int64_t want) {
+  return {Op::IoControl, line, code, 0, 0, Want::Equal, want};
+}
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

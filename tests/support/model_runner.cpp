@@ -260,6 +260,11 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       const HRESULT hr = dev.GetUptime(&seconds);
       return hr < 0 ? hr : static_cast<int64_t>(seconds);
     }
+    case Op::IoControl: {
+      int32_t out = 0;
+      const HRESULT hr = cam.Impl()->IoControl(u32(s.a), u32(s.b), i32(s.c), &out);
+      return hr == S_OK && (s.b & 1) ? out : hr;
+    }
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

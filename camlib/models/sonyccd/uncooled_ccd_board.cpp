@@ -3,7 +3,9 @@
 // sample width, link, timing and frame read, with the uncooled board's open
 // (the board read at once, 30 ms after each miss), no temperature, the
 // family's version, its trigger modes without a trigger source, its two
-// forms of start and its stop. Compiled once; a model is its description.
+// forms of start and its stop; the cooled 1376 cameras of the same start
+// add the cooled camera's temperature, trigger source and version.
+// Compiled once; a model is its description.
 #include "models/sonyccd/uncooled_ccd_board.h"
 
 #include "models/sonyccd/cooled_ccd_camera.h"
@@ -33,6 +35,7 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
   }
 
   HRESULT SetSpeed(uint16_t speed) override {  // 16
+    if (u_.speedOuterPair) return SetSpeedOuterPair(speed);
     if (!u_.speedRows20) return CooledCcdBoardCamera::SetSpeed(speed);
     const uint32_t b = CooledCcdBoardStretch(d_, speed, UsbThree(), IsHighBitDepth());
     line_ = b + lineBase_;
@@ -55,6 +58,7 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
   // Video runs the sensor, a software trigger stops it; no trigger source is
   // chosen, so an external trigger leaves the sensor as it was.
   void SetTriggerMode() override {  // 22
+    if (u_.cooled) return SwitchSonyCcdTrigger(*this);
     if (triggerMode == 0) {
       Trigger(0xFFFF);
     } else if (triggerMode == 1) {
@@ -64,14 +68,26 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
     host::SleepMs(30);
   }
 
-  // No temperature sensor on these cameras.
-  HRESULT GetTemperature(int16_t*) override { return E_NOTIMPL; }  // 38
+  // No temperature sensor on the uncooled cameras.
+  HRESULT GetTemperature(int16_t* temperature) override {  // 38
+    return u_.cooled ? SonyCcdTemperature(*this, temperature) : E_NOTIMPL;
+  }
 
+  // The cooled cameras' boards always keep a version.
   HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    return ReadSonyCcdFpgaVersion(*this, version, false);
+    return ReadSonyCcdFpgaVersion(*this, version, u_.cooled);
+  }
+
+  // The pulse outputs' controls on a camera that has them (every other code
+  // is none of its); the I/O part's own on the others.
+  bool ModelIoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out, HRESULT* hr) {
+    if (!u_.pulseOutputs) return false;
+    *hr = PulseIoControl(line, code, static_cast<uint32_t>(value), out);
+    return true;
   }
 
   HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
+    if (u_.start == UncooledCcdStart::kAnswerTable) return StartByAnswerTable();
     return u_.start == UncooledCcdStart::kClockWord ? StartByClockWord() : StartWithTiming(res);
   }
 
@@ -85,7 +101,9 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
   // sensor's second answer.
   HRESULT SelectSensor(uint32_t start) {
     const uint32_t id = cb::kSensorAnswer | d_.sensorId;
-    const uint32_t second = u_.start == UncooledCcdStart::kClockWord ? id + kSecondAnswer : 0;
+    const bool twoAnswers =
+        (u_.start == UncooledCcdStart::kClockWord && !u_.cooled) || u_.start == UncooledCcdStart::kAnswerTable;
+    const uint32_t second = twoAnswers ? id + kSecondAnswer : 0;
     return PollChipId32(*this, {d_.sensorIdRegister, id, cb::kSensorLimitMs + 1, kPollPauseMs, false, second}, start,
                         "InitSensor");
   }
@@ -99,17 +117,49 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
     if (u_.frontEnd) bWriteFPGA32(kFrontEndRegister, kFrontEndValue);
     bWriteFPGA32(cb::reg::kReset, cb::kResetValue);
     bWriteFPGA32(cb::reg::kHighBitDepth, IsHighBitDepth() ? 1 : 0);
+    return FrameAndRun();
+  }
+
+  // The frame, the speed with its exposure, the start's 10 ms, and the run
+  // and stop that settle the sensor, then video again: one camera goes on
+  // past a failed trigger, the others end their start there.
+  HRESULT FrameAndRun() {
     uint32_t frameTable[kFrameWords];
     bWriteFPGA32Table(frameTable, StoreFrame(frameTable));
     PlBase::SetSpeed(speed, true);
     SetExpoTime(10000);
-    // The run and stop that settle the sensor, then video again: one
-    // camera goes on past a failed trigger, the other ends its start there.
-    if ((hr = Trigger(0xFFFF)) < 0 && u_.runChecked) return hr;
+    HRESULT hr = Trigger(0xFFFF);
+    if (hr < 0 && u_.runChecked) return hr;
     host::SleepMs(d_.runMs);
     if ((hr = Trigger(0)) < 0 && u_.runChecked) return hr;
     if (triggerMode == 0 && (hr = Trigger(0xFFFF)) < 0 && u_.runChecked) return hr;
     return S_OK;
+  }
+
+  HRESULT StartByAnswerTable() {
+    HRESULT hr = bWriteFPGA32(d_.sensorIdRegister, d_.sensorId);
+    if (hr < 0) return hr;
+    const HRESULT answer = SelectSensor(host::TickCountMs());
+    if (answer < 0) return answer;
+    if ((hr = bWriteFPGA32(cb::reg::kReset, cb::kResetValue)) < 0) return hr;
+    if ((hr = bWriteFPGA32(cb::reg::kHighBitDepth, IsHighBitDepth() ? 1 : 0)) < 0) return hr;
+    // A failed row ends its table, not the start.
+    const ccdboard::Rows& table = u_.answerTables[answer == S_FALSE ? 1 : 0];
+    bWriteFPGA32Table(table.rows, table.count);
+    return FrameAndRun();
+  }
+
+  // The cooled boards' speed rows, their last two (D) replaced by the outer
+  // pair A and C.
+  HRESULT SetSpeedOuterPair(uint16_t speed) {
+    const uint32_t b = CooledCcdBoardStretch(d_, speed, UsbThree(), IsHighBitDepth());
+    line_ = b + lineBase_;
+    uint32_t table[36] = {cb::reg::kSpeedOffset,      b + d_.lineOffset, cb::reg::kSpeedLine,  b + d_.lineBase,
+                          cb::reg::kSpeedFrameOffset, d_.frameOffset,    cb::reg::kSpeedFrame, d_.frame};
+    const uint32_t n = 8 + SonyCcdLineRows(table + 8, b + lineOffset_, line_, b, {d_.a0, d_.c0, d_.d0});
+    const uint32_t outer[] = {0x054F, (b << 13) + d_.a0, 0x0550, b + d_.c0};
+    std::copy(std::begin(outer), std::end(outer), table + n - 4);
+    return bWriteFPGA32Table(table, n);
   }
 
   HRESULT StartWithTiming(uint32_t res) {
@@ -139,10 +189,40 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
     return S_OK;
   }
 
+  HRESULT PulseIoControl(uint32_t index, uint32_t code, uint32_t value, int32_t* out) {
+    namespace po = pulseout;
+    if (code < po::kGetFrequency || code > po::kSetDuty) return E_NOTIMPL;
+    if (index >= po::kOutputs) return E_INVALIDARG;
+    if (code == po::kGetFrequency || code == po::kGetDuty) {
+      if (!out) return E_POINTER;
+      *out = static_cast<int32_t>(code == po::kGetFrequency ? frequency_[index] : duty_[index]);
+      return S_OK;
+    }
+    (code == po::kSetFrequency ? frequency_ : duty_)[index] = value;
+    // The setting is kept whatever the board made of it.
+    SetPwm(index, frequency_[index], duty_[index]);
+    return S_OK;
+  }
+
+  HRESULT SetPwm(uint32_t index, uint32_t frequency, uint32_t duty) {
+    const pulseout::Counts c = pulseout::CountsOf(frequency, duty);
+    bWriteFPGA32(static_cast<uint16_t>(pulseout::kPeriod + index), c.period);
+    return bWriteFPGA32(static_cast<uint16_t>(pulseout::kHigh + index), c.high);
+  }
+
   const UncooledCcdBoardDesc& u_;
+  uint32_t frequency_[pulseout::kOutputs] = {pulseout::kFirstHz, pulseout::kFirstHz};
+  uint32_t duty_[pulseout::kOutputs] = {pulseout::kFirstDuty, pulseout::kFirstDuty};
 };
 
 }  // namespace
+
+pulseout::Counts pulseout::CountsOf(uint32_t frequency, uint32_t duty) {
+  const uint32_t f = std::clamp(frequency, kMinHz, kMaxHz);
+  const uint32_t period = kClockHz / f;
+  const uint32_t d = std::min(duty, kFullDuty);
+  return {period, static_cast<uint32_t>(static_cast<double>(d) / kFullDuty * period)};
+}
 
 ICam* NewUncooledCcdBoardCamera(const UncooledCcdBoardDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                                 const CamModel* model) {

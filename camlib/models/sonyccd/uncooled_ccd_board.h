@@ -2,7 +2,8 @@
 // registers of the cooled cameras (cooled_ccd_board.h): the same timing,
 // gain, sensor selection and link set-up, read by a camera that reads no
 // temperature, answers the board's version only when the board keeps one,
-// and starts its sensor in one of two forms. The family camera
+// and starts its sensor in one of two forms; the cooled cameras of the 1376
+// sensor's start (`cooled`) share it. The family camera
 // (UncooledCcdBoardCamera, sonyccd/uncooled_ccd_board.cpp, compiled once)
 // reads it.
 #pragma once
@@ -24,6 +25,10 @@ enum class UncooledCcdStart : uint8_t {
   // The larger sensors: the link of the row, the timing table and the frame
   // with its binning as one table, then straight into video.
   kLinkAndTiming,
+  // ATR3CCD01400KMA's sensor: the reset and the sample width, each ending
+  // the start when it fails, then the timing table of the sensor's answer
+  // (`answerTables`), the frame, and the run of `board.runMs`.
+  kAnswerTable,
 };
 
 struct UncooledCcdBoardDesc {
@@ -46,7 +51,37 @@ struct UncooledCcdBoardDesc {
   // = (b << 13) + `e0`, no 0x003A) in place of the cooled boards' 18.
   bool speedRows20;
   uint32_t e0;
+  // The cooled cameras of the 1376 sensor start the same way (kClockWord)
+  // but read the sensor's temperature, choose the trigger source, take the
+  // board's version as read and know the sensor's first answer alone.
+  bool cooled = false;
+  // ATR3CCD01430KMA's two pulse-width-modulated outputs (I/O codes 25 to
+  // 28); the camera then answers every I/O control itself.
+  bool pulseOutputs = false;
+  // kAnswerTable: the timing tables of the sensor's first and second answer.
+  ccdboard::Rows answerTables[2] = {};
+  // The speed's form of ATR3CCD01400KMA: the cooled boards' 18 rows with
+  // 0x054F = A and 0x0550 = C in place of the two D rows.
+  bool speedOuterPair = false;
 };
+
+namespace pulseout {
+// The outputs' counter runs at 100 MHz; frequencies 1 to 100,000 Hz; the
+// duty in per mille, 2 Hz at 500 until set.
+inline constexpr uint32_t kClockHz = 100000000, kMinHz = 1, kMaxHz = 100000, kFullDuty = 1000;
+inline constexpr uint32_t kFirstHz = 2, kFirstDuty = 500;
+// Board registers of output i: its period and its high time in counts.
+inline constexpr uint16_t kPeriod = 0x2A01, kHigh = 0x2B01;
+inline constexpr uint32_t kOutputs = 2;
+// I/O codes: frequency read and set, duty read and set.
+inline constexpr uint32_t kGetFrequency = 25, kSetFrequency = 26, kGetDuty = 27, kSetDuty = 28;
+// An output's period and high time. A duty above the full period would
+// keep the output high past its period: it is held to the whole period.
+struct Counts {
+  uint32_t period, high;
+};
+Counts CountsOf(uint32_t frequency, uint32_t duty);
+}  // namespace pulseout
 
 ICam* NewUncooledCcdBoardCamera(const UncooledCcdBoardDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                                 const CamModel* model);
