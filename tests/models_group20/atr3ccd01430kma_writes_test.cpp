@@ -5,6 +5,7 @@
 // 100,000,000 / f, f kept to 1..100,000 Hz) and its high time (0x2B01 + i
 // = duty / 1000 x period). Every register is 32 bits wide, written in two
 // requests: 'H' its high half, then 'W' its low half.
+#include "host/types.h"
 #include "support/ccd32_rows.h"
 #include "support/model_cases.h"
 
