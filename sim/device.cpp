@@ -112,7 +112,9 @@ VsimConfig CropGeometry(const Device& d) {
     }
   }
   if (c.outputSizeRegisters[0] && c.outputSizeRegisters[1]) {
-    const auto word = [&d](uint16_t reg) {
+    const bool words = c.outputSizeWords != 0;
+    const auto word = [&d, words](uint16_t reg) {
+      if (words) return d.registers[reg];
       return static_cast<uint16_t>((d.registers[reg] & 0xFF) << 8 | (d.registers[(reg + 1) & 0xFFFF] & 0xFF));
     };
     const uint16_t w = word(c.outputSizeRegisters[0]), h = word(c.outputSizeRegisters[1]);

@@ -629,6 +629,9 @@ typedef struct VsimConfig {
      it, the height in [1] and the one after it. Once both are non-zero the
      frames take that size. */
   uint16_t outputSizeRegisters[2];
+  /* The output size's registers hold the whole width and height, 16 bits
+     each, instead of a high byte and a low byte in two registers. */
+  uint8_t outputSizeWords;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
