@@ -123,6 +123,11 @@ VsimConfig CropGeometry(const Device& d) {
       c.height = h;
     }
   }
+  if (c.windowCountRegisters[0] && d.registers[c.windowCountRegisters[0]]) {
+    const uint32_t scale = (d.registers[c.windowCountRegisters[2]] & 0x0F) + 1u;
+    c.width = static_cast<uint16_t>((d.registers[c.windowCountRegisters[0]] + 1u) / scale);
+    c.height = static_cast<uint16_t>((d.registers[c.windowCountRegisters[1]] + 1u) / scale);
+  }
   if (!c.cropWidthRegister || !c.cropHeightRegister) return c;
   // Board registers, whichever request wrote them (the CMOS boards' 0x0D
   // keeps them in both maps).

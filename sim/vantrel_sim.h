@@ -632,6 +632,11 @@ typedef struct VsimConfig {
   /* The output size's registers hold the whole width and height, 16 bits
      each, instead of a high byte and a low byte in two registers. */
   uint8_t outputSizeWords;
+  /* A sensor whose window is counted in its own sensor rows and columns
+     less one (0 = none): the columns in windowCountRegisters[0], the rows in
+     [1], each divided by the read mode's scale, whose register is [2]
+     (its low nibble plus one sensor rows a pixel). */
+  uint16_t windowCountRegisters[3];
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
