@@ -9,16 +9,11 @@
 #include <algorithm>
 
 #include "base/trace.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
-#include "models/common/plain_open.h"
+#include "models/cmos/sensor_window_camera.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
-#include "models/common/sensor_rules.h"
 #include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
 
 namespace vantrel::group19::ucmos03100kpe {
 namespace {
@@ -66,14 +61,9 @@ constexpr SpeedTiming kSpeeds[] = {{0x8002, 899, 100, 349, 150}, {0x8001, 1299, 
                                    {0x8001, 899, 100, 349, 150}, {0x8000, 1299, 200, 549, 250},
                                    {0x8000, 899, 100, 449, 200}, {0x8000, 142, 25, 142, 25}};
 
-uint32_t Clamped(uint32_t res) { return std::min<uint32_t>(res, 2); }
-
-class Camera : public CCmos, public PlUsb<Camera> {
+class Camera : public SensorWindowCamera<Camera> {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
-
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
+  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : SensorWindowCamera(model, cfg, path) {}
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     return sensor2048x8::WriteExpoLines(*this, time, Pl().resolution, blanking_, width_, Pl().speed);
@@ -91,15 +81,12 @@ class Camera : public CCmos, public PlUsb<Camera> {
     sensor2048x8::NormalizeRoi(rect, Pl().resolution);
     return S_OK;
   }
-  // The family's real-time switch in its register.
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
 
   // 156: the rectangle (all zero: the resolution's whole frame) as the
   // sensor's window, then the speed's clock and blanking.
   HRESULT WriteRoi(const RECT* rect) override {
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
-    const uint32_t res = Clamped(Pl().resolution);
+    const RECT r = WindowOf(rect);
+    const uint32_t res = SensorResolution();
     const WindowRule& k = kWindows[res];
     const auto w = static_cast<uint16_t>(r.right - r.left), h = static_cast<uint16_t>(r.bottom - r.top);
     const RegRow rows[] = {{kRowStart, static_cast<uint16_t>(k.scale * r.top + k.rowStart)},
@@ -120,17 +107,12 @@ class Camera : public CCmos, public PlUsb<Camera> {
     return Pl().ExpoProcTime(true);
   }
 
-  using CCmos::SetSpeed;
   // The speed's clock and blanking go with the next frame's window.
+  using CCmos::SetSpeed;
   HRESULT SetSpeed(uint16_t level, bool force) override {
-    if (force || level != Pl().speed) {
-      Pl().speed = level;
-      roiChanged = 1;
-    }
+    if (force || level != Pl().speed) DeferSpeed(level);
     return S_OK;
   }
-
-  HRESULT OpenUSB() override { return LegacyStepsOpen(*this); }
 
   HRESULT SensorInit(uint32_t) override {
     const HRESULT hr = RunProgram(*this, Program(T::kSensor, E::kStops, kStart));
@@ -162,12 +144,10 @@ class Camera : public CCmos, public PlUsb<Camera> {
   }
 
  private:
-  PlBase& Pl() { return *this; }
-
   // The whole frame's rows one by one (a failure ends them), then the
   // blanking; the result of the last write.
   HRESULT WriteStillWindow() {
-    const StillWindow& s = kStillWindows[Clamped(Pl().resolution)];
+    const StillWindow& s = kStillWindows[SensorResolution()];
     for (const RegRow& row : s.rows) {
       if (bWriteSensor(row.reg, row.value) < 0) break;
     }

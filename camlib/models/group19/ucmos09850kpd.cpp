@@ -9,16 +9,11 @@
 #include <algorithm>
 
 #include "base/trace.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/c2630/bridge_sensor_rules.h"
-#include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
-#include "models/common/plain_open.h"
+#include "models/cmos/sensor_window_camera.h"
 #include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
 #include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
 #include "usb/venreq.h"
 
 namespace vantrel::group19::ucmos09850kpd {
@@ -74,14 +69,9 @@ constexpr WindowRule kWindows[] = {
 constexpr uint16_t kLineBase[6][3] = {{3000, 2000, 1200}, {2500, 1800, 1000}, {2000, 1500, 800},
                                       {1500, 1200, 600},  {1000, 800, 400},   {440, 416, 208}};
 
-uint32_t Clamped(uint32_t res) { return std::min<uint32_t>(res, 2); }
-
-class Camera : public CCmos, public PlUsb<Camera> {
+class Camera : public SensorWindowCamera<Camera> {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
-
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
+  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : SensorWindowCamera(model, cfg, path) {}
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint16_t line = Binned() ? static_cast<uint16_t>(lineLength_ * 2) : lineLength_;
@@ -94,12 +84,11 @@ class Camera : public CCmos, public PlUsb<Camera> {
     return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
   }
 
-  // The family's: an even window, the real-time switch in its register.
+  // The family's: an even window.
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
     NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
     return S_OK;
   }
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
 
   // A new mode reaches the sensor with the window before the next frame.
   HRESULT SetBinSkipMode(int32_t) override {  // 31
@@ -110,9 +99,8 @@ class Camera : public CCmos, public PlUsb<Camera> {
   // 156: the rectangle (all zero: the resolution's whole frame) as the
   // sensor's window, then the line length of the speed for its width.
   HRESULT WriteRoi(const RECT* rect) override {
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
-    const uint32_t res = Clamped(Pl().resolution);
+    const RECT r = WindowOf(rect);
+    const uint32_t res = SensorResolution();
     const WindowRule& k = kWindows[res];
     const auto w = static_cast<uint16_t>(r.right - r.left), h = static_cast<uint16_t>(r.bottom - r.top);
     const auto left = static_cast<uint32_t>(r.left), top = static_cast<uint32_t>(r.top);
@@ -137,15 +125,12 @@ class Camera : public CCmos, public PlUsb<Camera> {
     return Pl().ExpoProcTime(true);
   }
 
-  using CCmos::SetSpeed;
   // The speed's line length goes with the next frame's window.
+  using CCmos::SetSpeed;
   HRESULT SetSpeed(uint16_t level, bool) override {
-    Pl().speed = level;
-    roiChanged = 1;
+    DeferSpeed(level);
     return S_OK;
   }
-
-  HRESULT OpenUSB() override { return LegacyStepsOpen(*this); }
 
   HRESULT SensorInit(uint32_t) override {
     HRESULT hr = WaitForSensor();
@@ -176,7 +161,6 @@ class Camera : public CCmos, public PlUsb<Camera> {
   }
 
  private:
-  PlBase& Pl() { return *this; }
   bool Binned() { return Pl().resolution != 0 && Pl().skip == 0; }
 
   // The speed's line length for a window w wide, raised to what the
@@ -193,7 +177,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   }
 
   HRESULT WriteStillWindow() {
-    const StillWindow& s = kStillWindows[Clamped(Pl().resolution)];
+    const StillWindow& s = kStillWindows[SensorResolution()];
     const bool binned = Binned();
     const uint16_t readMode = static_cast<uint16_t>(s.readMode | (binned ? kBinnedReadBit : 0));
     const RegRow first[] = {{kHold, 0x0100},     {kXStart, s.xStart}, {kXEnd, s.xEnd},
