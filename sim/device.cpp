@@ -112,7 +112,9 @@ VsimConfig CropGeometry(const Device& d) {
     }
   }
   if (c.outputSizeRegisters[0] && c.outputSizeRegisters[1]) {
-    const auto word = [&d](uint16_t reg) {
+    const bool words = c.outputSizeWords != 0;
+    const auto word = [&d, words](uint16_t reg) {
+      if (words) return d.registers[reg];
       return static_cast<uint16_t>((d.registers[reg] & 0xFF) << 8 | (d.registers[(reg + 1) & 0xFFFF] & 0xFF));
     };
     const uint16_t w = word(c.outputSizeRegisters[0]), h = word(c.outputSizeRegisters[1]);
@@ -120,6 +122,11 @@ VsimConfig CropGeometry(const Device& d) {
       c.width = w;
       c.height = h;
     }
+  }
+  if (c.windowCountRegisters[0] && d.registers[c.windowCountRegisters[0]]) {
+    const uint32_t scale = (d.registers[c.windowCountRegisters[2]] & 0x0F) + 1u;
+    c.width = static_cast<uint16_t>((d.registers[c.windowCountRegisters[0]] + 1u) / scale);
+    c.height = static_cast<uint16_t>((d.registers[c.windowCountRegisters[1]] + 1u) / scale);
   }
   if (!c.cropWidthRegister || !c.cropHeightRegister) return c;
   // Board registers, whichever request wrote them (the CMOS boards' 0x0D

@@ -1012,6 +1012,24 @@ class ModelProfile {
       c.outputSizeRegisters[1] = height;
     });
   }
+  // Frames of the size the sensor's output-size registers give, each a
+  // 16-bit register of its own.
+  constexpr ModelProfile OutputSizeWords(uint16_t width, uint16_t height) const {
+    return With([&](VsimConfig& c) {
+      c.outputSizeRegisters[0] = width;
+      c.outputSizeRegisters[1] = height;
+      c.outputSizeWords = 1;
+    });
+  }
+  // Frames of the window the sensor counts in its own rows and columns less
+  // one, scaled by its read mode's low nibble plus one.
+  constexpr ModelProfile WindowCounts(uint16_t columns, uint16_t rows, uint16_t mode) const {
+    return With([&](VsimConfig& c) {
+      c.windowCountRegisters[0] = columns;
+      c.windowCountRegisters[1] = rows;
+      c.windowCountRegisters[2] = mode;
+    });
+  }
   // Sensor registers read back high byte first.
   constexpr ModelProfile SensorReadHighFirst() const {
     return With([&](VsimConfig& c) { c.sensorReadHighFirst = 1; });
@@ -1225,6 +1243,8 @@ class ModelProfile {
     out->startUpRegister = c.startUpRegister;
     out->outputSizeRegisters[0] = c.outputSizeRegisters[0];
     out->outputSizeRegisters[1] = c.outputSizeRegisters[1];
+    out->outputSizeWords = c.outputSizeWords;
+    for (int i = 0; i < 3; ++i) out->windowCountRegisters[i] = c.windowCountRegisters[i];
     out->product = product;
     out->vendor = vendor;
   }
@@ -4271,6 +4291,15 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS01200KPB: a CMOS board that carries the colour 1280 x 960 8-bit sensor's frames, the
     // output size in the sensor's 0x3208/0x320A pairs, no chip read at the open.
     CmosBoard(0x1207).Sensor(1280, 960, false, 8).OutputSize(0x3208, 0x320A),
+    // UCMOS09850KPD: a CMOS board that carries the colour 3584 x 2748 8-bit sensor's frames, the
+    // sensor identified by 0x2C in the first byte of its register 0 (request 0x0A), the output size
+    // in the sensor's 16-bit 0x034C/0x034E.
+    CmosBoard(0x1188).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
+        .OutputSizeWords(0x034C, 0x034E),
+    // UCMOS03100KPE: a CMOS board that carries the colour 2048 x 1536 8-bit sensor's frames, the
+    // window in the sensor's columns (4) and rows (3) less one, 1, 2 or 3 a pixel by its read mode
+    // (0x22), no chip read at the open.
+    CmosBoard(0x1186).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
     // Group 19. ATR3CMOS61040KPB and ATR3CMOS61040KMC on the first board revision: chip 0x1291 in
     // board register 0xFFFF, the 9568 x 6380 sensor behind the bridge, the 68-byte trailer of 180 MHz,
     // the crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz in 0x8000 and the frame in

@@ -629,6 +629,14 @@ typedef struct VsimConfig {
      it, the height in [1] and the one after it. Once both are non-zero the
      frames take that size. */
   uint16_t outputSizeRegisters[2];
+  /* The output size's registers hold the whole width and height, 16 bits
+     each, instead of a high byte and a low byte in two registers. */
+  uint8_t outputSizeWords;
+  /* A sensor whose window is counted in its own sensor rows and columns
+     less one (0 = none): the columns in windowCountRegisters[0], the rows in
+     [1], each divided by the read mode's scale, whose register is [2]
+     (its low nibble plus one sensor rows a pixel). */
+  uint16_t windowCountRegisters[3];
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -946,6 +946,7 @@ const std::vector<ModelCase> kGroup19Models = {
     {"U3CCD01430KPA", 0x1082}, {"U3CCD01430KPA_USB2", 0x1096},
     {"U3CCD09190KPA", 0x108C}, {"U3CCD09190KPA_USB2", 0x10A0},
     {"U3CCD12050KPA", 0x1090}, {"U3CCD12050KPA_USB2", 0x10A4},
+    {"UCMOS09850KPD", 0x1188}, {"UCMOS03100KPE", 0x1186},
 };
 // clang-format on
 

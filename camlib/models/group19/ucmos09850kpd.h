@@ -1,11 +1,19 @@
 // UCMOS09850KPD (ucmos09850kpd): the 3584 x 2748 CMOS sensor on USB 2.0 with a
-// window in hardware, binned or skipped; colour, 1.67 um pixels. Its camera
-// object is not built yet: its rows refuse the open.
+// window in hardware, binned or skipped; colour, 1.67 um pixels. The sensor's
+// 16-bit registers are written with the family's sensor request; it sets its
+// own window, output size, line and frame lengths, and a new speed or
+// bin/skip mode reaches it with the window before the next frame. The camera
+// is in ucmos09850kpd.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos09850kpd {
+
+ICam* NewUcmos09850kpd(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{3584, 2748, 3, 1, 1}, {1792, 1374, 12, 2, 1}, {896, 684, 30, 4, 1}};
 
@@ -14,7 +22,7 @@ inline constexpr Model kEntry = Model(u"UCMOS09850KPD", "ucmos09850kpd")
     .Usb(0x1188)
     .Flags(kUsb2Row | f::kRoiHardware | f::kBinSkip).Speed(5, 5).Resolutions(kResolutions).Stills(3).PixelSize(1.67f)
     .Mosaic(kGBRG).Curve().Skipping().Colour(kNeutral).MaxGain(300).Exposure(400, 2000000, 300000)
-    .Factory(NoCameraObjectYet);
+    .Factory(NewUcmos09850kpd);
 // clang-format on
 
 }  // namespace vantrel::group19::ucmos09850kpd

@@ -1,0 +1,46 @@
+// The bodies that the cameras of the 2048 x 1536 colour sensor with 8-bit
+// register numbers (UCMOS03100KPE's) share with the models that carry the
+// same sensor: the exposure in rows whose length follows the blanking, the
+// window's width, the resolution and the speed; the window's corners kept
+// to the resolution's column step and even rows; and the standby, which
+// holds the sensor in reset.
+#pragma once
+
+#include <cstdint>
+
+#include "device/cam_types.h"
+#include "host/types.h"
+
+namespace vantrel {
+
+class CCmos;
+class PlBase;
+
+namespace sensor2048x8 {
+
+inline constexpr uint16_t kReset = 0x0D, kExposureLines = 9;
+inline constexpr uint32_t kClocksPerUs = 48;
+
+// The row length in pixel clocks of a window `width` columns wide after
+// `blanking`, at resolution `res` and speed `speed`.
+uint32_t RowLength(uint32_t res, uint16_t blanking, uint16_t width, uint32_t speed);
+
+// `micros` in rows of `RowLength`, rounded to the nearest row, written to
+// the exposure register (low 16 bits); 0 rows when the row length is 0 or
+// the count passes 32 bits. The write's result.
+HRESULT WriteExpoLines(CCmos& cam, uint32_t micros, uint32_t res, uint16_t blanking, uint16_t width, uint32_t speed);
+
+// The exposure of the 8-bit pipeline (a still switch writes its lines at
+// still timings); false when there is no 8-bit pipeline.
+bool Pipeline8ExpoTime(PlBase& pl, uint32_t* micros);
+
+// Even top and bottom (the top down, the bottom up) and the left and right
+// edges on the resolution's column step (2 at resolution 1, 6 at 2, else
+// 1): the left down, the right up past it.
+void NormalizeRoi(RECT* rect, uint32_t res);
+
+// The sensor held in reset; the write's result.
+HRESULT Standby(CCmos& cam);
+
+}  // namespace sensor2048x8
+}  // namespace vantrel
