@@ -8,26 +8,17 @@
 // the frame length themselves, and in trigger mode with one frame per
 // trigger the exposure too. Its readout programs are known only in part:
 // the camera runs against the simulator only.
-#include <algorithm>
-
-#include "device/pl_pipeline.h"
+// A class of its own on the 6224 sensor's board base (board_1291_6224.h):
+// what the sensor's cameras send alike is that base; this one's exposure
+// (the board keeping the frame length from firmware 1065, the exposure too
+// in single-frame triggering), its I/O-line trigger and its start-up are
+// rules of its board alone, which no description of the base carries.
 #include "models/common/board_1291_6224.h"
 #include "models/common/sensor_6224.h"
 #include "models/group03/factories.h"
 #include "usb/board_registers.h"
 
 namespace vantrel {
-namespace sensor6224 {
-
-HRESULT WriteConversionGain(CUsb& cam, PlBase& pl, bool hcg) {
-  uint16_t gain = 100;
-  WithPipeline(pl, [&](auto* p) { gain = p->settings.ExposureAGain; });
-  const RegRow row = CgRow(std::max<uint16_t>(gain, 100), hcg);
-  return cam.bWriteReg(row.reg, row.value);
-}
-
-}  // namespace sensor6224
-
 namespace {
 
 using sensor6224::Sen;
