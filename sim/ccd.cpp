@@ -88,6 +88,7 @@ void CcdProfile(uint16_t product, VsimConfig* out) {
 void CcdAfeWrite(Device& d, uint16_t value, uint16_t index, const uint8_t* data, uint32_t length) {
   if (length == 0) {
     // The setup-field form: an 8-bit register and a 24-bit value.
+    if (!d.config.ccdFamily) return;
     VsimRecord r{};
     r.kind = VSIM_RECORD_AFE;
     r.request = 0x08;
