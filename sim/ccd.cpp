@@ -17,6 +17,10 @@ struct CcdProduct {
   uint8_t bitDepth;  // deepest samples
   double clockMHz;   // the pixel clock the line timing counts
   uint16_t gate;     // FPGA register of the frame gate
+  // The board byte of request 0x10, where the board tells by it which form
+  // its front end takes (1 the five-byte form, else the setup-field form);
+  // 0 keeps the profile's own.
+  uint8_t afeFormByte = 0;
 };
 
 // clang-format off
@@ -32,6 +36,11 @@ constexpr CcdProduct kProducts[] = {
     {0x8045, 748, 578, 1, 0, 8, 28.0, 0x000A},      {0x8047, 748, 578, 1, 0, 8, 28.0, 0x000A},
     {0x8044, 748, 578, 0, 0, 8, 28.0, 0x000A},      {0x8046, 748, 576, 0, 1, 8, 28.0, 0x000A},
     {0x814F, 1360, 1024, 1, 0, 8, 28.6364, 0x000D}, {0x814E, 1360, 1024, 0, 0, 8, 28.6364, 0x000D},
+    // Boards whose timing lives in the front end alone (no FPGA timing, no
+    // gate): the 640 x 480 one and the 1360 x 1024 ones, the colour one
+    // answering request 0x10 with its front end's form.
+    {0x8031, 640, 480, 1, 0, 8, 28.6364, 0},        {0x8142, 1360, 1024, 1, 0, 8, 28.6364, 0},
+    {0x8141, 1360, 1024, 0, 0, 8, 28.6364, 0, 1},
 };
 // clang-format on
 
@@ -73,9 +82,22 @@ void CcdProfile(uint16_t product, VsimConfig* out) {
   out->bytesPerPixel = 1;
   out->bitDepth = 8;
   out->gateRegister = p->gate;
+  if (p->afeFormByte) out->fpgaVersion = p->afeFormByte;
 }
 
-void CcdAfeWrite(Device& d, const uint8_t* data, uint32_t length) {
+void CcdAfeWrite(Device& d, uint16_t value, uint16_t index, const uint8_t* data, uint32_t length) {
+  if (length == 0) {
+    // The setup-field form: an 8-bit register and a 24-bit value.
+    if (!d.config.ccdFamily) return;
+    VsimRecord r{};
+    r.kind = VSIM_RECORD_AFE;
+    r.request = 0x08;
+    r.index = static_cast<uint16_t>(index >> 8);
+    r.code = uint32_t{value} << 8 | (index & 0xFF);
+    r.value = static_cast<uint16_t>(r.code);
+    d.Record(r);
+    return;
+  }
   if (!data || length != 5) return;
   uint8_t b[5];
   for (int i = 0; i < 5; ++i) b[i] = vantrel::MaskByte(data[i], d.maskWord);
@@ -85,6 +107,7 @@ void CcdAfeWrite(Device& d, const uint8_t* data, uint32_t length) {
   r.index = static_cast<uint16_t>(b[0] | (b[1] & 0x0F) << 8);
   r.code = static_cast<uint32_t>(b[1] >> 4) | uint32_t{b[2]} << 4 | uint32_t{b[3]} << 12 | uint32_t{b[4]} << 20;
   r.value = static_cast<uint16_t>(r.code);
+  r.length = 5;
   d.Record(r);
 }
 

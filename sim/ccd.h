@@ -1,5 +1,5 @@
 // The CCD cameras' boards: the analogue front end's writes (request 0x08,
-// five masked bytes) recorded as they reach its registers, frames sized by
+// five masked bytes or the setup's masked fields) recorded as they reach its registers, frames sized by
 // the timing the model programmed into the FPGA, sent as two fields where
 // the board runs the interlaced sensor and as a complementary-colour (GMCY)
 // mosaic where the sensor has one, each frame held back until its
@@ -24,8 +24,9 @@ struct CcdState {
 
 // The profile of a CCD product, over the defaults (no-op for other products).
 void CcdProfile(uint16_t product, VsimConfig* out);
-// A front-end write (lock held).
-void CcdAfeWrite(Device& d, const uint8_t* data, uint32_t length);
+// A front-end write (lock held): five data bytes, or none with the register
+// and value in the setup's (unmasked) value and index fields.
+void CcdAfeWrite(Device& d, uint16_t value, uint16_t index, const uint8_t* data, uint32_t length);
 // The frame the FPGA timing describes, once the model has programmed it.
 bool CcdGeometry(const Device& d, VsimConfig* geometry);
 // The rendered frame put in the order and mosaic the sensor sends it.

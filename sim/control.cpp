@@ -322,7 +322,7 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       d.guideEndUs = NowUs() + (uint64_t{q.value} * 30 + q.index) * 1000;
       break;
     case 0x08:
-      CcdAfeWrite(d, q.data, q.length);
+      CcdAfeWrite(d, q.value, q.index, q.data, q.length);
       break;
     case 0x01:
       // The legacy step 0 at index 15 halts the board's stream, step 3 resumes it.

@@ -699,8 +699,9 @@ enum {
   VSIM_RECORD_NODE = 4
 };
 /* AFE records: a write of a CCD board's analogue front end (request 0x08):
- * its 12-bit register (index) and 28-bit value (code; its low 16 bits in
- * value). */
+ * its register (index) and value (code; its low 16 bits in value); length 5
+ * for the five-byte form (12-bit register, 28-bit value), 0 for the form in
+ * the setup fields (8-bit register, 24-bit value). */
 enum { VSIM_RECORD_AFE = 5 };
 /* Line records: an output line of the I/O unit changed level: the line
  * (index), its new level (value), at the time the edge happens (timeUs). */

@@ -1,6 +1,7 @@
 // A CCD camera opened on a simulated board on the simulator's virtual clock,
 // its writes read back from the transcript: 'F' FPGA registers (request
-// 0x0D), 'T' front-end registers (request 0x08), 'L' the legacy start step
+// 0x0D), 'T' front-end registers in the five-byte form and 'S' in the form
+// of the setup fields (request 0x08), 'L' the legacy start step
 // (request 0x01), 'R' the FIFO reset (request 0x2A); and the expected writes
 // parsed from the documentation's notation.
 #pragma once
@@ -80,7 +81,7 @@ inline std::vector<StampedWr> CcdWrites(const CmosCamera& cam) {
   std::vector<StampedWr> out;
   for (const VsimRecord& r : cam.Records()) {
     if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0D) out.push_back({{'F', r.index, r.value}, r.timeUs});
-    if (r.kind == VSIM_RECORD_AFE) out.push_back({{'T', r.index, r.code}, r.timeUs});
+    if (r.kind == VSIM_RECORD_AFE) out.push_back({{r.length ? 'T' : 'S', r.index, r.code}, r.timeUs});
     if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x01) out.push_back({{'L', 0, r.value}, r.timeUs});
     if (r.kind == VSIM_RECORD_CONTROL && r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
   }

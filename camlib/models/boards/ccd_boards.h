@@ -20,6 +20,13 @@ constexpr uint16_t kGateProgressive = 0x000D;  // the frame gate of the progress
 // AFE registers the operations write after the start-up.
 constexpr uint16_t kAfeMode = 0x000, kAfeGain = 0x005, kAfeSweep = 0x064, kAfeTail = 0x068;
 constexpr uint32_t kAfeStandby = 3;
+// The same front end written in the setup-field form (8-bit registers).
+constexpr uint16_t kAfeGainStandard = 0x01;
+// The frame split of the boards whose front end times the frames: the whole
+// frames, then the shutter line (setup-field form; the five-byte form takes
+// the frames one register up, offset by 0x1000, and the shutter in kAfeSweep).
+constexpr uint16_t kAfeFramesStandard = 0x62, kAfeShutterStandard = 0x63, kAfeFrames = 0x063;
+constexpr uint32_t kAfeFramesOffset = 0x1000;
 constexpr uint16_t kGateOpen = 0xFFFF;
 }  // namespace ccdreg
 

@@ -103,6 +103,62 @@ constexpr AfeItem kItems1360[] = {
 // clang-format on
 constexpr PatternGroups kGroups1360 = {0x450, 2, {0x90, 0x90}, {0, 0x80000}, 0x38, {0, 0x70010, 0x33C010}};
 
+// The 640 x 480 board in the setup-field form: page 0 selected, the sensor
+// held, the 108 page-1 timing rows (registers 0x00-0x3B, 0x80-0xA7,
+// 0xD0-0xD7), page 0 again and its control rows; among them the speed row
+// and the frame rows 0x62-0x71 of which the first three are known. Page 0 is
+// left selected for the exposure and gain writes.
+// clang-format off
+constexpr AfeItem kItems640Split[] = {
+    Row(0x7F, 0), Row(0x10, 1), Row(0x15, 0), Row(0x00, 4), Row(0x16, 1), Wait(1),
+    Row(0x7F, 1), UnknownRows(108),
+    Row(0x7F, 0), Row(0x15, 1), Wait(1), Row(0x01, 0x9F), UnknownRows(27),
+    SpeedRow(0x30, 0), Row(0x62, 0x14), Row(0x63, 0x1F4000), Row(0x64, 1), UnknownRows(13),
+    Row(0x20, 1), Row(0x11, 1), Row(0x13, 1), Wait(48), Row(0x13, 0), Row(0x15, 1),
+};
+// clang-format on
+
+// The 1360 x 1024 board in the setup-field form: the 51 page-1 timing rows
+// (0x00-0x0B, 0x60-0x6E, 0x80-0x8F, 0xD0-0xD7), then page 0's 46 control
+// rows, of which the speed row and 0x62 = 1, 0x63 = 0x3FC000, 0x64 = 1 are
+// known (their places among the others are not: they go first here).
+// clang-format off
+constexpr AfeItem kItems1360SplitStandard[] = {
+    Row(0x7F, 0), Row(0x10, 1), Wait(48), Row(0x00, 4), Wait(1),
+    Row(0x7F, 1), UnknownRows(51),
+    Row(0x7F, 0), Row(0x15, 1), Row(0x01, 0),
+    SpeedRow(0x30, 0), Row(0x62, 1), Row(0x63, 0x3FC000), Row(0x64, 1), UnknownRows(42),
+    Row(0x20, 1), Row(0x11, 1), Row(0x13, 1), Wait(48), Row(0x13, 0), Row(0x15, 1),
+};
+// clang-format on
+
+// The same board in the five-byte form: the 1360 program's shape (132
+// pattern rows 0x400-0x483, control rows 0x40-0x45, 0x50-0x59, 0x60-0x68,
+// 0x880, 0x00-0x01, 0x04-0x06, 0x21-0x22, 0x30-0x38, 0xEA) on the 1796-clock
+// line, of which only the start, 0x64, the speed row and the end are known;
+// it ends with the sensor's clear pulse.
+// clang-format off
+constexpr AfeItem kItems1360SplitAlternate[] = {
+    Row(0x010, 1), Wait(16), Row(0x090, 2), Row(0x091, 2),
+    UnknownRows(132), UnknownRows(6 + 10 + 4), Row(0x064, 0x1F4000), UnknownRows(4 + 1 + 2 + 3 + 2),
+    SpeedRow(0x030, 0), UnknownRows(8 + 1),
+    Row(0x016, 1), Wait(30), Row(0x015, 1), Wait(48), Row(0x020, 1), Row(0x011, 1), Row(0x013, 0), Wait(48),
+    Row(0x013, 1), Row(0x015, 1),
+};
+// clang-format on
+
+// The rows a program without pattern groups stands for.
+template <size_t N>
+constexpr size_t ItemRows(const AfeItem (&items)[N]) {
+  size_t n = 0;
+  for (const AfeItem& it : items)
+    n += it.op == AfeOp::kRun ? it.last - it.reg + 1u : it.op == AfeOp::kUnknown ? it.value : 1u;
+  return n;
+}
+static_assert(ItemRows(kItems640Split) == 169, "the 640 x 480 setup-field program's rows");
+static_assert(ItemRows(kItems1360SplitStandard) == 112, "the 1360 x 1024 setup-field program's rows");
+static_assert(ItemRows(kItems1360SplitAlternate) == 189, "the 1360 x 1024 five-byte program's rows");
+
 void AppendGroups(std::vector<AfeRow>& out, const PatternGroups& g, const CcdTiming& t, uint32_t pulseLow) {
   for (uint8_t k = 0; k < g.count && k < 5; ++k) {
     const uint16_t b = static_cast<uint16_t>(g.base + 20 * k);
@@ -126,6 +182,11 @@ uint32_t Replaced(const AfeChoices& c, uint16_t reg, uint32_t value) {
 const AfeProgram kAfe640 = {kItems640, sizeof kItems640 / sizeof kItems640[0], &kGroups640};
 const AfeProgram kAfeTwoField = {kItemsTwoField, sizeof kItemsTwoField / sizeof kItemsTwoField[0], &kGroupsTwoField};
 const AfeProgram kAfe1360 = {kItems1360, sizeof kItems1360 / sizeof kItems1360[0], &kGroups1360};
+const AfeProgram kAfe640Split = {kItems640Split, sizeof kItems640Split / sizeof kItems640Split[0], nullptr};
+const AfeProgram kAfe1360SplitStandard = {kItems1360SplitStandard,
+                                          sizeof kItems1360SplitStandard / sizeof kItems1360SplitStandard[0], nullptr};
+const AfeProgram kAfe1360SplitAlternate = {
+    kItems1360SplitAlternate, sizeof kItems1360SplitAlternate / sizeof kItems1360SplitAlternate[0], nullptr};
 
 CcdTiming TimingAt(const CcdSpeedTiming& rule, const CcdTiming& current, uint16_t speed, bool highBitDepth) {
   if (speed > rule.fastestIndex) return current;
@@ -168,6 +229,8 @@ std::vector<AfeRow> ExpandAfe(const AfeProgram& program, const CcdTiming& t, con
         if (program.groups)
           AppendGroups(out, *program.groups, t,
                        c.pulseLow < 0 ? program.groups->pulseLow : static_cast<uint32_t>(c.pulseLow));
+        break;
+      case AfeOp::kUnknown:
         break;
     }
   }

@@ -56,6 +56,7 @@ enum class AfeOp : uint8_t {
   kBlanking,  // reg = VB x 8192 + HB
   kSpeedRow,  // reg = value, or the speed's choice when the loader substitutes it
   kGroups,    // the pattern groups of the program
+  kUnknown,   // `value` rows the program has in its place, not known here: never sent
 };
 
 struct AfeItem {
@@ -72,6 +73,9 @@ constexpr AfeItem LineEnd(uint16_t reg, uint32_t add) { return {AfeOp::kLineEnd,
 constexpr AfeItem Blanking(uint16_t reg) { return {AfeOp::kBlanking, reg, 0, 0}; }
 constexpr AfeItem SpeedRow(uint16_t reg, uint32_t value) { return {AfeOp::kSpeedRow, reg, value, 0}; }
 constexpr AfeItem Groups() { return {AfeOp::kGroups, 0, 0, 0}; }
+// Rows of a program given only in part: a camera with them runs only
+// against the simulator.
+constexpr AfeItem UnknownRows(uint32_t rows) { return {AfeOp::kUnknown, 0, rows, 0}; }
 
 // The pattern groups: `count` groups of twenty registers from `base`, group k
 // with its own pair (s, t). Each group: b+0 = LL x 8192 + 3; b+1 = s; b+2 =
@@ -109,12 +113,20 @@ struct AfeChoices {
   int64_t pulseLow = -1;
 };
 
-// The rows of `program` for `timing`, in order, pauses included.
+// The rows of `program` for `timing`, in order, pauses included; rows not
+// known are left out.
 std::vector<AfeRow> ExpandAfe(const AfeProgram& program, const CcdTiming& timing, const AfeChoices& choices = {});
 
 // The three sensors' programs.
 extern const AfeProgram kAfe640;       // 640 x 480, progressive
 extern const AfeProgram kAfeTwoField;  // 748 columns, two fields
 extern const AfeProgram kAfe1360;      // 1360 x 1024, progressive
+
+// Programs of the boards whose front end holds all the timing (no FPGA
+// timing), known only in part: the 640 x 480 one in the setup-field form,
+// and the 1360 x 1024 one in either form.
+extern const AfeProgram kAfe640Split;            // 169 rows, setup-field form
+extern const AfeProgram kAfe1360SplitStandard;   // 112 rows, setup-field form
+extern const AfeProgram kAfe1360SplitAlternate;  // 189 rows, five-byte form
 
 }  // namespace vantrel

@@ -21,9 +21,9 @@ uint32_t ToLines(double v) { return v <= 0 ? 0 : v >= 4294967295.0 ? 0xFFFFFFFFu
 
 }  // namespace
 
-uint16_t CcdGainCode(uint16_t percent, uint16_t outOfRange) {
-  const uint16_t q = static_cast<uint16_t>((uint32_t{percent} * 495 + 50) / 100);
-  if (q < 495 || q > 2475) return outOfRange;
+uint16_t CcdGainCode(uint16_t percent, uint16_t outOfRange, uint16_t k) {
+  const uint16_t q = static_cast<uint16_t>((uint32_t{percent} * k + 50) / 100);
+  if (q < k || q > 5u * k) return outOfRange;
   return static_cast<uint16_t>((20.0 * std::log10(q / 100.0) - 6.0) * 28.5);
 }
 
@@ -46,9 +46,25 @@ CcdShutter CcdExposureOf(const CcdSensor& s, const CcdTiming& t, uint32_t micros
       if (r.tail < s.shortestTail) r.tail = s.tailReplacement;
       break;
     }
+    case CcdExposure::kSplit:  // frames, not lines: CcdSplitOf
+      break;
   }
   r.frame = r.lines < t.fl ? t.fl : (r.lines == 0xFFFFFFFFu ? r.lines : r.lines + 1);
   return r;
+}
+
+CcdSplitShutter CcdSplitOf(const CcdSensor& s, const CcdSplit& split, uint32_t micros, uint16_t speed) {
+  // The short period at speed index 1, twice that at the others; the pixel
+  // clock is the fast one at every index but 0.
+  const double period = split.frameClocks / (speed == 1 ? s.fastClockMHz : s.slowClockMHz);
+  const double f = speed ? s.fastClockMHz : s.slowClockMHz;
+  const uint32_t frames = period > 0 ? ToLines(micros / period) : 0;
+  const uint32_t whole = ToLines(frames * period);
+  const uint32_t rest = micros > whole ? micros - whole : 0;
+  const uint32_t clocks = std::max(ToLines(rest * f), split.offset + 1);
+  const uint32_t lines = split.line ? (clocks - split.offset) / split.line : 0;
+  // The remainder is shorter than a frame, so the line stays inside it.
+  return {frames, split.lastLine > lines ? split.lastLine - lines : 0};
 }
 
 uint32_t WholeLineBlockSize(uint32_t blockSize, uint32_t lineBytes) {
@@ -58,6 +74,7 @@ uint32_t WholeLineBlockSize(uint32_t blockSize, uint32_t lineBytes) {
 
 CcdBoardBase::CcdBoardBase(const CcdSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
     : CCcd(nullptr, 2, model, cfg, path, 4, 0), sensor_(sensor), timing_(sensor.timing) {
+  altAfe = sensor.afeForm == CcdAfeForm::kAlternate ? 1 : 0;
   if (sensor.frame != CcdFrame::kTwoField) return;
   // The block handler moves whole lines (two bytes a sample where the model
   // has them), so a block holds whole lines whatever size was asked for.
@@ -69,7 +86,22 @@ CcdBoardBase::CcdBoardBase(const CcdSensor& sensor, const CamModel* model, Implc
   }
 }
 
-HRESULT CcdBoardBase::OpenBoard() { return bOpenUSB(sensor_.legacyOpenSteps, false); }
+HRESULT CcdBoardBase::OpenBoard() {
+  const HRESULT hr = bOpenUSB(sensor_.legacyOpenSteps, sensor_.selectInterface);
+  if (hr < 0 || sensor_.afeForm != CcdAfeForm::kAsked) return hr;
+  // The board tells its front end's form, and the sensor's mosaic with it;
+  // a failed query leaves the setup-field form.
+  uint8_t byte = 0;
+  if (VenReq({kIn, 0x10, 0, 0}, &byte, 1, nullptr, true) < 0) byte = 0;
+  altAfe = byte == 1 ? 1 : 0;
+  PlBase& pl = Pl();
+  const uint8_t mosaic = altAfe ? 1 : 0;  // RGGB, else GBRG
+  if (pl.bayerPattern != mosaic) {
+    pl.bayerPattern = mosaic;
+    pl.PlbInit(pl.pixelFormat, false);
+  }
+  return 0;
+}
 
 HRESULT CcdBoardBase::RunFpga(const uint16_t* pairs, uint16_t count, bool stops) {
   const HRESULT hr = bWriteFPGATable(pairs, count);
@@ -86,6 +118,15 @@ HRESULT CcdBoardBase::FrameLength(uint32_t lines) {
 }
 
 HRESULT CcdBoardBase::SetExpoTime(uint32_t time) {  // 13
+  if (sensor_.exposure == CcdExposure::kSplit) {
+    const bool alternate = altAfe != 0;
+    const CcdSplitShutter s = CcdSplitOf(sensor_, sensor_.split[alternate ? 1 : 0], time, Pl().speed);
+    if (alternate)
+      bWriteAfeV2(ccdreg::kAfeFrames, s.frames + ccdreg::kAfeFramesOffset);
+    else
+      bWriteAfe(ccdreg::kAfeFramesStandard, s.frames);
+    return bWriteAfe(alternate ? ccdreg::kAfeSweep : ccdreg::kAfeShutterStandard, s.shutter << 12);
+  }
   const CcdShutter s = CcdExposureOf(sensor_, timing_, time, Pl().speed);
   bWriteAfeV2(ccdreg::kAfeSweep, (s.frame - s.lines) << 12);
   if (sensor_.exposure == CcdExposure::kClocks) bWriteAfeV2(ccdreg::kAfeTail, s.tail * 8193 - 18);
@@ -93,7 +134,8 @@ HRESULT CcdBoardBase::SetExpoTime(uint32_t time) {  // 13
 }
 
 HRESULT CcdBoardBase::SetExpoGain(uint16_t gain) {  // 14
-  return bWriteAfeV2(ccdreg::kAfeGain, CcdGainCode(gain, sensor_.gainOutOfRange));
+  const uint16_t code = CcdGainCode(gain, sensor_.gainOutOfRange, sensor_.gainK);
+  return altAfe ? bWriteAfeV2(ccdreg::kAfeGain, code) : bWriteAfe(ccdreg::kAfeGainStandard, code);
 }
 
 // The window is cut in software; a colour mosaic keeps its phase.
@@ -127,8 +169,27 @@ void CcdBoardBase::SetHighBitDepth(bool) {  // 20
   host::SleepMs(30);
 }
 
+// The program of the board's front-end form alone, in the form's writer;
+// the first failure ends it.
+HRESULT CcdBoardBase::InitFrontEnd() {
+  const AfeProgram* program = altAfe ? sensor_.afe : sensor_.afeStandard;
+  if (!program) return E_NOTIMPL;
+  AfeChoices choices = sensor_.afeRows;
+  if (sensor_.speedRowZeroAt >= 0) choices.speedRow = Pl().speed == sensor_.speedRowZeroAt ? 0 : 1;
+  for (const AfeRow& row : ExpandAfe(*program, timing_, choices)) {
+    if (row.reg == kAfePause) {
+      host::SleepMs(row.value);
+      continue;
+    }
+    const HRESULT hr = bWriteAfe(row.reg, row.value);
+    if (hr < 0) return hr;
+  }
+  return 0;
+}
+
 // The AFE program for the current timing, then the board's timing table.
 HRESULT CcdBoardBase::InitSensor() {
+  if (!sensor_.fpgaTiming) return InitFrontEnd();
   HRESULT hr = WriteFpga(ccdreg::kRun, 0);
   if (hr < 0) return hr;
   AfeChoices choices = sensor_.afeRows;
@@ -182,7 +243,8 @@ HRESULT CcdBoardBase::BringUp() {  // ICam 194, after the pipeline's first step
 
 HRESULT CcdBoardBase::StopSensor() {  // ICam 195
   if (sensor_.trigger != CcdTrigger::kNone) Trigger(0);
-  return bWriteAfeV2(ccdreg::kAfeMode, ccdreg::kAfeStandby);
+  // In the board's form (the five-byte form on every board that has no other).
+  return bWriteAfe(ccdreg::kAfeMode, ccdreg::kAfeStandby);
 }
 
 int CcdBoardBase::ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {

@@ -50,6 +50,7 @@ class CcdBoardBase : public CCcd {
   HRESULT WriteFpga(uint16_t reg, uint16_t value) { return bWriteFPGA(reg, value); }
   HRESULT RunFpga(const uint16_t* pairs, uint16_t count, bool stops);
   HRESULT InitSensor();
+  HRESULT InitFrontEnd();
   HRESULT FrameLength(uint32_t lines);
 
   const CcdSensor& sensor_;

@@ -23,6 +23,27 @@ enum class CcdExposure : uint8_t {
   kLineTime,    // n = t / (LL / f)
   kClockCount,  // n = t x f / LL
   kClocks,      // resolved to single clocks: whole lines and the last line's tail
+  kSplit,       // whole frames of the front end's own timing and a shutter line in the last
+};
+
+// The form the front end is written in.
+enum class CcdAfeForm : uint8_t {
+  kAlternate,  // always the five-byte form
+  kStandard,   // the setup-field form (8-bit register, 24-bit value)
+  // Asked of the board at every open (request 0x10): 1 the five-byte form
+  // and the RGGB mosaic, anything else the setup-field form and GBRG.
+  kAsked,
+};
+
+// The frame split of a board whose front end times the frames, in one form:
+// a frame of `frameClocks` pixel clocks; the last frame's remainder becomes a
+// shutter line, counted in lines of `line` clocks after `offset` clocks and
+// written as `lastLine` minus that.
+struct CcdSplit {
+  uint32_t frameClocks;
+  uint32_t offset;
+  uint32_t line;
+  uint32_t lastLine;
 };
 
 // The frame gate and the trigger behind it.
@@ -73,6 +94,15 @@ struct CcdSensor {
   // The open's legacy steps on early firmware; boards whose firmware starts
   // without them are opened bare.
   bool legacyOpenSteps = true;
+  bool selectInterface = false;  // the open selects the interface where the driver has none
+  CcdAfeForm afeForm = CcdAfeForm::kAlternate;
+  // The program in the setup-field form (`afe` is the five-byte one).
+  const AfeProgram* afeStandard = nullptr;
+  // false: the board takes no FPGA writes; its front end's program holds the
+  // whole timing and the sensor is not gated.
+  bool fpgaTiming = true;
+  CcdSplit split[2]{};   // kSplit: in the setup-field form, in the five-byte form
+  uint16_t gainK = 495;  // gain percent to front-end steps: 100 % is K / 100 times
 };
 
 // The interlaced 748-column sensor read as two fields of `linesPerField`
@@ -95,10 +125,18 @@ constexpr CcdSensor TwoFieldSensor(CcdTiming timing, uint16_t linesPerField) {
   return s;
 }
 
-// The gain code of the CCD front end for `percent` (100 % is 4.95 times):
-// the decibels above 6 in steps of 1/28.5 dB, or `outOfRange` outside
-// 100 % to 500 %.
-uint16_t CcdGainCode(uint16_t percent, uint16_t outOfRange);
+// The gain code of the CCD front end for `percent` (100 % is k / 100 times,
+// 4.95 unless a board says otherwise): the decibels above 6 in steps of
+// 1/28.5 dB, or `outOfRange` outside 100 % to 500 %.
+uint16_t CcdGainCode(uint16_t percent, uint16_t outOfRange, uint16_t k = 495);
+
+// The frame split of `micros` at speed index `speed`: the whole frames and
+// the shutter line of the last, from the front end's timing `split`.
+struct CcdSplitShutter {
+  uint32_t frames;
+  uint32_t shutter;
+};
+CcdSplitShutter CcdSplitOf(const CcdSensor& s, const CcdSplit& split, uint32_t micros, uint16_t speed);
 
 // A frame's exposure on the board: the frame length in lines and the sweep.
 struct CcdShutter {

@@ -24,13 +24,4 @@ inline constexpr CcdSensor Ccd1360Fixed(bool legacyOpenSteps) {
   return s;
 }
 
-// Tone curve A of the colour cameras is known only in part (0 for inputs 0
-// to 11, 1 for 12 to 17, 2 for 18 to 20, rising about one a step to 255 at
-// 255): its known points are kept here and it is not installed, so these
-// cameras start on the pipeline's own linear table.
-struct ToneSpan {
-  uint8_t first, last, value;
-};
-inline constexpr ToneSpan kToneCurveAKnown[] = {{0, 11, 0}, {12, 17, 1}, {18, 20, 2}, {255, 255, 255}};
-
 }  // namespace vantrel::group20

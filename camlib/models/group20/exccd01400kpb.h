@@ -1,16 +1,24 @@
-// EXCCD01400KPB (exccd01400kpb): the 1360 x 1024 CCD sensor on USB 2.0; colour,
-// 6.45 um pixels. Its camera object is not built yet: its row refuses the open.
+// EXCCD01400KPB (exccd01400kpb): the colour twin of EXCCD01400KMA on USB 2.0,
+// 1360 x 1024, 6.45 um pixels, whose board tells at every open which form
+// its front end takes and the mosaic with it (the five-byte form with RGGB,
+// else the setup-field form with GBRG). Its start-up program is known only
+// in part, so it runs against the simulator; its tone curve (kToneCurveAKnown)
+// is known only in part too and is not installed.
 #pragma once
 
+#include "models/group20/ccd_frame_split.h"
+#include "models/group20/ccd_tone_curve_a.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::exccd01400kpb {
+
+inline constexpr CcdSensor kSensor = Ccd1360Split(CcdAfeForm::kAsked);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"EXCCD01400KPB", "exccd01400kpb")
     .Usb(0x8141)
     .Flags(f::kVariant1 | f::kRaw8).Speed(1, 1).Resolutions(kRes1360x1024At15).PixelSize(6.45f).Mosaic(kRGGB).Curve()
-    .Colour(kColour01400kpb).MaxGain(500).Exposure(126, 240000000, 12000).Factory(NoCameraObjectYet);
+    .Colour(kColour01400kpb).MaxGain(500).Exposure(126, 240000000, 12000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group20::exccd01400kpb

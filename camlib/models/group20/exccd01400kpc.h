@@ -6,6 +6,7 @@
 #pragma once
 
 #include "models/group20/ccd_1360_fixed.h"
+#include "models/group20/ccd_tone_curve_a.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::exccd01400kpc {
