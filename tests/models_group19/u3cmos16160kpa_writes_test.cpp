@@ -91,20 +91,20 @@ const bool kCases = AddCases({
        {Open(), Size(2)},
        {{"sensor fails", {FailWrites(0x1008, 1), Returns(kFailed, Start(2))}, {B(0x0A00, 0)}, Match::Last}},
        Reader::Lists}}},
-    // The window of each resolution (the catalogue's whole frame) on a
-    // board from version 0x0500 and on an older one (the whole frame in
-    // eighths from column 8).
+    // The window of the whole frame, entering a still of it: on a board
+    // from version 0x0500 in quarters from column 16, on an older one in
+    // eighths from column 8.
     {kSuite,
      "Window",
      {At(kKpa, 2, NX_PIXELFORMAT_RAW8,
          {{"still 0",
-           {StillResolution(0, 0, 0)},
+           {StillResolution(0, 1, 0)},
            Join<Row>(
                {Shut(), SensorProgram(0x87, 0x1104), {B(0x2000, 0), B(0x1200, 2), P(10)}, Window(1158, 3488, 16, 86)}),
            Match::Leading}}),
       At(kKpa, 2, NX_PIXELFORMAT_RAW8,
          {{"still 0, older board",
-           {StillResolution(0, 0, 0)},
+           {StillResolution(0, 1, 0)},
            Join<Row>(
                {Shut(), SensorProgram(0x87, 0x1104), {B(0x2000, 0), B(0x1200, 2), P(10)}, Window(579, 3488, 8, 86)}),
            Match::Leading}},

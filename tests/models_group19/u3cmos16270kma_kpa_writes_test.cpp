@@ -228,6 +228,13 @@ const bool kCases = AddCases({
                       Run(0),
                       Gain(160),
                       {kFifo, P(100), {'I', 0, 3}}})}})}},
+    // The version query reads the board's word each time.
+    {kSuite,
+     "Version",
+     {At(kKma, 4, NX_PIXELFORMAT_RAW8,
+         {{"read", {SetRegister(0xFEFF, 0x0777), ReadFpgaVersion(0x0777)}, {{'Q', 0xFEFF, 0}}, Match::Leading}}),
+      At(kKpa, 4, NX_PIXELFORMAT_RAW8,
+         {{"read", {SetRegister(0xFEFF, 0x0321), ReadFpgaVersion(0x0321)}, {{'Q', 0xFEFF, 0}}, Match::Leading}})}},
 });
 
 // The window rule: edges on 24 columns and even rows, at resolution 0 at

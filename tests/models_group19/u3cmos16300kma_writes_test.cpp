@@ -112,6 +112,8 @@ const bool kCases = AddCases({
            {StillResolution(2, 0, 0)},
            Join<Row>(
                {{B(0x0A00, 0)}, BinMode(2, 3), Line(1280), Shutter(1074, 1540), {B(0x0A00, 0xFFFF), P(100)}})}})}},
+    // No version query: the family's answer.
+    {kSuite, "Version", {At(kKma, 2, NX_PIXELFORMAT_RAW8, {{"none", {Returns(E_NOTIMPL, ReadFpgaVersion(0))}, {}}})}},
 });
 
 }  // namespace u3cmos16300kma_writes_test
