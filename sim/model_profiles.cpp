@@ -188,6 +188,11 @@
 #include "models/group19/atr3cmos24500kpc.h"
 #include "models/group19/atr3swir01310kmd.h"
 #include "models/group19/atr3swir01310kmdr2.h"
+#include "models/group19/u3cmos16160kpa.h"
+#include "models/group19/u3cmos16270kma.h"
+#include "models/group19/u3cmos16270kpa.h"
+#include "models/group19/u3cmos16270kpb.h"
+#include "models/group19/u3cmos16300kma.h"
 
 namespace vsim {
 namespace {
@@ -4354,6 +4359,26 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(1280, 1024, true, 12).Trailer(68).Ticks(74250).Crop(0xA200, 0xA400, 4).Gate(0)
         .IoUnit(0xEC00, 0, 50000, 0xEE00)
         .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+    // The uncooled USB 3 cameras of the 4640-wide sensors: chip 0x1200 in board register 0xFFFF,
+    // the sensor behind the bridge, lines in 0x8000 and the frame in 0x4000/0x5000. The mono
+    // 4648 x 3506 camera bins its whole frame by the resolution in 0x2000, 4 bytes after each
+    // frame, lines of 59.659 MHz.
+    SonyBoard(0x107D, 0x107F).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).Sensor(4648, 3506, true, 10)
+        .ModesOfRow(0x2000, vantrel::group19::u3cmos16300kma::kEntry.Row(false)).Trailer(4)
+        .Timing(59659, 0x8000, 0x4000, 0x5000),
+    // U3CMOS16270KMA and KPA: the window in 0xA200 (eighths whole, sixths binned by the bin mode
+    // in 0x2000)/0xA400, 4 bytes after each frame, lines of 53.539 MHz.
+    SonyBoard(0x1168, 0x1169).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).Sensor(4640, 3506, true, 12).Trailer(4)
+        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(53539, 0x8000, 0x4000, 0x5000),
+    SonyBoard(0x11C8, 0x11C9).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).Sensor(4640, 3506, false, 12).Trailer(4)
+        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(53539, 0x8000, 0x4000, 0x5000),
+    // U3CMOS16160KPA (the 4632 x 3488 sensor, lines of 54 MHz) and U3CMOS16270KPB (lines of 59.5
+    // MHz): the version word 0x0600 in 0xFEFF, whose boards count the window in quarters, 52
+    // bytes after each frame.
+    SonyBoard(0x113C, 0x113D).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0600)
+        .Sensor(4632, 3488, false, 12).Trailer(52).Crop(0xA200, 0xA400, 4).Timing(54000, 0x8000, 0x4000, 0x5000),
+    SonyBoard(0x113E, 0x113F).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0600)
+        .Sensor(4640, 3506, false, 10).Trailer(52).Crop(0xA200, 0xA400, 4).Timing(59500, 0x8000, 0x4000, 0x5000),
 };
 // clang-format on
 

@@ -30,13 +30,16 @@ HRESULT Gate(CSonyCmos& cam, uint16_t n) {
   return cam.bWriteReg(kGate, n);
 }
 
-uint16_t GainCode(uint16_t percent, double offsetDb) {
-  const double code = (20.0 * std::log10(percent * 0.01) + offsetDb) / 0.09375 + 256;
+uint16_t HeldCode(double code, uint16_t low, uint16_t high) {
   // Held in floating point first, so that a gain of 0 (minus infinity)
   // gives the lowest code rather than an undefined conversion.
-  if (!(code >= 160)) return 160;
-  if (code > 576) return 576;
+  if (!(code >= low)) return low;
+  if (code > high) return high;
   return static_cast<uint16_t>(static_cast<int32_t>(code));
+}
+
+uint16_t GainCode(uint16_t percent, double offsetDb) {
+  return HeldCode((20.0 * std::log10(percent * 0.01) + offsetDb) / 0.09375 + 256, 160, 576);
 }
 
 HRESULT WriteGain(CSonyCmos& cam, uint16_t percent, double offsetDb) {
@@ -63,9 +66,14 @@ Shutter ShutterOf(uint64_t lines, uint32_t base) {
 }
 
 HRESULT WriteShutter(CSonyCmos& cam, uint64_t lines, uint32_t base, uint16_t lowRegister) {
+  return WriteShutter(cam, lines, base, lowRegister, kShutterHigh, kShutter);
+}
+
+HRESULT WriteShutter(CSonyCmos& cam, uint64_t lines, uint32_t base, uint16_t lowRegister, uint16_t highRegister,
+                     uint16_t startRegister) {
   const Shutter s = ShutterOf(lines, base);
-  cam.bWriteSensor16(kShutterHigh, 0);
-  cam.bWriteSensor16(kShutter, static_cast<uint16_t>(s.start & 0x1FFF));
+  cam.bWriteSensor16(highRegister, 0);
+  cam.bWriteSensor16(startRegister, static_cast<uint16_t>(s.start & 0x1FFF));
   cam.bWriteReg(kFrameHigh, static_cast<uint16_t>(s.frame >> 16));
   return cam.bWriteReg(lowRegister, static_cast<uint16_t>(s.frame & 0xFFFF));
 }

@@ -26,6 +26,11 @@ inline constexpr uint16_t kFan = 0x0C00;  // fan-cooled boards: 1/0, or the leve
 // write's result.
 HRESULT Gate(CSonyCmos& cam, uint16_t n);
 
+// A gain code worked out in floating point, truncated and held within
+// low..high; a code below low, or none at all (the logarithm of a gain of
+// 0), is low.
+uint16_t HeldCode(double code, uint16_t low, uint16_t high);
+
 // The 10-bit gain code of `percent` (100 = unity) with `offsetDb` added:
 // (20 log10(percent / 100) + offsetDb) / 0.09375 + 256, truncated, held
 // within 160..576.
@@ -52,6 +57,10 @@ Shutter ShutterOf(uint64_t lines, uint32_t base);
 // The rule's shutter start to the sensor, the frame's high word to 0x4000
 // and its low word to `lowRegister`; only the last write's result counts.
 HRESULT WriteShutter(CSonyCmos& cam, uint64_t lines, uint32_t base, uint16_t lowRegister);
+// The same for a sensor whose shutter start is in `startRegister` with
+// `highRegister` (0 first) before it.
+HRESULT WriteShutter(CSonyCmos& cam, uint64_t lines, uint32_t base, uint16_t lowRegister, uint16_t highRegister,
+                     uint16_t startRegister);
 
 // The board's mode value (kSensorMode) of resolution `res`: full at high
 // depth, full at 8 bits, binned by 2, binned by 3.

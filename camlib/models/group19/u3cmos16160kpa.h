@@ -3,9 +3,14 @@
 // camera object is not built yet: its rows refuse the open.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::u3cmos16160kpa {
+
+ICam* NewU3cmos16160kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {
     {4632, 3488, 15, 1, 1}, {2320, 1740, 15, 2, 1}, {1536, 1160, 15, 3, 1}};
@@ -14,7 +19,7 @@ inline constexpr ResolutionRow kResolutions[] = {
 inline constexpr Model kEntry = Model(u"U3CMOS16160KPA", "u3cmos16160kpa")
     .Usb3(0x113C, 0x113D, u"U3CMOS16160KPA(USB2.0)")
     .Flags(kUsb3Row | f::kRaw12 | f::kIsp).Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(1.335f)
-    .Mosaic(kBGGR).Curve().Colour(kNeutral).MaxGain(1400).Exposure(244, 15000000, 10000).Factory(NoCameraObjectYet);
+    .Mosaic(kBGGR).Curve().Colour(kNeutral).MaxGain(1400).Exposure(244, 15000000, 10000).Factory(NewU3cmos16160kpa);
 // clang-format on
 
 }  // namespace vantrel::group19::u3cmos16160kpa

@@ -1,17 +1,22 @@
 // U3CMOS16270KPA (u3cmos16270kpa): the 4640 x 3506 CMOS sensor with a window in
-// hardware and 12-bit samples; colour, 3.8 um pixels. Its camera object is not
-// built yet: its rows refuse the open.
+// hardware and 12-bit samples; colour, 3.8 um pixels. Its camera, which it
+// shares with the mono U3CMOS16270KMA, is in u3cmos16270kma_kpa.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::u3cmos16270kpa {
+
+ICam* NewU3cmos16270kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"U3CMOS16270KPA", "u3cmos16270kpa")
     .Usb3(0x11C8, 0x11C9, u"U3CMOS16270KPA(USB2.0)")
     .Flags(kUsb3Row | f::kRoiHardware | f::kRaw12).Speed(3, 3).Resolutions(kRes4640x3506).Stills(5).PixelSize(3.8f)
-    .Mosaic(kBGGR).Curve().Colour(kNeutral).MaxGain(2000).Exposure(244, 15000000, 10000).Factory(NoCameraObjectYet);
+    .Mosaic(kBGGR).Curve().Colour(kNeutral).MaxGain(2000).Exposure(244, 15000000, 10000).Factory(NewU3cmos16270kpa);
 // clang-format on
 
 }  // namespace vantrel::group19::u3cmos16270kpa

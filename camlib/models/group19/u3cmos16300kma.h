@@ -1,12 +1,18 @@
 // U3CMOS16270KMA (u3cmos16300kma): the 4648 x 3506 CMOS sensor with 10-bit
 // samples; monochrome, 3.8 um pixels, shown under the display name of the
-// 4640-wide camera. Its camera object is not built yet: its rows refuse the
-// open.
+// 4640-wide camera. Its camera is in u3cmos16300kma.cpp: the sensor behind the
+// board's bridge, the board timing lines and frames, its whole frame binned by
+// the board.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::u3cmos16300kma {
+
+ICam* NewU3cmos16300kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{4648, 3506, 6, 1, 1}, {2304, 1750, 15, 2, 1}, {1536, 1168, 30, 3, 1}};
 
@@ -14,7 +20,7 @@ inline constexpr ResolutionRow kResolutions[] = {{4648, 3506, 6, 1, 1}, {2304, 1
 inline constexpr Model kEntry = Model(u"U3CMOS16270KMA", "u3cmos16300kma")
     .Usb3(0x107D, 0x107F, u"U3CMOS16270KMA(USB2.0)")
     .Flags(kUsb3Row | f::kMono | f::kRaw10).Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(3.8f)
-    .Mosaic(kMono).MaxGain(2000).Exposure(244, 15000000, 10000).Factory(NoCameraObjectYet);
+    .Mosaic(kMono).MaxGain(2000).Exposure(244, 15000000, 10000).Factory(NewU3cmos16300kma);
 // clang-format on
 
 }  // namespace vantrel::group19::u3cmos16300kma
