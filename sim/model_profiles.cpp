@@ -4291,6 +4291,11 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS01200KPB: a CMOS board that carries the colour 1280 x 960 8-bit sensor's frames, the
     // output size in the sensor's 0x3208/0x320A pairs, no chip read at the open.
     CmosBoard(0x1207).Sensor(1280, 960, false, 8).OutputSize(0x3208, 0x320A),
+    // U3CMOS09850KMA: a CMOS board that carries the monochrome 3584 x 2746 8-bit sensor's frames
+    // on endpoint 1 with one byte after each, the output size in the sensor's 16-bit
+    // 0x034C/0x034E, no chip read at the open.
+    ModelProfile(0x1148, 0x1149).Endpoint(1).Crop(0x8200, 0x8400, 4).Sensor(3584, 2746, true, 8).Trailer(1)
+        .OutputSizeWords(0x034C, 0x034E),
     // UCMOS09850KPD: a CMOS board that carries the colour 3584 x 2748 8-bit sensor's frames, the
     // sensor identified by 0x2C in the first byte of its register 0 (request 0x0A), the output size
     // in the sensor's 16-bit 0x034C/0x034E.
