@@ -1263,6 +1263,8 @@ constexpr uint16_t kBridgePages = 0x7000;
 // Crop units of the boards whose full resolution counts 8 pixels a unit and
 // the binned ones 6, by bin mode.
 constexpr uint8_t kUnits866[4] = {8, 6, 6, 0};
+// ... and those whose binned ones count 4.
+constexpr uint8_t kUnits844[4] = {8, 4, 4, 0};
 // ITCMOS04190KMA's EEPROM from 0x48: the HDR defaults' marker, then K 2089,
 // B 1459 and the threshold 3900, big-endian.
 constexpr uint8_t kItcmos04190kmaEeprom[] = {0x4B, 0x4B, 0x4A, 0x08, 0x29, 0x05, 0xB3, 0x0F, 0x3C};
@@ -4301,6 +4303,11 @@ constexpr ModelProfile kProfiles[] = {
     // in the sensor's 16-bit 0x034C/0x034E.
     CmosBoard(0x1188).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
         .OutputSizeWords(0x034C, 0x034E),
+    // UCMOS16160KPA: a CMOS board that carries the colour 4632 x 3488 8-bit sensor's frames, chip
+    // 0x1600 in FPGA register 0xFFFF, the crop at 0xA200 (units of 8 in full resolution, else 4 by
+    // the mode in 0x2000)/0xA400.
+    CmosBoard(0x1189).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x1600).Sensor(4632, 3488, false, 8)
+        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits844),
     // UCMOS03100KPE: a CMOS board that carries the colour 2048 x 1536 8-bit sensor's frames, the
     // window in the sensor's columns (4) and rows (3) less one, 1, 2 or 3 a pixel by its read mode
     // (0x22), no chip read at the open.

@@ -947,7 +947,7 @@ const std::vector<ModelCase> kGroup19Models = {
     {"U3CCD09190KPA", 0x108C}, {"U3CCD09190KPA_USB2", 0x10A0},
     {"U3CCD12050KPA", 0x1090}, {"U3CCD12050KPA_USB2", 0x10A4},
     {"U3CMOS09850KMA", 0x1148}, {"U3CMOS09850KMA_USB2", 0x1149},
-    {"UCMOS09850KPD", 0x1188}, {"UCMOS03100KPE", 0x1186},
+    {"UCMOS09850KPD", 0x1188}, {"UCMOS16160KPA", 0x1189}, {"UCMOS03100KPE", 0x1186},
 };
 // clang-format on
 
@@ -1012,7 +1012,7 @@ TEST_P(StillThenPreview, PreviewFramesKeepTheirSizeAfterAStill) {
 // clang-format off
 const std::vector<ModelCase> kStillThenPreviewModels = {
     {"U3CMOS09850KMA", 0x1148}, {"U3CMOS09850KMA_USB2", 0x1149},
-    {"UCMOS09850KPD", 0x1188}, {"UCMOS03100KPE", 0x1186},
+    {"UCMOS09850KPD", 0x1188}, {"UCMOS16160KPA", 0x1189}, {"UCMOS03100KPE", 0x1186},
 };
 // clang-format on
 
