@@ -1034,6 +1034,10 @@ class ModelProfile {
   constexpr ModelProfile SensorReadHighFirst() const {
     return With([&](VsimConfig& c) { c.sensorReadHighFirst = 1; });
   }
+  // The sensor read's three-byte form by `request` too.
+  constexpr ModelProfile SensorReadBy(uint8_t request) const {
+    return With([&](VsimConfig& c) { c.sensorReadRequest = request; });
+  }
   // The TEC drive's full value, where it is not 60.
   constexpr ModelProfile TecVoltageMax(uint16_t full) const {
     return With([&](VsimConfig& c) { c.tecVoltageMax = full; });
@@ -1141,6 +1145,7 @@ class ModelProfile {
     out->freeRunRegister = c.freeRunRegister;
     out->msbSamples = c.msbSamples;
     out->sensorReadHighFirst = c.sensorReadHighFirst;
+    out->sensorReadRequest = c.sensorReadRequest;
     for (int i = 0; i < 5; ++i) out->sensorSpan[i] = c.sensorSpan[i];
     out->framePeriodRegisters[0] = c.framePeriodRegisters[0];
     out->framePeriodRegisters[1] = c.framePeriodRegisters[1];
@@ -4298,6 +4303,14 @@ constexpr ModelProfile kProfiles[] = {
     // 0x034C/0x034E, no chip read at the open.
     ModelProfile(0x1148, 0x1149).Endpoint(1).Crop(0x8200, 0x8400, 4).Sensor(3584, 2746, true, 8).Trailer(1)
         .OutputSizeWords(0x034C, 0x034E),
+    // U3CMOS18100KPA: a CMOS board that carries the colour 4912 x 3684 12-bit sensor's frames on
+    // endpoint 1 with 52 bytes after each, chip 0x1820 in board register 0xFFFF, version word 0x0600
+    // in 0xFEFF, the sensor's registers by the FPGA requests (0x0050 in register 0, its variant bit
+    // set in 0x3064, read high byte first with request 0x0C), the crop at 0xA200 (units of 4)/0xA400,
+    // 16-bit samples while 0x0200 = 1.
+    ModelProfile(0x1142, 0x1143).Endpoint(1).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x0050).SensorReadHighFirst()
+        .SensorReadBy(0x0C).Preset({0xFFFF, 0x3064}, {0x1820, 0x2000}).VersionWord(0xFEFF, 0x0600)
+        .Sensor(4912, 3684, false, 12).Trailer(52).Crop(0xA200, 0xA400, 4).WideSamplesAt(0x0200),
     // UCMOS09850KPD: a CMOS board that carries the colour 3584 x 2748 8-bit sensor's frames, the
     // sensor identified by 0x2C in the first byte of its register 0 (request 0x0A), the output size
     // in the sensor's 16-bit 0x034C/0x034E.

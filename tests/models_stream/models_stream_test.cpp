@@ -931,7 +931,11 @@ const std::vector<ModelCase> kGroup18Models = {
 INSTANTIATE_TEST_SUITE_P(Group18, ModelsStream, ::testing::ValuesIn(kGroup18Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
-// Model group 19: every row of each model whose camera object is built.
+// Model group 19: every row of each model whose camera object is built. The
+// sensors of 10 megapixels and more, whose sizes no earlier row streams,
+// stream a window of their full width on their first row; their USB 2.0
+// rows take their smallest size, and a still with the preview after it
+// follows this table.
 // clang-format off
 const std::vector<ModelCase> kGroup19Models = {
     {"ATR3CMOS24500KPC", 0x12E4}, {"ATR3CMOS24500KPC_USB2", 0x12E5},
@@ -946,8 +950,9 @@ const std::vector<ModelCase> kGroup19Models = {
     {"U3CCD01430KPA", 0x1082}, {"U3CCD01430KPA_USB2", 0x1096},
     {"U3CCD09190KPA", 0x108C}, {"U3CCD09190KPA_USB2", 0x10A0},
     {"U3CCD12050KPA", 0x1090}, {"U3CCD12050KPA_USB2", 0x10A4},
-    {"U3CMOS09850KMA", 0x1148}, {"U3CMOS09850KMA_USB2", 0x1149},
-    {"UCMOS09850KPD", 0x1188}, {"UCMOS16160KPA", 0x1189}, {"UCMOS03100KPE", 0x1186},
+    {"U3CMOS09850KMA", 0x1148, 32}, {"U3CMOS09850KMA_USB2", 0x1149},
+    {"U3CMOS18100KPA", 0x1142, 32}, {"U3CMOS18100KPA_USB2", 0x1143},
+    {"UCMOS09850KPD", 0x1188}, {"UCMOS16160KPA", 0x1189, 32}, {"UCMOS03100KPE", 0x1186},
 };
 // clang-format on
 
@@ -1012,6 +1017,7 @@ TEST_P(StillThenPreview, PreviewFramesKeepTheirSizeAfterAStill) {
 // clang-format off
 const std::vector<ModelCase> kStillThenPreviewModels = {
     {"U3CMOS09850KMA", 0x1148}, {"U3CMOS09850KMA_USB2", 0x1149},
+    {"U3CMOS18100KPA", 0x1142}, {"U3CMOS18100KPA_USB2", 0x1143},
     {"UCMOS09850KPD", 0x1188}, {"UCMOS16160KPA", 0x1189}, {"UCMOS03100KPE", 0x1186},
 };
 // clang-format on
