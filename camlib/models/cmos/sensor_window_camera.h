@@ -43,7 +43,7 @@ class SensorWindowCamera : public CCmos, public PlUsb<Self> {
   }
   // The still's resolution on the way in, the preview's again on the way
   // out (the camera object names the still's both times).
-  void SwitchStillResolution(uint32_t res, int32_t entering) {
+  void SwitchForStill(uint32_t res, int32_t entering) {
     Pl().resolution = still_.Target(Pl().resolution, res, entering);
   }
   // The speed stored and the window marked to be written again.
