@@ -257,6 +257,8 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       WriteRegister(d, q.code, q.index, q.value);
       break;
     case 0x0C:
+      if (q.in && q.length == kSensorReadBytes && d.config.sensorReadRequest == q.code)
+        return SensorRead(d, q, transferred);
       return FpgaRead(d, q, transferred);
     case 0x0D:
     case 0x0E:

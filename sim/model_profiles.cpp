@@ -1039,6 +1039,10 @@ class ModelProfile {
   constexpr ModelProfile SensorReadHighFirst() const {
     return With([&](VsimConfig& c) { c.sensorReadHighFirst = 1; });
   }
+  // The sensor read's three-byte form by `request` too.
+  constexpr ModelProfile SensorReadBy(uint8_t request) const {
+    return With([&](VsimConfig& c) { c.sensorReadRequest = request; });
+  }
   // The TEC drive's full value, where it is not 60.
   constexpr ModelProfile TecVoltageMax(uint16_t full) const {
     return With([&](VsimConfig& c) { c.tecVoltageMax = full; });
@@ -1146,6 +1150,7 @@ class ModelProfile {
     out->freeRunRegister = c.freeRunRegister;
     out->msbSamples = c.msbSamples;
     out->sensorReadHighFirst = c.sensorReadHighFirst;
+    out->sensorReadRequest = c.sensorReadRequest;
     for (int i = 0; i < 5; ++i) out->sensorSpan[i] = c.sensorSpan[i];
     out->framePeriodRegisters[0] = c.framePeriodRegisters[0];
     out->framePeriodRegisters[1] = c.framePeriodRegisters[1];
@@ -1268,6 +1273,8 @@ constexpr uint16_t kBridgePages = 0x7000;
 // Crop units of the boards whose full resolution counts 8 pixels a unit and
 // the binned ones 6, by bin mode.
 constexpr uint8_t kUnits866[4] = {8, 6, 6, 0};
+// ... and those whose binned ones count 4.
+constexpr uint8_t kUnits844[4] = {8, 4, 4, 0};
 // ITCMOS04190KMA's EEPROM from 0x48: the HDR defaults' marker, then K 2089,
 // B 1459 and the threshold 3900, big-endian.
 constexpr uint8_t kItcmos04190kmaEeprom[] = {0x4B, 0x4B, 0x4A, 0x08, 0x29, 0x05, 0xB3, 0x0F, 0x3C};
@@ -4296,11 +4303,29 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS01200KPB: a CMOS board that carries the colour 1280 x 960 8-bit sensor's frames, the
     // output size in the sensor's 0x3208/0x320A pairs, no chip read at the open.
     CmosBoard(0x1207).Sensor(1280, 960, false, 8).OutputSize(0x3208, 0x320A),
+    // U3CMOS09850KMA: a CMOS board that carries the monochrome 3584 x 2746 8-bit sensor's frames
+    // on endpoint 1 with one byte after each, the output size in the sensor's 16-bit
+    // 0x034C/0x034E, no chip read at the open.
+    ModelProfile(0x1148, 0x1149).Endpoint(1).Crop(0x8200, 0x8400, 4).Sensor(3584, 2746, true, 8).Trailer(1)
+        .OutputSizeWords(0x034C, 0x034E),
+    // U3CMOS18100KPA: a CMOS board that carries the colour 4912 x 3684 12-bit sensor's frames on
+    // endpoint 1 with 52 bytes after each, chip 0x1820 in board register 0xFFFF, version word 0x0600
+    // in 0xFEFF, the sensor's registers by the FPGA requests (0x0050 in register 0, its variant bit
+    // set in 0x3064, read high byte first with request 0x0C), the crop at 0xA200 (units of 4)/0xA400,
+    // 16-bit samples while 0x0200 = 1.
+    ModelProfile(0x1142, 0x1143).Endpoint(1).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x0050).SensorReadHighFirst()
+        .SensorReadBy(0x0C).Preset({0xFFFF, 0x3064}, {0x1820, 0x2000}).VersionWord(0xFEFF, 0x0600)
+        .Sensor(4912, 3684, false, 12).Trailer(52).Crop(0xA200, 0xA400, 4).WideSamplesAt(0x0200),
     // UCMOS09850KPD: a CMOS board that carries the colour 3584 x 2748 8-bit sensor's frames, the
     // sensor identified by 0x2C in the first byte of its register 0 (request 0x0A), the output size
     // in the sensor's 16-bit 0x034C/0x034E.
     CmosBoard(0x1188).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
         .OutputSizeWords(0x034C, 0x034E),
+    // UCMOS16160KPA: a CMOS board that carries the colour 4632 x 3488 8-bit sensor's frames, chip
+    // 0x1600 in FPGA register 0xFFFF, the crop at 0xA200 (units of 8 in full resolution, else 4 by
+    // the mode in 0x2000)/0xA400.
+    CmosBoard(0x1189).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x1600).Sensor(4632, 3488, false, 8)
+        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits844),
     // UCMOS03100KPE: a CMOS board that carries the colour 2048 x 1536 8-bit sensor's frames, the
     // window in the sensor's columns (4) and rows (3) less one, 1, 2 or 3 a pixel by its read mode
     // (0x22), no chip read at the open.

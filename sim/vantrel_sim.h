@@ -637,6 +637,9 @@ typedef struct VsimConfig {
      [1], each divided by the read mode's scale, whose register is [2]
      (its low nibble plus one sensor rows a pixel). */
   uint16_t windowCountRegisters[3];
+  /* The request of the sensor read's three-byte form where it is not 0x0A
+     (0 = 0x0A alone); its reply as request 0x0A's. */
+  uint8_t sensorReadRequest;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -931,7 +931,11 @@ const std::vector<ModelCase> kGroup18Models = {
 INSTANTIATE_TEST_SUITE_P(Group18, ModelsStream, ::testing::ValuesIn(kGroup18Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
-// Model group 19: every row of each model whose camera object is built.
+// Model group 19: every row of each model whose camera object is built. The
+// sensors of 10 megapixels and more, whose sizes no earlier row streams,
+// stream a window of their full width on their first row; their USB 2.0
+// rows take their smallest size, and a still with the preview after it
+// follows this table.
 // clang-format off
 const std::vector<ModelCase> kGroup19Models = {
     {"ATR3CMOS24500KPC", 0x12E4}, {"ATR3CMOS24500KPC_USB2", 0x12E5},
@@ -946,16 +950,84 @@ const std::vector<ModelCase> kGroup19Models = {
     {"U3CCD01430KPA", 0x1082}, {"U3CCD01430KPA_USB2", 0x1096},
     {"U3CCD09190KPA", 0x108C}, {"U3CCD09190KPA_USB2", 0x10A0},
     {"U3CCD12050KPA", 0x1090}, {"U3CCD12050KPA_USB2", 0x10A4},
+    {"U3CMOS09850KMA", 0x1148, 32}, {"U3CMOS09850KMA_USB2", 0x1149},
     {"U3CMOS16300KMA", 0x107D}, {"U3CMOS16300KMA_USB2", 0x107F},
     {"U3CMOS16270KMA", 0x1168}, {"U3CMOS16270KMA_USB2", 0x1169},
     {"U3CMOS16270KPA", 0x11C8}, {"U3CMOS16270KPA_USB2", 0x11C9},
     {"U3CMOS16160KPA", 0x113C}, {"U3CMOS16160KPA_USB2", 0x113D},
     {"U3CMOS16270KPB", 0x113E}, {"U3CMOS16270KPB_USB2", 0x113F},
-    {"UCMOS09850KPD", 0x1188}, {"UCMOS03100KPE", 0x1186},
+    {"U3CMOS18100KPA", 0x1142, 32}, {"U3CMOS18100KPA_USB2", 0x1143},
+    {"UCMOS09850KPD", 0x1188}, {"UCMOS16160KPA", 0x1189, 32}, {"UCMOS03100KPE", 0x1186},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Group19, ModelsStream, ::testing::ValuesIn(kGroup19Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+// A still of another resolution and the preview after it: the camera object
+// names the still's resolution on the way back too, so a model that took it
+// for the preview's would read the preview's frames at the still's size.
+// The preview streams its smallest resolution, the still the one before.
+class StillThenPreview : public ModelsStream {};
+
+TEST_P(StillThenPreview, PreviewFramesKeepTheirSizeAfterAStill) {
+  const ModelCase& m = GetParam();
+  const HNerilux h = Open(m.product);
+  ASSERT_NE(h, nullptr);
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  const HRESULT resolutions = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
+  ASSERT_GE(resolutions, 2);
+  const uint32_t preview = static_cast<uint32_t>(resolutions) - 1, still = preview - 1;
+  int32_t w = 0, hgt = 0, sw = 0, sh = 0;
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>("Nerilux_get_Resolution")(h, preview, &w, &hgt));
+  ASSERT_EQ(S_OK,
+            L<HRESULT(HNerilux, uint32_t, int32_t*, int32_t*)>("Nerilux_get_StillResolution")(h, still, &sw, &sh));
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, preview));
+  ASSERT_LE(
+      0, L<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option")(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8));
+  Events events;
+  ASSERT_EQ(S_OK,
+            L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h, Events::On, &events));
+  auto pull = L<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>("Nerilux_PullImage");
+  auto pullStill = L<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>("Nerilux_PullStillImage");
+  ASSERT_TRUE(events.Wait(&Events::images, 1));
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_Snap")(h, still));
+  ASSERT_TRUE(events.Wait(&Events::stills, 1));
+  uint32_t pw = 0, ph = 0;
+  {
+    EXPECT_EQ(S_OK, pullStill(h, nullptr, 8, &pw, &ph));
+    EXPECT_EQ(static_cast<uint32_t>(sw), pw);
+    EXPECT_EQ(static_cast<uint32_t>(sh), ph);
+    const std::unique_ptr<uint8_t[]> pixels(new uint8_t[size_t{pw} * ph + 64]);
+    EXPECT_EQ(S_OK, pullStill(h, pixels.get(), 8, &pw, &ph));
+  }
+  // Frames of the preview go on after the still, at the preview's size:
+  // each pulled makes room for the next.
+  const std::unique_ptr<uint8_t[]> pixels(new uint8_t[size_t(w) * hgt + 64]);
+  for (uint32_t frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(testing::Message() << "preview frame " << frame << " after the still");
+    uint32_t seen = 0;
+    {
+      std::lock_guard<std::mutex> lock(events.mutex);
+      seen = events.images;
+    }
+    ASSERT_EQ(S_OK, pull(h, pixels.get(), 8, &pw, &ph));
+    EXPECT_EQ(static_cast<uint32_t>(w), pw);
+    EXPECT_EQ(static_cast<uint32_t>(hgt), ph);
+    ASSERT_TRUE(events.Wait(&Events::images, seen + 1));
+  }
+  EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
+}
+
+// clang-format off
+const std::vector<ModelCase> kStillThenPreviewModels = {
+    {"U3CMOS09850KMA", 0x1148}, {"U3CMOS09850KMA_USB2", 0x1149},
+    {"U3CMOS18100KPA", 0x1142}, {"U3CMOS18100KPA_USB2", 0x1143},
+    {"UCMOS09850KPD", 0x1188}, {"UCMOS16160KPA", 0x1189}, {"UCMOS03100KPE", 0x1186},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group19, StillThenPreview, ::testing::ValuesIn(kStillThenPreviewModels),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 // Model group 20: every row of each model whose camera object is built

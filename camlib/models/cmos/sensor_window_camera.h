@@ -41,11 +41,19 @@ class SensorWindowCamera : public CCmos, public PlUsb<Self> {
     const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
     return WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
   }
+  // The still's resolution on the way in, the preview's again on the way
+  // out (the camera object names the still's both times).
+  void SwitchForStill(uint32_t res, int32_t entering) {
+    Pl().resolution = still_.Target(Pl().resolution, res, entering);
+  }
   // The speed stored and the window marked to be written again.
   void DeferSpeed(uint16_t level) {
     Pl().speed = level;
     roiChanged = 1;
   }
+
+ private:
+  StillReturn still_;
 };
 
 }  // namespace vantrel

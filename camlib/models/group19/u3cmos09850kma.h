@@ -1,11 +1,18 @@
 // U3CMOS09850KMA (u3cmos09850kma): the 3584 x 2746 CMOS sensor with 8-bit
-// samples, binned or skipped; monochrome, 1.67 um pixels. Its camera object is
-// not built yet: its rows refuse the open.
+// samples, binned or skipped; monochrome, 1.67 um pixels. The sensor's
+// 16-bit registers hold its window and line length; its pixel clock follows
+// the speed, and stills are read at the slowest. The camera is in
+// u3cmos09850kma.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::u3cmos09850kma {
+
+ICam* NewU3cmos09850kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{3584, 2746, 8, 1, 1}, {1792, 1372, 26, 2, 1}, {896, 680, 70, 4, 1}};
 
@@ -13,7 +20,7 @@ inline constexpr ResolutionRow kResolutions[] = {{3584, 2746, 8, 1, 1}, {1792, 1
 inline constexpr Model kEntry = Model(u"U3CMOS09850KMA", "u3cmos09850kma")
     .Usb3(0x1148, 0x1149, u"U3CMOS09850KMA(USB2.0)")
     .Flags(kUsb3Row | f::kMono | f::kBinSkip).Speed(3, 3).Resolutions(kResolutions).Stills(3).PixelSize(1.67f)
-    .Mosaic(kMono).Skipping().MaxGain(300).Exposure(50, 2000000, 150000).Factory(NoCameraObjectYet);
+    .Mosaic(kMono).Skipping().MaxGain(300).Exposure(50, 2000000, 150000).Factory(NewU3cmos09850kma);
 // clang-format on
 
 }  // namespace vantrel::group19::u3cmos09850kma

@@ -127,7 +127,7 @@ class Camera : public SensorWindowCamera<Camera> {
   // 0's timing at once; leaving leaves the preview's window to the next
   // frame.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    Pl().resolution = static_cast<uint8_t>(res);
+    SwitchForStill(res, entering);
     host::SleepMs(10);
     if (entering) {
       WriteStillWindow();

@@ -1,11 +1,18 @@
 // UCMOS16160KPA (ucmos16160kpa): the 4632 x 3488 CMOS sensor on USB 2.0;
-// colour, 1.335 um pixels. Its camera object is not built yet: its rows refuse
-// the open.
+// colour, 1.335 um pixels. The sensor's 16-bit registers are reached through
+// the board's bridge; the board crops the frame and holds its line and frame
+// lengths. Most of the sensor's start-up rows are not known, so only the
+// simulated camera starts. The camera is in ucmos16160kpa.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos16160kpa {
+
+ICam* NewUcmos16160kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{4632, 3488, 2, 1, 1}, {2320, 1740, 7, 2, 1}, {1536, 1160, 15, 3, 1}};
 
@@ -13,7 +20,7 @@ inline constexpr ResolutionRow kResolutions[] = {{4632, 3488, 2, 1, 1}, {2320, 1
 inline constexpr Model kEntry = Model(u"UCMOS16160KPA", "ucmos16160kpa")
     .Usb(0x1189)
     .Flags(kUsb2Row).Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(1.335f).Mosaic(kBGGR).Curve()
-    .Colour(kNeutral).MaxGain(1000).Exposure(100, 15000000, 10000).Factory(NoCameraObjectYet);
+    .Colour(kNeutral).MaxGain(1000).Exposure(100, 15000000, 10000).Factory(NewUcmos16160kpa);
 // clang-format on
 
 }  // namespace vantrel::group19::ucmos16160kpa
