@@ -88,10 +88,8 @@ TEST(Exccd01400Cooled, OpenSendsTheLegacyStepsAndOnlyKmdAsksTheForm) {
     void (*tweak)(VsimConfig&);
     bool asks;
   } cases[] = {
-      {"kmc", kKmc, EarlyFirmwareAlternate, false},
-      {"kmd, board says 1", kKmd, EarlyFirmwareAlternate, true},
-      {"kmd, board says 0", kKmd, EarlyFirmware, true},
-      {"kpd", kKpd, EarlyFirmware, false},
+      {"kmc", kKmc, EarlyFirmwareAlternate, false},     {"kmd, board says 1", kKmd, EarlyFirmwareAlternate, true},
+      {"kmd, board says 0", kKmd, EarlyFirmware, true}, {"kpd", kKpd, EarlyFirmware, false},
       {"kpe", kKpe, EarlyFirmwareAlternate, false},
   };
   for (const auto& c : cases) {
@@ -178,8 +176,9 @@ TEST(Exccd01400Cooled, StartUpSendsTheSetupFieldTables) {
     EXPECT_EQ(known, middle);
     ExpectWrites(std::vector<StampedWr>(writes.begin() + static_cast<ptrdiff_t>(tail), writes.end()),
                  Seq({Parse(kStandardTail, 'S'), {{'P', 0, 50}, {'L', 0, 3}}}));
-    EXPECT_TRUE(std::none_of(writes.begin(), writes.end(), [](const StampedWr& w) { return w.write.kind != 'S' && w.write.kind != 'L'; }))
-        << "a write outside the setup-field form";
+    EXPECT_TRUE(std::none_of(writes.begin(), writes.end(), [](const StampedWr& w) {
+      return w.write.kind != 'S' && w.write.kind != 'L';
+    })) << "a write outside the setup-field form";
     cam.Api()->StopCamera();
   }
 }

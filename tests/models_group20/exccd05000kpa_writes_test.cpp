@@ -48,12 +48,13 @@ std::string Speed037(uint16_t speed) { return Hex(speed == 1 ? 36 : 32); }
 // 0x1000 and 0x64 = shutter << 12), 0x04 = 0, the gain (0x05 = 0xF from the
 // table, or the code), 0x30, 0x36 = 0x711177, 0x37 (36 at speed 1, else 32).
 std::string FullAlternateExposure(int frames, uint32_t shutter) {
-  return frames < 0 ? "0x63 = 0" : "0x63 = " + Hex(0x1000u + static_cast<uint32_t>(frames)) + "; 0x64 = " + Hex(shutter << 12);
+  return frames < 0 ? "0x63 = 0"
+                    : "0x63 = " + Hex(0x1000u + static_cast<uint32_t>(frames)) + "; 0x64 = " + Hex(shutter << 12);
 }
 std::vector<Wr> FullAlternate(uint16_t speed, int frames = -1, uint32_t shutter = 0, uint32_t gain = 0xF) {
   return Parse("0x10 = 1; pause 16; 0x90 = 3; 0x91 = 3; 0x400 = 0x58A14E; 0x64 = 0x64000; " +
-                   FullAlternateExposure(frames, shutter) + "; 0x04 = 0; 0x05 = " + Hex(gain) + "; 0x30 = " +
-                   Speed030(speed) + "; 0x36 = 0x711177; 0x37 = " + Speed037(speed) +
+                   FullAlternateExposure(frames, shutter) + "; 0x04 = 0; 0x05 = " + Hex(gain) +
+                   "; 0x30 = " + Speed030(speed) + "; 0x36 = 0x711177; 0x37 = " + Speed037(speed) +
                    "; 0x16 = 1; pause 30; 0x15 = 1; pause 48; 0x20 = 1; 0x11 = 1; 0x13 = 1; 0x14 = 1",
                'T');
 }
@@ -75,7 +76,7 @@ struct StandardProgram {
   std::string head;
   std::vector<Wr> known;
 };
-StandardProgram Setup(bool full, uint16_t speed, int frames = -1, uint32_t shutter = 0, uint32_t gain = 0x9F) {
+StandardProgram SetupProgram(bool full, uint16_t speed, int frames = -1, uint32_t shutter = 0, uint32_t gain = 0x9F) {
   StandardProgram p;
   p.head = std::string("0x7F = 0; 0x10 = 1; pause 48; 0x00 = 4; 0x7F = 1; ") + (full ? "0x00 = 0xC7C003; " : "") +
            "0x7F = 0; 0x15 = 1; pause 1; 0x01 = " + Hex(gain);
@@ -159,8 +160,8 @@ TEST(Exccd05000kpa, StartUpWritesTheProgramOfItsResolution) {
     uint32_t res;
     uint16_t speed;
   } cases[] = {
-      {"five-byte, full, speed 1", Alternate, 0, 1}, {"five-byte, full, speed 0", Alternate, 0, 0},
-      {"five-byte, 816, speed 1", Alternate, 1, 1},  {"five-byte, 816, speed 0", Alternate, 1, 0},
+      {"five-byte, full, speed 1", Alternate, 0, 1},  {"five-byte, full, speed 0", Alternate, 0, 0},
+      {"five-byte, 816, speed 1", Alternate, 1, 1},   {"five-byte, 816, speed 0", Alternate, 1, 0},
       {"setup-field, full, speed 1", Standard, 0, 1}, {"setup-field, full, speed 0", Standard, 0, 0},
       {"setup-field, 816, speed 1", Standard, 1, 1},  {"setup-field, 816, speed 0", Standard, 1, 0},
   };
@@ -177,7 +178,7 @@ TEST(Exccd05000kpa, StartUpWritesTheProgramOfItsResolution) {
     if (c.tweak == Alternate)
       ExpectWrites(writes, Seq({kAny, c.res ? ThirdsAlternate(c.speed) : FullAlternate(c.speed), end}));
     else
-      ExpectSetup(writes, Setup(c.res == 0, c.speed), end);
+      ExpectSetup(writes, SetupProgram(c.res == 0, c.speed), end);
     EXPECT_TRUE(std::none_of(writes.begin(), writes.end(), [](const StampedWr& w) { return w.write.kind == 'F'; }))
         << "an FPGA register written";
     cam.Api()->StopCamera();
@@ -217,19 +218,47 @@ TEST(Exccd05000kpa, ExposureByResolutionAndLineTime) {
   } cases[] = {
       {"setup-field, full, speed 1, 0 us", Standard, 0, 1, 0, {{'S', 0x62, 0}, {'S', 0x63, 2059u << 12}}},
       {"setup-field, full, speed 1, 1 s: T 229,908.79, n 4, r 80,365, lines 720",
-       Standard, 0, 1, 1000000, {{'S', 0x62, 4}, {'S', 0x63, 1339u << 12}}},
+       Standard,
+       0,
+       1,
+       1000000,
+       {{'S', 0x62, 4}, {'S', 0x63, 1339u << 12}}},
       {"setup-field, full, speed 0, 1 s: T 459,817.57, n 2, r 80,365, lines 360",
-       Standard, 0, 0, 1000000, {{'S', 0x62, 2}, {'S', 0x63, 1699u << 12}}},
+       Standard,
+       0,
+       0,
+       1000000,
+       {{'S', 0x62, 2}, {'S', 0x63, 1699u << 12}}},
       {"five-byte, full, speed 1, 1 s: T 232,066.88, n 4, r 71,733, lines 636",
-       Alternate, 0, 1, 1000000, {{'T', 0x63, 0x1004}, {'T', 0x64, 1423u << 12}}},
+       Alternate,
+       0,
+       1,
+       1000000,
+       {{'T', 0x63, 0x1004}, {'T', 0x64, 1423u << 12}}},
       {"five-byte, 816, speed 1, 1 s: F 1066, T 120,088.98, n 8, r 39,289, lines 348",
-       Alternate, 1, 1, 1000000, {{'T', 0x63, 0x1008}, {'T', 0x64, 717u << 12}}},
+       Alternate,
+       1,
+       1,
+       1000000,
+       {{'T', 0x63, 0x1008}, {'T', 0x64, 717u << 12}}},
       {"setup-field, 816, speed 1, 1 s: F 938, T 104,686.62, n 9, r 57,821, lines 518",
-       Standard, 1, 1, 1000000, {{'S', 0x62, 9}, {'S', 0x63, 419u << 12}}},
+       Standard,
+       1,
+       1,
+       1000000,
+       {{'S', 0x62, 9}, {'S', 0x63, 419u << 12}}},
       {"setup-field, 816, speed 0, 100 ms: n 0, lines 448",
-       Standard, 1, 0, 100000, {{'S', 0x62, 0}, {'S', 0x63, 489u << 12}}},
+       Standard,
+       1,
+       0,
+       100000,
+       {{'S', 0x62, 0}, {'S', 0x63, 489u << 12}}},
       {"five-byte, 816, speed 0, 50 ms: n 0, lines 221",
-       Alternate, 1, 0, 50000, {{'T', 0x63, 0x1000}, {'T', 0x64, 844u << 12}}},
+       Alternate,
+       1,
+       0,
+       50000,
+       {{'T', 0x63, 0x1000}, {'T', 0x64, 844u << 12}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,14 +280,10 @@ TEST(Exccd05000kpa, GainAndStopInTheBoardsForm) {
     int percent;  // -1: the stop
     Wr write;
   } cases[] = {
-      {"setup-field 100 %", Standard, 100, {'S', 0x01, 411}},
-      {"setup-field 99 %", Standard, 99, {'S', 0x01, 308}},
-      {"setup-field 500 %", Standard, 500, {'S', 0x01, 809}},
-      {"five-byte 200 %", Alternate, 200, {'T', 0x05, 582}},
-      {"five-byte 501 %", Alternate, 501, {'T', 0x05, 308}},
-      {"five-byte 0 %", Alternate, 0, {'T', 0x05, 308}},
-      {"setup-field stop", Standard, -1, {'S', 0x00, 3}},
-      {"five-byte stop", Alternate, -1, {'T', 0x00, 3}},
+      {"setup-field 100 %", Standard, 100, {'S', 0x01, 411}}, {"setup-field 99 %", Standard, 99, {'S', 0x01, 308}},
+      {"setup-field 500 %", Standard, 500, {'S', 0x01, 809}}, {"five-byte 200 %", Alternate, 200, {'T', 0x05, 582}},
+      {"five-byte 501 %", Alternate, 501, {'T', 0x05, 308}},  {"five-byte 0 %", Alternate, 0, {'T', 0x05, 308}},
+      {"setup-field stop", Standard, -1, {'S', 0x00, 3}},     {"five-byte stop", Alternate, -1, {'T', 0x00, 3}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -286,12 +311,9 @@ TEST(Exccd05000kpa, StillSwitchWritesTheOtherModeAndGoesBack) {
     uint32_t streaming, still;
     int32_t entering;
   } cases[] = {
-      {"setup-field, still 816 from full", Standard, 0, 1, 1},
-      {"setup-field, back to full", Standard, 0, 1, 0},
-      {"setup-field, still full from 816", Standard, 1, 0, 1},
-      {"five-byte, still 816 from full", Alternate, 0, 1, 1},
-      {"five-byte, still full from 816", Alternate, 1, 0, 1},
-      {"five-byte, back to 816", Alternate, 1, 0, 0},
+      {"setup-field, still 816 from full", Standard, 0, 1, 1}, {"setup-field, back to full", Standard, 0, 1, 0},
+      {"setup-field, still full from 816", Standard, 1, 0, 1}, {"five-byte, still 816 from full", Alternate, 0, 1, 1},
+      {"five-byte, still full from 816", Alternate, 1, 0, 1},  {"five-byte, back to 816", Alternate, 1, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -319,12 +341,12 @@ TEST(Exccd05000kpa, StillSwitchWritesTheOtherModeAndGoesBack) {
       if (alternate)
         ExpectWrites(writes, Seq({ThirdsAlternate(1), expo, end}));
       else
-        ExpectSetup(writes, Setup(false, 1), Seq({expo, end}));
+        ExpectSetup(writes, SetupProgram(false, 1), Seq({expo, end}));
     } else if (alternate) {
       // Five-byte form: T 464,133.76 / 2; n 4, r 71,733, lines 636.
       ExpectWrites(writes, Seq({FullAlternate(1, 4, 2059 - 636, 582), fullEnd}));
     } else {
-      ExpectSetup(writes, Setup(true, 1, 4, 2059 - 720, 582), fullEnd);
+      ExpectSetup(writes, SetupProgram(true, 1, 4, 2059 - 720, 582), fullEnd);
     }
   }
 }
@@ -347,11 +369,11 @@ TEST(Exccd05000kpa, FullFrameSwitchTakesTheStoredGain) {
     cam.Clear();
     EXPECT_EQ(S_OK, cam.Impl()->SwitchStillResolution(0, 1, 0));
     const std::vector<StampedWr> writes = CcdWrites(cam);
-    EXPECT_TRUE(std::any_of(writes.begin(), writes.end(),
-                            [&](const StampedWr& w) { return w.write == Wr{'S', 0x01, c.code}; }));
-    EXPECT_TRUE(std::none_of(writes.begin(), writes.end(), [&](const StampedWr& w) {
-      return w.write.reg == 0x01 && w.write.value != c.code;
+    EXPECT_TRUE(std::any_of(writes.begin(), writes.end(), [&](const StampedWr& w) {
+      return w.write == Wr{'S', 0x01, c.code};
     }));
+    EXPECT_TRUE(std::none_of(writes.begin(), writes.end(),
+                             [&](const StampedWr& w) { return w.write.reg == 0x01 && w.write.value != c.code; }));
   }
 }
 
