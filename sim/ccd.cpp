@@ -21,6 +21,10 @@ struct CcdProduct {
   // its front end takes (1 the five-byte form, else the setup-field form);
   // 0 keeps the profile's own.
   uint8_t afeFormByte = 0;
+  // The 2448 x 2040 sensor's two modes: the full frame, or (after a program
+  // of the 816 x 680 mode) 2625 rows of 816 bytes, the image every third
+  // from row 271.
+  uint8_t twoModes = 0;
 };
 
 // clang-format off
@@ -41,6 +45,11 @@ constexpr CcdProduct kProducts[] = {
     // answering request 0x10 with its front end's form.
     {0x8031, 640, 480, 1, 0, 8, 28.6364, 0},        {0x8142, 1360, 1024, 1, 0, 8, 28.6364, 0},
     {0x8141, 1360, 1024, 0, 0, 8, 28.6364, 0, 1},
+    // The cooled ones: the 1360 x 1024 boards (the 12 fps monochrome one
+    // telling its form) and the 2448 x 2040 board with two modes.
+    {0x9142, 1360, 1024, 1, 0, 8, 28.6364, 0},      {0x9141, 1360, 1024, 0, 0, 8, 28.6364, 0},
+    {0x9143, 1360, 1024, 1, 0, 8, 28.6364, 0, 1},   {0x9146, 1360, 1024, 0, 0, 8, 28.6364, 0},
+    {0x9520, 2448, 2040, 0, 0, 8, 28.6364, 0, 1, 1},
 };
 // clang-format on
 
@@ -54,6 +63,22 @@ const CcdProduct* Find(uint16_t product) {
 constexpr uint16_t kFrameLow = 0x0000, kFrameHigh = 0x0001, kBlank = 0x0002, kLine = 0x0003, kVBlank = 0x0004,
                    kShortest = 0x0005, kRun = 0x0008, kHighBitDepth = 0x000C;
 constexpr uint32_t kTwoFields = 2;  // run mode of the interlaced sensor
+
+// The small mode of the two-mode sensor as the board sends it.
+constexpr uint16_t kThirdsWidth = 816, kThirdsHeight = 680;
+constexpr uint32_t kThirdsRows = 2625, kThirdsFirst = 271, kThirdsStep = 3;
+constexpr uint8_t kThirdsFill = 0x3C;  // the rows between the image's
+
+// A program starts with register 0x10 = 1 and is the small mode's unless it
+// names the full frame: its pattern banks (0x90 = 3) in the five-byte form,
+// its first page-1 timing row (0x00 = 0xC7C003) in the setup-field form.
+void NoteMode(Device& d, uint16_t reg, uint32_t value, bool fiveByte) {
+  const CcdProduct* p = Find(d.config.product);
+  if (!p || !p->twoModes) return;
+  if (reg == 0x10 && value == 1) d.ccd.thirdRows = true;
+  if ((fiveByte && reg == 0x90 && value == 3) || (!fiveByte && reg == 0x00 && value == 0xC7C003))
+    d.ccd.thirdRows = false;
+}
 
 // A complementary-colour sample from the RGGB cell around (x, y): rows of
 // cyan and yellow, then rows of green and magenta, the pair order turning
@@ -96,6 +121,7 @@ void CcdAfeWrite(Device& d, uint16_t value, uint16_t index, const uint8_t* data,
     r.code = uint32_t{value} << 8 | (index & 0xFF);
     r.value = static_cast<uint16_t>(r.code);
     d.Record(r);
+    NoteMode(d, r.index, r.code, false);
     return;
   }
   if (!data || length != 5) return;
@@ -109,9 +135,19 @@ void CcdAfeWrite(Device& d, uint16_t value, uint16_t index, const uint8_t* data,
   r.value = static_cast<uint16_t>(r.code);
   r.length = 5;
   d.Record(r);
+  NoteMode(d, r.index, r.code, true);
 }
 
 bool CcdGeometry(const Device& d, VsimConfig* c) {
+  const CcdProduct* mode = d.config.ccdFamily ? Find(d.config.product) : nullptr;
+  if (mode && mode->twoModes) {
+    // The image of the mode (the small one reaches the host spread out).
+    if (d.ccd.thirdRows) {
+      c->width = kThirdsWidth;
+      c->height = kThirdsHeight;
+    }
+    return true;
+  }
   const auto& f = d.fpga;
   if (!d.config.ccdFamily || f[kRun] == 0 || f[kLine] <= f[kBlank] || f[kShortest] <= f[kVBlank]) return false;
   const uint32_t fields = f[kRun] == kTwoFields ? 2 : 1;
@@ -136,6 +172,13 @@ void CcdSendOrder(const Device& d, const VsimConfig& g, std::vector<uint8_t>& fr
     const std::vector<uint8_t> rgb(frame.begin(), frame.begin() + row * rows);
     for (uint32_t y = 0; y < rows; ++y)
       for (uint32_t x = 0; x < g.width; ++x) frame[y * row + x] = Complementary(rgb.data(), g.width, rows, x, y);
+  }
+  if (p->twoModes && d.ccd.thirdRows) {
+    std::vector<uint8_t> sent(size_t{row} * kThirdsRows, kThirdsFill);
+    for (uint32_t y = 0; y < rows; ++y)
+      std::copy_n(frame.begin() + y * row, row, sent.begin() + (kThirdsFirst + kThirdsStep * y) * row);
+    frame.swap(sent);
+    return;
   }
   if (d.fpga[kRun] != kTwoFields) return;
   // The odd rows go first, then the even ones.

@@ -20,6 +20,7 @@ struct Device;
 // The per-device state of a CCD board.
 struct CcdState {
   uint64_t frameDueUs = 0;  // when the frame being exposed is read out; 0 = none started
+  bool thirdRows = false;   // the two-mode sensor runs its small mode
 };
 
 // The profile of a CCD product, over the defaults (no-op for other products).

@@ -147,6 +147,101 @@ constexpr AfeItem kItems1360SplitAlternate[] = {
 };
 // clang-format on
 
+// The cooled 1360 x 1024 board's table: the 112 rows above, their register
+// 0x36 by speed (35 at the fast period, else 32).
+// clang-format off
+constexpr AfeItem kItems1360CooledStandard[] = {
+    Row(0x7F, 0), Row(0x10, 1), Wait(48), Row(0x00, 4), Wait(1),
+    Row(0x7F, 1), UnknownRows(51),
+    Row(0x7F, 0), Row(0x15, 1), Row(0x01, 0),
+    SpeedRow(0x30, 0), SpeedChoice(0x36, 35, 32), Row(0x62, 1), Row(0x63, 0x3FC000), Row(0x64, 1), UnknownRows(41),
+    Row(0x20, 1), Row(0x11, 1), Row(0x13, 1), Wait(48), Row(0x13, 0), Row(0x15, 1),
+};
+// clang-format on
+
+// The 12 fps 1360 x 1024 sensor in the setup-field form: page-1 timing rows
+// 0x00-0x0B, 0x70-0x7E, 0x80-0x8F, 0xD0-0xD7, then page 0's control rows
+// 0x02-0x71, of which the speed rows, 0x37, 0x62, 0x64 and 0x65 are known
+// (first here, their places among the others not known); no 0x63.
+// clang-format off
+constexpr AfeItem kItems1360At12Standard[] = {
+    Row(0x7F, 0), Row(0x10, 1), Wait(48), Row(0x00, 4),
+    Row(0x7F, 1), UnknownRows(51),
+    Row(0x7F, 0), Row(0x15, 1), Wait(1), Row(0x01, 0x9F),
+    SpeedRow(0x30, 0), SpeedChoice(0x36, 40, 32), Row(0x37, 0x140), Row(0x62, 0x1002), Row(0x64, 1),
+    Row(0x65, 0xD8098), UnknownRows(36),
+    Row(0x20, 1), Row(0x11, 1), Row(0x13, 1), Wait(48), Row(0x13, 0), Row(0x15, 1),
+};
+// clang-format on
+
+// The same sensor in the five-byte form, in the 1360 program's shape (132
+// pattern rows 0x400-0x483, control rows 0x40-0x45, 0x50-0x59, 0x60-0x68,
+// 0x880, 0x00-0x01, 0x04-0x06, 0x21-0x22, 0x30-0x38, 0xEA).
+// clang-format off
+constexpr AfeItem kItems1360At12Alternate[] = {
+    Row(0x010, 1), Wait(16), Row(0x090, 2), Row(0x091, 2),
+    Row(0x400, 0x130038), UnknownRows(131), UnknownRows(6 + 10 + 4), Row(0x064, 0x1F4000),
+    UnknownRows(4 + 1 + 2 + 3 + 2), SpeedRow(0x030, 0), UnknownRows(5), Row(0x036, 0x111111),
+    SpeedChoice(0x037, 42, 34), UnknownRows(1 + 1),
+    Row(0x016, 1), Wait(30), Row(0x015, 1), Wait(48), Row(0x020, 1), Row(0x011, 1), Row(0x013, 0), Wait(48),
+    Row(0x013, 1), Row(0x015, 1),
+};
+// clang-format on
+
+// The 2448 x 2040 board's full frame in the five-byte form: 192 pattern
+// rows 0x400-0x4BF, control rows 0x40-0x45, 0x50-0x59, 0x60-0x62, 0x64,
+// the exposure (0x63, 0x64), 0x65-0x68, 0x880, 0x00-0x01, 0x04, the gain
+// (0x05), 0x06, 0x21-0x22, 0x30-0x38, 0xEA.
+// clang-format off
+constexpr AfeItem kItems2448FullAlternate[] = {
+    Row(0x010, 1), Wait(16), Row(0x090, 3), Row(0x091, 3),
+    Row(0x400, 0x58A14E), UnknownRows(191), UnknownRows(6 + 10 + 3), Row(0x064, 0x64000),
+    FramesMarker(0x063, 0, 0x1000), UnknownRows(4 + 1 + 2), Row(0x004, 0), GainMarker(0x005, 0xF),
+    UnknownRows(1 + 2), SpeedRow(0x030, 0), UnknownRows(5), Row(0x036, 0x711177), SpeedChoice(0x037, 36, 32),
+    UnknownRows(1 + 1),
+    Row(0x016, 1), Wait(30), Row(0x015, 1), Wait(48), Row(0x020, 1), Row(0x011, 1), Row(0x013, 1), Row(0x014, 1),
+};
+// clang-format on
+
+// Its 816 x 680 mode in the five-byte form: 312 pattern rows 0x400-0x537,
+// the same control rows with plain exposure rows and gain.
+// clang-format off
+constexpr AfeItem kItems2448ThirdsAlternate[] = {
+    Row(0x010, 1), Wait(16), Row(0x090, 5), Row(0x091, 5),
+    UnknownRows(312), UnknownRows(6 + 10 + 2), Row(0x062, 0), Row(0x063, 0), Row(0x064, 0x64000),
+    UnknownRows(4 + 1 + 2 + 1), Row(0x005, 0xF), UnknownRows(1 + 2), SpeedRow(0x030, 0), UnknownRows(6),
+    SpeedChoice(0x037, 36, 32), UnknownRows(1 + 1),
+    Row(0x016, 1), Wait(30), Row(0x015, 1), Wait(48), Row(0x020, 1), Row(0x011, 1), Row(0x013, 1), Row(0x014, 1),
+};
+// clang-format on
+
+// The full frame in the setup-field form: page-1 timing rows 0x00-0x0B,
+// 0x70-0x7E, 0x80-0x8F, 0xD0-0xD7 (the first known), page 0's gain row,
+// then its control rows 0x02-0x71 with the exposure row 0x62 (known rows
+// first, their places among the others not known).
+// clang-format off
+constexpr AfeItem kItems2448FullStandard[] = {
+    Row(0x7F, 0), Row(0x10, 1), Wait(48), Row(0x00, 4),
+    Row(0x7F, 1), Row(0x00, 0xC7C003), UnknownRows(50),
+    Row(0x7F, 0), Row(0x15, 1), Wait(1), GainMarker(0x01, 0x9F),
+    SpeedRow(0x30, 0), Row(0x37, 0x100), FramesMarker(0x62, 2, 0), UnknownRows(39),
+    Row(0x20, 1), Row(0x11, 1), Row(0x13, 1), Wait(48), Row(0x13, 0), Row(0x15, 1),
+};
+// clang-format on
+
+// The 816 x 680 mode in the setup-field form: page-1 timing rows 0x00-0x23,
+// 0x60-0x6E, 0x70-0x7E, 0x80-0xA7, 0xD0-0xD7, page 0 as the full frame's
+// with plain gain and exposure rows.
+// clang-format off
+constexpr AfeItem kItems2448ThirdsStandard[] = {
+    Row(0x7F, 0), Row(0x10, 1), Wait(48), Row(0x00, 4),
+    Row(0x7F, 1), UnknownRows(36 + 15 + 15 + 40 + 8),
+    Row(0x7F, 0), Row(0x15, 1), Wait(1), Row(0x01, 0x9F),
+    SpeedRow(0x30, 0), Row(0x37, 0x100), Row(0x62, 2), UnknownRows(39),
+    Row(0x20, 1), Row(0x11, 1), Row(0x13, 1), Wait(48), Row(0x13, 0), Row(0x15, 1),
+};
+// clang-format on
+
 // The rows a program without pattern groups stands for.
 template <size_t N>
 constexpr size_t ItemRows(const AfeItem (&items)[N]) {
@@ -158,6 +253,19 @@ constexpr size_t ItemRows(const AfeItem (&items)[N]) {
 static_assert(ItemRows(kItems640Split) == 169, "the 640 x 480 setup-field program's rows");
 static_assert(ItemRows(kItems1360SplitStandard) == 112, "the 1360 x 1024 setup-field program's rows");
 static_assert(ItemRows(kItems1360SplitAlternate) == 189, "the 1360 x 1024 five-byte program's rows");
+static_assert(ItemRows(kItems1360CooledStandard) == 112, "the cooled 1360 x 1024 setup-field program's rows");
+static_assert(ItemRows(kItems1360At12Standard) == 108, "the 12 fps 1360 x 1024 setup-field program's rows");
+static_assert(ItemRows(kItems1360At12Alternate) == 189, "the 12 fps 1360 x 1024 five-byte program's rows");
+static_assert(ItemRows(kItems2448FullAlternate) == 247, "the 2448 x 2040 full frame's five-byte rows");
+static_assert(ItemRows(kItems2448FullStandard) == 108, "the 2448 x 2040 full frame's setup-field rows");
+static_assert(ItemRows(kItems2448ThirdsAlternate) == 367, "the 816 x 680 mode's five-byte rows");
+static_assert(ItemRows(kItems2448ThirdsStandard) == 171, "the 816 x 680 mode's setup-field rows");
+
+// A program without pattern groups.
+template <size_t N>
+constexpr AfeProgram Plain(const AfeItem (&items)[N]) {
+  return {items, N, nullptr};
+}
 
 void AppendGroups(std::vector<AfeRow>& out, const PatternGroups& g, const CcdTiming& t, uint32_t pulseLow) {
   for (uint8_t k = 0; k < g.count && k < 5; ++k) {
@@ -187,6 +295,13 @@ const AfeProgram kAfe1360SplitStandard = {kItems1360SplitStandard,
                                           sizeof kItems1360SplitStandard / sizeof kItems1360SplitStandard[0], nullptr};
 const AfeProgram kAfe1360SplitAlternate = {
     kItems1360SplitAlternate, sizeof kItems1360SplitAlternate / sizeof kItems1360SplitAlternate[0], nullptr};
+const AfeProgram kAfe1360CooledStandard = Plain(kItems1360CooledStandard);
+const AfeProgram kAfe1360At12Standard = Plain(kItems1360At12Standard);
+const AfeProgram kAfe1360At12Alternate = Plain(kItems1360At12Alternate);
+const AfeProgram kAfe2448FullAlternate = Plain(kItems2448FullAlternate);
+const AfeProgram kAfe2448FullStandard = Plain(kItems2448FullStandard);
+const AfeProgram kAfe2448ThirdsAlternate = Plain(kItems2448ThirdsAlternate);
+const AfeProgram kAfe2448ThirdsStandard = Plain(kItems2448ThirdsStandard);
 
 CcdTiming TimingAt(const CcdSpeedTiming& rule, const CcdTiming& current, uint16_t speed, bool highBitDepth) {
   if (speed > rule.fastestIndex) return current;
@@ -231,6 +346,20 @@ std::vector<AfeRow> ExpandAfe(const AfeProgram& program, const CcdTiming& t, con
                        c.pulseLow < 0 ? program.groups->pulseLow : static_cast<uint32_t>(c.pulseLow));
         break;
       case AfeOp::kUnknown:
+        break;
+      case AfeOp::kSpeedChoice:
+        out.push_back({it.reg, c.fastSpeed == 0 ? it.last : it.value});
+        break;
+      case AfeOp::kGainMarker:
+        out.push_back({it.reg, c.gainCode < 0 ? it.value : static_cast<uint32_t>(c.gainCode)});
+        break;
+      case AfeOp::kFramesMarker:
+        if (c.frames < 0) {
+          out.push_back({it.reg, it.value});
+          break;
+        }
+        out.push_back({it.reg, static_cast<uint32_t>(c.frames) + it.last});
+        out.push_back({static_cast<uint16_t>(it.reg + 1), c.shutter << 12});
         break;
     }
   }

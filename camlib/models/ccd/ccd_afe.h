@@ -57,6 +57,13 @@ enum class AfeOp : uint8_t {
   kSpeedRow,  // reg = value, or the speed's choice when the loader substitutes it
   kGroups,    // the pattern groups of the program
   kUnknown,   // `value` rows the program has in its place, not known here: never sent
+  // reg = value at the speed index whose speed row is 0, else `last`
+  kSpeedChoice,
+  // reg = the chosen gain code, or value (the table's own)
+  kGainMarker,
+  // reg = value (the table's own); or, with frames chosen, reg = frames +
+  // `last`, then reg + 1 = shutter << 12
+  kFramesMarker,
 };
 
 struct AfeItem {
@@ -76,6 +83,13 @@ constexpr AfeItem Groups() { return {AfeOp::kGroups, 0, 0, 0}; }
 // Rows of a program given only in part: a camera with them runs only
 // against the simulator.
 constexpr AfeItem UnknownRows(uint32_t rows) { return {AfeOp::kUnknown, 0, rows, 0}; }
+constexpr AfeItem SpeedChoice(uint16_t reg, uint16_t fast, uint16_t other) {
+  return {AfeOp::kSpeedChoice, reg, fast, other};
+}
+constexpr AfeItem GainMarker(uint16_t reg, uint32_t table) { return {AfeOp::kGainMarker, reg, table, 0}; }
+constexpr AfeItem FramesMarker(uint16_t reg, uint32_t table, uint16_t offset) {
+  return {AfeOp::kFramesMarker, reg, table, offset};
+}
 
 // The pattern groups: `count` groups of twenty registers from `base`, group k
 // with its own pair (s, t). Each group: b+0 = LL x 8192 + 3; b+1 = s; b+2 =
@@ -111,6 +125,13 @@ struct AfeChoices {
   int64_t speedRow = -1;
   // The low field of the groups' pulse rows, or -1 for the groups' own.
   int64_t pulseLow = -1;
+  // kSpeedChoice rows: 1 at the speed index whose speed row is 0, 0 at the
+  // others, -1 the first value.
+  int8_t fastSpeed = -1;
+  // The markers' values, or -1 for the tables' own.
+  int64_t gainCode = -1;
+  int64_t frames = -1;
+  uint32_t shutter = 0;
 };
 
 // The rows of `program` for `timing`, in order, pauses included; rows not
@@ -128,5 +149,18 @@ extern const AfeProgram kAfe1360;      // 1360 x 1024, progressive
 extern const AfeProgram kAfe640Split;            // 169 rows, setup-field form
 extern const AfeProgram kAfe1360SplitStandard;   // 112 rows, setup-field form
 extern const AfeProgram kAfe1360SplitAlternate;  // 189 rows, five-byte form
+// The cooled 1360 x 1024 boards: the 112-row table with register 0x36 by
+// speed; the 12 fps sensor's 108-row setup-field table (1810-clock line)
+// and its 189-row five-byte one (1796-clock line).
+extern const AfeProgram kAfe1360CooledStandard;  // 112 rows, setup-field form
+extern const AfeProgram kAfe1360At12Standard;    // 108 rows, setup-field form
+extern const AfeProgram kAfe1360At12Alternate;   // 189 rows, five-byte form
+// The 2448 x 2040 board's two modes in either form: the full frame (its
+// gain and exposure rows marked, so that a still can carry its own) and
+// the 816 x 680 mode.
+extern const AfeProgram kAfe2448FullAlternate;    // 247 rows
+extern const AfeProgram kAfe2448FullStandard;     // 108 rows
+extern const AfeProgram kAfe2448ThirdsAlternate;  // 367 rows
+extern const AfeProgram kAfe2448ThirdsStandard;   // 171 rows
 
 }  // namespace vantrel

@@ -67,6 +67,19 @@ CcdSplitShutter CcdSplitOf(const CcdSensor& s, const CcdSplit& split, uint32_t m
   return {frames, split.lastLine > lines ? split.lastLine - lines : 0};
 }
 
+CcdSplitShutter CcdModeExposureOf(const CcdModesSensor& s, const CcdMode& mode, bool alternate, uint32_t micros,
+                                  uint16_t speed) {
+  const uint32_t frameLines = mode.lines[alternate ? 1 : 0], line = s.lineClocks[alternate ? 1 : 0];
+  const double lineUs = line / s.board.slowClockMHz / (speed == 1 ? 2 : 1);
+  const double period = frameLines * lineUs;
+  const uint32_t frames = period > 0 ? ToLines(micros / period) : 0;
+  const uint32_t rest = micros - std::min(micros, ToLines(frames * period));
+  const uint32_t clocks = line * (speed ? 1u : 2u);
+  // Taken to 16 bits; the rest is shorter than a frame, so the line stays inside it.
+  const uint32_t lines = clocks ? static_cast<uint16_t>(ToLines(rest * s.board.fastClockMHz / clocks)) : 0;
+  return {frames, frameLines > lines ? frameLines - lines - 1 : 0};
+}
+
 uint32_t WholeLineBlockSize(uint32_t blockSize, uint32_t lineBytes) {
   if (!lineBytes) return blockSize;
   return std::max(lineBytes, blockSize / lineBytes * lineBytes);
@@ -88,12 +101,14 @@ CcdBoardBase::CcdBoardBase(const CcdSensor& sensor, const CamModel* model, Implc
 
 HRESULT CcdBoardBase::OpenBoard() {
   const HRESULT hr = bOpenUSB(sensor_.legacyOpenSteps, sensor_.selectInterface);
-  if (hr < 0 || sensor_.afeForm != CcdAfeForm::kAsked) return hr;
-  // The board tells its front end's form, and the sensor's mosaic with it;
-  // a failed query leaves the setup-field form.
+  const bool asked = sensor_.afeForm == CcdAfeForm::kAsked || sensor_.afeForm == CcdAfeForm::kAskedForm;
+  if (hr < 0 || !asked) return hr;
+  // The board tells its front end's form (and on some boards the sensor's
+  // mosaic with it); a failed query leaves the setup-field form.
   uint8_t byte = 0;
   if (VenReq({kIn, 0x10, 0, 0}, &byte, 1, nullptr, true) < 0) byte = 0;
   altAfe = byte == 1 ? 1 : 0;
+  if (sensor_.afeForm == CcdAfeForm::kAskedForm) return 0;
   PlBase& pl = Pl();
   const uint8_t mosaic = altAfe ? 1 : 0;  // RGGB, else GBRG
   if (pl.bayerPattern != mosaic) {
@@ -117,16 +132,18 @@ HRESULT CcdBoardBase::FrameLength(uint32_t lines) {
   return bWriteFPGATable(table, sizeof table / sizeof table[0]);
 }
 
+HRESULT CcdBoardBase::WriteSplit(const CcdSplitShutter& s) {
+  const bool alternate = altAfe != 0;
+  if (alternate)
+    bWriteAfeV2(ccdreg::kAfeFrames, s.frames + ccdreg::kAfeFramesOffset);
+  else
+    bWriteAfe(ccdreg::kAfeFramesStandard, s.frames);
+  return bWriteAfe(alternate ? ccdreg::kAfeSweep : ccdreg::kAfeShutterStandard, s.shutter << 12);
+}
+
 HRESULT CcdBoardBase::SetExpoTime(uint32_t time) {  // 13
-  if (sensor_.exposure == CcdExposure::kSplit) {
-    const bool alternate = altAfe != 0;
-    const CcdSplitShutter s = CcdSplitOf(sensor_, sensor_.split[alternate ? 1 : 0], time, Pl().speed);
-    if (alternate)
-      bWriteAfeV2(ccdreg::kAfeFrames, s.frames + ccdreg::kAfeFramesOffset);
-    else
-      bWriteAfe(ccdreg::kAfeFramesStandard, s.frames);
-    return bWriteAfe(alternate ? ccdreg::kAfeSweep : ccdreg::kAfeShutterStandard, s.shutter << 12);
-  }
+  if (sensor_.exposure == CcdExposure::kSplit)
+    return WriteSplit(CcdSplitOf(sensor_, sensor_.split[altAfe ? 1 : 0], time, Pl().speed));
   const CcdShutter s = CcdExposureOf(sensor_, timing_, time, Pl().speed);
   bWriteAfeV2(ccdreg::kAfeSweep, (s.frame - s.lines) << 12);
   if (sensor_.exposure == CcdExposure::kClocks) bWriteAfeV2(ccdreg::kAfeTail, s.tail * 8193 - 18);
@@ -169,14 +186,26 @@ void CcdBoardBase::SetHighBitDepth(bool) {  // 20
   host::SleepMs(30);
 }
 
-// The program of the board's front-end form alone, in the form's writer;
-// the first failure ends it.
+AfeChoices CcdBoardBase::FrontEndChoices() {
+  AfeChoices choices = sensor_.afeRows;
+  if (sensor_.speedRowZeroAt >= 0) {
+    const bool fast = Pl().speed == sensor_.speedRowZeroAt;
+    choices.speedRow = fast ? 0 : 1;
+    choices.fastSpeed = fast ? 1 : 0;
+  }
+  return choices;
+}
+
+// The program of the board's front-end form alone.
 HRESULT CcdBoardBase::InitFrontEnd() {
   const AfeProgram* program = altAfe ? sensor_.afe : sensor_.afeStandard;
   if (!program) return E_NOTIMPL;
-  AfeChoices choices = sensor_.afeRows;
-  if (sensor_.speedRowZeroAt >= 0) choices.speedRow = Pl().speed == sensor_.speedRowZeroAt ? 0 : 1;
-  for (const AfeRow& row : ExpandAfe(*program, timing_, choices)) {
+  return WriteFrontEnd(*program, FrontEndChoices());
+}
+
+// In the form's writer (the five-byte form where the flag says so).
+HRESULT CcdBoardBase::WriteFrontEnd(const AfeProgram& program, const AfeChoices& choices) {
+  for (const AfeRow& row : ExpandAfe(program, timing_, choices)) {
     if (row.reg == kAfePause) {
       host::SleepMs(row.value);
       continue;

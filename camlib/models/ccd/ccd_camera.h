@@ -44,6 +44,14 @@ class CcdBoardBase : public CCcd {
   HRESULT BringUp();
   HRESULT StopSensor();
   HRESULT ProgramSpeed(uint16_t speed, bool force);
+  // The choices of the board's front-end programs at the current speed.
+  AfeChoices FrontEndChoices();
+  // `program` written row by row in the board's form; the first failure
+  // ends it.
+  HRESULT WriteFrontEnd(const AfeProgram& program, const AfeChoices& choices);
+  // The split exposure in the board's form: the frames (unchecked), then the
+  // shutter line, whose result is returned.
+  HRESULT WriteSplit(const CcdSplitShutter& s);
   int ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
 
  private:

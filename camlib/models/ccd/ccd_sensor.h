@@ -33,6 +33,8 @@ enum class CcdAfeForm : uint8_t {
   // Asked of the board at every open (request 0x10): 1 the five-byte form
   // and the RGGB mosaic, anything else the setup-field form and GBRG.
   kAsked,
+  // Asked the same way, the form alone: the mosaic stays the row's.
+  kAskedForm,
 };
 
 // The frame split of a board whose front end times the frames, in one form:
@@ -138,6 +140,35 @@ struct CcdSplitShutter {
 };
 CcdSplitShutter CcdSplitOf(const CcdSensor& s, const CcdSplit& split, uint32_t micros, uint16_t speed);
 
+// A sensor mode of a board that has two, chosen by the resolution index:
+// its programs in both forms, its frame in lines, and how its image comes:
+// `transferRows` rows of `width` bytes, image row i being transfer row
+// firstRow + rowStep x i (rowStep 1 and firstRow 0: the image as it comes).
+struct CcdMode {
+  uint16_t width, height;
+  const AfeProgram* afe;          // five-byte form
+  const AfeProgram* afeStandard;  // setup-field form
+  uint16_t lines[2];              // frame lines: setup-field form, five-byte form
+  uint32_t transferRows;
+  uint32_t firstRow, rowStep;
+};
+
+// A board whose front end holds the whole timing with two sensor modes, the
+// full frame at resolution index 0: its frame period is whole lines of
+// `lineClocks` at the slow clock (halved at speed index 1, the fast period),
+// the shutter line counted in lines of the same clocks at the fast clock
+// (twice them at speed index 0).
+struct CcdModesSensor {
+  CcdSensor board;
+  CcdMode modes[2];
+  uint32_t lineClocks[2];  // setup-field form, five-byte form
+};
+
+// The whole frames and the shutter line (frame lines - lines - 1) of
+// `micros` in `mode`.
+CcdSplitShutter CcdModeExposureOf(const CcdModesSensor& s, const CcdMode& mode, bool alternate, uint32_t micros,
+                                  uint16_t speed);
+
 // A frame's exposure on the board: the frame length in lines and the sweep.
 struct CcdShutter {
   uint32_t lines;  // exposure lines n
@@ -155,5 +186,11 @@ ICam* NewCcdCamera(const CcdSensor& sensor, const char16_t* path, std::unique_pt
 // The catalogue factory of a model that is its description.
 template <const CcdSensor& kDescription>
 constexpr auto CcdFactory = DescribedModel<NewCcdCamera, kDescription>;
+
+// The same for a board with two sensor modes (ccd_modes_camera.cpp).
+ICam* NewCcdModesCamera(const CcdModesSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                        const CamModel* model);
+template <const CcdModesSensor& kDescription>
+constexpr auto CcdModesFactory = DescribedModel<NewCcdModesCamera, kDescription>;
 
 }  // namespace vantrel

@@ -50,4 +50,48 @@ inline constexpr CcdSensor Ccd1360Split(CcdAfeForm form) {
   return s;
 }
 
+// The cooled 1360 x 1024 boards of the 6.45 um sensor: the setup-field
+// form alone, with the 1790-clock line, and register 0x36 of the start-up
+// by speed.
+inline constexpr CcdSensor Ccd1360CooledSplit() {
+  CcdSensor s = Ccd1360Split(CcdAfeForm::kStandard);
+  s.afe = nullptr;
+  s.afeStandard = &kAfe1360CooledStandard;
+  s.split[1] = {};
+  return s;
+}
+
+// The cooled boards of the 12 fps 4.65 um sensor: 1052 lines of 1810 clocks
+// in the setup-field form, 1054 lines of 1796 clocks in the five-byte form;
+// gain 100 % is 7.73 times.
+inline constexpr CcdSensor Ccd1360At12Split(CcdAfeForm form) {
+  CcdSensor s = Ccd1360Split(form);
+  s.afeStandard = &kAfe1360At12Standard;
+  s.afe = &kAfe1360At12Alternate;
+  s.split[0] = {1052 * 1810, 800, 1810, 1051};
+  s.gainK = 773;
+  s.gainOutOfRange = 335;
+  return s;
+}
+
+// The cooled 2448 x 2040 board: the full frame of 2060 lines at index 0,
+// the 816 x 680 mode at index 1 (1066 lines in the five-byte form, 938 in
+// the setup-field form), sent as 2625 rows of which every third from row
+// 271 is the image; lines of 3226 (five-byte) or 3196 clocks; it tells its
+// front end's form at every open and keeps its mosaic; gain 100 % is 10.5
+// times.
+inline constexpr CcdModesSensor Ccd2448Modes() {
+  CcdModesSensor s{};
+  s.board = FrameSplitSensor();
+  s.board.afeForm = CcdAfeForm::kAskedForm;
+  s.board.selectInterface = true;
+  s.board.gainK = 1050;
+  s.board.gainOutOfRange = 308;
+  s.modes[0] = {2448, 2040, &kAfe2448FullAlternate, &kAfe2448FullStandard, {2060, 2060}, 2040, 0, 1};
+  s.modes[1] = {816, 680, &kAfe2448ThirdsAlternate, &kAfe2448ThirdsStandard, {938, 1066}, 2625, 271, 3};
+  s.lineClocks[0] = 3196;
+  s.lineClocks[1] = 3226;
+  return s;
+}
+
 }  // namespace vantrel::group20

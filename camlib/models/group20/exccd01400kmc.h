@@ -1,17 +1,21 @@
-// EXCCD01400KMC (exccd01400kmc): the 1360 x 1024 cooled CCD sensor on USB 2.0;
-// monochrome, 6.45 um pixels. Its camera object is not built yet: its row
-// refuses the open.
+// EXCCD01400KMC (exccd01400kmc): the cooled 1360 x 1024 progressive CCD on
+// USB 2.0, its front end holding the whole timing and written in the
+// setup-field form; monochrome, 6.45 um pixels. Its start-up program is
+// known only in part, so it runs against the simulator.
 #pragma once
 
+#include "models/group20/ccd_frame_split.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::exccd01400kmc {
+
+inline constexpr CcdSensor kSensor = Ccd1360CooledSplit();
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"EXCCD01400KMC", "exccd01400kmc")
     .Usb(0x9142)
     .Flags(f::kVariant1 | f::kMono | f::kTec | f::kRaw8).Speed(1, 1).Resolutions(kRes1360x1024At15).PixelSize(6.45f)
-    .Mosaic(kMono).MaxGain(500).Exposure(126, 240000000, 12000).Factory(NoCameraObjectYet);
+    .Mosaic(kMono).MaxGain(500).Exposure(126, 240000000, 12000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group20::exccd01400kmc

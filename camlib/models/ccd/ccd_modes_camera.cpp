@@ -1,0 +1,125 @@
+// The camera of a CCD board with two sensor modes (the full frame at
+// resolution index 0, a smaller mode at 1): the family camera with the mode
+// of the resolution index in its start-up, exposure and frame read, and a
+// still switch that reprograms the other mode. No description field of the
+// one-mode camera holds this: the mode decides the program, the frame in
+// lines and the frame's rows, and the full frame's program carries the
+// still's own exposure and gain.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "base/trace.h"
+#include "device/front_buffer.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/ccd/ccd_camera.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+class CcdModesCamera : public CcdBoard<CcdModesCamera> {
+ public:
+  static constexpr UsbModelConsts kUsb = [] {
+    UsbModelConsts c;
+    c.trailerBytes = 0;
+    c.ispStages = ispstage::kWb | ispstage::kMatrix;
+    c.legacyStart = true;
+    return c;
+  }();
+  CcdModesCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CcdModesSensor& sensor)
+      : CcdBoard(sensor.board, model, cfg, path), modes_(sensor) {}
+
+  // The frames and shutter line of the mode of the index the pipeline side
+  // holds (a still's switch leaves that index alone).
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    return WriteSplit(ExposureIn(Pl().resolution ? 1 : 0, time));
+  }
+
+  // ICam 194: the program of the resolution the start asked for, the full
+  // frame with its table's own exposure and gain.
+  HRESULT SensorInit(uint32_t) override {
+    const HRESULT hr = WriteMode(Pl().resolution ? 1 : 0, FrontEndChoices());
+    if (hr < 0) return hr;
+    host::SleepMs(50);
+    return bLegacyInit(3);
+  }
+
+  // ICam 196: the mode of the index alone, the pipeline side's index kept.
+  // The camera object names the still's index on the way out too, so the
+  // way back is the mode of the index the camera streams. The full frame
+  // takes the current exposure and the gain the device last got (no
+  // pipeline's own value, which may not exist); the smaller mode re-applies
+  // both. Only the legacy step's result counts.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
+    PlBase& pl = Pl();
+    const uint32_t index = entering ? res & 0xFF : pl.resolution.load();
+    if (index != 0) {
+      WriteMode(1, FrontEndChoices());
+      pl.CallExpoProcBoth();
+    } else {
+      const CcdSplitShutter s = ExposureIn(0, pl.CurExpoTime());
+      const CcdSensor& board = modes_.board;
+      AfeChoices choices = FrontEndChoices();
+      choices.frames = s.frames;
+      choices.shutter = s.shutter;
+      choices.gainCode = CcdGainCode(pl.lastGain.load(), board.gainOutOfRange, board.gainK);
+      WriteMode(0, choices);
+      host::SleepMs(10);
+    }
+    host::SleepMs(50);
+    return bLegacyInit(3);
+  }
+
+  // The transfer of the mode of the width; a mode whose image is every
+  // n-th row of it is compacted to its rows. A frame buffer too small for
+  // the transfer reads it beside and takes the rows from there.
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t, Event* abort) override {
+    if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
+    frame->trailerBytes = 0;
+    const CcdMode& m = modes_.modes[width == modes_.modes[0].width ? 0 : 1];
+    const uint32_t bytes = uint32_t{m.width} * m.transferRows;
+    const uint32_t image = uint32_t{m.width} * m.height;
+    const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
+    const bool compact = m.rowStep > 1 || m.firstRow;
+    if (room < image || (room < bytes && !compact)) {
+      LOG_ERROR("%s: framesize = %u, room = %zu", "ReadFrame", bytes, room);
+      return -1;
+    }
+    const uint32_t timeout = UsbFrameTimeoutMs(*this, Pl().expoMax);
+    uint8_t* target = frame->data;
+    if (room < bytes) {
+      transfer_.resize(bytes);
+      target = transfer_.data();
+    }
+    const int hr = UsbGrabFrame(target, abort, bytes, timeout, 0, nullptr);
+    if (hr != 1 || !compact) return hr;
+    for (uint32_t i = 0; i < m.height; ++i)
+      std::memmove(frame->data + size_t{m.width} * i, target + (size_t{m.firstRow} + size_t{m.rowStep} * i) * m.width,
+                   m.width);
+    return hr;
+  }
+
+ private:
+  CcdSplitShutter ExposureIn(uint32_t mode, uint32_t time) {
+    return CcdModeExposureOf(modes_, modes_.modes[mode], altAfe != 0, time, Pl().speed);
+  }
+  HRESULT WriteMode(uint32_t mode, const AfeChoices& choices) {
+    const CcdMode& m = modes_.modes[mode];
+    const AfeProgram* program = altAfe ? m.afe : m.afeStandard;
+    return program ? WriteFrontEnd(*program, choices) : E_NOTIMPL;
+  }
+
+  const CcdModesSensor& modes_;
+  std::vector<uint8_t> transfer_;  // the grab thread's, where the frame buffer is too small
+};
+
+}  // namespace
+
+ICam* NewCcdModesCamera(const CcdModesSensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                        const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<CcdModesCamera>>(path, std::move(cfg), model, sensor);
+}
+
+}  // namespace vantrel
