@@ -1,9 +1,10 @@
 // The C2630 board: its bridge registers written by request 0x51, the frame
 // format of request 0x11, the legacy steps that open and close its block
-// stream, the bulk-stop flag, and the end of a frame in the family's block
-// plan.
+// stream, the bulk-stop flag, the frame's size from the bridge's geometry
+// record, and the end of a frame in the family's block plan.
 #include "device.h"
 #include "models/c2630/c2630_requests.h"
+#include "models/c2630/chip2630_desc.h"
 #include "models/c2630/fpga_frame_sensor.h"
 
 namespace vsim {
@@ -11,6 +12,7 @@ namespace {
 
 using namespace vantrel::c2630req;  // NOLINT: the family's requests
 namespace ff = vantrel::fpgaframe;
+namespace ch = vantrel::chip2630;
 
 // The FPGA's readout mode of the full frame, whose window is 16 columns
 // short of its units of 8 (8 in the binned one).
@@ -64,6 +66,18 @@ void Geometry2630(const Device& d, VsimConfig* c) {
     if (columns > margin) {
       c->width = static_cast<uint16_t>(columns - margin);
       c->height = static_cast<uint16_t>(d.registers[ff::kHeight] - ff::kHeightMargin);
+      return;
+    }
+  }
+  if (c->geometry2630) {
+    // The record's output width and height, each a low and a high byte.
+    const auto word = [&](uint16_t reg) {
+      return static_cast<uint16_t>((d.registers[reg] & 0xFF) | (d.registers[reg + 1] & 0xFF) << 8);
+    };
+    const uint16_t width = word(ch::kWidth), height = word(ch::kHeight);
+    if (width && height) {
+      c->width = width;
+      c->height = height;
       return;
     }
   }

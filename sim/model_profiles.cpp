@@ -950,6 +950,13 @@ class ModelProfile {
   constexpr ModelProfile Board2630() const {
     return With([&](VsimConfig& c) { c.board2630 = 1; });
   }
+  // The same board whose frame takes the size of its bridge's geometry record.
+  constexpr ModelProfile Geometry2630() const {
+    return With([&](VsimConfig& c) {
+      c.board2630 = 1;
+      c.geometry2630 = 1;
+    });
+  }
   // The same board whose FPGA cuts the frame and holds its window.
   constexpr ModelProfile FpgaWindow2630() const {
     return With([&](VsimConfig& c) {
@@ -1188,6 +1195,7 @@ class ModelProfile {
     out->plainFpgaWrites = c.plainFpgaWrites;
     out->board2630 = c.board2630;
     out->fpgaWindow2630 = c.fpgaWindow2630;
+    out->geometry2630 = c.geometry2630;
     out->shortTrailerCounted = c.shortTrailerCounted;
     out->mosaicTiles = c.mosaicTiles;
     out->mosaicSelectRegister = c.mosaicSelectRegister;
@@ -4330,6 +4338,19 @@ constexpr ModelProfile kProfiles[] = {
     // window in the sensor's columns (4) and rows (3) less one, 1, 2 or 3 a pixel by its read mode
     // (0x22), no chip read at the open.
     CmosBoard(0x1186).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+    // UCMOS09850KPD's 3664-wide camera (UCMOS10070KPA), UCMOS01200KPC and the second boards of
+    // UCMOS03100KPE and UCMOS05100KPD: the C2630 board on the legacy protocol (revision 2) on USB 2.0
+    // alone, frames on endpoint 1 without trailer, of the size the bridge's geometry record holds;
+    // the 3664 x 2748 sensor of identifier 0x2C01 in 0x3000, the 1280 x 960 sensor with no
+    // identifier read, the 2048 x 1536 and 2592 x 1944 sensors of 8-bit addresses whose
+    // identifier's first byte (0x16, 0x18) reads from register 0.
+    ModelProfile(0x1237).Revision(0x0002).Endpoint(1).Sensor(3664, 2748, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x3000, 0x012C).Geometry2630(),
+    ModelProfile(0x1238).Revision(0x0002).Endpoint(1).Sensor(1280, 960, false, 8).Trailer(0).Geometry2630(),
+    ModelProfile(0x1235).Revision(0x0002).Endpoint(1).Sensor(2048, 1536, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x0016).Geometry2630(),
+    ModelProfile(0x1236).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x0018).Geometry2630(),
     // Group 19. ATR3CMOS61040KPB and ATR3CMOS61040KMC on the first board revision: chip 0x1291 in
     // board register 0xFFFF, the 9568 x 6380 sensor behind the bridge, the 68-byte trailer of 180 MHz,
     // the crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz in 0x8000 and the frame in

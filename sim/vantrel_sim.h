@@ -583,6 +583,11 @@ typedef struct VsimConfig {
      0x2000 holds 1, the full readout) or - 8 columns wide and 0xA400 - 4
      rows high, whatever the frame format asked. */
   uint8_t fpgaWindow2630;
+  /* C2630 boards whose bridge sends the size its geometry record holds (0 =
+     the frame format's; else board2630 too): once bridge registers 0x2724 to
+     0x2727 hold a width and a height (low byte, then high byte, each), a
+     frame is that size, whatever the frame format asked. */
+  uint8_t geometry2630;
   /* Boards whose 12- or 20-byte trailer, behind the frame, carries frame
      number and ticks (0 = such a trailer is a bare tail): the ticks 12
      bytes before the end, the number in the last 4 bytes (12) or 20 bytes

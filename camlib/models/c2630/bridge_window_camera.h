@@ -11,6 +11,7 @@
 #include "base/trace.h"
 #include "device/catalogue.h"
 #include "device/pl_base.h"
+#include "host/clock.h"
 #include "models/c2630/c2630.h"
 #include "models/c2630/c2630_requests.h"
 #include "models/c2630/c2630_usb_camera.h"
@@ -40,6 +41,7 @@ class BridgeWindowCamera : public C2630UsbCamera<Camera> {
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
     PlBase::resolution = still_.Target(PlBase::resolution, res, entering);
     this->bLegacyInit(c2630req::kStopStep);
+    StillStopped();
     InitSensor();
     WriteStillOpening();
     PlBase::CallExpoProcGain();
@@ -48,17 +50,18 @@ class BridgeWindowCamera : public C2630UsbCamera<Camera> {
   }
 
   // The window {left, top, right, bottom} (all zero: the whole frame):
-  // the stream stopped, the frame format of the window, the chip's program,
-  // the sensor's lists, the window, the closing writes and the gain, the
-  // stream restarted. No result is looked at. A sensor that no longer
-  // answers ends the hook with the stream restarted, so that frames resume,
-  // and the time-out traced and returned.
+  // the stream stopped (and the camera's pause after it), the frame format
+  // of the window, the chip's program, the sensor's lists, the window, the
+  // closing writes and the gain, the stream restarted. No result is looked
+  // at. A sensor that no longer answers ends the hook with the stream
+  // restarted, so that frames resume, and the time-out traced and returned.
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const ResolutionRow* row = Row();
     const uint32_t rw = row ? row->width : 0, rh = row ? row->height : 0;
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, rw, rh);
     const uint16_t w = static_cast<uint16_t>(r.right - r.left), h = static_cast<uint16_t>(r.bottom - r.top);
     this->bLegacyInit(c2630req::kStopStep);
+    if (steps_.settleMs) host::SleepMs(steps_.settleMs);
     this->Set2630Format(w, h);
     this->bLegacyInit(c2630req::kSetupStep);
     WriteChipProgram();
@@ -95,6 +98,8 @@ class BridgeWindowCamera : public C2630UsbCamera<Camera> {
   virtual void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) = 0;
   // The sensor's writes that end a window change.
   virtual void WriteWindowClosing() = 0;
+  // A still switch's step once the stream has stopped (none by default).
+  virtual void StillStopped() {}
   // The sensor's writes before and after the gain of a still switch (none
   // by default).
   virtual void WriteStillOpening() {}

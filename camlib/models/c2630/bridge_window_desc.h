@@ -32,9 +32,10 @@ struct ChipIdWait {
 // The window hook's form and the region rule of a camera.
 struct BridgeWindowSteps {
   RoiRule roi;
-  bool waitsForChip;  // the hook waits for the identifier as the start-up does
-  bool xFromRight;    // the window's x offset counted from the frame's right edge (else its left)
-  bool gainFirst;     // the gain applied again before the closing writes (else after)
+  bool waitsForChip;      // the hook waits for the identifier as the start-up does
+  bool xFromRight;        // the window's x offset counted from the frame's right edge (else its left)
+  bool gainFirst;         // the gain applied again before the closing writes (else after)
+  uint32_t settleMs = 0;  // the hook's pause after the stream's stop
 };
 
 }  // namespace vantrel

@@ -55,7 +55,7 @@ class ColourGainCamera : public BinSkipWindowCamera<ColourGainCamera> {
     const auto code = [&](int i) {
       return RegRow{cg::kGain[i], BandGainCode(uint32_t{gain} * cg::kGainFactor[i] / 100)};
     };
-    const RowList list(RegRow{cg::kHold, 1}, code(0), code(1), code(2), code(3), RegRow{cg::kHold, 0});
+    const RowList list(RegRow{cg::kHold, s_.holdOn}, code(0), code(1), code(2), code(3), RegRow{cg::kHold, 0});
     return RunProgram(*this, Program(T::kSensor, E::kStops, list));
   }
 
@@ -90,7 +90,7 @@ class ColourGainCamera : public BinSkipWindowCamera<ColourGainCamera> {
     const uint16_t ow = static_cast<uint16_t>(w + r.outputMargin), oh = static_cast<uint16_t>(h + r.outputMargin);
     const uint16_t frame = static_cast<uint16_t>(oh + r.vBlank);
     const auto at = [](uint16_t reg, uint32_t v) { return RegRow{reg, static_cast<uint16_t>(v)}; };
-    const RowList rows(RegRow{cg::kHold, 1}, RegRow{cg::kLineLength, line_}, at(cg::kXStart, s * x + r.column),
+    const RowList rows(RegRow{cg::kHold, s_.holdOn}, RegRow{cg::kLineLength, line_}, at(cg::kXStart, s * x + r.column),
                        at(cg::kXEnd, s * (uint32_t{x} + w) + r.columnEnd), at(cg::kYStart, s * y + r.row),
                        at(cg::kYEnd, s * (uint32_t{y} + h) + r.rowEnd), RegRow{cg::kOutputWidth, ow},
                        RegRow{cg::kOutputHeight, oh}, at(cg::kReadoutMode, r.mode[Skipped() ? 1 : 0]),

@@ -19,7 +19,7 @@ namespace vantrel {
 
 // The sensor's registers that the camera writes itself.
 namespace sensorcolourgain {
-inline constexpr uint16_t kHold = 0x0104;  // 1 while the window or the gains are written
+inline constexpr uint16_t kHold = 0x0104;  // held while the window or the gains are written
 inline constexpr uint16_t kXStart = 0x0344, kXEnd = 0x0348, kYStart = 0x0346, kYEnd = 0x034A;
 inline constexpr uint16_t kOutputWidth = 0x034C, kOutputHeight = 0x034E;
 inline constexpr uint16_t kReadoutMode = 0x3040, kFrameLength = 0x300A;
@@ -69,6 +69,9 @@ struct ColourGainSensor {
   // A wait after the transport's close on boards below a revision.
   uint16_t closeWaitBelowRevision;
   uint32_t closeWaitMs;
+  // The value that holds the window and the gains in kHold while they are
+  // written (0 releases it).
+  uint16_t holdOn = 1;
 };
 
 struct CamModel;

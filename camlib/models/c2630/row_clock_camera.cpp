@@ -96,12 +96,16 @@ class RowClockCamera : public BinSkipWindowCamera<RowClockCamera> {
   }
 
   // The format, the set-up step, the chip's program, the identifier, the
-  // sensor's list, the window; the start-up then succeeds.
+  // sensor's list (its failure the start-up's where the description says
+  // so), the window; the start-up then succeeds.
   HRESULT InitSensor() override {
     const Size size = ResolutionSize();
-    const HRESULT hr = StartChip(size);
+    HRESULT hr = StartChip(size);
     if (hr < 0) return hr;
-    WriteWindowLists();
+    if (!s_.startupStops)
+      WriteWindowLists();
+    else if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, s_.startup))) < 0)
+      return hr;
     SetWindow(size.w, size.h, 0, 0);
     return S_OK;
   }

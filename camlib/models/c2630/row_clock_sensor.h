@@ -66,6 +66,9 @@ struct RowClockSensor {
   uint16_t k[2][8], m[2][8];
   uint8_t resolutionCount;
   RowClockResolution res[3];
+  // The start-up's list ends the start-up at its first failing write, with
+  // that write's result (else the window follows whatever it gave).
+  bool startupStops = false;
 };
 
 struct CamModel;

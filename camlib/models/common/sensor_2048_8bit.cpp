@@ -29,6 +29,12 @@ HRESULT WriteExpoLines(CCmos& cam, uint32_t micros, uint32_t res, uint16_t blank
   return cam.bWriteSensor(kExposureLines, static_cast<uint16_t>(lines));
 }
 
+uint16_t GainValue(uint16_t percent) {
+  const uint32_t x = percent * 15u / 100u;
+  const uint32_t code = x >= 1 && x <= 63 ? x : x >= 64 && x <= 127 ? 64 + x / 2 : 15;
+  return static_cast<uint16_t>(0x0100 + code);
+}
+
 bool Pipeline8ExpoTime(PlBase& pl, uint32_t* micros) {
   if (!pl.pipeline8) return false;
   std::lock_guard<std::mutex> lock(pl.pipeline8->aeMutex);

@@ -1,7 +1,7 @@
 // The bodies that the cameras of the 2048 x 1536 colour sensor with 8-bit
 // register numbers (UCMOS03100KPE's) share with the models that carry the
 // same sensor: the exposure in rows whose length follows the blanking, the
-// window's width, the resolution and the speed; the window's corners kept
+// window's width, the resolution and the speed; the gain code; the window's corners kept
 // to the resolution's column step and even rows; and the standby, which
 // holds the sensor in reset.
 #pragma once
@@ -29,6 +29,11 @@ uint32_t RowLength(uint32_t res, uint16_t blanking, uint16_t width, uint32_t spe
 // the exposure register (low 16 bits); 0 rows when the row length is 0 or
 // the count passes 32 bits. The write's result.
 HRESULT WriteExpoLines(CCmos& cam, uint32_t micros, uint32_t res, uint16_t blanking, uint16_t width, uint32_t speed);
+
+// A gain in percent as the value of each of the four gain registers: 0x100
+// + x for x = 15 x percent / 100 from 1 to 63, 0x100 + x / 2 + 64 from 64 to
+// 127, else 0x100 + 15 (x1).
+uint16_t GainValue(uint16_t percent);
 
 // The exposure of the 8-bit pipeline (a still switch writes its lines at
 // still timings); false when there is no 8-bit pipeline.

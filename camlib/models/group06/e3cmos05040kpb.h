@@ -8,26 +8,18 @@
 
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/row_clock_sensor.h"
+#include "models/c2630/sensor_1800_rows.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::e3cmos05040kpb {
-
-// clang-format off
-// Reset (10 ms), 50 ms, then the clock at x64 and its settle.
-inline constexpr RegRow kStartup[] = {
-    {0x0D, 0x0001}, Pause(10), {0x0D, 0x0000}, Pause(50), {0x0A, 0x8000}, {0x10, 0x0051}, {0x11, 0x4001},
-    {0x12, 0x0007}, Pause(30), {0x10, 0x0053}, Pause(10), {0x49, 0x0000}, {0x20, 0x4040}};
-// After the gain of a window change or a still switch.
-inline constexpr RegRow kClosing[] = {{0x0B, 0x0001}};
-// clang-format on
 
 inline constexpr RowClockSensor kSensor = {
     Rows(kChipProgram43<1>),
     // The identifier's high byte 0x18 in register 0x00, read at once and
     // again 50 ms after each miss.
     {0x0000, 0x1800, 0xFF00, 0, 50, 2001, false},
-    Rows(kStartup),
-    Rows(kClosing),
+    Rows(sensor1800::kStartup),
+    Rows(sensor1800::kClosing),
     {{8, 2, kAllResolutions, 0, 0, 80, 32, false}, true, true, true},
     3492,
     16,

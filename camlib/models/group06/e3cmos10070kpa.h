@@ -10,31 +10,19 @@
 
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/colour_gain_sensor.h"
+#include "models/c2630/sensor_2c01_rows.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::e3cmos10070kpa {
-
-// clang-format off
-// Streaming off, the clocks in the hold, their settle.
-inline constexpr RegRow kClock[] = {
-    {0x0100, 0x0000}, {0x0104, 0x0100}, {0x0300, 0x0004}, {0x0302, 0x0001}, {0x0308, 0x0008},
-    {0x030A, 0x0001}, {0x0304, 0x0004}, {0x0306, 0x0020}, {0x0104, 0x0000}, Pause(30)};
-inline constexpr RegRow kSettings[] = {
-    {0x316C, 0x0429}, {0x3174, 0x8000}, {0x3E40, 0xDC05}, {0x3E42, 0x6E22}, {0x3E44, 0xDC22},
-    {0x3E46, 0xFF00}, {0x3ED4, 0xF998}, {0x3ED6, 0x9789}, {0x3EDE, 0xE424}, {0x3EE0, 0xA43F},
-    {0x3EE2, 0xA4B7}, {0x3EEC, 0x1C21}, {0x31AE, 0x0301}, {0x301A, 0x0010}, {0x3064, 0x0805},
-    {0x301E, 0x00A8}};
-inline constexpr RegRow kClosing[] = {{0x301D, 0x0100}, {0x301A, 0x50DC}};
-// clang-format on
 
 inline constexpr ColourGainSensor kSensor = {
     Rows(kChipProgram43<0>),
     // The identifier 0x2C01 in register 0x3000, read at once and again 50 ms
     // after each miss.
     {0x3000, 0x2C01, 0xFFFF, 0, 50, 2001, false},
-    Rows(kClock),
-    Rows(kSettings),
-    Rows(kClosing),
+    Rows(sensor2c01::kClock),
+    Rows(sensor2c01::kSettings),
+    Rows(sensor2c01::kClosing),
     {{8, 2, kAllResolutions, 0, 0, 192, 32, false}, true, true, false},
     14880,
     24,

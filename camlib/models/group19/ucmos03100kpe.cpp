@@ -70,9 +70,7 @@ class Camera : public SensorWindowCamera<Camera> {
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint32_t v = gain * 15u / 100u;
-    const uint32_t code = v >= 1 && v <= 63 ? v : v >= 64 && v <= 127 ? 64 + v / 2 : 15;
-    const auto value = static_cast<uint16_t>(0x0100 + code);
+    const uint16_t value = sensor2048x8::GainValue(gain);
     const RegRow rows[] = {{kGains[0], value}, {kGains[1], value}, {kGains[2], value}, {kGains[3], value}};
     return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
   }

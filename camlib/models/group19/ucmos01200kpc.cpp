@@ -1,0 +1,180 @@
+// UCMOS01200KPC's camera. A class of its own on the C2630 family's
+// transport: its sensor of 8-bit values holds the line length, an exposure
+// in sixteenths of a line and the frame length, and the line last written
+// is kept apart from the speed's, doubled for long exposures; its start-up
+// sends the bridge's record once, with no window hook and no chip check. No
+// description of the family holds that.
+#include "models/group19/ucmos01200kpc.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "device/catalogue.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/c2630/c2630_requests.h"
+#include "models/c2630/c2630_usb_camera.h"
+#include "models/c2630/chip2630_desc.h"
+#include "models/common/register_program.h"
+#include "usb/impl_usb.h"
+#include "usb/pl_usb.h"
+
+namespace vantrel::group19::ucmos01200kpc {
+namespace {
+
+using T = ProgramTarget;
+using E = ProgramEnd;
+using c2630usb::High;
+using c2630usb::Low;
+
+// Sensor registers (wider values high byte first).
+constexpr uint16_t kReset = 0x0103;
+constexpr uint16_t kLineLength = 0x320C, kFrameLength = 0x320E;
+constexpr uint16_t kExposure = 0x3E01;  // lines x 16 over 0x3E01/0x3E02
+constexpr uint16_t kCoarseGain = 0x3E08, kFineGain = 0x3E09;
+constexpr uint16_t kOutputWidth = 0x3208, kOutputHeight = 0x320A, kOffsets = 0x3210;
+constexpr uint16_t kLastWrite = 0x3228;
+constexpr uint32_t kResetSettleMs = 10;
+
+constexpr uint32_t kRequestSlots = 10;
+// The exposure's fewest lines, its most (12 bits), the frame length of a
+// short exposure and the longest exposure it holds.
+constexpr uint32_t kFewestLines = 6, kMostLines = 0xFFF;
+constexpr uint32_t kShortFrame = 1000, kLongestInShortFrame = 994, kFrameMargin = 6;
+constexpr uint32_t kClocksPerUs = 48;
+// The line length by speed (the last for speed 2 and above).
+constexpr uint16_t kLineBySpeed[3] = {6000, 3000, 1900};
+// The output's margin past the window, the bridge's frame past the height.
+constexpr uint16_t kOutputMargin = 8, kFrameMarginRows = 48;
+
+// The sensor's settings: 121 pairs, the first four and the last two known.
+// clang-format off
+constexpr RegRow kSettings[] = {
+    {0x0103, 0x01}, {0x0100, 0x00}, {0x3621, 0x28}, {0x3622, 0x02}, Unknown(115), {0x3639, 0x09}, {0x0100, 0x01}};
+constexpr RegRow kClock[] = {{0x3039, 0x45}, {0x303A, 0x60}, Pause(10)};
+constexpr RegRow kReadout[] = {
+    {0x3D01, 0x01}, {0x3D08, 0x03}, {0x3640, 0x00}, {0x3641, 0x00}, {0x3E03, 0x03},
+    {0x3221, 0x00}, {0x3900, 0xD5}, {0x3902, 0x45}, {0x3907, 0x00}, {0x3908, 0x00}};
+// clang-format on
+static_assert(ProgramRows(kSettings) == 121, "the settings' pairs");
+
+uint16_t LineOfSpeed(uint32_t speed) { return kLineBySpeed[speed < 2 ? speed : 2]; }
+
+class Camera : public C2630UsbCamera<Camera> {
+ public:
+  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : C2630UsbCamera(model, cfg, path, kRequestSlots), written_(LineOfSpeed(PlBase::speed)) {}
+
+  // k = (48 t + L / 2) / L lines (at least 6), halved to 12 bits with the
+  // written line doubled; the frame k + 6 past 994 lines, else 1000. A line
+  // that differs from the one last written is written first.
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    uint32_t k = kFewestLines, frame = kShortFrame;
+    uint16_t line = static_cast<uint16_t>(line_);
+    if (line_ != 0) {
+      const uint64_t n = (uint64_t{kClocksPerUs} * micros + line_ / 2) / line_;
+      if (n <= 0xFFFFFFFFu && (n & 0xFFFF) >= kFewestLines) {
+        k = static_cast<uint32_t>(n & 0xFFFF);
+        while (k > kMostLines) {
+          k /= 2;
+          line = static_cast<uint16_t>(line * 2);
+        }
+        frame = k > kLongestInShortFrame ? k + kFrameMargin : kShortFrame;
+      }
+    }
+    if (line != written_) {
+      bWriteSensor(kLineLength, High(line));
+      bWriteSensor(kLineLength + 1, Low(line));
+      written_ = line;
+    }
+    const RegRow rows[] = {{kExposure, static_cast<uint16_t>((k >> 4) & 0xFF)},
+                           {kExposure + 1, static_cast<uint16_t>((k & 0x0F) << 4)},
+                           {kFrameLength, High(frame)},
+                           {kFrameLength + 1, Low(frame)}};
+    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+  }
+
+  // The code 16 x gain / 100 over the coarse and fine registers.
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const uint32_t code = 16u * gain / 100u;
+    bWriteSensor(kCoarseGain, High(code));
+    return bWriteSensor(kFineGain, Low(code));
+  }
+
+  // The speed's line, written and kept as the written one; the caller
+  // re-applies the exposure.
+  HRESULT SetSpeed(uint16_t speed) override {  // 16
+    line_ = LineOfSpeed(speed);
+    written_ = line_;
+    bWriteSensor(kLineLength, High(line_));
+    return bWriteSensor(kLineLength + 1, Low(line_));
+  }
+  using PlBase::SetSpeed;
+
+  // The window is the resolution's: nothing to write.
+  HRESULT WriteRoi(const RECT*) override { return S_OK; }  // 156
+
+  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194, after the pipeline's first step
+
+  HRESULT Standby() override {  // ICam 195
+    bWriteSensor(kReset, 1);
+    host::SleepMs(kResetSettleMs);
+    return S_OK;
+  }
+
+  // A frame is width x height bytes of the resolution read.
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
+    if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
+    frame->trailerBytes = 0;
+    const uint32_t bytes = width * height;
+    const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
+    if (bytes == 0 || bytes > room) return -1;
+    return UsbGrabFrame(frame->data, abort, bytes, UsbFrameTimeoutMs(*this, expoMax), 0, nullptr);
+  }
+
+ private:
+  // The format, the set-up step, the bridge's list, the reset, the sensor's
+  // lists (a failed step ends it with its result), the speed again, the
+  // output and the bridge's record; the last write's result.
+  HRESULT InitSensor() {
+    const ResolutionRow* row = ResolutionRowOf(Cam::model, PlBase::resolution);
+    const auto w = static_cast<uint16_t>(row ? row->width : 0), h = static_cast<uint16_t>(row ? row->height : 0);
+    HRESULT hr = Set2630Format(w, h);
+    if (hr < 0 || (hr = bLegacyInit(c2630req::kSetupStep)) < 0 ||
+        (hr = WriteBridge(Program(T::kBoard, E::kStops, Rows(kChipProgram43Rows<1>)))) < 0)
+      return hr;
+    bWriteSensor(kReset, 1);
+    host::SleepMs(kResetSettleMs);
+    for (const RowTable& t : {Rows(kSettings), Rows(kClock), Rows(kReadout)})
+      if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, t))) < 0) return hr;
+    PlBase::SetSpeed(PlBase::speed, true);
+    const uint32_t ow = uint32_t{w} + kOutputMargin, oh = uint32_t{h} + kOutputMargin;
+    const RegRow output[] = {{kOutputWidth, High(ow)},
+                             {kOutputWidth + 1, Low(ow)},
+                             {kOutputHeight, High(oh)},
+                             {kOutputHeight + 1, Low(oh)},
+                             {kOffsets, 0},
+                             {kOffsets + 1, 0},
+                             {kOffsets + 2, 0},
+                             {kOffsets + 3, 0}};
+    RunProgram(*this, Program(T::kSensor, E::kQuiet, output));
+    const auto lw = static_cast<uint16_t>(written_);
+    WriteTiming2630({w, 4, h, 4, lw, static_cast<uint16_t>(lw - w - kOutputMargin),
+                     static_cast<uint16_t>(h + kFrameMarginRows), 40, 3, 500, 516, 10000, 10016},
+                    true);
+    return bWriteSensor(kLastWrite, 0);
+  }
+
+  uint32_t line_ = 0;  // the speed's line length
+  // The line length last written: the default speed's until a speed or a
+  // long exposure writes one.
+  uint32_t written_;
+};
+
+}  // namespace
+
+ICam* NewUcmos01200kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel::group19::ucmos01200kpc
