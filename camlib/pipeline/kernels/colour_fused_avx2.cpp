@@ -54,7 +54,7 @@ VT_AVX2 inline void ExactHalf(const __m256i in[3], __m256i out[3], const Dist* d
 VT_AVX2 inline __m256i MatrixRow(const __m256i* c, __m256i r, __m256i g, __m256i b) {
   const __m256i s = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(c[0], r), _mm256_mullo_epi32(c[1], g)),
                                      _mm256_mullo_epi32(c[2], b));
-  return _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(s, 14), _mm256_setzero_si256()), I(255));
+  return _mm256_srai_epi32(s, 14);  // clamped as the indices are packed
 }
 
 // The gain of each pixel's distance: one load of the window of the table
@@ -73,22 +73,6 @@ VT_AVX2 inline __m256 Gains(const float* gain, const Dist* d) {
     if (_mm256_testz_si256(at, I(~7))) return _mm256_permutevar8x32_ps(_mm256_loadu_ps(gain + start), at);
   }
   return _mm256_setr_ps(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]], gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
-}
-
-// Samples 0, 1, 2 of each lane (bytes 0..2) through their channel's table,
-// written to the eight pixels at `p`; a fourth sample is not touched. Byte
-// loads from a 768-byte table stay in L1 and run several per cycle, where
-// three gathers would serialise.
-template <unsigned Spp>
-VT_AVX2 inline void TablesInto(uint8_t* p, __m256i v, const uint8_t* t0, const uint8_t* t1, const uint8_t* t2) {
-  alignas(32) uint32_t lane[8];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(lane), v);
-  for (unsigned i = 0; i < 8; ++i, p += Spp) {
-    const uint32_t l = lane[i];
-    p[0] = t0[l & 0xFF];
-    p[1] = t1[(l >> 8) & 0xFF];
-    p[2] = t2[(l >> 16) & 0xFF];
-  }
 }
 
 // What every group of a row reads, held where the stores of the samples
@@ -226,7 +210,7 @@ VT_AVX2F inline __attribute__((always_inline)) void Group(const uint8_t* p, cons
     __m256i out[3];
     for (int c = 0; c < 3; ++c) {
       const __m256i s = _mm256_add_epi32(_mm256_madd_epi16(rg, k.rg[c]), _mm256_madd_epi16(b, k.bz[c]));
-      out[c] = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(s, 14), _mm256_setzero_si256()), I(255));
+      out[c] = _mm256_srai_epi32(s, 14);
     }
     r = out[0], g = out[1], b = out[2];
   } else if (k.matrix) {
@@ -236,16 +220,26 @@ VT_AVX2F inline __attribute__((always_inline)) void Group(const uint8_t* p, cons
   }
 }
 
-// Red, green and blue table indices of eight pixels, each in its lane,
-// through their tables into the samples at `p` (a fourth sample is not
-// touched). Byte loads from a 768-byte table stay in L1 and run several
-// per cycle, where three gathers would serialise.
+// Samples 0, 1, 2 of eight pixels (one 32-bit lane a pixel, any value)
+// clamped to 0..255 by the saturating packs, then through their channel's
+// table into the pixels at `p`; a fourth sample is not touched. The packs
+// leave each half's four pixels as twelve bytes in pixel order. Byte loads
+// from a 768-byte table stay in L1 and run several per cycle, where three
+// gathers would serialise.
 template <unsigned Spp>
-VT_AVX2 inline __attribute__((always_inline)) void TablesOut(uint8_t* p, __m256i r, __m256i g, __m256i b, bool bgr,
+VT_AVX2 inline __attribute__((always_inline)) void TablesOut(uint8_t* p, __m256i s0, __m256i s1, __m256i s2,
                                                              const uint8_t* const tables[3]) {
-  const __m256i first = bgr ? b : r, third = bgr ? r : b;
-  TablesInto<Spp>(p, _mm256_or_si256(_mm256_or_si256(first, _mm256_slli_epi32(g, 8)), _mm256_slli_epi32(third, 16)),
-                  tables[0], tables[1], tables[2]);
+  const __m256i order = _mm256_setr_epi8(0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1, 0, 4, 8, 1, 5, 9, 2, 6,
+                                         10, 3, 7, 11, -1, -1, -1, -1);
+  const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(s0, s1), _mm256_packs_epi32(s2, _mm256_setzero_si256()));
+  alignas(32) uint8_t at[32];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_shuffle_epi8(bytes, order));
+  for (unsigned i = 0; i < 8; ++i, p += Spp) {
+    const uint8_t* q = at + (i / 4) * 16 + (i % 4) * 3;
+    p[0] = tables[0][q[0]];
+    p[1] = tables[1][q[1]];
+    p[2] = tables[2][q[2]];
+  }
 }
 
 // Pixels from x on, eight at a time.
@@ -258,7 +252,7 @@ VT_AVX2F size_t Body(uint8_t* row, size_t pixels, const Dist* codes, const Fused
     uint8_t* p = row + x * Spp;
     __m256i r, g, b;
     Group<Spp, Fma>(p, codes ? codes + x : nullptr, k, r, g, b);
-    TablesOut<Spp>(p, r, g, b, k.bgr, tables);
+    TablesOut<Spp>(p, k.bgr ? b : r, g, k.bgr ? r : b, tables);
   }
   return x;
 }
