@@ -1,5 +1,5 @@
-// AVX2 body of the fused colour pass: eight pixels per step, each held as
-// one 32-bit lane with samples 0, 1, 2 in its low three bytes.
+// AVX2 body of the fused colour pass: eight pixels per step, each colour of
+// them in a vector of one 32-bit lane a pixel.
 #include <immintrin.h>
 
 #include <cstdint>
@@ -19,18 +19,8 @@ namespace {
 VT_AVX2 inline __m256 F(float v) { return _mm256_set1_ps(v); }
 VT_AVX2 inline __m256i I(int32_t v) { return _mm256_set1_epi32(v); }
 
-template <unsigned Spp>
-VT_AVX2 inline __m256i Load(const uint8_t* p) {
-  if constexpr (Spp == 4) {
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  } else {
-    const __m128i lo = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
-                                        _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
-    const __m128i hi = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)),
-                                        _mm_setr_epi8(4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1));
-    return _mm256_set_m128i(hi, lo);
-  }
-}
+// Eight pixels of four samples, one a lane.
+VT_AVX2 inline __m256i Load4(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 
 VT_AVX2 inline __m256i Sample(__m256i v, int shift) { return _mm256_and_si256(_mm256_srli_epi32(v, shift), I(0xFF)); }
 
@@ -192,7 +182,7 @@ VT_AVX2F inline __attribute__((always_inline)) void Group(const uint8_t* p, cons
     const __m256i v = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(p + 8), reinterpret_cast<const __m128i*>(p));
     r = _mm256_shuffle_epi8(v, k.pick[0]), g = _mm256_shuffle_epi8(v, k.pick[1]), b = _mm256_shuffle_epi8(v, k.pick[2]);
   } else {
-    const __m256i old = Load<Spp>(p);
+    const __m256i old = Load4(p);
     const __m256i s0 = Sample(old, 0), s1 = Sample(old, 8), s2 = Sample(old, 16);
     r = k.bgr ? s2 : s0, g = s1, b = k.bgr ? s0 : s2;
   }
