@@ -73,18 +73,21 @@ class ColourFusedTest : public ::testing::Test {
     ASSERT_TRUE(f.usable) << what;
     EXPECT_EQ(f.bytePermute, vec::HasBytePermute());
     const std::vector<uint16_t> distance16(distance.begin(), distance.end());
-    // Eight pixels a step with the tables byte by byte, and sixteen with
-    // permutes where the processor has them, reading the distances in 32
-    // or in 16 bits.
-    for (const int form : {0, 1, 2}) {
-      const bool permute = form > 0, narrow = form == 2;
+    // Eight pixels a step with the tables byte by byte (with and without
+    // fused multiply-adds where the processor has them), and sixteen with
+    // permutes where it has those, reading the distances in 32 or in 16
+    // bits.
+    for (const int form : {0, 1, 2, 3, 4}) {
+      const bool permute = form == 1 || form == 2, narrow = form == 2 || form == 4, fma = form >= 3;
       if (permute && !vec::HasBytePermute()) continue;
+      if (fma && !vec::HasFma()) continue;
       f.bytePermute = permute;
+      f.fma = fma;
       std::vector<uint8_t> fast = image;
       c.first = fast.data();
       ApplyFusedColour(f, c, post, vignet ? distance.data() : nullptr, narrow ? distance16.data() : nullptr);
       EXPECT_EQ(fast, plain) << what << ", width " << c.width << ", spp " << int(c.spp) << ", bgr " << c.bgr
-                             << ", permute " << permute << ", 16-bit distances " << narrow;
+                             << ", permute " << permute << ", 16-bit distances " << narrow << ", fma " << fma;
     }
   }
 
@@ -104,17 +107,21 @@ ColorOutput<uint8_t> Output(const int32_t* products, const double* hsb, const ui
 TEST_F(ColourFusedTest, MatchesVignettingMatrixAndTablesInTurn) {
   const std::vector<double> gain = Gains(rng_);
   const double warm[9] = {1.6, -0.4, -0.2, -0.3, 1.5, -0.2, 0.0, -0.5, 1.5};
+  // Coefficients beyond 16 bits (products of 2 and more per unit sample).
+  const double strong[9] = {2.6, -1.1, -0.5, -0.4, 2.2, -0.8, 0.1, -1.3, 2.2};
   struct Case {
     int hue, saturation;
     bool matrix, vignet;
+    const double* colours;  // the colour matrix
   };
   for (const Case k :
-       {Case{10, 140, true, true}, Case{0, 128, false, true}, Case{-30, 200, true, false}, Case{0, 128, true, true}})
+       {Case{10, 140, true, true, hsb_}, Case{0, 128, false, true, warm}, Case{-30, 200, true, false, hsb_},
+        Case{0, 128, true, true, warm}, Case{5, 128, true, true, strong}})
     // 16-pixel steps (permutes), 8-pixel steps and single pixels: 37 ends in single pixels, 300 in both.
     for (const int width : {1, 7, 8, 16, 37, 300})
       for (const uint8_t spp : {uint8_t(3), uint8_t(4)})
         for (const bool bgr : {false, true}) {
-          Products(k.hue, k.saturation, k.hue == 0 ? warm : hsb_);
+          Products(k.hue, k.saturation, k.colours);
           const uint8_t* tone = post_[0].data();
           ExpectSame(Output(products_.data(), hsb_, tone, k.matrix, width, 5, spp, bgr), gain.data(), gain.size(),
                      k.vignet, k.matrix ? "matrix" : "tables only");

@@ -39,7 +39,7 @@ FusedColour PlanFusedColour(SimdLevel level, const ColorOutput<uint8_t>& c, cons
 
 void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
                          const double* gain, size_t count) {
-  f.usable = f.matrix = f.bgr = f.bytePermute = false;
+  f.usable = f.matrix = f.bgr = f.bytePermute = f.fma = false;
   f.spp = 3;
   std::fill(std::begin(f.coef), std::end(f.coef), 0);
   f.gain = nullptr;
@@ -49,6 +49,7 @@ void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint
   f.bgr = c.bgr;
   f.spp = c.spp;
   f.bytePermute = vec::HasBytePermute();
+  f.fma = vec::HasFma();
   f.post.assign(3 * 256 + 4, 0);
   for (int k = 0; k < 3; ++k) std::copy(post[k], post[k] + 256, f.post.begin() + k * 256);
   f.gain = gain;

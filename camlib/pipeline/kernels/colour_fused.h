@@ -22,6 +22,9 @@ struct FusedColour {
   // Sixteen pixels a step with AVX-512, the tables as 64-byte permutes
   // (processors with VBMI), instead of eight with byte look-ups.
   bool bytePermute = false;
+  // The eight-pixel body pairs its single-precision multiplies and adds
+  // (processors with FMA); the same samples either way.
+  bool fma = false;
   // 16-bit frames: the stage order hands vignetting to this pass. Not where
   // the processor has VBMI: there vignetting keeps its own 512-bit pass.
   bool vignetInside = false;

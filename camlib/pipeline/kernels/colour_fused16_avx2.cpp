@@ -8,6 +8,8 @@
 // three tables actually used.
 #include <immintrin.h>
 
+#include <cstdint>
+
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/vignet_avx2.h"
 
@@ -59,6 +61,12 @@ VT_AVX2 inline __m256i MatrixRow(const int32_t* k, __m256i r, __m256i g, __m256i
   return _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(sum, 14), _mm256_setzero_si256()), max);
 }
 
+// MatrixRow from the pairs (see Body).
+VT_AVX2 inline __m256i MatrixPairs(__m256i rg, __m256i b, __m256i pair, __m256i blue, __m256i max) {
+  const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(rg, pair), _mm256_madd_epi16(b, blue));
+  return _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(sum, 14), _mm256_setzero_si256()), max);
+}
+
 VT_AVX2 inline __m256d Low(__m256i v) { return _mm256_cvtepi32_pd(_mm256_castsi256_si128(v)); }
 VT_AVX2 inline __m256d High(__m256i v) { return _mm256_cvtepi32_pd(_mm256_extracti128_si256(v, 1)); }
 
@@ -85,6 +93,17 @@ VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const ui
   const __m256i top = _mm256_set1_epi32(int32_t(max));
   const __m256d topD = _mm256_set1_pd(double(max));
   const unsigned red = f.bgr ? 2 : 0, blue = 2 - red;
+  // Samples up to 15 bits and coefficients of 16 bits: each output's sums
+  // from two multiply-adds of 16-bit pairs (red low, green high; blue
+  // alone), exact in 32 bits, instead of three 32-bit multiplies.
+  bool pairs = max <= 0x7FFF;
+  for (int k = 0; k < 9; ++k) pairs = pairs && f.coef[k] >= INT16_MIN && f.coef[k] <= INT16_MAX;
+  __m256i pair[3], blue16[3];
+  for (int k = 0; k < 3; ++k) {
+    pair[k] =
+        _mm256_set1_epi32(int32_t(uint32_t(uint16_t(f.coef[3 * k])) | uint32_t(uint16_t(f.coef[3 * k + 1])) << 16));
+    blue16[k] = _mm256_set1_epi32(int32_t(uint16_t(f.coef[3 * k + 2])));
+  }
   size_t x = 0;
   for (; x + 8 <= pixels; x += 8) {
     uint16_t* p = row + x * Spp;
@@ -100,8 +119,14 @@ VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const ui
                                             _mm256_cmpgt_epi32(b, top));
       if (!_mm256_testz_si256(above, above)) break;
     }
-    const __m256i m[3] = {MatrixRow(f.coef, r, g, b, top), MatrixRow(f.coef + 3, r, g, b, top),
-                          MatrixRow(f.coef + 6, r, g, b, top)};
+    __m256i m[3];
+    if (pairs) {
+      const __m256i rg = _mm256_or_si256(r, _mm256_slli_epi32(g, 16));
+      for (int k = 0; k < 3; ++k) m[k] = MatrixPairs(rg, b, pair[k], blue16[k], top);
+    } else {
+      m[0] = MatrixRow(f.coef, r, g, b, top), m[1] = MatrixRow(f.coef + 3, r, g, b, top);
+      m[2] = MatrixRow(f.coef + 6, r, g, b, top);
+    }
     alignas(32) uint32_t out[3][8];
     for (int k = 0; k < 3; ++k) _mm256_store_si256(reinterpret_cast<__m256i*>(out[k]), m[k]);
     for (unsigned i = 0; i < 8; ++i, p += Spp) {

@@ -1,12 +1,17 @@
-// AVX2 body of the fused colour pass: eight pixels per step, each held as
-// one 32-bit lane with samples 0, 1, 2 in its low three bytes.
+// AVX2 body of the fused colour pass: eight pixels per step, each colour of
+// them in a vector of one 32-bit lane a pixel.
 #include <immintrin.h>
+
+#include <cstdint>
 
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/vignet_avx2.h"
 #include "pipeline/kernels/vignet_window.h"
 
 #define VT_AVX2 __attribute__((target("avx2")))
+// The bodies for both kinds of processor: the build contracts no multiply
+// and add by itself, so FMA instructions appear only where MulAdd asks.
+#define VT_AVX2F __attribute__((target("avx2,fma")))
 
 namespace vantrel::pl::vec {
 namespace {
@@ -14,65 +19,14 @@ namespace {
 VT_AVX2 inline __m256 F(float v) { return _mm256_set1_ps(v); }
 VT_AVX2 inline __m256i I(int32_t v) { return _mm256_set1_epi32(v); }
 
-template <unsigned Spp>
-VT_AVX2 inline __m256i Load(const uint8_t* p) {
-  if constexpr (Spp == 4) {
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  } else {
-    const __m128i lo = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
-                                        _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
-    const __m128i hi = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)),
-                                        _mm_setr_epi8(4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1));
-    return _mm256_set_m128i(hi, lo);
-  }
-}
+// Eight pixels of four samples, one a lane.
+VT_AVX2 inline __m256i Load4(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 
 VT_AVX2 inline __m256i Sample(__m256i v, int shift) { return _mm256_and_si256(_mm256_srli_epi32(v, shift), I(0xFF)); }
 
 // ClampTrunc(v, 255) in single precision.
 VT_AVX2 inline __m256i ToSample(__m256 v) {
   return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), F(255.0f)));
-}
-
-// The double rule (k times a luma of R, G, B plus fixed
-// chroma terms) rearranged as k * y + chroma and rounded in single
-// precision. Its distance from the double result is below
-// 2^-20 * (k * 274 + 471) for 8-bit samples (about 7 roundings of at most
-// 2^-24 relative each, doubled); where that interval holds one truncated
-// value, the double rule gives it too. Returns the certain lanes, a bit each.
-VT_AVX2 inline int VignetSingle(__m256i& sr, __m256i& sg, __m256i& sb, __m256 k) {
-  const __m256 r = _mm256_cvtepi32_ps(sr), g = _mm256_cvtepi32_ps(sg), b = _mm256_cvtepi32_ps(sb);
-  const __m256 y =
-      _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(F(0.29901792f), r), _mm256_mul_ps(F(0.58697404f), g)),
-                                  _mm256_mul_ps(F(0.11399476f), b)),
-                    F(18.6304f));
-  const __m256 ky = _mm256_mul_ps(k, y);
-  const __m256 x[3] = {
-      _mm256_add_ps(
-          ky, _mm256_sub_ps(_mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(F(0.70096f), r), _mm256_mul_ps(F(0.58701f), g)),
-                                          _mm256_mul_ps(F(0.11395f), b)),
-                            F(18.634f))),
-      _mm256_add_ps(
-          ky, _mm256_sub_ps(_mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(F(0.41304f), g), _mm256_mul_ps(F(0.299f), r)),
-                                          _mm256_mul_ps(F(0.11403f), b)),
-                            F(18.639f))),
-      _mm256_add_ps(
-          ky, _mm256_sub_ps(_mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(F(0.88595f), b), _mm256_mul_ps(F(0.29895f), r)),
-                                          _mm256_mul_ps(F(0.58701f), g)),
-                            F(18.635f)))};
-  const __m256 absK = _mm256_and_ps(k, _mm256_castsi256_ps(I(0x7FFFFFFF)));
-  const __m256 tol = _mm256_add_ps(_mm256_mul_ps(absK, F(274.0f / 1048576)), F(472.0f / 1048576));
-  // The bound holds for any finite gain; below this limit nothing above
-  // overflows. A NaN or infinite gain fails here and takes the double rule.
-  __m256i ok = _mm256_castps_si256(_mm256_cmp_ps(tol, F(1e30f), _CMP_LT_OQ));
-  __m256i out[3];
-  for (int c = 0; c < 3; ++c) {
-    const __m256i lo = ToSample(_mm256_sub_ps(x[c], tol)), hi = ToSample(_mm256_add_ps(x[c], tol));
-    ok = _mm256_and_si256(ok, _mm256_cmpeq_epi32(lo, hi));
-    out[c] = lo;
-  }
-  sr = out[0], sg = out[1], sb = out[2];
-  return _mm256_movemask_ps(_mm256_castsi256_ps(ok));
 }
 
 // The double rule on pixels 4 H .. 4 H + 3 of red, green and blue `in`, into
@@ -87,10 +41,10 @@ VT_AVX2 inline void ExactHalf(const __m256i in[3], __m256i out[3], const Dist* d
   for (int c = 0; c < 3; ++c) out[c] = _mm256_inserti128_si256(out[c], exact[c], H);
 }
 
-VT_AVX2 inline __m256i MatrixRow(const int32_t* c, __m256i r, __m256i g, __m256i b) {
-  const __m256i s = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(I(c[0]), r), _mm256_mullo_epi32(I(c[1]), g)),
-                                     _mm256_mullo_epi32(I(c[2]), b));
-  return _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(s, 14), _mm256_setzero_si256()), I(255));
+VT_AVX2 inline __m256i MatrixRow(const __m256i* c, __m256i r, __m256i g, __m256i b) {
+  const __m256i s = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(c[0], r), _mm256_mullo_epi32(c[1], g)),
+                                     _mm256_mullo_epi32(c[2], b));
+  return _mm256_srai_epi32(s, 14);  // clamped as the indices are packed
 }
 
 // The gain of each pixel's distance: one load of the window of the table
@@ -111,85 +65,213 @@ VT_AVX2 inline __m256 Gains(const float* gain, const Dist* d) {
   return _mm256_setr_ps(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]], gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
 }
 
-// Samples 0, 1, 2 of each lane (bytes 0..2) through their channel's table,
-// written to the eight pixels at `p`; a fourth sample is not touched. Byte
-// loads from a 768-byte table stay in L1 and run several per cycle, where
-// three gathers would serialise.
-template <unsigned Spp>
-VT_AVX2 inline void TablesInto(uint8_t* p, __m256i v, const uint8_t* t0, const uint8_t* t1, const uint8_t* t2) {
-  alignas(32) uint32_t lane[8];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(lane), v);
-  for (unsigned i = 0; i < 8; ++i, p += Spp) {
-    const uint32_t l = lane[i];
-    p[0] = t0[l & 0xFF];
-    p[1] = t1[(l >> 8) & 0xFF];
-    p[2] = t2[(l >> 16) & 0xFF];
+// What every group of a row reads, held where the stores of the samples
+// (bytes, which may alias anything) do not make the compiler fetch it again.
+struct Consts {
+  __m256i coef[9];
+  // Where every coefficient fits in 16 bits, each output's products of red
+  // and green come from one multiply-add of 16-bit pairs (red low, green
+  // high) and blue's from another: the same sums, exact in 32 bits.
+  bool pairs;
+  __m256i rg[3], bz[3];
+  __m256i pick[3];  // bytes of red, green, blue of eight pixels into their lanes
+  const float* gainF;
+  const double* gain;
+  bool matrix, bgr;
+};
+
+VT_AVX2 inline Consts MakeConsts(const FusedColour& f) {
+  Consts k;
+  k.pairs = true;
+  for (int i = 0; i < 9; ++i) {
+    k.coef[i] = I(f.coef[i]);
+    k.pairs = k.pairs && f.coef[i] >= INT16_MIN && f.coef[i] <= INT16_MAX;
   }
+  for (int c = 0; c < 3; ++c) {
+    k.rg[c] = I(int32_t(uint32_t(uint16_t(f.coef[3 * c])) | uint32_t(uint16_t(f.coef[3 * c + 1])) << 16));
+    k.bz[c] = I(int32_t(uint16_t(f.coef[3 * c + 2])));
+  }
+  // The low half holds bytes 0..15 of the group, the high half bytes 8..23
+  // (no byte past the group's 24 is read): pixels 0..3 start the low half,
+  // pixels 4..7 its fifth byte.
+  for (int c = 0; c < 3; ++c) {
+    const int s = f.bgr ? 2 - c : c;
+    alignas(32) int8_t m[32];
+    for (int j = 0; j < 32; ++j) m[j] = j % 4 == 0 ? int8_t((j < 16 ? 0 : 4) + 3 * ((j % 16) / 4) + s) : int8_t(-1);
+    k.pick[c] = _mm256_load_si256(reinterpret_cast<const __m256i*>(m));
+  }
+  k.gainF = f.gainF.data();
+  k.gain = f.gain;
+  k.matrix = f.matrix;
+  k.bgr = f.bgr;
+  return k;
 }
 
-// The eight pixels at `p` through vignetting and the matrix: lane i holds
-// pixel i's table indices for samples 0, 1, 2 in its low three bytes.
-// `codes` holds the distances read for the gains (half the bytes where they
-// fit in 16 bits); `distance` the same for the double rule.
-template <unsigned Spp, typename Dist>
-VT_AVX2 inline __m256i Group(uint8_t* p, const int32_t* distance, const Dist* codes, const FusedColour& f) {
-  const __m256i old = Load<Spp>(p);
-  __m256i s0 = Sample(old, 0), s1 = Sample(old, 8), s2 = Sample(old, 16);
-  __m256i r = f.bgr ? s2 : s0, g = s1, b = f.bgr ? s0 : s2;
-  if (distance) {
+// One multiply and add, fused where the processor does that in one step
+// (one rounding instead of two: never further from the exact value, so the
+// error bound of the single-precision rule holds for both).
+template <bool Fma>
+VT_AVX2F inline __m256 MulAdd(__m256 a, __m256 b, __m256 c) {
+  if constexpr (Fma)
+    return _mm256_fmadd_ps(a, b, c);
+  else
+    return _mm256_add_ps(_mm256_mul_ps(a, b), c);
+}
+template <bool Fma>
+VT_AVX2F inline __m256 MulSub(__m256 a, __m256 b, __m256 c) {  // c - a * b
+  if constexpr (Fma)
+    return _mm256_fnmadd_ps(a, b, c);
+  else
+    return _mm256_sub_ps(c, _mm256_mul_ps(a, b));
+}
+
+// The double rule (k times a luma of R, G, B plus fixed
+// chroma terms) rearranged as k * y + chroma and rounded in single
+// precision, each multiply and add paired where the processor fuses them
+// (FMA). Its distance from the double result is below
+// 2^-20 * (k * 274 + 471) for 8-bit samples (about 7 roundings of at most
+// 2^-24 relative each, doubled); where that interval holds one truncated
+// value, the double rule gives it too. Returns the certain lanes, a bit each.
+template <bool Fma>
+VT_AVX2F inline int VignetSingle(__m256i& sr, __m256i& sg, __m256i& sb, __m256 k) {
+  const __m256 r = _mm256_cvtepi32_ps(sr), g = _mm256_cvtepi32_ps(sg), b = _mm256_cvtepi32_ps(sb);
+  const __m256 y = _mm256_add_ps(
+      MulAdd<Fma>(F(0.11399476f), b, MulAdd<Fma>(F(0.58697404f), g, _mm256_mul_ps(F(0.29901792f), r))), F(18.6304f));
+  const __m256 ky = _mm256_mul_ps(k, y);
+  const __m256 x[3] = {
+      _mm256_add_ps(
+          ky, _mm256_sub_ps(MulSub<Fma>(F(0.11395f), b, MulSub<Fma>(F(0.58701f), g, _mm256_mul_ps(F(0.70096f), r))),
+                            F(18.634f))),
+      _mm256_add_ps(ky,
+                    _mm256_sub_ps(MulSub<Fma>(F(0.11403f), b, MulSub<Fma>(F(0.299f), r, _mm256_mul_ps(F(0.41304f), g))),
+                                  F(18.639f))),
+      _mm256_add_ps(
+          ky, _mm256_sub_ps(MulSub<Fma>(F(0.58701f), g, MulSub<Fma>(F(0.29895f), r, _mm256_mul_ps(F(0.88595f), b))),
+                            F(18.635f)))};
+  const __m256 absK = _mm256_and_ps(k, _mm256_castsi256_ps(I(0x7FFFFFFF)));
+  const __m256 tol = MulAdd<Fma>(absK, F(274.0f / 1048576), F(472.0f / 1048576));
+  // The bound holds for any finite gain; below this limit nothing above
+  // overflows. A NaN or infinite gain fails here and takes the double rule.
+  __m256i ok = _mm256_castps_si256(_mm256_cmp_ps(tol, F(1e30f), _CMP_LT_OQ));
+  __m256i out[3];
+  for (int c = 0; c < 3; ++c) {
+    const __m256i lo = ToSample(_mm256_sub_ps(x[c], tol)), hi = ToSample(_mm256_add_ps(x[c], tol));
+    ok = _mm256_and_si256(ok, _mm256_cmpeq_epi32(lo, hi));
+    out[c] = lo;
+  }
+  sr = out[0], sg = out[1], sb = out[2];
+  return _mm256_movemask_ps(_mm256_castsi256_ps(ok));
+}
+
+// The rare half groups whose single-precision result is uncertain, out of
+// the loop so that it keeps its registers.
+template <typename Dist>
+VT_AVX2 __attribute__((noinline)) void Exact(const __m256i in[3], __m256i out[3], const Dist* d, const double* gain,
+                                             int sure) {
+  if ((sure & 0x0F) != 0x0F) ExactHalf<0>(in, out, d, gain);
+  if ((sure & 0xF0) != 0xF0) ExactHalf<1>(in, out, d, gain);
+}
+
+// The eight pixels at `p` through vignetting and the matrix: red, green and
+// blue table indices of each pixel in its lane. `codes` holds the
+// distances read for the gains (half the bytes where they fit in 16 bits).
+template <unsigned Spp, bool Fma, typename Dist>
+VT_AVX2F inline __attribute__((always_inline)) void Group(const uint8_t* p, const Dist* codes, const Consts& k,
+                                                          __m256i& r, __m256i& g, __m256i& b) {
+  if constexpr (Spp == 3) {
+    const __m256i v = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(p + 8), reinterpret_cast<const __m128i*>(p));
+    r = _mm256_shuffle_epi8(v, k.pick[0]), g = _mm256_shuffle_epi8(v, k.pick[1]), b = _mm256_shuffle_epi8(v, k.pick[2]);
+  } else {
+    const __m256i old = Load4(p);
+    const __m256i s0 = Sample(old, 0), s1 = Sample(old, 8), s2 = Sample(old, 16);
+    r = k.bgr ? s2 : s0, g = s1, b = k.bgr ? s0 : s2;
+  }
+  if (codes) {
     const __m256i in[3] = {r, g, b};
-    const int sure = VignetSingle(r, g, b, Gains(f.gainF.data(), codes));
-    if (sure != 0xFF) {
-      // Only the half of the group that holds an uncertain lane takes the
-      // double rule.
+    const int sure = VignetSingle<Fma>(r, g, b, Gains(k.gainF, codes));
+    if (__builtin_expect(sure != 0xFF, 0)) {
       __m256i out[3] = {r, g, b};
-      if ((sure & 0x0F) != 0x0F) ExactHalf<0>(in, out, codes, f.gain);
-      if ((sure & 0xF0) != 0xF0) ExactHalf<1>(in, out, codes, f.gain);
+      Exact(in, out, codes, k.gain, sure);
       r = out[0], g = out[1], b = out[2];
     }
   }
-  if (f.matrix) {
-    const __m256i r2 = MatrixRow(f.coef, r, g, b), g2 = MatrixRow(f.coef + 3, r, g, b),
-                  b2 = MatrixRow(f.coef + 6, r, g, b);
+  if (k.matrix && k.pairs) {
+    const __m256i rg = _mm256_or_si256(r, _mm256_slli_epi32(g, 16));
+    __m256i out[3];
+    for (int c = 0; c < 3; ++c) {
+      const __m256i s = _mm256_add_epi32(_mm256_madd_epi16(rg, k.rg[c]), _mm256_madd_epi16(b, k.bz[c]));
+      out[c] = _mm256_srai_epi32(s, 14);
+    }
+    r = out[0], g = out[1], b = out[2];
+  } else if (k.matrix) {
+    const __m256i r2 = MatrixRow(k.coef, r, g, b), g2 = MatrixRow(k.coef + 3, r, g, b),
+                  b2 = MatrixRow(k.coef + 6, r, g, b);
     r = r2, g = g2, b = b2;
   }
-  const __m256i first = f.bgr ? b : r, third = f.bgr ? r : b;
-  return _mm256_or_si256(_mm256_or_si256(first, _mm256_slli_epi32(g, 8)), _mm256_slli_epi32(third, 16));
+}
+
+// Samples 0, 1, 2 of eight pixels (one 32-bit lane a pixel, any value)
+// clamped to 0..255 by the saturating packs, then through their channel's
+// table into the pixels at `p`; a fourth sample is not touched. The packs
+// leave each half's four pixels as twelve bytes in pixel order. Byte loads
+// from a 768-byte table stay in L1 and run several per cycle, where three
+// gathers would serialise.
+template <unsigned Spp>
+VT_AVX2 inline __attribute__((always_inline)) void TablesOut(uint8_t* p, __m256i s0, __m256i s1, __m256i s2,
+                                                             const uint8_t* const tables[3]) {
+  const __m256i order = _mm256_setr_epi8(0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1, 0, 4, 8, 1, 5, 9, 2, 6,
+                                         10, 3, 7, 11, -1, -1, -1, -1);
+  const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(s0, s1), _mm256_packs_epi32(s2, _mm256_setzero_si256()));
+  alignas(32) uint8_t at[32];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_shuffle_epi8(bytes, order));
+  for (unsigned i = 0; i < 8; ++i, p += Spp) {
+    const uint8_t* q = at + (i / 4) * 16 + (i % 4) * 3;
+    p[0] = tables[0][q[0]];
+    p[1] = tables[1][q[1]];
+    p[2] = tables[2][q[2]];
+  }
 }
 
 // Pixels from x on, eight at a time.
-template <unsigned Spp, typename Dist>
-VT_AVX2 size_t Body(uint8_t* row, size_t pixels, const int32_t* distance, const Dist* codes, const FusedColour& f,
-                    size_t x) {
+template <unsigned Spp, bool Fma, typename Dist>
+VT_AVX2F size_t Body(uint8_t* row, size_t pixels, const Dist* codes, const FusedColour& f, size_t x) {
+  const Consts k = MakeConsts(f);
   const uint8_t* post = f.post.data();
   const uint8_t* const tables[3] = {f.bgr ? post + 512 : post, post + 256, f.bgr ? post : post + 512};
   for (; x + 8 <= pixels; x += 8) {
     uint8_t* p = row + x * Spp;
-    TablesInto<Spp>(p, Group<Spp>(p, distance ? distance + x : nullptr, codes ? codes + x : nullptr, f), tables[0],
-                    tables[1], tables[2]);
+    __m256i r, g, b;
+    Group<Spp, Fma>(p, codes ? codes + x : nullptr, k, r, g, b);
+    TablesOut<Spp>(p, k.bgr ? b : r, g, k.bgr ? r : b, tables);
   }
   return x;
 }
 
-template <unsigned Spp>
-VT_AVX2 size_t Pixels(uint8_t* row, size_t pixels, const int32_t* distance, const uint16_t* distance16,
-                      const FusedColour& f, size_t x) {
-  return distance16 ? Body<Spp>(row, pixels, distance, distance16, f, x)
-                    : Body<Spp>(row, pixels, distance, distance, f, x);
+template <unsigned Spp, bool Fma>
+VT_AVX2F size_t Pixels(uint8_t* row, size_t pixels, const int32_t* distance, const uint16_t* distance16,
+                       const FusedColour& f, size_t x) {
+  return distance16 ? Body<Spp, Fma>(row, pixels, distance16, f, x) : Body<Spp, Fma>(row, pixels, distance, f, x);
+}
+
+template <bool Fma>
+VT_AVX2F size_t AllPixels(uint8_t* row, size_t pixels, const int32_t* distance, const uint16_t* distance16,
+                          const FusedColour& f, size_t x) {
+  return f.spp == 4 ? Pixels<4, Fma>(row, pixels, distance, distance16, f, x)
+                    : Pixels<3, Fma>(row, pixels, distance, distance16, f, x);
 }
 
 }  // namespace
 
-VT_AVX2 size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const uint16_t* distance16,
-                               const FusedColour& f) {
+VT_AVX2F size_t FusedColourAvx2(uint8_t* row, size_t pixels, const int32_t* distance, const uint16_t* distance16,
+                                const FusedColour& f) {
   // Sixteen pixels a step where the processor permutes bytes, the last few
   // eight at a time.
   size_t x = 0;
   if (f.bytePermute)
     x = distance16 ? FusedColourVbmi(row, pixels, distance16, f) : FusedColourVbmi(row, pixels, distance, f);
   if (!distance) distance16 = nullptr;
-  return f.spp == 4 ? Pixels<4>(row, pixels, distance, distance16, f, x)
-                    : Pixels<3>(row, pixels, distance, distance16, f, x);
+  return f.fma ? AllPixels<true>(row, pixels, distance, distance16, f, x)
+               : AllPixels<false>(row, pixels, distance, distance16, f, x);
 }
 
 }  // namespace vantrel::pl::vec

@@ -25,6 +25,13 @@ bool HasBytePermute() {
   }();
   return has;
 }
+bool HasFma() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+  }();
+  return has;
+}
 }  // namespace vec
 
 }  // namespace vantrel::pl

@@ -20,6 +20,9 @@ namespace vec {
 // bodies that look bytes up in registers or interleave samples by permutes.
 // They take part where a kernel's level is kAvx2.
 bool HasBytePermute();
+// The processor fuses a multiply and an add (FMA), which AVX2 alone does not
+// promise.
+bool HasFma();
 }  // namespace vec
 
 // Padded rows: `n` samples used per row, `pitch` samples between row starts.
