@@ -637,6 +637,14 @@ typedef struct VsimConfig {
      [1], each divided by the read mode's scale, whose register is [2]
      (its low nibble plus one sensor rows a pixel). */
   uint16_t windowCountRegisters[3];
+  /* A board that takes the sensor's register writes under a request number
+     of its own (0 = the family's 0x0B alone), masked as 0x0B is. */
+  uint8_t sensorWriteRequest;
+  /* The board's variant request 0x2E answers 0 (0 = it answers 1). */
+  uint8_t variantClear;
+  /* The board of the variant (0x2E answering 1) drops this many columns of
+     the width the sensor's output-size registers give (0 = none). */
+  uint8_t variantColumns;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
