@@ -129,10 +129,18 @@ const bool kCases = AddCases({
     // 2:1 at the still clock 0x8002, blanking 349 and 150 and width 1536,
     // the exposure at speed 0's row max(1305, 349 + 1536 + 695) x 4 =
     // 10320: (4,512,000 + 5160) / 10320 = 437 lines; the restart 0x0B = 1.
-    // Leaving writes nothing: the next frame's window does.
+    // Leaving writes nothing: the next frame's window does. The camera
+    // object names the still's resolution both times: leaving goes back to
+    // the preview's resolution 0, where the still's blanking and width give
+    // R = 349 + 1536 + 369 = 2254: 10 ms is (480,000 + 1127) / 2254 = 213
+    // lines (186 at resolution 1).
     {kSuite,
      "Still",
      {At(kKpg, 0,
+         {{"back at the preview",
+           {StillResolution(1, 1, 0), StillResolution(1, 0, 0), Clear(), ExpoTime(10000)},
+           Lines(213)}}),
+      At(kKpg, 0,
          {{"entering",
            {StillResolution(1, 1, 0)},
            {P(10), S(1, 20), S(2, 32), S(3, 1535), S(4, 2047), S(0x22, 17), S(0x23, 17), S(0x0A, 0x8002), S(5, 349),

@@ -179,7 +179,11 @@ const bool kCases = AddCases({
     // once, 5 ms, the exposure again: (28,800,000 + 6584) / 13168 = 2187
     // lines; 30 ms and the stream on. At resolution 1 binned: 0x04C3,
     // 0x0222, line 8584 doubled 17168: (28,800,000 + 8584) / 17168 = 1678.
-    // Leaving leaves the window to the next frame.
+    // Leaving leaves the window to the next frame. The camera object names
+    // the still's resolution both times: leaving goes back to the
+    // preview's, so at resolution 1 binned the still's line 13168 counts
+    // doubled, 26336: 10 ms is (960,000 + 13168) / 26336 = 36 lines (73 at
+    // resolution 0).
     {kSuite,
      "Still",
      {At(2, {{"entering",
@@ -194,6 +198,11 @@ const bool kCases = AddCases({
            {P(10), S(0x0104, 0x0100), S(0x0344, 80), S(0x0348, 3661), S(0x0346, 16), S(0x034A, 2761), S(0x3040, 0x04C3),
             S(0x3016, 0x0222), S(0x0400, 0), S(0x0404, 0x0010), S(0x034C, 1792), S(0x034E, 1374), S(0x300C, 8584),
             S(0x300A, 1600), S(0x0104, 0), P(5), S(0x3012, 1678), P(30), S(0x301A, 0x10DE)}}},
+         {Mode(0)}),
+      At(1,
+         {{"back at the preview",
+           {StillResolution(0, 1, 0), StillResolution(0, 0, 0), Clear(), ExpoTime(10000)},
+           Lines(36)}},
          {Mode(0)})}},
 });
 

@@ -232,8 +232,9 @@ const bool kCases = AddCases({
     // UCMOS13500KPA's still on the variant, from resolution 2 to 0: speed
     // 0's line at resolution 0, 6600, the exposure at speed 0: (3,060,000 +
     // 3300) / 6600 = 464 lines; the mode; 100 ms, the stream on, 100 ms.
-    // Leaving: the speed (5) again with its exposure, the mode of
-    // resolution 2.
+    // Leaving (the camera object names the still's resolution again): back
+    // at the preview's resolution 2, the speed (5) again with its exposure,
+    // the mode of resolution 2.
     {kSuite,
      "Still",
      {Kpa(2, {{"entering",
@@ -243,7 +244,7 @@ const bool kCases = AddCases({
                           VariantMode(0, false),
                           {P(100), S(0x0100, 0x0100), P(100)}})},
               {"leaving",
-               {StillResolution(2, 0, 0)},
+               {StillResolution(0, 0, 0)},
                Join<Row>({{P(10), S(0x300C, 1500), P(20)},
                           Lines(2040),
                           VariantMode(2, false),
