@@ -1039,6 +1039,11 @@ class ModelProfile {
   constexpr ModelProfile VariantColumns(uint8_t columns) const {
     return With([&](VsimConfig& c) { c.variantColumns = columns; });
   }
+  // The run flag in the value of request `request` without data: 0 holds
+  // the frames, 1 releases them.
+  constexpr ModelProfile RunFlag(uint8_t request) const {
+    return With([&](VsimConfig& c) { c.runFlagRequest = request; });
+  }
   // Sensor registers read back high byte first.
   constexpr ModelProfile SensorReadHighFirst() const {
     return With([&](VsimConfig& c) { c.sensorReadHighFirst = 1; });
@@ -1256,6 +1261,7 @@ class ModelProfile {
     for (int i = 0; i < 3; ++i) out->windowCountRegisters[i] = c.windowCountRegisters[i];
     out->sensorWriteRequest = c.sensorWriteRequest;
     out->variantColumns = c.variantColumns;
+    out->runFlagRequest = c.runFlagRequest;
     out->product = product;
     out->vendor = vendor;
   }

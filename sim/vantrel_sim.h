@@ -645,6 +645,10 @@ typedef struct VsimConfig {
   /* The board of the variant (0x2E answering 1) drops this many columns of
      the width the sensor's output-size registers give (0 = none). */
   uint8_t variantColumns;
+  /* The board's run flag (0 = none): this request without data (OUT) holds
+     the frames while its value is 0 and releases them with 1; the same
+     request with data (its bulk records) leaves the flag as it is. */
+  uint8_t runFlagRequest;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
