@@ -52,7 +52,10 @@ struct StillWindow {
 };
 struct Description {
   const SpeedTiming* speeds;  // speeds 0 to 5
-  const StillWindow* stills;  // resolutions 0 to 2; null: no still switch
+  // The still switch writes the still windows of resolutions 0 to 2 (none:
+  // it leaves the sensor as it is).
+  bool stillSwitch;
+  const StillWindow* stills;
   bool fifoResetAfterWindow;
   bool trigger;  // the read mode by the trigger mode, the software pulse
 };
@@ -172,7 +175,7 @@ class Sensor2048Camera : public CCmos, public PlUsb<Sensor2048Camera<D>> {
   // resolution again) goes back to the preview's and leaves its window to
   // the next frame.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    if (!D.stills) return S_OK;
+    if (!D.stillSwitch) return S_OK;
     Pl().resolution = still_.Target(Pl().resolution, res, entering);
     host::SleepMs(10);
     if (entering) {

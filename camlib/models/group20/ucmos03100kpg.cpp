@@ -20,7 +20,7 @@ constexpr sensor2048cam::StillWindow kStills[] = {
     {{{1, 20}, {2, 32}, {3, 1535}, {4, 2047}, {kRowMode, 17}, {kColumnMode, 17}, {kClock, 0x8002}}, 349, 150, 1536},
     {{{1, 22}, {2, 36}, {3, 1529}, {4, 2039}, {kRowMode, 34}, {kColumnMode, 34}, {kClock, 0x8002}}, 349, 150, 680}};
 
-constexpr sensor2048cam::Description kSensor = {kSpeeds2048, kStills, false, false};
+constexpr sensor2048cam::Description kSensor = {kSpeeds2048, true, kStills, false, false};
 
 }  // namespace
 
