@@ -4323,9 +4323,10 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPG and its triggered twin: UCMOS03100KPE's board and sensor.
     CmosBoard(0xA310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
     CmosBoard(0xA312).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
-    // UCMOS09850KPE: UCMOS09850KPD's board and sensor.
+    // UCMOS09850KPE: UCMOS09850KPD's board and sensor, its frames paced by the sensor's line length
+    // (0x300C) and frame length (0x300A, 0x300B never written) at 96 MHz.
     CmosBoard(0xA010).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
-        .OutputSizeWords(0x034C, 0x034E),
+        .OutputSizeWords(0x034C, 0x034E).Timing(96000, 0x300C, 0x300B, 0x300A),
     // UCMOS13500KPA and UCMOS00920KPA: a CMOS board that carries the colour 4096 x 3288 8-bit sensor's
     // frames, the sensor identified by 0x2E in the first byte of its register 0, the output size in its
     // 16-bit 0x034C/0x034E, of which the variant board drops 4 columns.
