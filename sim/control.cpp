@@ -239,9 +239,18 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
   const uint8_t status[2] = {0, 0};
   const uint8_t boardTemp[2] = {0x19, 0x00};  // 25.0 degrees
   const uint8_t one[1] = {1};
+  const uint8_t zero[1] = {0};
   if (Control2630(d, q.in, q.code, q.value, q.index, q.data, q.length, transferred)) return 0;
+  if (d.config.sensorWriteRequest && q.code == d.config.sensorWriteRequest) {
+    WriteRegister(d, q.code, q.index, q.value);
+    if (q.in) return Reply(q, status, 2, transferred);
+    *transferred = q.length;
+    return 0;
+  }
   switch (q.code) {
     case 0x0A: {
+      // Without data, the speed request of the boards that take it so: taken.
+      if (!q.in && q.length == 0) break;
       if (q.length == kSensorReadBytes) return SensorRead(d, q, transferred);
       if (q.length < 2) return kErrorGenFailure;
       if (LateChipRead(d, q.index)) {
@@ -292,7 +301,7 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x28:
       return Reply(q, boardTemp, 2, transferred);
     case 0x2E:
-      return Reply(q, one, 1, transferred);
+      return Reply(q, d.config.variantClear ? zero : one, 1, transferred);
     case 0x26:
       WriteRegister(d, q.code, q.index, q.value);
       break;
@@ -300,6 +309,10 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       return I2cRead(d, q, transferred);
     case 0x22:
       if (!q.in && q.length == 0 && q.value == 1 && d.config.bitDepthRequest == q.code) d.wideByRequest = q.index != 0;
+      if (!q.in && q.length == 0 && d.config.runFlagRequest == q.code) {
+        d.paused = q.value == 0;
+        d.changed.notify_all();
+      }
       if (!q.in) {
         WriteRecords(d, q);
       }
@@ -397,8 +410,11 @@ uint32_t HandleControl(Device& d, const uint8_t* setup, uint8_t* data, uint32_t*
             static_cast<uint16_t>(setup[6] | setup[7] << 8),
             data};
   const bool vendor = (q.type & 0x60) == 0x40;
-  const bool masked = vendor && vantrel::IsMaskedRequest(q.code, d.config.ccdFamily || d.config.plainFpgaWrites) &&
-                      !IsSensorRead(q.code, q.length);
+  const bool ownSensorWrite = d.config.sensorWriteRequest && q.code == d.config.sensorWriteRequest;
+  const bool speedRequest = q.code == 0x0A && !q.in && q.length == 0;
+  const bool masked =
+      vendor && (vantrel::IsMaskedRequest(q.code, d.config.ccdFamily || d.config.plainFpgaWrites) || ownSensorWrite) &&
+      !IsSensorRead(q.code, q.length) && !speedRequest;
   if (masked) {
     q.value = vantrel::UnmaskField(q.value, d.maskWord);
     q.index = vantrel::UnmaskField(q.index, d.maskWord);

@@ -119,7 +119,8 @@ VsimConfig CropGeometry(const Device& d) {
     };
     const uint16_t w = word(c.outputSizeRegisters[0]), h = word(c.outputSizeRegisters[1]);
     if (w && h) {
-      c.width = w;
+      const bool trimmed = c.variantColumns && !c.variantClear && w > c.variantColumns;
+      c.width = trimmed ? static_cast<uint16_t>(w - c.variantColumns) : w;
       c.height = h;
     }
   }

@@ -1042,6 +1042,20 @@ class ModelProfile {
       c.windowCountRegisters[2] = mode;
     });
   }
+  // The sensor's register writes under the board's own request number.
+  constexpr ModelProfile SensorWriteRequest(uint8_t request) const {
+    return With([&](VsimConfig& c) { c.sensorWriteRequest = request; });
+  }
+  // The variant board (request 0x2E answering 1) drops `columns` of the
+  // sensor's output width.
+  constexpr ModelProfile VariantColumns(uint8_t columns) const {
+    return With([&](VsimConfig& c) { c.variantColumns = columns; });
+  }
+  // The run flag in the value of request `request` without data: 0 holds
+  // the frames, 1 releases them.
+  constexpr ModelProfile RunFlag(uint8_t request) const {
+    return With([&](VsimConfig& c) { c.runFlagRequest = request; });
+  }
   // Sensor registers read back high byte first.
   constexpr ModelProfile SensorReadHighFirst() const {
     return With([&](VsimConfig& c) { c.sensorReadHighFirst = 1; });
@@ -1263,6 +1277,9 @@ class ModelProfile {
     out->outputSizeRegisters[1] = c.outputSizeRegisters[1];
     out->outputSizeWords = c.outputSizeWords;
     for (int i = 0; i < 3; ++i) out->windowCountRegisters[i] = c.windowCountRegisters[i];
+    out->sensorWriteRequest = c.sensorWriteRequest;
+    out->variantColumns = c.variantColumns;
+    out->runFlagRequest = c.runFlagRequest;
     out->product = product;
     out->vendor = vendor;
   }
@@ -4351,6 +4368,23 @@ constexpr ModelProfile kProfiles[] = {
         .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x0016).Geometry2630(),
     ModelProfile(0x1236).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x0018).Geometry2630(),
+    // UCMOS01300KMA: a CMOS board that carries the monochrome 1280 x 1024 8-bit sensor's frames, its
+    // sensor registers written with request 0x13, no chip read at the open.
+    CmosBoard(0xA131).Sensor(1280, 1024, true, 8).SensorWriteRequest(0x13),
+    // UCMOS03100KPG and its triggered twin: UCMOS03100KPE's board and sensor.
+    CmosBoard(0xA310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+    CmosBoard(0xA312).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+    // UCMOS09850KPE: UCMOS09850KPD's board and sensor, its frames paced by the sensor's line length
+    // (0x300C) and frame length (0x300A, 0x300B never written) at 96 MHz.
+    CmosBoard(0xA010).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).Timing(96000, 0x300C, 0x300B, 0x300A),
+    // UCMOS13500KPA and UCMOS00920KPA: a CMOS board that carries the colour 4096 x 3288 8-bit sensor's
+    // frames, the sensor identified by 0x2E in the first byte of its register 0, the output size in its
+    // 16-bit 0x034C/0x034E, of which the variant board drops 4 columns.
+    CmosBoard(0xA014).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst().Sensor(4096, 3288, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
+    CmosBoard(0xFC15).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst().Sensor(4096, 3288, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
     // Group 19. ATR3CMOS61040KPB and ATR3CMOS61040KMC on the first board revision: chip 0x1291 in
     // board register 0xFFFF, the 9568 x 6380 sensor behind the bridge, the 68-byte trailer of 180 MHz,
     // the crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz in 0x8000 and the frame in

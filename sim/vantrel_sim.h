@@ -645,6 +645,18 @@ typedef struct VsimConfig {
   /* The request of the sensor read's three-byte form where it is not 0x0A
      (0 = 0x0A alone); its reply as request 0x0A's. */
   uint8_t sensorReadRequest;
+  /* A board that takes the sensor's register writes under a request number
+     of its own (0 = the family's 0x0B alone), masked as 0x0B is. */
+  uint8_t sensorWriteRequest;
+  /* The board's variant request 0x2E answers 0 (0 = it answers 1). */
+  uint8_t variantClear;
+  /* The board of the variant (0x2E answering 1) drops this many columns of
+     the width the sensor's output-size registers give (0 = none). */
+  uint8_t variantColumns;
+  /* The board's run flag (0 = none): this request without data (OUT) holds
+     the frames while its value is 0 and releases them with 1; the same
+     request with data (its bulk records) leaves the flag as it is. */
+  uint8_t runFlagRequest;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

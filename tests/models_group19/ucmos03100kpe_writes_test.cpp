@@ -96,6 +96,16 @@ const bool kCases = AddCases({
       At(2, {{"200 x 100",
               {WriteRoi(30, 12, 230, 112)},
               Join<Row>({Window(3, 30, 12, 200, 100, 0x8000, 142, 25), Lines(2317)})}})}},
+    // A still at resolution 1 from resolution 0: the camera object names the
+    // still's resolution both times, and leaving goes back to the preview's,
+    // where the still's blanking 349 and width 1024 give R = 349 + 1024 +
+    // 369 = 1742: 10 ms is (480,000 + 871) / 1742 = 276 lines (232 at
+    // resolution 1).
+    {kSuite,
+     "Still",
+     {At(0, {{"back at the preview",
+              {StillResolution(1, 1, 0), StillResolution(1, 0, 0), Clear(), ExpoTime(10000)},
+              Lines(276)}})}},
 });
 
 }  // namespace ucmos03100kpe_writes_test

@@ -150,6 +150,15 @@ const bool kCases = AddCases({
       At(1, {{"binned",
               {Mode(0), Clear(), WriteRoi(100, 50, 740, 530)},
               Join<Row>({Window1(100, 50, 640, 480, 1952, true), Lines(5533)})}})}},
+    // A still at resolution 0 from resolution 1 binned: the camera object
+    // names the still's resolution both times, and leaving goes back to the
+    // preview's, so the still's line 10168 counts doubled, 20336: 10 ms is
+    // (720,000 + 10168) / 20336 = 35 lines (71 at resolution 0).
+    {kSuite,
+     "Still",
+     {At(1, {{"back at the preview",
+              {Mode(0), StillResolution(0, 1, 0), StillResolution(0, 0, 0), Clear(), ExpoTime(10000)},
+              Lines(35)}})}},
 });
 
 }  // namespace ucmos09850kpd_writes_test

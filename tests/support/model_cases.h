@@ -143,9 +143,11 @@ struct Step {
 // 'R' the FIFO reset, 'I' a legacy step.
 // SonyListsAndPairs: the same with the board's pair lists (request 0xDA)
 // too, their registers as 'D' and 'L' at each list's end.
-// CmosFpga: a CMOS board's sensor registers (request 0x0B) as 'S', its
-// FPGA's (0x0D) as 'F', 'Q' a sensor register read (0x0A), 'K' the sample
-// request (0x22) with its value, 'R' the FIFO reset.
+// CmosFpga: a CMOS board's sensor registers (request 0x0B, or 0x13 on the
+// boards that take them so) as 'S', its FPGA's (0x0D) as 'F', 'Q' a sensor
+// register read (0x0A), 'K' the sample request (0x22) with its value, 'R'
+// the FIFO reset, 'A' the speed request 0x0A without data (its index in
+// `reg`), 'M' the mode request 0x2F with its value.
 // ListsAndFpga: as Lists, with the board writes of request 0x0D too as 'F'
 // (the register in `reg`), for boards written by both requests, and the
 // board's reset (request 0x25) as 'X'.
@@ -203,6 +205,8 @@ struct Camera {
   // The simulated board's link training: trained from this attempt on
   // (0: the first), busy for that many read transfers first.
   uint8_t trainAttempts = 0, trainBusyReads = 0;
+  // The simulated board answers its variant request (0x2E) with 0, not 1.
+  bool variantClear = false;
 };
 
 // One test: its cameras, each opened in turn.

@@ -379,10 +379,13 @@ std::vector<StampedRow> SonyListWrites(const CmosCamera& cam, bool pairs = false
 std::vector<StampedRow> CmosFpgaWrites(const CmosCamera& cam, bool engine = false) {
   std::vector<StampedRow> out;
   for (const VsimRecord& r : cam.Records()) {
-    if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0B) out.push_back({{'S', r.index, r.value}, r.timeUs});
+    if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0x13))
+      out.push_back({{'S', r.index, r.value}, r.timeUs});
     if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0D) out.push_back({{'F', r.index, r.value}, r.timeUs});
     if (r.kind != VSIM_RECORD_CONTROL) continue;
     if (r.request == 0x0A && (r.requestType & 0x80) != 0) out.push_back({{'Q', r.index, 0}, r.timeUs});
+    if (r.request == 0x0A && (r.requestType & 0x80) == 0) out.push_back({{'A', r.index, 0}, r.timeUs});
+    if (r.request == 0x2F) out.push_back({{'M', 0, r.value}, r.timeUs});
     if (r.request == 0x22) out.push_back({{'K', static_cast<uint16_t>(engine ? r.index : 0), r.value}, r.timeUs});
     if (engine && r.request == 0x01) out.push_back({{'I', 0, r.value}, r.timeUs});
     if (r.request == 0x2A) out.push_back({{'R', 0, 0}, r.timeUs});
@@ -442,7 +445,9 @@ class ModelWrites : public ::testing::TestWithParam<Case> {};
 // The version word the next simulated board is made with (0: its own).
 uint16_t g_versionWord = 0;
 uint8_t g_trainAttempts = 0, g_trainBusyReads = 0;
+bool g_variantClear = false;
 void BoardVersionWord(VsimConfig& config) {
+  if (g_variantClear) config.variantClear = 1;
   if (g_versionWord) config.versionWord = g_versionWord;
   if (g_trainAttempts) config.trainAttempts = g_trainAttempts;
   if (g_trainBusyReads) config.trainBusyReads = g_trainBusyReads;
@@ -452,6 +457,7 @@ void RunCamera(const Camera& c) {
   g_versionWord = c.versionWord;
   g_trainAttempts = c.trainAttempts;
   g_trainBusyReads = c.trainBusyReads;
+  g_variantClear = c.variantClear;
   CmosCamera cam(c.product, BoardVersionWord);
   ASSERT_NE(nullptr, cam.handle);
   for (const Step& s : c.setup) ASSERT_TRUE(Wanted(s, Perform(cam, s)));

@@ -122,8 +122,9 @@ class Camera : public SensorWindowCamera<Camera> {
   HRESULT Standby() override { return sensor2048x8::Standby(*this); }
 
   // Entering writes the resolution's whole frame and the exposure at speed
-  // 0's timing at once; leaving leaves the preview's window to the next
-  // frame.
+  // 0's timing at once; leaving (the camera object names the still's
+  // resolution again) goes back to the preview's and leaves its window to
+  // the next frame.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
     SwitchForStill(res, entering);
     host::SleepMs(10);

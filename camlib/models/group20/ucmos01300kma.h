@@ -1,11 +1,18 @@
 // UCMOS01300KMA (ucmos01300kma): the 1280 x 1024 CMOS sensor on USB 2.0;
-// monochrome, 5.2 um pixels. Its camera object is not built yet: its row
-// refuses the open.
+// monochrome, 5.2 um pixels. Its firmware takes the sensor's 8-bit registers
+// under request numbers of its own (0x12 read, 0x13 write) and its speed
+// as a request of its own; one resolution, the whole sensor. The camera is
+// in ucmos01300kma.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos01300kma {
+
+ICam* NewUcmos01300kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 1024, 15, 1, 1}};
 
@@ -13,7 +20,7 @@ inline constexpr ResolutionRow kResolutions[] = {{1280, 1024, 15, 1, 1}};
 inline constexpr Model kEntry = Model(u"UCMOS01300KMA", "ucmos01300kma")
     .Usb(0xA131)
     .Flags(f::kVariant0 | f::kMono | f::kRaw8).Speed(1, 1).Resolutions(kResolutions).PixelSize(5.2f).Mosaic(kMono)
-    .MaxGain(300).Exposure(96, 750000, 6400).Factory(NoCameraObjectYet);
+    .MaxGain(300).Exposure(96, 750000, 6400).Factory(NewUcmos01300kma);
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos01300kma

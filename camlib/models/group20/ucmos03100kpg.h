@@ -1,18 +1,25 @@
-// UCMOS03100KPG (ucmos03100kpg): the 2048 x 1536 CMOS sensor on USB 2.0;
-// colour, 3.2 um pixels. Its camera object is not built yet: its row refuses
-// the open.
+// UCMOS03100KPG (ucmos03100kpg): the 2048 x 1536 CMOS sensor on USB 2.0 with
+// a window in hardware; colour, 3.2 um pixels. The sensor's 8-bit registers
+// hold its window, clock and blanking; a new speed reaches it with the window
+// before the next frame, and a still of another size writes its whole frame
+// at once. The camera is in ucmos03100kpg.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos03100kpg {
+
+ICam* NewUcmos03100kpg(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS03100KPG", "ucmos03100kpg")
     .Usb(0xA310)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kRaw8).Speed(5, 5).Resolutions(kRes2048x1536).Stills(3).PixelSize(3.2f)
     .DefaultResolution(1).Mosaic(kGBRG).Curve().Colour(kColour03100kpg).MaxGain(500).Exposure(244, 2000000, 94000)
-    .Factory(NoCameraObjectYet);
+    .Factory(NewUcmos03100kpg);
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos03100kpg

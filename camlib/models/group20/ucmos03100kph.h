@@ -1,18 +1,24 @@
-// UCMOS03100KPG (ucmos03100kph): the 2048 x 1536 CMOS sensor on USB 2.0;
-// colour, 3.2 um pixels. Its camera object is not built yet: its row refuses
-// the open.
+// UCMOS03100KPG (ucmos03100kph): UCMOS03100KPG's sensor with a trigger: the
+// software and external trigger set the sensor's read mode, the software one
+// pulses it; the board's FIFO is reset after each window, and a still takes
+// the preview's window. The camera is in ucmos03100kph.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos03100kph {
+
+ICam* NewUcmos03100kph(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS03100KPG", "ucmos03100kph")
     .Usb(0xA312)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kTriggerSoftware | f::kTriggerExternal | f::kTriggerSingle | f::kRaw8)
     .Speed(5, 5).Resolutions(kRes2048x1536).IoLines(4).PixelSize(3.2f).DefaultResolution(1).Mosaic(kGBRG).Curve()
-    .Colour(kColour03100kpg).MaxGain(500).Exposure(244, 2000000, 94000).Factory(NoCameraObjectYet);
+    .Colour(kColour03100kpg).MaxGain(500).Exposure(244, 2000000, 94000).Factory(NewUcmos03100kph);
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos03100kph

@@ -1,18 +1,26 @@
-// UCMOS09850KPE (ucmos09850kpe): the 3584 x 2748 CMOS sensor on USB 2.0;
-// colour, 1.67 um pixels. Its camera object is not built yet: its row refuses
-// the open.
+// UCMOS09850KPE (ucmos09850kpe): the 3584 x 2748 CMOS sensor on USB 2.0 with
+// a window in hardware, binned or skipped; colour, 1.67 um pixels. The
+// sensor's 16-bit registers are written with the family's sensor request; it
+// sets its own window, output size, line and frame lengths, and a new speed
+// or bin/skip mode reaches it with the window before the next frame. The
+// camera is in ucmos09850kpe.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos09850kpe {
+
+ICam* NewUcmos09850kpe(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS09850KPE", "ucmos09850kpe")
     .Usb(0xA010)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kRaw8).Speed(5, 5).Resolutions(kRes3584x2748).Stills(3)
     .PixelSize(1.67f).DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour09850kpe).MaxGain(300)
-    .Exposure(400, 2000000, 300000).Factory(NoCameraObjectYet);
+    .Exposure(400, 2000000, 300000).Factory(NewUcmos09850kpe);
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos09850kpe

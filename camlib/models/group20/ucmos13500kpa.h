@@ -1,18 +1,26 @@
-// UCMOS13500KPA (ucmos13500kpa): the 4096 x 3288 CMOS sensor on USB 2.0;
-// colour, 1.4 um pixels. Its camera object is not built yet: its row refuses
-// the open.
+// UCMOS13500KPA (ucmos13500kpa): the 4096 x 3288 CMOS sensor on USB 2.0,
+// binned or skipped at 2:1 and 4:1; colour, 1.4 um pixels. Its board comes
+// in two variants, told apart at the open (request 0x2E): the variant
+// changes the sensor's clock, the clock the exposure counts lines in and the
+// mode programs, and reads a still twice. The camera is in
+// ucmos13500kpa.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos13500kpa {
+
+ICam* NewUcmos13500kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS13500KPA", "ucmos13500kpa")
     .Usb(0xA014)
     .Flags(f::kVariant0 | f::kBinSkip | f::kRaw8).Speed(5, 5).Resolutions(kRes4096x3288).Stills(3).PixelSize(1.4f)
     .DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour13500kpa).MaxGain(300)
-    .Exposure(400, 2000000, 85000).Factory(NoCameraObjectYet);
+    .Exposure(400, 2000000, 85000).Factory(NewUcmos13500kpa);
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos13500kpa

@@ -1,0 +1,39 @@
+#include "models/cmos/sensor_start_rules.h"
+
+#include "base/trace.h"
+#include "host/clock.h"
+#include "models/cmos/cmos.h"
+#include "usb/venreq.h"
+
+namespace vantrel {
+
+HRESULT WaitSensorByte(CCmos& cam, const SensorByteWait& wait) {
+  const uint32_t start = host::TickCountMs();
+  for (uint32_t misses = 0;; ++misses) {
+    uint8_t reply[3] = {};
+    const HRESULT hr = cam.VenReq({kIn, cam.GetRegReadRequest(), 0, 0}, reply, 3, nullptr, true);
+    if (hr >= 0 && reply[0] == wait.id) return S_OK;
+    if (host::TickCountMs() - start > wait.timeoutMs) {
+      LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx", "InitSensor",
+                static_cast<uint16_t>(hr >= 0 ? reply[0] << 8 | reply[1] : wait.failedRead));
+      return kChipIdTimeout;
+    }
+    if (wait.pausedMisses == 0 || misses < wait.pausedMisses) host::SleepMs(wait.pauseMs);
+  }
+}
+
+uint16_t HeldLines(uint32_t micros, uint32_t clocksPerUs, uint32_t line) {
+  if (line == 0) return 0;
+  const uint64_t lines = (uint64_t{micros} * clocksPerUs + line / 2) / line;
+  return static_cast<uint16_t>(lines > 0xFFFF ? 0xFFFF : lines);
+}
+
+uint16_t StepBandGainCode(uint32_t percent, uint32_t bands, uint16_t top) {
+  const uint32_t b = percent * 105u / 100u;
+  for (uint32_t k = 1; k <= bands; ++k) {
+    if (b < 127u * k) return static_cast<uint16_t>((k << 12) + b / k);
+  }
+  return top;
+}
+
+}  // namespace vantrel

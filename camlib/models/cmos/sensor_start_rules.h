@@ -1,0 +1,43 @@
+// Rules that the CMOS-board cameras whose sensor holds its own window and
+// timing share: the start-up's wait for the sensor to answer its identifier
+// in the first byte of its register 0, the exposure in lines of a line
+// length held to the sensor's 16-bit register, and the gain codes in steps
+// of a growing divisor. Models name their values as data; the bodies are
+// written once here.
+#pragma once
+
+#include <cstdint>
+
+#include "host/types.h"
+
+namespace vantrel {
+
+class CCmos;
+
+// The wait: register 0 read (the family's read request, three bytes) until
+// its first byte is `id`; a pause after the first `pausedMisses` misses (0:
+// after every miss); the start fails with 0x8007001F, traced "chipid
+// timeout" under "InitSensor" with the last identifier read (`failedRead`
+// for a read that failed), once more than `timeoutMs` have passed.
+struct SensorByteWait {
+  uint8_t id;
+  uint32_t pausedMisses;
+  uint32_t pauseMs;
+  uint32_t timeoutMs;
+  uint16_t failedRead;
+};
+
+// S_OK once the sensor answered, else 0x8007001F.
+HRESULT WaitSensorByte(CCmos& cam, const SensorByteWait& wait);
+
+// `micros` in lines of `line` clocks at `clocksPerUs`, rounded to the
+// nearest line; 0 for a line of 0. The sensor's line register holds 16 bits:
+// a longer exposure is held at 65535 lines, never wrapped to a short one.
+uint16_t HeldLines(uint32_t micros, uint32_t clocksPerUs, uint32_t line);
+
+// A gain in percent as the sensor's code of b = percent x 105 / 100: band k
+// (1 to `bands`) holds b below 127 k as (k << 12) + b / k; past the last
+// band, `top`.
+uint16_t StepBandGainCode(uint32_t percent, uint32_t bands, uint16_t top);
+
+}  // namespace vantrel

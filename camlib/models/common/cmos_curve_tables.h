@@ -1,0 +1,41 @@
+// The default 8-bit tone tables that the older CMOS cameras of groups 19 and
+// 20 are documented to start with, known only in part: the rows below are
+// all that is known of each 256-entry table (each rises monotonically from
+// 0 to 255). A table with unknown rows would change every image, so none is
+// installed: these cameras start with the host's identity table, and the
+// rows stay here for when the whole tables are known. Description data only.
+#pragma once
+
+#include <cstdint>
+
+namespace vantrel::cmoscurves {
+
+// A known entry: the table's value at `index`.
+struct CurvePoint {
+  uint8_t index, value;
+};
+// What is known of a table: its points, and the first entry from which it
+// is the identity (0: not known to become it).
+struct PartialCurve {
+  const CurvePoint* points;
+  uint32_t count;
+  uint16_t identityFrom;
+};
+
+// Table A (UCMOS09850KPD, UCMOS09850KPE): its first eleven entries.
+inline constexpr CurvePoint kA[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}, {5, 1},
+                                    {6, 1}, {7, 2}, {8, 3}, {9, 4}, {10, 5}};
+// Table B (UCMOS03100KPE, UCMOS03100KPG and its twin): its first eleven.
+inline constexpr CurvePoint kB[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2},
+                                    {6, 4}, {7, 5}, {8, 6}, {9, 8}, {10, 9}};
+// Table D (UCMOS13500KPA, UCMOS00920KPA): its first twenty entries, three
+// along the way, the identity from 224 on.
+inline constexpr CurvePoint kD[] = {{0, 0},  {1, 0},  {2, 0},  {3, 0},  {4, 0},   {5, 0},     {6, 0},    {7, 0},
+                                    {8, 0},  {9, 0},  {10, 1}, {11, 1}, {12, 1},  {13, 2},    {14, 2},   {15, 3},
+                                    {16, 3}, {17, 3}, {18, 4}, {19, 4}, {64, 54}, {128, 120}, {192, 187}};
+
+inline constexpr PartialCurve kCurveA = {kA, sizeof kA / sizeof kA[0], 0};
+inline constexpr PartialCurve kCurveB = {kB, sizeof kB / sizeof kB[0], 0};
+inline constexpr PartialCurve kCurveD = {kD, sizeof kD / sizeof kD[0], 224};
+
+}  // namespace vantrel::cmoscurves
