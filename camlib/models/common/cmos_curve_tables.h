@@ -1,7 +1,7 @@
-// The default 8-bit tone tables that the older CMOS cameras of groups 19 and
-// 20 are documented to start with, known only in part: the rows below are
-// all that is known of each 256-entry table (each rises monotonically from
-// 0 to 255). A table with unknown rows would change every image, so none is
+// The default 8-bit tone tables that the older CMOS and C2630 cameras of
+// groups 19 and 20 are documented to start with, known only in part: the
+// rows below are all that is known of each 256-entry table (each rises
+// monotonically from 0 to 255). A table with unknown rows would change every image, so none is
 // installed: these cameras start with the host's identity table, and the
 // rows stay here for when the whole tables are known. Description data only.
 #pragma once

@@ -11,15 +11,6 @@
 
 namespace vantrel {
 
-// A default table known only in part: its first entries, entry 128, and
-// both ends (0 to 0, 255 to 255). The rest is not known, so such a table is
-// kept as it is known and never installed.
-struct PartialLut {
-  uint8_t first[10];
-  uint8_t firstCount;
-  uint8_t at128;
-};
-
 // Keeps `table` (256 bytes, static) as the 8-bit linear table and clears the
 // 16-bit one; an 8-bit pipeline that exists already takes the table at once
 // and counts the change, so its next frame uses it.

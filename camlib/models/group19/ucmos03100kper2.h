@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/default_lut.h"
+#include "models/common/cmos_curve_tables.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos03100kper2 {
@@ -17,7 +17,10 @@ ICam* NewUcmos03100kper2(const char16_t* path, std::unique_ptr<Implcfg> cfg, con
 
 // The tone table the camera starts with, known only in part: kept, never
 // installed.
-inline constexpr PartialLut kDefaultLut = {{0, 0, 1, 1, 2, 2, 4, 5, 6}, 9, 133};
+inline constexpr cmoscurves::CurvePoint kDefaultLutPoints[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1},     {4, 2},    {5, 2},
+                                                               {6, 4}, {7, 5}, {8, 6}, {128, 133}, {255, 255}};
+inline constexpr cmoscurves::PartialCurve kDefaultLut = {kDefaultLutPoints,
+                                                         sizeof kDefaultLutPoints / sizeof kDefaultLutPoints[0], 0};
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 12, 1, 1}, {1024, 768, 30, 2, 1}, {680, 510, 43, 3, 1}};
 

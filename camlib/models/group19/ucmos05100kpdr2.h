@@ -12,7 +12,7 @@
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/row_clock_sensor.h"
 #include "models/c2630/sensor_1800_rows.h"
-#include "models/common/default_lut.h"
+#include "models/common/cmos_curve_tables.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos05100kpdr2 {
@@ -43,7 +43,10 @@ inline constexpr RowClockSensor kSensor = {
 
 // The tone table the camera starts with, known only in part: kept, never
 // installed.
-inline constexpr PartialLut kDefaultLut = {{0, 0, 1, 1, 2, 2, 4, 5, 6}, 9, 131};
+inline constexpr cmoscurves::CurvePoint kDefaultLutPoints[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1},     {4, 2},    {5, 2},
+                                                               {6, 4}, {7, 5}, {8, 6}, {128, 131}, {255, 255}};
+inline constexpr cmoscurves::PartialCurve kDefaultLut = {kDefaultLutPoints,
+                                                         sizeof kDefaultLutPoints / sizeof kDefaultLutPoints[0], 0};
 
 inline constexpr ResolutionRow kResolutions[] = {{2592, 1944, 7, 1, 1}, {1280, 960, 30, 2, 1}, {640, 480, 102, 4, 1}};
 

@@ -12,7 +12,7 @@
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/colour_gain_sensor.h"
 #include "models/c2630/sensor_2c01_rows.h"
-#include "models/common/default_lut.h"
+#include "models/common/cmos_curve_tables.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos10070kpa {
@@ -43,7 +43,10 @@ inline constexpr ColourGainSensor kSensor = {
 
 // The tone table the camera starts with, known only in part: kept, never
 // installed.
-inline constexpr PartialLut kDefaultLut = {{0, 0, 0, 0, 1, 1, 1, 2, 3, 4}, 10, 127};
+inline constexpr cmoscurves::CurvePoint kDefaultLutPoints[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1},     {5, 1},
+                                                               {6, 1}, {7, 2}, {8, 3}, {9, 4}, {128, 127}, {255, 255}};
+inline constexpr cmoscurves::PartialCurve kDefaultLut = {kDefaultLutPoints,
+                                                         sizeof kDefaultLutPoints / sizeof kDefaultLutPoints[0], 0};
 
 inline constexpr ResolutionRow kResolutions[] = {{3664, 2748, 7, 1, 1}, {1832, 1374, 26, 2, 1}, {912, 686, 70, 4, 1}};
 
