@@ -19,6 +19,7 @@
 #include "models/c2630/c2630_sensor.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/sensor_264b_desc.h"
+#include "models/common/sensor_3040_fan_camera.h"
 #include "models/common/sensor_3040_window.h"
 #include "models/common/sensor_304b_desc.h"
 #include "models/group01/e3cmos00390kma.h"
@@ -193,6 +194,8 @@
 #include "models/group19/u3cmos16270kpa.h"
 #include "models/group19/u3cmos16270kpb.h"
 #include "models/group19/u3cmos16300kma.h"
+#include "models/group20/gpcmos01200kpa.h"
+#include "models/group20/gpcmos06300kpa.h"
 
 namespace vsim {
 namespace {
@@ -1332,22 +1335,43 @@ constexpr ModelProfile Colour8176Board(uint16_t product, uint16_t second) {
       .BoardIsp(0xF200);
 }
 
-// E3CMOS06230KMA: chip 0x230B in board register 0xFFFF, the tag byte on
+// The fan-cooled boards of the 3040 x 2048 sensor (E3CMOS06230KMA,
+// GPCMOS06300KPA): chip 0x230B in board register 0xFFFF, the tag byte on
 // (the 4-byte tag before the image and at its end), 16-bit samples while
 // 0x0200 = 1 (3 is the binned readout at 8 bits), the board's crop in
 // tens of columns at 0xA200/0xA400, lines of 31.126 MHz (0x8000, frame
 // length 0x4000/0x5000).
-constexpr ModelProfile E3cmos06230kmaBoard() {
-  namespace m = vantrel::group14::e3cmos06230kma;
-  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
-  return SonyBoard(kRow.pid[0], m::kEntry.Row(true).pid[0])
-      .Chip(VSIM_CHIP_BOARD, m::kIo.open.reg, m::kIo.open.id)
+template <const vantrel::modelrows::Model& kEntry, const vantrel::sensor3040::FanBoard& kBoard>
+constexpr ModelProfile Fan3040Board() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SonyBoard(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, kBoard.board.open.reg, kBoard.board.open.id)
       .Versions(1, 0)
       .Markers()
-      .Sensor(vantrel::sensor3040::kFullWidth, vantrel::sensor3040::kFullHeight, true, 14)
+      .Sensor(vantrel::sensor3040::kFullWidth, vantrel::sensor3040::kFullHeight,
+              (kRow.model.flag & vantrel::modelflag::kMono) != 0, 14)
       .NarrowSamplesAlsoAt(vantrel::sensor3040::kBinnedMode[0])
       .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, vantrel::sensor3040::kCropColumnUnit)
-      .Timing(static_cast<uint32_t>(m::kLineClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
+      .Timing(static_cast<uint32_t>(vantrel::sensor3040::kLineClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
+              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);
+}
+
+// GPCMOS01200KPA: chip 0x230A in board register 0xFFFF, the tag byte on
+// (the 4-byte tag before the image and at its end), 16-bit samples while
+// 0x0200 = 1 (3 is the binned readout at 8 bits), the board's crop in
+// columns at 0xA200/0xA400, lines of 58.894 MHz (0x8000, frame length
+// 0x4000/0x5000).
+constexpr ModelProfile Gpcmos01200kpaBoard() {
+  namespace m = vantrel::group20::gpcmos01200kpa;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  return SonyBoard(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Chip(VSIM_CHIP_BOARD, m::kOpen.reg, m::kOpen.id)
+      .Versions(1, 0)
+      .Markers()
+      .Sensor(1280, 960, false, 12)
+      .NarrowSamplesAlsoAt(m::kBinnedWidth[0])
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 1)
+      .Timing(static_cast<uint32_t>(m::kWholeClock[0] * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
               vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);
 }
 
@@ -4022,7 +4046,7 @@ constexpr ModelProfile kProfiles[] = {
         .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 8).CropUnitsWhenWide(80, 12),
     // E3CMOS02300KPE: from its description (tag byte 1: a tag before and after each frame).
     SonyProfile<vantrel::group14::e3cmos02300kpe::kSensor, vantrel::group14::e3cmos02300kpe::kEntry>().Versions(1, 0),
-    E3cmos06230kmaBoard(),
+    Fan3040Board<vantrel::group14::e3cmos06230kma::kEntry, vantrel::group14::e3cmos06230kma::kBoard>(),
     E3cmos08290kpaBoard(),
     // E3CMOS10300KPA and E3CMOS11590KPA: the 0x294A sensor's first board without a cooler, its
     // version word (0x0102) read only on request, 12 bytes after each frame.
@@ -4459,6 +4483,9 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(4632, 3488, false, 12).Trailer(52).Crop(0xA200, 0xA400, 4).Timing(54000, 0x8000, 0x4000, 0x5000),
     SonyBoard(0x113E, 0x113F).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0600)
         .Sensor(4640, 3506, false, 10).Trailer(52).Crop(0xA200, 0xA400, 4).Timing(59500, 0x8000, 0x4000, 0x5000),
+    // Group 20's Sony CMOS guide cameras.
+    Gpcmos01200kpaBoard(),
+    Fan3040Board<vantrel::group20::gpcmos06300kpa::kEntry, vantrel::group20::gpcmos06300kpa::kBoard>(),
 };
 // clang-format on
 

@@ -18,6 +18,18 @@ HRESULT WriteShutter(CUsb& cam, uint32_t shs, uint32_t frame, uint16_t topMask) 
   return cam.bWriteSonyI2C(reg::kHold, 0);
 }
 
+HRESULT WriteShutterReleased(CUsb& cam, uint32_t shs, uint32_t frame, uint16_t topMask) {
+  const RegRow rows[] = {{reg::kHold, 1},
+                         {reg::kShutter, LowWord(shs & 0xFF)},
+                         {reg::kShutter + 1, LowWord((shs >> 8) & 0xFF)},
+                         {reg::kShutter + 2, LowWord((shs >> 16) & topMask)},
+                         {reg::kHold, 0}};
+  const HRESULT hr = WriteSensorRowsSingly(cam, rows);
+  if (hr < 0) return hr;
+  cam.bWriteReg(sonyreg::kFrameLengthHigh, LowWord(frame >> 16));
+  return cam.bWriteReg(sonyreg::kFrameLengthLow, LowWord(frame));
+}
+
 HRESULT WriteHeld(CUsb& cam, uint16_t reg, uint16_t low, uint16_t high) {
   const RegRow rows[] = {{reg::kHold, 1}, {reg, low}, {LowWord(reg + 1u), high}, {reg::kHold, 0}};
   return WriteSensorRowsSingly(cam, rows);

@@ -42,6 +42,11 @@ constexpr uint16_t ReadoutByte(bool highGain, bool wideReadout) {
 // release's result alone.
 HRESULT WriteShutter(CUsb& cam, uint32_t shs, uint32_t frame, uint16_t topMask);
 
+// The same rows with the hold released before the frame's words: the
+// held rows end at their first failure, which is returned; else the frame's
+// low word's result.
+HRESULT WriteShutterReleased(CUsb& cam, uint32_t shs, uint32_t frame, uint16_t topMask);
+
 // Two bytes from `reg` inside the hold; the first failure ends it and is
 // returned.
 HRESULT WriteHeld(CUsb& cam, uint16_t reg, uint16_t low, uint16_t high);

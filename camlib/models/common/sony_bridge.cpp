@@ -49,6 +49,13 @@ HRESULT ReadSensorI2cAcknowledged(CUsb& cam, uint16_t reg, uint8_t* value) {
   return hr;
 }
 
+uint16_t ReadSensorI2cByte(CUsb& cam, uint16_t reg) {
+  uint8_t reply[2] = {};
+  if (ReadI2cReply(cam, reg, reply) < 0) return 0;
+  if (reply[1] != kI2cAcknowledged) LOG_ERROR("%s: err, 0x%02hhx", "bReadSonyI2C", reply[0]);
+  return reply[0];
+}
+
 uint16_t ReadSensorI2c(CUsb& cam, uint16_t reg) {
   uint8_t value = 0;
   return ReadSensorI2c(cam, reg, &value) < 0 ? 0 : value;

@@ -24,6 +24,9 @@ HRESULT ChipCheck(CUsb& cam, const BoardChipCheck& check, const char* where, boo
 // One sensor register over the board's I2C master (request 0x27): the data
 // byte, or 0 when the request fails; a status other than 8 is traced.
 uint16_t ReadSensorI2c(CUsb& cam, uint16_t reg);
+// The same read whose bad status is traced with the data byte, which
+// counts all the same.
+uint16_t ReadSensorI2cByte(CUsb& cam, uint16_t reg);
 // The same read with its result: the data byte in `value` when the request
 // went (whatever the status, which is traced when it is not 8).
 HRESULT ReadSensorI2c(CUsb& cam, uint16_t reg, uint8_t* value);

@@ -1,12 +1,11 @@
-// E3CMOS06230KMA's camera. A class of its own: no family camera takes its
-// shutter on two line clocks by readout and depth, its USB 2.0 line lengths
-// from the window's width in multiples of 28, or a full start-up again for
-// a change of depth; the window, readout modes, gain, black level, shutter
-// and region rules are the sensor's shared bodies
-// (models/common/sensor_3040_window.h).
-#include "models/group14/e3cmos06230kma.h"
+// The fan-cooled 3040 x 2048 camera. A class of its own: no family camera
+// takes its shutter on two line clocks by readout and depth, its USB 2.0
+// line lengths from the window's width in multiples of 28, or a full
+// start-up again for a change of depth; the window, readout modes, gain,
+// black level, shutter and region rules are the sensor's shared bodies
+// (sensor_3040_window.h).
+#include "models/common/sensor_3040_fan_camera.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "device/pl_base.h"
@@ -14,16 +13,15 @@
 #include "models/common/sensor_1200_rules.h"
 #include "models/common/sensor_3040_window.h"
 #include "models/common/sony_bridge.h"
+#include "models/common/tagged_frame.h"
 #include "models/sonycmos/sony_board.h"
 #include "usb/impl_usb.h"
 #include "usb/reg_table.h"
 
-namespace vantrel::group14::e3cmos06230kma {
+namespace vantrel::sensor3040 {
 namespace {
 
-namespace s3040 = sensor3040;
-
-inline constexpr SonyBoardSensor kBoard = {kIo.open, 0, kIo.extraBytes, static_cast<int32_t>(kStartLine)};
+constexpr uint32_t kTuningPauseMs = 5;
 
 // The 16-bit truncation of a product, then the largest multiple of 28 not above it.
 uint16_t Steps28(double x) {
@@ -31,30 +29,40 @@ uint16_t Steps28(double x) {
   return static_cast<uint16_t>(v / kSlowNarrowStep * kSlowNarrowStep);
 }
 
-class Camera : public SonyBoard<Camera> {
+class FanCamera : public SonyBoard<FanCamera> {
  public:
-  static constexpr UsbModelConsts kUsb = UsbConstsOf(kIo);
+  static constexpr UsbModelConsts kUsb = [] {
+    UsbModelConsts c;
+    c.chipId = 0x230B;
+    c.ispStages = ispstage::kWb | ispstage::kMatrix;
+    c.trailerBytes = kFrameTagBytes;
+    c.trailerRecorded = false;
+    c.trailerParsed = false;
+    return c;
+  }();
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyBoard<Camera>(kBoard, model, cfg, path) {}
+  FanCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const FanBoard& board)
+      : SonyBoard<FanCamera>(board.board, model, cfg, path), board_(board) {}
 
-  HRESULT OpenUSB() override { return OpenDevice(*this, kIo); }
+  // While the tag byte is on, the frame between two equal tags.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return group14::ReadFrame(*this, *this, kIo, false, frame, width, height, abort);
+    return ReadTaggedFrame(*this, expoMax, boardVersion >= 1, frame, width, height, abort);
   }
 
   // Lines on the readout's clock, at least one; a frame of the window's
   // shortest length while they fit in it, else 8 lines past them.
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint8_t res = Resolution();
-    const double lines = res == 0 && !HighBitDepth() ? time * kFullNarrowClockTenthsMHz / (10.0 * line_) + 0.5
-                                                     : time * kLineClockMHz / line_ + 0.5;
+    const bool high = HighBitDepth();
+    const double lines = res == 0 && !high ? time * kFullNarrowClockTenthsMHz / (10.0 * line_) + 0.5
+                                           : time * (res == 0 ? board_.fullHighClockMHz : kLineClockMHz) / line_ + 0.5;
     // Lines past 32 bits count as none (a zero line length too).
     const uint32_t n = lines >= 0 && lines < 4294967296.0 ? static_cast<uint32_t>(lines) : 0;
     const uint32_t base = res == 0 ? windows_.fullHeight + kFrameMargin : res == 1 ? kBinnedFrame : kOtherFrame;
-    return s3040::WriteShutter(*this, n, base);
+    return WriteShutter(*this, n, base);
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override { return s3040::WriteGain(*this, gain); }  // 14
+  HRESULT SetExpoGain(uint16_t gain) override { return WriteGain(*this, gain); }  // 14
 
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
@@ -74,7 +82,7 @@ class Camera : public SonyBoard<Camera> {
   // Columns of 20; the whole readout's window at least 360 x 320.
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
     if (!rect) return E_POINTER;
-    s3040::NormalizeRoi(*rect, Resolution() == 0, kColumnStep, kMinWidth, kMinHeight);
+    sensor3040::NormalizeRoi(*rect, Resolution() == 0, kColumnStep, kMinWidth, kMinHeight);
     return S_OK;
   }
 
@@ -83,7 +91,7 @@ class Camera : public SonyBoard<Camera> {
   // The level arrives at the output's depth; the sensor takes it at the
   // readout's.
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    return s3040::WriteBlack(*this, Resolution() == 0, HighBitDepth(), level);
+    return WriteBlack(*this, Resolution() == 0, HighBitDepth(), level);
   }
 
   // 156: the rectangle (all zero: the resolution's whole frame) to the
@@ -99,7 +107,7 @@ class Camera : public SonyBoard<Camera> {
   HRESULT Standby() override {  // ICam 195
     Trigger(0);
     bWriteReg(sonyreg::kFan, 0);
-    bWriteSonyI2C(s3040::reg::kStandby, 1);
+    bWriteSonyI2C(reg::kStandby, 1);
     host::SleepMs(100);
     return S_OK;
   }
@@ -107,20 +115,30 @@ class Camera : public SonyBoard<Camera> {
  private:
   static constexpr int32_t kColumnStep = 20, kMinWidth = 360, kMinHeight = 320;
 
+  // The tuning, on the boards that say so with 5 ms after its first part.
+  HRESULT WriteTuning() {
+    if (!board_.tuningPaused) return WriteSensorRowsSingly(*this, kTuning);
+    const HRESULT hr = WriteSensorRowsSingly(*this, kTuning, kTuningFirstPart);
+    if (hr < 0) return hr;
+    host::SleepMs(kTuningPauseMs);
+    constexpr auto kRest = static_cast<uint16_t>(std::size(kTuning) - kTuningFirstPart);
+    return WriteSensorRowsSingly(*this, kTuning + kTuningFirstPart, kRest);
+  }
+
   // Only the tuning and base programs fail the start-up; then the readout
   // mode and window, the line, hold and standby released, a 1 ms exposure,
   // a 200 ms run, the gate left as the trigger mode wants, the fan.
   HRESULT InitSensor() {
     host::SleepMs(30);
-    bWriteSonyI2C(s3040::reg::kStandby, 1);
+    bWriteSonyI2C(reg::kStandby, 1);
     host::SleepMs(100);
-    HRESULT hr = WriteSensorRowsSingly(*this, s3040::kTuning);
+    HRESULT hr = WriteTuning();
     if (hr < 0) return hr;
-    if ((hr = WriteSensorRowsSingly(*this, s3040::kBase)) < 0) return hr;
+    if ((hr = WriteSensorRowsSingly(*this, kBase)) < 0) return hr;
     WriteModeTable();
     ReapplySpeed();
-    bWriteSonyI2C(s3040::reg::kHold, 0);
-    bWriteSonyI2C(s3040::reg::kStart, 0);
+    bWriteSonyI2C(reg::kHold, 0);
+    bWriteSonyI2C(reg::kStart, 0);
     host::SleepMs(25);
     SetExpoTime(1000);
     Gate(0xFFFF);
@@ -132,13 +150,13 @@ class Camera : public SonyBoard<Camera> {
 
   // The readout mode of the resolution, then its whole window.
   void WriteModeTable() {
-    s3040::WriteReadout(*this, Resolution(), HighBitDepth());
+    WriteReadout(*this, Resolution(), HighBitDepth());
     SetWindow(LowWord(RowWidth()), LowWord(RowHeight()), 0, 0);
   }
 
   // The window, then the line and exposure that follow from it.
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    s3040::WriteWindow(*this, windows_, Resolution(), w, h, x, y);
+    WriteWindow(*this, windows_, Resolution(), w, h, x, y);
     return ReapplySpeed();
   }
 
@@ -159,14 +177,15 @@ class Camera : public SonyBoard<Camera> {
     return Steps28(level == 0 ? perColumn * 2 : level == 1 ? perColumn * 1.5 : perColumn);
   }
 
+  const FanBoard& board_;
   uint32_t line_ = kStartLine;
-  s3040::Windows windows_;
+  Windows windows_;
 };
 
 }  // namespace
 
-ICam* NewE3cmos06230kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+ICam* NewFanCamera(const FanBoard& board, const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<FanCamera>>(path, std::move(cfg), model, board);
 }
 
-}  // namespace vantrel::group14::e3cmos06230kma
+}  // namespace vantrel::sensor3040
