@@ -91,6 +91,13 @@ const bool kAdded = AddCases({
           {"longest", {ExpoTime(8000000)}, Join<Row>({Line(4095), Frame(0x1FFFF, 0)})}},
          {Speed(0)}),
       At(kPd, NX_PIXELFORMAT_RAW8, {{"binned 1 ms", {ExpoTime(1000)}, Frame(1608, 1561)}}, {}, 1)}},
+    {kSuite, "RangeByResolution",
+     // Each resolution's own range: 3 s is within the full resolution's 8 s
+     // (at line 2488 136,187 lines pass 0x1FFFF, so 4095: 82,743 lines,
+     // 0x14337) but past the binned one's 2.7 s, which refuses it.
+     {At(kPd, NX_PIXELFORMAT_RAW8,
+         {{"3 s", {ExportExpoTime(3000000)}, Join<Row>({Line(4095), Frame(82743, 0)})}}),
+      At(kPd, NX_PIXELFORMAT_RAW8, {{"3 s binned", {Returns(E_INVALIDARG, ExportExpoTime(3000000))}, {}}}, {}, 1)}},
     {kSuite, "GainSpeed",
      // 100 %: i 10, code 299 (0x12B); 262 %: i 80, 959 (0x3BF); 264 %: i 81,
      // bits 10-15 1; 400 %: i 140, 60 there. Below 77 % the index would fall
