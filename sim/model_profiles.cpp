@@ -195,7 +195,11 @@
 #include "models/group19/u3cmos16270kpb.h"
 #include "models/group19/u3cmos16300kma.h"
 #include "models/group20/gpcmos01200kpa.h"
+#include "models/group20/gpcmos02300kma.h"
+#include "models/group20/gpcmos02300kpa.h"
+#include "models/group20/gpcmos02300kpb.h"
 #include "models/group20/gpcmos06300kpa.h"
+#include "models/group20/u3cmos03150kpd.h"
 
 namespace vsim {
 namespace {
@@ -4486,6 +4490,21 @@ constexpr ModelProfile kProfiles[] = {
     // Group 20's Sony CMOS guide cameras.
     Gpcmos01200kpaBoard(),
     Fan3040Board<vantrel::group20::gpcmos06300kpa::kEntry, vantrel::group20::gpcmos06300kpa::kBoard>(),
+    // Group 20. U3CMOS03150KPD: no chip read at the open; the sensor's 8-bit registers one to one
+    // in board registers 0x1000 + r, its line in 0x07/0x08 and its frame in 0x09-0x0B (lines of
+    // 112.944 MHz); the binned frame by the board's mode 1 at 0x2000 (16 there is the full frame
+    // at 12 bits), 16-bit samples while 0x0200 = 1; nothing behind the frame.
+    ModelProfile(0x3731, 0x4731).Endpoint(1).Sensor(2048, 1536, false, 12).WideSamplesAt(0x0200)
+        .ModesOfRow(0x2000, vantrel::group20::u3cmos03150kpd::kEntry.Row(false)).Trailer(0)
+        .SensorTiming(112944, 0x1007, 2, 0x1009, 3),
+    // GPCMOS02300KMA: the single-write board of chip 0x230B (version byte 1: tags around each
+    // frame); GPCMOS02300KPB: chip 0x230B, the 4-byte tail; GPCMOS02300KPA: chip 0x230A, the
+    // binned frame by the board's mode 1 at 0x2000.
+    SonyProfile<vantrel::group20::gpcmos02300kma::kSensor, vantrel::group20::gpcmos02300kma::kEntry>()
+        .Versions(1, 0x0102),
+    SonyProfile<vantrel::group20::gpcmos02300kpb::kSensor, vantrel::group20::gpcmos02300kpb::kEntry>(),
+    SonyProfile<vantrel::group20::gpcmos02300kpa::kSensor, vantrel::group20::gpcmos02300kpa::kEntry>()
+        .ModesOfRow(0x2000, vantrel::group20::gpcmos02300kpa::kEntry.Row(false)),
 };
 // clang-format on
 

@@ -175,6 +175,23 @@ void PlBase::InitExposureLimits() {
   triggerExpoTime = std::min<uint32_t>(5000000, expoMax);
 }
 
+void PlBase::UseExposureByResolution(const uint32_t (*ranges)[3], uint8_t count) {
+  exposureByResolution_ = ranges;
+  exposureByResolutionCount_ = ranges ? count : 0;
+  TakeResolutionExposure(resolution);
+  aeMaxTime = std::min<uint32_t>(350000, expoMax);
+  aeMinTime = expoMin;
+  videoExpoTime = expoDefault;
+  triggerExpoTime = std::min<uint32_t>(5000000, expoMax);
+}
+
+void PlBase::TakeResolutionExposure(uint8_t res) {
+  if (res >= exposureByResolutionCount_) return;
+  expoMin = exposureByResolution_[res][0];
+  expoMax = exposureByResolution_[res][1];
+  expoDefault = exposureByResolution_[res][2];
+}
+
 PlBase::~PlBase() {
   LOG_DEBUG("%s", "~PlBase");
   DeleteFrameCopy();

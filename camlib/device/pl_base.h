@@ -383,6 +383,11 @@ class PlBase : public PresetHost, public Preset {
   int32_t initWbGain[3] = {256, 256, 256};
   double colorMatrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   uint32_t expoMin = 0, expoMax = 0, expoDefault = 0;
+  // Models whose rows leave the exposure limits at 0 and carry a range for
+  // each resolution: {min, max, default} by resolution index, the limits
+  // taken now for the current resolution (as the row's would be) and again
+  // at each start for the one that streams. The table outlives the object.
+  void UseExposureByResolution(const uint32_t (*ranges)[3], uint8_t count);
   // Set at start, before the camera threads run.
   EventSink eventSink;
   Notify exposureNotify, chromeNotify, ffcDoneNotify, dfcDoneNotify, fpncDoneNotify;
@@ -501,6 +506,9 @@ class PlBase : public PresetHost, public Preset {
   void InitFromRow(const ModelSlot& row);
   void InitFormats();
   void InitExposureLimits();
+  void TakeResolutionExposure(uint8_t res);
+  const uint32_t (*exposureByResolution_)[3] = nullptr;
+  uint8_t exposureByResolutionCount_ = 0;
   void FillNewParams(pl::PlNewParams& p, const pl::PipelineSettings* settings);
   // The pipeline's notifications through `sink` (Raise, or for the frame
   // copy QueueFrameNotice).

@@ -37,6 +37,7 @@ void PlBase::InitPipeLineStep1(uint8_t res) {
             static_cast<int>(h), device ? device->binX : uint8_t{1}, device ? device->binY : uint8_t{1});
   opened = 1;
   resolution = res;
+  TakeResolutionExposure(res);
   if (preciseRate == 0) ReadPrecise(pixelFormat);
   PlbInit(pixelFormat, false);
   const uint64_t flags = Flags();

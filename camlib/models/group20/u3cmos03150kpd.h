@@ -1,10 +1,19 @@
 // U3CMOS03150KPD (u3cmos03150kpd): the 2048 x 1536 Sony CMOS sensor; colour,
-// 2.5 um pixels. Its camera object is not built yet: its rows refuse the open.
+// 2.5 um pixels. Its 8-bit sensor registers are board registers 0x1000 + r;
+// the sensor times its own frame and is reset, reprogrammed and restarted
+// for every change of resolution or sample width. Full or binned 2 x 2
+// (a frame of width x height samples, no window in hardware), its still
+// keeping the second frame; the camera is in u3cmos03150kpd.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::u3cmos03150kpd {
+
+ICam* NewU3cmos03150kpd(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 28, 1, 1}, {1024, 768, 28, 2, 1}};
 // The exposure range of each resolution (the row's limits are 0).
@@ -16,7 +25,7 @@ inline constexpr ColourData kColour = {
 inline constexpr Model kEntry = Model(u"U3CMOS03150KPD", "u3cmos03150kpd")
     .Usb3(0x3731, 0x4731, u"U3CMOS03150KPD(USB2.0)")
     .Flags(f::kVariant0 | f::kUsb3 | f::kRaw12 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(2)
-    .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour).MaxGain(400).Factory(NoCameraObjectYet);
+    .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour).MaxGain(400).Factory(NewU3cmos03150kpd);
 // clang-format on
 
 }  // namespace vantrel::group20::u3cmos03150kpd
