@@ -4413,6 +4413,15 @@ constexpr ModelProfile kProfiles[] = {
         .OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
     CmosBoard(0xFC15).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst().Sensor(4096, 3288, false, 8)
         .OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
+    // UCMOS05100KPD's third board, UCMOS05100KPE and U3CMOS04900KPA's bridge camera (a USB 3 and a
+    // "(USB2.0)" row): the same board, frames of the size its bridge's window list holds, the colour
+    // 2592 x 1944 sensor of identifier 0x0457 in register 0x0000.
+    ModelProfile(0x1346).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x5704).Geometry2630(),
+    ModelProfile(0x137B).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x5704).Geometry2630(),
+    ModelProfile(0x1392, 0x1393).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x5704).Geometry2630(),
     // Group 19. ATR3CMOS61040KPB and ATR3CMOS61040KMC on the first board revision: chip 0x1291 in
     // board register 0xFFFF, the 9568 x 6380 sensor behind the bridge, the 68-byte trailer of 180 MHz,
     // the crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz in 0x8000 and the frame in

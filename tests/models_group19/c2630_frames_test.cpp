@@ -16,8 +16,9 @@ struct FrameCase {
 };
 
 TEST(Group19C2630Frames, LastBlockUpTo32BytesShortStillMakesAWholeFrame) {
-  for (const FrameCase& c : {FrameCase{0x1237, 2, 912, 686}, FrameCase{0x1238, 1, 1280, 720},
-                             FrameCase{0x1235, 2, 680, 510}, FrameCase{0x1236, 2, 640, 480}}) {
+  for (const FrameCase& c :
+       {FrameCase{0x1237, 2, 912, 686}, FrameCase{0x1238, 1, 1280, 720}, FrameCase{0x1235, 2, 680, 510},
+        FrameCase{0x1236, 2, 640, 480}, FrameCase{0x1346, 2, 648, 486}, FrameCase{0x137B, 2, 648, 486}}) {
     SCOPED_TRACE(testing::Message() << std::hex << c.product);
     CmosCamera cam(c.product);
     ASSERT_NE(nullptr, cam.handle);

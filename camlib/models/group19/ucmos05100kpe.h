@@ -1,8 +1,13 @@
 // UCMOS05100KPE (ucmos05100kpe): the 2592 x 1944 CMOS sensor on USB 2.0 with a
-// window in hardware, binned or skipped; colour, 2.2 um pixels. Its camera
-// object is not built yet: its rows refuse the open.
+// window in hardware, binned or skipped; colour, 2.2 um pixels. The same
+// camera as UCMOS05100KPD's third board under a row of its own: the C2630
+// bridge's camera of the 0x0457 sensor read through its own window, its line
+// by speed and window on USB 2.0 alone. Simulator-only: the sensor's
+// settings are known only in part.
 #pragma once
 
+#include "models/c2630/global_gain_sensor.h"
+#include "models/c2630/sensor_0457_window_desc.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos05100kpe {
@@ -12,7 +17,7 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPE", "ucmos05100kpe")
     .Usb(0x137B)
     .Flags(kUsb2Row | f::kRoiHardware | f::kBinSkip).Speed(2, 2).Resolutions(kRes2592x1944).Stills(3).PixelSize(2.2f)
     .Mosaic(kRGGB).Curve().Skipping().Colour(kNeutral).MaxGain(500).Exposure(50, 2000000, 70000)
-    .Factory(NoCameraObjectYet);
+    .Factory(GlobalGainFactory<sensor0457::kUsb2Camera>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group19::ucmos05100kpe
