@@ -138,9 +138,12 @@ uint32_t SensorRead(Device& d, const Request& q, uint32_t* transferred) {
 
 uint32_t FpgaRead(Device& d, const Request& q, uint32_t* transferred) {
   if (q.length < 4) return kErrorGenFailure;
-  if (q.index == 0xFFF0 && d.config.fpgaVersion == 0) {
+  // A Sony CCD board that keeps its version as a word answers it from its
+  // registers.
+  const bool versionWord = d.config.sonyCcdFamily && d.config.versionRegister == 0xFFF0;
+  if (q.index == 0xFFF0 && !versionWord && d.config.fpgaVersion == 0) {
     std::memset(q.data, 0x99, 4);  // no version on this board
-  } else if (q.index == 0xFFF0) {
+  } else if (q.index == 0xFFF0 && !versionWord) {
     const uint8_t v[4] = {0, 0, 0, d.config.fpgaVersion};
     std::memcpy(q.data, v, 4);
   } else if (d.config.sonyCcdFamily) {

@@ -14,6 +14,9 @@
 #include "models/group20/atr3ccd01400kma.h"
 #include "models/group20/atr3ccd01430kma.h"
 #include "models/group20/atr3ccd01430kpb.h"
+#include "models/group20/atr3ccd02800kma.h"
+#include "models/group20/atr3ccd02800kpa.h"
+#include "models/group20/atr3ccd06050kmb.h"
 
 namespace vsim {
 namespace {
@@ -53,6 +56,9 @@ struct SonyCcdProduct {
   uint16_t product;
   bool mono;
   SonyCcdSensor sensor;
+  // The board keeps its logic version as a whole word in 0xFFF0 (the
+  // version byte's value until a test gives the word).
+  bool versionWord = false;
 };
 template <const vantrel::modelrows::Model& kEntry, bool kUsb2>
 constexpr SonyCcdProduct ProductOf(const SonyCcdSensor& sensor) {
@@ -66,6 +72,10 @@ constexpr SonyCcdProduct Usb3Of(const SonyCcdSensor& sensor) {
 template <const vantrel::modelrows::Model& kEntry>
 constexpr SonyCcdProduct Usb2Of(const SonyCcdSensor& sensor) {
   return ProductOf<kEntry, true>(sensor);
+}
+constexpr SonyCcdProduct WithVersionWord(SonyCcdProduct p) {
+  p.versionWord = true;
+  return p;
 }
 constexpr SonyCcdSensor k1376 = SensorOf(g18::atr3ccd01430kpa::kSensor);
 constexpr SonyCcdSensor k3388 = SensorOf(g18::atr3ccd09190kpa::kSensor);
@@ -86,6 +96,13 @@ constexpr SonyCcdSensor k1376CooledStart = SensorOf(g20::atr3ccd01430::kSensor.b
 // The 1360 sensor answers in its first form on the USB 3 board, its second
 // on the USB 2.0 board.
 constexpr SonyCcdSensor k1360 = SensorOf(g20::atr3ccd01400kma::kSensor.board);
+// The 1938 x 1460 sensor takes each resolution's size from the board, with
+// no binning register.
+constexpr SonyCcdSensor Unbinned(SonyCcdSensor sensor) {
+  sensor.binsByRegister = false;
+  return sensor;
+}
+constexpr SonyCcdSensor k1938 = Unbinned(SensorOf(g20::atr3ccd02800::kSensorKma.board));
 constexpr SonyCcdProduct kProducts[] = {Usb3Of<a06050::kEntryKma>(kSensor2748),
                                         Usb2Of<a06050::kEntryKma>(kSensor2748),
                                         Usb3Of<a06050::kEntryKpa>(kSensor2748),
@@ -111,7 +128,16 @@ constexpr SonyCcdProduct kProducts[] = {Usb3Of<a06050::kEntryKma>(kSensor2748),
                                         Usb3Of<g20::atr3ccd01430kma::kEntry>(k1376CooledStart),
                                         Usb2Of<g20::atr3ccd01430kma::kEntry>(k1376CooledStart),
                                         Usb3Of<g20::atr3ccd01430kpb::kEntry>(k1376CooledStart),
-                                        Usb2Of<g20::atr3ccd01430kpb::kEntry>(k1376CooledStart)};
+                                        Usb2Of<g20::atr3ccd01430kpb::kEntry>(k1376CooledStart),
+                                        Usb3Of<g20::atr3ccd02800kma::kEntry>(k1938),
+                                        Usb2Of<g20::atr3ccd02800kma::kEntry>(k1938),
+                                        Usb3Of<g20::atr3ccd02800kpa::kEntry>(k1938),
+                                        Usb2Of<g20::atr3ccd02800kpa::kEntry>(k1938),
+                                        WithVersionWord(Usb3Of<g20::atr3ccd06050kmb::kEntry>(kSensor2748)),
+                                        WithVersionWord(Usb2Of<g20::atr3ccd06050kmb::kEntry>(kSensor2748))};
+
+// The boards' logic version register.
+constexpr uint16_t kVersionRegister = 0xFFF0;
 
 const SonyCcdProduct* Find(uint16_t product) {
   for (const SonyCcdProduct& p : kProducts)
@@ -141,6 +167,10 @@ void SonyCcdProfile(uint16_t product, VsimConfig* out) {
   out->cropHeightRegister = reg::kHeight;
   out->cropWidthUnit = 1;
   out->trailerBytes = 4;
+  if (p->versionWord) {
+    out->versionRegister = kVersionRegister;
+    out->versionWord = out->fpgaVersion;
+  }
   // The binned readout halves both sides of the size written.
   if (p->sensor.binsByRegister) {
     out->modeRegister = vantrel::ccdboard::reg::kBinning;

@@ -1,8 +1,10 @@
 // ATR3CCD02800KPA (atr3ccd02800kpa): the 1938 x 1460 cooled Sony CCD sensor;
-// colour, 4.54 um pixels. Its camera object is not built yet: its rows refuse
-// the open.
+// colour, 4.54 um pixels, read whole, as 1610 x 1212 or as 1930 x 1092,
+// at two speeds. Its description (atr3ccd02800_sensor.h) is read by the
+// uncooled CCD board's camera.
 #pragma once
 
+#include "models/group20/atr3ccd02800_sensor.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::atr3ccd02800kpa {
@@ -16,7 +18,7 @@ inline constexpr Model kEntry = Model(u"ATR3CCD02800KPA", "atr3ccd02800kpa")
     .Flags(f::kVariant1 | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw14 | f::kFan | f::kTecOnOff
         | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kRaw8).Speed(1, 1).Resolutions(kRes1938x1460)
     .Fan(4).IoLines(4).PixelSize(4.54f).PixelFormat(3).Mosaic(kRGGB).Curve().Tec(true, 106).Colour(kColour)
-    .MaxGain(4700).Exposure(60, 3600000000u, 100000).Factory(NoCameraObjectYet);
+    .MaxGain(4700).Exposure(60, 3600000000u, 100000).Factory(UncooledCcdBoardFactory<atr3ccd02800::kSensorKpa>);
 // clang-format on
 
 }  // namespace vantrel::group20::atr3ccd02800kpa

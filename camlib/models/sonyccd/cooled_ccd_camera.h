@@ -130,14 +130,16 @@ class CooledCcdBoardCamera : public CSonyCcd, public PlUsb<CooledCcdBoardCamera>
   // that tells the board them and the sensor's size: its 12 words into
   // `table`, the count returned.
   static constexpr uint32_t kFrameWords = 12;
-  uint32_t StoreFrame(uint32_t* table) {
+  uint32_t StoreFrame(uint32_t* table) { return StoreFrame(table, d_.frameOffset, d_.frame, d_.width, d_.height); }
+  // The same for a resolution's own frame and size.
+  uint32_t StoreFrame(uint32_t* table, uint32_t frameOffset, uint32_t frame, uint32_t width, uint32_t height) {
     lineOffset_ = d_.lineOffset;
     lineBase_ = d_.lineBase;
-    frameOffset_ = d_.frameOffset;
-    frame_ = d_.frame;
+    frameOffset_ = frameOffset;
+    frame_ = frame;
     const uint32_t rows[kFrameWords] = {ccdboard::reg::kLineOffset,  lineOffset_,  ccdboard::reg::kLine,   lineBase_,
                                         ccdboard::reg::kFrameOffset, frameOffset_, sonyccdreg::kFrame,     frame_,
-                                        ccdboard::reg::kWidth,       d_.width,     ccdboard::reg::kHeight, d_.height};
+                                        ccdboard::reg::kWidth,       width,        ccdboard::reg::kHeight, height};
     std::copy(rows, rows + kFrameWords, table);
     return kFrameWords;
   }

@@ -152,6 +152,12 @@ uint32_t SonyCcdExposureLines(uint32_t micros, double clockMHz, uint32_t line) {
   return counted ? counted : 1;
 }
 
+uint32_t SonyCcdExposureLinesWhole(uint32_t micros, uint32_t clockMHz, uint32_t line) {
+  if (line == 0) return 1;
+  const uint64_t lines = (uint64_t{micros} * clockMHz + line / 2) / line;
+  return lines == 0 || lines >> 32 ? 1 : static_cast<uint32_t>(lines);
+}
+
 HRESULT WriteSonyCcdExposure(CSonyCcd& cam, uint32_t lines, uint32_t frame) {
   const bool inFrame = lines < frame;
   cam.bWriteFPGA32(sonyccdreg::kShutter, (inFrame ? frame - lines : 1u) << sonyccdreg::kShutterShift);
@@ -159,10 +165,9 @@ HRESULT WriteSonyCcdExposure(CSonyCcd& cam, uint32_t lines, uint32_t frame) {
 }
 
 uint16_t SonyCcdGainCode(uint16_t percent, double k) {
-  // The camera object keeps the gain within its limits; 0 would have no
-  // logarithm.
-  const double g = percent ? percent : 1;
-  const double code = (20.0 * std::log10(g * k) - 5.75) / 0.0358;
+  // 0 % has no logarithm: its code, minus infinity, keeps no low bits.
+  if (percent == 0) return 0;
+  const double code = (20.0 * std::log10(percent * k) - 5.75) / 0.0358;
   return static_cast<uint16_t>(static_cast<int32_t>(code));
 }
 

@@ -84,13 +84,17 @@ HRESULT OpenSonyCcd(CSonyCcd& cam, uint16_t id, uint32_t pauseMs = 30, bool paus
 // of a line of `line` clocks of `clockMHz`: t x clock / line + 0.5, 2^32 or
 // more counting as 0, at least 1.
 uint32_t SonyCcdExposureLines(uint32_t micros, double clockMHz, uint32_t line);
+// The same on a board that counts a whole-number clock: (t x clock +
+// line / 2) / line in 64 bits, a line of 0 or 2^32 or more lines counting
+// as 1, at least 1.
+uint32_t SonyCcdExposureLinesWhole(uint32_t micros, uint32_t clockMHz, uint32_t line);
 // The exposure in a frame of `frame` lines: the shutter register 0x0075
 // (frame - lines) << 14 (1 << 14 once the exposure outlasts the frame; that
 // write's result is not kept), then the frame register 0x4000 (the frame, or
 // lines + 1 when longer), whose result is returned.
 HRESULT WriteSonyCcdExposure(CSonyCcd& cam, uint32_t lines, uint32_t frame);
 // The gain code of `percent` on a front end of factor k:
-// trunc((20 log10(g x k) - 5.75) / 0.0358).
+// trunc((20 log10(g x k) - 5.75) / 0.0358); 0 % (no logarithm) is code 0.
 uint16_t SonyCcdGainCode(uint16_t percent, double k);
 // The switch to the stored trigger mode: video runs the sensor freely, a
 // software trigger stops it and selects the host (0x2500 = 1), an external

@@ -2,10 +2,12 @@
 // (uncooled_ccd_board.h): the cooled camera's exposure, gain, trigger,
 // sample width, link, timing and frame read, with the uncooled board's open
 // (the board read at once, 30 ms after each miss), no temperature, the
-// family's version, its trigger modes without a trigger source, its two
-// forms of start and its stop; the cooled 1376 cameras of the same start
-// add the cooled camera's temperature, trigger source and version.
-// Compiled once; a model is its description.
+// family's version, its trigger modes without a trigger source, its forms
+// of start and its stop; the cooled cameras of the same starts add the
+// cooled camera's temperature, trigger source and version, and those with a
+// readout per resolution their own speed and, where the board's logic
+// version says so, a whole-number pixel clock. Compiled once; a model is
+// its description.
 #include "models/sonyccd/uncooled_ccd_board.h"
 
 #include "models/sonyccd/cooled_ccd_camera.h"
@@ -34,7 +36,14 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
     return OpenSonyCcd(*this, cb::kBoardId, kPollPauseMs);
   }
 
+  // A board of the whole-number clock counts its lines in whole numbers.
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    if (!WholeClock()) return CooledCcdBoardCamera::SetExpoTime(micros);
+    return WriteSonyCcdExposure(*this, SonyCcdExposureLinesWhole(micros, u_.modes->wholeClockMHz, line_), frame_);
+  }
+
   HRESULT SetSpeed(uint16_t speed) override {  // 16
+    if (u_.modes) return SetSpeedByMode(speed);
     if (u_.speedOuterPair) return SetSpeedOuterPair(speed);
     if (!u_.speedRows20) return CooledCcdBoardCamera::SetSpeed(speed);
     const uint32_t b = CooledCcdBoardStretch(d_, speed, UsbThree(), IsHighBitDepth());
@@ -88,6 +97,7 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
 
   HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
     if (u_.start == UncooledCcdStart::kAnswerTable) return StartByAnswerTable();
+    if (u_.start == UncooledCcdStart::kModeTable) return StartByMode(res);
     return u_.start == UncooledCcdStart::kClockWord ? StartByClockWord() : StartWithTiming(res);
   }
 
@@ -126,6 +136,10 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
   HRESULT FrameAndRun() {
     uint32_t frameTable[kFrameWords];
     bWriteFPGA32Table(frameTable, StoreFrame(frameTable));
+    return Run();
+  }
+
+  HRESULT Run() {
     PlBase::SetSpeed(speed, true);
     SetExpoTime(10000);
     HRESULT hr = Trigger(0xFFFF);
@@ -147,6 +161,61 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
     const ccdboard::Rows& table = u_.answerTables[answer == S_FALSE ? 1 : 0];
     bWriteFPGA32Table(table.rows, table.count);
     return FrameAndRun();
+  }
+
+  bool WholeClock() const { return u_.modes && u_.modes->wholeClockMHz && version_ == u_.modes->wholeClockVersion; }
+
+  // The sensor selected (the limit counted from before the selection), the
+  // logic version where it picks the clock, the reset, clock word and
+  // sample width, then the resolution's readout and frame.
+  HRESULT StartByMode(uint32_t res) {
+    const uint32_t start = host::TickCountMs();
+    HRESULT hr = bWriteFPGA32(d_.sensorIdRegister, d_.sensorId);
+    if (hr < 0) return hr;
+    if ((hr = SelectSensor(start)) < 0) return hr;
+    if (u_.modes->wholeClockMHz) bReadFPGA32(sonyccdreg::kFpgaVersion, &version_);  // kept as it was when unread
+    bWriteFPGA32(cb::reg::kReset, cb::kResetValue);
+    bWriteFPGA32(kClockWordRegister, u_.clockWords[0]);
+    bWriteFPGA32(cb::reg::kHighBitDepth, IsHighBitDepth() ? 1 : 0);
+    WriteMode(res);
+    return Run();
+  }
+
+  // A resolution without a readout writes nothing and keeps the frame.
+  void WriteMode(uint32_t res) {
+    if (res >= u_.modes->count) return;
+    const CcdReadoutMode& m = u_.modes->modes[res];
+    bWriteFPGA32Table(m.timing.rows, m.timing.count);
+    if (m.slowLinkRegister && !UsbThree()) bWriteFPGA32(m.slowLinkRegister, m.slowLinkValue);
+    uint32_t frameTable[kFrameWords];
+    bWriteFPGA32Table(frameTable, StoreFrame(frameTable, m.firstLine, m.frame, m.width, m.height));
+  }
+
+  // The speed's copies of the resolution's frame as lone unchecked writes,
+  // then the line's rows as one table, whose result is the speed's.
+  HRESULT SetSpeedByMode(uint16_t speed) {
+    const CcdReadoutModes& modes = *u_.modes;
+    const uint32_t level = modes.upperSpeedsAsOne && speed > 1 ? 1 : speed;
+    const uint32_t b = CooledCcdBoardStretch(d_, level, UsbThree(), IsHighBitDepth());
+    line_ = b + lineBase_;
+    const uint32_t res = resolution;
+    if (res < modes.count || modes.copiesPastModes) {
+      const CcdReadoutMode& m = modes.modes[std::min(res, modes.count - 1)];
+      bWriteFPGA32(cb::reg::kSpeedOffset, d_.lineOffset + b);
+      bWriteFPGA32(cb::reg::kSpeedLine, d_.lineBase + b);
+      bWriteFPGA32(cb::reg::kSpeedFrameOffset, m.firstLine);
+      bWriteFPGA32(cb::reg::kSpeedFrame, m.frame);
+    }
+    uint32_t table[32];
+    uint32_t n = SonyCcdLineRows(table, b + lineOffset_, line_, b, {d_.a0, d_.c0, d_.d0});
+    if (modes.fourD) {
+      const uint32_t d = table[n - 1];
+      for (uint32_t reg : {0x0532u, 0x055Au}) {
+        table[n++] = reg;
+        table[n++] = d;
+      }
+    }
+    return bWriteFPGA32Table(table, n);
   }
 
   // The cooled boards' speed rows, their last two (D) replaced by the outer
@@ -211,6 +280,7 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
   }
 
   const UncooledCcdBoardDesc& u_;
+  uint32_t version_ = 0;  // the logic version of the last start, where it picks the clock
   uint32_t frequency_[pulseout::kOutputs] = {pulseout::kFirstHz, pulseout::kFirstHz};
   uint32_t duty_[pulseout::kOutputs] = {pulseout::kFirstDuty, pulseout::kFirstDuty};
 };

@@ -2,8 +2,9 @@
 // registers of the cooled cameras (cooled_ccd_board.h): the same timing,
 // gain, sensor selection and link set-up, read by a camera that reads no
 // temperature, answers the board's version only when the board keeps one,
-// and starts its sensor in one of two forms; the cooled cameras of the 1376
-// sensor's start (`cooled`) share it. The family camera
+// and starts its sensor in one of several forms; cooled cameras of the same
+// starts (`cooled`) share it, among them those that program a readout per
+// resolution (`modes`). The family camera
 // (UncooledCcdBoardCamera, sonyccd/uncooled_ccd_board.cpp, compiled once)
 // reads it.
 #pragma once
@@ -29,6 +30,38 @@ enum class UncooledCcdStart : uint8_t {
   // the start when it fails, then the timing table of the sensor's answer
   // (`answerTables`), the frame, and the run of `board.runMs`.
   kAnswerTable,
+  // The sensors with a readout program per resolution (`modes`): the reset,
+  // the clock word and the sample width, unchecked, then the resolution's
+  // readout and frame, and the run of `board.runMs`.
+  kModeTable,
+};
+
+// A resolution's readout on the sensors that program each one: its timing
+// rows (a failed row ends them, not the start), a row written after them on
+// a USB 2.0 row only (register 0: none), and its frame.
+struct CcdReadoutMode {
+  ccdboard::Rows timing;
+  uint16_t slowLinkRegister;
+  uint32_t slowLinkValue;
+  uint32_t firstLine, frame;  // lines
+  uint32_t width, height;
+};
+
+struct CcdReadoutModes {
+  const CcdReadoutMode* modes;  // by resolution index
+  uint32_t count;
+  // The speed's packed position D goes to 0x0532 and 0x055A too.
+  bool fourD;
+  // The speed's copies of the frame (0x1800 to 0x2200) are written at any
+  // resolution, past the table with its last mode's frame; else only at a
+  // resolution of the table.
+  bool copiesPastModes;
+  // Speeds above 1 count as speed 1 (else they stretch the line by nothing).
+  bool upperSpeedsAsOne;
+  // The logic version (0xFFF0, read at every start) at which the board
+  // counts a whole-number pixel clock of `wholeClockMHz` (0: the version is
+  // not read and the clock is the board's).
+  uint32_t wholeClockVersion, wholeClockMHz;
 };
 
 struct UncooledCcdBoardDesc {
@@ -51,9 +84,9 @@ struct UncooledCcdBoardDesc {
   // = (b << 13) + `e0`, no 0x003A) in place of the cooled boards' 18.
   bool speedRows20;
   uint32_t e0;
-  // The cooled cameras of the 1376 sensor start the same way (kClockWord)
-  // but read the sensor's temperature, choose the trigger source, take the
-  // board's version as read and know the sensor's first answer alone.
+  // Cooled cameras start the same ways but read the sensor's temperature,
+  // choose the trigger source, take the board's version as read and (the
+  // 1376 sensor's, kClockWord) know the sensor's first answer alone.
   bool cooled = false;
   // ATR3CCD01430KMA's two pulse-width-modulated outputs (I/O codes 25 to
   // 28); the camera then answers every I/O control itself.
@@ -63,6 +96,9 @@ struct UncooledCcdBoardDesc {
   // The speed's form of ATR3CCD01400KMA: the cooled boards' 18 rows with
   // 0x054F = A and 0x0550 = C in place of the two D rows.
   bool speedOuterPair = false;
+  // kModeTable: the readouts by resolution; the speed then writes the
+  // copies of the resolution's frame alone and the line's rows as a table.
+  const CcdReadoutModes* modes = nullptr;
 };
 
 namespace pulseout {
