@@ -311,7 +311,8 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
     case 0x27:
       return I2cRead(d, q, transferred);
     case 0x22:
-      if (!q.in && q.length == 0 && q.value == 1 && d.config.bitDepthRequest == q.code) d.wideByRequest = q.index != 0;
+      if (!q.in && q.length == 0 && (q.value == 1 || d.config.bitDepthAnyRun) && d.config.bitDepthRequest == q.code)
+        d.wideByRequest = q.index != 0;
       if (!q.in && q.length == 0 && d.config.runFlagRequest == q.code) {
         d.paused = q.value == 0;
         d.changed.notify_all();

@@ -194,7 +194,14 @@
 #include "models/group19/u3cmos16270kpa.h"
 #include "models/group19/u3cmos16270kpb.h"
 #include "models/group19/u3cmos16300kma.h"
+#include "models/group20/gpcmos01200kma.h"
+#include "models/group20/gpcmos01200kmb.h"
+#include "models/group20/gpcmos01200kmc.h"
+#include "models/group20/gpcmos01200kmd.h"
 #include "models/group20/gpcmos01200kpa.h"
+#include "models/group20/gpcmos01200kpb.h"
+#include "models/group20/gpcmos01200kpc.h"
+#include "models/group20/gpcmos01200kpd.h"
 #include "models/group20/gpcmos02300kma.h"
 #include "models/group20/gpcmos02300kpa.h"
 #include "models/group20/gpcmos02300kpb.h"
@@ -326,6 +333,15 @@ class ModelProfile {
   constexpr ModelProfile WideSamplesByRequest(uint8_t request) const {
     return With([&](VsimConfig& c) {
       c.bitDepthRequest = request;
+      c.bytesPerPixel = 1;
+    });
+  }
+  // The same, the request's value a run flag: its index sets the width
+  // whatever the value.
+  constexpr ModelProfile WideSamplesByRequestIndex(uint8_t request) const {
+    return With([&](VsimConfig& c) {
+      c.bitDepthRequest = request;
+      c.bitDepthAnyRun = 1;
       c.bytesPerPixel = 1;
     });
   }
@@ -1104,6 +1120,7 @@ class ModelProfile {
     out->bitDepthMask = c.bitDepthMask;
     if (c.bitDepthRegister) out->bytesPerPixel = 1;
     out->bitDepthRequest = c.bitDepthRequest;
+    out->bitDepthAnyRun = c.bitDepthAnyRun;
     out->triggerRegister = c.triggerRegister;
     out->strobeMode = c.strobeMode;
     out->ioClockKHz = c.ioClockKHz;
@@ -1974,7 +1991,9 @@ constexpr uint16_t k7680Modes[4][2] = {{7680, 6144}, {3840, 3072}, {0, 0}, {0, 0
 // CMOS boards: board registers by request 0x0D, the sensor's by 0x0B, its
 // identifier read with the 3-byte form of request 0x0A, frames on endpoint 2,
 // 8-bit samples, the crop at 0x8200 (units of 4) and 0x8400.
-constexpr ModelProfile CmosBoard(uint16_t product) { return ModelProfile(product).Endpoint(2).Crop(0x8200, 0x8400, 4); }
+constexpr ModelProfile CmosBoard(uint16_t product, uint16_t second = 0) {
+  return ModelProfile(product, second).Endpoint(2).Crop(0x8200, 0x8400, 4);
+}
 
 // A model on the frame-counting CMOS boards, from its description and
 // catalogue entry: the chip in FPGA register 0xFFFF, version word 0x101,
@@ -2316,12 +2335,16 @@ constexpr ModelProfile Ccd2688(uint16_t product) {
       .PauseHoldsFrames().Cooled(Cooling::kIoBoard);
 }
 
-// A camera of the 0x2402 sensor (common/sensor_2402.h), from its entry.
+// GPCMOS03100KPA's frame sizes by its sensor's column increment.
+constexpr uint16_t kGpcmos03100Modes[4][2] = {{0, 0}, {2048, 1536}, {0, 0}, {1024, 768}};
+
+// A camera of the 0x2402 sensor (common/sensor_2402.h), from its entry
+// (both of its products where it has two).
 template <const vantrel::modelrows::Model& kEntry>
 constexpr ModelProfile Sensor2402Board() {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
   constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
-  return CmosBoard(kRow.pid[0])
+  return CmosBoard(kRow.pid[0], kRow.pid[1])
       .Chip(VSIM_CHIP_SENSOR, 0x3000, vantrel::sensor2402::kChipId)
       .SensorReadHighFirst()
       .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono,
@@ -4422,6 +4445,18 @@ constexpr ModelProfile kProfiles[] = {
         .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x5704).Geometry2630(),
     ModelProfile(0x1392, 0x1393).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
         .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x5704).Geometry2630(),
+    // GPCMOS01200KMA to GPCMOS01200KPD: the 0x2402 sensor's board whose stream request carries a
+    // run flag in its value, the sample width in its index.
+    Sensor2402Board<vantrel::group20::gpcmos01200kma::kEntry>().WideSamplesByRequestIndex(0x22),
+    Sensor2402Board<vantrel::group20::gpcmos01200kmb::kEntry>().WideSamplesByRequestIndex(0x22),
+    Sensor2402Board<vantrel::group20::gpcmos01200kmc::kEntry>().WideSamplesByRequestIndex(0x22),
+    Sensor2402Board<vantrel::group20::gpcmos01200kmd::kEntry>().WideSamplesByRequestIndex(0x22),
+    Sensor2402Board<vantrel::group20::gpcmos01200kpb::kEntry>().WideSamplesByRequestIndex(0x22),
+    Sensor2402Board<vantrel::group20::gpcmos01200kpc::kEntry>().WideSamplesByRequestIndex(0x22),
+    Sensor2402Board<vantrel::group20::gpcmos01200kpd::kEntry>().WideSamplesByRequestIndex(0x22),
+    // GPCMOS03100KPA: a CMOS board that carries the colour 2048 x 1536 8-bit sensor's frames, whole
+    // or binned by the sensor's column increment 0x30A2 (1 whole, 3 binned); no chip read.
+    CmosBoard(0xB310).Sensor(2048, 1536, false, 8).Modes(0x30A2, kGpcmos03100Modes),
     // Group 19. ATR3CMOS61040KPB and ATR3CMOS61040KMC on the first board revision: chip 0x1291 in
     // board register 0xFFFF, the 9568 x 6380 sensor behind the bridge, the 68-byte trailer of 180 MHz,
     // the crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz in 0x8000 and the frame in

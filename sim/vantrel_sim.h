@@ -125,6 +125,10 @@ typedef struct VsimConfig {
      with value 1 sets 16-bit samples when its index is non-zero, 8-bit ones
      when it is 0 (0 = no such request). */
   uint8_t bitDepthRequest;
+  /* With bitDepthRequest: its value is the stream's run flag, and every
+     OUT of it without data sets the sample width by its index, whatever
+     the value. */
+  uint8_t bitDepthAnyRun;
   /* The board's I/O unit, laid out as the I/O-line boards have it (source
      0xEC01, burst count 0xEC03, software pulse 0xEC0A, mixed trigger 0xEC29,
      output modes 0xEC19 to 0xEC1B, strobe delay 0xEC1C/0xEC1D or

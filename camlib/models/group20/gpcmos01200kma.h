@@ -1,11 +1,21 @@
 // GPCMOS01200KMA (gpcmos01200kma): the 1280 x 960 CMOS sensor with a guide
-// port, on USB 2.0; monochrome, 3.75 um pixels. Its camera object is not built
-// yet: its row refuses the open.
+// port, on USB 2.0; monochrome, 3.75 um pixels. The first revision of the cameras of the
+// sensor that answers 0x2402 (sensor_2402_revisions.h): the sensor's long
+// start-up program, the gain's analogue stage alone. Its sequencer's words
+// are known only in part, so it runs against the simulator only.
 #pragma once
 
 #include "models/group20/model_names.h"
+#include "models/group20/sensor_2402_revisions.h"
 
 namespace vantrel::group20::gpcmos01200kma {
+
+// Revision, digital gain, depth control, stopped after the reset, short
+// pauses, start-up program.
+// clang-format off
+inline constexpr Sensor2402Camera kCamera = {
+    Revision2402::kFirst, false, true, true, false, Rows(sensor2402rev::kSequencerRows)};
+// clang-format on
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 960, 19, 1, 1}, {640, 480, 30, 2, 1}};
 
@@ -14,7 +24,8 @@ inline constexpr Model kEntry = Model(u"GPCMOS01200KMA", "gpcmos01200kma")
     .Usb(0xB121)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kBlackLevel | f::kRaw8).Speed(4, 4)
     .Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kMono).BlackLevel(1).MaxGain(1000)
-    .Exposure(180, 800000000, 85000).TriggerTimeout(102, 12000, 20000).Factory(NoCameraObjectYet);
+    .Exposure(180, 800000000, 85000).TriggerTimeout(102, 12000, 20000)
+    .Factory(Sensor2402RevisionFactory<kCamera>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group20::gpcmos01200kma

@@ -1,11 +1,20 @@
 // GPCMOS01200KMA (gpcmos01200kmb): the 1280 x 960 CMOS sensor with a guide
-// port, on USB 2.0; monochrome, 3.75 um pixels. Its camera object is not built
-// yet: its row refuses the open.
+// port, on USB 2.0; monochrome, 3.75 um pixels. GPCMOS01200KMA's third revision
+// (sensor_2402_revisions.h), with the trigger. Its sequencer's words are
+// known only in part, so it runs against the simulator only.
 #pragma once
 
 #include "models/group20/model_names.h"
+#include "models/group20/sensor_2402_revisions.h"
 
 namespace vantrel::group20::gpcmos01200kmb {
+
+// Revision, digital gain, depth control, stopped after the reset, short
+// pauses, start-up program.
+// clang-format off
+inline constexpr Sensor2402Camera kCamera = {
+    Revision2402::kThird, false, true, true, false, Rows(sensor2402rev::kSequencerRows)};
+// clang-format on
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"GPCMOS01200KMA", "gpcmos01200kmb")
@@ -13,7 +22,7 @@ inline constexpr Model kEntry = Model(u"GPCMOS01200KMA", "gpcmos01200kmb")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle
         | f::kBlackLevel | f::kRaw8).Speed(4, 4).Resolutions(kRes1280x960At18).PixelSize(3.75f).Mosaic(kMono)
     .BlackLevel(1).MaxGain(1000).Exposure(180, 800000000, 85000).TriggerTimeout(102, 12000, 20000)
-    .Factory(NoCameraObjectYet);
+    .Factory(Sensor2402RevisionFactory<kCamera>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group20::gpcmos01200kmb

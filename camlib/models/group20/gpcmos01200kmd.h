@@ -1,11 +1,20 @@
 // GPCMOS01200KMC (gpcmos01200kmd): the 1280 x 960 CMOS sensor with a guide
-// port, on USB 2.0; monochrome, 3.75 um pixels. Its camera object is not built
-// yet: its row refuses the open.
+// port, on USB 2.0; monochrome, 3.75 um pixels. GPCMOS01200KMC's third revision
+// (sensor_2402_revisions.h), with the trigger and shorter pauses; both of
+// its products open the same camera.
 #pragma once
 
 #include "models/group20/model_names.h"
+#include "models/group20/sensor_2402_revisions.h"
 
 namespace vantrel::group20::gpcmos01200kmd {
+
+// Revision, digital gain, depth control, stopped after the reset, short
+// pauses, start-up program.
+// clang-format off
+inline constexpr Sensor2402Camera kCamera = {
+    Revision2402::kThird, true, true, false, true, Rows(sensor2402rev::kTenRows)};
+// clang-format on
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"GPCMOS01200KMC", "gpcmos01200kmd")
@@ -13,7 +22,7 @@ inline constexpr Model kEntry = Model(u"GPCMOS01200KMC", "gpcmos01200kmd")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle
         | f::kBlackLevel | f::kRaw8).Speed(4, 4).Resolutions(kRes1280x960At18).PixelSize(3.75f).Mosaic(kMono)
     .BlackLevel(1).MaxGain(1000).Exposure(180, 800000000, 85000).TriggerTimeout(102, 12000, 20000)
-    .Factory(NoCameraObjectYet);
+    .Factory(Sensor2402RevisionFactory<kCamera>);
 // clang-format on
 
 }  // namespace vantrel::group20::gpcmos01200kmd

@@ -1,18 +1,27 @@
 // GPCMOS01200KPB (gpcmos01200kpc): the 1280 x 960 CMOS sensor with a guide
-// port, on USB 2.0; colour, 3.75 um pixels. Its camera object is not built yet:
-// its row refuses the open.
+// port, on USB 2.0; colour, 3.75 um pixels. GPCMOS01200KPB's second revision
+// (sensor_2402_revisions.h), with wide samples.
 #pragma once
 
 #include "models/group20/model_names.h"
+#include "models/group20/sensor_2402_revisions.h"
 
 namespace vantrel::group20::gpcmos01200kpc {
+
+// Revision, digital gain, depth control, stopped after the reset, short
+// pauses, start-up program.
+// clang-format off
+inline constexpr Sensor2402Camera kCamera = {
+    Revision2402::kSecond, true, true, false, false, Rows(sensor2402rev::kTenRows)};
+// clang-format on
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"GPCMOS01200KPB", "gpcmos01200kpc")
     .Usb(0xB123)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kSt4 | f::kRaw12 | f::kBlackLevel | f::kRaw8).Speed(4, 4)
     .Resolutions(kRes1280x960At18).PixelSize(3.75f).Mosaic(kGBRG).Colour(kNeutral).MaxGain(1000)
-    .Exposure(180, 800000000, 85000).TriggerTimeout(102, 12000, 20000).Factory(NoCameraObjectYet);
+    .Exposure(180, 800000000, 85000).TriggerTimeout(102, 12000, 20000)
+    .Factory(Sensor2402RevisionFactory<kCamera>);
 // clang-format on
 
 }  // namespace vantrel::group20::gpcmos01200kpc
