@@ -94,6 +94,15 @@ const bool kCases = AddCases({
              {"1 s at speed 0",
               {SetSpeed(0), Clear(), ExpoTime(1000000)},
               Join<Row>({Line(12000), Exposure(4000, 4006)})}})}},
+    // Past the catalogue's 2 s the line would pass its 16 bits: at L = 3000
+    // 4,096,000 us is 65,536 lines, 4096 with L = 48,000 after four
+    // halvings, and a fifth would write 96,000 as 30,464 (and 65,536 taken
+    // as a 16-bit count is 0, which would be 6 lines): the line stays at
+    // 48,000 and the count stops at 4095.
+    {kSuite,
+     "ExposurePastSixteenBits",
+     {At(0, {{"4,096,000 us", {ExpoTime(4096000)}, Join<Row>({Line(48000), Exposure(4095, 4101)})},
+             {"60 s", {ExpoTime(60000000)}, Exposure(4095, 4101)}})}},
     // v = g x 16 / 100: 100 % 16, 333 % 53, 500 % 80.
     {kSuite,
      "Gain",

@@ -1,7 +1,7 @@
 // The window rule of UCMOS03100KPF, which UCMOS05100KPD's fourth board
 // shares: corners on 16-pixel steps (the top and left down, the bottom and
-// right up past them), at least 368 x 304 inside the resolution's frame;
-// all zero, the whole frame.
+// right up past them, but not past the frame's edge), at least 368 x 304
+// inside the resolution's frame; all zero, the whole frame.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,11 @@ inline void NormalizeRoiSixteen(RECT* r, int32_t fullWidth, int32_t fullHeight) 
   if (r->left % kStep) r->left -= r->left % kStep;
   if (r->bottom % kStep) r->bottom = (r->bottom / kStep + 1) * kStep;
   if (r->right % kStep) r->right = (r->right / kStep + 1) * kStep;
+  // A frame whose size is not a multiple of the step (1944 rows, 486, 648
+  // columns) would get a window past its last row or column: the edge
+  // rounded up stops at the frame's.
+  if (fullWidth > 0 && r->right > fullWidth) r->right = fullWidth;
+  if (fullHeight > 0 && r->bottom > fullHeight) r->bottom = fullHeight;
   if (r->left == 0 && r->top == 0 && r->right == 0 && r->bottom == 0) {
     *r = {0, 0, fullWidth, fullHeight};
     return;

@@ -6,6 +6,7 @@
 // holds that.
 #include "models/group19/ucmos01200kpd.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "device/pl_base.h"
@@ -57,12 +58,14 @@ Shutter ShutterFor(uint32_t us, uint16_t line) {
   uint64_t lines = (uint64_t{us} * kClocksPerUs + line / 2) / line;
   // The count itself, not its low 16 bits, is held to the fewest lines.
   if (lines > 0xFFFFFFFFu || lines < kFewestLines) return {kFewestLines, kShortestFrame, line};
+  // The line doubles only while it fits its 16 bits; a count still too
+  // long then stops at the most the registers hold.
   uint32_t l = line;
-  while (lines > kMostLines) {
+  while (lines > kMostLines && l * 2 <= 0xFFFF) {
     lines >>= 1;
     l <<= 1;
   }
-  const auto n = static_cast<uint32_t>(lines);
+  const auto n = static_cast<uint32_t>(std::min<uint64_t>(lines, kMostLines));
   return {n, n > kLongestShortFrame ? n + kFrameBeyondExposure : kShortestFrame, l};
 }
 
