@@ -4457,6 +4457,21 @@ constexpr ModelProfile kProfiles[] = {
     // GPCMOS03100KPA: a CMOS board that carries the colour 2048 x 1536 8-bit sensor's frames, whole
     // or binned by the sensor's column increment 0x30A2 (1 whole, 3 binned); no chip read.
     CmosBoard(0xB310).Sensor(2048, 1536, false, 8).Modes(0x30A2, kGpcmos03100Modes),
+    // UCMOS03100KPF: a CMOS board that carries the colour 2048 x 1536 8-bit sensor's frames, the
+    // sensor identified by 9, 0 in its register 0x3016 (request 0x0A), version word 0x0103 in
+    // 0xFEFF, the crop at 0xA200 (units of 4)/0xA400.
+    CmosBoard(0x1345).Chip(VSIM_CHIP_SENSOR, 0x3016, 0x0009).VersionWord(0xFEFF, 0x0103)
+        .Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4),
+    // UCMOS05100KPD: a CMOS board that carries the colour 2592 x 1944 8-bit sensor's frames, the
+    // window in the sensor's columns (4) and rows (3) less one, 1, 2 or 4 a pixel by its read mode
+    // (0x22), no chip read at the open.
+    CmosBoard(0x1187).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),
+    // UCMOS05100KPD's fourth board: a CMOS board that carries the colour 2592 x 1944 8-bit sensor's
+    // frames, chip 0x521A in board register 0xFFFF, the crop at 0xA200 (units of 4)/0xA400.
+    CmosBoard(0x1380).Chip(VSIM_CHIP_FPGA, 0xFFFF, 0x521A).Sensor(2592, 1944, false, 8).Crop(0xA200, 0xA400, 4),
+    // UCMOS01200KPD: a CMOS board that carries the colour 1280 x 960 8-bit sensor's frames, the
+    // output size in the sensor's 0x3208/0x320A pairs, no chip read at the open.
+    CmosBoard(0x11FC).Sensor(1280, 960, false, 8).OutputSize(0x3208, 0x320A),
     // Group 19. ATR3CMOS61040KPB and ATR3CMOS61040KMC on the first board revision: chip 0x1291 in
     // board register 0xFFFF, the 9568 x 6380 sensor behind the bridge, the 68-byte trailer of 180 MHz,
     // the crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz in 0x8000 and the frame in

@@ -963,8 +963,12 @@ const std::vector<ModelCase> kGroup19Models = {
     {"UCMOS16160KPA", 0x1189, 32},
     {"UCMOS03100KPE", 0x1186},
     {"UCMOS03100KPE_R2", 0x1235},
+    {"UCMOS03100KPF", 0x1345},
+    {"UCMOS05100KPD", 0x1187},
     {"UCMOS05100KPD_R2", 0x1236},
     {"UCMOS05100KPD_R3", 0x1346},
+    {"UCMOS05100KPD_R4", 0x1380},
+    {"UCMOS01200KPD", 0x11FC},
     {"UCMOS05100KPE", 0x137B},
 };
 // clang-format on
@@ -1032,6 +1036,7 @@ const std::vector<ModelCase> kStillThenPreviewModels = {
     {"U3CMOS09850KMA", 0x1148}, {"U3CMOS09850KMA_USB2", 0x1149},
     {"U3CMOS18100KPA", 0x1142}, {"U3CMOS18100KPA_USB2", 0x1143},
     {"UCMOS09850KPD", 0x1188}, {"UCMOS16160KPA", 0x1189}, {"UCMOS03100KPE", 0x1186},
+    {"UCMOS03100KPF", 0x1345}, {"UCMOS05100KPD", 0x1187}, {"UCMOS05100KPD_R4", 0x1380},
 };
 // clang-format on
 

@@ -154,6 +154,8 @@ struct Step {
 // CmosFpgaEngine: as CmosFpga, with the sample request's index in `reg`
 // ('K') and the frame engine's steps (request 0x01, the step in `value`) as
 // 'I'.
+// CmosFpgaSonyI2c: as CmosFpga, with the sensor writes of the Sony I2C
+// request (0x26) as 'Y'.
 enum class Reader : uint8_t {
   Sony,
   Board,
@@ -169,6 +171,7 @@ enum class Reader : uint8_t {
   Legacy2630Fpga,
   ListsAndFpga,
   CmosFpgaEngine,
+  CmosFpgaSonyI2c,
 };
 
 // How a check's rows meet the transcript.

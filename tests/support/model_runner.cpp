@@ -376,11 +376,13 @@ std::vector<StampedRow> SonyListWrites(const CmosCamera& cam, bool pairs = false
   return out;
 }
 
-std::vector<StampedRow> CmosFpgaWrites(const CmosCamera& cam, bool engine = false) {
+std::vector<StampedRow> CmosFpgaWrites(const CmosCamera& cam, bool engine = false, bool sonyI2c = false) {
   std::vector<StampedRow> out;
   for (const VsimRecord& r : cam.Records()) {
     if (r.kind == VSIM_RECORD_REGISTER && (r.request == 0x0B || r.request == 0x13))
       out.push_back({{'S', r.index, r.value}, r.timeUs});
+    if (sonyI2c && r.kind == VSIM_RECORD_REGISTER && r.request == 0x26)
+      out.push_back({{'Y', r.index, r.value}, r.timeUs});
     if (r.kind == VSIM_RECORD_REGISTER && r.request == 0x0D) out.push_back({{'F', r.index, r.value}, r.timeUs});
     if (r.kind != VSIM_RECORD_CONTROL) continue;
     if (r.request == 0x0A && (r.requestType & 0x80) != 0) out.push_back({{'Q', r.index, 0}, r.timeUs});
@@ -396,6 +398,7 @@ std::vector<StampedRow> CmosFpgaWrites(const CmosCamera& cam, bool engine = fals
 std::vector<StampedRow> Read(const CmosCamera& cam, Reader reader) {
   if (reader == Reader::CmosFpga) return CmosFpgaWrites(cam);
   if (reader == Reader::CmosFpgaEngine) return CmosFpgaWrites(cam, true);
+  if (reader == Reader::CmosFpgaSonyI2c) return CmosFpgaWrites(cam, false, true);
   if (reader == Reader::SonyLists) return SonyListWrites(cam);
   if (reader == Reader::SonyListsAndPairs) return SonyListWrites(cam, true);
   if (reader == Reader::Legacy2630) return Legacy2630Writes(cam);

@@ -28,6 +28,9 @@ inline constexpr CurvePoint kA[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}, {5, 
 // Table B (UCMOS03100KPE, UCMOS03100KPG and its twin): its first eleven.
 inline constexpr CurvePoint kB[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2},
                                     {6, 4}, {7, 5}, {8, 6}, {9, 8}, {10, 9}};
+// Table C (UCMOS05100KPD's first camera): its first eleven entries.
+inline constexpr CurvePoint kC[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2},
+                                    {6, 4}, {7, 5}, {8, 6}, {9, 7}, {10, 8}};
 // Table D (UCMOS13500KPA, UCMOS00920KPA): its first twenty entries, three
 // along the way, the identity from 224 on.
 inline constexpr CurvePoint kD[] = {{0, 0},  {1, 0},  {2, 0},  {3, 0},  {4, 0},   {5, 0},     {6, 0},    {7, 0},
@@ -36,6 +39,7 @@ inline constexpr CurvePoint kD[] = {{0, 0},  {1, 0},  {2, 0},  {3, 0},  {4, 0}, 
 
 inline constexpr PartialCurve kCurveA = {kA, sizeof kA / sizeof kA[0], 0};
 inline constexpr PartialCurve kCurveB = {kB, sizeof kB / sizeof kB[0], 0};
+inline constexpr PartialCurve kCurveC = {kC, sizeof kC / sizeof kC[0], 0};
 inline constexpr PartialCurve kCurveD = {kD, sizeof kD / sizeof kD[0], 224};
 
 }  // namespace vantrel::cmoscurves

@@ -1,11 +1,19 @@
 // UCMOS03100KPF (ucmos03100kpf): the 2048 x 1536 CMOS sensor on USB 2.0 with a
-// window in hardware and black level; colour, 2.5 um pixels. Its camera object
-// is not built yet: its rows refuse the open.
+// window in hardware and black level; colour, 2.5 um pixels. The board times
+// the frame and line and carries the frame in packets laid out by the window;
+// the sensor holds the window and the shutter. Its start-up table is known
+// only in part, so the camera runs against the simulator alone; the camera is
+// in ucmos03100kpf.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos03100kpf {
+
+ICam* NewUcmos03100kpf(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 10, 1, 1}, {1024, 768, 20, 2, 1}};
 
@@ -14,7 +22,7 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPF", "ucmos03100kpf")
     .Usb(0x1345)
     .Flags(kUsb2Row | f::kRoiHardware | f::kBlackLevel).Speed(2, 2).Resolutions(kResolutions).Stills(2)
     .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kNeutral).MaxGain(5000).Exposure(105, 15000000, 10000)
-    .Factory(NoCameraObjectYet);
+    .Factory(NewUcmos03100kpf).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group19::ucmos03100kpf

@@ -1,0 +1,256 @@
+// UCMOS03100KPF's camera. A class of its own on CCmos: the board times the
+// frame and the line and carries the frame in packets whose layout follows
+// the window, while the sensor (8-bit values behind 16-bit numbers) holds
+// the window and a shutter counted back from the frame's end; two board
+// generations differ in the sensor's start rows, its window's extra rows
+// and the line lengths. No description of the family holds that.
+#include "models/group19/ucmos03100kpf.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "base/trace.h"
+#include "device/pl_base.h"
+#include "host/clock.h"
+#include "models/cmos/cmos.h"
+#include "models/cmos/cmos_board.h"
+#include "models/common/register_program.h"
+#include "models/common/sensor_rules.h"
+#include "models/group19/sixteen_step_roi.h"
+#include "usb/impl_usb.h"
+#include "usb/pl_usb.h"
+
+namespace vantrel::group19::ucmos03100kpf {
+namespace {
+
+using T = ProgramTarget;
+using E = ProgramEnd;
+
+// Sensor registers.
+constexpr uint16_t kHold = 0x3001;  // 1 while the sensor's updates wait
+constexpr uint16_t kStandby = 0x3000, kReset = 0x3003, kSensorId = 0x3016;
+constexpr uint16_t kShutter = 0x301E;  // 17 bits, low byte first
+constexpr uint16_t kGain = 0x3014;     // low byte, then the high one
+constexpr uint16_t kBlackLow = 0x300A, kBlackHigh = 0x300B;
+// Board registers.
+constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000, kLineLength = 0x8000;
+constexpr uint16_t kNotRealtime = 0xB600, kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
+constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropDelay = 0xA800;
+constexpr uint16_t kReadoutMode = 0x2000, kVersion = 0xFEFF;
+constexpr uint16_t kSampleRequest = 0x22;
+
+// Boards from this version on read 10 rows more and run their own clocks.
+constexpr uint16_t kNewerBoard = 0x0103;
+constexpr double kClockMHz = 27.0;
+constexpr uint32_t kFrameBeyondWindow = 145, kShortestShutter = 10;
+constexpr uint32_t kStartLine = 1000;
+
+// The sensor answers 9, 0 in its register 0x3016; up to 30 reads 30 ms
+// apart, after which the start goes on regardless.
+constexpr IdPoll kSensorPoll = {0x0900, 30, 0, 0, 30};
+
+constexpr RegRow kNewerBoardRows[] = {{0x3061, 0xB1}, {0x3062, 0}, {0x316C, 0x2C}, {0x316D, 0x09}, {0x3170, 0x60},
+                                      {0x3171, 0x18}, {0x3516, 0}, {0x3517, 0x1B}, Pause(10)};
+constexpr RegRow kOlderBoardRows[] = {{0x3061, 0x31}, {0x3062, 0},    {0x306C, 0x2C}, {0x306D, 0x09},
+                                      {0x3170, 0x60}, {0x3171, 0x1A}, {0x3516, 0},    {0x3517, 0x1B}};
+// The common table: 82 rows, its first six and last three known here; the
+// rest are not sent.
+constexpr RegRow kCommon[] = {{0x3012, 0x0E}, {0x3013, 0x01}, {kSensorId, 0x09}, {0x3017, 0},    {0x301D, 0},
+                              {0x3048, 0x2D}, Unknown(73),    {0x333D, 0x03},    {0x3427, 0x10}, {0x3004, 0x10}};
+static_assert(ProgramRows(kCommon) == 82);
+constexpr RegRow kReadout[] = {{kStandby, 1}, {0x3005, 2}, {0x3006, 0}, {0x3007, 0x40},
+                               {0x3008, 1},   {0x3009, 2}, {0x3010, 1}};
+constexpr RegRow kModeTable[] = {
+    {0x3007, 0x40}, {0x3130, 0x4D}, {0x31EB, 0x44}, {0x351C, 0x10}, {0x351D, 0x06}, {0x3540, 0x03}, {0x3541, 0x08},
+    {0x3524, 0x6F}, {0x3525, 0},    {0x3528, 0x57}, {0x3529, 0},    {0x352A, 0x2F}, {0x352B, 0},    {0x352C, 0x2F},
+    {0x352D, 0},    {0x352E, 0x2F}, {0x352F, 0},    {0x3530, 0xBF}, {0x3531, 0},    {0x3532, 0x2F}, {0x3533, 0},
+    {0x3536, 0x27}, {0x3537, 0},    {0x3580, 0x0F}, {0x3581, 0},    {0x3586, 0x37}, {0x3587, 0}};
+constexpr RegRow kNewerStream[] = {{kStandby, 0}, Pause(25), {0x3044, 0xE5}, Pause(20), {0x3044, 0xA5}};
+constexpr RegRow kOlderStream[] = {{0x3044, 2}, {0x3504, 0x0C}, {0x3505, 0x0C}, {0x350B, 1}, {kStandby, 0}};
+
+// Line lengths by speed (0, 1, 2 and above) at resolutions 0 and 1, on the
+// older boards and the newer; other resolutions take kOtherLine.
+constexpr uint16_t kLines[2][3][2] = {{{5220, 2200}, {2760, 1100}, {1380, 550}},
+                                      {{5220, 2136}, {2672, 1068}, {1336, 544}}};
+constexpr uint16_t kOtherLine = 3480;
+
+// The shutter (sensor) and frame (board) of an exposure of `lines` in a
+// frame of `period` lines.
+struct Shutter {
+  uint32_t shutter, frame;
+};
+Shutter ShutterFor(uint64_t lines, uint32_t period) {
+  if (lines + kShortestShutter < period) return {static_cast<uint32_t>(period - lines), period};
+  if (lines >= 0xFFFFFFF5u) return {kShortestShutter, 0xFFFFFFFFu};
+  return {kShortestShutter, static_cast<uint32_t>(lines + kShortestShutter)};
+}
+
+class Camera : public CCmos, public PlUsb<Camera> {
+ public:
+  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
+
+  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
+
+  HRESULT OpenUSB() override {
+    const HRESULT hr = bOpenUSB(false, false);
+    if (hr < 0) return hr;
+    return bReadFPGA(kVersion, &version_);
+  }
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+    if (version) *version = version_;
+    return S_OK;
+  }
+  HRESULT SetRealtime(bool on) override { return bWriteFPGA(kNotRealtime, on ? 0 : 1); }  // 50
+  // The frame memory's flush through the board's write request.
+  HRESULT DdrFlush() override { return FlushFrameMemory(); }  // 49
+
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    uint64_t lines = lineLength_ ? static_cast<uint64_t>(time * kClockMHz / lineLength_ + 0.5) : 0;
+    if (lines > 0xFFFFFFFFu) lines = 0;
+    if (lines < 1) lines = 1;
+    const uint32_t period = (Pl().resolution == 1 ? 2u * height_ : height_) + kFrameBeyondWindow;
+    const Shutter s = ShutterFor(lines, period);
+    bWriteSensor(kHold, 1);
+    bWriteFPGA(kFrameHigh, static_cast<uint16_t>(s.frame >> 16));
+    bWriteFPGA(kFrameLow, static_cast<uint16_t>(s.frame & 0xFFFF));
+    const RegRow rows[] = {{kShutter, static_cast<uint16_t>(s.shutter & 0xFF)},
+                           {kShutter + 1, static_cast<uint16_t>((s.shutter >> 8) & 0xFF)},
+                           {kShutter + 2, static_cast<uint16_t>((s.shutter >> 16) & 1)},
+                           {kHold, 0}};
+    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+  }
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const auto v = static_cast<uint16_t>(static_cast<int32_t>(std::log10(gain * 0.01) * 200));
+    const RegRow rows[] = {
+        {kHold, 1}, {kGain, static_cast<uint16_t>(v & 0xFF)}, {kGain + 1, static_cast<uint16_t>(v >> 8)}, {kHold, 0}};
+    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+  }
+
+  // The packet layout of the window, then the speed's line length.
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    const uint32_t n = uint32_t{width_} / 8 * height_;
+    const RegRow layout[] = {{kNotRealtime, static_cast<uint16_t>(Pl().realtime ? 0 : 1)},
+                             {kPacketTail, static_cast<uint16_t>(n & 0x1F)},
+                             {kPackets, static_cast<uint16_t>((n >> 5) & 0xFFFF)},
+                             {kPacketsHigh, static_cast<uint16_t>(n >> 21)}};
+    RunProgram(*this, Program(T::kBoard, E::kEach, layout));
+    const uint32_t res = Pl().resolution;
+    lineLength_ = res < 2 ? kLines[Newer() ? 1 : 0][level < 2 ? level : 2][res] : kOtherLine;
+    return bWriteFPGA(kLineLength, static_cast<uint16_t>(lineLength_));
+  }
+  using PlUsb<Camera>::SetSpeed;
+
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    const auto u = static_cast<uint16_t>(level * 16u);
+    bWriteSonyI2C(kBlackLow, u & 0xFF);
+    return bWriteSonyI2C(kBlackHigh, (u >> 8) & 3);
+  }
+
+  // Corners on 16-pixel steps, at least 368 x 304; all zero, the whole frame.
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    if (!rect) return S_OK;
+    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
+    NormalizeRoiSixteen(rect, row ? row->width : 0, row ? row->height : 0);
+    return S_OK;
+  }
+
+  // 156: the rectangle (all zero: the resolution's whole frame) as the window.
+  HRESULT WriteRoi(const RECT* rect) override {
+    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
+    return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+                     static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+  }
+
+  HRESULT SensorInit(uint32_t) override {
+    PollSensorId(*this, kSensorId, kSensorPoll);
+    bWriteSensor(kReset, 1);
+    host::SleepMs(10);
+    HRESULT hr = Newer() ? RunProgram(*this, Program(T::kSensor, E::kStops, kNewerBoardRows))
+                         : RunProgram(*this, Program(T::kSensor, E::kStops, kOlderBoardRows));
+    if (hr < 0 || (hr = RunProgram(*this, Program(T::kSensor, E::kStops, kCommon))) < 0) return hr;
+    VenReq({kOut, kSampleRequest, 1, 0}, nullptr, 0, nullptr, true);
+    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, kReadout))) < 0) return hr;
+    DdrFlush();
+    WriteModeTable();
+    hr = Newer() ? RunProgram(*this, Program(T::kSensor, E::kStops, kNewerStream))
+                 : RunProgram(*this, Program(T::kSensor, E::kStops, kOlderStream));
+    if (hr < 0) return hr;
+    return OpenStreamGate(*this);
+  }
+
+  HRESULT Standby() override {
+    RunProgram(*this, kGateClosed);
+    bWriteSensor(kReset, 1);
+    host::SleepMs(10);
+    return S_OK;
+  }
+
+  // The mode table written again for the still's resolution, and for the
+  // preview's on the way back; nothing checked.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
+    Pl().resolution = still_.Target(Pl().resolution, res, entering);
+    RunProgram(*this, kGateClosed);
+    DdrFlush();
+    host::SleepMs(10);
+    WriteModeTable();
+    OpenStreamGate(*this);
+    host::SleepMs(200);
+    return S_OK;
+  }
+
+ private:
+  PlBase& Pl() { return *this; }
+  bool Newer() const { return version_ >= kNewerBoard; }
+
+  // The window of w x h at (x, y): the sensor's (twice the rows and
+  // columns at resolution 1), the board's crop, the speed again for the
+  // packet layout, the flush.
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+    width_ = w;
+    height_ = h;
+    const uint32_t k = Pl().resolution == 1 ? 2 : 1;
+    const uint32_t vs = k * y + 8, vsize = k * h + (Newer() ? 10 : 0), hs = k * x + 8, hsize = k * w;
+    const RegRow rows[] = {{kHold, 1},
+                           {0x3036, static_cast<uint16_t>(Newer() ? 26 : 24)},
+                           {0x3038, static_cast<uint16_t>(vs & 0xFF)},
+                           {0x3039, static_cast<uint16_t>((vs >> 8) & 7)},
+                           {0x303A, static_cast<uint16_t>(vsize & 0xFF)},
+                           {0x303B, static_cast<uint16_t>((vsize >> 8) & 7)},
+                           {0x303C, static_cast<uint16_t>(hs & 0xFF)},
+                           {0x303D, static_cast<uint16_t>((hs >> 8) & 0xF)},
+                           {0x303E, static_cast<uint16_t>(hsize & 0xFF)},
+                           {0x303F, static_cast<uint16_t>((hsize >> 8) & 0xF)}};
+    RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    const uint16_t delay = Newer() ? (k == 1 ? 27 : 15) : (k == 1 ? 12 : 6);
+    const RegRow crop[] = {
+        {kCropWidth, static_cast<uint16_t>(w / 4)}, {kCropHeight, h}, {kCropLeft, 0}, {kCropDelay, delay}};
+    RunProgram(*this, Program(T::kBoard, E::kEach, crop));
+    bWriteSensor(kHold, 0);
+    Pl().SetSpeed(Pl().speed, true);
+    return DdrFlush();
+  }
+
+  // The mode rows pair by pair (a failure ends them quietly), the whole
+  // frame's window, the readout mode.
+  HRESULT WriteModeTable() {
+    RunProgram(*this, Program(T::kSensor, E::kQuiet, kModeTable));
+    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
+    SetWindow(row ? row->width : 0, row ? row->height : 0, 0, 0);
+    return bWriteFPGA(kReadoutMode, Pl().resolution == 1 ? 2 : 0);
+  }
+
+  uint32_t lineLength_ = kStartLine;
+  uint16_t width_ = 2048, height_ = 1536, version_ = 0;
+  StillReturn still_;
+};
+
+}  // namespace
+
+ICam* NewUcmos03100kpf(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel::group19::ucmos03100kpf
