@@ -1058,6 +1058,18 @@ const std::vector<ModelCase> kGroup20Models = {
 INSTANTIATE_TEST_SUITE_P(Group20, ModelsStream, ::testing::ValuesIn(kGroup20Models),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// The CMOS cameras of group 20 whose still switch takes the resolution the
+// camera object names on the way back for the still's.
+// clang-format off
+const std::vector<ModelCase> kGroup20StillThenPreviewModels = {
+    {"U3CMOS03150KPE", 0xC310}, {"U3CMOS04900KPA", 0xC510}, {"U3CMOS08500KPA", 0xC850},
+    {"U3CMOS09850KPA", 0xC010}, {"U3CMOS13500KPA", 0xC014}, {"U3CMOS13500KPA_2", 0xCB14},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group20, StillThenPreview, ::testing::ValuesIn(kGroup20StillThenPreviewModels),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace models_stream_test
 }  // namespace vantrel::test
 
