@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/common/cmos_curve_tables.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::u3cmos03150kpe {
@@ -17,6 +18,9 @@ ICam* NewU3cmos03150kpe(const char16_t* path, std::unique_ptr<Implcfg> cfg, cons
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1534, 28, 1, 1}, {1024, 770, 60, 2, 1}};
 inline constexpr ColourData kColour = {
     {372, 256, 379}, {1.343064, -0.187384, -0.15568, -0.412542, 1.377785, 0.034757, -0.140301, -0.412295, 1.552596}};
+
+// The default tone table, known only in part: kept, not installed.
+inline constexpr cmoscurves::PartialCurve kDefaultLut = cmoscurves::kCurve3150kpe;
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"U3CMOS03150KPE", "u3cmos03150kpe")

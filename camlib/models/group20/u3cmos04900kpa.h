@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/common/cmos_curve_tables.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::u3cmos04900kpa {
@@ -15,6 +16,9 @@ namespace vantrel::group20::u3cmos04900kpa {
 ICam* NewU3cmos04900kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{2560, 1922, 15, 1, 1}, {1280, 960, 30, 2, 1}, {640, 480, 102, 4, 1}};
+
+// The default tone table, known only in part: kept, not installed.
+inline constexpr cmoscurves::PartialCurve kDefaultLut = cmoscurves::kCurve4900kpa;
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"U3CMOS04900KPA", "u3cmos04900kpa")

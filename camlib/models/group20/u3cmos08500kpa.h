@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/common/cmos_curve_tables.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::u3cmos08500kpa {
@@ -15,6 +16,9 @@ namespace vantrel::group20::u3cmos08500kpa {
 ICam* NewU3cmos08500kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{3328, 2548, 9, 1, 1}, {1664, 1272, 26, 2, 1}};
+
+// The default tone table, known only in part: kept, not installed.
+inline constexpr cmoscurves::PartialCurve kDefaultLut = cmoscurves::kCurvePllColour;
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"U3CMOS08500KPA", "u3cmos08500kpa")

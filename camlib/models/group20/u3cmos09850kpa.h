@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/common/cmos_curve_tables.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::u3cmos09850kpa {
@@ -13,6 +14,9 @@ namespace vantrel::group20::u3cmos09850kpa {
 ICam* NewU3cmos09850kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{3584, 2746, 8, 1, 1}, {1792, 1372, 26, 2, 1}, {896, 680, 70, 4, 1}};
+
+// The default tone table, known only in part: kept, not installed.
+inline constexpr cmoscurves::PartialCurve kDefaultLut = cmoscurves::kCurvePllColour;
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"U3CMOS09850KPA", "u3cmos09850kpa")

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/common/cmos_curve_tables.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::u3cmos13500kpa {
@@ -15,6 +16,9 @@ namespace vantrel::group20::u3cmos13500kpa {
 ICam* NewU3cmos13500kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{4096, 3286, 7, 1, 1}, {2048, 1644, 22, 2, 1}, {1024, 822, 60, 4, 1}};
+
+// The default tone table, known only in part: kept, not installed.
+inline constexpr cmoscurves::PartialCurve kDefaultLut = cmoscurves::kCurveD;
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"U3CMOS13500KPA", "u3cmos13500kpa")
