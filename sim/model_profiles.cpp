@@ -4472,6 +4472,27 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS01200KPD: a CMOS board that carries the colour 1280 x 960 8-bit sensor's frames, the
     // output size in the sensor's 0x3208/0x320A pairs, no chip read at the open.
     CmosBoard(0x11FC).Sensor(1280, 960, false, 8).OutputSize(0x3208, 0x320A),
+    // U3CMOS03150KPE: a CMOS board that carries the colour 2048 x 1534 8-bit sensor's frames on
+    // endpoint 1 with one byte after each, full or 2:1 by the sensor's odd increment (0x30A2 = 1 or
+    // 3), no chip read at the open.
+    ModelProfile(0xC310, 0xD310).Endpoint(1).Sensor(2048, 1534, false, 8).Trailer(1)
+        .Modes(0x30A2, {{0, 0}, {2048, 1534}, {0, 0}, {1024, 770}}),
+    // U3CMOS04900KPA: the colour 2560 x 1922 sensor's frames of the window it counts in its columns
+    // (0x04) and rows (0x03) less one, 1, 2 or 4 a pixel by its read mode (0x22).
+    ModelProfile(0xC510, 0xD510).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
+    // U3CMOS08500KPA and U3CMOS09850KPA: the colour 3328 x 2548 and 3584 x 2746 sensors' frames of
+    // the output size in their 16-bit 0x034C/0x034E, a byte after each.
+    ModelProfile(0xC850, 0xD850).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(1)
+        .OutputSizeWords(0x034C, 0x034E),
+    ModelProfile(0xC010, 0xD010).Endpoint(1).Sensor(3584, 2746, false, 8).Trailer(1)
+        .OutputSizeWords(0x034C, 0x034E),
+    // U3CMOS13500KPA: the colour 4096 x 3286 sensor identified by 0x2E in the first byte of its
+    // register 0, the output size in its 16-bit 0x034C/0x034E, of which the other hardware (its
+    // second pair of ids) drops 4 columns.
+    ModelProfile(0xC014, 0xD014).Endpoint(1).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst()
+        .Sensor(4096, 3286, false, 8).Trailer(0).OutputSizeWords(0x034C, 0x034E),
+    ModelProfile(0xCB14, 0xDB14).Endpoint(1).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst()
+        .Sensor(4096, 3286, false, 8).Trailer(0).OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
     // Group 19. ATR3CMOS61040KPB and ATR3CMOS61040KMC on the first board revision: chip 0x1291 in
     // board register 0xFFFF, the 9568 x 6380 sensor behind the bridge, the 68-byte trailer of 180 MHz,
     // the crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz in 0x8000 and the frame in

@@ -1076,7 +1076,12 @@ const std::vector<ModelCase> kGroup20Models = {
     {"UCMOS09850KPE", 0xA010},
     {"UCMOS13500KPA", 0xA014},
     {"UCMOS00920KPA", 0xFC15},
+    {"U3CMOS03150KPE", 0xC310}, {"U3CMOS03150KPE_USB2", 0xD310},
+    {"U3CMOS04900KPA", 0xC510}, {"U3CMOS04900KPA_USB2", 0xD510},
     {"U3CMOS04900KPB", 0x1392}, {"U3CMOS04900KPB_USB2", 0x1393},
+    {"U3CMOS08500KPA", 0xC850}, {"U3CMOS08500KPA_USB2", 0xD850},
+    {"U3CMOS09850KPA", 0xC010}, {"U3CMOS09850KPA_USB2", 0xD010},
+    {"U3CMOS13500KPA", 0xC014}, {"U3CMOS13500KPA_USB2", 0xD014}, {"U3CMOS13500KPA_2", 0xCB14}, {"U3CMOS13500KPA_2_USB2", 0xDB14},
     {"ATR3CCD01400KMA", 0x101A}, {"ATR3CCD01400KMA_USB2", 0x102E},
     {"ATR3CCD01430KMA", 0x101C}, {"ATR3CCD01430KMA_USB2", 0x1030},
     {"ATR3CCD01430KPB", 0x101B}, {"ATR3CCD01430KPB_USB2", 0x102F},
@@ -1092,6 +1097,18 @@ const std::vector<ModelCase> kGroup20Models = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Group20, ModelsStream, ::testing::ValuesIn(kGroup20Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+// The CMOS cameras of group 20 whose still switch takes the resolution the
+// camera object names on the way back for the still's.
+// clang-format off
+const std::vector<ModelCase> kGroup20StillThenPreviewModels = {
+    {"U3CMOS03150KPE", 0xC310}, {"U3CMOS04900KPA", 0xC510}, {"U3CMOS08500KPA", 0xC850},
+    {"U3CMOS09850KPA", 0xC010}, {"U3CMOS13500KPA", 0xC014}, {"U3CMOS13500KPA_2", 0xCB14},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group20, StillThenPreview, ::testing::ValuesIn(kGroup20StillThenPreviewModels),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 }  // namespace models_stream_test

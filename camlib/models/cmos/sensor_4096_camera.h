@@ -104,8 +104,9 @@ class Sensor4096Camera : public CCmos, public PlUsb<Self> {
   }
 
  protected:
-  Sensor4096Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Self>(model, cfg) {}
+  // Frames on endpoint 2 unless the board says otherwise.
+  Sensor4096Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, uint8_t endpoint = 2)
+      : CCmos(nullptr, endpoint, model, cfg, path, 4, 0), PlUsb<Self>(model, cfg) {}
 
   PlBase& Pl() { return *this; }
 

@@ -3,7 +3,9 @@
 // from a PLL multiplier, so the exposure is counted in lines of a length
 // that follows the resolution, the link and the bin/skip mode; an exposure
 // too long for the 16-bit line count doubles the line length, which then
-// stays until the next window. No description of the family holds that.
+// stays until the next window. No description of the family holds that;
+// its start-up rows, windows and line lengths are the sensor's own, shared
+// with the colour cameras of cmos/pll_sensor_camera.h.
 #include "models/group19/u3cmos09850kma.h"
 
 #include "base/trace.h"
@@ -11,6 +13,7 @@
 #include "models/c2630/bridge_sensor_rules.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
+#include "models/cmos/pll_sensor_camera.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
 #include "models/common/sensor_rules.h"
@@ -23,43 +26,8 @@ namespace {
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-// Sensor registers.
-constexpr uint16_t kReset = 0x0103, kStream = 0x0100, kHold = 0x0104, kMultiplier = 0x0306;
-constexpr uint16_t kLineLength = 0x300C, kLines = 0x3012, kGain = 0x305E, kControl = 0x301A;
-constexpr uint16_t kStreamOn = 0x0100;
-constexpr uint16_t kStartedControl = 0x50DC, kRestartControl = 0x10DE;
-
-// The PLL multiplier and the pixel clock (MHz) of speeds 0 to 3.
-constexpr uint16_t kMultipliers[4] = {40, 48, 56, 64};
-constexpr uint32_t kClockMHz[4] = {50, 60, 70, 80};
-// Clocks of every exposure that no line holds.
-constexpr uint32_t kExposureOverhead = 1010;
-constexpr uint32_t kStartLine = 14880;
-constexpr uint64_t kFastLinkBits = 0x0C00000000000040ull;
-
-constexpr RegRow kStart[] = {
-    {kStream, 0},     {kHold, 0x0100},  {0x0300, 4},        {0x0302, 1},      {0x0308, 8},
-    {0x030A, 1},      {0x0304, 4},      {kMultiplier, 64},  {kHold, 0},       {0x316C, 0x0429},
-    {0x3174, 0x8000}, {0x3E40, 0xDC05}, {0x3E42, 0x6E22},   {0x3E44, 0xDC22}, {0x3E46, 0xFF00},
-    {0x3ED4, 0xF998}, {0x3ED6, 0x9789}, {0x3EDE, 0xE424},   {0x3EE0, 0xA43F}, {0x3EE2, 0xA4B7},
-    {0x3EEC, 0x1C21}, {0x31AE, 0x0301}, {kControl, 0x0010}, {0x3064, 0x0805}, {0x301E, 0x00A8}};
-
-// A resolution's whole frame: its corners, output size, read mode (binning
-// adds 0x0400 at the binned resolutions) and frame length.
-struct Window {
-  uint16_t xEnd, yEnd, width, height, readMode, frame;
-};
-constexpr Window kWindows[3] = {{3655, 2753, 3584, 2746, 0x0241, 3000},
-                                {3653, 2749, 1792, 1372, 0x02C3, 1600},
-                                {3649, 2721, 896, 680, 0x03C7, 1000}};
-constexpr uint16_t kBinnedReadBit = 0x0400;
-
-// The line length by resolution: on the fast link while skipping and while
-// binning, and on USB 2.0.
-struct LineRule {
-  uint16_t skipping, binning, slow;
-};
-constexpr LineRule kLines3[4] = {{3720, 3720, 8000}, {2040, 3400, 4200}, {1200, 1700, 2100}, {3720, 3720, 8000}};
+using namespace pllsensor;
+constexpr uint16_t kGain = 0x305E;
 
 // Rows of the frame read beyond the image on boards of revision 3 and later.
 constexpr UsbModelConsts ExtraByteConsts() {
@@ -197,9 +165,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
 
   // The line length of the resolution, link and bin/skip mode.
   HRESULT SetLineLength() {
-    const uint32_t res = Pl().resolution;
-    const LineRule& r = kLines3[res < 3 ? res : 3];
-    lineLength_ = !FastLink() ? r.slow : Pl().skip ? r.skipping : r.binning;
+    lineLength_ = Line3584(Pl().resolution, FastLink(), Pl().skip != 0);
     return bWriteSensor(kLineLength, static_cast<uint16_t>(lineLength_));
   }
 
@@ -207,17 +173,8 @@ class Camera : public CCmos, public PlUsb<Camera> {
   HRESULT WriteWindow() {
     uint32_t res = Pl().resolution;
     if (res >= 3) res = 0;
-    const Window& w = kWindows[res];
-    const bool binned = res != 0 && Pl().skip == 0;
-    const RegRow rows[] = {
-        {kHold, 0x0100},    {0x0344, 72},
-        {0x0348, w.xEnd},   {0x0346, 8},
-        {0x034A, w.yEnd},   {0x0400, 0},
-        {0x0404, 0x0010},   {0x034C, w.width},
-        {0x034E, w.height}, {0x3040, static_cast<uint16_t>(w.readMode | (binned ? kBinnedReadBit : 0))},
-        {0x300A, w.frame},  {0x3170, 0x0071},
-        {kHold, 0}};
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    const WindowRows w = RowsOf(kWindows3584[res], res != 0 && Pl().skip == 0);
+    return RunProgram(*this, Program(T::kSensor, E::kStops, w.rows));
   }
 
   uint32_t lineLength_ = kStartLine;

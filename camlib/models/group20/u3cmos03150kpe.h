@@ -1,21 +1,33 @@
-// U3CMOS03150KPE (u3cmos03150kpe): the 2048 x 1534 CMOS sensor; colour, 2.2 um
-// pixels. Its camera object is not built yet: its rows refuse the open.
+// U3CMOS03150KPE (u3cmos03150kpe): the 2048 x 1534 CMOS sensor, full or
+// 2:1; colour, 2.2 um pixels. Its 16-bit registers in the 0x3000 range hold
+// the window and the line length; the speed changes the sensor's clock
+// multiplier, and a still is the second frame read. The camera is in
+// u3cmos03150kpe.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/common/cmos_curve_tables.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::u3cmos03150kpe {
 
+ICam* NewU3cmos03150kpe(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1534, 28, 1, 1}, {1024, 770, 60, 2, 1}};
 inline constexpr ColourData kColour = {
     {372, 256, 379}, {1.343064, -0.187384, -0.15568, -0.412542, 1.377785, 0.034757, -0.140301, -0.412295, 1.552596}};
+
+// The default tone table, known only in part: kept, not installed.
+inline constexpr cmoscurves::PartialCurve kDefaultLut = cmoscurves::kCurve3150kpe;
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"U3CMOS03150KPE", "u3cmos03150kpe")
     .Usb3(0xC310, 0xD310, u"U3CMOS03150KPE(USB2.0)")
     .Flags(f::kVariant0 | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(2)
     .PixelSize(2.2f).Mosaic(kGBRG).Curve().Colour(kColour).MaxGain(300).Exposure(100, 2000000, 94000)
-    .Factory(NoCameraObjectYet);
+    .Factory(NewU3cmos03150kpe);
 // clang-format on
 
 }  // namespace vantrel::group20::u3cmos03150kpe

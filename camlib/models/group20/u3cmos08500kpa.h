@@ -1,19 +1,31 @@
-// U3CMOS08500KPA (u3cmos08500kpa): the 3328 x 2548 CMOS sensor; colour, 1.67 um
-// pixels. Its camera object is not built yet: its rows refuse the open.
+// U3CMOS08500KPA (u3cmos08500kpa): the 3328 x 2548 CMOS sensor, binned or
+// skipped at 2:1; colour, 1.67 um pixels. Its 16-bit registers hold the
+// window and line length, its pixel clock follows the speed's PLL
+// multiplier; frames on USB 2.0 carry extra rows. The camera is in
+// u3cmos08500kpa.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/common/cmos_curve_tables.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::u3cmos08500kpa {
 
+ICam* NewU3cmos08500kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+
 inline constexpr ResolutionRow kResolutions[] = {{3328, 2548, 9, 1, 1}, {1664, 1272, 26, 2, 1}};
+
+// The default tone table, known only in part: kept, not installed.
+inline constexpr cmoscurves::PartialCurve kDefaultLut = cmoscurves::kCurvePllColour;
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"U3CMOS08500KPA", "u3cmos08500kpa")
     .Usb3(0xC850, 0xD850, u"U3CMOS08500KPA(USB2.0)")
     .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(3, 3).Resolutions(kResolutions)
     .Stills(2).PixelSize(1.67f).FrameBytes(8490240).Mosaic(kGBRG).Curve().Skipping().Colour(kColour09850kpe)
-    .MaxGain(300).Exposure(100, 2000000, 150000).Factory(NoCameraObjectYet);
+    .MaxGain(300).Exposure(100, 2000000, 150000).Factory(NewU3cmos08500kpa);
 // clang-format on
 
 }  // namespace vantrel::group20::u3cmos08500kpa
