@@ -32,8 +32,7 @@ inline constexpr CurvePoint kB[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 
 inline constexpr CurvePoint kC[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2},
                                     {6, 4}, {7, 5}, {8, 6}, {9, 7}, {10, 8}};
 // Table D (UCMOS13500KPA, UCMOS00920KPA, U3CMOS13500KPA): its first twenty
-// entries, three
-// along the way, the identity from 224 on.
+// entries, three along the way, the identity from 224 on.
 inline constexpr CurvePoint kD[] = {{0, 0},  {1, 0},  {2, 0},  {3, 0},  {4, 0},   {5, 0},     {6, 0},    {7, 0},
                                     {8, 0},  {9, 0},  {10, 1}, {11, 1}, {12, 1},  {13, 2},    {14, 2},   {15, 3},
                                     {16, 3}, {17, 3}, {18, 4}, {19, 4}, {64, 54}, {128, 120}, {192, 187}};
