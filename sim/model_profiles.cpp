@@ -207,6 +207,8 @@
 #include "models/group20/gpcmos02300kpb.h"
 #include "models/group20/gpcmos06300kpa.h"
 #include "models/group20/u3cmos03150kpd.h"
+#include "models/group20/u3cmos03150kpf.h"
+#include "models/group20/ucmos03100kpj.h"
 
 namespace vsim {
 namespace {
@@ -4577,6 +4579,15 @@ constexpr ModelProfile kProfiles[] = {
     ModelProfile(0x3731, 0x4731).Endpoint(1).Sensor(2048, 1536, false, 12).WideSamplesAt(0x0200)
         .ModesOfRow(0x2000, vantrel::group20::u3cmos03150kpd::kEntry.Row(false)).Trailer(0)
         .SensorTiming(112944, 0x1007, 2, 0x1009, 3),
+    // U3CMOS03150KPF and UCMOS03100KPJ: the same sensor programmed in place, 8-bit samples only;
+    // KPF's lines of 107.9 MHz, KPJ's of 48 MHz with its frames on endpoint 2; the binned frames
+    // by the board's modes 1 and 2 at 0x2000.
+    ModelProfile(0xC312, 0xD312).Endpoint(1).Sensor(2048, 1536, false, 8)
+        .ModesOfRow(0x2000, vantrel::group20::u3cmos03150kpf::kEntry.Row(false)).Trailer(0)
+        .SensorTiming(107900, 0x1007, 2, 0x1009, 3),
+    ModelProfile(0xF312).Endpoint(2).Sensor(2048, 1536, false, 8)
+        .ModesOfRow(0x2000, vantrel::group20::ucmos03100kpj::kEntry.Row(false)).Trailer(0)
+        .SensorTiming(48000, 0x1007, 2, 0x1009, 3),
     // GPCMOS02300KMA: the single-write board of chip 0x230B (version byte 1: tags around each
     // frame); GPCMOS02300KPB: chip 0x230B, the 4-byte tail; GPCMOS02300KPA: chip 0x230A, the
     // binned frame by the board's mode 1 at 0x2000.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "base/dllcfg.h"
 #include "base/implcfg.h"
@@ -190,6 +191,15 @@ void PlBase::TakeResolutionExposure(uint8_t res) {
   expoMin = exposureByResolution_[res][0];
   expoMax = exposureByResolution_[res][1];
   expoDefault = exposureByResolution_[res][2];
+  // A pipeline made at another resolution clamps to that one's range: it
+  // takes this one's, or an exposure this resolution allows would be cut to
+  // the other's longest.
+  WithPipeline(*this, [&](auto* p) {
+    std::lock_guard<std::mutex> lock(p->aeMutex);
+    p->expoMin = expoMin;
+    p->expoMax = expoMax;
+    p->expoDefault = expoDefault;
+  });
 }
 
 PlBase::~PlBase() {

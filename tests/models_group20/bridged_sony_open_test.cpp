@@ -3,7 +3,8 @@
 // then waits for chip 0x230B, GPCMOS02300KPB for 0x230B and GPCMOS02300KPA
 // for 0x230A without asking it, each reading board register 0xFFFF at once
 // and 30 ms after every miss and giving up with 0x8007001F once 2 s have
-// passed; U3CMOS03150KPD reads no chip at all.
+// passed; U3CMOS03150KPD, U3CMOS03150KPF and UCMOS03100KPJ read no chip at
+// all.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -35,6 +36,9 @@ const OpenCase kCases[] = {
     {"KPA, its chip", 0xE317, 0x230A, S_OK, 1, false},
     {"KPA, another chip", 0xE217, 0x230B, kTimeout, 2, false},
     {"U3CMOS03150KPD, any chip", 0x3731, 0x1234, S_OK, 0, false},
+    {"U3CMOS03150KPF, any chip", 0xC312, 0x1234, S_OK, 0, false},
+    {"U3CMOS03150KPF USB 2.0, any chip", 0xD312, 0x1234, S_OK, 0, false},
+    {"UCMOS03100KPJ, any chip", 0xF312, 0x1234, S_OK, 0, false},
 };
 // clang-format on
 

@@ -1,10 +1,18 @@
 // U3CMOS03150KPF (u3cmos03150kpf): the 2048 x 1536 Sony CMOS sensor; colour,
-// 2.5 um pixels. Its camera object is not built yet: its rows refuse the open.
+// 2.5 um pixels, 8-bit samples. The sensor programmed in place
+// (sony_2048_direct.h): full or binned 2 x 2 (a frame of width x height
+// bytes, no window in hardware), its still keeping the second frame; its
+// description is in u3cmos03150kpf.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::u3cmos03150kpf {
+
+ICam* NewU3cmos03150kpf(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 13, 1, 1}, {1024, 768, 33, 2, 1}};
 // The exposure range of each resolution (the row's limits are 0).
@@ -14,7 +22,7 @@ inline constexpr const ExposureRange (&kExposureByResolution)[2] = kExposure2048
 inline constexpr Model kEntry = Model(u"U3CMOS03150KPF", "u3cmos03150kpf")
     .Usb3(0xC312, 0xD312, u"U3CMOS03150KPF(USB2.0)")
     .Flags(f::kVariant0 | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(2)
-    .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour03150kpf).MaxGain(500).Factory(NoCameraObjectYet);
+    .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour03150kpf).MaxGain(500).Factory(NewU3cmos03150kpf);
 // clang-format on
 
 }  // namespace vantrel::group20::u3cmos03150kpf

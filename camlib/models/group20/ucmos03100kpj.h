@@ -1,11 +1,18 @@
 // UCMOS03100KPJ (ucmos03100kpj): the 2048 x 1536 Sony CMOS sensor on USB 2.0;
-// colour, 2.5 um pixels. Its camera object is not built yet: its row refuses
-// the open.
+// colour, 2.5 um pixels, 8-bit samples. The sensor programmed in place
+// (sony_2048_direct.h): full, binned 2 x 2 or 3 x 3 (a frame of width x
+// height bytes, no window in hardware), its still keeping the second frame;
+// its description is in ucmos03100kpj.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos03100kpj {
+
+ICam* NewUcmos03100kpj(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 13, 1, 1}, {1024, 768, 33, 2, 1}, {684, 512, 45, 3, 1}};
 // The exposure range of each resolution (the row's limits are 0).
@@ -16,7 +23,7 @@ inline constexpr ExposureRange kExposureByResolution[] = {
 inline constexpr Model kEntry = Model(u"UCMOS03100KPJ", "ucmos03100kpj")
     .Usb(0xF312)
     .Flags(f::kVariant0 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(2.5f)
-    .DefaultResolution(1).Mosaic(kRGGB).Curve().Colour(kColour03150kpf).MaxGain(400).Factory(NoCameraObjectYet);
+    .DefaultResolution(1).Mosaic(kRGGB).Curve().Colour(kColour03150kpf).MaxGain(400).Factory(NewUcmos03100kpj);
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos03100kpj

@@ -13,7 +13,9 @@ constexpr uint64_t kLinkBits = 0x0C00000000000040ull;
 }  // namespace
 
 SonyBoardBase::SonyBoardBase(const SonyBoardSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
-    : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0), sensor_(sensor), lineLength_(sensor.initialLine) {}
+    : CSonyCmos(nullptr, sensor.frameEndpoint, model, cfg, path, 4, 0),
+      sensor_(sensor),
+      lineLength_(sensor.initialLine) {}
 
 uint8_t SonyBoardBase::Resolution() { return Pl().resolution; }
 

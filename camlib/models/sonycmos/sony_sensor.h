@@ -53,6 +53,7 @@ struct SonyBoardSensor {
   // The open without the legacy start's steps, ending in the board's stream
   // step 0 (its result the open's) in place of the chip check.
   bool openEndsStopped = false;
+  uint8_t frameEndpoint = 1;  // the bulk-in endpoint of the frames
 };
 
 // A table indexed by resolution or speed; indexes beyond it take its last
