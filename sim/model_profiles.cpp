@@ -4378,6 +4378,14 @@ constexpr ModelProfile kProfiles[] = {
     // (0x300C) and frame length (0x300A, 0x300B never written) at 96 MHz.
     CmosBoard(0xA010).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
         .OutputSizeWords(0x034C, 0x034E).Timing(96000, 0x300C, 0x300B, 0x300A),
+    // UCMOS08000KPA, UCMOS09100KPA and UCMOS09850KPF: the same board and sensor family with the
+    // 3264 x 2448, 3488 x 2616 and 3584 x 2748 sensors.
+    CmosBoard(0xF800).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3264, 2448, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).Timing(96000, 0x300C, 0x300B, 0x300A),
+    CmosBoard(0xF900).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3488, 2616, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).Timing(96000, 0x300C, 0x300B, 0x300A),
+    CmosBoard(0xF010).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).Timing(96000, 0x300C, 0x300B, 0x300A),
     // UCMOS13500KPA and UCMOS00920KPA: a CMOS board that carries the colour 4096 x 3288 8-bit sensor's
     // frames, the sensor identified by 0x2E in the first byte of its register 0, the output size in its
     // 16-bit 0x034C/0x034E, of which the variant board drops 4 columns.

@@ -36,4 +36,19 @@ uint16_t StepBandGainCode(uint32_t percent, uint32_t bands, uint16_t top) {
   return top;
 }
 
+uint16_t ColourBandGainCode(uint32_t percent) {
+  struct Band {
+    uint32_t below;
+    uint16_t base;
+    uint32_t divisor;
+  };
+  static constexpr Band kBands[] = {
+      {127, 0x1000, 1}, {254, 0x1080, 2}, {508, 0x1180, 4}, {1016, 0x1980, 8}, {2032, 0x2980, 8}};
+  const uint32_t b = percent * 105u / 100u;
+  for (const Band& band : kBands) {
+    if (b < band.below) return static_cast<uint16_t>(band.base + b / band.divisor);
+  }
+  return 0x0069;
+}
+
 }  // namespace vantrel

@@ -40,4 +40,9 @@ uint16_t HeldLines(uint32_t micros, uint32_t clocksPerUs, uint32_t line);
 // band, `top`.
 uint16_t StepBandGainCode(uint32_t percent, uint32_t bands, uint16_t top);
 
+// A gain in percent as the sensor's colour code of b = percent x 105 / 100:
+// 0x1000 + b below 127, 0x1080 + b / 2 below 254, 0x1180 + b / 4 below 508,
+// 0x1980 + b / 8 below 1016, 0x2980 + b / 8 below 2032, else 0x0069.
+uint16_t ColourBandGainCode(uint32_t percent);
+
 }  // namespace vantrel
