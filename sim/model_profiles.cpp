@@ -4374,6 +4374,8 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPG and its triggered twin: UCMOS03100KPE's board and sensor.
     CmosBoard(0xA310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
     CmosBoard(0xA312).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+    // UCMOS03100KPI: the same board and sensor.
+    CmosBoard(0xF310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
     // UCMOS09850KPE: UCMOS09850KPD's board and sensor, its frames paced by the sensor's line length
     // (0x300C) and frame length (0x300A, 0x300B never written) at 96 MHz.
     CmosBoard(0xA010).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
@@ -4392,6 +4394,9 @@ constexpr ModelProfile kProfiles[] = {
     CmosBoard(0xA014).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst().Sensor(4096, 3288, false, 8)
         .OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
     CmosBoard(0xFC15).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst().Sensor(4096, 3288, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
+    // UCMOS13500KPB: UCMOS13500KPA's board and sensor.
+    CmosBoard(0xF014).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst().Sensor(4096, 3288, false, 8)
         .OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
     // Group 19. ATR3CMOS61040KPB and ATR3CMOS61040KMC on the first board revision: chip 0x1291 in
     // board register 0xFFFF, the 9568 x 6380 sensor behind the bridge, the 68-byte trailer of 180 MHz,

@@ -1,5 +1,7 @@
 #include "models/cmos/sensor_start_rules.h"
 
+#include <cmath>
+
 #include "base/trace.h"
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
@@ -26,6 +28,12 @@ uint16_t HeldLines(uint32_t micros, uint32_t clocksPerUs, uint32_t line) {
   if (line == 0) return 0;
   const uint64_t lines = (uint64_t{micros} * clocksPerUs + line / 2) / line;
   return static_cast<uint16_t>(lines > 0xFFFF ? 0xFFFF : lines);
+}
+
+uint16_t HeldTruncatedLines(uint32_t micros, uint32_t clocksPerUs, uint32_t line) {
+  if (line == 0) return 0;
+  const double lines = std::trunc(static_cast<double>(micros) * clocksPerUs / line);
+  return static_cast<uint16_t>(lines > 65535.0 ? 65535.0 : lines);
 }
 
 uint16_t StepBandGainCode(uint32_t percent, uint32_t bands, uint16_t top) {

@@ -34,6 +34,9 @@ HRESULT WaitSensorByte(CCmos& cam, const SensorByteWait& wait);
 // nearest line; 0 for a line of 0. The sensor's line register holds 16 bits:
 // a longer exposure is held at 65535 lines, never wrapped to a short one.
 uint16_t HeldLines(uint32_t micros, uint32_t clocksPerUs, uint32_t line);
+// The same truncated, not rounded: trunc(micros x clocksPerUs / line),
+// computed in double precision.
+uint16_t HeldTruncatedLines(uint32_t micros, uint32_t clocksPerUs, uint32_t line);
 
 // A gain in percent as the sensor's code of b = percent x 105 / 100: band k
 // (1 to `bands`) holds b below 127 k as (k << 12) + b / k; past the last
