@@ -466,6 +466,20 @@ class ModelProfile {
       }
     });
   }
+  // Frame sizes by the code in `reg`: values[i] picks sizes[i].
+  template <size_t N>
+  constexpr ModelProfile SizesByCode(uint16_t reg, const uint16_t (&values)[N], const uint16_t (&sizes)[N][2]) const {
+    static_assert(N <= 8, "eight codes at most");
+    return With([&](VsimConfig& c) {
+      c.modeRegister = reg;
+      c.modeValueCount = static_cast<uint8_t>(N);
+      for (size_t i = 0; i < N; ++i) {
+        c.modeValues[i] = values[i];
+        c.modeSizes[i][0] = sizes[i][0];
+        c.modeSizes[i][1] = sizes[i][1];
+      }
+    });
+  }
   // The board bins its crop by mode (the value of `reg`: 0, 1, 2, 3).
   constexpr ModelProfile BinsByMode(uint16_t reg, const uint8_t (&factors)[4]) const {
     return With([&](VsimConfig& c) {
@@ -1277,6 +1291,8 @@ class ModelProfile {
     out->outputSizeRegisters[1] = c.outputSizeRegisters[1];
     out->outputSizeWords = c.outputSizeWords;
     for (int i = 0; i < 3; ++i) out->windowCountRegisters[i] = c.windowCountRegisters[i];
+    for (int i = 0; i < 8; ++i) out->modeValues[i] = c.modeValues[i];
+    out->modeValueCount = c.modeValueCount;
     out->sensorWriteRequest = c.sensorWriteRequest;
     out->variantColumns = c.variantColumns;
     out->runFlagRequest = c.runFlagRequest;
@@ -1298,6 +1314,9 @@ constexpr uint16_t kBridgePages = 0x7000;
 // Crop units of the boards whose full resolution counts 8 pixels a unit and
 // the binned ones 6, by bin mode.
 constexpr uint8_t kUnits866[4] = {8, 6, 6, 0};
+// UCMOS01300KPA's read modes in its sensor's 0x20 and their frames.
+constexpr uint16_t kCodes1300[3] = {0, 12, 48};
+constexpr uint16_t kSizes1300[3][2] = {{1280, 1024}, {640, 512}, {320, 256}};
 // ... and those whose binned ones count 4.
 constexpr uint8_t kUnits844[4] = {8, 4, 4, 0};
 // ITCMOS04190KMA's EEPROM from 0x48: the HDR defaults' marker, then K 2089,
@@ -4374,6 +4393,11 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPG and its triggered twin: UCMOS03100KPE's board and sensor.
     CmosBoard(0xA310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
     CmosBoard(0xA312).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+    // UCMOS01300KPA: a CMOS board that carries the colour 1280 x 1024 8-bit sensor's frames, its
+    // sensor registers written with request 0x13, no chip read at the open; 1:1, 2:1 or 4:1 by its
+    // read mode (0x20 = 0, 12, 48).
+    CmosBoard(0xF130).Sensor(1280, 1024, false, 8).SensorWriteRequest(0x13)
+        .SizesByCode(0x20, kCodes1300, kSizes1300),
     // UCMOS01900KPA: the CMOS board with the colour 1600 x 1200 8-bit sensor, read whole at 1:1 or
     // 2:1 (0x22 = 0x11).
     CmosBoard(0xF200).Sensor(1600, 1200, false, 8).WindowCounts(4, 3, 0x22),
