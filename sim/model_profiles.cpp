@@ -1314,6 +1314,9 @@ constexpr uint16_t kBridgePages = 0x7000;
 // Crop units of the boards whose full resolution counts 8 pixels a unit and
 // the binned ones 6, by bin mode.
 constexpr uint8_t kUnits866[4] = {8, 6, 6, 0};
+// UCMOS01200KPE's read modes in its sensor's 0x3032 and their frames.
+constexpr uint16_t kCodes1200[2] = {0, 2};
+constexpr uint16_t kSizes1200[2][2] = {{1280, 960}, {640, 480}};
 // UCMOS01300KPA's read modes in its sensor's 0x20 and their frames.
 constexpr uint16_t kCodes1300[3] = {0, 12, 48};
 constexpr uint16_t kSizes1300[3][2] = {{1280, 1024}, {640, 512}, {320, 256}};
@@ -4393,6 +4396,11 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPG and its triggered twin: UCMOS03100KPE's board and sensor.
     CmosBoard(0xA310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
     CmosBoard(0xA312).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+    // UCMOS01200KPE: a CMOS board that carries the colour 1280 x 960 8-bit sensor's frames, the
+    // sensor identified by 0x2402 in its 16-bit 0x3000 (read high byte first), 1:1 or 2:1 by its
+    // 0x3032 (0 or 2).
+    CmosBoard(0xF132).Chip(VSIM_CHIP_SENSOR, 0x3000, 0x2402).SensorReadHighFirst().Sensor(1280, 960, false, 8)
+        .SizesByCode(0x3032, kCodes1200, kSizes1200),
     // UCMOS01300KPA: a CMOS board that carries the colour 1280 x 1024 8-bit sensor's frames, its
     // sensor registers written with request 0x13, no chip read at the open; 1:1, 2:1 or 4:1 by its
     // read mode (0x20 = 0, 12, 48).
