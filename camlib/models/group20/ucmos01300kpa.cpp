@@ -67,7 +67,7 @@ class Camera : public Cmos1280Requests, public PlUsb<Camera> {
   }
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    RegRow rows[5] = {{kPage, 0}};
+    RegRow rows[5] = {{kPage, 0}, {}, {}, {}, {}};
     for (int i = 0; i < 4; ++i)
       rows[i + 1] = {kGains[i], GainCode(static_cast<uint16_t>(uint32_t{gain} * kGainFactors[i] / 100u))};
     return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
