@@ -97,7 +97,13 @@ VsimConfig CropGeometry(const Device& d) {
     c.bytesPerPixel = 1;
     c.packed12 = 1;
   }
-  const uint16_t mode = c.modeRegister ? d.registers[c.modeRegister] : 0;
+  uint16_t mode = c.modeRegister ? d.registers[c.modeRegister] : 0;
+  if (c.modeValueCount) {
+    uint16_t picked = 8;
+    for (uint16_t i = 0; i < c.modeValueCount && i < 8; ++i)
+      if (mode == c.modeValues[i]) picked = i;
+    mode = picked;
+  }
   if (c.modeRegister && mode < 8 && c.modeSizes[mode][0] && c.modeSizes[mode][1]) {
     c.width = c.modeSizes[mode][0];
     c.height = c.modeSizes[mode][1];

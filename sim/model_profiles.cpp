@@ -491,6 +491,20 @@ class ModelProfile {
       }
     });
   }
+  // Frame sizes by the code in `reg`: values[i] picks sizes[i].
+  template <size_t N>
+  constexpr ModelProfile SizesByCode(uint16_t reg, const uint16_t (&values)[N], const uint16_t (&sizes)[N][2]) const {
+    static_assert(N <= 8, "eight codes at most");
+    return With([&](VsimConfig& c) {
+      c.modeRegister = reg;
+      c.modeValueCount = static_cast<uint8_t>(N);
+      for (size_t i = 0; i < N; ++i) {
+        c.modeValues[i] = values[i];
+        c.modeSizes[i][0] = sizes[i][0];
+        c.modeSizes[i][1] = sizes[i][1];
+      }
+    });
+  }
   // The board bins its crop by mode (the value of `reg`: 0, 1, 2, 3).
   constexpr ModelProfile BinsByMode(uint16_t reg, const uint8_t (&factors)[4]) const {
     return With([&](VsimConfig& c) {
@@ -1303,6 +1317,8 @@ class ModelProfile {
     out->outputSizeRegisters[1] = c.outputSizeRegisters[1];
     out->outputSizeWords = c.outputSizeWords;
     for (int i = 0; i < 3; ++i) out->windowCountRegisters[i] = c.windowCountRegisters[i];
+    for (int i = 0; i < 8; ++i) out->modeValues[i] = c.modeValues[i];
+    out->modeValueCount = c.modeValueCount;
     out->sensorWriteRequest = c.sensorWriteRequest;
     out->variantColumns = c.variantColumns;
     out->runFlagRequest = c.runFlagRequest;
@@ -1324,6 +1340,12 @@ constexpr uint16_t kBridgePages = 0x7000;
 // Crop units of the boards whose full resolution counts 8 pixels a unit and
 // the binned ones 6, by bin mode.
 constexpr uint8_t kUnits866[4] = {8, 6, 6, 0};
+// UCMOS01200KPE's read modes in its sensor's 0x3032 and their frames.
+constexpr uint16_t kCodes1200[2] = {0, 2};
+constexpr uint16_t kSizes1200[2][2] = {{1280, 960}, {640, 480}};
+// UCMOS01300KPA's read modes in its sensor's 0x20 and their frames.
+constexpr uint16_t kCodes1300[3] = {0, 12, 48};
+constexpr uint16_t kSizes1300[3][2] = {{1280, 1024}, {640, 512}, {320, 256}};
 // ... and those whose binned ones count 4.
 constexpr uint8_t kUnits844[4] = {8, 4, 4, 0};
 // ITCMOS04190KMA's EEPROM from 0x48: the HDR defaults' marker, then K 2089,
@@ -4427,9 +4449,35 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS03100KPG and its triggered twin: UCMOS03100KPE's board and sensor.
     CmosBoard(0xA310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
     CmosBoard(0xA312).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+    // UCMOS01200KPE: a CMOS board that carries the colour 1280 x 960 8-bit sensor's frames, the
+    // sensor identified by 0x2402 in its 16-bit 0x3000 (read high byte first), 1:1 or 2:1 by its
+    // 0x3032 (0 or 2).
+    CmosBoard(0xF132).Chip(VSIM_CHIP_SENSOR, 0x3000, 0x2402).SensorReadHighFirst().Sensor(1280, 960, false, 8)
+        .SizesByCode(0x3032, kCodes1200, kSizes1200),
+    // UCMOS01300KPA: a CMOS board that carries the colour 1280 x 1024 8-bit sensor's frames, its
+    // sensor registers written with request 0x13, no chip read at the open; 1:1, 2:1 or 4:1 by its
+    // read mode (0x20 = 0, 12, 48).
+    CmosBoard(0xF130).Sensor(1280, 1024, false, 8).SensorWriteRequest(0x13)
+        .SizesByCode(0x20, kCodes1300, kSizes1300),
+    // UCMOS01900KPA: the CMOS board with the colour 1600 x 1200 8-bit sensor, read whole at 1:1 or
+    // 2:1 (0x22 = 0x11).
+    CmosBoard(0xF200).Sensor(1600, 1200, false, 8).WindowCounts(4, 3, 0x22),
+    // UCMOS05100KPF: the CMOS board with the colour 2592 x 1944 8-bit sensor, its window in the
+    // sensor's columns (4) and rows (3) less one, 1, 2 or 4 a pixel by its read mode (0x22).
+    CmosBoard(0xF510).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),
+    // UCMOS03100KPI: the same board and sensor.
+    CmosBoard(0xF310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
     // UCMOS09850KPE: UCMOS09850KPD's board and sensor, its frames paced by the sensor's line length
     // (0x300C) and frame length (0x300A, 0x300B never written) at 96 MHz.
     CmosBoard(0xA010).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).Timing(96000, 0x300C, 0x300B, 0x300A),
+    // UCMOS08000KPA, UCMOS09100KPA and UCMOS09850KPF: the same board and sensor family with the
+    // 3264 x 2448, 3488 x 2616 and 3584 x 2748 sensors.
+    CmosBoard(0xF800).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3264, 2448, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).Timing(96000, 0x300C, 0x300B, 0x300A),
+    CmosBoard(0xF900).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3488, 2616, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).Timing(96000, 0x300C, 0x300B, 0x300A),
+    CmosBoard(0xF010).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
         .OutputSizeWords(0x034C, 0x034E).Timing(96000, 0x300C, 0x300B, 0x300A),
     // UCMOS13500KPA and UCMOS00920KPA: a CMOS board that carries the colour 4096 x 3288 8-bit sensor's
     // frames, the sensor identified by 0x2E in the first byte of its register 0, the output size in its
@@ -4495,6 +4543,9 @@ constexpr ModelProfile kProfiles[] = {
         .Sensor(4096, 3286, false, 8).Trailer(0).OutputSizeWords(0x034C, 0x034E),
     ModelProfile(0xCB14, 0xDB14).Endpoint(1).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst()
         .Sensor(4096, 3286, false, 8).Trailer(0).OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
+    // UCMOS13500KPB: UCMOS13500KPA's board and sensor.
+    CmosBoard(0xF014).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst().Sensor(4096, 3288, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
     // Group 19. ATR3CMOS61040KPB and ATR3CMOS61040KMC on the first board revision: chip 0x1291 in
     // board register 0xFFFF, the 9568 x 6380 sensor behind the bridge, the 68-byte trailer of 180 MHz,
     // the crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz in 0x8000 and the frame in

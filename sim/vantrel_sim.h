@@ -646,6 +646,12 @@ typedef struct VsimConfig {
      [1], each divided by the read mode's scale, whose register is [2]
      (its low nibble plus one sensor rows a pixel). */
   uint16_t windowCountRegisters[3];
+  /* Frame sizes by the value of modeRegister where its values are codes
+     rather than 0 to 7 (0 = none): the value modeValues[i] picks
+     modeSizes[i], for the first modeValueCount; other values keep the
+     configured size. */
+  uint16_t modeValues[8];
+  uint8_t modeValueCount;
   /* The request of the sensor read's three-byte form where it is not 0x0A
      (0 = 0x0A alone); its reply as request 0x0A's. */
   uint8_t sensorReadRequest;

@@ -6,7 +6,8 @@
 // next frame's preparation writes. A model is a description: its clock and
 // blanking by speed and resolution, its still windows (none: the still
 // leaves the sensor as it is), whether its board's FIFO is reset after a
-// window, whether it takes a trigger. The camera reads it as
+// window, whether it takes a trigger, how it rounds a region. The camera
+// reads it as
 // Sensor2048Camera<description>.
 #pragma once
 
@@ -58,6 +59,9 @@ struct Description {
   const StillWindow* stills;
   bool fifoResetAfterWindow;
   bool trigger;  // the read mode by the trigger mode, the software pulse
+  // The region's columns on the resolution's read step (else an even
+  // region).
+  bool columnStepRoi;
 };
 
 // A window of the host's: the sensor reads `scale` rows and columns a pixel
@@ -121,6 +125,10 @@ class Sensor2048Camera : public CCmos, public PlUsb<Sensor2048Camera<D>> {
   }
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    if (D.columnStepRoi) {
+      sensor2048x8::NormalizeRoi(rect, Pl().resolution);
+      return S_OK;
+    }
     NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
     return S_OK;
   }

@@ -6,7 +6,7 @@
 // the next frame's preparation writes. The start waits for the sensor to
 // answer 0x2C in the first byte of its register 0 (bounded: a sensor that
 // never answers fails the start). A model is a description: its clocks, line
-// lengths, clock program, gain code, open and stop. The camera reads it as
+// lengths, clock program, gain code, sensor area, open and stop. The camera reads it as
 // Sensor3584Camera<description>.
 #pragma once
 
@@ -79,6 +79,11 @@ struct Description {
   bool realtimeSwitch;         // the board's real-time switch
   bool unchangedSpeedIsFalse;  // an unchanged speed without force gives S_FALSE
   bool heldLines;              // lines past 16 bits held at 65535 (else the low 16 bits)
+  // The sensor's area by resolution: the whole frames of the still switch
+  // and the window origins of the hook.
+  const StillWindow* stills;
+  const WindowRule* windows;
+  bool interfaceOpen;  // the open with the legacy start steps and the interface choice
 };
 
 // The speed's line length for a window w wide at resolution `res`, raised
@@ -95,7 +100,10 @@ class Sensor3584Camera : public CCmos, public PlUsb<Sensor3584Camera<D>> {
   Sensor3584Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
       : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Sensor3584Camera<D>>(model, cfg) {}
 
-  HRESULT OpenUSB() override { return D.legacyOpen ? LegacyStepsOpen(*this) : PlainOpen(*this); }
+  HRESULT OpenUSB() override {
+    if (D.interfaceOpen) return bOpenUSB(true, true);
+    return D.legacyOpen ? LegacyStepsOpen(*this) : PlainOpen(*this);
+  }
 
   HRESULT SetRealtime(bool on) override {  // 50
     return D.realtimeSwitch ? bWriteReg(cmosreg::kRealtime, on ? 1 : 0) : E_NOTIMPL;
@@ -133,7 +141,7 @@ class Sensor3584Camera : public CCmos, public PlUsb<Sensor3584Camera<D>> {
     const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
     const uint32_t res = Res();
-    const sensor3584::WindowRule& k = sensor3584::kWindows[res];
+    const sensor3584::WindowRule& k = D.windows[res];
     const auto w = static_cast<uint16_t>(r.right - r.left), h = static_cast<uint16_t>(r.bottom - r.top);
     const auto left = static_cast<uint32_t>(r.left), top = static_cast<uint32_t>(r.top);
     const bool binned = Binned();
@@ -213,7 +221,7 @@ class Sensor3584Camera : public CCmos, public PlUsb<Sensor3584Camera<D>> {
 
   HRESULT WriteStillWindow() {
     const uint32_t res = Res();
-    const sensor3584::StillWindow& s = sensor3584::kStillWindows[res];
+    const sensor3584::StillWindow& s = D.stills[res];
     const bool binned = Binned();
     const uint16_t readMode = static_cast<uint16_t>(s.readMode | (binned ? sensor3584::kBinnedReadBit : 0));
     const RegRow first[] = {{sensor3584::kHold, 0x0100}, {sensor3584::kXStart, s.xStart},

@@ -1,5 +1,7 @@
 #include "models/cmos/sensor_start_rules.h"
 
+#include <cmath>
+
 #include "base/trace.h"
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
@@ -28,12 +30,33 @@ uint16_t HeldLines(uint32_t micros, uint32_t clocksPerUs, uint32_t line) {
   return static_cast<uint16_t>(lines > 0xFFFF ? 0xFFFF : lines);
 }
 
+uint16_t HeldTruncatedLines(uint32_t micros, uint32_t clocksPerUs, uint32_t line) {
+  if (line == 0) return 0;
+  const double lines = std::trunc(static_cast<double>(micros) * clocksPerUs / line);
+  return static_cast<uint16_t>(lines > 65535.0 ? 65535.0 : lines);
+}
+
 uint16_t StepBandGainCode(uint32_t percent, uint32_t bands, uint16_t top) {
   const uint32_t b = percent * 105u / 100u;
   for (uint32_t k = 1; k <= bands; ++k) {
     if (b < 127u * k) return static_cast<uint16_t>((k << 12) + b / k);
   }
   return top;
+}
+
+uint16_t ColourBandGainCode(uint32_t percent) {
+  struct Band {
+    uint32_t below;
+    uint16_t base;
+    uint32_t divisor;
+  };
+  static constexpr Band kBands[] = {
+      {127, 0x1000, 1}, {254, 0x1080, 2}, {508, 0x1180, 4}, {1016, 0x1980, 8}, {2032, 0x2980, 8}};
+  const uint32_t b = percent * 105u / 100u;
+  for (const Band& band : kBands) {
+    if (b < band.below) return static_cast<uint16_t>(band.base + b / band.divisor);
+  }
+  return 0x0069;
 }
 
 }  // namespace vantrel

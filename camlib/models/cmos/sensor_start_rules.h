@@ -34,10 +34,18 @@ HRESULT WaitSensorByte(CCmos& cam, const SensorByteWait& wait);
 // nearest line; 0 for a line of 0. The sensor's line register holds 16 bits:
 // a longer exposure is held at 65535 lines, never wrapped to a short one.
 uint16_t HeldLines(uint32_t micros, uint32_t clocksPerUs, uint32_t line);
+// The same truncated, not rounded: trunc(micros x clocksPerUs / line),
+// computed in double precision.
+uint16_t HeldTruncatedLines(uint32_t micros, uint32_t clocksPerUs, uint32_t line);
 
 // A gain in percent as the sensor's code of b = percent x 105 / 100: band k
 // (1 to `bands`) holds b below 127 k as (k << 12) + b / k; past the last
 // band, `top`.
 uint16_t StepBandGainCode(uint32_t percent, uint32_t bands, uint16_t top);
+
+// A gain in percent as the sensor's colour code of b = percent x 105 / 100:
+// 0x1000 + b below 127, 0x1080 + b / 2 below 254, 0x1180 + b / 4 below 508,
+// 0x1980 + b / 8 below 1016, 0x2980 + b / 8 below 2032, else 0x0069.
+uint16_t ColourBandGainCode(uint32_t percent);
 
 }  // namespace vantrel

@@ -22,21 +22,29 @@ struct PartialCurve {
   uint16_t identityFrom;
 };
 
-// Table A (UCMOS09850KPD, UCMOS09850KPE): its first eleven entries.
+// Table A (UCMOS09850KPD, UCMOS09850KPE, UCMOS08000KPA, UCMOS09100KPA,
+// UCMOS09850KPF): its first eleven entries.
 inline constexpr CurvePoint kA[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}, {5, 1},
                                     {6, 1}, {7, 2}, {8, 3}, {9, 4}, {10, 5}};
-// Table B (UCMOS03100KPE, UCMOS03100KPG and its twin): its first eleven.
+// Table B (UCMOS03100KPE, UCMOS03100KPG and its twin, UCMOS01900KPA,
+// UCMOS03100KPI): its first eleven.
 inline constexpr CurvePoint kB[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2},
                                     {6, 4}, {7, 5}, {8, 6}, {9, 8}, {10, 9}};
-// Table C (UCMOS05100KPD's first camera): its first eleven entries.
+// Table C (UCMOS05100KPD's first camera, UCMOS05100KPF): its first eleven entries.
 inline constexpr CurvePoint kC[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2},
                                     {6, 4}, {7, 5}, {8, 6}, {9, 7}, {10, 8}};
-// Table D (UCMOS13500KPA, UCMOS00920KPA, U3CMOS13500KPA): its first twenty
-// entries, three along the way, the identity from 224 on.
+// Table D (UCMOS13500KPA, UCMOS00920KPA, U3CMOS13500KPA, UCMOS01200KPE,
+// UCMOS13500KPB): its first twenty entries, three along the way, the
+// identity from 224 on.
 inline constexpr CurvePoint kD[] = {{0, 0},  {1, 0},  {2, 0},  {3, 0},  {4, 0},   {5, 0},     {6, 0},    {7, 0},
                                     {8, 0},  {9, 0},  {10, 1}, {11, 1}, {12, 1},  {13, 2},    {14, 2},   {15, 3},
                                     {16, 3}, {17, 3}, {18, 4}, {19, 4}, {64, 54}, {128, 120}, {192, 187}};
 
+// Table E (UCMOS01300KPA): its first seventeen entries and three along the
+// way.
+inline constexpr CurvePoint kE[] = {{0, 0},   {1, 0},   {2, 1},   {3, 1},   {4, 2},     {5, 2},    {6, 2},
+                                    {7, 3},   {8, 3},   {9, 5},   {10, 6},  {11, 7},    {12, 9},   {13, 10},
+                                    {14, 10}, {15, 11}, {16, 13}, {64, 64}, {128, 127}, {192, 188}};
 // U3CMOS03150KPE's table: zero before entry 2, its lowest point under the
 // identity at 5 and its highest above at 52, three along the way, the
 // identity from 173 on.
@@ -53,6 +61,7 @@ inline constexpr PartialCurve kCurveA = {kA, sizeof kA / sizeof kA[0], 0};
 inline constexpr PartialCurve kCurveB = {kB, sizeof kB / sizeof kB[0], 0};
 inline constexpr PartialCurve kCurveC = {kC, sizeof kC / sizeof kC[0], 0};
 inline constexpr PartialCurve kCurveD = {kD, sizeof kD / sizeof kD[0], 224};
+inline constexpr PartialCurve kCurveE = {kE, sizeof kE / sizeof kE[0], 0};
 inline constexpr PartialCurve kCurve3150kpe = {k3150kpe, sizeof k3150kpe / sizeof k3150kpe[0], 173};
 inline constexpr PartialCurve kCurve4900kpa = {k4900kpa, sizeof k4900kpa / sizeof k4900kpa[0], 216};
 inline constexpr PartialCurve kCurvePllColour = {kPllColour, sizeof kPllColour / sizeof kPllColour[0], 216};

@@ -28,6 +28,9 @@ constexpr sensor3584::Description kSensor = {
     true,
     true,
     false,
+    false,
+    sensor3584::kStillWindows,
+    sensor3584::kWindows,
     false};
 
 }  // namespace

@@ -1,10 +1,17 @@
-// UCMOS01200KPE (ucmos01200kpe): the 1280 x 960 CMOS sensor on USB 2.0; colour,
-// 3.75 um pixels. Its camera object is not built yet: its row refuses the open.
+// UCMOS01200KPE (ucmos01200kpe): the 1280 x 960 CMOS sensor on USB 2.0 at
+// 1:1 and 2:1; colour, 3.75 um pixels. The sensor's 16-bit registers are
+// identified at the start (0x2402 in 0x3000); the speed is its line length.
+// The camera is in ucmos01200kpe.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos01200kpe {
+
+ICam* NewUcmos01200kpe(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 960, 30, 1, 1}, {640, 480, 60, 2, 1}};
 
@@ -12,7 +19,7 @@ inline constexpr ResolutionRow kResolutions[] = {{1280, 960, 30, 1, 1}, {640, 48
 inline constexpr Model kEntry = Model(u"UCMOS01200KPE", "ucmos01200kpe")
     .Usb(0xF132)
     .Flags(f::kVariant0 | f::kRaw8).Speed(5, 5).Resolutions(kResolutions).Stills(2).PixelSize(3.75f).Mosaic(kGBRG)
-    .Curve().Colour(kColour13500kpa).MaxGain(300).Exposure(400, 2000000, 85000).Factory(NoCameraObjectYet);
+    .Curve().Colour(kColour13500kpa).MaxGain(300).Exposure(400, 2000000, 85000).Factory(NewUcmos01200kpe);
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos01200kpe

@@ -1,11 +1,24 @@
-// UCMOS01300KPA (ucmos01300kpa): the 1280 x 1024 CMOS sensor on USB 2.0;
-// colour, 3.6 um pixels. Its camera object is not built yet: its row refuses
-// the open.
+// UCMOS01300KPA (ucmos01300kpa): the 1280 x 1024 CMOS sensor on USB 2.0 at
+// 1:1, 2:1 and 4:1; colour, 3.6 um pixels. Its firmware takes the sensor's
+// paged 8-bit registers under request numbers of its own (0x12 read, 0x13
+// write) and its speed as a request of its own. The camera is in
+// ucmos01300kpa.cpp.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos01300kpa {
+
+ICam* NewUcmos01300kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+
+// The sensor's gain code of a gain in percent: q = percent x 44 / 100 as q
+// from 1 to 127, 128 + q / 2 from 128 to 255, 384 + q / 4 from 256 to 511,
+// else unity (44).
+uint16_t GainCode(uint16_t percent);
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 1024, 15, 1, 1}, {640, 512, 26, 2, 1}, {320, 256, 50, 4, 1}};
 inline constexpr ColourData kColour = {
@@ -15,7 +28,7 @@ inline constexpr ColourData kColour = {
 inline constexpr Model kEntry = Model(u"UCMOS01300KPA", "ucmos01300kpa")
     .Usb(0xF130)
     .Flags(f::kVariant0 | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).PixelSize(3.6f).Mosaic(kGBRG).Curve()
-    .Colour(kColour).MaxGain(300).Exposure(140, 2000000, 44000).Factory(NoCameraObjectYet);
+    .Colour(kColour).MaxGain(300).Exposure(140, 2000000, 44000).Factory(NewUcmos01300kpa);
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos01300kpa

@@ -1,11 +1,17 @@
-// UCMOS01900KPA (ucmos01900kpa): the 1600 x 1200 CMOS sensor on USB 2.0;
-// colour, 3.2 um pixels. Its camera object is not built yet: its row refuses
-// the open.
+// UCMOS01900KPA (ucmos01900kpa): the 1600 x 1200 CMOS sensor on USB 2.0,
+// read whole at 1:1 or 2:1; colour, 3.2 um pixels. The sensor's 8-bit
+// registers take the speed's blanking and clock divider at once. The camera
+// is in ucmos01900kpa.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos01900kpa {
+
+ICam* NewUcmos01900kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{1600, 1200, 12, 1, 1}, {800, 600, 30, 2, 1}};
 
@@ -13,7 +19,7 @@ inline constexpr ResolutionRow kResolutions[] = {{1600, 1200, 12, 1, 1}, {800, 6
 inline constexpr Model kEntry = Model(u"UCMOS01900KPA", "ucmos01900kpa")
     .Usb(0xF200)
     .Flags(f::kVariant0 | f::kRaw8).Speed(5, 5).Resolutions(kResolutions).Stills(2).PixelSize(3.2f).DefaultResolution(1)
-    .Mosaic(kGBRG).Curve().Colour(kColour03100kpg).MaxGain(300).Exposure(128, 2000000, 1280).Factory(NoCameraObjectYet);
+    .Mosaic(kGBRG).Curve().Colour(kColour03100kpg).MaxGain(300).Exposure(128, 2000000, 1280).Factory(NewUcmos01900kpa);
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos01900kpa

@@ -10,7 +10,7 @@
 namespace vantrel::group20::ucmos03100kph {
 namespace {
 
-constexpr sensor2048cam::Description kSensor = {kSpeeds2048, false, nullptr, true, true};
+constexpr sensor2048cam::Description kSensor = {kSpeeds2048, false, nullptr, true, true, false};
 
 }  // namespace
 

@@ -1,11 +1,17 @@
-// UCMOS03100KPI (ucmos03100kpi): the 2048 x 1536 CMOS sensor on USB 2.0;
-// colour, 3.2 um pixels. Its camera object is not built yet: its row refuses
-// the open.
+// UCMOS03100KPI (ucmos03100kpi): the 2048 x 1536 CMOS sensor on USB 2.0 with
+// a window in hardware; colour, 3.2 um pixels. UCMOS03100KPG's sensor and
+// programs, its regions' columns on the resolution's read step. The camera
+// is in ucmos03100kpi.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos03100kpi {
+
+ICam* NewUcmos03100kpi(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ColourData kColour = {
     {115, 100, 122}, {1.464067, -0.603282, 0.139215, -0.285173, 1.233113, 0.05206, -0.059892, -0.868386, 1.928278}};
@@ -15,7 +21,7 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPI", "ucmos03100kpi")
     .Usb(0xF310)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(5, 5).Resolutions(kRes2048x1536).Stills(3)
     .PixelSize(3.2f).DefaultResolution(1).Mosaic(kGBRG).Curve().Colour(kColour).MaxGain(500)
-    .Exposure(244, 2000000, 94000).Factory(NoCameraObjectYet);
+    .Exposure(244, 2000000, 94000).Factory(NewUcmos03100kpi);
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos03100kpi

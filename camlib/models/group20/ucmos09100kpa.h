@@ -1,11 +1,18 @@
-// UCMOS09100KPA (ucmos09100kpa): the 3488 x 2616 CMOS sensor on USB 2.0;
-// colour, 1.67 um pixels. Its camera object is not built yet: its row refuses
-// the open.
+// UCMOS09100KPA (ucmos09100kpa): the 3488 x 2616 CMOS sensor on USB 2.0 with
+// a window in hardware, binned or skipped at 2:1 and 4:1; colour, 1.67 um
+// pixels. The sensor's 16-bit registers hold its window, output size, line
+// and frame lengths; a new speed or bin/skip mode reaches it with the window
+// before the next frame. The camera is in ucmos09100kpa.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos09100kpa {
+
+ICam* NewUcmos09100kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{3488, 2616, 5, 1, 1}, {1744, 1308, 10, 2, 1}, {872, 654, 52, 4, 1}};
 
@@ -14,7 +21,7 @@ inline constexpr Model kEntry = Model(u"UCMOS09100KPA", "ucmos09100kpa")
     .Usb(0xF900)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kDdrAny | f::kRaw8).Speed(5, 5).Resolutions(kResolutions)
     .Stills(3).PixelSize(1.67f).DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour09850kpe)
-    .MaxGain(300).Exposure(400, 2000000, 6400).Factory(NoCameraObjectYet);
+    .MaxGain(300).Exposure(400, 2000000, 6400).Factory(NewUcmos09100kpa);
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos09100kpa

@@ -1,18 +1,24 @@
-// UCMOS13500KPB (ucmos13500kpb): the 4096 x 3288 CMOS sensor on USB 2.0;
-// colour, 1.4 um pixels. Its camera object is not built yet: its row refuses
-// the open.
+// UCMOS13500KPB (ucmos13500kpb): UCMOS13500KPA's 4096 x 3288 CMOS sensor,
+// boards and programs on USB 2.0, binned or skipped at 2:1 and 4:1; colour,
+// 1.4 um pixels. Its exposure's lines are truncated, not rounded. The camera
+// is in ucmos13500kpb.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos13500kpb {
+
+ICam* NewUcmos13500kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS13500KPB", "ucmos13500kpb")
     .Usb(0xF014)
     .Flags(f::kVariant0 | f::kBinSkip | f::kDdrAny | f::kRaw8).Speed(5, 5).Resolutions(kRes4096x3288).Stills(3)
     .PixelSize(1.4f).DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour13500kpa).MaxGain(300)
-    .Exposure(400, 2000000, 85000).Factory(NoCameraObjectYet);
+    .Exposure(400, 2000000, 85000).Factory(NewUcmos13500kpb);
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos13500kpb
