@@ -11,6 +11,7 @@
 
 #include "base/trace.h"
 #include "host/clock.h"
+#include "models/cmos/read_step_roi.h"
 #include "models/cmos/sensor_window_camera.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
@@ -110,7 +111,7 @@ class Camera : public SensorWindowCamera<Camera> {
   using PlUsb<Camera>::SetSpeed;
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiStepped(rect, Pl().resolution);
+    NormalizeRoiOnReadStep(rect, Pl().resolution);
     return S_OK;
   }
 
@@ -186,17 +187,6 @@ class Camera : public SensorWindowCamera<Camera> {
 
  private:
   bool Binning() { return Pl().skip == 0; }
-
-  // Even rows, columns on the resolution's step (2, 4 at resolution 1, 8
-  // at 2): the left down, the right up past it.
-  static void NormalizeRoiStepped(RECT* rect, uint32_t res) {
-    if (!rect) return;
-    const int32_t step = res == 1 ? 4 : res == 2 ? 8 : 2;
-    if (rect->top % 2 != 0) rect->top -= 1;
-    if (rect->bottom % 2 != 0) rect->bottom += 1;
-    if (const int32_t r = rect->left % step) rect->left -= r;
-    if (const int32_t r = rect->right % step) rect->right = rect->right - r + step;
-  }
 
   // The resolution's whole frame with its mode's read mode and blanking.
   void SetWindow() {

@@ -10,6 +10,7 @@
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
+#include "models/cmos/read_step_roi.h"
 #include "models/cmos/sensor_start_rules.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
@@ -72,17 +73,6 @@ uint16_t GainValue(uint32_t percent) {
   return static_cast<uint16_t>(0x0100 + code);
 }
 
-// Rows to even numbers (the top down, the bottom up); the columns on the
-// resolution's read step, 2, 4 or 8 (the left down, the right up past it).
-void NormalizeOnReadStep(RECT* rect, uint32_t res) {
-  if (!rect) return;
-  const int32_t step = res == 1 ? 4 : res == 2 ? 8 : 2;
-  if (rect->top % 2 != 0) rect->top -= 1;
-  if (rect->bottom % 2 != 0) rect->bottom += 1;
-  if (const int32_t r = rect->left % step) rect->left -= r;
-  if (const int32_t r = rect->right % step) rect->right = rect->right - r + step;
-}
-
 class Camera : public CCmos, public PlUsb<Camera> {
  public:
   static constexpr UsbModelConsts kUsb = CmosBoardConsts();
@@ -108,7 +98,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   }
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeOnReadStep(rect, Pl().resolution);
+    NormalizeRoiOnReadStep(rect, Pl().resolution);
     return S_OK;
   }
 
