@@ -198,10 +198,12 @@
 #include "models/group20/gpcmos01200kmb.h"
 #include "models/group20/gpcmos01200kmc.h"
 #include "models/group20/gpcmos01200kmd.h"
+#include "models/group20/gpcmos01200kme.h"
 #include "models/group20/gpcmos01200kpa.h"
 #include "models/group20/gpcmos01200kpb.h"
 #include "models/group20/gpcmos01200kpc.h"
 #include "models/group20/gpcmos01200kpd.h"
+#include "models/group20/gpcmos01200kpe.h"
 #include "models/group20/gpcmos02300kma.h"
 #include "models/group20/gpcmos02300kpa.h"
 #include "models/group20/gpcmos02300kpb.h"
@@ -4504,6 +4506,9 @@ constexpr ModelProfile kProfiles[] = {
     Sensor2402Board<vantrel::group20::gpcmos01200kpb::kEntry>().WideSamplesByRequestIndex(0x22),
     Sensor2402Board<vantrel::group20::gpcmos01200kpc::kEntry>().WideSamplesByRequestIndex(0x22),
     Sensor2402Board<vantrel::group20::gpcmos01200kpd::kEntry>().WideSamplesByRequestIndex(0x22),
+    // GPCMOS01200KME and GPCMOS01200KPE: the same board for the later cameras of the sensor.
+    Sensor2402Board<vantrel::group20::gpcmos01200kme::kEntry>().WideSamplesByRequestIndex(0x22),
+    Sensor2402Board<vantrel::group20::gpcmos01200kpe::kEntry>().WideSamplesByRequestIndex(0x22),
     // GPCMOS03100KPA: a CMOS board that carries the colour 2048 x 1536 8-bit sensor's frames, whole
     // or binned by the sensor's column increment 0x30A2 (1 whole, 3 binned); no chip read.
     CmosBoard(0xB310).Sensor(2048, 1536, false, 8).Modes(0x30A2, kGpcmos03100Modes),

@@ -23,6 +23,8 @@ TEST(Gpcmos01200Frames, TriggerModeHoldsTheStreamAfterEachFrame) {
   } cases[] = {{"KMD video", 0xB134, 0, false, false},
                {"KMD software trigger", 0xB134, 1, false, true},
                {"KPD external trigger", 0xB133, 2, false, true},
+               {"KME software trigger", 0x1004, 1, false, true},
+               {"KPE video", 0x1003, 0, false, false},
                {"KMD trigger, no frame", 0xB134, 1, true, false},
                {"KMC (first revision) in a trigger mode", 0xB124, 1, false, false}};
   for (const auto& c : cases) {

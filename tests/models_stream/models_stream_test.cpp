@@ -1070,6 +1070,8 @@ const std::vector<ModelCase> kGroup20Models = {
     {"GPCMOS01200KPC", 0xB123},
     {"GPCMOS01200KPD", 0xB133},
     {"GPCMOS03100KPA", 0xB310},
+    {"GPCMOS01200KME", 0x1004},
+    {"GPCMOS01200KPE", 0x1003},
     {"UCMOS01300KMA", 0xA131},
     {"UCMOS03100KPG", 0xA310},
     {"UCMOS03100KPH", 0xA312},

@@ -1,11 +1,23 @@
 // GPCMOS01200KME (gpcmos01200kme): the 1280 x 960 CMOS sensor with a guide
-// port, on USB 2.0; monochrome, 3.75 um pixels. Its camera object is not built
-// yet: its row refuses the open.
+// port, on USB 2.0; monochrome, 3.75 um pixels. The later camera of the third
+// revision (sensor_2402_revisions.h): one 42 MHz clock with its own lines, the
+// slow clock only past 100 s, truncated exposure lines, the stream held before
+// each trigger.
 #pragma once
 
 #include "models/group20/model_names.h"
+#include "models/group20/sensor_2402_revisions.h"
 
 namespace vantrel::group20::gpcmos01200kme {
+
+// Revision, digital gain, depth control, stopped after the reset, short
+// pauses, start-up program; fixed clock, slow-clock bound, truncated lines,
+// hold before a trigger, column shift.
+// clang-format off
+inline constexpr Sensor2402Camera kCamera = {
+    Revision2402::kThird, true, true, false, true, Rows(sensor2402rev::kTenRows),
+    &sensor2402rev::kFortyTwoMHz, 100000000, true, true, 0};
+// clang-format on
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"GPCMOS01200KME", "gpcmos01200kme")
@@ -13,7 +25,7 @@ inline constexpr Model kEntry = Model(u"GPCMOS01200KME", "gpcmos01200kme")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kSt4 | f::kRaw12 | f::kTriggerSoftware | f::kTriggerSingle
         | f::kBlackLevel | f::kRaw8).Speed(4, 4).Resolutions(kRes1280x960At30).PixelSize(3.75f).Mosaic(kMono)
     .BlackLevel(1).MaxGain(1000).Exposure(115, 800000000, 85000).TriggerTimeout(102, 12000, 20000)
-    .Factory(NoCameraObjectYet);
+    .Factory(Sensor2402RevisionFactory<kCamera>);
 // clang-format on
 
 }  // namespace vantrel::group20::gpcmos01200kme

@@ -36,8 +36,6 @@ constexpr uint16_t kReset = 0x0001, kStopped = 0x10D8, kRunning = 0x10DE;
 // The stream request: the run flag in its value, the wide samples in its index.
 constexpr uint8_t kStreamRequest = 0x22;
 
-// Longer than this (not equal) the exposure runs on the slow clock.
-constexpr uint32_t kLongExposureUs = 89000000;
 constexpr uint16_t kStretchedLine = sensor2402::kStretchedLine;
 constexpr uint32_t kIdentifierReads = 5;
 
@@ -64,17 +62,24 @@ constexpr SpeedLines kLines[5] = {
 
 uint8_t WidthColumn(uint32_t w) { return w <= 1024 ? 0 : w <= 1100 ? 1 : w <= 1150 ? 2 : w <= 1200 ? 3 : 4; }
 
-Clocks ClocksFor(uint16_t speed, uint8_t res, uint32_t width, bool wide, bool slow) {
+Clocks ClocksFor(const Sensor2402Camera& d, uint16_t speed, uint8_t res, uint32_t width, bool wide, bool slow) {
   if (slow) return {32, 6, 12, kStretchedLine};
-  const SpeedLines& s = kLines[speed > 4 ? 4 : speed];
+  const uint16_t top = speed > 4 ? 4 : speed;
   const int w = wide ? 1 : 0;
+  if (const sensor2402rev::FixedClockLines* f = d.fixedClock) {
+    if (res != 0) return {f->multiplier, 2, f->pixel[w], f->binned[top]};
+    return {f->multiplier, 2, f->pixel[w], f->byWidth[w][top][WidthColumn(width)]};
+  }
+  const SpeedLines& s = kLines[top];
   if (res != 0) return {40, 2, s.binnedPixel[w], s.binned[w]};
   return {40, 2, s.pixel[w], s.byWidth[w][WidthColumn(width)]};
 }
 
 // The pixel clock in MHz for the exposure: 30 at speeds 0 to 2, 40 at 3 and
-// 4 (48 binned), 15 at every speed with wide samples.
-uint32_t PixelMHz(uint16_t speed, uint8_t res, bool wide) {
+// 4 (48 binned), 15 at every speed with wide samples; a fixed clock's at
+// every speed.
+uint32_t PixelMHz(const Sensor2402Camera& d, uint16_t speed, uint8_t res, bool wide) {
+  if (d.fixedClock) return d.fixedClock->mhz[wide ? 1 : 0];
   if (wide) return 15;
   if (speed < 3) return 30;
   return res == 1 ? 48 : 40;
@@ -133,13 +138,12 @@ class Camera : public CCmos, public PlUsb<Camera> {
   }
 
   // A count programs the sensor again and runs the frames; 0 holds them.
+  // The later cameras send the hold first, whatever the count.
   HRESULT Trigger(uint16_t count) override {  // 23
     if (d_.revision != R::kThird) return CCmos::Trigger(count);
-    if (count == 0) {
-      StreamRequest(0, Pl().IsHighBitDepth());
-      return S_OK;
-    }
-    long_ = Pl().CurExpoTime() > kLongExposureUs;
+    if (count == 0 || d_.holdBeforeTrigger) StreamRequest(0, Pl().IsHighBitDepth());
+    if (count == 0) return S_OK;
+    long_ = Slow(Pl().CurExpoTime());
     HRESULT hr = InitSensor();
     if (hr < 0) return hr;
     RewriteRoi();
@@ -169,9 +173,10 @@ class Camera : public CCmos, public PlUsb<Camera> {
     width_ = static_cast<uint32_t>(r.right - r.left);
     const auto w = static_cast<uint16_t>(width_), h = static_cast<uint16_t>(r.bottom - r.top);
     const bool full = Pl().resolution == 0;
-    const auto left = static_cast<uint16_t>(full ? r.left : 2 * r.left);
+    const auto start = static_cast<uint16_t>(full ? r.left : 2 * r.left);
+    const auto left = static_cast<uint16_t>(start + d_.columnShift);
     const auto top = static_cast<uint16_t>(full ? r.top : 2 * r.top);
-    const auto right = static_cast<uint16_t>(full ? left + w - 1 : left + 2 * w + 1);
+    const auto right = static_cast<uint16_t>((full ? start + w - 1 : start + 2 * w + 1) + d_.columnShift);
     const auto bottom = static_cast<uint16_t>(full ? top + h - 1 : top + 2 * h + 1);
     bWriteSensor(kControl, kStopped);
     SetLineLength(Pl().speed, long_);
@@ -208,13 +213,13 @@ class Camera : public CCmos, public PlUsb<Camera> {
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
     const int result = PlUsb<Camera>::ReadFrame(frame, width, height, abort);
     if (result != 1) return result;
-    if (d_.revision == R::kThird && triggerMode) Trigger(0);
+    if (d_.revision == R::kThird && triggerMode) StreamRequest(0, Pl().IsHighBitDepth());
     Unpack12MsbFrame(frame, width, height);
     return result;
   }
 
   HRESULT SensorInit(uint32_t) override {
-    long_ = Pl().CurExpoTime() > kLongExposureUs;
+    long_ = Slow(Pl().CurExpoTime());
     const HRESULT hr = InitSensor();
     if (hr < 0) return hr;
     RewriteRoi();
@@ -231,6 +236,9 @@ class Camera : public CCmos, public PlUsb<Camera> {
  private:
   PlBase& Pl() { return *this; }
   uint16_t ShortOr(uint16_t ms) const { return d_.shortPauses ? 20 : ms; }
+  // Longer than the camera's bound (not equal) the exposure runs on the
+  // slow clock.
+  bool Slow(uint32_t us) const { return us > d_.longExposureUs; }
   // The stream request's run flag: the third revision runs the frames in
   // video mode.
   uint16_t RunFlag() const { return d_.revision == R::kThird && !triggerMode ? 1 : 0; }
@@ -257,7 +265,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
 
   void SetLineLength(uint16_t speed, bool slow) {
     const bool wide = Pl().IsHighBitDepth();
-    Clocks c = ClocksFor(speed, Pl().resolution, width_, wide, slow);
+    Clocks c = ClocksFor(d_, speed, Pl().resolution, width_, wide, slow);
     const sensor2402::Pll pll = {c.multiplier, c.system, c.pixel};
     // An exposure past what 65535 lines of this line reach stretches it.
     if (d_.depthControl && Pl().CurExpoTime() > sensor2402::LongestExposure(pll, c.line)) c.line = kStretchedLine;
@@ -274,7 +282,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   // beyond the shutter's 16 bits stretches the written line, which a
   // shorter exposure takes back.
   uint16_t ExpoLines(uint32_t t, uint16_t speed) {
-    const bool slow = t > kLongExposureUs;
+    const bool slow = Slow(t);
     if (slow != long_) {
       long_ = slow;
       bWriteSensor(kControl, kStopped);
@@ -284,12 +292,14 @@ class Camera : public CCmos, public PlUsb<Camera> {
       if (d_.revision != R::kThird || !triggerMode) bWriteSensor(kControl, kRunning);
     }
     if (slow) return sensor2402::SlowClockLines(t, line_);
-    const uint64_t clocks = uint64_t{PixelMHz(speed, Pl().resolution, Pl().IsHighBitDepth())} * t;
-    uint64_t lines = line_ ? (clocks + line_ / 2) / line_ : 0;
+    // Rounded to the nearest line, or truncated where the camera does.
+    const uint64_t clocks = uint64_t{PixelMHz(d_, speed, Pl().resolution, Pl().IsHighBitDepth())} * t;
+    const uint32_t half = d_.truncatedLines ? 0 : line_ / 2;
+    uint64_t lines = line_ ? (clocks + half) / line_ : 0;
     if (lines > 0xFFFFFFFFu) lines = 0;
     uint32_t use = line_;
     if (lines > 0xFFFF) {
-      lines = (clocks + 32767) / 65534;
+      lines = (clocks + (d_.truncatedLines ? 0 : 32767)) / 65534;
       if (lines > 0xFFFF) lines = 0xFFFF;
       use = kStretchedLine;
     }

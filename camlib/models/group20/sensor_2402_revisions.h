@@ -4,7 +4,10 @@
 // revision or a camera changes is data here, the camera is
 // sensor_2402_revisions.cpp. The later revisions share the second's short
 // window tail; the third adds the trigger (the sensor's program runs again
-// for each) and the run flag of request 0x22. Description data only.
+// for each) and the run flag of request 0x22. The later cameras of the third
+// revision run one faster clock with lines of their own, a later bound for
+// the slow clock, truncated exposure lines and a hold before each trigger.
+// Description data only.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +47,27 @@ inline constexpr RegRow kSequencerRows[] = {
 static_assert(ProgramRows(kTenRows) == 10 && std::size(kTwelveRows) == 12);
 static_assert(ProgramRows(kSequencerRows) == 311);
 
+// The later cameras' one clock for every speed and both resolutions: 12 MHz
+// x 42 / (2 x 6), 42 MHz (21 with wide samples, divider 12), with its own
+// lines: by speed and window width at resolution 0 (up to 1024, 1100, 1150,
+// 1200 and beyond; 8-bit, wide samples) and by speed binned.
+struct FixedClockLines {
+  uint16_t multiplier;
+  uint16_t pixel[2];
+  uint16_t mhz[2];
+  uint16_t byWidth[2][5][5];
+  uint16_t binned[5];
+};
+// clang-format off
+inline constexpr FixedClockLines kFortyTwoMHz = {
+    42, {6, 12}, {42, 21},
+    {{{2000, 2050, 2100, 2150, 2200}, {1800, 1850, 1900, 1950, 2000}, {1600, 1650, 1700, 1750, 1800},
+      {1400, 1450, 1500, 1550, 1600}, {1450, 1450, 1450, 1450, 1450}},
+     {{2000, 2050, 2100, 2150, 2200}, {1800, 1850, 1900, 1950, 2000}, {1600, 1650, 1700, 1750, 1800},
+      {1400, 1450, 1500, 1550, 1600}, {1500, 1500, 1500, 1500, 1500}}},
+    {2200, 2000, 1800, 1600, 1450}};
+// clang-format on
+
 }  // namespace sensor2402rev
 
 enum class Revision2402 : uint8_t {
@@ -68,6 +92,16 @@ struct Sensor2402Camera {
   // (else 30, 100 and 100 ms).
   bool shortPauses;
   RowTable program;
+  // What the later cameras change (the earlier ones keep these defaults):
+  // one fixed clock with its lines (none: the clock and lines by speed),
+  // the bound past which (not at) the exposure runs on the slow clock, the
+  // exposure's lines truncated rather than rounded, the stream held before
+  // each trigger, and the window's columns shifted right.
+  const sensor2402rev::FixedClockLines* fixedClock = nullptr;
+  uint32_t longExposureUs = 89000000;
+  bool truncatedLines = false;
+  bool holdBeforeTrigger = false;
+  uint8_t columnShift = 0;
 };
 
 ICam* NewSensor2402RevisionCamera(const Sensor2402Camera& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
