@@ -191,7 +191,9 @@ const bool kAdded = AddCases({
          {{"one", {Trigger(1)}, Count(1)},
           {"video", {TriggerMode(0)}, ModeSwitch(0xFFFF)},
           {"trigger", {TriggerMode(1)}, ModeSwitch(0)},
-          {"stop fails", {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(3))}, {}}})}},
+          {"stop fails", {FailWrites(0x0A00, 1), Returns(kFailed, Trigger(3))}, {}},
+          // Standby: frames stopped, the sensor reset.
+          {"standby", {Stop()}, Join<Row>({Count(0), {{'S', 0x3003, 1}, P(10)}})}})}},
 });
 // clang-format on
 

@@ -88,7 +88,8 @@ class Camera : public CmosBoard<Camera> {
  private:
   // Only the tuning and the stream-on programs fail the start-up.
   HRESULT InitSensor() {
-    PollSensorId(*this, kSensorId.reg, kSensorId.poll);
+    // A sensor that never answers costs the pause after its last miss too.
+    if (!PollSensorId(*this, kSensorId.reg, kSensorId.poll)) host::SleepMs(kSensorId.poll.sleepAfterMissMs);
     RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kEach, kReset));
     HRESULT hr = RunProgram(*this, kTuningProgram);
     if (hr < 0) return hr;
