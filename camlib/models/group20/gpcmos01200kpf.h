@@ -30,11 +30,10 @@ constexpr uint16_t kFrameCount = 0x0A00;  // 0xFFFF runs frames, 0 stops them, n
 constexpr uint32_t kStartExposureUs = 10000;
 constexpr uint32_t kStartRunMs = 600;
 
-inline constexpr RegRow kReset[] = {{0x3003, 1}, Pause(10)};
-// Readout: the full frame, or at the binned resolution a 2 x 2 sum or skip.
-inline constexpr RegRow kFullReadout[] = {{0x3005, 1}, {0x3006, 0x00}, {0x3007, 0x40}};
-inline constexpr RegRow kBinned[] = {{0x3005, 0}, {0x3006, 0x22}, {0x3007, 0}};
-inline constexpr RegRow kSkipped[] = {{0x3005, 1}, {0x3006, 0x33}, {0x3007, 0}};
+using sensor1280x960::kBinned;
+using sensor1280x960::kFullReadout;
+using sensor1280x960::kReset;
+using sensor1280x960::kSkipped;
 // After the window and the conversion gain: ADC, black level, standby off.
 // clang-format off
 inline constexpr RegRow kStreamOnRows[] = {
