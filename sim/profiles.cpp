@@ -15,6 +15,7 @@
 #include "models/group01/ucmos00390kma.h"
 #include "models/group01/ucmos01200kpa.h"
 #include "models/group01/ucmos02000kpa.h"
+#include "models/group20/gpcmos01200kpf.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ namespace group01 = vantrel::group01;
 namespace ucmos00390kma = group01::ucmos00390kma;
 namespace ucmos01200kpa = group01::ucmos01200kpa;
 namespace ucmos02000kpa = group01::ucmos02000kpa;
+namespace gpcmos01200kpf = vantrel::group20::gpcmos01200kpf;
 
 struct Profile {
   uint16_t product;
@@ -43,8 +45,20 @@ constexpr uint16_t CmosChipId(const vantrel::CmosSensor& s) {
   return static_cast<uint16_t>(s.startCheck->poll.id >> 8);
 }
 
+// The deepest samples a catalogue row's flags name, in bits (8 at least).
+constexpr uint8_t DeepestBits(uint64_t flag) {
+  namespace f = vantrel::modelflag;
+  if (flag & f::kRaw16) return 16;
+  if (flag & f::kRaw14) return 14;
+  if (flag & (f::kRaw12 | f::kGmcy12 | f::kRaw12Pack)) return 12;
+  if (flag & f::kRaw11) return 11;
+  if (flag & (f::kRaw10 | f::kRaw10Pack)) return 10;
+  return 8;
+}
+
 // A CMOS-board model's profile from its description and catalogue entry:
-// the current protocol, 8-bit samples, its first resolution, no trailer.
+// the current protocol, its deepest samples (8 bits at least), its first
+// resolution, no trailer.
 template <const vantrel::CmosSensor& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr Profile CmosProfile() {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
@@ -52,7 +66,7 @@ constexpr Profile CmosProfile() {
           0x0200,
           2,
           static_cast<uint8_t>((kRow.model.flag & vantrel::modelflag::kMono) ? 1 : 0),
-          8,
+          DeepestBits(kRow.model.flag),
           static_cast<uint16_t>(kRow.resTable[0].width),
           static_cast<uint16_t>(kRow.resTable[0].height),
           CmosChipId(kSensor),
@@ -64,6 +78,7 @@ constexpr Profile kProfiles[] = {
     CmosProfile<ucmos00390kma::kSensor, ucmos00390kma::kEntry>(),
     CmosProfile<ucmos01200kpa::kSensor, ucmos01200kpa::kEntry>(),
     CmosProfile<ucmos02000kpa::kSensor, ucmos02000kpa::kEntry>(),
+    CmosProfile<gpcmos01200kpf::kSensor, gpcmos01200kpf::kEntry>(),
     {0x117E, 0x0300, 2, 1, 12, 720, 540, 0x0287, 68},
     {0x117F, 0x0300, 2, 1, 12, 720, 540, 0x0287, 68},
     {0x1152, 0x0300, 2, 1, 12, 1920, 1200, 0x0174, 68},
@@ -123,6 +138,8 @@ struct Board {
   uint32_t clockKHz;
   uint16_t lineLength, frameHigh, frameLow;
   ClockDivisor divisors[2];
+  // The board's sample-width register on a model with wide samples (0: 8 bits always).
+  uint16_t bitDepth;
 };
 
 // A CMOS-board model's board from its description: where its chip
@@ -131,7 +148,8 @@ struct Board {
 // sensor's reset (the first register of a stop written to the sensor), and
 // its pace: a frame every line length x frame length (the board's registers,
 // the frame stretched by a long exposure) at the pixel clock, slower in the
-// readouts whose lines count at a divided clock.
+// readouts whose lines count at a divided clock; on a model with wide
+// samples, the board's register that switches them.
 template <const vantrel::CmosSensor& kSensor, const vantrel::modelrows::Model& kEntry>
 constexpr Board CmosBoard() {
   constexpr const vantrel::CmosSensor& s = kSensor;
@@ -154,7 +172,8 @@ constexpr Board CmosBoard() {
           b.lineLength,
           b.frameLengthHigh,
           b.frameLengthLow,
-          {SensorDivisor(s, false), SensorDivisor(s, true)}};
+          {SensorDivisor(s, false), SensorDivisor(s, true)},
+          static_cast<uint16_t>(DeepestBits(kEntry.Row(false).model.flag) > 8 ? b.bitDepth : 0)};
 }
 
 constexpr Board kBoards[] = {
@@ -162,6 +181,7 @@ constexpr Board kBoards[] = {
     CmosBoard<ucmos00390kma::kSensor, ucmos00390kma::kEntry>(),
     CmosBoard<ucmos01200kpa::kSensor, ucmos01200kpa::kEntry>(),
     CmosBoard<ucmos02000kpa::kSensor, ucmos02000kpa::kEntry>(),
+    CmosBoard<gpcmos01200kpf::kSensor, gpcmos01200kpf::kEntry>(),
 };
 
 }  // namespace
@@ -203,6 +223,7 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
     out->lineLengthRegister = b.lineLength;
     out->frameLengthRegisters[0] = b.frameHigh;
     out->frameLengthRegisters[1] = b.frameLow;
+    out->bitDepthRegister = b.bitDepth;
     for (int i = 0; i < 2; ++i) {
       out->clockDivisorRegisters[i] = b.divisors[i].reg;
       out->clockDivisorValues[i] = b.divisors[i].value;
@@ -248,6 +269,7 @@ constexpr Light kLights[] = {
     // product shutter frame length high, low unity gain steps top mask response
     {0x110F, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03, ResponseOf(ucmos01200kpa::kEntry)},
     {0x132A, 0x3020, 0x4000, 0x5000, 1200, 0, 0, 0, {}},
+    {0x1005, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03, ResponseOf(gpcmos01200kpf::kEntry)},
 };
 
 }  // namespace

@@ -1072,6 +1072,7 @@ const std::vector<ModelCase> kGroup20Models = {
     {"GPCMOS03100KPA", 0xB310},
     {"GPCMOS01200KME", 0x1004},
     {"GPCMOS01200KPE", 0x1003},
+    {"GPCMOS01200KPF", 0x1005},
     {"UCMOS01300KMA", 0xA131},
     {"UCMOS03100KPG", 0xA310},
     {"UCMOS03100KPH", 0xA312},

@@ -85,7 +85,8 @@ HRESULT CmosBoardBase::SetExpoGain(uint16_t gain) {  // 14
 }
 
 HRESULT CmosBoardBase::SetSpeed(uint16_t level) {  // 16
-  const LineTable& t = sensor_.lines[Resolution()];
+  const bool wide = sensor_.wideLines.count && Pl().IsHighBitDepth();
+  const LineTable& t = wide ? sensor_.wideLines[Resolution()] : sensor_.lines[Resolution()];
   const uint16_t line = level < t.count ? t.bySpeed[level] : t.other;
   const bool follows = sensor_.lineFollowsWindow && SensorWindows();
   lineLength_ = static_cast<uint16_t>(line - (follows ? static_cast<uint16_t>(lineReduction_) : 0));

@@ -108,8 +108,9 @@ struct CmosSensor {
   double clockMHz = 0;
   ExposureClock exposureClock{};  // the clock that counts exposure lines
   ByResolution<LineTable> lines;
-  int32_t initialLine = 0;         // the line length before the first speed
-  bool lineFollowsWindow = false;  // a sensor window shortens the line by the columns it leaves out
+  ByResolution<LineTable> wideLines;  // with samples wider than 8 bits (none: `lines`)
+  int32_t initialLine = 0;            // the line length before the first speed
+  bool lineFollowsWindow = false;     // a sensor window shortens the line by the columns it leaves out
   // Frame length in lines of the full window; a sensor window shortens it
   // by the rows it leaves out.
   ByResolution<uint32_t> frameLines;

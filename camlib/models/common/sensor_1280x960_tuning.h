@@ -1,6 +1,7 @@
 // The colour 1280 x 960 Sony sensor's tuning as the boards that write it
 // one register at a time send it after its reset: its clocking rows, 10 ms,
-// then its analogue set-up. Description data only.
+// then its analogue set-up; its reset and readout rows. Description data
+// only.
 #pragma once
 
 #include "models/common/register_program.h"
@@ -17,5 +18,12 @@ inline constexpr RegRow kTuning[] = {
     {0x320C, 0xCF}, {0x324C, 0x40}, {0x324D, 0x03}, {0x3261, 0xE0}, {0x3262, 0x02}, {0x326E, 0x2F},
     {0x326F, 0x30}, {0x3270, 0x03}, {0x3298, 0x00}, {0x329A, 0x12}, {0x329B, 0xF1}, {0x329C, 0x0C}};
 // clang-format on
+
+// Its reset, 10 ms; its readouts: the full frame, or at the binned
+// resolution a 2 x 2 sum or skip.
+inline constexpr RegRow kReset[] = {{0x3003, 1}, Pause(10)};
+inline constexpr RegRow kFullReadout[] = {{0x3005, 1}, {0x3006, 0x00}, {0x3007, 0x40}};
+inline constexpr RegRow kBinned[] = {{0x3005, 0}, {0x3006, 0x22}, {0x3007, 0}};
+inline constexpr RegRow kSkipped[] = {{0x3005, 1}, {0x3006, 0x33}, {0x3007, 0}};
 
 }  // namespace vantrel::sensor1280x960

@@ -17,13 +17,13 @@ using E = ProgramEnd;
 
 inline constexpr double kClockMHz = 56.95;
 
-inline constexpr RegRow kReset[] = {{0x3003, 1}, Pause(10)};
+using sensor1280x960::kReset;
 using sensor1280x960::kTuning;
 inline constexpr RegRow kEightBitSamples[] = {{cmosreg::kBitDepth, 0}};
 // Readout: the full frame, or at the binned resolution a 2 x 2 sum or skip.
-inline constexpr RegRow kFullReadout[] = {{0x3005, 1}, {0x3006, 0}, {0x3007, 0x40}};
-inline constexpr RegRow kBinned[] = {{0x3005, 0}, {0x3006, 0x22}, {0x3007, 0}};
-inline constexpr RegRow kSkipped[] = {{0x3005, 1}, {0x3006, 0x33}, {0x3007, 0}};
+using sensor1280x960::kBinned;
+using sensor1280x960::kFullReadout;
+using sensor1280x960::kSkipped;
 // clang-format off
 inline constexpr RegRow kStreamOnRows[] = {
     {0x3009, 0x11}, {0x3044, 0x01}, {0x3054, 0x67}, {0x300A, 0x00}, {0x300B, 0x00},
