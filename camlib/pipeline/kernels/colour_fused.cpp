@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "pipeline/core/stages.h"
+#include "pipeline/kernels/vec.h"
 
 namespace vantrel::pl {
 namespace {
@@ -52,10 +53,8 @@ void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint
   f.fma = vec::HasFma();
   f.post.assign(3 * 256 + 4, 0);
   for (int k = 0; k < 3; ++k) std::copy(post[k], post[k] + 256, f.post.begin() + k * 256);
-  f.pieces.resize(3 * 16 * 32);
-  for (size_t k = 0; k < 3; ++k)
-    for (size_t j = 0; j < 16; ++j)
-      for (size_t i = 0; i < 32; ++i) f.pieces[(k * 16 + j) * 32 + i] = post[k][16 * j + i % 16];
+  f.pieces.resize(3 * 512);
+  for (size_t k = 0; k < 3; ++k) vec::Lut256Pieces(post[k], f.pieces.data() + k * 512);
   f.gain = gain;
   if (gain) f.gainF.assign(gain, gain + count);
   f.usable = true;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "pipeline/kernels/colour_fused.h"
+#include "pipeline/kernels/lut256_avx2.h"
 #include "pipeline/kernels/vignet_avx2.h"
 #include "pipeline/kernels/vignet_window.h"
 
@@ -281,27 +282,6 @@ VT_AVX2 inline __attribute__((always_inline)) void TablesOut(uint8_t* p, __m256i
     p[1] = tables[1][q[1]];
     p[2] = tables[2][q[2]];
   }
-}
-
-// Entry x of a 256-entry byte table for each of 32 bytes, from the table's
-// sixteen 16-byte pieces (each held twice, one for each half of the
-// vector): each piece looked up by the low four bits, then the piece picked
-// by the high four, one bit a level. No memory access but the pieces, which
-// stay in L1; eight scalar look-ups a pixel's three samples cost more in
-// extractions and byte stores.
-VT_AVX2 inline __m256i Lut256(const uint8_t* pieces, __m256i x) {
-  const __m256i low = _mm256_and_si256(x, _mm256_set1_epi8(0x0F));
-  // Bit 4, 5, 6 of each byte moved to its top bit, which the blends read.
-  const __m256i b4 = _mm256_slli_epi16(x, 3), b5 = _mm256_slli_epi16(x, 2), b6 = _mm256_slli_epi16(x, 1);
-  __m256i quarter[4];
-  for (int q = 0; q < 4; ++q) {
-    __m256i a[4];
-    for (int j = 0; j < 4; ++j)
-      a[j] = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pieces + 32 * (4 * q + j))), low);
-    quarter[q] = _mm256_blendv_epi8(_mm256_blendv_epi8(a[0], a[1], b4), _mm256_blendv_epi8(a[2], a[3], b4), b5);
-  }
-  return _mm256_blendv_epi8(_mm256_blendv_epi8(quarter[0], quarter[1], b6),
-                            _mm256_blendv_epi8(quarter[2], quarter[3], b6), x);
 }
 
 // Byte shuffles that interleave sixteen pixels' samples 0, 1, 2 (one vector
