@@ -26,11 +26,6 @@ VT_AVX2 inline __m256i Load4(const uint8_t* p) { return _mm256_loadu_si256(reint
 
 VT_AVX2 inline __m256i Sample(__m256i v, int shift) { return _mm256_and_si256(_mm256_srli_epi32(v, shift), I(0xFF)); }
 
-// ClampTrunc(v, 255) in single precision.
-VT_AVX2 inline __m256i ToSample(__m256 v) {
-  return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), F(255.0f)));
-}
-
 // The double rule on pixels 4 H .. 4 H + 3 of red, green and blue `in`, into
 // those lanes of `out`: what the vignetting stage itself stores.
 template <int H, typename Dist>
@@ -181,12 +176,20 @@ VT_AVX2F inline int VignetSingle(__m256i& sr, __m256i& sg, __m256i& sb, __m256 k
                             F(18.635f)))};
   const __m256 absK = _mm256_and_ps(k, _mm256_castsi256_ps(I(0x7FFFFFFF)));
   const __m256 tol = MulAdd<Fma>(absK, F(274.0f / 1048576), F(472.0f / 1048576));
-  // The bound holds for any finite gain; below this limit nothing above
-  // overflows. A NaN or infinite gain fails here and takes the double rule.
-  __m256i ok = _mm256_castps_si256(_mm256_cmp_ps(tol, F(1e30f), _CMP_LT_OQ));
+  // Lanes whose bound is under one half (gains up to about 1900; a NaN or
+  // infinite gain fails here and takes the double rule). There the value
+  // is first held to 0.5 .. 255.5, which leaves each lane's sample as it
+  // was: below 0.5 the double result is under 0.5 + tol < 1, so 0; above
+  // 255.5 it is over 255.5 - tol > 255, so 255. Both ends of the held
+  // interval then lie in 0 .. 256, where truncation needs no clamp; equal
+  // ends give the sample, and an interval over a whole number (any whose
+  // bound reached one half) gives unequal ends.
+  __m256i ok = _mm256_castps_si256(_mm256_cmp_ps(tol, F(0.5f), _CMP_LT_OQ));
   __m256i out[3];
   for (int c = 0; c < 3; ++c) {
-    const __m256i lo = ToSample(_mm256_sub_ps(x[c], tol)), hi = ToSample(_mm256_add_ps(x[c], tol));
+    const __m256 held = _mm256_min_ps(_mm256_max_ps(x[c], F(0.5f)), F(255.5f));
+    const __m256i lo = _mm256_cvttps_epi32(_mm256_sub_ps(held, tol)),
+                  hi = _mm256_cvttps_epi32(_mm256_add_ps(held, tol));
     ok = _mm256_and_si256(ok, _mm256_cmpeq_epi32(lo, hi));
     out[c] = lo;
   }
@@ -340,15 +343,17 @@ VT_AVX2F size_t Body(uint8_t* row, size_t pixels, const Dist* codes, const Fused
       __m256i rgb[4][3];
       for (int q = 0; q < 4; ++q) Load<3>(p + 24 * q, k, rgb[q]);
       if (codes) {
-        __m256i in[4][3];
         int sure[4];
-        for (int q = 0; q < 4; ++q) {
-          for (int c = 0; c < 3; ++c) in[q][c] = rgb[q][c];
-          sure[q] = Vignet<Fma>(rgb[q], gains[q]);
-        }
+        for (int q = 0; q < 4; ++q) sure[q] = Vignet<Fma>(rgb[q], gains[q]);
+        // The rare uncertain groups read their pixels again (none is stored
+        // yet) rather than hold twelve more vectors through the loop.
         if (__builtin_expect((sure[0] & sure[1] & sure[2] & sure[3]) != 0xFF, 0))
           for (int q = 0; q < 4; ++q)
-            if (sure[q] != 0xFF) Exact(in[q], rgb[q], d[q], k.gain, sure[q]);
+            if (sure[q] != 0xFF) {
+              __m256i in[3];
+              Load<3>(p + 24 * q, k, in);
+              Exact(in, rgb[q], d[q], k.gain, sure[q]);
+            }
       }
       __m256i s[3][4];
       for (int q = 0; q < 4; ++q) {
