@@ -84,7 +84,7 @@ VT_AVX2 inline bool Saturated(__m256d k0, __m256d k1, __m256d low) {
 
 // The least gain from which the double rule stores `max` in every sample:
 // at (max + 19) / 18.6304 (at least 1.07) every coefficient of the rule is
-// positive (the smallest, 0.58697404 k - 0.58701, is so from k = 1.0001),
+// positive (the last to turn, 0.11399476 k - 0.11403, does so at 1.0004),
 // so each rounded sum of the sample terms is at least 0, and adding the
 // rounded 18.6304 k (at least max + 19 less a rounding) and taking at most
 // 18.639 leaves more than max + 0.3, which clamps to max. Up to 1e300

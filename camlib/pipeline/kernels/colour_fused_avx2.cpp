@@ -1,5 +1,7 @@
-// AVX2 body of the fused colour pass: eight pixels per step, each colour of
-// them in a vector of one 32-bit lane a pixel.
+// AVX2 body of the fused colour pass, each colour of a group of eight
+// pixels in a vector of one 32-bit lane a pixel: pixels of three samples go
+// 32 at a time (four groups, their tables looked up in vectors), the rest
+// and pixels of four samples a group at a time.
 #include <immintrin.h>
 
 #include <algorithm>
@@ -82,7 +84,7 @@ struct Consts {
 
 // Gains at which vignetting stores 255 in every sample, whatever the pixel:
 // from a gain k of 15 on, every coefficient of the double rule is positive
-// (the smallest, 0.58697404 k - 0.58701, is so from k = 1.0001), so each
+// (the last to turn, 0.11399476 k - 0.11403, does so at k = 1.0004), so each
 // rounded sum of the sample terms is at least 0 and adding the rounded
 // 18.6304 k (at least 279.4) gives at least that; less at most 18.639
 // leaves more than 260, which clamps to 255. Up to 1e30 nothing overflows
@@ -206,9 +208,6 @@ VT_AVX2 __attribute__((noinline)) void Exact(const __m256i in[3], __m256i out[3]
   if ((sure & 0xF0) != 0xF0) ExactHalf<1>(in, out, d, gain);
 }
 
-// The eight pixels at `p` through vignetting and the matrix: red, green and
-// blue table indices of each pixel in its lane. `codes` holds the
-// distances read for the gains (half the bytes where they fit in 16 bits).
 // Red, green and blue of the eight pixels at `p`, one 32-bit lane a pixel.
 template <unsigned Spp>
 VT_AVX2 inline __attribute__((always_inline)) void Load(const uint8_t* p, const Consts& k, __m256i rgb[3]) {
