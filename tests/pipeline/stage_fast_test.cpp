@@ -95,10 +95,11 @@ TYPED_TEST(StageFastTest, VignetVectorMatchesScalarOnFrameDistances) {
 TYPED_TEST(StageFastTest, BayerTablesMatchBlackWhiteBalanceAndRawTable) {
   using T = TypeParam;
   const uint32_t last = this->kValues - 1;
-  // 150 samples a row: two 64-sample permute steps and an odd remainder.
+  // 150 samples a row: two 64-sample permute steps and an odd remainder;
+  // from 256 on the 64-sample shuffle steps where there are no permutes.
   for (uint8_t pattern = 0; pattern < 4; ++pattern)
     for (const uint32_t firstRow : {0u, 1u})
-      for (const int width : {11, 150}) {
+      for (const int width : {11, 150, 301}) {
         const int height = 6;
         std::vector<T> frame(size_t(width) * height);
         for (T& v : frame) v = T(this->Random(last));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <random>
 #include <vector>
@@ -54,6 +55,11 @@ class ColourFusedTest : public ::testing::Test {
   std::vector<uint8_t> Image(int width, int height, uint8_t spp) {
     std::vector<uint8_t> image(PaddedPitch8(size_t(width) * spp) * height);
     for (uint8_t& v : image) v = uint8_t(rng_() & 0xFF);
+    // With `dark_`, every other pixel near black: the pixels that a gain
+    // just under the saturating ones leaves below 255.
+    if (dark_)
+      for (size_t i = 0; i < image.size(); ++i)
+        if ((i / spp) % 2) image[i] = uint8_t(rng_() % 3);
     return image;
   }
   // Both forms on one image; the plain one with the stages in turn.
@@ -91,6 +97,7 @@ class ColourFusedTest : public ::testing::Test {
     }
   }
 
+  bool dark_ = false;
   std::mt19937 rng_{77};
   std::vector<uint8_t> post_[3] = {std::vector<uint8_t>(256), std::vector<uint8_t>(256), std::vector<uint8_t>(256)};
   std::vector<int32_t> products_ = std::vector<int32_t>(9 * 256);
@@ -135,6 +142,48 @@ TEST_F(ColourFusedTest, MatchesOnFrameDistances) {
   for (const test::VignetFrame& s : test::VignetFrames())
     ExpectSame(Output(products_.data(), hsb_, post_[0].data(), true, s.width, s.height, s.spp, false), s.gain.data(),
                s.gain.size(), true, "frame distances", &s.distance);
+}
+
+// Distance codes in runs of `run` pixels from `offset` on, each run one code
+// after the other, so that whole groups of 8 and 32 pixels share a gain.
+std::vector<int32_t> RunCodes(int width, int rows, int run, int offset, size_t gains) {
+  std::vector<int32_t> codes(size_t(width) * rows);
+  for (size_t i = 0; i < codes.size(); ++i) codes[i] = int32_t(((i + size_t(offset)) / size_t(run)) % gains);
+  return codes;
+}
+
+// Gains at which every sample comes out at 255 whatever the pixel, over
+// whole groups (the pass stores them without the arithmetic) and mixed with
+// others, and the gains just outside that range on either side.
+TEST_F(ColourFusedTest, SaturatingGainsInRunsMatchTheStagesInTurn) {
+  const std::vector<double> gain = {15.0,
+                                    14.9999,
+                                    14.7,
+                                    14.6,
+                                    1e30,
+                                    1.0000001e30,
+                                    1e31,
+                                    40.0,
+                                    1e300,
+                                    200.0,
+                                    std::numeric_limits<double>::infinity(),
+                                    std::numeric_limits<double>::quiet_NaN(),
+                                    1.0};
+  const double strong[9] = {2.6, -1.1, -0.5, -0.4, 2.2, -0.8, 0.1, -1.3, 2.2};
+  struct Case {
+    int run, offset;  // of the codes
+  };
+  dark_ = true;
+  for (const double* colours : {static_cast<const double*>(hsb_), strong})
+    for (const Case k : {Case{32, 0}, Case{8, 3}, Case{40, 5}, Case{96, 17}})
+      for (const int width : {37, 300})
+        for (const uint8_t spp : {uint8_t(3), uint8_t(4)})
+          for (const bool bgr : {false, true}) {
+            Products(10, 140, colours);
+            const std::vector<int32_t> codes = RunCodes(width, 4, k.run, k.offset, gain.size());
+            ExpectSame(Output(products_.data(), hsb_, post_[0].data(), true, width, 4, spp, bgr), gain.data(),
+                       gain.size(), true, "saturating runs", &codes);
+          }
 }
 
 // A flat gain of exactly 1 over a whole grey ramp: results one step under
@@ -295,6 +344,51 @@ TEST_F(ColourFused16Test, VignettingInThePassMatchesTheStagesInTurn) {
       EXPECT_EQ(fast, plain) << "depth " << int(k.depth) << ", width " << k.width << ", spp " << int(k.spp)
                              << ", frame codes " << (k.frame != nullptr) << ", 16-bit distances " << narrow;
     }
+  }
+}
+
+// Gains from which vignetting stores the maximum whatever the pixel, in
+// runs of codes (whole groups take the maximum without the arithmetic),
+// and the gains just under that bound and above its top.
+TEST_F(ColourFused16Test, SaturatingGainsInRunsMatchTheStagesInTurn) {
+  const uint16_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
+  for (const uint8_t depth : {uint8_t(12), uint8_t(16)}) {
+    const double low = (double(SampleMax<uint16_t>(depth)) + 19.0) / 18.6304;
+    const double max = SampleMax<uint16_t>(depth);
+    // From (max + 18.639) / 18.6304 on a black pixel's green reaches the
+    // maximum; just under it, it stops one short.
+    const std::vector<double> gain = {low,
+                                      std::nextafter(low, 0.0),
+                                      (max + 18.639) / 18.6304,
+                                      (max + 18.0) / 18.6304,
+                                      low - 1.2,
+                                      low * 2,
+                                      1e300,
+                                      1.0000001e300,
+                                      std::numeric_limits<double>::max(),
+                                      std::numeric_limits<double>::infinity(),
+                                      std::numeric_limits<double>::quiet_NaN(),
+                                      1.0};
+    for (const int run : {8, 11, 24})
+      for (const uint8_t spp : {uint8_t(3), uint8_t(4)}) {
+        ColorOutput<uint16_t> c = Output(10, 140, identity_, depth, 37, 4, spp, spp == 4);
+        const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c);
+        ASSERT_TRUE(f.usable);
+        std::vector<int32_t> distance(size_t(c.width) * c.rows);
+        for (size_t i = 0; i < distance.size(); ++i) distance[i] = int32_t((i / size_t(run)) % gain.size());
+        std::vector<uint16_t> image = Image(c);
+        // Every other pixel near black: those a gain just under the bound
+        // leaves below the maximum.
+        for (size_t i = 0; i < image.size(); ++i)
+          if ((i / spp) % 2) image[i] = uint16_t(rng_() % 3);
+        std::vector<uint16_t> plain = image, fast = image;
+        ApplyVignet(plain.data(), c.width, c.rows, distance.data(), gain.data(), depth, spp, c.bgr);
+        c.first = plain.data();
+        ApplyColorOutputThrough(c, post);
+        c.first = fast.data();
+        ApplyColourThrough(f, c, post, distance.data(), gain.data());
+        EXPECT_EQ(fast, plain) << "depth " << int(depth) << ", run " << run << ", spp " << int(spp);
+      }
   }
 }
 

@@ -141,15 +141,25 @@ void ApplyVignet(T* image, int width, int height, const int32_t* distance, const
 template <typename T>
 void ApplyBayerTablesAt(SimdLevel level, T* rows, int width, int height, uint8_t pattern, uint32_t firstRow,
                         const T* const tables[3]) {
-  bool permute = false;
-  if constexpr (sizeof(T) == 1) permute = level >= SimdLevel::kAvx2 && vec::HasBytePermute();
+  bool permute = false, shuffle = false;
+  // The three tables laid out for the AVX2 look-ups, where a row is long
+  // enough to repay laying them out.
+  alignas(32) uint8_t pieces[3][512];
+  if constexpr (sizeof(T) == 1) {
+    permute = level >= SimdLevel::kAvx2 && vec::HasBytePermute();
+    shuffle = !permute && level >= SimdLevel::kAvx2 && width >= 256;
+    if (shuffle)
+      for (int k = 0; k < 3; ++k) vec::Lut256Pieces(tables[k], pieces[k]);
+  }
   for (int r = 0; r < height; ++r) {
     T* row = rows + size_t(r) * width;
     const uint8_t* colours = kBayerSites[pattern & 3][(firstRow + uint32_t(r)) & 1];
     const T *even = tables[colours[0]], *odd = tables[colours[1]];
     int c = 0;
-    if constexpr (sizeof(T) == 1)
+    if constexpr (sizeof(T) == 1) {
       if (permute && width > 0) c = int(vec::BayerTables8Vbmi(row, size_t(width), even, odd));
+      if (shuffle) c = int(vec::BayerTables8Avx2(row, size_t(width), pieces[colours[0]], pieces[colours[1]]));
+    }
     for (; c + 1 < width; c += 2) {
       row[c] = even[row[c]];
       row[c + 1] = odd[row[c + 1]];

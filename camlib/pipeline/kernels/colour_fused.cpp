@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "pipeline/core/stages.h"
+#include "pipeline/kernels/vec.h"
 
 namespace vantrel::pl {
 namespace {
@@ -52,6 +53,8 @@ void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint
   f.fma = vec::HasFma();
   f.post.assign(3 * 256 + 4, 0);
   for (int k = 0; k < 3; ++k) std::copy(post[k], post[k] + 256, f.post.begin() + k * 256);
+  f.pieces.resize(3 * 512);
+  for (size_t k = 0; k < 3; ++k) vec::Lut256Pieces(post[k], f.pieces.data() + k * 512);
   f.gain = gain;
   if (gain) f.gainF.assign(gain, gain + count);
   f.usable = true;

@@ -33,6 +33,9 @@ struct FusedColour {
   const double* gain = nullptr;
   std::vector<float> gainF;   // the vignetting gains in single precision
   std::vector<uint8_t> post;  // R, G, B tables of 256 entries and 4 spare bytes
+  // The R, G, B tables as sixteen 16-byte pieces each, every piece twice
+  // over (32 bytes), for vector look-ups.
+  std::vector<uint8_t> pieces;
 };
 
 // Usable with AVX2 when the product tables are exact multiples of their

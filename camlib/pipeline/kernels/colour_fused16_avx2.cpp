@@ -73,10 +73,35 @@ VT_AVX2 inline __m256d High(__m256i v) { return _mm256_cvtepi32_pd(_mm256_extrac
 // Red, green and blue of eight pixels through vignetting at the gains of
 // their distance codes. Scalar loads of the gains: cheaper than a gather
 // where gathers are microcoded.
+// The gains from `low` (see SaturatingGain) to 1e300: there vignetting
+// stores the maximum in every sample, whatever the pixel.
+VT_AVX2 inline bool Saturated(__m256d k0, __m256d k1, __m256d low) {
+  const __m256d high = _mm256_set1_pd(1e300);
+  const __m256d in0 = _mm256_and_pd(_mm256_cmp_pd(k0, low, _CMP_GE_OQ), _mm256_cmp_pd(k0, high, _CMP_LE_OQ));
+  const __m256d in1 = _mm256_and_pd(_mm256_cmp_pd(k1, low, _CMP_GE_OQ), _mm256_cmp_pd(k1, high, _CMP_LE_OQ));
+  return _mm256_movemask_pd(_mm256_and_pd(in0, in1)) == 0xF;
+}
+
+// The least gain from which the double rule stores `max` in every sample:
+// at (max + 19) / 18.6304 (at least 1.07) every coefficient of the rule is
+// positive (the last to turn, 0.11399476 k - 0.11403, does so at 1.0004),
+// so each rounded sum of the sample terms is at least 0, and adding the
+// rounded 18.6304 k (at least max + 19 less a rounding) and taking at most
+// 18.639 leaves more than max + 0.3, which clamps to max. Up to 1e300
+// nothing overflows: the coefficients stay finite, so no infinity meets a
+// zero sample. NaN passes neither bound.
+inline double SaturatingGain(uint32_t max) { return (double(max) + 19.0) / 18.6304; }
+
 template <typename Dist>
-VT_AVX2 inline void Vignet8(__m256i& r, __m256i& g, __m256i& b, const Dist* d, const double* gain, __m256d top) {
+VT_AVX2 inline void Vignet8(__m256i& r, __m256i& g, __m256i& b, const Dist* d, const double* gain, __m256d top,
+                            __m256d low) {
   const __m256d k0 = _mm256_setr_pd(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]]);
   const __m256d k1 = _mm256_setr_pd(gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
+  if (Saturated(k0, k1, low)) {
+    const __m128i most = _mm256_cvttpd_epi32(top);
+    r = g = b = _mm256_set_m128i(most, most);
+    return;
+  }
   __m128i lo[3], hi[3];
   vignet::Rule(k0, Low(r), Low(g), Low(b), top, lo);
   vignet::Rule(k1, High(r), High(g), High(b), top, hi);
@@ -91,7 +116,7 @@ template <unsigned Spp, typename Dist>
 VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3], uint32_t max,
                     const Dist* distance, const double* gain) {
   const __m256i top = _mm256_set1_epi32(int32_t(max));
-  const __m256d topD = _mm256_set1_pd(double(max));
+  const __m256d topD = _mm256_set1_pd(double(max)), low = _mm256_set1_pd(SaturatingGain(max));
   const unsigned red = f.bgr ? 2 : 0, blue = 2 - red;
   // Samples up to 15 bits and coefficients of 16 bits: each output's sums
   // from two multiply-adds of 16-bit pairs (red low, green high; blue
@@ -112,7 +137,7 @@ VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const ui
     __m256i r = s[red], g = s[1], b = s[blue];
     if (distance) {
       // Vignetting clamps every sample to the maximum.
-      Vignet8(r, g, b, distance + x, gain, topD);
+      Vignet8(r, g, b, distance + x, gain, topD, low);
     } else {
       // A sample above the maximum has no linear product: the caller's plain rule takes the group.
       const __m256i above = _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(r, top), _mm256_cmpgt_epi32(g, top)),

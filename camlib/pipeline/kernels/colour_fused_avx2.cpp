@@ -1,10 +1,14 @@
-// AVX2 body of the fused colour pass: eight pixels per step, each colour of
-// them in a vector of one 32-bit lane a pixel.
+// AVX2 body of the fused colour pass, each colour of a group of eight
+// pixels in a vector of one 32-bit lane a pixel: pixels of three samples go
+// 32 at a time (four groups, their tables looked up in vectors), the rest
+// and pixels of four samples a group at a time.
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "pipeline/kernels/colour_fused.h"
+#include "pipeline/kernels/lut256_avx2.h"
 #include "pipeline/kernels/vignet_avx2.h"
 #include "pipeline/kernels/vignet_window.h"
 
@@ -23,11 +27,6 @@ VT_AVX2 inline __m256i I(int32_t v) { return _mm256_set1_epi32(v); }
 VT_AVX2 inline __m256i Load4(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 
 VT_AVX2 inline __m256i Sample(__m256i v, int shift) { return _mm256_and_si256(_mm256_srli_epi32(v, shift), I(0xFF)); }
-
-// ClampTrunc(v, 255) in single precision.
-VT_AVX2 inline __m256i ToSample(__m256 v) {
-  return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), F(255.0f)));
-}
 
 // The double rule on pixels 4 H .. 4 H + 3 of red, green and blue `in`, into
 // those lanes of `out`: what the vignetting stage itself stores.
@@ -78,7 +77,24 @@ struct Consts {
   const float* gainF;
   const double* gain;
   bool matrix, bgr;
+  // 32 pixels of three samples as saturating gains leave them (see
+  // Saturated).
+  alignas(32) uint8_t saturated[96];
 };
+
+// Gains at which vignetting stores 255 in every sample, whatever the pixel:
+// from a gain k of 15 on, every coefficient of the double rule is positive
+// (the last to turn, 0.11399476 k - 0.11403, does so at k = 1.0004), so each
+// rounded sum of the sample terms is at least 0 and adding the rounded
+// 18.6304 k (at least 279.4) gives at least that; less at most 18.639
+// leaves more than 260, which clamps to 255. Up to 1e30 nothing overflows
+// (no infinite coefficient times a zero sample). The single-precision gain
+// is the double one rounded to nearest, so 15 and 1e30 there hold the
+// double between 14.9999 and 1.0000001e30. NaN fails both tests.
+VT_AVX2 inline bool Saturated(__m256 k) {
+  const __m256 in = _mm256_and_ps(_mm256_cmp_ps(k, F(15.0f), _CMP_GE_OQ), _mm256_cmp_ps(k, F(1e30f), _CMP_LE_OQ));
+  return _mm256_movemask_ps(in) == 0xFF;
+}
 
 VT_AVX2 inline Consts MakeConsts(const FusedColour& f) {
   Consts k;
@@ -104,6 +120,18 @@ VT_AVX2 inline Consts MakeConsts(const FusedColour& f) {
   k.gain = f.gain;
   k.matrix = f.matrix;
   k.bgr = f.bgr;
+  // 255 in red, green and blue through the matrix (the same 32-bit sums and
+  // shift as the vector form, then its clamp) and the tables.
+  uint8_t rgb[3];
+  for (int c = 0; c < 3; ++c) {
+    int32_t v = 255;
+    if (f.matrix) {
+      const int32_t sum = f.coef[3 * c] * 255 + f.coef[3 * c + 1] * 255 + f.coef[3 * c + 2] * 255;
+      v = std::clamp(sum >> 14, 0, 255);
+    }
+    rgb[c] = f.post[size_t(c) * 256 + size_t(v)];
+  }
+  for (int i = 0; i < 96; ++i) k.saturated[i] = rgb[f.bgr ? 2 - i % 3 : i % 3];
   return k;
 }
 
@@ -150,12 +178,20 @@ VT_AVX2F inline int VignetSingle(__m256i& sr, __m256i& sg, __m256i& sb, __m256 k
                             F(18.635f)))};
   const __m256 absK = _mm256_and_ps(k, _mm256_castsi256_ps(I(0x7FFFFFFF)));
   const __m256 tol = MulAdd<Fma>(absK, F(274.0f / 1048576), F(472.0f / 1048576));
-  // The bound holds for any finite gain; below this limit nothing above
-  // overflows. A NaN or infinite gain fails here and takes the double rule.
-  __m256i ok = _mm256_castps_si256(_mm256_cmp_ps(tol, F(1e30f), _CMP_LT_OQ));
+  // Lanes whose bound is under one half (gains up to about 1900; a NaN or
+  // infinite gain fails here and takes the double rule). There the value
+  // is first held to 0.5 .. 255.5, which leaves each lane's sample as it
+  // was: below 0.5 the double result is under 0.5 + tol < 1, so 0; above
+  // 255.5 it is over 255.5 - tol > 255, so 255. Both ends of the held
+  // interval then lie in 0 .. 256, where truncation needs no clamp; equal
+  // ends give the sample, and an interval over a whole number (any whose
+  // bound reached one half) gives unequal ends.
+  __m256i ok = _mm256_castps_si256(_mm256_cmp_ps(tol, F(0.5f), _CMP_LT_OQ));
   __m256i out[3];
   for (int c = 0; c < 3; ++c) {
-    const __m256i lo = ToSample(_mm256_sub_ps(x[c], tol)), hi = ToSample(_mm256_add_ps(x[c], tol));
+    const __m256 held = _mm256_min_ps(_mm256_max_ps(x[c], F(0.5f)), F(255.5f));
+    const __m256i lo = _mm256_cvttps_epi32(_mm256_sub_ps(held, tol)),
+                  hi = _mm256_cvttps_epi32(_mm256_add_ps(held, tol));
     ok = _mm256_and_si256(ok, _mm256_cmpeq_epi32(lo, hi));
     out[c] = lo;
   }
@@ -172,42 +208,60 @@ VT_AVX2 __attribute__((noinline)) void Exact(const __m256i in[3], __m256i out[3]
   if ((sure & 0xF0) != 0xF0) ExactHalf<1>(in, out, d, gain);
 }
 
-// The eight pixels at `p` through vignetting and the matrix: red, green and
-// blue table indices of each pixel in its lane. `codes` holds the
-// distances read for the gains (half the bytes where they fit in 16 bits).
-template <unsigned Spp, bool Fma, typename Dist>
-VT_AVX2F inline __attribute__((always_inline)) void Group(const uint8_t* p, const Dist* codes, const Consts& k,
-                                                          __m256i& r, __m256i& g, __m256i& b) {
+// Red, green and blue of the eight pixels at `p`, one 32-bit lane a pixel.
+template <unsigned Spp>
+VT_AVX2 inline __attribute__((always_inline)) void Load(const uint8_t* p, const Consts& k, __m256i rgb[3]) {
   if constexpr (Spp == 3) {
     const __m256i v = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(p + 8), reinterpret_cast<const __m128i*>(p));
-    r = _mm256_shuffle_epi8(v, k.pick[0]), g = _mm256_shuffle_epi8(v, k.pick[1]), b = _mm256_shuffle_epi8(v, k.pick[2]);
+    for (int c = 0; c < 3; ++c) rgb[c] = _mm256_shuffle_epi8(v, k.pick[c]);
   } else {
     const __m256i old = Load4(p);
     const __m256i s0 = Sample(old, 0), s1 = Sample(old, 8), s2 = Sample(old, 16);
-    r = k.bgr ? s2 : s0, g = s1, b = k.bgr ? s0 : s2;
+    rgb[0] = k.bgr ? s2 : s0, rgb[1] = s1, rgb[2] = k.bgr ? s0 : s2;
   }
-  if (codes) {
-    const __m256i in[3] = {r, g, b};
-    const int sure = VignetSingle<Fma>(r, g, b, Gains(k.gainF, codes));
-    if (__builtin_expect(sure != 0xFF, 0)) {
-      __m256i out[3] = {r, g, b};
-      Exact(in, out, codes, k.gain, sure);
-      r = out[0], g = out[1], b = out[2];
-    }
-  }
+}
+
+// The matrix on red, green and blue in place, unclamped (the packs clamp).
+VT_AVX2 inline __attribute__((always_inline)) void Matrix(const Consts& k, __m256i rgb[3]) {
   if (k.matrix && k.pairs) {
-    const __m256i rg = _mm256_or_si256(r, _mm256_slli_epi32(g, 16));
+    const __m256i rg = _mm256_or_si256(rgb[0], _mm256_slli_epi32(rgb[1], 16));
     __m256i out[3];
     for (int c = 0; c < 3; ++c) {
-      const __m256i s = _mm256_add_epi32(_mm256_madd_epi16(rg, k.rg[c]), _mm256_madd_epi16(b, k.bz[c]));
+      const __m256i s = _mm256_add_epi32(_mm256_madd_epi16(rg, k.rg[c]), _mm256_madd_epi16(rgb[2], k.bz[c]));
       out[c] = _mm256_srai_epi32(s, 14);
     }
-    r = out[0], g = out[1], b = out[2];
+    for (int c = 0; c < 3; ++c) rgb[c] = out[c];
   } else if (k.matrix) {
-    const __m256i r2 = MatrixRow(k.coef, r, g, b), g2 = MatrixRow(k.coef + 3, r, g, b),
-                  b2 = MatrixRow(k.coef + 6, r, g, b);
-    r = r2, g = g2, b = b2;
+    const __m256i r2 = MatrixRow(k.coef, rgb[0], rgb[1], rgb[2]), g2 = MatrixRow(k.coef + 3, rgb[0], rgb[1], rgb[2]),
+                  b2 = MatrixRow(k.coef + 6, rgb[0], rgb[1], rgb[2]);
+    rgb[0] = r2, rgb[1] = g2, rgb[2] = b2;
   }
+}
+
+// Vignetting on red, green and blue in place under `gains`: single
+// precision where it is certain, the double rule on the half groups where
+// it is not. Returns the certain lanes, a bit each.
+template <bool Fma>
+VT_AVX2F inline __attribute__((always_inline)) int Vignet(__m256i rgb[3], __m256 gains) {
+  return VignetSingle<Fma>(rgb[0], rgb[1], rgb[2], gains);
+}
+
+// The eight pixels at `p` through vignetting (at the gains of `codes`,
+// given in `gains`; `saturated` when every one saturates, see Saturated)
+// and the matrix: red, green and blue table indices of each pixel in its
+// lane.
+template <unsigned Spp, bool Fma, typename Dist>
+VT_AVX2F inline __attribute__((always_inline)) void Group(const uint8_t* p, const Dist* codes, __m256 gains,
+                                                          bool saturated, const Consts& k, __m256i rgb[3]) {
+  Load<Spp>(p, k, rgb);
+  if (codes && saturated) {
+    rgb[0] = rgb[1] = rgb[2] = I(255);
+  } else if (codes) {
+    const __m256i in[3] = {rgb[0], rgb[1], rgb[2]};
+    const int sure = Vignet<Fma>(rgb, gains);
+    if (__builtin_expect(sure != 0xFF, 0)) Exact(in, rgb, codes, k.gain, sure);
+  }
+  Matrix(k, rgb);
 }
 
 // Samples 0, 1, 2 of eight pixels (one 32-bit lane a pixel, any value)
@@ -232,17 +286,112 @@ VT_AVX2 inline __attribute__((always_inline)) void TablesOut(uint8_t* p, __m256i
   }
 }
 
-// Pixels from x on, eight at a time.
+// Byte shuffles that interleave sixteen pixels' samples 0, 1, 2 (one vector
+// half each) into the three 16-byte pieces of those pixels: piece v takes
+// sample c's bytes where its pixel-order byte holds sample c.
+struct Weave {
+  uint8_t mask[3][3][32];  // [piece][sample]
+};
+constexpr Weave MakeWeave() {
+  Weave w{};
+  for (int v = 0; v < 3; ++v)
+    for (int c = 0; c < 3; ++c)
+      for (int i = 0; i < 32; ++i) {
+        const int at = 16 * v + i % 16;
+        w.mask[v][c][i] = at % 3 == c ? uint8_t(at / 3) : uint8_t(0x80);
+      }
+  return w;
+}
+constexpr Weave kWeave = MakeWeave();
+
+VT_AVX2 inline __m256i WeaveMask(int v, int c) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kWeave.mask[v][c]));
+}
+
+// Pixels from x on, eight at a time; three-sample pixels 32 at a time first,
+// their tables looked up in vectors.
 template <unsigned Spp, bool Fma, typename Dist>
 VT_AVX2F size_t Body(uint8_t* row, size_t pixels, const Dist* codes, const FusedColour& f, size_t x) {
   const Consts k = MakeConsts(f);
   const uint8_t* post = f.post.data();
   const uint8_t* const tables[3] = {f.bgr ? post + 512 : post, post + 256, f.bgr ? post : post + 512};
+  if constexpr (Spp == 3) {
+    const uint8_t* const pieces[3] = {f.pieces.data() + (f.bgr ? 1024 : 0), f.pieces.data() + 512,
+                                      f.pieces.data() + (f.bgr ? 0 : 1024)};
+    // The packs leave dword q of each half holding four pixels of group q.
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    for (; x + 32 <= pixels && f.pieces.size() == 1536; x += 32) {
+      uint8_t* p = row + x * 3;
+      // Every group is read before any is stored; the four groups' steps go
+      // side by side, with no branch between them, where the processor
+      // overlaps them.
+      const Dist* d[4];
+      __m256 gains[4];
+      bool saturated = codes != nullptr;
+      for (int q = 0; q < 4; ++q) {
+        d[q] = codes ? codes + x + 8 * q : nullptr;
+        gains[q] = codes ? Gains(k.gainF, d[q]) : _mm256_setzero_ps();
+        saturated = saturated && Saturated(gains[q]);
+      }
+      if (saturated) {  // the same 32 pixels whatever they held
+        for (int i = 0; i < 3; ++i)
+          _mm256_storeu_si256(reinterpret_cast<__m256i*>(p) + i,
+                              _mm256_load_si256(reinterpret_cast<const __m256i*>(k.saturated) + i));
+        continue;
+      }
+      __m256i rgb[4][3];
+      for (int q = 0; q < 4; ++q) Load<3>(p + 24 * q, k, rgb[q]);
+      if (codes) {
+        int sure[4];
+        for (int q = 0; q < 4; ++q) sure[q] = Vignet<Fma>(rgb[q], gains[q]);
+        // The rare uncertain groups read their pixels again (none is stored
+        // yet) rather than hold twelve more vectors through the loop.
+        if (__builtin_expect((sure[0] & sure[1] & sure[2] & sure[3]) != 0xFF, 0))
+          for (int q = 0; q < 4; ++q)
+            if (sure[q] != 0xFF) {
+              __m256i in[3];
+              Load<3>(p + 24 * q, k, in);
+              Exact(in, rgb[q], d[q], k.gain, sure[q]);
+            }
+      }
+      __m256i s[3][4];
+      for (int q = 0; q < 4; ++q) {
+        Matrix(k, rgb[q]);
+        s[0][q] = k.bgr ? rgb[q][2] : rgb[q][0], s[1][q] = rgb[q][1], s[2][q] = k.bgr ? rgb[q][0] : rgb[q][2];
+      }
+      __m256i out[3];
+      for (int c = 0; c < 3; ++c) {
+        const __m256i bytes =
+            _mm256_packus_epi16(_mm256_packs_epi32(s[c][0], s[c][1]), _mm256_packs_epi32(s[c][2], s[c][3]));
+        out[c] = Lut256(pieces[c], _mm256_permutevar8x32_epi32(bytes, order));
+      }
+      __m256i v[3];
+      for (int i = 0; i < 3; ++i)
+        v[i] = _mm256_or_si256(
+            _mm256_or_si256(_mm256_shuffle_epi8(out[0], WeaveMask(i, 0)), _mm256_shuffle_epi8(out[1], WeaveMask(i, 1))),
+            _mm256_shuffle_epi8(out[2], WeaveMask(i, 2)));
+      __m256i* to = reinterpret_cast<__m256i*>(p);
+      _mm256_storeu_si256(to, _mm256_permute2x128_si256(v[0], v[1], 0x20));
+      _mm256_storeu_si256(to + 1, _mm256_permute2x128_si256(v[2], v[0], 0x30));
+      _mm256_storeu_si256(to + 2, _mm256_permute2x128_si256(v[1], v[2], 0x31));
+    }
+  }
   for (; x + 8 <= pixels; x += 8) {
     uint8_t* p = row + x * Spp;
-    __m256i r, g, b;
-    Group<Spp, Fma>(p, codes ? codes + x : nullptr, k, r, g, b);
-    TablesOut<Spp>(p, k.bgr ? b : r, g, k.bgr ? r : b, tables);
+    const Dist* d = codes ? codes + x : nullptr;
+    const __m256 gains = d ? Gains(k.gainF, d) : _mm256_setzero_ps();
+    const bool saturated = d && Saturated(gains);
+    if constexpr (Spp == 3) {
+      if (saturated) {  // the same eight pixels whatever they held
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_load_si128(reinterpret_cast<const __m128i*>(k.saturated)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16),
+                         _mm_load_si128(reinterpret_cast<const __m128i*>(k.saturated + 16)));
+        continue;
+      }
+    }
+    __m256i rgb[3];
+    Group<Spp, Fma>(p, d, gains, saturated, k, rgb);
+    TablesOut<Spp>(p, k.bgr ? rgb[2] : rgb[0], rgb[1], k.bgr ? rgb[0] : rgb[2], tables);
   }
   return x;
 }

@@ -68,6 +68,12 @@ struct UsmArgs {
 // An 8-bit Bayer row from an even column: sample i through even[] when i
 // is even, else odd[] (256 entries each). Processors with AVX-512 VBMI only.
 size_t BayerTables8Vbmi(uint8_t* row, size_t n, const uint8_t* even, const uint8_t* odd);
+// The same with AVX2, 64 samples a step; `even` and `odd` are the tables as
+// Lut256Pieces lays them out.
+size_t BayerTables8Avx2(uint8_t* row, size_t n, const uint8_t* even, const uint8_t* odd);
+// A 256-entry byte table as the AVX2 look-ups read it (512 bytes): its
+// sixteen 16-byte pieces, each twice over, one for each half of a vector.
+void Lut256Pieces(const uint8_t* table, uint8_t* pieces);
 size_t UsmCombine8Avx2(const uint8_t* in, const uint8_t* blur, uint8_t* out, size_t n, const UsmArgs& a);
 size_t UsmCombine16Avx2(const uint16_t* in, const uint16_t* blur, uint16_t* out, size_t n, const UsmArgs& a);
 
