@@ -22,6 +22,7 @@
 #include "models/group18/catalogue_rows.h"
 #include "models/group19/catalogue_rows.h"
 #include "models/group20/catalogue_rows.h"
+#include "models/group21/catalogue_rows.h"
 
 namespace vantrel {
 namespace {
@@ -54,7 +55,7 @@ constexpr ModelGroup kGroups[] = {
     {"group 18", RowsOf(kGroup18Rows)},
     {"group 19", RowsOf(kGroup19Rows)},
     {"group 20", RowsOf(kGroup20Rows)},
-    {"group 21", {}},
+    {"group 21", RowsOf(kGroup21Rows)},
     // The accessory devices come after every camera.
     {"accessories", RowsOf(kAccessoryRows)},
 };

@@ -10,13 +10,17 @@
 // frees it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
+#include "base/frame_info.h"
 #include "base/implcfg.h"
 #include "camera/base_impl.h"
+#include "host/event.h"
 #include "usb/io_usb.h"
 #include "usb/pl_usb.h"
 
@@ -131,6 +135,13 @@ struct HasBurstCounter : std::false_type {};
 template <class CModel>
 struct HasBurstCounter<CModel, std::void_t<decltype(&CModel::SetBurstCounter)>> : std::true_type {};
 
+// A model whose board needs time before a still names it (milliseconds, by
+// its current state) in StillLeadMs().
+template <class CModel, class = void>
+struct HasStillLead : std::false_type {};
+template <class CModel>
+struct HasStillLead<CModel, std::void_t<decltype(&CModel::StillLeadMs)>> : std::true_type {};
+
 template <class CModel, class = void>
 struct IoPartOf {
   static_assert(!(HasBurstCounter<CModel>::value && HasSensorTriggerSource<CModel>::value),
@@ -185,6 +196,17 @@ class ImplUsb : public BaseImpl, public CModel, public IoPartOf<CModel>::type {
     return CModel::StillSwitch(res, entering, raw);
   }
   StillGrabResult GrabStill(void* destination, void* rawTarget, int32_t bits, void* waitEvent, uint32_t res) override {
+    if constexpr (HasStillLead<CModel>::value) {
+      // The lead is waited on the stop event: a stop within it ends the still
+      // at once, with no frame and before any device traffic.
+      const uint32_t leadMs = CModel::StillLeadMs();
+      auto* stop = static_cast<Event*>(waitEvent);
+      if (stop) {
+        if (leadMs && stop->Wait(leadMs)) return StillGrabResult{0, kPixelFormatNone, {}};
+      } else if (leadMs) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(leadMs));
+      }
+    }
     return PlBase::PlbGrabStill(destination, rawTarget, bits, static_cast<Event*>(waitEvent), res);
   }
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "models/cmos/cmos.h"
 #include "models/common/default_lut.h"
 #include "models/common/exposure_by_resolution.h"
+#include "models/common/still_lead.h"
 #include "plbase/pl_fixture.h"
 #include "usb/impl_usb.h"
 #include "usb_e2e/usb_camera.h"
@@ -63,6 +65,21 @@ class CTestModel : public CamStubs<CCmos>, public PlUsb<CTestModel> {
 
 using Camera = ImplUsb<CTestModel>;
 
+// The same model on a board that needs time before a still.
+class CLeadModel : public CamStubs<CCmos>, public PlUsb<CLeadModel> {
+ public:
+  static constexpr UsbModelConsts kUsb = CTestModel::kUsb;
+
+  CLeadModel(const CamModel* m, Implcfg* c, const char16_t* path)
+      : CamStubs<CCmos>(nullptr, 2, m, c, path, 4, 0), PlUsb<CLeadModel>(m, c) {}
+
+  HRESULT SensorInit(uint32_t) override { return S_OK; }
+  HRESULT Standby() override { return S_OK; }
+  uint32_t StillLeadMs() const { return StillLeadFor(PlBase::speed); }
+};
+
+using LeadCamera = ImplUsb<CLeadModel>;
+
 // Polls run on virtual time: every sleep advances the tick count.
 uint32_t g_ticks = 0;
 void VirtualSleep(uint32_t ms) { g_ticks += ms; }
@@ -86,12 +103,13 @@ class PlUsbTest : public ::testing::Test {
     s.blockSize = 4096;
     return s;
   }
+  template <class Impl = Camera>
   ICam* Make(SimDevice& device) {
     device.config.chipId = g_chipId;
     if (!device.config.width) device.Window(64, 48);
     device.Add();
     const std::u16string path = device.Id();
-    return MakeUsbCamera<Camera>(path.c_str(), std::make_unique<Implcfg>(u"Model", u"eeprom"), &row.model);
+    return MakeUsbCamera<Impl>(path.c_str(), std::make_unique<Implcfg>(u"Model", u"eeprom"), &row.model);
   }
 
   std::vector<std::string> hooks;
@@ -240,6 +258,42 @@ TEST_F(PlUsbTest, FrameWaitFollowsTheResolutionsOwnExposureLimit) {
   }
   camera->resolution = 1;
   EXPECT_EQ(ExposureMaxOf(*camera, kRanges), 2700000u);  // the array form
+  handle->Delete();
+}
+
+// A board that needs time before a still waits 450 ms at the slowest
+// readout and 250 ms at any other on the still's stop event: a stop already
+// given ends the still at once with no frame, no pixel format and before the
+// still's buffer or the device is touched; otherwise the still goes on to the
+// pipeline side after the lead (here at once refused for a resolution the row
+// lacks).
+TEST_F(PlUsbTest, StillLeadWaitsOnTheStopEvent) {
+  EXPECT_EQ(StillLeadFor(0), 450u);
+  EXPECT_EQ(StillLeadFor(1), 250u);
+  EXPECT_EQ(StillLeadFor(6), 250u);
+  g_chipId = CLeadModel::kUsb.chipId;
+  SimDevice device(kProduct);
+  ICam* handle = Make<LeadCamera>(device);
+  auto* camera = static_cast<LeadCamera*>(static_cast<BaseImpl*>(handle));
+  ASSERT_EQ(camera->Cam::hropen, S_OK);
+
+  Event stop(true, true);  // the stop given before the still
+  camera->PlBase::speed = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  StillGrabResult r = camera->GrabStill(nullptr, nullptr, 24, &stop, 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(400));
+  EXPECT_EQ(r.result, 0);
+  EXPECT_EQ(r.pixelFormat, kPixelFormatNone);
+  EXPECT_EQ(r.info.width, 0u);
+  EXPECT_EQ(r.info.height, 0u);
+  EXPECT_EQ(camera->stillBuffer, nullptr);
+
+  stop.Reset();
+  camera->PlBase::speed = 1;
+  const auto t1 = std::chrono::steady_clock::now();
+  r = camera->GrabStill(nullptr, nullptr, 24, &stop, 99);
+  EXPECT_GE(std::chrono::steady_clock::now() - t1, std::chrono::milliseconds(250));
+  EXPECT_EQ(r.result, -1);
   handle->Delete();
 }
 

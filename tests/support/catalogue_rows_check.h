@@ -74,6 +74,9 @@ struct ModelValues {
   float pixelHeight = 0;
   uint32_t blockBytes = 0;
   uint8_t defRes = 0;
+  // The identifier in the last of a row's three places, of the first row and
+  // of its twin (0: none).
+  uint16_t thirdPid[2] = {0, 0};
 
   static constexpr uint8_t kHighestSpeed = 0xFF;
 };
@@ -133,10 +136,15 @@ inline void CheckRegistered(const Group& g) {
     EXPECT_EQ(s.pid[0], pid);
     const uint16_t second = r.twin ? r.m->twinSecondPid : r.m->secondPid;
     EXPECT_EQ(s.pid[1], second);
-    EXPECT_EQ(s.pid[2], 0);
+    const uint16_t third = r.m->thirdPid[r.twin];
+    EXPECT_EQ(s.pid[2], third);
     EXPECT_EQ(FindModelSlot(pid), &s);  // no other row of the library holds the identifier
     if (second) {
       EXPECT_EQ(FindModelSlot(second), &s);
+    }
+    if (third) {
+      EXPECT_EQ(FindModelSlot(third), &s);
+      EXPECT_EQ(FindModel(0x0547, third), &s.model);
     }
     EXPECT_EQ(FindModel(0x0547, pid), &s.model);
     EXPECT_EQ(s.model.flag, r.m->flag[r.twin]);

@@ -64,6 +64,11 @@ class Model {
   constexpr Model SecondIds(uint16_t pid, uint16_t twinPid) const {
     return With([&](Model& m) { m.alt_ = pid; m.alt2_ = twinPid; });
   }
+  // A product identifier of the row and of its twin in the last of the three
+  // places, for a row that leaves the second place empty.
+  constexpr Model ThirdIds(uint16_t pid, uint16_t twinPid) const {
+    return With([&](Model& m) { m.third_ = pid; m.third2_ = twinPid; });
+  }
   // A USB 3.0 row and its USB 2.0 twin.
   constexpr Model Usb3(uint16_t pid, uint16_t usb2Pid, const char16_t* usb2Name) const {
     return With([&](Model& m) { m.pid_ = pid; m.pid2_ = usb2Pid; m.name2_ = usb2Name; });
@@ -71,7 +76,6 @@ class Model {
   // The same camera listed under another display name.
   constexpr Model Named(const char16_t* name) const { return With([&](Model& m) { m.name_ = name; }); }
   constexpr Model Flags(uint64_t flags) const { return With([&](Model& m) { m.s_.model.flag = flags; }); }
-  // Adds flag bits to those set so far.
   // Adds flag bits to those set so far.
   constexpr Model MoreFlags(uint64_t flags) const { return With([&](Model& m) { m.s_.model.flag |= flags; }); }
   // The model on a USB 2.0 link as a row of its own, for a model whose rows
@@ -214,6 +218,7 @@ class Model {
     if (usb2) s.model.flag = ownTwinFlags_ ? flags2_ : (s.model.flag & ~f::kUsb3) | f::kUsb3OverUsb2;
     s.pid[0] = usb2 ? pid2_ : pid_;
     s.pid[1] = Twin() ? (usb2 ? alt2_ : alt_) : pid2_;
+    s.pid[2] = usb2 ? third2_ : third_;
     s.internalName = cls_;
     return s;
   }
@@ -248,6 +253,7 @@ class Model {
   const char* cls_;
   uint16_t pid_ = 0, pid2_ = 0;
   uint16_t alt_ = 0, alt2_ = 0;
+  uint16_t third_ = 0, third2_ = 0;
   bool simulatorOnly_ = false;
   bool ownTwinFlags_ = false;
   uint64_t flags2_ = 0;

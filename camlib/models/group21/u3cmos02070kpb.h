@@ -1,0 +1,19 @@
+// U3CMOS02070KPB (u3cmos02070kpb): the 1920 x 1080 CMOS sensor, on USB 3.0 and, as its twin, on USB 2.0; colour, 2.2 um
+// pixels. Its camera object is not built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group21/model_names.h"
+
+namespace vantrel::group21::u3cmos02070kpb {
+
+inline constexpr ResolutionRow kResolutions[] = {{1920, 1080, 28, 1, 1}, {1280, 720, 60, 1, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"U3CMOS02070KPB", "u3cmos02070kpb")
+    .Usb3(0x3312, 0x4312, u"U3CMOS02070KPB(USB2.0)")
+    .Flags(f::kVariant0 | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(2)
+    .PixelSize(2.2f).FrameBytes(2089472).Mosaic(kGBRG).Curve().Colour(kColour02070kpb).MaxGain(300)
+    .Exposure(100, 2000000, 94000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group21::u3cmos02070kpb

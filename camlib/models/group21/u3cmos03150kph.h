@@ -1,0 +1,22 @@
+// U3CMOS03150KPH (u3cmos03150kph): the 2048 x 1536 Sony CMOS sensor, on USB 3.0 and, as its twin, on USB 2.0;
+// colour, 2.5 um pixels. Its camera object is not built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group21/model_names.h"
+
+namespace vantrel::group21::u3cmos03150kph {
+
+inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 13, 1, 1}, {1024, 768, 33, 2, 1}};
+// The exposure range of each resolution (the rows' limits are 0).
+inline constexpr ExposureRange kExposureByResolution[] = {{244, 8000000, 94000}, {244, 2700000, 94000}};
+inline constexpr ColourData kColour = {
+    {230, 252, 255}, {1.277592, -0.365244, 0.087652, -0.20856, 1.316861, -0.108301, -0.02804, -0.556305, 1.584345}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"U3CMOS03150KPH", "u3cmos03150kph")
+    .Usb3(0x3314, 0x4314, u"U3CMOS03150KPH(USB2.0)")
+    .Flags(f::kVariant0 | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(2)
+    .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour).MaxGain(500).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group21::u3cmos03150kph

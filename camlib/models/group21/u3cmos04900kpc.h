@@ -1,0 +1,21 @@
+// U3CMOS04900KPC (u3cmos04900kpc): the 2560 x 1922 CMOS sensor, on USB 3.0 and, as its twin, on USB 2.0; colour, 2.2 um
+// pixels. Its camera object is not built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group21/model_names.h"
+
+namespace vantrel::group21::u3cmos04900kpc {
+
+inline constexpr ResolutionRow kResolutions[] = {{2560, 1922, 15, 1, 1}, {1280, 960, 38, 2, 1}, {640, 480, 102, 4, 1}};
+inline constexpr ColourData kColour = {
+    {327, 256, 356}, {1.568188, -0.353323, -0.214865, -0.287717, 1.377412, -0.089695, -0.013719, -0.478024, 1.491743}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"U3CMOS04900KPC", "u3cmos04900kpc")
+    .Usb3(0x3510, 0x4510, u"U3CMOS04900KPC(USB2.0)").ThirdIds(0x3511, 0x4511)
+    .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(6, 6).Resolutions(kResolutions)
+    .Stills(3).PixelSize(2.2f).DefaultResolution(1).Mosaic(kRGGB).Curve().Skipping().Colour(kColour).MaxGain(300)
+    .Exposure(50, 2000000, 70000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group21::u3cmos04900kpc

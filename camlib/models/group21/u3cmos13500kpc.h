@@ -1,0 +1,17 @@
+// U3CMOS13500KPC (u3cmos13500kpc): the 4096 x 3286 CMOS sensor, on USB 3.0 and, as its twin, on USB 2.0; colour, 1.4 um
+// pixels. Its camera object is not built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group21/model_names.h"
+
+namespace vantrel::group21::u3cmos13500kpc {
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"U3CMOS13500KPC", "u3cmos13500kpc")
+    .Usb3(0x3BB4, 0x4BB4, u"U3CMOS13500KPC(USB2.0)")
+    .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(3, 2).Resolutions(kRes4096x3286)
+    .Stills(3).PixelSize(1.4f).Mosaic(kGBRG).Curve().Skipping().Colour(kColour13500kpb).MaxGain(300)
+    .Exposure(100, 2000000, 85000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group21::u3cmos13500kpc

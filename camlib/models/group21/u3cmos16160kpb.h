@@ -1,0 +1,21 @@
+// U3CMOS16160KPB (u3cmos16160kpb): the 4632 x 3488 Sony CMOS sensor, on USB 3.0 and, as its twin, on USB 2.0;
+// colour, 1.335 um pixels. Its camera object is not built yet: its rows refuse the open.
+#pragma once
+
+#include "models/group21/model_names.h"
+
+namespace vantrel::group21::u3cmos16160kpb {
+
+inline constexpr ResolutionRow kResolutions[] = {{4632, 3488, 6, 1, 1}, {2320, 1740, 15, 2, 1}, {1536, 1160, 26, 3, 1}};
+inline constexpr ColourData kColour = {
+    {552, 256, 446}, {1.707849, -0.624353, -0.083496, -0.263264, 1.775968, -0.512704, 0.113383, -0.844923, 1.73154}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"U3CMOS16160KPB", "u3cmos16160kpb")
+    .Usb3(0x3016, 0x4016, u"U3CMOS16160KPB(USB2.0)")
+    .Flags(f::kVariant0 | f::kUsb3 | f::kRaw12 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(3)
+    .PixelSize(1.335f).Mosaic(kBGGR).Curve().Colour(kColour).MaxGain(1400).Exposure(244, 2000000, 94000)
+    .Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group21::u3cmos16160kpb

@@ -1,0 +1,19 @@
+// UCMOS01200KPF (ucmos01200kpf): the 1280 x 960 CMOS sensor, on USB 2.0; colour, 3.75 um pixels.
+// Its camera object is not built yet: its row refuses the open.
+#pragma once
+
+#include "models/group21/model_names.h"
+
+namespace vantrel::group21::ucmos01200kpf {
+
+inline constexpr ColourData kColour = {
+    {256, 256, 256}, {1.671224, -0.264278, -0.406946, -0.382681, 1.586954, -0.204273, 0.031388, -0.615469, 1.58408}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS01200KPF", "ucmos01200kpf")
+    .Usb(0x6122)
+    .Flags(f::kVariant0 | f::kRaw8).Speed(4, 4).Resolutions(kRes1280x960).Stills(2).PixelSize(3.75f).Mosaic(kGBRG)
+    .Curve().Colour(kColour).MaxGain(300).Exposure(400, 2000000, 85000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group21::ucmos01200kpf

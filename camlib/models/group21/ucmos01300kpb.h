@@ -1,0 +1,20 @@
+// UCMOS01300KPB (ucmos01300kpb): the 1280 x 1024 CMOS sensor, on USB 2.0; colour, 3.6 um pixels.
+// Its camera object is not built yet: its row refuses the open.
+#pragma once
+
+#include "models/group21/model_names.h"
+
+namespace vantrel::group21::ucmos01300kpb {
+
+inline constexpr ResolutionRow kResolutions[] = {{1280, 1024, 15, 1, 1}, {640, 512, 26, 2, 1}, {320, 256, 50, 4, 1}};
+inline constexpr ColourData kColour = {
+    {256, 256, 256}, {1.97787, -0.895394, -0.0824724, -0.411348, 1.77948, -0.368129, -0.0926084, -1.29428, 2.38689}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS01300KPB", "ucmos01300kpb")
+    .Usb(0x6130)
+    .Flags(f::kVariant0 | f::kRaw8).Speed(1, 1).Resolutions(kResolutions).PixelSize(3.6f).Mosaic(kGBRG).Curve()
+    .Colour(kColour).MaxGain(300).Exposure(140, 2000000, 44000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group21::ucmos01300kpb

@@ -1,0 +1,20 @@
+// UCMOS05100KPG (ucmos05100kpg): the 2592 x 1944 CMOS sensor, on USB 2.0; colour, 2.2 um pixels.
+// Its camera object is not built yet: its row refuses the open.
+#pragma once
+
+#include "models/group21/model_names.h"
+
+namespace vantrel::group21::ucmos05100kpg {
+
+inline constexpr ColourData kColour = {
+    {334, 256, 353}, {1.605827, -0.486844, -0.118983, -0.286934, 1.391442, -0.104508, -0.002111, -0.526306, 1.528417}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS05100KPG", "ucmos05100kpg")
+    .Usb(0x6510, 0x6512)
+    .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kRaw8).Speed(6, 6).Resolutions(kRes2592x1944).Stills(3)
+    .PixelSize(2.2f).DefaultResolution(1).Mosaic(kGBRG).Curve().Skipping().Colour(kColour).MaxGain(300)
+    .Exposure(294, 2000000, 70000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group21::ucmos05100kpg

@@ -1,0 +1,20 @@
+// UCMOS09100KPB (ucmos09100kpb): the 3488 x 2616 CMOS sensor, on USB 2.0; colour, 1.75 um pixels.
+// Its camera object is not built yet: its row refuses the open.
+#pragma once
+
+#include "models/group21/model_names.h"
+
+namespace vantrel::group21::ucmos09100kpb {
+
+inline constexpr ColourData kColour = {
+    {256, 256, 256}, {2.22622, -1.36197, 0.13575, -0.441998, 2.0993, -0.657303, -0.0654526, -1.28076, 2.34622}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS09100KPB", "ucmos09100kpb")
+    .Usb(0x6900)
+    .Flags(f::kVariant0 | f::kBinSkip | f::kRaw8).Speed(6, 5).Resolutions(kRes3488x2616).Stills(3).PixelSize(1.75f)
+    .DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour).MaxGain(300).Exposure(375, 2000000, 150000)
+    .Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group21::ucmos09100kpb

@@ -1,0 +1,19 @@
+// UCMOS13500KPC (ucmos13500kpc): the 4096 x 3288 CMOS sensor, on USB 2.0; colour, 1.4 um pixels.
+// Its camera object is not built yet: its row refuses the open.
+#pragma once
+
+#include "models/group21/model_names.h"
+
+namespace vantrel::group21::ucmos13500kpc {
+
+inline constexpr ResolutionRow kResolutions[] = {{4096, 3288, 3, 1, 1}, {2048, 1644, 11, 2, 1}, {1024, 822, 32, 4, 1}};
+
+// clang-format off
+inline constexpr Model kEntry = Model(u"UCMOS13500KPC", "ucmos13500kpc")
+    .Usb(0x6014)
+    .Flags(f::kVariant0 | f::kBinSkip | f::kRaw8).Speed(5, 5).Resolutions(kResolutions).Stills(3).PixelSize(1.4f)
+    .DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour13500kpb).MaxGain(300)
+    .Exposure(400, 2000000, 85000).Factory(NoCameraObjectYet);
+// clang-format on
+
+}  // namespace vantrel::group21::ucmos13500kpc
