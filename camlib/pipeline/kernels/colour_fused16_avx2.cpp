@@ -5,7 +5,10 @@
 // group holding a sample above the maximum. The matrix sums are the scalar
 // rule's exactly (the planner checked they stay in 32 bits); the tables are
 // read by plain loads, which beat gathers and keep the work set to the
-// three tables actually used.
+// three tables actually used. Storing each looked-up sample on its own
+// also beats weaving them first (into 64-bit words in registers, or into
+// vectors by inserts or by gathers and byte shuffles): on the processors
+// measured, the pass is held by its arithmetic and loads, not its stores.
 #include <immintrin.h>
 
 #include <cstdint>

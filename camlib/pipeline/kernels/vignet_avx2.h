@@ -17,10 +17,11 @@ VT_AVX2 inline __m256d Mix(__m256d wr, __m256d r, __m256d wg, __m256d g, __m256d
   return _mm256_sub_pd(_mm256_add_pd(s, k18), K(c));
 }
 
-// max above max, 0 below 0 and for NaN, else truncated.
+// max above max, 0 below 0 and for NaN, else truncated. The maximum's
+// instruction returns its second operand (zero) when either is NaN, so one
+// instruction does the lower end.
 VT_AVX2 inline __m128i Clamp(__m256d v, __m256d max) {
-  const __m256d nonNegative = _mm256_and_pd(v, _mm256_cmp_pd(v, _mm256_setzero_pd(), _CMP_GE_OQ));
-  return _mm256_cvttpd_epi32(_mm256_min_pd(nonNegative, max));
+  return _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(v, _mm256_setzero_pd()), max));
 }
 
 // Red, green and blue of four pixels under gains `k`, each clamped to `top`.
