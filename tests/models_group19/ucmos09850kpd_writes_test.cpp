@@ -117,13 +117,18 @@ const bool kCases = AddCases({
     // lines; 0 us 0 lines. At resolution 1 L = 4000: skipping, 10 ms is
     // (720,000 + 2000) / 4000 = 180 lines; binned (mode 0, the line not yet
     // rewritten) L doubles to 8000: 10 ms is 90 lines (90.5 truncated), 2 s
-    // 18,000.
+    // 18,000. Counts past 16 bits hold at 65535.
     {kSuite,
      "Exposure",
      {At(0, {{"10 ms", {ExpoTime(10000)}, Lines(95)}, {"none", {ExpoTime(0)}, Lines(0)}}),
       At(1, {{"10 ms skipped", {ExpoTime(10000)}, Lines(180)},
              {"10 ms binned", {Mode(0), Clear(), ExpoTime(10000)}, Lines(90)},
-             {"2 s binned", {ExpoTime(2000000)}, Lines(18000)}})}},
+             {"2 s binned", {ExpoTime(2000000)}, Lines(18000)}}),
+      // At resolution 2 the started line is 2096 (the width's 896 / 2 +
+      // 1648 over speed 5's 2 x 896 + 208): 2 s is 68,702 lines, more than
+      // the 16-bit register holds, so it takes 65535 rather than the low
+      // bits' 3166 (a 45 ms exposure).
+      At(2, {{"2 s held", {ExpoTime(2000000)}, Lines(65535)}})}},
     // The banded code of v = g x 105 / 100: 0x1000 + v below 127, 0x1080 +
     // v / 2 below 254, 0x1180 + v / 4 below 508. 100 %: 105 (0x1069), 115 %
     // 120 (0x1078), 158 % 165 (0x10D2). 300 %: 315 (0x11CE), 345 % 362

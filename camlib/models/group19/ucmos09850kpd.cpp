@@ -28,7 +28,7 @@ constexpr sensor3584::Description kSensor = {
     true,
     true,
     false,
-    false,
+    true,
     sensor3584::kStillWindows,
     sensor3584::kWindows,
     false};
