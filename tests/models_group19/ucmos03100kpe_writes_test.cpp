@@ -92,7 +92,11 @@ const bool kCases = AddCases({
      "Window",
      {At(1, {{"320 x 240",
               {WriteRoi(10, 20, 330, 260)},
-              Join<Row>({Window(2, 10, 20, 320, 240, 0x8000, 142, 25), Lines(3457)})}}),
+              Join<Row>({Window(2, 10, 20, 320, 240, 0x8000, 142, 25), Lines(3457)})},
+             // 2 s on that window is (96,000,000 + 652) / 1305 = 73,563
+             // lines, past the 16-bit register: it holds 65535, not the
+             // low bits' 8027.
+             {"2 s held", {ExpoTime(2000000)}, Lines(65535)}}),
       At(2, {{"200 x 100",
               {WriteRoi(30, 12, 230, 112)},
               Join<Row>({Window(3, 30, 12, 200, 100, 0x8000, 142, 25), Lines(2317)})}})}},
