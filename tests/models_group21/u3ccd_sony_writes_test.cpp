@@ -134,7 +134,54 @@ std::vector<Camera> StartCameras(std::initializer_list<StartCase> cases) {
   return out;
 }
 
+// U3CCD01400KPA's start: the sensor selected in 0xFFFA and its answer
+// read, the reset and the 14-bit flag first; last the frame table (430,
+// 1790, 30, 1055, 1360 x 1024), the speed's 18 pairs with extension e, the
+// 100 ms and the start's 10 ms at 30 MHz, the 800 ms run and video.
+Rows Start01400Head() { return Join<Row>({F({{0xFFFA, 0x285}}), {Q(0xFFFA)}, F({{0, 20}, {0x5000, 1}})}); }
+Rows Speed01400(uint32_t e) {
+  const uint32_t a = 3219512 + 8192 * e, c = 20980049 + e, l = 1790 + e;
+  return F({{0x1800, 430 + e},
+            {0x1900, l},
+            {0x2100, 30},
+            {0x2200, 1055},
+            {0x1000, 430 + e},
+            {0x2000, l},
+            {0x04C1, l},
+            {0x04C2, l},
+            {0x04E9, l},
+            {0x04EA, l},
+            {0x0562, l},
+            {0x003A, a},
+            {0x04D7, a},
+            {0x04D8, c},
+            {0x04FF, a},
+            {0x0500, c},
+            {0x054F, a},
+            {0x0550, c}});
+}
+Rows Start01400Tail(uint32_t e, uint32_t lines100, uint32_t lines10) {
+  return Join<Row>({F({{0x1000, 430}, {0x2000, 1790}, {0x3000, 30}, {0x4000, 1055}, {0x1300, 1360}, {0x1400, 1024}}),
+                    Speed01400(e),
+                    ExposureRows(lines100, 1055),
+                    ExposureRows(lines10, 1055),
+                    TriggerRows(0xFFFF),
+                    {P(800)},
+                    TriggerRows(0),
+                    TriggerRows(0xFFFF)});
+}
+
 const bool kAdded = AddCases({
+    {kSuite,
+     "StartUps1360",
+     {Ccd(k01400Usb3, {Open(), Size(0)}, {{"01400KPA head", {Start(0)}, Start01400Head(), Match::Leading}}),
+      // USB 3 at speed 1: e = 0, L = 1790: (3,000,000 + 895) / 1790 = 1676
+      // lines pass the frame; (300,000 + 895) / 1790 = 168.
+      Ccd(k01400Usb3, {Open(), Size(0)}, {{"01400KPA tail", {Start(0)}, Start01400Tail(0, 1676, 168), Match::Within}}),
+      // The USB 2.0 row's sensor answers 0x99281285 (its other variant); at
+      // 14 bits speed 1 stretches by 900, L = 2690: 1115 and 112 lines.
+      Ccd(k01400Usb3 + 1, {Open(), Size(0)},
+          {{"01400KPA USB 2.0 tail", {Start(0)}, Start01400Tail(900, 1115, 112), Match::Within}})}},
     {kSuite, "StartUps",
      StartCameras({
          // U3CCD06050KPB, USB 3, speed 1: e = 800, L = 3984; 100 ms is
@@ -160,8 +207,8 @@ const bool kAdded = AddCases({
          {"06050KPA 2748 x 1092", k06050KpaUsb3, 1, 0xFFFB, 0x694, true, 0xA2504, &kProgramB, false, kB,
           Speed2748(30, kB), 1675, 168},
          // USB 2.0 at 14 bits: e = 3990: 751 and 75 lines.
-         {"06050KPA USB 2.0", k06050KpaUsb2, 0, 0xFFFB, 0x694, true, 0xA2504, &kProgramA, true, kA,
-          Speed2748(3990, kA), 751, 75},
+         {"06050KPA USB 2.0", k06050KpaUsb2, 0, 0xFFFB, 0x694, true, 0xA2504, &kProgramA, true, kA, Speed2748(3990, kA),
+          751, 75},
          // U3CCD02800KMA, USB 3 speed 1: e = 0, L = 2366: 2276 lines pass
          // the 1601-line frame, 10 ms is 228.
          {"02800KMA full frame", k02800KmaUsb3, 0, 0xFFFE, 0x674, false, 0xA2D05, &kProgramD, false, kD,
@@ -175,7 +222,8 @@ const bool kAdded = AddCases({
      })},
     // U3CCD06050KPA on the 50 MHz logic: (5,000,000 + 1607) / 3214 = 1556
     // lines, past the 1301-line frame; (500,000 + 1607) / 3214 = 156.
-    {kSuite, "WholeClock",
+    {kSuite,
+     "WholeClock",
      {OnBoard(0x500, StartCamera({"06050KPA 50 MHz", k06050KpaUsb3, 1, 0xFFFB, 0x694, true, 0xA2504, &kProgramB, false,
                                   kB, Speed2748(30, kB), 1556, 156}))}},
     {kSuite,
@@ -183,22 +231,13 @@ const bool kAdded = AddCases({
      {// U3CCD01400KPA's 18 pairs at speed 0 (e = 900 on every link):
       // 430 + e, 1790 + e, 30, 1055, then 0x1000, the line, A = 3219512 +
       // 8192 e, C = 20980049 + e, with 0x054F = A and 0x0550 = C last.
-      Ccd(k01400Usb3, Started(),
-          {{"01400KPA speed 0",
-            {SetSpeed(0)},
-            [] {
-              const uint32_t e = 900, a = 3219512 + 8192 * e, c = 20980049 + e, l = 1790 + e;
-              return F({{0x1800, 430 + e}, {0x1900, l},     {0x2100, 30},   {0x2200, 1055}, {0x1000, 430 + e},
-                        {0x2000, l},       {0x04C1, l},     {0x04C2, l},    {0x04E9, l},    {0x04EA, l},
-                        {0x0562, l},       {0x003A, a},     {0x04D7, a},    {0x04D8, c},    {0x04FF, a},
-                        {0x0500, c},       {0x054F, a},     {0x0550, c}});
-            }(),
-            Match::Leading}}),
+      Ccd(k01400Usb3, Started(), {{"01400KPA speed 0", {SetSpeed(0)}, Speed01400(900), Match::Leading}}),
       // Level 0 on USB 3: 30 on the 2748 uncooled cameras, 800 on the
       // cooled one; 1020 on the 1938 sensor.
       Ccd(k06050KpbUsb3, Started(), {{"06050KPB speed 0", {SetSpeed(0)}, Speed2748(30, kA), Match::Leading}}),
       Ccd(k06050KpaUsb3, Started(), {{"06050KPA speed 0", {SetSpeed(0)}, Speed2748(800, kA), Match::Leading}}),
-      Ccd(k02800KmaUsb2, Started(2), {{"02800KMA USB 2.0 speed 0", {SetSpeed(0)}, Speed1938(4080, kF), Match::Leading}})}},
+      Ccd(k02800KmaUsb2, Started(2),
+          {{"02800KMA USB 2.0 speed 0", {SetSpeed(0)}, Speed1938(4080, kF), Match::Leading}})}},
     {kSuite,
      "Gains",
      // K = 0.024 on U3CCD01400KPA, 2.8 / 100 on the others.
