@@ -17,6 +17,12 @@
 #include "models/group20/atr3ccd02800kma.h"
 #include "models/group20/atr3ccd02800kpa.h"
 #include "models/group20/atr3ccd06050kmb.h"
+#include "models/group21/u3ccd01400kpa.h"
+#include "models/group21/u3ccd02800kma.h"
+#include "models/group21/u3ccd02800kpa.h"
+#include "models/group21/u3ccd06050kma.h"
+#include "models/group21/u3ccd06050kpa.h"
+#include "models/group21/u3ccd06050kpb.h"
 
 namespace vsim {
 namespace {
@@ -27,17 +33,19 @@ namespace a06050 = vantrel::group05::atr3ccd06050;
 namespace g18 = vantrel::group18;
 namespace g19 = vantrel::group19;
 namespace g20 = vantrel::group20;
+namespace g21 = vantrel::group21;
 
 // The sensor behind a board: the register its identifier is selected and
 // read in, its answer, and the full frame; whether the board bins 2 x 2 by
 // its register 0x2800; whether it answers in its second form (0x1000 above
-// the identifier).
+// the identifier, or `secondChip` where the sensor names its own).
 struct SonyCcdSensor {
   uint16_t idRegister;
   uint32_t chip;
   uint16_t width, height;
   bool binsByRegister;
   bool secondForm = false;
+  uint32_t secondChip = 0;
 };
 constexpr SonyCcdSensor kSensor2748 = {cc::kSensorId, cc::kSensorChip, cc::kWidth, cc::kFullHeight, false, false};
 constexpr SonyCcdSensor SensorOf(const vantrel::CooledCcdBoardDesc& d) {
@@ -64,6 +72,13 @@ template <const vantrel::modelrows::Model& kEntry, bool kUsb2>
 constexpr SonyCcdProduct ProductOf(const SonyCcdSensor& sensor) {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(kUsb2);
   return {kRow.pid[0], (kRow.model.flag & vantrel::modelflag::kMono) != 0, sensor};
+}
+// A row's second product identifier.
+template <const vantrel::modelrows::Model& kEntry, bool kUsb2>
+constexpr SonyCcdProduct SecondIdOf(const SonyCcdSensor& sensor) {
+  SonyCcdProduct p = ProductOf<kEntry, kUsb2>(sensor);
+  p.product = kEntry.Row(kUsb2).pid[1];
+  return p;
 }
 template <const vantrel::modelrows::Model& kEntry>
 constexpr SonyCcdProduct Usb3Of(const SonyCcdSensor& sensor) {
@@ -103,6 +118,14 @@ constexpr SonyCcdSensor Unbinned(SonyCcdSensor sensor) {
   return sensor;
 }
 constexpr SonyCcdSensor k1938 = Unbinned(SensorOf(g20::atr3ccd02800::kSensorKma.board));
+// Group 21's 1938 x 1460 sensor (selected in 0xFFFE as 0x674), and the
+// 2748 x 2200 sensor that answers 0x99280695 in its second form.
+constexpr SonyCcdSensor k1938Uncooled = Unbinned(SensorOf(g21::u3ccd02800::kSensor.board));
+constexpr SonyCcdSensor k2748Second = [] {
+  SonyCcdSensor sensor = SecondForm(kSensor2748);
+  sensor.secondChip = g21::u3ccd06050::kSecondAnswer;
+  return sensor;
+}();
 constexpr SonyCcdProduct kProducts[] = {Usb3Of<a06050::kEntryKma>(kSensor2748),
                                         Usb2Of<a06050::kEntryKma>(kSensor2748),
                                         Usb3Of<a06050::kEntryKpa>(kSensor2748),
@@ -134,7 +157,21 @@ constexpr SonyCcdProduct kProducts[] = {Usb3Of<a06050::kEntryKma>(kSensor2748),
                                         Usb3Of<g20::atr3ccd02800kpa::kEntry>(k1938),
                                         Usb2Of<g20::atr3ccd02800kpa::kEntry>(k1938),
                                         WithVersionWord(Usb3Of<g20::atr3ccd06050kmb::kEntry>(kSensor2748)),
-                                        WithVersionWord(Usb2Of<g20::atr3ccd06050kmb::kEntry>(kSensor2748))};
+                                        WithVersionWord(Usb2Of<g20::atr3ccd06050kmb::kEntry>(kSensor2748)),
+                                        Usb3Of<g21::u3ccd01400kpa::kEntry>(k1360),
+                                        Usb2Of<g21::u3ccd01400kpa::kEntry>(SecondForm(k1360)),
+                                        WithVersionWord(Usb3Of<g21::u3ccd06050kpa::kEntry>(kSensor2748)),
+                                        WithVersionWord(Usb2Of<g21::u3ccd06050kpa::kEntry>(kSensor2748)),
+                                        Usb3Of<g21::u3ccd02800kma::kEntry>(k1938Uncooled),
+                                        Usb2Of<g21::u3ccd02800kma::kEntry>(k1938Uncooled),
+                                        Usb3Of<g21::u3ccd02800kpa::kEntry>(k1938Uncooled),
+                                        Usb2Of<g21::u3ccd02800kpa::kEntry>(k1938Uncooled),
+                                        Usb3Of<g21::u3ccd06050kma::kEntry>(kSensor2748),
+                                        Usb2Of<g21::u3ccd06050kma::kEntry>(k2748Second),
+                                        Usb3Of<g21::u3ccd06050kpb::kEntry>(kSensor2748),
+                                        Usb2Of<g21::u3ccd06050kpb::kEntry>(k2748Second),
+                                        SecondIdOf<g21::u3ccd06050kpb::kEntry, false>(kSensor2748),
+                                        SecondIdOf<g21::u3ccd06050kpb::kEntry, true>(k2748Second)};
 
 // The boards' logic version register.
 constexpr uint16_t kVersionRegister = 0xFFF0;
@@ -189,7 +226,8 @@ bool SonyCcdRead(const Device& d, uint16_t r, uint32_t* value) {
   const SonyCcdSensor& sensor = p ? p->sensor : kSensor2748;
   if (r == sensor.idRegister) {
     const uint32_t selected = d.fpga[r] & 0xFFFF;
-    const uint32_t answer = sensor.secondForm ? sensor.chip + 0x1000 : sensor.chip;
+    const uint32_t second = sensor.secondChip ? sensor.secondChip : sensor.chip + 0x1000;
+    const uint32_t answer = sensor.secondForm ? second : sensor.chip;
     *value = selected == (sensor.chip & 0xFFFF) ? answer : selected;
     return true;
   }

@@ -430,13 +430,14 @@ TEST(Group21Rows, RowsWithoutACameraObjectRefuseTheOpen) {
 }
 
 // A camera found by a row's other identifier (the second place, or the last
-// with the second left empty) reaches the same row and is refused the same
-// way; the twin's other identifier reaches the twin.
+// with the second left empty) reaches the same row and opens, or is refused,
+// the same way; the twin's other identifier reaches the twin.
 TEST(Group21Rows, OtherIdentifiersReachTheirRow) {
   const struct {
     uint16_t id, first;
-  } cases[] = {{0x1088, 0x2106}, {0x109C, 0x2107}, {0x3511, 0x3510}, {0x4511, 0x4510},
-               {0x3B14, 0x3014}, {0x4B14, 0x4014}, {0x6512, 0x6510}, {0x7808, 0x6801}};
+    bool opens;
+  } cases[] = {{0x1088, 0x2106, true},  {0x109C, 0x2107, true},  {0x3511, 0x3510, false}, {0x4511, 0x4510, false},
+               {0x3B14, 0x3014, false}, {0x4B14, 0x4014, false}, {0x6512, 0x6510, false}, {0x7808, 0x6801, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.id);
     const ModelSlot* s = FindModelSlot(c.first);
@@ -448,8 +449,14 @@ TEST(Group21Rows, OtherIdentifiersReachTheirRow) {
     const std::string narrow(text);
     const std::u16string path(narrow.begin(), narrow.end());
     host::SetLastError(0);
-    EXPECT_EQ(nullptr, Nerilux_Open(path.c_str()));
-    EXPECT_EQ(static_cast<DWORD>(E_NOTIMPL), host::GetLastError());
+    HNerilux h = Nerilux_Open(path.c_str());
+    if (c.opens) {
+      EXPECT_NE(nullptr, h);
+      if (h) Nerilux_Close(h);
+    } else {
+      EXPECT_EQ(nullptr, h);
+      EXPECT_EQ(static_cast<DWORD>(E_NOTIMPL), host::GetLastError());
+    }
   }
 }
 

@@ -1125,6 +1125,23 @@ const std::vector<ModelCase> kGroup20StillThenPreviewModels = {
 INSTANTIATE_TEST_SUITE_P(Group20, StillThenPreview, ::testing::ValuesIn(kGroup20StillThenPreviewModels),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 21: every row of each model whose camera object is built,
+// both product identifiers of a row that has two.
+// clang-format off
+const std::vector<ModelCase> kGroup21Models = {
+    {"U3CCD01400KPA", 0x4020}, {"U3CCD01400KPA_USB2", 0x4021},
+    {"U3CCD06050KPA", 0x400A}, {"U3CCD06050KPA_USB2", 0x400B},
+    {"U3CCD02800KMA", 0x1085}, {"U3CCD02800KMA_USB2", 0x1099},
+    {"U3CCD02800KPA", 0x4004}, {"U3CCD02800KPA_USB2", 0x4005},
+    {"U3CCD06050KMA", 0x1089}, {"U3CCD06050KMA_USB2", 0x109D},
+    {"U3CCD06050KPB", 0x2106}, {"U3CCD06050KPB_USB2", 0x2107},
+    {"U3CCD06050KPB_1088", 0x1088}, {"U3CCD06050KPB_1088_USB2", 0x109C},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group21, ModelsStream, ::testing::ValuesIn(kGroup21Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace models_stream_test
 }  // namespace vantrel::test
 
@@ -1167,6 +1184,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup18Models.data(), kGroup18Models.data() + kGroup18Models.size());
   if (!owner) owner = first(kGroup19Models.data(), kGroup19Models.data() + kGroup19Models.size());
   if (!owner) owner = first(kGroup20Models.data(), kGroup20Models.data() + kGroup20Models.size());
+  if (!owner) owner = first(kGroup21Models.data(), kGroup21Models.data() + kGroup21Models.size());
   return owner && owner->product == row.product;
 }
 

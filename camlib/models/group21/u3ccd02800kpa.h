@@ -1,8 +1,9 @@
 // U3CCD02800KPA (u3ccd02800kpa): the 1938 x 1460 Sony CCD sensor, on USB 3.0 and, as its twin, on USB 2.0; colour, 4.54
-// um pixels. Its camera object is not built yet: its rows refuse the open.
+// um pixels. It programs the sensor as U3CCD02800KMA does.
 #pragma once
 
 #include "models/group21/model_names.h"
+#include "models/group21/u3ccd02800_sensor.h"
 
 namespace vantrel::group21::u3ccd02800kpa {
 
@@ -14,7 +15,7 @@ inline constexpr Model kEntry = Model(u"U3CCD02800KPA", "u3ccd02800kpa")
     .Usb3(0x4004, 0x4005, u"U3CCD02800KPA(USB2.0)")
     .Flags(f::kVariant1 | f::kUsb3 | f::kRaw14 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(1, 1)
     .Resolutions(kRes1938x1460).PixelSize(4.54f).PixelFormat(3).Mosaic(kRGGB).Curve().Colour(kColour).MaxGain(4700)
-    .Exposure(60, 1000000000, 100000).Factory(NoCameraObjectYet);
+    .Exposure(60, 1000000000, 100000).Factory(UncooledCcdBoardFactory<u3ccd02800::kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group21::u3ccd02800kpa

@@ -113,7 +113,9 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
     const uint32_t id = cb::kSensorAnswer | d_.sensorId;
     const bool twoAnswers =
         (u_.start == UncooledCcdStart::kClockWord && !u_.cooled) || u_.start == UncooledCcdStart::kAnswerTable;
-    const uint32_t second = twoAnswers ? id + kSecondAnswer : 0;
+    const uint32_t second = twoAnswers                                 ? id + kSecondAnswer
+                            : u_.start == UncooledCcdStart::kModeTable ? u_.modeSecondAnswer
+                                                                       : 0;
     return PollChipId32(*this, {d_.sensorIdRegister, id, cb::kSensorLimitMs + 1, kPollPauseMs, false, second}, start,
                         "InitSensor");
   }
@@ -172,10 +174,11 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
     const uint32_t start = host::TickCountMs();
     HRESULT hr = bWriteFPGA32(d_.sensorIdRegister, d_.sensorId);
     if (hr < 0) return hr;
-    if ((hr = SelectSensor(start)) < 0) return hr;
+    const HRESULT answer = SelectSensor(start);
+    if (answer < 0) return answer;
     if (u_.modes->wholeClockMHz) bReadFPGA32(sonyccdreg::kFpgaVersion, &version_);  // kept as it was when unread
     bWriteFPGA32(cb::reg::kReset, cb::kResetValue);
-    bWriteFPGA32(kClockWordRegister, u_.clockWords[0]);
+    bWriteFPGA32(kClockWordRegister, u_.clockWords[answer == S_FALSE ? 1 : 0]);
     bWriteFPGA32(cb::reg::kHighBitDepth, IsHighBitDepth() ? 1 : 0);
     WriteMode(res);
     return Run();
@@ -201,8 +204,8 @@ class UncooledCcdBoardCamera : public CooledCcdBoardCamera {
     const uint32_t res = resolution;
     if (res < modes.count || modes.copiesPastModes) {
       const CcdReadoutMode& m = modes.modes[std::min(res, modes.count - 1)];
-      bWriteFPGA32(cb::reg::kSpeedOffset, d_.lineOffset + b);
-      bWriteFPGA32(cb::reg::kSpeedLine, d_.lineBase + b);
+      bWriteFPGA32(cb::reg::kSpeedOffset, (modes.copyLineOffset ? modes.copyLineOffset : d_.lineOffset) + b);
+      bWriteFPGA32(cb::reg::kSpeedLine, (modes.copyLineBase ? modes.copyLineBase : d_.lineBase) + b);
       bWriteFPGA32(cb::reg::kSpeedFrameOffset, m.firstLine);
       bWriteFPGA32(cb::reg::kSpeedFrame, m.frame);
     }

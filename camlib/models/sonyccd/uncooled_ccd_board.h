@@ -62,6 +62,9 @@ struct CcdReadoutModes {
   // counts a whole-number pixel clock of `wholeClockMHz` (0: the version is
   // not read and the clock is the board's).
   uint32_t wholeClockVersion, wholeClockMHz;
+  // The speed's copies of the line's offset and length where the board
+  // takes them one clock past the frame's (0: the frame's own).
+  uint32_t copyLineOffset = 0, copyLineBase = 0;
 };
 
 struct UncooledCcdBoardDesc {
@@ -99,6 +102,9 @@ struct UncooledCcdBoardDesc {
   // kModeTable: the readouts by resolution; the speed then writes the
   // copies of the resolution's frame alone and the line's rows as a table.
   const CcdReadoutModes* modes = nullptr;
+  // kModeTable: a sensor that may also answer in a second form (its whole
+  // answer; 0: one form only), which picks the second clock word.
+  uint32_t modeSecondAnswer = 0;
 };
 
 namespace pulseout {
