@@ -4652,6 +4652,15 @@ constexpr ModelProfile kProfiles[] = {
     SonyProfile<vantrel::group20::gpcmos02300kpb::kSensor, vantrel::group20::gpcmos02300kpb::kEntry>(),
     SonyProfile<vantrel::group20::gpcmos02300kpa::kSensor, vantrel::group20::gpcmos02300kpa::kEntry>()
         .ModesOfRow(0x2000, vantrel::group20::gpcmos02300kpa::kEntry.Row(false)),
+    // Group 21. U3CMOS03150KPG: U3CMOS03150KPE's board and sensor under its own ids.
+    ModelProfile(0x3310, 0x4310).Endpoint(1).Sensor(2048, 1534, false, 8).Trailer(1)
+        .Modes(0x30A2, {{0, 0}, {2048, 1534}, {0, 0}, {1024, 770}}),
+    // U3CMOS08500KPB and U3CMOS09850KPB: the colour 3328 x 2548 and 3584 x 2746 sensors' frames of
+    // the output size in their 16-bit 0x034C/0x034E, a byte after each.
+    ModelProfile(0x3850, 0x4850).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(1)
+        .OutputSizeWords(0x034C, 0x034E),
+    ModelProfile(0x3010, 0x4010).Endpoint(1).Sensor(3584, 2746, false, 8).Trailer(1)
+        .OutputSizeWords(0x034C, 0x034E),
 };
 // clang-format on
 

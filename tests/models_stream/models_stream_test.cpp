@@ -1125,6 +1125,30 @@ const std::vector<ModelCase> kGroup20StillThenPreviewModels = {
 INSTANTIATE_TEST_SUITE_P(Group20, StillThenPreview, ::testing::ValuesIn(kGroup20StillThenPreviewModels),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 21: every row of each model whose camera object is built, in
+// the order of registration.
+// clang-format off
+const std::vector<ModelCase> kGroup21Models = {
+    {"U3CMOS03150KPG", 0x3310}, {"U3CMOS03150KPG_USB2", 0x4310},
+    {"U3CMOS08500KPB", 0x3850}, {"U3CMOS08500KPB_USB2", 0x4850},
+    {"U3CMOS09850KPB", 0x3010}, {"U3CMOS09850KPB_USB2", 0x4010},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group21, ModelsStream, ::testing::ValuesIn(kGroup21Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+// The CMOS cameras of group 21 whose still switch takes the resolution the
+// camera object names on the way back for the still's.
+// clang-format off
+const std::vector<ModelCase> kGroup21StillThenPreviewModels = {
+    {"U3CMOS03150KPG", 0x3310}, {"U3CMOS08500KPB", 0x3850}, {"U3CMOS09850KPB", 0x3010},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group21, StillThenPreview, ::testing::ValuesIn(kGroup21StillThenPreviewModels),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace models_stream_test
 }  // namespace vantrel::test
 
@@ -1167,6 +1191,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup18Models.data(), kGroup18Models.data() + kGroup18Models.size());
   if (!owner) owner = first(kGroup19Models.data(), kGroup19Models.data() + kGroup19Models.size());
   if (!owner) owner = first(kGroup20Models.data(), kGroup20Models.data() + kGroup20Models.size());
+  if (!owner) owner = first(kGroup21Models.data(), kGroup21Models.data() + kGroup21Models.size());
   return owner && owner->product == row.product;
 }
 
