@@ -4655,6 +4655,9 @@ constexpr ModelProfile kProfiles[] = {
     // Group 21. U3CMOS03150KPG: U3CMOS03150KPE's board and sensor under its own ids.
     ModelProfile(0x3310, 0x4310).Endpoint(1).Sensor(2048, 1534, false, 8).Trailer(1)
         .Modes(0x30A2, {{0, 0}, {2048, 1534}, {0, 0}, {1024, 770}}),
+    // U3CMOS04900KPC: U3CMOS04900KPA's sensor under both ids of each row.
+    ModelProfile(0x3510, 0x4510).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
+    ModelProfile(0x3511, 0x4511).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
     // U3CMOS08500KPB and U3CMOS09850KPB: the colour 3328 x 2548 and 3584 x 2746 sensors' frames of
     // the output size in their 16-bit 0x034C/0x034E, a byte after each.
     ModelProfile(0x3850, 0x4850).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(1)

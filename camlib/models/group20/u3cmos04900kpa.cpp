@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "base/trace.h"
+#include "device/catalogue.h"
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
@@ -115,8 +116,12 @@ class Camera : public CCmos, public PlUsb<Camera> {
     HRESULT hr = RunProgram(*this, Program(T::kSensor, E::kStops, pulse));
     if (hr < 0) return hr;
     if ((hr = ClockProgram(kStartMultiplier)) < 0) return hr;
-    const RegRow rows[] = {vantrel::Pause(10), {0x49, 0}, {0x0A, 0x8000}, {0x20, 0x4040}};
-    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, rows))) < 0) return hr;
+    host::SleepMs(10);
+    if ((hr = bWriteSensor(0x49, 0)) < 0) return hr;
+    // A camera under its row's second id (in the row's last place) leaves
+    // 0x0A as it is.
+    if (!SecondId() && (hr = bWriteSensor(0x0A, 0x8000)) < 0) return hr;
+    if ((hr = bWriteSensor(0x20, 0x4040)) < 0) return hr;
     SetWindow();
     Pl().SetSpeed(Pl().speed, true);
     extraByte_ = GetRevision() >= 3;
@@ -149,6 +154,10 @@ class Camera : public CCmos, public PlUsb<Camera> {
 
  private:
   PlBase& Pl() { return *this; }
+  bool SecondId() const {
+    const ModelSlot* slot = FindModelSlot(pid);
+    return slot && slot->pid[2] != 0 && slot->pid[2] == pid;
+  }
   bool FastLink() { return (Cam::model ? Cam::model->flag : 0) & kFastLinkBits; }
   const Mode& ModeOf() {
     const uint32_t res = Pl().resolution;
