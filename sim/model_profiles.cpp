@@ -4655,6 +4655,10 @@ constexpr ModelProfile kProfiles[] = {
     // Group 21. U3CMOS03150KPG: U3CMOS03150KPE's board and sensor under its own ids.
     ModelProfile(0x3310, 0x4310).Endpoint(1).Sensor(2048, 1534, false, 8).Trailer(1)
         .Modes(0x30A2, {{0, 0}, {2048, 1534}, {0, 0}, {1024, 770}}),
+    // U3CMOS02070KPB: the colour 1920 x 1080 8-bit sensor's frames of the window in its first and
+    // last column (0x3004/0x3008) and row (0x3002/0x3006), nothing after them.
+    ModelProfile(0x3312, 0x4312).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
+        .SensorSpan(0x3004, 0x3008, 0x3002, 0x3006, 0x3040),
     // U3CMOS04900KPC: U3CMOS04900KPA's sensor under both ids of each row.
     ModelProfile(0x3510, 0x4510).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
     ModelProfile(0x3511, 0x4511).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),

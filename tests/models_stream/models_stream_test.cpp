@@ -1130,6 +1130,7 @@ INSTANTIATE_TEST_SUITE_P(Group20, StillThenPreview, ::testing::ValuesIn(kGroup20
 // clang-format off
 const std::vector<ModelCase> kGroup21Models = {
     {"U3CMOS03150KPG", 0x3310}, {"U3CMOS03150KPG_USB2", 0x4310},
+    {"U3CMOS02070KPB", 0x3312}, {"U3CMOS02070KPB_USB2", 0x4312},
     {"U3CMOS04900KPC", 0x3510}, {"U3CMOS04900KPC_USB2", 0x4510}, {"U3CMOS04900KPC_2", 0x3511}, {"U3CMOS04900KPC_2_USB2", 0x4511},
     {"U3CMOS08500KPB", 0x3850}, {"U3CMOS08500KPB_USB2", 0x4850},
     {"U3CMOS09850KPB", 0x3010}, {"U3CMOS09850KPB_USB2", 0x4010},
@@ -1143,7 +1144,7 @@ INSTANTIATE_TEST_SUITE_P(Group21, ModelsStream, ::testing::ValuesIn(kGroup21Mode
 // camera object names on the way back for the still's.
 // clang-format off
 const std::vector<ModelCase> kGroup21StillThenPreviewModels = {
-    {"U3CMOS03150KPG", 0x3310}, {"U3CMOS04900KPC", 0x3510}, {"U3CMOS08500KPB", 0x3850},
+    {"U3CMOS03150KPG", 0x3310}, {"U3CMOS02070KPB", 0x3312}, {"U3CMOS04900KPC", 0x3510}, {"U3CMOS08500KPB", 0x3850},
     {"U3CMOS09850KPB", 0x3010},
 };
 // clang-format on
