@@ -64,9 +64,12 @@ struct Description {
   RowTable start;
   Window windows[2];  // by resolution
   bool extraByte;     // boards of revision 3 on send a byte after each frame
-  // Rows a frame of `width` carries beyond the resolution's (0: none).
+  // Rows a frame of `width` carries beyond the resolution's.
   uint32_t (*extraRows)(uint32_t width, bool fastLink);
 };
+
+// Frames of the resolution's rows only.
+inline uint32_t NoExtraRows(uint32_t, bool) { return 0; }
 
 }  // namespace halfline
 
@@ -92,7 +95,7 @@ class HalfLineCamera : public CCmos, public PlUsb<HalfLineCamera<D>> {
   // A still reads two frames and keeps the second.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
     uint32_t extra = extraByte_ ? 1 : 0;
-    if (D.extraRows) extra += D.extraRows(width, FastLink()) * width;
+    extra += D.extraRows(width, FastLink()) * width;
     if (!extra) return UsbReadFrameStillSecond(*this, *this, kUsb, frame, width, height, abort);
     UsbModelConsts c = kUsb;
     c.trailerBytes = static_cast<uint16_t>(extra);

@@ -19,8 +19,10 @@ constexpr RegRow kStart[] = {{kControl, 0x00D8}, Pause(100),          {0x3021, 0
                              {kControl, 0x10D0}, Pause(100),          {0x301E, 0},      {0x302A, 6},
                              {0x302E, 0x000A},   {kMultiplier, 0x93}, {0x302C, 1},      Pause(100)};
 
-constexpr halfline::Description kSensor = {
-    Rows(kStart), {{1, 134, 2181, 6, 1539, 1539, 1560}, {3, 134, 2179, 6, 1543, 1543, 800}}, true, nullptr};
+constexpr halfline::Description kSensor = {Rows(kStart),
+                                           {{1, 134, 2181, 6, 1539, 1539, 1560}, {3, 134, 2179, 6, 1543, 1543, 800}},
+                                           true,
+                                           halfline::NoExtraRows};
 
 }  // namespace
 
