@@ -165,7 +165,9 @@ const bool kCases = AddCases({
     // 78,430 lines, halved to 39,215 with the doubled line written; 1 ms
     // goes back to the line the sensor was given: 38 lines.
     // U3CMOS09850KPB keeps the doubled line: 1 ms is (80,000 - 1010) / 4080
-    // = 19 lines with no line written, and 2 s again fits it.
+    // = 19 lines with no line written, and 2 s again fits it; a speed
+    // change keeps it too, re-applying the camera's 150 ms at 70:
+    // (10,500,000 - 1010) / 4080 = 2573 lines.
     {kSuite,
      "ExposurePll",
      {At(k8500, 1,
@@ -174,7 +176,9 @@ const bool kCases = AddCases({
       At(k9850, 1,
          {{"2 s", {ExpoTime(2000000)}, {S(0x300C, 4080), S(0x3012, 39215)}},
           {"1 ms", {ExpoTime(1000)}, {S(0x3012, 19)}},
-          {"2 s again", {ExpoTime(2000000)}, {S(0x3012, 39215)}}})}},
+          {"2 s again", {ExpoTime(2000000)}, {S(0x3012, 39215)}},
+          {"1 ms again", {ExpoTime(1000)}, {S(0x3012, 19)}},
+          {"speed 2", {Speed(2)}, Join<Row>({ClockPll(56), {S(0x3012, 2573)}})}})}},
     // A bin/skip change gives U3CMOS09850KPB its line again: binning at
     // resolution 1 after a stretched exposure writes 3400 and
     // (12,000,000 - 1010) / 3400 = 3529 lines.
