@@ -13,6 +13,7 @@ namespace u3cmos04900kpc_writes_test {
 
 constexpr uint16_t k4900 = 0x3510, k4900Usb2 = 0x4510, k4900Second = 0x3511, k4900SecondUsb2 = 0x4511;
 const char kSuite[] = "U3cmos04900kpcWrites";
+constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 
 constexpr Row S(uint16_t reg, uint32_t value) { return {'S', reg, static_cast<uint16_t>(value)}; }
 constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
@@ -59,6 +60,24 @@ const bool kCases = AddCases({
       StartAt(k4900Usb2, 2, Start(false, Window(1919, 3, 700), 3294)),
       StartAt(k4900SecondUsb2, 2, Start(true, Window(1919, 3, 700), 3294)),
       StartAt(k4900Usb2, 0, Start(false, Window(1921, 0, 2000), 1024))}},
+    // A failed 0x49 leaves the start going; a failed 0x20
+    // ends it with its result.
+    {kSuite,
+     "StartFailures",
+     {{k4900,
+       {Open(), Size(2)},
+       {{"0x49 fails",
+         {FailWrites(0x49, 1), vantrel::test::cases::Start(2)},
+         {S(0x0A, 0x8000), S(0x20, 0x4040), S(0x04, 2559)},
+         Match::Within}},
+       Reader::CmosFpga},
+      {k4900,
+       {Open(), Size(2)},
+       {{"0x20 fails",
+         {FailWrites(0x20, 1), Returns(kFailed, vantrel::test::cases::Start(2))},
+         {S(0x49, 0), S(0x0A, 0x8000)},
+         Match::Ending}},
+       Reader::CmosFpga}}},
     // 2 s at speed 6, resolution 2 skipping: 104,348 lines, no halving.
     {kSuite, "Exposure", {At(k4900, 2, {{"2 s", {ExpoTime(2000000)}, Lines(104348)}})}},
     // x = 12 v / 100 of the four colours at 100, 141, 142, 100 %: x from 8
