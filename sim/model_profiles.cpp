@@ -4652,6 +4652,22 @@ constexpr ModelProfile kProfiles[] = {
     SonyProfile<vantrel::group20::gpcmos02300kpb::kSensor, vantrel::group20::gpcmos02300kpb::kEntry>(),
     SonyProfile<vantrel::group20::gpcmos02300kpa::kSensor, vantrel::group20::gpcmos02300kpa::kEntry>()
         .ModesOfRow(0x2000, vantrel::group20::gpcmos02300kpa::kEntry.Row(false)),
+    // Group 21. U3CMOS03150KPG: U3CMOS03150KPE's board and sensor under its own ids.
+    ModelProfile(0x3310, 0x4310).Endpoint(1).Sensor(2048, 1534, false, 8).Trailer(1)
+        .Modes(0x30A2, {{0, 0}, {2048, 1534}, {0, 0}, {1024, 770}}),
+    // U3CMOS02070KPB: the colour 1920 x 1080 8-bit sensor's frames of the window in its first and
+    // last column (0x3004/0x3008) and row (0x3002/0x3006), nothing after them.
+    ModelProfile(0x3312, 0x4312).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
+        .SensorSpan(0x3004, 0x3008, 0x3002, 0x3006, 0x3040),
+    // U3CMOS04900KPC: U3CMOS04900KPA's sensor under both ids of each row.
+    ModelProfile(0x3510, 0x4510).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
+    ModelProfile(0x3511, 0x4511).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
+    // U3CMOS08500KPB and U3CMOS09850KPB: the colour 3328 x 2548 and 3584 x 2746 sensors' frames of
+    // the output size in their 16-bit 0x034C/0x034E, a byte after each.
+    ModelProfile(0x3850, 0x4850).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(1)
+        .OutputSizeWords(0x034C, 0x034E),
+    ModelProfile(0x3010, 0x4010).Endpoint(1).Sensor(3584, 2746, false, 8).Trailer(1)
+        .OutputSizeWords(0x034C, 0x034E),
 };
 // clang-format on
 

@@ -1136,10 +1136,27 @@ const std::vector<ModelCase> kGroup21Models = {
     {"U3CCD06050KMA", 0x1089}, {"U3CCD06050KMA_USB2", 0x109D},
     {"U3CCD06050KPB", 0x2106}, {"U3CCD06050KPB_USB2", 0x2107},
     {"U3CCD06050KPB_1088", 0x1088}, {"U3CCD06050KPB_1088_USB2", 0x109C},
+    {"U3CMOS03150KPG", 0x3310}, {"U3CMOS03150KPG_USB2", 0x4310},
+    {"U3CMOS02070KPB", 0x3312}, {"U3CMOS02070KPB_USB2", 0x4312},
+    {"U3CMOS04900KPC", 0x3510}, {"U3CMOS04900KPC_USB2", 0x4510}, {"U3CMOS04900KPC_2", 0x3511}, {"U3CMOS04900KPC_2_USB2", 0x4511},
+    {"U3CMOS08500KPB", 0x3850}, {"U3CMOS08500KPB_USB2", 0x4850},
+    {"U3CMOS09850KPB", 0x3010}, {"U3CMOS09850KPB_USB2", 0x4010},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Group21, ModelsStream, ::testing::ValuesIn(kGroup21Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+// The CMOS cameras of group 21 whose still switch takes the resolution the
+// camera object names on the way back for the still's.
+// clang-format off
+const std::vector<ModelCase> kGroup21StillThenPreviewModels = {
+    {"U3CMOS03150KPG", 0x3310}, {"U3CMOS02070KPB", 0x3312}, {"U3CMOS04900KPC", 0x3510}, {"U3CMOS08500KPB", 0x3850},
+    {"U3CMOS09850KPB", 0x3010},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group21, StillThenPreview, ::testing::ValuesIn(kGroup21StillThenPreviewModels),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 }  // namespace models_stream_test

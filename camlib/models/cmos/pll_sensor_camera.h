@@ -7,7 +7,8 @@
 // microsecond less 1010 clocks; a count past 16 bits halves the lines and
 // doubles the line sent to the sensor. A colour camera is a description:
 // its windows and line lengths, whether a failed stream restart fails the
-// speed, whether its USB 2.0 frames carry extra rows. The camera reads it as
+// speed, whether its USB 2.0 frames carry extra rows, whether a long
+// exposure's doubled line stays. The camera reads it as
 // PllSensorCamera<description>.
 #pragma once
 
@@ -93,6 +94,9 @@ struct Description {
   uint32_t (*line)(uint32_t res, bool fastLink, bool skipping);
   bool speedFailureReturned;  // a failed stream restart fails the speed (and skips its wait)
   bool usb2ExtraRows;         // USB 2.0 frames carry 4 more rows at 1664 wide, else 2
+  // A long exposure's doubled line becomes the camera's line until the
+  // next line length is set, rather than the one a shorter exposure leaves.
+  bool stretchKept = false;
 };
 
 }  // namespace pllsensor
@@ -223,7 +227,12 @@ class PllSensorCamera : public CCmos, public PlUsb<PllSensorCamera<D>> {
   // sensor holds is written first.
   HRESULT WriteExpoLines(uint32_t time, uint32_t speed) {
     const pllsensor::LongLines l = pllsensor::LinesOf(time, pllsensor::kClockMHz[std::min<uint32_t>(speed, 3)], line_);
-    if (l.line != written_) {
+    if (D.stretchKept) {
+      if (l.line != line_) {
+        line_ = l.line;
+        bWriteSensor(pllsensor::kLineLength, static_cast<uint16_t>(l.line));
+      }
+    } else if (l.line != written_) {
       bWriteSensor(pllsensor::kLineLength, static_cast<uint16_t>(l.line));
       written_ = l.line;
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "base/trace.h"
+#include "device/catalogue.h"
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
@@ -57,12 +58,15 @@ uint16_t GainValue(uint32_t v) {
   return static_cast<uint16_t>(code + 0x100);
 }
 
-class Camera : public CCmos, public PlUsb<Camera> {
+// kEveryWriteEnds: every write of the start ends it when it fails, not only
+// the reset's raise, the clock program and 0x20.
+template <bool kEveryWriteEnds>
+class Camera : public CCmos, public PlUsb<Camera<kEveryWriteEnds>> {
  public:
   static constexpr UsbModelConsts kUsb = CmosBoardConsts();
 
   Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 1, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
+      : CCmos(nullptr, 1, model, cfg, path, 4, 0), PlUsb<Camera<kEveryWriteEnds>>(model, cfg) {}
 
   // The family's real-time switch on the board.
   HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
@@ -96,7 +100,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   HRESULT SetSpeed(uint16_t level) override {  // 16
     return ClockProgram(kMultipliers[std::min<uint32_t>(level, 6)]);
   }
-  using PlUsb<Camera>::SetSpeed;
+  using PlUsb<Camera<kEveryWriteEnds>>::SetSpeed;
 
   // The family's: an even window.
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
@@ -111,12 +115,21 @@ class Camera : public CCmos, public PlUsb<Camera> {
   }
 
   HRESULT SensorInit(uint32_t) override {
-    const RegRow pulse[] = {{kReset, 1}, vantrel::Pause(30), {kReset, 0}, vantrel::Pause(30)};
-    HRESULT hr = RunProgram(*this, Program(T::kSensor, E::kStops, pulse));
+    // The reset's raise, the clock program and 0x20 end a failed start;
+    // the other writes only where every write does.
+    const auto ends = [](HRESULT hr) { return kEveryWriteEnds && hr < 0; };
+    HRESULT hr = bWriteSensor(kReset, 1);
     if (hr < 0) return hr;
+    host::SleepMs(30);
+    if (ends(hr = bWriteSensor(kReset, 0))) return hr;
+    host::SleepMs(30);
     if ((hr = ClockProgram(kStartMultiplier)) < 0) return hr;
-    const RegRow rows[] = {vantrel::Pause(10), {0x49, 0}, {0x0A, 0x8000}, {0x20, 0x4040}};
-    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, rows))) < 0) return hr;
+    host::SleepMs(10);
+    if (ends(hr = bWriteSensor(0x49, 0))) return hr;
+    // A camera under its row's second id (in the row's last place) leaves
+    // 0x0A as it is.
+    if (!SecondId() && ends(hr = bWriteSensor(0x0A, 0x8000))) return hr;
+    if ((hr = bWriteSensor(0x20, 0x4040)) < 0) return hr;
     SetWindow();
     Pl().SetSpeed(Pl().speed, true);
     extraByte_ = GetRevision() >= 3;
@@ -149,6 +162,10 @@ class Camera : public CCmos, public PlUsb<Camera> {
 
  private:
   PlBase& Pl() { return *this; }
+  bool SecondId() const {
+    const ModelSlot* slot = FindModelSlot(pid);
+    return slot && slot->pid[2] != 0 && slot->pid[2] == pid;
+  }
   bool FastLink() { return (Cam::model ? Cam::model->flag : 0) & kFastLinkBits; }
   const Mode& ModeOf() {
     const uint32_t res = Pl().resolution;
@@ -193,7 +210,11 @@ class Camera : public CCmos, public PlUsb<Camera> {
 }  // namespace
 
 ICam* NewU3cmos04900kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return MakeUsbCamera<ImplUsb<Camera<true>>>(path, std::move(cfg), model);
+}
+
+ICam* NewU3cmos04900kpaFewerStartChecks(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Camera<false>>>(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel::group20::u3cmos04900kpa

@@ -14,6 +14,9 @@
 namespace vantrel::group20::u3cmos04900kpa {
 
 ICam* NewU3cmos04900kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+// The same camera whose start ends on a failed write only at the reset's
+// raise, the clock program and 0x20.
+ICam* NewU3cmos04900kpaFewerStartChecks(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{2560, 1922, 15, 1, 1}, {1280, 960, 30, 2, 1}, {640, 480, 102, 4, 1}};
 

@@ -1,10 +1,18 @@
-// U3CMOS02070KPB (u3cmos02070kpb): the 1920 x 1080 CMOS sensor, on USB 3.0 and, as its twin, on USB 2.0; colour, 2.2 um
-// pixels. Its camera object is not built yet: its rows refuse the open.
+// U3CMOS02070KPB (u3cmos02070kpb): the 1920 x 1080 CMOS sensor, with a
+// 1280 x 720 window, on USB 3.0 and, as its twin, on USB 2.0; colour, 2.2 um
+// pixels. Its 16-bit registers in the 0x3000 range hold the window and the
+// line length; the speed changes the sensor's clock multiplier, and a still
+// is the second frame read. The camera is in u3cmos02070kpb.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos02070kpb {
+
+ICam* NewU3cmos02070kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1080, 28, 1, 1}, {1280, 720, 60, 1, 1}};
 
@@ -13,7 +21,7 @@ inline constexpr Model kEntry = Model(u"U3CMOS02070KPB", "u3cmos02070kpb")
     .Usb3(0x3312, 0x4312, u"U3CMOS02070KPB(USB2.0)")
     .Flags(f::kVariant0 | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(2)
     .PixelSize(2.2f).FrameBytes(2089472).Mosaic(kGBRG).Curve().Colour(kColour02070kpb).MaxGain(300)
-    .Exposure(100, 2000000, 94000).Factory(NoCameraObjectYet);
+    .Exposure(100, 2000000, 94000).Factory(NewU3cmos02070kpb);
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos02070kpb

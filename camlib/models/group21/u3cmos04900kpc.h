@@ -1,10 +1,17 @@
-// U3CMOS04900KPC (u3cmos04900kpc): the 2560 x 1922 CMOS sensor, on USB 3.0 and, as its twin, on USB 2.0; colour, 2.2 um
-// pixels. Its camera object is not built yet: its rows refuse the open.
+// U3CMOS04900KPC (u3cmos04900kpc): the 2560 x 1922 CMOS sensor, full,
+// 2:1 or 4:1, on USB 3.0 and, as its twin, on USB 2.0, each row also under
+// a second id; colour, 2.2 um pixels. Its camera is U3CMOS04900KPA's: see
+// u3cmos04900kpc.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos04900kpc {
+
+ICam* NewU3cmos04900kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{2560, 1922, 15, 1, 1}, {1280, 960, 38, 2, 1}, {640, 480, 102, 4, 1}};
 inline constexpr ColourData kColour = {
@@ -15,7 +22,7 @@ inline constexpr Model kEntry = Model(u"U3CMOS04900KPC", "u3cmos04900kpc")
     .Usb3(0x3510, 0x4510, u"U3CMOS04900KPC(USB2.0)").ThirdIds(0x3511, 0x4511)
     .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(6, 6).Resolutions(kResolutions)
     .Stills(3).PixelSize(2.2f).DefaultResolution(1).Mosaic(kRGGB).Curve().Skipping().Colour(kColour).MaxGain(300)
-    .Exposure(50, 2000000, 70000).Factory(NoCameraObjectYet);
+    .Exposure(50, 2000000, 70000).Factory(NewU3cmos04900kpc);
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos04900kpc

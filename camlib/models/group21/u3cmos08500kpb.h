@@ -1,10 +1,18 @@
-// U3CMOS08500KPB (u3cmos08500kpb): the 3328 x 2548 CMOS sensor, on USB 3.0 and, as its twin, on USB 2.0; colour, 1.67
-// um pixels. Its camera object is not built yet: its rows refuse the open.
+// U3CMOS08500KPB (u3cmos08500kpb): the 3328 x 2548 CMOS sensor, binned or
+// skipped at 2:1, on USB 3.0 and, as its twin, on USB 2.0; colour, 1.67 um
+// pixels. Its 16-bit registers hold the window and line length, its pixel
+// clock follows the speed's PLL multiplier; frames on USB 2.0 carry extra
+// rows. The camera is in u3cmos08500kpb.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos08500kpb {
+
+ICam* NewU3cmos08500kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{3328, 2548, 9, 1, 1}, {1664, 1272, 26, 2, 1}};
 
@@ -13,7 +21,7 @@ inline constexpr Model kEntry = Model(u"U3CMOS08500KPB", "u3cmos08500kpb")
     .Usb3(0x3850, 0x4850, u"U3CMOS08500KPB(USB2.0)")
     .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(3, 3).Resolutions(kResolutions)
     .Stills(2).PixelSize(1.67f).FrameBytes(8491264).Mosaic(kGBRG).Curve().Skipping().Colour(kColour08500kpb)
-    .MaxGain(300).Exposure(100, 2000000, 150000).Factory(NoCameraObjectYet);
+    .MaxGain(300).Exposure(100, 2000000, 150000).Factory(NewU3cmos08500kpb);
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos08500kpb
