@@ -444,7 +444,6 @@ TEST(Group21Rows, OtherIdentifiersReachTheirRow) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(FindModelSlot(c.id), s);
     EXPECT_EQ(Nerilux_get_Model(0x0547, c.id), &s->model);
-    if (!c.refused) continue;
     char text[64];
     std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim0001", c.id);
     const std::string narrow(text);
