@@ -4461,6 +4461,9 @@ constexpr ModelProfile kProfiles[] = {
     // read mode (0x20 = 0, 12, 48).
     CmosBoard(0xF130).Sensor(1280, 1024, false, 8).SensorWriteRequest(0x13)
         .SizesByCode(0x20, kCodes1300, kSizes1300),
+    // UCMOS01300KPB: the same board and sensor.
+    CmosBoard(0x6130).Sensor(1280, 1024, false, 8).SensorWriteRequest(0x13)
+        .SizesByCode(0x20, kCodes1300, kSizes1300),
     // UCMOS01900KPA: the CMOS board with the colour 1600 x 1200 8-bit sensor, read whole at 1:1 or
     // 2:1 (0x22 = 0x11).
     CmosBoard(0xF200).Sensor(1600, 1200, false, 8).WindowCounts(4, 3, 0x22),

@@ -1125,6 +1125,16 @@ const std::vector<ModelCase> kGroup20StillThenPreviewModels = {
 INSTANTIATE_TEST_SUITE_P(Group20, StillThenPreview, ::testing::ValuesIn(kGroup20StillThenPreviewModels),
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
+// Model group 21: every row of each model whose camera object is built.
+// clang-format off
+const std::vector<ModelCase> kGroup21Models = {
+    {"UCMOS01300KPB", 0x6130},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Group21, ModelsStream, ::testing::ValuesIn(kGroup21Models),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
 }  // namespace models_stream_test
 }  // namespace vantrel::test
 
@@ -1167,6 +1177,7 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
   if (!owner) owner = first(kGroup18Models.data(), kGroup18Models.data() + kGroup18Models.size());
   if (!owner) owner = first(kGroup19Models.data(), kGroup19Models.data() + kGroup19Models.size());
   if (!owner) owner = first(kGroup20Models.data(), kGroup20Models.data() + kGroup20Models.size());
+  if (!owner) owner = first(kGroup21Models.data(), kGroup21Models.data() + kGroup21Models.size());
   return owner && owner->product == row.product;
 }
 
