@@ -4448,6 +4448,8 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS01300KMA: a CMOS board that carries the monochrome 1280 x 1024 8-bit sensor's frames, its
     // sensor registers written with request 0x13, no chip read at the open.
     CmosBoard(0xA131).Sensor(1280, 1024, true, 8).SensorWriteRequest(0x13),
+    // UCMOS01300KMB: the same board and sensor.
+    CmosBoard(0x6131).Sensor(1280, 1024, true, 8).SensorWriteRequest(0x13),
     // UCMOS03100KPG and its triggered twin: UCMOS03100KPE's board and sensor.
     CmosBoard(0xA310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
     CmosBoard(0xA312).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
