@@ -4458,6 +4458,9 @@ constexpr ModelProfile kProfiles[] = {
     // 0x3032 (0 or 2).
     CmosBoard(0xF132).Chip(VSIM_CHIP_SENSOR, 0x3000, 0x2402).SensorReadHighFirst().Sensor(1280, 960, false, 8)
         .SizesByCode(0x3032, kCodes1200, kSizes1200),
+    // UCMOS01200KPF: the same board and sensor.
+    CmosBoard(0x6122).Chip(VSIM_CHIP_SENSOR, 0x3000, 0x2402).SensorReadHighFirst().Sensor(1280, 960, false, 8)
+        .SizesByCode(0x3032, kCodes1200, kSizes1200),
     // UCMOS01300KPA: a CMOS board that carries the colour 1280 x 1024 8-bit sensor's frames, its
     // sensor registers written with request 0x13, no chip read at the open; 1:1, 2:1 or 4:1 by its
     // read mode (0x20 = 0, 12, 48).
