@@ -1345,6 +1345,9 @@ constexpr uint8_t kUnits866[4] = {8, 6, 6, 0};
 // UCMOS01200KPE's read modes in its sensor's 0x3032 and their frames.
 constexpr uint16_t kCodes1200[2] = {0, 2};
 constexpr uint16_t kSizes1200[2][2] = {{1280, 960}, {640, 480}};
+// UCMOS00300KPA's read modes in its sensor's 0x20 and their frames.
+constexpr uint16_t kCodes300[2] = {0x1000, 0x1018};
+constexpr uint16_t kSizes300[2][2] = {{640, 480}, {320, 240}};
 // UCMOS01300KPA's read modes in its sensor's 0x20 and their frames.
 constexpr uint16_t kCodes1300[3] = {0, 12, 48};
 constexpr uint16_t kSizes1300[3][2] = {{1280, 1024}, {640, 512}, {320, 256}};
@@ -4466,6 +4469,10 @@ constexpr ModelProfile kProfiles[] = {
     // read mode (0x20 = 0, 12, 48).
     CmosBoard(0xF130).Sensor(1280, 1024, false, 8).SensorWriteRequest(0x13)
         .SizesByCode(0x20, kCodes1300, kSizes1300),
+    // UCMOS00300KPA: a CMOS board with the colour 640 x 480 8-bit sensor, identified by 0x8243 in
+    // its register 0 (read high byte first), 1:1 or 2:1 by its read mode (0x20 = 0x1000, 0x1018).
+    CmosBoard(0x6035).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x8243).SensorReadHighFirst().Sensor(640, 480, false, 8)
+        .SizesByCode(0x20, kCodes300, kSizes300),
     // UCMOS01300KPB: the same board and sensor.
     CmosBoard(0x6130).Sensor(1280, 1024, false, 8).SensorWriteRequest(0x13)
         .SizesByCode(0x20, kCodes1300, kSizes1300),

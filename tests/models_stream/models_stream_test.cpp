@@ -1128,6 +1128,7 @@ INSTANTIATE_TEST_SUITE_P(Group20, StillThenPreview, ::testing::ValuesIn(kGroup20
 // Model group 21: every row of each model whose camera object is built.
 // clang-format off
 const std::vector<ModelCase> kGroup21Models = {
+    {"UCMOS00300KPA", 0x6035},
     {"UCMOS01200KPF", 0x6122},
     {"UCMOS01300KMB", 0x6131},
     {"UCMOS01300KPB", 0x6130},
