@@ -4479,6 +4479,9 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS01900KPA: the CMOS board with the colour 1600 x 1200 8-bit sensor, read whole at 1:1 or
     // 2:1 (0x22 = 0x11).
     CmosBoard(0xF200).Sensor(1600, 1200, false, 8).WindowCounts(4, 3, 0x22),
+    // UCMOS01900KPB and UCMOS01900KPC: the same board and sensor (4:1 by 0x22 = 3).
+    CmosBoard(0x6201).Sensor(1600, 1200, false, 8).WindowCounts(4, 3, 0x22),
+    CmosBoard(0x5002).Sensor(1600, 1200, false, 8).WindowCounts(4, 3, 0x22),
     // UCMOS05100KPF: the CMOS board with the colour 2592 x 1944 8-bit sensor, its window in the
     // sensor's columns (4) and rows (3) less one, 1, 2 or 4 a pixel by its read mode (0x22).
     CmosBoard(0xF510).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),

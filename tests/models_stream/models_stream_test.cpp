@@ -1132,6 +1132,8 @@ const std::vector<ModelCase> kGroup21Models = {
     {"UCMOS01200KPF", 0x6122},
     {"UCMOS01300KMB", 0x6131},
     {"UCMOS01300KPB", 0x6130},
+    {"UCMOS01900KPB", 0x6201},
+    {"UCMOS01900KPC", 0x5002},
 };
 // clang-format on
 
