@@ -66,8 +66,12 @@ TEST(Group21ToneTables, KnownEntriesAsDocumented) {
     int last = 0;
     for (const auto& [index, value] : e) {
       EXPECT_GE(value, last) << index;
-      if (index >= s.identityFrom) EXPECT_EQ(value, index);
-      if (index >= s.firstNonZero) EXPECT_GT(value, 0) << index;
+      if (index >= s.identityFrom) {
+        EXPECT_EQ(value, index);
+      }
+      if (index >= s.firstNonZero) {
+        EXPECT_GT(value, 0) << index;
+      }
       last = value;
     }
   }

@@ -62,6 +62,13 @@ inline constexpr uint32_t kClocksPerUs = 48;
 inline constexpr uint32_t kIdentifyReads = 5, kIdentifyPauseMs = 30;
 inline constexpr HRESULT kUnidentified = static_cast<HRESULT>(0x8007001Fu);
 
+// Whether a description names a table (a call, so that a description's own
+// array is not taken for an address that is never null).
+template <class T>
+constexpr bool Named(const T* table) {
+  return table != nullptr;
+}
+
 inline constexpr RegRow kAnalogue[] = {{kRestart, 0x10D8}, vantrel::Pause(200), {0x3082, 0x0029}, {0x301E, 0},
                                        {0x3044, 0},        {0x30D4, 0xE007},    {kLines, 672},    vantrel::Pause(200),
                                        {0x3064, 0x1802},   {kRestart, 0x10DC}};
@@ -107,7 +114,7 @@ class Sensor2402Usb2Camera : public CCmos, public PlUsb<Sensor2402Usb2Camera<D>>
   HRESULT SetSpeed(uint16_t level) override {  // 16
     using namespace sensor2402usb2;
     const uint16_t line = LineOf(level, D.otherSpeedLine);
-    if (!D.dividerOf) {
+    if (!sensor2402usb2::Named(D.dividerOf)) {
       const RegRow rows[] = {
           {kStream, 0}, {kLineLength, line}, vantrel::Pause(20), {kStream, 0x0100}, vantrel::Pause(30)};
       return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
@@ -178,9 +185,9 @@ class Sensor2402Usb2Camera : public CCmos, public PlUsb<Sensor2402Usb2Camera<D>>
   }
 
   HRESULT WriteExpoLines(uint32_t time, uint32_t speed) {
-    const uint32_t clock =
-        D.clocksOf ? D.clocksOf[speed < D.speeds ? speed : D.speeds - 1] : sensor2402usb2::kClocksPerUs;
-    const uint16_t line = D.dividerOf ? line_ : LineOf(speed, D.otherExposureLine);
+    const uint32_t clock = sensor2402usb2::Named(D.clocksOf) ? D.clocksOf[speed < D.speeds ? speed : D.speeds - 1]
+                                                             : sensor2402usb2::kClocksPerUs;
+    const uint16_t line = sensor2402usb2::Named(D.dividerOf) ? line_ : LineOf(speed, D.otherExposureLine);
     return bWriteSensor(sensor2402usb2::kLines, HeldLines(time, clock, line));
   }
 
