@@ -126,8 +126,9 @@ constexpr uint16_t kSensorReadBytes = 3;
 bool IsSensorRead(uint8_t code, uint16_t length) { return code == 0x0A && length == kSensorReadBytes; }
 
 uint32_t SensorRead(Device& d, const Request& q, uint32_t* transferred) {
-  // The identifier register reads the identifier whatever was written there.
-  const bool chip = d.config.chipRead == VSIM_CHIP_SENSOR && q.index == d.config.chipRegister;
+  // The identifier register reads the identifier whatever the camera wrote
+  // there; a test that set it by hand reads another chip.
+  const bool chip = d.config.chipRead == VSIM_CHIP_SENSOR && q.index == d.config.chipRegister && !d.sensorChipByHand;
   const uint16_t v = chip ? d.config.chipId : d.registers[q.index];
   const bool high = d.config.sensorReadHighFirst != 0;
   const uint8_t reply[3] = {static_cast<uint8_t>(high ? v >> 8 : v), static_cast<uint8_t>(high ? v : v >> 8), 8};

@@ -103,7 +103,8 @@ struct Device {
   bool open = false;
   bool alternateSelected = false;
   uint16_t maskWord = 0;
-  uint32_t chipReads = 0;  // reads of the chip register so far (chipMissReads)
+  uint32_t chipReads = 0;         // reads of the chip register so far (chipMissReads)
+  bool sensorChipByHand = false;  // a test set the sensor's identifier register (vsim_set_register)
   Faults faults;
   std::vector<uint16_t> registers;
   // The registers as the last commit took them (commitRegister boards).

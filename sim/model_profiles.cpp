@@ -1345,6 +1345,9 @@ constexpr uint8_t kUnits866[4] = {8, 6, 6, 0};
 // UCMOS01200KPE's read modes in its sensor's 0x3032 and their frames.
 constexpr uint16_t kCodes1200[2] = {0, 2};
 constexpr uint16_t kSizes1200[2][2] = {{1280, 960}, {640, 480}};
+// UCMOS00300KPA's read modes in its sensor's 0x20 and their frames.
+constexpr uint16_t kCodes300[2] = {0x1000, 0x1018};
+constexpr uint16_t kSizes300[2][2] = {{640, 480}, {320, 240}};
 // UCMOS01300KPA's read modes in its sensor's 0x20 and their frames.
 constexpr uint16_t kCodes1300[3] = {0, 12, 48};
 constexpr uint16_t kSizes1300[3][2] = {{1280, 1024}, {640, 512}, {320, 256}};
@@ -4448,6 +4451,8 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS01300KMA: a CMOS board that carries the monochrome 1280 x 1024 8-bit sensor's frames, its
     // sensor registers written with request 0x13, no chip read at the open.
     CmosBoard(0xA131).Sensor(1280, 1024, true, 8).SensorWriteRequest(0x13),
+    // UCMOS01300KMB: the same board and sensor.
+    CmosBoard(0x6131).Sensor(1280, 1024, true, 8).SensorWriteRequest(0x13),
     // UCMOS03100KPG and its triggered twin: UCMOS03100KPE's board and sensor.
     CmosBoard(0xA310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
     CmosBoard(0xA312).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
@@ -4456,14 +4461,27 @@ constexpr ModelProfile kProfiles[] = {
     // 0x3032 (0 or 2).
     CmosBoard(0xF132).Chip(VSIM_CHIP_SENSOR, 0x3000, 0x2402).SensorReadHighFirst().Sensor(1280, 960, false, 8)
         .SizesByCode(0x3032, kCodes1200, kSizes1200),
+    // UCMOS01200KPF: the same board and sensor.
+    CmosBoard(0x6122).Chip(VSIM_CHIP_SENSOR, 0x3000, 0x2402).SensorReadHighFirst().Sensor(1280, 960, false, 8)
+        .SizesByCode(0x3032, kCodes1200, kSizes1200),
     // UCMOS01300KPA: a CMOS board that carries the colour 1280 x 1024 8-bit sensor's frames, its
     // sensor registers written with request 0x13, no chip read at the open; 1:1, 2:1 or 4:1 by its
     // read mode (0x20 = 0, 12, 48).
     CmosBoard(0xF130).Sensor(1280, 1024, false, 8).SensorWriteRequest(0x13)
         .SizesByCode(0x20, kCodes1300, kSizes1300),
+    // UCMOS00300KPA: a CMOS board with the colour 640 x 480 8-bit sensor, identified by 0x8243 in
+    // its register 0 (read high byte first), 1:1 or 2:1 by its read mode (0x20 = 0x1000, 0x1018).
+    CmosBoard(0x6035).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x8243).SensorReadHighFirst().Sensor(640, 480, false, 8)
+        .SizesByCode(0x20, kCodes300, kSizes300),
+    // UCMOS01300KPB: the same board and sensor.
+    CmosBoard(0x6130).Sensor(1280, 1024, false, 8).SensorWriteRequest(0x13)
+        .SizesByCode(0x20, kCodes1300, kSizes1300),
     // UCMOS01900KPA: the CMOS board with the colour 1600 x 1200 8-bit sensor, read whole at 1:1 or
     // 2:1 (0x22 = 0x11).
     CmosBoard(0xF200).Sensor(1600, 1200, false, 8).WindowCounts(4, 3, 0x22),
+    // UCMOS01900KPB and UCMOS01900KPC: the same board and sensor (4:1 by 0x22 = 3).
+    CmosBoard(0x6201).Sensor(1600, 1200, false, 8).WindowCounts(4, 3, 0x22),
+    CmosBoard(0x5002).Sensor(1600, 1200, false, 8).WindowCounts(4, 3, 0x22),
     // UCMOS05100KPF: the CMOS board with the colour 2592 x 1944 8-bit sensor, its window in the
     // sensor's columns (4) and rows (3) less one, 1, 2 or 4 a pixel by its read mode (0x22).
     CmosBoard(0xF510).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),

@@ -110,6 +110,7 @@ int vsim_set_register(int id, uint16_t reg, uint16_t value) {
   std::lock_guard<std::mutex> lock(d->mutex);
   d->registers[reg] = value;
   vsim::CoolingSetByHand(*d, reg);
+  if (d->config.chipRead == VSIM_CHIP_SENSOR && reg == d->config.chipRegister) d->sensorChipByHand = true;
   return 1;
 }
 

@@ -1,10 +1,15 @@
 // UCMOS01300KPB (ucmos01300kpb): the 1280 x 1024 CMOS sensor, on USB 2.0; colour, 3.6 um pixels.
-// Its camera object is not built yet: its row refuses the open.
+// The paged sensor's camera at two speeds; it is in ucmos01300kpb.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos01300kpb {
+
+ICam* NewUcmos01300kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 1024, 15, 1, 1}, {640, 512, 26, 2, 1}, {320, 256, 50, 4, 1}};
 inline constexpr ColourData kColour = {
@@ -14,7 +19,7 @@ inline constexpr ColourData kColour = {
 inline constexpr Model kEntry = Model(u"UCMOS01300KPB", "ucmos01300kpb")
     .Usb(0x6130)
     .Flags(f::kVariant0 | f::kRaw8).Speed(1, 1).Resolutions(kResolutions).PixelSize(3.6f).Mosaic(kGBRG).Curve()
-    .Colour(kColour).MaxGain(300).Exposure(140, 2000000, 44000).Factory(NoCameraObjectYet);
+    .Colour(kColour).MaxGain(300).Exposure(140, 2000000, 44000).Factory(NewUcmos01300kpb);
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos01300kpb

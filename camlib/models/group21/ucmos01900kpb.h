@@ -1,10 +1,15 @@
 // UCMOS01900KPB (ucmos01900kpb): the 1600 x 1200 CMOS sensor, on USB 2.0; colour, 3.2 um pixels.
-// Its camera object is not built yet: its row refuses the open.
+// The camera is in ucmos01900kpb.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos01900kpb {
+
+ICam* NewUcmos01900kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{1600, 1200, 12, 1, 1}, {800, 600, 30, 2, 1}};
 
@@ -12,7 +17,7 @@ inline constexpr ResolutionRow kResolutions[] = {{1600, 1200, 12, 1, 1}, {800, 6
 inline constexpr Model kEntry = Model(u"UCMOS01900KPB", "ucmos01900kpb")
     .Usb(0x6201)
     .Flags(f::kVariant0 | f::kRaw8).Speed(5, 5).Resolutions(kResolutions).PixelSize(3.2f).DefaultResolution(1)
-    .Mosaic(kGBRG).Curve().Colour(kColour02070kpb).MaxGain(300).Exposure(128, 2000000, 1280).Factory(NoCameraObjectYet);
+    .Mosaic(kGBRG).Curve().Colour(kColour02070kpb).MaxGain(300).Exposure(128, 2000000, 1280).Factory(NewUcmos01900kpb);
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos01900kpb
