@@ -1,44 +1,20 @@
-// UCMOS01200KPB's camera. A class of its own on CCmos: the family camera
-// (CmosCamera) writes the line and frame to the board and the shutter
-// through a register hold, while this sensor keeps its line, frame, output
-// size and a 12-bit exposure in its own registers, written singly with the
-// family's sensor request, and the board neither crops nor gates. No
-// description of the family holds that.
+// UCMOS01200KPB's camera: the 1280 x 960 sensor's camera, opened with the
+// legacy steps; its gain is written coarse and fine one by one, and an
+// exposure too long for the 12-bit count stops at the most it holds (a
+// longer count would lose its top bits and become a short exposure).
 #include "models/group18/ucmos01200kpb.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#include "device/pl_base.h"
-#include "host/clock.h"
-#include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
+#include "models/cmos/sensor_1280_12bit_camera.h"
 #include "models/common/plain_open.h"
-#include "models/common/register_program.h"
 #include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
 
 namespace vantrel::group18::ucmos01200kpb {
 namespace {
 
-using T = ProgramTarget;
-using E = ProgramEnd;
-
-// Sensor registers.
-constexpr uint16_t kReset = 0x0103;
-constexpr uint16_t kExposureHigh = 0x3E01, kExposureLow = 0x3E02;  // 12 bits of lines: 11-4, 3-0 << 4
-constexpr uint16_t kGainCoarse = 0x3E08, kGainFine = 0x3E09;
-constexpr uint16_t kLineHigh = 0x320C, kLineLow = 0x320D;    // clocks a line
-constexpr uint16_t kFrameHigh = 0x320E, kFrameLow = 0x320F;  // lines a frame
-constexpr uint16_t kOutputWidth = 0x3208, kOutputHeight = 0x320A;
-constexpr uint16_t kFinalSetting = 0x3228;
-
-constexpr uint32_t kClocksPerUs = 48;
-constexpr uint32_t kStartLine = 1800;
-constexpr uint32_t kShortestFrame = 1000;
-constexpr uint32_t kFewestLines = 6, kFrameBeyondExposure = 6;
-// The exposure registers take 12 bits of the line count: a longer count
-// would lose its top bits and become a short exposure, so it stops here.
-constexpr uint32_t kMostLines = 0x0FFF;
+using namespace sensor1280x12;
 
 // The sensor's start-up table: 121 rows, of which the reset, the stream
 // off and the stream on (last) are known here; the rest are not sent. Among
@@ -47,102 +23,28 @@ constexpr uint32_t kMostLines = 0x0FFF;
 // written again by the start's own steps.
 constexpr RegRow kTable[] = {{kReset, 0x01}, {0x0100, 0x00}, Unknown(118), {0x0100, 0x01}};
 static_assert(ProgramRows(kTable) == 121);
-constexpr RegRow kClock[] = {{0x3039, 0x45}, {0x303A, 0x60}, Pause(10)};
-constexpr RegRow kAnalogue[] = {{0x3D01, 0x01}, {0x3D08, 0x03}, {0x3640, 0x00}, {0x3641, 0x00}, {0x3E03, 0x03},
-                                {0x3221, 0x00}, {0x3900, 0xD5}, {0x3902, 0x45}, {0x3907, 0x00}, {0x3908, 0x00}};
 
-// Lines of the exposure and the frame that holds them.
-struct Shutter {
-  uint32_t lines, frame;
-};
 Shutter ShutterFor(uint32_t us, uint32_t line) {
-  if (line == 0) return {kFewestLines, kShortestFrame};
+  if (line == 0) return {kFewestLines, kShortestFrame, line};
   const uint64_t q = (uint64_t{us} * kClocksPerUs + line / 2) / line;
-  if (q > 0xFFFFFFFFu) return {kFewestLines, kShortestFrame};
+  if (q > 0xFFFFFFFFu) return {kFewestLines, kShortestFrame, line};
   const auto lines = static_cast<uint32_t>(std::min<uint64_t>(q, kMostLines));
-  if (lines < kFewestLines) return {kFewestLines, kShortestFrame};
-  return {lines, std::max(kShortestFrame, lines + kFrameBeyondExposure)};
+  if (lines < kFewestLines) return {kFewestLines, kShortestFrame, line};
+  return {lines, std::max(kShortestFrame, lines + kFrameBeyondExposure), line};
 }
 
-class Camera : public CCmos, public PlUsb<Camera> {
- public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
+HRESULT Gain(CCmos& cam, uint16_t gain) {
+  cam.bWriteSensor(kGainHigh, static_cast<uint16_t>(gain / 1600));
+  return cam.bWriteSensor(kGainLow, static_cast<uint16_t>(gain * 4u / 25u & 0xFF));
+}
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
-
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const Shutter s = ShutterFor(time, lineLength_);
-    const RegRow rows[] = {{kExposureHigh, static_cast<uint16_t>((s.lines >> 4) & 0xFF)},
-                           {kExposureLow, static_cast<uint16_t>((s.lines & 0x0F) << 4)},
-                           {kFrameHigh, static_cast<uint16_t>(s.frame >> 8)},
-                           {kFrameLow, static_cast<uint16_t>(s.frame & 0xFF)}};
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
-  }
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    bWriteSensor(kGainCoarse, static_cast<uint16_t>(gain / 1600));
-    return bWriteSensor(kGainFine, static_cast<uint16_t>(gain * 4u / 25u & 0xFF));
-  }
-
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    lineLength_ = level == 1 ? 4200 : level == 2 ? 3000 : 6000;
-    bWriteSensor(kLineHigh, static_cast<uint16_t>(lineLength_ >> 8));
-    return bWriteSensor(kLineLow, static_cast<uint16_t>(lineLength_ & 0xFF));
-  }
-
-  // The family's: an even window, the real-time switch in its register.
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
-    return S_OK;
-  }
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
-
-  HRESULT OpenUSB() override { return LegacyStepsOpen(*this); }
-
-  HRESULT SensorInit(uint32_t) override {
-    bWriteSensor(kReset, 1);
-    host::SleepMs(10);
-    HRESULT hr = RunProgram(*this, Program(T::kSensor, E::kStops, kTable));
-    if (hr < 0 || (hr = RunProgram(*this, Program(T::kSensor, E::kStops, kClock))) < 0) return hr;
-    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, kAnalogue))) < 0) return hr;
-    WriteOutputSize();
-    Pl().SetSpeed(Pl().speed, true);
-    return bWriteSensor(kFinalSetting, 0);
-  }
-
-  HRESULT Standby() override {
-    bWriteSensor(kReset, 1);
-    host::SleepMs(10);
-    return S_OK;
-  }
-
- private:
-  PlBase& Pl() { return *this; }
-
-  // The size of the resolution's row, offsets 3 and 3; not checked.
-  void WriteOutputSize() {
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    const uint32_t w = row ? row->width : 0, h = row ? row->height : 0;
-    const RegRow rows[] = {{kOutputWidth, static_cast<uint16_t>(w >> 8 & 0xFF)},
-                           {kOutputWidth + 1, static_cast<uint16_t>(w & 0xFF)},
-                           {kOutputHeight, static_cast<uint16_t>(h >> 8 & 0xFF)},
-                           {kOutputHeight + 1, static_cast<uint16_t>(h & 0xFF)},
-                           {0x3210, 0x00},
-                           {0x3211, 0x03},
-                           {0x3212, 0x00},
-                           {0x3213, 0x03}};
-    RunProgram(*this, Program(T::kSensor, E::kQuiet, rows));
-  }
-
-  uint32_t lineLength_ = kStartLine;
-};
+constexpr Description kSensor = {Program(ProgramTarget::kSensor, ProgramEnd::kStops, kTable), LegacyStepsOpen, Gain,
+                                 ShutterFor, 1800};
 
 }  // namespace
 
 ICam* NewUcmos01200kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return MakeUsbCamera<ImplUsb<Sensor1280x12Camera<kSensor>>>(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel::group18::ucmos01200kpb
