@@ -136,8 +136,7 @@ class Sensor2048Camera : public CCmos, public PlUsb<Sensor2048Camera<D>> {
   // 156: the rectangle (all zero: the resolution's whole frame) as the
   // sensor's window, then the speed's clock and blanking; the exposure again.
   HRESULT WriteRoi(const RECT* rect) override {
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
+    const RECT r = WindowOrWholeFrame(rect, Cam::model, Pl().resolution);
     const uint32_t res = Res();
     const sensor2048cam::WindowRule& k = sensor2048cam::kWindows[res];
     const auto w = static_cast<uint16_t>(r.right - r.left), h = static_cast<uint16_t>(r.bottom - r.top);

@@ -138,8 +138,7 @@ class Sensor3584Camera : public CCmos, public PlUsb<Sensor3584Camera<D>> {
   // 156: the rectangle (all zero: the resolution's whole frame) as the
   // sensor's window, then the line length of the speed for its width.
   HRESULT WriteRoi(const RECT* rect) override {
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
+    const RECT r = WindowOrWholeFrame(rect, Cam::model, Pl().resolution);
     const uint32_t res = Res();
     const sensor3584::WindowRule& k = D.windows[res];
     const auto w = static_cast<uint16_t>(r.right - r.left), h = static_cast<uint16_t>(r.bottom - r.top);

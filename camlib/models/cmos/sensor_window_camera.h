@@ -37,10 +37,7 @@ class SensorWindowCamera : public CCmos, public PlUsb<Self> {
   // The resolution index, the last of the sensor's three beyond them.
   uint32_t SensorResolution() { return std::min<uint32_t>(Pl().resolution, 2); }
   // The rectangle; all zero, the current resolution's whole frame.
-  RECT WindowOf(const RECT* rect) {
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    return WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
-  }
+  RECT WindowOf(const RECT* rect) { return WindowOrWholeFrame(rect, Cam::model, Pl().resolution); }
   // The still's resolution on the way in, the preview's again on the way
   // out (the camera object names the still's both times).
   void SwitchForStill(uint32_t res, int32_t entering) {

@@ -215,8 +215,7 @@ class Sensor2402Camera : public CCmos, public PlUsb<Sensor2402Camera> {
   HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
 
   HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
+    const RECT r = WindowOrWholeFrame(rect, Cam::model, Pl().resolution);
     const uint16_t w = static_cast<uint16_t>(r.right - r.left), h = static_cast<uint16_t>(r.bottom - r.top);
     roiWidth_ = w;
     const bool full = Pl().resolution == 0;

@@ -158,4 +158,9 @@ const ResolutionRow* ResolutionRowOf(const CamModel* model, uint8_t res) {
   return slot && slot->resTable && res < model->preview ? &slot->resTable[res] : nullptr;
 }
 
+RECT WindowOrWholeFrame(const RECT* rect, const CamModel* model, uint8_t res) {
+  const ResolutionRow* row = ResolutionRowOf(model, res);
+  return WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
+}
+
 }  // namespace vantrel

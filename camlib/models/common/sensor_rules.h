@@ -143,6 +143,9 @@ struct StillReturn {
 
 // The catalogue's resolution row `res` of a model, or null beyond its rows.
 const ResolutionRow* ResolutionRowOf(const CamModel* model, uint8_t res);
+// The rectangle; null or all zero, the whole frame of the model's
+// resolution row `res` (empty beyond its rows).
+RECT WindowOrWholeFrame(const RECT* rect, const CamModel* model, uint8_t res);
 
 // ---------------------------------------------------------------------------
 

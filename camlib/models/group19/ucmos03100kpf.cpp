@@ -158,8 +158,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
 
   // 156: the rectangle (all zero: the resolution's whole frame) as the window.
   HRESULT WriteRoi(const RECT* rect) override {
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
+    const RECT r = WindowOrWholeFrame(rect, Cam::model, Pl().resolution);
     return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
                      static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
   }

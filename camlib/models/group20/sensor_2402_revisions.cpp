@@ -168,8 +168,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   // 156: the rectangle (all zero: the resolution's whole frame) as the
   // sensor's window, the clocks and line for it, the sensor started.
   HRESULT WriteRoi(const RECT* rect) override {
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
+    const RECT r = WindowOrWholeFrame(rect, Cam::model, Pl().resolution);
     width_ = static_cast<uint32_t>(r.right - r.left);
     const auto w = static_cast<uint16_t>(width_), h = static_cast<uint16_t>(r.bottom - r.top);
     const bool full = Pl().resolution == 0;

@@ -117,8 +117,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   // 156: the rectangle (all zero: the resolution's whole frame) as the
   // sensor's window with the mode's read and line part; the exposure again.
   HRESULT WriteRoi(const RECT* rect) override {
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
+    const RECT r = WindowOrWholeFrame(rect, Cam::model, Pl().resolution);
     const Mode& m = kModes[Res()];
     const auto w = static_cast<uint16_t>(r.right - r.left), h = static_cast<uint16_t>(r.bottom - r.top);
     const uint16_t read = m.read[Skipped()];
