@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "device/cam_types.h"
+#include "models/common/sensor_rules.h"
 
 namespace vantrel::group19 {
 
@@ -38,6 +39,14 @@ inline void NormalizeRoiSixteen(RECT* r, int32_t fullWidth, int32_t fullHeight) 
     else
       r->top = r->bottom - kLeastHeight;
   }
+}
+
+// The rule inside the frame of the model's resolution row `res`; nothing
+// for a null rectangle.
+inline void NormalizeRoiSixteenOf(RECT* r, const CamModel* model, uint8_t res) {
+  if (!r) return;
+  const ResolutionRow* row = ResolutionRowOf(model, res);
+  NormalizeRoiSixteen(r, row ? row->width : 0, row ? row->height : 0);
 }
 
 }  // namespace vantrel::group19

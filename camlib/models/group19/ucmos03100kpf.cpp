@@ -150,9 +150,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
 
   // Corners on 16-pixel steps, at least 368 x 304; all zero, the whole frame.
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (!rect) return S_OK;
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
-    NormalizeRoiSixteen(rect, row ? row->width : 0, row ? row->height : 0);
+    NormalizeRoiSixteenOf(rect, Cam::model, Pl().resolution);
     return S_OK;
   }
 
