@@ -187,10 +187,7 @@ class InPlaceCamera : public SonyBoard<InPlaceCamera> {
   // width x height bytes whatever the format; a still keeps the second
   // frame. The wait follows the streaming resolution's longest exposure.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    const bool still = frame && (frame->info.flag & kInfoStreamStill);
-    const int first = ReadOne(frame, width, height, abort);
-    if (!still || first <= 0) return first;
-    return ReadOne(frame, width, height, abort);
+    return ReadStillSecond(frame, [&] { return ReadOne(frame, width, height, abort); });
   }
 
  private:

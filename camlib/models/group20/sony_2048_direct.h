@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/frame_info.h"
 #include "base/implcfg.h"
 #include "models/group20/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -64,6 +65,16 @@ HRESULT WriteExposure(CSonyCmos& cam, uint32_t clocks, uint32_t line, uint32_t* 
 // A frame of `bytes` bytes into the frame record, nothing behind it: -1 for a
 // record it does not fit, else the transfer's result.
 int ReadFrameBytes(CUsb& usb, FrontBuffer* frame, uint64_t bytes, uint32_t timeoutMs, Event* abort);
+
+// A frame read by `readOne`; a still reads another after a good one and
+// keeps the second.
+template <typename Frame, typename ReadOne>
+int ReadStillSecond(const Frame* frame, ReadOne readOne) {
+  const bool still = frame && (frame->info.flag & kInfoStreamStill);
+  const int first = readOne();
+  if (!still || first <= 0) return first;
+  return readOne();
+}
 
 // A resolution's exposure clock: its MHz on a link faster than USB 2.0 and
 // on USB 2.0, and its bin k (the clocks counted k x k times).
