@@ -12,6 +12,7 @@
 #include "base/trace.h"
 #include "host/clock.h"
 #include "models/cmos/read_step_roi.h"
+#include "models/cmos/sensor_5100_rules.h"
 #include "models/cmos/sensor_window_camera.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
@@ -24,12 +25,9 @@ using T = ProgramTarget;
 using E = ProgramEnd;
 
 // Sensor registers.
-constexpr uint16_t kRowStart = 1, kColumnStart = 2, kRows = 3, kColumns = 4, kHorizontalBlank = 5;
+using namespace sensor5100;
+constexpr uint16_t kHorizontalBlank = 5;
 constexpr uint16_t kReset = 0x0D, kExposureStart = 8, kExposureLines = 9, kRestart = 0x0B;
-constexpr uint16_t kPllControl = 0x10, kPllMultiplier = 0x11, kPllDivider = 0x12;
-constexpr uint16_t kRowMode = 0x22, kColumnMode = 0x23;
-constexpr uint16_t kGains[4] = {0x2B, 0x2C, 0x2D, 0x2E};
-constexpr uint16_t kGainFactors[4] = {100, 141, 142, 100};  // percent of the gain each colour takes
 
 constexpr uint32_t kReferenceMHz = 12;
 // The line counter holds 16 bits: a longer count would wrap to a short
@@ -75,13 +73,8 @@ constexpr WindowRule kWindows[3] = {
 // The blanking a host's window at resolution 0 is read with.
 constexpr uint16_t kWindowBlank0 = 468;
 
-// code(x) of a colour's gain x percent.
-uint16_t GainCode(uint32_t x) {
-  const uint32_t v = x * 12 / 100;
-  if (v >= 8 && v <= 63) return static_cast<uint16_t>(v + 0x100);
-  if (v >= 64 && v <= 119) return static_cast<uint16_t>(v / 2 + 64 + 0x100);
-  return 12 + 0x100;
-}
+// The top of the colour gains' upper range.
+constexpr uint32_t kGainTop = 119;
 
 class Camera : public SensorWindowCamera<Camera> {
  public:
@@ -93,20 +86,13 @@ class Camera : public SensorWindowCamera<Camera> {
   HRESULT SetExpoTime(uint32_t time) override { return WriteExpoLines(time, Pl().speed); }  // 13
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    RegRow rows[4];
-    for (int i = 0; i < 4; ++i) rows[i] = {kGains[i], GainCode(uint32_t{gain} * kGainFactors[i] / 100u)};
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    return RunProgram(*this, Program(T::kSensor, E::kStops, GainRows(gain, kGainTop)));
   }
 
   // The speed's pixel clock.
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const Pll pll = PllOf(level, Pl().resolution);
-    const RegRow rows[] = {{kPllControl, 0x51},
-                           {kPllMultiplier, static_cast<uint16_t>(pll.m << 8 | 1)},
-                           {kPllDivider, static_cast<uint16_t>(pll.p - 1)},
-                           vantrel::Pause(30),
-                           {kPllControl, 0x53}};
-    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    return RunProgram(*this, Program(T::kSensor, E::kStops, PllRows(pll.m, pll.p)));
   }
   using PlUsb<Camera>::SetSpeed;
 
@@ -140,14 +126,9 @@ class Camera : public SensorWindowCamera<Camera> {
       const auto w = static_cast<uint32_t>(r.right - r.left), h = static_cast<uint32_t>(r.bottom - r.top);
       const uint16_t blank = res == 0 ? kWindowBlank0 : Binning() ? k.binnedBlank : k.skippedBlank;
       const uint16_t mode = Binning() ? k.binnedMode : k.skippedMode;
-      const RegRow rows[] = {
-          {kRowStart, static_cast<uint16_t>(k.scale * static_cast<uint32_t>(r.top) + k.rowStart)},
-          {kColumnStart, static_cast<uint16_t>(k.scale * static_cast<uint32_t>(r.left) + k.columnStart)},
-          {kRows, static_cast<uint16_t>(k.scale * h - 1)},
-          {kColumns, static_cast<uint16_t>(k.scale * w - 1)},
-          {kRowMode, mode},
-          {kColumnMode, mode},
-          {kHorizontalBlank, blank}};
+      auto rows = WindowRows(k.scale, k.rowStart, k.columnStart, static_cast<uint32_t>(r.left),
+                             static_cast<uint32_t>(r.top), w, h, mode);
+      rows.Add(RegRow{kHorizontalBlank, blank});
       RunProgram(*this, Program(T::kSensor, E::kStops, rows));
       width_ = w;
     }
@@ -196,13 +177,8 @@ class Camera : public SensorWindowCamera<Camera> {
     const uint32_t w = row ? row->width : 0, h = row ? row->height : 0;
     blanking_ = Binning() ? k.binnedBlank : k.skippedBlank;
     const uint16_t mode = Binning() ? k.binnedMode : k.skippedMode;
-    const RegRow rows[] = {{kRowStart, k.rowStart},
-                           {kColumnStart, k.columnStart},
-                           {kRows, static_cast<uint16_t>(k.scale * h - 1)},
-                           {kColumns, static_cast<uint16_t>(k.scale * w - 1)},
-                           {kRowMode, mode},
-                           {kColumnMode, mode},
-                           {kHorizontalBlank, blanking_}};
+    auto rows = WindowRows(k.scale, k.rowStart, k.columnStart, 0, 0, w, h, mode);
+    rows.Add(RegRow{kHorizontalBlank, blanking_});
     RunProgram(*this, Program(T::kSensor, E::kStops, rows));
     width_ = w;
   }

@@ -11,6 +11,7 @@
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
 #include "models/cmos/read_step_roi.h"
+#include "models/cmos/sensor_5100_rules.h"
 #include "models/cmos/sensor_start_rules.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
@@ -23,12 +24,9 @@ namespace vantrel::group20::ucmos05100kpf {
 namespace {
 
 // Sensor registers.
-constexpr uint16_t kRowStart = 0x01, kColumnStart = 0x02, kRows = 0x03, kColumns = 0x04;
+using namespace sensor5100;
 constexpr uint16_t kLinePart = 0x05, kLineFixed = 0x06, kLinesHigh = 0x08, kLines = 0x09, kRestart = 0x0B;
-constexpr uint16_t kReset = 0x0D, kPllControl = 0x10, kPllMultiplier = 0x11, kPllDivider = 0x12;
-constexpr uint16_t kRowMode = 0x22, kColumnMode = 0x23;
-constexpr uint16_t kGains[4] = {0x2B, 0x2C, 0x2D, 0x2E};
-constexpr uint16_t kGainFactors[4] = {100, 141, 142, 100};  // percent of the gain each colour takes
+constexpr uint16_t kReset = 0x0D;
 constexpr uint16_t kLineFixedValue = 48;
 
 // By speed 0 to 6 (the last for any other): the PLL's multiplier and
@@ -65,13 +63,8 @@ constexpr RegRow kStart[] = {{kReset, 1},
                              {0x49, 0}};
 constexpr RegRow kStop[] = {{kReset, 1}, Pause(10), {kReset, 0}};
 
-// q = percent x 12 / 100: q from 8 to 63, q / 2 + 64 from 64 to 119, else
-// unity (12); 0x100 + the code.
-uint16_t GainValue(uint32_t percent) {
-  const uint32_t q = percent * 12u / 100u;
-  const uint32_t code = q >= 8 && q <= 63 ? q : q >= 64 && q <= 119 ? q / 2 + 64 : 12;
-  return static_cast<uint16_t>(0x0100 + code);
-}
+// The top of the colour gains' upper range.
+constexpr uint32_t kGainTop = 119;
 
 class Camera : public CCmos, public PlUsb<Camera> {
  public:
@@ -87,9 +80,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   HRESULT SetExpoTime(uint32_t time) override { return WriteExpoLines(time, Pl().speed); }  // 13
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    RegRow rows[4] = {};
-    for (int i = 0; i < 4; ++i) rows[i] = {kGains[i], GainValue(uint32_t{gain} * kGainFactors[i] / 100u)};
-    return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
+    return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, GainRows(gain, kGainTop)));
   }
 
   using PlUsb<Camera>::SetSpeed;
@@ -121,14 +112,10 @@ class Camera : public CCmos, public PlUsb<Camera> {
     const Mode& m = kModes[Res()];
     const auto w = static_cast<uint16_t>(r.right - r.left), h = static_cast<uint16_t>(r.bottom - r.top);
     const uint16_t read = m.read[Skipped()];
-    const RegRow rows[] = {{kRowStart, static_cast<uint16_t>(m.scale * r.top + m.rowStart)},
-                           {kColumnStart, static_cast<uint16_t>(m.scale * r.left + m.columnStart)},
-                           {kRows, static_cast<uint16_t>(m.scale * h - 1)},
-                           {kColumns, static_cast<uint16_t>(m.scale * w - 1)},
-                           {kRowMode, read},
-                           {kColumnMode, read},
-                           {kLinePart, static_cast<uint16_t>(part_)},
-                           {kLineFixed, kLineFixedValue}};
+    auto rows = WindowRows(m.scale, m.rowStart, m.columnStart, static_cast<uint32_t>(r.left),
+                           static_cast<uint32_t>(r.top), w, h, read);
+    rows.Add(RegRow{kLinePart, static_cast<uint16_t>(part_)});
+    rows.Add(RegRow{kLineFixed, kLineFixedValue});
     RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
     width_ = w;
     LOG_DEBUG("%s", "CallExpoProcTime");
@@ -173,12 +160,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   uint32_t Skipped() { return Pl().skip != 0 ? 1 : 0; }
 
   HRESULT WritePll(const Pll& p) {
-    const RegRow rows[] = {{kPllControl, 0x0051},
-                           {kPllMultiplier, static_cast<uint16_t>(p.multiplier << 8 | 1)},
-                           {kPllDivider, static_cast<uint16_t>(p.divider - 1)},
-                           vantrel::Pause(30),
-                           {kPllControl, 0x0053}};
-    return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
+    return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, PllRows(p.multiplier, p.divider)));
   }
 
   HRESULT WriteExpoLines(uint32_t time, uint32_t speed) {
@@ -195,14 +177,9 @@ class Camera : public CCmos, public PlUsb<Camera> {
     const uint32_t w = row ? row->width : 0, h = row ? row->height : 0;
     const uint16_t read = m.read[Skipped()];
     part_ = m.part[Skipped()];
-    const RegRow rows[] = {{kRowStart, m.rowStart},
-                           {kColumnStart, m.columnStart},
-                           {kRows, static_cast<uint16_t>(m.scale * h - 1)},
-                           {kColumns, static_cast<uint16_t>(m.scale * w - 1)},
-                           {kRowMode, read},
-                           {kColumnMode, read},
-                           {kLinePart, static_cast<uint16_t>(part_)},
-                           {kLineFixed, kLineFixedValue}};
+    auto rows = WindowRows(m.scale, m.rowStart, m.columnStart, 0, 0, w, h, read);
+    rows.Add(RegRow{kLinePart, static_cast<uint16_t>(part_)});
+    rows.Add(RegRow{kLineFixed, kLineFixedValue});
     const HRESULT hr = RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
     width_ = static_cast<int32_t>(w);
     return hr;
