@@ -171,7 +171,7 @@ class Camera : public Sensor4096Camera<Camera> {
     if (speed > 3 || res > 2) return kStartLine;
     const uint32_t column = res == 2 && Pl().skip != 0 ? 3 : res;
     if (!FastLink()) return kSlowLines[speed][column];
-    if (kFastLines[speed][column]) return kFastLines[speed][column];
+    if (kFastLines[speed][column] || speed < 2 || column < 2) return kFastLines[speed][column];
     return (Other() ? kOtherLines : kFirstLines)[speed - 2][column - 2];
   }
 
