@@ -33,9 +33,9 @@
 namespace vantrel {
 
 struct Sensor5100Usb2 {
-  // The line in clocks by resolution, binned and skipped; null: twice the
-  // mode's blanking plus the window's width.
-  const uint16_t (*fixedLines)[2];
+  // The line in clocks by resolution, binned and skipped; all zero: twice
+  // the mode's blanking plus the window's width.
+  uint16_t fixedLines[3][2];
   // The start's rows; the first failure ends the start.
   RowTable start;
   // The percent of the gain each of the four colour gains takes.
@@ -86,6 +86,7 @@ inline constexpr uint32_t kGainTop = 119;
 template <const Sensor5100Usb2& D>
 class Sensor5100Usb2Camera : public CCmos, public PlUsb<Sensor5100Usb2Camera<D>> {
   using Base = PlUsb<Sensor5100Usb2Camera<D>>;
+  static constexpr bool kFixedLines = D.fixedLines[0][0] != 0;
 
  public:
   static constexpr UsbModelConsts kUsb = CmosBoardConsts();
@@ -124,7 +125,7 @@ class Sensor5100Usb2Camera : public CCmos, public PlUsb<Sensor5100Usb2Camera<D>>
   // Called below full size only: the new mode's read and blanking (the
   // whole frame on fixed lines), then the exposure at the new line.
   HRESULT SetBinSkipMode(int32_t) override {  // 31
-    if (D.fixedLines) {
+    if (kFixedLines) {
       WriteFixedFrame();
     } else {
       const sensor5100usb2::Mode& m = ModeOf();
@@ -147,7 +148,7 @@ class Sensor5100Usb2Camera : public CCmos, public PlUsb<Sensor5100Usb2Camera<D>>
                                        static_cast<uint32_t>(r.top), w, h, m.read[Skipped()]);
     rows.Add(RegRow{sensor5100usb2::kBlanking, m.blanking[Skipped()]});
     RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
-    if (D.fixedLines) return S_OK;
+    if (kFixedLines) return S_OK;
     width_ = w;
     return ReapplyExposure();
   }
@@ -175,7 +176,7 @@ class Sensor5100Usb2Camera : public CCmos, public PlUsb<Sensor5100Usb2Camera<D>>
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
     Pl().resolution = still_.Target(Pl().resolution, res, entering);
     host::SleepMs(10);
-    if (!D.fixedLines) WriteFrame();
+    if (!kFixedLines) WriteFrame();
     if (entering) {
       SetSpeed(0);
       uint32_t time = 0;
@@ -183,7 +184,7 @@ class Sensor5100Usb2Camera : public CCmos, public PlUsb<Sensor5100Usb2Camera<D>>
     } else {
       Pl().SetSpeed(Pl().speed, true);
     }
-    if (D.fixedLines) WriteFrame();
+    if (kFixedLines) WriteFrame();
     return bWriteSensor(sensor5100usb2::kRestart, 1);
   }
 
@@ -210,12 +211,12 @@ class Sensor5100Usb2Camera : public CCmos, public PlUsb<Sensor5100Usb2Camera<D>>
     bWriteSensor(sensor5100usb2::kLinesHigh, 0);
     const sensor5100usb2::Pll pll = sensor5100usb2::PllOf(speed, Pl().resolution);
     const uint32_t clock = sensor5100usb2::kReferenceMHz * pll.m / pll.p;
-    const uint32_t line = D.fixedLines ? D.fixedLines[Res()][Skipped()] : 2u * blanking_ + width_;
+    const uint32_t line = kFixedLines ? D.fixedLines[Res()][Skipped()] : 2u * blanking_ + width_;
     return bWriteSensor(sensor5100usb2::kLines, HeldLines(time, clock, line));
   }
 
   HRESULT WriteFrame() {
-    if (D.fixedLines) {
+    if (kFixedLines) {
       WriteFixedFrame();
       return S_OK;
     }

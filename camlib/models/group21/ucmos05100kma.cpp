@@ -9,15 +9,14 @@
 namespace vantrel::group21::ucmos05100kma {
 namespace {
 
-// The line in clocks by resolution, binned and skipped.
-constexpr uint16_t kLines[3][2] = {{3528, 3528}, {5016, 2544}, {4008, 1648}};
-
 // The start: the reset pulse, the start's PLL, 0x49 and 0x20; the first
 // failure ends it.
 constexpr RegRow kStart[] = {{0x0D, 1}, Pause(30), {0x0D, 0},    Pause(30), {0x10, 0x51}, {0x11, 0x1001},
                              {0x12, 3}, Pause(30), {0x10, 0x53}, Pause(10), {0x49, 0},    {0x20, 0x4040}};
 
-constexpr Sensor5100Usb2 kSensor = {kLines, Rows(kStart), {100, 100, 100, 100}, true};
+// The line in clocks by resolution, binned and skipped.
+constexpr Sensor5100Usb2 kSensor = {
+    {{3528, 3528}, {5016, 2544}, {4008, 1648}}, Rows(kStart), {100, 100, 100, 100}, true};
 using Camera = Sensor5100Usb2Camera<kSensor>;
 
 }  // namespace

@@ -18,8 +18,7 @@ constexpr RegRow kStart[] = {{0x0D, 1}, Pause(30), {0x0D, 0},    Pause(30), {0x1
 // The row's first identifier.
 constexpr uint16_t kFirstId = kEntry.Row(false).pid[0];
 
-constexpr Sensor5100Usb2 kSensor = {nullptr, Rows(kStart), {100, 141, 142, 100},
-                                    false,   kFirstId,     kColour05100kph.matrix};
+constexpr Sensor5100Usb2 kSensor = {{}, Rows(kStart), {100, 141, 142, 100}, false, kFirstId, kColour05100kph.matrix};
 using Camera = Sensor5100Usb2Camera<kSensor>;
 
 }  // namespace
