@@ -4487,6 +4487,11 @@ constexpr ModelProfile kProfiles[] = {
     CmosBoard(0xF510).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),
     // UCMOS03100KPI: the same board and sensor.
     CmosBoard(0xF310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+    // UCMOS05100KMA, UCMOS05100KPG (both identifiers) and UCMOS05100KPH: the same board with the
+    // monochrome and the colour 2592 x 1944 sensor.
+    CmosBoard(0x6511).Sensor(2592, 1944, true, 8).WindowCounts(4, 3, 0x22),
+    CmosBoard(0x6510, 0x6512).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),
+    CmosBoard(0x6518).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),
     // UCMOS09850KPE: UCMOS09850KPD's board and sensor, its frames paced by the sensor's line length
     // (0x300C) and frame length (0x300A, 0x300B never written) at 96 MHz.
     CmosBoard(0xA010).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)

@@ -1147,6 +1147,9 @@ const std::vector<ModelCase> kGroup21Models = {
     {"UCMOS01300KPB", 0x6130},
     {"UCMOS01900KPB", 0x6201},
     {"UCMOS01900KPC", 0x5002},
+    {"UCMOS05100KMA", 0x6511},
+    {"UCMOS05100KPG", 0x6510}, {"UCMOS05100KPG_6512", 0x6512},
+    {"UCMOS05100KPH", 0x6518},
 };
 // clang-format on
 
@@ -1154,11 +1157,12 @@ INSTANTIATE_TEST_SUITE_P(Group21, ModelsStream, ::testing::ValuesIn(kGroup21Mode
                          [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
 
 // The CMOS cameras of group 21 whose still switch takes the resolution the
-// camera object names on the way back for the still's.
+// camera object names on the way back for the still's, and those whose
+// sizes earlier rows own, so that the table above snaps no still of theirs.
 // clang-format off
 const std::vector<ModelCase> kGroup21StillThenPreviewModels = {
     {"U3CMOS03150KPG", 0x3310}, {"U3CMOS02070KPB", 0x3312}, {"U3CMOS04900KPC", 0x3510}, {"U3CMOS08500KPB", 0x3850},
-    {"U3CMOS09850KPB", 0x3010},
+    {"U3CMOS09850KPB", 0x3010}, {"UCMOS05100KPG", 0x6510}, {"UCMOS05100KPH", 0x6518},
 };
 // clang-format on
 

@@ -1,10 +1,15 @@
 // UCMOS05100KPG (ucmos05100kpg): the 2592 x 1944 CMOS sensor, on USB 2.0; colour, 2.2 um pixels.
-// Its camera object is not built yet: its row refuses the open.
+// The camera is in ucmos05100kpg.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos05100kpg {
+
+ICam* NewUcmos05100kpg(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ColourData kColour = {
     {334, 256, 353}, {1.605827, -0.486844, -0.118983, -0.286934, 1.391442, -0.104508, -0.002111, -0.526306, 1.528417}};
@@ -14,7 +19,7 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPG", "ucmos05100kpg")
     .Usb(0x6510, 0x6512)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kRaw8).Speed(6, 6).Resolutions(kRes2592x1944).Stills(3)
     .PixelSize(2.2f).DefaultResolution(1).Mosaic(kGBRG).Curve().Skipping().Colour(kColour).MaxGain(300)
-    .Exposure(294, 2000000, 70000).Factory(NoCameraObjectYet);
+    .Exposure(294, 2000000, 70000).Factory(NewUcmos05100kpg);
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos05100kpg

@@ -1,17 +1,22 @@
 // UCMOS05100KPH (ucmos05100kph): the 2592 x 1944 CMOS sensor, on USB 2.0; colour, 2.2 um pixels.
-// Its camera object is not built yet: its row refuses the open.
+// The camera is in ucmos05100kph.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos05100kph {
+
+ICam* NewUcmos05100kph(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS05100KPH", "ucmos05100kph")
     .Usb(0x6518)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kRaw8).Speed(6, 6).Resolutions(kRes2592x1944).Stills(3)
     .PixelSize(2.2f).DefaultResolution(1).Mosaic(kGBRG).Curve().Skipping().Colour(kColour05100kph).MaxGain(300)
-    .Exposure(294, 2000000, 70000).Factory(NoCameraObjectYet);
+    .Exposure(294, 2000000, 70000).Factory(NewUcmos05100kph);
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos05100kph
