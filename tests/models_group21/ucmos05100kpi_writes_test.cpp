@@ -21,16 +21,20 @@ constexpr Row S(uint16_t reg, uint32_t value) { return {'S', reg, static_cast<ui
 constexpr Row P(uint16_t ms) { return {'P', 0, ms}; }
 
 // The reset pulse, the start's PLL, 0x49.
-const Rows kStart = {S(0x0D, 1),    P(30),      S(0x0D, 0), P(30), S(0x10, 0x51), S(0x11, 0x1001),
-                     S(0x12, 3),    P(30),      S(0x10, 0x53), P(10), S(0x49, 0)};
-Rows Pll(uint32_t m, uint32_t p1) { return {S(0x10, 0x51), S(0x11, m * 256 + 1), S(0x12, p1 - 1), P(30), S(0x10, 0x53)}; }
+const Rows kStart = {S(0x0D, 1), P(30), S(0x0D, 0),    P(30), S(0x10, 0x51), S(0x11, 0x1001),
+                     S(0x12, 3), P(30), S(0x10, 0x53), P(10), S(0x49, 0)};
+Rows Pll(uint32_t m, uint32_t p1) {
+  return {S(0x10, 0x51), S(0x11, m * 256 + 1), S(0x12, p1 - 1), P(30), S(0x10, 0x53)};
+}
 Rows Lines(uint32_t lines) { return {S(0x08, 0), S(0x09, lines)}; }
 // A window w x h from (left, top) read s rows and columns a pixel from
 // (row0, column0), its read mode in 0x22 and 0x23 and its blank in 0x05.
 Rows Window(uint32_t row0, uint32_t column0, uint32_t s, uint32_t left, uint32_t top, uint32_t w, uint32_t h,
             uint32_t mode, uint32_t blank) {
-  return {S(0x01, s * top + row0), S(0x02, s * left + column0), S(0x03, s * h - 1), S(0x04, s * w - 1),
-          S(0x22, mode),           S(0x23, mode),               S(0x05, blank)};
+  return {S(0x01, s * top + row0), S(0x02, s * left + column0),
+          S(0x03, s * h - 1),      S(0x04, s * w - 1),
+          S(0x22, mode),           S(0x23, mode),
+          S(0x05, blank)};
 }
 // The resolutions' whole windows: 0 from (54, 16) at 1:1, blank 468; 1 from
 // (66, 32) at 2:1, 0x01 and 640 skipped, 0x11 and 1860 binned; 2 at 4:1,
