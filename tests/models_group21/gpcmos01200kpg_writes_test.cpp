@@ -33,9 +33,11 @@ Rows Miss() { return {Q(0x3000), Q(0x3000), P(30)}; }
 
 // The identifier, the reset and 100 ms, the ten-pair program.
 Rows Program() {
-  return {Q(0x3000),         S(0x301A, 1),      P(100),            S(0x3082, 0x0029), S(0x301E, 0x0000),
-          S(0x3044, 0x0000), S(0x3064, 0x1802), S(0x301A, 0x10D8), S(0x30D4, 0xC007), S(0x30BA, 0x0008),
-          S(0x301A, 0x10DE), P(300),            S(0x301A, 0x10D8)};
+  return {Q(0x3000),         S(0x301A, 1),      P(100),
+          S(0x3082, 0x0029), S(0x301E, 0x0000), S(0x3044, 0x0000),
+          S(0x3064, 0x1802), S(0x301A, 0x10D8), S(0x30D4, 0xC007),
+          S(0x30BA, 0x0008), S(0x301A, 0x10DE), P(300),
+          S(0x301A, 0x10D8)};
 }
 Rows Clock(uint16_t m, uint16_t sys, uint16_t pix, uint16_t line) {
   return {S(0x3030, m), S(0x302E, 2), S(0x302C, sys), S(0x302A, pix), S(0x300C, line)};
@@ -45,8 +47,8 @@ const Rows kLongClock = Clock(32, 6, 12, 0xFFFE);
 Rows Window(const Rows& clock, uint16_t x0, uint16_t x1, uint16_t y0, uint16_t y1, uint16_t h, uint16_t binning) {
   return Join<Row>({{S(0x301A, 0x10D8)},
                     clock,
-                    {S(0x3004, x0), S(0x3008, x1), S(0x3002, y0), S(0x3006, y1), S(0x300A, h + 40u),
-                     S(0x3032, binning), P(2), S(0x301A, 0x10DE)}});
+                    {S(0x3004, x0), S(0x3008, x1), S(0x3002, y0), S(0x3006, y1), S(0x300A, h + 40u), S(0x3032, binning),
+                     P(2), S(0x301A, 0x10DE)}});
 }
 Rows Lines(uint32_t lines) { return {S(0x3012, lines)}; }
 // The gain: both registers read (0 on the simulated board), stage bits 4-5
@@ -58,7 +60,9 @@ Camera At(int64_t res, std::vector<Check> checks) {
 }
 // A region w wide at resolution 0 after speed `speed`: the clock it writes.
 Check LineAt(const char* name, int64_t speed, int32_t w, Rows clock) {
-  return {name, {NotNegative(Speed(speed)), Clear(), WriteRoi(0, 0, w, 960)}, Join<Row>({{S(0x301A, 0x10D8)}, clock}),
+  return {name,
+          {NotNegative(Speed(speed)), Clear(), WriteRoi(0, 0, w, 960)},
+          Join<Row>({{S(0x301A, 0x10D8)}, clock}),
           Match::Leading};
 }
 
@@ -67,17 +71,17 @@ const bool kCases = AddCases({
     // The start at resolution 0: the program, the whole window at speed 4
     // (pixel divider 6, line 2200; the longest exposure of 65535 lines,
     // (6 x 2 x 0x1FFFE x 2200 + 480) / 960 us, is far above 85 ms), 85 ms as
-    // 3,400,000 / 2200 = 1545 lines, again with the gain (stage 0), then the
-    // start step: running, 300 ms, the stream request. At resolution 1
+    // 3,400,000 / 2200 = 1545 lines; the start step: running, 300 ms, the
+    // stream request (8-bit samples, value 0). At resolution 1
     // (2:1): line 2300, pixel divider 5, columns 0-1281, rows 0-961,
     // binning 2; c = 48: 4,080,000 / 2300 = 1773 lines. The stop: reset, 100
     // ms.
     {kSuite, "StartStop",
      {{kKpg, {Open(), Size(0)},
        {{"start", {Start(0)},
-         Join<Row>({Program(), Window(Clock(40, 2, 6, 2200), 0, 1279, 0, 959, 960, 0), Lines(1545), Lines(1545),
-                    Gain(0, 0), {S(0x301A, 0x10DE), P(300), K(0, 0)}}),
-         Match::Within}},
+         Join<Row>({Program(), Window(Clock(40, 2, 6, 2200), 0, 1279, 0, 959, 960, 0), Lines(1545)}),
+         Match::Within},
+        {"start step", {StartStep()}, {S(0x301A, 0x10DE), P(300), K(0, 0)}}},
        Reader::CmosFpgaEngine},
       {kKpg, {Open(), Size(1)},
        {{"start", {Start(1)},
@@ -95,7 +99,7 @@ const bool kCases = AddCases({
        Reader::CmosFpgaEngine},
       {kKpg, {Open(), Size(0)},
        {{"nothing programmed", {FailWrites(0x3000, 100000000), Returns(kFailed, Start(0))},
-         {P(30), Q(0x3000), Q(0x3000)}, Match::Ending}},
+         {Q(0x3000), Q(0x3000), Q(0x3000), Q(0x3000)}, Match::Ending}},
        Reader::CmosFpgaEngine}}},
     // A speed only marks the window: nothing is written until the region
     // write, which runs the clock for the new speed and width: speed 2 at
