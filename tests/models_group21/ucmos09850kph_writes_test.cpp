@@ -30,9 +30,8 @@ Rows Miss() { return {Q(0), Q(0), P(30)}; }
 // The identifier, the software reset and 100 ms, the clock inside the hold
 // (multiplier 0x28) and 20 ms.
 Rows Reset() {
-  return {Q(0),         S(0x0103, 0x0100), P(100),      S(0x0100, 0),      S(0x0104, 0x0100),
-          S(0x0300, 4), S(0x0302, 1),      S(0x0308, 8), S(0x030A, 1),     S(0x0304, 4),
-          S(0x0306, 0x28), S(0x0104, 0),   P(20)};
+  return {Q(0),         S(0x0103, 0x0100), P(100),       S(0x0100, 0),    S(0x0104, 0x0100), S(0x0300, 4), S(0x0302, 1),
+          S(0x0308, 8), S(0x030A, 1),      S(0x0304, 4), S(0x0306, 0x28), S(0x0104, 0),      P(20)};
 }
 const Rows kAnalogue = {S(0x31AE, 0x0301), S(0x3064, 0x0805), S(0x3170, 0x0071), S(0x301A, 0x10DE)};
 
@@ -50,10 +49,19 @@ Rows Window(uint32_t res, bool binned) {
                       {80, 3657, 12, 2741, 0x01C7, 896, 684, 900}};
   const W& k = kW[res];
   const bool bin = binned && res != 0;
-  return {S(0x0104, 0x0100), S(0x0344, k.x0),   S(0x0348, k.x1),
-          S(0x0346, k.y0),   S(0x034A, k.y1),   S(0x3040, k.mode + (bin ? 0x0400 : 0)),
-          S(0x3016, bin ? 0x0222 : 0x0121),     S(0x0400, 0),      S(0x0404, 0x0010),
-          S(0x034C, k.w),    S(0x034E, k.h),    S(0x300A, k.frame), S(0x0104, 0)};
+  return {S(0x0104, 0x0100),
+          S(0x0344, k.x0),
+          S(0x0348, k.x1),
+          S(0x0346, k.y0),
+          S(0x034A, k.y1),
+          S(0x3040, k.mode + (bin ? 0x0400 : 0)),
+          S(0x3016, bin ? 0x0222 : 0x0121),
+          S(0x0400, 0),
+          S(0x0404, 0x0010),
+          S(0x034C, k.w),
+          S(0x034E, k.h),
+          S(0x300A, k.frame),
+          S(0x0104, 0)};
 }
 // The speed: the stream off, the clock's 0x0306 = 0x20, the line, 20 ms, the
 // stream on, 30 ms.
@@ -91,15 +99,15 @@ const bool kCases = AddCases({
        Reader::CmosFpga}}},
     // A sensor that never answers 0x2C: the reads go on, 30 ms apart (past
     // the fifth as well), until 2 s of the camera's clock have passed; the
-    // start fails with 0x8007001F and programs nothing (the last rows are a
-    // failed read).
+    // start fails with 0x8007001F and programs nothing (the last rows are
+    // failed reads).
     {kSuite, "SilentSensor",
      {{kKph, {Open(), Size(2)},
        {{"paced", {FailWrites(0, 100000000), Returns(kFailed, Start(2))},
          Join<Row>({Miss(), Miss(), Miss(), Miss(), Miss(), Miss(), Miss()}), Match::Leading}},
        Reader::CmosFpga},
       {kKph, {Open(), Size(2)},
-       {{"nothing programmed", {FailWrites(0, 100000000), Returns(kFailed, Start(2))}, {P(30), Q(0), Q(0)},
+       {{"nothing programmed", {FailWrites(0, 100000000), Returns(kFailed, Start(2))}, {Q(0), Q(0), Q(0), Q(0)},
          Match::Ending}},
        Reader::CmosFpga}}},
     // 10 ms: at resolution 0 and speed 0 (480,000 + 4800) / 9600 = 50 lines;

@@ -1147,6 +1147,9 @@ const std::vector<ModelCase> kGroup21Models = {
     {"UCMOS01300KPB", 0x6130},
     {"UCMOS01900KPB", 0x6201},
     {"UCMOS01900KPC", 0x5002},
+    {"UCMOS09850KPH", 0x6B10},
+    {"GPCMOS01200KPG", 0x0A12},
+    {"UCMOS05100KPI", 0x0A51},
 };
 // clang-format on
 
@@ -1158,7 +1161,7 @@ INSTANTIATE_TEST_SUITE_P(Group21, ModelsStream, ::testing::ValuesIn(kGroup21Mode
 // clang-format off
 const std::vector<ModelCase> kGroup21StillThenPreviewModels = {
     {"U3CMOS03150KPG", 0x3310}, {"U3CMOS02070KPB", 0x3312}, {"U3CMOS04900KPC", 0x3510}, {"U3CMOS08500KPB", 0x3850},
-    {"U3CMOS09850KPB", 0x3010},
+    {"U3CMOS09850KPB", 0x3010}, {"UCMOS09850KPH", 0x6B10}, {"UCMOS05100KPI", 0x0A51},
 };
 // clang-format on
 
