@@ -211,6 +211,7 @@
 #include "models/group20/u3cmos03150kpd.h"
 #include "models/group20/u3cmos03150kpf.h"
 #include "models/group20/ucmos03100kpj.h"
+#include "models/group21/gpcmos01200kpg.h"
 
 namespace vsim {
 namespace {
@@ -4464,6 +4465,12 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS01200KPF: the same board and sensor.
     CmosBoard(0x6122).Chip(VSIM_CHIP_SENSOR, 0x3000, 0x2402).SensorReadHighFirst().Sensor(1280, 960, false, 8)
         .SizesByCode(0x3032, kCodes1200, kSizes1200),
+    // UCMOS09850KPH: UCMOS09850KPD's board and sensor, identified by 0x2C in the first byte of
+    // its register 0 at the start.
+    CmosBoard(0x6B10).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
+        .OutputSizeWords(0x034C, 0x034E),
+    // UCMOS05100KPI: UCMOS05100KPF's board and sensor, no identifier read.
+    CmosBoard(0x0A51).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),
     // UCMOS01300KPA: a CMOS board that carries the colour 1280 x 1024 8-bit sensor's frames, its
     // sensor registers written with request 0x13, no chip read at the open; 1:1, 2:1 or 4:1 by its
     // read mode (0x20 = 0, 12, 48).
@@ -4529,6 +4536,8 @@ constexpr ModelProfile kProfiles[] = {
     Sensor2402Board<vantrel::group20::gpcmos01200kpb::kEntry>().WideSamplesByRequestIndex(0x22),
     Sensor2402Board<vantrel::group20::gpcmos01200kpc::kEntry>().WideSamplesByRequestIndex(0x22),
     Sensor2402Board<vantrel::group20::gpcmos01200kpd::kEntry>().WideSamplesByRequestIndex(0x22),
+    // GPCMOS01200KPG: the same board, 8-bit samples only.
+    Sensor2402Board<vantrel::group21::gpcmos01200kpg::kEntry>().WideSamplesByRequestIndex(0x22),
     // GPCMOS01200KME and GPCMOS01200KPE: the same board for the later cameras of the sensor.
     Sensor2402Board<vantrel::group20::gpcmos01200kme::kEntry>().WideSamplesByRequestIndex(0x22),
     Sensor2402Board<vantrel::group20::gpcmos01200kpe::kEntry>().WideSamplesByRequestIndex(0x22),

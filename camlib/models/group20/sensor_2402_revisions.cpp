@@ -187,7 +187,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
       rows.Add(RegRow{kControl, kRunning});
       rows.Add(vantrel::Pause(20));
     } else {
-      rows.Add(vantrel::Pause(20));
+      rows.Add(vantrel::Pause(d_.windowStartMs));
       rows.Add(RegRow{kControl, kRunning});
     }
     RunProgram(*this, Program(T::kSensor, E::kStops, rows));
@@ -250,16 +250,37 @@ class Camera : public CCmos, public PlUsb<Camera> {
   // sensor that never answers is started all the same), the reset, then
   // the program.
   HRESULT InitSensor() {
-    for (uint32_t i = 0; i < kIdentifierReads; ++i) {
-      uint16_t id = 0;
-      if (ReadSensorWord(*this, kChipRegister, &id) >= 0 && id == sensor2402::kChipId) break;
-      host::SleepMs(ShortOr(30));
+    if (d_.identifyTimeoutMs != 0) {
+      const HRESULT hr = AwaitIdentifier();
+      if (hr < 0) return hr;
+    } else {
+      for (uint32_t i = 0; i < kIdentifierReads; ++i) {
+        uint16_t id = 0;
+        if (ReadSensorWord(*this, kChipRegister, &id) >= 0 && id == sensor2402::kChipId) break;
+        host::SleepMs(ShortOr(30));
+      }
     }
     bWriteSensor(kControl, kReset);
     if (d_.stopAfterReset) bWriteSensor(kControl, kStopped);
     host::SleepMs(ShortOr(100));
     const HRESULT hr = RunProgram(*this, Program(T::kSensor, E::kStops, d_.program));
     return hr < 0 ? hr : S_OK;
+  }
+
+  // The identifier read until it answers, a pause after each miss; past
+  // the bound the start fails with the last word read.
+  HRESULT AwaitIdentifier() {
+    const uint32_t start = host::TickCountMs();
+    for (;;) {
+      uint16_t id = 0;
+      const HRESULT hr = ReadSensorWord(*this, kChipRegister, &id);
+      if (hr >= 0 && id == sensor2402::kChipId) return S_OK;
+      if (host::TickCountMs() - start >= d_.identifyTimeoutMs) {
+        LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx, id = 0x%04hx", "InitSensor", id, sensor2402::kChipId);
+        return kChipIdTimeout;
+      }
+      host::SleepMs(ShortOr(30));
+    }
   }
 
   void SetLineLength(uint16_t speed, bool slow) {

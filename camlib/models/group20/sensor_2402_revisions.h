@@ -102,6 +102,14 @@ struct Sensor2402Camera {
   bool truncatedLines = false;
   bool holdBeforeTrigger = false;
   uint8_t columnShift = 0;
+  // The later revisions' pause between the window's table and the sensor's
+  // start.
+  uint16_t windowStartMs = 20;
+  // 0: the identifier is read five times at most and a sensor that never
+  // answers is programmed all the same. Else it is read, paced by the pause
+  // after a miss, until it answers or this long has passed, and a sensor
+  // that never answers fails the start (0x8007001F) unprogrammed.
+  uint32_t identifyTimeoutMs = 0;
 };
 
 ICam* NewSensor2402RevisionCamera(const Sensor2402Camera& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

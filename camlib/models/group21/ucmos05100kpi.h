@@ -1,17 +1,23 @@
 // UCMOS05100KPI (ucmos05100kpi): the 2592 x 1944 CMOS sensor, on USB 2.0; colour, 2.2 um pixels.
-// Its camera object is not built yet: its row refuses the open.
+// The sensor's 8-bit registers hold its window, read mode and blanking, and
+// its PLL follows the speed and resolution; the camera is in ucmos05100kpi.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos05100kpi {
+
+ICam* NewUcmos05100kpi(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS05100KPI", "ucmos05100kpi")
     .Usb(0x0A51)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kRaw8).Speed(6, 6).Resolutions(kRes2592x1944).Stills(3)
     .PixelSize(2.2f).DefaultResolution(1).Mosaic(kGBRG).Curve().Skipping().Colour(kColour05100kph).MaxGain(300)
-    .Exposure(294, 2000000, 70000).Factory(NoCameraObjectYet);
+    .Exposure(294, 2000000, 70000).Factory(NewUcmos05100kpi);
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos05100kpi
