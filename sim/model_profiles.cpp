@@ -211,6 +211,7 @@
 #include "models/group20/u3cmos03150kpd.h"
 #include "models/group20/u3cmos03150kpf.h"
 #include "models/group20/ucmos03100kpj.h"
+#include "models/group21/u3cmos03150kph.h"
 
 namespace vsim {
 namespace {
@@ -4677,6 +4678,10 @@ constexpr ModelProfile kProfiles[] = {
     // last column (0x3004/0x3008) and row (0x3002/0x3006), nothing after them.
     ModelProfile(0x3312, 0x4312).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
         .SensorSpan(0x3004, 0x3008, 0x3002, 0x3006, 0x3040),
+    // U3CMOS03150KPH: U3CMOS03150KPF's sensor programmed in place under its own ids.
+    ModelProfile(0x3314, 0x4314).Endpoint(1).Sensor(2048, 1536, false, 8)
+        .ModesOfRow(0x2000, vantrel::group21::u3cmos03150kph::kEntry.Row(false)).Trailer(0)
+        .SensorTiming(107900, 0x1007, 2, 0x1009, 3),
     // U3CMOS04900KPC: U3CMOS04900KPA's sensor under both ids of each row.
     ModelProfile(0x3510, 0x4510).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
     ModelProfile(0x3511, 0x4511).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
