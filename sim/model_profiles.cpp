@@ -212,6 +212,8 @@
 #include "models/group20/u3cmos03150kpf.h"
 #include "models/group20/ucmos03100kpj.h"
 #include "models/group21/u3cmos03150kph.h"
+#include "models/group21/u3cmos16160kpb.h"
+#include "models/group21/u3cmos16300kpa.h"
 
 namespace vsim {
 namespace {
@@ -4691,6 +4693,14 @@ constexpr ModelProfile kProfiles[] = {
         .OutputSizeWords(0x034C, 0x034E),
     ModelProfile(0x3010, 0x4010).Endpoint(1).Sensor(3584, 2746, false, 8).Trailer(1)
         .OutputSizeWords(0x034C, 0x034E),
+    // U3CMOS16160KPB: U3CMOS16160KPA's sensor and later board (version word 0x0600, the window in
+    // quarters, 52 bytes after each frame, lines of 54 MHz) under its own ids.
+    SonyBoard(0x3016, 0x4016).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0600)
+        .Sensor(4632, 3488, false, 12).Trailer(52).Crop(0xA200, 0xA400, 4).Timing(54000, 0x8000, 0x4000, 0x5000),
+    // U3CMOS16300KPA: U3CMOS16270KMA's board and sensor in colour, its version word in 0xFEFF.
+    SonyBoard(0x107C, 0x107E).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0600)
+        .Sensor(4648, 3506, false, 10).ModesOfRow(0x2000, vantrel::group21::u3cmos16300kpa::kEntry.Row(false))
+        .Trailer(4).Timing(59659, 0x8000, 0x4000, 0x5000),
 };
 // clang-format on
 
