@@ -4687,6 +4687,12 @@ constexpr ModelProfile kProfiles[] = {
     // U3CMOS04900KPC: U3CMOS04900KPA's sensor under both ids of each row.
     ModelProfile(0x3510, 0x4510).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
     ModelProfile(0x3511, 0x4511).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
+    // U3CMOS05100KPA and U3CMOS04900KPD: the 0x0457 sensor behind the C2630 bridge (revision 2, which
+    // reports the stream's stop), frames of the size in the bridge's window group.
+    ModelProfile(0x1399, 0x139A).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x5704).Geometry2630(),
+    ModelProfile(0x14C6, 0x14C7).Revision(0x0002).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x5704).Geometry2630(),
     // U3CMOS08500KPB and U3CMOS09850KPB: the colour 3328 x 2548 and 3584 x 2746 sensors' frames of
     // the output size in their 16-bit 0x034C/0x034E, a byte after each.
     ModelProfile(0x3850, 0x4850).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(1)
