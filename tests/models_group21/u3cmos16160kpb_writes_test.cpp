@@ -114,7 +114,10 @@ const bool kCases = AddCases({
           {"below", {ExpoTime(165700)}, Shutter(12, 3620)},
           {"none", {ExpoTime(0)}, Shutter(3619, 3620)},
           {"2 s", {ExpoTime(2000000)}, Shutter(10, 43558)}}),
-      At(kKpb, 0, NX_PIXELFORMAT_RAW8, {{"10 ms older", {ExpoTime(10000)}, Shutter(3404, 3620)}}, kOlder)}},
+      At(kKpb, 0, NX_PIXELFORMAT_RAW8, {{"10 ms older", {ExpoTime(10000)}, Shutter(3404, 3620)}}, kOlder),
+      // Binned by 2 at speed 2 (L = 1548): 4 s would be 139,535 lines, past
+      // 0x1FFF5: the frame is held at 0x1FFFF, the shutter 10.
+      At(kKpb, 1, NX_PIXELFORMAT_RAW8, {{"frame held", {ExpoTime(4000000)}, Shutter(10, 0x1FFFF)}})}},
     // Line lengths by row, speed and resolution; speed 3 is beyond the
     // table (7440); the USB 2.0 row doubles them at high depth, the USB 3.0
     // row never.
