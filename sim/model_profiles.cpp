@@ -212,6 +212,9 @@
 #include "models/group20/u3cmos03150kpf.h"
 #include "models/group20/ucmos03100kpj.h"
 #include "models/group21/gpcmos01200kpg.h"
+#include "models/group21/u3cmos03150kph.h"
+#include "models/group21/u3cmos16160kpb.h"
+#include "models/group21/u3cmos16300kpa.h"
 
 namespace vsim {
 namespace {
@@ -4691,15 +4694,33 @@ constexpr ModelProfile kProfiles[] = {
     // last column (0x3004/0x3008) and row (0x3002/0x3006), nothing after them.
     ModelProfile(0x3312, 0x4312).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
         .SensorSpan(0x3004, 0x3008, 0x3002, 0x3006, 0x3040),
+    // U3CMOS03150KPH: U3CMOS03150KPF's sensor programmed in place under its own ids.
+    ModelProfile(0x3314, 0x4314).Endpoint(1).Sensor(2048, 1536, false, 8)
+        .ModesOfRow(0x2000, vantrel::group21::u3cmos03150kph::kEntry.Row(false)).Trailer(0)
+        .SensorTiming(107900, 0x1007, 2, 0x1009, 3),
     // U3CMOS04900KPC: U3CMOS04900KPA's sensor under both ids of each row.
     ModelProfile(0x3510, 0x4510).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
     ModelProfile(0x3511, 0x4511).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
+    // U3CMOS05100KPA and U3CMOS04900KPD: the 0x0457 sensor behind the C2630 bridge (revision 2, which
+    // reports the stream's stop), frames of the size in the bridge's window group.
+    ModelProfile(0x1399, 0x139A).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x5704).Geometry2630(),
+    ModelProfile(0x14C6, 0x14C7).Revision(0x0002).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(0)
+        .Chip(VSIM_CHIP_SENSOR, 0x0000, 0x5704).Geometry2630(),
     // U3CMOS08500KPB and U3CMOS09850KPB: the colour 3328 x 2548 and 3584 x 2746 sensors' frames of
     // the output size in their 16-bit 0x034C/0x034E, a byte after each.
     ModelProfile(0x3850, 0x4850).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(1)
         .OutputSizeWords(0x034C, 0x034E),
     ModelProfile(0x3010, 0x4010).Endpoint(1).Sensor(3584, 2746, false, 8).Trailer(1)
         .OutputSizeWords(0x034C, 0x034E),
+    // U3CMOS16160KPB: U3CMOS16160KPA's sensor and later board (version word 0x0600, the window in
+    // quarters, 52 bytes after each frame, lines of 54 MHz) under its own ids.
+    SonyBoard(0x3016, 0x4016).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0600)
+        .Sensor(4632, 3488, false, 12).Trailer(52).Crop(0xA200, 0xA400, 4).Timing(54000, 0x8000, 0x4000, 0x5000),
+    // U3CMOS16300KPA: U3CMOS16270KMA's board and sensor in colour, its version word in 0xFEFF.
+    SonyBoard(0x107C, 0x107E).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0600)
+        .Sensor(4648, 3506, false, 10).ModesOfRow(0x2000, vantrel::group21::u3cmos16300kpa::kEntry.Row(false))
+        .Trailer(4).Timing(59659, 0x8000, 0x4000, 0x5000),
 };
 // clang-format on
 

@@ -199,7 +199,7 @@ class InPlaceCamera : public SonyBoard<InPlaceCamera> {
     bWriteReg2000(0, mode.board);
     host::SleepMs(10);
     Write(*this, 0x02, mode.r02);
-    Write(*this, 0x04, mode.r04);
+    Write(*this, 0x04, Link() ? mode.r04 : mode.r04Usb2);
   }
 
   int ReadOne(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {

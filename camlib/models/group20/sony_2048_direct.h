@@ -83,10 +83,10 @@ struct ResolutionClock {
   uint32_t bin;
 };
 // A resolution's readout: the board's mode (0x2000), then the sensor's 0x02
-// and 0x04.
+// and 0x04, the latter on a link faster than USB 2.0 and on USB 2.0.
 struct ResolutionMode {
   uint16_t board;
-  uint8_t r02, r04;
+  uint8_t r02, r04, r04Usb2;
 };
 
 // A camera that programs the sensor in place: its board (frame endpoint,

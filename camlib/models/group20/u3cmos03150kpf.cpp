@@ -8,7 +8,7 @@ namespace vantrel::group20::u3cmos03150kpf {
 namespace {
 
 constexpr sony2048::ResolutionClock kClocks[] = {{107.9, 27.0, 1}, {27.0, 27.0, 2}};
-constexpr sony2048::ResolutionMode kModes[] = {{0, 0x00, 0x09}, {1, 0x12, 0x09}};
+constexpr sony2048::ResolutionMode kModes[] = {{0, 0x00, 0x09, 0x09}, {1, 0x12, 0x09, 0x09}};
 
 constexpr SonyBoardSensor Board() {
   SonyBoardSensor b;

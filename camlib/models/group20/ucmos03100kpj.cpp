@@ -9,7 +9,7 @@ namespace vantrel::group20::ucmos03100kpj {
 namespace {
 
 constexpr sony2048::ResolutionClock kClocks[] = {{48.0, 48.0, 1}, {48.0, 48.0, 2}, {21.3, 21.3, 3}};
-constexpr sony2048::ResolutionMode kModes[] = {{0, 0x00, 0x12}, {1, 0x12, 0x09}, {2, 0x24, 0x09}};
+constexpr sony2048::ResolutionMode kModes[] = {{0, 0x00, 0x12, 0x12}, {1, 0x12, 0x09, 0x09}, {2, 0x24, 0x09, 0x09}};
 
 constexpr SonyBoardSensor Board() {
   SonyBoardSensor b;

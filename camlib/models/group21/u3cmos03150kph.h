@@ -1,10 +1,16 @@
 // U3CMOS03150KPH (u3cmos03150kph): the 2048 x 1536 Sony CMOS sensor, on USB 3.0 and, as its twin, on USB 2.0;
-// colour, 2.5 um pixels. Its camera object is not built yet: its rows refuse the open.
+// colour, 2.5 um pixels, 8-bit samples. The sensor programmed in place (group20/sony_2048_direct.h), full or
+// binned 2 x 2; its description is in u3cmos03150kph.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos03150kph {
+
+ICam* NewU3cmos03150kph(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 13, 1, 1}, {1024, 768, 33, 2, 1}};
 // The exposure range of each resolution (the rows' limits are 0).
@@ -16,7 +22,7 @@ inline constexpr ColourData kColour = {
 inline constexpr Model kEntry = Model(u"U3CMOS03150KPH", "u3cmos03150kph")
     .Usb3(0x3314, 0x4314, u"U3CMOS03150KPH(USB2.0)")
     .Flags(f::kVariant0 | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(2)
-    .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour).MaxGain(500).Factory(NoCameraObjectYet);
+    .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour).MaxGain(500).Factory(NewU3cmos03150kph);
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos03150kph

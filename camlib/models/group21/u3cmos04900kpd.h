@@ -1,8 +1,9 @@
 // U3CMOS04900KPD (u3cmos04900kpd): the 2560 x 1922 CMOS sensor of the 2630 family, on USB 3.0 and, as its twin, on
-// USB 2.0; colour, 2.2 um pixels. Its camera object is not built yet: its rows refuse the open.
+// USB 2.0; colour, 2.2 um pixels. U3CMOS05100KPA's camera on a window of its own size: simulator only as that one.
 #pragma once
 
 #include "models/group21/model_names.h"
+#include "models/group21/u3cmos05100kpa.h"
 
 namespace vantrel::group21::u3cmos04900kpd {
 
@@ -13,7 +14,8 @@ inline constexpr Model kEntry = Model(u"U3CMOS04900KPD", "u3cmos04900kpd")
     .Usb3(0x14C6, 0x14C7, u"U3CMOS04900KPD(USB2.0)")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(2, 2)
     .Resolutions(kResolutions).Stills(3).PixelSize(2.2f).DefaultResolution(1).Mosaic(kRGGB).Curve().Skipping()
-    .Colour(kColour05100kpa).MaxGain(500).Exposure(50, 2000000, 70000).Factory(NoCameraObjectYet);
+    .Colour(kColour05100kpa).MaxGain(500).Exposure(50, 2000000, 70000)
+    .Factory(GlobalGainFactory<u3cmos05100kpa::kSensor>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos04900kpd

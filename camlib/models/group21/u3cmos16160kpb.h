@@ -1,10 +1,16 @@
 // U3CMOS16160KPB (u3cmos16160kpb): the 4632 x 3488 Sony CMOS sensor, on USB 3.0 and, as its twin, on USB 2.0;
-// colour, 1.335 um pixels. Its camera object is not built yet: its rows refuse the open.
+// colour, 1.335 um pixels, 12-bit samples. Its camera is in u3cmos16160kpb.cpp: the sensor behind the board's
+// bridge, the board timing its lines and frames, two board generations told apart by the version word.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos16160kpb {
+
+ICam* NewU3cmos16160kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{4632, 3488, 6, 1, 1}, {2320, 1740, 15, 2, 1}, {1536, 1160, 26, 3, 1}};
 inline constexpr ColourData kColour = {
@@ -15,7 +21,7 @@ inline constexpr Model kEntry = Model(u"U3CMOS16160KPB", "u3cmos16160kpb")
     .Usb3(0x3016, 0x4016, u"U3CMOS16160KPB(USB2.0)")
     .Flags(f::kVariant0 | f::kUsb3 | f::kRaw12 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(3)
     .PixelSize(1.335f).Mosaic(kBGGR).Curve().Colour(kColour).MaxGain(1400).Exposure(244, 2000000, 94000)
-    .Factory(NoCameraObjectYet);
+    .Factory(NewU3cmos16160kpb);
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos16160kpb

@@ -1,10 +1,16 @@
 // U3CMOS16300KPA (u3cmos16300kpa): the 4648 x 3506 Sony CMOS sensor, on USB 3.0 and, as its twin, on USB 2.0;
-// colour, 3.8 um pixels. Its camera object is not built yet: its rows refuse the open.
+// colour, 3.8 um pixels, 10-bit samples. Its camera is the 4648 x 3506 sensor's (sonycmos/sony_4648_camera.h)
+// with the board's version query: see u3cmos16300kpa.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos16300kpa {
+
+ICam* NewU3cmos16300kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{4648, 3506, 6, 1, 1}, {2304, 1750, 15, 2, 1}, {1536, 1168, 30, 3, 1}};
 inline constexpr ColourData kColour = {
@@ -15,7 +21,7 @@ inline constexpr Model kEntry = Model(u"U3CMOS16300KPA", "u3cmos16300kpa")
     .Usb3(0x107C, 0x107E, u"U3CMOS16300KPA(USB2.0)")
     .Flags(f::kVariant0 | f::kUsb3 | f::kRaw10 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(3)
     .PixelSize(3.8f).Mosaic(kBGGR).Curve().Colour(kColour).MaxGain(2000).Exposure(244, 15000000, 10000)
-    .Factory(NoCameraObjectYet);
+    .Factory(NewU3cmos16300kpa);
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos16300kpa
