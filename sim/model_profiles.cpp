@@ -4686,6 +4686,15 @@ constexpr ModelProfile kProfiles[] = {
         .OutputSizeWords(0x034C, 0x034E),
     ModelProfile(0x3010, 0x4010).Endpoint(1).Sensor(3584, 2746, false, 8).Trailer(1)
         .OutputSizeWords(0x034C, 0x034E),
+    // UCMOS08000KPE (two ids), UCMOS09100KPC and UCMOS09850KPG: UCMOS08000KPA's board with the
+    // colour 3264 x 2448, 3488 x 2616 and 3584 x 2748 sensors, identified by 0x2C in the first byte
+    // of register 0.
+    CmosBoard(0x6801, 0x7808).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst()
+        .Sensor(3264, 2448, false, 8).OutputSizeWords(0x034C, 0x034E),
+    CmosBoard(0x6901).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3488, 2616, false, 8)
+        .OutputSizeWords(0x034C, 0x034E),
+    CmosBoard(0x6010).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
+        .OutputSizeWords(0x034C, 0x034E),
 };
 // clang-format on
 

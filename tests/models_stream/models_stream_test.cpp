@@ -1147,6 +1147,9 @@ const std::vector<ModelCase> kGroup21Models = {
     {"UCMOS01300KPB", 0x6130},
     {"UCMOS01900KPB", 0x6201},
     {"UCMOS01900KPC", 0x5002},
+    {"UCMOS08000KPE", 0x6801}, {"UCMOS08000KPE_7808", 0x7808},
+    {"UCMOS09100KPC", 0x6901},
+    {"UCMOS09850KPG", 0x6010},
 };
 // clang-format on
 

@@ -15,7 +15,7 @@ HRESULT WaitSensorByte(CCmos& cam, const SensorByteWait& wait) {
     uint8_t reply[3] = {};
     const HRESULT hr = cam.VenReq({kIn, cam.GetRegReadRequest(), 0, 0}, reply, 3, nullptr, true);
     if (hr >= 0 && reply[0] == wait.id) return S_OK;
-    if (host::TickCountMs() - start > wait.timeoutMs) {
+    if (host::TickCountMs() - start > wait.timeoutMs || (wait.maxReads != 0 && misses + 1 >= wait.maxReads)) {
       LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx", "InitSensor",
                 static_cast<uint16_t>(hr >= 0 ? reply[0] << 8 | reply[1] : wait.failedRead));
       return kChipIdTimeout;

@@ -18,13 +18,15 @@ class CCmos;
 // its first byte is `id`; a pause after the first `pausedMisses` misses (0:
 // after every miss); the start fails with 0x8007001F, traced "chipid
 // timeout" under "InitSensor" with the last identifier read (`failedRead`
-// for a read that failed), once more than `timeoutMs` have passed.
+// for a read that failed), once more than `timeoutMs` have passed or after
+// the `maxReads`th read that missed (0: no bound on the reads).
 struct SensorByteWait {
   uint8_t id;
   uint32_t pausedMisses;
   uint32_t pauseMs;
   uint32_t timeoutMs;
   uint16_t failedRead;
+  uint32_t maxReads;
 };
 
 // S_OK once the sensor answered, else 0x8007001F.
