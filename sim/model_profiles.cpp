@@ -4689,6 +4689,11 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS08000KPE (two ids), UCMOS09100KPC and UCMOS09850KPG: UCMOS08000KPA's board with the
     // colour 3264 x 2448, 3488 x 2616 and 3584 x 2748 sensors, identified by 0x2C in the first byte
     // of register 0.
+    // UCMOS08000KPD and UCMOS09100KPB: the same board with the 3264 x 2448 sensor identified by
+    // 0x2B00 in its 0x3000 (read high byte first) and the 3488 x 2616 one.
+    CmosBoard(0x6800).Chip(VSIM_CHIP_SENSOR, 0x3000, 0x2B00).SensorReadHighFirst().Sensor(3264, 2448, false, 8)
+        .OutputSizeWords(0x034C, 0x034E),
+    CmosBoard(0x6900).Sensor(3488, 2616, false, 8).OutputSizeWords(0x034C, 0x034E),
     CmosBoard(0x6801, 0x7808).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst()
         .Sensor(3264, 2448, false, 8).OutputSizeWords(0x034C, 0x034E),
     CmosBoard(0x6901).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3488, 2616, false, 8)

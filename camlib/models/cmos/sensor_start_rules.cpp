@@ -59,4 +59,13 @@ uint16_t ColourBandGainCode(uint32_t percent) {
   return 0x0069;
 }
 
+uint16_t DoublingBandGainCode(uint32_t percent, const DoublingBands& bands) {
+  const uint32_t c = percent * bands.scale / 100u;
+  for (uint32_t k = 0; k < bands.bands && k < 4; ++k) {
+    const uint32_t low = k == 0 ? 1u : 64u << k, high = (128u << k) - 1u;
+    if (c >= low && c <= high) return static_cast<uint16_t>(bands.bases[k] + (c >> k));
+  }
+  return bands.other;
+}
+
 }  // namespace vantrel

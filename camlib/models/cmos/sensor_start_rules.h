@@ -50,4 +50,16 @@ uint16_t StepBandGainCode(uint32_t percent, uint32_t bands, uint16_t top);
 // 0x1980 + b / 8 below 1016, 0x2980 + b / 8 below 2032, else 0x0069.
 uint16_t ColourBandGainCode(uint32_t percent);
 
+// A gain in percent as the code of c = percent x `scale` / 100 in bands
+// whose divisor doubles: c from 1 to 127 as bases[0] + c, to 255 as
+// bases[1] + c / 2, to 511 as bases[2] + c / 4, to 1023 as bases[3] + c / 8
+// (the first `bands` of them); any other c gives `other`.
+struct DoublingBands {
+  uint32_t scale;
+  uint16_t bases[4];
+  uint32_t bands;
+  uint16_t other;
+};
+uint16_t DoublingBandGainCode(uint32_t percent, const DoublingBands& bands);
+
 }  // namespace vantrel
