@@ -4694,6 +4694,9 @@ constexpr ModelProfile kProfiles[] = {
     CmosBoard(0x6800).Chip(VSIM_CHIP_SENSOR, 0x3000, 0x2B00).SensorReadHighFirst().Sensor(3264, 2448, false, 8)
         .OutputSizeWords(0x034C, 0x034E),
     CmosBoard(0x6900).Sensor(3488, 2616, false, 8).OutputSizeWords(0x034C, 0x034E),
+    // UCMOS13500KPC: UCMOS13500KPA's board and sensor.
+    CmosBoard(0x6014).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst().Sensor(4096, 3288, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
     CmosBoard(0x6801, 0x7808).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst()
         .Sensor(3264, 2448, false, 8).OutputSizeWords(0x034C, 0x034E),
     CmosBoard(0x6901).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3488, 2616, false, 8)

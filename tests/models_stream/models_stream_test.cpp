@@ -1152,6 +1152,7 @@ const std::vector<ModelCase> kGroup21Models = {
     {"UCMOS09100KPB", 0x6900},
     {"UCMOS09100KPC", 0x6901},
     {"UCMOS09850KPG", 0x6010},
+    {"UCMOS13500KPC", 0x6014},
 };
 // clang-format on
 
