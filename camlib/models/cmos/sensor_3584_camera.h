@@ -91,7 +91,7 @@ struct Description {
   // microsecond and its clock program (0 and no rows: as at the others).
   uint32_t quarterClocksPerUs;
   RowTable quarterClock;
-  const SensorByteWait* wait;  // the start's wait for the sensor (null: kSensorWait)
+  SensorByteWait wait;  // the start's wait for the sensor (an id of 0: kSensorWait)
 };
 
 // The speed's line length for a window w wide at resolution `res`, raised
@@ -184,7 +184,7 @@ class Sensor3584Camera : public CCmos, public PlUsb<Sensor3584Camera<D>> {
   }
 
   HRESULT SensorInit(uint32_t) override {
-    HRESULT hr = WaitSensorByte(*this, D.wait ? *D.wait : sensor3584::kSensorWait);
+    HRESULT hr = WaitSensorByte(*this, D.wait.id != 0 ? D.wait : sensor3584::kSensorWait);
     if (hr < 0) return hr;
     if (D.resetFirst) {
       bWriteSensor(sensor3584::kReset, 0x0100);

@@ -34,7 +34,7 @@ constexpr sensor3584::Description kSensor = {
     false,
     0,
     {},
-    nullptr};
+    {}};
 
 }  // namespace
 

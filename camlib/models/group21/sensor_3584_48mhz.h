@@ -28,7 +28,7 @@ constexpr sensor3584::Description Sensor48(uint16_t startLine, const uint16_t (&
                                            RowTable quarterClock = {}) {
   sensor3584::Description d = {
       48,    startLine, {},   {},     Rows(kClock48), true, true,          ColourBandGainCode, false,
-      false, true,      true, stills, windows,        true, quarterClocks, quarterClock,       &sensor3584::kSixReads};
+      false, true,      true, stills, windows,        true, quarterClocks, quarterClock,       sensor3584::kSixReads};
   for (int s = 0; s < 6; ++s)
     for (int r = 0; r < 3; ++r) d.lineBase[s][r] = lineBase[s][r];
   for (int r = 0; r < 3; ++r) d.stillLines[r] = stillLines[r];
