@@ -4721,6 +4721,23 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x107C, 0x107E).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0600)
         .Sensor(4648, 3506, false, 10).ModesOfRow(0x2000, vantrel::group21::u3cmos16300kpa::kEntry.Row(false))
         .Trailer(4).Timing(59659, 0x8000, 0x4000, 0x5000),
+    // UCMOS08000KPE (two ids), UCMOS09100KPC and UCMOS09850KPG: UCMOS08000KPA's board with the
+    // colour 3264 x 2448, 3488 x 2616 and 3584 x 2748 sensors, identified by 0x2C in the first byte
+    // of register 0.
+    // UCMOS08000KPD and UCMOS09100KPB: the same board with the 3264 x 2448 sensor identified by
+    // 0x2B00 in its 0x3000 (read high byte first) and the 3488 x 2616 one.
+    CmosBoard(0x6800).Chip(VSIM_CHIP_SENSOR, 0x3000, 0x2B00).SensorReadHighFirst().Sensor(3264, 2448, false, 8)
+        .OutputSizeWords(0x034C, 0x034E),
+    CmosBoard(0x6900).Sensor(3488, 2616, false, 8).OutputSizeWords(0x034C, 0x034E),
+    // UCMOS13500KPC: UCMOS13500KPA's board and sensor.
+    CmosBoard(0x6014).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst().Sensor(4096, 3288, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
+    CmosBoard(0x6801, 0x7808).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst()
+        .Sensor(3264, 2448, false, 8).OutputSizeWords(0x034C, 0x034E),
+    CmosBoard(0x6901).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3488, 2616, false, 8)
+        .OutputSizeWords(0x034C, 0x034E),
+    CmosBoard(0x6010).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
+        .OutputSizeWords(0x034C, 0x034E),
 };
 // clang-format on
 

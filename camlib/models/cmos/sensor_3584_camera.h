@@ -47,7 +47,10 @@ inline constexpr uint16_t kBinnedReadBit = 0x0400, kRowBinned = 0x0222, kRowPlai
 // The sensor answers with 0x2C in the first byte of register 0, paused 30 ms
 // after each of the first five misses. The sensor's own poll has no end; a
 // sensor that never answers would hang the start, so it gives up after 2 s.
-inline constexpr SensorByteWait kSensorWait = {0x2C, 5, 30, 2000, 0};
+inline constexpr SensorByteWait kSensorWait = {0x2C, 5, 30, 2000, 0, 0};
+// The sensors whose start reads at most six times, 30 ms apart: the sixth
+// miss fails the start as a time-out does.
+inline constexpr SensorByteWait kSixReads = {0x2C, 0, 30, 0xFFFFFFFFu, 0, 6};
 
 inline constexpr RegRow kAnalogue[] = {{0x31AE, 0x0301}, {0x3064, 0x0805}, {0x3170, 0x0071}, {kRestart, kRestartValue}};
 
@@ -84,6 +87,11 @@ struct Description {
   const StillWindow* stills;
   const WindowRule* windows;
   bool interfaceOpen;  // the open with the legacy start steps and the interface choice
+  // The sensors clocked faster at the 4:1 resolution: its clocks a
+  // microsecond and its clock program (0 and no rows: as at the others).
+  uint32_t quarterClocksPerUs;
+  RowTable quarterClock;
+  SensorByteWait wait;  // the start's wait for the sensor (an id of 0: kSensorWait)
 };
 
 // The speed's line length for a window w wide at resolution `res`, raised
@@ -111,8 +119,9 @@ class Sensor3584Camera : public CCmos, public PlUsb<Sensor3584Camera<D>> {
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const uint16_t line = Binned() ? static_cast<uint16_t>(lineLength_ * 2) : lineLength_;
-    const uint16_t lines = D.heldLines ? HeldLines(time, D.clocksPerUs, line)
-                                       : static_cast<uint16_t>(RowClockRows(time, D.clocksPerUs, line));
+    const uint32_t clocks = Quartered() && D.quarterClocksPerUs != 0 ? D.quarterClocksPerUs : D.clocksPerUs;
+    const uint16_t lines =
+        D.heldLines ? HeldLines(time, clocks, line) : static_cast<uint16_t>(RowClockRows(time, clocks, line));
     return bWriteSensor(sensor3584::kLines, lines);
   }
 
@@ -175,13 +184,14 @@ class Sensor3584Camera : public CCmos, public PlUsb<Sensor3584Camera<D>> {
   }
 
   HRESULT SensorInit(uint32_t) override {
-    HRESULT hr = WaitSensorByte(*this, sensor3584::kSensorWait);
+    HRESULT hr = WaitSensorByte(*this, D.wait.id != 0 ? D.wait : sensor3584::kSensorWait);
     if (hr < 0) return hr;
     if (D.resetFirst) {
       bWriteSensor(sensor3584::kReset, 0x0100);
       host::SleepMs(100);
     }
-    if ((hr = RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, D.clock))) < 0) return hr;
+    const RowTable& clock = Quartered() && D.quarterClock.count != 0 ? D.quarterClock : D.clock;
+    if ((hr = RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, clock))) < 0) return hr;
     if ((hr = RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, sensor3584::kAnalogue))) < 0)
       return hr;
     RewriteRoi();
@@ -217,6 +227,7 @@ class Sensor3584Camera : public CCmos, public PlUsb<Sensor3584Camera<D>> {
   PlBase& Pl() { return *this; }
   uint32_t Res() { return std::min<uint32_t>(Pl().resolution, 2); }
   bool Binned() { return Pl().resolution != 0 && Pl().skip == 0; }
+  bool Quartered() { return Pl().resolution == 2; }
 
   HRESULT WriteStillWindow() {
     const uint32_t res = Res();

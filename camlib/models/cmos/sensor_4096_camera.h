@@ -36,7 +36,7 @@ inline constexpr uint16_t kGains[4] = {0x3056, 0x3058, 0x305A, 0x305C};
 inline constexpr uint32_t kStartLine = 4500;
 // The sensor answers 0x2E in the first byte of register 0; a read every
 // 50 ms, the start failed after 3 s (0xFFFF traced for a read that failed).
-inline constexpr SensorByteWait kSensorWait = {0x2E, 0, 50, 3000, 0xFFFF};
+inline constexpr SensorByteWait kSensorWait = {0x2E, 0, 50, 3000, 0xFFFF, 0};
 
 // The gain code of b = percent x 105 / 100 in four bands, 0x007F beyond.
 uint16_t GainCode(uint32_t percent);

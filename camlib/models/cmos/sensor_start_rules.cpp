@@ -15,7 +15,7 @@ HRESULT WaitSensorByte(CCmos& cam, const SensorByteWait& wait) {
     uint8_t reply[3] = {};
     const HRESULT hr = cam.VenReq({kIn, cam.GetRegReadRequest(), 0, 0}, reply, 3, nullptr, true);
     if (hr >= 0 && reply[0] == wait.id) return S_OK;
-    if (host::TickCountMs() - start > wait.timeoutMs) {
+    if (host::TickCountMs() - start > wait.timeoutMs || (wait.maxReads != 0 && misses + 1 >= wait.maxReads)) {
       LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx", "InitSensor",
                 static_cast<uint16_t>(hr >= 0 ? reply[0] << 8 | reply[1] : wait.failedRead));
       return kChipIdTimeout;
@@ -57,6 +57,15 @@ uint16_t ColourBandGainCode(uint32_t percent) {
     if (b < band.below) return static_cast<uint16_t>(band.base + b / band.divisor);
   }
   return 0x0069;
+}
+
+uint16_t DoublingBandGainCode(uint32_t percent, const DoublingBands& bands) {
+  const uint32_t c = percent * bands.scale / 100u;
+  for (uint32_t k = 0; k < bands.bands && k < 4; ++k) {
+    const uint32_t low = k == 0 ? 1u : 64u << k, high = (128u << k) - 1u;
+    if (c >= low && c <= high) return static_cast<uint16_t>(bands.bases[k] + (c >> k));
+  }
+  return bands.other;
 }
 
 }  // namespace vantrel

@@ -18,13 +18,15 @@ class CCmos;
 // its first byte is `id`; a pause after the first `pausedMisses` misses (0:
 // after every miss); the start fails with 0x8007001F, traced "chipid
 // timeout" under "InitSensor" with the last identifier read (`failedRead`
-// for a read that failed), once more than `timeoutMs` have passed.
+// for a read that failed), once more than `timeoutMs` have passed or after
+// the `maxReads`th read that missed (0: no bound on the reads).
 struct SensorByteWait {
   uint8_t id;
   uint32_t pausedMisses;
   uint32_t pauseMs;
   uint32_t timeoutMs;
   uint16_t failedRead;
+  uint32_t maxReads;
 };
 
 // S_OK once the sensor answered, else 0x8007001F.
@@ -47,5 +49,17 @@ uint16_t StepBandGainCode(uint32_t percent, uint32_t bands, uint16_t top);
 // 0x1000 + b below 127, 0x1080 + b / 2 below 254, 0x1180 + b / 4 below 508,
 // 0x1980 + b / 8 below 1016, 0x2980 + b / 8 below 2032, else 0x0069.
 uint16_t ColourBandGainCode(uint32_t percent);
+
+// A gain in percent as the code of c = percent x `scale` / 100 in bands
+// whose divisor doubles: c from 1 to 127 as bases[0] + c, to 255 as
+// bases[1] + c / 2, to 511 as bases[2] + c / 4, to 1023 as bases[3] + c / 8
+// (the first `bands` of them); any other c gives `other`.
+struct DoublingBands {
+  uint32_t scale;
+  uint16_t bases[4];
+  uint32_t bands;
+  uint16_t other;
+};
+uint16_t DoublingBandGainCode(uint32_t percent, const DoublingBands& bands);
 
 }  // namespace vantrel

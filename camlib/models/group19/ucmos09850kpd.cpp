@@ -31,7 +31,10 @@ constexpr sensor3584::Description kSensor = {
     true,
     sensor3584::kStillWindows,
     sensor3584::kWindows,
-    false};
+    false,
+    0,
+    {},
+    {}};
 
 }  // namespace
 

@@ -25,8 +25,8 @@ constexpr sensor3584::Description Sensor96(uint16_t startLine, const uint16_t (&
                                            const uint16_t (&stillLines)[3], uint16_t (*gainCode)(uint32_t),
                                            const sensor3584::StillWindow* stills, const sensor3584::WindowRule* windows,
                                            bool interfaceOpen) {
-  sensor3584::Description d = {96,    startLine, {},   {},   Rows(kClock96), true,    true,         gainCode,
-                               false, false,     true, true, stills,         windows, interfaceOpen};
+  sensor3584::Description d = {96,    startLine, {},   {},     Rows(kClock96), true,          true, gainCode, false,
+                               false, true,      true, stills, windows,        interfaceOpen, 0,    {},       {}};
   for (int s = 0; s < 6; ++s)
     for (int r = 0; r < 3; ++r) d.lineBase[s][r] = lineBase[s][r];
   for (int r = 0; r < 3; ++r) d.stillLines[r] = stillLines[r];

@@ -1,10 +1,17 @@
 // UCMOS09100KPB (ucmos09100kpb): the 3488 x 2616 CMOS sensor, on USB 2.0; colour, 1.75 um pixels.
-// Its camera object is not built yet: its row refuses the open.
+// The sensor's speed is its PLL multiplier; its window is always the
+// resolution's whole frame, so a region is cut by the host.
+// The camera is in ucmos09100kpb.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos09100kpb {
+
+ICam* NewUcmos09100kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ColourData kColour = {
     {256, 256, 256}, {2.22622, -1.36197, 0.13575, -0.441998, 2.0993, -0.657303, -0.0654526, -1.28076, 2.34622}};
@@ -14,7 +21,7 @@ inline constexpr Model kEntry = Model(u"UCMOS09100KPB", "ucmos09100kpb")
     .Usb(0x6900)
     .Flags(f::kVariant0 | f::kBinSkip | f::kRaw8).Speed(6, 5).Resolutions(kRes3488x2616).Stills(3).PixelSize(1.75f)
     .DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour).MaxGain(300).Exposure(375, 2000000, 150000)
-    .Factory(NoCameraObjectYet);
+    .Factory(NewUcmos09100kpb);
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos09100kpb

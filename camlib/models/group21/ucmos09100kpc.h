@@ -1,17 +1,24 @@
 // UCMOS09100KPC (ucmos09100kpc): the 3488 x 2616 CMOS sensor, on USB 2.0; colour, 1.67 um pixels.
-// Its camera object is not built yet: its row refuses the open.
+// The sensor holds its window, output size, line and frame lengths; a new
+// speed or bin/skip mode reaches it with the window before the next frame.
+// The camera is in ucmos09100kpc.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos09100kpc {
+
+ICam* NewUcmos09100kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS09100KPC", "ucmos09100kpc")
     .Usb(0x6901)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kRaw8).Speed(5, 5).Resolutions(kRes3488x2616).Stills(3)
     .PixelSize(1.67f).DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour08500kpb).MaxGain(300)
-    .Exposure(400, 2000000, 6400).Factory(NoCameraObjectYet);
+    .Exposure(400, 2000000, 6400).Factory(NewUcmos09100kpc);
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos09100kpc

@@ -1,17 +1,24 @@
 // UCMOS09850KPG (ucmos09850kpg): the 3584 x 2748 CMOS sensor, on USB 2.0; colour, 1.67 um pixels.
-// Its camera object is not built yet: its row refuses the open.
+// The sensor holds its window, output size, line and frame lengths; a new
+// speed or bin/skip mode reaches it with the window before the next frame.
+// The camera is in ucmos09850kpg.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos09850kpg {
+
+ICam* NewUcmos09850kpg(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS09850KPG", "ucmos09850kpg")
     .Usb(0x6010)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kRaw8).Speed(5, 5).Resolutions(kRes3584x2748).Stills(3)
     .PixelSize(1.67f).DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour08500kpb).MaxGain(300)
-    .Exposure(400, 2000000, 300000).Factory(NoCameraObjectYet);
+    .Exposure(400, 2000000, 300000).Factory(NewUcmos09850kpg);
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos09850kpg

@@ -1,10 +1,16 @@
 // UCMOS13500KPC (ucmos13500kpc): the 4096 x 3288 CMOS sensor, on USB 2.0; colour, 1.4 um pixels.
-// Its camera object is not built yet: its row refuses the open.
+// Two sensor builds, told apart at the open, with their own clocks, line
+// lengths and programs. The camera is in ucmos13500kpc.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos13500kpc {
+
+ICam* NewUcmos13500kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{4096, 3288, 3, 1, 1}, {2048, 1644, 11, 2, 1}, {1024, 822, 32, 4, 1}};
 
@@ -13,7 +19,7 @@ inline constexpr Model kEntry = Model(u"UCMOS13500KPC", "ucmos13500kpc")
     .Usb(0x6014)
     .Flags(f::kVariant0 | f::kBinSkip | f::kRaw8).Speed(5, 5).Resolutions(kResolutions).Stills(3).PixelSize(1.4f)
     .DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour13500kpb).MaxGain(300)
-    .Exposure(400, 2000000, 85000).Factory(NoCameraObjectYet);
+    .Exposure(400, 2000000, 85000).Factory(NewUcmos13500kpc);
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos13500kpc

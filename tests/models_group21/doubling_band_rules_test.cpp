@@ -1,0 +1,42 @@
+// The gain code in bands of a doubling divisor at each band's ends, below
+// the first and past the last, in the two forms the cameras use.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "models/cmos/sensor_start_rules.h"
+
+namespace vantrel {
+namespace doubling_band_rules_test {
+
+TEST(DoublingBandGainCode, EachBandsEndsAndBeyond) {
+  constexpr DoublingBands kThree = {68, {0x0400, 0x0480, 0x0580, 0}, 3, 0x0444};
+  constexpr DoublingBands kFour = {48, {0x2000, 0x2080, 0x2180, 0x2380}, 4, 0x2030};
+  const struct {
+    const DoublingBands& bands;
+    uint32_t percent;
+    uint16_t code;
+  } cases[] = {
+      {kThree, 0, 0x0444},    // c = 0: below the first band
+      {kThree, 1, 0x0444},    // c = 0
+      {kThree, 2, 0x0401},    // c = 1
+      {kThree, 187, 0x047F},  // c = 127
+      {kThree, 189, 0x04C0},  // c = 128
+      {kThree, 376, 0x04FF},  // c = 255
+      {kThree, 377, 0x05C0},  // c = 256
+      {kThree, 752, 0x05FF},  // c = 511
+      {kThree, 753, 0x0444},  // c = 512: past the last band
+      {kFour, 3, 0x2001},     // c = 1
+      {kFour, 1065, 0x21FF},  // c = 511
+      {kFour, 1067, 0x23C0},  // c = 512
+      {kFour, 2133, 0x23FF},  // c = 1023
+      {kFour, 2134, 0x2030},  // c = 1024: past the last band
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.percent);
+    EXPECT_EQ(c.code, DoublingBandGainCode(c.percent, c.bands));
+  }
+}
+
+}  // namespace doubling_band_rules_test
+}  // namespace vantrel
