@@ -1147,6 +1147,16 @@ const std::vector<ModelCase> kGroup21Models = {
     {"UCMOS01300KPB", 0x6130},
     {"UCMOS01900KPB", 0x6201},
     {"UCMOS01900KPC", 0x5002},
+    {"EXCCD00800KPA", 0x8080},
+    {"EXCCD01400KME", 0x7140},
+    {"EXCCD01400KMF", 0x7141},
+    {"EXCCD01400KPF", 0x8140},
+    {"EXCCD01400KPG", 0x8146},
+    {"EXCCD02000KPA", 0x8200},
+    {"EXCCD03100KPA", 0x8311},
+    {"EXCCD05000KPB", 0x8500},
+    {"EXCCD05100KPA", 0x8510},
+    {"EXCCD05000KPE", 0x8520},
 };
 // clang-format on
 

@@ -242,14 +242,6 @@ constexpr AfeItem kItems2448ThirdsStandard[] = {
 };
 // clang-format on
 
-// The rows a program without pattern groups stands for.
-template <size_t N>
-constexpr size_t ItemRows(const AfeItem (&items)[N]) {
-  size_t n = 0;
-  for (const AfeItem& it : items)
-    n += it.op == AfeOp::kRun ? it.last - it.reg + 1u : it.op == AfeOp::kUnknown ? it.value : 1u;
-  return n;
-}
 static_assert(ItemRows(kItems640Split) == 169, "the 640 x 480 setup-field program's rows");
 static_assert(ItemRows(kItems1360SplitStandard) == 112, "the 1360 x 1024 setup-field program's rows");
 static_assert(ItemRows(kItems1360SplitAlternate) == 189, "the 1360 x 1024 five-byte program's rows");
@@ -260,12 +252,6 @@ static_assert(ItemRows(kItems2448FullAlternate) == 247, "the 2448 x 2040 full fr
 static_assert(ItemRows(kItems2448FullStandard) == 108, "the 2448 x 2040 full frame's setup-field rows");
 static_assert(ItemRows(kItems2448ThirdsAlternate) == 367, "the 816 x 680 mode's five-byte rows");
 static_assert(ItemRows(kItems2448ThirdsStandard) == 171, "the 816 x 680 mode's setup-field rows");
-
-// A program without pattern groups.
-template <size_t N>
-constexpr AfeProgram Plain(const AfeItem (&items)[N]) {
-  return {items, N, nullptr};
-}
 
 void AppendGroups(std::vector<AfeRow>& out, const PatternGroups& g, const CcdTiming& t, uint32_t pulseLow) {
   for (uint8_t k = 0; k < g.count && k < 5; ++k) {
@@ -348,7 +334,7 @@ std::vector<AfeRow> ExpandAfe(const AfeProgram& program, const CcdTiming& t, con
       case AfeOp::kUnknown:
         break;
       case AfeOp::kSpeedChoice:
-        out.push_back({it.reg, c.fastSpeed == 0 ? it.last : it.value});
+        out.push_back({it.reg, Replaced(c, it.reg, c.fastSpeed == 0 ? it.last : it.value)});
         break;
       case AfeOp::kGainMarker:
         out.push_back({it.reg, c.gainCode < 0 ? it.value : static_cast<uint32_t>(c.gainCode)});
