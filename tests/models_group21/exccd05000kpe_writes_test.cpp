@@ -32,6 +32,15 @@ std::vector<Wr> Seq(std::initializer_list<std::vector<Wr>> parts) {
 }
 const Wr kAny = {'X', 0, 0};
 std::vector<Wr> Rows(const std::string& text, char kind) { return Parse(text, kind); }
+// Runs of rows in this order, other rows allowed between them.
+std::vector<Wr> InOrder(char kind, std::initializer_list<const char*> runs) {
+  std::vector<Wr> out;
+  for (const char* run : runs) {
+    if (!out.empty()) out.push_back(kAny);
+    Append(out, Parse(run, kind));
+  }
+  return out;
+}
 
 void StartedAt(CmosCamera& cam, uint32_t res, uint16_t speed) {
   ASSERT_NE(nullptr, cam.handle);
@@ -43,8 +52,9 @@ void StartedAt(CmosCamera& cam, uint32_t res, uint16_t speed) {
 
 // The open asks request 0x10 and keeps the row's mosaic (GBRG); the start-up
 // at index 1 writes the 816 x 680 program of the form: five-byte form 0x10 =
-// 1, 16 ms, 0x90 = 0x91 = 5, ..., 0x63 = 0, 0x64 = 0x64000, ..., 0x05 = 0xF,
-// ..., 48 by speed, 55 = 32 at level 0 and 36 at level 1, ..., 0x16 = 1,
+// 1, 16 ms, 0x90 = 0x91 = 5, ..., 0x40-0x45 = 0x1FFEFFF, ..., 0x63 = 0, 0x64
+// = 0x64000, ..., 0x00 = 0xF004, 0x01 = 8, ..., 0x05 = 0xF, ..., 48 by speed,
+// 55 = 32 at level 0 and 36 at level 1, ..., 0xEA = 0x60, ..., 0x16 = 1,
 // 30 ms, 0x15 = 1, 48 ms, 0x20 = 1, 0x11 = 1, 0x13 = 1, 0x14 = 1;
 // setup-field form bank 0, 48 ms, 0x00 = 4, bank 1, bank 0, 0x15 = 1, 1 ms,
 // 0x01 = 0x9F, ..., 48 by speed, ..., and its usual end; then 50 ms, legacy
@@ -57,33 +67,15 @@ TEST(Exccd05000kpe, OpenAsksTheFormAndStartsTheSmallMode) {
     std::vector<Wr> program;
   } cases[] = {
       {"five-byte, level 0", Alternate, 0,
-       Seq({Rows("0x10 = 1; pause 16; 0x90 = 5; 0x91 = 5", 'T'),
-            {kAny},
-            Rows("0x63 = 0; 0x64 = 0x64000", 'T'),
-            {kAny},
-            Rows("0x05 = 0xF", 'T'),
-            {kAny},
-            Rows("0x30 = 1", 'T'),
-            {kAny},
-            Rows("0x37 = 0x20", 'T'),
-            {kAny},
-            Rows("0x16 = 1; pause 30; 0x15 = 1; pause 48; 0x20 = 1; 0x11 = 1; 0x13 = 1; 0x14 = 1", 'T')})},
+       InOrder('T', {"0x10 = 1; pause 16; 0x90 = 5; 0x91 = 5", "0x40..0x45 = 0x1FFEFFF", "0x63 = 0; 0x64 = 0x64000",
+                     "0x00 = 0xF004; 0x01 = 8", "0x05 = 0xF", "0x30 = 1", "0x37 = 0x20", "0xEA = 0x60",
+                     "0x16 = 1; pause 30; 0x15 = 1; pause 48; 0x20 = 1; 0x11 = 1; 0x13 = 1; 0x14 = 1"})},
       {"five-byte, level 1", Alternate, 1,
-       Seq({Rows("0x10 = 1; pause 16; 0x90 = 5; 0x91 = 5", 'T'),
-            {kAny},
-            Rows("0x30 = 0", 'T'),
-            {kAny},
-            Rows("0x37 = 0x24", 'T'),
-            {kAny},
-            Rows("0x16 = 1; pause 30; 0x15 = 1", 'T'),
-            {kAny},
-            Rows("0x13 = 1; 0x14 = 1", 'T')})},
+       InOrder('T', {"0x10 = 1; pause 16; 0x90 = 5; 0x91 = 5", "0x30 = 0", "0x37 = 0x24",
+                     "0x16 = 1; pause 30; 0x15 = 1", "0x13 = 1; 0x14 = 1"})},
       {"setup-field, level 1", Standard, 1,
-       Seq({Rows("0x7F = 0; 0x10 = 1; pause 48; 0x00 = 4; 0x7F = 1; 0x7F = 0; 0x15 = 1; pause 1; 0x01 = 0x9F", 'S'),
-            {kAny},
-            Rows("0x30 = 0", 'S'),
-            {kAny},
-            Rows("0x20 = 1; 0x11 = 1; 0x13 = 1; pause 48; 0x13 = 0; 0x15 = 1", 'S')})},
+       InOrder('S', {"0x7F = 0; 0x10 = 1; pause 48; 0x00 = 4; 0x7F = 1; 0x7F = 0; 0x15 = 1; pause 1; 0x01 = 0x9F",
+                     "0x30 = 0", "0x20 = 1; 0x11 = 1; 0x13 = 1; pause 48; 0x13 = 0; 0x15 = 1"})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
