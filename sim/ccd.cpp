@@ -25,6 +25,14 @@ struct CcdProduct {
   // of the 816 x 680 mode) 2625 rows of 816 bytes, the image every third
   // from row 271.
   uint8_t twoModes = 0;
+  // Interlaced fields (2 or 3; 0 none) of frameLines / fields lines each,
+  // every field beginning with skipBytes not of the image, the first field
+  // holding rows firstRow, firstRow + fields, ..., the next ones the rows
+  // after; field f (from 0) brings f bytes more at its end, and ends a read.
+  uint8_t fields = 0;
+  uint16_t frameLines = 0;
+  uint32_t skipBytes = 0;
+  uint8_t firstRow = 0;
 };
 
 // clang-format off
@@ -50,6 +58,16 @@ constexpr CcdProduct kProducts[] = {
     {0x9142, 1360, 1024, 1, 0, 8, 28.6364, 0},      {0x9141, 1360, 1024, 0, 0, 8, 28.6364, 0},
     {0x9143, 1360, 1024, 1, 0, 8, 28.6364, 0, 1},   {0x9146, 1360, 1024, 0, 0, 8, 28.6364, 0},
     {0x9520, 2448, 2040, 0, 0, 8, 28.6364, 0, 1, 1},
+    // The first-revision boards: the 1024 x 768 and 8 MHz 1360 x 1024 ones
+    // in the setup-field form, the others telling the five-byte form; the
+    // 2048, 2560 and 2592 sensors send their frames as fields.
+    {0x8080, 1024, 768, 0, 0, 8, 8.0, 0},          {0x7140, 1360, 1024, 1, 0, 8, 8.0, 0},
+    {0x8140, 1360, 1024, 0, 0, 8, 8.0, 0},         {0x7141, 1360, 1024, 1, 0, 8, 28.6364, 0, 1},
+    {0x8146, 1360, 1024, 0, 0, 8, 28.6364, 0, 1},  {0x8200, 1600, 1200, 0, 0, 8, 28.6364, 0, 1},
+    {0x8311, 2048, 1536, 0, 0, 8, 28.6364, 0, 1, 0, 2, 1618, 2048 * 41, 0},
+    {0x8500, 2560, 1920, 0, 0, 8, 28.6364, 0, 1, 0, 2, 2612, 66560, 0},
+    {0x8510, 2592, 1944, 0, 0, 8, 28.6364, 0, 1, 0, 3, 2010, 57024, 1},
+    {0x8520, 2448, 2040, 0, 0, 8, 28.6364, 0, 1, 1},
 };
 // clang-format on
 
@@ -163,11 +181,47 @@ bool CcdGeometry(const Device& d, VsimConfig* c) {
   return true;
 }
 
-void CcdSendOrder(const Device& d, const VsimConfig& g, std::vector<uint8_t>& frame) {
+namespace {
+
+constexpr uint8_t kFieldFill = 0x5A;  // the bytes of a field that are not image
+
+// The frame as its fields: each its leading bytes, its rows (fill where the
+// field places rows the image does not have) and its extra bytes.
+void SendFields(Device& d, const CcdProduct& p, uint32_t row, uint32_t rows, std::vector<uint8_t>& frame) {
+  const uint32_t fieldBytes = row * p.frameLines / p.fields;
+  std::vector<uint8_t> sent;
+  sent.reserve(size_t{fieldBytes} * p.fields + p.fields);
+  for (uint32_t f = 0; f < p.fields; ++f) {
+    const size_t start = sent.size();
+    sent.insert(sent.end(), std::min(p.skipBytes, fieldBytes), kFieldFill);
+    for (uint32_t y = (p.firstRow + f) % p.fields; sent.size() - start < fieldBytes; y += p.fields) {
+      const size_t n = std::min<size_t>(row, fieldBytes - (sent.size() - start));
+      if (y < rows)
+        sent.insert(sent.end(), frame.begin() + size_t{y} * row, frame.begin() + size_t{y} * row + n);
+      else
+        sent.insert(sent.end(), n, kFieldFill);
+    }
+    sent.insert(sent.end(), f, kFieldFill);
+    d.ccd.fieldEnds.push_back(static_cast<uint32_t>(sent.size()));
+  }
+  frame.swap(sent);
+}
+
+}  // namespace
+
+uint32_t CcdPiece(const Device& d, uint32_t sent, uint32_t n) {
+  for (uint32_t end : d.ccd.fieldEnds)
+    if (end > sent) return std::min(n, end - sent);
+  return n;
+}
+
+void CcdSendOrder(Device& d, const VsimConfig& g, std::vector<uint8_t>& frame) {
+  d.ccd.fieldEnds.clear();
   const CcdProduct* p = Find(d.config.product);
   if (!p || !d.config.ccdFamily || g.width < 2 || g.height < 2) return;
   const uint32_t row = uint32_t{g.width} * g.bytesPerPixel, rows = g.height;
   if (frame.size() < uint64_t{row} * rows) return;
+  if (p->fields) return SendFields(d, *p, row, rows, frame);
   if (p->gmcy && g.bytesPerPixel == 1) {
     const std::vector<uint8_t> rgb(frame.begin(), frame.begin() + row * rows);
     for (uint32_t y = 0; y < rows; ++y)

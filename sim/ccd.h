@@ -1,7 +1,9 @@
 // The CCD cameras' boards: the analogue front end's writes (request 0x08,
 // five masked bytes or the setup's masked fields) recorded as they reach its registers, frames sized by
 // the timing the model programmed into the FPGA, sent as two fields where
-// the board runs the interlaced sensor and as a complementary-colour (GMCY)
+// the board runs the interlaced sensor (or as two or three fields that begin
+// with bytes not of the image, each ending a read, on the boards that send
+// them so) and as a complementary-colour (GMCY)
 // mosaic where the sensor has one, each frame held back until its
 // exposure has passed on the simulator's clock; the board's frame gate is
 // in FPGA register 0x000A (0x000D on the 1360 x 1024 board).
@@ -19,8 +21,9 @@ struct Device;
 
 // The per-device state of a CCD board.
 struct CcdState {
-  uint64_t frameDueUs = 0;  // when the frame being exposed is read out; 0 = none started
-  bool thirdRows = false;   // the two-mode sensor runs its small mode
+  uint64_t frameDueUs = 0;          // when the frame being exposed is read out; 0 = none started
+  bool thirdRows = false;           // the two-mode sensor runs its small mode
+  std::vector<uint32_t> fieldEnds;  // where the frame's fields end: a read stops there
 };
 
 // The profile of a CCD product, over the defaults (no-op for other products).
@@ -31,7 +34,9 @@ void CcdAfeWrite(Device& d, uint16_t value, uint16_t index, const uint8_t* data,
 // The frame the FPGA timing describes, once the model has programmed it.
 bool CcdGeometry(const Device& d, VsimConfig* geometry);
 // The rendered frame put in the order and mosaic the sensor sends it.
-void CcdSendOrder(const Device& d, const VsimConfig& geometry, std::vector<uint8_t>& frame);
+void CcdSendOrder(Device& d, const VsimConfig& geometry, std::vector<uint8_t>& frame);
+// The bytes of a read of `n` at `sent` that stay within the field being sent.
+uint32_t CcdPiece(const Device& d, uint32_t sent, uint32_t n);
 // Waits (lock held, released while waiting) until the next frame's exposure
 // has passed; false when the device stops, the reads were taken away or the
 // frame gate closed meanwhile.

@@ -194,7 +194,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
     }
     return n;
   }
-  uint32_t n = std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent);
+  uint32_t n = CcdPiece(d, d.sent, std::min<uint32_t>(length, static_cast<uint32_t>(d.frame.size()) - d.sent));
   // The frame's last data read comes short: what it holds back follows in
   // the next read.
   if (d.sent + n == d.frame.size() && d.faults.lastShortCount > 0 && n > d.faults.lastShortBy) {

@@ -43,28 +43,32 @@ std::string Speed030(uint16_t speed) { return Hex(speed == 1 ? 0 : 1); }
 std::string Speed037(uint16_t speed) { return Hex(speed == 1 ? 36 : 32); }
 
 // The five-byte full-frame program (247 rows), its known rows in their
-// places: (0x90, 0x91) = 3, first pattern row 0x400 = 0x58A14E, 0x64 =
-// 0x64000, then the exposure (0x63 = 0 from the table, or 0x63 = frames +
-// 0x1000 and 0x64 = shutter << 12), 0x04 = 0, the gain (0x05 = 0xF from the
-// table, or the code), 0x30, 0x36 = 0x711177, 0x37 (36 at speed 1, else 32).
+// places: (0x90, 0x91) = 3, first pattern row 0x400 = 0x58A14E, 0x40-0x45
+// = 0x1FFEFFF, 0x64 = 0x64000, then the exposure (0x63 = 0 from the table,
+// or 0x63 = frames + 0x1000 and 0x64 = shutter << 12), 0x00 = 0xF004, 0x01 =
+// 8, 0x04 = 0, the gain (0x05 = 0xF from the table, or the code), 0x30, 0x36
+// = 0x711177, 0x37 (36 at speed 1, else 32), 0xEA = 0x60.
 std::string FullAlternateExposure(int frames, uint32_t shutter) {
   return frames < 0 ? "0x63 = 0"
                     : "0x63 = " + Hex(0x1000u + static_cast<uint32_t>(frames)) + "; 0x64 = " + Hex(shutter << 12);
 }
 std::vector<Wr> FullAlternate(uint16_t speed, int frames = -1, uint32_t shutter = 0, uint32_t gain = 0xF) {
-  return Parse("0x10 = 1; pause 16; 0x90 = 3; 0x91 = 3; 0x400 = 0x58A14E; 0x64 = 0x64000; " +
-                   FullAlternateExposure(frames, shutter) + "; 0x04 = 0; 0x05 = " + Hex(gain) +
+  return Parse("0x10 = 1; pause 16; 0x90 = 3; 0x91 = 3; 0x400 = 0x58A14E; 0x40..0x45 = 0x1FFEFFF; 0x64 = 0x64000; " +
+                   FullAlternateExposure(frames, shutter) + "; 0x00 = 0xF004; 0x01 = 8; 0x04 = 0; 0x05 = " + Hex(gain) +
                    "; 0x30 = " + Speed030(speed) + "; 0x36 = 0x711177; 0x37 = " + Speed037(speed) +
-                   "; 0x16 = 1; pause 30; 0x15 = 1; pause 48; 0x20 = 1; 0x11 = 1; 0x13 = 1; 0x14 = 1",
+                   "; 0xEA = 0x60; 0x16 = 1; pause 30; 0x15 = 1; pause 48; 0x20 = 1; 0x11 = 1; 0x13 = 1; 0x14 = 1",
                'T');
 }
-// The five-byte 816 x 680 program (367 rows): (0x90, 0x91) = 5, 0x62 = 0,
-// 0x63 = 0, 0x64 = 0x64000, 0x05 = 0xF, 0x30, 0x37, the same last rows.
+// The five-byte 816 x 680 program (367 rows): (0x90, 0x91) = 5, 0x40-0x45
+// = 0x1FFEFFF, 0x62 = 0, 0x63 = 0, 0x64 = 0x64000, 0x00 = 0xF004, 0x01 = 8,
+// 0x05 = 0xF, 0x30, 0x37, 0xEA = 0x60, the same last rows.
 std::vector<Wr> ThirdsAlternate(uint16_t speed) {
-  return Parse("0x10 = 1; pause 16; 0x90 = 5; 0x91 = 5; 0x62 = 0; 0x63 = 0; 0x64 = 0x64000; 0x05 = 0xF; 0x30 = " +
-                   Speed030(speed) + "; 0x37 = " + Speed037(speed) +
-                   "; 0x16 = 1; pause 30; 0x15 = 1; pause 48; 0x20 = 1; 0x11 = 1; 0x13 = 1; 0x14 = 1",
-               'T');
+  return Parse(
+      "0x10 = 1; pause 16; 0x90 = 5; 0x91 = 5; 0x40..0x45 = 0x1FFEFFF; 0x62 = 0; 0x63 = 0; 0x64 = 0x64000; "
+      "0x00 = 0xF004; 0x01 = 8; 0x05 = 0xF; 0x30 = " +
+          Speed030(speed) + "; 0x37 = " + Speed037(speed) +
+          "; 0xEA = 0x60; 0x16 = 1; pause 30; 0x15 = 1; pause 48; 0x20 = 1; 0x11 = 1; 0x13 = 1; 0x14 = 1",
+      'T');
 }
 
 // The setup-field programs: head (the full frame's page-1 timing starts

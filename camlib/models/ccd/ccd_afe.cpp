@@ -189,16 +189,17 @@ constexpr AfeItem kItems1360At12Alternate[] = {
 // clang-format on
 
 // The 2448 x 2040 board's full frame in the five-byte form: 192 pattern
-// rows 0x400-0x4BF, control rows 0x40-0x45, 0x50-0x59, 0x60-0x62, 0x64,
-// the exposure (0x63, 0x64), 0x65-0x68, 0x880, 0x00-0x01, 0x04, the gain
-// (0x05), 0x06, 0x21-0x22, 0x30-0x38, 0xEA.
+// rows 0x400-0x4BF, control rows 0x40-0x45 (0x1FFEFFF each), 0x50-0x59,
+// 0x60-0x62, 0x64, the exposure (0x63, 0x64), 0x65-0x68, 0x880, 0x00 =
+// 0xF004, 0x01 = 8, 0x04, the gain (0x05), 0x06, 0x21-0x22, 0x30-0x38, 0xEA
+// = 0x60.
 // clang-format off
 constexpr AfeItem kItems2448FullAlternate[] = {
     Row(0x010, 1), Wait(16), Row(0x090, 3), Row(0x091, 3),
-    Row(0x400, 0x58A14E), UnknownRows(191), UnknownRows(6 + 10 + 3), Row(0x064, 0x64000),
-    FramesMarker(0x063, 0, 0x1000), UnknownRows(4 + 1 + 2), Row(0x004, 0), GainMarker(0x005, 0xF),
-    UnknownRows(1 + 2), SpeedRow(0x030, 0), UnknownRows(5), Row(0x036, 0x711177), SpeedChoice(0x037, 36, 32),
-    UnknownRows(1 + 1),
+    Row(0x400, 0x58A14E), UnknownRows(191), Run(0x040, 0x045, 0x1FFEFFF), UnknownRows(10 + 3), Row(0x064, 0x64000),
+    FramesMarker(0x063, 0, 0x1000), UnknownRows(4 + 1), Row(0x000, 0xF004), Row(0x001, 0x8), Row(0x004, 0),
+    GainMarker(0x005, 0xF), UnknownRows(1 + 2), SpeedRow(0x030, 0), UnknownRows(5), Row(0x036, 0x711177),
+    SpeedChoice(0x037, 36, 32), UnknownRows(1), Row(0x0EA, 0x60),
     Row(0x016, 1), Wait(30), Row(0x015, 1), Wait(48), Row(0x020, 1), Row(0x011, 1), Row(0x013, 1), Row(0x014, 1),
 };
 // clang-format on
@@ -208,9 +209,10 @@ constexpr AfeItem kItems2448FullAlternate[] = {
 // clang-format off
 constexpr AfeItem kItems2448ThirdsAlternate[] = {
     Row(0x010, 1), Wait(16), Row(0x090, 5), Row(0x091, 5),
-    UnknownRows(312), UnknownRows(6 + 10 + 2), Row(0x062, 0), Row(0x063, 0), Row(0x064, 0x64000),
-    UnknownRows(4 + 1 + 2 + 1), Row(0x005, 0xF), UnknownRows(1 + 2), SpeedRow(0x030, 0), UnknownRows(6),
-    SpeedChoice(0x037, 36, 32), UnknownRows(1 + 1),
+    UnknownRows(312), Run(0x040, 0x045, 0x1FFEFFF), UnknownRows(10 + 2), Row(0x062, 0), Row(0x063, 0),
+    Row(0x064, 0x64000), UnknownRows(4 + 1), Row(0x000, 0xF004), Row(0x001, 0x8), UnknownRows(1), Row(0x005, 0xF),
+    UnknownRows(1 + 2), SpeedRow(0x030, 0), UnknownRows(6), SpeedChoice(0x037, 36, 32), UnknownRows(1),
+    Row(0x0EA, 0x60),
     Row(0x016, 1), Wait(30), Row(0x015, 1), Wait(48), Row(0x020, 1), Row(0x011, 1), Row(0x013, 1), Row(0x014, 1),
 };
 // clang-format on
@@ -242,14 +244,6 @@ constexpr AfeItem kItems2448ThirdsStandard[] = {
 };
 // clang-format on
 
-// The rows a program without pattern groups stands for.
-template <size_t N>
-constexpr size_t ItemRows(const AfeItem (&items)[N]) {
-  size_t n = 0;
-  for (const AfeItem& it : items)
-    n += it.op == AfeOp::kRun ? it.last - it.reg + 1u : it.op == AfeOp::kUnknown ? it.value : 1u;
-  return n;
-}
 static_assert(ItemRows(kItems640Split) == 169, "the 640 x 480 setup-field program's rows");
 static_assert(ItemRows(kItems1360SplitStandard) == 112, "the 1360 x 1024 setup-field program's rows");
 static_assert(ItemRows(kItems1360SplitAlternate) == 189, "the 1360 x 1024 five-byte program's rows");
@@ -260,12 +254,6 @@ static_assert(ItemRows(kItems2448FullAlternate) == 247, "the 2448 x 2040 full fr
 static_assert(ItemRows(kItems2448FullStandard) == 108, "the 2448 x 2040 full frame's setup-field rows");
 static_assert(ItemRows(kItems2448ThirdsAlternate) == 367, "the 816 x 680 mode's five-byte rows");
 static_assert(ItemRows(kItems2448ThirdsStandard) == 171, "the 816 x 680 mode's setup-field rows");
-
-// A program without pattern groups.
-template <size_t N>
-constexpr AfeProgram Plain(const AfeItem (&items)[N]) {
-  return {items, N, nullptr};
-}
 
 void AppendGroups(std::vector<AfeRow>& out, const PatternGroups& g, const CcdTiming& t, uint32_t pulseLow) {
   for (uint8_t k = 0; k < g.count && k < 5; ++k) {
@@ -348,7 +336,7 @@ std::vector<AfeRow> ExpandAfe(const AfeProgram& program, const CcdTiming& t, con
       case AfeOp::kUnknown:
         break;
       case AfeOp::kSpeedChoice:
-        out.push_back({it.reg, c.fastSpeed == 0 ? it.last : it.value});
+        out.push_back({it.reg, Replaced(c, it.reg, c.fastSpeed == 0 ? it.last : it.value)});
         break;
       case AfeOp::kGainMarker:
         out.push_back({it.reg, c.gainCode < 0 ? it.value : static_cast<uint32_t>(c.gainCode)});

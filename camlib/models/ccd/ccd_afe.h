@@ -108,7 +108,8 @@ struct PatternGroups {
 };
 
 // A program: its items, its groups, and the rows a model puts in place of
-// the program's own (matched by register, first match).
+// the program's own (matched by register, first match; a speed choice's
+// replacement holds at every speed).
 struct AfeProgram {
   const AfeItem* items;
   size_t count;
@@ -133,6 +134,21 @@ struct AfeChoices {
   int64_t frames = -1;
   uint32_t shutter = 0;
 };
+
+// The rows a program without pattern groups stands for (a pause is a row).
+template <size_t N>
+constexpr size_t ItemRows(const AfeItem (&items)[N]) {
+  size_t n = 0;
+  for (const AfeItem& it : items)
+    n += it.op == AfeOp::kRun ? it.last - it.reg + 1u : it.op == AfeOp::kUnknown ? it.value : 1u;
+  return n;
+}
+
+// A program without pattern groups.
+template <size_t N>
+constexpr AfeProgram Plain(const AfeItem (&items)[N]) {
+  return {items, N, nullptr};
+}
 
 // The rows of `program` for `timing`, in order, pauses included; rows not
 // known are left out.

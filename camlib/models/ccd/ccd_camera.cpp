@@ -8,6 +8,7 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/ccd/ccd_field_assembly.h"
 #include "models/common/sensor_rules.h"
 #include "usb/impl_usb.h"
 #include "usb/reg_table.h"
@@ -54,6 +55,12 @@ CcdShutter CcdExposureOf(const CcdSensor& s, const CcdTiming& t, uint32_t micros
 }
 
 CcdSplitShutter CcdSplitOf(const CcdSensor& s, const CcdSplit& split, uint32_t micros, uint16_t speed) {
+  if (!split.frameClocks) {
+    // No frames: the exposure is a shutter line of this frame, or line 0.
+    const uint32_t line = split.line * (speed ? 1u : 2u);
+    const uint32_t lines = line ? std::min(ToLines(micros * s.fastClockMHz / line), split.lastLine) : 0;
+    return {0, split.lastLine - lines, false};
+  }
   // The short period at speed index 1, twice that at the others; the pixel
   // clock is the fast one at every index but 0.
   const double period = split.frameClocks / (speed == 1 ? s.fastClockMHz : s.slowClockMHz);
@@ -61,8 +68,8 @@ CcdSplitShutter CcdSplitOf(const CcdSensor& s, const CcdSplit& split, uint32_t m
   const uint32_t frames = period > 0 ? ToLines(micros / period) : 0;
   const uint32_t whole = ToLines(frames * period);
   const uint32_t rest = micros > whole ? micros - whole : 0;
-  const uint32_t clocks = std::max(ToLines(rest * f), split.offset + 1);
-  const uint32_t lines = split.line ? (clocks - split.offset) / split.line : 0;
+  const uint32_t clocks = std::max(ToLines(rest * f), split.minClocks ? split.minClocks : split.offset + 1);
+  const uint32_t lines = split.line && clocks > split.offset ? (clocks - split.offset) / split.line : 0;
   // The remainder is shorter than a frame, so the line stays inside it.
   return {frames, split.lastLine > lines ? split.lastLine - lines : 0};
 }
@@ -110,7 +117,7 @@ HRESULT CcdBoardBase::OpenBoard() {
   altAfe = byte == 1 ? 1 : 0;
   if (sensor_.afeForm == CcdAfeForm::kAskedForm) return 0;
   PlBase& pl = Pl();
-  const uint8_t mosaic = altAfe ? 1 : 0;  // RGGB, else GBRG
+  const uint8_t mosaic = sensor_.askedMosaic[altAfe ? 1 : 0];
   if (pl.bayerPattern != mosaic) {
     pl.bayerPattern = mosaic;
     pl.PlbInit(pl.pixelFormat, false);
@@ -134,10 +141,8 @@ HRESULT CcdBoardBase::FrameLength(uint32_t lines) {
 
 HRESULT CcdBoardBase::WriteSplit(const CcdSplitShutter& s) {
   const bool alternate = altAfe != 0;
-  if (alternate)
-    bWriteAfeV2(ccdreg::kAfeFrames, s.frames + ccdreg::kAfeFramesOffset);
-  else
-    bWriteAfe(ccdreg::kAfeFramesStandard, s.frames);
+  if (s.withFrames && alternate) bWriteAfeV2(ccdreg::kAfeFrames, s.frames + ccdreg::kAfeFramesOffset);
+  if (s.withFrames && !alternate) bWriteAfe(ccdreg::kAfeFramesStandard, s.frames);
   return bWriteAfe(alternate ? ccdreg::kAfeSweep : ccdreg::kAfeShutterStandard, s.shutter << 12);
 }
 
@@ -279,6 +284,7 @@ HRESULT CcdBoardBase::StopSensor() {  // ICam 195
 int CcdBoardBase::ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
   if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
   frame->trailerBytes = 0;
+  if (sensor_.frame == CcdFrame::kFields) return ReadFields(frame, width, abort);
   const uint32_t sampleBytes = SampleBits(frame->pixelFormat) > 8 ? 2 : 1;
   uint64_t bytes = 0;
   switch (sensor_.frame) {
@@ -287,6 +293,7 @@ int CcdBoardBase::ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t heig
       break;
     case CcdFrame::kFixed:
     case CcdFrame::kTwoField:
+    case CcdFrame::kFields:  // read above
       bytes = uint64_t{sensor_.frameBytes} * sampleBytes;
       break;
   }
@@ -304,10 +311,35 @@ int CcdBoardBase::ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t heig
   return UsbGrabFrame(frame->data, abort, 0, timeout, static_cast<uint32_t>(counted / blockSize + 1), &fields);
 }
 
+// The fields of one frame, 8 bits a sample, placed block by block into the
+// rows of the frame record (no further than its room).
+int CcdBoardBase::ReadFields(FrontBuffer* frame, uint32_t width, Event* abort) {
+  const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
+  if (!sensor_.fields || !blockSize || !width) return -1;
+  FieldAssembly fields = StartFieldAssembly(*sensor_.fields, width, blockSize, room);
+  const uint32_t timeout = UsbFrameTimeoutMs(*this, Pl().expoMax);
+  return UsbGrabFrame(frame->data, abort, 0, timeout, FieldFrameBlocks(fields), &fields);
+}
+
+bool CcdBoardBase::OnFieldBlock(GrabPlan& plan, uint32_t slot, FieldAssembly& fields) {
+  const uint32_t k = plan.done.load() + 1;
+  const uint32_t expected = FieldBlockLength(fields, k), n = plan.read[slot];
+  if (n != expected) {
+    LOG_ERROR("%s: bad, read = %u, length = %u, return = %u", "OnGrabPacket", n, expected, 0u);
+    RestartFieldAssembly(fields);
+    return false;
+  }
+  PlaceFieldBytes(fields, requestBuffer[slot], FieldBlockPlaced(fields, k), plan.frame);
+  plan.done.fetch_add(1);
+  return true;
+}
+
 // A block of whole lines: each line to every other row, the odd rows of the
 // first field first. The copy reads only the bytes received and writes only
 // inside the frame.
 bool CcdBoardBase::OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context) {  // 148
+  if (sensor_.frame == CcdFrame::kFields && context)
+    return OnFieldBlock(plan, slot, *static_cast<FieldAssembly*>(context));
   auto* fields = static_cast<FieldState*>(context);
   if (sensor_.frame != CcdFrame::kTwoField || !fields) return CCcd::OnGrabPacket(plan, slot, context);
   const uint32_t scale = fields->wide ? 2 : 1;

@@ -15,6 +15,8 @@
 
 namespace vantrel {
 
+struct FieldAssembly;
+
 // Where a two-field frame's lines go: odd rows first, then the even ones.
 struct FieldState {
   uint32_t parity = 1;
@@ -53,6 +55,8 @@ class CcdBoardBase : public CCcd {
   // shutter line, whose result is returned.
   HRESULT WriteSplit(const CcdSplitShutter& s);
   int ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
+  int ReadFields(FrontBuffer* frame, uint32_t width, Event* abort);
+  bool OnFieldBlock(GrabPlan& plan, uint32_t slot, FieldAssembly& fields);
 
  private:
   HRESULT WriteFpga(uint16_t reg, uint16_t value) { return bWriteFPGA(reg, value); }

@@ -30,8 +30,10 @@ enum class CcdExposure : uint8_t {
 enum class CcdAfeForm : uint8_t {
   kAlternate,  // always the five-byte form
   kStandard,   // the setup-field form (8-bit register, 24-bit value)
-  // Asked of the board at every open (request 0x10): 1 the five-byte form
-  // and the RGGB mosaic, anything else the setup-field form and GBRG.
+  // Asked of the board at every open (request 0x10): 1 the five-byte form,
+  // anything else the setup-field form, each with its mosaic (askedMosaic:
+  // RGGB with the five-byte form and GBRG with the other unless the
+  // description says otherwise).
   kAsked,
   // Asked the same way, the form alone: the mosaic stays the row's.
   kAskedForm,
@@ -41,11 +43,16 @@ enum class CcdAfeForm : uint8_t {
 // a frame of `frameClocks` pixel clocks; the last frame's remainder becomes a
 // shutter line, counted in lines of `line` clocks after `offset` clocks and
 // written as `lastLine` minus that.
+//
+// A split without frames (`frameClocks` 0) writes the shutter line alone:
+// lines of `line` clocks at the fast clock (twice that at speed index 0),
+// an exposure of a frame or more giving line 0.
 struct CcdSplit {
   uint32_t frameClocks;
   uint32_t offset;
   uint32_t line;
   uint32_t lastLine;
+  uint32_t minClocks = 0;  // the shortest remainder in clocks; 0: offset + 1
 };
 
 // The frame gate and the trigger behind it.
@@ -66,7 +73,10 @@ enum class CcdFrame : uint8_t {
   kPerSample,  // width x height samples of the frame's format
   kFixed,      // frameBytes (twice that with more than 8 bits) whatever the resolution
   kTwoField,   // blocks of whole lines, odd rows first, reassembled by the block handler
+  kFields,     // interlaced fields that begin with bytes not of the image (CcdFields)
 };
+
+struct CcdFields;
 
 struct CcdSensor {
   const AfeProgram* afe = nullptr;
@@ -105,6 +115,9 @@ struct CcdSensor {
   bool fpgaTiming = true;
   CcdSplit split[2]{};   // kSplit: in the setup-field form, in the five-byte form
   uint16_t gainK = 495;  // gain percent to front-end steps: 100 % is K / 100 times
+  // kAsked: the mosaic that goes with the setup-field form, with the five-byte form.
+  uint8_t askedMosaic[2] = {0, 1};
+  const CcdFields* fields = nullptr;  // kFields
 };
 
 // The interlaced 748-column sensor read as two fields of `linesPerField`
@@ -137,6 +150,7 @@ uint16_t CcdGainCode(uint16_t percent, uint16_t outOfRange, uint16_t k = 495);
 struct CcdSplitShutter {
   uint32_t frames;
   uint32_t shutter;
+  bool withFrames = true;  // false: the shutter line alone is written
 };
 CcdSplitShutter CcdSplitOf(const CcdSensor& s, const CcdSplit& split, uint32_t micros, uint16_t speed);
 

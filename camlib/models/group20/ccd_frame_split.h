@@ -7,20 +7,10 @@
 #pragma once
 
 #include "models/ccd/ccd_afe.h"
+#include "models/ccd/ccd_first_revision.h"
 #include "models/ccd/ccd_sensor.h"
 
 namespace vantrel::group20 {
-
-inline constexpr CcdSensor FrameSplitSensor() {
-  CcdSensor s;
-  s.fpgaTiming = false;
-  s.exposure = CcdExposure::kSplit;
-  s.speedRowZeroAt = 1;
-  s.slowClockMHz = 14.3182;
-  s.fastClockMHz = 28.6364;
-  s.frame = CcdFrame::kPerSample;
-  return s;
-}
 
 // The 640 x 480 board, written in the setup-field form: frames of 500 lines
 // of 780 clocks; gain 100 % is 6.71 times.
@@ -71,26 +61,6 @@ inline constexpr CcdSensor Ccd1360At12Split(CcdAfeForm form) {
   s.split[0] = {1052 * 1810, 800, 1810, 1051};
   s.gainK = 773;
   s.gainOutOfRange = 335;
-  return s;
-}
-
-// The cooled 2448 x 2040 board: the full frame of 2060 lines at index 0,
-// the 816 x 680 mode at index 1 (1066 lines in the five-byte form, 938 in
-// the setup-field form), sent as 2625 rows of which every third from row
-// 271 is the image; lines of 3226 (five-byte) or 3196 clocks; it tells its
-// front end's form at every open and keeps its mosaic; gain 100 % is 10.5
-// times.
-inline constexpr CcdModesSensor Ccd2448Modes() {
-  CcdModesSensor s{};
-  s.board = FrameSplitSensor();
-  s.board.afeForm = CcdAfeForm::kAskedForm;
-  s.board.selectInterface = true;
-  s.board.gainK = 1050;
-  s.board.gainOutOfRange = 308;
-  s.modes[0] = {2448, 2040, &kAfe2448FullAlternate, &kAfe2448FullStandard, {2060, 2060}, 2040, 0, 1};
-  s.modes[1] = {816, 680, &kAfe2448ThirdsAlternate, &kAfe2448ThirdsStandard, {938, 1066}, 2625, 271, 3};
-  s.lineClocks[0] = 3196;
-  s.lineClocks[1] = 3226;
   return s;
 }
 

@@ -1,10 +1,16 @@
 // EXCCD00800KPA (exccd00800kpa): the 1024 x 768 CCD sensor, on USB 2.0; colour, 4.65 um pixels.
-// Its camera object is not built yet: its row refuses the open.
+// Its front end written in the setup-field form and holding the whole
+// timing.
+// Its start-up programs are known only in part, so it runs against the
+// simulator.
 #pragma once
 
+#include "models/ccd/ccd_first_revision.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::exccd00800kpa {
+
+inline constexpr CcdSensor kSensor = Ccd1024();
 
 inline constexpr ResolutionRow kResolutions[] = {{1024, 768, 16, 1, 1}};
 inline constexpr ColourData kColour = {
@@ -14,7 +20,7 @@ inline constexpr ColourData kColour = {
 inline constexpr Model kEntry = Model(u"EXCCD00800KPA", "exccd00800kpa")
     .Usb(0x8080)
     .Flags(f::kVariant1 | f::kRaw8).Speed(1, 1).Resolutions(kResolutions).PixelSize(4.65f).Mosaic(kBGGR).Curve()
-    .Colour(kColour).MaxGain(500).Exposure(160, 60000000, 62000).Factory(NoCameraObjectYet);
+    .Colour(kColour).MaxGain(500).Exposure(160, 60000000, 62000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group21::exccd00800kpa

@@ -1,16 +1,22 @@
 // EXCCD01400KPF (exccd01400kpf): the 1360 x 1024 CCD sensor, on USB 2.0; colour, 4.65 um pixels.
-// Its camera object is not built yet: its row refuses the open.
+// EXCCD01400KME's colour twin, its front end written in the setup-field
+// form and holding the whole timing.
+// Its start-up programs are known only in part, so it runs against the
+// simulator.
 #pragma once
 
+#include "models/ccd/ccd_first_revision.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::exccd01400kpf {
+
+inline constexpr CcdSensor kSensor = Ccd1360At8MHz();
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"EXCCD01400KPF", "exccd01400kpf")
     .Usb(0x8140)
     .Flags(f::kVariant1 | f::kRaw8).Speed(1, 1).Resolutions(kRes1360x1024).PixelSize(4.65f).Mosaic(kRGGB).Curve()
-    .Colour(kColour01400kpf).MaxGain(500).Exposure(227, 60000000, 110000).Factory(NoCameraObjectYet);
+    .Colour(kColour01400kpf).MaxGain(500).Exposure(227, 60000000, 110000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group21::exccd01400kpf

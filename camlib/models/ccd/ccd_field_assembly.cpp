@@ -1,0 +1,79 @@
+#include "models/ccd/ccd_field_assembly.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vantrel {
+namespace {
+
+uint32_t FieldBytes(const FieldAssembly& a) { return a.frameLines * a.rowBytes / (a.fields ? a.fields : 1); }
+uint32_t FieldRemainder(const FieldAssembly& a) { return a.blockSize ? FieldBytes(a) % a.blockSize : 0; }
+
+}  // namespace
+
+FieldAssembly StartFieldAssembly(const CcdFields& f, uint32_t width, uint32_t blockSize, uint64_t room) {
+  FieldAssembly a{};
+  a.row = f.firstRow;
+  a.skipBytes = f.skipBytes + width * f.skipHalfLines / 2;
+  a.rows = f.rows;
+  a.rowBytes = width;
+  a.frameLines = f.frameLines;
+  a.fields = f.count ? f.count : 1;
+  a.firstRow = f.firstRow;
+  a.blockSize = blockSize;
+  a.blocksPerField = blockSize ? FieldBytes(a) / blockSize + 1 : 0;
+  a.dropFieldTail = f.dropFieldTail;
+  a.room = room;
+  return a;
+}
+
+uint32_t FieldBlockLength(const FieldAssembly& a, uint32_t k) {
+  const uint32_t rem = FieldRemainder(a);
+  for (uint32_t f = 1; f <= a.fields && f <= 3; ++f)
+    if (k == f * a.blocksPerField) return rem + (f - 1);
+  return a.blockSize;
+}
+
+uint32_t FieldBlockPlaced(const FieldAssembly& a, uint32_t k) {
+  if (a.dropFieldTail && a.blocksPerField && k % a.blocksPerField == 0) return FieldRemainder(a);
+  return FieldBlockLength(a, k);
+}
+
+void RestartFieldAssembly(FieldAssembly& a) {
+  a.row = a.firstRow;
+  a.rowFill = 0;
+  a.skipped = 0;
+}
+
+void PlaceFieldBytes(FieldAssembly& a, const uint8_t* block, uint32_t n, uint8_t* destination) {
+  uint32_t consumed = 0;
+  while (consumed < n) {
+    if (a.skipped < a.skipBytes) {
+      if (a.skipped + (n - consumed) <= a.skipBytes) {
+        a.skipped += n - consumed;
+        return;
+      }
+      consumed += a.skipBytes - a.skipped;
+      a.skipped = a.skipBytes;
+    }
+    if (!a.rowBytes) return;
+    const uint32_t m = std::min(n - consumed, a.rowBytes - a.rowFill);
+    // Rows the geometry places beyond the destination are counted, not written.
+    const uint64_t at = uint64_t{a.row} * a.rowBytes + a.rowFill;
+    if (at < a.room)
+      std::memcpy(destination + at, block + consumed, static_cast<size_t>(std::min<uint64_t>(m, a.room - at)));
+    a.rowFill += m;
+    consumed += m;
+    if (a.rowFill < a.rowBytes) continue;
+    a.rowFill = 0;
+    a.row += a.fields;
+    if (a.row >= a.rows) {
+      // Two fields: the odd rows after the even ones and back; three: rows
+      // 1, 4, ..., then 2, 5, ..., then 0, 3, ...
+      a.row = (a.row % a.fields + 1) % a.fields;
+      a.skipped = 0;
+    }
+  }
+}
+
+}  // namespace vantrel
