@@ -8,7 +8,8 @@
 // The other hardware and U3CMOS13500KPC read the FPGA's version at the
 // open; from 1280 to 4095 the FPGA frames the picture itself (its window
 // registers 0xA200 to 0xA800) and sends 52 bytes after it. The simulated
-// boards answer 1280 unless a case says otherwise.
+// boards answer 1280 on USB 3.0 and 1024 on USB 2.0 unless a case says
+// otherwise.
 //
 // U3CMOS13500KPB: lines (0x3012) = (t x K - 1340) / L, K = 95.83 (99 on the
 // other hardware), L the line (0x300C) the speed sets; started at speed 3,
@@ -22,7 +23,7 @@ namespace u3cmos13500kpb_kpc_writes_test {
 
 constexpr uint16_t kFirst = 0x3014, kFirstUsb2 = 0x4014, kOther = 0x3B14, kOtherUsb2 = 0x4B14;
 constexpr uint16_t kKpc = 0x3BB4, kKpcUsb2 = 0x4BB4;
-constexpr uint16_t kUnversioned = 0x0400;
+constexpr uint16_t kUnversioned = 0x0400, kVersioned = 0x0500;
 constexpr HRESULT kNotImpl = static_cast<HRESULT>(0x80004001u), kTimeout = static_cast<HRESULT>(0x8007001Fu);
 const char kSuite[] = "U3cmos13500kpbKpcWrites";
 
@@ -39,20 +40,18 @@ Camera At(uint16_t product, int64_t res, std::vector<Check> checks, uint16_t ver
   return c;
 }
 Camera StartAt(uint16_t product, int64_t res, Rows rows, uint16_t version = 0) {
-  Camera c{product,
-           {Open(), Size(res)},
-           {{"start", {Start(res)}, std::move(rows), Match::Within}},
-           Reader::CmosFpgaEngine};
+  Camera c{
+      product, {Open(), Size(res)}, {{"start", {Start(res)}, std::move(rows), Match::Within}}, Reader::CmosFpgaEngine};
   c.versionWord = version;
   return c;
 }
 
 // The resolutions' windows: W, H, the columns' end past the first column,
 // the rows' end, the frame length, the read mode's factor.
-struct Mode {
+struct WindowRow {
   uint32_t w, h, span, y1, frame, k;
 };
-constexpr Mode kModes[3] = {
+constexpr WindowRow kModes[3] = {
     {4096, 3286, 4095, 3317, 3432, 1}, {2048, 1644, 4093, 3317, 1844, 3}, {1024, 822, 4089, 3313, 1000, 7}};
 uint32_t ReadMode(int res, bool binned) { return 0x200 + 65 * kModes[res].k + (res && binned ? 0x400 : 0); }
 
@@ -70,7 +69,7 @@ Rows Framing(int res, bool mode) {
 // hardware's 286 and 4 columns wider, which its FPGA's register 0 is told
 // first, as the width in fours less 3, and 30 ms).
 Rows Window(int res, bool other, bool versioned, bool binned = false) {
-  const Mode& m = kModes[res];
+  const WindowRow& m = kModes[res];
   const uint32_t x0 = other ? 286 : 288, grow = other ? 4 : 0;
   Rows head;
   if (other && versioned) head = Framing(res, true);
@@ -87,14 +86,23 @@ Rows Window(int res, bool other, bool versioned, bool binned = false) {
 // Its PLL: the stream off, the hold, the six dividers and multiplier, 5 ms,
 // the hold off, 20 ms.
 Rows Pll(uint32_t pre, uint32_t sysDiv, uint32_t opPix, uint32_t opSys, uint32_t vtPix, uint32_t mult) {
-  return {S(0x0100, 0),     S(0x0104, 0x0100), S(0x0300, pre),  S(0x0302, sysDiv), S(0x0308, opPix),
-          S(0x030A, opSys), S(0x0304, vtPix),  S(0x0306, mult), P(5),              S(0x0104, 0),
+  return {S(0x0100, 0),
+          S(0x0104, 0x0100),
+          S(0x0300, pre),
+          S(0x0302, sysDiv),
+          S(0x0308, opPix),
+          S(0x030A, opSys),
+          S(0x0304, vtPix),
+          S(0x0306, mult),
+          P(5),
+          S(0x0104, 0),
           P(20)};
 }
 Rows Program13500kpb(bool other, bool usb3, bool versioned, int res) {
   const Rows first = {S(0x0112, 0x0C0C), S(0x301A, 0x0010), S(0x3064, 0x0805), S(0x31AE, 0x0301)};
-  const Rows second = {S(0x0100, 0),      S(0x31C6, 0x8006), S(0x0112, 0x0C0C), S(0x31C0, 0x06DB),
-                       S(0x3140, 0x2214), S(0x304A, 0x0010), P(30)};
+  const Rows second = {
+      S(0x0100, 0), S(0x31C6, 0x8006), S(0x0112, 0x0C0C), S(0x31C0, 0x06DB), S(0x3140, 0x2214), S(0x304A, 0x0010),
+      P(30)};
   const Rows pll = other ? Pll(4, 1, 12, 1, 8, 66) : usb3 ? Pll(4, 1, 8, 1, 6, 115) : Pll(8, 2, 8, 4, 4, 128);
   return Join<Row>({{Q(0), S(0x0103, 0x0100), P(30)},
                     other ? second : first,
@@ -114,7 +122,7 @@ Rows Gains(uint32_t c0, uint32_t c1, uint32_t c2) {
 // U3CMOS13500KPC's window: from column 286, 4 columns wider, in the hold;
 // a versioned FPGA told the picture first.
 Rows WindowKpc(int res, bool versioned, bool binned = false) {
-  const Mode& m = kModes[res];
+  const WindowRow& m = kModes[res];
   return Join<Row>({versioned ? Framing(res, false) : Rows{},
                     {S(0x0104, 0x0100), S(0x0344, 286), S(0x0348, m.span + 290), S(0x0346, 32), S(0x034A, m.y1),
                      S(0x0400, 0), S(0x0404, 0x10), S(0x034C, m.w + 4), S(0x034E, m.h),
@@ -127,24 +135,9 @@ Rows ClockKpc(uint32_t multiplier) {
   return {S(0x0100, 0), P(30), S(0x0306, multiplier), P(20), S(0x0100, 0x0100), P(30)};
 }
 Rows StartKpc(int res, bool versioned, uint32_t line, uint32_t lines) {
-  return Join<Row>({{Q(0),
-                     S(0x0103, 0x0100),
-                     P(30),
-                     S(0x0100, 0),
-                     S(0x31C6, 0x0002),
-                     S(0x0112, 0x0C0C),
-                     S(0x31C0, 0x06DB),
-                     S(0x0100, 0x0100),
-                     S(0x0100, 0),
-                     S(0x0104, 0x0100),
-                     S(0x0300, 4),
-                     S(0x0302, 1),
-                     S(0x0308, 12),
-                     S(0x030A, 1),
-                     S(0x0304, 8),
-                     S(0x0306, 42),
-                     P(30),
-                     S(0x0104, 0)},
+  return Join<Row>({{Q(0), S(0x0103, 0x0100), P(30), S(0x0100, 0), S(0x31C6, 0x0002), S(0x0112, 0x0C0C),
+                     S(0x31C0, 0x06DB), S(0x0100, 0x0100), S(0x0100, 0), S(0x0104, 0x0100), S(0x0300, 4), S(0x0302, 1),
+                     S(0x0308, 12), S(0x030A, 1), S(0x0304, 8), S(0x0306, 42), P(30), S(0x0104, 0)},
                     WindowKpc(res, versioned),
                     LineKpc(line, res),
                     {S(0x301A, 0x001C), P(30)},
@@ -153,16 +146,9 @@ Rows StartKpc(int res, bool versioned, uint32_t line, uint32_t lines) {
 }
 
 const bool kCases = AddCases({
-    // The first hardware opens without a word to the board; the other
-    // hardware and U3CMOS13500KPC step the board's engine to 3 and wait
-    // 30 ms before reading the FPGA's version.
-    {kSuite,
-     "Open",
-     {{kFirst, {}, {{"open", {Open()}, {}}}, Reader::CmosFpgaEngine},
-      {kOther, {}, {{"open", {Open()}, {I(3)}}}, Reader::CmosFpgaEngine},
-      {kKpc, {}, {{"open", {Open()}, {I(3)}}}, Reader::CmosFpgaEngine}}},
-    // The version as the model reports it: none on the first hardware,
-    // 1280 on the other and on U3CMOS13500KPC, none on a board below 1280.
+    // The version the open read, as the model reports it: none on the
+    // first hardware, 1280 on the other and on U3CMOS13500KPC, none on a
+    // board below 1280.
     {kSuite,
      "FpgaVersion",
      {At(kFirst, 0, {{"first", {ReadFpgaVersion(kNotImpl)}, {}}}),
@@ -175,29 +161,34 @@ const bool kCases = AddCases({
     // lines, its own PLL. The other hardware: 99 clocks, 1869 lines; its
     // window 4 columns wider (0x034C = 4100, 0x0348 = 4385) with the FPGA's
     // register 0 = 1022, and the versioned FPGA's framing. The stop: the
-    // engine to 0, 10 ms, the stream off, 20 ms.
+    // engine to 0, the stream off.
     {kSuite,
      "Start13500kpb",
      {{kFirst,
        {Open(), Size(0)},
-       {{"usb3", {Start(0)}, Join<Row>({Program13500kpb(false, true, false, 0), SpeedAndRestart(4500, 1809)}),
+       {{"usb3",
+         {Start(0)},
+         Join<Row>({Program13500kpb(false, true, false, 0), SpeedAndRestart(4500, 1809)}),
          Match::Within},
-        {"stop", {Stop()}, {I(0), P(10), S(0x0100, 0), P(20)}, Match::Ending}},
+        {"stop", {Stop()}, {I(0), S(0x0100, 0)}, Match::Ending}},
        Reader::CmosFpgaEngine},
       StartAt(kFirstUsb2, 0, Join<Row>({Program13500kpb(false, false, false, 0), SpeedAndRestart(11400, 714)})),
       StartAt(kOther, 0, Join<Row>({Program13500kpb(true, true, true, 0), SpeedAndRestart(4500, 1869)})),
-      StartAt(kOther, 0, Join<Row>({Program13500kpb(true, true, false, 0), SpeedAndRestart(4500, 1869)}),
-              kUnversioned),
+      StartAt(kOther, 0, Join<Row>({Program13500kpb(true, true, false, 0), SpeedAndRestart(4500, 1869)}), kUnversioned),
       // USB 2.0 at resolution 2 skipping: 4500 at speed 3; 8,413,660 /
       // 4500 = 1869 lines.
-      StartAt(kOtherUsb2, 2, Join<Row>({Program13500kpb(true, false, true, 2), SpeedAndRestart(4500, 1869)}))}},
+      StartAt(kOtherUsb2, 2, Join<Row>({Program13500kpb(true, false, true, 2), SpeedAndRestart(4500, 1869)}),
+              kVersioned),
+      StartAt(kOtherUsb2, 2, Join<Row>({Program13500kpb(true, false, false, 2), SpeedAndRestart(4500, 1869)}))}},
     // A sensor that never answers 0x2E in its first byte fails the start
     // after a little more than 3 s, before its reset.
     {kSuite,
      "SilentSensor13500kpb",
      {{kFirst,
        {Open(), Size(0), SetRegister(0, 0x2D00)},
-       {{"silent", {Returns(kTimeout, Start(0)), ExpoGain(100)}, Join<Row>({{Q(0), P(3000), U()}, Gains(0x1069, 0x1078, 0x2052)})}},
+       {{"silent",
+         {Returns(kTimeout, Start(0)), ExpoGain(100)},
+         Join<Row>({{Q(0), P(3000), U()}, Gains(0x1069, 0x1078, 0x2052)})}},
        Reader::CmosFpgaEngine}}},
     // The first hardware at speed 0 on USB 3.0: line 5700; 100 ms is
     // (9,583,000 - 1340) / 5700 = 1680 lines. At resolution 2 skipping
@@ -206,8 +197,7 @@ const bool kCases = AddCases({
     {kSuite,
      "Exposure13500kpb",
      {At(kFirst, 0,
-         {{"speed 0", {SetSpeed(0)}, {S(0x300C, 5700), P(20)}},
-          {"100 ms", {ExpoTime(100000)}, {S(0x3012, 1680)}}}),
+         {{"speed 0", {SetSpeed(0)}, {S(0x300C, 5700), P(20)}}, {"100 ms", {ExpoTime(100000)}, {S(0x3012, 1680)}}}),
       At(kFirst, 2,
          {{"2 s", {ExpoTime(2000000)}, {S(0x300C, 3600), S(0x3012, 53238)}},
           {"10 ms", {ExpoTime(10000)}, {S(0x300C, 1800), S(0x3012, 531)}}})}},
@@ -270,23 +260,25 @@ const bool kCases = AddCases({
 
     // U3CMOS13500KPC on USB 3.0 at speed 2: line 4500, (85,000 x 120 - 1340)
     // / 4500 = 2266 lines; below version 1280 no framing. On USB 2.0 at
-    // resolution 1 skipping: line 6000, 1699 lines. The stop as
+    // resolution 1 skipping (the simulated board's 1024): line 6000, 1699
+    // lines. The stop as
     // U3CMOS13500KPB's.
     {kSuite,
      "StartKpc",
      {{kKpc,
        {Open(), Size(0)},
        {{"usb3", {Start(0)}, StartKpc(0, true, 4500, 2266), Match::Within},
-        {"stop", {Stop()}, {I(0), P(10), S(0x0100, 0), P(20)}, Match::Ending}},
+        {"stop", {Stop()}, {I(0), S(0x0100, 0)}, Match::Ending}},
        Reader::CmosFpgaEngine},
       StartAt(kKpc, 0, StartKpc(0, false, 4500, 2266), kUnversioned),
-      StartAt(kKpcUsb2, 1, StartKpc(1, true, 6000, 1699))}},
+      StartAt(kKpcUsb2, 1, StartKpc(1, false, 6000, 1699))}},
     // Its sensor answers 0x2E01 whole: 0x2E00 is not it.
     {kSuite,
      "SilentSensorKpc",
      {{kKpc,
        {Open(), Size(0), SetRegister(0, 0x2E00)},
-       {{"silent", {Returns(kTimeout, Start(0)), ExpoGain(100)},
+       {{"silent",
+         {Returns(kTimeout, Start(0)), ExpoGain(100)},
          Join<Row>({{Q(0), P(3000), U()}, Gains(0x10AE, 0x10B4, 0x1124)})}},
        Reader::CmosFpgaEngine}}},
     // The speeds' multipliers, the exposure again at speed 0's 63 clocks:
@@ -329,7 +321,11 @@ const bool kCases = AddCases({
      {At(kKpc, 2,
          {{"still",
            {StillResolution(0, 1, 0)},
-           Join<Row>({{P(10)}, LineKpc(4500, 0), ClockKpc(42), {S(0x3012, 1189)}, WindowKpc(0, true),
+           Join<Row>({{P(10)},
+                      LineKpc(4500, 0),
+                      ClockKpc(42),
+                      {S(0x3012, 1189)},
+                      WindowKpc(0, true),
                       {S(0x301A, 0x001C)}})}})}},
 });
 

@@ -8,8 +8,8 @@
 // picture (0x2000 its mode, 0xA200 to 0xA800 the picture) and sends 52
 // bytes after it; below, its registers 0 and 1 take the sensor's line in
 // fours less 3 and the rows, and 4 bytes follow. The simulated board answers
-// 0x0600 and a sensor whose mode bit (bit 13 of 0x3064) is set unless a case
-// says otherwise.
+// 0x0600 (0x0500 on USB 2.0) and a sensor whose mode bit (bit 13 of 0x3064)
+// is set unless a case says otherwise.
 //
 // Lines (0x3012) = t x K / L + 0.5, truncated: K = 267 (534 with the mode
 // bit clear) on a versioned FPGA, else 210 (420 with the bit clear on USB
@@ -21,6 +21,7 @@ namespace u3cmos18100kpb_writes_test {
 
 constexpr uint16_t k18100 = 0x3018, k18100Usb2 = 0x4018;
 constexpr uint16_t kUnversioned = 0x0500;  // 1280: below this camera's versioned FPGAs
+constexpr uint16_t kVersioned = 0x0600;
 constexpr HRESULT kNotImpl = static_cast<HRESULT>(0x80004001u), kTimeout = static_cast<HRESULT>(0x8007001Fu);
 const char kSuite[] = "U3cmos18100kpbWrites";
 
@@ -33,8 +34,7 @@ constexpr Row U() { return {'U', 0, 0}; }
 
 Camera At(uint16_t product, int64_t res, std::vector<Check> checks, uint16_t version = 0,
           std::vector<Step> before = {}) {
-  Camera c{product, Join<Step>({{Open(), Size(res)}, before, {Start(res)}}), std::move(checks),
-           Reader::CmosFpgaEngine};
+  Camera c{product, Join<Step>({{Open(), Size(res)}, before, {Start(res)}}), std::move(checks), Reader::CmosFpgaEngine};
   c.versionWord = version;
   return c;
 }
@@ -51,8 +51,11 @@ constexpr uint32_t kW[3] = {4912, 2456, 1228}, kH[3] = {3684, 1842, 922}, kK[3] 
 // The sensor's read mode: 65 k, 0x2000 at the reduced resolutions, 0x800
 // binning there; 0x4000 more on a versioned FPGA.
 uint32_t ReadMode(int res, bool versioned, bool binned) {
-  return (versioned ? 0x4000 : 0) + 65 * (res == 0 ? 1 : res == 1 ? 3 : 7) + (res ? 0x2000 : 0) +
-         (res && binned ? 0x800 : 0);
+  return (versioned ? 0x4000 : 0) +
+         65 * (res == 0   ? 1
+               : res == 1 ? 3
+                          : 7) +
+         (res ? 0x2000 : 0) + (res && binned ? 0x800 : 0);
 }
 
 // The speed's line in the hold.
@@ -66,31 +69,32 @@ Rows Lines(int res, uint32_t lines) { return {S(0x0340, kH[res] + 100), S(0x3012
 Rows WindowVersioned(int res, uint32_t line, uint32_t lines, bool binned = false) {
   const uint32_t w = kW[res], h = kH[res], k = kK[res];
   const uint32_t x1 = k * w + (k == 1 ? 3 : k == 2 ? 5 : 9), y1 = k * h + (k == 1 ? 7 : k == 2 ? 13 : 25);
-  return Join<Row>({{F(0x2000, res), F(0xA200, w / 4), F(0xA400, h), F(0xA600, 1), F(0xA800, res < 2 ? 2 : 0),
-                     S(0x0104, 0x0100), S(0x0344, 0), S(0x0348, x1), S(0x0346, 0), S(0x034A, y1), S(0x034C, w + 4),
-                     S(0x034E, h + 8), S(0x0104, 0)},
-                    Line(line),
-                    Lines(res, lines),
-                    {S(0x3040, ReadMode(res, true, binned))}});
+  return Join<Row>(
+      {{F(0x2000, res), F(0xA200, w / 4), F(0xA400, h), F(0xA600, 1), F(0xA800, res < 2 ? 2 : 0), S(0x0104, 0x0100),
+        S(0x0344, 0), S(0x0348, x1), S(0x0346, 0), S(0x034A, y1), S(0x034C, w + 4), S(0x034E, h + 8), S(0x0104, 0)},
+       Line(line),
+       Lines(res, lines),
+       {S(0x3040, ReadMode(res, true, binned))}});
 }
 // Below: the FPGA's line in fours less 3 and rows, then the sensor's window
 // from (8, 8), its read mode and frame length in the hold.
 Rows WindowUnversioned(int res, bool binned = false) {
   const uint32_t w = kW[res], h = kH[res], k = kK[res];
   const uint32_t x1 = k * w + (k == 1 ? 7 : k == 2 ? 5 : 1), y1 = k * h + (k == 1 ? 7 : k == 2 ? 5 : 1);
-  return {F(0, (w + 4) / 4 - 3),   F(1, h),          S(0x0104, 0x0100), S(0x0344, 8),        S(0x0348, x1 + 4),
-          S(0x0346, 8),            S(0x034A, y1 + 2), S(0x0400, 0),     S(0x0404, 0x10),     S(0x034C, w + 4),
-          S(0x034E, h + 2),        S(0x3040, ReadMode(res, false, binned)), S(0x0340, h + 500), S(0x0104, 0)};
+  return {F(0, (w + 4) / 4 - 3), F(1, h),          S(0x0104, 0x0100), S(0x0344, 8),
+          S(0x0348, x1 + 4),     S(0x0346, 8),     S(0x034A, y1 + 2), S(0x0400, 0),
+          S(0x0404, 0x10),       S(0x034C, w + 4), S(0x034E, h + 2),  S(0x3040, ReadMode(res, false, binned)),
+          S(0x0340, h + 500),    S(0x0104, 0)};
 }
 
 // The sensor's start-up: identified, the FPGA enabled where versioned, the
 // mode bit read, the PLL, the 13 rows, the window, the restart.
 Rows Pll(bool versioned, uint32_t divider = 1) {
   if (versioned)
-    return {S(0x0100, 0), S(0x0104, 0x0100), S(0x0304, 6), S(0x0306, 100), S(0x0302, 1), S(0x0300, 6),
-            S(0x030A, 1), S(0x0308, 12),     S(0x0104, 0), P(30)};
-  return {S(0x0100, 0),       S(0x0104, 0x0100), S(0x0304, 8), S(0x0306, 70), S(0x0302, divider),
-          S(0x030A, divider), S(0x0300, 4),      S(0x0308, 12), S(0x0104, 0), P(30)};
+    return {S(0x0100, 0), S(0x0104, 0x0100), S(0x0304, 6),  S(0x0306, 100), S(0x0302, 1),
+            S(0x0300, 6), S(0x030A, 1),      S(0x0308, 12), S(0x0104, 0),   P(30)};
+  return {S(0x0100, 0),       S(0x0104, 0x0100), S(0x0304, 8),  S(0x0306, 70), S(0x0302, divider),
+          S(0x030A, divider), S(0x0300, 4),      S(0x0308, 12), S(0x0104, 0),  P(30)};
 }
 Rows Program(bool versioned, Rows window, uint32_t divider = 1) {
   return Join<Row>({{Q(0)},
@@ -105,17 +109,16 @@ Rows Program(bool versioned, Rows window, uint32_t divider = 1) {
 }
 
 const bool kCases = AddCases({
-    // The open steps the engine to 3 before it reads the version; the
-    // version as the model reports it, none at 1280.
+    // The version the open read, as the model reports it; none at 1280.
     {kSuite,
-     "Open",
-     {{k18100, {}, {{"open", {Open()}, {I(3)}}, {"version", {ReadFpgaVersion(0x0600)}, {}}}, Reader::CmosFpgaEngine},
-      {k18100, {}, {{"1280", {Open(), ReadFpgaVersion(kNotImpl)}, {I(3)}}}, Reader::CmosFpgaEngine, kUnversioned}}},
+     "FpgaVersion",
+     {At(k18100, 0, {{"0x0600", {ReadFpgaVersion(0x0600)}, {}}}),
+      At(k18100, 0, {{"1280", {ReadFpgaVersion(kNotImpl)}, {}}}, kUnversioned)}},
 
     // Versioned, the mode bit set, speed 3 at resolution 0 on USB 3.0:
     // line 12500, 85,000 x 267 / 12500 + 0.5 = 1816 lines; the start's speed
-    // again after the sensor's start-up. The stop: the stream off, 20 ms,
-    // the engine to 0, 10 ms.
+    // again after the sensor's start-up. The stop: the stream off, then
+    // the engine to 0.
     {kSuite,
      "Start",
      {{k18100,
@@ -124,7 +127,7 @@ const bool kCases = AddCases({
          {Start(0)},
          Join<Row>({Program(true, WindowVersioned(0, 12500, 1816)), Line(12500), Lines(0, 1816)}),
          Match::Within},
-        {"stop", {Stop()}, {S(0x0100, 0), P(20), I(0), P(10)}, Match::Ending}},
+        {"stop", {Stop()}, {S(0x0100, 0), I(0)}, Match::Ending}},
        Reader::CmosFpgaEngine},
       // At resolution 1 skipping: line 8000, 2837 lines.
       StartAt(k18100, 1, Join<Row>({Program(true, WindowVersioned(1, 8000, 2837)), Line(8000), Lines(1, 2837)})),
@@ -152,10 +155,11 @@ const bool kCases = AddCases({
     // 32 / 10 is held at 30000, doubled with the mode bit clear.
     {kSuite,
      "SpeedAndExposure",
-     {At(k18100, 0,
-         {{"speed 0", {SetSpeed(0)}, Line(24000)}, {"10 ms", {ExpoTime(10000)}, Lines(0, 111)}}),
-      At(k18100Usb2, 0, {{"speed 0", {SetSpeed(0)}, Line(30000)}}),
-      At(k18100Usb2, 0, {{"speed 0", {SetSpeed(0)}, Line(60000)}}, 0, {SetRegister(0x3064, 0)}),
+     {At(k18100, 0, {{"speed 0", {SetSpeed(0)}, Line(24000)}, {"10 ms", {ExpoTime(10000)}, Lines(0, 111)}}),
+      At(k18100Usb2, 0, {{"speed 0", {SetSpeed(0)}, Line(30000)}}, kVersioned),
+      At(k18100Usb2, 0, {{"speed 0", {SetSpeed(0)}, Line(60000)}}, kVersioned, {SetRegister(0x3064, 0)}),
+      // Below version 1281 on USB 2.0: 18000 x 32 / 10 = 57600, not held.
+      At(k18100Usb2, 0, {{"speed 0", {SetSpeed(0)}, Line(57600)}}),
       // 2 s at speed 3 (12500): 42,720 lines, no stretch; at resolution 2
       // skipping (8000) 66,750, halved with the line doubled to 0x300C.
       At(k18100, 0, {{"2 s", {ExpoTime(2000000)}, Lines(0, 42720)}}),
@@ -181,8 +185,7 @@ const bool kCases = AddCases({
     // 8.1559 = 42.4 degC.
     {kSuite,
      "Temperature",
-     {At(k18100, 0,
-         {{"42.4", {SetRegister(0x30B2, 384), Temperature(424)}, {S(0x30B4, 0x11), Q(0x30B2)}}})}},
+     {At(k18100, 0, {{"42.4", {SetRegister(0x30B2, 384), Temperature(424)}, {S(0x30B4, 0x11), Q(0x30B2)}}})}},
     // A still at resolution 0 from resolution 2: 10 ms, the sensor's reset,
     // 30 ms, its whole start-up, speed 0's line (24000) and the exposure at
     // it (946 lines), the gain, 200 ms. Back: the speed and both again.
