@@ -54,14 +54,13 @@ constexpr RegRow kSlowClockRows[] = {{0x0300, 8}, {0x0302, 2}, {0x0308, 8}, {0x0
 constexpr uint16_t kFirstRestart = 0x10DE, kOtherRestart = 0x001E;
 
 // The line length by link and speed: at resolution 0, 1, and 2 binning and
-// skipping; 0 where the hardware's differ (kFirstLines, kOtherLines).
+// skipping; on USB 3.0 the hardwares differ at resolution 2 from speed 2 on.
 constexpr uint16_t kSlowLines[4][4] = {
     {15000, 8700, 8700, 7200}, {13200, 7800, 7800, 6300}, {12300, 6900, 6900, 5400}, {11400, 6000, 6000, 4500}};
-constexpr uint16_t kFastLines[4][4] = {
-    {5700, 3600, 3300, 2400}, {5100, 3000, 3000, 2100}, {4800, 2700, 0, 0}, {4500, 2400, 0, 0}};
-// The fast link's lines of speeds 2 and 3 at resolution 2 (binning,
-// skipping) on the first hardware and on the other.
-constexpr uint16_t kFirstLines[2][2] = {{2400, 1950}, {2400, 1800}}, kOtherLines[2][2] = {{2700, 1800}, {2400, 1500}};
+constexpr uint16_t kFirstLines[4][4] = {
+    {5700, 3600, 3300, 2400}, {5100, 3000, 3000, 2100}, {4800, 2700, 2400, 1950}, {4500, 2400, 2400, 1800}};
+constexpr uint16_t kOtherLines[4][4] = {
+    {5700, 3600, 3300, 2400}, {5100, 3000, 3000, 2100}, {4800, 2700, 2700, 1800}, {4500, 2400, 2400, 1500}};
 constexpr uint16_t kFirstColumn = 288, kOtherColumn = 286, kOtherExtra = 4;
 
 class Camera : public CCmos, public PlUsb<Camera> {
@@ -187,8 +186,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
     if (speed > 3 || res > 2) return kStartLine;
     const uint32_t column = res == 2 && Pl().skip != 0 ? 3 : res;
     if (!FastLink(Cam::model)) return kSlowLines[speed][column];
-    if (kFastLines[speed][column]) return kFastLines[speed][column];
-    return (Other() ? kOtherLines : kFirstLines)[speed - 2][column - 2];
+    return (Other() ? kOtherLines : kFirstLines)[speed][column];
   }
 
   // `time` in lines, truncated; halved lines with a doubled line while past
