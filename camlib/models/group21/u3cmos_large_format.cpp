@@ -63,7 +63,6 @@ Stretched Stretch(uint64_t lines, uint32_t line) {
 int ReadFrame(PlBase& pl, CUsb& usb, FrontBuffer* frame, uint32_t w, uint32_t h, Event* abort, uint16_t tail) {
   UsbModelConsts c = CmosBoardConsts();
   c.trailerBytes = tail;
-  c.trailerRecorded = false;
   c.trailerParsed = false;
   return UsbReadFrameStillSecond(pl, usb, c, frame, w, h, abort);
 }

@@ -56,8 +56,8 @@ struct Stretched {
 };
 Stretched Stretch(uint64_t lines, uint32_t line);
 
-// A frame of w x h samples and `tail` bytes after it; a still reads two
-// frames and keeps the second.
+// A frame of w x h samples and `tail` bytes after it, kept with the frame
+// and never decoded; a still reads two frames and keeps the second.
 int ReadFrame(PlBase& pl, CUsb& usb, FrontBuffer* frame, uint32_t w, uint32_t h, Event* abort, uint16_t tail);
 
 // The 4096 x 3286 sensor's windows by resolution: output size, the columns'
