@@ -138,6 +138,12 @@ uint32_t SensorRead(Device& d, const Request& q, uint32_t* transferred) {
 }
 
 uint32_t FpgaRead(Device& d, const Request& q, uint32_t* transferred) {
+  // The two-byte form of the CMOS boards: the register, high byte first.
+  if (q.length == 2 && !d.config.sonyCcdFamily) {
+    PutBig16(q.data, static_cast<uint16_t>(d.fpga[q.index]));
+    *transferred = 2;
+    return 0;
+  }
   if (q.length < 4) return kErrorGenFailure;
   // A Sony CCD board that keeps its version as a word answers it from its
   // registers.

@@ -130,6 +130,10 @@ VsimConfig CropGeometry(const Device& d) {
       c.height = h;
     }
   }
+  // An FPGA's crop of the sensor's lines, where it was told them.
+  if (c.fpgaLineCrop && d.fpga[0] && d.fpga[0] * 4u + 8u <= 0xFFFF)
+    c.width = static_cast<uint16_t>(d.fpga[0] * 4u + 8u);
+  if (c.fpgaLineCrop && d.fpga[1] && d.fpga[1] <= 0xFFFF) c.height = static_cast<uint16_t>(d.fpga[1]);
   if (c.windowCountRegisters[0] && d.registers[c.windowCountRegisters[0]]) {
     const uint32_t scale = (d.registers[c.windowCountRegisters[2]] & 0x0F) + 1u;
     c.width = static_cast<uint16_t>((d.registers[c.windowCountRegisters[0]] + 1u) / scale);

@@ -1101,6 +1101,11 @@ class ModelProfile {
   constexpr ModelProfile RunFlag(uint8_t request) const {
     return With([&](VsimConfig& c) { c.runFlagRequest = request; });
   }
+  // An FPGA that crops the sensor's lines to the width its register 0 gives
+  // (in fours less 3, 4 columns dropped) and the rows its register 1 gives.
+  constexpr ModelProfile FpgaLineCrop() const {
+    return With([&](VsimConfig& c) { c.fpgaLineCrop = 1; });
+  }
   // Sensor registers read back high byte first.
   constexpr ModelProfile SensorReadHighFirst() const {
     return With([&](VsimConfig& c) { c.sensorReadHighFirst = 1; });
@@ -1328,6 +1333,7 @@ class ModelProfile {
     out->sensorWriteRequest = c.sensorWriteRequest;
     out->variantColumns = c.variantColumns;
     out->runFlagRequest = c.runFlagRequest;
+    out->fpgaLineCrop = c.fpgaLineCrop;
     out->product = product;
     out->vendor = vendor;
   }
@@ -4738,6 +4744,42 @@ constexpr ModelProfile kProfiles[] = {
         .OutputSizeWords(0x034C, 0x034E),
     CmosBoard(0x6010).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
         .OutputSizeWords(0x034C, 0x034E),
+    // U3CMOS13500KPB: the colour 4096 x 3286 sensor identified by 0x2E in the first byte of its
+    // register 0, the output size in its 16-bit 0x034C/0x034E; its other hardware (the second pair
+    // of ids) reads 4 columns more, which its FPGA (version word 0x0500 in 0xFEFF, read with
+    // request 0x0C) crops by its register 0 or, framing the picture from version 1280, by its
+    // picture registers 0xA200 (units of 4)/0xA400 with 52 bytes after each frame. Frames paced by
+    // the line (0x300C) and frame length (0x300A) at the lines' clock (120 MHz: U3CMOS13500KPC's
+    // speed 2).
+    ModelProfile(0x3014, 0x4014).Endpoint(1).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst()
+        .Sensor(4096, 3286, false, 8).Trailer(0).OutputSizeWords(0x034C, 0x034E).Timing(95830, 0x300C, 0x300B, 0x300A),
+    // The simulated USB 2.0 rows carry an earlier FPGA (0x0400), so that both framings stream.
+    ModelProfile(0x3B14).Endpoint(1).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst()
+        .Sensor(4096, 3286, false, 8).OutputSizeWords(0x034C, 0x034E).FpgaLineCrop().Crop(0xA200, 0xA400, 4)
+        .VersionWord(0xFEFF, 0x0500).TrailerByVersion(1280, 4095, 52, 0).Timing(99000, 0x300C, 0x300B, 0x300A),
+    ModelProfile(0x4B14).Endpoint(1).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E00).SensorReadHighFirst()
+        .Sensor(4096, 3286, false, 8).OutputSizeWords(0x034C, 0x034E).FpgaLineCrop().Crop(0xA200, 0xA400, 4)
+        .VersionWord(0xFEFF, 0x0400).TrailerByVersion(1280, 4095, 52, 0).Timing(99000, 0x300C, 0x300B, 0x300A),
+    // U3CMOS13500KPC: the same sensor of identifier 0x2E01 and the other hardware's FPGA.
+    ModelProfile(0x3BB4).Endpoint(1).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E01).SensorReadHighFirst()
+        .Sensor(4096, 3286, false, 8).OutputSizeWords(0x034C, 0x034E).FpgaLineCrop().Crop(0xA200, 0xA400, 4)
+        .VersionWord(0xFEFF, 0x0500).TrailerByVersion(1280, 4095, 52, 0).Timing(120000, 0x300C, 0x300B, 0x300A),
+    ModelProfile(0x4BB4).Endpoint(1).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x2E01).SensorReadHighFirst()
+        .Sensor(4096, 3286, false, 8).OutputSizeWords(0x034C, 0x034E).FpgaLineCrop().Crop(0xA200, 0xA400, 4)
+        .VersionWord(0xFEFF, 0x0400).TrailerByVersion(1280, 4095, 52, 0).Timing(120000, 0x300C, 0x300B, 0x300A),
+    // U3CMOS18100KPB: the colour 4912 x 3684 sensor of identifier 0x0050, its mode bit set in 0x3064
+    // and its thermometer's count at 42.4 degC in 0x30B2; the FPGA (version word 0x0600, 0x0500 on
+    // the USB 2.0 row) frames the picture from version 1281 with 52 bytes after it, below crops the
+    // sensor's lines and rows by its registers 0 and 1 with 4 bytes after them. Frames paced by the
+    // speed's line (0x0342) and the frame length (0x0340) at 267 MHz (210 MHz on the earlier FPGA).
+    ModelProfile(0x3018).Endpoint(1).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x0050).SensorReadHighFirst()
+        .Sensor(4912, 3684, false, 8).OutputSizeWords(0x034C, 0x034E).FpgaLineCrop().Crop(0xA200, 0xA400, 4)
+        .VersionWord(0xFEFF, 0x0600).TrailerByVersion(1281, 4095, 52, 4).Preset({0x3064, 0x30B2}, {0x2000, 384})
+        .Timing(267000, 0x0342, 0x0341, 0x0340),
+    ModelProfile(0x4018).Endpoint(1).Chip(VSIM_CHIP_SENSOR, 0x0000, 0x0050).SensorReadHighFirst()
+        .Sensor(4912, 3684, false, 8).OutputSizeWords(0x034C, 0x034E).FpgaLineCrop().Crop(0xA200, 0xA400, 4)
+        .VersionWord(0xFEFF, 0x0500).TrailerByVersion(1281, 4095, 52, 4).Preset({0x3064, 0x30B2}, {0x2000, 384})
+        .Timing(210000, 0x0342, 0x0341, 0x0340),
 };
 // clang-format on
 

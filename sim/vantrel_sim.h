@@ -667,6 +667,12 @@ typedef struct VsimConfig {
      the frames while its value is 0 and releases them with 1; the same
      request with data (its bulk records) leaves the flag as it is. */
   uint8_t runFlagRequest;
+  /* An FPGA that crops the sensor's lines (0 = none): while its register 0
+     is non-zero it holds the sensor's line in units of 4 less 3, of which
+     the FPGA sends all but the last 4 columns ((v + 3) x 4 - 4), and while
+     its register 1 is non-zero that many rows; its picture registers (the
+     crop) take precedence where they are set. */
+  uint8_t fpgaLineCrop;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -436,8 +436,8 @@ TEST(Group21Rows, OtherIdentifiersReachTheirRow) {
   const struct {
     uint16_t id, first;
     bool opens;
-  } cases[] = {{0x1088, 0x2106, true},  {0x109C, 0x2107, true},  {0x3511, 0x3510, true}, {0x4511, 0x4510, true},
-               {0x3B14, 0x3014, false}, {0x4B14, 0x4014, false}, {0x6512, 0x6510, true}, {0x7808, 0x6801, true}};
+  } cases[] = {{0x1088, 0x2106, true}, {0x109C, 0x2107, true}, {0x3511, 0x3510, true}, {0x4511, 0x4510, true},
+               {0x3B14, 0x3014, true}, {0x4B14, 0x4014, true}, {0x6512, 0x6510, true}, {0x7808, 0x6801, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.id);
     const ModelSlot* s = FindModelSlot(c.first);

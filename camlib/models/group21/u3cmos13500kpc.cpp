@@ -1,0 +1,230 @@
+// U3CMOS13500KPC's camera. A class of its own on CCmos: the 4096 x 3286
+// sensor of U3CMOS13500KPB's other hardware with a fixed clock whose speed
+// is the PLL multiplier, lines counted in the speed's clocks, its own gain
+// code, a line length by resolution, link and bin/skip mode that its FPGA is
+// told as the window's width, and the picture told to an FPGA that frames
+// it. No description of the family holds the FPGA's framing.
+#include "models/group21/u3cmos13500kpc.h"
+
+#include <algorithm>
+
+#include "base/trace.h"
+#include "host/clock.h"
+#include "models/cmos/cmos.h"
+#include "models/cmos/cmos_board.h"
+#include "models/common/register_program.h"
+#include "models/common/sensor_2048_8bit.h"
+#include "models/common/sensor_rules.h"
+#include "models/group21/u3cmos_large_format.h"
+#include "usb/impl_usb.h"
+#include "usb/pl_usb.h"
+
+namespace vantrel::group21::u3cmos13500kpc {
+namespace {
+
+using namespace largeformat;
+using T = ProgramTarget;
+using E = ProgramEnd;
+
+constexpr uint16_t kFirstFramingVersion = 1280, kSensorId = 0x2E01, kMultiplier = 0x0306;
+constexpr uint32_t kStartLine = 4500;
+// The clocks a microsecond of speeds 0 to 3 and their PLL multipliers; the
+// clocks of every exposure that no line holds.
+constexpr uint32_t kClocks[4] = {63, 90, 120, 150};
+constexpr uint16_t kMultipliers[4] = {42, 60, 80, 100};
+constexpr int64_t kOverhead = 1340;
+constexpr uint16_t kColumn = 286, kExtra = 4, kRestart = 0x001C;
+
+// After the reset: the stream off, the analogue rows, the PLL in the hold.
+constexpr RegRow kStart[] = {{kStream, 0}, {0x31C6, 0x0002}, {0x0112, 0x0C0C},  {0x31C0, 0x06DB}, {kStream, 0x0100},
+                             {kStream, 0}, {kHold, 0x0100},  {0x0300, 4},       {0x0302, 1},      {0x0308, 12},
+                             {0x030A, 1},  {0x0304, 8},      {kMultiplier, 42}, Pause(30),        {kHold, 0}};
+
+bool IsSensor(uint16_t word) { return word == kSensorId; }
+
+class Camera : public CCmos, public PlUsb<Camera> {
+ public:
+  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
+
+  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
+      : CCmos(nullptr, 1, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
+
+  // The family's real-time switch on the board.
+  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
+
+  HRESULT OpenUSB() override {
+    HRESULT hr = bOpenUSB(false, false);
+    if (hr < 0) return hr;
+    ResetPort();
+    host::SleepMs(50);
+    return ReadFpgaVersion(*this);
+  }
+
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
+    return largeformat::ReadFrame(*this, *this, frame, width, height, abort, Versioned() ? kFramingTail : 0);
+  }
+
+  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
+    if (!Versioned()) return E_NOTIMPL;
+    if (version) *version = fpgaVersion;
+    return S_OK;
+  }
+
+  HRESULT SetExpoTime(uint32_t time) override { return WriteExpoLines(time, Pl().speed); }  // 13
+
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    RegRow rows[6] = {{kHold, 0x0100}, {}, {}, {}, {}, {kHold, 0}};
+    for (int i = 0; i < 4; ++i) rows[i + 1] = {kGains[i], GainCode(uint32_t{gain} * kGainFactors[i] / 100u)};
+    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+  }
+
+  using PlBase::SetSpeed;
+  HRESULT SetSpeed(uint16_t level) override { return Clock(level); }  // 16
+
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
+    return S_OK;
+  }
+
+  HRESULT SetBinSkipMode(int32_t) override {  // 31
+    bWriteSensor(kStream, 0);
+    bWriteSensor(kHold, 0x0100);
+    WriteModeTable();
+    SetLineLength();
+    bWriteSensor(kHold, 0);
+    bWriteSensor(kStream, kStreamOn);
+    LOG_DEBUG("%s", "CallExpoProcTime");
+    return Pl().ExpoProcTime(true);
+  }
+
+  // The sensor identified, reset and programmed, its window and line, the
+  // restart, the speed with its exposure.
+  HRESULT SensorInit(uint32_t) override {
+    HRESULT hr = WaitSensorWord(*this, IsSensor);
+    if (hr < 0) return hr;
+    bWriteSensor(kReset, 0x0100);
+    host::SleepMs(30);
+    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, kStart))) < 0) return hr;
+    WriteModeTable();
+    SetLineLength();
+    if ((hr = bWriteSensor(kControl, kRestart)) < 0) return hr;
+    host::SleepMs(30);
+    Pl().SetSpeed(Pl().speed, true);
+    return S_OK;
+  }
+
+  HRESULT Standby() override {
+    bLegacyInit(0);
+    host::SleepMs(10);
+    bWriteSensor(kStream, 0);
+    host::SleepMs(20);
+    return S_OK;
+  }
+
+  // Entering: speed 0's multiplier and the exposure at its clock; leaving
+  // (the camera object names the still's resolution again) back at the
+  // preview's with its speed. The line before, the window after.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
+    Pl().resolution = still_.Target(Pl().resolution, res, entering);
+    host::SleepMs(10);
+    SetLineLength();
+    if (entering) {
+      Clock(0);
+      uint32_t time = 0;
+      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time, 0);
+    } else {
+      Pl().SetSpeed(Pl().speed, true);
+    }
+    WriteModeTable();
+    bWriteSensor(kControl, kRestart);
+    return S_OK;
+  }
+
+ private:
+  PlBase& Pl() { return *this; }
+  bool Versioned() const { return Framing(fpgaVersion, kFirstFramingVersion); }
+  uint32_t Res() { return std::min<uint32_t>(Pl().resolution, 2); }
+
+  // b = percent x 92 / 100: 0x1000 + b to 63, then bands of divisors 2, 4,
+  // 8 and 16 to 126, 252, 504 and beyond.
+  static uint16_t GainCode(uint32_t percent) {
+    const uint32_t b = percent * 92u / 100u;
+    if (b <= 63) return static_cast<uint16_t>(0x1000 + b);
+    if (b <= 126) return static_cast<uint16_t>(0x1080 + b / 2);
+    if (b <= 252) return static_cast<uint16_t>(0x1100 + b / 4);
+    if (b <= 504) return static_cast<uint16_t>(0x1180 + b / 8);
+    return static_cast<uint16_t>(0x1200 + b / 16);
+  }
+
+  // The stream off, the multiplier of `level` (none past the table), the
+  // stream on; its result.
+  HRESULT Clock(uint32_t level) {
+    bWriteSensor(kStream, 0);
+    host::SleepMs(30);
+    if (level < 4) bWriteSensor(kMultiplier, kMultipliers[level]);
+    host::SleepMs(20);
+    const HRESULT hr = bWriteSensor(kStream, kStreamOn);
+    if (hr >= 0) host::SleepMs(30);
+    return hr;
+  }
+
+  // `time` in lines of `speed`'s clock, truncated; halved lines with a
+  // doubled line while past 16 bits, a line other than the sensor's written
+  // first.
+  HRESULT WriteExpoLines(uint32_t time, uint32_t speed) {
+    const int64_t clocks = int64_t{time} * kClocks[std::min<uint32_t>(speed, 3)] - kOverhead;
+    const uint64_t lines = clocks > 0 && lineLength_ ? static_cast<uint64_t>(clocks) / lineLength_ : 0;
+    const Stretched s = Stretch(lines, lineLength_);
+    if (s.line != written_) {
+      written_ = s.line;
+      bWriteSensor(kLineLength, static_cast<uint16_t>(s.line));
+    }
+    return bWriteSensor(kLines, static_cast<uint16_t>(s.lines));
+  }
+
+  // The line by resolution, link and bin/skip mode, then the window's width
+  // (4 columns wider) in fours less 3 to the FPGA.
+  HRESULT SetLineLength() {
+    const uint32_t res = Res();
+    const bool fast = FastLink(Cam::model), skipping = Pl().skip != 0;
+    uint32_t v = fast ? 4500 : 11500;
+    if (res == 1) v = fast ? (skipping ? 2500 : 3000) : 6000;
+    if (res == 2) v = skipping ? (fast ? 1800 : 2500) : 3600;
+    lineLength_ = written_ = v;
+    const HRESULT hr = bWriteSensor(kLineLength, static_cast<uint16_t>(v));
+    bWriteFPGA(kFpgaLine, static_cast<uint16_t>((kWindows4096[res].width + kExtra) / 4 - 3));
+    host::SleepMs(30);
+    return hr;
+  }
+
+  // The picture to a framing FPGA, then the resolution's window in the hold.
+  HRESULT WriteModeTable() {
+    const uint32_t res = Res();
+    const Window4096& m = kWindows4096[res];
+    if (Versioned()) TellPicture(*this, m.width, m.height, 0);
+    const RegRow rows[] = {{kHold, 0x0100},
+                           {0x0344, kColumn},
+                           {0x0348, static_cast<uint16_t>(m.span + kColumn + kExtra)},
+                           {0x0346, kFirstRow4096},
+                           {0x034A, m.yEnd},
+                           {0x0400, 0},
+                           {0x0404, 0x0010},
+                           {0x034C, static_cast<uint16_t>(m.width + kExtra)},
+                           {0x034E, m.height},
+                           {0x3040, ReadMode4096(res, res != 0 && Pl().skip == 0)},
+                           {0x300A, m.frame},
+                           {kHold, 0}};
+    return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+  }
+
+  uint32_t lineLength_ = kStartLine, written_ = kStartLine;
+  StillReturn still_;
+};
+
+}  // namespace
+
+ICam* NewU3cmos13500kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+}
+
+}  // namespace vantrel::group21::u3cmos13500kpc

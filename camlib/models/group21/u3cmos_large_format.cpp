@@ -1,0 +1,75 @@
+#include "models/group21/u3cmos_large_format.h"
+
+#include <algorithm>
+
+#include "base/trace.h"
+#include "host/clock.h"
+#include "models/cmos/cmos_board.h"
+#include "usb/venreq.h"
+
+namespace vantrel::group21::largeformat {
+
+namespace {
+
+constexpr uint16_t kFpgaVersionRegister = 0xFEFF;
+constexpr uint32_t kSensorWaitMs = 3000, kSensorPauseMs = 50;
+constexpr HRESULT kSensorTimeout = static_cast<HRESULT>(0x8007001Fu);
+
+}  // namespace
+
+HRESULT ReadFpgaVersion(CCmos& cam) {
+  HRESULT hr = cam.bLegacyInit(3);
+  if (hr < 0) return hr;
+  host::SleepMs(30);
+  uint8_t reply[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    if (i) host::SleepMs(1);
+    if ((hr = cam.VenReq({kIn, 0x0C, 0, kFpgaVersionRegister}, reply, 2, nullptr, true)) < 0) return hr;
+  }
+  cam.fpgaVersion = static_cast<uint16_t>(reply[0] << 8 | reply[1]);
+  return S_OK;
+}
+
+HRESULT WaitSensorWord(CCmos& cam, bool (*accept)(uint16_t word)) {
+  const uint32_t start = host::TickCountMs();
+  for (;;) {
+    uint8_t reply[3] = {};
+    const HRESULT hr = cam.VenReq({kIn, cam.GetRegReadRequest(), 0, 0}, reply, 3, nullptr, true);
+    const uint16_t id = hr >= 0 ? static_cast<uint16_t>(reply[0] << 8 | reply[1]) : 0xFFFF;
+    if (hr >= 0 && accept(id)) return S_OK;
+    if (host::TickCountMs() - start > kSensorWaitMs) {
+      LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx", "InitSensor", id);
+      return kSensorTimeout;
+    }
+    host::SleepMs(kSensorPauseMs);
+  }
+}
+
+void TellPicture(CCmos& cam, uint32_t w, uint32_t h, uint16_t top) {
+  cam.bWriteFPGA(kPictureWidth, static_cast<uint16_t>(w / 4));
+  cam.bWriteFPGA(kPictureHeight, static_cast<uint16_t>(h));
+  cam.bWriteFPGA(kPictureLeft, 1);
+  cam.bWriteFPGA(kPictureTop, top);
+}
+
+Stretched Stretch(uint64_t lines, uint32_t line) {
+  while (lines > 0xFFFF) {
+    lines /= 2;
+    line *= 2;
+  }
+  return {static_cast<uint32_t>(lines), line};
+}
+
+int ReadFrame(PlBase& pl, CUsb& usb, FrontBuffer* frame, uint32_t w, uint32_t h, Event* abort, uint16_t tail) {
+  UsbModelConsts c = CmosBoardConsts();
+  c.trailerBytes = tail;
+  c.trailerParsed = false;
+  return UsbReadFrameStillSecond(pl, usb, c, frame, w, h, abort);
+}
+
+uint16_t ReadMode4096(uint32_t res, bool binned) {
+  const Window4096& m = kWindows4096[std::min<uint32_t>(res, 2)];
+  return static_cast<uint16_t>(0x200 + 65u * m.k + (res != 0 && binned ? 0x400 : 0));
+}
+
+}  // namespace vantrel::group21::largeformat
