@@ -212,7 +212,11 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
   if (modes > 1) {
     ASSERT_LE(0, putMode(h, 0));
   }
-  ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8));
+  // Back to the first format (RAW8, or the one format of a camera that
+  // offers no raw samples).
+  int32_t first = 0;
+  ASSERT_EQ(S_OK, formatSupport(h, 0, &first));
+  ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, first));
 
   // A region of interest away from the corner: a quarter of the whole frame
   // where this row streams it, else a small one of the smallest resolution.
@@ -1142,11 +1146,15 @@ const std::vector<ModelCase> kGroup21Models = {
     {"U3CMOS08500KPB", 0x3850}, {"U3CMOS08500KPB_USB2", 0x4850},
     {"U3CMOS09850KPB", 0x3010}, {"U3CMOS09850KPB_USB2", 0x4010},
     {"UCMOS00300KPA", 0x6035},
+    {"UCMOS01200KMA", 0x6121},
     {"UCMOS01200KPF", 0x6122},
     {"UCMOS01300KMB", 0x6131},
     {"UCMOS01300KPB", 0x6130},
+    {"UCMOS02000KPC", 0x6200},
     {"UCMOS01900KPB", 0x6201},
     {"UCMOS01900KPC", 0x5002},
+    {"UCMOS03100KPK", 0x6310},
+    {"UCMOS03100KPL", 0x5003},
 };
 // clang-format on
 
