@@ -212,11 +212,13 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
   if (modes > 1) {
     ASSERT_LE(0, putMode(h, 0));
   }
-  // Back to the first format (RAW8, or the one format of a camera that
-  // offers no raw samples).
-  int32_t first = 0;
-  ASSERT_EQ(S_OK, formatSupport(h, 0, &first));
-  ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, first));
+  // Back to RAW8, or to the first format of a camera that offers no raw
+  // samples.
+  if (putOption(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8) < 0) {
+    int32_t first = 0;
+    ASSERT_EQ(S_OK, formatSupport(h, 0, &first));
+    ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, first));
+  }
 
   // A region of interest away from the corner: a quarter of the whole frame
   // where this row streams it, else a small one of the smallest resolution.
