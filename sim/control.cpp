@@ -129,7 +129,8 @@ uint32_t SensorRead(Device& d, const Request& q, uint32_t* transferred) {
   // The identifier register reads the identifier whatever the camera wrote
   // there; a test that set it by hand reads another chip.
   const bool chip = d.config.chipRead == VSIM_CHIP_SENSOR && q.index == d.config.chipRegister && !d.sensorChipByHand;
-  const uint16_t v = chip ? d.config.chipId : d.registers[q.index];
+  uint16_t v = chip ? d.config.chipId : d.registers[q.index];
+  SensorVariableRead(d, q.index, &v);
   const bool high = d.config.sensorReadHighFirst != 0;
   const uint8_t reply[3] = {static_cast<uint8_t>(high ? v >> 8 : v), static_cast<uint8_t>(high ? v : v >> 8), 8};
   std::memcpy(q.data, reply, 3);

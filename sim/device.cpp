@@ -139,6 +139,7 @@ VsimConfig CropGeometry(const Device& d) {
     c.width = static_cast<uint16_t>((d.registers[c.windowCountRegisters[0]] + 1u) / scale);
     c.height = static_cast<uint16_t>((d.registers[c.windowCountRegisters[1]] + 1u) / scale);
   }
+  SensorVariableGeometry(d, &c);
   if (!c.cropWidthRegister || !c.cropHeightRegister) return c;
   // Board registers, whichever request wrote them (the CMOS boards' 0x0D
   // keeps them in both maps).
@@ -294,6 +295,7 @@ void WriteRegister(Device& d, uint8_t code, uint16_t reg, uint16_t value, int32_
   const uint16_t old = d.registers[reg];
   d.registers[reg] = value;
   SensorWrite(d, reg, value);
+  SensorVariableWritten(d, reg, value);
   VsimRecord r{};
   r.kind = VSIM_RECORD_REGISTER;
   r.request = code;

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -107,6 +108,8 @@ struct Device {
   bool sensorChipByHand = false;  // a test set the sensor's identifier register (vsim_set_register)
   Faults faults;
   std::vector<uint16_t> registers;
+  // The sensor's processor variables written (sensorVariables).
+  std::map<uint16_t, uint16_t> sensorVariables;
   // The registers as the last commit took them (commitRegister boards).
   std::vector<uint16_t> committed;
   bool gatePending = false;  // the gate written since the last commit
@@ -292,6 +295,14 @@ void MosaicSensorWrite(Device& d, uint16_t reg, uint8_t value);
 bool MosaicRead(Device& d, uint16_t reg, uint16_t* value);
 void MosaicSendOrder(Device& d, const VsimConfig& geometry, std::vector<uint8_t>& frame);
 uint32_t HalfRowPiece(Device& d, uint8_t* out, uint32_t length);
+
+// The sensor's processor variables (sensor_variables.cpp; lock held): a
+// sensor register written, a sensor register read (true and its value when
+// the read answers a variable) and the output size they set with the frame's
+// form.
+void SensorVariableWritten(Device& d, uint16_t reg, uint16_t value);
+bool SensorVariableRead(const Device& d, uint16_t reg, uint16_t* value);
+void SensorVariableGeometry(const Device& d, VsimConfig* c);
 
 // The simulator's clock in microseconds (clock.cpp).
 uint64_t NowUs();

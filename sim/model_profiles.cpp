@@ -1087,6 +1087,18 @@ class ModelProfile {
       c.windowCountRegisters[2] = mode;
     });
   }
+  // The sensor's processor variables on its page 1, the frames of the
+  // output size they hold.
+  constexpr ModelProfile SensorVariables() const {
+    return With([&](VsimConfig& c) { c.sensorVariables = 1; });
+  }
+  // Frames of UYVY pixels, two bytes each.
+  constexpr ModelProfile Uyvy() const {
+    return With([&](VsimConfig& c) {
+      c.uyvy = 1;
+      c.bytesPerPixel = 2;
+    });
+  }
   // The sensor's register writes under the board's own request number.
   constexpr ModelProfile SensorWriteRequest(uint8_t request) const {
     return With([&](VsimConfig& c) { c.sensorWriteRequest = request; });
@@ -1334,6 +1346,8 @@ class ModelProfile {
     out->variantColumns = c.variantColumns;
     out->runFlagRequest = c.runFlagRequest;
     out->fpgaLineCrop = c.fpgaLineCrop;
+    out->sensorVariables = c.sensorVariables;
+    out->uyvy = c.uyvy;
     out->product = product;
     out->vendor = vendor;
   }
@@ -4498,6 +4512,15 @@ constexpr ModelProfile kProfiles[] = {
     // UCMOS01900KPB and UCMOS01900KPC: the same board and sensor (4:1 by 0x22 = 3).
     CmosBoard(0x6201).Sensor(1600, 1200, false, 8).WindowCounts(4, 3, 0x22),
     CmosBoard(0x5002).Sensor(1600, 1200, false, 8).WindowCounts(4, 3, 0x22),
+    // UCMOS03100KPK and UCMOS03100KPL: UCMOS03100KPE's board and sensor (4:1 by 0x22 = 3).
+    CmosBoard(0x6310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+    CmosBoard(0x5003).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+    // UCMOS01200KMA: a CMOS board that carries the monochrome 1280 x 960 8-bit sensor's frames, no
+    // chip read at the open.
+    CmosBoard(0x6121).Sensor(1280, 960, true, 8),
+    // UCMOS02000KPC: a CMOS board that carries the colour 1600 x 1200 sensor's UYVY frames, of the
+    // output size its processor's variables hold, its registers read back high byte first.
+    CmosBoard(0x6200).SensorReadHighFirst().Sensor(1600, 1200, false, 8).Uyvy().SensorVariables(),
     // UCMOS05100KPF: the CMOS board with the colour 2592 x 1944 8-bit sensor, its window in the
     // sensor's columns (4) and rows (3) less one, 1, 2 or 4 a pixel by its read mode (0x22).
     CmosBoard(0xF510).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),

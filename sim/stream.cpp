@@ -119,6 +119,34 @@ void RgbRow(const VsimConfig& c, const VsimConfig& whole, uint32_t x0, uint32_t 
   }
 }
 
+// A row of UYVY pixels as these boards send them: each pair of pixels its
+// red difference, first luma, blue difference, second luma (the order the
+// library reads), the colours of the mosaic's cell as RgbRow takes them, in
+// the BT.601 weights.
+void UyvyRow(const VsimConfig& c, const VsimConfig& whole, uint32_t x0, uint32_t y, uint32_t lines, double gain,
+             uint8_t* out) {
+  const uint32_t top = y & ~1u;
+  const auto clamp = [](int32_t v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
+  for (uint32_t col = 0; col + 1 < c.width; col += 2) {
+    int32_t luma[2] = {}, r = 0, g = 0, b = 0;
+    for (uint32_t k = 0; k < 2; ++k) {
+      const uint32_t left = (x0 + col + k) & ~1u;
+      const auto lit = [&](uint32_t v) { return static_cast<int32_t>(Lit(c, v, lines, gain) & 0xFF); };
+      const int32_t pr = lit(Sample(whole, left, top)), pg = lit(Sample(whole, left + 1, top)),
+                    pb = lit(Sample(whole, left + 1, top + 1));
+      luma[k] = (77 * pr + 150 * pg + 29 * pb) >> 8;
+      r += pr;
+      g += pg;
+      b += pb;
+    }
+    uint8_t* p = out + size_t{col} * 2;
+    p[0] = clamp(128 + ((128 * r - 107 * g - 21 * b) >> 9));
+    p[1] = clamp(luma[0]);
+    p[2] = clamp(128 + ((-43 * r - 85 * g + 128 * b) >> 9));
+    p[3] = clamp(luma[1]);
+  }
+}
+
 // The longest real wait of a paced frame before the clock is read again.
 constexpr uint64_t kPaceSliceUs = 2000;
 // The frames whose times vsim_frame_times reports.
@@ -393,6 +421,10 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
     }
     if (c.bytesPerPixel == 3) {
       RgbRow(c, whole, scene.x, scene.y + row, lines, gain, line);
+      continue;
+    }
+    if (c.uyvy) {
+      UyvyRow(c, whole, scene.x, scene.y + row, lines, gain, line);
       continue;
     }
     for (uint32_t col = 0; col < c.width; ++col) {

@@ -673,6 +673,16 @@ typedef struct VsimConfig {
      its register 1 is non-zero that many rows; its picture registers (the
      crop) take precedence where they are set. */
   uint8_t fpgaLineCrop;
+  /* The sensor's processor variables (0 = none): while the page register
+     0xF0 holds 1, a write of 0xC8 sets the variable that 0xC6 names and a
+     read of 0xC8 answers it; the state variable 0xA104 follows the command
+     variable 0xA103 (1 capture: state 3; 2 preview: state 7), and the
+     frames are of the output size the variables 0x2703 (width) and 0x2705
+     (height) hold once written. */
+  uint8_t sensorVariables;
+  /* Frames of UYVY pixels, two bytes each (0 = samples as the bit depth
+     gives them). */
+  uint8_t uyvy;
 } VsimConfig;
 
 enum { VSIM_TRAIN_NEVER = 0xFF };

@@ -201,8 +201,8 @@ HRESULT Cam::ReadRegister(uint32_t, uint16_t*) { return E_NOTIMPL; }
 HRESULT Cam::SetHwDefect(int32_t) { return E_NOTIMPL; }
 HRESULT Cam::SetReadoutMode(int32_t) { return E_NOTIMPL; }
 HRESULT Cam::SetTailLight(int32_t) { return E_NOTIMPL; }
-HRESULT Cam::ModelHookA(int32_t) { return E_NOTIMPL; }
-HRESULT Cam::ModelHookB(int32_t) { return E_NOTIMPL; }
+HRESULT Cam::SetCrop(int32_t, int32_t, int32_t) { return E_NOTIMPL; }
+HRESULT Cam::GetCrop(int32_t*, int32_t*, int32_t*) { return E_NOTIMPL; }
 HRESULT Cam::SetFpncHw(int32_t) { return E_NOTIMPL; }
 HRESULT Cam::GetNamedInfo(const char*, void*, int32_t) { return E_NOTIMPL; }
 HRESULT Cam::PutNamedInfo(const char*, const void*, int32_t) { return E_NOTIMPL; }

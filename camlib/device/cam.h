@@ -177,8 +177,8 @@ class Cam {
   virtual HRESULT SetHwDefect(int32_t value);                                                 // 119
   virtual HRESULT SetReadoutMode(int32_t mode);                                               // 120
   virtual HRESULT SetTailLight(int32_t on);                                                   // 121
-  virtual HRESULT ModelHookA(int32_t value);                                                  // 122
-  virtual HRESULT ModelHookB(int32_t value);                                                  // 123
+  virtual HRESULT SetCrop(int32_t enable, int32_t x, int32_t y);                              // 122
+  virtual HRESULT GetCrop(int32_t* enable, int32_t* x, int32_t* y);                           // 123
   virtual HRESULT SetFpncHw(int32_t value);                                                   // 124
   virtual HRESULT GetNamedInfo(const char* name, void* out, int32_t arg);                     // 125
   virtual HRESULT PutNamedInfo(const char* name, const void* data, int32_t arg);              // 126

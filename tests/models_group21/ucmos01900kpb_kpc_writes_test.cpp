@@ -38,6 +38,12 @@ Rows SpeedRows(uint32_t blanking, uint32_t vertical, uint32_t divider) {
   return {S(0x05, blanking), S(0x06, vertical), S(0x0A, divider)};
 }
 Rows Lines(uint32_t lines) { return {S(0x09, lines)}; }
+// UCMOS01900KPB's cropped 2:1: after the whole area, unbinned, the 800 x
+// 600 window from row 188 + y, column 256 + x.
+Rows CropRows(uint32_t x, uint32_t y) {
+  return {S(0x01, 188), S(0x02, 256),     S(0x03, 1199),    S(0x04, 1599), S(0x22, 0),
+          S(0x23, 0),   S(0x01, 188 + y), S(0x02, 256 + x), S(0x03, 599),  S(0x04, 799)};
+}
 Rows Gain(uint32_t value) { return {S(0x2B, value), S(0x2C, value), S(0x2D, value), S(0x2E, value)}; }
 
 Camera StartAt(uint16_t product, int64_t res, Rows rows) {
@@ -107,6 +113,24 @@ const bool kCases = AddCases({
           {"leaving",
            {StillResolution(1, 0, 0)},
            Join<Row>({{P(10)}, SpeedRows(349, 150, 0x8000), Lines(2447), ModeRows(0x11), {S(0x0B, 1), P(5)}})}})}},
+    // UCMOS01900KPB's crop of 2:1: the offset held to 800 x 600 (900, -5
+    // is 800, 0), the window with every write of 2:1, and the crop's own
+    // lines by speed: 1.28 ms at speed 5 (1518) is (61,440 + 759) / 1518 =
+    // 40 lines, at speed 0 (6072) 10. Uncropped, 2:1 is read binned again:
+    // at speed 0 (7376) 8 lines.
+    {kSuite,
+     "Crop",
+     {{kKpb,
+       {Open(), Size(1)},
+       {{"cropped start",
+         {Crop(1, 900, -5), Start(1)},
+         Join<Row>({CropRows(800, 0), SpeedRows(349, 150, 0x8000), Lines(40)}),
+         Match::Within},
+        {"speed 0", {Speed(0)}, Join<Row>({SpeedRows(349, 150, 0x8002), Lines(10)})},
+        {"uncropped",
+         {Crop(0, 0, 0), StillResolution(1, 0, 0)},
+         Join<Row>({{P(10)}, SpeedRows(349, 150, 0x8002), Lines(8), ModeRows(0x11), {S(0x0B, 1), P(5)}})}},
+       Reader::CmosFpga}}},
 });
 
 }  // namespace ucmos01900kpb_kpc_writes_test

@@ -212,7 +212,13 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
   if (modes > 1) {
     ASSERT_LE(0, putMode(h, 0));
   }
-  ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8));
+  // Back to RAW8, or to the first format of a camera that offers no raw
+  // samples.
+  if (putOption(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8) < 0) {
+    int32_t first = 0;
+    ASSERT_EQ(S_OK, formatSupport(h, 0, &first));
+    ASSERT_LE(0, putOption(h, NX_OPTION_PIXEL_FORMAT, first));
+  }
 
   // A region of interest away from the corner: a quarter of the whole frame
   // where this row streams it, else a small one of the smallest resolution.
@@ -1149,11 +1155,15 @@ const std::vector<ModelCase> kGroup21Models = {
     {"U3CMOS16300KPA", 0x107C}, {"U3CMOS16300KPA_USB2", 0x107E},
     {"U3CMOS18100KPB", 0x3018}, {"U3CMOS18100KPB_USB2", 0x4018},
     {"UCMOS00300KPA", 0x6035},
+    {"UCMOS01200KMA", 0x6121},
     {"UCMOS01200KPF", 0x6122},
     {"UCMOS01300KMB", 0x6131},
     {"UCMOS01300KPB", 0x6130},
+    {"UCMOS02000KPC", 0x6200},
     {"UCMOS01900KPB", 0x6201},
     {"UCMOS01900KPC", 0x5002},
+    {"UCMOS03100KPK", 0x6310},
+    {"UCMOS03100KPL", 0x5003},
     {"UCMOS05100KMA", 0x6511},
     {"UCMOS05100KPG", 0x6510}, {"UCMOS05100KPG_6512", 0x6512},
     {"UCMOS05100KPH", 0x6518},

@@ -101,6 +101,7 @@ enum class Op : uint8_t {
   MechanicalShutter,    // the mechanical shutter set to a
   Uptime,               // the board's uptime in seconds, or the query's failure
   IoControl,            // the camera's I/O control of line a, code b, value c: a read's value, or the result
+  Crop,                 // the model's crop: on a, offset b (columns), c (rows)
 };
 
 // How a step's result is checked.
@@ -330,6 +331,8 @@ constexpr Step IoSet(int64_t line, int64_t code, int64_t value) { return {Op::Io
 constexpr Step IoRead(int64_t line, int64_t code, int64_t want) {
   return {Op::IoControl, line, code, 0, 0, Want::Equal, want};
 }
+
+constexpr Step Crop(int64_t on, int64_t x, int64_t y) { return {Op::Crop, on, x, y}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

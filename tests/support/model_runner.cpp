@@ -265,6 +265,8 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       const HRESULT hr = cam.Impl()->IoControl(u32(s.a), u32(s.b), i32(s.c), &out);
       return hr == S_OK && (s.b & 1) ? out : hr;
     }
+    case Op::Crop:
+      return dev.SetCrop(i32(s.a), i32(s.b), i32(s.c));
   }
   ADD_FAILURE() << "step " << static_cast<int>(s.op) << " unknown";
   return E_FAIL;

@@ -1,11 +1,13 @@
 // The colour 1600 x 1200 CMOS sensor of 8-bit registers on the USB 2.0 CMOS
 // board: the speed writes the blanking and the clock divider at once, the
 // exposure's line length follows the speed and resolution from a table, and
-// the sensor always reads its whole area, 1:1, 2:1 or 4:1. A camera is a
-// description: its lines and blankings, its start rows, its read modes, its
-// open and its still's way back.
+// the sensor always reads its whole area, 1:1, 2:1 or 4:1. The 2048 x 1536
+// sensor of the same register set is the same camera with an area of its
+// own. A camera is a description: its lines and blankings, its start rows,
+// its read modes, its area, its open and its still's way back.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "host/clock.h"
@@ -26,6 +28,8 @@ struct Sensor1600Speed {
   uint16_t line[3];
   uint16_t blanking[3];
   uint16_t divider;
+  // The line of the cropped 2:1 resolution (an unbinned window of its size).
+  uint16_t cropLine = 0;
 };
 
 struct Sensor1600 {
@@ -49,6 +53,13 @@ struct Sensor1600 {
   // The still switch takes the resolution the camera object names both
   // ways; else leaving returns to the preview's the switch kept.
   bool stillTakesNamedResolution = false;
+  // The whole area's rows (none: the 1600 x 1200 sensor's); a failure stops
+  // them.
+  RowTable area{};
+  // Resolution 1 may be read as an unbinned 800 x 600 window of the whole
+  // area at an offset of up to 800 x 600 (the crop), in place of the area
+  // read 2:1.
+  bool crop = false;
 };
 
 namespace sensor1600 {
@@ -61,6 +72,11 @@ inline constexpr uint32_t kClocksPerUs = 48;
 inline constexpr uint32_t kSpeeds = 6;
 // The whole area: rows from 188, columns from 256, 1200 x 1600.
 inline constexpr RegRow kArea[] = {{0x01, 188}, {0x02, 256}, {0x03, 1199}, {0x04, 1599}};
+// The crop: its resolution, the farthest offset and the window's last row
+// and column.
+inline constexpr uint32_t kCropResolution = 1;
+inline constexpr int32_t kCropMaxX = 800, kCropMaxY = 600;
+inline constexpr uint16_t kCropRows = 599, kCropColumns = 799, kCropRowStart = 188, kCropColumnStart = 256;
 
 }  // namespace sensor1600
 
@@ -107,6 +123,21 @@ class Sensor1600Camera : public CCmos, public PlUsb<Sensor1600Camera<D>> {
     return S_OK;
   }
 
+  // The crop is kept until changed, across stops and starts; it reaches the
+  // sensor whenever resolution 1 is written.
+  HRESULT SetCrop(int32_t enable, int32_t x, int32_t y) override {  // 122
+    if (!D.crop) return CCmos::SetCrop(enable, x, y);
+    crop_ = {enable != 0, std::clamp(x, 0, sensor1600::kCropMaxX), std::clamp(y, 0, sensor1600::kCropMaxY)};
+    return S_OK;
+  }
+  HRESULT GetCrop(int32_t* enable, int32_t* x, int32_t* y) override {  // 123
+    if (!D.crop) return CCmos::GetCrop(enable, x, y);
+    if (enable) *enable = crop_.on ? 1 : 0;
+    if (x) *x = crop_.x;
+    if (y) *y = crop_.y;
+    return S_OK;
+  }
+
   // The start's rows, the mode, the speed with its exposure.
   HRESULT SensorInit(uint32_t) override {
     const HRESULT hr = RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, D.start));
@@ -141,17 +172,32 @@ class Sensor1600Camera : public CCmos, public PlUsb<Sensor1600Camera<D>> {
  private:
   PlBase& Pl() { return *this; }
 
+  bool Cropped() { return D.crop && crop_.on && Pl().resolution == sensor1600::kCropResolution; }
+
   HRESULT WriteExpoLines(uint32_t time, uint32_t speed) {
     const uint32_t res = Pl().resolution;
-    const uint16_t line = speed < sensor1600::kSpeeds && res < D.resolutions ? D.speeds[speed].line[res] : D.otherLine;
+    uint16_t line = speed < sensor1600::kSpeeds && res < D.resolutions ? D.speeds[speed].line[res] : D.otherLine;
+    if (Cropped() && speed < sensor1600::kSpeeds) line = D.speeds[speed].cropLine;
     return bWriteSensor(sensor1600::kLines, HeldLines(time, sensor1600::kClocksPerUs, line));
   }
 
   // The whole area, then the resolution's read mode.
   void WriteModeTable() {
     using namespace sensor1600;
-    const HRESULT hr = RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, kArea));
+    const RowTable area = D.area.count ? D.area : Rows(kArea);
+    const HRESULT hr = RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, area));
     if (hr < 0 && D.areaFailureEndsMode) return;
+    if (Cropped()) {
+      // The unbinned window at the offset.
+      const RegRow rows[] = {{kRowMode, 0},
+                             {kColumnMode, 0},
+                             {0x01, static_cast<uint16_t>(kCropRowStart + crop_.y)},
+                             {0x02, static_cast<uint16_t>(kCropColumnStart + crop_.x)},
+                             {0x03, kCropRows},
+                             {0x04, kCropColumns}};
+      RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kQuiet, rows));
+      return;
+    }
     const uint32_t res = Pl().resolution;
     const uint16_t read = D.readModes[res < 3 ? res : 2];
     bWriteSensor(kRowMode, read);
@@ -159,6 +205,10 @@ class Sensor1600Camera : public CCmos, public PlUsb<Sensor1600Camera<D>> {
   }
 
   StillReturn still_;
+  struct Crop {
+    bool on;
+    int32_t x, y;
+  } crop_ = {false, 0, 0};
 };
 
 }  // namespace vantrel

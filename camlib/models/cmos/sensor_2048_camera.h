@@ -62,6 +62,10 @@ struct Description {
   // The region's columns on the resolution's read step (else an even
   // region).
   bool columnStepRoi;
+  // The read mode and the two rows after it belong to the start's program:
+  // a failure among them ends the start too (else only the last one's
+  // result counts).
+  bool startStopsAtEveryRow = false;
 };
 
 // A window of the host's: the sensor reads `scale` rows and columns a pixel
@@ -218,11 +222,13 @@ class Sensor2048Camera : public CCmos, public PlUsb<Sensor2048Camera<D>> {
                            {sensor2048cam::kRowStart, 21},
                            {sensor2048cam::kColumnStart, 33},
                            {0x20, 0}};
-    const HRESULT hr = RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
+    HRESULT hr = RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, rows));
     if (hr < 0) return hr;
-    bWriteSensor(sensor2048cam::kReadMode,
-                 D.trigger && triggerMode != 0 ? sensor2048cam::kTriggerMode : sensor2048cam::kVideoMode);
-    bWriteSensor(0x4E, 48);
+    hr = bWriteSensor(sensor2048cam::kReadMode,
+                      D.trigger && triggerMode != 0 ? sensor2048cam::kTriggerMode : sensor2048cam::kVideoMode);
+    if (hr < 0 && D.startStopsAtEveryRow) return hr;
+    hr = bWriteSensor(0x4E, 48);
+    if (hr < 0 && D.startStopsAtEveryRow) return hr;
     return bWriteSensor(0x49, 0);
   }
 

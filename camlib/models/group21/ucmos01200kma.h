@@ -1,10 +1,16 @@
 // UCMOS01200KMA (ucmos01200kma): the 1280 x 960 CMOS sensor, on USB 2.0; monochrome, 3.75 um pixels.
-// Its camera object is not built yet: its row refuses the open.
+// Its start-up program is known only in part: it runs against the simulator; the camera is in
+// ucmos01200kma.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos01200kma {
+
+ICam* NewUcmos01200kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{1280, 960, 15, 1, 1}};
 
@@ -12,7 +18,7 @@ inline constexpr ResolutionRow kResolutions[] = {{1280, 960, 15, 1, 1}};
 inline constexpr Model kEntry = Model(u"UCMOS01200KMA", "ucmos01200kma")
     .Usb(0x6121)
     .Flags(f::kVariant0 | f::kMono | f::kRaw8).Speed(1, 1).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kMono)
-    .MaxGain(300).Exposure(96, 2000000, 6400).Factory(NoCameraObjectYet);
+    .MaxGain(300).Exposure(96, 2000000, 6400).Factory(NewUcmos01200kma).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos01200kma

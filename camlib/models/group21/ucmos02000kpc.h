@@ -1,10 +1,15 @@
 // UCMOS02000KPC (ucmos02000kpc): the 1600 x 1200 CMOS sensor, on USB 2.0; colour, 2.8 um pixels.
-// Its camera object is not built yet: its row refuses the open.
+// Its frames are UYVY; the camera is in ucmos02000kpc.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos02000kpc {
+
+ICam* NewUcmos02000kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{1600, 1200, 8, 1, 1}, {800, 600, 18, 2, 1}};
 
@@ -12,7 +17,7 @@ inline constexpr ResolutionRow kResolutions[] = {{1600, 1200, 8, 1, 1}, {800, 60
 inline constexpr Model kEntry = Model(u"UCMOS02000KPC", "ucmos02000kpc")
     .Usb(0x6200)
     .Flags(f::kVariant0 | f::kUyvy).Speed(6, 5).Resolutions(kResolutions).PixelSize(2.8f).Mosaic(kGBRG).Colour(kNeutral)
-    .MaxGain(300).Exposure(163, 2000000, 200816).Factory(NoCameraObjectYet);
+    .MaxGain(300).Exposure(163, 2000000, 200816).Factory(NewUcmos02000kpc);
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos02000kpc

@@ -1,10 +1,15 @@
 // UCMOS03100KPK (ucmos03100kpk): the 2048 x 1536 CMOS sensor, on USB 2.0; colour, 3.2 um pixels.
-// Its camera object is not built yet: its row refuses the open.
+// Its clock, blanking and window go with its region of interest; the camera is in ucmos03100kpk.cpp.
 #pragma once
 
+#include <memory>
+
+#include "base/implcfg.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos03100kpk {
+
+ICam* NewUcmos03100kpk(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 11, 1, 1}, {1024, 768, 20, 2, 1}, {680, 510, 43, 3, 1}};
 inline constexpr ColourData kColour = {
@@ -15,7 +20,7 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPK", "ucmos03100kpk")
     .Usb(0x6310)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kRaw8).Speed(5, 5).Resolutions(kResolutions).Stills(3).PixelSize(3.2f)
     .DefaultResolution(1).Mosaic(kGBRG).Curve().Colour(kColour).MaxGain(500).Exposure(244, 2000000, 94000)
-    .Factory(NoCameraObjectYet);
+    .Factory(NewUcmos03100kpk);
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos03100kpk
