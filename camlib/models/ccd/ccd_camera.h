@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "models/ccd/ccd.h"
 #include "models/ccd/ccd_afe.h"
@@ -15,10 +16,11 @@
 
 namespace vantrel {
 
-// Where a two-field frame's lines go: odd rows first, then the even ones.
+// Where the next line of a frame sent field by field goes: the field's
+// slot and the line's row within the field.
 struct FieldState {
-  uint32_t parity = 1;
-  uint32_t line = 0;
+  uint32_t field = 1;
+  uint32_t row = 0;
   uint8_t wide = 0;  // two bytes per sample
 };
 
@@ -53,6 +55,16 @@ class CcdBoardBase : public CCcd {
   // shutter line, whose result is returned.
   HRESULT WriteSplit(const CcdSplitShutter& s);
   int ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
+  // The front end's program `afe` for the FPGA timing `t`, then the FPGA's
+  // timing table with the run mode last.
+  HRESULT ProgramTimed(const AfeProgram& afe, const CcdTiming& t);
+  // The exposure's frame on the FPGA timing `t`: the sweep, then the frame
+  // length (whose result is returned).
+  HRESULT WriteExposure(uint32_t time, const CcdTiming& t);
+  // The transfer of sensor mode `m`, compacted to its image rows where the
+  // image is every n-th row of it; a frame buffer too small for the transfer
+  // reads it into `transfer` and takes the rows from there.
+  int ReadModeFrame(const CcdMode& m, FrontBuffer* frame, Event* abort, std::vector<uint8_t>& transfer);
 
  private:
   HRESULT WriteFpga(uint16_t reg, uint16_t value) { return bWriteFPGA(reg, value); }

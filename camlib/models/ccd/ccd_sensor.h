@@ -65,7 +65,10 @@ enum class CcdStart : uint8_t {
 enum class CcdFrame : uint8_t {
   kPerSample,  // width x height samples of the frame's format
   kFixed,      // frameBytes (twice that with more than 8 bits) whatever the resolution
-  kTwoField,   // blocks of whole lines, odd rows first, reassembled by the block handler
+  // Blocks of whole lines sent field by field, each line put into its
+  // field's rows by the block handler (the first field on the odd rows of a
+  // two-field frame).
+  kFields,
 };
 
 struct CcdSensor {
@@ -79,20 +82,27 @@ struct CcdSensor {
   double slowClockMHz = 0;  // the exposure clock at speed index 0
   double fastClockMHz = 0;  // at every other index
   CcdExposure exposure = CcdExposure::kLineTime;
+  uint32_t exposureLine = 0;  // kLineTime, kClockCount: the clocks a line counts (0: the timing's line)
+  // The exposure taken into this range first (a maximum of 0: as given).
+  uint32_t exposureMin = 0, exposureMax = 0;
   uint32_t exposureOffset = 0;   // kClocks: clocks taken off the exposure
   uint32_t shortestTail = 0;     // kClocks: a shorter last-line tail ...
   uint32_t tailReplacement = 0;  // ... is replaced by this one
   uint16_t gainOutOfRange = 0;
   CcdTrigger trigger = CcdTrigger::kNone;
   uint16_t gate = ccdreg::kGate;
-  uint16_t runMode = 1;  // FPGA run mode after the program
+  uint16_t runMode = 1;       // FPGA run mode after the program
+  bool stopWriteEnds = true;  // a failed readout stop before the program ends the start-up
   CcdStart start = CcdStart::kFixed;
   bool unchangedSpeedIsNoop = false;  // an unforced SetSpeed of the stored index writes nothing
   CcdFrame frame = CcdFrame::kPerSample;
-  uint32_t frameBytes = 0;  // kFixed and kTwoField: the frame's bytes at 8 bits per sample
-  uint16_t lineBytes = 0;   // kTwoField: a line's bytes at 8 bits per sample
+  uint32_t frameBytes = 0;  // kFixed and kFields: the frame's bytes at 8 bits per sample
+  uint16_t lineBytes = 0;   // kFields: a line's bytes at 8 bits per sample
   uint16_t linesPerField = 0;
-  bool blocksFromWindow = false;  // kTwoField: the block count from width x height, not frameBytes
+  // kFields: the fields of a frame; the slot of the first field sent, each
+  // next field in the next slot (row r of slot k is frame row r x fields + k).
+  uint8_t fieldCount = 2, firstField = 1;
+  bool blocksFromWindow = false;  // kFields: the block count from width x height, not frameBytes
   // The open's legacy steps on early firmware; boards whose firmware starts
   // without them are opened bare.
   bool legacyOpenSteps = true;
@@ -120,7 +130,7 @@ constexpr CcdSensor TwoFieldSensor(CcdTiming timing, uint16_t linesPerField) {
   s.gainOutOfRange = 273;
   s.trigger = CcdTrigger::kGate;
   s.runMode = 2;
-  s.frame = CcdFrame::kTwoField;
+  s.frame = CcdFrame::kFields;
   s.lineBytes = 748;
   s.frameBytes = 748u * 2 * linesPerField;
   s.linesPerField = linesPerField;
