@@ -50,6 +50,13 @@ constexpr CcdProduct kProducts[] = {
     {0x9142, 1360, 1024, 1, 0, 8, 28.6364, 0},      {0x9141, 1360, 1024, 0, 0, 8, 28.6364, 0},
     {0x9143, 1360, 1024, 1, 0, 8, 28.6364, 0, 1},   {0x9146, 1360, 1024, 0, 0, 8, 28.6364, 0},
     {0x9520, 2448, 2040, 0, 0, 8, 28.6364, 0, 1, 1},
+    // The second board revision: the five-byte front end and the FPGA's
+    // timing without a gate; the interlaced ones send their fields as the
+    // FPGA's run mode counts them, the 2448 x 2040 ones have two modes.
+    {0x8149, 1360, 1024, 1, 0, 8, 28.6364, 0},      {0x8148, 1360, 1024, 0, 0, 8, 28.6364, 0},
+    {0x8206, 1600, 1200, 0, 0, 8, 28.6364, 0},      {0x8316, 2048, 1536, 0, 0, 8, 28.6364, 0},
+    {0x8506, 2560, 1920, 0, 0, 8, 28.6364, 0},      {0x8516, 2592, 1944, 0, 0, 8, 28.6364, 0},
+    {0x8527, 2448, 2040, 1, 0, 8, 28.6364, 0, 0, 1}, {0x8526, 2448, 2040, 0, 0, 8, 28.6364, 0, 0, 1},
 };
 // clang-format on
 
@@ -62,7 +69,9 @@ const CcdProduct* Find(uint16_t product) {
 // FPGA registers of the boards.
 constexpr uint16_t kFrameLow = 0x0000, kFrameHigh = 0x0001, kBlank = 0x0002, kLine = 0x0003, kVBlank = 0x0004,
                    kShortest = 0x0005, kRun = 0x0008, kHighBitDepth = 0x000C;
-constexpr uint32_t kTwoFields = 2;  // run mode of the interlaced sensor
+// Run modes 2 and 3: the interlaced sensors' fields of a frame.
+constexpr uint32_t kTwoFields = 2, kThreeFields = 3;
+uint32_t FieldsOf(uint16_t run) { return run == kTwoFields || run == kThreeFields ? run : 1; }
 
 // The small mode of the two-mode sensor as the board sends it.
 constexpr uint16_t kThirdsWidth = 816, kThirdsHeight = 680;
@@ -150,7 +159,7 @@ bool CcdGeometry(const Device& d, VsimConfig* c) {
   }
   const auto& f = d.fpga;
   if (!d.config.ccdFamily || f[kRun] == 0 || f[kLine] <= f[kBlank] || f[kShortest] <= f[kVBlank]) return false;
-  const uint32_t fields = f[kRun] == kTwoFields ? 2 : 1;
+  const uint32_t fields = FieldsOf(f[kRun]);
   const uint32_t width = f[kLine] - f[kBlank], height = (f[kShortest] - f[kVBlank]) * fields;
   if (width > 0xFFFF || height > 0xFFFF) return false;
   c->width = static_cast<uint16_t>(width);
@@ -180,12 +189,15 @@ void CcdSendOrder(const Device& d, const VsimConfig& g, std::vector<uint8_t>& fr
     frame.swap(sent);
     return;
   }
-  if (d.fpga[kRun] != kTwoFields) return;
-  // The odd rows go first, then the even ones.
+  const uint32_t fields = FieldsOf(d.fpga[kRun]);
+  if (fields == 1) return;
+  // Field by field: of two, the odd rows first, then the even ones; of three,
+  // rows 2, 5, 8, ..., then 0, 3, 6, ..., then 1, 4, 7, ....
   const std::vector<uint8_t> progressive(frame.begin(), frame.begin() + row * rows);
+  const uint32_t first = fields == 2 ? 1 : 2;
   uint32_t out = 0;
-  for (uint32_t parity : {1u, 0u})
-    for (uint32_t y = parity; y < rows; y += 2, ++out)
+  for (uint32_t k = 0; k < fields; ++k)
+    for (uint32_t y = (first + k) % fields; y < rows; y += fields, ++out)
       std::copy_n(progressive.begin() + y * row, row, frame.begin() + out * row);
 }
 
