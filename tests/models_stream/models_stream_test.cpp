@@ -1147,6 +1147,14 @@ const std::vector<ModelCase> kGroup21Models = {
     {"UCMOS01300KPB", 0x6130},
     {"UCMOS01900KPB", 0x6201},
     {"UCMOS01900KPC", 0x5002},
+    {"EXCCD01400KMG", 0x8149},
+    {"EXCCD01400KPH", 0x8148},
+    {"EXCCD02000KPB", 0x8206},
+    {"EXCCD03100KPB", 0x8316},
+    {"EXCCD05000KPC", 0x8506},
+    {"EXCCD05100KPB", 0x8516},
+    {"EXCCD05000KMA", 0x8527},
+    {"EXCCD05000KPF", 0x8526},
 };
 // clang-format on
 
