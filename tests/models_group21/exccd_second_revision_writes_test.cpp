@@ -204,7 +204,9 @@ TEST(ExccdSecondRevision, AFailedWriteEndsTheStartUp) {
     EXPECT_EQ(c.started, hr >= 0);
     EXPECT_EQ(c.programmed, has({'T', 0x11, 1})) << "the program's last row";
     EXPECT_EQ(c.started, has({'L', 0, 3}));
-    if (!c.started) EXPECT_FALSE(has({'F', 0x0009, 0})) << "the board table went on";
+    if (!c.started) {
+      EXPECT_FALSE(has({'F', 0x0009, 0})) << "the board table went on";
+    }
     cam.Api()->StopCamera();
   }
 }
