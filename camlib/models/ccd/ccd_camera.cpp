@@ -382,13 +382,7 @@ bool CcdBoardBase::OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context) { 
 // The camera of every model that is its description alone.
 class CcdCamera : public CcdBoard<CcdCamera> {
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c;
-    c.trailerBytes = 0;
-    c.ispStages = ispstage::kWb | ispstage::kMatrix;
-    c.legacyStart = true;
-    return c;
-  }();
+  static constexpr UsbModelConsts kUsb = kCcdBoardUsb;
   CcdCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CcdSensor& sensor)
       : CcdBoard(sensor, model, cfg, path) {}
 };

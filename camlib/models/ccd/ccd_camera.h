@@ -16,6 +16,16 @@
 
 namespace vantrel {
 
+// The USB side of every CCD-board camera: no trailer after a frame, white
+// balance and colour matrix in the host's pipeline, the legacy start.
+inline constexpr UsbModelConsts kCcdBoardUsb = [] {
+  UsbModelConsts c;
+  c.trailerBytes = 0;
+  c.ispStages = ispstage::kWb | ispstage::kMatrix;
+  c.legacyStart = true;
+  return c;
+}();
+
 class CcdBoardBase : public CCcd {
  public:
   HRESULT SetExpoTime(uint32_t time) override;                               // 13

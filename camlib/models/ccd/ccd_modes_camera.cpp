@@ -21,13 +21,7 @@ namespace {
 
 class CcdModesCamera : public CcdBoard<CcdModesCamera> {
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c;
-    c.trailerBytes = 0;
-    c.ispStages = ispstage::kWb | ispstage::kMatrix;
-    c.legacyStart = true;
-    return c;
-  }();
+  static constexpr UsbModelConsts kUsb = kCcdBoardUsb;
   CcdModesCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CcdModesSensor& sensor)
       : CcdBoard(sensor.board, model, cfg, path), modes_(sensor) {}
 

@@ -26,13 +26,7 @@ constexpr uint16_t kUnitGain = 100;
 
 class CcdTimedModesCamera : public CcdBoard<CcdTimedModesCamera> {
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c;
-    c.trailerBytes = 0;
-    c.ispStages = ispstage::kWb | ispstage::kMatrix;
-    c.legacyStart = true;
-    return c;
-  }();
+  static constexpr UsbModelConsts kUsb = kCcdBoardUsb;
   CcdTimedModesCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CcdTimedModesSensor& sensor)
       : CcdBoard(sensor.board, model, cfg, path), modes_(sensor) {}
 
