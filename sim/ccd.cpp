@@ -68,6 +68,13 @@ constexpr CcdProduct kProducts[] = {
     {0x8500, 2560, 1920, 0, 0, 8, 28.6364, 0, 1, 0, 2, 2612, 66560, 0},
     {0x8510, 2592, 1944, 0, 0, 8, 28.6364, 0, 1, 0, 3, 2010, 57024, 1},
     {0x8520, 2448, 2040, 0, 0, 8, 28.6364, 0, 1, 1},
+    // The second board revision: the five-byte front end and the FPGA's
+    // timing without a gate; the interlaced ones send their fields as the
+    // FPGA's run mode counts them, the 2448 x 2040 ones have two modes.
+    {0x8149, 1360, 1024, 1, 0, 8, 28.6364, 0},      {0x8148, 1360, 1024, 0, 0, 8, 28.6364, 0},
+    {0x8206, 1600, 1200, 0, 0, 8, 28.6364, 0},      {0x8316, 2048, 1536, 0, 0, 8, 28.6364, 0},
+    {0x8506, 2560, 1920, 0, 0, 8, 28.6364, 0},      {0x8516, 2592, 1944, 0, 0, 8, 28.6364, 0},
+    {0x8527, 2448, 2040, 1, 0, 8, 28.6364, 0, 0, 1}, {0x8526, 2448, 2040, 0, 0, 8, 28.6364, 0, 0, 1},
 };
 // clang-format on
 
@@ -80,7 +87,9 @@ const CcdProduct* Find(uint16_t product) {
 // FPGA registers of the boards.
 constexpr uint16_t kFrameLow = 0x0000, kFrameHigh = 0x0001, kBlank = 0x0002, kLine = 0x0003, kVBlank = 0x0004,
                    kShortest = 0x0005, kRun = 0x0008, kHighBitDepth = 0x000C;
-constexpr uint32_t kTwoFields = 2;  // run mode of the interlaced sensor
+// Run modes 2 and 3: the interlaced sensors' fields of a frame.
+constexpr uint32_t kTwoFields = 2, kThreeFields = 3;
+uint32_t FieldsOf(uint16_t run) { return run == kTwoFields || run == kThreeFields ? run : 1; }
 
 // The small mode of the two-mode sensor as the board sends it.
 constexpr uint16_t kThirdsWidth = 816, kThirdsHeight = 680;
@@ -168,7 +177,7 @@ bool CcdGeometry(const Device& d, VsimConfig* c) {
   }
   const auto& f = d.fpga;
   if (!d.config.ccdFamily || f[kRun] == 0 || f[kLine] <= f[kBlank] || f[kShortest] <= f[kVBlank]) return false;
-  const uint32_t fields = f[kRun] == kTwoFields ? 2 : 1;
+  const uint32_t fields = FieldsOf(f[kRun]);
   const uint32_t width = f[kLine] - f[kBlank], height = (f[kShortest] - f[kVBlank]) * fields;
   if (width > 0xFFFF || height > 0xFFFF) return false;
   c->width = static_cast<uint16_t>(width);
@@ -185,22 +194,32 @@ namespace {
 
 constexpr uint8_t kFieldFill = 0x5A;  // the bytes of a field that are not image
 
+// How a frame goes out as fields: `count` of them in `frameLines` lines,
+// the first holding rows first, first + count, ..., the next ones the rows
+// after, each beginning with `skipBytes` not of the image; where each field
+// ends a read, field f (from 0) brings f bytes more at its end.
+struct FieldOrder {
+  uint32_t count, first, frameLines, skipBytes;
+  bool endsRead;
+};
+
 // The frame as its fields: each its leading bytes, its rows (fill where the
 // field places rows the image does not have) and its extra bytes.
-void SendFields(Device& d, const CcdProduct& p, uint32_t row, uint32_t rows, std::vector<uint8_t>& frame) {
-  const uint32_t fieldBytes = row * p.frameLines / p.fields;
+void SendFields(Device& d, const FieldOrder& o, uint32_t row, uint32_t rows, std::vector<uint8_t>& frame) {
+  const uint32_t fieldBytes = row * o.frameLines / o.count;
   std::vector<uint8_t> sent;
-  sent.reserve(size_t{fieldBytes} * p.fields + p.fields);
-  for (uint32_t f = 0; f < p.fields; ++f) {
+  sent.reserve(size_t{fieldBytes} * o.count + o.count);
+  for (uint32_t f = 0; f < o.count; ++f) {
     const size_t start = sent.size();
-    sent.insert(sent.end(), std::min(p.skipBytes, fieldBytes), kFieldFill);
-    for (uint32_t y = (p.firstRow + f) % p.fields; sent.size() - start < fieldBytes; y += p.fields) {
+    sent.insert(sent.end(), std::min(o.skipBytes, fieldBytes), kFieldFill);
+    for (uint32_t y = (o.first + f) % o.count; sent.size() - start < fieldBytes; y += o.count) {
       const size_t n = std::min<size_t>(row, fieldBytes - (sent.size() - start));
       if (y < rows)
         sent.insert(sent.end(), frame.begin() + size_t{y} * row, frame.begin() + size_t{y} * row + n);
       else
         sent.insert(sent.end(), n, kFieldFill);
     }
+    if (!o.endsRead) continue;
     sent.insert(sent.end(), f, kFieldFill);
     d.ccd.fieldEnds.push_back(static_cast<uint32_t>(sent.size()));
   }
@@ -221,7 +240,7 @@ void CcdSendOrder(Device& d, const VsimConfig& g, std::vector<uint8_t>& frame) {
   if (!p || !d.config.ccdFamily || g.width < 2 || g.height < 2) return;
   const uint32_t row = uint32_t{g.width} * g.bytesPerPixel, rows = g.height;
   if (frame.size() < uint64_t{row} * rows) return;
-  if (p->fields) return SendFields(d, *p, row, rows, frame);
+  if (p->fields) return SendFields(d, {p->fields, p->firstRow, p->frameLines, p->skipBytes, true}, row, rows, frame);
   if (p->gmcy && g.bytesPerPixel == 1) {
     const std::vector<uint8_t> rgb(frame.begin(), frame.begin() + row * rows);
     for (uint32_t y = 0; y < rows; ++y)
@@ -234,13 +253,11 @@ void CcdSendOrder(Device& d, const VsimConfig& g, std::vector<uint8_t>& frame) {
     frame.swap(sent);
     return;
   }
-  if (d.fpga[kRun] != kTwoFields) return;
-  // The odd rows go first, then the even ones.
-  const std::vector<uint8_t> progressive(frame.begin(), frame.begin() + row * rows);
-  uint32_t out = 0;
-  for (uint32_t parity : {1u, 0u})
-    for (uint32_t y = parity; y < rows; y += 2, ++out)
-      std::copy_n(progressive.begin() + y * row, row, frame.begin() + out * row);
+  // Field by field as the FPGA's run mode counts them: of two, the odd rows
+  // first, then the even ones; of three, rows 2, 5, 8, ..., then 0, 3, 6,
+  // ..., then 1, 4, 7, ....
+  const uint32_t fields = FieldsOf(d.fpga[kRun]);
+  if (fields > 1) SendFields(d, {fields, fields == 2 ? 1u : 2u, rows, 0, false}, row, rows, frame);
 }
 
 bool CcdWaitExposure(Device& d, std::unique_lock<std::mutex>& lock) {

@@ -1,11 +1,13 @@
 // Interlaced CCD frames sent as two or three fields, each beginning with
 // bytes that are not image data: the placement block by block (small
-// geometries), and the frames of EXCCD03100KPA (two fields), EXCCD05000KPB
-// (two fields placing more rows than its image has) and EXCCD05100KPA (three
-// fields) put back together from the simulated board; a block of the wrong
-// length restarts the frame.
+// geometries, and fields of whole lines whose blocks run across them), and
+// the frames of EXCCD03100KPA (two fields), EXCCD05000KPB (two fields
+// placing more rows than its image has) and EXCCD05100KPA (three fields)
+// put back together from the simulated board; a block of the wrong length
+// restarts the frame.
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 #include "device/front_buffer.h"
 #include "models/ccd/ccd_field_assembly.h"
@@ -94,6 +96,44 @@ TEST(ExccdFields, RestartGoesBackToTheFirstRow) {
     EXPECT_EQ(f.firstRow, a.row);
     EXPECT_EQ(0u, a.rowFill);
     EXPECT_EQ(0u, a.skipped);
+  }
+}
+
+// Fields of whole lines whose blocks run on across the fields (no leading
+// bytes, no field ending a read): only the frame's last block is short, the
+// rows land from any first row and the next frame starts there again.
+TEST(ExccdFields, WholeLineBlocksRunAcrossTheFields) {
+  const struct {
+    const char* name;
+    CcdFields fields;
+    uint32_t block;
+    std::vector<uint32_t> lengths;
+  } cases[] = {
+      // Rows 1, 3, 5 then 0, 2, 4; 24 bytes in blocks of 16: 16, 8.
+      {"two fields from row 1", WholeLineFields(2, 1, 6), 16, {16, 8}},
+      // Rows 2, 5 then 0, 3 then 1, 4; blocks of 8 leave an empty last one.
+      {"three fields from row 2", WholeLineFields(3, 2, 6), 8, {8, 8, 8, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FieldAssembly a = StartFieldAssembly(c.fields, 4, c.block, 24);
+    ASSERT_EQ(c.lengths.size(), FieldFrameBlocks(a));
+    std::vector<uint8_t> stream;
+    for (uint32_t f = 0; f < c.fields.count; ++f)
+      for (uint32_t y = (c.fields.firstRow + f) % c.fields.count; y < 6; y += c.fields.count)
+        for (uint32_t i = 0; i < 4; ++i) stream.push_back(static_cast<uint8_t>(y * 4 + i + 1));
+    std::vector<uint8_t> memory(24 + 16, 0);
+    size_t at = 0;
+    for (uint32_t k = 1; k <= c.lengths.size(); ++k) {
+      ASSERT_EQ(c.lengths[k - 1], FieldBlockLength(a, k)) << "block " << k;
+      PlaceFieldBytes(a, stream.data() + at, FieldBlockPlaced(a, k), memory.data());
+      at += c.lengths[k - 1];
+    }
+    std::vector<uint8_t> image(24);
+    std::iota(image.begin(), image.end(), uint8_t{1});
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), memory.begin()));
+    EXPECT_TRUE(std::all_of(memory.begin() + 24, memory.end(), [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(c.fields.firstRow, a.row) << "the next frame starts at the first field's row";
   }
 }
 

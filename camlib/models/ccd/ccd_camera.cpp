@@ -30,7 +30,8 @@ uint16_t CcdGainCode(uint16_t percent, uint16_t outOfRange, uint16_t k) {
 
 CcdShutter CcdExposureOf(const CcdSensor& s, const CcdTiming& t, uint32_t micros, uint16_t speed) {
   const double f = speed ? s.fastClockMHz : s.slowClockMHz;
-  const uint32_t ll = t.ll ? t.ll : 1;
+  const uint32_t line = s.exposureLine ? s.exposureLine : t.ll;
+  const uint32_t ll = line ? line : 1;
   CcdShutter r{0, 0, 0};
   switch (s.exposure) {
     case CcdExposure::kLineTime:
@@ -95,9 +96,9 @@ uint32_t WholeLineBlockSize(uint32_t blockSize, uint32_t lineBytes) {
 CcdBoardBase::CcdBoardBase(const CcdSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
     : CCcd(nullptr, 2, model, cfg, path, 4, 0), sensor_(sensor), timing_(sensor.timing) {
   altAfe = sensor.afeForm == CcdAfeForm::kAlternate ? 1 : 0;
-  if (sensor.frame != CcdFrame::kTwoField) return;
-  // The block handler moves whole lines (two bytes a sample where the model
-  // has them), so a block holds whole lines whatever size was asked for.
+  if (sensor.frame != CcdFrame::kFields) return;
+  // A block holds whole lines (two bytes a sample where the model has them)
+  // whatever size was asked for.
   const uint32_t line = sensor.lineBytes * (sensor.speeds ? 2u : 1u);
   const uint32_t whole = WholeLineBlockSize(blockSize, line);
   if (whole != blockSize) {
@@ -149,7 +150,12 @@ HRESULT CcdBoardBase::WriteSplit(const CcdSplitShutter& s) {
 HRESULT CcdBoardBase::SetExpoTime(uint32_t time) {  // 13
   if (sensor_.exposure == CcdExposure::kSplit)
     return WriteSplit(CcdSplitOf(sensor_, sensor_.split[altAfe ? 1 : 0], time, Pl().speed));
-  const CcdShutter s = CcdExposureOf(sensor_, timing_, time, Pl().speed);
+  return WriteExposure(time, timing_);
+}
+
+HRESULT CcdBoardBase::WriteExposure(uint32_t time, const CcdTiming& timing) {
+  if (sensor_.exposureMax) time = std::clamp(time, sensor_.exposureMin, sensor_.exposureMax);
+  const CcdShutter s = CcdExposureOf(sensor_, timing, time, Pl().speed);
   bWriteAfeV2(ccdreg::kAfeSweep, (s.frame - s.lines) << 12);
   if (sensor_.exposure == CcdExposure::kClocks) bWriteAfeV2(ccdreg::kAfeTail, s.tail * 8193 - 18);
   return FrameLength(s.frame);
@@ -224,19 +230,22 @@ HRESULT CcdBoardBase::WriteFrontEnd(const AfeProgram& program, const AfeChoices&
 // The AFE program for the current timing, then the board's timing table.
 HRESULT CcdBoardBase::InitSensor() {
   if (!sensor_.fpgaTiming) return InitFrontEnd();
+  return ProgramTimed(*sensor_.afe, timing_);
+}
+
+HRESULT CcdBoardBase::ProgramTimed(const AfeProgram& afe, const CcdTiming& t) {
+  // Some boards take the program whether or not the readout stopped.
   HRESULT hr = WriteFpga(ccdreg::kRun, 0);
-  if (hr < 0) return hr;
-  AfeChoices choices = sensor_.afeRows;
-  if (sensor_.speedRowZeroAt >= 0) choices.speedRow = Pl().speed == sensor_.speedRowZeroAt ? 0 : 1;
+  if (hr < 0 && sensor_.stopWriteEnds) return hr;
+  const AfeChoices choices = FrontEndChoices();
   const bool fixed = sensor_.start == CcdStart::kFixed;
-  for (const AfeRow& row : ExpandAfe(*sensor_.afe, timing_, choices)) {
+  for (const AfeRow& row : ExpandAfe(afe, t, choices)) {
     if (row.reg == kAfePause) {
       host::SleepMs(row.value);
       continue;
     }
     if ((hr = bWriteAfeV2(row.reg, row.value)) < 0) return fixed ? hr : 0;
   }
-  const CcdTiming& t = timing_;
   const auto u16 = [](uint32_t v) { return static_cast<uint16_t>(v); };
   // clang-format off
   const uint16_t timing[] = {ccdreg::kFrameLow, u16(t.fl), ccdreg::kFrameHigh, 0, ccdreg::kBlank, u16(t.hb),
@@ -284,7 +293,7 @@ HRESULT CcdBoardBase::StopSensor() {  // ICam 195
 int CcdBoardBase::ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
   if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
   frame->trailerBytes = 0;
-  if (sensor_.frame == CcdFrame::kFields) return ReadFields(frame, width, abort);
+  if (sensor_.frame == CcdFrame::kFields) return ReadFields(frame, width, height, abort);
   const uint32_t sampleBytes = SampleBits(frame->pixelFormat) > 8 ? 2 : 1;
   uint64_t bytes = 0;
   switch (sensor_.frame) {
@@ -292,7 +301,6 @@ int CcdBoardBase::ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t heig
       bytes = uint64_t{width} * height * sampleBytes;
       break;
     case CcdFrame::kFixed:
-    case CcdFrame::kTwoField:
     case CcdFrame::kFields:  // read above
       bytes = uint64_t{sensor_.frameBytes} * sampleBytes;
       break;
@@ -303,25 +311,62 @@ int CcdBoardBase::ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t heig
     return -1;
   }
   const uint32_t timeout = UsbFrameTimeoutMs(*this, Pl().expoMax);
-  if (sensor_.frame != CcdFrame::kTwoField)
-    return UsbGrabFrame(frame->data, abort, static_cast<uint32_t>(bytes), timeout, 0, nullptr);
-  const uint64_t counted = sensor_.blocksFromWindow ? uint64_t{width} * height : bytes;
-  FieldState fields;
-  fields.wide = sampleBytes == 2;
-  return UsbGrabFrame(frame->data, abort, 0, timeout, static_cast<uint32_t>(counted / blockSize + 1), &fields);
+  return UsbGrabFrame(frame->data, abort, static_cast<uint32_t>(bytes), timeout, 0, nullptr);
 }
 
-// The fields of one frame, 8 bits a sample, placed block by block into the
-// rows of the frame record (no further than its room).
-int CcdBoardBase::ReadFields(FrontBuffer* frame, uint32_t width, Event* abort) {
+// The fields of one frame placed block by block into the rows of the frame
+// record, no further than its room (a record too small for the image asked
+// for is refused).
+int CcdBoardBase::ReadFields(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
+  const uint32_t sampleBytes = SampleBits(frame->pixelFormat) > 8 ? 2 : 1;
+  const uint32_t rowBytes = sensor_.lineBytes * sampleBytes;
   const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
-  if (!sensor_.fields || !blockSize || !width) return -1;
-  FieldAssembly fields = StartFieldAssembly(*sensor_.fields, width, blockSize, room);
+  const uint64_t image = uint64_t{width} * height * sampleBytes;
+  if (!rowBytes || !blockSize || image == 0 || image > room) {
+    LOG_ERROR("%s: framesize = %llu, room = %zu", "ReadFrame", static_cast<unsigned long long>(image), room);
+    return -1;
+  }
+  FieldAssembly fields = StartFieldAssembly(sensor_.fields, rowBytes, blockSize, room);
+  // Some boards count a frame's blocks from the window asked for.
+  if (sensor_.blocksFromWindow && !fields.fieldEndsRead)
+    fields.blocksPerRead = static_cast<uint32_t>(uint64_t{width} * height / blockSize + 1);
   const uint32_t timeout = UsbFrameTimeoutMs(*this, Pl().expoMax);
   return UsbGrabFrame(frame->data, abort, 0, timeout, FieldFrameBlocks(fields), &fields);
 }
 
-bool CcdBoardBase::OnFieldBlock(GrabPlan& plan, uint32_t slot, FieldAssembly& fields) {
+int CcdBoardBase::ReadModeFrame(const CcdMode& m, FrontBuffer* frame, Event* abort, std::vector<uint8_t>& transfer) {
+  if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
+  frame->trailerBytes = 0;
+  const uint32_t bytes = uint32_t{m.width} * m.transferRows;
+  const uint32_t image = uint32_t{m.width} * m.height;
+  const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
+  const bool compact = m.rowStep > 1 || m.firstRow;
+  if (room < image || (room < bytes && !compact)) {
+    LOG_ERROR("%s: framesize = %u, room = %zu", "ReadFrame", bytes, room);
+    return -1;
+  }
+  const uint32_t timeout = UsbFrameTimeoutMs(*this, Pl().expoMax);
+  uint8_t* target = frame->data;
+  if (room < bytes) {
+    transfer.resize(bytes);
+    target = transfer.data();
+  }
+  const int hr = UsbGrabFrame(target, abort, bytes, timeout, 0, nullptr);
+  if (hr != 1 || !compact) return hr;
+  // Row i comes from a later row of the transfer, so rows move in rising order.
+  for (uint32_t i = 0; i < m.height; ++i)
+    std::memmove(frame->data + size_t{m.width} * i, target + (size_t{m.firstRow} + size_t{m.rowStep} * i) * m.width,
+                 m.width);
+  return hr;
+}
+
+// A block of the length expected of it is placed (the copy reads only the
+// bytes received and writes only inside the frame); a block of another
+// length starts the fields again from the first row, so that a frame read
+// again has its lines in the same rows.
+bool CcdBoardBase::OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context) {  // 148
+  if (sensor_.frame != CcdFrame::kFields || !context) return CCcd::OnGrabPacket(plan, slot, context);
+  auto& fields = *static_cast<FieldAssembly*>(context);
   const uint32_t k = plan.done.load() + 1;
   const uint32_t expected = FieldBlockLength(fields, k), n = plan.read[slot];
   if (n != expected) {
@@ -334,47 +379,10 @@ bool CcdBoardBase::OnFieldBlock(GrabPlan& plan, uint32_t slot, FieldAssembly& fi
   return true;
 }
 
-// A block of whole lines: each line to every other row, the odd rows of the
-// first field first. The copy reads only the bytes received and writes only
-// inside the frame.
-bool CcdBoardBase::OnGrabPacket(GrabPlan& plan, uint32_t slot, void* context) {  // 148
-  if (sensor_.frame == CcdFrame::kFields && context)
-    return OnFieldBlock(plan, slot, *static_cast<FieldAssembly*>(context));
-  auto* fields = static_cast<FieldState*>(context);
-  if (sensor_.frame != CcdFrame::kTwoField || !fields) return CCcd::OnGrabPacket(plan, slot, context);
-  const uint32_t scale = fields->wide ? 2 : 1;
-  const uint32_t line = sensor_.lineBytes * scale, frameBytes = sensor_.frameBytes * scale;
-  const uint32_t expected = plan.done.load() + 1 == plan.blocks ? frameBytes % plan.blockSize : plan.blockSize;
-  const uint32_t n = plan.read[slot];
-  if (n != expected) {
-    LOG_ERROR("%s: bad, read = %u, length = %u, return = %u", "OnGrabPacket", n, expected, 0u);
-    fields->parity = 1;
-    fields->line = 0;
-    return false;
-  }
-  const uint8_t* block = requestBuffer[slot];
-  for (uint32_t j = 0; uint64_t{j + 1} * line <= n; ++j) {
-    const uint64_t at = (uint64_t{fields->parity} + 2ull * fields->line) * line;
-    if (at + line <= frameBytes) std::memcpy(plan.frame + at, block + uint64_t{j} * line, line);
-    if (++fields->line == sensor_.linesPerField) {
-      fields->line = 0;
-      fields->parity ^= 1;
-    }
-  }
-  plan.done.fetch_add(1);
-  return true;
-}
-
 // The camera of every model that is its description alone.
 class CcdCamera : public CcdBoard<CcdCamera> {
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c;
-    c.trailerBytes = 0;
-    c.ispStages = ispstage::kWb | ispstage::kMatrix;
-    c.legacyStart = true;
-    return c;
-  }();
+  static constexpr UsbModelConsts kUsb = kCcdBoardUsb;
   CcdCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CcdSensor& sensor)
       : CcdBoard(sensor, model, cfg, path) {}
 };

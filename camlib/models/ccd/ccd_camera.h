@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "models/ccd/ccd.h"
 #include "models/ccd/ccd_afe.h"
@@ -15,14 +16,15 @@
 
 namespace vantrel {
 
-struct FieldAssembly;
-
-// Where a two-field frame's lines go: odd rows first, then the even ones.
-struct FieldState {
-  uint32_t parity = 1;
-  uint32_t line = 0;
-  uint8_t wide = 0;  // two bytes per sample
-};
+// The USB side of every CCD-board camera: no trailer after a frame, white
+// balance and colour matrix in the host's pipeline, the legacy start.
+inline constexpr UsbModelConsts kCcdBoardUsb = [] {
+  UsbModelConsts c;
+  c.trailerBytes = 0;
+  c.ispStages = ispstage::kWb | ispstage::kMatrix;
+  c.legacyStart = true;
+  return c;
+}();
 
 class CcdBoardBase : public CCcd {
  public:
@@ -55,8 +57,18 @@ class CcdBoardBase : public CCcd {
   // shutter line, whose result is returned.
   HRESULT WriteSplit(const CcdSplitShutter& s);
   int ReadCcdFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
-  int ReadFields(FrontBuffer* frame, uint32_t width, Event* abort);
-  bool OnFieldBlock(GrabPlan& plan, uint32_t slot, FieldAssembly& fields);
+  // kFields: the frame's fields put back into their rows block by block.
+  int ReadFields(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);
+  // The front end's program `afe` for the FPGA timing `t`, then the FPGA's
+  // timing table with the run mode last.
+  HRESULT ProgramTimed(const AfeProgram& afe, const CcdTiming& t);
+  // The exposure's frame on the FPGA timing `t`: the sweep, then the frame
+  // length (whose result is returned).
+  HRESULT WriteExposure(uint32_t time, const CcdTiming& t);
+  // The transfer of sensor mode `m`, compacted to its image rows where the
+  // image is every n-th row of it; a frame buffer too small for the transfer
+  // reads it into `transfer` and takes the rows from there.
+  int ReadModeFrame(const CcdMode& m, FrontBuffer* frame, Event* abort, std::vector<uint8_t>& transfer);
 
  private:
   HRESULT WriteFpga(uint16_t reg, uint16_t value) { return bWriteFPGA(reg, value); }

@@ -6,36 +6,39 @@
 namespace vantrel {
 namespace {
 
-uint32_t FieldBytes(const FieldAssembly& a) { return a.frameLines * a.rowBytes / (a.fields ? a.fields : 1); }
-uint32_t FieldRemainder(const FieldAssembly& a) { return a.blockSize ? FieldBytes(a) % a.blockSize : 0; }
+uint32_t ReadBytes(const FieldAssembly& a) { return a.frameBytes / (a.reads ? a.reads : 1); }
+uint32_t ReadRemainder(const FieldAssembly& a) { return a.blockSize ? ReadBytes(a) % a.blockSize : 0; }
 
 }  // namespace
 
-FieldAssembly StartFieldAssembly(const CcdFields& f, uint32_t width, uint32_t blockSize, uint64_t room) {
+FieldAssembly StartFieldAssembly(const CcdFields& f, uint32_t rowBytes, uint32_t blockSize, uint64_t room) {
   FieldAssembly a{};
   a.row = f.firstRow;
-  a.skipBytes = f.skipBytes + width * f.skipHalfLines / 2;
+  a.skipBytes = f.skipBytes + rowBytes * f.skipHalfLines / 2;
   a.rows = f.rows;
-  a.rowBytes = width;
-  a.frameLines = f.frameLines;
+  a.rowBytes = rowBytes;
+  a.frameBytes = f.frameLines * rowBytes;
   a.fields = f.count ? f.count : 1;
   a.firstRow = f.firstRow;
   a.blockSize = blockSize;
-  a.blocksPerField = blockSize ? FieldBytes(a) / blockSize + 1 : 0;
+  a.fieldEndsRead = f.fieldEndsRead;
+  a.reads = f.fieldEndsRead ? a.fields : 1;
+  a.blocksPerRead = blockSize ? ReadBytes(a) / blockSize + 1 : 0;
   a.dropFieldTail = f.dropFieldTail;
   a.room = room;
   return a;
 }
 
 uint32_t FieldBlockLength(const FieldAssembly& a, uint32_t k) {
-  const uint32_t rem = FieldRemainder(a);
-  for (uint32_t f = 1; f <= a.fields && f <= 3; ++f)
-    if (k == f * a.blocksPerField) return rem + (f - 1);
+  const uint32_t rem = ReadRemainder(a);
+  // Field r (from 1) that ends a read brings r - 1 bytes more.
+  for (uint32_t r = 1; r <= a.reads; ++r)
+    if (k == r * a.blocksPerRead) return rem + (a.fieldEndsRead ? r - 1 : 0);
   return a.blockSize;
 }
 
 uint32_t FieldBlockPlaced(const FieldAssembly& a, uint32_t k) {
-  if (a.dropFieldTail && a.blocksPerField && k % a.blocksPerField == 0) return FieldRemainder(a);
+  if (a.dropFieldTail && a.blocksPerRead && k % a.blocksPerRead == 0) return ReadRemainder(a);
   return FieldBlockLength(a, k);
 }
 
@@ -68,8 +71,9 @@ void PlaceFieldBytes(FieldAssembly& a, const uint8_t* block, uint32_t n, uint8_t
     a.rowFill = 0;
     a.row += a.fields;
     if (a.row >= a.rows) {
-      // Two fields: the odd rows after the even ones and back; three: rows
-      // 1, 4, ..., then 2, 5, ..., then 0, 3, ...
+      // The next field in the next slot: of two from row 0, the odd rows
+      // after the even ones and back; of three from row 1, rows 1, 4, ...,
+      // then 2, 5, ..., then 0, 3, ....
       a.row = (a.row % a.fields + 1) % a.fields;
       a.skipped = 0;
     }

@@ -9,7 +9,6 @@
 
 #include "models/ccd/ccd_afe.h"
 #include "models/ccd/ccd_afe_first_revision.h"
-#include "models/ccd/ccd_field_assembly.h"
 #include "models/ccd/ccd_sensor.h"
 
 namespace vantrel {
@@ -117,7 +116,8 @@ inline constexpr CcdSensor Ccd2048Fields() {
   s.split[1] = {818 * 2218, 1251, 2288, 817, 1251};
   s.gainOutOfRange = 225;
   s.frame = CcdFrame::kFields;
-  s.fields = &kFields2048;
+  s.lineBytes = 2048;
+  s.fields = kFields2048;
   return s;
 }
 
@@ -133,7 +133,8 @@ inline constexpr CcdSensor Ccd2560Fields() {
   s.split[1] = {1049 * 2894, 1530, 2894, 1048};
   s.gainOutOfRange = 273;
   s.frame = CcdFrame::kFields;
-  s.fields = &kFields2560;
+  s.lineBytes = 2560;
+  s.fields = kFields2560;
   return s;
 }
 
@@ -147,7 +148,8 @@ inline constexpr CcdSensor Ccd2592Fields() {
   s.split[0] = s.split[1] = {0, 0, 3032, 733};
   s.gainOutOfRange = 225;
   s.frame = CcdFrame::kFields;
-  s.fields = &kFields2592;
+  s.lineBytes = 2592;
+  s.fields = kFields2592;
   return s;
 }
 

@@ -21,13 +21,7 @@ namespace {
 
 class CcdModesCamera : public CcdBoard<CcdModesCamera> {
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c;
-    c.trailerBytes = 0;
-    c.ispStages = ispstage::kWb | ispstage::kMatrix;
-    c.legacyStart = true;
-    return c;
-  }();
+  static constexpr UsbModelConsts kUsb = kCcdBoardUsb;
   CcdModesCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CcdModesSensor& sensor)
       : CcdBoard(sensor.board, model, cfg, path), modes_(sensor) {}
 
@@ -72,33 +66,9 @@ class CcdModesCamera : public CcdBoard<CcdModesCamera> {
     return bLegacyInit(3);
   }
 
-  // The transfer of the mode of the width; a mode whose image is every
-  // n-th row of it is compacted to its rows. A frame buffer too small for
-  // the transfer reads it beside and takes the rows from there.
+  // The transfer of the mode of the width.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t, Event* abort) override {
-    if (!frame || !frame->data || !frame->buffer || frame->data < frame->buffer) return -1;
-    frame->trailerBytes = 0;
-    const CcdMode& m = modes_.modes[width == modes_.modes[0].width ? 0 : 1];
-    const uint32_t bytes = uint32_t{m.width} * m.transferRows;
-    const uint32_t image = uint32_t{m.width} * m.height;
-    const size_t room = frame->size - std::min<size_t>(frame->size, static_cast<size_t>(frame->data - frame->buffer));
-    const bool compact = m.rowStep > 1 || m.firstRow;
-    if (room < image || (room < bytes && !compact)) {
-      LOG_ERROR("%s: framesize = %u, room = %zu", "ReadFrame", bytes, room);
-      return -1;
-    }
-    const uint32_t timeout = UsbFrameTimeoutMs(*this, Pl().expoMax);
-    uint8_t* target = frame->data;
-    if (room < bytes) {
-      transfer_.resize(bytes);
-      target = transfer_.data();
-    }
-    const int hr = UsbGrabFrame(target, abort, bytes, timeout, 0, nullptr);
-    if (hr != 1 || !compact) return hr;
-    for (uint32_t i = 0; i < m.height; ++i)
-      std::memmove(frame->data + size_t{m.width} * i, target + (size_t{m.firstRow} + size_t{m.rowStep} * i) * m.width,
-                   m.width);
-    return hr;
+    return ReadModeFrame(modes_.modes[width == modes_.modes[0].width ? 0 : 1], frame, abort, transfer_);
   }
 
  private:

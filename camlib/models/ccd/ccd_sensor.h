@@ -72,11 +72,31 @@ enum class CcdStart : uint8_t {
 enum class CcdFrame : uint8_t {
   kPerSample,  // width x height samples of the frame's format
   kFixed,      // frameBytes (twice that with more than 8 bits) whatever the resolution
-  kTwoField,   // blocks of whole lines, odd rows first, reassembled by the block handler
-  kFields,     // interlaced fields that begin with bytes not of the image (CcdFields)
+  // Interlaced fields (CcdFields), put back into their rows block by block.
+  kFields,
 };
 
-struct CcdFields;
+// How an interlaced sensor sends a frame of `frameLines` lines: `count`
+// fields, the first on rows firstRow, firstRow + count, ..., each next field
+// on the rows after (row r of slot k is frame row r x count + k), every
+// field beginning with bytes not of the image.
+struct CcdFields {
+  uint8_t count;        // fields per frame
+  uint8_t firstRow;     // the row the first field begins at
+  uint32_t rows;        // rows the fields place in all (the destination bounds them)
+  uint32_t frameLines;  // lines the device sends per frame
+  // Bytes dropped at the start of every field: skipBytes, plus a line's
+  // bytes x skipHalfLines / 2 where it goes by the width.
+  uint32_t skipBytes;
+  uint32_t skipHalfLines;
+  // The last block of every field places only the field's remainder (the
+  // one or two bytes more that the later fields bring are dropped).
+  bool dropFieldTail;
+  // Every field ends a read: its last block is short, the field's remainder
+  // and one byte more for each field before it. Else the frame's blocks run
+  // on across its fields, the last one the frame's remainder.
+  bool fieldEndsRead = true;
+};
 
 struct CcdSensor {
   const AfeProgram* afe = nullptr;
@@ -89,20 +109,24 @@ struct CcdSensor {
   double slowClockMHz = 0;  // the exposure clock at speed index 0
   double fastClockMHz = 0;  // at every other index
   CcdExposure exposure = CcdExposure::kLineTime;
+  uint32_t exposureLine = 0;  // kLineTime, kClockCount: the clocks a line counts (0: the timing's line)
+  // The exposure taken into this range first (a maximum of 0: as given).
+  uint32_t exposureMin = 0, exposureMax = 0;
   uint32_t exposureOffset = 0;   // kClocks: clocks taken off the exposure
   uint32_t shortestTail = 0;     // kClocks: a shorter last-line tail ...
   uint32_t tailReplacement = 0;  // ... is replaced by this one
   uint16_t gainOutOfRange = 0;
   CcdTrigger trigger = CcdTrigger::kNone;
   uint16_t gate = ccdreg::kGate;
-  uint16_t runMode = 1;  // FPGA run mode after the program
+  uint16_t runMode = 1;       // FPGA run mode after the program
+  bool stopWriteEnds = true;  // a failed readout stop before the program ends the start-up
   CcdStart start = CcdStart::kFixed;
   bool unchangedSpeedIsNoop = false;  // an unforced SetSpeed of the stored index writes nothing
   CcdFrame frame = CcdFrame::kPerSample;
-  uint32_t frameBytes = 0;  // kFixed and kTwoField: the frame's bytes at 8 bits per sample
-  uint16_t lineBytes = 0;   // kTwoField: a line's bytes at 8 bits per sample
-  uint16_t linesPerField = 0;
-  bool blocksFromWindow = false;  // kTwoField: the block count from width x height, not frameBytes
+  uint32_t frameBytes = 0;        // kFixed: the frame's bytes at 8 bits per sample
+  uint16_t lineBytes = 0;         // kFields: a line's bytes at 8 bits per sample
+  CcdFields fields{};             // kFields
+  bool blocksFromWindow = false;  // kFields: the block count from width x height, not the frame's bytes
   // The open's legacy steps on early firmware; boards whose firmware starts
   // without them are opened bare.
   bool legacyOpenSteps = true;
@@ -117,11 +141,18 @@ struct CcdSensor {
   uint16_t gainK = 495;  // gain percent to front-end steps: 100 % is K / 100 times
   // kAsked: the mosaic that goes with the setup-field form, with the five-byte form.
   uint8_t askedMosaic[2] = {0, 1};
-  const CcdFields* fields = nullptr;  // kFields
 };
 
+// Fields of whole lines and nothing else, `count` of them in a frame of
+// `rows` rows, the first beginning at row `firstRow`, the frame's blocks
+// running on across them.
+constexpr CcdFields WholeLineFields(uint8_t count, uint8_t firstRow, uint32_t rows) {
+  return {count, firstRow, rows, rows, 0, 0, false, false};
+}
+
 // The interlaced 748-column sensor read as two fields of `linesPerField`
-// lines, on its fixed timing at 14 or 28 MHz.
+// lines, odd rows first, the frame's blocks whole lines across both, on its
+// fixed timing at 14 or 28 MHz.
 constexpr CcdSensor TwoFieldSensor(CcdTiming timing, uint16_t linesPerField) {
   CcdSensor s;
   s.afe = &kAfeTwoField;
@@ -133,10 +164,9 @@ constexpr CcdSensor TwoFieldSensor(CcdTiming timing, uint16_t linesPerField) {
   s.gainOutOfRange = 273;
   s.trigger = CcdTrigger::kGate;
   s.runMode = 2;
-  s.frame = CcdFrame::kTwoField;
+  s.frame = CcdFrame::kFields;
   s.lineBytes = 748;
-  s.frameBytes = 748u * 2 * linesPerField;
-  s.linesPerField = linesPerField;
+  s.fields = WholeLineFields(2, 1, 2u * linesPerField);
   return s;
 }
 
@@ -191,7 +221,7 @@ struct CcdShutter {
 };
 CcdShutter CcdExposureOf(const CcdSensor& s, const CcdTiming& t, uint32_t micros, uint16_t speed);
 
-// The block size of a two-field model: whole lines of `lineBytes`, at least one.
+// The block size of an interlaced model: whole lines of `lineBytes`, at least one.
 uint32_t WholeLineBlockSize(uint32_t blockSize, uint32_t lineBytes);
 
 // The family camera running `sensor` (defined once, with the camera).

@@ -15,8 +15,7 @@ inline constexpr CcdSensor kSensor = [] {
   CcdSensor s = Ungated(Fields578(false));
   s.timing = {212, 960, 134, 26, 314};
   s.afeRows.pulseLow = -1;  // the groups' own 0x2B
-  s.frameBytes = 748u * 2 * 288;
-  s.linesPerField = 288;
+  s.fields = WholeLineFields(2, 1, 2 * 288);
   return s;
 }();
 
