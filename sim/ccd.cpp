@@ -264,6 +264,7 @@ bool CcdWaitExposure(Device& d, std::unique_lock<std::mutex>& lock) {
   const CcdProduct* p = Find(d.config.product);
   const auto& f = d.fpga;
   if (!p || !d.config.ccdFamily || !f[kLine]) return true;
+  if (d.config.unpaced) return d.gateFrames != 0;  // no readout time, the gate as below
   if (!d.ccd.frameDueUs) {
     const uint64_t lines = uint64_t{f[kFrameHigh]} << 16 | f[kFrameLow];
     d.ccd.frameDueUs = NowUs() + static_cast<uint64_t>(double(lines) * f[kLine] / p->clockMHz);
