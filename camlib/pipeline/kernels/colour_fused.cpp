@@ -56,7 +56,11 @@ void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint
   f.pieces.resize(3 * 512);
   for (size_t k = 0; k < 3; ++k) vec::Lut256Pieces(post[k], f.pieces.data() + k * 512);
   f.gain = gain;
-  if (gain) f.gainF.assign(gain, gain + count);
+  if (gain) {
+    f.gainF.assign(gain, gain + count);
+    f.gainM1.resize(count);
+    for (size_t i = 0; i < count; ++i) f.gainM1[i] = float(gain[i] - 1.0);
+  }
   f.usable = true;
 }
 
