@@ -472,6 +472,52 @@ TEST_F(ColourFused16Test, SaturatingGainsInRunsMatchTheStagesInTurn) {
   }
 }
 
+// Straight into 8-bit rows: the stages in turn, then the 16-to-8
+// conversion and the negative, with and without vignetting (stray samples
+// above the maximum take the plain rule inside the pass, and, without
+// vignetting, stop the vector body).
+TEST_F(ColourFused16Test, EightBitOutputMatchesTheStagesThenTheConversion) {
+  const uint16_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
+  const std::vector<double> gain = Gains(rng_);
+  const double warm[9] = {1.6, -0.4, -0.2, -0.3, 1.5, -0.2, 0.0, -0.5, 1.5};
+  for (const uint8_t depth : {uint8_t(12), uint8_t(16)})
+    for (const int width : {1, 7, 9, 37, 64})
+      for (const bool vignet : {false, true})
+        for (const bool negate : {false, true}) {
+          const bool bgr = width % 2 == 1;
+          ColorOutput<uint16_t> c = Output(10, 140, depth == 16 ? identity_ : warm, depth, width, 3, 3, bgr);
+          const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c);
+          ASSERT_TRUE(f.usable);
+          const unsigned shift = depth - 8u;
+          std::vector<uint8_t> tables(3 * 65536);
+          for (size_t i = 0; i < tables.size(); ++i) {
+            const uint8_t v = uint8_t(post[i / 65536][i % 65536] >> shift);
+            tables[i] = negate ? uint8_t(255 - v) : v;
+          }
+          const uint8_t* const post8[3] = {tables.data(), tables.data() + 65536, tables.data() + 2 * 65536};
+          std::vector<int32_t> distance(size_t(width) * c.rows);
+          for (int32_t& d : distance) d = int32_t(rng_() % gain.size());
+          const std::vector<uint16_t> image = Image(c);
+          std::vector<uint16_t> plain = image;
+          if (vignet) ApplyVignet(plain.data(), width, c.rows, distance.data(), gain.data(), depth, 3, bgr);
+          c.first = plain.data();
+          ApplyColorOutputThrough(c, post);
+          const size_t pitch8 = PaddedPitch8(size_t(width) * 3), pitch16 = PaddedPitch16(size_t(width) * 3);
+          std::vector<uint8_t> expected(pitch8 * c.rows, 0x5A), out(pitch8 * c.rows, 0x5A);
+          for (int y = 0; y < c.rows; ++y)
+            for (size_t i = 0; i < size_t(width) * 3; ++i) {
+              const uint8_t v = uint8_t(plain[y * pitch16 + i] >> shift);
+              expected[y * pitch8 + i] = negate ? uint8_t(255 - v) : v;
+            }
+          std::vector<uint16_t> fast = image;
+          c.first = fast.data();
+          ApplyColourThroughTo8(f, c, post, post8, out.data(), shift, negate, vignet ? distance.data() : nullptr,
+                                vignet ? gain.data() : nullptr);
+          EXPECT_EQ(out, expected) << "depth " << int(depth) << ", width " << width << ", vignetting " << vignet
+                                   << ", negative " << negate << ", bgr " << bgr;
+        }
+}
+
 // Without the matrix, with a saturated entry inside the sample range, with
 // sums that leave 32 bits or without AVX2 the plain rule stays.
 TEST_F(ColourFused16Test, UnusableSettingsKeepThePlainRule) {

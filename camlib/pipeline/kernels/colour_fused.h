@@ -70,6 +70,18 @@ FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c);
 void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3],
                         const int32_t* distance = nullptr, const double* gain = nullptr,
                         const uint16_t* distance16 = nullptr);
+// ApplyColourThrough followed by the 16-to-8 conversion (a right shift by
+// `shift`) and, with `negate`, the 8-bit negative, into `out` (rows of
+// PaddedPitch8(c.width * 3)): for three-sample pixels where `f` is usable
+// and vignetting goes inside it. `post8` holds each entry of `post` as
+// those two steps leave it. The vector body writes the 8-bit samples
+// straight from the tables; the groups it does not take go through the
+// plain rule in c's 16-bit rows first, which are otherwise left as they
+// were.
+void ApplyColourThroughTo8(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3],
+                           const uint8_t* const post8[3], uint8_t* out, unsigned shift, bool negate,
+                           const int32_t* distance = nullptr, const double* gain = nullptr,
+                           const uint16_t* distance16 = nullptr);
 inline void ApplyColourThrough(const FusedColour&, const ColorOutput<uint8_t>& c, const uint8_t* const post[3]) {
   ApplyColorOutputThrough(c, post);
 }
@@ -83,6 +95,10 @@ size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* distance, con
 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const uint16_t* distance, const FusedColour& f);
 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
                          uint32_t max, const int32_t* distance, const double* gain, const uint16_t* distance16);
+// The same into 8-bit rows through `post8` (three samples a pixel only).
+size_t FusedColour16To8Avx2(uint16_t* row, uint8_t* out, size_t pixels, const FusedColour& f,
+                            const uint8_t* const post8[3], uint32_t max, const int32_t* distance, const double* gain,
+                            const uint16_t* distance16);
 }  // namespace vec
 
 }  // namespace vantrel::pl
