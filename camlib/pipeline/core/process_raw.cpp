@@ -524,10 +524,14 @@ bool NarrowsInColourPass(Pipeline<T>* p, const ColourPlan<T>& plan, const void* 
     } catch (const std::bad_alloc&) {
       return false;
     }
-    for (size_t i = 0; i < 3 * n; ++i) {
-      const uint8_t v = uint8_t(plan.post[i] >> shift);
-      p->narrowTables[i] = negate ? uint8_t(255 - v) : v;
-    }
+    // The vector pass reads no entry past the sample maximum (the groups it
+    // leaves take the 16-bit tables).
+    const size_t used = std::min<size_t>(n, SampleMax<T>(p->bitDepth) + size_t{1});
+    for (size_t k = 0; k < 3; ++k)
+      for (size_t i = k * n; i < k * n + used; ++i) {
+        const uint8_t v = uint8_t(plan.post[i] >> shift);
+        p->narrowTables[i] = negate ? uint8_t(255 - v) : v;
+      }
     return true;
   }
 }
