@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -29,6 +30,59 @@ std::vector<double> Gains(std::mt19937& rng) {
                               0.9999999};
   for (int i = 0; i < 300; ++i) gain.push_back(0.5 + double(rng() % 100000) / 50000.0);
   return gain;
+}
+
+// The vignetting rule's value for colour `c` before truncation, only to
+// pick the pixels whose result lies nearest a whole number: there the
+// single-precision form must hand over to the double rule or be exactly
+// right. The stage itself gives the expected samples.
+double RuleValue(double k, double r, double g, double b, int c) {
+  if (c == 0)
+    return (0.29901792 * k + 0.70096) * r + (0.58697404 * k - 0.58701) * g + (0.11399476 * k - 0.11395) * b +
+           18.6304 * k - 18.634;
+  if (c == 1)
+    return (0.29901792 * k - 0.299) * r + (0.58697404 * k + 0.41304) * g + (0.11399476 * k - 0.11403) * b +
+           18.6304 * k - 18.639;
+  return (0.29901792 * k - 0.29895) * r + (0.58697404 * k - 0.58701) * g + (0.11399476 * k + 0.88595) * b +
+         18.6304 * k - 18.635;
+}
+
+// The `n` pixels (red, green, blue) whose value at gain `k` in some colour
+// lies nearest a whole number inside 0 .. max: red and green over the
+// range in `step`s, two blues for each.
+std::vector<std::array<uint16_t, 3>> NearWhole(double k, uint32_t max, uint32_t step, size_t n) {
+  std::vector<std::pair<double, std::array<uint16_t, 3>>> all;
+  for (uint32_t r = 0; r <= max; r += step)
+    for (uint32_t g = 0; g <= max; g += step)
+      for (uint32_t j = 0; j < 2; ++j) {
+        const uint32_t b = (r * 31 + g * 17 + j * (max / 2 + 1)) % (max + 1);
+        double nearest = 1;
+        for (int c = 0; c < 3; ++c) {
+          const double v = RuleValue(k, r, g, b, c);
+          if (v > -1 && v < max + 1.0) nearest = std::min(nearest, std::abs(v - std::round(v)));
+        }
+        if (nearest < 1e-3) all.push_back({nearest, {uint16_t(r), uint16_t(g), uint16_t(b)}});
+      }
+  n = std::min(n, all.size());
+  std::partial_sort(all.begin(), all.begin() + ptrdiff_t(n), all.end(),
+                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::array<uint16_t, 3>> out;
+  for (size_t i = 0; i < n; ++i) out.push_back(all[i].second);
+  return out;
+}
+
+// Gains at and just off 1 (a frame's middle where vignetting starts part
+// way out), the gentle ones of a frame's edge, strong, weak and zero ones.
+const std::vector<double>& NearOneGains() {
+  static const std::vector<double> gains = {1.0,        1.0 + std::ldexp(1.0, -30),
+                                            1.0 + 1e-6, 1.0001,
+                                            1.01,       1.047,
+                                            0.999,      0.9,
+                                            0.5,        1.5,
+                                            2.2,        7.0,
+                                            14.9,       0.0,
+                                            100.0,      -2.0};
+  return gains;
 }
 
 bool HasAvx2() {
@@ -65,12 +119,12 @@ class ColourFusedTest : public ::testing::Test {
   // Both forms on one image; the plain one with the stages in turn.
   // Random distance codes unless `codes` gives them.
   void ExpectSame(ColorOutput<uint8_t> c, const double* gain, size_t gains, bool vignet, const char* what,
-                  const std::vector<int32_t>* codes = nullptr) {
+                  const std::vector<int32_t>* codes = nullptr, const std::vector<uint8_t>* pixels = nullptr) {
     const uint8_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
     std::vector<int32_t> distance(size_t(c.width) * c.rows);
     for (int32_t& d : distance) d = int32_t(rng_() % gains);
     if (codes) distance = *codes;
-    const std::vector<uint8_t> image = Image(c.width, c.rows, c.spp);
+    const std::vector<uint8_t> image = pixels ? *pixels : Image(c.width, c.rows, c.spp);
     std::vector<uint8_t> plain = image;
     if (vignet) ApplyVignet(plain.data(), c.width, c.rows, distance.data(), gain, 8, c.spp, c.bgr);
     c.first = plain.data();
@@ -205,6 +259,32 @@ TEST_F(ColourFusedTest, UnitGainOverEveryGreyLevel) {
   c.first = fast.data();
   ApplyFusedColour(f, c, post, distance.data());
   EXPECT_EQ(fast, plain);
+}
+
+// For each gain, the pixels whose vignetted value lies nearest a whole
+// number: the single-precision form's bound must send every one it cannot
+// settle to the double rule.
+TEST_F(ColourFusedTest, PixelsNearWholeNumbersMatchTheStagesInTurn) {
+  const std::vector<double>& gain = NearOneGains();
+  constexpr size_t kEach = 64;
+  Products(10, 140, hsb_);
+  std::vector<std::vector<std::array<uint16_t, 3>>> near;
+  for (const double k : gain) near.push_back(NearWhole(k, 255, 1, kEach));
+  for (const uint8_t spp : {uint8_t(3), uint8_t(4)}) {
+    // 64 pixels a gain, rows of 43 (a group of 32, one of 8, single pixels).
+    const int width = 43, rows = int((gain.size() * kEach + width - 1) / width);
+    std::vector<uint8_t> image(PaddedPitch8(size_t(width) * spp) * rows);
+    std::vector<int32_t> codes(size_t(width) * rows);
+    for (size_t k = 0; k < gain.size(); ++k) {
+      for (size_t i = 0; i < near[k].size(); ++i) {
+        const size_t at = k * kEach + i, x = at % width, y = at / width;
+        for (int c = 0; c < 3; ++c) image[y * PaddedPitch8(size_t(width) * spp) + x * spp + c] = uint8_t(near[k][i][c]);
+        codes[at] = int32_t(k);
+      }
+    }
+    ExpectSame(Output(products_.data(), hsb_, post_[0].data(), true, width, rows, spp, false), gain.data(), gain.size(),
+               true, "near whole numbers", &codes, &image);
+  }
 }
 
 TEST_F(ColourFusedTest, SaturatedProductsOrScalarLevelKeepThePlainStages) {
@@ -390,6 +470,52 @@ TEST_F(ColourFused16Test, SaturatingGainsInRunsMatchTheStagesInTurn) {
         EXPECT_EQ(fast, plain) << "depth " << int(depth) << ", run " << run << ", spp " << int(spp);
       }
   }
+}
+
+// Straight into 8-bit rows: the stages in turn, then the 16-to-8
+// conversion and the negative, with and without vignetting (stray samples
+// above the maximum take the plain rule inside the pass, and, without
+// vignetting, stop the vector body).
+TEST_F(ColourFused16Test, EightBitOutputMatchesTheStagesThenTheConversion) {
+  const uint16_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
+  const std::vector<double> gain = Gains(rng_);
+  const double warm[9] = {1.6, -0.4, -0.2, -0.3, 1.5, -0.2, 0.0, -0.5, 1.5};
+  for (const uint8_t depth : {uint8_t(12), uint8_t(16)})
+    for (const int width : {1, 7, 9, 37, 64})
+      for (const bool vignet : {false, true})
+        for (const bool negate : {false, true}) {
+          const bool bgr = width % 2 == 1;
+          ColorOutput<uint16_t> c = Output(10, 140, depth == 16 ? identity_ : warm, depth, width, 3, 3, bgr);
+          const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c);
+          ASSERT_TRUE(f.usable);
+          const unsigned shift = depth - 8u;
+          std::vector<uint8_t> tables(3 * 65536);
+          for (size_t i = 0; i < tables.size(); ++i) {
+            const uint8_t v = uint8_t(post[i / 65536][i % 65536] >> shift);
+            tables[i] = negate ? uint8_t(255 - v) : v;
+          }
+          const uint8_t* const post8[3] = {tables.data(), tables.data() + 65536, tables.data() + 2 * 65536};
+          std::vector<int32_t> distance(size_t(width) * c.rows);
+          for (int32_t& d : distance) d = int32_t(rng_() % gain.size());
+          const std::vector<uint16_t> image = Image(c);
+          std::vector<uint16_t> plain = image;
+          if (vignet) ApplyVignet(plain.data(), width, c.rows, distance.data(), gain.data(), depth, 3, bgr);
+          c.first = plain.data();
+          ApplyColorOutputThrough(c, post);
+          const size_t pitch8 = PaddedPitch8(size_t(width) * 3), pitch16 = PaddedPitch16(size_t(width) * 3);
+          std::vector<uint8_t> expected(pitch8 * c.rows, 0x5A), out(pitch8 * c.rows, 0x5A);
+          for (int y = 0; y < c.rows; ++y)
+            for (size_t i = 0; i < size_t(width) * 3; ++i) {
+              const uint8_t v = uint8_t(plain[y * pitch16 + i] >> shift);
+              expected[y * pitch8 + i] = negate ? uint8_t(255 - v) : v;
+            }
+          std::vector<uint16_t> fast = image;
+          c.first = fast.data();
+          ApplyColourThroughTo8(f, c, post, post8, out.data(), shift, negate, vignet ? distance.data() : nullptr,
+                                vignet ? gain.data() : nullptr);
+          EXPECT_EQ(out, expected) << "depth " << int(depth) << ", width " << width << ", vignetting " << vignet
+                                   << ", negative " << negate << ", bgr " << bgr;
+        }
 }
 
 // Without the matrix, with a saturated entry inside the sample range, with

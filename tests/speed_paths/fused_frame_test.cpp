@@ -77,6 +77,7 @@ struct Layout {
   // own work image lies between demosaic and the 8-bit output.
   bool wide = true;
   int height = 61;
+  bool negative = false;
 };
 
 template <typename T = uint8_t>
@@ -96,6 +97,7 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
   p->simd = form.simd;
   PipelineSettings& s = p->settings;
   s.flags |= kFlagToneFixed;
+  if (layout.negative) s.flags |= kFlagNegative;
   s.levelLow[levelIndex] = 2;
   // Black levels bring in the tables of the mosaic.
   s.blackOffsets[0] = 3, s.blackOffsets[1] = 4, s.blackOffsets[2] = 5;
@@ -168,6 +170,28 @@ TEST_F(FusedFrameTest, DemosaicByBlocksMatchesTheWholeFrame) {
                     Process<uint16_t>(form, channels, false, 0, whole))
               << what << ", 16-bit";
         }
+}
+
+// A 16-bit frame with only an 8-bit output of three samples a pixel takes
+// it straight from the colour pass (the conversion and the negative in its
+// tables): the same output as the work image converted after the bands,
+// with and without the negative, in every form.
+TEST_F(FusedFrameTest, SixteenBitOutputStraightFromTheColourPass) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size z : {Size{203, 61}, Size{37, 6}})
+    for (const bool negative : {false, true})
+      for (const Form form : {Form{true, 1}, Form{true, 8}}) {
+        Layout blocks{z.width, true, false, false, z.height, negative};
+        Layout whole = blocks;
+        whole.wholeFrame = true;
+        EXPECT_EQ(Process<uint16_t>(form, 3, false, 0, blocks), Process<uint16_t>(form, 3, false, 0, whole))
+            << "size " << z.width << " x " << z.height << ", negative " << negative << ", processors "
+            << form.processors;
+        EXPECT_EQ(Process<uint16_t>(form, 3, false, 0, blocks), Process<uint16_t>({false, 1}, 3, false, 0, blocks))
+            << "against the plain stages: size " << z.width << " x " << z.height << ", negative " << negative;
+      }
 }
 
 // The byte order only says where red and blue go: a BGR frame is the RGB

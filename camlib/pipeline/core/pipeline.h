@@ -221,6 +221,9 @@ struct Pipeline {
   // colour output's last per channel) and its fused colour pass: rebuilt
   // each frame into buffers sized by the first, so frames allocate nothing.
   std::vector<T> mosaicTables, colourTables;
+  // A 16-bit frame's colour tables as its 8-bit output keeps them (see
+  // ApplyColourThroughTo8).
+  std::vector<uint8_t> narrowTables;
   FusedColour fusedColour;
   HsbTables hsb{};
 

@@ -253,10 +253,20 @@ void AfterColourOutput(Pipeline<T>* p, const ColourPlan<T>& plan, T* band, int w
   if (const T* curve = CurveOf(p)) ApplyCommonLut(band, w, int(rows), {curve, p->TableLast()}, p->channels);
 }
 
-// Rows [first, first + rows) of the frame, held at `band`.
+// Where a 16-bit frame's colour pass writes its 8-bit output itself (the
+// 16-to-8 conversion and the negative inside its tables).
+struct NarrowOut {
+  uint8_t* out;
+  const uint8_t* tables;  // R, G, B tables of 65,536 entries
+  unsigned shift;
+  bool negate;
+};
+
+// Rows [first, first + rows) of the frame, held at `band`; with `narrow`,
+// into the 8-bit output as well.
 template <typename T>
 void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan, uint32_t first, uint32_t rows,
-                HistogramCounts* counts, T* band) {
+                HistogramCounts* counts, T* band, const NarrowOut* narrow = nullptr) {
   const PipelineSettings& s = p->settings;
   const VignetTables* v = p->vignet.get();
   const bool vignet = !f.roi && s.vignetEnable && v && !v->distance.empty() && !v->gain.empty();
@@ -276,10 +286,18 @@ void ColourRows(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
     if (plan.post && plan.fused->usable && plan.fused->vignetInside) {
       constexpr size_t n = Pipeline<T>::kTableSize;
       const T* const post[3] = {plan.post, plan.post + n, plan.post + 2 * n};
-      const bool narrow = vignet && v->distance16.size() == v->distance.size();
-      ApplyColourThrough(*plan.fused, ColourArgs(p, plan.mono, f.w, int(rows), band), post,
-                         vignet ? v->distance.data() + size_t(first) * f.w : nullptr, vignet ? v->gain.data() : nullptr,
-                         narrow ? v->distance16.data() + size_t(first) * f.w : nullptr);
+      const bool short16 = vignet && v->distance16.size() == v->distance.size();
+      const int32_t* distance = vignet ? v->distance.data() + size_t(first) * f.w : nullptr;
+      const double* gain = vignet ? v->gain.data() : nullptr;
+      const uint16_t* distance16 = short16 ? v->distance16.data() + size_t(first) * f.w : nullptr;
+      const ColorOutput<T> c = ColourArgs(p, plan.mono, f.w, int(rows), band);
+      if (narrow) {
+        const uint8_t* const post8[3] = {narrow->tables, narrow->tables + n, narrow->tables + 2 * n};
+        uint8_t* out = narrow->out + size_t(first) * PaddedPitch8(size_t(f.w) * 3);
+        return ApplyColourThroughTo8(*plan.fused, c, post, post8, out, narrow->shift, narrow->negate, distance, gain,
+                                     distance16);
+      }
+      ApplyColourThrough(*plan.fused, c, post, distance, gain, distance16);
       return AfterColourOutput(p, plan, band, f.w, rows, counts);
     }
   }
@@ -396,6 +414,9 @@ struct BandOutput {
   void* out;
   uint16_t* out2;
   bool negated;  // the colour tables did the negative
+  // The colour pass writes the 8-bit output itself, conversion and
+  // negative included.
+  const NarrowOut* narrow = nullptr;
 };
 
 // The rows of a block: as many as fill about half of a core's L2 cache.
@@ -446,6 +467,10 @@ void ColourBand(Pipeline<T>* p, const RawFrame<T>& f, const ColourPlan<T>& plan,
     } else if (demosaic) {
       DemosaicBilinearOutputRows(demosaic->level, demosaic->frame, int(first + r), int(n));
     }
+    if (output && output->narrow && intoBand) {
+      ColourRows(p, f, plan, first + r, n, counts, band, output->narrow);
+      continue;
+    }
     ColourRows(p, f, plan, first + r, n, counts, band);
     if (output && !output->negated)
       OutputRows(p, f, output->out, output->out2, first + r, n, intoBand ? band : nullptr);
@@ -472,6 +497,41 @@ bool DemosaicIntoBands(Pipeline<T>* p, const RawFrame<T>& f, const void* out, co
     } catch (const std::bad_alloc&) {
       return false;  // the frame takes the work image instead
     }
+    return true;
+  }
+}
+
+// True when a 16-bit frame whose blocks go to the bands' buffers may take
+// its 8-bit output straight from the colour pass: the pass runs the fused
+// vector form with vignetting inside, its tables hold every stage after
+// (nothing is counted between), and the output stages are the conversion
+// and the 8-bit negative alone. Then the tables are made here: each entry
+// as those two stages leave it.
+template <typename T>
+bool NarrowsInColourPass(Pipeline<T>* p, const ColourPlan<T>& plan, const void* out) {
+  if constexpr (sizeof(T) == 1) {
+    (void)p, (void)plan, (void)out;
+    return false;
+  } else {
+    if (!out || !plan.post || !plan.folded || plan.count || !plan.fused->usable || !plan.fused->vignetInside)
+      return false;
+    if (p->channels != 3 || !EightBitOut(p)) return false;
+    constexpr size_t n = Pipeline<T>::kTableSize;
+    const unsigned shift = p->bitDepth > 8 ? p->bitDepth - 8u : 0u;
+    const bool negate = (p->settings.flags & kFlagNegative) != 0;
+    try {
+      p->narrowTables.resize(3 * n);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    // The vector pass reads no entry past the sample maximum (the groups it
+    // leaves take the 16-bit tables).
+    const size_t used = std::min<size_t>(n, SampleMax<T>(p->bitDepth) + size_t{1});
+    for (size_t k = 0; k < 3; ++k)
+      for (size_t i = k * n; i < k * n + used; ++i) {
+        const uint8_t v = uint8_t(plan.post[i] >> shift);
+        p->narrowTables[i] = negate ? uint8_t(255 - v) : v;
+      }
     return true;
   }
 }
@@ -573,7 +633,13 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
   const bool negative = (s.flags & kFlagNegative) != 0;
   const ColourPlan<T> plan =
       PlanColour(p, mono, histogram, sizeof(T) == 1 && outputInBands && negative && p->channels == 3);
-  const BandOutput<T> output{out, out2, plan.negated};
+  NarrowOut narrow{};
+  BandOutput<T> output{out, out2, plan.negated};
+  if (byRows && rowDemosaic.intoBand && NarrowsInColourPass(p, plan, out)) {
+    narrow = {static_cast<uint8_t*>(out), p->narrowTables.data(), p->bitDepth > 8 ? p->bitDepth - 8u : 0u,
+              (s.flags & kFlagNegative) != 0};
+    output.narrow = &narrow;
+  }
   p->workers.Run(uint32_t(f.h), [&](unsigned band, uint32_t first, uint32_t rows) {
     ColourBand(p, f, plan, band, first, rows, byRows ? &rowDemosaic : nullptr, outputInBands ? &output : nullptr);
   });

@@ -56,7 +56,11 @@ void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint
   f.pieces.resize(3 * 512);
   for (size_t k = 0; k < 3; ++k) vec::Lut256Pieces(post[k], f.pieces.data() + k * 512);
   f.gain = gain;
-  if (gain) f.gainF.assign(gain, gain + count);
+  if (gain) {
+    f.gainF.assign(gain, gain + count);
+    f.gainM1.resize(count);
+    for (size_t i = 0; i < count; ++i) f.gainM1[i] = float(gain[i] - 1.0);
+  }
   f.usable = true;
 }
 
@@ -119,6 +123,42 @@ void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, co
       plain.width = int(std::min<size_t>(8, width - x));
       if (d) ApplyVignet(plain.first, plain.width, 1, d + x, gain, c.depth, c.spp, c.bgr);
       ApplyColorOutputThrough(plain, post);
+      x += size_t(plain.width);
+    }
+  }
+}
+
+void ApplyColourThroughTo8(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3],
+                           const uint8_t* const post8[3], uint8_t* out, unsigned shift, bool negate,
+                           const int32_t* distance, const double* gain, const uint16_t* distance16) {
+  if (!gain) distance = nullptr;
+  if (!distance) distance16 = nullptr;
+  const size_t pitch = PaddedPitch16(size_t(c.width) * 3), outPitch = PaddedPitch8(size_t(c.width) * 3);
+  const size_t width = size_t(c.width);
+  const uint32_t max = SampleMax<uint16_t>(c.depth);
+  const bool vector = f.usable && f.spp == 3 && c.spp == 3;
+  ColorOutput<uint16_t> plain = c;
+  plain.rows = 1;
+  for (int y = 0; y < c.rows; ++y) {
+    uint16_t* row = c.first + size_t(y) * pitch;
+    uint8_t* to = out + size_t(y) * outPitch;
+    const int32_t* d = distance ? distance + size_t(y) * width : nullptr;
+    const uint16_t* d16 = distance16 ? distance16 + size_t(y) * width : nullptr;
+    for (size_t x = 0; x < width;) {
+      if (vector)
+        x += vec::FusedColour16To8Avx2(row + x * 3, to + x * 3, width - x, f, post8, max, d ? d + x : nullptr, gain,
+                                       d16 ? d16 + x : nullptr);
+      if (x >= width) break;
+      // The group the body stopped at (or, without it, the rest of the
+      // row) through the stages in turn.
+      plain.first = row + x * 3;
+      plain.width = int(vector ? std::min<size_t>(8, width - x) : width - x);
+      if (d) ApplyVignet(plain.first, plain.width, 1, d + x, gain, c.depth, 3, c.bgr);
+      ApplyColorOutputThrough(plain, post);
+      for (size_t i = 0; i < size_t(plain.width) * 3; ++i) {
+        const uint8_t v = uint8_t(plain.first[i] >> shift);
+        to[x * 3 + i] = negate ? uint8_t(255 - v) : v;
+      }
       x += size_t(plain.width);
     }
   }

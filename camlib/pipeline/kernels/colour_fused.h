@@ -32,6 +32,7 @@ struct FusedColour {
   int32_t coef[9] = {};  // product per unit sample, output colour-major
   const double* gain = nullptr;
   std::vector<float> gainF;   // the vignetting gains in single precision
+  std::vector<float> gainM1;  // and each gain less one (see vignet_single_avx2.h)
   std::vector<uint8_t> post;  // R, G, B tables of 256 entries and 4 spare bytes
   // The R, G, B tables as sixteen 16-byte pieces each, every piece twice
   // over (32 bytes), for vector look-ups.
@@ -69,6 +70,18 @@ FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c);
 void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3],
                         const int32_t* distance = nullptr, const double* gain = nullptr,
                         const uint16_t* distance16 = nullptr);
+// ApplyColourThrough followed by the 16-to-8 conversion (a right shift by
+// `shift`) and, with `negate`, the 8-bit negative, into `out` (rows of
+// PaddedPitch8(c.width * 3)): for three-sample pixels where `f` is usable
+// and vignetting goes inside it. `post8` holds each entry of `post` as
+// those two steps leave it. The vector body writes the 8-bit samples
+// straight from the tables; the groups it does not take go through the
+// plain rule in c's 16-bit rows first, which are otherwise left as they
+// were.
+void ApplyColourThroughTo8(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3],
+                           const uint8_t* const post8[3], uint8_t* out, unsigned shift, bool negate,
+                           const int32_t* distance = nullptr, const double* gain = nullptr,
+                           const uint16_t* distance16 = nullptr);
 inline void ApplyColourThrough(const FusedColour&, const ColorOutput<uint8_t>& c, const uint8_t* const post[3]) {
   ApplyColorOutputThrough(c, post);
 }
@@ -82,6 +95,10 @@ size_t FusedColourVbmi(uint8_t* row, size_t pixels, const int32_t* distance, con
 size_t FusedColourVbmi(uint8_t* row, size_t pixels, const uint16_t* distance, const FusedColour& f);
 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
                          uint32_t max, const int32_t* distance, const double* gain, const uint16_t* distance16);
+// The same into 8-bit rows through `post8` (three samples a pixel only).
+size_t FusedColour16To8Avx2(uint16_t* row, uint8_t* out, size_t pixels, const FusedColour& f,
+                            const uint8_t* const post8[3], uint32_t max, const int32_t* distance, const double* gain,
+                            const uint16_t* distance16);
 }  // namespace vec
 
 }  // namespace vantrel::pl

@@ -115,9 +115,11 @@ VT_AVX2 inline void Vignet8(__m256i& r, __m256i& g, __m256i& b, const Dist* d, c
 
 // `distance` gives the gains' codes, in 16 bits where they fit: half the
 // bytes of a frame-sized table to read.
-template <unsigned Spp, typename Dist>
-VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3], uint32_t max,
-                    const Dist* distance, const double* gain) {
+// The samples go through `post` into `dst` (the row itself, or 8-bit rows
+// whose tables hold each entry as the 16-to-8 conversion leaves it).
+template <unsigned Spp, typename Dist, typename Out>
+VT_AVX2 size_t Body(uint16_t* row, Out* dst, size_t pixels, const FusedColour& f, const Out* const post[3],
+                    uint32_t max, const Dist* distance, const double* gain) {
   const __m256i top = _mm256_set1_epi32(int32_t(max));
   const __m256d topD = _mm256_set1_pd(double(max)), low = _mm256_set1_pd(SaturatingGain(max));
   const unsigned red = f.bgr ? 2 : 0, blue = 2 - red;
@@ -132,6 +134,11 @@ VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const ui
         _mm256_set1_epi32(int32_t(uint32_t(uint16_t(f.coef[3 * k])) | uint32_t(uint16_t(f.coef[3 * k + 1])) << 16));
     blue16[k] = _mm256_set1_epi32(int32_t(uint16_t(f.coef[3 * k + 2])));
   }
+  // The tables held in registers: byte stores may alias anything, and
+  // would have the compiler fetch them again after each one.
+  const Out* const t0 = post[0];
+  const Out* const t1 = post[1];
+  const Out* const t2 = post[2];
   size_t x = 0;
   for (; x + 8 <= pixels; x += 8) {
     uint16_t* p = row + x * Spp;
@@ -157,10 +164,11 @@ VT_AVX2 size_t Body(uint16_t* row, size_t pixels, const FusedColour& f, const ui
     }
     alignas(32) uint32_t out[3][8];
     for (int k = 0; k < 3; ++k) _mm256_store_si256(reinterpret_cast<__m256i*>(out[k]), m[k]);
-    for (unsigned i = 0; i < 8; ++i, p += Spp) {
-      p[red] = post[0][out[0][i]];
-      p[1] = post[1][out[1][i]];
-      p[blue] = post[2][out[2][i]];
+    Out* q = dst + x * Spp;
+    for (unsigned i = 0; i < 8; ++i, q += Spp) {
+      q[red] = t0[out[0][i]];
+      q[1] = t1[out[1][i]];
+      q[blue] = t2[out[2][i]];
     }
   }
   return x;
@@ -172,10 +180,18 @@ VT_AVX2 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour
                                  uint32_t max, const int32_t* distance, const double* gain,
                                  const uint16_t* distance16) {
   if (distance && distance16)
-    return f.spp == 4 ? Body<4>(row, pixels, f, post, max, distance16, gain)
-                      : Body<3>(row, pixels, f, post, max, distance16, gain);
-  return f.spp == 4 ? Body<4>(row, pixels, f, post, max, distance, gain)
-                    : Body<3>(row, pixels, f, post, max, distance, gain);
+    return f.spp == 4 ? Body<4>(row, row, pixels, f, post, max, distance16, gain)
+                      : Body<3>(row, row, pixels, f, post, max, distance16, gain);
+  return f.spp == 4 ? Body<4>(row, row, pixels, f, post, max, distance, gain)
+                    : Body<3>(row, row, pixels, f, post, max, distance, gain);
+}
+
+VT_AVX2 size_t FusedColour16To8Avx2(uint16_t* row, uint8_t* out, size_t pixels, const FusedColour& f,
+                                    const uint8_t* const post8[3], uint32_t max, const int32_t* distance,
+                                    const double* gain, const uint16_t* distance16) {
+  if (f.spp != 3) return 0;
+  if (distance && distance16) return Body<3>(row, out, pixels, f, post8, max, distance16, gain);
+  return Body<3>(row, out, pixels, f, post8, max, distance, gain);
 }
 
 }  // namespace vantrel::pl::vec

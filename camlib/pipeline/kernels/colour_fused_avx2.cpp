@@ -10,7 +10,7 @@
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/lut256_avx2.h"
 #include "pipeline/kernels/vignet_avx2.h"
-#include "pipeline/kernels/vignet_window.h"
+#include "pipeline/kernels/vignet_single_avx2.h"
 
 #define VT_AVX2 __attribute__((target("avx2")))
 // The bodies for both kinds of processor: the build contracts no multiply
@@ -46,24 +46,6 @@ VT_AVX2 inline __m256i MatrixRow(const __m256i* c, __m256i r, __m256i g, __m256i
   return _mm256_srai_epi32(s, 14);  // clamped as the indices are packed
 }
 
-// The gain of each pixel's distance: one load of the window of the table
-// that holds the group's codes and a permute where it does, else eight
-// scalar loads, which beat a gather on processors whose gathers are
-// microcoded.
-VT_AVX2 inline __m256i Codes(const int32_t* d) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d)); }
-VT_AVX2 inline __m256i Codes(const uint16_t* d) {
-  return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)));
-}
-template <typename Dist>
-VT_AVX2 inline __m256 Gains(const float* gain, const Dist* d) {
-  const int64_t start = WindowStart<Dist, 8>(d);
-  if (start >= 0) {
-    const __m256i at = _mm256_sub_epi32(Codes(d), I(int32_t(start)));
-    if (_mm256_testz_si256(at, I(~7))) return _mm256_permutevar8x32_ps(_mm256_loadu_ps(gain + start), at);
-  }
-  return _mm256_setr_ps(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]], gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
-}
-
 // What every group of a row reads, held where the stores of the samples
 // (bytes, which may alias anything) do not make the compiler fetch it again.
 struct Consts {
@@ -73,8 +55,8 @@ struct Consts {
   // high) and blue's from another: the same sums, exact in 32 bits.
   bool pairs;
   __m256i rg[3], bz[3];
-  __m256i pick[3];  // bytes of red, green, blue of eight pixels into their lanes
-  const float* gainF;
+  __m256i pick[3];      // bytes of red, green, blue of eight pixels into their lanes
+  const float* gainM1;  // each gain less one, in single precision
   const double* gain;
   bool matrix, bgr;
   // 32 pixels of three samples as saturating gains leave them (see
@@ -88,11 +70,11 @@ struct Consts {
 // rounded sum of the sample terms is at least 0 and adding the rounded
 // 18.6304 k (at least 279.4) gives at least that; less at most 18.639
 // leaves more than 260, which clamps to 255. Up to 1e30 nothing overflows
-// (no infinite coefficient times a zero sample). The single-precision gain
-// is the double one rounded to nearest, so 15 and 1e30 there hold the
-// double between 14.9999 and 1.0000001e30. NaN fails both tests.
-VT_AVX2 inline bool Saturated(__m256 k) {
-  const __m256 in = _mm256_and_ps(_mm256_cmp_ps(k, F(15.0f), _CMP_GE_OQ), _mm256_cmp_ps(k, F(1e30f), _CMP_LE_OQ));
+// (no infinite coefficient times a zero sample). `km1` holds each gain less
+// one rounded to single precision, so 14 and 1e30 there hold the double
+// gain between 14.9999 and 1.0000001e30. NaN fails both tests.
+VT_AVX2 inline bool Saturated(__m256 km1) {
+  const __m256 in = _mm256_and_ps(_mm256_cmp_ps(km1, F(14.0f), _CMP_GE_OQ), _mm256_cmp_ps(km1, F(1e30f), _CMP_LE_OQ));
   return _mm256_movemask_ps(in) == 0xFF;
 }
 
@@ -116,7 +98,7 @@ VT_AVX2 inline Consts MakeConsts(const FusedColour& f) {
     for (int j = 0; j < 32; ++j) m[j] = j % 4 == 0 ? int8_t((j < 16 ? 0 : 4) + 3 * ((j % 16) / 4) + s) : int8_t(-1);
     k.pick[c] = _mm256_load_si256(reinterpret_cast<const __m256i*>(m));
   }
-  k.gainF = f.gainF.data();
+  k.gainM1 = f.gainM1.data();
   k.gain = f.gain;
   k.matrix = f.matrix;
   k.bgr = f.bgr;
@@ -133,70 +115,6 @@ VT_AVX2 inline Consts MakeConsts(const FusedColour& f) {
   }
   for (int i = 0; i < 96; ++i) k.saturated[i] = rgb[f.bgr ? 2 - i % 3 : i % 3];
   return k;
-}
-
-// One multiply and add, fused where the processor does that in one step
-// (one rounding instead of two: never further from the exact value, so the
-// error bound of the single-precision rule holds for both).
-template <bool Fma>
-VT_AVX2F inline __m256 MulAdd(__m256 a, __m256 b, __m256 c) {
-  if constexpr (Fma)
-    return _mm256_fmadd_ps(a, b, c);
-  else
-    return _mm256_add_ps(_mm256_mul_ps(a, b), c);
-}
-template <bool Fma>
-VT_AVX2F inline __m256 MulSub(__m256 a, __m256 b, __m256 c) {  // c - a * b
-  if constexpr (Fma)
-    return _mm256_fnmadd_ps(a, b, c);
-  else
-    return _mm256_sub_ps(c, _mm256_mul_ps(a, b));
-}
-
-// The double rule (k times a luma of R, G, B plus fixed
-// chroma terms) rearranged as k * y + chroma and rounded in single
-// precision, each multiply and add paired where the processor fuses them
-// (FMA). Its distance from the double result is below
-// 2^-20 * (k * 274 + 471) for 8-bit samples (about 7 roundings of at most
-// 2^-24 relative each, doubled); where that interval holds one truncated
-// value, the double rule gives it too. Returns the certain lanes, a bit each.
-template <bool Fma>
-VT_AVX2F inline int VignetSingle(__m256i& sr, __m256i& sg, __m256i& sb, __m256 k) {
-  const __m256 r = _mm256_cvtepi32_ps(sr), g = _mm256_cvtepi32_ps(sg), b = _mm256_cvtepi32_ps(sb);
-  const __m256 y = _mm256_add_ps(
-      MulAdd<Fma>(F(0.11399476f), b, MulAdd<Fma>(F(0.58697404f), g, _mm256_mul_ps(F(0.29901792f), r))), F(18.6304f));
-  const __m256 ky = _mm256_mul_ps(k, y);
-  const __m256 x[3] = {
-      _mm256_add_ps(
-          ky, _mm256_sub_ps(MulSub<Fma>(F(0.11395f), b, MulSub<Fma>(F(0.58701f), g, _mm256_mul_ps(F(0.70096f), r))),
-                            F(18.634f))),
-      _mm256_add_ps(ky,
-                    _mm256_sub_ps(MulSub<Fma>(F(0.11403f), b, MulSub<Fma>(F(0.299f), r, _mm256_mul_ps(F(0.41304f), g))),
-                                  F(18.639f))),
-      _mm256_add_ps(
-          ky, _mm256_sub_ps(MulSub<Fma>(F(0.58701f), g, MulSub<Fma>(F(0.29895f), r, _mm256_mul_ps(F(0.88595f), b))),
-                            F(18.635f)))};
-  const __m256 absK = _mm256_and_ps(k, _mm256_castsi256_ps(I(0x7FFFFFFF)));
-  const __m256 tol = MulAdd<Fma>(absK, F(274.0f / 1048576), F(472.0f / 1048576));
-  // Lanes whose bound is under one half (gains up to about 1900; a NaN or
-  // infinite gain fails here and takes the double rule). There the value
-  // is first held to 0.5 .. 255.5, which leaves each lane's sample as it
-  // was: below 0.5 the double result is under 0.5 + tol < 1, so 0; above
-  // 255.5 it is over 255.5 - tol > 255, so 255. Both ends of the held
-  // interval then lie in 0 .. 256, where truncation needs no clamp; equal
-  // ends give the sample, and an interval over a whole number (any whose
-  // bound reached one half) gives unequal ends.
-  __m256i ok = _mm256_castps_si256(_mm256_cmp_ps(tol, F(0.5f), _CMP_LT_OQ));
-  __m256i out[3];
-  for (int c = 0; c < 3; ++c) {
-    const __m256 held = _mm256_min_ps(_mm256_max_ps(x[c], F(0.5f)), F(255.5f));
-    const __m256i lo = _mm256_cvttps_epi32(_mm256_sub_ps(held, tol)),
-                  hi = _mm256_cvttps_epi32(_mm256_add_ps(held, tol));
-    ok = _mm256_and_si256(ok, _mm256_cmpeq_epi32(lo, hi));
-    out[c] = lo;
-  }
-  sr = out[0], sg = out[1], sb = out[2];
-  return _mm256_movemask_ps(_mm256_castsi256_ps(ok));
 }
 
 // The rare half groups whose single-precision result is uncertain, out of
@@ -238,12 +156,12 @@ VT_AVX2 inline __attribute__((always_inline)) void Matrix(const Consts& k, __m25
   }
 }
 
-// Vignetting on red, green and blue in place under `gains`: single
-// precision where it is certain, the double rule on the half groups where
-// it is not. Returns the certain lanes, a bit each.
+// Vignetting on red, green and blue in place at gains `km1` (each less
+// one) in single precision. Returns the certain lanes, a bit each; the
+// caller takes the double rule on the half groups where it is not.
 template <bool Fma>
-VT_AVX2F inline __attribute__((always_inline)) int Vignet(__m256i rgb[3], __m256 gains) {
-  return VignetSingle<Fma>(rgb[0], rgb[1], rgb[2], gains);
+VT_AVX2F inline __attribute__((always_inline)) int Vignet(__m256i rgb[3], __m256 km1) {
+  return single::Vignet<Fma>(rgb[0], rgb[1], rgb[2], km1, 1.0f / 1048576, I(255));
 }
 
 // The eight pixels at `p` through vignetting (at the gains of `codes`,
@@ -330,7 +248,7 @@ VT_AVX2F size_t Body(uint8_t* row, size_t pixels, const Dist* codes, const Fused
       bool saturated = codes != nullptr;
       for (int q = 0; q < 4; ++q) {
         d[q] = codes ? codes + x + 8 * q : nullptr;
-        gains[q] = codes ? Gains(k.gainF, d[q]) : _mm256_setzero_ps();
+        gains[q] = codes ? single::Gains(k.gainM1, d[q]) : _mm256_setzero_ps();
         saturated = saturated && Saturated(gains[q]);
       }
       if (saturated) {  // the same 32 pixels whatever they held
@@ -379,7 +297,7 @@ VT_AVX2F size_t Body(uint8_t* row, size_t pixels, const Dist* codes, const Fused
   for (; x + 8 <= pixels; x += 8) {
     uint8_t* p = row + x * Spp;
     const Dist* d = codes ? codes + x : nullptr;
-    const __m256 gains = d ? Gains(k.gainF, d) : _mm256_setzero_ps();
+    const __m256 gains = d ? single::Gains(k.gainM1, d) : _mm256_setzero_ps();
     const bool saturated = d && Saturated(gains);
     if constexpr (Spp == 3) {
       if (saturated) {  // the same eight pixels whatever they held
