@@ -41,7 +41,7 @@ constexpr double kClock = 95.83, kOtherClock = 99.0, kOverhead = 1340.0;
 constexpr uint32_t kStartLine = 4500;
 
 // The sensor answers 0x2E in the first byte of its register 0.
-constexpr SensorByteWait kSensorWait = {0x2E, 0, 50, 3000, 0xFFFF};
+constexpr SensorByteWait kSensorWait = {0x2E, 0, 50, 3000, 0xFFFF, 0};
 
 constexpr RegRow kFirstRows[] = {{0x0112, 0x0C0C}, {kControl, 0x0010}, {0x3064, 0x0805}, {0x31AE, 0x0301}};
 constexpr RegRow kOtherRows[] = {{kStream, 0},     {0x31C6, 0x8006}, {0x0112, 0x0C0C},

@@ -56,7 +56,7 @@ constexpr uint16_t kOtherLine = 7600;
 // every miss, and at most 2 s. (The sensor's own poll goes on without a
 // pause and without end after its fifth miss; paced on the clock and
 // bounded, a sensor that never answers fails the start.)
-constexpr SensorByteWait kSensorWait = {0x2C, 0, 30, 2000, 0};
+constexpr SensorByteWait kSensorWait = {0x2C, 0, 30, 2000, 0, 0};
 
 class Camera : public CCmos, public PlUsb<Camera> {
  public:
