@@ -1,4 +1,4 @@
-// U3CMOS13500KPB's camera. A class of its own on CCmos: each row answers two
+// U3CMOS13500KPB's camera. A class of its own on the large-format camera: each row answers two
 // product ids, the second other hardware whose sensor takes its own start-up
 // rows and clock, counts lines at 99 clocks a microsecond (95.83 on the
 // first) and reads 4 columns more, which its FPGA is told before each
@@ -13,15 +13,11 @@
 
 #include "base/trace.h"
 #include "host/clock.h"
-#include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
+#include "models/cmos/large_format_camera.h"
 #include "models/cmos/sensor_start_rules.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
-#include "models/common/sensor_rules.h"
-#include "models/group21/u3cmos_large_format.h"
 #include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
 
 namespace vantrel::group21::u3cmos13500kpb {
 namespace {
@@ -63,36 +59,18 @@ constexpr uint16_t kOtherLines[4][4] = {
     {5700, 3600, 3300, 2400}, {5100, 3000, 3000, 2100}, {4800, 2700, 2700, 1800}, {4500, 2400, 2400, 1500}};
 constexpr uint16_t kFirstColumn = 288, kOtherColumn = 286, kOtherExtra = 4;
 
-class Camera : public CCmos, public PlUsb<Camera> {
+class Camera : public LargeFormatCamera<Camera> {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
-
   Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 1, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
-
-  // The family's real-time switch on the board.
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
+      : LargeFormatCamera(model, cfg, path, kFirstFramingVersion, 0, kStartLine) {}
 
   // The open and a reset of the port; the other hardware (which the board's
   // word tells the rest of the library) reads its FPGA's version.
   HRESULT OpenUSB() override {
-    HRESULT hr = bOpenUSB(false, false);
+    const HRESULT hr = OpenAndReset(false);
     if (hr < 0) return hr;
-    ResetPort();
-    host::SleepMs(50);
     usbWord = Other() ? 1 : 0;
-    if (Other() && (hr = ReadFpgaVersion(*this)) < 0) return hr;
-    return S_OK;
-  }
-
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    return largeformat::ReadFrame(*this, *this, frame, width, height, abort, Versioned() ? kFramingTail : 0);
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    if (!Versioned()) return E_NOTIMPL;
-    if (version) *version = fpgaVersion;
-    return S_OK;
+    return Other() ? ReadFpgaVersion(*this) : S_OK;
   }
 
   HRESULT SetExpoTime(uint32_t time) override { return WriteExpoLines(time); }  // 13
@@ -111,11 +89,6 @@ class Camera : public CCmos, public PlUsb<Camera> {
     const HRESULT hr = bWriteSensor(kLineLength, line);
     if (hr >= 0) host::SleepMs(20);
     return hr;
-  }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
-    return S_OK;
   }
 
   // The mode with the stream off; a framing FPGA's mode 0 while the speed's
@@ -145,19 +118,11 @@ class Camera : public CCmos, public PlUsb<Camera> {
     return S_OK;
   }
 
-  HRESULT Standby() override {
-    bLegacyInit(0);
-    host::SleepMs(10);
-    bWriteSensor(kStream, 0);
-    host::SleepMs(20);
-    return S_OK;
-  }
-
   // Entering: speed 0's line and the exposure at it; leaving (the camera
   // object names the still's resolution again) back at the preview's with
   // its speed. Then the mode of the resolution and the restart.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    Pl().resolution = still_.Target(Pl().resolution, res, entering);
+    SwitchForStill(res, entering);
     host::SleepMs(10);
     if (entering) {
       SetSpeed(0);
@@ -174,10 +139,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   }
 
  private:
-  PlBase& Pl() { return *this; }
   bool Other() const { return pid == kOtherIds[0] || pid == kOtherIds[1]; }
-  bool Versioned() const { return Framing(fpgaVersion, kFirstFramingVersion); }
-  uint32_t Res() { return std::min<uint32_t>(Pl().resolution, 2); }
 
   // The line of `speed` at the current resolution and bin/skip mode; 4500
   // past the tables.
@@ -193,13 +155,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   // 16 bits, a line other than the sensor's written first.
   HRESULT WriteExpoLines(uint32_t time) {
     const double counted = (time * (Other() ? kOtherClock : kClock) - kOverhead) / (lineLength_ ? lineLength_ : 1);
-    const uint64_t lines = counted > 0 ? static_cast<uint64_t>(std::min(counted, 4294967295.0)) : 0;
-    const Stretched s = Stretch(lines, lineLength_);
-    if (s.line != written_) {
-      written_ = s.line;
-      bWriteSensor(kLineLength, static_cast<uint16_t>(s.line));
-    }
-    return bWriteSensor(kLines, static_cast<uint16_t>(s.lines));
+    return WriteStretchedLines(counted > 0 ? static_cast<uint64_t>(std::min(counted, 4294967295.0)) : 0);
   }
 
   HRESULT WritePll() {
@@ -267,9 +223,6 @@ class Camera : public CCmos, public PlUsb<Camera> {
     host::SleepMs(30);
     return S_OK;
   }
-
-  uint32_t lineLength_ = kStartLine, written_ = kStartLine;
-  StillReturn still_;
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "models/group21/u3cmos_large_format.h"
+#include "models/cmos/large_format_camera.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "models/cmos/cmos_board.h"
 #include "usb/venreq.h"
 
-namespace vantrel::group21::largeformat {
+namespace vantrel::largeformat {
 
 namespace {
 
@@ -72,4 +72,4 @@ uint16_t ReadMode4096(uint32_t res, bool binned) {
   return static_cast<uint16_t>(0x200 + 65u * m.k + (res != 0 && binned ? 0x400 : 0));
 }
 
-}  // namespace vantrel::group21::largeformat
+}  // namespace vantrel::largeformat
