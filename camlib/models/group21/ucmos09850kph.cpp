@@ -163,25 +163,10 @@ class Camera : public CCmos, public PlUsb<Camera> {
     return bWriteSensor(s3584::kLines, HeldLines(time, kClocksPerUs, LineOf(speed, Binned())));
   }
 
-  // The resolution's whole window: the corners and read mode in the hold,
-  // the row mode, then the output size and frame length; the binned
-  // readouts add 0x0400 to the read mode and take their own row mode.
-  // Results are not looked at.
+  // The resolution's whole window without a line length; results are not
+  // looked at.
   void WriteWindow() {
-    const s3584::StillWindow& s = s3584::kStillWindows[std::min<uint32_t>(Pl().resolution, 2)];
-    const bool binned = Binned();
-    const auto readMode = static_cast<uint16_t>(s.readMode | (binned ? s3584::kBinnedReadBit : 0));
-    const RegRow first[] = {{s3584::kHold, 0x0100},     {s3584::kXStart, s.xStart}, {s3584::kXEnd, s.xEnd},
-                            {s3584::kYStart, s.yStart}, {s3584::kYEnd, s.yEnd},     {s3584::kReadMode, readMode}};
-    RunProgram(*this, Program(T::kSensor, E::kStops, first));
-    bWriteSensor(s3584::kRowMode, binned ? s3584::kRowBinned : s3584::kRowPlain);
-    const RegRow second[] = {{0x0400, 0},
-                             {0x0404, 0x0010},
-                             {s3584::kOutputWidth, s.width},
-                             {s3584::kOutputHeight, s.height},
-                             {s3584::kFrameLength, s.frame},
-                             {s3584::kHold, 0}};
-    RunProgram(*this, Program(T::kSensor, E::kStops, second));
+    s3584::WriteWholeWindow(*this, s3584::kStillWindows[std::min<uint32_t>(Pl().resolution, 2)], Binned(), 0);
   }
 
   // The wait for the sensor, its software reset and 100 ms, the clock (a
