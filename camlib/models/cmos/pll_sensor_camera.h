@@ -26,6 +26,7 @@
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/still_speed.h"
 #include "usb/pl_usb.h"
 
 namespace vantrel {
@@ -194,13 +195,9 @@ class PllSensorCamera : public CCmos, public PlUsb<PllSensorCamera<D>> {
     Pl().resolution = still_.Target(Pl().resolution, res, entering);
     host::SleepMs(10);
     SetLineLength();
-    if (entering) {
-      Clock(pllsensor::kMultipliers[0], D.speedFailureReturned);
-      uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time, 0);
-    } else {
-      Pl().SetSpeed(Pl().speed, true);
-    }
+    StillSpeed(
+        Pl(), entering, [&] { Clock(pllsensor::kMultipliers[0], D.speedFailureReturned); },
+        [&](uint32_t time) { WriteExpoLines(time, 0); });
     WriteWindow();
     host::SleepMs(30);
     return bWriteSensor(pllsensor::kControl, pllsensor::kRestartControl);

@@ -19,6 +19,7 @@
 #include "models/cmos/sensor_start_rules.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
+#include "models/common/still_speed.h"
 
 namespace vantrel {
 
@@ -150,13 +151,8 @@ class Sensor4096TwinCamera : public LargeFormatCamera<Sensor4096TwinCamera<D>> {
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
     this->SwitchForStill(res, entering);
     host::SleepMs(10);
-    if (entering) {
-      SetSpeed(0);
-      uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time);
-    } else {
-      Pl().SetSpeed(Pl().speed, true);
-    }
+    StillSpeed(
+        Pl(), entering, [&] { SetSpeed(0); }, [&](uint32_t time) { WriteExpoLines(time); });
     WriteModeTable();
     host::SleepMs(100);
     this->bWriteSensor(kControl, Other() ? kOtherRestart : kFirstRestart);

@@ -32,6 +32,7 @@
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/still_speed.h"
 #include "usb/pl_usb.h"
 
 namespace vantrel {
@@ -211,13 +212,8 @@ class Sensor5100Usb2Camera : public CCmos, public PlUsb<Sensor5100Usb2Camera<D>>
     Pl().resolution = still_.Target(Pl().resolution, res, entering);
     host::SleepMs(10);
     if (!kFixedLines) WriteFrame();
-    if (entering) {
-      SetSpeed(0);
-      uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time, 0);
-    } else {
-      Pl().SetSpeed(Pl().speed, true);
-    }
+    StillSpeed(
+        Pl(), entering, [&] { SetSpeed(0); }, [&](uint32_t time) { WriteExpoLines(time, 0); });
     if (kFixedLines) WriteFrame();
     return bWriteSensor(sensor5100usb2::kRestart, 1);
   }

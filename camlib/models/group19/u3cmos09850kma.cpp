@@ -17,6 +17,7 @@
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/still_speed.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
 
@@ -125,17 +126,16 @@ class Camera : public CCmos, public PlUsb<Camera> {
     Pl().resolution = still_.Target(Pl().resolution, res, entering);
     host::SleepMs(10);
     SetLineLength();
-    if (entering) {
-      if (bWriteSensor(kStream, 0) >= 0) {
-        bWriteSensor(kMultiplier, kMultipliers[0]);
-        host::SleepMs(20);
-        if (bWriteSensor(kStream, kStreamOn) >= 0) host::SleepMs(30);
-      }
-      uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time, 0);
-    } else {
-      Pl().SetSpeed(Pl().speed, true);
-    }
+    StillSpeed(
+        Pl(), entering,
+        [&] {
+          if (bWriteSensor(kStream, 0) >= 0) {
+            bWriteSensor(kMultiplier, kMultipliers[0]);
+            host::SleepMs(20);
+            if (bWriteSensor(kStream, kStreamOn) >= 0) host::SleepMs(30);
+          }
+        },
+        [&](uint32_t time) { WriteExpoLines(time, 0); });
     WriteWindow();
     host::SleepMs(30);
     return bWriteSensor(kControl, kRestartControl);

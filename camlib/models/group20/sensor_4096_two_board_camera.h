@@ -14,6 +14,7 @@
 #include "base/trace.h"
 #include "models/cmos/sensor_4096_camera.h"
 #include "models/common/sensor_2048_8bit.h"
+#include "models/common/still_speed.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group20 {
@@ -136,15 +137,10 @@ class TwoBoard4096Camera : public Sensor4096Camera<TwoBoard4096Camera> {
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
     Pl().resolution = still_.Target(Pl().resolution, res, entering);
     host::SleepMs(10);
-    if (entering) {
-      SetSpeed(0);
-      // The camera's samples are 8 bits wide: only the 8-bit pipeline's
-      // exposure is written.
-      uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time, 0);
-    } else {
-      Pl().SetSpeed(Pl().speed, true);
-    }
+    // The camera's samples are 8 bits wide: only the 8-bit pipeline's
+    // exposure is written.
+    StillSpeed(
+        Pl(), entering, [&] { SetSpeed(0); }, [&](uint32_t time) { WriteExpoLines(time, 0); });
     WriteModeTable();
     host::SleepMs(100);
     bWriteSensor(kStream, kStreamOn);

@@ -13,6 +13,7 @@
 #include "models/cmos/large_format_camera.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
+#include "models/common/still_speed.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group21::u3cmos13500kpc {
@@ -90,13 +91,8 @@ class Camera : public LargeFormatCamera<Camera> {
     SwitchForStill(res, entering);
     host::SleepMs(10);
     SetLineLength();
-    if (entering) {
-      Clock(0);
-      uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time, 0);
-    } else {
-      Pl().SetSpeed(Pl().speed, true);
-    }
+    StillSpeed(
+        Pl(), entering, [&] { Clock(0); }, [&](uint32_t time) { WriteExpoLines(time, 0); });
     WriteModeTable();
     bWriteSensor(kControl, kRestart);
     return S_OK;

@@ -21,6 +21,7 @@
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/still_speed.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
 
@@ -126,13 +127,8 @@ class Camera : public CCmos, public PlUsb<Camera> {
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
     Pl().resolution = still_.Target(Pl().resolution, res, entering);
     host::SleepMs(10);
-    if (entering) {
-      SetSpeed(0);
-      uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time, 0);
-    } else {
-      Pl().SetSpeed(Pl().speed, true);
-    }
+    StillSpeed(
+        Pl(), entering, [&] { SetSpeed(0); }, [&](uint32_t time) { WriteExpoLines(time, 0); });
     WriteWindow();
     host::SleepMs(30);
     return bWriteSensor(s3584::kRestart, s3584::kRestartValue);

@@ -13,6 +13,7 @@
 #include "base/trace.h"
 #include "models/cmos/sensor_4096_camera.h"
 #include "models/common/sensor_2048_8bit.h"
+#include "models/common/still_speed.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group21::ucmos13500kpc {
@@ -125,14 +126,9 @@ class Camera : public Sensor4096Camera<Camera> {
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
     Pl().resolution = still_.Target(Pl().resolution, res, entering);
     host::SleepMs(10);
-    if (entering) {
-      SetSpeed(0);
-      // The camera's samples are 8 bits wide: its pipeline is the 8-bit one.
-      uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time);
-    } else {
-      Pl().SetSpeed(Pl().speed, true);
-    }
+    // The camera's samples are 8 bits wide: its pipeline is the 8-bit one.
+    StillSpeed(
+        Pl(), entering, [&] { SetSpeed(0); }, [&](uint32_t time) { WriteExpoLines(time); });
     WriteModeTable();
     host::SleepMs(100);
     bWriteSensor(kRestart, RestartWord());
