@@ -13,6 +13,7 @@
 #include "host/clock.h"
 #include "models/cmos/large_format_camera.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_4912x3684.h"
 #include "models/common/sensor_rules.h"
 #include "usb/impl_usb.h"
 
@@ -26,16 +27,11 @@ using E = ProgramEnd;
 constexpr uint16_t kFirstFramingVersion = 1281, kSensorId = 0x0050;
 constexpr uint16_t kSpeedLine = 0x0342, kFrameLength = 0x0340, kReadMode = 0x3040, kGain = 0x305E;
 constexpr uint16_t kModeRegister = 0x3064, kModeBit = 0x2000;
-constexpr uint16_t kThermometer = 0x30B4, kTemperature = 0x30B2;
 constexpr uint32_t kStartLine = 9000, kOtherLine = 9000, kLongestSlowLine = 30000;
 constexpr uint16_t kStartHeight = 3684;
 
 constexpr RegRow kFramingPll[] = {{0x0306, 100}, {0x0302, 1}, {0x0300, 6}, {0x030A, 1},
                                   {0x0308, 12},  {kHold, 0},  Pause(30)};
-constexpr RegRow kStart[] = {{kStream, 0},          {0x31BE, 0x000B}, {0x31AE, 0x0304}, {0x31C6, 0x8002},
-                             {0x31C0, 0x06DB},      {0x0112, 0x0C0C}, {0x3F3C, 0x0001}, {0x3ED2, 0x449D},
-                             {0x31E0, 0x0741},      {0x31E6, 0x1000}, {0x3EDE, 0x40E0}, {kThermometer, 1},
-                             {kThermometer, 0x0011}};
 constexpr RegRow kRestart[] = {{kControl, 0x0010}, {0x301E, 0}, {kControl, 0x001E}, Pause(30)};
 
 // Base lines by speed and resolution, of a framing FPGA and of an earlier
@@ -96,14 +92,8 @@ class Camera : public LargeFormatCamera<Camera> {
     return S_OK;
   }
 
-  // The thermometer latched, its count read: (raw - 331.92) x 8.156 tenths.
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    HRESULT hr = bWriteSensor(kThermometer, 0x0011);
-    if (hr < 0) return hr;
-    uint16_t raw = 0;
-    if ((hr = ReadSensorWord(*this, kTemperature, &raw)) < 0) return hr;
-    if (temperature) *temperature = static_cast<int16_t>((raw - 331.92) * 8.15594160345812);
-    return S_OK;
+    return sensor4912::ReadTemperature(*this, temperature);
   }
 
   HRESULT SensorInit(uint32_t) override {
@@ -236,7 +226,7 @@ class Camera : public LargeFormatCamera<Camera> {
     uint16_t word = 0;
     modeBit_ = ReadSensorWord(*this, kModeRegister, &word) >= 0 && (word & kModeBit) != 0;
     if ((hr = WritePll()) < 0) return hr;
-    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, kStart))) < 0) return hr;
+    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, sensor4912::kStart))) < 0) return hr;
     WriteModeTable();
     if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, kRestart))) < 0) return hr;
     return S_OK;
