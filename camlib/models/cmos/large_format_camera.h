@@ -18,6 +18,7 @@
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
+#include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
 #include "usb/pl_usb.h"
 
@@ -78,6 +79,12 @@ inline constexpr Window4096 kWindows4096[3] = {
     {4096, 3286, 4095, 3317, 3432, 1}, {2048, 1644, 4093, 3317, 1844, 3}, {1024, 822, 4089, 3313, 1000, 7}};
 inline constexpr uint16_t kFirstRow4096 = 32;
 uint16_t ReadMode4096(uint32_t res, bool binned);
+
+// The 4096 x 3286 sensor's mode of resolution `res` in the hold (the stream
+// off first where `streamOff` asks): the window from column `x0` and row
+// kFirstRow4096, `extra` columns more, the output, the read mode (binned or
+// skipped) and the frame length.
+RowList<13> ModeRows4096(uint32_t res, uint16_t x0, uint16_t extra, bool binned, bool streamOff);
 
 }  // namespace largeformat
 

@@ -210,19 +210,7 @@ class Sensor4096TwinCamera : public LargeFormatCamera<Sensor4096TwinCamera<D>> {
       this->bWriteFPGA(kFpgaLine, static_cast<uint16_t>(width / 4 - 3));
       host::SleepMs(30);
     }
-    const RegRow rows[] = {{kStream, 0},
-                           {kHold, 0x0100},
-                           {0x0344, x0},
-                           {0x0348, static_cast<uint16_t>(m.span + x0 + extra)},
-                           {0x0346, kFirstRow4096},
-                           {0x034A, m.yEnd},
-                           {0x0400, 0},
-                           {0x0404, 0x0010},
-                           {0x034C, width},
-                           {0x034E, m.height},
-                           {0x3040, ReadMode4096(res, binned)},
-                           {0x300A, m.frame},
-                           {kHold, 0}};
+    const auto rows = ModeRows4096(res, x0, extra, binned, true);
     return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
   }
 

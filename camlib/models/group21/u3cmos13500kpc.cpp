@@ -150,18 +150,7 @@ class Camera : public LargeFormatCamera<Camera> {
     const uint32_t res = Res();
     const Window4096& m = kWindows4096[res];
     if (Versioned()) TellPicture(*this, m.width, m.height, 0);
-    const RegRow rows[] = {{kHold, 0x0100},
-                           {0x0344, kColumn},
-                           {0x0348, static_cast<uint16_t>(m.span + kColumn + kExtra)},
-                           {0x0346, kFirstRow4096},
-                           {0x034A, m.yEnd},
-                           {0x0400, 0},
-                           {0x0404, 0x0010},
-                           {0x034C, static_cast<uint16_t>(m.width + kExtra)},
-                           {0x034E, m.height},
-                           {0x3040, ReadMode4096(res, res != 0 && Pl().skip == 0)},
-                           {0x300A, m.frame},
-                           {kHold, 0}};
+    const auto rows = ModeRows4096(res, kColumn, kExtra, res != 0 && Pl().skip == 0, false);
     return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
   }
 };
