@@ -22,6 +22,7 @@
 #include "models/c2630/bridge_sensor_rules.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
+#include "models/common/held_mode_switch.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
@@ -156,14 +157,10 @@ class PllSensorCamera : public CCmos, public PlUsb<PllSensorCamera<D>> {
   }
 
   HRESULT SetBinSkipMode(int32_t) override {  // 31
-    bWriteSensor(pllsensor::kStream, 0);
-    bWriteSensor(pllsensor::kHold, 0x0100);
-    WriteWindow();
-    SetLineLength();
-    bWriteSensor(pllsensor::kHold, 0);
-    bWriteSensor(pllsensor::kStream, pllsensor::kStreamOn);
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return HeldModeSwitch(*this, Pl(), [&] {
+      WriteWindow();
+      SetLineLength();
+    });
   }
 
   HRESULT SensorInit(uint32_t) override {

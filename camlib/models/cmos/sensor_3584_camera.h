@@ -189,8 +189,7 @@ class Sensor3584Camera : public CCmos, public PlUsb<Sensor3584Camera<D>> {
     lineLength_ = sensor3584::LineFor(D, Pl().speed, res, w, binned);
     bWriteSensor(sensor3584::kLineLength, lineLength_);
     bWriteSensor(sensor3584::kHold, 0);
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return Pl().CallExpoProcTime();
   }
 
   // The speed's line length goes with the next frame's window.

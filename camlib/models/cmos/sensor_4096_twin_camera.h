@@ -125,8 +125,7 @@ class Sensor4096TwinCamera : public LargeFormatCamera<Sensor4096TwinCamera<D>> {
     Pl().SetSpeed(Pl().speed, true);
     this->bWriteSensor(kStream, kStreamOn);
     if (framing && Res() != 0) this->bWriteFPGA(kFpgaMode, static_cast<uint16_t>(Res()));
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return Pl().CallExpoProcTime();
   }
 
   // The other hardware's legacy step first where the model asks for it;

@@ -143,8 +143,7 @@ class TwoBoard4096Camera : public Sensor4096Camera<TwoBoard4096Camera<D>> {
     Pl().SetSpeed(Pl().speed, true);
     this->bWriteSensor(kStream, kStreamOn);
     host::SleepMs(10);
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return Pl().CallExpoProcTime();
   }
 
   // A still on the variant board is the second frame read.

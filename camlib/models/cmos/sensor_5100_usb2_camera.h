@@ -229,10 +229,7 @@ class Sensor5100Usb2Camera : public CCmos, public PlUsb<Sensor5100Usb2Camera<D>>
     return row ? row->width : 0;
   }
 
-  HRESULT ReapplyExposure() {
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
-  }
+  HRESULT ReapplyExposure() { return Pl().CallExpoProcTime(); }
 
   // `time` in lines at speed `speed`'s clock, rounded to the nearest. The
   // line register holds 16 bits: a longer count (narrow windows at 4:1 near

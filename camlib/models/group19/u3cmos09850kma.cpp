@@ -8,12 +8,12 @@
 // with the colour cameras of cmos/pll_sensor_camera.h.
 #include "models/group19/u3cmos09850kma.h"
 
-#include "base/trace.h"
 #include "host/clock.h"
 #include "models/c2630/bridge_sensor_rules.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
 #include "models/cmos/pll_sensor_camera.h"
+#include "models/common/held_mode_switch.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
 #include "models/common/sensor_rules.h"
@@ -87,14 +87,10 @@ class Camera : public CCmos, public PlUsb<Camera> {
   }
 
   HRESULT SetBinSkipMode(int32_t) override {  // 31
-    bWriteSensor(kStream, 0);
-    bWriteSensor(kHold, 0x0100);
-    WriteWindow();
-    SetLineLength();
-    bWriteSensor(kHold, 0);
-    bWriteSensor(kStream, kStreamOn);
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return HeldModeSwitch(*this, Pl(), [&] {
+      WriteWindow();
+      SetLineLength();
+    });
   }
 
   HRESULT SensorInit(uint32_t) override {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "base/trace.h"
 #include "device/catalogue.h"
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
@@ -111,8 +110,7 @@ class Camera : public CCmos, public PlUsb<Camera<kEveryWriteEnds>> {
 
   HRESULT SetBinSkipMode(int32_t) override {  // 31
     SetWindow();
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return Pl().CallExpoProcTime();
   }
 
   HRESULT SensorInit(uint32_t) override {

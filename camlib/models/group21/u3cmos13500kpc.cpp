@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-#include "base/trace.h"
 #include "host/clock.h"
 #include "models/cmos/large_format_camera.h"
+#include "models/common/held_mode_switch.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
 #include "models/common/still_speed.h"
@@ -58,14 +58,10 @@ class Camera : public LargeFormatCamera<Camera> {
   HRESULT SetSpeed(uint16_t level) override { return Clock(level); }  // 16
 
   HRESULT SetBinSkipMode(int32_t) override {  // 31
-    bWriteSensor(kStream, 0);
-    bWriteSensor(kHold, 0x0100);
-    WriteModeTable();
-    SetLineLength();
-    bWriteSensor(kHold, 0);
-    bWriteSensor(kStream, kStreamOn);
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return HeldModeSwitch(*this, Pl(), [&] {
+      WriteModeTable();
+      SetLineLength();
+    });
   }
 
   // The sensor identified, reset and programmed, its window and line, the

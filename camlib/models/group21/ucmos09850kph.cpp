@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "base/trace.h"
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
 #include "models/cmos/sensor_3584_camera.h"
 #include "models/cmos/sensor_start_rules.h"
+#include "models/common/held_mode_switch.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
@@ -98,13 +98,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   // The new mode's window at once, with the stream stopped and held; the
   // exposure again at its line.
   HRESULT SetBinSkipMode(int32_t) override {  // 31
-    bWriteSensor(s3584::kStream, 0);
-    bWriteSensor(s3584::kHold, 0x0100);
-    WriteWindow();
-    bWriteSensor(s3584::kHold, 0);
-    bWriteSensor(s3584::kStream, 0x0100);
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return HeldModeSwitch(*this, Pl(), [&] { WriteWindow(); });
   }
 
   HRESULT SensorInit(uint32_t) override {
