@@ -109,6 +109,10 @@ const bool kCases = AddCases({
               Join<Row>({{P(10)}, Whole(0, false), Pll(24, 24), Lines(238), {S(0x0B, 1)}})},
              {"leaving", {StillResolution(0, 0, 0)},
               Join<Row>({{P(10)}, Whole(1, false), Pll(28, 8), Lines(1148), {S(0x0B, 1)}})}})}},
+    // The real-time switch is the family's default: board register 0xB000
+    // = the flag, written with the same request as the sensor's registers.
+    {kSuite, "Realtime",
+     {At(1, {{"on", {Realtime(1)}, {S(0xB000, 1)}}, {"off", {Realtime(0)}, {S(0xB000, 0)}}})}},
 });
 
 // Even rows; columns on 2 at resolution 0, 4 at 1, 8 at 2, the left edge

@@ -19,6 +19,7 @@
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/still_speed.h"
 #include "usb/pl_usb.h"
 
 namespace vantrel {
@@ -147,14 +148,13 @@ class HalfLineCamera : public CCmos, public PlUsb<HalfLineCamera<D>> {
     Pl().resolution = still_.Target(Pl().resolution, res, entering);
     host::SleepMs(10);
     SetLineLength();
-    if (entering) {
-      Clock(halfline::kMultipliers[0]);
-      host::SleepMs(5);
-      uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time, 0);
-    } else {
-      Pl().SetSpeed(Pl().speed, true);
-    }
+    StillSpeed(
+        Pl(), entering,
+        [&] {
+          Clock(halfline::kMultipliers[0]);
+          host::SleepMs(5);
+        },
+        [&](uint32_t time) { WriteExpoLines(time, 0); });
     SetWindow();
     host::SleepMs(20);
     return S_OK;

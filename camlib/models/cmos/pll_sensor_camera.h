@@ -22,10 +22,12 @@
 #include "models/c2630/bridge_sensor_rules.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
+#include "models/common/held_mode_switch.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/still_speed.h"
 #include "usb/pl_usb.h"
 
 namespace vantrel {
@@ -155,14 +157,10 @@ class PllSensorCamera : public CCmos, public PlUsb<PllSensorCamera<D>> {
   }
 
   HRESULT SetBinSkipMode(int32_t) override {  // 31
-    bWriteSensor(pllsensor::kStream, 0);
-    bWriteSensor(pllsensor::kHold, 0x0100);
-    WriteWindow();
-    SetLineLength();
-    bWriteSensor(pllsensor::kHold, 0);
-    bWriteSensor(pllsensor::kStream, pllsensor::kStreamOn);
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return HeldModeSwitch(*this, Pl(), [&] {
+      WriteWindow();
+      SetLineLength();
+    });
   }
 
   HRESULT SensorInit(uint32_t) override {
@@ -194,13 +192,9 @@ class PllSensorCamera : public CCmos, public PlUsb<PllSensorCamera<D>> {
     Pl().resolution = still_.Target(Pl().resolution, res, entering);
     host::SleepMs(10);
     SetLineLength();
-    if (entering) {
-      Clock(pllsensor::kMultipliers[0], D.speedFailureReturned);
-      uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time, 0);
-    } else {
-      Pl().SetSpeed(Pl().speed, true);
-    }
+    StillSpeed(
+        Pl(), entering, [&] { Clock(pllsensor::kMultipliers[0], D.speedFailureReturned); },
+        [&](uint32_t time) { WriteExpoLines(time, 0); });
     WriteWindow();
     host::SleepMs(30);
     return bWriteSensor(pllsensor::kControl, pllsensor::kRestartControl);

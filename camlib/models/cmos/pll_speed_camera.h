@@ -22,6 +22,7 @@
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
 #include "models/cmos/sensor_start_rules.h"
+#include "models/common/held_mode_switch.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_rules.h"
 #include "usb/pl_usb.h"
@@ -117,13 +118,7 @@ class PllSpeedCamera : public CCmos, public PlUsb<PllSpeedCamera<D>> {
 
   // The new mode at once, with the stream off, and the exposure at its line.
   HRESULT SetBinSkipMode(int32_t) override {  // 31
-    bWriteSensor(pllspeed::kStream, 0);
-    bWriteSensor(pllspeed::kHold, 0x0100);
-    WriteModeTable();
-    bWriteSensor(pllspeed::kHold, 0);
-    bWriteSensor(pllspeed::kStream, pllspeed::kStreamOn);
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return HeldModeSwitch(*this, Pl(), [&] { WriteModeTable(); });
   }
 
   // The program, then the speed again with its exposure.

@@ -98,6 +98,25 @@ struct Description {
 // to what the sensor's readout of that width needs.
 uint16_t LineFor(const Description& d, uint32_t speed, uint32_t res, uint16_t w, bool binned);
 
+// The whole window `s`: the corners and the read mode (binned: with
+// kBinnedReadBit) in the hold, the row mode alone, then the output size,
+// `line` as the line length (0: none written), the frame length and the
+// hold off; each program ends at its first failure, the last one's result
+// returned.
+inline HRESULT WriteWholeWindow(CCmos& cam, const StillWindow& s, bool binned, uint16_t line) {
+  const auto readMode = static_cast<uint16_t>(s.readMode | (binned ? kBinnedReadBit : 0));
+  const RegRow first[] = {{kHold, 0x0100},     {kXStart, s.xStart}, {kXEnd, s.xEnd},
+                          {kYStart, s.yStart}, {kYEnd, s.yEnd},     {kReadMode, readMode}};
+  RunProgram(cam, Program(ProgramTarget::kSensor, ProgramEnd::kStops, first));
+  cam.bWriteSensor(kRowMode, binned ? kRowBinned : kRowPlain);
+  RowList<7> second(RegRow{0x0400, 0}, RegRow{0x0404, 0x0010}, RegRow{kOutputWidth, s.width},
+                    RegRow{kOutputHeight, s.height});
+  if (line != 0) second.Add(RegRow{kLineLength, line});
+  second.Add(RegRow{kFrameLength, s.frame});
+  second.Add(RegRow{kHold, 0});
+  return RunProgram(cam, Program(ProgramTarget::kSensor, ProgramEnd::kStops, second));
+}
+
 }  // namespace sensor3584
 
 template <const sensor3584::Description& D>
@@ -170,8 +189,7 @@ class Sensor3584Camera : public CCmos, public PlUsb<Sensor3584Camera<D>> {
     lineLength_ = sensor3584::LineFor(D, Pl().speed, res, w, binned);
     bWriteSensor(sensor3584::kLineLength, lineLength_);
     bWriteSensor(sensor3584::kHold, 0);
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return Pl().CallExpoProcTime();
   }
 
   // The speed's line length goes with the next frame's window.
@@ -229,25 +247,11 @@ class Sensor3584Camera : public CCmos, public PlUsb<Sensor3584Camera<D>> {
   bool Binned() { return Pl().resolution != 0 && Pl().skip == 0; }
   bool Quartered() { return Pl().resolution == 2; }
 
+  // The still's whole window with its line length.
   HRESULT WriteStillWindow() {
     const uint32_t res = Res();
-    const sensor3584::StillWindow& s = D.stills[res];
-    const bool binned = Binned();
-    const uint16_t readMode = static_cast<uint16_t>(s.readMode | (binned ? sensor3584::kBinnedReadBit : 0));
-    const RegRow first[] = {{sensor3584::kHold, 0x0100}, {sensor3584::kXStart, s.xStart},
-                            {sensor3584::kXEnd, s.xEnd}, {sensor3584::kYStart, s.yStart},
-                            {sensor3584::kYEnd, s.yEnd}, {sensor3584::kReadMode, readMode}};
-    RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, first));
-    bWriteSensor(sensor3584::kRowMode, binned ? sensor3584::kRowBinned : sensor3584::kRowPlain);
-    const RegRow second[] = {{0x0400, 0},
-                             {0x0404, 0x0010},
-                             {sensor3584::kOutputWidth, s.width},
-                             {sensor3584::kOutputHeight, s.height},
-                             {sensor3584::kLineLength, D.stillLines[res]},
-                             {sensor3584::kFrameLength, s.frame},
-                             {sensor3584::kHold, 0}};
     lineLength_ = D.stillLines[res];
-    return RunProgram(*this, Program(ProgramTarget::kSensor, ProgramEnd::kStops, second));
+    return sensor3584::WriteWholeWindow(*this, D.stills[res], Binned(), D.stillLines[res]);
   }
 
   uint16_t lineLength_ = D.startLine;

@@ -8,15 +8,16 @@
 // with the colour cameras of cmos/pll_sensor_camera.h.
 #include "models/group19/u3cmos09850kma.h"
 
-#include "base/trace.h"
 #include "host/clock.h"
 #include "models/c2630/bridge_sensor_rules.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
 #include "models/cmos/pll_sensor_camera.h"
+#include "models/common/held_mode_switch.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/still_speed.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
 
@@ -86,14 +87,10 @@ class Camera : public CCmos, public PlUsb<Camera> {
   }
 
   HRESULT SetBinSkipMode(int32_t) override {  // 31
-    bWriteSensor(kStream, 0);
-    bWriteSensor(kHold, 0x0100);
-    WriteWindow();
-    SetLineLength();
-    bWriteSensor(kHold, 0);
-    bWriteSensor(kStream, kStreamOn);
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return HeldModeSwitch(*this, Pl(), [&] {
+      WriteWindow();
+      SetLineLength();
+    });
   }
 
   HRESULT SensorInit(uint32_t) override {
@@ -125,17 +122,16 @@ class Camera : public CCmos, public PlUsb<Camera> {
     Pl().resolution = still_.Target(Pl().resolution, res, entering);
     host::SleepMs(10);
     SetLineLength();
-    if (entering) {
-      if (bWriteSensor(kStream, 0) >= 0) {
-        bWriteSensor(kMultiplier, kMultipliers[0]);
-        host::SleepMs(20);
-        if (bWriteSensor(kStream, kStreamOn) >= 0) host::SleepMs(30);
-      }
-      uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time, 0);
-    } else {
-      Pl().SetSpeed(Pl().speed, true);
-    }
+    StillSpeed(
+        Pl(), entering,
+        [&] {
+          if (bWriteSensor(kStream, 0) >= 0) {
+            bWriteSensor(kMultiplier, kMultipliers[0]);
+            host::SleepMs(20);
+            if (bWriteSensor(kStream, kStreamOn) >= 0) host::SleepMs(30);
+          }
+        },
+        [&](uint32_t time) { WriteExpoLines(time, 0); });
     WriteWindow();
     host::SleepMs(30);
     return bWriteSensor(kControl, kRestartControl);

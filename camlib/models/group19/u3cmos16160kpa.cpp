@@ -12,6 +12,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/sensor_1200_rules.h"
+#include "models/common/sensor_4632x3488.h"
 #include "models/group19/uncooled_4640.h"
 #include "models/sonycmos/sony_board.h"
 #include "usb/impl_usb.h"
@@ -25,15 +26,9 @@ using uncooled4640::BinMode;
 constexpr int32_t kStartLine = 930;
 constexpr SonyBoardSensor kBoard = {uncooled4640::kVersionedOpen, 0, 52, kStartLine};
 
-// The sensor's registers.
-constexpr uint16_t kShutterHigh16160 = 0x0063, kShutter16160 = 0x0064, kGain16160 = 0x0061;
-constexpr uint16_t kReadout = 0x0004, kTiming = 0x0006, kStandbyReg = 0x0000, kBlackClamp = 0x003B;
+using namespace sensor4632;  // NOLINT: the sensor's registers and lists
 constexpr uint32_t kClocksPerUs = 54;
 
-// Frame bases whole, binned by 2 and by 3.
-constexpr uint32_t kFrameBase[3] = {3620, 2275, 1226};
-// The exposure's scale of a resolution when a still carries it over.
-constexpr uint32_t kScale[3] = {1, 2, 9};
 // Line lengths by [USB 3][speed][resolution 0 at high depth, at 8 bits, 1,
 // 2 and above]; other speeds 7440.
 constexpr uint16_t kLines[2][3][4] = {
@@ -41,18 +36,10 @@ constexpr uint16_t kLines[2][3][4] = {
     {{4080, 2880, 2160, 2880}, {2040, 1440, 1080, 2100}, {1350, 930, 720, 1680}}};
 constexpr uint16_t kLineBeyond = 7440;
 constexpr BinMode kBinModes[3] = {{0, 2}, {1, 3}, {2, 4}};
-// The readout rows (0x04, 0x06) whole and binned.
-constexpr uint16_t kReadoutWhole[2] = {0x87, 0x1104}, kReadoutBinned[2] = {0x83, 0x11DC};
 
 // The boards from this version on count the whole frame's window in
 // quarters from column 16.
 constexpr uint16_t kQuarterFrom = 0x0500, kQuarterTo = 0x0FFF;
-
-constexpr uint16_t kSensorFirst[] = {0x08, 0x4299, 0x0F, 0x7FFF, 0x01, 0x0030,
-                                     0x02, 0x0003, 0x03, 0x07E9, 0x00, 0x0003};
-constexpr uint16_t kSensorSecond[] = {
-    0x09, 0x02C0, 0x05, 0x0001, 0x07, 0x7FFF, 0x0A,           0, 0x0B, 0x0100, 0x0C, 0,      0x0D,           0x2090,
-    0x0E, 0x0103, 0x10, 0,      0x11, 0,      kPauseRegister, 5, 0x00, 0x0053, 0x08, 0x0298, kPauseRegister, 5};
 
 uint32_t ScaleOf(uint8_t res) { return kScale[res < 3 ? res : 2]; }
 
@@ -70,8 +57,7 @@ class Camera : public SonyBoard<Camera> {
   HRESULT SetExpoTime(uint32_t micros) override { return WriteExposure(micros, Resolution()); }  // 13
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = HeldCode(std::log10(gain * 0.0115) * 640 / 3 + 256, 128, 511);
-    return bWriteSensor16(kGain16160, static_cast<uint16_t>(0x6000 | (code & 0x3FF)));
+    return bWriteSensor16(kSensorGain, GainWord(gain));
   }
 
   using PlBase::SetSpeed;
@@ -119,7 +105,7 @@ class Camera : public SonyBoard<Camera> {
 
   HRESULT Standby() override {  // ICam 195
     ShutGate();
-    return bWriteSensor16(kStandbyReg, 0);
+    return bWriteSensor16(kSensorStandby, 0);
   }
 
   // ICam 196: the sensor programmed again in the new resolution; entering
@@ -175,22 +161,13 @@ class Camera : public SonyBoard<Camera> {
   HRESULT WriteExposure(uint32_t micros, uint8_t res) {
     const auto line = static_cast<uint64_t>(static_cast<uint32_t>(lineLength_));
     const uint64_t lines = line ? (kClocksPerUs * uint64_t{micros} + line / 2) / line : 0;
-    return WriteShutter(*this, lines, kFrameBase[res < 3 ? res : 0], kFrameLowFirst, kShutterHigh16160, kShutter16160);
+    return WriteShutter(*this, lines, kFrameBase[res < 3 ? res : 0], kFrameLowFirst, kSensorShutterHigh,
+                        kSensorShutter);
   }
 
   // The sensor's lists with the resolution's readout rows between them;
   // the first list's failure, else the second's result.
-  HRESULT InitSensor() {
-    HRESULT hr = SensorList(kSensorFirst);
-    if (hr < 0) return hr;
-    const uint8_t res = Resolution();
-    if (res < 3) {
-      const uint16_t* rows = res == 0 ? kReadoutWhole : kReadoutBinned;
-      bWriteSensor16(kReadout, rows[0]);
-      bWriteSensor16(kTiming, rows[1]);
-    }
-    return SensorList(kSensorSecond);
-  }
+  HRESULT InitSensor() { return WriteLists(*this, Resolution()); }
 
   // The resolution's bin mode and format, 10 ms, its whole window, 10 ms.
   void SetBinMode() {
@@ -209,11 +186,6 @@ class Camera : public SonyBoard<Camera> {
     bWriteReg(kGate, 0);
     host::SleepMs(10);
     bWriteReg(kGate, 0);
-  }
-
-  template <size_t N>
-  HRESULT SensorList(const uint16_t (&pairs)[N]) {
-    return bWriteSensor16Table(pairs, static_cast<uint16_t>(N));
   }
 };
 

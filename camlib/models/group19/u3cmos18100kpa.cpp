@@ -11,6 +11,7 @@
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_4912x3684.h"
 #include "models/common/sensor_rules.h"
 #include "models/common/sony_bridge.h"
 #include "usb/impl_usb.h"
@@ -27,7 +28,7 @@ using E = ProgramEnd;
 constexpr uint16_t kReset = 0x0103, kStream = 0x0100, kHold = 0x0104;
 constexpr uint16_t kLineLength = 0x0342, kLongLine = 0x300C, kLines = 0x3012, kFrameLength = 0x0340;
 constexpr uint16_t kGain = 0x305E, kControl = 0x301A, kBlack = 0x301E, kReadMode = 0x3040;
-constexpr uint16_t kThermometer = 0x30B4, kTemperature = 0x30B2, kVariant = 0x3064;
+constexpr uint16_t kVariant = 0x3064;
 constexpr uint16_t kControlHeld = 0x0010, kControlRun = 0x001E;
 // Board registers.
 constexpr uint16_t kWide = 0x0200, kBinMode = 0x2000;
@@ -54,10 +55,6 @@ constexpr BoardChipCheck kOpenCheck = [] {
 }();
 
 constexpr RegRow kPllRows[] = {{0x0306, 100}, {0x0302, 1}, {0x030A, 1}, {0x0308, 12}, {kHold, 0}, Pause(30)};
-constexpr RegRow kStart[] = {{kStream, 0},          {0x31BE, 0x000B}, {0x31AE, 0x0304}, {0x31C6, 0x8002},
-                             {0x31C0, 0x06DB},      {0x0112, 0x0C0C}, {0x3F3C, 0x0001}, {0x3ED2, 0x449D},
-                             {0x31E0, 0x0741},      {0x31E6, 0x1000}, {0x3EDE, 0x40E0}, {kThermometer, 0x0001},
-                             {kThermometer, 0x0011}};
 
 // Base line lengths by speed (rows) and resolution; 0 at speed 3,
 // resolution 0 stands for 7000 with wide samples, else 5400.
@@ -212,12 +209,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   }
 
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    HRESULT hr = bWriteSensor(kThermometer, 0x0011);
-    if (hr < 0) return hr;
-    uint16_t raw = 0;
-    if ((hr = ReadSensorWord(*this, kTemperature, &raw)) < 0) return hr;
-    if (temperature) *temperature = static_cast<int16_t>((raw - 331.92) * 8.15594160345812);
-    return S_OK;
+    return sensor4912::ReadTemperature(*this, temperature);
   }
 
   // 156: the rectangle (all zero: the resolution's whole frame) with its x
@@ -237,7 +229,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
     variant_ = ReadSensorWord(*this, kVariant, &word) >= 0 && (word & 0x2000) != 0;
     if ((hr = SetPll()) < 0) return hr;
     if ((hr = bWriteReg(kWide, Pl().IsHighBitDepth() ? 1 : 0)) < 0) return hr;
-    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, kStart))) < 0) return hr;
+    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, sensor4912::kStart))) < 0) return hr;
     WriteModeTable();
     if ((hr = bWriteSensor(kControl, kControlHeld)) < 0) return hr;
     SetExpoTime(1000);
@@ -265,7 +257,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
     host::SleepMs(30);
     SetPll();
     bWriteReg(kWide, Pl().IsHighBitDepth() ? 1 : 0);
-    RunProgram(*this, Program(T::kSensor, E::kStops, kStart));
+    RunProgram(*this, Program(T::kSensor, E::kStops, sensor4912::kStart));
     WriteModeTable();
     bWriteSensor(kControl, kControlHeld);
     SetExpoTime(1000);

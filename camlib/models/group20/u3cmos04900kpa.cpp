@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "base/trace.h"
 #include "device/catalogue.h"
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
@@ -16,6 +15,7 @@
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/still_speed.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
 
@@ -110,8 +110,7 @@ class Camera : public CCmos, public PlUsb<Camera<kEveryWriteEnds>> {
 
   HRESULT SetBinSkipMode(int32_t) override {  // 31
     SetWindow();
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return Pl().CallExpoProcTime();
   }
 
   HRESULT SensorInit(uint32_t) override {
@@ -149,13 +148,8 @@ class Camera : public CCmos, public PlUsb<Camera<kEveryWriteEnds>> {
     // The camera object names the still's resolution on the way out too.
     Pl().resolution = still_.Target(Pl().resolution, res, entering);
     host::SleepMs(10);
-    if (entering) {
-      ClockProgram(kStillMultiplier);
-      uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time, 0);
-    } else {
-      Pl().SetSpeed(Pl().speed, true);
-    }
+    StillSpeed(
+        Pl(), entering, [&] { ClockProgram(kStillMultiplier); }, [&](uint32_t time) { WriteExpoLines(time, 0); });
     SetWindow();
     return bWriteSensor(kRestart, 1);
   }

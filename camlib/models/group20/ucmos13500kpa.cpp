@@ -1,16 +1,19 @@
-// UCMOS13500KPA's camera: the two-board 4096 x 3288 sensor's camera with its
-// exposure's lines rounded to the nearest.
+// UCMOS13500KPA's camera: a description on the two-board 4096 x 3288
+// sensor's camera with the first board's tables, its exposure's lines
+// rounded to the nearest.
 #include "models/group20/ucmos13500kpa.h"
 
-#include "models/group20/sensor_4096_two_board_camera.h"
+#include "models/cmos/sensor_4096_two_board_camera.h"
+#include "usb/impl_usb.h"
 
 namespace vantrel::group20::ucmos13500kpa {
 namespace {
 
-class Camera : public TwoBoard4096Camera {
- public:
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : TwoBoard4096Camera(model, cfg, path, false) {}
-};
+using namespace twoboard4096;
+
+constexpr TwoBoard4096 kSensor = {kVariantLines,     kPlainSpeeds, kPlainOther, kPlainClocks,
+                                  Rows(kPlainClock), false,        false,       false};
+using Camera = TwoBoard4096Camera<kSensor>;
 
 }  // namespace
 

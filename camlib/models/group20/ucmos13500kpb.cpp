@@ -1,16 +1,19 @@
-// UCMOS13500KPB's camera: UCMOS13500KPA's two-board 4096 x 3288 sensor's
-// camera with its exposure's lines truncated.
+// UCMOS13500KPB's camera: a description on the two-board 4096 x 3288
+// sensor's camera with the first board's tables, its exposure's lines
+// truncated.
 #include "models/group20/ucmos13500kpb.h"
 
-#include "models/group20/sensor_4096_two_board_camera.h"
+#include "models/cmos/sensor_4096_two_board_camera.h"
+#include "usb/impl_usb.h"
 
 namespace vantrel::group20::ucmos13500kpb {
 namespace {
 
-class Camera : public TwoBoard4096Camera {
- public:
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : TwoBoard4096Camera(model, cfg, path, true) {}
-};
+using namespace twoboard4096;
+
+constexpr TwoBoard4096 kSensor = {kVariantLines,     kPlainSpeeds, kPlainOther, kPlainClocks,
+                                  Rows(kPlainClock), false,        false,       true};
+using Camera = TwoBoard4096Camera<kSensor>;
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// U3CMOS13500KPC's camera. A class of its own on CCmos: the 4096 x 3286
-// sensor of U3CMOS13500KPB's other hardware with a fixed clock whose speed
+// U3CMOS13500KPC's camera. A class of its own on the large-format camera:
+// the 4096 x 3286 sensor of U3CMOS13500KPB's other hardware with a fixed clock whose speed
 // is the PLL multiplier, lines counted in the speed's clocks, its own gain
 // code, a line length by resolution, link and bin/skip mode that its FPGA is
 // told as the window's width, and the picture told to an FPGA that frames
@@ -8,16 +8,13 @@
 
 #include <algorithm>
 
-#include "base/trace.h"
 #include "host/clock.h"
-#include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
+#include "models/cmos/large_format_camera.h"
+#include "models/common/held_mode_switch.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
-#include "models/common/sensor_rules.h"
-#include "models/group21/u3cmos_large_format.h"
+#include "models/common/still_speed.h"
 #include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
 
 namespace vantrel::group21::u3cmos13500kpc {
 namespace {
@@ -42,33 +39,12 @@ constexpr RegRow kStart[] = {{kStream, 0}, {0x31C6, 0x0002}, {0x0112, 0x0C0C},  
 
 bool IsSensor(uint16_t word) { return word == kSensorId; }
 
-class Camera : public CCmos, public PlUsb<Camera> {
+class Camera : public LargeFormatCamera<Camera> {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
-
   Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 1, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
+      : LargeFormatCamera(model, cfg, path, kFirstFramingVersion, 0, kStartLine) {}
 
-  // The family's real-time switch on the board.
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
-
-  HRESULT OpenUSB() override {
-    HRESULT hr = bOpenUSB(false, false);
-    if (hr < 0) return hr;
-    ResetPort();
-    host::SleepMs(50);
-    return ReadFpgaVersion(*this);
-  }
-
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    return largeformat::ReadFrame(*this, *this, frame, width, height, abort, Versioned() ? kFramingTail : 0);
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    if (!Versioned()) return E_NOTIMPL;
-    if (version) *version = fpgaVersion;
-    return S_OK;
-  }
+  HRESULT OpenUSB() override { return OpenAndReset(true); }
 
   HRESULT SetExpoTime(uint32_t time) override { return WriteExpoLines(time, Pl().speed); }  // 13
 
@@ -81,20 +57,11 @@ class Camera : public CCmos, public PlUsb<Camera> {
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override { return Clock(level); }  // 16
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
-    return S_OK;
-  }
-
   HRESULT SetBinSkipMode(int32_t) override {  // 31
-    bWriteSensor(kStream, 0);
-    bWriteSensor(kHold, 0x0100);
-    WriteModeTable();
-    SetLineLength();
-    bWriteSensor(kHold, 0);
-    bWriteSensor(kStream, kStreamOn);
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return HeldModeSwitch(*this, Pl(), [&] {
+      WriteModeTable();
+      SetLineLength();
+    });
   }
 
   // The sensor identified, reset and programmed, its window and line, the
@@ -113,38 +80,21 @@ class Camera : public CCmos, public PlUsb<Camera> {
     return S_OK;
   }
 
-  HRESULT Standby() override {
-    bLegacyInit(0);
-    host::SleepMs(10);
-    bWriteSensor(kStream, 0);
-    host::SleepMs(20);
-    return S_OK;
-  }
-
   // Entering: speed 0's multiplier and the exposure at its clock; leaving
   // (the camera object names the still's resolution again) back at the
   // preview's with its speed. The line before, the window after.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    Pl().resolution = still_.Target(Pl().resolution, res, entering);
+    SwitchForStill(res, entering);
     host::SleepMs(10);
     SetLineLength();
-    if (entering) {
-      Clock(0);
-      uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time, 0);
-    } else {
-      Pl().SetSpeed(Pl().speed, true);
-    }
+    StillSpeed(
+        Pl(), entering, [&] { Clock(0); }, [&](uint32_t time) { WriteExpoLines(time, 0); });
     WriteModeTable();
     bWriteSensor(kControl, kRestart);
     return S_OK;
   }
 
  private:
-  PlBase& Pl() { return *this; }
-  bool Versioned() const { return Framing(fpgaVersion, kFirstFramingVersion); }
-  uint32_t Res() { return std::min<uint32_t>(Pl().resolution, 2); }
-
   // b = percent x 92 / 100: 0x1000 + b to 63, then bands of divisors 2, 4,
   // 8 and 16 to 126, 252, 504 and beyond.
   static uint16_t GainCode(uint32_t percent) {
@@ -173,13 +123,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   // first.
   HRESULT WriteExpoLines(uint32_t time, uint32_t speed) {
     const int64_t clocks = int64_t{time} * kClocks[std::min<uint32_t>(speed, 3)] - kOverhead;
-    const uint64_t lines = clocks > 0 && lineLength_ ? static_cast<uint64_t>(clocks) / lineLength_ : 0;
-    const Stretched s = Stretch(lines, lineLength_);
-    if (s.line != written_) {
-      written_ = s.line;
-      bWriteSensor(kLineLength, static_cast<uint16_t>(s.line));
-    }
-    return bWriteSensor(kLines, static_cast<uint16_t>(s.lines));
+    return WriteStretchedLines(clocks > 0 && lineLength_ ? static_cast<uint64_t>(clocks) / lineLength_ : 0);
   }
 
   // The line by resolution, link and bin/skip mode, then the window's width
@@ -202,23 +146,9 @@ class Camera : public CCmos, public PlUsb<Camera> {
     const uint32_t res = Res();
     const Window4096& m = kWindows4096[res];
     if (Versioned()) TellPicture(*this, m.width, m.height, 0);
-    const RegRow rows[] = {{kHold, 0x0100},
-                           {0x0344, kColumn},
-                           {0x0348, static_cast<uint16_t>(m.span + kColumn + kExtra)},
-                           {0x0346, kFirstRow4096},
-                           {0x034A, m.yEnd},
-                           {0x0400, 0},
-                           {0x0404, 0x0010},
-                           {0x034C, static_cast<uint16_t>(m.width + kExtra)},
-                           {0x034E, m.height},
-                           {0x3040, ReadMode4096(res, res != 0 && Pl().skip == 0)},
-                           {0x300A, m.frame},
-                           {kHold, 0}};
+    const auto rows = ModeRows4096(res, kColumn, kExtra, res != 0 && Pl().skip == 0, false);
     return RunProgram(*this, Program(T::kSensor, E::kStops, rows));
   }
-
-  uint32_t lineLength_ = kStartLine, written_ = kStartLine;
-  StillReturn still_;
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/sensor_1200_rules.h"
+#include "models/common/sensor_4632x3488.h"
 #include "models/group19/uncooled_4640.h"
 #include "models/sonycmos/sony_board.h"
 #include "usb/impl_usb.h"
@@ -31,33 +32,20 @@ constexpr int32_t kStartLine = 7440;
 constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 0, 30, false, kVersionRegister, false, false, 2000};
 constexpr SonyBoardSensor kBoard = {kOpen, 0, 52, kStartLine};
 
-// The sensor's registers.
-constexpr uint16_t kShutterHigh16160 = 0x0063, kShutter16160 = 0x0064, kGain16160 = 0x0061;
-constexpr uint16_t kReadout = 0x0004, kTiming = 0x0006, kStandbyReg = 0x0000, kBlackClamp = 0x003B;
+using namespace sensor4632;  // NOLINT: the sensor's registers and lists
 
 // The later boards' version words.
 constexpr uint16_t kLaterFrom = 0x0500, kLaterTo = 0x0FFF;
 // Clocks a microsecond on the later and the earlier board.
 constexpr double kClocksLater = 54.0, kClocksEarlier = 53.539;
-// Frame bases whole, binned by 2 and by 3; the longest frame.
-constexpr uint32_t kFrameBase[3] = {3620, 2275, 1226};
+// The longest frame.
 constexpr uint64_t kMostLines = 0x1FFFF - 10;
-// The exposure's scale of a resolution when a still carries it over.
-constexpr uint32_t kScale[3] = {1, 2, 9};
 // Line lengths by [USB 3][speed][resolution]; other speeds 7440.
 constexpr uint16_t kLines[2][3][3] = {{{24860, 5900, 4400}, {12430, 3950, 3600}, {7440, 2970, 2930}},
                                       {{7440, 2376, 2936}, {3720, 1900, 2200}, {2480, 1548, 1638}}};
 constexpr uint16_t kLineBeyond = 7440;
 // The later board's window by resolution: its left and top.
 constexpr uint16_t kWindowLeft[3] = {16, 8, 6}, kWindowTop[3] = {86, 50, 36};
-// The readout rows (0x04, 0x06) whole and binned.
-constexpr uint16_t kReadoutWhole[2] = {0x87, 0x1104}, kReadoutBinned[2] = {0x83, 0x11DC};
-
-constexpr uint16_t kSensorFirst[] = {0x08, 0x4299, 0x0F, 0x7FFF, 0x01, 0x0030,
-                                     0x02, 0x0003, 0x03, 0x07E9, 0x00, 0x0003};
-constexpr uint16_t kSensorSecond[] = {
-    0x09, 0x02C0, 0x05, 0x0001, 0x07, 0x7FFF, 0x0A,           0, 0x0B, 0x0100, 0x0C, 0,      0x0D,           0x2090,
-    0x0E, 0x0103, 0x10, 0,      0x11, 0,      kPauseRegister, 5, 0x00, 0x0053, 0x08, 0x0298, kPauseRegister, 5};
 
 uint8_t Index(uint8_t res) { return res < 3 ? res : 2; }
 
@@ -77,8 +65,7 @@ class Camera : public SonyBoard<Camera> {
   HRESULT SetExpoTime(uint32_t micros) override { return WriteExposure(micros); }  // 13
 
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = HeldCode(std::log10(gain * 0.0115) * 640 / 3 + 256, 128, 511);
-    return bWriteSensor16(kGain16160, static_cast<uint16_t>(0x6000 | (code & 0x3FF)));
+    return bWriteSensor16(kSensorGain, GainWord(gain));
   }
 
   using PlBase::SetSpeed;
@@ -126,7 +113,7 @@ class Camera : public SonyBoard<Camera> {
 
   HRESULT Standby() override {  // ICam 195
     bWriteReg(kGate, 0);
-    return bWriteSensor16(kStandbyReg, 0);
+    return bWriteSensor16(kSensorStandby, 0);
   }
 
   // ICam 196: the gate shut around the new resolution's programs; entering
@@ -163,23 +150,13 @@ class Camera : public SonyBoard<Camera> {
     uint64_t lines = group19::uncooled4640::LinesOf(micros, c, static_cast<uint32_t>(lineLength_));
     if (lines > 0xFFFFFFFFull) lines = 0;
     lines = std::min(std::max<uint64_t>(lines, 1), kMostLines);
-    return WriteShutter(*this, lines, kFrameBase[Index(Resolution())], kFrameLowFirst, kShutterHigh16160,
-                        kShutter16160);
+    return WriteShutter(*this, lines, kFrameBase[Index(Resolution())], kFrameLowFirst, kSensorShutterHigh,
+                        kSensorShutter);
   }
 
   // The first list (its failure ends it), the resolution's readout rows,
   // the second list, whose result is returned.
-  HRESULT WriteModeTable() {
-    HRESULT hr = SensorList(kSensorFirst);
-    if (hr < 0) return hr;
-    const uint8_t res = Resolution();
-    if (res < 3) {
-      const uint16_t* rows = res == 0 ? kReadoutWhole : kReadoutBinned;
-      bWriteSensor16(kReadout, rows[0]);
-      bWriteSensor16(kTiming, rows[1]);
-    }
-    return SensorList(kSensorSecond);
-  }
+  HRESULT WriteModeTable() { return WriteLists(*this, Resolution()); }
 
   // The resolution's bin mode and readout; on the later board 10 ms, its
   // window and the speed forced; then 10 ms.
@@ -207,11 +184,11 @@ class Camera : public SonyBoard<Camera> {
   // (likewise), the clamp, the board's mode, the speed forced, the gate at
   // 1, the result.
   HRESULT StartEarlier() {
-    HRESULT hr = SensorList(kSensorFirst);
+    HRESULT hr = WriteList(*this, kFirstList);
     if (hr < 0) return hr;
     if ((hr = bWriteSensor16(kReadout, kReadoutWhole[0])) < 0) return hr;
     if ((hr = bWriteSensor16(kTiming, kReadoutWhole[1])) < 0) return hr;
-    if ((hr = SensorList(kSensorSecond)) < 0) return hr;
+    if ((hr = WriteList(*this, kSecondList)) < 0) return hr;
     const uint16_t board[] = {kSensorMode,    1,  kPauseRegister, 20,
                               kBinMode,       0,  kSensorMode,    2,
                               kPauseRegister, 20, kHighBitDepth,  HighBitDepth() ? uint16_t{1} : uint16_t{0},
@@ -223,11 +200,6 @@ class Camera : public SonyBoard<Camera> {
     WriteBoardMode();
     ReapplySpeed();
     return bWriteReg(kGate, 1);
-  }
-
-  template <size_t N>
-  HRESULT SensorList(const uint16_t (&pairs)[N]) {
-    return bWriteSensor16Table(pairs, static_cast<uint16_t>(N));
   }
 };
 

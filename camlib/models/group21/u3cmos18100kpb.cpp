@@ -1,4 +1,4 @@
-// U3CMOS18100KPB's camera. A class of its own on CCmos: the sensor's mode
+// U3CMOS18100KPB's camera. A class of its own on the large-format camera: the sensor's mode
 // bit, read at every start, and the FPGA's version choose its PLL, clock
 // factors and line doubling; a versioned FPGA frames the picture and is told
 // the mode, the window re-applying the speed and exposure; an earlier FPGA
@@ -11,13 +11,11 @@
 
 #include "base/trace.h"
 #include "host/clock.h"
-#include "models/cmos/cmos.h"
-#include "models/cmos/cmos_board.h"
+#include "models/cmos/large_format_camera.h"
 #include "models/common/register_program.h"
+#include "models/common/sensor_4912x3684.h"
 #include "models/common/sensor_rules.h"
-#include "models/group21/u3cmos_large_format.h"
 #include "usb/impl_usb.h"
-#include "usb/pl_usb.h"
 
 namespace vantrel::group21::u3cmos18100kpb {
 namespace {
@@ -29,16 +27,11 @@ using E = ProgramEnd;
 constexpr uint16_t kFirstFramingVersion = 1281, kSensorId = 0x0050;
 constexpr uint16_t kSpeedLine = 0x0342, kFrameLength = 0x0340, kReadMode = 0x3040, kGain = 0x305E;
 constexpr uint16_t kModeRegister = 0x3064, kModeBit = 0x2000;
-constexpr uint16_t kThermometer = 0x30B4, kTemperature = 0x30B2;
 constexpr uint32_t kStartLine = 9000, kOtherLine = 9000, kLongestSlowLine = 30000;
 constexpr uint16_t kStartHeight = 3684;
 
 constexpr RegRow kFramingPll[] = {{0x0306, 100}, {0x0302, 1}, {0x0300, 6}, {0x030A, 1},
                                   {0x0308, 12},  {kHold, 0},  Pause(30)};
-constexpr RegRow kStart[] = {{kStream, 0},          {0x31BE, 0x000B}, {0x31AE, 0x0304}, {0x31C6, 0x8002},
-                             {0x31C0, 0x06DB},      {0x0112, 0x0C0C}, {0x3F3C, 0x0001}, {0x3ED2, 0x449D},
-                             {0x31E0, 0x0741},      {0x31E6, 0x1000}, {0x3EDE, 0x40E0}, {kThermometer, 1},
-                             {kThermometer, 0x0011}};
 constexpr RegRow kRestart[] = {{kControl, 0x0010}, {0x301E, 0}, {kControl, 0x001E}, Pause(30)};
 
 // Base lines by speed and resolution, of a framing FPGA and of an earlier
@@ -51,34 +44,15 @@ constexpr uint32_t kSlowStretch[3] = {32, 26, 14};
 
 bool IsSensor(uint16_t word) { return word == kSensorId; }
 
-class Camera : public CCmos, public PlUsb<Camera> {
+// The earlier FPGA's tail after each frame.
+constexpr uint16_t kEarlierTail = 4;
+
+class Camera : public LargeFormatCamera<Camera> {
  public:
-  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
-
   Camera(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : CCmos(nullptr, 1, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg) {}
+      : LargeFormatCamera(model, cfg, path, kFirstFramingVersion, kEarlierTail, kStartLine) {}
 
-  // The family's real-time switch on the board.
-  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
-
-  HRESULT OpenUSB() override {
-    HRESULT hr = bOpenUSB(false, false);
-    if (hr < 0) return hr;
-    ResetPort();
-    host::SleepMs(50);
-    return ReadFpgaVersion(*this);
-  }
-
-  // The picture and the FPGA's 52-byte tail, or the earlier FPGA's 4.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    return largeformat::ReadFrame(*this, *this, frame, width, height, abort, Versioned() ? kFramingTail : 4);
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    if (!Versioned()) return E_NOTIMPL;
-    if (version) *version = fpgaVersion;
-    return S_OK;
-  }
+  HRESULT OpenUSB() override { return OpenAndReset(true); }
 
   // Lines of the line at the clock of the FPGA, mode bit and link, rounded;
   // a framing FPGA's frame length first.
@@ -91,12 +65,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
       factor = 420;
     }
     const double counted = lineLength_ ? double(time) * factor / lineLength_ + 0.5 : 0;
-    const Stretched s = Stretch(static_cast<uint64_t>(std::min(counted, 4294967295.0)), lineLength_);
-    if (s.line != written_) {
-      written_ = s.line;
-      bWriteSensor(kLineLength, static_cast<uint16_t>(s.line));
-    }
-    return bWriteSensor(kLines, static_cast<uint16_t>(s.lines));
+    return WriteStretchedLines(static_cast<uint64_t>(std::min(counted, 4294967295.0)));
   }
 
   // b = g x 11 / 10 + 30, halved at the reduced resolutions, in four bands.
@@ -117,25 +86,14 @@ class Camera : public CCmos, public PlUsb<Camera> {
     return bWriteSensor(kHold, 0);
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
-    return S_OK;
-  }
-
   // The window again (with the speed and exposure on a framing FPGA).
   HRESULT SetBinSkipMode(int32_t) override {  // 31
     WriteModeTable();
     return S_OK;
   }
 
-  // The thermometer latched, its count read: (raw - 331.92) x 8.156 tenths.
   HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    HRESULT hr = bWriteSensor(kThermometer, 0x0011);
-    if (hr < 0) return hr;
-    uint16_t raw = 0;
-    if ((hr = ReadSensorWord(*this, kTemperature, &raw)) < 0) return hr;
-    if (temperature) *temperature = static_cast<int16_t>((raw - 331.92) * 8.15594160345812);
-    return S_OK;
+    return sensor4912::ReadTemperature(*this, temperature);
   }
 
   HRESULT SensorInit(uint32_t) override {
@@ -145,6 +103,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
     return S_OK;
   }
 
+  // The stream off first, then the legacy step 0.
   HRESULT Standby() override {
     bWriteSensor(kStream, 0);
     host::SleepMs(20);
@@ -156,7 +115,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   // The sensor from its reset at the new resolution; entering at speed 0's
   // line with the exposure and gain again, leaving at the preview's speed.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    Pl().resolution = still_.Target(Pl().resolution, res, entering);
+    SwitchForStill(res, entering);
     host::SleepMs(10);
     bWriteSensor(kReset, 0x0100);
     host::SleepMs(30);
@@ -176,10 +135,6 @@ class Camera : public CCmos, public PlUsb<Camera> {
   }
 
  private:
-  PlBase& Pl() { return *this; }
-  bool Versioned() const { return Framing(fpgaVersion, kFirstFramingVersion); }
-  uint32_t Res() { return std::min<uint32_t>(Pl().resolution, 2); }
-
   uint32_t LineOf(uint32_t level) {
     const uint32_t res = Pl().resolution;
     const bool framing = Versioned(), fast = FastLink(Cam::model);
@@ -271,16 +226,14 @@ class Camera : public CCmos, public PlUsb<Camera> {
     uint16_t word = 0;
     modeBit_ = ReadSensorWord(*this, kModeRegister, &word) >= 0 && (word & kModeBit) != 0;
     if ((hr = WritePll()) < 0) return hr;
-    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, kStart))) < 0) return hr;
+    if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, sensor4912::kStart))) < 0) return hr;
     WriteModeTable();
     if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, kRestart))) < 0) return hr;
     return S_OK;
   }
 
-  uint32_t lineLength_ = kStartLine, written_ = kStartLine;
   bool modeBit_ = true;
   uint16_t frameHeight_ = kStartHeight;
-  StillReturn still_;
 };
 
 }  // namespace

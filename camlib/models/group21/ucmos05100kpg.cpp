@@ -10,15 +10,11 @@
 namespace vantrel::group21::ucmos05100kpg {
 namespace {
 
-// The start: the reset pulse, the start's PLL, 0x49; the first failure
-// ends it.
-constexpr RegRow kStart[] = {{0x0D, 1}, Pause(30), {0x0D, 0},    Pause(30), {0x10, 0x51}, {0x11, 0x1001},
-                             {0x12, 3}, Pause(30), {0x10, 0x53}, Pause(10), {0x49, 0}};
-
 // The row's first identifier.
 constexpr uint16_t kFirstId = kEntry.Row(false).pid[0];
 
-constexpr Sensor5100Usb2 kSensor = {{}, Rows(kStart), {100, 141, 142, 100}, false, kFirstId, kColour05100kph.matrix};
+constexpr Sensor5100Usb2 kSensor = {{},       Rows(sensor5100usb2::kStart), {100, 141, 142, 100}, false,
+                                    kFirstId, kColour05100kph.matrix};
 using Camera = Sensor5100Usb2Camera<kSensor>;
 
 }  // namespace

@@ -9,12 +9,7 @@
 namespace vantrel::group21::ucmos05100kph {
 namespace {
 
-// The start: the reset pulse, the start's PLL, 0x49; the first failure
-// ends it.
-constexpr RegRow kStart[] = {{0x0D, 1}, Pause(30), {0x0D, 0},    Pause(30), {0x10, 0x51}, {0x11, 0x1001},
-                             {0x12, 3}, Pause(30), {0x10, 0x53}, Pause(10), {0x49, 0}};
-
-constexpr Sensor5100Usb2 kSensor = {{}, Rows(kStart), {100, 141, 142, 100}, false};
+constexpr Sensor5100Usb2 kSensor = {{}, Rows(sensor5100usb2::kStart), {100, 141, 142, 100}, false};
 using Camera = Sensor5100Usb2Camera<kSensor>;
 
 }  // namespace

@@ -11,16 +11,17 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "base/trace.h"
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
 #include "models/cmos/sensor_3584_camera.h"
 #include "models/cmos/sensor_start_rules.h"
+#include "models/common/held_mode_switch.h"
 #include "models/common/model_entry.h"
 #include "models/common/register_program.h"
 #include "models/common/sensor_2048_8bit.h"
 #include "models/common/sensor_rules.h"
+#include "models/common/still_speed.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
 
@@ -97,13 +98,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   // The new mode's window at once, with the stream stopped and held; the
   // exposure again at its line.
   HRESULT SetBinSkipMode(int32_t) override {  // 31
-    bWriteSensor(s3584::kStream, 0);
-    bWriteSensor(s3584::kHold, 0x0100);
-    WriteWindow();
-    bWriteSensor(s3584::kHold, 0);
-    bWriteSensor(s3584::kStream, 0x0100);
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    return HeldModeSwitch(*this, Pl(), [&] { WriteWindow(); });
   }
 
   HRESULT SensorInit(uint32_t) override {
@@ -126,13 +121,8 @@ class Camera : public CCmos, public PlUsb<Camera> {
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
     Pl().resolution = still_.Target(Pl().resolution, res, entering);
     host::SleepMs(10);
-    if (entering) {
-      SetSpeed(0);
-      uint32_t time = 0;
-      if (sensor2048x8::Pipeline8ExpoTime(Pl(), &time)) WriteExpoLines(time, 0);
-    } else {
-      Pl().SetSpeed(Pl().speed, true);
-    }
+    StillSpeed(
+        Pl(), entering, [&] { SetSpeed(0); }, [&](uint32_t time) { WriteExpoLines(time, 0); });
     WriteWindow();
     host::SleepMs(30);
     return bWriteSensor(s3584::kRestart, s3584::kRestartValue);
@@ -163,25 +153,10 @@ class Camera : public CCmos, public PlUsb<Camera> {
     return bWriteSensor(s3584::kLines, HeldLines(time, kClocksPerUs, LineOf(speed, Binned())));
   }
 
-  // The resolution's whole window: the corners and read mode in the hold,
-  // the row mode, then the output size and frame length; the binned
-  // readouts add 0x0400 to the read mode and take their own row mode.
-  // Results are not looked at.
+  // The resolution's whole window without a line length; results are not
+  // looked at.
   void WriteWindow() {
-    const s3584::StillWindow& s = s3584::kStillWindows[std::min<uint32_t>(Pl().resolution, 2)];
-    const bool binned = Binned();
-    const auto readMode = static_cast<uint16_t>(s.readMode | (binned ? s3584::kBinnedReadBit : 0));
-    const RegRow first[] = {{s3584::kHold, 0x0100},     {s3584::kXStart, s.xStart}, {s3584::kXEnd, s.xEnd},
-                            {s3584::kYStart, s.yStart}, {s3584::kYEnd, s.yEnd},     {s3584::kReadMode, readMode}};
-    RunProgram(*this, Program(T::kSensor, E::kStops, first));
-    bWriteSensor(s3584::kRowMode, binned ? s3584::kRowBinned : s3584::kRowPlain);
-    const RegRow second[] = {{0x0400, 0},
-                             {0x0404, 0x0010},
-                             {s3584::kOutputWidth, s.width},
-                             {s3584::kOutputHeight, s.height},
-                             {s3584::kFrameLength, s.frame},
-                             {s3584::kHold, 0}};
-    RunProgram(*this, Program(T::kSensor, E::kStops, second));
+    s3584::WriteWholeWindow(*this, s3584::kStillWindows[std::min<uint32_t>(Pl().resolution, 2)], Binned(), 0);
   }
 
   // The wait for the sensor, its software reset and 100 ms, the clock (a

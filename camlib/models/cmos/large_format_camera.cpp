@@ -1,4 +1,4 @@
-#include "models/group21/u3cmos_large_format.h"
+#include "models/cmos/large_format_camera.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "models/cmos/cmos_board.h"
 #include "usb/venreq.h"
 
-namespace vantrel::group21::largeformat {
+namespace vantrel::largeformat {
 
 namespace {
 
@@ -72,4 +72,24 @@ uint16_t ReadMode4096(uint32_t res, bool binned) {
   return static_cast<uint16_t>(0x200 + 65u * m.k + (res != 0 && binned ? 0x400 : 0));
 }
 
-}  // namespace vantrel::group21::largeformat
+RowList<13> ModeRows4096(uint32_t res, uint16_t x0, uint16_t extra, bool binned, bool streamOff) {
+  const Window4096& m = kWindows4096[std::min<uint32_t>(res, 2)];
+  const RegRow mode[] = {{kHold, 0x0100},
+                         {0x0344, x0},
+                         {0x0348, static_cast<uint16_t>(m.span + x0 + extra)},
+                         {0x0346, kFirstRow4096},
+                         {0x034A, m.yEnd},
+                         {0x0400, 0},
+                         {0x0404, 0x0010},
+                         {0x034C, static_cast<uint16_t>(m.width + extra)},
+                         {0x034E, m.height},
+                         {0x3040, ReadMode4096(res, binned)},
+                         {0x300A, m.frame},
+                         {kHold, 0}};
+  RowList<13> rows;
+  if (streamOff) rows.Add(RegRow{kStream, 0});
+  for (const RegRow& row : mode) rows.Add(row);
+  return rows;
+}
+
+}  // namespace vantrel::largeformat
