@@ -96,7 +96,9 @@ TEST(ExccdFrameSplit, OpenSendsTheLegacyStepsAndAsksTheFormWhereTheBoardTells) {
              r.index == 0 && r.length == 1 && !r.masked;
     });
     EXPECT_EQ(c.asks ? 1 : 0, asked);
-    if (c.mosaic >= 0) EXPECT_EQ(c.mosaic, cam.Pl().bayerPattern);
+    if (c.mosaic >= 0) {
+      EXPECT_EQ(c.mosaic, cam.Pl().bayerPattern);
+    }
     // The colour camera's tone curve is known only in part: none is installed.
     EXPECT_EQ(nullptr, cam.Pl().linearTable8);
   }

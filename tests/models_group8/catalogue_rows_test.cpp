@@ -401,8 +401,10 @@ TEST(Group8Rows, Mtr3ispm19850kpb) {
                  {1.376664, -0.300068, -0.076595, -0.193335, 1.282028, -0.088693, 0.068079, -0.578624, 1.510545},
                  {{5440, 3648, 18, 1, 1}, {2736, 1824, 50, 2, 1}, {1824, 1216, 60, 3, 1}}},
                 false);
-    for (const uint16_t pid :
-         rgb ? std::initializer_list<uint16_t>{0x15D7, 0x15D8} : std::initializer_list<uint16_t>{0x1328, 0x1329}) {
+    // Each list's array lives as long as the list it was made for: pick the
+    // array, not a copy of one of two temporary lists.
+    static constexpr uint16_t kRgbIds[] = {0x15D7, 0x15D8}, kMonoIds[] = {0x1328, 0x1329};
+    for (const uint16_t pid : rgb ? kRgbIds : kMonoIds) {
       const ModelSlot* s = FindModelSlot(pid);
       ASSERT_NE(nullptr, s);
       EXPECT_EQ(rgb ? 2u : 1u, s->pidgroup) << pid;
