@@ -17,8 +17,8 @@
 #include "host/clock.h"
 #include "models/common/sensor_1200_rules.h"
 #include "models/common/sensor_4632x3488.h"
-#include "models/group19/uncooled_4640.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/uncooled_4640.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group21::u3cmos16160kpb {
@@ -71,7 +71,7 @@ class Camera : public SonyBoard<Camera> {
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const uint16_t line = level < 3 ? kLines[Link()][level][Index(Resolution())] : kLineBeyond;
-    lineLength_ = group19::uncooled4640::OnLink(line, Link(), HighBitDepth());
+    lineLength_ = uncooled4640::OnLink(line, Link(), HighBitDepth());
     return bWriteReg(kLineLengthFirst, static_cast<uint16_t>(lineLength_));
   }
 
@@ -147,7 +147,7 @@ class Camera : public SonyBoard<Camera> {
   // resolution; a frame of at most 0x1FFFF lines.
   HRESULT WriteExposure(uint32_t micros) {
     const double c = Later() ? kClocksLater : kClocksEarlier;
-    uint64_t lines = group19::uncooled4640::LinesOf(micros, c, static_cast<uint32_t>(lineLength_));
+    uint64_t lines = uncooled4640::LinesOf(micros, c, static_cast<uint32_t>(lineLength_));
     if (lines > 0xFFFFFFFFull) lines = 0;
     lines = std::min(std::max<uint64_t>(lines, 1), kMostLines);
     return WriteShutter(*this, lines, kFrameBase[Index(Resolution())], kFrameLowFirst, kSensorShutterHigh,

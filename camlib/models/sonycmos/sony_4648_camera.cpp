@@ -13,15 +13,15 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/sensor_1200_rules.h"
-#include "models/group19/uncooled_4640.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/uncooled_4640.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::sony4648 {
 namespace {
 
 using namespace sensor1200;  // NOLINT: the sensor's and board's registers
-using group19::uncooled4640::BinMode;
+using uncooled4640::BinMode;
 
 constexpr int32_t kStartLine = 2600;
 constexpr uint16_t kWake = 0x0011, kWakeBegin = 0x3C40, kWakeEnd = 0x3C43;
@@ -63,7 +63,7 @@ class Camera : public SonyBoard<Camera> {
   using PlBase::SetSpeed;
   HRESULT SetSpeed(uint16_t level) override {  // 16
     const uint16_t line = level < 3 ? kLines[Link()][level][std::min<uint8_t>(Resolution(), 2)] : kStartLine;
-    lineLength_ = group19::uncooled4640::OnLink(line, Link(), HighBitDepth());
+    lineLength_ = uncooled4640::OnLink(line, Link(), HighBitDepth());
     return bWriteReg(kLineLengthFirst, static_cast<uint16_t>(lineLength_));
   }
 

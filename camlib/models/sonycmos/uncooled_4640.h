@@ -12,7 +12,7 @@
 #include "models/common/sensor_rules.h"
 #include "models/sonycmos/sony_sensor.h"
 
-namespace vantrel::group19::uncooled4640 {
+namespace vantrel::uncooled4640 {
 
 // Chip 0x1200 read 100 ms after each start of a read, for 2 s.
 inline constexpr BoardChipCheck kPacedOpen = {
@@ -48,4 +48,4 @@ constexpr RoiRule WindowRule(uint32_t mask) { return {24, 2, mask, 0, 0, 240, 24
 inline constexpr uint16_t kWindowRegisters[4] = {sensor1200::kWinWidth, sensor1200::kWinHeight, sensor1200::kWinLeft,
                                                  sensor1200::kWinTop};
 
-}  // namespace vantrel::group19::uncooled4640
+}  // namespace vantrel::uncooled4640
