@@ -97,9 +97,11 @@ TYPED_TEST(StageFastTest, BayerTablesMatchBlackWhiteBalanceAndRawTable) {
   const uint32_t last = this->kValues - 1;
   // 150 samples a row: two 64-sample permute steps and an odd remainder;
   // from 256 on the 64-sample shuffle steps where there are no permutes.
+  // 16-bit rows go eight samples a step: 16 leaves no remainder, 11 and 150
+  // an odd and an even one.
   for (uint8_t pattern = 0; pattern < 4; ++pattern)
     for (const uint32_t firstRow : {0u, 1u})
-      for (const int width : {11, 150, 301}) {
+      for (const int width : {11, 16, 150, 301}) {
         const int height = 6;
         std::vector<T> frame(size_t(width) * height);
         for (T& v : frame) v = T(this->Random(last));

@@ -1,5 +1,7 @@
 #include "pipeline/core/stages.h"
 
+#include <cstring>
+
 #include "pipeline/core/convert.h"
 #include "pipeline/kernels/simd.h"
 #include "pipeline/kernels/vec.h"
@@ -138,6 +140,29 @@ void ApplyVignet(T* image, int width, int height, const int32_t* distance, const
   ApplyVignetAt(SimdLevel::kScalar, image, width, height, distance, gain, depth, spp, bgr);
 }
 
+namespace {
+
+// A 16-bit Bayer row from an even column, eight samples a step: each four
+// read as one 64-bit word and written back as one, so that the pass makes
+// two loads and stores of the row where one a sample would take eight (the
+// look-ups are the same). Returns the samples done.
+size_t BayerTablesWords16(uint16_t* row, size_t n, const uint16_t* even, const uint16_t* odd) {
+  size_t i = 0;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w[2];
+    std::memcpy(w, row + i, sizeof w);
+    for (uint64_t& v : w)
+      v = uint64_t(even[uint16_t(v)]) | uint64_t(odd[uint16_t(v >> 16)]) << 16 |
+          uint64_t(even[uint16_t(v >> 32)]) << 32 | uint64_t(odd[uint16_t(v >> 48)]) << 48;
+    std::memcpy(row + i, w, sizeof w);
+  }
+#endif
+  return i;
+}
+
+}  // namespace
+
 template <typename T>
 void ApplyBayerTablesAt(SimdLevel level, T* rows, int width, int height, uint8_t pattern, uint32_t firstRow,
                         const T* const tables[3]) {
@@ -159,6 +184,8 @@ void ApplyBayerTablesAt(SimdLevel level, T* rows, int width, int height, uint8_t
     if constexpr (sizeof(T) == 1) {
       if (permute && width > 0) c = int(vec::BayerTables8Vbmi(row, size_t(width), even, odd));
       if (shuffle) c = int(vec::BayerTables8Avx2(row, size_t(width), pieces[colours[0]], pieces[colours[1]]));
+    } else if (level > SimdLevel::kScalar) {
+      c = int(BayerTablesWords16(row, size_t(width), even, odd));
     }
     for (; c + 1 < width; c += 2) {
       row[c] = even[row[c]];
