@@ -7,6 +7,15 @@
 #include "usb/venreq.h"
 
 namespace vantrel {
+
+HRESULT CCmos::OpenAndResetPort() {
+  const HRESULT hr = bOpenUSB(false, false);
+  if (hr < 0) return hr;
+  ResetPort();
+  host::SleepMs(50);
+  return S_OK;
+}
+
 namespace {
 
 constexpr uint16_t kStreamGate = 0x0A00;

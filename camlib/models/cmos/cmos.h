@@ -26,6 +26,9 @@ class CCmos : public CUsb {
   // ends it.
   HRESULT FlushFrameMemory();
   HRESULT bVenReq2F(uint16_t, uint16_t value) { return SendWrite(0x2F, value, 0, false); }
+  // The open of the boards that reset their port after it: the open without
+  // the legacy steps, the port reset and 50 ms for the device to come back.
+  HRESULT OpenAndResetPort();
   virtual uint8_t GetRegReadRequest() { return 0x0A; }   // 164
   virtual uint8_t GetRegWriteRequest() { return 0x0B; }  // 165
 

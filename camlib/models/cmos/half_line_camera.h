@@ -85,13 +85,7 @@ class HalfLineCamera : public CCmos, public PlUsb<HalfLineCamera<D>> {
   // The family's real-time switch on the board.
   HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
 
-  HRESULT OpenUSB() override {
-    const HRESULT hr = bOpenUSB(false, false);
-    if (hr < 0) return hr;
-    ResetPort();
-    host::SleepMs(50);
-    return S_OK;
-  }
+  HRESULT OpenUSB() override { return OpenAndResetPort(); }
 
   // A still reads two frames and keeps the second.
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {

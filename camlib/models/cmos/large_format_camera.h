@@ -142,10 +142,8 @@ class LargeFormatCamera : public CCmos, public PlUsb<Self> {
   // The open and a reset of the port, 50 ms; then, where `readVersion`
   // asks, the FPGA's version (whose failure is the open's).
   HRESULT OpenAndReset(bool readVersion) {
-    const HRESULT hr = bOpenUSB(false, false);
+    const HRESULT hr = OpenAndResetPort();
     if (hr < 0) return hr;
-    ResetPort();
-    host::SleepMs(50);
     return readVersion ? largeformat::ReadFpgaVersion(*this) : S_OK;
   }
 

@@ -114,13 +114,7 @@ class PllSensorCamera : public CCmos, public PlUsb<PllSensorCamera<D>> {
   // The family's real-time switch on the board.
   HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
 
-  HRESULT OpenUSB() override {
-    const HRESULT hr = bOpenUSB(false, false);
-    if (hr < 0) return hr;
-    ResetPort();
-    host::SleepMs(50);
-    return S_OK;
-  }
+  HRESULT OpenUSB() override { return OpenAndResetPort(); }
 
   // A still reads two frames and keeps the second: the first after the
   // switch is the sensor's last of the old mode. Boards of revision 3 on

@@ -91,10 +91,8 @@ class Camera : public CCmos, public PlUsb<Camera> {
   HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
 
   HRESULT OpenUSB() override {
-    HRESULT hr = bOpenUSB(false, false);
+    HRESULT hr = OpenAndResetPort();
     if (hr < 0) return hr;
-    ResetPort();
-    host::SleepMs(50);
     bLegacyInit(3);
     host::SleepMs(30);
     if ((hr = ChipCheck(*this, kOpenCheck, "OpenUSB", true)) < 0) return hr;

@@ -71,13 +71,7 @@ class Camera : public CCmos, public PlUsb<Camera<kEveryWriteEnds>> {
   // The family's real-time switch on the board.
   HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
 
-  HRESULT OpenUSB() override {
-    const HRESULT hr = bOpenUSB(false, false);
-    if (hr < 0) return hr;
-    ResetPort();
-    host::SleepMs(50);
-    return S_OK;
-  }
+  HRESULT OpenUSB() override { return OpenAndResetPort(); }
 
   // A byte after each frame on boards of revision 3 and later; a still is
   // the one frame read.
