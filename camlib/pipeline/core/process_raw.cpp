@@ -505,12 +505,12 @@ bool DemosaicIntoBands(Pipeline<T>* p, const RawFrame<T>& f, const void* out, co
 // its 8-bit output straight from the colour pass: the pass runs the fused
 // vector form with vignetting inside, its tables hold every stage after
 // (nothing is counted between), and the output stages are the conversion
-// and the 8-bit negative alone. Then the tables are made here: each entry
-// as those two stages leave it.
+// and the 8-bit negative alone. Then the tables are made here, each entry
+// as those two stages leave it, and `narrow` names them and the output.
 template <typename T>
-bool NarrowsInColourPass(Pipeline<T>* p, const ColourPlan<T>& plan, const void* out) {
+bool NarrowsInColourPass(Pipeline<T>* p, const ColourPlan<T>& plan, void* out, NarrowOut& narrow) {
   if constexpr (sizeof(T) == 1) {
-    (void)p, (void)plan, (void)out;
+    (void)p, (void)plan, (void)out, (void)narrow;
     return false;
   } else {
     if (!out || !plan.post || !plan.folded || plan.count || !plan.fused->usable || !plan.fused->vignetInside)
@@ -532,6 +532,7 @@ bool NarrowsInColourPass(Pipeline<T>* p, const ColourPlan<T>& plan, const void* 
         const uint8_t v = uint8_t(plan.post[i] >> shift);
         p->narrowTables[i] = negate ? uint8_t(255 - v) : v;
       }
+    narrow = {static_cast<uint8_t*>(out), p->narrowTables.data(), shift, negate};
     return true;
   }
 }
@@ -635,11 +636,7 @@ void PL_ProcessRaw(Pipeline<T>* p, T* in, void* out, uint16_t* out2, const int32
       PlanColour(p, mono, histogram, sizeof(T) == 1 && outputInBands && negative && p->channels == 3);
   NarrowOut narrow{};
   BandOutput<T> output{out, out2, plan.negated};
-  if (byRows && rowDemosaic.intoBand && NarrowsInColourPass(p, plan, out)) {
-    narrow = {static_cast<uint8_t*>(out), p->narrowTables.data(), p->bitDepth > 8 ? p->bitDepth - 8u : 0u,
-              (s.flags & kFlagNegative) != 0};
-    output.narrow = &narrow;
-  }
+  if (byRows && rowDemosaic.intoBand && NarrowsInColourPass(p, plan, out, narrow)) output.narrow = &narrow;
   p->workers.Run(uint32_t(f.h), [&](unsigned band, uint32_t first, uint32_t rows) {
     ColourBand(p, f, plan, band, first, rows, byRows ? &rowDemosaic : nullptr, outputInBands ? &output : nullptr);
   });
