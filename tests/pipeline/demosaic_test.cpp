@@ -182,7 +182,8 @@ TEST(Demosaic, VectorAndBandedPathsEqualThePlainOne) {
 }
 
 // Frame sizes around the vector steps (64, 16 and 8 pixels for bilinear, chunks
-// of 64 columns for VNG) and samples at the extremes: 16-bit raw samples
+// of 64 columns for VNG, the last one overlapping the one before by up to 63)
+// and samples at the extremes: 16-bit raw samples
 // above the bit depth, and frames of only 0 and the largest sample, whose
 // gradients and sums are the largest the kernels meet.
 struct EdgeCase {
@@ -215,12 +216,12 @@ void ExpectEdgeCaseMatches(const EdgeCase& c) {
 
 TEST(Demosaic, VectorPathsEqualThePlainOneAtEdgeSizesAndSamples) {
   static const EdgeCase k8[] = {
-      {5, 5, 8, 255, false}, {20, 6, 8, 255, false}, {21, 7, 8, 255, true},   {68, 6, 8, 255, false},
-      {69, 9, 8, 255, true}, {70, 8, 8, 255, false}, {134, 10, 8, 255, true},
+      {5, 5, 8, 255, false}, {20, 6, 8, 255, false}, {21, 7, 8, 255, true}, {68, 6, 8, 255, false},
+      {69, 9, 8, 255, true}, {70, 8, 8, 255, false}, {99, 6, 8, 255, true}, {134, 10, 8, 255, true},
   };
   static const EdgeCase k16[] = {
-      {19, 7, 12, 65535, false},  {69, 9, 12, 65535, true}, {70, 6, 16, 65535, true},
-      {133, 8, 16, 65535, false}, {134, 9, 10, 1023, true},
+      {19, 7, 12, 65535, false}, {69, 9, 12, 65535, true},   {70, 6, 16, 65535, true},
+      {100, 7, 12, 4095, false}, {133, 8, 16, 65535, false}, {134, 9, 10, 1023, true},
   };
   for (const EdgeCase& c : k8) ExpectEdgeCaseMatches<uint8_t>(c);
   for (const EdgeCase& c : k16) ExpectEdgeCaseMatches<uint16_t>(c);

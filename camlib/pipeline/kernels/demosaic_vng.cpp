@@ -247,6 +247,8 @@ void StorePixel(const VngRow<T>& r, int x, const int32_t slot[3]) {
   o[2 - r.k] = T(slot[2]);
 }
 
+// Pixels x0 (even) .. x1 - 1 in chunks of 2 kRun columns; returns how many
+// it did from x0 on.
 template <typename T, int Bytes>
 __attribute__((always_inline)) inline size_t RowBody(const VngRow<T>& r, int x0, int x1) {
   using W = Lane<T>;
@@ -256,10 +258,15 @@ __attribute__((always_inline)) inline size_t RowBody(const VngRow<T>& r, int x0,
   const int32_t max = f.Max();
   const unsigned ch = f.channels;
   T* out = f.Row(r.y);
-  // Column parity p of the chunk holds red-or-blue sites when p == q.
-  const uint8_t chan[2][3] = {{r.k, 1, uint8_t(2 - r.k)}, {1, r.k, uint8_t(2 - r.k)}};
-  int x = x0;  // even
-  for (; x + 2 * kRun <= x1; x += 2 * kRun) {
+  // Column parity p of the chunk holds red-or-blue sites when p == q: the
+  // channels its first two slots go to. Held in locals, as is each pixel's
+  // slot, because the samples' byte stores may alias anything read through
+  // a pointer.
+  const size_t even0 = r.q == 0 ? r.k : 1, even1 = r.q == 0 ? 1 : r.k;
+  const size_t odd0 = ch + (r.q == 1 ? r.k : 1), odd1 = ch + (r.q == 1 ? 1 : r.k);
+  const size_t third = 2 - r.k;
+  int x = x0, done = x0;  // even
+  while (x + 2 * kRun <= x1) {
     for (int row = 0; row < 5; ++row) {
       const T* src = f.Raw(r.y - 2 + row) + x - 2;
       W *even = planes.at[0][row], *odd = planes.at[1][row];
@@ -273,16 +280,26 @@ __attribute__((always_inline)) inline size_t RowBody(const VngRow<T>& r, int x0,
       VngKindRun<W, Bytes, 0, 1>(planes.at[0][0], max, slot[0]);
       VngKindRun<W, Bytes, 1, 0>(planes.at[0][0], max, slot[1]);
     }
-    for (int i = 0; i < kRun; ++i)
-      for (int p = 0; p < 2; ++p) {
-        T* o = out + size_t(x + 2 * i + p) * ch;
-        const uint8_t* c = chan[p == r.q ? 0 : 1];
-        o[c[0]] = T(slot[p][0][i]);
-        o[c[1]] = T(slot[p][1][i]);
-        o[c[2]] = T(slot[p][2][i]);
-      }
+    T* o = out + size_t(x) * ch;
+    for (int i = 0; i < kRun; ++i, o += 2 * ch) {
+      const W e0 = slot[0][0][i], e1 = slot[0][1][i], e2 = slot[0][2][i];
+      const W o0 = slot[1][0][i], o1 = slot[1][1][i], o2 = slot[1][2][i];
+      o[even0] = T(e0), o[even1] = T(e1), o[third] = T(e2);
+      o[odd0] = T(o0), o[odd1] = T(o1), o[ch + third] = T(o2);
+    }
+    done = x + 2 * kRun;
+    // The remainder of the row as one more chunk that ends at its last even
+    // column: it overlaps the chunk before and computes some of its pixels
+    // again, to the same values (a pixel reads only raw samples), where the
+    // scalar rule would take the remainder a pixel at a time.
+    if (done + 2 * kRun <= x1)
+      x = done;
+    else if (x1 - done >= 2)
+      x = x0 + ((x1 - x0 - 2 * kRun) & ~1);
+    else
+      break;
   }
-  return size_t(x - x0);
+  return size_t(done - x0);
 }
 
 template <typename T>
