@@ -332,29 +332,32 @@ TEST(Demosaic, PpgBandedEqualsSingleThreaded) {
 }
 
 // The stage order's bilinear demosaic a few output rows at a time, border
-// rows and columns included, against the frame pass: odd sizes (whose
-// interior goes over the border fill), both row orders, both depths.
-TEST(Demosaic, BilinearOutputRowsInBlocksEqualTheFramePass) {
-  const auto expect = [](auto sample, int w, int h, bool topDown) {
+// rows and columns included, against the plain frame pass: odd sizes (whose
+// interior goes over the border fill), widths around the vector steps,
+// blocks of one to three rows (the fast form walks a block's rows in
+// column strips), both row orders, both depths.
+TEST(Demosaic, BilinearOutputRowsInBlocksEqualThePlainFramePass) {
+  const auto expect = [](auto sample, int w, int h, bool topDown, int block) {
     using T = decltype(sample);
     const uint8_t bits = sizeof(T) == 1 ? 8 : 12;
     Job<T> frame(w, h, 2, 3, topDown, bits), rows(w, h, 2, 3, topDown, bits);
     frame.SetRaw(test::RandomSamples<T>(frame.raw.size(), SampleMax<T>(bits), 21u + uint32_t(w)));
     rows.SetRaw(frame.raw);
-    const SimdLevel level = test::RunnableLevels().back();
-    DemosaicBilinearAt(level, frame.frame);
-    for (int first = 0; first < h; first += 3)
-      DemosaicBilinearOutputRows(level, rows.frame, first, std::min(3, h - first));
-    EXPECT_EQ(rows.out, frame.out) << w << "x" << h << " top-down " << topDown << " bits " << int(bits);
+    DemosaicBilinearAt(SimdLevel::kScalar, frame.frame);
+    for (int first = 0; first < h; first += block)
+      DemosaicBilinearOutputRows(test::RunnableLevels().back(), rows.frame, first, std::min(block, h - first));
+    EXPECT_EQ(rows.out, frame.out) << w << "x" << h << " top-down " << topDown << " bits " << int(bits) << " block "
+                                   << block;
   };
   struct Size {
     int w, h;
   };
-  for (const Size z : {Size{4, 4}, Size{5, 5}, Size{7, 9}, Size{33, 8}, Size{70, 13}})
-    for (const bool topDown : {false, true}) {
-      expect(uint8_t{}, z.w, z.h, topDown);
-      expect(uint16_t{}, z.w, z.h, topDown);
-    }
+  for (const Size z : {Size{4, 4}, Size{5, 5}, Size{7, 9}, Size{33, 8}, Size{70, 13}, Size{37, 6}, Size{101, 7}})
+    for (const bool topDown : {false, true})
+      for (const int block : {1, 2, 3}) {
+        expect(uint8_t{}, z.w, z.h, topDown, block);
+        expect(uint16_t{}, z.w, z.h, topDown, block);
+      }
 }
 
 // A frame of 16 MB or more goes past the caches from the first pixel of a

@@ -488,6 +488,96 @@ __attribute__((target("avx2"))) size_t RowBodyBytesAvx2(const BilinearRow<uint8_
   return RowBytesAvx2<-1, Stream>(r, x0, x1);
 }
 
+// The AVX2 rule of either depth, a strip of pixels at a time down a run of
+// rows: a raw row feeds the output rows above, at and below it, so each is
+// loaded and its horizontal pair means taken once for the three, not once
+// for each (a third of the loads and pair means of row by row).
+template <typename T>
+struct StripLanes;
+template <>
+struct StripLanes<uint8_t> {
+  using Pair = PairMean;
+  static constexpr int kStep = 32;
+  static const Interleave3Lanes& Interleave() { return kInterleaveLanes8; }
+  VT_WIDE static __m256i Load(const uint8_t* p) { return Bytes32(p); }
+  VT_WIDE static Pair Mean(__m256i a, __m256i b) { return MeanBytes(a, b); }
+  VT_WIDE static __m256i Mean(const Pair& p, const Pair& q) { return MeanBytes(p, q); }
+  VT_WIDE static __m256i RedBlue(uint8_t q) { return _mm256_set1_epi16(q ? int16_t(0xFF00) : int16_t(0x00FF)); }
+};
+template <>
+struct StripLanes<uint16_t> {
+  using Pair = WordPair;
+  static constexpr int kStep = 16;
+  static const Interleave3Lanes& Interleave() { return kInterleaveLanes16; }
+  VT_WIDE static __m256i Load(const uint16_t* p) { return Load16(p); }
+  VT_WIDE static Pair Mean(__m256i a, __m256i b) { return MeanWords(a, b); }
+  VT_WIDE static __m256i Mean(const Pair& p, const Pair& q) { return MeanWords(p, q); }
+  VT_WIDE static __m256i RedBlue(uint8_t q) {
+    return q ? _mm256_set1_epi32(int32_t(0xFFFF0000u)) : _mm256_set1_epi32(0x0000FFFF);
+  }
+};
+
+// One raw row of a strip: its samples one column left and at the strip's
+// columns, and the pair means of their left and right neighbours.
+template <typename T>
+struct StripRow {
+  __m256i left, own;
+  typename StripLanes<T>::Pair sides;
+};
+
+template <typename T>
+VT_WIDE StripRow<T> LoadStripRow(const T* p) {
+  using L = StripLanes<T>;
+  const __m256i left = L::Load(p - 1);
+  return {left, L::Load(p), L::Mean(left, L::Load(p + 1))};
+}
+
+// The strip's pixels of the row between raw rows u and d; K: the row's
+// red-or-blue channel, rb the lanes of its sites.
+template <typename T, int K>
+VT_WIDE void StripPixels(const StripRow<T>& u, const StripRow<T>& c, const StripRow<T>& d, __m256i rb, T* out) {
+  using L = StripLanes<T>;
+  const typename L::Pair vpair = L::Mean(u.own, d.own);
+  __m256i ch[3];
+  ch[K] = _mm256_blendv_epi8(c.sides.mean, c.own, rb);
+  ch[1] = _mm256_blendv_epi8(L::Mean(c.own, u.left).mean, L::Mean(vpair, c.sides), rb);
+  ch[2 - K] = _mm256_blendv_epi8(vpair.mean, L::Mean(u.sides, d.sides), rb);
+  Store3Lanes(L::Interleave(), ch, reinterpret_cast<__m256i*>(out));
+}
+
+// Interior rows [y0, y1) of 3-sample pixels, from column x0 while whole
+// strips fit before x1; rows alternate their red-or-blue channel and its
+// column parity, K being row y0's. Returns the columns done in each row.
+template <typename T, int K>
+__attribute__((target("avx2"))) int StripsAvx2(const BayerFrame<T>& f, int y0, int y1, int x0, int x1) {
+  using L = StripLanes<T>;
+  const uint8_t q0 = RowOf(f, y0).q;
+  const __m256i rbFirst = L::RedBlue(q0), rbSecond = L::RedBlue(uint8_t(1 - q0));
+  // Held here, as pointers and steps: the stores could alias the frame.
+  const T* const raw = f.Raw(y0 - 1);
+  const ptrdiff_t rawStep = f.width, outStep = f.topDown ? ptrdiff_t(f.Pitch()) : -ptrdiff_t(f.Pitch());
+  T* const out = f.Row(y0);
+  const int rows = y1 - y0;
+  int x = x0;
+  for (; x + L::kStep <= x1; x += L::kStep) {
+    const T* in = raw + x;
+    T* o = out + size_t(x) * 3;
+    StripRow<T> u = LoadStripRow(in), c = LoadStripRow(in + rawStep);
+    in += 2 * rawStep;
+    int n = 0;
+    for (; n + 1 < rows; n += 2) {
+      const StripRow<T> d = LoadStripRow(in);
+      StripPixels<T, K>(u, c, d, rbFirst, o);
+      const StripRow<T> e = LoadStripRow(in + rawStep);
+      StripPixels<T, 2 - K>(c, d, e, rbSecond, o + outStep);
+      u = d, c = e;
+      in += 2 * rawStep, o += 2 * outStep;
+    }
+    if (n < rows) StripPixels<T, K>(u, c, LoadStripRow(in), rbFirst, o);
+  }
+  return x - x0;
+}
+
 #undef VT_WIDE
 
 // Element indices that interleave three 64-byte channel vectors of N
@@ -667,15 +757,34 @@ size_t RunBodies(Body<T> body, const BilinearRow<T>& r, int x0, int x1, bool str
 // reaches row or column size - 2, over the border fill.
 inline int InteriorRows(int height) { return 2 * (((height - 5) >> 1) + 1); }
 
+// Strips for the rows [first, first + count) where the AVX2 body would take
+// them row by row: 3-sample pixels not streamed, rows whose red-or-blue
+// channel alternates 0 and 2 with its column parity (every Bayer site table
+// does). Returns the columns done in each row from column 2.
+template <typename T>
+int RunStrips(Body<T> body, const BayerFrame<T>& f, int first, int count, int x1, bool stream) {
+  if (body != Avx2Body<T>() || stream || f.channels != 3) return 0;
+  const BilinearRow<T> a = RowOf(f, first);
+  if (count > 1) {
+    const BilinearRow<T> b = RowOf(f, first + 1);
+    if (b.k != 2 - a.k || b.q != 1 - a.q) return 0;
+  }
+  if (a.k == 0) return StripsAvx2<T, 0>(f, first, first + count, 2, x1);
+  if (a.k == 2) return StripsAvx2<T, 2>(f, first, first + count, 2, x1);
+  return 0;
+}
+
 // `stream`: the rows go past the caches where a body can (for a frame
 // larger than they hold, whose rows are not read again soon).
 template <typename T>
 void InteriorRowsAt(SimdLevel level, const BayerFrame<T>& f, int first, int count, bool stream) {
   const int x1 = 2 + 2 * (((f.width - 5) >> 1) + 1);
   const Body<T> body = BodyFor<T>(level, f.channels);
+  const int stripped = 2 + (body ? RunStrips(body, f, first, count, x1, stream) : 0);
   for (int y = first; y < first + count; ++y) {
     const BilinearRow<T> r = RowOf(f, y);
-    int x = 2 + (body ? int(RunBodies(body, r, 2, x1, stream)) : 0);
+    int x = stripped;
+    if (body) x += int(RunBodies(body, r, x, x1, stream));
     for (; x < x1; ++x) BilinearPixel(r, x);
   }
   if (stream) _mm_sfence();  // the streamed rows are seen before the band counts as done
