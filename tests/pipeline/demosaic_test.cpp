@@ -126,6 +126,56 @@ TEST(Demosaic, SmallFramesGetBorderOnlyOrNothing) {
   }
 }
 
+// The two-pixel frame that every method fills alike, against the rule
+// written out neighbour by neighbour: each colour but the site's own is the
+// mean of that colour's neighbours inside the frame, limited to the depth's
+// largest sample; the pixels inside are not touched. Every pattern, both
+// site orders, frames from the smallest that has a border on, odd ones
+// among them, 16-bit samples above the depth.
+template <typename T>
+void ExpectBorderMatches(int w, int h, uint8_t pattern, uint8_t bits, const uint8_t* sites) {
+  const uint8_t channels = (w + h) % 2 ? 4 : 3;
+  Job<T> j(w, h, pattern, channels, pattern & 1, bits, T(0xA5), sites);
+  const uint32_t drawn = sizeof(T) == 1 ? 255 : SampleMax<T>(bits) + 600;  // the mean of large ones is clamped
+  j.SetRaw(test::RandomSamples<T>(j.raw.size(), drawn, uint32_t(w * 16 + h + pattern)));
+  DemosaicBorder(j.frame);
+  const uint32_t max = SampleMax<T>(bits);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const T* p = j.Pixel(x, y);
+      if (x >= 2 && x < w - 2 && y >= 2 && y < h - 2) {
+        ASSERT_TRUE(std::all_of(p, p + channels, [](T v) { return v == T(0xA5); })) << x << "," << y;
+        continue;
+      }
+      uint32_t sum[3] = {}, count[3] = {};
+      for (int ny = y - 1; ny <= y + 1; ++ny)
+        for (int nx = x - 1; nx <= x + 1; ++nx)
+          if ((nx != x || ny != y) && nx >= 0 && ny >= 0 && nx < w && ny < h) {
+            sum[j.frame.Site(nx, ny)] += j.raw[size_t(ny) * w + nx];
+            ++count[j.frame.Site(nx, ny)];
+          }
+      for (int c = 0; c < 3; ++c) {
+        const uint32_t want = c == j.frame.Site(x, y) ? j.raw[size_t(y) * w + x]
+                              : count[c]              ? std::min(sum[c] / count[c], max)
+                                                      : 0;
+        ASSERT_EQ(p[c], want) << w << "x" << h << " pattern " << int(pattern) << " at " << x << "," << y << " c " << c;
+      }
+      if (channels == 4) {
+        ASSERT_EQ(p[3], T(0xA5));
+      }
+    }
+}
+
+TEST(Demosaic, BorderIsTheMeanOfEachColoursNeighboursInside) {
+  for (const uint8_t* sites : {test::kBgrSites, test::kRgbSites})
+    for (uint8_t pattern = 0; pattern < 4; ++pattern)
+      for (int w = 4; w <= 9; ++w)
+        for (int h : {4, 5, 7}) {
+          ExpectBorderMatches<uint8_t>(w, h, pattern, 8, sites);
+          ExpectBorderMatches<uint16_t>(w, h, pattern, 12, sites);
+        }
+}
+
 TEST(Demosaic, BottomUpOutputIsTheTopDownImageTurned) {
   for (int method = 0; method < 4; ++method) {
     Job<uint8_t> down(11, 9, 3, 3, true, 8), up(11, 9, 3, 3, false, 8);
@@ -283,29 +333,32 @@ TEST(Demosaic, PpgBandedEqualsSingleThreaded) {
 }
 
 // The stage order's bilinear demosaic a few output rows at a time, border
-// rows and columns included, against the frame pass: odd sizes (whose
-// interior goes over the border fill), both row orders, both depths.
-TEST(Demosaic, BilinearOutputRowsInBlocksEqualTheFramePass) {
-  const auto expect = [](auto sample, int w, int h, bool topDown) {
+// rows and columns included, against the plain frame pass: odd sizes (whose
+// interior goes over the border fill), widths around the vector steps,
+// blocks of one to three rows (the fast form walks a block's rows in
+// column strips), both row orders, both depths.
+TEST(Demosaic, BilinearOutputRowsInBlocksEqualThePlainFramePass) {
+  const auto expect = [](auto sample, int w, int h, bool topDown, int block) {
     using T = decltype(sample);
     const uint8_t bits = sizeof(T) == 1 ? 8 : 12;
     Job<T> frame(w, h, 2, 3, topDown, bits), rows(w, h, 2, 3, topDown, bits);
     frame.SetRaw(test::RandomSamples<T>(frame.raw.size(), SampleMax<T>(bits), 21u + uint32_t(w)));
     rows.SetRaw(frame.raw);
-    const SimdLevel level = test::RunnableLevels().back();
-    DemosaicBilinearAt(level, frame.frame);
-    for (int first = 0; first < h; first += 3)
-      DemosaicBilinearOutputRows(level, rows.frame, first, std::min(3, h - first));
-    EXPECT_EQ(rows.out, frame.out) << w << "x" << h << " top-down " << topDown << " bits " << int(bits);
+    DemosaicBilinearAt(SimdLevel::kScalar, frame.frame);
+    for (int first = 0; first < h; first += block)
+      DemosaicBilinearOutputRows(test::RunnableLevels().back(), rows.frame, first, std::min(block, h - first));
+    EXPECT_EQ(rows.out, frame.out) << w << "x" << h << " top-down " << topDown << " bits " << int(bits) << " block "
+                                   << block;
   };
   struct Size {
     int w, h;
   };
-  for (const Size z : {Size{4, 4}, Size{5, 5}, Size{7, 9}, Size{33, 8}, Size{70, 13}})
-    for (const bool topDown : {false, true}) {
-      expect(uint8_t{}, z.w, z.h, topDown);
-      expect(uint16_t{}, z.w, z.h, topDown);
-    }
+  for (const Size z : {Size{4, 4}, Size{5, 5}, Size{7, 9}, Size{33, 8}, Size{70, 13}, Size{37, 6}, Size{101, 7}})
+    for (const bool topDown : {false, true})
+      for (const int block : {1, 2, 3}) {
+        expect(uint8_t{}, z.w, z.h, topDown, block);
+        expect(uint16_t{}, z.w, z.h, topDown, block);
+      }
 }
 
 // A frame of 16 MB or more goes past the caches from the first pixel of a

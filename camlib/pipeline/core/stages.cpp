@@ -143,19 +143,24 @@ void ApplyVignet(T* image, int width, int height, const int32_t* distance, const
 namespace {
 
 // A 16-bit Bayer row from an even column, eight samples a step: each four
-// read as one 64-bit word and written back as one, so that the pass makes
-// two loads and stores of the row where one a sample would take eight (the
-// look-ups are the same). Returns the samples done.
+// read as one 64-bit word, so that the pass makes two loads of the row
+// where one a sample would take eight (the look-ups are the same). The
+// results go back a sample at a time: combining them into words again
+// would cost more shifts than the stores it saves. Returns the samples
+// done.
 size_t BayerTablesWords16(uint16_t* row, size_t n, const uint16_t* even, const uint16_t* odd) {
   size_t i = 0;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
   for (; i + 8 <= n; i += 8) {
     uint64_t w[2];
     std::memcpy(w, row + i, sizeof w);
-    for (uint64_t& v : w)
-      v = uint64_t(even[uint16_t(v)]) | uint64_t(odd[uint16_t(v >> 16)]) << 16 |
-          uint64_t(even[uint16_t(v >> 32)]) << 32 | uint64_t(odd[uint16_t(v >> 48)]) << 48;
-    std::memcpy(row + i, w, sizeof w);
+    for (int k = 0; k < 2; ++k) {
+      uint16_t* o = row + i + 4 * k;
+      o[0] = even[uint16_t(w[k])];
+      o[1] = odd[uint16_t(w[k] >> 16)];
+      o[2] = even[uint16_t(w[k] >> 32)];
+      o[3] = odd[uint16_t(w[k] >> 48)];
+    }
   }
 #endif
   return i;

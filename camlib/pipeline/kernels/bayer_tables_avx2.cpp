@@ -1,14 +1,20 @@
 // The per-colour tables of an 8-bit Bayer row with AVX2 byte shuffles: 64
 // samples a step, split into their even and odd columns (one vector each),
 // each looked up in its colour's table and woven back.
+#include <cstring>
+
 #include "pipeline/kernels/lut256_avx2.h"
 #include "pipeline/kernels/vec.h"
 
 namespace vantrel::pl::vec {
 
+// Each piece twice over, copied whole: the stage order lays the tables out
+// for every block of rows it maps.
 void Lut256Pieces(const uint8_t* table, uint8_t* pieces) {
-  for (size_t j = 0; j < 16; ++j)
-    for (size_t i = 0; i < 32; ++i) pieces[j * 32 + i] = table[16 * j + i % 16];
+  for (size_t j = 0; j < 16; ++j) {
+    std::memcpy(pieces + 32 * j, table + 16 * j, 16);
+    std::memcpy(pieces + 32 * j + 16, table + 16 * j, 16);
+  }
 }
 
 __attribute__((target("avx2"))) size_t BayerTables8Avx2(uint8_t* row, size_t n, const uint8_t* even,

@@ -12,8 +12,11 @@
 //
 // SSSE3 and up: eight pixels per step in 16-bit lanes (sixteen for 8-bit
 // samples), the channels interleaved with byte shuffles; a fourth channel is
-// merged back from what the buffer held. SSE2: element-wise loops over a run
-// that the compiler turns into vector code, stored pixel by pixel.
+// merged back from what the buffer held. AVX2: sixteen 16-bit or thirty-two
+// 8-bit pixels a step, the means taken in the samples' own lanes by rounded
+// averages less their lost halves, 3-sample pixels stored as whole 32-byte
+// vectors. SSE2: element-wise loops over a run that the compiler turns into
+// vector code, stored pixel by pixel.
 #include <immintrin.h>
 
 #include <algorithm>
@@ -292,12 +295,116 @@ VT_WIDE void StoreHalves(const __m256i ch[3], uint8_t channels, __m128i* o) {
   }
 }
 
+// Three channel vectors whose 128-bit lanes each hold consecutive pixels
+// (the low lane the first ones), stored as 3-sample pixels by three 32-byte
+// stores. A lane's pixel count is not a multiple of three, so each position
+// of the three output vectors of a lane takes a different channel in each:
+// one shuffle of each channel puts every sample where its output wants it,
+// two blends make each output, and the lanes are put in memory order.
+struct Interleave3Lanes {
+  alignas(32) int8_t shuffle[3][32];  // by channel
+  alignas(32) int8_t green[3][32];    // by output vector: bytes from channel 1
+  alignas(32) int8_t blue[3][32];     // and from channel 2
+};
+
+constexpr Interleave3Lanes MakeInterleave3Lanes(int bytes) {
+  Interleave3Lanes t{};
+  const int n = 16 / bytes;  // pixels a lane
+  for (int v = 0; v < 3; ++v)
+    for (int p = 0; p < n; ++p) {
+      const int g = n * v + p, pixel = g / 3, c = g % 3;
+      for (int lane = 0; lane < 2; ++lane)
+        for (int b = 0; b < bytes; ++b) {
+          const int i = 16 * lane + bytes * p + b;
+          t.shuffle[c][i] = int8_t(bytes * pixel + b);
+          t.green[v][i] = int8_t(c == 1 ? -1 : 0);
+          t.blue[v][i] = int8_t(c == 2 ? -1 : 0);
+        }
+    }
+  return t;
+}
+
+constexpr Interleave3Lanes kInterleaveLanes8 = MakeInterleave3Lanes(1), kInterleaveLanes16 = MakeInterleave3Lanes(2);
+
+VT_WIDE __m256i Mask32(const int8_t* m) { return _mm256_load_si256(reinterpret_cast<const __m256i*>(m)); }
+
+VT_WIDE void Store3Lanes(const Interleave3Lanes& t, const __m256i ch[3], __m256i* o) {
+  const __m256i s0 = _mm256_shuffle_epi8(ch[0], Mask32(t.shuffle[0]));
+  const __m256i s1 = _mm256_shuffle_epi8(ch[1], Mask32(t.shuffle[1]));
+  const __m256i s2 = _mm256_shuffle_epi8(ch[2], Mask32(t.shuffle[2]));
+  __m256i v[3];
+  for (int i = 0; i < 3; ++i)
+    v[i] = _mm256_blendv_epi8(_mm256_blendv_epi8(s0, s1, Mask32(t.green[i])), s2, Mask32(t.blue[i]));
+  // Memory order: low lanes of outputs 0, 1, 2, then their high lanes.
+  _mm256_storeu_si256(o, _mm256_permute2x128_si256(v[0], v[1], 0x20));
+  _mm256_storeu_si256(o + 1, _mm256_blend_epi32(v[0], v[2], 0x0F));
+  _mm256_storeu_si256(o + 2, _mm256_permute2x128_si256(v[1], v[2], 0x31));
+}
+
+// Truncated means of 16-bit samples with no widening and no overflow, as
+// the byte lanes' below: (a + b) = 2 floor((a + b) / 2) + ((a ^ b) & 1),
+// and the rounded-up average is the first part plus the second.
+struct WordPair {
+  __m256i mean, odd;  // floor((a + b) / 2) and (a + b) & 1
+};
+VT_WIDE WordPair MeanWords(__m256i a, __m256i b) {
+  const __m256i odd = _mm256_and_si256(_mm256_xor_si256(a, b), _mm256_set1_epi16(1));
+  return {_mm256_sub_epi16(_mm256_avg_epu16(a, b), odd), odd};
+}
+// floor((a + b + c + d) / 4) from the pairs' means p, q: the sum is
+// 2H + p.odd + q.odd with H = p + q, so floor(H / 2) for an even H, and
+// for an odd one floor(H / 2) plus one when both pairs lost a half.
+VT_WIDE __m256i MeanWords(const WordPair& p, const WordPair& q) {
+  const __m256i odd = _mm256_andnot_si256(_mm256_and_si256(p.odd, q.odd),
+                                          _mm256_and_si256(_mm256_xor_si256(p.mean, q.mean), _mm256_set1_epi16(1)));
+  return _mm256_sub_epi16(_mm256_avg_epu16(p.mean, q.mean), odd);
+}
+
+// 16-bit samples, sixteen pixels a step. K is the red-or-blue channel of
+// the row (0 or 2), so that the channels stay in registers; Three: 3-sample
+// pixels stored by whole 32-byte vectors.
+template <int K, bool Stream, bool Three>
+__attribute__((target("avx2"))) size_t RowBodyWordsAvx2(const BilinearRow<uint16_t>& r, int x0, int x1) {
+  const __m256i rb = r.q ? _mm256_set1_epi32(int32_t(0xFFFF0000u)) : _mm256_set1_epi32(0x0000FFFF);
+  // Held here: the stores could alias the row's fields, which would be read
+  // again every step.
+  const uint16_t *up = r.up, *mid = r.mid, *dn = r.dn;
+  uint16_t* const out = r.out;
+  const uint8_t channels = r.channels;
+  int x = x0;
+  for (; x + 16 <= x1; x += 16) {
+    const uint16_t *u = up + x, *c = mid + x, *d = dn + x;
+    const __m256i c0 = Load16(c), ul = Load16(u - 1);
+    const WordPair hpair = MeanWords(Load16(c - 1), Load16(c + 1)), vpair = MeanWords(Load16(u), Load16(d));
+    const WordPair upper = MeanWords(ul, Load16(u + 1)), lower = MeanWords(Load16(d - 1), Load16(d + 1));
+    __m256i ch[3];
+    ch[K] = _mm256_blendv_epi8(hpair.mean, c0, rb);
+    ch[1] = _mm256_blendv_epi8(MeanWords(c0, ul).mean, MeanWords(vpair, hpair), rb);
+    ch[2 - K] = _mm256_blendv_epi8(vpair.mean, MeanWords(upper, lower), rb);
+    if constexpr (Three)
+      Store3Lanes(kInterleaveLanes16, ch, reinterpret_cast<__m256i*>(out + size_t(x) * 3));
+    else
+      StoreHalves<uint16_t, Stream>(ch, channels, reinterpret_cast<__m128i*>(out + size_t(x) * channels));
+  }
+  return size_t(x - x0) + RowBodyShuffle(r, x, x1);
+}
+
+template <int K, bool Stream>
+size_t RowBodyWordsAvx2(const BilinearRow<uint16_t>& r, int x0, int x1) {
+  if (!Stream && r.channels == 3) return RowBodyWordsAvx2<K, false, true>(r, x0, x1);
+  return RowBodyWordsAvx2<K, Stream, false>(r, x0, x1);
+}
+
 // Sixteen pixels a step in 256-bit lanes, each step the 128-bit body's rule
 // on twice the pixels, stored by its interleaves; the last few pixels go
 // to the 128-bit body. Stream: 3-sample pixels whose output of x0 is
 // 16-byte aligned, written past the caches.
 template <typename T, bool Stream = false>
 __attribute__((target("avx2"))) size_t RowBodyWideAvx2(const BilinearRow<T>& r, int x0, int x1) {
+  if constexpr (sizeof(T) == 2) {
+    if (r.k == 0) return RowBodyWordsAvx2<0, Stream>(r, x0, x1);
+    if (r.k == 2) return RowBodyWordsAvx2<2, Stream>(r, x0, x1);
+  }
   constexpr bool Wide = sizeof(T) == 2;
   const __m256i rbMask = r.q ? _mm256_set1_epi32(int32_t(0xFFFF0000u)) : _mm256_set1_epi32(0x0000FFFF);
   int x = x0;
@@ -343,24 +450,132 @@ VT_WIDE __m256i MeanBytes(const PairMean& p, const PairMean& q) {
 
 VT_WIDE __m256i Bytes32(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 
-template <bool Stream>
-__attribute__((target("avx2"))) size_t RowBodyBytesAvx2(const BilinearRow<uint8_t>& r, int x0, int x1) {
+// K: the red-or-blue channel of the row (0 or 2), so that the channels
+// stay in registers; -1 for any other, read from the row.
+template <int K, bool Stream>
+__attribute__((target("avx2"))) size_t RowBytesAvx2(const BilinearRow<uint8_t>& r, int x0, int x1) {
   // Red-or-blue sites: the bytes of the row's parity.
   const __m256i rb = _mm256_set1_epi16(r.q ? int16_t(0xFF00) : int16_t(0x00FF));
+  const int k = K < 0 ? r.k : K;
+  const bool three = K >= 0 && !Stream && r.channels == 3;
+  // Held here: the stores could alias the row's fields.
+  const uint8_t *up = r.up, *mid = r.mid, *dn = r.dn;
+  uint8_t* const out = r.out;
+  const uint8_t channels = r.channels;
   int x = x0;
   for (; x + 32 <= x1; x += 32) {
-    const uint8_t *u = r.up + x, *c = r.mid + x, *d = r.dn + x;
+    const uint8_t *u = up + x, *c = mid + x, *d = dn + x;
     const __m256i c0 = Bytes32(c);
     const PairMean hpair = MeanBytes(Bytes32(c - 1), Bytes32(c + 1)), vpair = MeanBytes(Bytes32(u), Bytes32(d));
     const PairMean upper = MeanBytes(Bytes32(u - 1), Bytes32(u + 1)), lower = MeanBytes(Bytes32(d - 1), Bytes32(d + 1));
     __m256i ch[3];
-    ch[r.k] = _mm256_blendv_epi8(hpair.mean, c0, rb);
+    ch[k] = _mm256_blendv_epi8(hpair.mean, c0, rb);
     ch[1] = _mm256_blendv_epi8(MeanBytes(c0, Bytes32(u - 1)).mean, MeanBytes(vpair, hpair), rb);
-    ch[2 - r.k] = _mm256_blendv_epi8(vpair.mean, MeanBytes(upper, lower), rb);
-    __m128i* o = reinterpret_cast<__m128i*>(r.out + size_t(x) * r.channels);
-    StoreHalves<uint8_t, Stream>(ch, r.channels, o);
+    ch[2 - k] = _mm256_blendv_epi8(vpair.mean, MeanBytes(upper, lower), rb);
+    if (three) {
+      Store3Lanes(kInterleaveLanes8, ch, reinterpret_cast<__m256i*>(out + size_t(x) * 3));
+      continue;
+    }
+    StoreHalves<uint8_t, Stream>(ch, channels, reinterpret_cast<__m128i*>(out + size_t(x) * channels));
   }
   return size_t(x - x0) + RowBodyWideAvx2<uint8_t, Stream>(r, x, x1);
+}
+
+template <bool Stream>
+__attribute__((target("avx2"))) size_t RowBodyBytesAvx2(const BilinearRow<uint8_t>& r, int x0, int x1) {
+  if (r.k == 0) return RowBytesAvx2<0, Stream>(r, x0, x1);
+  if (r.k == 2) return RowBytesAvx2<2, Stream>(r, x0, x1);
+  return RowBytesAvx2<-1, Stream>(r, x0, x1);
+}
+
+// The AVX2 rule of either depth, a strip of pixels at a time down a run of
+// rows: a raw row feeds the output rows above, at and below it, so each is
+// loaded and its horizontal pair means taken once for the three, not once
+// for each (a third of the loads and pair means of row by row).
+template <typename T>
+struct StripLanes;
+template <>
+struct StripLanes<uint8_t> {
+  using Pair = PairMean;
+  static constexpr int kStep = 32;
+  static const Interleave3Lanes& Interleave() { return kInterleaveLanes8; }
+  VT_WIDE static __m256i Load(const uint8_t* p) { return Bytes32(p); }
+  VT_WIDE static Pair Mean(__m256i a, __m256i b) { return MeanBytes(a, b); }
+  VT_WIDE static __m256i Mean(const Pair& p, const Pair& q) { return MeanBytes(p, q); }
+  VT_WIDE static __m256i RedBlue(uint8_t q) { return _mm256_set1_epi16(q ? int16_t(0xFF00) : int16_t(0x00FF)); }
+};
+template <>
+struct StripLanes<uint16_t> {
+  using Pair = WordPair;
+  static constexpr int kStep = 16;
+  static const Interleave3Lanes& Interleave() { return kInterleaveLanes16; }
+  VT_WIDE static __m256i Load(const uint16_t* p) { return Load16(p); }
+  VT_WIDE static Pair Mean(__m256i a, __m256i b) { return MeanWords(a, b); }
+  VT_WIDE static __m256i Mean(const Pair& p, const Pair& q) { return MeanWords(p, q); }
+  VT_WIDE static __m256i RedBlue(uint8_t q) {
+    return q ? _mm256_set1_epi32(int32_t(0xFFFF0000u)) : _mm256_set1_epi32(0x0000FFFF);
+  }
+};
+
+// One raw row of a strip: its samples one column left and at the strip's
+// columns, and the pair means of their left and right neighbours.
+template <typename T>
+struct StripRow {
+  __m256i left, own;
+  typename StripLanes<T>::Pair sides;
+};
+
+template <typename T>
+VT_WIDE StripRow<T> LoadStripRow(const T* p) {
+  using L = StripLanes<T>;
+  const __m256i left = L::Load(p - 1);
+  return {left, L::Load(p), L::Mean(left, L::Load(p + 1))};
+}
+
+// The strip's pixels of the row between raw rows u and d; K: the row's
+// red-or-blue channel, rb the lanes of its sites.
+template <typename T, int K>
+VT_WIDE void StripPixels(const StripRow<T>& u, const StripRow<T>& c, const StripRow<T>& d, __m256i rb, T* out) {
+  using L = StripLanes<T>;
+  const typename L::Pair vpair = L::Mean(u.own, d.own);
+  __m256i ch[3];
+  ch[K] = _mm256_blendv_epi8(c.sides.mean, c.own, rb);
+  ch[1] = _mm256_blendv_epi8(L::Mean(c.own, u.left).mean, L::Mean(vpair, c.sides), rb);
+  ch[2 - K] = _mm256_blendv_epi8(vpair.mean, L::Mean(u.sides, d.sides), rb);
+  Store3Lanes(L::Interleave(), ch, reinterpret_cast<__m256i*>(out));
+}
+
+// Interior rows [y0, y1) of 3-sample pixels, from column x0 while whole
+// strips fit before x1; rows alternate their red-or-blue channel and its
+// column parity, K being row y0's. Returns the columns done in each row.
+template <typename T, int K>
+__attribute__((target("avx2"))) int StripsAvx2(const BayerFrame<T>& f, int y0, int y1, int x0, int x1) {
+  using L = StripLanes<T>;
+  const uint8_t q0 = RowOf(f, y0).q;
+  const __m256i rbFirst = L::RedBlue(q0), rbSecond = L::RedBlue(uint8_t(1 - q0));
+  // Held here, as pointers and steps: the stores could alias the frame.
+  const T* const raw = f.Raw(y0 - 1);
+  const ptrdiff_t rawStep = f.width, outStep = f.topDown ? ptrdiff_t(f.Pitch()) : -ptrdiff_t(f.Pitch());
+  T* const out = f.Row(y0);
+  const int rows = y1 - y0;
+  int x = x0;
+  for (; x + L::kStep <= x1; x += L::kStep) {
+    const T* in = raw + x;
+    T* o = out + size_t(x) * 3;
+    StripRow<T> u = LoadStripRow(in), c = LoadStripRow(in + rawStep);
+    in += 2 * rawStep;
+    int n = 0;
+    for (; n + 1 < rows; n += 2) {
+      const StripRow<T> d = LoadStripRow(in);
+      StripPixels<T, K>(u, c, d, rbFirst, o);
+      const StripRow<T> e = LoadStripRow(in + rawStep);
+      StripPixels<T, 2 - K>(c, d, e, rbSecond, o + outStep);
+      u = d, c = e;
+      in += 2 * rawStep, o += 2 * outStep;
+    }
+    if (n < rows) StripPixels<T, K>(u, c, LoadStripRow(in), rbFirst, o);
+  }
+  return x - x0;
 }
 
 #undef VT_WIDE
@@ -542,15 +757,34 @@ size_t RunBodies(Body<T> body, const BilinearRow<T>& r, int x0, int x1, bool str
 // reaches row or column size - 2, over the border fill.
 inline int InteriorRows(int height) { return 2 * (((height - 5) >> 1) + 1); }
 
+// Strips for the rows [first, first + count) where the AVX2 body would take
+// them row by row: 3-sample pixels not streamed, rows whose red-or-blue
+// channel alternates 0 and 2 with its column parity (every Bayer site table
+// does). Returns the columns done in each row from column 2.
+template <typename T>
+int RunStrips(Body<T> body, const BayerFrame<T>& f, int first, int count, int x1, bool stream) {
+  if (body != Avx2Body<T>() || stream || f.channels != 3) return 0;
+  const BilinearRow<T> a = RowOf(f, first);
+  if (count > 1) {
+    const BilinearRow<T> b = RowOf(f, first + 1);
+    if (b.k != 2 - a.k || b.q != 1 - a.q) return 0;
+  }
+  if (a.k == 0) return StripsAvx2<T, 0>(f, first, first + count, 2, x1);
+  if (a.k == 2) return StripsAvx2<T, 2>(f, first, first + count, 2, x1);
+  return 0;
+}
+
 // `stream`: the rows go past the caches where a body can (for a frame
 // larger than they hold, whose rows are not read again soon).
 template <typename T>
 void InteriorRowsAt(SimdLevel level, const BayerFrame<T>& f, int first, int count, bool stream) {
   const int x1 = 2 + 2 * (((f.width - 5) >> 1) + 1);
   const Body<T> body = BodyFor<T>(level, f.channels);
+  const int stripped = 2 + (body ? RunStrips(body, f, first, count, x1, stream) : 0);
   for (int y = first; y < first + count; ++y) {
     const BilinearRow<T> r = RowOf(f, y);
-    int x = 2 + (body ? int(RunBodies(body, r, 2, x1, stream)) : 0);
+    int x = stripped;
+    if (body) x += int(RunBodies(body, r, x, x1, stream));
     for (; x < x1; ++x) BilinearPixel(r, x);
   }
   if (stream) _mm_sfence();  // the streamed rows are seen before the band counts as done

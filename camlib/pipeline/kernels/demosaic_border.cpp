@@ -7,24 +7,57 @@
 namespace vantrel::pl {
 namespace {
 
+// sum / count for the counts a pixel's neighbourhood can give (1 to 8), each
+// a division by a constant, which compiles to a multiply.
+inline uint32_t DivideSmall(uint32_t sum, uint32_t count) {
+  switch (count) {
+    case 1:
+      return sum;
+    case 2:
+      return sum / 2;
+    case 3:
+      return sum / 3;
+    case 4:
+      return sum / 4;
+    case 5:
+      return sum / 5;
+    case 6:
+      return sum / 6;
+    case 7:
+      return sum / 7;
+    case 8:
+      return sum / 8;
+    default:
+      return sum / count;
+  }
+}
+
 template <typename T>
 void BorderPixel(const BayerFrame<T>& f, int x, int y) {
+  // Sites of one row and column parity share a colour, so the neighbours
+  // inside the frame fall in three groups of one colour each: the vertical
+  // ones, the diagonal ones and the horizontal ones.
+  const bool left = x > 0, right = x + 1 < f.width, up = y > 0, down = y + 1 < f.height;
+  const auto sides = [&](const T* row) {
+    return (left ? uint32_t(row[x - 1]) : 0u) + (right ? uint32_t(row[x + 1]) : 0u);
+  };
+  uint32_t vertical = 0, diagonal = 0;
+  if (up) vertical += f.Raw(y - 1)[x], diagonal += sides(f.Raw(y - 1));
+  if (down) vertical += f.Raw(y + 1)[x], diagonal += sides(f.Raw(y + 1));
+  const uint32_t rows = uint32_t(up) + uint32_t(down), columns = uint32_t(left) + uint32_t(right);
   uint32_t sum[3] = {}, count[3] = {};
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int nx = x + dx, ny = y + dy;
-      if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= f.width || ny >= f.height) continue;
-      const uint8_t c = f.Site(nx, ny);
-      sum[c] += f.Raw(ny)[nx];
-      ++count[c];
-    }
-  }
+  // Their colours: only the parities count, so a row or column past the
+  // frame names them as well as one inside.
+  const uint8_t cv = f.Site(x, y + 1), cd = f.Site(x + 1, y + 1), ch = f.Site(x + 1, y);
+  sum[cv] += vertical, count[cv] += rows;
+  sum[cd] += diagonal, count[cd] += rows * columns;
+  sum[ch] += sides(f.Raw(y)), count[ch] += columns;
   const uint8_t own = f.Site(x, y);
   T* out = f.Row(y) + size_t(x) * f.channels;
   const uint32_t max = uint32_t(f.Max());
   for (int c = 0; c < 3; ++c) {
     // Integer division truncates exactly as the floating one would here.
-    const uint32_t v = c == own ? f.Raw(y)[x] : count[c] ? std::min(sum[c] / count[c], max) : 0;
+    const uint32_t v = c == own ? f.Raw(y)[x] : count[c] ? std::min(DivideSmall(sum[c], count[c]), max) : 0;
     out[c] = static_cast<T>(v);
   }
 }
