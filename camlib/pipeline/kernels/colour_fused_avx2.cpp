@@ -46,21 +46,29 @@ VT_AVX2 inline __m256i MatrixRow(const __m256i* c, __m256i r, __m256i g, __m256i
   return _mm256_srai_epi32(s, 14);  // clamped as the indices are packed
 }
 
-// Byte shuffles that interleave sixteen pixels' red, green and blue (one
-// vector half each) into the three 16-byte pieces of those pixels: piece v
-// takes a colour's bytes where its pixel-order byte holds that colour's
-// sample (blue first in BGR pixels).
+// How sixteen pixels' red, green and blue (one vector half each, pixel
+// order) become the three 16-byte pieces of those pixels. Byte p of piece i
+// holds sample (i + p) % 3 (of pixel (16 i + p) / 3), so each byte
+// position takes a colour in just one piece: one shuffle a colour puts each
+// byte there, and two blends a piece pick its colours.
 struct Weave {
-  uint8_t mask[3][3][32];  // [piece][colour]
+  uint8_t shuffle[3][32];   // [colour]
+  uint8_t blend[3][2][32];  // [piece]: green over red, then blue over that
 };
 constexpr Weave MakeWeave(bool bgr) {
   Weave w{};
-  for (int v = 0; v < 3; ++v)
-    for (int c = 0; c < 3; ++c)
-      for (int i = 0; i < 32; ++i) {
-        const int at = 16 * v + i % 16;
-        w.mask[v][c][i] = at % 3 == (bgr ? 2 - c : c) ? uint8_t(at / 3) : uint8_t(0x80);
-      }
+  for (int i = 0; i < 32; ++i) {
+    const int p = i % 16;
+    for (int c = 0; c < 3; ++c) {
+      const int sample = bgr ? 2 - c : c, piece = (sample - p % 3 + 3) % 3;
+      w.shuffle[c][i] = uint8_t((16 * piece + p) / 3);
+    }
+    for (int piece = 0; piece < 3; ++piece) {
+      const int sample = (piece + p) % 3, colour = bgr ? 2 - sample : sample;
+      w.blend[piece][0][i] = colour == 1 ? 0x80 : 0;
+      w.blend[piece][1][i] = colour == 2 ? 0x80 : 0;
+    }
+  }
   return w;
 }
 constexpr Weave kWeave[2] = {MakeWeave(false), MakeWeave(true)};
@@ -250,13 +258,35 @@ VT_AVX2 inline __attribute__((always_inline)) void TablesOut(uint8_t* p, __m256i
   }
 }
 
+// The tables of 32 three-sample pixels at `p` from their red, green and
+// blue table indices (pixel order), woven back into the pixels.
+VT_AVX2 inline __attribute__((always_inline)) void Tables32(uint8_t* p, const __m256i index[3], const Consts& k,
+                                                            const uint8_t* pieces) {
+  __m256i out[3];
+  for (int c = 0; c < 3; ++c) out[c] = Lut256(pieces + 512 * c, index[c]);
+  __m256i placed[3], v[3];
+  for (int c = 0; c < 3; ++c) placed[c] = _mm256_shuffle_epi8(out[c], Mask(k.weave->shuffle[c]));
+  for (int i = 0; i < 3; ++i)
+    v[i] =
+        BlendByTop(BlendByTop(placed[0], placed[1], Mask(k.weave->blend[i][0])), placed[2], Mask(k.weave->blend[i][1]));
+  __m256i* to = reinterpret_cast<__m256i*>(p);
+  _mm256_storeu_si256(to, _mm256_permute2x128_si256(v[0], v[1], 0x20));
+  _mm256_storeu_si256(to + 1, _mm256_permute2x128_si256(v[2], v[0], 0x30));
+  _mm256_storeu_si256(to + 2, _mm256_permute2x128_si256(v[1], v[2], 0x31));
+}
+
 // Three-sample pixels from x on, 32 at a time, their tables looked up in
-// vectors; returns where it stopped.
+// vectors; returns where it stopped. Each step's tables are looked up in
+// the next step, after its arithmetic: the look-ups depend on nothing
+// there, so the processor runs them in the gaps the arithmetic's long
+// chains leave.
 template <Mix M, bool Fma, typename Dist>
 VT_AVX2F inline __attribute__((always_inline)) size_t Steps32(uint8_t* row, size_t pixels, const Dist* codes,
                                                               const Consts& k, const uint8_t* pieces, size_t x) {
   // The packs leave dword q of each half holding four pixels of group q.
   const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  uint8_t* last = nullptr;  // the pixels whose table indices `index` holds
+  __m256i index[3] = {};
   for (; x + 32 <= pixels; x += 32) {
     uint8_t* p = row + x * 3;
     // Every group is read before any is stored.
@@ -268,50 +298,42 @@ VT_AVX2F inline __attribute__((always_inline)) size_t Steps32(uint8_t* row, size
       gains[q] = codes ? single::Gains(k.gainM1, d[q]) : _mm256_setzero_ps();
       saturated = saturated && Saturated(gains[q]);
     }
+    __m256i next[3] = {};
     if (saturated) {  // the same 32 pixels whatever they held
       for (int i = 0; i < 3; ++i)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(p) + i,
                             _mm256_load_si256(reinterpret_cast<const __m256i*>(k.saturated) + i));
-      continue;
+    } else {
+      __m256i rgb[4][3];
+      for (int q = 0; q < 4; ++q) Load<3>(p + 24 * q, k, rgb[q]);
+      if (codes) {
+        int sure[4];
+        for (int q = 0; q < 4; ++q) sure[q] = Vignet<Fma>(rgb[q], gains[q]);
+        // The rare uncertain groups read their pixels again (none is stored
+        // yet) rather than hold twelve more vectors through the loop.
+        if (__builtin_expect((sure[0] & sure[1] & sure[2] & sure[3]) != 0xFF, 0))
+          for (int q = 0; q < 4; ++q)
+            if (sure[q] != 0xFF) {
+              // Copies, so that the arrays whose address the call takes are
+              // not the loop's own, which stay in registers.
+              __m256i in[3], out[3] = {rgb[q][0], rgb[q][1], rgb[q][2]};
+              Load<3>(p + 24 * q, k, in);
+              Exact(in, out, d[q], k.gain, sure[q]);
+              for (int c = 0; c < 3; ++c) rgb[q][c] = out[c];
+            }
+      }
+      __m256i half[2][3];
+      for (int q = 0; q < 4; ++q) MatrixOf<M>(k, rgb[q]);
+      for (int h = 0; h < 2; ++h)
+        for (int c = 0; c < 3; ++c) half[h][c] = _mm256_packs_epi32(rgb[2 * h][c], rgb[2 * h + 1][c]);
+      for (int c = 0; c < 3; ++c)
+        next[c] = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(half[0][c], half[1][c]), order);
     }
-    __m256i rgb[4][3];
-    for (int q = 0; q < 4; ++q) Load<3>(p + 24 * q, k, rgb[q]);
-    if (codes) {
-      int sure[4];
-      for (int q = 0; q < 4; ++q) sure[q] = Vignet<Fma>(rgb[q], gains[q]);
-      // The rare uncertain groups read their pixels again (none is stored
-      // yet) rather than hold twelve more vectors through the loop.
-      if (__builtin_expect((sure[0] & sure[1] & sure[2] & sure[3]) != 0xFF, 0))
-        for (int q = 0; q < 4; ++q)
-          if (sure[q] != 0xFF) {
-            // Copies, so that the arrays whose address the call takes are
-            // not the loop's own, which stay in registers.
-            __m256i in[3], out[3] = {rgb[q][0], rgb[q][1], rgb[q][2]};
-            Load<3>(p + 24 * q, k, in);
-            Exact(in, out, d[q], k.gain, sure[q]);
-            for (int c = 0; c < 3; ++c) rgb[q][c] = out[c];
-          }
-    }
-    __m256i half[2][3];
-    for (int q = 0; q < 4; ++q) MatrixOf<M>(k, rgb[q]);
-    for (int h = 0; h < 2; ++h)
-      for (int c = 0; c < 3; ++c) half[h][c] = _mm256_packs_epi32(rgb[2 * h][c], rgb[2 * h + 1][c]);
-    __m256i out[3];
-    for (int c = 0; c < 3; ++c)
-      out[c] =
-          Lut256(pieces + 512 * c, _mm256_permutevar8x32_epi32(_mm256_packus_epi16(half[0][c], half[1][c]), order));
-    __m256i v[3];
-    for (int i = 0; i < 3; ++i) {
-      const uint8_t(*mask)[32] = k.weave->mask[i];
-      v[i] = _mm256_or_si256(
-          _mm256_or_si256(_mm256_shuffle_epi8(out[0], Mask(mask[0])), _mm256_shuffle_epi8(out[1], Mask(mask[1]))),
-          _mm256_shuffle_epi8(out[2], Mask(mask[2])));
-    }
-    __m256i* to = reinterpret_cast<__m256i*>(p);
-    _mm256_storeu_si256(to, _mm256_permute2x128_si256(v[0], v[1], 0x20));
-    _mm256_storeu_si256(to + 1, _mm256_permute2x128_si256(v[2], v[0], 0x30));
-    _mm256_storeu_si256(to + 2, _mm256_permute2x128_si256(v[1], v[2], 0x31));
+    if (last) Tables32(last, index, k, pieces);
+    last = saturated ? nullptr : p;
+    for (int c = 0; c < 3; ++c) index[c] = next[c];
   }
+  if (last) Tables32(last, index, k, pieces);
   return x;
 }
 
