@@ -18,12 +18,16 @@ namespace vantrel::pl {
 namespace {
 
 // Gains around 1 (where the truncation sits close to whole numbers), exact
-// 1, strong ones that clamp, zero, negative, infinite and NaN.
+// 1, strong ones that clamp, zero, negative, infinite and NaN, and ones
+// that leave a vignetted sample beyond 16 bits either way, still within
+// the single-precision bound, for the clamp before the matrix.
 std::vector<double> Gains(std::mt19937& rng) {
   std::vector<double> gain = {1.0,
                               0.0,
                               -3.0,
                               40.0,
+                              1000.0,
+                              -1000.0,
                               std::numeric_limits<double>::infinity(),
                               std::numeric_limits<double>::quiet_NaN(),
                               1.0 + 1e-9,

@@ -46,6 +46,35 @@ VT_AVX2 inline __m256i MatrixRow(const __m256i* c, __m256i r, __m256i g, __m256i
   return _mm256_srai_epi32(s, 14);  // clamped as the indices are packed
 }
 
+// How sixteen pixels' red, green and blue (one vector half each, pixel
+// order) become the three 16-byte pieces of those pixels. Byte p of piece i
+// holds sample (i + p) % 3 (of pixel (16 i + p) / 3), so each byte
+// position takes a colour in just one piece: one shuffle a colour puts each
+// byte there, and two blends a piece pick its colours.
+struct Weave {
+  uint8_t shuffle[3][32];   // [colour]
+  uint8_t blend[3][2][32];  // [piece]: green over red, then blue over that
+};
+constexpr Weave MakeWeave(bool bgr) {
+  Weave w{};
+  for (int i = 0; i < 32; ++i) {
+    const int p = i % 16;
+    for (int c = 0; c < 3; ++c) {
+      const int sample = bgr ? 2 - c : c, piece = (sample - p % 3 + 3) % 3;
+      w.shuffle[c][i] = uint8_t((16 * piece + p) / 3);
+    }
+    for (int piece = 0; piece < 3; ++piece) {
+      const int sample = (piece + p) % 3, colour = bgr ? 2 - sample : sample;
+      w.blend[piece][0][i] = colour == 1 ? 0x80 : 0;
+      w.blend[piece][1][i] = colour == 2 ? 0x80 : 0;
+    }
+  }
+  return w;
+}
+constexpr Weave kWeave[2] = {MakeWeave(false), MakeWeave(true)};
+
+VT_AVX2 inline __m256i Mask(const uint8_t* m) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m)); }
+
 // What every group of a row reads, held where the stores of the samples
 // (bytes, which may alias anything) do not make the compiler fetch it again.
 struct Consts {
@@ -59,6 +88,7 @@ struct Consts {
   const float* gainM1;  // each gain less one, in single precision
   const double* gain;
   bool matrix, bgr;
+  const Weave* weave;  // the byte shuffles of the 32-pixel step's stores
   // 32 pixels of three samples as saturating gains leave them (see
   // Saturated).
   alignas(32) uint8_t saturated[96];
@@ -102,6 +132,7 @@ VT_AVX2 inline Consts MakeConsts(const FusedColour& f) {
   k.gain = f.gain;
   k.matrix = f.matrix;
   k.bgr = f.bgr;
+  k.weave = &kWeave[f.bgr];
   // 255 in red, green and blue through the matrix (the same 32-bit sums and
   // shift as the vector form, then its clamp) and the tables.
   uint8_t rgb[3];
@@ -139,29 +170,52 @@ VT_AVX2 inline __attribute__((always_inline)) void Load(const uint8_t* p, const 
   }
 }
 
-// The matrix on red, green and blue in place, unclamped (the packs clamp).
-VT_AVX2 inline __attribute__((always_inline)) void Matrix(const Consts& k, __m256i rgb[3]) {
-  if (k.matrix && k.pairs) {
-    const __m256i rg = _mm256_or_si256(rgb[0], _mm256_slli_epi32(rgb[1], 16));
-    __m256i out[3];
+VT_AVX2 inline __m256i Clamp255(__m256i v) {
+  return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), I(255));
+}
+
+// How the matrix runs: not at all, as 16-bit multiply-adds, as 32-bit
+// products.
+enum class Mix { kNone, kPairs, kWide };
+
+// The matrix on red, green and blue (vignetting leaves them unclamped) in
+// place; the sums unclamped (the packs clamp).
+template <Mix M>
+VT_AVX2 inline __attribute__((always_inline)) void MatrixOf(const Consts& k, __m256i rgb[3]) {
+  if constexpr (M == Mix::kPairs) {
+    // Red and green clamped as one: the unsigned pack holds them at
+    // 0 .. 65535 in 16 bits (red's four pixels, then green's, in each
+    // half), the minimum at 255, and a shuffle pairs each pixel's two.
+    const __m256i pair = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3, 10,
+                                          11, 4, 5, 12, 13, 6, 7, 14, 15);
+    const __m256i rg =
+        _mm256_shuffle_epi8(_mm256_min_epu16(_mm256_packus_epi32(rgb[0], rgb[1]), _mm256_set1_epi16(255)), pair);
+    const __m256i b = Clamp255(rgb[2]);
     for (int c = 0; c < 3; ++c) {
-      const __m256i s = _mm256_add_epi32(_mm256_madd_epi16(rg, k.rg[c]), _mm256_madd_epi16(rgb[2], k.bz[c]));
-      out[c] = _mm256_srai_epi32(s, 14);
+      const __m256i s = _mm256_add_epi32(_mm256_madd_epi16(rg, k.rg[c]), _mm256_madd_epi16(b, k.bz[c]));
+      rgb[c] = _mm256_srai_epi32(s, 14);
     }
-    for (int c = 0; c < 3; ++c) rgb[c] = out[c];
-  } else if (k.matrix) {
-    const __m256i r2 = MatrixRow(k.coef, rgb[0], rgb[1], rgb[2]), g2 = MatrixRow(k.coef + 3, rgb[0], rgb[1], rgb[2]),
-                  b2 = MatrixRow(k.coef + 6, rgb[0], rgb[1], rgb[2]);
-    rgb[0] = r2, rgb[1] = g2, rgb[2] = b2;
+  } else if constexpr (M == Mix::kWide) {
+    const __m256i r = Clamp255(rgb[0]), g = Clamp255(rgb[1]), b = Clamp255(rgb[2]);
+    rgb[0] = MatrixRow(k.coef, r, g, b), rgb[1] = MatrixRow(k.coef + 3, r, g, b),
+    rgb[2] = MatrixRow(k.coef + 6, r, g, b);
   }
 }
 
+VT_AVX2 inline __attribute__((always_inline)) void Matrix(const Consts& k, __m256i rgb[3]) {
+  if (k.matrix && k.pairs)
+    MatrixOf<Mix::kPairs>(k, rgb);
+  else if (k.matrix)
+    MatrixOf<Mix::kWide>(k, rgb);
+}
+
 // Vignetting on red, green and blue in place at gains `km1` (each less
-// one) in single precision. Returns the certain lanes, a bit each; the
-// caller takes the double rule on the half groups where it is not.
+// one) in single precision, unclamped. Returns the certain lanes, a bit
+// each; the caller takes the double rule on the half groups where it is
+// not.
 template <bool Fma>
 VT_AVX2F inline __attribute__((always_inline)) int Vignet(__m256i rgb[3], __m256 km1) {
-  return single::Vignet<Fma>(rgb[0], rgb[1], rgb[2], km1, 1.0f / 1048576, I(255));
+  return single::Vignet<Fma>(rgb[0], rgb[1], rgb[2], km1, 1.0f / 4194304);
 }
 
 // The eight pixels at `p` through vignetting (at the gains of `codes`,
@@ -204,59 +258,52 @@ VT_AVX2 inline __attribute__((always_inline)) void TablesOut(uint8_t* p, __m256i
   }
 }
 
-// Byte shuffles that interleave sixteen pixels' samples 0, 1, 2 (one vector
-// half each) into the three 16-byte pieces of those pixels: piece v takes
-// sample c's bytes where its pixel-order byte holds sample c.
-struct Weave {
-  uint8_t mask[3][3][32];  // [piece][sample]
-};
-constexpr Weave MakeWeave() {
-  Weave w{};
-  for (int v = 0; v < 3; ++v)
-    for (int c = 0; c < 3; ++c)
-      for (int i = 0; i < 32; ++i) {
-        const int at = 16 * v + i % 16;
-        w.mask[v][c][i] = at % 3 == c ? uint8_t(at / 3) : uint8_t(0x80);
-      }
-  return w;
-}
-constexpr Weave kWeave = MakeWeave();
-
-VT_AVX2 inline __m256i WeaveMask(int v, int c) {
-  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kWeave.mask[v][c]));
+// The tables of 32 three-sample pixels at `p` from their red, green and
+// blue table indices (pixel order), woven back into the pixels.
+VT_AVX2 inline __attribute__((always_inline)) void Tables32(uint8_t* p, const __m256i index[3], const Consts& k,
+                                                            const uint8_t* pieces) {
+  __m256i out[3];
+  for (int c = 0; c < 3; ++c) out[c] = Lut256(pieces + 512 * c, index[c]);
+  __m256i placed[3], v[3];
+  for (int c = 0; c < 3; ++c) placed[c] = _mm256_shuffle_epi8(out[c], Mask(k.weave->shuffle[c]));
+  for (int i = 0; i < 3; ++i)
+    v[i] =
+        BlendByTop(BlendByTop(placed[0], placed[1], Mask(k.weave->blend[i][0])), placed[2], Mask(k.weave->blend[i][1]));
+  __m256i* to = reinterpret_cast<__m256i*>(p);
+  _mm256_storeu_si256(to, _mm256_permute2x128_si256(v[0], v[1], 0x20));
+  _mm256_storeu_si256(to + 1, _mm256_permute2x128_si256(v[2], v[0], 0x30));
+  _mm256_storeu_si256(to + 2, _mm256_permute2x128_si256(v[1], v[2], 0x31));
 }
 
-// Pixels from x on, eight at a time; three-sample pixels 32 at a time first,
-// their tables looked up in vectors.
-template <unsigned Spp, bool Fma, typename Dist>
-VT_AVX2F size_t Body(uint8_t* row, size_t pixels, const Dist* codes, const FusedColour& f, size_t x) {
-  const Consts k = MakeConsts(f);
-  const uint8_t* post = f.post.data();
-  const uint8_t* const tables[3] = {f.bgr ? post + 512 : post, post + 256, f.bgr ? post : post + 512};
-  if constexpr (Spp == 3) {
-    const uint8_t* const pieces[3] = {f.pieces.data() + (f.bgr ? 1024 : 0), f.pieces.data() + 512,
-                                      f.pieces.data() + (f.bgr ? 0 : 1024)};
-    // The packs leave dword q of each half holding four pixels of group q.
-    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    for (; x + 32 <= pixels && f.pieces.size() == 1536; x += 32) {
-      uint8_t* p = row + x * 3;
-      // Every group is read before any is stored; the four groups' steps go
-      // side by side, with no branch between them, where the processor
-      // overlaps them.
-      const Dist* d[4];
-      __m256 gains[4];
-      bool saturated = codes != nullptr;
-      for (int q = 0; q < 4; ++q) {
-        d[q] = codes ? codes + x + 8 * q : nullptr;
-        gains[q] = codes ? single::Gains(k.gainM1, d[q]) : _mm256_setzero_ps();
-        saturated = saturated && Saturated(gains[q]);
-      }
-      if (saturated) {  // the same 32 pixels whatever they held
-        for (int i = 0; i < 3; ++i)
-          _mm256_storeu_si256(reinterpret_cast<__m256i*>(p) + i,
-                              _mm256_load_si256(reinterpret_cast<const __m256i*>(k.saturated) + i));
-        continue;
-      }
+// Three-sample pixels from x on, 32 at a time, their tables looked up in
+// vectors; returns where it stopped. Each step's tables are looked up in
+// the next step, after its arithmetic: the look-ups depend on nothing
+// there, so the processor runs them in the gaps the arithmetic's long
+// chains leave.
+template <Mix M, bool Fma, typename Dist>
+VT_AVX2F inline __attribute__((always_inline)) size_t Steps32(uint8_t* row, size_t pixels, const Dist* codes,
+                                                              const Consts& k, const uint8_t* pieces, size_t x) {
+  // The packs leave dword q of each half holding four pixels of group q.
+  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  uint8_t* last = nullptr;  // the pixels whose table indices `index` holds
+  __m256i index[3] = {};
+  for (; x + 32 <= pixels; x += 32) {
+    uint8_t* p = row + x * 3;
+    // Every group is read before any is stored.
+    const Dist* d[4];
+    __m256 gains[4];
+    bool saturated = codes != nullptr;
+    for (int q = 0; q < 4; ++q) {
+      d[q] = codes ? codes + x + 8 * q : nullptr;
+      gains[q] = codes ? single::Gains(k.gainM1, d[q]) : _mm256_setzero_ps();
+      saturated = saturated && Saturated(gains[q]);
+    }
+    __m256i next[3] = {};
+    if (saturated) {  // the same 32 pixels whatever they held
+      for (int i = 0; i < 3; ++i)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p) + i,
+                            _mm256_load_si256(reinterpret_cast<const __m256i*>(k.saturated) + i));
+    } else {
       __m256i rgb[4][3];
       for (int q = 0; q < 4; ++q) Load<3>(p + 24 * q, k, rgb[q]);
       if (codes) {
@@ -267,31 +314,41 @@ VT_AVX2F size_t Body(uint8_t* row, size_t pixels, const Dist* codes, const Fused
         if (__builtin_expect((sure[0] & sure[1] & sure[2] & sure[3]) != 0xFF, 0))
           for (int q = 0; q < 4; ++q)
             if (sure[q] != 0xFF) {
-              __m256i in[3];
+              // Copies, so that the arrays whose address the call takes are
+              // not the loop's own, which stay in registers.
+              __m256i in[3], out[3] = {rgb[q][0], rgb[q][1], rgb[q][2]};
               Load<3>(p + 24 * q, k, in);
-              Exact(in, rgb[q], d[q], k.gain, sure[q]);
+              Exact(in, out, d[q], k.gain, sure[q]);
+              for (int c = 0; c < 3; ++c) rgb[q][c] = out[c];
             }
       }
-      __m256i s[3][4];
-      for (int q = 0; q < 4; ++q) {
-        Matrix(k, rgb[q]);
-        s[0][q] = k.bgr ? rgb[q][2] : rgb[q][0], s[1][q] = rgb[q][1], s[2][q] = k.bgr ? rgb[q][0] : rgb[q][2];
-      }
-      __m256i out[3];
-      for (int c = 0; c < 3; ++c) {
-        const __m256i bytes =
-            _mm256_packus_epi16(_mm256_packs_epi32(s[c][0], s[c][1]), _mm256_packs_epi32(s[c][2], s[c][3]));
-        out[c] = Lut256(pieces[c], _mm256_permutevar8x32_epi32(bytes, order));
-      }
-      __m256i v[3];
-      for (int i = 0; i < 3; ++i)
-        v[i] = _mm256_or_si256(
-            _mm256_or_si256(_mm256_shuffle_epi8(out[0], WeaveMask(i, 0)), _mm256_shuffle_epi8(out[1], WeaveMask(i, 1))),
-            _mm256_shuffle_epi8(out[2], WeaveMask(i, 2)));
-      __m256i* to = reinterpret_cast<__m256i*>(p);
-      _mm256_storeu_si256(to, _mm256_permute2x128_si256(v[0], v[1], 0x20));
-      _mm256_storeu_si256(to + 1, _mm256_permute2x128_si256(v[2], v[0], 0x30));
-      _mm256_storeu_si256(to + 2, _mm256_permute2x128_si256(v[1], v[2], 0x31));
+      __m256i half[2][3];
+      for (int q = 0; q < 4; ++q) MatrixOf<M>(k, rgb[q]);
+      for (int h = 0; h < 2; ++h)
+        for (int c = 0; c < 3; ++c) half[h][c] = _mm256_packs_epi32(rgb[2 * h][c], rgb[2 * h + 1][c]);
+      for (int c = 0; c < 3; ++c)
+        next[c] = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(half[0][c], half[1][c]), order);
+    }
+    if (last) Tables32(last, index, k, pieces);
+    last = saturated ? nullptr : p;
+    for (int c = 0; c < 3; ++c) index[c] = next[c];
+  }
+  if (last) Tables32(last, index, k, pieces);
+  return x;
+}
+
+// Pixels from x on, eight at a time; three-sample pixels 32 at a time first.
+template <unsigned Spp, bool Fma, typename Dist>
+VT_AVX2F size_t Body(uint8_t* row, size_t pixels, const Dist* codes, const FusedColour& f, size_t x) {
+  const Consts k = MakeConsts(f);
+  const uint8_t* post = f.post.data();
+  const uint8_t* const tables[3] = {f.bgr ? post + 512 : post, post + 256, f.bgr ? post : post + 512};
+  if constexpr (Spp == 3) {
+    if (f.pieces.size() == 1536) {
+      const uint8_t* pieces = f.pieces.data();
+      x = !k.matrix ? Steps32<Mix::kNone, Fma>(row, pixels, codes, k, pieces, x)
+          : k.pairs ? Steps32<Mix::kPairs, Fma>(row, pixels, codes, k, pieces, x)
+                    : Steps32<Mix::kWide, Fma>(row, pixels, codes, k, pieces, x);
     }
   }
   for (; x + 8 <= pixels; x += 8) {

@@ -10,6 +10,15 @@
 
 namespace vantrel::pl::vec {
 
+// Bytes of b where m's top bit is set, else of a. Written out because the
+// compiler turns a blend by a mask that several blends share into a
+// comparison for the top bit and a blend by that, one instruction more.
+__attribute__((target("avx2"))) inline __m256i BlendByTop(__m256i a, __m256i b, __m256i m) {
+  __m256i r;
+  asm("vpblendvb %3, %2, %1, %0" : "=x"(r) : "x"(a), "x"(b), "x"(m));
+  return r;
+}
+
 // Entry x of the table for each of 32 bytes: each piece looked up by the
 // low four bits, then the piece picked by the high four, one bit a level.
 // No memory access but the pieces; where scalar look-ups would need an
@@ -23,10 +32,9 @@ __attribute__((target("avx2"))) inline __m256i Lut256(const uint8_t* pieces, __m
     __m256i a[4];
     for (int j = 0; j < 4; ++j)
       a[j] = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pieces + 32 * (4 * q + j))), low);
-    quarter[q] = _mm256_blendv_epi8(_mm256_blendv_epi8(a[0], a[1], b4), _mm256_blendv_epi8(a[2], a[3], b4), b5);
+    quarter[q] = BlendByTop(BlendByTop(a[0], a[1], b4), BlendByTop(a[2], a[3], b4), b5);
   }
-  return _mm256_blendv_epi8(_mm256_blendv_epi8(quarter[0], quarter[1], b6),
-                            _mm256_blendv_epi8(quarter[2], quarter[3], b6), x);
+  return BlendByTop(BlendByTop(quarter[0], quarter[1], b6), BlendByTop(quarter[2], quarter[3], b6), x);
 }
 
 }  // namespace vantrel::pl::vec

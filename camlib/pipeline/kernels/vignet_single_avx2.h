@@ -14,22 +14,36 @@
 // whole middle of a frame whose vignetting starts part way out) f is E
 // alone, computed to within 1e-8 instead of a rounding of the sample.
 //
+// The three colours share all of f but E: with the tolerance t (below)
+// added once, h = fl(fl((k - 1) Y + t) + E) for each colour, and a lane is
+// certain when the fraction h - floor(h) of every colour is at least 2 t;
+// then floor(h) is the floor of the rule's value less the sample.
+//
 // The bound, with u = 2^-24 (single precision's relative rounding) and
 // k - 1 held in floats (rounded once from the double k - 1, so within
-// 1.01 u of it): Y is a sum of positive terms whose four constants and at
-// most six roundings each err by at most u Y, so it is within 7.1 u Y; the
-// product and the sum with E add at most u |k - 1| Y and u |f|. E's terms
-// sum to at most 0.00016 times the largest sample plus 0.0086 (E_max:
-// under 0.05 for 8-bit samples, 10.5 for 16-bit ones), and E is computed
-// within 7 u E_max. The double rule itself lies within 2^-29 of the real
-// value for every gain certified here (|k - 1| Y under 2^19). So f is
-// within 10.2 u |k - 1| Y + 8 u E_max + 2^-29 of the rule's value less the
-// sample. The tolerance used is 16 u |k - 1| Y plus `floor` (16 u for 8-bit
-// samples, 256 u for 16-bit ones): it exceeds that distance by more than
-// u (|f| + 1), the most the roundings of f - tol and f + tol can move them,
-// so equal floors of those two give the floor of the rule's value less the
-// sample. A tolerance of one half or more (or a NaN or infinite gain) is
-// never certain.
+// 1.01 u of it). Y is a sum of positive terms: its four constants err by
+// at most u Y together, its three sums by u Y each, and without FMA its
+// three products by u Y together, so it is within 4.01 u Y (5.01 u Y
+// without FMA), and (k - 1) Y within 5.02 u |k - 1| Y (6.02 u). The product
+// and the sum with t add at most u (|k - 1| Y + t) (2.01 u |k - 1| Y + u t
+// without FMA). E's terms sum to at most 0.00016 times the largest sample
+// plus 0.0086 (E_max: under 0.05 for 8-bit samples, 10.5 for 16-bit
+// ones), and E is computed within 7 u E_max; the sum h adds at most
+// u (|k - 1| Y + t + E_max) more. The double rule itself lies within
+// 2^-29 of the real value wherever |k - 1| Y is under 1.1 * 2^20. So h is
+// within D = 7.03 u |k - 1| Y (9.04 u without FMA) + 2 u t + 8 u E_max +
+// 2^-29 of the rule's value less the sample, plus t, and the fraction
+// h - floor(h) is exact but for h in [-1/2, 0), where it may round by
+// 2^-25. Then h - n >= 2 t, n = floor(h), gives n + t - D - 2^-25 <=
+// value < n + 1 - t + D: one floor n wherever D + 2^-25 <= t. A lane passes
+// only with t <= 1/2 (the fraction is at most 1), which keeps |k - 1| Y
+// under 1.1 * 2^20 and 2 u t under u. The tolerance used is t = 8 u |k - 1| Y
+// (10 u without FMA) plus `floor` (2^-22 for 8-bit samples, 2^-17 for
+// 16-bit ones), computed in floats from k - 1 and Y as held: at least
+// 7.99 u |k - 1| Y (9.99 u) + floor (1 - u), which exceeds D + 2^-25 and
+// the terms of second order in u. A NaN fraction needs an infinite or NaN
+// h, which only a gain with an infinite, NaN or huge tolerance gives: such
+// a lane never passes.
 #pragma once
 
 #include <immintrin.h>
@@ -82,35 +96,35 @@ VT_AVX2 inline __m256 Gains(const float* table, const Dist* d) {
 }
 
 // Red, green and blue of eight pixels (one 32-bit lane each, 0 .. 65535) in
-// place through vignetting at gains `km1` (each gain less one), each
-// clamped to `top`. Lanes that are not certain keep some value in range;
-// returns the certain lanes, a bit each. `floor` is the constant part of
+// place through vignetting at gains `km1` (each gain less one): each the
+// sample plus floor(h), not clamped (a certain lane's sum lies within
+// 2^21 + 65535 of 0, an uncertain one's anywhere at or above INT32_MIN).
+// Returns the certain lanes, a bit each. `floor` is the constant part of
 // the tolerance (see above).
 template <bool Fma>
-VT_AVX2F inline int Vignet(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, float floor, __m256i top) {
+VT_AVX2F inline int Vignet(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, float floor) {
   const __m256 r = _mm256_cvtepi32_ps(sr), g = _mm256_cvtepi32_ps(sg), b = _mm256_cvtepi32_ps(sb);
-  const __m256 y = _mm256_add_ps(
-      MulAdd<Fma>(F(0.11399476f), b, MulAdd<Fma>(F(0.58697404f), g, _mm256_mul_ps(F(0.29901792f), r))), F(18.6304f));
+  const __m256 y =
+      MulAdd<Fma>(F(0.11399476f), b, MulAdd<Fma>(F(0.58697404f), g, MulAdd<Fma>(F(0.29901792f), r, F(18.6304f))));
+  const __m256 absK = _mm256_and_ps(km1, _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF)));
+  // 8 u |k - 1| Y + floor (10 u without FMA; 8 u = 2^-21 and 10 u = 5 * 2^-23
+  // are exact), and (k - 1) Y + t.
+  const __m256 tol = MulAdd<Fma>(absK, _mm256_mul_ps(y, F(Fma ? 1.0f / 2097152 : 5.0f / 8388608)), F(floor));
+  const __m256 base = MulAdd<Fma>(km1, y, tol);
   const __m256 e[3] = {
       MulAdd<Fma>(F(0.00004476f), b, MulAdd<Fma>(F(-0.00003596f), g, MulAdd<Fma>(F(-0.00002208f), r, F(-0.0036f)))),
       MulAdd<Fma>(F(-0.00003524f), b, MulAdd<Fma>(F(0.00001404f), g, MulAdd<Fma>(F(0.00001792f), r, F(-0.0086f)))),
       MulAdd<Fma>(F(-0.00005524f), b, MulAdd<Fma>(F(-0.00003596f), g, MulAdd<Fma>(F(0.00006792f), r, F(-0.0046f))))};
-  const __m256 absK = _mm256_and_ps(km1, _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF)));
-  // 16 u |k - 1| Y + floor; the multiply by 2^-20 is exact.
-  const __m256 tol = MulAdd<Fma>(absK, _mm256_mul_ps(y, F(1.0f / 1048576)), F(floor));
-  __m256 ok = _mm256_cmp_ps(tol, F(0.5f), _CMP_LT_OQ);
   __m256i* const s[3] = {&sr, &sg, &sb};
+  __m256 frac = _mm256_setzero_ps();  // the least of the three fractions
   for (int c = 0; c < 3; ++c) {
-    const __m256 f = MulAdd<Fma>(km1, y, e[c]);
-    const __m256 lo = _mm256_floor_ps(_mm256_sub_ps(f, tol)), hi = _mm256_floor_ps(_mm256_add_ps(f, tol));
-    ok = _mm256_and_ps(ok, _mm256_cmp_ps(lo, hi, _CMP_EQ_OQ));
-    // A certain lane's floor is below 2^19 + 1 in size; an uncertain one's
-    // may convert to INT32_MIN, which the clamp holds at 0 until the double
-    // rule replaces it.
-    const __m256i n = _mm256_cvttps_epi32(lo);
-    *s[c] = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(*s[c], n), _mm256_setzero_si256()), top);
+    const __m256 h = _mm256_add_ps(base, e[c]), n = _mm256_floor_ps(h), part = _mm256_sub_ps(h, n);
+    frac = c == 0 ? part : _mm256_min_ps(frac, part);
+    // A certain lane's floor is under 2^21 in size; an uncertain one's may
+    // convert to INT32_MIN, which the sum with the sample keeps in range.
+    *s[c] = _mm256_add_epi32(*s[c], _mm256_cvttps_epi32(n));
   }
-  return _mm256_movemask_ps(ok);
+  return _mm256_movemask_ps(_mm256_cmp_ps(frac, _mm256_add_ps(tol, tol), _CMP_GE_OQ));
 }
 
 }  // namespace vantrel::pl::vec::single
