@@ -11,6 +11,7 @@
 #include "pipeline/kernels/lut256_avx2.h"
 #include "pipeline/kernels/vignet_avx2.h"
 #include "pipeline/kernels/vignet_single_avx2.h"
+#include "pipeline/kernels/vignet_unit_avx2.h"
 
 #define VT_AVX2 __attribute__((target("avx2")))
 // The bodies for both kinds of processor: the build contracts no multiply
@@ -157,10 +158,14 @@ VT_AVX2 inline __attribute__((always_inline)) void Matrix(const Consts& k, __m25
 }
 
 // Vignetting on red, green and blue in place at gains `km1` (each less
-// one) in single precision. Returns the certain lanes, a bit each; the
-// caller takes the double rule on the half groups where it is not.
+// one): in integers where every gain is exactly 1 (a gain less one is zero
+// only there), else in single precision. Returns the certain lanes, a bit
+// each; the caller takes the double rule on the half groups where it is
+// not.
 template <bool Fma>
 VT_AVX2F inline __attribute__((always_inline)) int Vignet(__m256i rgb[3], __m256 km1) {
+  const bool one = _mm256_movemask_ps(_mm256_cmp_ps(km1, _mm256_setzero_ps(), _CMP_EQ_OQ)) == 0xFF;
+  if (one && unit::Vignet(rgb[0], rgb[1], rgb[2], I(255))) return 0xFF;
   return single::Vignet<Fma>(rgb[0], rgb[1], rgb[2], km1, 1.0f / 1048576, I(255));
 }
 
