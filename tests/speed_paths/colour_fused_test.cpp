@@ -522,6 +522,123 @@ TEST_F(ColourFused16Test, EightBitOutputMatchesTheStagesThenTheConversion) {
         }
 }
 
+// The `n` pixels (red, green, blue) whose value at gain `k` in some colour
+// lies nearest an end of the clamps (-1, 0, max, max + 1), where a lane can
+// be settled by the clamp while its floor is not: red and green over the
+// range in `step`s, and the blue that puts the value there (the value is
+// linear in blue).
+std::vector<std::array<uint16_t, 3>> NearClamps(double k, uint32_t max, uint32_t step, size_t n) {
+  std::vector<std::pair<double, std::array<uint16_t, 3>>> all;
+  for (uint32_t r = 0; r <= max; r += step)
+    for (uint32_t g = 0; g <= max; g += step)
+      for (int c = 0; c < 3; ++c) {
+        const double at0 = RuleValue(k, r, g, 0, c), slope = RuleValue(k, r, g, 1, c) - at0;
+        if (!(std::abs(slope) > 1e-9)) continue;
+        for (const double end : {-1.0, 0.0, double(max), max + 1.0}) {
+          const double b = std::round((end - at0) / slope);
+          if (!(b >= 0 && b <= max)) continue;
+          const double off = std::abs(RuleValue(k, r, g, b, c) - end);
+          if (off < 1e-3) all.push_back({off, {uint16_t(r), uint16_t(g), uint16_t(b)}});
+        }
+      }
+  n = std::min(n, all.size());
+  std::partial_sort(all.begin(), all.begin() + ptrdiff_t(n), all.end(),
+                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::array<uint16_t, 3>> out;
+  for (size_t i = 0; i < n; ++i) out.push_back(all[i].second);
+  return out;
+}
+
+// Pixels whose value at a gain of exactly 1 is a whole number in some
+// colour: there the rule's value less the sample, E, is 10^-8 times an
+// integer linear form of the samples, and where that form is a multiple
+// of 10^8 the truncation goes by the double rule's roundings, which no
+// other arithmetic may second-guess. Red and blue over the range in
+// `step`s, the green that makes the form whole; `n` of them spread over
+// all found.
+std::vector<std::array<uint16_t, 3>> WholeAtUnitGain(uint32_t max, uint32_t step, size_t n) {
+  static const int64_t kForm[3][4] = {
+      {-2208, -3596, 4476, -360000}, {1792, 1404, -3524, -860000}, {6792, -3596, -5524, -460000}};
+  const int64_t most = int64_t(0.00016 * max + 1);  // |E| stays below this
+  std::vector<std::array<uint16_t, 3>> all;
+  for (uint32_t r = 0; r <= max; r += step)
+    for (uint32_t b = 0; b <= max; b += step)
+      for (int c = 0; c < 3; ++c)
+        for (int64_t whole = -most; whole <= most; ++whole) {
+          const int64_t rest = whole * 100000000 - kForm[c][0] * r - kForm[c][2] * b - kForm[c][3];
+          if (rest % kForm[c][1] != 0) continue;
+          const int64_t g = rest / kForm[c][1];
+          if (g >= 0 && g <= int64_t(max)) all.push_back({uint16_t(r), uint16_t(g), uint16_t(b)});
+        }
+  std::vector<std::array<uint16_t, 3>> out;
+  for (size_t i = 0; i < std::min(n, all.size()); ++i) out.push_back(all[i * all.size() / std::min(n, all.size())]);
+  return out;
+}
+
+// For each gain, the pixels whose vignetted value lies nearest a whole
+// number or an end of the clamps (at a gain of exactly 1, whole numbers
+// exactly first), in place and into 8-bit rows, with and
+// without fused multiply-adds: single precision must hand every lane it
+// cannot settle to the double rule, and settle the clamped ones as the
+// rule does. Strong gains just under the saturating one leave most lanes
+// to the clamps.
+TEST_F(ColourFused16Test, PixelsNearWholeNumbersAndClampsMatchTheStagesInTurn) {
+  const uint16_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
+  const double warm[9] = {1.6, -0.4, -0.2, -0.3, 1.5, -0.2, 0.0, -0.5, 1.5};
+  std::vector<double> gain = NearOneGains();
+  for (const double strong : {60.0, 150.0, 219.0}) gain.push_back(strong);
+  constexpr size_t kEach = 48;
+  for (const uint8_t depth : {uint8_t(12), uint8_t(16)}) {
+    const uint32_t max = SampleMax<uint16_t>(depth), step = (max + 1) / 64;
+    // kEach pixels a gain, rows of 43 (five groups of 8 and single pixels).
+    const int width = 43, rows = int((gain.size() * kEach + width - 1) / width);
+    std::vector<std::array<uint16_t, 3>> pixels(size_t(width) * rows);
+    std::vector<int32_t> codes(pixels.size());
+    for (size_t k = 0; k < gain.size(); ++k) {
+      std::vector<std::array<uint16_t, 3>> near;
+      if (gain[k] == 1.0) near = WholeAtUnitGain(max, step / 4, kEach / 2);
+      for (const auto& p : NearWhole(gain[k], max, step, kEach / 2 - near.size() / 2)) near.push_back(p);
+      for (const auto& p : NearClamps(gain[k], max, step, kEach - near.size())) near.push_back(p);
+      for (size_t i = 0; i < near.size(); ++i) pixels[k * kEach + i] = near[i];
+      for (size_t i = 0; i < kEach && k * kEach + i < codes.size(); ++i) codes[k * kEach + i] = int32_t(k);
+    }
+    for (const uint8_t spp : {uint8_t(3), uint8_t(4)}) {
+      const bool bgr = spp == 4;
+      ColorOutput<uint16_t> c = Output(10, 140, depth == 16 ? identity_ : warm, depth, width, rows, spp, bgr);
+      FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c);
+      ASSERT_TRUE(f.usable);
+      const size_t pitch = PaddedPitch16(size_t(width) * spp), pitch8 = PaddedPitch8(size_t(width) * 3);
+      std::vector<uint16_t> image(pitch * rows);
+      for (size_t i = 0; i < pixels.size(); ++i)
+        for (int s = 0; s < 3; ++s) image[i / width * pitch + i % width * spp + s] = pixels[i][bgr ? 2 - s : s];
+      std::vector<uint16_t> plain = image;
+      ApplyVignet(plain.data(), width, rows, codes.data(), gain.data(), depth, spp, bgr);
+      c.first = plain.data();
+      ApplyColorOutputThrough(c, post);
+      const unsigned shift = depth - 8u;
+      std::vector<uint8_t> tables(3 * 65536), expected(pitch8 * rows, 0x5A);
+      for (size_t i = 0; i < tables.size(); ++i) tables[i] = uint8_t(post[i / 65536][i % 65536] >> shift);
+      const uint8_t* const post8[3] = {tables.data(), tables.data() + 65536, tables.data() + 2 * 65536};
+      for (int y = 0; y < rows; ++y)
+        for (size_t i = 0; i < size_t(width) * 3; ++i)
+          expected[y * pitch8 + i] = uint8_t(plain[y * pitch + i] >> shift);
+      for (const bool fma : {false, true}) {
+        if (fma && !vec::HasFma()) continue;
+        f.fma = fma;
+        std::vector<uint16_t> fast = image;
+        c.first = fast.data();
+        ApplyColourThrough(f, c, post, codes.data(), gain.data());
+        EXPECT_EQ(fast, plain) << "depth " << int(depth) << ", spp " << int(spp) << ", fma " << fma;
+        if (spp != 3) continue;
+        std::vector<uint8_t> out(pitch8 * rows, 0x5A);
+        fast = image;
+        ApplyColourThroughTo8(f, c, post, post8, out.data(), shift, false, codes.data(), gain.data());
+        EXPECT_EQ(out, expected) << "8-bit rows, depth " << int(depth) << ", fma " << fma;
+      }
+    }
+  }
+}
+
 // Without the matrix, with a saturated entry inside the sample range, with
 // sums that leave 32 bits or without AVX2 the plain rule stays.
 TEST_F(ColourFused16Test, UnusableSettingsKeepThePlainRule) {

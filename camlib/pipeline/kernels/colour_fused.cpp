@@ -93,6 +93,7 @@ FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c) {
   f.bgr = c.bgr;
   f.spp = c.spp;
   f.vignetInside = !vec::HasBytePermute();
+  f.fma = vec::HasFma();
   f.usable = true;
   return f;
 }

@@ -1,20 +1,24 @@
 // AVX2 body of the 16-bit vignetting, matrix and tables pass: eight pixels
 // per step, each colour widened to one 32-bit lane per pixel. Vignetting
-// takes the scalar rule's double arithmetic in the same order, so its
-// samples are the separate stage's; without it the body stops at the first
-// group holding a sample above the maximum. The matrix sums are the scalar
-// rule's exactly (the planner checked they stay in 32 bits); the tables are
-// read by plain loads, which beat gathers and keep the work set to the
-// three tables actually used. Storing each looked-up sample on its own
-// also beats weaving them first (into 64-bit words in registers, or into
-// vectors by inserts or by gathers and byte shuffles): on the processors
-// measured, the pass is held by its arithmetic and loads, not its stores.
+// runs in single precision with a proven bound, and the scalar rule's
+// double arithmetic in the same order takes every half group the bound
+// leaves uncertain, so its samples are the separate stage's; without it
+// the body stops at the first group holding a sample above the maximum.
+// The matrix sums are the scalar rule's exactly (the planner checked they
+// stay in 32 bits); the tables are read by plain loads, which beat gathers
+// and keep the work set to the three tables actually used. Storing each
+// looked-up sample on its own also beats weaving them first (into 64-bit
+// words in registers, into one 4-byte store a pixel, or into vectors by
+// inserts or by gathers and byte shuffles), and the compiler's lane
+// extracts beat reading the indices back from memory: on the processors
+// measured, the pass is held by its arithmetic, not its stores.
 #include <immintrin.h>
 
 #include <cstdint>
 
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/vignet_avx2.h"
+#include "pipeline/kernels/vignet_single_avx2.h"
 
 namespace vantrel::pl::vec {
 namespace {
@@ -44,8 +48,51 @@ constexpr Picks<Spp> MakePicks() {
 template <unsigned Spp>
 constexpr Picks<Spp> kPicks = MakePicks<Spp>();
 
+// Three samples a pixel: in each 16-bit place j the three pieces hold
+// different samples (piece v the one at 8 v + j), so two word blends take
+// every place from the piece that holds sample c there, and one byte
+// shuffle puts the eight in pixel order; a third of the shuffles and no
+// zeroing ors.
+constexpr int BlendFrom(unsigned c, unsigned v) {
+  int bits = 0;
+  for (unsigned j = 0; j < 8; ++j)
+    if ((8 * v + j) % 3 == c) bits |= 1 << j;
+  return bits;
+}
+
+struct Orders {
+  uint8_t mask[3][16];
+};
+
+constexpr Orders MakeOrders() {
+  Orders o{};
+  for (unsigned c = 0; c < 3; ++c)
+    for (unsigned i = 0; i < 8; ++i) {
+      const unsigned j = (3 * i + c) % 8;
+      o.mask[c][2 * i] = uint8_t(2 * j);
+      o.mask[c][2 * i + 1] = uint8_t(2 * j + 1);
+    }
+  return o;
+}
+
+constexpr Orders kOrders = MakeOrders();
+
+template <unsigned C>
+VT_AVX2 inline __m256i Sample3(__m128i v0, __m128i v1, __m128i v2) {
+  const __m128i mixed = _mm_blend_epi16(_mm_blend_epi16(v0, v1, BlendFrom(C, 1)), v2, BlendFrom(C, 2));
+  return _mm256_cvtepu16_epi32(
+      _mm_shuffle_epi8(mixed, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kOrders.mask[C]))));
+}
+
 template <unsigned Spp>
 VT_AVX2 inline void Samples(const uint16_t* p, __m256i s[3]) {
+  if constexpr (Spp == 3) {
+    const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                  v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)),
+                  v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    s[0] = Sample3<0>(v0, v1, v2), s[1] = Sample3<1>(v0, v1, v2), s[2] = Sample3<2>(v0, v1, v2);
+    return;
+  }
   __m128i piece[Spp];
   for (unsigned v = 0; v < Spp; ++v) piece[v] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8 * v));
   for (unsigned c = 0; c < 3; ++c) {
@@ -95,9 +142,67 @@ VT_AVX2 inline bool Saturated(__m256d k0, __m256d k1, __m256d low) {
 // zero sample. NaN passes neither bound.
 inline double SaturatingGain(uint32_t max) { return (double(max) + 19.0) / 18.6304; }
 
-template <typename Dist>
-VT_AVX2 inline void Vignet8(__m256i& r, __m256i& g, __m256i& b, const Dist* d, const double* gain, __m256d top,
-                            __m256d low) {
+// The double rule on the half groups of `r`, `g`, `b` (vignetting of the
+// samples `in`, gains `k0` and `k1`) that `sure` does not hold certain.
+VT_AVX2 inline __attribute__((always_inline)) void Exact(__m256i in0, __m256i in1, __m256i in2, __m256i& r, __m256i& g,
+                                                         __m256i& b, __m256d k0, __m256d k1, __m256d top, int sure) {
+  __m128i s[3];
+  if ((sure & 0x0F) != 0x0F) {
+    vignet::Rule(k0, Low(in0), Low(in1), Low(in2), top, s);
+    r = _mm256_inserti128_si256(r, s[0], 0), g = _mm256_inserti128_si256(g, s[1], 0);
+    b = _mm256_inserti128_si256(b, s[2], 0);
+  }
+  if ((sure & 0xF0) != 0xF0) {
+    vignet::Rule(k1, High(in0), High(in1), High(in2), top, s);
+    r = _mm256_inserti128_si256(r, s[0], 1), g = _mm256_inserti128_si256(g, s[1], 1);
+    b = _mm256_inserti128_si256(b, s[2], 1);
+  }
+}
+
+// single::Vignet (its tolerance's floor for 16-bit samples, which covers
+// stray ones above the maximum) with a wider test of a certain lane: the
+// sample plus each of the two floors, clamped, comes out the same. That
+// header's bound puts the rule's value less the sample between the rounded
+// f - tol and f + tol, so its floor lies between their floors; the sample
+// plus a floor, clamped, is monotonic in the floor, and the rule stores
+// exactly that (a value between -1 and 0 truncates to the 0 its floor
+// clamps to). Equal floors are the narrow case. The strong gains between
+// a frame's middle and its edge clamp most pixels to the maximum long
+// before their floors agree. Below a tolerance of one half, f is under
+// 2^20 in size, so both floors convert without overflow.
+template <bool Fma>
+VT_AVX2F inline int Single(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, __m256i top) {
+  using single::F;
+  using single::MulAdd;
+  const __m256 r = _mm256_cvtepi32_ps(sr), g = _mm256_cvtepi32_ps(sg), b = _mm256_cvtepi32_ps(sb);
+  const __m256 y = _mm256_add_ps(
+      MulAdd<Fma>(F(0.11399476f), b, MulAdd<Fma>(F(0.58697404f), g, _mm256_mul_ps(F(0.29901792f), r))), F(18.6304f));
+  const __m256 e[3] = {
+      MulAdd<Fma>(F(0.00004476f), b, MulAdd<Fma>(F(-0.00003596f), g, MulAdd<Fma>(F(-0.00002208f), r, F(-0.0036f)))),
+      MulAdd<Fma>(F(-0.00003524f), b, MulAdd<Fma>(F(0.00001404f), g, MulAdd<Fma>(F(0.00001792f), r, F(-0.0086f)))),
+      MulAdd<Fma>(F(-0.00005524f), b, MulAdd<Fma>(F(-0.00003596f), g, MulAdd<Fma>(F(0.00006792f), r, F(-0.0046f))))};
+  const __m256 absK = _mm256_and_ps(km1, _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF)));
+  const __m256 tol = MulAdd<Fma>(absK, _mm256_mul_ps(y, F(1.0f / 1048576)), F(1.0f / 65536));
+  __m256i ok = _mm256_castps_si256(_mm256_cmp_ps(tol, F(0.5f), _CMP_LT_OQ));
+  __m256i* const s[3] = {&sr, &sg, &sb};
+  for (int c = 0; c < 3; ++c) {
+    const __m256 f = MulAdd<Fma>(km1, y, e[c]);
+    const __m256i lo = _mm256_cvttps_epi32(_mm256_floor_ps(_mm256_sub_ps(f, tol)));
+    const __m256i hi = _mm256_cvttps_epi32(_mm256_floor_ps(_mm256_add_ps(f, tol)));
+    const __m256i a = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(*s[c], lo), _mm256_setzero_si256()), top);
+    const __m256i z = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(*s[c], hi), _mm256_setzero_si256()), top);
+    ok = _mm256_and_si256(ok, _mm256_cmpeq_epi32(a, z));
+    *s[c] = a;
+  }
+  return _mm256_movemask_ps(_mm256_castsi256_ps(ok));
+}
+
+// Vignetting in single precision where Single certifies it, else the
+// double rule on that half group. Each gain less one is rounded once from
+// the double one, as that bound takes it.
+template <bool Fma, typename Dist>
+VT_AVX2F inline void Vignet8(__m256i& r, __m256i& g, __m256i& b, const Dist* d, const double* gain, __m256d top,
+                             __m256d low, __m256i topI) {
   const __m256d k0 = _mm256_setr_pd(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]]);
   const __m256d k1 = _mm256_setr_pd(gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
   if (Saturated(k0, k1, low)) {
@@ -105,21 +210,20 @@ VT_AVX2 inline void Vignet8(__m256i& r, __m256i& g, __m256i& b, const Dist* d, c
     r = g = b = _mm256_set_m128i(most, most);
     return;
   }
-  __m128i lo[3], hi[3];
-  vignet::Rule(k0, Low(r), Low(g), Low(b), top, lo);
-  vignet::Rule(k1, High(r), High(g), High(b), top, hi);
-  r = _mm256_set_m128i(hi[0], lo[0]);
-  g = _mm256_set_m128i(hi[1], lo[1]);
-  b = _mm256_set_m128i(hi[2], lo[2]);
+  const __m256d one = _mm256_set1_pd(1.0);
+  const __m256 km1 = _mm256_set_m128(_mm256_cvtpd_ps(_mm256_sub_pd(k1, one)), _mm256_cvtpd_ps(_mm256_sub_pd(k0, one)));
+  const __m256i in0 = r, in1 = g, in2 = b;
+  const int sure = Single<Fma>(r, g, b, km1, topI);
+  if (__builtin_expect(sure != 0xFF, 0)) Exact(in0, in1, in2, r, g, b, k0, k1, top, sure);
 }
 
 // `distance` gives the gains' codes, in 16 bits where they fit: half the
 // bytes of a frame-sized table to read.
 // The samples go through `post` into `dst` (the row itself, or 8-bit rows
 // whose tables hold each entry as the 16-to-8 conversion leaves it).
-template <unsigned Spp, typename Dist, typename Out>
-VT_AVX2 size_t Body(uint16_t* row, Out* dst, size_t pixels, const FusedColour& f, const Out* const post[3],
-                    uint32_t max, const Dist* distance, const double* gain) {
+template <unsigned Spp, bool Fma, typename Dist, typename Out>
+VT_AVX2F size_t Body(uint16_t* row, Out* dst, size_t pixels, const FusedColour& f, const Out* const post[3],
+                     uint32_t max, const Dist* distance, const double* gain) {
   const __m256i top = _mm256_set1_epi32(int32_t(max));
   const __m256d topD = _mm256_set1_pd(double(max)), low = _mm256_set1_pd(SaturatingGain(max));
   const unsigned red = f.bgr ? 2 : 0, blue = 2 - red;
@@ -139,6 +243,23 @@ VT_AVX2 size_t Body(uint16_t* row, Out* dst, size_t pixels, const FusedColour& f
   const Out* const t0 = post[0];
   const Out* const t1 = post[1];
   const Out* const t2 = post[2];
+  // Each group's table look-ups and stores wait one step, behind the next
+  // group's arithmetic: a group's chain from its loads through vignetting
+  // and the matrix to its table indices is long, and the processor
+  // overlaps it with the previous group's look-ups only where those come
+  // later in the program. In place, a group's stores still never meet a
+  // later group's samples.
+  const auto lookUp = [&](size_t at, const __m256i m[3]) VT_AVX2 {
+    alignas(32) uint32_t out[3][8];
+    for (int k = 0; k < 3; ++k) _mm256_store_si256(reinterpret_cast<__m256i*>(out[k]), m[k]);
+    Out* q = dst + at * Spp;
+    for (unsigned i = 0; i < 8; ++i, q += Spp) {
+      q[red] = t0[out[0][i]];
+      q[1] = t1[out[1][i]];
+      q[blue] = t2[out[2][i]];
+    }
+  };
+  __m256i waiting[3] = {};
   size_t x = 0;
   for (; x + 8 <= pixels; x += 8) {
     uint16_t* p = row + x * Spp;
@@ -147,7 +268,7 @@ VT_AVX2 size_t Body(uint16_t* row, Out* dst, size_t pixels, const FusedColour& f
     __m256i r = s[red], g = s[1], b = s[blue];
     if (distance) {
       // Vignetting clamps every sample to the maximum.
-      Vignet8(r, g, b, distance + x, gain, topD, low);
+      Vignet8<Fma>(r, g, b, distance + x, gain, topD, low, top);
     } else {
       // A sample above the maximum has no linear product: the caller's plain rule takes the group.
       const __m256i above = _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(r, top), _mm256_cmpgt_epi32(g, top)),
@@ -162,36 +283,44 @@ VT_AVX2 size_t Body(uint16_t* row, Out* dst, size_t pixels, const FusedColour& f
       m[0] = MatrixRow(f.coef, r, g, b, top), m[1] = MatrixRow(f.coef + 3, r, g, b, top);
       m[2] = MatrixRow(f.coef + 6, r, g, b, top);
     }
-    alignas(32) uint32_t out[3][8];
-    for (int k = 0; k < 3; ++k) _mm256_store_si256(reinterpret_cast<__m256i*>(out[k]), m[k]);
-    Out* q = dst + x * Spp;
-    for (unsigned i = 0; i < 8; ++i, q += Spp) {
-      q[red] = t0[out[0][i]];
-      q[1] = t1[out[1][i]];
-      q[blue] = t2[out[2][i]];
-    }
+    if (x > 0) lookUp(x - 8, waiting);
+    for (int k = 0; k < 3; ++k) waiting[k] = m[k];
   }
+  if (x > 0) lookUp(x - 8, waiting);
   return x;
+}
+
+// Both bodies built for processors with FMA: the build contracts no
+// multiply and add by itself, so FMA instructions appear only where
+// MulAdd asks for them.
+template <unsigned Spp, bool Fma, typename Out>
+VT_AVX2F size_t Pass(uint16_t* row, Out* dst, size_t pixels, const FusedColour& f, const Out* const post[3],
+                     uint32_t max, const int32_t* distance, const double* gain, const uint16_t* distance16) {
+  if (distance && distance16) return Body<Spp, Fma>(row, dst, pixels, f, post, max, distance16, gain);
+  return Body<Spp, Fma>(row, dst, pixels, f, post, max, distance, gain);
+}
+
+template <bool Fma>
+VT_AVX2F size_t Pass16(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3], uint32_t max,
+                       const int32_t* distance, const double* gain, const uint16_t* distance16) {
+  return f.spp == 4 ? Pass<4, Fma>(row, row, pixels, f, post, max, distance, gain, distance16)
+                    : Pass<3, Fma>(row, row, pixels, f, post, max, distance, gain, distance16);
 }
 
 }  // namespace
 
-VT_AVX2 size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
-                                 uint32_t max, const int32_t* distance, const double* gain,
-                                 const uint16_t* distance16) {
-  if (distance && distance16)
-    return f.spp == 4 ? Body<4>(row, row, pixels, f, post, max, distance16, gain)
-                      : Body<3>(row, row, pixels, f, post, max, distance16, gain);
-  return f.spp == 4 ? Body<4>(row, row, pixels, f, post, max, distance, gain)
-                    : Body<3>(row, row, pixels, f, post, max, distance, gain);
+size_t FusedColour16Avx2(uint16_t* row, size_t pixels, const FusedColour& f, const uint16_t* const post[3],
+                         uint32_t max, const int32_t* distance, const double* gain, const uint16_t* distance16) {
+  return f.fma ? Pass16<true>(row, pixels, f, post, max, distance, gain, distance16)
+               : Pass16<false>(row, pixels, f, post, max, distance, gain, distance16);
 }
 
-VT_AVX2 size_t FusedColour16To8Avx2(uint16_t* row, uint8_t* out, size_t pixels, const FusedColour& f,
-                                    const uint8_t* const post8[3], uint32_t max, const int32_t* distance,
-                                    const double* gain, const uint16_t* distance16) {
+size_t FusedColour16To8Avx2(uint16_t* row, uint8_t* out, size_t pixels, const FusedColour& f,
+                            const uint8_t* const post8[3], uint32_t max, const int32_t* distance, const double* gain,
+                            const uint16_t* distance16) {
   if (f.spp != 3) return 0;
-  if (distance && distance16) return Body<3>(row, out, pixels, f, post8, max, distance16, gain);
-  return Body<3>(row, out, pixels, f, post8, max, distance, gain);
+  return f.fma ? Pass<3, true>(row, out, pixels, f, post8, max, distance, gain, distance16)
+               : Pass<3, false>(row, out, pixels, f, post8, max, distance, gain, distance16);
 }
 
 }  // namespace vantrel::pl::vec
