@@ -51,6 +51,18 @@ double RuleValue(double k, double r, double g, double b, int c) {
          18.6304 * k - 18.635;
 }
 
+using Pixel = std::array<uint16_t, 3>;
+
+// The `n` pixels of `all` with the least distances, nearest first.
+std::vector<Pixel> Closest(std::vector<std::pair<double, Pixel>>& all, size_t n) {
+  n = std::min(n, all.size());
+  std::partial_sort(all.begin(), all.begin() + ptrdiff_t(n), all.end(),
+                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Pixel> out;
+  for (size_t i = 0; i < n; ++i) out.push_back(all[i].second);
+  return out;
+}
+
 // The `n` pixels (red, green, blue) whose value at gain `k` in some colour
 // lies nearest a whole number inside 0 .. max: red and green over the
 // range in `step`s, two blues for each.
@@ -67,12 +79,7 @@ std::vector<std::array<uint16_t, 3>> NearWhole(double k, uint32_t max, uint32_t 
         }
         if (nearest < 1e-3) all.push_back({nearest, {uint16_t(r), uint16_t(g), uint16_t(b)}});
       }
-  n = std::min(n, all.size());
-  std::partial_sort(all.begin(), all.begin() + ptrdiff_t(n), all.end(),
-                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<std::array<uint16_t, 3>> out;
-  for (size_t i = 0; i < n; ++i) out.push_back(all[i].second);
-  return out;
+  return Closest(all, n);
 }
 
 // Gains at and just off 1 (a frame's middle where vignetting starts part
@@ -541,12 +548,7 @@ std::vector<std::array<uint16_t, 3>> NearClamps(double k, uint32_t max, uint32_t
           if (off < 1e-3) all.push_back({off, {uint16_t(r), uint16_t(g), uint16_t(b)}});
         }
       }
-  n = std::min(n, all.size());
-  std::partial_sort(all.begin(), all.begin() + ptrdiff_t(n), all.end(),
-                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<std::array<uint16_t, 3>> out;
-  for (size_t i = 0; i < n; ++i) out.push_back(all[i].second);
-  return out;
+  return Closest(all, n);
 }
 
 // Pixels whose value at a gain of exactly 1 is a whole number in some

@@ -341,23 +341,37 @@ VT_WIDE void Store3Lanes(const Interleave3Lanes& t, const __m256i ch[3], __m256i
   _mm256_storeu_si256(o + 2, _mm256_permute2x128_si256(v[1], v[2], 0x31));
 }
 
-// Truncated means of 16-bit samples with no widening and no overflow, as
-// the byte lanes' below: (a + b) = 2 floor((a + b) / 2) + ((a ^ b) & 1),
-// and the rounded-up average is the first part plus the second.
-struct WordPair {
+// Truncated means of 8- or 16-bit samples in lanes of their own size, with
+// no widening and no overflow: (a + b) = 2 floor((a + b) / 2) + ((a ^ b) & 1),
+// so the mean of two is their rounded-up average less the lost half. Byte
+// lanes take half the instructions of word lanes.
+struct PairMean {
   __m256i mean, odd;  // floor((a + b) / 2) and (a + b) & 1
 };
-VT_WIDE WordPair MeanWords(__m256i a, __m256i b) {
-  const __m256i odd = _mm256_and_si256(_mm256_xor_si256(a, b), _mm256_set1_epi16(1));
-  return {_mm256_sub_epi16(_mm256_avg_epu16(a, b), odd), odd};
+template <typename T>
+VT_WIDE __m256i LowBits() {
+  return sizeof(T) == 1 ? _mm256_set1_epi8(1) : _mm256_set1_epi16(1);
+}
+template <typename T>
+VT_WIDE __m256i AverageLess(__m256i a, __m256i b, __m256i odd) {
+  if constexpr (sizeof(T) == 1)
+    return _mm256_sub_epi8(_mm256_avg_epu8(a, b), odd);
+  else
+    return _mm256_sub_epi16(_mm256_avg_epu16(a, b), odd);
+}
+template <typename T>
+VT_WIDE PairMean MeanOf(__m256i a, __m256i b) {
+  const __m256i odd = _mm256_and_si256(_mm256_xor_si256(a, b), LowBits<T>());
+  return {AverageLess<T>(a, b, odd), odd};
 }
 // floor((a + b + c + d) / 4) from the pairs' means p, q: the sum is
 // 2H + p.odd + q.odd with H = p + q, so floor(H / 2) for an even H, and
 // for an odd one floor(H / 2) plus one when both pairs lost a half.
-VT_WIDE __m256i MeanWords(const WordPair& p, const WordPair& q) {
+template <typename T>
+VT_WIDE __m256i MeanOf(const PairMean& p, const PairMean& q) {
   const __m256i odd = _mm256_andnot_si256(_mm256_and_si256(p.odd, q.odd),
-                                          _mm256_and_si256(_mm256_xor_si256(p.mean, q.mean), _mm256_set1_epi16(1)));
-  return _mm256_sub_epi16(_mm256_avg_epu16(p.mean, q.mean), odd);
+                                          _mm256_and_si256(_mm256_xor_si256(p.mean, q.mean), LowBits<T>()));
+  return AverageLess<T>(p.mean, q.mean, odd);
 }
 
 // 16-bit samples, sixteen pixels a step. K is the red-or-blue channel of
@@ -375,12 +389,13 @@ __attribute__((target("avx2"))) size_t RowBodyWordsAvx2(const BilinearRow<uint16
   for (; x + 16 <= x1; x += 16) {
     const uint16_t *u = up + x, *c = mid + x, *d = dn + x;
     const __m256i c0 = Load16(c), ul = Load16(u - 1);
-    const WordPair hpair = MeanWords(Load16(c - 1), Load16(c + 1)), vpair = MeanWords(Load16(u), Load16(d));
-    const WordPair upper = MeanWords(ul, Load16(u + 1)), lower = MeanWords(Load16(d - 1), Load16(d + 1));
+    const PairMean hpair = MeanOf<uint16_t>(Load16(c - 1), Load16(c + 1)),
+                   vpair = MeanOf<uint16_t>(Load16(u), Load16(d));
+    const PairMean upper = MeanOf<uint16_t>(ul, Load16(u + 1)), lower = MeanOf<uint16_t>(Load16(d - 1), Load16(d + 1));
     __m256i ch[3];
     ch[K] = _mm256_blendv_epi8(hpair.mean, c0, rb);
-    ch[1] = _mm256_blendv_epi8(MeanWords(c0, ul).mean, MeanWords(vpair, hpair), rb);
-    ch[2 - K] = _mm256_blendv_epi8(vpair.mean, MeanWords(upper, lower), rb);
+    ch[1] = _mm256_blendv_epi8(MeanOf<uint16_t>(c0, ul).mean, MeanOf<uint16_t>(vpair, hpair), rb);
+    ch[2 - K] = _mm256_blendv_epi8(vpair.mean, MeanOf<uint16_t>(upper, lower), rb);
     if constexpr (Three)
       Store3Lanes(kInterleaveLanes16, ch, reinterpret_cast<__m256i*>(out + size_t(x) * 3));
     else
@@ -429,25 +444,6 @@ __attribute__((target("avx2"))) size_t RowBodyWideAvx2(const BilinearRow<T>& r, 
   return size_t(x - x0) + RowBodyShuffle(r, x, x1);
 }
 
-// Truncated means of 8-bit samples in byte lanes, thirty-two pixels a
-// vector: no widening, half the instructions of the 16-bit lanes. The mean
-// of two is their rounded-up average less the lost half; the mean of four
-// comes from the means of its two pairs and their lost halves.
-struct PairMean {
-  __m256i mean, odd;  // floor((a + b) / 2) and (a + b) & 1
-};
-VT_WIDE PairMean MeanBytes(__m256i a, __m256i b) {
-  const __m256i odd = _mm256_and_si256(_mm256_xor_si256(a, b), _mm256_set1_epi8(1));
-  return {_mm256_sub_epi8(_mm256_avg_epu8(a, b), odd), odd};
-}
-// floor((a + b + c + d) / 4) from the pairs' means p, q: with H = p + q,
-// floor(H / 2) unless H is odd and both pairs lost a half, then one more.
-VT_WIDE __m256i MeanBytes(const PairMean& p, const PairMean& q) {
-  const __m256i odd = _mm256_andnot_si256(_mm256_and_si256(p.odd, q.odd),
-                                          _mm256_and_si256(_mm256_xor_si256(p.mean, q.mean), _mm256_set1_epi8(1)));
-  return _mm256_sub_epi8(_mm256_avg_epu8(p.mean, q.mean), odd);
-}
-
 VT_WIDE __m256i Bytes32(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 
 // K: the red-or-blue channel of the row (0 or 2), so that the channels
@@ -466,12 +462,14 @@ __attribute__((target("avx2"))) size_t RowBytesAvx2(const BilinearRow<uint8_t>& 
   for (; x + 32 <= x1; x += 32) {
     const uint8_t *u = up + x, *c = mid + x, *d = dn + x;
     const __m256i c0 = Bytes32(c);
-    const PairMean hpair = MeanBytes(Bytes32(c - 1), Bytes32(c + 1)), vpair = MeanBytes(Bytes32(u), Bytes32(d));
-    const PairMean upper = MeanBytes(Bytes32(u - 1), Bytes32(u + 1)), lower = MeanBytes(Bytes32(d - 1), Bytes32(d + 1));
+    const PairMean hpair = MeanOf<uint8_t>(Bytes32(c - 1), Bytes32(c + 1)),
+                   vpair = MeanOf<uint8_t>(Bytes32(u), Bytes32(d));
+    const PairMean upper = MeanOf<uint8_t>(Bytes32(u - 1), Bytes32(u + 1)),
+                   lower = MeanOf<uint8_t>(Bytes32(d - 1), Bytes32(d + 1));
     __m256i ch[3];
     ch[k] = _mm256_blendv_epi8(hpair.mean, c0, rb);
-    ch[1] = _mm256_blendv_epi8(MeanBytes(c0, Bytes32(u - 1)).mean, MeanBytes(vpair, hpair), rb);
-    ch[2 - k] = _mm256_blendv_epi8(vpair.mean, MeanBytes(upper, lower), rb);
+    ch[1] = _mm256_blendv_epi8(MeanOf<uint8_t>(c0, Bytes32(u - 1)).mean, MeanOf<uint8_t>(vpair, hpair), rb);
+    ch[2 - k] = _mm256_blendv_epi8(vpair.mean, MeanOf<uint8_t>(upper, lower), rb);
     if (three) {
       Store3Lanes(kInterleaveLanes8, ch, reinterpret_cast<__m256i*>(out + size_t(x) * 3));
       continue;
@@ -496,22 +494,16 @@ template <typename T>
 struct StripLanes;
 template <>
 struct StripLanes<uint8_t> {
-  using Pair = PairMean;
   static constexpr int kStep = 32;
   static const Interleave3Lanes& Interleave() { return kInterleaveLanes8; }
   VT_WIDE static __m256i Load(const uint8_t* p) { return Bytes32(p); }
-  VT_WIDE static Pair Mean(__m256i a, __m256i b) { return MeanBytes(a, b); }
-  VT_WIDE static __m256i Mean(const Pair& p, const Pair& q) { return MeanBytes(p, q); }
   VT_WIDE static __m256i RedBlue(uint8_t q) { return _mm256_set1_epi16(q ? int16_t(0xFF00) : int16_t(0x00FF)); }
 };
 template <>
 struct StripLanes<uint16_t> {
-  using Pair = WordPair;
   static constexpr int kStep = 16;
   static const Interleave3Lanes& Interleave() { return kInterleaveLanes16; }
   VT_WIDE static __m256i Load(const uint16_t* p) { return Load16(p); }
-  VT_WIDE static Pair Mean(__m256i a, __m256i b) { return MeanWords(a, b); }
-  VT_WIDE static __m256i Mean(const Pair& p, const Pair& q) { return MeanWords(p, q); }
   VT_WIDE static __m256i RedBlue(uint8_t q) {
     return q ? _mm256_set1_epi32(int32_t(0xFFFF0000u)) : _mm256_set1_epi32(0x0000FFFF);
   }
@@ -522,14 +514,14 @@ struct StripLanes<uint16_t> {
 template <typename T>
 struct StripRow {
   __m256i left, own;
-  typename StripLanes<T>::Pair sides;
+  PairMean sides;
 };
 
 template <typename T>
 VT_WIDE StripRow<T> LoadStripRow(const T* p) {
   using L = StripLanes<T>;
   const __m256i left = L::Load(p - 1);
-  return {left, L::Load(p), L::Mean(left, L::Load(p + 1))};
+  return {left, L::Load(p), MeanOf<T>(left, L::Load(p + 1))};
 }
 
 // The strip's pixels of the row between raw rows u and d; K: the row's
@@ -537,11 +529,11 @@ VT_WIDE StripRow<T> LoadStripRow(const T* p) {
 template <typename T, int K>
 VT_WIDE void StripPixels(const StripRow<T>& u, const StripRow<T>& c, const StripRow<T>& d, __m256i rb, T* out) {
   using L = StripLanes<T>;
-  const typename L::Pair vpair = L::Mean(u.own, d.own);
+  const PairMean vpair = MeanOf<T>(u.own, d.own);
   __m256i ch[3];
   ch[K] = _mm256_blendv_epi8(c.sides.mean, c.own, rb);
-  ch[1] = _mm256_blendv_epi8(L::Mean(c.own, u.left).mean, L::Mean(vpair, c.sides), rb);
-  ch[2 - K] = _mm256_blendv_epi8(vpair.mean, L::Mean(u.sides, d.sides), rb);
+  ch[1] = _mm256_blendv_epi8(MeanOf<T>(c.own, u.left).mean, MeanOf<T>(vpair, c.sides), rb);
+  ch[2 - K] = _mm256_blendv_epi8(vpair.mean, MeanOf<T>(u.sides, d.sides), rb);
   Store3Lanes(L::Interleave(), ch, reinterpret_cast<__m256i*>(out));
 }
 
