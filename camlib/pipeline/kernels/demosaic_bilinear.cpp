@@ -280,6 +280,8 @@ VT_WIDE __m256i Load16(const T* p) {
     return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
 }
 
+VT_WIDE __m256i Bytes32(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+
 // Channels 0..2 of 256-bit vectors of samples, their low halves then their
 // high ones, as pixels of 3 or 4 samples from `o` on.
 template <typename T, bool Stream>
@@ -374,6 +376,21 @@ VT_WIDE __m256i MeanOf(const PairMean& p, const PairMean& q) {
   return AverageLess<T>(p.mean, q.mean, odd);
 }
 
+// The rule on one vector of pixels in lanes of their samples' size: raw
+// rows u, c (the pixels' own) and d from the pixels' column on; k is the
+// row's red-or-blue channel and rb the lanes of its sites.
+VT_WIDE __m256i Lanes(const uint8_t* p) { return Bytes32(p); }
+VT_WIDE __m256i Lanes(const uint16_t* p) { return Load16(p); }
+template <typename T>
+VT_WIDE void RuleLanes(const T* u, const T* c, const T* d, __m256i rb, int k, __m256i ch[3]) {
+  const __m256i c0 = Lanes(c), ul = Lanes(u - 1);
+  const PairMean hpair = MeanOf<T>(Lanes(c - 1), Lanes(c + 1)), vpair = MeanOf<T>(Lanes(u), Lanes(d));
+  const PairMean upper = MeanOf<T>(ul, Lanes(u + 1)), lower = MeanOf<T>(Lanes(d - 1), Lanes(d + 1));
+  ch[k] = _mm256_blendv_epi8(hpair.mean, c0, rb);
+  ch[1] = _mm256_blendv_epi8(MeanOf<T>(c0, ul).mean, MeanOf<T>(vpair, hpair), rb);
+  ch[2 - k] = _mm256_blendv_epi8(vpair.mean, MeanOf<T>(upper, lower), rb);
+}
+
 // 16-bit samples, sixteen pixels a step. K is the red-or-blue channel of
 // the row (0 or 2), so that the channels stay in registers; Three: 3-sample
 // pixels stored by whole 32-byte vectors.
@@ -387,15 +404,8 @@ __attribute__((target("avx2"))) size_t RowBodyWordsAvx2(const BilinearRow<uint16
   const uint8_t channels = r.channels;
   int x = x0;
   for (; x + 16 <= x1; x += 16) {
-    const uint16_t *u = up + x, *c = mid + x, *d = dn + x;
-    const __m256i c0 = Load16(c), ul = Load16(u - 1);
-    const PairMean hpair = MeanOf<uint16_t>(Load16(c - 1), Load16(c + 1)),
-                   vpair = MeanOf<uint16_t>(Load16(u), Load16(d));
-    const PairMean upper = MeanOf<uint16_t>(ul, Load16(u + 1)), lower = MeanOf<uint16_t>(Load16(d - 1), Load16(d + 1));
     __m256i ch[3];
-    ch[K] = _mm256_blendv_epi8(hpair.mean, c0, rb);
-    ch[1] = _mm256_blendv_epi8(MeanOf<uint16_t>(c0, ul).mean, MeanOf<uint16_t>(vpair, hpair), rb);
-    ch[2 - K] = _mm256_blendv_epi8(vpair.mean, MeanOf<uint16_t>(upper, lower), rb);
+    RuleLanes(up + x, mid + x, dn + x, rb, K, ch);
     if constexpr (Three)
       Store3Lanes(kInterleaveLanes16, ch, reinterpret_cast<__m256i*>(out + size_t(x) * 3));
     else
@@ -444,8 +454,6 @@ __attribute__((target("avx2"))) size_t RowBodyWideAvx2(const BilinearRow<T>& r, 
   return size_t(x - x0) + RowBodyShuffle(r, x, x1);
 }
 
-VT_WIDE __m256i Bytes32(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
-
 // K: the red-or-blue channel of the row (0 or 2), so that the channels
 // stay in registers; -1 for any other, read from the row.
 template <int K, bool Stream>
@@ -460,16 +468,8 @@ __attribute__((target("avx2"))) size_t RowBytesAvx2(const BilinearRow<uint8_t>& 
   const uint8_t channels = r.channels;
   int x = x0;
   for (; x + 32 <= x1; x += 32) {
-    const uint8_t *u = up + x, *c = mid + x, *d = dn + x;
-    const __m256i c0 = Bytes32(c);
-    const PairMean hpair = MeanOf<uint8_t>(Bytes32(c - 1), Bytes32(c + 1)),
-                   vpair = MeanOf<uint8_t>(Bytes32(u), Bytes32(d));
-    const PairMean upper = MeanOf<uint8_t>(Bytes32(u - 1), Bytes32(u + 1)),
-                   lower = MeanOf<uint8_t>(Bytes32(d - 1), Bytes32(d + 1));
     __m256i ch[3];
-    ch[k] = _mm256_blendv_epi8(hpair.mean, c0, rb);
-    ch[1] = _mm256_blendv_epi8(MeanOf<uint8_t>(c0, Bytes32(u - 1)).mean, MeanOf<uint8_t>(vpair, hpair), rb);
-    ch[2 - k] = _mm256_blendv_epi8(vpair.mean, MeanOf<uint8_t>(upper, lower), rb);
+    RuleLanes(up + x, mid + x, dn + x, rb, k, ch);
     if (three) {
       Store3Lanes(kInterleaveLanes8, ch, reinterpret_cast<__m256i*>(out + size_t(x) * 3));
       continue;
@@ -496,14 +496,12 @@ template <>
 struct StripLanes<uint8_t> {
   static constexpr int kStep = 32;
   static const Interleave3Lanes& Interleave() { return kInterleaveLanes8; }
-  VT_WIDE static __m256i Load(const uint8_t* p) { return Bytes32(p); }
   VT_WIDE static __m256i RedBlue(uint8_t q) { return _mm256_set1_epi16(q ? int16_t(0xFF00) : int16_t(0x00FF)); }
 };
 template <>
 struct StripLanes<uint16_t> {
   static constexpr int kStep = 16;
   static const Interleave3Lanes& Interleave() { return kInterleaveLanes16; }
-  VT_WIDE static __m256i Load(const uint16_t* p) { return Load16(p); }
   VT_WIDE static __m256i RedBlue(uint8_t q) {
     return q ? _mm256_set1_epi32(int32_t(0xFFFF0000u)) : _mm256_set1_epi32(0x0000FFFF);
   }
@@ -519,9 +517,8 @@ struct StripRow {
 
 template <typename T>
 VT_WIDE StripRow<T> LoadStripRow(const T* p) {
-  using L = StripLanes<T>;
-  const __m256i left = L::Load(p - 1);
-  return {left, L::Load(p), MeanOf<T>(left, L::Load(p + 1))};
+  const __m256i left = Lanes(p - 1);
+  return {left, Lanes(p), MeanOf<T>(left, Lanes(p + 1))};
 }
 
 // The strip's pixels of the row between raw rows u and d; K: the row's
