@@ -108,8 +108,11 @@ VT_AVX2F inline int Vignet(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, fl
       MulAdd<Fma>(F(0.11399476f), b, MulAdd<Fma>(F(0.58697404f), g, MulAdd<Fma>(F(0.29901792f), r, F(18.6304f))));
   const __m256 absK = _mm256_and_ps(km1, _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF)));
   // 8 u |k - 1| Y + floor (10 u without FMA; 8 u = 2^-21 and 10 u = 5 * 2^-23
-  // are exact), and (k - 1) Y + t.
-  const __m256 tol = MulAdd<Fma>(absK, _mm256_mul_ps(y, F(Fma ? 1.0f / 2097152 : 5.0f / 8388608)), F(floor));
+  // are exact, and the product by 2^-21 loses something only for a gain
+  // within 2^-100 of 1, far below the floor), and (k - 1) Y + t. The gain's
+  // factor is ready long before Y, which then waits for one step less.
+  const __m256 scale = _mm256_mul_ps(absK, F(Fma ? 1.0f / 2097152 : 5.0f / 8388608));
+  const __m256 tol = MulAdd<Fma>(scale, y, F(floor));
   const __m256 base = MulAdd<Fma>(km1, y, tol);
   const __m256 e[3] = {
       MulAdd<Fma>(F(0.00004476f), b, MulAdd<Fma>(F(-0.00003596f), g, MulAdd<Fma>(F(-0.00002208f), r, F(-0.0036f)))),
