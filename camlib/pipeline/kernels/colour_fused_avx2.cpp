@@ -88,7 +88,7 @@ struct Consts {
   const float* gainM1;  // each gain less one, in single precision
   const double* gain;
   bool matrix, bgr;
-  const Weave* weave;  // the byte shuffles of the 32-pixel step's stores
+  const Weave* weave;  // how the 32-pixel step weaves its samples back
   // 32 pixels of three samples as saturating gains leave them (see
   // Saturated).
   alignas(32) uint8_t saturated[96];

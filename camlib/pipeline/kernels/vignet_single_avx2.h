@@ -12,7 +12,7 @@
 // result is the sample plus floor(f), clamped, so the rounding of a sum
 // near the sample's size never enters, and at a gain of exactly 1 (the
 // whole middle of a frame whose vignetting starts part way out) f is E
-// alone, computed to within 1e-8 instead of a rounding of the sample.
+// alone, computed to within 3e-8 instead of a rounding of the sample.
 //
 // The three colours share all of f but E: with the tolerance t (below)
 // added once, h = fl(fl((k - 1) Y + t) + E) for each colour, and a lane is
@@ -21,17 +21,18 @@
 //
 // The bound, with u = 2^-24 (single precision's relative rounding) and
 // k - 1 held in floats (rounded once from the double k - 1, so within
-// 1.01 u of it). Y is a sum of positive terms: its four constants err by
-// at most u Y together, its three sums by u Y each, and without FMA its
-// three products by u Y together, so it is within 4.01 u Y (5.01 u Y
-// without FMA), and (k - 1) Y within 5.02 u |k - 1| Y (6.02 u). The product
-// and the sum with t add at most u (|k - 1| Y + t) (2.01 u |k - 1| Y + u t
-// without FMA). E's terms sum to at most 0.00016 times the largest sample
+// 1.01 u of it). Y is a sum of positive terms, taken as two halves and
+// their sum: its four constants err by at most u Y together, its products
+// (one with FMA, three without) by u Y together, and its three sums by
+// 2 u Y together (two of disjoint parts, one of the whole), so it is within
+// 4.01 u Y and (k - 1) Y within 5.02 u |k - 1| Y. The product and the sum
+// with t add at most u (|k - 1| Y + t) (2.01 u |k - 1| Y + u t without
+// FMA). E's terms sum to at most 0.00016 times the largest sample
 // plus 0.0086 (E_max: under 0.05 for 8-bit samples, 10.5 for 16-bit
 // ones), and E is computed within 7 u E_max; the sum h adds at most
 // u (|k - 1| Y + t + E_max) more. The double rule itself lies within
 // 2^-29 of the real value wherever |k - 1| Y is under 1.1 * 2^20. So h is
-// within D = 7.03 u |k - 1| Y (9.04 u without FMA) + 2 u t + 8 u E_max +
+// within D = 7.03 u |k - 1| Y (8.04 u without FMA) + 2 u t + 8 u E_max +
 // 2^-29 of the rule's value less the sample, plus t, and the fraction
 // h - floor(h) is exact but for h in [-1/2, 0), where it may round by
 // 2^-25. Then h - n >= 2 t, n = floor(h), gives n + t - D - 2^-25 <=
@@ -104,12 +105,16 @@ VT_AVX2 inline __m256 Gains(const float* table, const Dist* d) {
 template <bool Fma>
 VT_AVX2F inline int Vignet(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, float floor) {
   const __m256 r = _mm256_cvtepi32_ps(sr), g = _mm256_cvtepi32_ps(sg), b = _mm256_cvtepi32_ps(sb);
-  const __m256 y =
-      MulAdd<Fma>(F(0.11399476f), b, MulAdd<Fma>(F(0.58697404f), g, MulAdd<Fma>(F(0.29901792f), r, F(18.6304f))));
+  // Y as two halves and their sum: one step shorter than a chain of three.
+  const __m256 y = _mm256_add_ps(MulAdd<Fma>(F(0.29901792f), r, F(18.6304f)),
+                                 MulAdd<Fma>(F(0.58697404f), g, _mm256_mul_ps(F(0.11399476f), b)));
   const __m256 absK = _mm256_and_ps(km1, _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF)));
   // 8 u |k - 1| Y + floor (10 u without FMA; 8 u = 2^-21 and 10 u = 5 * 2^-23
-  // are exact), and (k - 1) Y + t.
-  const __m256 tol = MulAdd<Fma>(absK, _mm256_mul_ps(y, F(Fma ? 1.0f / 2097152 : 5.0f / 8388608)), F(floor));
+  // are exact, and the product by 2^-21 loses something only for a gain
+  // within 2^-100 of 1, far below the floor), and (k - 1) Y + t. The gain's
+  // factor is ready long before Y, which then waits for one step less.
+  const __m256 scale = _mm256_mul_ps(absK, F(Fma ? 1.0f / 2097152 : 5.0f / 8388608));
+  const __m256 tol = MulAdd<Fma>(scale, y, F(floor));
   const __m256 base = MulAdd<Fma>(km1, y, tol);
   const __m256 e[3] = {
       MulAdd<Fma>(F(0.00004476f), b, MulAdd<Fma>(F(-0.00003596f), g, MulAdd<Fma>(F(-0.00002208f), r, F(-0.0036f)))),
