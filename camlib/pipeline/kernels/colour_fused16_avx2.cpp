@@ -159,17 +159,27 @@ VT_AVX2 inline __attribute__((always_inline)) void Exact(__m256i in0, __m256i in
   }
 }
 
-// single::Vignet (its tolerance's floor for 16-bit samples, which covers
-// stray ones above the maximum) with a wider test of a certain lane: the
-// sample plus each of the two floors, clamped, comes out the same. That
-// header's bound puts the rule's value less the sample between the rounded
-// f - tol and f + tol, so its floor lies between their floors; the sample
-// plus a floor, clamped, is monotonic in the floor, and the rule stores
-// exactly that (a value between -1 and 0 truncates to the 0 its floor
-// clamps to). Equal floors are the narrow case. The strong gains between
-// a frame's middle and its edge clamp most pixels to the maximum long
-// before their floors agree. Below a tolerance of one half, f is under
-// 2^20 in size, so both floors convert without overflow.
+// Vignetting in single precision in the form of single::Vignet (see that
+// header for the rule written around the sample), each colour's small
+// part f = (k - 1) Y + E computed on its own, with its own bound: with
+// u = 2^-24 and k - 1 rounded once to floats, Y is within 7.1 u Y, the
+// product and the sum with E add at most u |k - 1| Y and u |f|, E (at most
+// 0.00016 times the largest sample plus 0.0086: 10.5 for 16-bit samples)
+// is within 7 u E_max, and the double rule lies within 2^-29 of the real
+// value wherever |k - 1| Y is under 2^19. So f is within 10.2 u |k - 1| Y
+// + 8 u E_max + 2^-29 of the rule's value less the sample; the tolerance
+// tol = 16 u |k - 1| Y + 256 u (the floor also covers stray samples above
+// the maximum) exceeds that by more than u (|f| + 1), the most the
+// roundings of f - tol and f + tol can move them, so the rule's value less
+// the sample lies between the floors of those two. A lane is certain when
+// the sample plus each of the two floors, clamped, comes out the same: the
+// sample plus a floor, clamped, is monotonic in the floor, and the rule
+// stores exactly that (a value between -1 and 0 truncates to the 0 its
+// floor clamps to). Equal floors are the narrow case; the strong gains
+// between a frame's middle and its edge clamp most pixels to the maximum
+// long before their floors agree. A tolerance of one half or more (or a
+// NaN or infinite gain) is never certain; below it, f is under 2^20 in
+// size, so both floors convert without overflow.
 template <bool Fma>
 VT_AVX2F inline int Single(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, __m256i top) {
   using single::F;
