@@ -117,12 +117,6 @@ VT_AVX2 inline __m256i MatrixPairs(__m256i rg, __m256i b, __m256i pair, __m256i 
   return _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(sum, 14), _mm256_setzero_si256()), max);
 }
 
-VT_AVX2 inline __m256d Low(__m256i v) { return _mm256_cvtepi32_pd(_mm256_castsi256_si128(v)); }
-VT_AVX2 inline __m256d High(__m256i v) { return _mm256_cvtepi32_pd(_mm256_extracti128_si256(v, 1)); }
-
-// Red, green and blue of eight pixels through vignetting at the gains of
-// their distance codes. Scalar loads of the gains: cheaper than a gather
-// where gathers are microcoded.
 // The gains from `low` (see SaturatingGain) to 1e300: there vignetting
 // stores the maximum in every sample, whatever the pixel.
 VT_AVX2 inline bool Saturated(__m256d k0, __m256d k1, __m256d low) {
@@ -146,17 +140,8 @@ inline double SaturatingGain(uint32_t max) { return (double(max) + 19.0) / 18.63
 // samples `in`, gains `k0` and `k1`) that `sure` does not hold certain.
 VT_AVX2 inline __attribute__((always_inline)) void Exact(__m256i in0, __m256i in1, __m256i in2, __m256i& r, __m256i& g,
                                                          __m256i& b, __m256d k0, __m256d k1, __m256d top, int sure) {
-  __m128i s[3];
-  if ((sure & 0x0F) != 0x0F) {
-    vignet::Rule(k0, Low(in0), Low(in1), Low(in2), top, s);
-    r = _mm256_inserti128_si256(r, s[0], 0), g = _mm256_inserti128_si256(g, s[1], 0);
-    b = _mm256_inserti128_si256(b, s[2], 0);
-  }
-  if ((sure & 0xF0) != 0xF0) {
-    vignet::Rule(k1, High(in0), High(in1), High(in2), top, s);
-    r = _mm256_inserti128_si256(r, s[0], 1), g = _mm256_inserti128_si256(g, s[1], 1);
-    b = _mm256_inserti128_si256(b, s[2], 1);
-  }
+  if ((sure & 0x0F) != 0x0F) vignet::RuleOnHalf<0>(k0, in0, in1, in2, top, r, g, b);
+  if ((sure & 0xF0) != 0xF0) vignet::RuleOnHalf<1>(k1, in0, in1, in2, top, r, g, b);
 }
 
 // Vignetting in single precision in the form of single::Vignet (see that
@@ -209,7 +194,8 @@ VT_AVX2F inline int Single(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, __
 
 // Vignetting in single precision where Single certifies it, else the
 // double rule on that half group. Each gain less one is rounded once from
-// the double one, as that bound takes it.
+// the double one, as that bound takes it. Scalar loads of the gains:
+// cheaper than a gather where gathers are microcoded.
 template <bool Fma, typename Dist>
 VT_AVX2F inline void Vignet8(__m256i& r, __m256i& g, __m256i& b, const Dist* d, const double* gain, __m256d top,
                              __m256d low, __m256i topI) {

@@ -33,11 +33,7 @@ VT_AVX2 inline __m256i Sample(__m256i v, int shift) { return _mm256_and_si256(_m
 template <int H, typename Dist>
 VT_AVX2 inline void ExactHalf(const __m256i in[3], __m256i out[3], const Dist* d, const double* gain) {
   const __m256d k = _mm256_setr_pd(gain[d[4 * H]], gain[d[4 * H + 1]], gain[d[4 * H + 2]], gain[d[4 * H + 3]]);
-  __m256d half[3];
-  for (int c = 0; c < 3; ++c) half[c] = _mm256_cvtepi32_pd(_mm256_extracti128_si256(in[c], H));
-  __m128i exact[3];
-  vignet::Rule(k, half[0], half[1], half[2], _mm256_set1_pd(255.0), exact);
-  for (int c = 0; c < 3; ++c) out[c] = _mm256_inserti128_si256(out[c], exact[c], H);
+  vignet::RuleOnHalf<H>(k, in[0], in[1], in[2], _mm256_set1_pd(255.0), out[0], out[1], out[2]);
 }
 
 VT_AVX2 inline __m256i MatrixRow(const __m256i* c, __m256i r, __m256i g, __m256i b) {

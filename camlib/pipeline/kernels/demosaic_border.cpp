@@ -7,8 +7,9 @@
 namespace vantrel::pl {
 namespace {
 
-// sum / count for the counts a pixel's neighbourhood can give (1 to 8), each
-// a division by a constant, which compiles to a multiply.
+// sum / count for the counts a missing colour can have among a pixel's
+// neighbours (1 to 4), each a division by a constant, which compiles to a
+// multiply.
 inline uint32_t DivideSmall(uint32_t sum, uint32_t count) {
   switch (count) {
     case 1:
@@ -19,14 +20,6 @@ inline uint32_t DivideSmall(uint32_t sum, uint32_t count) {
       return sum / 3;
     case 4:
       return sum / 4;
-    case 5:
-      return sum / 5;
-    case 6:
-      return sum / 6;
-    case 7:
-      return sum / 7;
-    case 8:
-      return sum / 8;
     default:
       return sum / count;
   }

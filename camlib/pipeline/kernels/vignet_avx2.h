@@ -39,4 +39,18 @@ VT_AVX2 inline void Rule(__m256d k, __m256d r, __m256d g, __m256d b, __m256d top
   out[2] = Clamp(b2, top);
 }
 
+// Rule on half H (pixels 4 H .. 4 H + 3) of eight pixels whose colours, one
+// 32-bit lane a pixel, are the samples `in0`, `in1`, `in2`, at that half's
+// gains `k`, into that half of `r`, `g`, `b`: what the separate stage
+// stores there, for the colour passes' uncertain half groups.
+template <int H>
+VT_AVX2 inline __attribute__((always_inline)) void RuleOnHalf(__m256d k, __m256i in0, __m256i in1, __m256i in2,
+                                                              __m256d top, __m256i& r, __m256i& g, __m256i& b) {
+  __m128i s[3];
+  Rule(k, _mm256_cvtepi32_pd(_mm256_extracti128_si256(in0, H)), _mm256_cvtepi32_pd(_mm256_extracti128_si256(in1, H)),
+       _mm256_cvtepi32_pd(_mm256_extracti128_si256(in2, H)), top, s);
+  r = _mm256_inserti128_si256(r, s[0], H), g = _mm256_inserti128_si256(g, s[1], H);
+  b = _mm256_inserti128_si256(b, s[2], H);
+}
+
 }  // namespace vantrel::pl::vec::vignet
