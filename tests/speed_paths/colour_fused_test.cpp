@@ -415,12 +415,11 @@ TEST_F(ColourFused16Test, VignettingInThePassMatchesTheStagesInTurn) {
   for (const Case& k : cases) {
     // The warm matrix's sums leave 32 bits at 16 bits a sample.
     ColorOutput<uint16_t> c = Output(10, 140, k.depth == 16 ? identity_ : warm, k.depth, k.width, k.rows, k.spp, k.bgr);
-    const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c);
-    ASSERT_TRUE(f.usable);
     std::vector<int32_t> distance(size_t(k.width) * k.rows);
     for (int32_t& d : distance) d = int32_t(rng_() % gain.size());
     const double* gains = gain.data();
-    if (k.frame) distance = k.frame->distance, gains = k.frame->gain.data();
+    size_t count = gain.size();
+    if (k.frame) distance = k.frame->distance, gains = k.frame->gain.data(), count = k.frame->gain.size();
     const std::vector<uint16_t> image = Image(c);
     std::vector<uint16_t> plain = image;
     ApplyVignet(plain.data(), k.width, k.rows, distance.data(), gains, k.depth, k.spp, k.bgr);
@@ -428,13 +427,18 @@ TEST_F(ColourFused16Test, VignettingInThePassMatchesTheStagesInTurn) {
     ApplyColorOutputThrough(c, post);
     // The gains' codes read in 32 or in 16 bits.
     const std::vector<uint16_t> distance16(distance.begin(), distance.end());
-    for (const bool narrow : {false, true}) {
-      std::vector<uint16_t> fast = image;
-      c.first = fast.data();
-      ApplyColourThrough(f, c, post, distance.data(), gains, narrow ? distance16.data() : nullptr);
-      EXPECT_EQ(fast, plain) << "depth " << int(k.depth) << ", width " << k.width << ", spp " << int(k.spp)
-                             << ", frame codes " << (k.frame != nullptr) << ", 16-bit distances " << narrow;
-    }
+    // The gains less one from the plan's table (read by windows) or from the gains.
+    for (const bool planned : {false, true})
+      for (const bool narrow : {false, true}) {
+        const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c, planned ? gains : nullptr, planned ? count : 0);
+        ASSERT_TRUE(f.usable);
+        std::vector<uint16_t> fast = image;
+        c.first = fast.data();
+        ApplyColourThrough(f, c, post, distance.data(), gains, narrow ? distance16.data() : nullptr);
+        EXPECT_EQ(fast, plain) << "depth " << int(k.depth) << ", width " << k.width << ", spp " << int(k.spp)
+                               << ", frame codes " << (k.frame != nullptr) << ", 16-bit distances " << narrow
+                               << ", planned gains " << planned;
+      }
   }
 }
 
@@ -463,8 +467,6 @@ TEST_F(ColourFused16Test, SaturatingGainsInRunsMatchTheStagesInTurn) {
     for (const int run : {8, 11, 24})
       for (const uint8_t spp : {uint8_t(3), uint8_t(4)}) {
         ColorOutput<uint16_t> c = Output(10, 140, identity_, depth, 37, 4, spp, spp == 4);
-        const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c);
-        ASSERT_TRUE(f.usable);
         std::vector<int32_t> distance(size_t(c.width) * c.rows);
         for (size_t i = 0; i < distance.size(); ++i) distance[i] = int32_t((i / size_t(run)) % gain.size());
         std::vector<uint16_t> image = Image(c);
@@ -476,10 +478,45 @@ TEST_F(ColourFused16Test, SaturatingGainsInRunsMatchTheStagesInTurn) {
         ApplyVignet(plain.data(), c.width, c.rows, distance.data(), gain.data(), depth, spp, c.bgr);
         c.first = plain.data();
         ApplyColorOutputThrough(c, post);
-        c.first = fast.data();
-        ApplyColourThrough(f, c, post, distance.data(), gain.data());
-        EXPECT_EQ(fast, plain) << "depth " << int(depth) << ", run " << run << ", spp " << int(spp);
+        for (const bool planned : {false, true}) {
+          const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c, planned ? gain.data() : nullptr, gain.size());
+          ASSERT_TRUE(f.usable);
+          fast = image;
+          c.first = fast.data();
+          ApplyColourThrough(f, c, post, distance.data(), gain.data());
+          EXPECT_EQ(fast, plain) << "depth " << int(depth) << ", run " << run << ", spp " << int(spp)
+                                 << ", planned gains " << planned;
+        }
       }
+  }
+}
+
+// Strong gains at which a black pixel's green lands on whole numbers just
+// under the maximum (the double rule's value a hair below each): neither
+// the lane's fractions nor the clamp settle it, so the double rule must.
+// The plain rendering hands each vignetted sample to its table unchanged.
+TEST_F(ColourFused16Test, BlackJustUnderTheMaximumTakesTheDoubleRule) {
+  const uint16_t* const post[3] = {post_[0].data(), post_[1].data(), post_[2].data()};
+  for (const uint8_t depth : {uint8_t(12), uint8_t(16)}) {
+    const double max = SampleMax<uint16_t>(depth);
+    std::vector<double> gain;
+    for (int below = 1; below <= 16; ++below) gain.push_back((max - below + 18.639) / 18.6304);
+    ColorOutput<uint16_t> c = Output(0, 128, identity_, depth, 8 * int(gain.size()), 1, 3, false);
+    std::vector<int32_t> distance(size_t(c.width));
+    for (size_t i = 0; i < distance.size(); ++i) distance[i] = int32_t(i / 8);
+    const std::vector<uint16_t> image(PaddedPitch16(size_t(c.width) * 3), 0);
+    std::vector<uint16_t> plain = image;
+    ApplyVignet(plain.data(), c.width, 1, distance.data(), gain.data(), depth, 3, false);
+    c.first = plain.data();
+    ApplyColorOutputThrough(c, post);
+    for (const bool planned : {false, true}) {
+      const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c, planned ? gain.data() : nullptr, gain.size());
+      ASSERT_TRUE(f.usable);
+      std::vector<uint16_t> fast = image;
+      c.first = fast.data();
+      ApplyColourThrough(f, c, post, distance.data(), gain.data());
+      EXPECT_EQ(fast, plain) << "depth " << int(depth) << ", planned gains " << planned;
+    }
   }
 }
 
@@ -607,8 +644,6 @@ TEST_F(ColourFused16Test, PixelsNearWholeNumbersAndClampsMatchTheStagesInTurn) {
     for (const uint8_t spp : {uint8_t(3), uint8_t(4)}) {
       const bool bgr = spp == 4;
       ColorOutput<uint16_t> c = Output(10, 140, depth == 16 ? identity_ : warm, depth, width, rows, spp, bgr);
-      FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c);
-      ASSERT_TRUE(f.usable);
       const size_t pitch = PaddedPitch16(size_t(width) * spp), pitch8 = PaddedPitch8(size_t(width) * 3);
       std::vector<uint16_t> image(pitch * rows);
       for (size_t i = 0; i < pixels.size(); ++i)
@@ -624,19 +659,24 @@ TEST_F(ColourFused16Test, PixelsNearWholeNumbersAndClampsMatchTheStagesInTurn) {
       for (int y = 0; y < rows; ++y)
         for (size_t i = 0; i < size_t(width) * 3; ++i)
           expected[y * pitch8 + i] = uint8_t(plain[y * pitch + i] >> shift);
-      for (const bool fma : {false, true}) {
-        if (fma && !vec::HasFma()) continue;
-        f.fma = fma;
-        std::vector<uint16_t> fast = image;
-        c.first = fast.data();
-        ApplyColourThrough(f, c, post, codes.data(), gain.data());
-        EXPECT_EQ(fast, plain) << "depth " << int(depth) << ", spp " << int(spp) << ", fma " << fma;
-        if (spp != 3) continue;
-        std::vector<uint8_t> out(pitch8 * rows, 0x5A);
-        fast = image;
-        ApplyColourThroughTo8(f, c, post, post8, out.data(), shift, false, codes.data(), gain.data());
-        EXPECT_EQ(out, expected) << "8-bit rows, depth " << int(depth) << ", fma " << fma;
-      }
+      for (const bool fma : {false, true})
+        for (const bool planned : {false, true}) {
+          if (fma && !vec::HasFma()) continue;
+          // The gains less one from the plan's table (read by windows) or from the gains.
+          FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c, planned ? gain.data() : nullptr, gain.size());
+          ASSERT_TRUE(f.usable);
+          f.fma = fma;
+          std::vector<uint16_t> fast = image;
+          c.first = fast.data();
+          ApplyColourThrough(f, c, post, codes.data(), gain.data());
+          EXPECT_EQ(fast, plain) << "depth " << int(depth) << ", spp " << int(spp) << ", fma " << fma << ", planned "
+                                 << planned;
+          if (spp != 3) continue;
+          std::vector<uint8_t> out(pitch8 * rows, 0x5A);
+          fast = image;
+          ApplyColourThroughTo8(f, c, post, post8, out.data(), shift, false, codes.data(), gain.data());
+          EXPECT_EQ(out, expected) << "8-bit rows, depth " << int(depth) << ", fma " << fma << ", planned " << planned;
+        }
     }
   }
 }

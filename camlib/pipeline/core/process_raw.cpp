@@ -212,6 +212,8 @@ ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono, bool count, bool negate) {
   tables.resize(3 * n);
   plan.post = tables.data();
   ColorOutputLastTable(c, tables.data());
+  const VignetTables* v = p->vignet.get();
+  const double* gain = !v || v->gain.empty() ? nullptr : v->gain.data();
   // Green and blue copy the last table before red's stages change it.
   for (int k = 2; k >= 0; --k) {
     T* t = tables.data() + size_t(k) * n;
@@ -229,11 +231,9 @@ ColourPlan<T> PlanColour(Pipeline<T>* p, bool mono, bool count, bool negate) {
     if (plan.negated)
       for (T& v : tables) v = T(255 - v);
     const uint8_t* const post[3] = {plan.post, plan.post + n, plan.post + 2 * n};
-    const VignetTables* v = p->vignet.get();
-    const double* gain = !v || v->gain.empty() ? nullptr : v->gain.data();
     PlanFusedColourInto(fused, plan.simd, c, post, gain, v ? v->gain.size() : 0);
   } else {
-    fused = PlanFusedColour16(plan.simd, c);
+    PlanFusedColour16Into(fused, plan.simd, c, gain, v ? v->gain.size() : 0);
   }
   return plan;
 }

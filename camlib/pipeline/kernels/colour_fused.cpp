@@ -29,6 +29,14 @@ bool LinearProducts(const ColorOutput<T>& c, uint32_t entries, int32_t coef[9]) 
   return true;
 }
 
+// The vignetting gains the vector passes read, each less one in single
+// precision (see vignet_single_avx2.h).
+void SetGains(FusedColour& f, const double* gain, size_t count) {
+  f.gain = gain;
+  f.gainM1.resize(gain ? count : 0);
+  for (size_t i = 0; i < f.gainM1.size(); ++i) f.gainM1[i] = float(gain[i] - 1.0);
+}
+
 }  // namespace
 
 FusedColour PlanFusedColour(SimdLevel level, const ColorOutput<uint8_t>& c, const uint8_t* const post[3],
@@ -55,12 +63,8 @@ void PlanFusedColourInto(FusedColour& f, SimdLevel level, const ColorOutput<uint
   for (int k = 0; k < 3; ++k) std::copy(post[k], post[k] + 256, f.post.begin() + k * 256);
   f.pieces.resize(3 * 512);
   for (size_t k = 0; k < 3; ++k) vec::Lut256Pieces(post[k], f.pieces.data() + k * 512);
-  f.gain = gain;
-  if (gain) {
-    f.gainF.assign(gain, gain + count);
-    f.gainM1.resize(count);
-    for (size_t i = 0; i < count; ++i) f.gainM1[i] = float(gain[i] - 1.0);
-  }
+  SetGains(f, gain, count);
+  f.gainF.assign(gain, gain ? gain + count : gain);
   f.usable = true;
 }
 
@@ -82,20 +86,30 @@ void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const
   }
 }
 
-FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c) {
+FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c, const double* gain, size_t count) {
   FusedColour f;
+  PlanFusedColour16Into(f, level, c, gain, count);
+  return f;
+}
+
+void PlanFusedColour16Into(FusedColour& f, SimdLevel level, const ColorOutput<uint16_t>& c, const double* gain,
+                           size_t count) {
+  f.usable = f.matrix = f.bgr = f.bytePermute = f.fma = f.vignetInside = false;
+  f.spp = 3;
+  std::fill(std::begin(f.coef), std::end(f.coef), 0);
+  f.gain = nullptr;
   const uint32_t max = SampleMax<uint16_t>(c.depth);
-  if (level < SimdLevel::kAvx2 || c.spp < 3 || c.tableSize <= max || !ColorOutputUsesMatrix(c)) return f;
+  if (level < SimdLevel::kAvx2 || c.spp < 3 || c.tableSize <= max || !ColorOutputUsesMatrix(c)) return;
   // The tables are filled up to the sample maximum; a stray sample above it
   // sends its group of pixels down the plain rule.
-  if (!LinearProducts(c, max + 1, f.coef)) return f;
+  if (!LinearProducts(c, max + 1, f.coef)) return;
   f.matrix = true;
   f.bgr = c.bgr;
   f.spp = c.spp;
   f.vignetInside = !vec::HasBytePermute();
   f.fma = vec::HasFma();
+  SetGains(f, gain, count);
   f.usable = true;
-  return f;
 }
 
 void ApplyColourThrough(const FusedColour& f, const ColorOutput<uint16_t>& c, const uint16_t* const post[3],

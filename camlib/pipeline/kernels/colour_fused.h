@@ -61,7 +61,13 @@ void ApplyFusedColour(const FusedColour& f, const ColorOutput<uint8_t>& c, const
 // stay in 32 bits; then every sample equals what ApplyVignet and
 // ApplyColorOutputThrough store in turn, without the nine large table
 // look-ups.
-FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c);
+// `gain` (count entries, may be null) is the vignetting gain table the
+// frames will pass; the plan keeps each gain less one for the vector body.
+FusedColour PlanFusedColour16(SimdLevel level, const ColorOutput<uint16_t>& c, const double* gain = nullptr,
+                              size_t count = 0);
+// The same plan into `f`, whose buffers are kept.
+void PlanFusedColour16Into(FusedColour& f, SimdLevel level, const ColorOutput<uint16_t>& c, const double* gain,
+                           size_t count);
 // ApplyVignet (when `distance` is given, one entry per pixel, rows of
 // c.width, with `gain`) then ApplyColorOutputThrough(c, post), in that
 // vector pass when `f` (from PlanFusedColour16) is usable. 8-bit samples

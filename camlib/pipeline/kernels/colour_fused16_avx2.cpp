@@ -14,6 +14,7 @@
 // measured, the pass is held by its arithmetic, not its stores.
 #include <immintrin.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "pipeline/kernels/colour_fused.h"
@@ -104,6 +105,27 @@ VT_AVX2 inline void Samples(const uint16_t* p, __m256i s[3]) {
   }
 }
 
+// The double rule on the half groups of the eight pixels at `p` (gain
+// codes `d`) that `sure` does not hold certain, into `out` (red, green,
+// blue): from the samples read again, out of the loop, so that the loop
+// keeps no copy of them and its registers stay its own. In place, a
+// group's samples are still there: its stores come a step later.
+template <unsigned Spp, typename Dist>
+VT_AVX2 __attribute__((noinline)) void Exact(const uint16_t* p, const Dist* d, const double* gain, uint32_t max,
+                                             unsigned red, int sure, __m256i out[3]) {
+  __m256i s[3];
+  Samples<Spp>(p, s);
+  const __m256d top = _mm256_set1_pd(double(max));
+  if ((sure & 0x0F) != 0x0F) {
+    const __m256d k = _mm256_setr_pd(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]]);
+    vignet::RuleOnHalf<0>(k, s[red], s[1], s[2 - red], top, out[0], out[1], out[2]);
+  }
+  if ((sure & 0xF0) != 0xF0) {
+    const __m256d k = _mm256_setr_pd(gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
+    vignet::RuleOnHalf<1>(k, s[red], s[1], s[2 - red], top, out[0], out[1], out[2]);
+  }
+}
+
 VT_AVX2 inline __m256i MatrixRow(const int32_t* k, __m256i r, __m256i g, __m256i b, __m256i max) {
   const __m256i sum = _mm256_add_epi32(
       _mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(k[0]), r), _mm256_mullo_epi32(_mm256_set1_epi32(k[1]), g)),
@@ -118,12 +140,15 @@ VT_AVX2 inline __m256i MatrixPairs(__m256i rg, __m256i b, __m256i pair, __m256i 
 }
 
 // The gains from `low` (see SaturatingGain) to 1e300: there vignetting
-// stores the maximum in every sample, whatever the pixel.
-VT_AVX2 inline bool Saturated(__m256d k0, __m256d k1, __m256d low) {
-  const __m256d high = _mm256_set1_pd(1e300);
-  const __m256d in0 = _mm256_and_pd(_mm256_cmp_pd(k0, low, _CMP_GE_OQ), _mm256_cmp_pd(k0, high, _CMP_LE_OQ));
-  const __m256d in1 = _mm256_and_pd(_mm256_cmp_pd(k1, low, _CMP_GE_OQ), _mm256_cmp_pd(k1, high, _CMP_LE_OQ));
-  return _mm256_movemask_pd(_mm256_and_pd(in0, in1)) == 0xF;
+// stores the maximum in every sample, whatever the pixel. `km1` holds each
+// gain less one rounded once to single precision (within 2^-24 of it, the
+// double k - 1 itself within 2^-53), and `lowM1` lies 2^-20 above low - 1,
+// so km1 >= lowM1 holds k >= low; km1 <= 1e30 holds k below 1e300. NaN
+// passes neither bound.
+VT_AVX2 inline bool Saturated(__m256 km1, __m256 lowM1) {
+  const __m256 in =
+      _mm256_and_ps(_mm256_cmp_ps(km1, lowM1, _CMP_GE_OQ), _mm256_cmp_ps(km1, single::F(1e30f), _CMP_LE_OQ));
+  return _mm256_movemask_ps(in) == 0xFF;
 }
 
 // The least gain from which the double rule stores `max` in every sample:
@@ -136,81 +161,55 @@ VT_AVX2 inline bool Saturated(__m256d k0, __m256d k1, __m256d low) {
 // zero sample. NaN passes neither bound.
 inline double SaturatingGain(uint32_t max) { return (double(max) + 19.0) / 18.6304; }
 
-// The double rule on the half groups of `r`, `g`, `b` (vignetting of the
-// samples `in`, gains `k0` and `k1`) that `sure` does not hold certain.
-VT_AVX2 inline __attribute__((always_inline)) void Exact(__m256i in0, __m256i in1, __m256i in2, __m256i& r, __m256i& g,
-                                                         __m256i& b, __m256d k0, __m256d k1, __m256d top, int sure) {
-  if ((sure & 0x0F) != 0x0F) vignet::RuleOnHalf<0>(k0, in0, in1, in2, top, r, g, b);
-  if ((sure & 0xF0) != 0xF0) vignet::RuleOnHalf<1>(k1, in0, in1, in2, top, r, g, b);
+// The least float at or above (low - 1)(1 + 2^-20) (see Saturated).
+inline float SaturatingGainM1(uint32_t max) {
+  const float m = float((SaturatingGain(max) - 1.0) * (1.0 + 0x1p-20));
+  return std::nextafter(m, INFINITY);
 }
 
-// Vignetting in single precision in the form of single::Vignet (see that
-// header for the rule written around the sample), each colour's small
-// part f = (k - 1) Y + E computed on its own, with its own bound: with
-// u = 2^-24 and k - 1 rounded once to floats, Y is within 7.1 u Y, the
-// product and the sum with E add at most u |k - 1| Y and u |f|, E (at most
-// 0.00016 times the largest sample plus 0.0086: 10.5 for 16-bit samples)
-// is within 7 u E_max, and the double rule lies within 2^-29 of the real
-// value wherever |k - 1| Y is under 2^19. So f is within 10.2 u |k - 1| Y
-// + 8 u E_max + 2^-29 of the rule's value less the sample; the tolerance
-// tol = 16 u |k - 1| Y + 256 u (the floor also covers stray samples above
-// the maximum) exceeds that by more than u (|f| + 1), the most the
-// roundings of f - tol and f + tol can move them, so the rule's value less
-// the sample lies between the floors of those two. A lane is certain when
-// the sample plus each of the two floors, clamped, comes out the same: the
-// sample plus a floor, clamped, is monotonic in the floor, and the rule
-// stores exactly that (a value between -1 and 0 truncates to the 0 its
-// floor clamps to). Equal floors are the narrow case; the strong gains
-// between a frame's middle and its edge clamp most pixels to the maximum
-// long before their floors agree. A tolerance of one half or more (or a
-// NaN or infinite gain) is never certain; below it, f is under 2^20 in
-// size, so both floors convert without overflow.
+// Vignetting in single precision by single::Vignet (see that header for
+// the rule written around the sample and its bound; the tolerance's floor
+// of 2^-17 covers 16-bit samples, stray ones above the maximum included),
+// the lanes whose every colour clamps to the maximum settled as well, and
+// each sample plus its floor clamped to 0 .. max as the rule stores it (a
+// value between -1 and 0 truncates to the 0 its floor clamps to).
 template <bool Fma>
-VT_AVX2F inline int Single(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, __m256i top) {
-  using single::F;
-  using single::MulAdd;
-  const __m256 r = _mm256_cvtepi32_ps(sr), g = _mm256_cvtepi32_ps(sg), b = _mm256_cvtepi32_ps(sb);
-  const __m256 y = _mm256_add_ps(
-      MulAdd<Fma>(F(0.11399476f), b, MulAdd<Fma>(F(0.58697404f), g, _mm256_mul_ps(F(0.29901792f), r))), F(18.6304f));
-  const __m256 e[3] = {
-      MulAdd<Fma>(F(0.00004476f), b, MulAdd<Fma>(F(-0.00003596f), g, MulAdd<Fma>(F(-0.00002208f), r, F(-0.0036f)))),
-      MulAdd<Fma>(F(-0.00003524f), b, MulAdd<Fma>(F(0.00001404f), g, MulAdd<Fma>(F(0.00001792f), r, F(-0.0086f)))),
-      MulAdd<Fma>(F(-0.00005524f), b, MulAdd<Fma>(F(-0.00003596f), g, MulAdd<Fma>(F(0.00006792f), r, F(-0.0046f))))};
-  const __m256 absK = _mm256_and_ps(km1, _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF)));
-  const __m256 tol = MulAdd<Fma>(absK, _mm256_mul_ps(y, F(1.0f / 1048576)), F(1.0f / 65536));
-  __m256i ok = _mm256_castps_si256(_mm256_cmp_ps(tol, F(0.5f), _CMP_LT_OQ));
+VT_AVX2F inline int Single(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, __m256i top, float high) {
+  const int sure = single::Vignet<Fma, true>(sr, sg, sb, km1, 1.0f / 131072, high);
   __m256i* const s[3] = {&sr, &sg, &sb};
-  for (int c = 0; c < 3; ++c) {
-    const __m256 f = MulAdd<Fma>(km1, y, e[c]);
-    const __m256i lo = _mm256_cvttps_epi32(_mm256_floor_ps(_mm256_sub_ps(f, tol)));
-    const __m256i hi = _mm256_cvttps_epi32(_mm256_floor_ps(_mm256_add_ps(f, tol)));
-    const __m256i a = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(*s[c], lo), _mm256_setzero_si256()), top);
-    const __m256i z = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(*s[c], hi), _mm256_setzero_si256()), top);
-    ok = _mm256_and_si256(ok, _mm256_cmpeq_epi32(a, z));
-    *s[c] = a;
-  }
-  return _mm256_movemask_ps(_mm256_castsi256_ps(ok));
+  for (int c = 0; c < 3; ++c) *s[c] = _mm256_min_epi32(_mm256_max_epi32(*s[c], _mm256_setzero_si256()), top);
+  return sure;
 }
 
-// Vignetting in single precision where Single certifies it, else the
-// double rule on that half group. Each gain less one is rounded once from
-// the double one, as that bound takes it. Scalar loads of the gains:
-// cheaper than a gather where gathers are microcoded.
-template <bool Fma, typename Dist>
-VT_AVX2F inline void Vignet8(__m256i& r, __m256i& g, __m256i& b, const Dist* d, const double* gain, __m256d top,
-                             __m256d low, __m256i topI) {
-  const __m256d k0 = _mm256_setr_pd(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]]);
-  const __m256d k1 = _mm256_setr_pd(gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
-  if (Saturated(k0, k1, low)) {
-    const __m128i most = _mm256_cvttpd_epi32(top);
-    r = g = b = _mm256_set_m128i(most, most);
+// Vignetting of the eight pixels at `p` in single precision where Single
+// certifies it, else the double rule on that half group (see Exact). Each
+// gain less one is rounded once from the double one, as that bound takes
+// it: from the plan's table of them by one window load where the group's
+// codes allow (see single::Gains), else by eight look-ups.
+template <unsigned Spp, bool Fma, typename Dist>
+VT_AVX2F inline __attribute__((always_inline)) void Vignet8(__m256i& r, __m256i& g, __m256i& b, const uint16_t* p,
+                                                            unsigned red, const Dist* d, const double* gain,
+                                                            const float* gainM1, uint32_t max, __m256 lowM1,
+                                                            __m256i topI) {
+  __m256 km1;
+  if (gainM1) {
+    km1 = single::Gains(gainM1, d);
+  } else {
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d k0 = _mm256_setr_pd(gain[d[0]], gain[d[1]], gain[d[2]], gain[d[3]]);
+    const __m256d k1 = _mm256_setr_pd(gain[d[4]], gain[d[5]], gain[d[6]], gain[d[7]]);
+    km1 = _mm256_set_m128(_mm256_cvtpd_ps(_mm256_sub_pd(k1, one)), _mm256_cvtpd_ps(_mm256_sub_pd(k0, one)));
+  }
+  if (Saturated(km1, lowM1)) {
+    r = g = b = topI;
     return;
   }
-  const __m256d one = _mm256_set1_pd(1.0);
-  const __m256 km1 = _mm256_set_m128(_mm256_cvtpd_ps(_mm256_sub_pd(k1, one)), _mm256_cvtpd_ps(_mm256_sub_pd(k0, one)));
-  const __m256i in0 = r, in1 = g, in2 = b;
-  const int sure = Single<Fma>(r, g, b, km1, topI);
-  if (__builtin_expect(sure != 0xFF, 0)) Exact(in0, in1, in2, r, g, b, k0, k1, top, sure);
+  const int sure = Single<Fma>(r, g, b, km1, topI, float(max) + 12.0f);
+  if (__builtin_expect(sure != 0xFF, 0)) {
+    __m256i out[3] = {r, g, b};
+    Exact<Spp>(p, d, gain, max, red, sure, out);
+    r = out[0], g = out[1], b = out[2];
+  }
 }
 
 // `distance` gives the gains' codes, in 16 bits where they fit: half the
@@ -221,7 +220,9 @@ template <unsigned Spp, bool Fma, typename Dist, typename Out>
 VT_AVX2F size_t Body(uint16_t* row, Out* dst, size_t pixels, const FusedColour& f, const Out* const post[3],
                      uint32_t max, const Dist* distance, const double* gain) {
   const __m256i top = _mm256_set1_epi32(int32_t(max));
-  const __m256d topD = _mm256_set1_pd(double(max)), low = _mm256_set1_pd(SaturatingGain(max));
+  const __m256 lowM1 = _mm256_set1_ps(SaturatingGainM1(max));
+  // The plan's gains less one, where they are this frame's.
+  const float* const gainM1 = gain && f.gain == gain && !f.gainM1.empty() ? f.gainM1.data() : nullptr;
   const unsigned red = f.bgr ? 2 : 0, blue = 2 - red;
   // Samples up to 15 bits and coefficients of 16 bits: each output's sums
   // from two multiply-adds of 16-bit pairs (red low, green high; blue
@@ -264,7 +265,7 @@ VT_AVX2F size_t Body(uint16_t* row, Out* dst, size_t pixels, const FusedColour& 
     __m256i r = s[red], g = s[1], b = s[blue];
     if (distance) {
       // Vignetting clamps every sample to the maximum.
-      Vignet8<Fma>(r, g, b, distance + x, gain, topD, low, top);
+      Vignet8<Spp, Fma>(r, g, b, p, red, distance + x, gain, gainM1, max, lowM1, top);
     } else {
       // A sample above the maximum has no linear product: the caller's plain rule takes the group.
       const __m256i above = _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(r, top), _mm256_cmpgt_epi32(g, top)),

@@ -102,8 +102,17 @@ VT_AVX2 inline __m256 Gains(const float* table, const Dist* d) {
 // 2^21 + 65535 of 0, an uncertain one's anywhere at or above INT32_MIN).
 // Returns the certain lanes, a bit each. `floor` is the constant part of
 // the tolerance (see above).
-template <bool Fma>
-VT_AVX2F inline int Vignet(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, float floor) {
+//
+// With `High` (for samples the caller clamps to a maximum m, `high` = m +
+// 12) a lane is also certain where fl(base - 2 t) >= high with t < 1/2:
+// every colour's h is then at least base - E_max less a rounding of base
+// (under 2^21 in size there, so within 1/8), so the rule's value less the
+// sample, at least h - 2 t, is at least m + 1 whatever the sample: the
+// rule stores m, and so does the sample plus floor(h), clamped. That
+// settles the strong gains whose small parts leave many fractions under
+// 2 t but clamp every colour.
+template <bool Fma, bool High = false>
+VT_AVX2F inline int Vignet(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, float floor, float high = 0) {
   const __m256 r = _mm256_cvtepi32_ps(sr), g = _mm256_cvtepi32_ps(sg), b = _mm256_cvtepi32_ps(sb);
   // Y as two halves and their sum: one step shorter than a chain of three.
   const __m256 y = _mm256_add_ps(MulAdd<Fma>(F(0.29901792f), r, F(18.6304f)),
@@ -129,7 +138,16 @@ VT_AVX2F inline int Vignet(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, fl
     // convert to INT32_MIN, which the sum with the sample keeps in range.
     *s[c] = _mm256_add_epi32(*s[c], _mm256_cvttps_epi32(n));
   }
-  return _mm256_movemask_ps(_mm256_cmp_ps(frac, _mm256_add_ps(tol, tol), _CMP_GE_OQ));
+  const __m256 twice = _mm256_add_ps(tol, tol);
+  const __m256 sure = _mm256_cmp_ps(frac, twice, _CMP_GE_OQ);
+  if constexpr (!High) {
+    (void)high;
+    return _mm256_movemask_ps(sure);
+  } else {
+    const __m256 above = _mm256_and_ps(_mm256_cmp_ps(tol, F(0.5f), _CMP_LT_OQ),
+                                       _mm256_cmp_ps(_mm256_sub_ps(base, twice), F(high), _CMP_GE_OQ));
+    return _mm256_movemask_ps(_mm256_or_ps(sure, above));
+  }
 }
 
 }  // namespace vantrel::pl::vec::single
