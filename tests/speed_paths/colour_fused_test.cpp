@@ -465,8 +465,9 @@ TEST_F(ColourFused16Test, SaturatingGainsInRunsMatchTheStagesInTurn) {
                                       std::numeric_limits<double>::quiet_NaN(),
                                       1.0};
     for (const int run : {8, 11, 24})
-      for (const uint8_t spp : {uint8_t(3), uint8_t(4)}) {
-        ColorOutput<uint16_t> c = Output(10, 140, identity_, depth, 37, 4, spp, spp == 4);
+      for (const auto& [spp, bgr] :
+           {std::pair{uint8_t(3), false}, std::pair{uint8_t(3), true}, std::pair{uint8_t(4), true}}) {
+        ColorOutput<uint16_t> c = Output(10, 140, identity_, depth, 37, 4, spp, bgr);
         std::vector<int32_t> distance(size_t(c.width) * c.rows);
         for (size_t i = 0; i < distance.size(); ++i) distance[i] = int32_t((i / size_t(run)) % gain.size());
         std::vector<uint16_t> image = Image(c);
@@ -475,17 +476,32 @@ TEST_F(ColourFused16Test, SaturatingGainsInRunsMatchTheStagesInTurn) {
         for (size_t i = 0; i < image.size(); ++i)
           if ((i / spp) % 2) image[i] = uint16_t(rng_() % 3);
         std::vector<uint16_t> plain = image, fast = image;
-        ApplyVignet(plain.data(), c.width, c.rows, distance.data(), gain.data(), depth, spp, c.bgr);
+        ApplyVignet(plain.data(), c.width, c.rows, distance.data(), gain.data(), depth, spp, bgr);
         c.first = plain.data();
         ApplyColorOutputThrough(c, post);
+        // Straight into 8-bit rows as well: tables of the high bytes.
+        const unsigned shift = depth - 8u;
+        const size_t pitch8 = PaddedPitch8(size_t(c.width) * 3), pitch16 = PaddedPitch16(size_t(c.width) * spp);
+        std::vector<uint8_t> tables(3 * 65536), expected(pitch8 * c.rows, 0x5A);
+        for (size_t i = 0; i < tables.size(); ++i) tables[i] = uint8_t(post[i / 65536][i % 65536] >> shift);
+        const uint8_t* const post8[3] = {tables.data(), tables.data() + 65536, tables.data() + 2 * 65536};
+        for (int y = 0; y < c.rows; ++y)
+          for (size_t i = 0; i < size_t(c.width) * 3; ++i)
+            expected[y * pitch8 + i] = uint8_t(plain[y * pitch16 + i] >> shift);
         for (const bool planned : {false, true}) {
           const FusedColour f = PlanFusedColour16(SimdLevel::kAvx2, c, planned ? gain.data() : nullptr, gain.size());
           ASSERT_TRUE(f.usable);
           fast = image;
           c.first = fast.data();
           ApplyColourThrough(f, c, post, distance.data(), gain.data());
-          EXPECT_EQ(fast, plain) << "depth " << int(depth) << ", run " << run << ", spp " << int(spp)
+          EXPECT_EQ(fast, plain) << "depth " << int(depth) << ", run " << run << ", spp " << int(spp) << ", bgr " << bgr
                                  << ", planned gains " << planned;
+          if (spp != 3) continue;
+          std::vector<uint8_t> out(pitch8 * c.rows, 0x5A);
+          fast = image;
+          ApplyColourThroughTo8(f, c, post, post8, out.data(), shift, false, distance.data(), gain.data());
+          EXPECT_EQ(out, expected) << "8-bit rows, depth " << int(depth) << ", run " << run << ", bgr " << bgr
+                                   << ", planned gains " << planned;
         }
       }
   }

@@ -14,8 +14,10 @@
 // measured, the pass is held by its arithmetic, not its stores.
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/vignet_avx2.h"
@@ -182,12 +184,13 @@ VT_AVX2F inline int Single(__m256i& sr, __m256i& sg, __m256i& sb, __m256 km1, __
 }
 
 // Vignetting of the eight pixels at `p` in single precision where Single
-// certifies it, else the double rule on that half group (see Exact). Each
+// certifies it, else the double rule on that half group (see Exact); true
+// when the gains store the maximum in every sample (see Saturated). Each
 // gain less one is rounded once from the double one, as that bound takes
 // it: from the plan's table of them by one window load where the group's
 // codes allow (see single::Gains), else by eight look-ups.
 template <unsigned Spp, bool Fma, typename Dist>
-VT_AVX2F inline __attribute__((always_inline)) void Vignet8(__m256i& r, __m256i& g, __m256i& b, const uint16_t* p,
+VT_AVX2F inline __attribute__((always_inline)) bool Vignet8(__m256i& r, __m256i& g, __m256i& b, const uint16_t* p,
                                                             unsigned red, const Dist* d, const double* gain,
                                                             const float* gainM1, uint32_t max, __m256 lowM1,
                                                             __m256i topI) {
@@ -202,7 +205,7 @@ VT_AVX2F inline __attribute__((always_inline)) void Vignet8(__m256i& r, __m256i&
   }
   if (Saturated(km1, lowM1)) {
     r = g = b = topI;
-    return;
+    return true;
   }
   const int sure = Single<Fma>(r, g, b, km1, topI, float(max) + 12.0f);
   if (__builtin_expect(sure != 0xFF, 0)) {
@@ -210,6 +213,7 @@ VT_AVX2F inline __attribute__((always_inline)) void Vignet8(__m256i& r, __m256i&
     Exact<Spp>(p, d, gain, max, red, sure, out);
     r = out[0], g = out[1], b = out[2];
   }
+  return false;
 }
 
 // `distance` gives the gains' codes, in 16 bits where they fit: half the
@@ -246,10 +250,24 @@ VT_AVX2F size_t Body(uint16_t* row, Out* dst, size_t pixels, const FusedColour& 
   // overlaps it with the previous group's look-ups only where those come
   // later in the program. In place, a group's stores still never meet a
   // later group's samples.
-  const auto lookUp = [&](size_t at, const __m256i m[3]) VT_AVX2 {
+  // Where vignetting saturates a group of three-sample pixels (the strong
+  // gains towards a frame's corners), every pixel comes out as the matrix
+  // and tables leave the maximum: those 24 samples, stored whole, without
+  // the matrix and the look-ups. Four-sample pixels keep their fourth.
+  Out full[24];
+  for (int k = 0; k < 3; ++k) {
+    const int64_t sum = (int64_t{f.coef[3 * k]} + f.coef[3 * k + 1] + f.coef[3 * k + 2]) * int64_t{max};
+    const int64_t at = std::clamp<int64_t>(sum >> 14, 0, max);
+    for (unsigned i = 0; i < 8; ++i) full[3 * i + (k == 0 ? red : k == 1 ? 1 : blue)] = post[k][at];
+  }
+  const auto lookUp = [&](size_t at, const __m256i m[3], bool saturated) VT_AVX2 {
+    Out* q = dst + at * Spp;
+    if (saturated) {
+      std::memcpy(q, full, sizeof full);
+      return;
+    }
     alignas(32) uint32_t out[3][8];
     for (int k = 0; k < 3; ++k) _mm256_store_si256(reinterpret_cast<__m256i*>(out[k]), m[k]);
-    Out* q = dst + at * Spp;
     for (unsigned i = 0; i < 8; ++i, q += Spp) {
       q[red] = t0[out[0][i]];
       q[1] = t1[out[1][i]];
@@ -257,33 +275,36 @@ VT_AVX2F size_t Body(uint16_t* row, Out* dst, size_t pixels, const FusedColour& 
     }
   };
   __m256i waiting[3] = {};
+  bool waitingFull = false;
   size_t x = 0;
   for (; x + 8 <= pixels; x += 8) {
     uint16_t* p = row + x * Spp;
     __m256i s[3];
     Samples<Spp>(p, s);
     __m256i r = s[red], g = s[1], b = s[blue];
+    bool saturated = false;
     if (distance) {
       // Vignetting clamps every sample to the maximum.
-      Vignet8<Spp, Fma>(r, g, b, p, red, distance + x, gain, gainM1, max, lowM1, top);
+      saturated = Vignet8<Spp, Fma>(r, g, b, p, red, distance + x, gain, gainM1, max, lowM1, top) && Spp == 3;
     } else {
       // A sample above the maximum has no linear product: the caller's plain rule takes the group.
       const __m256i above = _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(r, top), _mm256_cmpgt_epi32(g, top)),
                                             _mm256_cmpgt_epi32(b, top));
       if (!_mm256_testz_si256(above, above)) break;
     }
-    __m256i m[3];
-    if (pairs) {
+    __m256i m[3] = {};  // a saturated group's samples come from `full`
+    if (!saturated && pairs) {
       const __m256i rg = _mm256_or_si256(r, _mm256_slli_epi32(g, 16));
       for (int k = 0; k < 3; ++k) m[k] = MatrixPairs(rg, b, pair[k], blue16[k], top);
-    } else {
+    } else if (!saturated) {
       m[0] = MatrixRow(f.coef, r, g, b, top), m[1] = MatrixRow(f.coef + 3, r, g, b, top);
       m[2] = MatrixRow(f.coef + 6, r, g, b, top);
     }
-    if (x > 0) lookUp(x - 8, waiting);
+    if (x > 0) lookUp(x - 8, waiting, waitingFull);
     for (int k = 0; k < 3; ++k) waiting[k] = m[k];
+    waitingFull = saturated;
   }
-  if (x > 0) lookUp(x - 8, waiting);
+  if (x > 0) lookUp(x - 8, waiting, waitingFull);
   return x;
 }
 
