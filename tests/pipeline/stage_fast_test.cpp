@@ -3,12 +3,15 @@
 // samples per pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "pipeline/core/stages.h"
+#include "pipeline/core/tone_tables.h"
 #include "pipeline/kernels/color_output.h"
 #include "pipeline/vignet_frames.h"
 #include "simd_levels.h"
@@ -177,6 +180,111 @@ TYPED_TEST(StageFastTest, FoldedColourTablesMatchTheStagesInTurn) {
       EXPECT_EQ(fast, plain) << "matrix " << k.matrix << " contrast " << k.contrast << " width " << s.width << " spp "
                              << int(s.spp);
     }
+}
+
+// The 16-bit mosaic tables of black level and white balance as the stage
+// order folds them, with the white-balance tables computed over a new
+// pipeline's identity (so that their entries above the depth's maximum are
+// not products).
+struct MosaicCase {
+  uint8_t depth;
+  int gains[3];
+  uint16_t offsets[3];
+};
+
+struct Mosaic {
+  std::vector<uint16_t> tables[3];
+  BayerForm forms[3];
+  uint32_t max;
+
+  explicit Mosaic(const MosaicCase& k) : max((1u << k.depth) - 1) {
+    std::vector<uint16_t> wb[3];
+    for (auto& t : wb) {
+      t.resize(65536);
+      for (uint32_t v = 0; v < 65536; ++v) t[v] = uint16_t(v);
+    }
+    CalcWBGainLut(k.gains, wb[0].data(), wb[1].data(), wb[2].data(), k.depth);
+    const int least = std::min({k.gains[0], k.gains[1], k.gains[2]});
+    for (int c = 0; c < 3; ++c) {
+      tables[c].resize(65536);
+      for (uint32_t v = 0; v < 65536; ++v) tables[c][v] = wb[c][v > k.offsets[c] ? v - k.offsets[c] : 0];
+      forms[c].offset = k.offsets[c];
+      forms[c].factor = double(k.gains[c]) / least;
+      forms[c].max = uint16_t(max);
+    }
+  }
+  void Check(SimdLevel level) {
+    for (int c = 0; c < 3; ++c) CheckBayerForm(level, tables[c].data(), forms[c]);
+  }
+};
+
+// Samples over the depth's range with, every 23rd, one anywhere in 16 bits.
+std::vector<uint16_t> MosaicFrame(int width, int height, uint32_t max, std::mt19937& rng) {
+  std::vector<uint16_t> frame(size_t(width) * height);
+  for (size_t i = 0; i < frame.size(); ++i) frame[i] = uint16_t(i % 23 == 5 ? rng() : rng() & max);
+  return frame;
+}
+
+// Every pattern and both row parities of a band, widths with and without a
+// remainder after the 16-sample steps, through the forms and the tables.
+void ExpectFormsMatchTables(const Mosaic& m, SimdLevel level, std::mt19937& rng, const std::string& what) {
+  const uint16_t* const tables[3] = {m.tables[0].data(), m.tables[1].data(), m.tables[2].data()};
+  for (uint8_t pattern = 0; pattern < 4; ++pattern)
+    for (const uint32_t firstRow : {0u, 1u})
+      for (const int width : {5, 16, 37, 150}) {
+        const int height = 3;
+        const std::vector<uint16_t> frame = MosaicFrame(width, height, m.max, rng);
+        std::vector<uint16_t> plain = frame, fast = frame;
+        ApplyBayerTables(plain.data(), width, height, pattern, firstRow, tables);
+        ApplyBayerTablesAt(level, fast.data(), width, height, pattern, firstRow, tables, m.forms);
+        ASSERT_EQ(fast, plain) << what << " " << test::LevelName(level) << " pattern " << int(pattern) << " first row "
+                               << firstRow << " width " << width;
+      }
+}
+
+// Factors of 1 (no product), exact ones, and ones whose products land on
+// whole numbers only up to rounding (10/3, 7/3, 1.1); offsets up to beyond
+// the depth's maximum; rows where one colour, both or neither scale.
+constexpr MosaicCase kMosaicCases[] = {
+    {12, {256, 256, 256}, {4, 4, 4}},    {12, {300, 256, 420}, {0, 17, 64}}, {12, {1000, 300, 700}, {3, 0, 5}},
+    {12, {330, 400, 300}, {9, 1, 4500}}, {8, {768, 256, 257}, {1, 2, 3}},    {16, {256, 512, 281}, {0, 40, 65535}},
+    {16, {256, 256, 256}, {0, 7, 1000}},
+};
+
+TEST(BayerFormTest, ArithmeticMatchesTheTablesEntryByEntryAndOnFrames) {
+  std::mt19937 rng(77);
+  for (const MosaicCase& k : kMosaicCases) {
+    Mosaic m(k);
+    for (const SimdLevel level : test::RunnableLevels()) {
+      m.Check(level);
+      const std::string what = "depth " + std::to_string(k.depth) + " gains " + std::to_string(k.gains[0]) + " " +
+                               std::to_string(k.gains[1]) + " " + std::to_string(k.gains[2]);
+      for (int c = 0; c < 3; ++c) {
+        // The products reach the maximum at the latest where the identity
+        // above it begins.
+        const uint32_t agrees = std::min(m.max + k.offsets[c] + 1, 65536u);
+        EXPECT_EQ(m.forms[c].agrees, level >= SimdLevel::kAvx2 ? agrees : 0) << what << " colour " << c;
+      }
+      ExpectFormsMatchTables(m, level, rng, what);
+    }
+  }
+}
+
+// A table one entry off its form: the form covers the samples below it, and
+// the frames still map as the tables do.
+TEST(BayerFormTest, OneEntryOffEndsTheForm) {
+  if (test::RunnableLevels().back() < SimdLevel::kAvx2) GTEST_SKIP() << "no AVX2";
+  std::mt19937 rng(78);
+  for (const MosaicCase& k : {kMosaicCases[0], kMosaicCases[2]}) {
+    Mosaic m(k);
+    for (const uint32_t entry : {0u, 1u, 18u, 4095u}) {
+      for (auto& t : m.tables) t[entry] ^= 1;
+      m.Check(SimdLevel::kAvx2);
+      for (int c = 0; c < 3; ++c) EXPECT_EQ(m.forms[c].agrees, entry) << "colour " << c;
+      ExpectFormsMatchTables(m, SimdLevel::kAvx2, rng, "entry " + std::to_string(entry));
+      for (auto& t : m.tables) t[entry] ^= 1;
+    }
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "pipeline/core/camera_facts.h"
 #include "pipeline/core/frame_hooks.h"
 #include "pipeline/core/settings.h"
+#include "pipeline/core/stages.h"
 #include "pipeline/core/tone_tables.h"
 #include "pipeline/core/workers.h"
 #include "pipeline/filters/defect_map.h"
@@ -221,6 +222,8 @@ struct Pipeline {
   // colour output's last per channel) and its fused colour pass: rebuilt
   // each frame into buffers sized by the first, so frames allocate nothing.
   std::vector<T> mosaicTables, colourTables;
+  // The 16-bit mosaic tables where they are arithmetic (see CheckBayerForm).
+  BayerForm mosaicForms[3];
   // A 16-bit frame's colour tables as its 8-bit output keeps them (see
   // ApplyColourThroughTo8).
   std::vector<uint8_t> narrowTables;

@@ -39,6 +39,27 @@ void Hook(Pipeline<T>* p, const RawFrame<T>& f, uint8_t stage) {
   if (p->hooks.stage) p->hooks.stage(stage, f.still, kFourccYyyy, f.w, f.h, f.in, p->pixelFormat, p->hooks.stageCtx);
 }
 
+// The arithmetic form of a 16-bit mosaic table, or none. CalcWBGainLut
+// limits its products to the depth's maximum and leaves the entries above
+// it as they were (a new pipeline's identity, another depth's products), so
+// the limit that holds over more entries is the one taken.
+template <typename T>
+BayerForm MosaicForm(const Pipeline<T>* p, const T* table, uint16_t offset, double factor) {
+  BayerForm best;
+  for (const uint32_t max : {p->SampleMax(), 0xFFFFu}) {
+    BayerForm form;
+    form.offset = offset;
+    form.factor = factor;
+    form.max = uint16_t(max);
+    CheckBayerForm(SimdFor(p->simd), table, form);
+    if (form.agrees > best.agrees) best = form;
+    if (best.agrees > 0xFFFF) break;
+  }
+  // A form that leaves samples of the depth to the tables saves nothing.
+  if (best.agrees <= p->SampleMax()) best.agrees = 0;
+  return best;
+}
+
 // Black level, white-balance tables and the raw table each map a site by its
 // colour alone, so one table per colour does all three: the R, G, B tables
 // of kTableSize entries, or null when no stage is on.
@@ -60,6 +81,13 @@ const T* MosaicTables(Pipeline<T>* p) {
   const uint32_t mask = sizeof(T) == 1 ? 0xFF : 0xFFFF, last = p->TableLast();
   std::vector<T>& tables = p->mosaicTables;
   tables.resize(3 * n);
+  // The white-balance factors as PL_UpdateWBGain and CalcWBGainLut take
+  // them, for the arithmetic form of the 16-bit tables; whatever the tables
+  // hold (stale gains, a raw table that is not the identity), CheckBayerForm
+  // keeps the form only as far as it agrees with them.
+  const int prod[3] = {p->wbGains[0] * p->initialWbGains[0], p->wbGains[1] * p->initialWbGains[1],
+                       p->wbGains[2] * p->initialWbGains[2]};
+  const int least = std::min({prod[0], prod[1], prod[2]});
   for (int c = 0; c < 3; ++c) {
     const uint32_t offset = black ? s.blackOffsets[c] & mask : 0;
     const LutRef<T> wbTable{p->wbTable[c].data(), last}, rawTable{raw, last};
@@ -70,6 +98,8 @@ const T* MosaicTables(Pipeline<T>* p) {
       if (raw) x = rawTable(x);
       t[v] = x;
     }
+    if constexpr (sizeof(T) == 2)
+      p->mosaicForms[c] = MosaicForm(p, t, uint16_t(offset), wb && least > 0 ? double(prod[c]) / least : 1.0);
   }
   return tables.data();
 }
@@ -80,7 +110,8 @@ void MosaicRows(const Pipeline<T>* p, const RawFrame<T>& f, const T* tables, int
   if (rows <= 0) return;
   constexpr size_t n = Pipeline<T>::kTableSize;
   const T* const rgb[3] = {tables, tables + n, tables + 2 * n};
-  ApplyBayerTablesAt(SimdFor(p->simd), f.in + size_t(first) * f.w, f.w, rows, f.pattern, uint32_t(first), rgb);
+  ApplyBayerTablesAt(SimdFor(p->simd), f.in + size_t(first) * f.w, f.w, rows, f.pattern, uint32_t(first), rgb,
+                     sizeof(T) == 2 ? p->mosaicForms : nullptr);
 }
 
 // The mosaic tables in a banded pass of their own.

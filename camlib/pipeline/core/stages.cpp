@@ -166,11 +166,23 @@ size_t BayerTablesWords16(uint16_t* row, size_t n, const uint16_t* even, const u
   return i;
 }
 
+// A row takes the arithmetic where both its colours have forms and one at
+// most scales: two products a sample cost about as much as the look-ups.
+bool FormsFit(const BayerForm* forms, const uint8_t colours[2]) {
+  if (!forms) return false;
+  const BayerForm &even = forms[colours[0]], &odd = forms[colours[1]];
+  return even.agrees && odd.agrees && (even.factor == 1.0 || odd.factor == 1.0);
+}
+
 }  // namespace
+
+void CheckBayerForm(SimdLevel level, const uint16_t* table, BayerForm& form) {
+  form.agrees = level >= SimdLevel::kAvx2 ? vec::BayerFormAgrees16Avx2(table, form) : 0;
+}
 
 template <typename T>
 void ApplyBayerTablesAt(SimdLevel level, T* rows, int width, int height, uint8_t pattern, uint32_t firstRow,
-                        const T* const tables[3]) {
+                        const T* const tables[3], const BayerForm* forms) {
   bool permute = false, shuffle = false;
   // The three tables laid out for the AVX2 look-ups, where a row is long
   // enough to repay laying them out.
@@ -190,7 +202,10 @@ void ApplyBayerTablesAt(SimdLevel level, T* rows, int width, int height, uint8_t
       if (permute && width > 0) c = int(vec::BayerTables8Vbmi(row, size_t(width), even, odd));
       if (shuffle) c = int(vec::BayerTables8Avx2(row, size_t(width), pieces[colours[0]], pieces[colours[1]]));
     } else if (level > SimdLevel::kScalar) {
-      c = int(BayerTablesWords16(row, size_t(width), even, odd));
+      if (level >= SimdLevel::kAvx2 && FormsFit(forms, colours))
+        c = int(vec::BayerForms16Avx2(row, size_t(width), forms[colours[0]], forms[colours[1]], even, odd));
+      // From an even column (the forms go 16 samples a step).
+      c += int(BayerTablesWords16(row + c, size_t(width - c), even, odd));
     }
     for (; c + 1 < width; c += 2) {
       row[c] = even[row[c]];
@@ -216,7 +231,7 @@ void ApplyBayerTables(T* rows, int width, int height, uint8_t pattern, uint32_t 
   template void ApplyVignetAt<T>(SimdLevel, T*, int, int, const int32_t*, const double*, uint8_t, uint8_t, bool, \
                                  const uint16_t*);                                                               \
   template void ApplyBayerTables<T>(T*, int, int, uint8_t, uint32_t, const T* const[3]);                         \
-  template void ApplyBayerTablesAt<T>(SimdLevel, T*, int, int, uint8_t, uint32_t, const T* const[3]);
+  template void ApplyBayerTablesAt<T>(SimdLevel, T*, int, int, uint8_t, uint32_t, const T* const[3], const BayerForm*);
 VANTREL_STAGES(uint8_t)
 VANTREL_STAGES(uint16_t)
 #undef VANTREL_STAGES

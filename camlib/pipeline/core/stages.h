@@ -57,10 +57,28 @@ void ApplyVignetAt(SimdLevel level, T* image, int width, int height, const int32
 // Several site stages in a row fold into one table per colour this way.
 template <typename T>
 void ApplyBayerTables(T* rows, int width, int height, uint8_t pattern, uint32_t firstRow, const T* const tables[3]);
-// The same with the vector form `level` allows (8-bit samples on processors
-// that permute bytes), the same samples resulting.
+
+// A 16-bit colour table as the arithmetic of black level and white balance:
+// v maps to min(trunc(factor * max(v - offset, 0)), max), the product in
+// double precision as the white-balance tables take it. The table and the
+// form's vector arithmetic map samples 0 .. agrees - 1 alike (agrees 0: the
+// form is not to be used).
+struct BayerForm {
+  uint16_t offset = 0, max = 0xFFFF;
+  double factor = 1.0;
+  uint32_t agrees = 0;
+};
+// form.agrees for a table of 65,536 entries, compared entry by entry with
+// the arithmetic that ApplyBayerTablesAt takes at `level` (0 where it takes
+// none).
+void CheckBayerForm(SimdLevel level, const uint16_t* table, BayerForm& form);
+
+// The same as ApplyBayerTables with the vector form `level` allows, the
+// same samples resulting: 8-bit samples on processors that permute bytes,
+// 16-bit ones as arithmetic where `forms` (by colour, as CheckBayerForm
+// left them) have both colours of a row and one of them at most scales.
 template <typename T>
 void ApplyBayerTablesAt(SimdLevel level, T* rows, int width, int height, uint8_t pattern, uint32_t firstRow,
-                        const T* const tables[3]);
+                        const T* const tables[3], const BayerForm* forms = nullptr);
 
 }  // namespace vantrel::pl

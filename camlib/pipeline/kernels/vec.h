@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace vantrel::pl {
+struct BayerForm;
+}  // namespace vantrel::pl
+
 namespace vantrel::pl::vec {
 
 // v = (v - k) modulo the sample width.
@@ -74,6 +78,15 @@ size_t BayerTables8Avx2(uint8_t* row, size_t n, const uint8_t* even, const uint8
 // A 256-entry byte table as the AVX2 look-ups read it (512 bytes): its
 // sixteen 16-byte pieces, each twice over, one for each half of a vector.
 void Lut256Pieces(const uint8_t* table, uint8_t* pieces);
+// A 16-bit Bayer row from an even column as the arithmetic of two colours'
+// forms, 16 samples a step; a step holding a sample beyond either form's
+// `agrees` takes the tables instead, unless many do: then the rest of the
+// row is left undone. Nothing done where both forms scale.
+size_t BayerForms16Avx2(uint16_t* row, size_t n, const BayerForm& even, const BayerForm& odd, const uint16_t* evenTable,
+                        const uint16_t* oddTable);
+// How many entries of a 65,536-entry table, from 0 up, that arithmetic maps
+// alike.
+uint32_t BayerFormAgrees16Avx2(const uint16_t* table, const BayerForm& form);
 size_t UsmCombine8Avx2(const uint8_t* in, const uint8_t* blur, uint8_t* out, size_t n, const UsmArgs& a);
 size_t UsmCombine16Avx2(const uint16_t* in, const uint16_t* blur, uint16_t* out, size_t n, const UsmArgs& a);
 
