@@ -78,6 +78,7 @@ struct Layout {
   bool wide = true;
   int height = 61;
   bool negative = false;
+  bool balance = false;  // white balance gains on (red and blue scaled)
 };
 
 template <typename T = uint8_t>
@@ -105,6 +106,10 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
   PL_SetHSB(p.get(), 10, 140, 5);
   PL_SetContrastGamma(p.get(), 10, 110);
   PL_SetVignet(p.get(), 30, 0.1);
+  if (layout.balance) {
+    p->wbGains[0] = 300, p->wbGains[2] = 420;
+    PL_UpdateWBGain(p.get());
+  }
   CalcLevelRangeLut(p.get());
   PL_StartWith(p.get(), form.processors);
   if (layout.wholeFrame) {
@@ -142,6 +147,23 @@ TEST_F(FusedFrameTest, SixteenBitVectorAndBandedRunsMatchThePlainOne) {
         EXPECT_EQ(Process<uint16_t>(form, channels, bgr), plain)
             << "simd " << form.simd << ", processors " << form.processors << ", channels " << int(channels) << ", bgr "
             << bgr;
+    }
+}
+
+// White balance scales red and blue in the mosaic tables, which 16-bit
+// rows take as arithmetic where the tables are that: the same image as the
+// plain stages, 8-bit and 16-bit (stray samples above the 12-bit maximum
+// go through the tables).
+TEST_F(FusedFrameTest, WhiteBalancedRunsMatchThePlainOne) {
+  Layout balanced;
+  balanced.balance = true;
+  for (const uint8_t channels : {uint8_t(3), uint8_t(4)})
+    for (const Form form : {Form{true, 1}, Form{true, 8}}) {
+      EXPECT_EQ(Process<uint16_t>(form, channels, false, 0, balanced),
+                Process<uint16_t>({false, 1}, channels, false, 0, balanced))
+          << "16-bit, processors " << form.processors << ", channels " << int(channels);
+      EXPECT_EQ(Process(form, channels, false, 0, balanced), Process({false, 1}, channels, false, 0, balanced))
+          << "8-bit, processors " << form.processors << ", channels " << int(channels);
     }
 }
 
