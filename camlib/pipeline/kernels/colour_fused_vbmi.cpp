@@ -54,14 +54,12 @@ VT_AVX512 inline __m512i Sample(const Shuffles& s, __m512i pixels, unsigned c) {
   return _mm512_maskz_permutexvar_epi8(kLaneByte[0], s.sample[c], pixels);
 }
 
-VT_AVX512 inline __m512i ToSample(__m512 v) {
-  return _mm512_cvttps_epi32(_mm512_min_ps(_mm512_max_ps(v, _mm512_setzero_ps()), F(255.0f)));
-}
+VT_AVX512 inline __m512i ToSample(__m512 v) { return CvttPsEpi32(MinPs(MaxPs(v, _mm512_setzero_ps()), F(255.0f))); }
 
 // The AVX2 body's single-precision vignetting with its error bound; the
 // mask holds the lanes whose truncated samples it certifies.
 VT_AVX512 inline __mmask16 VignetSingle(__m512i& sr, __m512i& sg, __m512i& sb, __m512 k) {
-  const __m512 r = _mm512_cvtepi32_ps(sr), g = _mm512_cvtepi32_ps(sg), b = _mm512_cvtepi32_ps(sb);
+  const __m512 r = CvtEpi32Ps(sr), g = CvtEpi32Ps(sg), b = CvtEpi32Ps(sb);
   const __m512 y =
       _mm512_add_ps(_mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(F(0.29901792f), r), _mm512_mul_ps(F(0.58697404f), g)),
                                   _mm512_mul_ps(F(0.11399476f), b)),
@@ -102,13 +100,11 @@ VT_AVX512 inline __m256i Mix(__m512d wr, __m512d r, __m512d wg, __m512d g, __m51
   const __m512d v = _mm512_sub_pd(_mm512_add_pd(s, k18), D(c));
   // 0 below 0 and for NaN (vmaxpd gives its second operand when either is
   // NaN), 255 above it.
-  const __m512d nonNegative = _mm512_max_pd(v, _mm512_setzero_pd());
-  return _mm512_cvttpd_epi32(_mm512_min_pd(nonNegative, D(255.0)));
+  const __m512d nonNegative = MaxPd(v, _mm512_setzero_pd());
+  return CvttPdEpi32(MinPd(nonNegative, D(255.0)));
 }
 
-VT_AVX512 inline __m512d Half(__m512i v, int h) {
-  return _mm512_cvtepi32_pd(h ? _mm512_extracti64x4_epi64(v, 1) : _mm512_castsi512_si256(v));
-}
+VT_AVX512 inline __m512d Half(__m512i v, int h) { return CvtEpi32Pd(h ? UpperHalf(v) : _mm512_castsi512_si256(v)); }
 
 // The double rule on sixteen lanes, eight at a time, every product and sum
 // in the scalar rule's order: the samples it stores.
@@ -128,15 +124,15 @@ VT_AVX512 inline void VignetDouble(__m512i& sr, __m512i& sg, __m512i& sb, const 
     out[2][h] = Mix(_mm512_sub_pd(kr, D(0.29895)), r, _mm512_sub_pd(kg, D(0.58701)), g, _mm512_add_pd(kb, D(0.88595)),
                     b, k18, 18.635);
   }
-  sr = _mm512_inserti64x4(_mm512_castsi256_si512(out[0][0]), out[0][1], 1);
-  sg = _mm512_inserti64x4(_mm512_castsi256_si512(out[1][0]), out[1][1], 1);
-  sb = _mm512_inserti64x4(_mm512_castsi256_si512(out[2][0]), out[2][1], 1);
+  sr = Join(out[0][0], out[0][1]);
+  sg = Join(out[1][0], out[1][1]);
+  sb = Join(out[2][0], out[2][1]);
 }
 
 VT_AVX512 inline __m512i MatrixRow(const int32_t* c, __m512i r, __m512i g, __m512i b) {
   const __m512i s = _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(I(c[0]), r), _mm512_mullo_epi32(I(c[1]), g)),
                                      _mm512_mullo_epi32(I(c[2]), b));
-  return _mm512_min_epi32(_mm512_max_epi32(_mm512_srai_epi32(s, 14), _mm512_setzero_si512()), I(255));
+  return MinEpi32(MaxEpi32(SraiEpi32<14>(s), _mm512_setzero_si512()), I(255));
 }
 
 // Byte c of every lane of `v` through table t, into `acc`.
@@ -175,7 +171,7 @@ VT_AVX512 size_t Body(uint8_t* row, size_t pixels, const Dist* distance, const F
       r = r2, g = g2, b = b2;
     }
     const __m512i first = f.bgr ? b : r, third = f.bgr ? r : b;
-    const __m512i v = _mm512_or_si512(_mm512_or_si512(first, _mm512_slli_epi32(g, 8)), _mm512_slli_epi32(third, 16));
+    const __m512i v = _mm512_or_si512(_mm512_or_si512(first, SlliEpi32<8>(g)), SlliEpi32<16>(third));
     const __mmask64 top = _mm512_movepi8_mask(v);
     // A fourth sample keeps what the pixel held.
     __m512i out = Spp == 4 ? pixels16 : v;

@@ -265,10 +265,10 @@ VT_AVX512 inline __m512i I(int32_t v) { return _mm512_set1_epi32(v); }
 VT_AVX512 inline __m512i Abs(__m512i a, __m512i b) { return _mm512_abs_epi32(_mm512_sub_epi32(a, b)); }
 // n / 4 truncated toward zero.
 VT_AVX512 inline __m512i Quarter(__m512i n) {
-  return _mm512_srai_epi32(_mm512_add_epi32(n, _mm512_and_si512(_mm512_srai_epi32(n, 31), I(3))), 2);
+  return vec::SraiEpi32<2>(_mm512_add_epi32(n, _mm512_and_si512(vec::SraiEpi32<31>(n), I(3))));
 }
 VT_AVX512 inline __m512i Clamp(__m512i v, __m512i max) {
-  return _mm512_min_epi32(_mm512_max_epi32(v, _mm512_setzero_si512()), max);
+  return vec::MinEpi32(vec::MaxEpi32(v, _mm512_setzero_si512()), max);
 }
 
 // HueTransitPicked in sixteen lanes.
@@ -277,10 +277,10 @@ VT_AVX512 inline __m512i HueTransit(__m512i l1, __m512i l2, __m512i l3, __m512i 
                          (_mm512_cmpgt_epi32_mask(l1, l2) & _mm512_cmpgt_epi32_mask(l2, l3));
   const __m512i n = _mm512_mullo_epi32(_mm512_sub_epi32(l2, l1), _mm512_sub_epi32(v3, v1));
   const __m512i d = _mm512_mask_blend_epi32(mono, I(1), _mm512_sub_epi32(l3, l1));
-  const __m512i q = _mm512_cvttps_epi32(_mm512_div_ps(_mm512_cvtepi32_ps(n), _mm512_cvtepi32_ps(d)));
+  const __m512i q = vec::CvttPsEpi32(_mm512_div_ps(vec::CvtEpi32Ps(n), vec::CvtEpi32Ps(d)));
   const __m512i along = _mm512_add_epi32(v1, q);
-  const __m512i other = _mm512_add_epi32(_mm512_srai_epi32(_mm512_add_epi32(v1, v3), 1),
-                                         Quarter(_mm512_sub_epi32(_mm512_sub_epi32(_mm512_slli_epi32(l2, 1), l1), l3)));
+  const __m512i other = _mm512_add_epi32(vec::SraiEpi32<1>(_mm512_add_epi32(v1, v3)),
+                                         Quarter(_mm512_sub_epi32(_mm512_sub_epi32(vec::SlliEpi32<1>(l2), l1), l3)));
   return _mm512_mask_blend_epi32(mono, other, along);
 }
 
@@ -333,10 +333,9 @@ VT_AVX512 void GreenRow(const Fast& fast, const Tables& t, int y, uint8_t* g) {
     const __m512i uu = Sites(t.spread, u2 + xs), dd = Sites(t.spread, d2 + xs);
     const __m512i rr = Sites(t.spread, r0 + xs + 2), ll = Sites(t.spread, r0 + xs - 2);
     const __m512i vert = Abs(up, down), horz = Abs(lf, rt);
-    const __m512i grad[4] = {_mm512_add_epi32(vert, _mm512_slli_epi32(Abs(uu, c), 1)),
-                             _mm512_add_epi32(horz, _mm512_slli_epi32(Abs(rr, c), 1)),
-                             _mm512_add_epi32(horz, _mm512_slli_epi32(Abs(ll, c), 1)),
-                             _mm512_add_epi32(vert, _mm512_slli_epi32(Abs(dd, c), 1))};
+    const __m512i grad[4] = {
+        _mm512_add_epi32(vert, vec::SlliEpi32<1>(Abs(uu, c))), _mm512_add_epi32(horz, vec::SlliEpi32<1>(Abs(rr, c))),
+        _mm512_add_epi32(horz, vec::SlliEpi32<1>(Abs(ll, c))), _mm512_add_epi32(vert, vec::SlliEpi32<1>(Abs(dd, c)))};
     const __m512i est[4] = {
         Quarter(_mm512_sub_epi32(_mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(three, up), c), down), uu)),
         Quarter(_mm512_sub_epi32(_mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(three, rt), lf), c), rr)),
