@@ -7,6 +7,8 @@
 #               seeds (scripts/fuzz.sh);
 #   build/tsan  GCC with ThreadSanitizer: only the library, the simulator and
 #               the tests that run threads, run again.
+# Before them the SIMD kernels compile with GCC at -O2 and -O3
+# (scripts/check-kernels.sh), the levels of the optimised build types.
 # Every compile goes through ccache (scripts/ccache-env.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,6 +21,7 @@ bash scripts/install-deps.sh
 step "dependencies"
 source scripts/ccache-env.sh
 bash scripts/check-format.sh
+bash scripts/check-kernels.sh
 
 jobs=$(nproc)
 asan=build/asan-clang
@@ -29,12 +32,34 @@ cmake --build $asan -j "$jobs" --target all fuzz_targets
 step "ASan build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Each run prints the peak resident memory of its largest test process.
-peak='peak resident memory of one test process: %M KB'
-# A failed test runs once more, so a case that waits on real time (a chip
-# poll of 2 s, a stalled stream's deadline) does not fail the run only for a
-# moment of load on the machine. A test that fails twice fails the run.
-(cd $asan && /usr/bin/time -f "ASan+UBSan $peak" ctest --output-on-failure -j "$jobs" --repeat until-pass:2)
+# Runs ctest in a tree: run_ctest <tree> <name> once|retry [ctest arguments],
+# with the peak resident memory of its largest test process. With retry, a
+# test that fails runs once more and fails the run only if it fails again;
+# but every test that passed only on its retry is named, and counted, at the
+# end: it is a fault to mend at its cause, not load to wait out.
+run_ctest() {
+  local tree=$1 name=$2 mode=$3 failed_log
+  shift 3
+  failed_log=$tree/Testing/Temporary/LastTestsFailed.log
+  if (cd "$tree" && /usr/bin/time -f "$name peak resident memory of one test process: %M KB" \
+        ctest --output-on-failure -j "$jobs" "$@"); then
+    echo "$name: tests that passed only on a retry (0): none"
+    return 0
+  fi
+  [ "$mode" = retry ] && [ -s "$failed_log" ] || return 1
+  local first again="" retried status=0
+  first=$(sed 's/^[0-9]*://' "$failed_log" | sort)
+  echo "$name: running again the tests that failed: $(echo "$first" | tr '\n' ' ')"
+  (cd "$tree" && ctest --output-on-failure -j "$jobs" --rerun-failed "$@") || status=1
+  [ $status = 0 ] || again=$(sed 's/^[0-9]*://' "$failed_log" | sort)
+  retried=$(comm -23 <(echo "$first") <(echo "$again") | sed '/^$/d')
+  echo "$name: tests that passed only on a retry ($(echo -n "$retried" | grep -c '^')):"
+  echo -n "$retried" | sed 's/^/  /'
+  echo
+  return $status
+}
+
+run_ctest $asan ASan+UBSan retry
 step "ASan tests"
 
 # The tests that run threads again under ThreadSanitizer: their programs'
@@ -48,7 +73,7 @@ labels=$(IFS='|'; echo "${tsan_tests[*]}")
 # The stitching tests that read a JPEG go through Qt's thread pool, which is
 # not instrumented; they run under ASan only.
 tsan_skip='^(Stitching\.PanOverARealPhotograph|Stitching\.BlendedFramesSitWhereTheyWereRegistered|EdfDriver\.FusesADepthBlurredStack)$'
-(cd build/tsan && TSAN_OPTIONS=halt_on_error=1 /usr/bin/time -f "ThreadSanitizer $peak" ctest --output-on-failure -j "$jobs" -L "^($labels)\$" -E "$tsan_skip")
+TSAN_OPTIONS=halt_on_error=1 run_ctest build/tsan ThreadSanitizer once -L "^($labels)\$" -E "$tsan_skip"
 step "TSan tests"
 
 bash scripts/fuzz.sh $asan
