@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config ccache
+  cmake ninja-build g++ clang libclang-rt-14-dev lld pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libbz2-dev zlib1g-dev
   qtbase5-dev libqt5svg5-dev libudev-dev libusb-1.0-0-dev

@@ -74,9 +74,11 @@ Rows Window(int m, uint32_t w, uint32_t h, uint32_t c, uint32_t d) {
   const uint32_t rowsOf = (m == 1 || m == 4 || m == 5) ? 2 * h + 10 : h + 10;
   const uint32_t a6[] = {7, 4, (c + 16) / 4, (c + 12) / 4, (c + 12) / 4, (c + 8) / 4};
   const uint32_t a8[] = {46, 21, 29, 25, 13, 11};
-  rows.insert(rows.end(), {Sen(0x0006, vs[m] & 0xFF), Sen(0x0007, (vs[m] >> 8) & 0x3F), Sen(0x0008, rowsOf & 0xFF),
-                           Sen(0x0009, (rowsOf >> 8) & 0x3F), B(0xA200, w / 4), B(0xA400, h), B(0xA600, a6[m]),
-                           B(0xA800, a8[m]), kList});
+  // Row by row: GCC 12 at -O3 takes an insert of this list for an overflow.
+  for (const Row& r :
+       {Sen(0x0006, vs[m] & 0xFF), Sen(0x0007, (vs[m] >> 8) & 0x3F), Sen(0x0008, rowsOf & 0xFF),
+        Sen(0x0009, (rowsOf >> 8) & 0x3F), B(0xA200, w / 4), B(0xA400, h), B(0xA600, a6[m]), B(0xA800, a8[m]), kList})
+    rows.push_back(r);
   return rows;
 }
 

@@ -56,7 +56,11 @@ std::vector<StampedRow> OpenRequests(uint16_t chip, uint16_t failing, HRESULT* r
 // `n` looks at the identifier.
 Rows Looks(int n) {
   Rows rows;
-  for (int i = 0; i < n; ++i) rows.insert(rows.end(), {{'P', 0, 50}, {'Q', 0x301E, 0}});
+  // Row by row: GCC 12 at -O3 takes an insert of a list here for an overflow.
+  for (int i = 0; i < n; ++i) {
+    rows.push_back({'P', 0, 50});
+    rows.push_back({'Q', 0x301E, 0});
+  }
   return rows;
 }
 

@@ -59,10 +59,9 @@ TEST(HalfRowFrame, ReordersAHalfRow) {
   }
   // Every byte as the plain steps put it, both halves.
   std::mt19937 random(7);
-  std::vector<uint8_t> plain(kUnitBytes);
   for (const bool mirror : {false, true}) {
     for (uint8_t& b : half) b = static_cast<uint8_t>(random());
-    plain = half;
+    std::vector<uint8_t> plain(half);
     ReorderHalfRow(half.data(), scratch.data(), mirror);
     PlainReorder(plain.data(), mirror);
     EXPECT_EQ(plain, half) << (mirror ? "right half" : "left half");
