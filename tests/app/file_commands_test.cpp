@@ -270,9 +270,10 @@ class FileCommandsTest : public QObject {
   // Settings: a cancelled run changes nothing; an accepted one takes every page.
   void settingsDialogTakesItsPagesOnlyWhenAccepted() {
     const MainSettings before = m_window->settings();
+    QCOMPARE(before.language, QString("en"));
     OxSetDlg* dialog = m_window->settingsDialog();
     auto edit = [dialog](QWidget*) {
-      dialog->langPanel()->setLanguageCode("de");
+      dialog->langPanel()->setLanguageCode("def");
       dialog->optionPanel()->list()->item(5)->setData(Qt::CheckStateRole, Qt::Unchecked);
       dialog->shapePanel()->onDefBtnClicked();
     };
@@ -288,7 +289,7 @@ class FileCommandsTest : public QObject {
       qobject_cast<QDialog*>(w)->accept();
     }});
     m_window->onSetting();
-    QCOMPARE(m_window->settings().language, QString("de"));
+    QCOMPARE(m_window->settings().language, QString("def"));
     QVERIFY(!m_window->settings().measureColumns.value(5, true));
     QCOMPARE(m_window->settings().defaultPens.size(), kShapeTypeCount);
     QCOMPARE(m_window->settings().defaultPens.at(3).color, defaultShapeColor(3));
@@ -312,6 +313,28 @@ class FileCommandsTest : public QObject {
     QCOMPARE(lang.languageCode(), QString());
     lang.setLanguageCode("en");
     QCOMPARE(lang.languageCode(), QString("en"));
+  }
+
+  // The language page offers the system's language, English and only those
+  // other languages whose file lies in the language folder.
+  void languagePageOffersTheShippedFiles() {
+    const auto codes = [](const OxLangPanel& page) {
+      QStringList list;
+      for (const QRadioButton* b : page.findChildren<QRadioButton*>()) list << b->property("code").toString();
+      return list;
+    };
+    QCOMPARE(codes(OxLangPanel()), QStringList({"def", "en"}));  // the program's folder ships en.xml alone
+    QTemporaryDir dir;
+    for (const char* name : {"en.xml", "ja.xml", "de.xml", "xx.xml"}) {
+      QFile file(dir.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    OxLangPanel page(nullptr, dir.path() + "/");
+    QCOMPARE(codes(page), QStringList({"def", "en", "de", "ja"}));
+    page.setLanguageCode("fr");
+    QCOMPARE(page.languageCode(), QString());
+    page.setLanguageCode("de");
+    QCOMPARE(page.languageCode(), QString("de"));
   }
 
   // The I/O page follows the line, GPIO and output-mode choices.
