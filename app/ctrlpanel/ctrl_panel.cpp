@@ -84,6 +84,9 @@ void OxCtrlPanel::buildPanels() {
                       m_chromaPanels[1], m_flipPanel, m_samplePanel, m_bitdepthPanel, m_histPanel,  m_dfcPanel,
                       m_ffcPanel,        m_fpncPanel, m_gainPanel,   m_tecPanel,      m_heatPanel,  m_miscPanel};
   m_layoutPanels = {m_camListPanel, m_capturePanel};
+  // The other panels wait for a camera that has their settings.
+  for (OxPanel* panel : m_allPanels)
+    if (!m_layoutPanels.contains(panel)) panel->hide();
   qRegisterMetaType<HistogramBlock>("HistogramBlock");
   connect(
       this, &OxCtrlPanel::histogramArrived, this,

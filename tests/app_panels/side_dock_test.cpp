@@ -14,6 +14,7 @@
 #include "common/sdk_table.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "panels/cam_list_panel.h"
+#include "panels/capture_panel.h"
 #include "panels/panel.h"
 #include "shell/frame_widgets.h"
 
@@ -87,6 +88,14 @@ class SideDockTest : public QObject {
     QVERIFY(bar()->isHidden());
     verifyBarFollowsPanels();
     QVERIFY(host()->layoutPanels().last()->isVisible());
+  }
+
+  // Before a camera is open the dock offers the camera list and the
+  // capture panel only: the other panels wait for a camera that has them.
+  void beforeACameraOnlyTheListAndCaptureShow() {
+    const QList<OxPanel*> expected = {static_cast<OxPanel*>(host()->camListPanel()), host()->capturePanel()};
+    QCOMPARE(host()->layoutPanels(), expected);
+    for (OxPanel* p : host()->allPanels()) QCOMPARE(p->isVisible(), expected.contains(p));
   }
 
   // With the dock shown, a camera's panels stay in the dock and the bar's
