@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -220,9 +221,13 @@ class FileCommandsTest : public QObject {
     m_window->addView(view, QString(), 40, 30, 0.0, true);
     view->setImage(filled(Qt::yellow));
     OxTabWidget* tabs = m_window->tabWidget();
-    QString failureText;
-    Script script({[](QWidget* w) { clickBox(w, kMsgYes); },  // save before closing?
-                   [&](QWidget* w) {                          // a folder that does not exist
+    const QString title = tabs->tabText(0);
+    QString failureText, promptText;
+    Script script({[&](QWidget* w) {  // save before closing? names the image
+                     promptText = w->findChild<QLabel*>()->text();
+                     clickBox(w, kMsgYes);
+                   },
+                   [&](QWidget* w) {  // a folder that does not exist
                      auto* d = qobject_cast<QFileDialog*>(w);
                      QVERIFY(d);
                      d->selectFile(dir.path() + "/missing/x.png");
@@ -235,6 +240,7 @@ class FileCommandsTest : public QObject {
                    [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }});
     QMetaObject::invokeMethod(tabs, "closeWidgetAt", Q_ARG(int, 0));
     QCOMPARE(script.done, 4);
+    QVERIFY2(promptText.contains("\"" + title + "\""), qPrintable(promptText));
     QVERIFY(failureText.contains(dir.path() + "/missing/x.png"));
     QCOMPARE(tabs->count(), 1);
     QVERIFY(view->isModified());
@@ -249,6 +255,8 @@ class FileCommandsTest : public QObject {
     QCOMPARE(again.done, 1);
     QVERIFY(QFileInfo(dir.path() + "/snapshot.tif").isFile());
     QCOMPARE(tabs->tabText(0), QString("snapshot.tif"));
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             formatLangText(langText("ids_savedto"), {QDir::toNativeSeparators(dir.path() + "/snapshot.tif")}));
     QVERIFY(!view->isModified());
     QCOMPARE(QImage(dir.path() + "/snapshot.tif").pixelColor(1, 1), QColor(Qt::yellow));
   }
