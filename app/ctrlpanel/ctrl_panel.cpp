@@ -1,5 +1,6 @@
 #include "ctrl_panel.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -29,6 +30,30 @@ namespace {
 constexpr uint kSecondLibDeviceListChanged = 1;
 
 bool isPlaceholderOnly(const QList<OXCamList>& list) { return list.size() == 1 && list.first().kind == 0; }
+
+// The panels' column: never narrower than its widest panel beside the
+// vertical scroll bar, so that no value or label runs under the right edge.
+class OxPanelScrollArea : public QScrollArea {
+ public:
+  OxPanelScrollArea(QWidget* parent, int minimumWidth) : QScrollArea(parent), m_base(minimumWidth) {
+    setMinimumWidth(minimumWidth);
+  }
+
+ protected:
+  // The column is stretched to the viewport but never below its own
+  // minimum: a resize to more than the viewport means a panel grew wider.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) fitWidth();
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  void fitWidth() {
+    const int need = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    setMinimumWidth(qMax(m_base, need));
+  }
+  int m_base;
+};
 }  // namespace
 
 OxCtrlPanel::OxCtrlPanel(OxContext* context, QWidget* parent) : QWidget(parent), m_context(context) {
@@ -94,10 +119,9 @@ void OxCtrlPanel::buildPanels() {
 }
 
 void OxCtrlPanel::buildLayout() {
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = new OxPanelScrollArea(this, dpiScaled(320));
   scroll->setWidgetResizable(true);
   scroll->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  scroll->setMinimumWidth(dpiScaled(320));
   auto* inner = new QWidget;
   m_panelLayout = new QVBoxLayout(inner);
   for (OxPanel* panel : m_allPanels) m_panelLayout->addWidget(panel, 0);
@@ -106,6 +130,7 @@ void OxCtrlPanel::buildLayout() {
   m_panelLayout->setContentsMargins(1, 1, 1, 1);
   m_panelLayout->setSpacing(1);
   scroll->setWidget(inner);
+  inner->installEventFilter(scroll);
   connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, inner, qOverload<>(&QWidget::repaint));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(1, 1, 1, 1);
