@@ -24,6 +24,7 @@
 #include "panels/trigger_panel.h"
 #include "panels/wb_panel.h"
 #include "views/image_view.h"
+#include "views/live_canvas.h"
 #include "views/live_view.h"
 
 namespace {
@@ -193,6 +194,7 @@ void OxCtrlPanel::openCamera() {
   view->showCamera(m_camera);
   if (view->parent() && view->imageSize() != size) view->resetImage(size.width(), size.height());
   m_liveView = view;
+  view->canvas()->setNotice(QString());
   if (!m_context->openView(view, {title, size, 1.0, true})) {
     failOpen();
     return;
@@ -247,6 +249,12 @@ void OxCtrlPanel::closeCamera() {
     if (m_context->currentCamera() == m_camera) m_context->setCurrentCamera(nullptr);
     delete m_camera;
     m_camera = nullptr;
+    // Its live tab keeps the last frame and says the camera is closed; the
+    // status bar keeps no rate, temperature or recording of it.
+    if (m_liveView) m_liveView->canvas()->setNotice(langText("ids_cameragone"));
+    emit notifyFpsInfo(QString());
+    emit notifyTempInfo(QString());
+    emit notifyRecordInfo(QString());
   }
   enablePanels(false);
 }
