@@ -569,6 +569,11 @@ class ControlPanelsTest : public QObject {
     const int enabledInk = darkest(panel.singleButton());
     QVERIFY2(disabledInk >= enabledInk + 60,
              qPrintable(QString("disabled %1, enabled %2").arg(disabledInk).arg(enabledInk)));
+    // The panel's title is a button that takes no clicks: it keeps the dark text.
+    OxToolButton* title = panel.header()->titleButton();
+    QVERIFY(!title->isEnabled());
+    title->setIconHidden(true);
+    QVERIFY2(darkest(title) <= enabledInk + 20, qPrintable(QString("title %1").arg(darkest(title))));
   }
 
   void waitDialogCountsDown() {
