@@ -4,13 +4,24 @@
 
 #include "device.h"
 #include "registry.h"
+#include "uevent.h"
 
 using vsim::Device;
 
 extern "C" {
 
-int vsim_add(const VsimConfig* config) { return config ? vsim::AddDevice(*config) : 0; }
-int vsim_add_spec(const char* spec) { return vsim::AddDeviceSpec(spec); }
+// A device plugged in or unplugged here tells the system so, as a real one
+// does (see uevent.cpp).
+int vsim_add(const VsimConfig* config) {
+  const int id = config ? vsim::AddDevice(*config) : 0;
+  vsim::AnnounceDevice("add", id);
+  return id;
+}
+int vsim_add_spec(const char* spec) {
+  const int id = vsim::AddDeviceSpec(spec);
+  vsim::AnnounceDevice("add", id);
+  return id;
+}
 void vsim_reset(void) { vsim::RemoveAll(); }
 
 int vsim_fault(int id, int fault, uint32_t value, uint32_t count) {
@@ -63,10 +74,13 @@ int vsim_fault(int id, int fault, uint32_t value, uint32_t count) {
 int vsim_unplug(int id) {
   Device* d = vsim::FindDevice(id);
   if (!d) return 0;
-  std::lock_guard<std::mutex> lock(d->mutex);
-  d->present = false;
-  d->disabled = false;
-  d->changed.notify_all();
+  {
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->present = false;
+    d->disabled = false;
+    d->changed.notify_all();
+  }
+  vsim::AnnounceDevice("remove", id);
   return 1;
 }
 

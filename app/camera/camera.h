@@ -361,4 +361,6 @@ class OxCamera : public QObject {
   COxProcessor* m_stitcher = nullptr;
   COxEdfProcessor* m_edf = nullptr;
   std::vector<uchar> m_edfResult;
+  // Automatic exposure was on when the run switched it off for its frames.
+  bool m_autoExpoBeforeProcess = false;
 };

@@ -67,6 +67,7 @@ void OxCamera::startProcessing(int kind) {
     m_edf = new COxEdfProcessor(0, &edfResultCallback, &edfEventCallback, this, 0);
     m_edf->start();
   }
+  m_autoExpoBeforeProcess = m_current[kParamAutoExpo].enabled && m_current[kParamAutoExpo].value != 0;
   emit sendEvent(kEvtAutoExpo, 0);
 }
 
@@ -78,11 +79,16 @@ void OxCamera::feedProcessor(const uchar* data, int width, int height, int bits)
 }
 
 // The tab finishes first: the stitching view copies its result out of the
-// processor's mosaic before the processor goes.
+// processor's mosaic before the processor goes. Automatic exposure, off for
+// the run's steady frames, comes back when the user had it on.
 void OxCamera::stopProcessing() {
   if (!isProcessing()) return;
   if (m_processServices) m_processServices->endProcess();
   dropProcessors();
+  if (m_autoExpoBeforeProcess) {
+    m_autoExpoBeforeProcess = false;
+    emit sendEvent(kEvtAutoExpo, 1);
+  }
 }
 
 void OxCamera::dropProcessors() {

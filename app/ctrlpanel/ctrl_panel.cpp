@@ -1,5 +1,6 @@
 #include "ctrl_panel.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -23,12 +24,37 @@
 #include "panels/trigger_panel.h"
 #include "panels/wb_panel.h"
 #include "views/image_view.h"
+#include "views/live_canvas.h"
 #include "views/live_view.h"
 
 namespace {
 constexpr uint kSecondLibDeviceListChanged = 1;
 
 bool isPlaceholderOnly(const QList<OXCamList>& list) { return list.size() == 1 && list.first().kind == 0; }
+
+// The panels' column: never narrower than its widest panel beside the
+// vertical scroll bar, so that no value or label runs under the right edge.
+class OxPanelScrollArea : public QScrollArea {
+ public:
+  OxPanelScrollArea(QWidget* parent, int minimumWidth) : QScrollArea(parent), m_base(minimumWidth) {
+    setMinimumWidth(minimumWidth);
+  }
+
+ protected:
+  // The column is stretched to the viewport but never below its own
+  // minimum: a resize to more than the viewport means a panel grew wider.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) fitWidth();
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  void fitWidth() {
+    const int need = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    setMinimumWidth(qMax(m_base, need));
+  }
+  int m_base;
+};
 }  // namespace
 
 OxCtrlPanel::OxCtrlPanel(OxContext* context, QWidget* parent) : QWidget(parent), m_context(context) {
@@ -84,6 +110,9 @@ void OxCtrlPanel::buildPanels() {
                       m_chromaPanels[1], m_flipPanel, m_samplePanel, m_bitdepthPanel, m_histPanel,  m_dfcPanel,
                       m_ffcPanel,        m_fpncPanel, m_gainPanel,   m_tecPanel,      m_heatPanel,  m_miscPanel};
   m_layoutPanels = {m_camListPanel, m_capturePanel};
+  // The other panels wait for a camera that has their settings.
+  for (OxPanel* panel : m_allPanels)
+    if (!m_layoutPanels.contains(panel)) panel->hide();
   qRegisterMetaType<HistogramBlock>("HistogramBlock");
   connect(
       this, &OxCtrlPanel::histogramArrived, this,
@@ -91,10 +120,9 @@ void OxCtrlPanel::buildPanels() {
 }
 
 void OxCtrlPanel::buildLayout() {
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = new OxPanelScrollArea(this, dpiScaled(320));
   scroll->setWidgetResizable(true);
   scroll->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  scroll->setMinimumWidth(dpiScaled(320));
   auto* inner = new QWidget;
   m_panelLayout = new QVBoxLayout(inner);
   for (OxPanel* panel : m_allPanels) m_panelLayout->addWidget(panel, 0);
@@ -103,6 +131,7 @@ void OxCtrlPanel::buildLayout() {
   m_panelLayout->setContentsMargins(1, 1, 1, 1);
   m_panelLayout->setSpacing(1);
   scroll->setWidget(inner);
+  inner->installEventFilter(scroll);
   connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, inner, qOverload<>(&QWidget::repaint));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(1, 1, 1, 1);
@@ -165,6 +194,7 @@ void OxCtrlPanel::openCamera() {
   view->showCamera(m_camera);
   if (view->parent() && view->imageSize() != size) view->resetImage(size.width(), size.height());
   m_liveView = view;
+  view->canvas()->setNotice(QString());
   if (!m_context->openView(view, {title, size, 1.0, true})) {
     failOpen();
     return;
@@ -219,6 +249,12 @@ void OxCtrlPanel::closeCamera() {
     if (m_context->currentCamera() == m_camera) m_context->setCurrentCamera(nullptr);
     delete m_camera;
     m_camera = nullptr;
+    // Its live tab keeps the last frame and says the camera is closed; the
+    // status bar keeps no rate, temperature or recording of it.
+    if (m_liveView) m_liveView->canvas()->setNotice(langText("ids_cameragone"));
+    emit notifyFpsInfo(QString());
+    emit notifyTempInfo(QString());
+    emit notifyRecordInfo(QString());
   }
   enablePanels(false);
 }

@@ -336,6 +336,8 @@ class OxCtrlPanel : public QWidget {
   OxCameraFactory m_cameras;
   bool m_greyBlackBalance = false;
   bool m_triggerCamera = false;
+  // The folder the running time-lapse last wrote an image into.
+  QString m_autoCapFolder;
   int32_t m_expStep = 1;
   int m_enumerations = 0;
 };

@@ -2,10 +2,13 @@
 // quick-save key, time-lapse images, triggered frames, the customer panel's
 // timed capture and the recording state.
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 
 #include "camera/camera.h"
 #include "common/buildinfo.h"
 #include "common/file_names.h"
+#include "common/lang.h"
 #include "context/context.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "imagepro/image_files.h"
@@ -27,6 +30,10 @@ void OxCtrlPanel::onImageAutoCaptured(QImage img) {
     if (m_camera->isAutoCapturing()) {
       m_capturePanel->setIntervalCaptureRunning(false);
       emit autoCaptureFinished();
+      emit statusMessage(m_autoCapFolder.isEmpty() ? langText("ids_timelapseempty")
+                                                   : formatLangText(langText("ids_timelapsedone"),
+                                                                    {QDir::toNativeSeparators(m_autoCapFolder)}));
+      m_autoCapFolder.clear();
     }
     return;
   }
@@ -34,7 +41,10 @@ void OxCtrlPanel::onImageAutoCaptured(QImage img) {
   const QString path = services ? services->getAutoCapFilePath() : QString();
   if (path.isEmpty()) return;
   if (m_liveView) burnText(m_liveView->overlayText(), &img);
-  if (!writeImageFile(img, path, 100, nullptr)) releaseReservedPath(path);
+  if (writeImageFile(img, path, 100, nullptr))
+    m_autoCapFolder = QFileInfo(path).absolutePath();
+  else
+    releaseReservedPath(path);
 }
 
 void OxCtrlPanel::onMultiTrigger(QImage img) { emit multiTriggerFrame(img); }

@@ -18,6 +18,7 @@ void OxCtrlPanel::onDfcCaptureCallback(int step, int total) {
   }
   m_dfcPanel->setProgressText(" ");
   m_dfcPanel->setCaptureText(langText("ids_capture"));
+  emit statusMessage(langText("ids_dfcdone"));
   m_dfcPanel->setStatusEnabled(m_camera && m_camera->hasDarkFrame());
 }
 

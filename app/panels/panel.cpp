@@ -13,7 +13,12 @@
 namespace {
 const char kHeaderStyle[] = "background-color: rgb(190, 190, 190);";
 const char kBodyStyle[] = ";";
-const char kPanelStyle[] = "color:rgb(38, 38, 38);";
+// Dark text on every control, and a lighter one on a disabled control, so
+// that what the camera or mode cannot use does not read as live. The title
+// button takes no clicks by design and keeps the dark text.
+const char kPanelStyle[] =
+    "*{color:rgb(38, 38, 38);} *:disabled{color:rgb(150, 150, 150);} "
+    "OxToolButton:disabled{color:rgb(38, 38, 38);}";
 const char kCollapseStyle[] =
     "QPushButton{border:0px;background-color: qlineargradient(spread:reflect, x1:0, y1:0, "
     "x2:0, y2:1, stop:0 rgba(90, 90, 90, 0), stop:1 rgba(50, 50, 50, 0));}";

@@ -105,6 +105,7 @@ bool MainWindow::writeLiveCapture(const QImage& image, const QString& path, doub
     statusBar()->showMessage(formatLangText(langText("ids_savefilefail2"), {path}));
     return false;
   }
+  statusBar()->showMessage(formatLangText(langText("ids_savedto"), {QDir::toNativeSeparators(path)}));
   return true;
 }
 
@@ -176,7 +177,11 @@ void MainWindow::onSaveImage() {
   OxView* view = currentView();
   if (!view) return;
   const QString name = view->saveImage(false, m_context->saveChoices().withLayer);
-  if (name.isEmpty() || view->viewType() == kViewLive) return;
+  if (name.isEmpty()) return;
+  const QString folder = m_context->saveChoices().folder;
+  const QString path = folder.isEmpty() ? name : folder + "/" + name;
+  statusBar()->showMessage(formatLangText(langText("ids_savedto"), {QDir::toNativeSeparators(path)}));
+  if (view->viewType() == kViewLive) return;
   m_tabWidget->setTabText(m_tabWidget->currentIndex(), name);
   m_saveAct->setEnabled(false);
 }

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,12 +24,13 @@ namespace {
 QString translate(const char* key) { return langText(key); }
 }  // namespace
 
-OxLangPanel::OxLangPanel(QWidget* parent) : QWidget(parent) {
+OxLangPanel::OxLangPanel(QWidget* parent, const QString& i18nFolder) : QWidget(parent) {
   auto* group = new QGroupBox(this);
   auto* column = new QVBoxLayout(group);
   column->setContentsMargins(10, 5, 10, 5);
   for (const LangEntry& entry : kLangTable) {
     const QString code(entry.code);
+    if (code != "def" && code != "en" && !QFileInfo::exists(i18nFolder + code + ".xml")) continue;
     auto* button =
         new QRadioButton(code == "def" ? langText("ids_default") : QString::fromWCharArray(entry.displayName), group);
     button->setProperty("code", code);

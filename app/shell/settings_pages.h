@@ -7,6 +7,8 @@
 #include <QList>
 #include <QWidget>
 
+#include "common/lang.h"
+
 #include "measure/measure_types.h"
 
 class QComboBox;
@@ -23,7 +25,10 @@ class QTreeWidget;
 class OxLangPanel : public QWidget {
   Q_OBJECT
  public:
-  explicit OxLangPanel(QWidget* parent = nullptr);
+  // Offers the system's language, English and every other language whose
+  // file lies in i18nFolder (ending with "/"); a language without its file
+  // would come up in English.
+  explicit OxLangPanel(QWidget* parent = nullptr, const QString& i18nFolder = languageFolder());
   // The code of the first checked row; empty when none is checked.
   QString languageCode() const;
   // Checks the first row of that code (case-sensitive); no match changes nothing.

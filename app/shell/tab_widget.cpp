@@ -47,8 +47,10 @@ bool OxTabWidget::eventFilter(QObject* watched, QEvent* event) {
   return QTabWidget::eventFilter(watched, event);
 }
 
-int OxTabWidget::askSave(int buttons) {
-  OxMessageBox box(this, langText("IDD_PROMTSAVE.com"), buttons, kMsgYes);
+// The question names the tab's image, so that closing several tabs says
+// which one it asks about.
+int OxTabWidget::askSave(int index, int buttons) {
+  OxMessageBox box(this, formatLangText(langText("IDD_PROMTSAVE.com"), {tabText(index)}), buttons, kMsgYes);
   return box.execBox();
 }
 
@@ -67,7 +69,7 @@ void OxTabWidget::closeWidgetAt(int index) {
   if (!view) return;
   bool save = false;
   if (view->isModified()) {
-    const int answer = askSave(kSingleButtons);
+    const int answer = askSave(index, kSingleButtons);
     if (answer == kMsgCancel) return;
     save = answer == kMsgYes;
   }
@@ -90,7 +92,7 @@ bool OxTabWidget::closeAllExcept(int keep) {
     if (!view) continue;
     bool save = decision == kMsgYesToAll;
     if (view->isModified() && decision == 0) {
-      const int answer = askSave(i == 0 ? kSingleButtons : kSeveralButtons);
+      const int answer = askSave(i, i == 0 ? kSingleButtons : kSeveralButtons);
       if (answer == kMsgCancel) return false;
       if (answer == kMsgYesToAll || answer == kMsgNoToAll) decision = answer;
       save = answer == kMsgYes || answer == kMsgYesToAll;

@@ -24,7 +24,7 @@ class OxTabWidget : public QTabWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  int askSave(int buttons);
+  int askSave(int index, int buttons);
   // False when the view was to be saved and was not: it stays with its tab.
   bool removeView(int index, bool save);
 

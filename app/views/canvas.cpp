@@ -82,15 +82,18 @@ QRgb OxWidget::pixelAt(int x, int y) const {
 }
 
 // FITS gets the picture alone. Every other format gets the overlay text and
-// either the shapes' layer or the shapes burnt in; the canvas takes the
-// burnt image and lets go of its shapes only once the file is written, so a
-// failed save loses nothing. A live canvas writes the frame it shows and
-// keeps its shapes: the next frame would wipe anything burnt in anyway.
+// either the shapes' layer or the shapes burnt in. Burning belongs to the
+// file: the open picture keeps its shapes as shapes, still listed and
+// editable, and only the overlay text stays in its pixels. The canvas takes
+// the new picture only once the file is written, so a failed save loses
+// nothing. A live canvas writes the frame it shows: the next frame replaces
+// it anyway.
 bool OxWidget::saveImage(const QString& path, const bool* withLayer) {
   const QString suffix = path.mid(path.lastIndexOf('.') + 1);
   if (suffix == "fits") return writeFitsImage(path, m_image);
-  QImage out = m_image;
-  burnText(m_overlayText, &out);
+  QImage texted = m_image;
+  burnText(m_overlayText, &texted);
+  QImage out = texted;
   const QList<OxShape*> shapes = m_manager->shapes();
   const bool layer = withLayer && *withLayer;
   if (!layer) burnShapes(shapes, &out, m_manager->env());
@@ -98,11 +101,8 @@ bool OxWidget::saveImage(const QString& path, const bool* withLayer) {
       layer ? saveImageWithLayer(out, path, m_manager->resolution(), shapes) : saveImageWithLayer(out, path, 0.0, {});
   if (result != LayerWriteResult::kWritten && result != LayerWriteResult::kNothingToWrite) return false;
   if (m_live) return true;
-  m_image = out;
-  if (layer)
-    m_manager->undoStack()->clear();
-  else
-    m_manager->resetShapes();
+  m_image = texted;
+  m_manager->undoStack()->clear();
   update();
   return true;
 }

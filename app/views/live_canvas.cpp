@@ -51,6 +51,22 @@ void OxLiveCanvas::paintEvent(QPaintEvent* event) {
   painter.translate(-m_geometry.scrollOffset);
   for (const OxAuxRect* frame : {m_blackBalanceRect, m_whiteBalanceRect, m_autoExposureRect})
     frame->paint(&painter, m_geometry.centre);
+  if (m_notice.isEmpty()) return;
+  painter.resetTransform();
+  QFont font = painter.font();
+  font.setBold(true);
+  painter.setFont(font);
+  const QRect band(0, height() / 2 - 3 * painter.fontMetrics().height() / 2, width(),
+                   3 * painter.fontMetrics().height());
+  painter.fillRect(band, QColor(0, 0, 0, 150));
+  painter.setPen(Qt::white);
+  painter.drawText(band, Qt::AlignCenter, m_notice);
+}
+
+void OxLiveCanvas::setNotice(const QString& text) {
+  if (text == m_notice) return;
+  m_notice = text;
+  update();
 }
 
 // The cursor tells what a drag would do to the frame under the pointer.

@@ -17,6 +17,10 @@ class OxLiveCanvas : public OxPresentWidget {
   bool dragging() const { return m_dragging; }
   void setAuxRect(int type, const QRect& r);
   void setAuxRectHidden(int type, bool hidden);
+  // A line shown across the middle of the view (not part of the picture):
+  // the camera of this view is closed. Empty shows nothing.
+  void setNotice(const QString& text);
+  QString notice() const { return m_notice; }
 
  signals:
   void auxRectChanged(QRect rect, eAuxRectType type);
@@ -29,6 +33,7 @@ class OxLiveCanvas : public OxPresentWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  QString m_notice;
   OxAuxRect* makeRect(const char* titleKey, const QColor& colour, int type);
   void hover(const QPointF& p);
 

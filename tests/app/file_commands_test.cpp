@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -220,9 +221,13 @@ class FileCommandsTest : public QObject {
     m_window->addView(view, QString(), 40, 30, 0.0, true);
     view->setImage(filled(Qt::yellow));
     OxTabWidget* tabs = m_window->tabWidget();
-    QString failureText;
-    Script script({[](QWidget* w) { clickBox(w, kMsgYes); },  // save before closing?
-                   [&](QWidget* w) {                          // a folder that does not exist
+    const QString title = tabs->tabText(0);
+    QString failureText, promptText;
+    Script script({[&](QWidget* w) {  // save before closing? names the image
+                     promptText = w->findChild<QLabel*>()->text();
+                     clickBox(w, kMsgYes);
+                   },
+                   [&](QWidget* w) {  // a folder that does not exist
                      auto* d = qobject_cast<QFileDialog*>(w);
                      QVERIFY(d);
                      d->selectFile(dir.path() + "/missing/x.png");
@@ -235,6 +240,7 @@ class FileCommandsTest : public QObject {
                    [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }});
     QMetaObject::invokeMethod(tabs, "closeWidgetAt", Q_ARG(int, 0));
     QCOMPARE(script.done, 4);
+    QVERIFY2(promptText.contains("\"" + title + "\""), qPrintable(promptText));
     QVERIFY(failureText.contains(dir.path() + "/missing/x.png"));
     QCOMPARE(tabs->count(), 1);
     QVERIFY(view->isModified());
@@ -249,6 +255,8 @@ class FileCommandsTest : public QObject {
     QCOMPARE(again.done, 1);
     QVERIFY(QFileInfo(dir.path() + "/snapshot.tif").isFile());
     QCOMPARE(tabs->tabText(0), QString("snapshot.tif"));
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             formatLangText(langText("ids_savedto"), {QDir::toNativeSeparators(dir.path() + "/snapshot.tif")}));
     QVERIFY(!view->isModified());
     QCOMPARE(QImage(dir.path() + "/snapshot.tif").pixelColor(1, 1), QColor(Qt::yellow));
   }
@@ -270,9 +278,10 @@ class FileCommandsTest : public QObject {
   // Settings: a cancelled run changes nothing; an accepted one takes every page.
   void settingsDialogTakesItsPagesOnlyWhenAccepted() {
     const MainSettings before = m_window->settings();
+    QCOMPARE(before.language, QString("en"));
     OxSetDlg* dialog = m_window->settingsDialog();
     auto edit = [dialog](QWidget*) {
-      dialog->langPanel()->setLanguageCode("de");
+      dialog->langPanel()->setLanguageCode("def");
       dialog->optionPanel()->list()->item(5)->setData(Qt::CheckStateRole, Qt::Unchecked);
       dialog->shapePanel()->onDefBtnClicked();
     };
@@ -288,7 +297,7 @@ class FileCommandsTest : public QObject {
       qobject_cast<QDialog*>(w)->accept();
     }});
     m_window->onSetting();
-    QCOMPARE(m_window->settings().language, QString("de"));
+    QCOMPARE(m_window->settings().language, QString("def"));
     QVERIFY(!m_window->settings().measureColumns.value(5, true));
     QCOMPARE(m_window->settings().defaultPens.size(), kShapeTypeCount);
     QCOMPARE(m_window->settings().defaultPens.at(3).color, defaultShapeColor(3));
@@ -312,6 +321,28 @@ class FileCommandsTest : public QObject {
     QCOMPARE(lang.languageCode(), QString());
     lang.setLanguageCode("en");
     QCOMPARE(lang.languageCode(), QString("en"));
+  }
+
+  // The language page offers the system's language, English and only those
+  // other languages whose file lies in the language folder.
+  void languagePageOffersTheShippedFiles() {
+    const auto codes = [](const OxLangPanel& page) {
+      QStringList list;
+      for (const QRadioButton* b : page.findChildren<QRadioButton*>()) list << b->property("code").toString();
+      return list;
+    };
+    QCOMPARE(codes(OxLangPanel()), QStringList({"def", "en"}));  // the program's folder ships en.xml alone
+    QTemporaryDir dir;
+    for (const char* name : {"en.xml", "ja.xml", "de.xml", "xx.xml"}) {
+      QFile file(dir.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    OxLangPanel page(nullptr, dir.path() + "/");
+    QCOMPARE(codes(page), QStringList({"def", "en", "de", "ja"}));
+    page.setLanguageCode("fr");
+    QCOMPARE(page.languageCode(), QString());
+    page.setLanguageCode("de");
+    QCOMPARE(page.languageCode(), QString("de"));
   }
 
   // The I/O page follows the line, GPIO and output-mode choices.

@@ -82,20 +82,28 @@ class ImageViewTest : public QObject {
     QCOMPARE(changedPixels(readFitsImage(dir.filePath("bare.fits")), picture()), 0);
   }
 
-  // Without the layer the shapes go into the pixels and leave the canvas.
+  // Without the layer the shapes go into the saved file's pixels; the open
+  // picture keeps them as shapes, still listed and editable, and its own
+  // pixels stay clean of them, so they are not drawn twice.
   void savingWithShapesBurntIn() {
     QTemporaryDir dir;
     Canvas c;
+    const QList<OxShape*> before = c.manager()->shapes();
     const bool layer = false;
     const QString path = dir.filePath("burnt.png");
     QVERIFY(c.widget.saveImage(path, &layer));
-    QCOMPARE(c.manager()->shapes().size(), 0);
+    QCOMPARE(c.manager()->shapes(), before);
+    QCOMPARE(c.manager()->undoStack()->count(), 0);
     const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB888);
     QVERIFY(changedPixels(saved, picture()) > 100);
-    QCOMPARE(changedPixels(saved, c.widget.image()), 0);
+    QCOMPARE(changedPixels(c.widget.image(), picture()), 0);
     double resolution = -1;
     QCOMPARE(OxMeasureLayer::instance()->read(path, &resolution).size(), 0);
     QCOMPARE(resolution, -1.0);
+    // A second burnt save of the same picture gives the same pixels.
+    const QString again = dir.filePath("again.png");
+    QVERIFY(c.widget.saveImage(again, &layer));
+    QCOMPARE(changedPixels(QImage(again).convertToFormat(QImage::Format_RGB888), saved), 0);
   }
 
   // A save that fails, burnt or with a layer too large for JPEG, leaves the

@@ -31,6 +31,10 @@ class PanCamera : public OxCamera {
  public:
   PanCamera(int w, int h) { allocFrame(w, h); }
   bool isOpen() const override { return true; }
+  void setAutoExposure(bool on) override {
+    m_current[kParamAutoExpo].enabled = 1;
+    m_current[kParamAutoExpo].value = on;
+  }
   void show(const cv::Mat& rgb) {
     const int w = m_header.width, h = m_header.height;
     const int stride = int(m_header.imageSize) / h;
@@ -180,6 +184,38 @@ class ProcessTest : public QObject {
              qPrintable(QString("fused %1 dB, best frame %2 dB").arg(psnr(fused, sharp)).arg(bestFrame)));
     // The live frames reached the preview while the tab was current.
     QCOMPARE(view->canvas()->preview()->image().size(), QSize(W, H));
+  }
+
+  // A run switches automatic exposure off for its frames and hands back on
+  // its end what it took; an exposure the user had set by hand stays so.
+  void processingGivesAutoExposureBack_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("autoBefore");
+    QTest::addColumn<QList<int>>("atEnd");
+    QTest::newRow("fusion, automatic") << int(kProcessEdf) << true << QList<int>{1};
+    QTest::newRow("fusion, by hand") << int(kProcessEdf) << false << QList<int>{};
+    QTest::newRow("stitching, automatic") << int(kProcessStitch) << true << QList<int>{1};
+  }
+  void processingGivesAutoExposureBack() {
+    QFETCH(int, kind);
+    QFETCH(bool, autoBefore);
+    QFETCH(QList<int>, atEnd);
+    PanCamera camera(160, 120);
+    camera.setProcessServices(m_window->context()->processServices());
+    camera.setAutoExposure(autoBefore);
+    QList<int> sent;
+    connect(&camera, &OxCamera::sendEvent, this, [&](eEvent event, int value) {
+      if (event != kEvtAutoExpo) return;
+      sent << value;
+      camera.setAutoExposure(value != 0);  // as the exposure panel's box reaches the camera
+    });
+    camera.startProcessing(kind);
+    QVERIFY(camera.isProcessing());
+    QCOMPARE(sent, QList<int>{0});
+    sent.clear();
+    camera.startProcessing(kind);  // the second start stops the run
+    QVERIFY(!camera.isProcessing());
+    QCOMPARE(sent, atEnd);
   }
 
   // A processor's failure tells the user and ends the run; the tab stays.

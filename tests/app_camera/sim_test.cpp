@@ -17,6 +17,7 @@
 
 namespace {
 constexpr uint16_t kColourModel = 0x110F;
+constexpr uint16_t kTriggerModel = 0x12E4;  // ATR3CMOS24500KPC, with a software trigger
 
 bool hasEvent(const QSignalSpy& spy, int event, int value) {
   for (const QList<QVariant>& args : spy)
@@ -75,6 +76,26 @@ class CameraSimTest : public QObject {
     QCOMPARE(image.format(), QImage::Format_RGB888);
     QTRY_VERIFY_WITH_TIMEOUT(camera->frameCount() > 0, 5000);
     QVERIFY(camera->getFpsInfo().contains(QString::number(camera->frameCount())));
+  }
+
+  // A single triggered frame tells no frame rate: the status reads 0.0
+  // until a second triggered frame gives a pace.
+  void aSingleTriggeredFrameTellsNoRate() {
+    vsim_reset();
+    VsimConfig config{};
+    vsim_default_config(kTriggerModel, &config);
+    config.frameIntervalMs = 5;
+    QVERIFY(vsim_add(&config) > 0);
+    auto camera = openCamera();
+    QVERIFY(camera);
+    QVERIFY(camera->currentParams()[kParamTriggerExpo].enabled);
+    QTRY_VERIFY_WITH_TIMEOUT(camera->frameCount() > 2, 5000);
+    camera->setVideoMode(false);
+    int frames = 0;
+    connect(camera.get(), &OxCamera::frameReady, this, [&] { ++frames; });
+    camera->trigger(kTriggerSingle);
+    QTRY_VERIFY_WITH_TIMEOUT(frames > 0, 5000);
+    QVERIFY2(camera->getFpsInfo().contains(": 0.0,"), qPrintable(camera->getFpsInfo()));
   }
 
   void aDeviceThatCannotOpenLeavesTheCameraClosed() {

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -289,6 +290,8 @@ class CameraPanelsTest : public QObject {
     QCOMPARE(panel->captureButton()->text(), langText("ids_stop"));
     QTRY_VERIFY_WITH_TIMEOUT(panel->enableBox()->isEnabled(), 10000);
     QCOMPARE(panel->captureButton()->text(), langText("ids_capture"));
+    QCOMPARE(m_window->statusBar()->currentMessage(), langText("ids_dfcdone"));
+    QVERIFY(!langText("ids_dfcdone").isEmpty());
     QVERIFY(host()->camera()->hasDarkFrame());
     panel->enableBox()->click();
     QVERIFY(host()->camera()->darkField()->enabled);

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -135,6 +136,8 @@ class CaptureFilesTest : public QObject {
     QVERIFY(quickSave->isEnabled());
     quickSave->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(filesIn(folder("quick")), QStringList{"cap0001.png"}, 5000);
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             formatLangText(langText("ids_savedto"), {QDir::toNativeSeparators(folder("quick/cap0001.png"))}));
     const QImage saved = rgb(QImageReader(folder("quick/cap0001.png")).read());
     QCOMPARE(saved.size(), QSize(camera()->frameHeader().width, camera()->frameHeader().height));
     QVERIFY(!shown.isEmpty());
@@ -206,6 +209,8 @@ class CaptureFilesTest : public QObject {
     QCOMPARE(filesIn(folder("lapse")), (QStringList{"cap0001.png", "cap0002.png", "cap0003.png"}));
     QVERIFY(!camera()->isAutoCapturing());
     QCOMPARE(m_window->autoCapAction()->text(), langText("ids_videostarttimelapse"));
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             formatLangText(langText("ids_timelapsedone"), {QDir::toNativeSeparators(folder("lapse"))}));
     time->advance(21000);
     QCOMPARE(filesIn(folder("lapse")).size(), 3);
     const QImage first = QImageReader(folder("lapse/cap0001.png")).read();

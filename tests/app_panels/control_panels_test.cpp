@@ -546,6 +546,36 @@ class ControlPanelsTest : public QObject {
       QVERIFY(!panel.timeField(OxTriggerPanel::TimeField(f))->isEnabled());
   }
 
+  // A control its panel disables reads as disabled: its text is drawn
+  // clearly lighter than when it is enabled (the trigger group's buttons
+  // while the panel is in video mode).
+  void disabledControlsLookDisabled() {
+    const auto darkest = [](QWidget* w) {
+      const QImage image = w->grab().toImage();
+      int ink = 255;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink = qMin(ink, qGray(image.pixel(x, y)));
+      return ink;
+    };
+    OxTriggerPanel panel(nullptr);
+    panel.setTriggerSources(NX_MODEL_FLAG_TRIGGER_SOFTWARE, false);
+    panel.resize(360, 700);
+    panel.show();
+    panel.setVideoMode(true);
+    QVERIFY(!panel.singleButton()->isEnabled());
+    const int disabledInk = darkest(panel.singleButton());
+    panel.setVideoMode(false);
+    QVERIFY(panel.singleButton()->isEnabled());
+    const int enabledInk = darkest(panel.singleButton());
+    QVERIFY2(disabledInk >= enabledInk + 60,
+             qPrintable(QString("disabled %1, enabled %2").arg(disabledInk).arg(enabledInk)));
+    // The panel's title is a button that takes no clicks: it keeps the dark text.
+    OxToolButton* title = panel.header()->titleButton();
+    QVERIFY(!title->isEnabled());
+    title->setIconHidden(true);
+    QVERIFY2(darkest(title) <= enabledInk + 20, qPrintable(QString("title %1").arg(darkest(title))));
+  }
+
   void waitDialogCountsDown() {
     OxTimerDialog wait(nullptr);
     wait.startCountdown(1);

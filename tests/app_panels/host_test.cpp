@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <cstdlib>
 #include <memory>
@@ -313,11 +314,24 @@ class HostTest : public QObject {
       QCOMPARE(ok.shown.size(), 1);
     }
     QCOMPARE(listedNames(), QStringList{langText("ids_nodevice")});
+    // The live tab keeps the last frame and says that its camera is gone;
+    // the status bar keeps no rate or temperature of it.
+    auto* live = qobject_cast<OxVideoView*>(m_window->videoView());
+    QVERIFY(live);
+    QCOMPARE(live->canvas()->notice(), langText("ids_cameragone"));
+    QVERIFY(!langText("ids_cameragone").isEmpty());
+    for (OxStatusBarItem* item : m_window->statusBar()->findChildren<OxStatusBarItem*>())
+      QVERIFY2(!item->text().startsWith(langText("ids_framerate")) && !item->text().startsWith(langText("ids_stemp")),
+               qPrintable(item->text()));
     qputenv("VANTREL_SIM", m_sim);
     auto* monitor = m_window->findChild<OxDeviceMonitor*>();
     QVERIFY(monitor);
     monitor->handleAction("add");
     QTRY_VERIFY(listedNames().contains("UCMOS01200KPA"));
+    openCamera("UCMOS01200KPA");
+    QVERIFY(host()->camera());
+    QCOMPARE(m_window->videoView(), static_cast<OxView*>(live));
+    QCOMPARE(live->canvas()->notice(), QString());
   }
 
   // Flipping the picture mirrors the shapes drawn on the live view too, so

@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QDir>
 #include <QDockWidget>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "../app/dialog_answer.h"
@@ -14,6 +17,7 @@
 #include "common/sdk_table.h"
 #include "ctrlpanel/ctrl_panel.h"
 #include "panels/cam_list_panel.h"
+#include "panels/capture_panel.h"
 #include "panels/panel.h"
 #include "shell/frame_widgets.h"
 
@@ -87,6 +91,34 @@ class SideDockTest : public QObject {
     QVERIFY(bar()->isHidden());
     verifyBarFollowsPanels();
     QVERIFY(host()->layoutPanels().last()->isVisible());
+  }
+
+  // Before a camera is open the dock offers the camera list and the
+  // capture panel only: the other panels wait for a camera that has them.
+  void beforeACameraOnlyTheListAndCaptureShow() {
+    const QList<OxPanel*> expected = {static_cast<OxPanel*>(host()->camListPanel()), host()->capturePanel()};
+    QCOMPARE(host()->layoutPanels(), expected);
+    for (OxPanel* p : host()->allPanels()) QCOMPARE(p->isVisible(), expected.contains(p));
+  }
+
+  // With every panel of a camera open, the dock at its default width shows
+  // each value and label whole: nothing runs under its right edge.
+  void openPanelsFitTheDockWidth() {
+    host()->camListPanel()->onCamClicked(0);
+    QVERIFY(host()->camera());
+    for (OxPanel* p : host()->layoutPanels())
+      if (p->isGroupBoxHidden()) p->hideGroupBox();
+    auto* scroll = host()->findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);  // taller than the window: the bar is there
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+    for (QLabel* label : scroll->widget()->findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text().isEmpty() || label->wordWrap()) continue;
+      QVERIFY2(label->width() >= label->minimumSizeHint().width(), qPrintable(label->text()));
+      const int right = label->mapToGlobal(QPoint(label->width(), 0)).x();
+      QVERIFY2(right <= viewport.right() + 1, qPrintable(label->text()));
+    }
   }
 
   // With the dock shown, a camera's panels stay in the dock and the bar's

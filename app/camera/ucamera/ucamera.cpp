@@ -181,7 +181,12 @@ void OxUCamera::onImageReady() {
   if (int(width) != m_header.width || int(height) != m_header.height) return;
   unsigned frames = 0, ms = 0, total = m_frameCount;
   sdkCall<kSlotGetFrameRate>(m_handle, &frames, &ms, &total);
-  m_displayFps = ms ? float(frames) * 1000.0f / float(ms) : 0.0f;
+  if (m_triggerMode) {
+    m_triggerRate.frameArrived(m_frameClock.isValid() ? m_frameClock.elapsed() : 0);
+    m_displayFps = float(m_triggerRate.rate());
+  } else {
+    m_displayFps = ms ? float(frames) * 1000.0f / float(ms) : 0.0f;
+  }
   m_frameCount = total;
   ++m_pulled;
   noteFrameArrival();

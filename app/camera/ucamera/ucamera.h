@@ -163,6 +163,9 @@ class OxUCamera : public OxCamera {
   bool m_triggerMode = false;
   int m_triggerKind = kTriggerStop;
   uint32_t m_triggerFrames = 0;
+  // The pace of the frames of the current trigger run: the library's rate
+  // counts the gap before a lone triggered frame as its period.
+  OxRecentRate m_triggerRate;
   int m_triggerTimer = 0;
   unsigned short m_blackBalance[3] = {};
   QVector<int> m_pixelFormats;

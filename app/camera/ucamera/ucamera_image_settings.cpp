@@ -192,11 +192,14 @@ void OxUCamera::setShutterMode(int value) {
   if (m_handle) putOption(58, value);
 }
 
+// Switching off sends no target (the panel reports 0), so the target the
+// user set stays the camera's, is stored and comes back with the next on.
 void OxUCamera::setCooling(bool on, int target) {
   if (!m_handle || !m_current[kParamTecSwitch].enabled) return;
   putOption(8, on ? 1 : 0);
-  if (on) sdkCall<kSlotPutTemperature>(m_handle, short(target * 10));
   m_current[kParamTecSwitch].value = on ? 1 : 0;
+  if (!on) return;
+  sdkCall<kSlotPutTemperature>(m_handle, short(target * 10));
   m_current[kParamTecTarget].value = target * 10;
 }
 

@@ -112,9 +112,11 @@ void OxUCamera::loadCapabilities(ParamsCfg& p) {
     setEntry(p[kParamPixelFormat], option(26, 0), 0, formats, true);
     m_pixelFormats.clear();
   }
-  if (m_model.has(NX_MODEL_FLAG_TEC) && m_model.has(NX_MODEL_FLAG_TEC_ONOFF))
-    setEntry(p[kParamTecSwitch], option(8, 0), 0, 1, true);
-  if (m_model.has(NX_MODEL_FLAG_TEC)) {
+  // A cooler the model names but the library does not drive (its target
+  // unanswered) gets no controls.
+  const bool cooler = m_model.has(NX_MODEL_FLAG_TEC) && answers(NX_OPTION_TECTARGET, &v);
+  if (cooler && m_model.has(NX_MODEL_FLAG_TEC_ONOFF)) setEntry(p[kParamTecSwitch], option(8, 0), 0, 1, true);
+  if (cooler) {
     const int range = option(109, 0);
     setEntry(p[kParamTecTarget], option(NX_OPTION_TECTARGET, 0), int16_t(range & 0xFFFF), range >> 16, true);
   }

@@ -48,6 +48,7 @@ void OxUCamera::setVideoMode(bool videoMode) {
 void OxUCamera::trigger(eTriggerType type) {
   if (!triggerReady() || !m_current[kParamTriggerExpo].value || !m_triggerMode) return;
   m_triggerKind = type;
+  m_triggerRate = OxRecentRate();
   stopTriggerTimer();
   if (type == kTriggerStop) {
     sdkCall<kSlotTrigger>(m_handle, (unsigned short)0);
