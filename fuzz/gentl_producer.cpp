@@ -110,7 +110,8 @@ GC_ERROR FTLUpdateInterfaceList(TL_HANDLE, bool8_t*, uint64_t) { return Ok(); }
 GC_ERROR FIFClose(IF_HANDLE) { return Ok(); }
 GC_ERROR FIFGetNumDevices(IF_HANDLE, uint32_t* n) {
   const GC_ERROR r = Result();
-  if (n) *n = g.answers->remaining_bytes() ? g.answers->ConsumeIntegralInRange<uint32_t>(0, 3) : 1;
+  // One device unless the answers say otherwise (0 to 3).
+  if (n) *n = g.answers->remaining_bytes() ? (g.answers->ConsumeIntegral<uint8_t>() + 1u) % 4 : 1;
   return r;
 }
 GC_ERROR FIFGetDeviceID(IF_HANDLE, uint32_t index, char* id, size_t* size) {
