@@ -3,6 +3,7 @@
 #include <fitsio.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -194,6 +195,17 @@ QImage readFitsImage(const QString& path, QString* error) {
     return fail(QStringLiteral("%1 holds no readable 2-D or 3-D image").arg(path));
   }
   const int planes = depth == 3 || depth == 4 ? int(depth) : 1;
+  // The samples read must be in the file: a header alone may claim a
+  // 16000 x 16000 image, which would take gigabytes before the read failed.
+  int bitpix = 0;
+  LONGLONG headStart = 0, dataStart = 0, dataEnd = 0;
+  fits_get_img_type(f, &bitpix, &status);
+  fits_get_hduaddrll(f, &headStart, &dataStart, &dataEnd, &status);
+  const qint64 needed = dataStart + qint64(std::abs(bitpix) / 8) * w * h * planes;
+  if (status || needed > QFileInfo(path).size()) {
+    closeQuietly(f);
+    return fail(QStringLiteral("%1 is cut short: its image needs %2 bytes").arg(path).arg(needed));
+  }
   const bool wide = equivType != BYTE_IMG && equivType != SBYTE_IMG;
   QImage image(int(w), int(h), formatOf(planes, wide));
   if (image.isNull()) {

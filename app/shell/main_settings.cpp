@@ -1,5 +1,7 @@
 #include "main_settings.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -58,11 +60,21 @@ QList<ShapePen> readPens(QSettings& s) {
   return pens;
 }
 
+// The entries the array holds, in index order, up to its size. The size is
+// only the file's word: a hand-edited or damaged one (millions) would
+// otherwise make that many empty calibrations, and a gap an empty one.
 QList<Calibration> readCalibrations(QSettings& s) {
   QList<Calibration> list;
-  const int n = s.beginReadArray("Calibration");
-  for (int i = 0; i < n; ++i) {
-    s.setArrayIndex(i);
+  const int size = s.beginReadArray("Calibration");
+  QList<int> stored;
+  for (const QString& group : s.childGroups()) {
+    bool number = false;
+    const int index = group.toInt(&number);
+    if (number && index >= 1 && index <= size) stored << index;
+  }
+  std::sort(stored.begin(), stored.end());
+  for (int index : stored) {
+    s.setArrayIndex(index - 1);
     Calibration c;
     c.magnification = s.value("Magnification", QString()).toString();
     c.resolution = s.value("Resolution", 0.0).toDouble();

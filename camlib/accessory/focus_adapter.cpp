@@ -150,10 +150,12 @@ HRESULT FocusAdapter::MoveTo(int32_t target) {
   }
   ReadPosition();
   if (record_.position == target) return port_.WriteFpga(kRun, 0);
-  const int32_t d = target - record_.position;
+  // The position is the board's word, any 32-bit value: the distance is
+  // taken in 64 bits (it always fits the step register's 32).
+  const int64_t d = int64_t{target} - record_.position;
   const uint32_t down = (d < 0 ? 1u : 0u) ^ (record_.reverse ? 1u : 0u);
   port_.WriteFpga(kDirection, down);
-  port_.WriteFpga(kSteps, static_cast<uint32_t>(std::abs(d)));
+  port_.WriteFpga(kSteps, static_cast<uint32_t>(d < 0 ? -d : d));
   port_.WriteFpga(kMoveParameter, 100);
   port_.WriteFpga(kMoveFlag, record_.moveFlag);
   return port_.WriteFpga(kRun, 1);

@@ -235,6 +235,30 @@ TEST(FocusAdapter, ActionsReachTheBoardAsGiven) {
   }
 }
 
+// The position the board reports is any 32-bit value: the move is the true
+// distance from it, whatever its sign and size.
+TEST(FocusAdapter, MovesTheWholeDistanceFromAnyPositionTheBoardReports) {
+  const struct {
+    uint32_t reported;
+    uint32_t target;
+    Writes writes;
+  } cases[] = {
+      {0x80000000u, 256, {{4, 0}, {3, 0x80000100u}, {7, 100}, {6, 0}, {2, 1}}},
+      {0x7FFFFFFFu, 0, {{4, 1}, {3, 0x7FFFFFFFu}, {7, 100}, {6, 0}, {2, 1}}},
+      {0xFFFFFFFFu, 60000, {{4, 0}, {3, 60001}, {7, 100}, {6, 0}, {2, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "reported " << c.reported << ", target " << c.target);
+    RecordingPort port;
+    FocusAdapter adapter(port);
+    ASSERT_EQ(S_OK, adapter.Open(nullptr, 0, 0));
+    port.regs[1] = c.reported;
+    port.Take();
+    EXPECT_EQ(S_OK, adapter.Command(1, c.target, nullptr));
+    EXPECT_EQ(c.writes, port.Take());
+  }
+}
+
 TEST(FocusAdapter, ReverseFlipsTheDirectionAndChangesAreStoredAtClose) {
   RecordingPort port;
   port.regs[1] = 1000;

@@ -143,6 +143,32 @@ class SettingsTest : public QObject {
     QVERIFY(!store->contains("Calibration/2/Magnification"));
   }
 
+  // A hand-edited or damaged store: the array's size says more entries than
+  // it holds. Only the entries there are read, in their order; a size of
+  // two thousand million no longer makes as many empty calibrations.
+  void calibrationsAreTheEntriesStored_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QList<int>>("stored");
+    QTest::addColumn<QStringList>("read");
+    QTest::newRow("as written") << 2 << QList<int>{1, 2} << QStringList{"m1", "m2"};
+    QTest::newRow("gap") << 3 << QList<int>{1, 3} << QStringList{"m1", "m3"};
+    QTest::newRow("beyond the size") << 1 << QList<int>{1, 2} << QStringList{"m1"};
+    QTest::newRow("huge size") << 2000000000 << QList<int>{2, 1} << QStringList{"m1", "m2"};
+    QTest::newRow("none stored") << 2000000000 << QList<int>{} << QStringList{};
+  }
+  void calibrationsAreTheEntriesStored() {
+    QFETCH(int, size);
+    QFETCH(QList<int>, stored);
+    QFETCH(QStringList, read);
+    auto store = openSettingsStore();
+    store->setValue("Calibration/size", size);
+    for (int i : stored) store->setValue(QString("Calibration/%1/Magnification").arg(i), QString("m%1").arg(i));
+    store->setValue("Calibration/junk", 1);
+    QStringList got;
+    for (const Calibration& c : readMainSettings(*store).calibrations) got << c.magnification;
+    QCOMPARE(got, read);
+  }
+
   void columnFlagsOfTheWrongLengthAreNotWritten() {
     MainSettings m;
     auto store = openSettingsStore();

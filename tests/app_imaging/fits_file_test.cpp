@@ -182,6 +182,39 @@ class FitsFileTest : public QObject {
     QVERIFY(readFitsImage(m_dir.filePath("missing.fits")).isNull());
   }
 
+  // A header that claims more samples than the file holds is refused before
+  // anything is allocated for them: three kilobytes would otherwise make the
+  // reader take gigabytes (16000 x 16000 samples as doubles and the image)
+  // and then fail.
+  void headersClaimingMoreThanTheFileHoldsAreRefused() {
+    const QString good = m_dir.filePath("small.fits");
+    QVERIFY(writeBuffer(good, 40, 40, std::vector<uint16_t>(1600, 7), 1, 16));
+    QFile in(good);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    const QByteArray huge = QByteArray(bytes)
+                                .replace("NAXIS1  =                   40", "NAXIS1  =                16000")
+                                .replace("NAXIS2  =                   40", "NAXIS2  =                16000");
+    QVERIFY(huge != bytes);
+    const struct {
+      const char* name;
+      QByteArray bytes;
+    } cases[] = {
+        {"huge.fits", huge.left(2880)},
+        {"cut.fits", bytes.left(2880 + 3199)},
+    };
+    for (const auto& c : cases) {
+      const QString path = m_dir.filePath(c.name);
+      QFile out(path);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write(c.bytes);
+      out.close();
+      QString error;
+      QVERIFY2(readFitsImage(path, &error).isNull(), c.name);
+      QVERIFY2(error.contains("is cut short"), qPrintable(error));
+    }
+  }
+
  private:
   QTemporaryDir m_dir;
 };

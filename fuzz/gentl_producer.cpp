@@ -1,0 +1,236 @@
+// What a GenTL producer answers while its devices are polled and described:
+// device counts and identifiers, the description URL (its text, data type
+// and the size the producer claims), port reads that return less or claim
+// more than asked, failures anywhere, and, for the producers with extra
+// steps, the grabber's and interface's descriptions and the link-speed
+// register. Each poll keeps its device map consistent and never reads past
+// what the producer wrote.
+//
+// Input: 48 bytes of answers (taken in call order; once used up every call
+// succeeds), then the URL line, then the port's memory (addresses wrap).
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/trace.h"
+#include "device/catalogue.h"
+#include "gentl/camera_model.h"
+#include "gentl/enumeration.h"
+#include "gentl/genicam_access.h"
+#include "gentl/producer.h"
+
+using namespace vantrel;
+using namespace vantrel::gentl;
+
+namespace {
+
+constexpr size_t kAnswerBytes = 48;
+
+struct Producer {
+  std::unique_ptr<FuzzedDataProvider> answers;
+  std::string url;
+  std::vector<uint8_t> memory;
+  int handles[4] = {};
+};
+Producer g;
+
+// Most answers succeed; a few fail with a producer's error.
+GC_ERROR Result() {
+  if (g.answers->remaining_bytes() == 0) return GC_ERR_SUCCESS;
+  const uint8_t b = g.answers->ConsumeIntegral<uint8_t>();
+  return b < 224 ? GC_ERR_SUCCESS : b < 240 ? GC_ERR_TIMEOUT : GC_ERR_IO;
+}
+
+// A size the producer claims after filling `written` bytes: mostly the
+// truth, sometimes less, sometimes far more than the buffer.
+size_t Claimed(size_t written) {
+  if (g.answers->remaining_bytes() == 0) return written;
+  const uint8_t b = g.answers->ConsumeIntegral<uint8_t>();
+  return b < 200 ? written : b < 228 ? written / 2 : written + size_t{b} * 977;
+}
+
+// A text as a producer writes it: at most *size bytes, the zero cut off when
+// the text fills the buffer.
+GC_ERROR Text(const std::string& text, void* buffer, size_t* size) {
+  const GC_ERROR r = Result();
+  if (!size) return GC_ERR_INVALID_PARAMETER;
+  if (r) return r;
+  const size_t n = std::min(text.size() + 1, *size);
+  if (buffer && n) {
+    std::memcpy(buffer, text.data(), std::min(n, text.size()));
+    if (n > text.size()) static_cast<char*>(buffer)[text.size()] = 0;
+  }
+  *size = Claimed(n);
+  return GC_ERR_SUCCESS;
+}
+
+GC_ERROR Ok() { return Result(); }
+GC_ERROR OkHandle(void** out) {
+  if (out) *out = &g.handles[0];
+  return Result();
+}
+
+extern "C" {
+GC_ERROR FInitLib() { return Ok(); }
+GC_ERROR FCloseLib() { return Ok(); }
+GC_ERROR FReadPort(PORT_HANDLE, uint64_t address, void* buffer, size_t* size) {
+  const GC_ERROR r = Result();
+  if (r || !size) return r ? r : GC_ERR_INVALID_PARAMETER;
+  auto* out = static_cast<uint8_t*>(buffer);
+  for (size_t i = 0; i < *size; ++i)
+    out[i] = g.memory.empty() ? 0 : g.memory[static_cast<size_t>((address + i) % g.memory.size())];
+  *size = Claimed(*size);
+  return GC_ERR_SUCCESS;
+}
+GC_ERROR FWritePort(PORT_HANDLE, uint64_t, const void*, size_t* size) {
+  const GC_ERROR r = Result();
+  if (!r && size) *size = Claimed(*size);
+  return r;
+}
+GC_ERROR FRegisterEvent(EVENTSRC_HANDLE, EVENT_TYPE, EVENT_HANDLE* out) { return OkHandle(out); }
+GC_ERROR FUnregisterEvent(EVENTSRC_HANDLE, EVENT_TYPE) { return Ok(); }
+GC_ERROR FEventGetData(EVENT_HANDLE, void*, size_t*, uint64_t) { return GC_ERR_TIMEOUT; }
+GC_ERROR FTLOpen(TL_HANDLE* out) { return OkHandle(out); }
+GC_ERROR FTLClose(TL_HANDLE) { return Ok(); }
+GC_ERROR FTLGetNumInterfaces(TL_HANDLE, uint32_t* n) {
+  if (n) *n = 1;
+  return Ok();
+}
+GC_ERROR FTLGetInterfaceID(TL_HANDLE, uint32_t, char* id, size_t* size) { return Text("if0", id, size); }
+GC_ERROR FTLGetInterfaceInfo(TL_HANDLE, const char*, INTERFACE_INFO_CMD, INFO_DATATYPE*, void* buffer, size_t* size) {
+  return Text("CXP", buffer, size);
+}
+GC_ERROR FTLOpenInterface(TL_HANDLE, const char*, IF_HANDLE* out) { return OkHandle(out); }
+GC_ERROR FTLUpdateInterfaceList(TL_HANDLE, bool8_t*, uint64_t) { return Ok(); }
+GC_ERROR FIFClose(IF_HANDLE) { return Ok(); }
+GC_ERROR FIFGetNumDevices(IF_HANDLE, uint32_t* n) {
+  const GC_ERROR r = Result();
+  // One device unless the answers say otherwise (0 to 3).
+  if (n) *n = g.answers->remaining_bytes() ? (g.answers->ConsumeIntegral<uint8_t>() + 1u) % 4 : 1;
+  return r;
+}
+GC_ERROR FIFGetDeviceID(IF_HANDLE, uint32_t index, char* id, size_t* size) {
+  // Identifiers of any length, the long ones past the consumer's buffer.
+  const size_t length = g.answers->remaining_bytes() ? g.answers->ConsumeIntegralInRange<size_t>(0, 300) : 4;
+  std::string text = "dev" + std::to_string(index);
+  text.resize(std::max(text.size(), length), 'x');
+  return Text(text, id, size);
+}
+GC_ERROR FIFUpdateDeviceList(IF_HANDLE, bool8_t*, uint64_t) { return Ok(); }
+GC_ERROR FIFOpenDevice(IF_HANDLE, const char*, DEVICE_ACCESS_FLAGS, DEV_HANDLE* out) { return OkHandle(out); }
+GC_ERROR FDevGetPort(DEV_HANDLE, PORT_HANDLE* out) {
+  const GC_ERROR r = Result();
+  // A producer may answer success with no port.
+  if (out) *out = g.answers->remaining_bytes() && g.answers->ConsumeIntegral<uint8_t>() > 240 ? nullptr : &g.handles[1];
+  return r;
+}
+GC_ERROR FDevGetDataStreamID(DEV_HANDLE, uint32_t, char* id, size_t* size) { return Text("ds0", id, size); }
+GC_ERROR FDevOpenDataStream(DEV_HANDLE, const char*, DS_HANDLE* out) { return OkHandle(out); }
+GC_ERROR FDevClose(DEV_HANDLE) { return Ok(); }
+GC_ERROR FDSAnnounceBuffer(DS_HANDLE, void*, size_t, void*, BUFFER_HANDLE* out) { return OkHandle(out); }
+GC_ERROR FDSStartAcquisition(DS_HANDLE, ACQ_START_FLAGS, uint64_t) { return Ok(); }
+GC_ERROR FDSStopAcquisition(DS_HANDLE, ACQ_STOP_FLAGS) { return Ok(); }
+GC_ERROR FDSClose(DS_HANDLE) { return Ok(); }
+GC_ERROR FDSQueueBuffer(DS_HANDLE, BUFFER_HANDLE) { return Ok(); }
+GC_ERROR FGetPortURLInfo(PORT_HANDLE, uint32_t, URL_INFO_CMD, INFO_DATATYPE* type, void* buffer, size_t* size) {
+  if (type) *type = INFO_DATATYPE_STRING;
+  return Text(g.url, buffer, size);
+}
+}
+
+CtiApi MakeApi() {
+  CtiApi a;
+  a.GCInitLib = FInitLib;
+  a.GCCloseLib = FCloseLib;
+  a.GCReadPort = FReadPort;
+  a.GCWritePort = FWritePort;
+  a.GCRegisterEvent = FRegisterEvent;
+  a.GCUnregisterEvent = FUnregisterEvent;
+  a.EventGetData = FEventGetData;
+  a.TLOpen = FTLOpen;
+  a.TLClose = FTLClose;
+  a.TLGetNumInterfaces = FTLGetNumInterfaces;
+  a.TLGetInterfaceID = FTLGetInterfaceID;
+  a.TLGetInterfaceInfo = FTLGetInterfaceInfo;
+  a.TLOpenInterface = FTLOpenInterface;
+  a.TLUpdateInterfaceList = FTLUpdateInterfaceList;
+  a.IFClose = FIFClose;
+  a.IFGetNumDevices = FIFGetNumDevices;
+  a.IFGetDeviceID = FIFGetDeviceID;
+  a.IFUpdateDeviceList = FIFUpdateDeviceList;
+  a.IFOpenDevice = FIFOpenDevice;
+  a.DevGetPort = FDevGetPort;
+  a.DevGetDataStreamID = FDevGetDataStreamID;
+  a.DevOpenDataStream = FDevOpenDataStream;
+  a.DevClose = FDevClose;
+  a.DSAnnounceBuffer = FDSAnnounceBuffer;
+  a.DSStartAcquisition = FDSStartAcquisition;
+  a.DSStopAcquisition = FDSStopAcquisition;
+  a.DSClose = FDSClose;
+  a.DSQueueBuffer = FDSQueueBuffer;
+  a.GCGetPortURLInfo = FGetPortURLInfo;
+  return a;
+}
+
+// The camera record without the catalogue: every input would add a model
+// to the process's catalogue until it is full.
+CamModel g_model{};
+
+CtiCamMap Describe(const CtiDescription& d, const CtiReadPort& port) {
+  CtiCamMap out;
+  auto map = std::make_shared<TLCamXml>(d.text, TLPort(port));
+  out.status = map->status();
+  if (out.status < 0) return out;
+  out.map = std::move(map);
+  out.model = &g_model;
+  return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  vantrel::g_logFlags.store(0);
+  if (size < kAnswerBytes + 1) return 0;
+  static const bool once = [] {
+    g_model.name = u"fuzz";
+    SetCamMapBuilder(Describe);
+    return true;
+  }();
+  (void)once;
+  g.answers = std::make_unique<FuzzedDataProvider>(data + 1, kAnswerBytes);
+  const std::string rest(reinterpret_cast<const char*>(data) + 1 + kAnswerBytes, size - 1 - kAnswerBytes);
+  const size_t eol = rest.find('\n');
+  g.url = rest.substr(0, eol);
+  g.memory.assign(rest.begin() + static_cast<std::ptrdiff_t>(eol == std::string::npos ? rest.size() : eol + 1),
+                  rest.end());
+  // The producer's file name picks its extra steps (none, grabber map,
+  // Camera Link interfaces, one that stays open).
+  static const char* const kPaths[] = {"/nonexistent/fuzz.cti", "/nonexistent/ItkFuzz.cti",
+                                       "/nonexistent/cxplink_gentl.cti", "/nonexistent/coaxlink.cti"};
+  const CtiApi api = MakeApi();
+  auto iface = std::make_shared<CtiInterface>();
+  iface->handle = &g.handles[2];
+  iface->id = "if0";
+  iface->tlType = data[0] & 4 ? "CL" : "CXP";
+  auto module = std::make_shared<CtiModule>(0, kPaths[data[0] & 3], nullptr, api, &g.handles[3],
+                                            std::vector<std::shared_ptr<CtiInterface>>{iface});
+  for (int poll = 0; poll < 2; ++poll) {
+    module->loopiface();
+    std::vector<NxCamDevice> list;
+    module->enumerate(list);
+    if (list.size() > module->mapSize()) __builtin_trap();
+    for (const NxCamDevice& d : list) {
+      size_t n = 0;
+      while (n < std::size(d.id) && d.id[n]) ++n;
+      if (n == std::size(d.id)) __builtin_trap();  // an identifier always ends inside its field
+    }
+  }
+  module.reset();
+  g.answers.reset();
+  return 0;
+}

@@ -1,0 +1,50 @@
+// The application's settings file, possibly edited by hand or written by
+// another version: every key read with its default and clamp, the stored
+// calibrations and pens included, then written back and read again to the
+// same values. A bad file gives defaults, never a crash or a hang.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <QSettings>
+#include <QString>
+
+#include "shell/main_settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string folder = [] {
+    char name[] = "/tmp/fuzz_settings_XXXXXX";
+    if (!mkdtemp(name)) std::abort();
+    return std::string(name);
+  }();
+  // New names each run: QSettings keeps the files it read for the process.
+  static unsigned run = 0;
+  ++run;
+  const std::string path = folder + "/in" + std::to_string(run) + ".ini",
+                    again = folder + "/out" + std::to_string(run) + ".ini";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) std::abort();
+  if (size && std::fwrite(data, 1, size, f) != size) std::abort();
+  std::fclose(f);
+  MainSettings m;
+  {
+    QSettings store(QString::fromStdString(path), QSettings::IniFormat);
+    m = readMainSettings(store);
+  }
+  {
+    QSettings store(QString::fromStdString(again), QSettings::IniFormat);
+    writeMainSettings(store, m, m.calibrationIndex);
+  }
+  {
+    QSettings store(QString::fromStdString(again), QSettings::IniFormat);
+    const MainSettings back = readMainSettings(store);
+    if (back.calibrations.size() != m.calibrations.size()) __builtin_trap();
+  }
+  std::remove(path.c_str());
+  std::remove(again.c_str());
+  return 0;
+}
