@@ -3,7 +3,7 @@
 #include "camera/back_buffer.h"
 
 #include <cstdlib>
-#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "base/trace.h"
@@ -13,9 +13,10 @@ namespace vantrel {
 
 namespace {
 
-// Buffers of pool and still entries belong to the queues; a stream still's
-// samples are in its front buffer.
-bool OwnsData(const BackBuffer& e) { return e.kind == kBackPool || e.kind == kBackStill; }
+// A still entry's buffer is freed with its entry; the pool's pages belong
+// to the queues until FreeAll, and a stream still's samples are in its front
+// buffer.
+bool OwnsData(const BackBuffer& e) { return e.kind == kBackStill; }
 
 }  // namespace
 
@@ -29,12 +30,15 @@ uint32_t BackBufferQueues::Create(uint32_t count, uint32_t bytes, bool raw) {
     BackBuffer e{};
     e.kind = kBackPool;
     if (!raw) {
-      e.data = static_cast<uint8_t*>(std::aligned_alloc(FrontBufferImpl::kAlignment, rounded ? rounded : 256));
-      if (!e.data) break;
       // No stage computes the fourth sample of four-sample output and every
       // stage carries it along, so a buffer that starts at 0 hands out 0
-      // there frame after frame.
-      std::memset(e.data, 0, rounded ? rounded : 256);
+      // there frame after frame. Fresh pages read as 0 without being
+      // written: a buffer costs memory from the first frame put into it,
+      // and one the stream never needs costs none.
+      host::ZeroPages pages(rounded ? rounded : 256);
+      if (pages.empty()) break;
+      e.data = pages.data();
+      pool_.push_back(std::move(pages));
     }
     free_.push_back(e);
   }
@@ -185,6 +189,7 @@ void BackBufferQueues::FreeAll(const char* name) {
       if (OwnsData(e)) std::free(e.data);
     q.queue->clear();
   }
+  pool_.clear();
 }
 
 void BackBufferQueues::Wake() {
