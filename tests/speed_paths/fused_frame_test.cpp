@@ -79,6 +79,10 @@ struct Layout {
   int height = 61;
   bool negative = false;
   bool balance = false;  // white balance gains on (red and blue scaled)
+  // A camera whose board colours the frame, the host applying its tone
+  // table and curve; `neutral`: no hue, saturation or colour matrix.
+  bool isp = false;
+  bool neutral = false;
 };
 
 template <typename T = uint8_t>
@@ -93,7 +97,11 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
   fx.params.upsideDown = layout.topDown;
   fx.params.colorBgr = bgr;
   fx.params.rgbMode = channels == 4 ? 2 : 0;
-  fx.params.colorMatrix[1] = 0.1;
+  if (!layout.neutral) fx.params.colorMatrix[1] = 0.1;
+  if (layout.isp) {
+    fx.model.flags |= modelflag::kIsp;
+    fx.params.hostLut = true;
+  }
   auto p = fx.New<T>();
   p->simd = form.simd;
   PipelineSettings& s = p->settings;
@@ -103,7 +111,7 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
   // Black levels bring in the tables of the mosaic.
   s.blackOffsets[0] = 3, s.blackOffsets[1] = 4, s.blackOffsets[2] = 5;
   s.vignetEnable = 1;
-  PL_SetHSB(p.get(), 10, 140, 5);
+  PL_SetHSB(p.get(), layout.neutral ? 0 : 10, layout.neutral ? 128 : 140, 5);
   PL_SetContrastGamma(p.get(), 10, 110);
   PL_SetVignet(p.get(), 30, 0.1);
   if (layout.balance) {
@@ -164,6 +172,31 @@ TEST_F(FusedFrameTest, WhiteBalancedRunsMatchThePlainOne) {
           << "16-bit, processors " << form.processors << ", channels " << int(channels);
       EXPECT_EQ(Process(form, channels, false, 0, balanced), Process({false, 1}, channels, false, 0, balanced))
           << "8-bit, processors " << form.processors << ", channels " << int(channels);
+    }
+}
+
+// A camera whose board colours the frame but whose host applies the tone
+// table, level range and curve takes them with vignetting in the one
+// vector pass and in bands: the image of a camera without a board
+// processor and without a colour matrix (which the board's camera never
+// takes on the host), on the plain stages, 8-bit and 16-bit, with and
+// without the negative.
+TEST_F(FusedFrameTest, BoardColouredFramesTakeTheHostTablesInOnePass) {
+  for (const bool negative : {false, true})
+    for (const uint8_t channels : {uint8_t(3), uint8_t(4)}) {
+      Layout board, plain;
+      board.isp = true;
+      plain.neutral = true;
+      board.negative = plain.negative = negative;
+      const std::vector<uint8_t> expected = Process({false, 1}, channels, false, 0, plain);
+      const std::vector<uint8_t> expected16 = Process<uint16_t>({false, 1}, channels, false, 0, plain);
+      for (const Form form : {Form{false, 1}, Form{true, 1}, Form{true, 8}}) {
+        const std::string what = "processors " + std::to_string(form.processors) + ", simd " +
+                                 std::to_string(form.simd) + ", channels " + std::to_string(channels) + ", negative " +
+                                 std::to_string(negative);
+        EXPECT_EQ(Process(form, channels, false, 0, board), expected) << what;
+        EXPECT_EQ(Process<uint16_t>(form, channels, false, 0, board), expected16) << what << ", 16-bit";
+      }
     }
 }
 
