@@ -140,9 +140,20 @@ int main(int argc, char** argv) {
   auto pull = Bind<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>(lib, "Nerilux_PullImage");
   Bind<HRESULT(HNerilux, NxEventCallback, void*)>(lib, "Nerilux_StartPullModeWithCallback")(h, Events::On, &events);
   // The first frames carry the start-up; the measurement begins after them.
+  // They are pulled as they come, as a host pulls every frame on its event:
+  // left waiting, they would hold back buffers that a host keeping pace
+  // never fills, and the peak resident set would count them.
   {
-    std::unique_lock<std::mutex> lock(events.mutex);
-    events.changed.wait_for(lock, std::chrono::seconds(20), [&] { return events.images >= 2; });
+    const auto warmUpEnd = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    uint32_t fw = 0, fh = 0;
+    for (uint32_t seen = 0; seen < 2 && std::chrono::steady_clock::now() < warmUpEnd;) {
+      {
+        std::unique_lock<std::mutex> lock(events.mutex);
+        events.changed.wait_until(lock, warmUpEnd, [&] { return events.images != seen; });
+        seen = events.images;
+      }
+      PullReady([&] { return pull(h, out.get(), pullBits, &fw, &fh) == 0; }, warmUpEnd);
+    }
   }
   if (stills) {
     auto snap = Bind<HRESULT(HNerilux, uint32_t)>(lib, "Nerilux_Snap");
