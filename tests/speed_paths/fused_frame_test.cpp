@@ -3,7 +3,11 @@
 // of the colour stages and the banded run give the same image as the plain
 // stages on one thread.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <utility>
@@ -247,6 +251,34 @@ TEST_F(FusedFrameTest, SixteenBitOutputStraightFromTheColourPass) {
         EXPECT_EQ(Process<uint16_t>(form, 3, false, 0, blocks), Process<uint16_t>({false, 1}, 3, false, 0, blocks))
             << "against the plain stages: size " << z.width << " x " << z.height << ", negative " << negative;
       }
+}
+
+// Pages of [p, p + bytes) that hold memory now.
+size_t ResidentPages(const void* p, size_t bytes) {
+  const size_t page = size_t(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> in((bytes + page - 1) / page);
+  if (mincore(const_cast<void*>(p), bytes, in.data()) != 0) return SIZE_MAX;
+  return size_t(std::count_if(in.begin(), in.end(), [](unsigned char c) { return (c & 1) != 0; }));
+}
+
+// A 16-bit frame whose colour stages run in the bands' own rows, with only
+// an 8-bit output, never writes the frame-sized 16-bit work image: it holds
+// no memory, however many frames go through.
+TEST_F(FusedFrameTest, SixteenBitFrameInBandsLeavesTheWorkImageUntouched) {
+  constexpr int kWidth = 2000, kHeight = 200;
+  for (const Form form : {Form{true, 1}, Form{true, 8}}) {
+    test::Fixture fx;
+    fx.params.pixelFormat = 2;  // RAW12
+    fx.params.width = kWidth;
+    fx.params.height = kHeight;
+    fx.params.bayerPattern = 1;
+    auto p = fx.New<uint16_t>();
+    p->simd = form.simd;
+    PL_StartWith(p.get(), form.processors);
+    for (int frame = 0; frame < 2; ++frame) pl::Run(p.get(), 3, kWidth, kHeight, false);
+    ASSERT_FALSE(p->work16.empty());
+    EXPECT_EQ(ResidentPages(p->work16.data(), p->work16.size()), 0u) << "processors " << form.processors;
+  }
 }
 
 // The byte order only says where red and blue go: a BGR frame is the RGB
