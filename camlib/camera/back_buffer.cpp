@@ -2,6 +2,7 @@
 // by the host's pulls, reset at stop and freed at Stop.
 #include "camera/back_buffer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -183,13 +184,22 @@ void BackBufferQueues::FreeAll(const char* name) {
   } queues[] = {{"%s: free back buffer, %u", &free_},
                 {"%s: used back buffer, %u", &used_},
                 {"%s: still back buffer, %u", &still_}};
+  // A pool buffer in no queue is held by a pull that may still be copying
+  // out of it: its pages stay until the destructor (or a later FreeAll, once
+  // it is given back).
+  const auto queued = [&](const host::ZeroPages& pages) {
+    for (const auto& q : queues)
+      for (const BackBuffer& e : *q.queue)
+        if (e.kind == kBackPool && e.data == pages.data()) return true;
+    return false;
+  };
+  pool_.erase(std::remove_if(pool_.begin(), pool_.end(), queued), pool_.end());
   for (const auto& q : queues) {
     if (name) LOG_DEBUG(q.what, name, static_cast<unsigned>(q.queue->size()));
     for (const BackBuffer& e : *q.queue)
       if (OwnsData(e)) std::free(e.data);
     q.queue->clear();
   }
-  pool_.clear();
 }
 
 void BackBufferQueues::Wake() {

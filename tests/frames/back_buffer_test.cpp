@@ -85,6 +85,26 @@ TEST_F(Queues, PoolBuffersHoldNoMemoryUntilWrittenAndReadAsZero) {
   EXPECT_EQ(0u, q.FreeSize());
 }
 
+// A stop on another thread frees the queues while a pull copies out of the
+// frame it took: that frame's buffer stays readable until it is given back,
+// and the next stop frees it.
+TEST_F(Queues, AFrameBeingPulledOutlivesTheStop) {
+  constexpr uint32_t kBytes = 1u << 20;
+  ASSERT_EQ(2u, q.Create(2, kBytes, false));
+  BackBuffer e = Filled(1);
+  std::memset(e.data, 9, kBytes);
+  q.PushUsed(e, false);
+  BackBuffer pulled{};
+  ASSERT_TRUE(q.TakeFirst(false, &pulled));
+  q.FreeAll("stop");
+  std::vector<uint8_t> copy(pulled.data, pulled.data + kBytes);
+  EXPECT_TRUE(std::all_of(copy.begin(), copy.end(), [](uint8_t v) { return v == 9; }));
+  q.GiveBack(pulled);
+  EXPECT_EQ(1u, q.FreeSize());
+  q.FreeAll("stop");
+  EXPECT_EQ(0u, q.FreeSize());
+}
+
 TEST_F(Queues, KeepNewestReturnsWaitingFramesFirst) {
   q.Create(3, 1000, false);
   q.PushUsed(Filled(1), false);
