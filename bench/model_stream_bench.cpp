@@ -3,12 +3,14 @@
 // with an event callback, every frame pulled as 24-bit RGB (or as the
 // sensor's own samples) on the host's thread. Beside it, memcpy of a frame
 // of the same size, and the process's peak resident memory while it
-// streamed. The simulated sensor runs at the pace its model programs, or
-// unpaced. With "still" or "rawstill" it takes stills of the first
-// resolution from the stream instead (processed, or raw where the camera
-// bypasses its board's colour processing for them) and gives the time from
-// the request to the pulled still. A stream also gives the simulator's own
-// time to make one frame.
+// streamed, in megabytes and in 24-bit RGB frames of the resolution. Every
+// loop stops at the run's end, however fast frames keep arriving. The
+// simulated sensor runs at the pace its model programs, or unpaced. With
+// "still" or "rawstill" it takes stills of the first resolution from the
+// stream instead (processed, or raw where the camera bypasses its board's
+// colour processing for them) and gives the time from the request to the
+// pulled still. A stream also gives the simulator's own time to make one
+// frame.
 //
 //   bench_model_stream [product (hex)] [seconds] [paced|unpaced] [raw8|raw12|raw14|raw16|hdr12hl|rgb888] [rgb24|raw]
 //                      [stream|still|rawstill]
@@ -17,6 +19,7 @@
 #include <dlfcn.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -51,6 +54,23 @@ double PeakResidentMb() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return double(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// A peak resident set in megabytes counted in 24-bit RGB frames of the
+// resolution, the measure a host sizes its memory by.
+double InRgbFrames(double mb, int32_t w, int32_t h) {
+  const double frameMb = double(w) * double(h) * 3.0 / (1024.0 * 1024.0);
+  return frameMb > 0 ? mb / frameMb : 0.0;
+}
+
+// Pulls every frame ready now, but never past the deadline: a camera that
+// delivers frames faster than they are pulled would otherwise keep this
+// loop going for ever.
+template <typename Pull>
+uint32_t PullReady(Pull pull, std::chrono::steady_clock::time_point deadline) {
+  uint32_t n = 0;
+  while (std::chrono::steady_clock::now() < deadline && pull()) ++n;
+  return n;
 }
 
 double CpuSeconds() {
@@ -120,9 +140,20 @@ int main(int argc, char** argv) {
   auto pull = Bind<HRESULT(HNerilux, void*, int32_t, uint32_t*, uint32_t*)>(lib, "Nerilux_PullImage");
   Bind<HRESULT(HNerilux, NxEventCallback, void*)>(lib, "Nerilux_StartPullModeWithCallback")(h, Events::On, &events);
   // The first frames carry the start-up; the measurement begins after them.
+  // They are pulled as they come, as a host pulls every frame on its event:
+  // left waiting, they would hold back buffers that a host keeping pace
+  // never fills, and the peak resident set would count them.
   {
-    std::unique_lock<std::mutex> lock(events.mutex);
-    events.changed.wait_for(lock, std::chrono::seconds(20), [&] { return events.images >= 2; });
+    const auto warmUpEnd = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    uint32_t fw = 0, fh = 0;
+    for (uint32_t seen = 0; seen < 2 && std::chrono::steady_clock::now() < warmUpEnd;) {
+      {
+        std::unique_lock<std::mutex> lock(events.mutex);
+        events.changed.wait_until(lock, warmUpEnd, [&] { return events.images != seen; });
+        seen = events.images;
+      }
+      PullReady([&] { return pull(h, out.get(), pullBits, &fw, &fh) == 0; }, warmUpEnd);
+    }
   }
   if (stills) {
     auto snap = Bind<HRESULT(HNerilux, uint32_t)>(lib, "Nerilux_Snap");
@@ -132,7 +163,9 @@ int main(int argc, char** argv) {
     uint32_t taken = 0;
     double total = 0, longest = 0;
     const auto begin = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - begin < std::chrono::duration<double>(seconds)) {
+    const auto end =
+        begin + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    while (std::chrono::steady_clock::now() < end) {
       uint32_t before = 0;
       {
         std::lock_guard<std::mutex> lock(events.mutex);
@@ -148,9 +181,11 @@ int main(int argc, char** argv) {
           done = events.stills != before;
         }
         uint32_t fw = 0, fh = 0;
-        while (pull(h, out.get(), pullBits, &fw, &fh) == 0) {
-        }
-        if (std::chrono::steady_clock::now() - asked > std::chrono::seconds(30)) return 1;
+        // The still waits past the run's end (up to its own 30 s), but the
+        // live pulls beside it stop at either.
+        const auto cap = asked + std::chrono::seconds(30);
+        PullReady([&] { return pull(h, out.get(), pullBits, &fw, &fh) == 0; }, cap);
+        if (std::chrono::steady_clock::now() >= cap) return 1;
       }
       uint32_t sw = 0, sh = 0;
       if (pullStill(h, out.get(), pullBits, &sw, &sh) < 0) return 1;
@@ -164,23 +199,25 @@ int main(int argc, char** argv) {
     Bind<void(HNerilux)>(lib, "Nerilux_Close")(h);
     std::printf(
         "%04x %dx%d %s %s: %u %s stills, %.1f ms each from the request to the pulled still (longest %.1f); "
-        "peak resident %.0f MB\n",
+        "peak resident %.0f MB (%.2f RGB frames)\n",
         product, w, hgt, format, paced ? "paced" : "unpaced", taken, raw ? "raw" : "processed",
-        taken ? total / taken : 0.0, longest, peakMb);
+        taken ? total / taken : 0.0, longest, peakMb, InRgbFrames(peakMb, w, hgt));
     return 0;
   }
   uint32_t pulled = 0, seen = 0;
   const auto begin = std::chrono::steady_clock::now();
+  const auto end =
+      begin + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
   const double cpuBegin = CpuSeconds();
-  for (;;) {
+  while (std::chrono::steady_clock::now() < end) {
     {
       std::unique_lock<std::mutex> lock(events.mutex);
-      events.changed.wait_for(lock, std::chrono::milliseconds(100), [&] { return events.images != seen; });
+      events.changed.wait_until(lock, std::min(end, std::chrono::steady_clock::now() + std::chrono::milliseconds(100)),
+                                [&] { return events.images != seen; });
       seen = events.images;
     }
     uint32_t fw = 0, fh = 0;
-    while (pull(h, out.get(), pullBits, &fw, &fh) == 0) ++pulled;
-    if (std::chrono::steady_clock::now() - begin >= std::chrono::duration<double>(seconds)) break;
+    pulled += PullReady([&] { return pull(h, out.get(), pullBits, &fw, &fh) == 0; }, end);
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   const double cpu = CpuSeconds() - cpuBegin;
@@ -214,10 +251,10 @@ int main(int argc, char** argv) {
 
   std::printf(
       "%04x %dx%d %s %s: %.1f fps pulled as %s, process CPU %.2f cores (%.1f ms CPU a frame); "
-      "memcpy of the %.1f MB frame: %.1f per second, %.2f ms each, %.2f cores; peak resident %.0f MB; "
-      "the simulator makes a %.1f MB frame in %.1f ms\n",
+      "memcpy of the %.1f MB frame: %.1f per second, %.2f ms each, %.2f cores; peak resident %.0f MB "
+      "(%.2f RGB frames); the simulator makes a %.1f MB frame in %.1f ms\n",
       product, w, hgt, format, paced ? "paced" : "unpaced", pulled / wall, rawPull ? "raw samples" : "RGB24",
       cpu / wall, pulled ? 1000.0 * cpu / pulled : 0.0, bytes / 1e6, copies / copyWall, 1000.0 * copyWall / copies,
-      copyCpu / copyWall, peakMb, simBytes / 1e6, renderMs);
+      copyCpu / copyWall, peakMb, InRgbFrames(peakMb, w, hgt), simBytes / 1e6, renderMs);
   return 0;
 }

@@ -27,7 +27,9 @@ void ReadCpuFeatures() {
   const uint32_t ecx1 = max >= 1 ? host::Cpuid(1).ecx : 0;
   const uint32_t ebx7 = max >= 7 ? host::Cpuid(7).ebx : 0;
   g_cpu = SimdFeatures(max, ecx1, ebx7);
-  g_cpu.processors = host::ProcessorCount();
+  // Threads are sized by the processors the process may use, not by the
+  // machine's: a host pinned to one core gains nothing from helper threads.
+  g_cpu.processors = host::UsableProcessorCount();
 }
 
 void SetPreciseTimer() {

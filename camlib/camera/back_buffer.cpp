@@ -2,8 +2,9 @@
 // by the host's pulls, reset at stop and freed at Stop.
 #include "camera/back_buffer.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "base/trace.h"
@@ -13,9 +14,10 @@ namespace vantrel {
 
 namespace {
 
-// Buffers of pool and still entries belong to the queues; a stream still's
-// samples are in its front buffer.
-bool OwnsData(const BackBuffer& e) { return e.kind == kBackPool || e.kind == kBackStill; }
+// A still entry's buffer is freed with its entry; the pool's pages belong
+// to the queues until FreeAll, and a stream still's samples are in its front
+// buffer.
+bool OwnsData(const BackBuffer& e) { return e.kind == kBackStill; }
 
 }  // namespace
 
@@ -29,12 +31,15 @@ uint32_t BackBufferQueues::Create(uint32_t count, uint32_t bytes, bool raw) {
     BackBuffer e{};
     e.kind = kBackPool;
     if (!raw) {
-      e.data = static_cast<uint8_t*>(std::aligned_alloc(FrontBufferImpl::kAlignment, rounded ? rounded : 256));
-      if (!e.data) break;
       // No stage computes the fourth sample of four-sample output and every
       // stage carries it along, so a buffer that starts at 0 hands out 0
-      // there frame after frame.
-      std::memset(e.data, 0, rounded ? rounded : 256);
+      // there frame after frame. Fresh pages read as 0 without being
+      // written: a buffer costs memory from the first frame put into it,
+      // and one the stream never needs costs none.
+      host::ZeroPages pages(rounded ? rounded : 256);
+      if (pages.empty()) break;
+      e.data = pages.data();
+      pool_.push_back(std::move(pages));
     }
     free_.push_back(e);
   }
@@ -179,6 +184,16 @@ void BackBufferQueues::FreeAll(const char* name) {
   } queues[] = {{"%s: free back buffer, %u", &free_},
                 {"%s: used back buffer, %u", &used_},
                 {"%s: still back buffer, %u", &still_}};
+  // A pool buffer in no queue is held by a pull that may still be copying
+  // out of it: its pages stay until the destructor (or a later FreeAll, once
+  // it is given back).
+  const auto queued = [&](const host::ZeroPages& pages) {
+    for (const auto& q : queues)
+      for (const BackBuffer& e : *q.queue)
+        if (e.kind == kBackPool && e.data == pages.data()) return true;
+    return false;
+  };
+  pool_.erase(std::remove_if(pool_.begin(), pool_.end(), queued), pool_.end());
   for (const auto& q : queues) {
     if (name) LOG_DEBUG(q.what, name, static_cast<unsigned>(q.queue->size()));
     for (const BackBuffer& e : *q.queue)

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <vector>
 
 #include "base/frame_info.h"
+#include "host/zero_pages.h"
 
 namespace vantrel {
 
@@ -23,7 +25,7 @@ constexpr uint8_t kBackStill = 'S';        // a still buffer, recycled through t
 constexpr uint8_t kBackStreamStill = 'N';  // a still from the live stream holding its front buffer
 
 struct BackBuffer {
-  uint8_t* data;       // 256-byte-aligned, or null (raw mode)
+  uint8_t* data;       // page-aligned (pool) or 256-byte-aligned (still), or null (raw mode)
   FrontBuffer* front;  // the front buffer holding the samples in raw mode, or null
   FrameInfo info;
   uint8_t format;  // pixel format of a raw frame
@@ -39,8 +41,9 @@ class BackBufferQueues {
   ~BackBufferQueues();
 
   // Start in pull mode: `count` pool entries with buffers of `bytes` each (no
-  // buffer in raw mode). Returns how many were created; an allocation
-  // failure ends the pool there.
+  // buffer in raw mode), reading as zero and untouched until a frame is
+  // written into them. Returns how many were created; an allocation failure
+  // ends the pool there.
   uint32_t Create(uint32_t count, uint32_t bytes, bool raw);
 
   // Pipeline thread: takes the last free entry, waiting while the queue is
@@ -96,6 +99,7 @@ class BackBufferQueues {
   std::condition_variable cond_;
   std::deque<BackBuffer> free_, used_, still_;
   std::deque<uint8_t*> stillFront_;
+  std::vector<host::ZeroPages> pool_;  // the pool entries' buffers, freed by FreeAll
 };
 
 }  // namespace vantrel

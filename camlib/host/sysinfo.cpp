@@ -1,5 +1,6 @@
 #include "host/sysinfo.h"
 
+#include <sched.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -79,6 +80,20 @@ std::string Arch(const char* machine) {
 uint32_t ProcessorCount() {
   const long n = sysconf(_SC_NPROCESSORS_ONLN);
   return n > 0 ? static_cast<uint32_t>(n) : 1;
+}
+
+uint32_t UsableProcessorCount() {
+  // A mask sized for far more processors than any machine has: a kernel
+  // with more possible processors than the mask holds fails the call, and
+  // the online count stands in.
+  constexpr size_t kMaxProcessors = 8192;
+  cpu_set_t* set = CPU_ALLOC(kMaxProcessors);
+  if (!set) return ProcessorCount();
+  const size_t bytes = CPU_ALLOC_SIZE(kMaxProcessors);
+  CPU_ZERO_S(bytes, set);
+  const int n = sched_getaffinity(0, bytes, set) == 0 ? CPU_COUNT_S(bytes, set) : 0;
+  CPU_FREE(set);
+  return n > 0 ? static_cast<uint32_t>(n) : ProcessorCount();
 }
 
 SystemFacts ReadSystemFacts(const std::string& modulePath) {

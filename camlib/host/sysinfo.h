@@ -26,7 +26,11 @@ struct SystemFacts {
 
 SystemFacts ReadSystemFacts(const std::string& modulePath);
 
-// Logical processors available to the process (GetSystemInfo's count).
+// Logical processors of the machine (GetSystemInfo's count).
 uint32_t ProcessorCount();
+// Logical processors the calling thread may run on: its affinity mask, as
+// a host pinned with taskset or a container's cpuset gives it; the machine's
+// count when the mask cannot be read.
+uint32_t UsableProcessorCount();
 
 }  // namespace vantrel::host

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <thread>
+#include <vector>
 
 #include "camera/back_buffer.h"
 #include "camera/test_camera.h"
@@ -48,6 +53,56 @@ TEST_F(Queues, PulledFramesComeOutOldestFirstAndGoBackToThePool) {
   EXPECT_EQ(2u, q.FreeSize());
   EXPECT_FALSE(q.TakeFirst(true, &e));  // no still waiting
   EXPECT_FALSE(q.PeekInfo(true, &peek));
+}
+
+// Pages of [p, p + bytes) that hold memory now.
+size_t ResidentPages(const uint8_t* p, size_t bytes) {
+  const size_t page = size_t(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> in((bytes + page - 1) / page);
+  if (mincore(const_cast<uint8_t*>(p), bytes, in.data()) != 0) return SIZE_MAX;
+  return size_t(std::count_if(in.begin(), in.end(), [](unsigned char c) { return (c & 1) != 0; }));
+}
+
+// The pool costs no memory at start: a buffer's pages are taken when a frame
+// is written into it, and one never written still reads as zero (the fourth
+// sample of four-sample output is never computed).
+TEST_F(Queues, PoolBuffersHoldNoMemoryUntilWrittenAndReadAsZero) {
+  constexpr uint32_t kBytes = 8u << 20;
+  ASSERT_EQ(3u, q.Create(3, kBytes, false));
+  BackBuffer e[3] = {Filled(1), Filled(2), Filled(3)};
+  for (const BackBuffer& b : e) {
+    ASSERT_NE(nullptr, b.data);
+    EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(b.data) % FrontBufferImpl::kAlignment);
+    EXPECT_EQ(0u, ResidentPages(b.data, kBytes));
+  }
+  std::memset(e[0].data, 7, 4096);
+  const size_t pages = kBytes / size_t(sysconf(_SC_PAGESIZE));
+  EXPECT_GE(ResidentPages(e[0].data, kBytes), 1u);
+  EXPECT_LT(ResidentPages(e[0].data, kBytes), pages);  // a huge page at most, not the frame
+  EXPECT_TRUE(std::all_of(e[1].data, e[1].data + kBytes, [](uint8_t v) { return v == 0; }));
+  for (const BackBuffer& b : e) q.GiveBack(b);
+  q.FreeAll("stop");
+  EXPECT_EQ(0u, q.FreeSize());
+}
+
+// A stop on another thread frees the queues while a pull copies out of the
+// frame it took: that frame's buffer stays readable until it is given back,
+// and the next stop frees it.
+TEST_F(Queues, AFrameBeingPulledOutlivesTheStop) {
+  constexpr uint32_t kBytes = 1u << 20;
+  ASSERT_EQ(2u, q.Create(2, kBytes, false));
+  BackBuffer e = Filled(1);
+  std::memset(e.data, 9, kBytes);
+  q.PushUsed(e, false);
+  BackBuffer pulled{};
+  ASSERT_TRUE(q.TakeFirst(false, &pulled));
+  q.FreeAll("stop");
+  std::vector<uint8_t> copy(pulled.data, pulled.data + kBytes);
+  EXPECT_TRUE(std::all_of(copy.begin(), copy.end(), [](uint8_t v) { return v == 9; }));
+  q.GiveBack(pulled);
+  EXPECT_EQ(1u, q.FreeSize());
+  q.FreeAll("stop");
+  EXPECT_EQ(0u, q.FreeSize());
 }
 
 TEST_F(Queues, KeepNewestReturnsWaitingFramesFirst) {

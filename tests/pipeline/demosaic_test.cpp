@@ -433,7 +433,7 @@ RowBands TogetherBands(int bands) {
   };
 }
 
-// Every AHD pass runs in bands, the refinement as a wavefront of rows; on
+// Every AHD pass runs in bands, the refinement as a wavefront of runs; on
 // threads, together or not, or one band after another, with rows of one run of pixels or of
 // several, both depths, every pattern and both row orders give the
 // one-thread image.
@@ -461,6 +461,10 @@ TEST(Demosaic, AhdBandedEqualsSingleThreaded) {
   ExpectAhdBandedSame<uint8_t>(203, 41, 0, true, 8, SerialBands(4));
   ExpectAhdBandedSame<uint8_t>(331, 97, 3, true, 8, TogetherBands(4));
   ExpectAhdBandedSame<uint16_t>(331, 97, 0, false, 14, TogetherBands(4));
+  // More workers than rows in flight, each row many runs long: runs of one
+  // row change hands between workers.
+  ExpectAhdBandedSame<uint8_t>(1031, 67, 1, true, 8, TogetherBands(12));
+  ExpectAhdBandedSame<uint16_t>(1031, 67, 2, false, 16, test::ThreadBands(12));
 }
 
 TEST(Demosaic, AhdYccOfBlackAndWhite) {

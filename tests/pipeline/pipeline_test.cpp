@@ -1,6 +1,7 @@
 #include "pipeline/core/pipeline.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/cpu.h"
 #include "pipeline_fixture.h"
 
 namespace vantrel::pl {
@@ -245,6 +247,68 @@ TEST(Pipeline, NoWorkersForMonoOrFewProcessors) {
   auto mono = f.New<uint8_t>();
   PL_StartWith(mono.get(), 8);
   EXPECT_FALSE(mono->workers.running());
+}
+
+// A camera whose board colours the frame has no colour work on the host,
+// unless the host applies its tone table and curve: then it takes the
+// workers a camera without a board processor takes.
+TEST(Pipeline, BoardColouredCamerasTakeWorkersForTheHostTables) {
+  for (const bool hostLut : {false, true}) {
+    Fixture f;
+    f.model.flags |= modelflag::kIsp;
+    f.params.hostLut = hostLut;
+    auto p = f.New<uint8_t>();
+    PL_StartWith(p.get(), 8);
+    EXPECT_EQ(p->workers.count(), hostLut ? 3u : 0u) << "host tables " << hostLut;
+  }
+}
+
+// Pins the calling thread to the first `n` processors of its mask for the
+// test's length, then gives the whole mask back and counts again.
+class PinnedTo {
+ public:
+  explicit PinnedTo(int n) {
+    sched_getaffinity(0, sizeof whole_, &whole_);
+    cpu_set_t some;
+    CPU_ZERO(&some);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < n; ++cpu)
+      if (CPU_ISSET(cpu, &whole_)) CPU_SET(cpu, &some), ++taken;
+    pinned_ = sched_setaffinity(0, sizeof some, &some) == 0;
+    ReadCpuFeatures();
+  }
+  ~PinnedTo() {
+    sched_setaffinity(0, sizeof whole_, &whole_);
+    ReadCpuFeatures();
+  }
+  bool pinned() const { return pinned_; }
+  static int Available() {
+    cpu_set_t s;
+    return sched_getaffinity(0, sizeof s, &s) == 0 ? CPU_COUNT(&s) : 0;
+  }
+
+ private:
+  cpu_set_t whole_;
+  bool pinned_ = false;
+};
+
+// A host pinned to fewer processors than the machine has gets the workers
+// of the processors it may run on: none on one core, 1 on 4, 3 on 8.
+TEST(Pipeline, WorkersFollowTheAffinityMask) {
+  const struct {
+    int processors;
+    unsigned workers;
+  } kCases[] = {{1, 0}, {3, 0}, {4, 1}, {8, 3}};
+  for (const auto& c : kCases) {
+    if (PinnedTo::Available() < c.processors) continue;
+    PinnedTo pin(c.processors);
+    ASSERT_TRUE(pin.pinned());
+    EXPECT_EQ(Cpu().processors, uint32_t(c.processors));
+    Fixture f;
+    auto p = f.New<uint8_t>();
+    PL_Start(p.get());
+    EXPECT_EQ(p->workers.count(), c.workers) << c.processors << " processors";
+    PL_Stop(p.get());
+  }
 }
 
 // Every band counts into its own set while the bands run at once; the sum

@@ -3,7 +3,11 @@
 // of the colour stages and the banded run give the same image as the plain
 // stages on one thread.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <utility>
@@ -79,6 +83,10 @@ struct Layout {
   int height = 61;
   bool negative = false;
   bool balance = false;  // white balance gains on (red and blue scaled)
+  // A camera whose board colours the frame, the host applying its tone
+  // table and curve; `neutral`: no hue, saturation or colour matrix.
+  bool isp = false;
+  bool neutral = false;
 };
 
 template <typename T = uint8_t>
@@ -93,7 +101,11 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
   fx.params.upsideDown = layout.topDown;
   fx.params.colorBgr = bgr;
   fx.params.rgbMode = channels == 4 ? 2 : 0;
-  fx.params.colorMatrix[1] = 0.1;
+  if (!layout.neutral) fx.params.colorMatrix[1] = 0.1;
+  if (layout.isp) {
+    fx.model.flags |= modelflag::kIsp;
+    fx.params.hostLut = true;
+  }
   auto p = fx.New<T>();
   p->simd = form.simd;
   PipelineSettings& s = p->settings;
@@ -103,7 +115,7 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
   // Black levels bring in the tables of the mosaic.
   s.blackOffsets[0] = 3, s.blackOffsets[1] = 4, s.blackOffsets[2] = 5;
   s.vignetEnable = 1;
-  PL_SetHSB(p.get(), 10, 140, 5);
+  PL_SetHSB(p.get(), layout.neutral ? 0 : 10, layout.neutral ? 128 : 140, 5);
   PL_SetContrastGamma(p.get(), 10, 110);
   PL_SetVignet(p.get(), 30, 0.1);
   if (layout.balance) {
@@ -167,6 +179,31 @@ TEST_F(FusedFrameTest, WhiteBalancedRunsMatchThePlainOne) {
     }
 }
 
+// A camera whose board colours the frame but whose host applies the tone
+// table, level range and curve takes them with vignetting in the one
+// vector pass and in bands: the image of a camera without a board
+// processor and without a colour matrix (which the board's camera never
+// takes on the host), on the plain stages, 8-bit and 16-bit, with and
+// without the negative.
+TEST_F(FusedFrameTest, BoardColouredFramesTakeTheHostTablesInOnePass) {
+  for (const bool negative : {false, true})
+    for (const uint8_t channels : {uint8_t(3), uint8_t(4)}) {
+      Layout board, plain;
+      board.isp = true;
+      plain.neutral = true;
+      board.negative = plain.negative = negative;
+      const std::vector<uint8_t> expected = Process({false, 1}, channels, false, 0, plain);
+      const std::vector<uint8_t> expected16 = Process<uint16_t>({false, 1}, channels, false, 0, plain);
+      for (const Form form : {Form{false, 1}, Form{true, 1}, Form{true, 8}}) {
+        const std::string what = "processors " + std::to_string(form.processors) + ", simd " +
+                                 std::to_string(form.simd) + ", channels " + std::to_string(channels) + ", negative " +
+                                 std::to_string(negative);
+        EXPECT_EQ(Process(form, channels, false, 0, board), expected) << what;
+        EXPECT_EQ(Process<uint16_t>(form, channels, false, 0, board), expected16) << what << ", 16-bit";
+      }
+    }
+}
+
 // The bilinear demosaic fills a block of rows at a time inside the colour
 // bands (an 8-bit frame into its output, a 16-bit one with only an 8-bit
 // output into each band's own buffer), the mosaic tables mapping each
@@ -214,6 +251,34 @@ TEST_F(FusedFrameTest, SixteenBitOutputStraightFromTheColourPass) {
         EXPECT_EQ(Process<uint16_t>(form, 3, false, 0, blocks), Process<uint16_t>({false, 1}, 3, false, 0, blocks))
             << "against the plain stages: size " << z.width << " x " << z.height << ", negative " << negative;
       }
+}
+
+// Pages of [p, p + bytes) that hold memory now.
+size_t ResidentPages(const void* p, size_t bytes) {
+  const size_t page = size_t(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> in((bytes + page - 1) / page);
+  if (mincore(const_cast<void*>(p), bytes, in.data()) != 0) return SIZE_MAX;
+  return size_t(std::count_if(in.begin(), in.end(), [](unsigned char c) { return (c & 1) != 0; }));
+}
+
+// A 16-bit frame whose colour stages run in the bands' own rows, with only
+// an 8-bit output, never writes the frame-sized 16-bit work image: it holds
+// no memory, however many frames go through.
+TEST_F(FusedFrameTest, SixteenBitFrameInBandsLeavesTheWorkImageUntouched) {
+  constexpr int kWidth = 2000, kHeight = 200;
+  for (const Form form : {Form{true, 1}, Form{true, 8}}) {
+    test::Fixture fx;
+    fx.params.pixelFormat = 2;  // RAW12
+    fx.params.width = kWidth;
+    fx.params.height = kHeight;
+    fx.params.bayerPattern = 1;
+    auto p = fx.New<uint16_t>();
+    p->simd = form.simd;
+    PL_StartWith(p.get(), form.processors);
+    for (int frame = 0; frame < 2; ++frame) pl::Run(p.get(), 3, kWidth, kHeight, false);
+    ASSERT_FALSE(p->work16.empty());
+    EXPECT_EQ(ResidentPages(p->work16.data(), p->work16.size()), 0u) << "processors " << form.processors;
+  }
 }
 
 // The byte order only says where red and blue go: a BGR frame is the RGB

@@ -114,7 +114,11 @@ void PL_Delete(Pipeline<T>* p) {
 template <typename T>
 void PL_StartWith(Pipeline<T>* p, uint32_t processors) {
   if (!p || p->workers.running()) return;
-  const bool none = (p->model && (p->model->mono() || p->model->isp())) || !p->multithread;
+  // A camera whose board colours the frame but leaves the tone table and
+  // curve to the host has the same per-pixel colour work as one without a
+  // board processor, and its bands give the same image.
+  const bool boardColours = p->model && p->model->isp() && !p->hostLut;
+  const bool none = (p->model && p->model->mono()) || boardColours || !p->multithread;
   const unsigned n = none ? 0 : WorkerCountFor(processors);
   if (n == 0) return;
   LOG_DEBUG("%s: thread = %u", "PL_Start", n);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/types.h"
+#include "host/zero_pages.h"
 #include "pipeline/calib/correction_state.h"
 #include "pipeline/core/camera_facts.h"
 #include "pipeline/core/frame_hooks.h"
@@ -209,10 +210,12 @@ struct Pipeline {
   HistogramV2Hook histogramV2Hook;
 
   // Owned buffers. The 16-bit work image of `work16Size` samples is made at
-  // the first frame that needs it (none when 0).
+  // the first frame that needs it (none when 0), of pages that read as zero
+  // and hold memory only once written: a frame whose colour stages run in
+  // the bands' own rows never writes it.
   std::shared_ptr<const VignetTables> vignet;
   size_t work16Size = 0;
-  std::vector<uint16_t> work16;
+  host::ZeroPages work16;
   std::vector<uint8_t> rotateWork;  // turns by 90 or 270 degrees; sized on first use
   // A few demosaiced rows per band (index as BandCounts), where a 16-bit
   // frame's colour stages go straight to its 8-bit output: sized by the

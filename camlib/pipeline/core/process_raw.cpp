@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "base/dllcfg.h"
@@ -520,7 +521,7 @@ bool DemosaicIntoBands(Pipeline<T>* p, const RawFrame<T>& f, const void* out, co
     // A fourth sample would keep what the band's buffer held, not the work
     // image's.
     if (!outputInBands || out2 || !out || !EightBitOut(p) || p->channels != 3) return false;
-    if (p->work16.empty() || f.work != p->work16.data()) return false;
+    if (p->work16.empty() || static_cast<void*>(f.work) != p->work16.data()) return false;
     const size_t need = size_t(BlockRows(p, f.w)) * PaddedPitch16(size_t(f.w) * p->channels);
     try {
       for (unsigned k = 0; k <= p->workers.count(); ++k)
@@ -592,14 +593,12 @@ T* WorkImage(Pipeline<T>* p, void* out, uint16_t* out2) {
   } else {
     if (out2) return out2;
     if (p->work16Size == 0) return static_cast<T*>(out);
-    if (p->work16.size() < p->work16Size) {
-      try {
-        p->work16.assign(p->work16Size, 0);
-      } catch (const std::bad_alloc&) {
-        return nullptr;  // the frame is dropped
-      }
+    if (p->work16.size() < p->work16Size * sizeof(uint16_t)) {
+      host::ZeroPages pages(p->work16Size * sizeof(uint16_t));
+      if (pages.empty()) return nullptr;  // the frame is dropped
+      p->work16 = std::move(pages);
     }
-    return p->work16.data();
+    return reinterpret_cast<uint16_t*>(p->work16.data());
   }
 }
 

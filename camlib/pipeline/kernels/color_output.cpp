@@ -98,26 +98,31 @@ void ApplyColorOutput(const ColorOutput<T>& c) {
   if (tone) ForEachPixel(c, [&](T& r, T& g, T& b) { r = Tone(c, r), g = Tone(c, g), b = Tone(c, b); });
 }
 
+// A camera whose board does the colour work leaves the host the tone
+// table, channel by channel, when the host applies it (else nothing, and
+// there is nothing to fold into): unless the output is grey, its colour
+// output ends in a table as well.
 template <typename T>
 bool ColorOutputEndsInTable(const ColorOutput<T>& c) {
-  return c.matrixSwitch && !c.cameraIsp && !c.mono;
+  return c.matrixSwitch && !c.mono && (!c.cameraIsp || c.hostLut);
 }
 
 template <typename T>
 bool ColorOutputUsesMatrix(const ColorOutput<T>& c) {
-  return HasMatrix(c);
+  return !c.cameraIsp && HasMatrix(c);
 }
 
 template <typename T>
 void ColorOutputLastTable(const ColorOutput<T>& c, T* table) {
-  const bool tone = HasTone(c);
+  // The board's output takes the whole tone table (IspOutput).
+  const bool tone = c.cameraIsp || HasTone(c);
   for (uint32_t v = 0; v < c.tableSize; ++v) table[v] = tone ? Tone(c, v) : T(v);
 }
 
 template <typename T>
 void ApplyColorOutputThrough(const ColorOutput<T>& c, const T* const post[3]) {
   // Sums are at most the sample maximum, every table covers the sample range.
-  if (HasMatrix(c)) return MatrixOutput(c, [&](int k, uint32_t v) { return post[k][v]; });
+  if (ColorOutputUsesMatrix(c)) return MatrixOutput(c, [&](int k, uint32_t v) { return post[k][v]; });
   const T *pr = post[0], *pg = post[1], *pb = post[2];
   ForEachPixel(c, [&](T& r, T& g, T& b) { r = pr[r], g = pg[g], b = pb[b]; });
 }

@@ -25,9 +25,11 @@ struct ColorOutput {
 template <typename T>
 void ApplyColorOutput(const ColorOutput<T>& c);
 
-// Grey and camera-ISP output mix the channels after their last table; every
-// other rendering ends in one table look-up per channel, so the tables of the
-// stages after it can be folded into that one.
+// Grey output mixes the channels after its last table, and a camera whose
+// board colours the frame has no table on the host unless the host applies
+// its tone table; every other rendering ends in one table look-up per
+// channel, so the tables of the stages after it can be folded into that
+// one.
 template <typename T>
 bool ColorOutputEndsInTable(const ColorOutput<T>& c);
 // Whether that rendering runs the hue/saturation and colour matrix first.

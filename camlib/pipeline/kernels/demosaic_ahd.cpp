@@ -668,37 +668,76 @@ struct FastAhd {
   }
 };
 
-// The refinement on every worker at once, as a wavefront: a worker takes the
-// next row and refines it a run of pixels at a time, each run once the row
-// above has refined the pixel past the run's end (the last pixel's upper
-// right). The row below waits in the same way, so it never refines a pixel
-// this row has still to read: every pixel reads what it reads on one thread.
-// Rows are taken in order as workers come free, so bands that run one after
-// another, or fewer than asked for, still finish.
+// The refinement on every worker at once, as a wavefront of runs: a run of
+// row y may start once row y has refined every pixel before it and row
+// y - 1 every pixel up to the one past the run's end (the last pixel's upper
+// right), so it never refines a pixel that the row above has still to read
+// and reads what it reads on one thread. A row belongs to no worker: each
+// worker claims one run at a time, staying on its row while it can and
+// otherwise taking the first run ready from the top, so a worker that is
+// preempted holds at most the one run it is inside, not its whole row and
+// with it every row below. Bands that run one after another, or fewer than
+// asked for, still finish.
 template <typename T>
 using SpanFn = void (*)(const FastAhd<T>&, int y, int x0, int x1);
 
 template <typename T>
 struct RefineWave {
   static constexpr int kRun = FastAhd<T>::kRefineRun;
+  static constexpr int kFirst = 2;  // the first column and row refined
   const FastAhd<T>& a;
   SpanFn<T> span;
   typename AhdBuffers<T>::RowDone* done;
-  std::atomic<int> next{2};
+  std::atomic<int> low{kFirst};  // no row above it has a run left to claim
 
-  static void WaitFor(const std::atomic<int32_t>& upTo, int32_t x) {
-    for (int spins = 0; upTo.load(std::memory_order_acquire) < x; ++spins)
-      if (spins >= 4096) std::this_thread::yield();  // the row above's worker may be off its processor
+  int Last() const { return a.f.width - 2; }
+  int Rows() const { return a.f.height - 2; }
+  // A run of row y: pixels [x, end).
+  struct Run {
+    int y = -1, x = 0, end = 0;
+  };
+  // Claims the next run of row y when it is ready.
+  bool Claim(int y, Run& run) {
+    typename AhdBuffers<T>::RowDone& row = done[y];
+    int x = row.claimed.load(std::memory_order_acquire);
+    if (x >= Last() || row.upTo.load(std::memory_order_acquire) != x) return false;  // finished, or a run inside
+    const int end = std::min(x + kRun, Last());
+    if (y > kFirst && done[y - 1].upTo.load(std::memory_order_acquire) < std::min(end + 1, Last())) return false;
+    if (!row.claimed.compare_exchange_strong(x, end, std::memory_order_acq_rel)) return false;
+    run = {y, x, end};
+    return true;
+  }
+  void Refine(const Run& run) {
+    span(a, run.y, run.x, run.end);
+    done[run.y].upTo.store(run.end, std::memory_order_release);
+    if (run.end < Last()) return;
+    // The finished rows at the top need no more looking at.
+    int l = low.load(std::memory_order_relaxed);
+    while (l < Rows() && done[l].upTo.load(std::memory_order_acquire) == Last() &&
+           !low.compare_exchange_weak(l, l + 1, std::memory_order_acq_rel)) {
+    }
+  }
+  // The first ready run from the top. Below a row that has refined nothing
+  // yet, no row can start.
+  bool FindReady(Run& run) {
+    for (int y = low.load(std::memory_order_acquire); y < Rows(); ++y) {
+      if (Claim(y, run)) return true;
+      if (done[y].upTo.load(std::memory_order_acquire) == kFirst) break;
+    }
+    return false;
   }
   void Work() {
-    const int last = a.f.width - 2;
-    for (int y; (y = next.fetch_add(1, std::memory_order_relaxed)) < a.f.height - 2;) {
-      for (int x = 2; x < last; x += kRun) {
-        const int end = std::min(x + kRun, last);
-        if (y > 2) WaitFor(done[y - 1].upTo, std::min(end + 1, last));
-        span(a, y, x, end);
-        done[y].upTo.store(end, std::memory_order_release);
+    Run run;
+    for (int idle = 0; low.load(std::memory_order_acquire) < Rows();) {
+      if ((run.y < 0 || !Claim(run.y, run)) && !FindReady(run)) {
+        run.y = -1;
+        // Whoever holds the run everyone waits for may be off its
+        // processor: give it ours.
+        if (++idle >= 64) std::this_thread::yield();
+        continue;
       }
+      idle = 0;
+      Refine(run);
     }
   }
 };
@@ -738,7 +777,10 @@ void RefineInBands(bool avx2, const FastAhd<T>& a, AhdBuffers<T>& w, const RowBa
     w.refined = std::make_unique<typename AhdBuffers<T>::RowDone[]>(size_t(a.f.height));
     w.refinedRows = a.f.height;
   }
-  for (int y = 0; y < a.f.height; ++y) w.refined[size_t(y)].upTo.store(0, std::memory_order_relaxed);
+  for (int y = 0; y < a.f.height; ++y) {
+    w.refined[size_t(y)].upTo.store(RefineWave<T>::kFirst, std::memory_order_relaxed);
+    w.refined[size_t(y)].claimed.store(RefineWave<T>::kFirst, std::memory_order_relaxed);
+  }
   RefineWave<T> wave{a, avx2 ? RefineSpanAvx2<T> : RefineSpanBase<T>, w.refined.get()};
   bands(a.f.height - 4, [&wave](int, int n) {
     if (n > 0) wave.Work();

@@ -4,7 +4,8 @@
 // differences. Every pass but the refinement reads only what earlier passes
 // wrote, so those run in row bands; the refinement reads pixels it has
 // already refined, so its rows run at once as a wavefront, each a little
-// behind the row above.
+// behind the row above, a run of pixels at a time on whichever worker is
+// free.
 #pragma once
 
 #include <atomic>
@@ -25,10 +26,12 @@ struct AhdBuffers {
   std::vector<T> lumaLimit;
   std::vector<uint32_t> chromaLimit;  // up to about 1.25 x max: wider than a sample
   std::vector<uint8_t> homoH, homoV;  // 1..5 per pixel
-  // How far each row is refined, a cache line a row so that the workers of
-  // neighbouring rows don't write one line.
+  // How far each row is refined (every pixel before upTo) and how far its
+  // runs are claimed (a run is inside while claimed is past upTo), a cache
+  // line a row so that the workers of neighbouring rows don't write one line.
   struct alignas(64) RowDone {
     std::atomic<int32_t> upTo{0};
+    std::atomic<int32_t> claimed{0};
   };
   std::unique_ptr<RowDone[]> refined;
   int refinedRows = 0;
