@@ -24,6 +24,13 @@ bash scripts/check-format.sh
 bash scripts/check-kernels.sh
 
 jobs=$(nproc)
+# Test processes at once: twice the cores. Most of a test's time is spent
+# waiting on the simulated device's threads and the stream's hand-overs, not
+# computing (a models_io batch: 4 s of processor in 30 s), so a second
+# process per core fills the waits. The few cases that need gigabytes share
+# one lock (VANTREL_TEST_LARGE in tests/CMakeLists.txt), so no two of them
+# run at once.
+test_jobs=$((jobs * 2))
 asan=build/asan-clang
 # Each test process runs up to 16 cases of one suite (tests/CMakeLists.txt).
 batch=-DVANTREL_TEST_BATCH=16
@@ -42,7 +49,7 @@ run_ctest() {
   shift 3
   failed_log=$tree/Testing/Temporary/LastTestsFailed.log
   if (cd "$tree" && /usr/bin/time -f "$name peak resident memory of one test process: %M KB" \
-        ctest --output-on-failure -j "$jobs" "$@"); then
+        ctest --output-on-failure -j "$test_jobs" "$@"); then
     echo "$name: tests that passed only on a retry (0): none"
     return 0
   fi
@@ -50,7 +57,7 @@ run_ctest() {
   local first again="" retried status=0
   first=$(sed 's/^[0-9]*://' "$failed_log" | sort)
   echo "$name: running again the tests that failed: $(echo "$first" | tr '\n' ' ')"
-  (cd "$tree" && ctest --output-on-failure -j "$jobs" --rerun-failed "$@") || status=1
+  (cd "$tree" && ctest --output-on-failure -j "$test_jobs" --rerun-failed "$@") || status=1
   [ $status = 0 ] || again=$(sed 's/^[0-9]*://' "$failed_log" | sort)
   retried=$(comm -23 <(echo "$first") <(echo "$again") | sed '/^$/d')
   echo "$name: tests that passed only on a retry ($(echo -n "$retried" | grep -c '^')):"

@@ -6,10 +6,12 @@
 # suite share a process, so a batch also checks that they leave each other
 # nothing behind.
 #
-# vantrel_add_suite_tests(program label batch alone timeout out environment...)
+# vantrel_add_suite_tests(program label batch alone large timeout out environment...)
 # writes the add_test calls to `out`. Suites whose name matches the regular
-# expression `alone` keep one case per process.
-function(vantrel_add_suite_tests program label batch alone timeout out)
+# expression `alone` keep one case per process; tests whose name (program:
+# suite) matches `large` need gigabytes, and share a lock so that no two of
+# them run at once.
+function(vantrel_add_suite_tests program label batch alone large timeout out)
   # The environment, named here: inside the macro below ${ARGN} would be the
   # macro's own (empty) arguments.
   set(environment "${ARGN}")
@@ -51,6 +53,9 @@ function(vantrel_add_suite_tests program label batch alone timeout out)
           string(SUBSTRING "${filter}" 1 -1 filter)
           string(APPEND script "add_test([==[${name}]==] [==[${program}]==] [==[--gtest_filter=${filter}]==])\n")
           string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES LABELS ${label} ENVIRONMENT [==[${environment}]==])\n")
+          if(large AND "${label}:${suite}" MATCHES "${large}")
+            string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES RESOURCE_LOCK large_memory)\n")
+          endif()
           set(filter "")
         endif()
       endforeach()
