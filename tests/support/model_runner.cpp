@@ -130,8 +130,7 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
     case Op::MinFrameRate:
       return dev.GetMinFrameRate();
     case Op::StillResolution:
-      cam.Api()->SwitchStillResolution(u32(s.a), i32(s.b), i32(s.c));
-      return S_OK;
+      return cam.Api()->SwitchStillResolution(u32(s.a), i32(s.b), i32(s.c));
     case Op::Guide:
       return dev.ST4PlusGuide(u32(s.a), u32(s.b));
     case Op::Bandwidth:
