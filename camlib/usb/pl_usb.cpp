@@ -97,13 +97,4 @@ int UsbReadFrameStillSecond(PlBase& pl, CUsb& usb, const UsbModelConsts& consts,
   return UsbReadFrame(pl, usb, consts, frame, width, height, abort);
 }
 
-// The pipeline's flicker setting; the pipeline keeps it in its settings.
-void UsbLightFrequency(PlBase& pl, int32_t value) {
-  const auto apply = [value](auto* p) {
-    std::lock_guard<std::mutex> lock(p->aeMutex);
-    p->settings.HZ50 = static_cast<uint8_t>(value);
-  };
-  WithPipeline(pl, apply);
-}
-
 }  // namespace vantrel

@@ -69,6 +69,8 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return Nerilux_put_ExpoTime(cam.handle, u32(s.a));
     case Op::ExportRealTime:
       return Nerilux_put_RealTime(cam.handle, i32(s.a));
+    case Op::ExportHz:
+      return Nerilux_put_HZ(cam.handle, i32(s.a));
     case Op::Clear:
       cam.Clear();
       return S_OK;
