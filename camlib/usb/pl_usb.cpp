@@ -97,4 +97,16 @@ int UsbReadFrameStillSecond(PlBase& pl, CUsb& usb, const UsbModelConsts& consts,
   return UsbReadFrame(pl, usb, consts, frame, width, height, abort);
 }
 
+// The lead's slices: a stop within it is seen this soon.
+constexpr uint32_t kLeadSliceMs = 10;
+
+bool WaitStillLead(Event* stop, uint32_t ms) {
+  const uint32_t start = host::TickCountMs();
+  for (uint32_t passed = 0; passed < ms; passed = host::TickCountMs() - start) {
+    if (stop && stop->Wait(0)) return true;
+    host::SleepMs(std::min(kLeadSliceMs, ms - passed));
+  }
+  return false;
+}
+
 }  // namespace vantrel

@@ -22,6 +22,7 @@
 
 #include "device/frame_trailer.h"
 #include "device/pl_base.h"
+#include "host/event.h"
 #include "usb/cusb.h"
 
 namespace vantrel {
@@ -66,6 +67,11 @@ int UsbReadFrame(PlBase& pl, CUsb& usb, const UsbModelConsts& consts, FrontBuffe
 int UsbReadFrameStillSecond(PlBase& pl, CUsb& usb, const UsbModelConsts& consts, FrontBuffer* frame, uint32_t width,
                             uint32_t height, Event* abort);
 uint32_t UsbFrameTimeoutMs(const Cam& device, uint32_t expoMax);
+// A board's lead before a still, `ms` on the device clock (its pauses'
+// clock, which a simulated device may run on its own time), the `stop`
+// event (may be null) looked at every few milliseconds: true when it came
+// within the lead.
+bool WaitStillLead(Event* stop, uint32_t ms);
 
 template <class CModel>
 class PlUsb : public PlBase {
