@@ -143,6 +143,9 @@ const bool kCases = AddCases({
               {FailWrites(0xC8, 1), Returns(kUnanswered, ExportHz(1))},
               {S(0xF0, 1), S(0xC6, 0x2411)},
               Match::Ending}})}},
+    // The defaults applied on a streaming camera: the light frequency of
+    // their record (60 Hz) reaches the flicker variables too.
+    {kSuite, "LightFrequencyOfAPreset", {At(0, {{"defaults", {ApplyPreset(-1)}, Flicker(0x80), Match::Within}})}},
 });
 
 }  // namespace ucmos02000kpc_writes_test

@@ -71,6 +71,8 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return Nerilux_put_RealTime(cam.handle, i32(s.a));
     case Op::ExportHz:
       return Nerilux_put_HZ(cam.handle, i32(s.a));
+    case Op::ApplyPreset:
+      return cam.Impl()->ApplyPreset(i32(s.a));
     case Op::Clear:
       cam.Clear();
       return S_OK;
