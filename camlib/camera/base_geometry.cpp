@@ -105,7 +105,7 @@ HRESULT BaseImpl::get_Mode(int32_t* skip) {
 // refused here, before it could wrap into range.
 HRESULT BaseImpl::put_HZ(int32_t frequency) {
   if (frequency < 0 || frequency > kLightFrequencyMax) return E_INVALIDARG;
-  return pl ? pl->PL_SetLightFrquency(static_cast<uint8_t>(frequency)) : E_UNEXPECTED;
+  return pl ? pl->SetLightFrequency(frequency) : E_UNEXPECTED;
 }
 
 HRESULT BaseImpl::get_HZ(int32_t* frequency) {

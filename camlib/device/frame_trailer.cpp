@@ -93,6 +93,13 @@ uint32_t CalcFrameBytes(const FrontBuffer& frame, uint32_t width, uint32_t heigh
     case pl::kRaw10Pack:
       bytes = (10 * p / 8 + 15) & ~uint64_t{15};
       break;
+    // The packed-colour formats of 8-bit samples carry two bytes a pixel,
+    // as the frame path's buffers hold them.
+    case pl::kYuv411:
+    case pl::kVuyy:
+    case pl::kUyvy:
+      bytes = 2 * p;
+      break;
     default:
       bytes = SampleBits(frame.pixelFormat) > 8 ? 2 * p : p;
       break;

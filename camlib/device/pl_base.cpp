@@ -217,7 +217,9 @@ HRESULT PlBase::OpenUSB() { return E_NOTIMPL; }
 int PlBase::ReadFrame(FrontBuffer*, uint32_t, uint32_t, Event*) { return -1; }
 void PlBase::IspEnable() {}
 bool PlBase::DeferDefectInit() { return false; }
-void PlBase::SetLightFrequency(int32_t) {}
+// The host's light frequency reaches the pipeline through the model's slot;
+// a model without its own writes keeps the pipeline's setting alone.
+HRESULT PlBase::SetLightFrequency(int32_t value) { return PL_SetLightFrquency(static_cast<uint8_t>(value)); }
 void PlBase::OnDefectData(const uint8_t*, uint32_t) {}
 void PlBase::QueryStartRecord(uint8_t record[28]) { std::memset(record, 0, 28); }
 

@@ -83,7 +83,7 @@ class PlBase : public PresetHost, public Preset {
   virtual int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort);  // 4
   virtual void IspEnable();                                                                  // 5
   virtual bool DeferDefectInit();                                                            // 6
-  virtual void SetLightFrequency(int32_t value);                                             // 7
+  virtual HRESULT SetLightFrequency(int32_t value);                                          // 7
   virtual void OnDefectData(const uint8_t* data, uint32_t length);                           // 8
   virtual void QueryStartRecord(uint8_t record[28]);                                         // 9
   virtual const char* SerialNumber();                                                        // 10

@@ -91,6 +91,9 @@ void PlBase::CaptureDevice(PresetRecord* r) {
 void PlBase::ApplyDevice(const PresetRecord& r) {
   PresetRecord copy = r;
   SyncDevice(copy, false);
+  // The pipeline holds the record's light frequency already; the model's
+  // slot takes it to the device where the model has writes of its own.
+  if (device && opened) SetLightFrequency(std::min<uint8_t>(r.lightFrequency, 2));
   SetSpeed(r.speed, false);
   skip = r.binSkip;
   tec = r.tec;

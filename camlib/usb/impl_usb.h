@@ -10,10 +10,8 @@
 // frees it.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
-#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -199,13 +197,8 @@ class ImplUsb : public BaseImpl, public CModel, public IoPartOf<CModel>::type {
     if constexpr (HasStillLead<CModel>::value) {
       // The lead is waited on the stop event: a stop within it ends the still
       // at once, with no frame and before any device traffic.
-      const uint32_t leadMs = CModel::StillLeadMs();
-      auto* stop = static_cast<Event*>(waitEvent);
-      if (stop) {
-        if (leadMs && stop->Wait(leadMs)) return StillGrabResult{0, kPixelFormatNone, {}};
-      } else if (leadMs) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(leadMs));
-      }
+      if (WaitStillLead(static_cast<Event*>(waitEvent), CModel::StillLeadMs()))
+        return StillGrabResult{0, kPixelFormatNone, {}};
     }
     return PlBase::PlbGrabStill(destination, rawTarget, bits, static_cast<Event*>(waitEvent), res);
   }

@@ -97,13 +97,16 @@ int UsbReadFrameStillSecond(PlBase& pl, CUsb& usb, const UsbModelConsts& consts,
   return UsbReadFrame(pl, usb, consts, frame, width, height, abort);
 }
 
-// The pipeline's flicker setting; the pipeline keeps it in its settings.
-void UsbLightFrequency(PlBase& pl, int32_t value) {
-  const auto apply = [value](auto* p) {
-    std::lock_guard<std::mutex> lock(p->aeMutex);
-    p->settings.HZ50 = static_cast<uint8_t>(value);
-  };
-  WithPipeline(pl, apply);
+// The lead's slices: a stop within it is seen this soon.
+constexpr uint32_t kLeadSliceMs = 10;
+
+bool WaitStillLead(Event* stop, uint32_t ms) {
+  const uint32_t start = host::TickCountMs();
+  for (uint32_t passed = 0; passed < ms; passed = host::TickCountMs() - start) {
+    if (stop && stop->Wait(0)) return true;
+    host::SleepMs(std::min(kLeadSliceMs, ms - passed));
+  }
+  return false;
 }
 
 }  // namespace vantrel

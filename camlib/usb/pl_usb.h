@@ -22,6 +22,7 @@
 
 #include "device/frame_trailer.h"
 #include "device/pl_base.h"
+#include "host/event.h"
 #include "usb/cusb.h"
 
 namespace vantrel {
@@ -66,7 +67,11 @@ int UsbReadFrame(PlBase& pl, CUsb& usb, const UsbModelConsts& consts, FrontBuffe
 int UsbReadFrameStillSecond(PlBase& pl, CUsb& usb, const UsbModelConsts& consts, FrontBuffer* frame, uint32_t width,
                             uint32_t height, Event* abort);
 uint32_t UsbFrameTimeoutMs(const Cam& device, uint32_t expoMax);
-void UsbLightFrequency(PlBase& pl, int32_t value);
+// A board's lead before a still, `ms` on the device clock (its pauses'
+// clock, which a simulated device may run on its own time), the `stop`
+// event (may be null) looked at every few milliseconds: true when it came
+// within the lead.
+bool WaitStillLead(Event* stop, uint32_t ms);
 
 template <class CModel>
 class PlUsb : public PlBase {
@@ -79,8 +84,6 @@ class PlUsb : public PlBase {
   virtual HRESULT Standby() = 0;
   // Models that take stills at another resolution reprogram the sensor.
   virtual HRESULT StillSwitch(uint32_t, int32_t, int32_t) { return S_OK; }
-  // Register writes that follow a light-frequency change.
-  virtual void LightFrequencyWrites(int32_t) {}
 
   // PlBase operations every USB model has.
   HRESULT OpenUSB() override { return UsbOpenWithChipId(Usb(), CModel::kUsb); }
@@ -89,10 +92,6 @@ class PlUsb : public PlBase {
   }
   void IspEnable() override { UsbIspEnable(Usb(), CModel::kUsb); }
   bool DeferDefectInit() override { return Usb().deferDefect != 0; }
-  void SetLightFrequency(int32_t value) override {
-    UsbLightFrequency(*this, value);
-    LightFrequencyWrites(value);
-  }
 
  protected:
   PlUsb(const CamModel* model, Implcfg* cfg) : PlBase(model, cfg) {}

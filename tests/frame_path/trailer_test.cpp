@@ -222,6 +222,11 @@ TEST(FrameBytes, ByFormatRegionAndTrailer) {
       {pl::kRaw10Pack, true, 384 + 68},  // 375 + 15 rounded down to 16
       {pl::kRaw16, true, 600 + 68},
       {pl::kGmcy8, false, 640 * 480 + 68},
+      // The packed-colour formats of 8-bit samples carry two bytes a pixel.
+      {pl::kUyvy, false, 2 * 640 * 480 + 68},
+      {pl::kVuyy, false, 2 * 640 * 480 + 68},
+      {pl::kYuv411, false, 2 * 640 * 480 + 68},
+      {pl::kUyvy, true, 600 + 68},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.format));

@@ -248,7 +248,15 @@ const bool kCases = AddCases({
            {"HDR K and B", {HdrKb(1000, 300)}, {W(0x4300, 1280), W(0x4400, 300), kList}},
            // Sharpening 10 / 3 = 3, both registers.
            {"sharpen", {Sharpen(10)}, {W(0x4000, 3), W(0x4200, 3), kList}},
-           {"sequencer gain", {SequencerGain(1, 100)}, {W(0xEC52, 1), kAny, kList}, Match::Leading},
+           // The gain code: 10 up to 136 %, then the table (137 % gives 13);
+           // 0x1008 = 0x400 + (k << 4) + (k >> 2), 0x1007 = (k << 14) + 0x263A.
+           {"gain 100", {ExpoGain(100)}, {W(0x1008, 0x04A2), W(0x1007, 0xA63A), kList}},
+           {"gain 120", {ExpoGain(120)}, {W(0x1008, 0x04A2), W(0x1007, 0xA63A), kList}},
+           {"gain 125", {ExpoGain(125)}, {W(0x1008, 0x04A2), W(0x1007, 0xA63A), kList}},
+           {"gain 136", {ExpoGain(136)}, {W(0x1008, 0x04A2), W(0x1007, 0xA63A), kList}},
+           {"gain 137", {ExpoGain(137)}, {W(0x1008, 0x04D3), W(0x1007, 0x663A), kList}},
+           // The sequencer's gain: the code + 1.
+           {"sequencer gain", {SequencerGain(1, 100)}, {W(0xEC52, 1), W(0xEC40, 11), kList}},
            {"sequencer off", {SequencerMode(0)}, {W(0xEC50, 0)}, Match::Leading},
            {"real time", {Realtime(1)}, {W(0x5000, 0)}},
            // Back from real time: the slots of the whole 8-bit frame.

@@ -146,7 +146,7 @@ TEST(Group14Frames, EachFormReadsItsBytesAndDecodesWhatItCarries) {
     Sony(cam).boardVersion = c.shape.tagByte;
     Frame f(kW * kH + 256);
     for (int n = 0; n < 2; ++n) {
-      ASSERT_EQ(1, group14::ReadFrame(Sony(cam), cam.Pl(), io, false, &f.record, kW, kH, nullptr));
+      ASSERT_EQ(1, group14::ReadFrame(Sony(cam), cam.Pl(), io, nullptr, &f.record, kW, kH, nullptr));
       EXPECT_EQ(c.offset, f.Offset());
       EXPECT_EQ(c.recorded, f.record.trailerBytes);
       EXPECT_EQ(c.decoded ? 0x3u : 0u, f.record.info.flag & 0x3u);
@@ -169,9 +169,9 @@ TEST(Group14Frames, TaggedFrameWhoseTagsDifferIsDropped) {
   Sony(cam).boardVersion = 1;
   Frame f(kW * kH + 64);
   ASSERT_EQ(1, vsim_fault(cam.id, VSIM_FAULT_MARKER, 0, 1));
-  EXPECT_EQ(0, group14::ReadFrame(Sony(cam), cam.Pl(), DeviceIoFor(0x1009), false, &f.record, kW, kH, nullptr));
+  EXPECT_EQ(0, group14::ReadFrame(Sony(cam), cam.Pl(), DeviceIoFor(0x1009), nullptr, &f.record, kW, kH, nullptr));
   f.record.data = f.record.buffer;
-  EXPECT_EQ(1, group14::ReadFrame(Sony(cam), cam.Pl(), DeviceIoFor(0x1009), false, &f.record, kW, kH, nullptr));
+  EXPECT_EQ(1, group14::ReadFrame(Sony(cam), cam.Pl(), DeviceIoFor(0x1009), nullptr, &f.record, kW, kH, nullptr));
   EXPECT_EQ(4u, f.Offset());
 }
 
@@ -215,8 +215,9 @@ TEST(Group14Frames, FooterMovesTheImageStartWithinTheBuffer) {
     ASSERT_EQ(S_OK, cam.Dev().bWriteReg(0xB600, 1));
     Frame f(w * rows + 64);
     cam.Clear();
-    ASSERT_EQ(1,
-              group14::ReadFrame(Sony(cam), cam.Pl(), io, true, &f.record, w, c.resolution == 2 ? 1160 : kH, nullptr));
+    const std::atomic<bool> armed{true};
+    ASSERT_EQ(
+        1, group14::ReadFrame(Sony(cam), cam.Pl(), io, &armed, &f.record, w, c.resolution == 2 ? 1160 : kH, nullptr));
     EXPECT_EQ(c.rows * w, f.Offset());
     // Each footer step closes the stream gate and re-arms the sensor.
     bool gateClosed = false;
@@ -227,18 +228,57 @@ TEST(Group14Frames, FooterMovesTheImageStartWithinTheBuffer) {
 }
 
 TEST(Group14Frames, FooterIsLeftAloneWhileTheLongReadoutIsNotArmed) {
+  const std::atomic<bool> disarmed{false};
+  for (const std::atomic<bool>* armed : {static_cast<const std::atomic<bool>*>(nullptr), &disarmed}) {
+    SCOPED_TRACE(armed ? "disarmed" : "no armed state");
+    g_shape = Shape{};
+    g_shape.height = kH + 20;
+    g_shape.trailerBytes = 4;
+    g_shape.footer = 5;
+    CmosCamera cam(kHost, Reshape);
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_EQ(S_OK, cam.Dev().bWriteReg(0xB600, 1));
+    Frame f(kW * (kH + 20) + 64);
+    cam.Clear();
+    ASSERT_EQ(1, group14::ReadFrame(Sony(cam), cam.Pl(), DeviceIoFor(0x1184), armed, &f.record, kW, kH, nullptr));
+    EXPECT_EQ(0u, f.Offset());
+    for (const VsimRecord& r : cam.Records()) EXPECT_NE(VSIM_RECORD_REGISTER, r.kind) << "register " << r.index;
+  }
+}
+
+// A read that began waiting before the long readout was armed (a trigger
+// arms it while the grab thread waits for the frame) takes the armed state
+// once its frame is in: the footer moves the image start and the sensor is
+// re-armed.
+TEST(Group14Frames, ArmedWhileTheReadWaitsTakesTheFooterStep) {
+  constexpr uint16_t kFreeRun = 0x7F00;  // the simulated board holds its frames while 0
   g_shape = Shape{};
   g_shape.height = kH + 20;
   g_shape.trailerBytes = 4;
   g_shape.footer = 5;
-  CmosCamera cam(kHost, Reshape);
+  CmosCamera cam(kHost, [](VsimConfig& c) {
+    Reshape(c);
+    c.freeRunRegister = kFreeRun;
+  });
   ASSERT_NE(nullptr, cam.handle);
   ASSERT_EQ(S_OK, cam.Dev().bWriteReg(0xB600, 1));
   Frame f(kW * (kH + 20) + 64);
+  std::atomic<bool> armed{false};
+  int result = 0;
+  std::thread grab([&] {
+    result = group14::ReadFrame(Sony(cam), cam.Pl(), DeviceIoFor(0x1184), &armed, &f.record, kW, kH, nullptr);
+  });
+  while (vsim_pending_reads(cam.id) == 0) std::this_thread::yield();
+  armed = true;
   cam.Clear();
-  ASSERT_EQ(1, group14::ReadFrame(Sony(cam), cam.Pl(), DeviceIoFor(0x1184), false, &f.record, kW, kH, nullptr));
-  EXPECT_EQ(0u, f.Offset());
-  for (const VsimRecord& r : cam.Records()) EXPECT_NE(VSIM_RECORD_REGISTER, r.kind) << "register " << r.index;
+  ASSERT_EQ(S_OK, cam.Dev().bWriteReg(kFreeRun, 1));
+  grab.join();
+  ASSERT_EQ(1, result);
+  EXPECT_EQ(size_t{18 - 5} * kW, f.Offset());  // base 18 less the footer's 5 rows
+  bool gateClosed = false;
+  for (const VsimRecord& r : cam.Records())
+    gateClosed = gateClosed || (r.kind == VSIM_RECORD_REGISTER && r.index == 0x0A00 && r.value == 0);
+  EXPECT_TRUE(gateClosed);
 }
 
 // The control calls write the resolution and the pixel format while the
@@ -262,7 +302,7 @@ TEST(Group14Frames, ControlWritesWhileTheGrabThreadReads) {
   int whole = 0;
   for (int n = 0; n < 20; ++n) {
     f.record.data = f.record.buffer;
-    whole += group14::ReadFrame(Sony(cam), cam.Pl(), DeviceIoFor(0x1184), false, &f.record, kW, kH, nullptr);
+    whole += group14::ReadFrame(Sony(cam), cam.Pl(), DeviceIoFor(0x1184), nullptr, &f.record, kW, kH, nullptr);
     EXPECT_EQ(0u, f.Offset());
   }
   done = true;
@@ -291,7 +331,7 @@ TEST(Group14Frames, FooterInRegisterCarriesTheTrailerFromItsVersion) {
     ASSERT_NE(nullptr, cam.handle);
     Sony(cam).fpgaVersion = c.version;
     Frame f(kW * (kH + 20) + 128);
-    ASSERT_EQ(1, group14::ReadFrame(Sony(cam), cam.Pl(), DeviceIoFor(0x1213), false, &f.record, kW, kH, nullptr));
+    ASSERT_EQ(1, group14::ReadFrame(Sony(cam), cam.Pl(), DeviceIoFor(0x1213), nullptr, &f.record, kW, kH, nullptr));
     EXPECT_EQ(c.tail, f.record.trailerBytes);
     EXPECT_EQ(c.decoded ? 0x3u : 0u, f.record.info.flag & 0x3u);
     if (c.decoded) {

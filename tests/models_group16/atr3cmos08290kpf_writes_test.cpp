@@ -166,6 +166,11 @@ const bool kAdded = AddCases({
                 // The TEC block unpowered (20 ms, 100 ms), the fan and the TEC
                 // off with 20 ms before each.
                 {"fan off", {Fan(0)}, {P(20), P(20), B(0x4700, 0), P(100), P(20), B(0xE000, 0), P(20), B(0xF000, 0)}},
+                // A refused power-down is returned, the fan left running.
+                {"fan off refused", {FailWrites(0x4700, 1), Returns(kFailed, Fan(0))}, {P(20), P(20), P(100)}},
+                {"fan off, the fan refusing",
+                 {FailWrites(0xE000, 1), Returns(kFailed, Fan(0))},
+                 {P(20), P(20), B(0x4700, 0), P(100), P(20), P(20), B(0xF000, 0)}},
                 {"target", {TecTarget(-100)}, {P(20), B(0x4800, 0xFF9C)}},
             })}},
     {kSuite,

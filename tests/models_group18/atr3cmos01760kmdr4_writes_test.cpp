@@ -78,7 +78,9 @@ const bool kAdded = AddCases({
        kStarted,
        {{"fastest", {MaxFrameRate(975)}, {}},
         {"slowest", {MinFrameRate(1)}, {}},
-        {"50 %", {Bandwidth(50, 0)}, Join<Row>({kMemory8, {B(0x0700, 872)}})}}},
+        {"50 %", {Bandwidth(50, 0)}, Join<Row>({kMemory8, {B(0x0700, 872)}})},
+        // The host's speed 4 of 9 is the bandwidth (4 + 1) x 100 / 10 = 50 %.
+        {"speed 4", {Speed(4)}, Join<Row>({kMemory8, {B(0x0700, 872)}}), Match::Within}}},
       {kUsb2,
        {Open(), Size(0), Option(NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW12), Start(0)},
        {{"usb 2 raw 12", {Bandwidth(100, 0)}, Join<Row>({kMemory12, {B(0x0700, 6640)}})},

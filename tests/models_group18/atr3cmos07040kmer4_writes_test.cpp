@@ -100,6 +100,9 @@ const bool kAdded = AddCases({
                 {"slowest", {MinFrameRate(1)}, {}},
                 // The frame memory, then 640 x 100 / 30 = 2133, made even.
                 {"30 %", {Bandwidth(30, 0)}, Join<Row>({kFullMemory, Line(2134)})},
+                // The host's speed 4 of 9: (4 + 1) x 100 / 10 = 50 %, 640 x
+                // 100 / 50 = 1280.
+                {"speed 4", {Speed(4)}, Join<Row>({kFullMemory, Line(1280)}), Match::Within},
             }),
       Lists(kRow, StartedAt(1),
             {{"binned", {Bandwidth(100, 0)}, Join<Row>({kBinnedMemory, Line(480)})},

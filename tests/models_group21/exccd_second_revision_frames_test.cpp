@@ -141,5 +141,30 @@ TEST(ExccdSecondRevisionFrames, StillLeadEndsOnTheStopEvent) {
   }
 }
 
+// The lead each of the 2448 x 2040 cameras waits before its still, at the
+// speed the host set: 450 ms at the slowest readout (level 0), 250 ms at
+// level 1; measured on the simulator's clock, the still then refused at
+// once for a resolution the row lacks.
+TEST(ExccdSecondRevisionFrames, StillLeadFollowsTheHostsSpeed) {
+  const struct {
+    uint16_t pid;
+    uint32_t speed, leadMs;
+  } cases[] = {{kKma5000, 0, 450}, {kKma5000, 1, 250}, {kKpf5000, 0, 450}, {kKpf5000, 1, 250}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.pid << std::dec << ", speed " << c.speed);
+    CmosCamera cam(c.pid);
+    ASSERT_NE(nullptr, cam.handle);
+    ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
+    ASSERT_LE(0, Nerilux_put_Speed(cam.handle, c.speed));
+    Event stop(true, false);
+    const uint64_t before = vsim_clock_us();
+    const StillGrabResult r = cam.Impl()->GrabStill(nullptr, nullptr, 24, &stop, 99);
+    const uint64_t waited = vsim_clock_us() - before;
+    EXPECT_EQ(-1, r.result);
+    EXPECT_GE(waited + 1000u, uint64_t{c.leadMs} * 1000u);  // the lead counts whole ticks of 1 ms
+    EXPECT_LT(waited, uint64_t{c.leadMs + 100} * 1000u);    // well short of the other speed's lead
+  }
+}
+
 }  // namespace exccd_second_revision_frames_test
 }  // namespace vantrel::test::cases

@@ -62,6 +62,11 @@ Rows Speed5() { return {S(0xF0, 0), S(0x66, 0x1502), S(0x67, 0x0501), P(50)}; }
 Rows Lines(uint32_t lines) { return {S(0xF0, 0), S(0x09, lines)}; }
 Rows Gain(uint32_t a, uint32_t b, uint32_t c) { return {S(0xF0, 0), S(0x2B, a), S(0x2C, b), S(0x2D, c), S(0x2E, a)}; }
 
+// The flicker variables a light frequency writes, ending with `mode`.
+Rows Flicker(uint16_t mode) {
+  return Join<Row>({V(0x2411, 0x85), V(0x2413, 0xA0), V(0xA404, 0), {P(10)}, V(0xA404, mode)});
+}
+
 Camera At(int64_t res, std::vector<Check> checks) {
   return {kKpc, Started(res), std::move(checks), Reader::CmosFpgaEngine};
 }
@@ -123,6 +128,24 @@ const bool kCases = AddCases({
              {"300 %", {ExpoGain(300)}, Gain(120, 201, 210)},
              {"50 %", {ExpoGain(50)}, Gain(20, 24, 27)},
              {"1000 %", {ExpoGain(1000)}, Gain(484, 506, 40)}})}},
+    // The host's light frequency reaches the processor's flicker variables
+    // after the exposure it re-applies: 0x2411 = 0x85, 0x2413 = 0xA0, 0xA404
+    // = 0, 10 ms, 0xA404 = 0xC0 at 50 Hz (1), else 0x80; the same frequency
+    // again still writes them. A refused variable write is the setting's
+    // result.
+    {kSuite,
+     "LightFrequency",
+     {At(0, {{"50 Hz", {ExportHz(1)}, Flicker(0xC0), Match::Within},
+             {"50 Hz again", {Returns(1, ExportHz(1))}, Flicker(0xC0)},
+             {"60 Hz", {ExportHz(0)}, Flicker(0x80), Match::Within},
+             {"direct current", {ExportHz(2)}, Flicker(0x80), Match::Within},
+             {"refused",
+              {FailWrites(0xC8, 1), Returns(kUnanswered, ExportHz(1))},
+              {S(0xF0, 1), S(0xC6, 0x2411)},
+              Match::Ending}})}},
+    // The defaults applied on a streaming camera: the light frequency of
+    // their record (60 Hz) reaches the flicker variables too.
+    {kSuite, "LightFrequencyOfAPreset", {At(0, {{"defaults", {ApplyPreset(-1)}, Flicker(0x80), Match::Within}})}},
 });
 
 }  // namespace ucmos02000kpc_writes_test

@@ -336,6 +336,10 @@ const bool kAdded = AddCases({
         {"heat 4", {Heat(4)}, {B(0x2700, 0), B(0x2500, 1)}},
         {"fan on", {Fan(1)}, {P(20), B(0xB100, 0)}},
         {"fan off", {Fan(0)}, kFanOffFirst},
+        // The power-down's power write goes unchecked on this board.
+        {"fan off, the power write refused",
+         {FailWrites(0x4700, 1), Fan(0)},
+         {P(20), P(20), P(100), P(20), B(0xE000, 0), P(20), B(0xF000, 0)}},
         {"cooler off", {Tec(0)}, Join<Row>({kPowerOff, {P(20), B(0xF000, 0)}})},
         // Powered down, the temperature register is woken first.
         {"temperature woken",

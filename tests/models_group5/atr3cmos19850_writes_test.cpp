@@ -12,6 +12,7 @@ using namespace cooled1200;  // NOLINT: the shared rows
 
 constexpr uint16_t kKma = 0x11D2, kKmaU2 = 0x11D3, kKpa = 0x1114;
 const char kSuite[] = "Atr3cmos19850Writes";
+constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 constexpr HRESULT kInvalidArg = static_cast<HRESULT>(0x80070057u);
 
 constexpr Row Sr(uint16_t a, uint8_t v) {
@@ -162,7 +163,9 @@ const bool kCases = AddCases(Lists({
         // The family's fan: level 0 powers the cooling down (20 ms, the
         // power byte with its settling pauses, then both switches off).
         {"fan on", {Fan(1)}, {P(20), B(0xB000, 0)}},
-        {"fan off", {Fan(0)}, {P(20), P(20), B(0x2700, 0), P(100), P(20), B(0xE000, 0), P(20), B(0xF000, 0)}}}}}},
+        {"fan off", {Fan(0)}, {P(20), P(20), B(0x2700, 0), P(100), P(20), B(0xE000, 0), P(20), B(0xF000, 0)}},
+        // A refused power-down is returned, the fan left running.
+        {"fan off refused", {FailWrites(0x2700, 1), Returns(kFailed, Fan(0))}, {P(20), P(20), P(100)}}}}}},
     {kSuite,
      "DdrFlush",
      {{kKpa, Started(), {{"flush", {DdrFlush()}, {B(0xE800, 0), P(1), kFifo, P(30), B(0xE800, 1), P(1)}}}}}},

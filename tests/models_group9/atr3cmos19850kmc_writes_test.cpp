@@ -14,7 +14,7 @@ using namespace sensor5440rows;  // NOLINT: the shared rows
 
 constexpr uint16_t kKmc = 0x141A, kKmcUsb2 = 0x141B, kKpc = 0x1418;
 const char kSuite[] = "Atr3cmos19850kmcWrites";
-constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
+constexpr HRESULT kOk = 0, kFailed = static_cast<HRESULT>(0x8007001Fu);
 
 // The frame memory of w x h: a slot F = w x h (x 2 at 12 bits) + 4096
 // bytes, D = 512,000,000 / F - 1 slots, the memory D x F; then a row of R =
@@ -209,7 +209,10 @@ const bool kCases = AddCases({
      "Cooling",
      {{kKmc,
        StartedAt(2),
-       {{"tec on", {Tec(1)}, {B(0x4200, 0), B(0x4900, 0), B(0x4400, 0), B(0x4800, 48), B(0x4200, 1)}},
+       {// A drive that fails to set up (the failed write not in the
+        // transcript) leaves the cooler unpowered and says so.
+        {"tec on, the fan failing", {FailWrites(0x4900, 1), Returns(kFailed, Tec(1))}, {B(0x4200, 0)}},
+        {"tec on", {Tec(1)}, {B(0x4200, 0), B(0x4900, 0), B(0x4400, 0), B(0x4800, 48), B(0x4200, 1)}},
         {"temperature", {SetRegister(0x4000, 0x00FA), Temperature(250)}, {}},
         {"tec off", {Tec(0)}, {B(0x4200, 0), B(0x4500, 0)}},
         {"target 20.0", {TecTarget(200)}, {P(20), B(0x4300, 200)}},
@@ -226,10 +229,10 @@ const bool kCases = AddCases({
      {{kKmc,
        StartedAt(2),
        {{"into the still",
-         {StillResolution(1, 1, 1)},
+         {Returns(kOk, StillResolution(1, 1, 1))},
          Join<Row>({{B(0x0100, 0), Br(0, 0x00, 0x03)}, ModeRows(1), Window(2736, 1824, 12, 15)}),
          Match::Leading},
-        {"restarted", {StillResolution(2, 0, 0)}, kRestart, Match::Within}}}}},
+        {"restarted", {Returns(kOk, StillResolution(2, 0, 0))}, kRestart, Match::Within}}}}},
     {kSuite, "StopHoldsTheOutput", {StopWrites(kKmc, {B(0x0100, 0), P(10)})}},
     // The capabilities; the FPGA version is read from the board (0xFEFF)
     // when asked, not taken from the open.

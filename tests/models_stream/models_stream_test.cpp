@@ -1230,11 +1230,18 @@ namespace vantrel::test {
 namespace models_stream_test {
 
 bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* getModel) {
-  const auto colour = [&](const NxModel& model) { return (model.flag & NX_MODEL_FLAG_MONO) == 0; };
-  const bool rowColour = colour(*getModel(0x0547, row.product));
+  // Mono, colour, and the packed-colour (YUV) frames, whose bytes a pixel
+  // and conversion differ: each kind streams each of its sizes whole once.
+  constexpr uint64_t kPackedColour =
+      NX_MODEL_FLAG_YUV411 | NX_MODEL_FLAG_VUYY | NX_MODEL_FLAG_YUV444 | NX_MODEL_FLAG_UYVY;
+  const auto kind = [&](const NxModel& model) {
+    if (model.flag & NX_MODEL_FLAG_MONO) return 0;
+    return model.flag & kPackedColour ? 2 : 1;
+  };
+  const int rowKind = kind(*getModel(0x0547, row.product));
   const auto has = [&](const ModelCase& c) {
     const NxModel* model = getModel(0x0547, c.product);
-    if (!model || colour(*model) != rowColour) return false;
+    if (!model || kind(*model) != rowKind) return false;
     for (uint32_t i = 0; i < model->preview && i < 16; ++i) {
       if (model->res[i].width == size.width && model->res[i].height == size.height) return true;
     }

@@ -290,9 +290,9 @@ TEST_F(PlUsbTest, StillLeadWaitsOnTheStopEvent) {
 
   stop.Reset();
   camera->PlBase::speed = 1;
-  const auto t1 = std::chrono::steady_clock::now();
+  const uint32_t t1 = g_ticks;  // the lead runs on the device clock
   r = camera->GrabStill(nullptr, nullptr, 24, &stop, 99);
-  EXPECT_GE(std::chrono::steady_clock::now() - t1, std::chrono::milliseconds(250));
+  EXPECT_EQ(g_ticks - t1, 250u);
   EXPECT_EQ(r.result, -1);
   handle->Delete();
 }

@@ -102,6 +102,8 @@ enum class Op : uint8_t {
   Uptime,               // the board's uptime in seconds, or the query's failure
   IoControl,            // the camera's I/O control of line a, code b, value c: a read's value, or the result
   Crop,                 // the model's crop: on a, offset b (columns), c (rows)
+  ExportHz,             // Nerilux_put_HZ(a)
+  ApplyPreset,          // the camera's preset a applied (-1: the defaults)
 };
 
 // How a step's result is checked.
@@ -333,6 +335,8 @@ constexpr Step IoRead(int64_t line, int64_t code, int64_t want) {
 }
 
 constexpr Step Crop(int64_t on, int64_t x, int64_t y) { return {Op::Crop, on, x, y}; }
+constexpr Step ExportHz(int64_t frequency) { return {Op::ExportHz, frequency, 0, 0, 0, Want::NotNegative}; }
+constexpr Step ApplyPreset(int64_t index) { return {Op::ApplyPreset, index}; }
 
 // `step` with its result `result` (a failure code, or S_FALSE) instead of
 // S_OK.

@@ -69,6 +69,10 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return Nerilux_put_ExpoTime(cam.handle, u32(s.a));
     case Op::ExportRealTime:
       return Nerilux_put_RealTime(cam.handle, i32(s.a));
+    case Op::ExportHz:
+      return Nerilux_put_HZ(cam.handle, i32(s.a));
+    case Op::ApplyPreset:
+      return cam.Impl()->ApplyPreset(i32(s.a));
     case Op::Clear:
       cam.Clear();
       return S_OK;
@@ -130,8 +134,7 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
     case Op::MinFrameRate:
       return dev.GetMinFrameRate();
     case Op::StillResolution:
-      cam.Api()->SwitchStillResolution(u32(s.a), i32(s.b), i32(s.c));
-      return S_OK;
+      return cam.Api()->SwitchStillResolution(u32(s.a), i32(s.b), i32(s.c));
     case Op::Guide:
       return dev.ST4PlusGuide(u32(s.a), u32(s.b));
     case Op::Bandwidth:

@@ -67,7 +67,10 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
   static constexpr double kIoClockScale = rules::kLineMHz;
 
   Cooled5440IoCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Cooled5440IoDesc& desc)
-      : SonyBulkBoard(kBulk, model, cfg, path), d_(desc), target_(BoardCooling::Writes::kSettled), later_() {
+      : SonyBulkBoard(kBulk, model, cfg, path),
+        d_(desc),
+        target_(BoardCooling::Writes::kSettled),
+        later_(BoardCooling::Writes::kSingle, true) {
     StoreWindow(5440, 3648, 0, 0);
   }
 
@@ -254,7 +257,7 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
       const uint16_t table[] = {on.reg,         on.value, kPauseRegister, 10,        off.reg, off.value,
                                 kPauseRegister, 30,       run.reg,        run.value, kGate,   0xFFFF};
       const HRESULT hr = bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
-      return hr < 0 ? hr : S_FALSE;
+      return hr < 0 ? hr : S_OK;
     }
     std::vector<BulkRecord> restart;
     AddRestart(restart, 10, 30);
@@ -336,7 +339,9 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
 
   const Cooled5440IoDesc& d_;
   BoardCooling target_;  // the cooler's target through a single-precision degree
-  BoardCooling later_;   // the later board's cooler, fan and heater
+  // The later board's cooler, fan and heater: a cooler whose drive fails to
+  // set up is left unpowered and its switch says so.
+  BoardCooling later_;
   uint32_t minFrame_ = 3728;
   uint32_t baseLine_ = 690;
 };

@@ -17,11 +17,13 @@ HRESULT SetFan(CSonyCmos& cam, int32_t level, const poweredcooling::TecBlock& bl
 
 HRESULT SwitchFan(CSonyCmos& cam, int32_t level, const poweredcooling::TecBlock& block) {
   if (level) return cam.bWriteReg(block.fan, 0);
-  cam.bWritePowerReg(0, block.power);
+  const HRESULT power = cam.bWritePowerReg(0, block.power);
+  if (power < 0 && !block.fanPowerUnchecked) return power;
   host::SleepMs(20);
-  cam.bWriteReg(block.fanOff, 0);
+  const HRESULT fan = cam.bWriteReg(block.fanOff, 0);
   host::SleepMs(20);
-  return cam.bWriteReg(block.off, 0);
+  const HRESULT off = cam.bWriteReg(block.off, 0);
+  return fan < 0 ? fan : off;
 }
 
 HRESULT Temperature(CSonyCmos& cam, int16_t* tenths) {

@@ -38,13 +38,17 @@ inline constexpr poweredcooling::TecBlock kTec = {reg::kPower, reg::kFan,    reg
 // The TEC block of the first boards of the 3008 x 3008 and 6224 x 4168
 // sensors: behind the power switch 0x4700 with the fan at 0xB100, the
 // rest where the first revision keeps it.
-inline constexpr poweredcooling::TecBlock kTec4700 = {0x4700, 0xB100,       reg::kDrive, reg::kLimit,
-                                                      0x30,   reg::kTecOff, true,        reg::kFanOff};
+inline constexpr poweredcooling::TecBlock kTec4700 = [] {
+  poweredcooling::TecBlock b = {0x4700, 0xB100, reg::kDrive, reg::kLimit, 0x30, reg::kTecOff, true, reg::kFanOff};
+  b.fanPowerUnchecked = true;  // their fan's power-down goes on past a refused power write
+  return b;
+}();
 
 // 20 ms, then the target in tenths of a degree (16-bit two's complement).
 HRESULT SetTecTarget(CUsb& cam, int32_t tenths);
 // 20 ms first; any level runs the fan; 0 powers the TEC block down, then
-// the fan and the TEC off with 20 ms before each; the last write's result.
+// the fan and the TEC off with 20 ms before each; the first failure (a
+// refused power write ends it unless the block leaves it unchecked).
 // The power switch, the fan and its off register and the TEC's off
 // register are `block`'s (the later boards keep the same sequence on
 // their own registers).

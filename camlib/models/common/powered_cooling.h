@@ -44,6 +44,10 @@ struct TecBlock {
   // The power-down goes on past a failing write and gives the last one's
   // result; else it ends at the first failure.
   bool powerDownGoesOn = false;
+  // The fan's switch-off leaves its power write unchecked and goes on to
+  // the fan and the TEC; else a refused power write is returned at once,
+  // the fan left running while the block may still be powered.
+  bool fanPowerUnchecked = false;
 };
 inline constexpr TecBlock kTecBlock = {reg::kPower, reg::kFan, reg::kTecDrive, reg::kTecLimit, 48, reg::kTecOff, false};
 

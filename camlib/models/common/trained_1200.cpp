@@ -105,7 +105,7 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
 
   // HDR mode has one fixed setting whatever the gain.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const gaincodes::CodeWords w = gaincodes::WordsOf(gaincodes::GainCode(gain), Pl().GetCG() == 2);
+    const gaincodes::CodeWords w = gaincodes::WordsOf(GainCodeOf(gain), Pl().GetCG() == 2);
     return SendPairRows(*this, RowList<2>(Pair(kGainHigh, w.high), Pair(kGainLow, w.low)));
   }
 
@@ -269,8 +269,7 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
   }
 
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    const RowList<2> rows(Pair(ioboard::kSequencerIndex, index),
-                          Pair(ioboard::kSequencerGain, gaincodes::GainCode(gain) + 1u));
+    const RowList<2> rows(Pair(ioboard::kSequencerIndex, index), Pair(ioboard::kSequencerGain, GainCodeOf(gain) + 1u));
     return SendPairRows(*this, rows);
   }
 
@@ -414,6 +413,10 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
   }
 
  private:
+  uint8_t GainCodeOf(uint16_t gain) const {
+    return d_.gainFloor10 ? gaincodes::GainCodeFloor10(gain) : gaincodes::GainCode(gain);
+  }
+
   struct Timing {
     uint64_t clocks;
     uint32_t lines;  // at least 1

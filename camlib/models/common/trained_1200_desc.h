@@ -51,6 +51,7 @@ struct Trained1200Desc {
   bool hdrDefaults;       // the EEPROM's HDR defaults read at open, then the version word (not in the open's check)
   bool pauseHoldsFrames;  // a pause holds the frames on the board (else the pause request)
   bool filters;           // sharpening, denoise and the HDR threshold on the board
+  bool gainFloor10;       // the gain codes start at 10 (up to 136 %), else the whole table from 0
   uint32_t caps;          // the capability word's board part
 };
 

@@ -43,6 +43,7 @@ inline constexpr Trained1200Desc kBoard = [] {
   d.hdrDefaults = true;
   d.pauseHoldsFrames = true;
   d.filters = true;
+  d.gainFloor10 = true;
   d.caps = kIoBoardCaps | devcap::kHdrKb | devcap::kDenoise;
   return d;
 }();

@@ -8,8 +8,8 @@ namespace vantrel::group14 {
 
 HRESULT OpenDevice(CUsb& cam, const DeviceIo& io) { return OpenWithChipCheck(cam, io.open); }
 
-int ReadFrame(CSonyCmos& cam, PlBase& pl, const DeviceIo& io, bool longExposure, FrontBuffer* frame, uint32_t width,
-              uint32_t height, Event* abort) {
+int ReadFrame(CSonyCmos& cam, PlBase& pl, const DeviceIo& io, const std::atomic<bool>* longExposure, FrontBuffer* frame,
+              uint32_t width, uint32_t height, Event* abort) {
   switch (io.form) {
     case FrameForm::kTagged:
       return ReadTaggedFrame(cam, pl.expoMax, cam.boardVersion >= 1, frame, width, height, abort);
@@ -18,7 +18,7 @@ int ReadFrame(CSonyCmos& cam, PlBase& pl, const DeviceIo& io, bool longExposure,
       FooterRead read;
       read.resolution = pl.resolution;
       read.highBitDepth = pl.IsHighBitDepth();
-      read.armed = longExposure;
+      read.armedNow = longExposure;
       read.expoMax = pl.expoMax;
       read.tail = io.trailerFromVersion && cam.fpgaVersion >= io.trailerFromVersion ? 68 : io.extraBytes;
       read.tickMHz = io.tickMHz;

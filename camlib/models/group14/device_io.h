@@ -8,6 +8,8 @@
 // (open, frame read, on-board processor) read them.
 #pragma once
 
+#include <atomic>
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -214,12 +216,14 @@ void RestartForDepth(CUsb& cam, Restart&& restart) {
   cam.bLegacyInit(3);
 }
 
-// One frame in the model's form. `longExposure`: the long readout is armed,
-// so the footer forms run their footer step. The transport's result (1 a
-// whole frame), 0 for a tagged frame whose tags differ, -1 for a frame
-// record the frame does not fit.
-int ReadFrame(CSonyCmos& cam, PlBase& pl, const DeviceIo& io, bool longExposure, FrontBuffer* frame, uint32_t width,
-              uint32_t height, Event* abort);
+// One frame in the model's form. `longExposure`: the camera's armed state
+// of the long readout (null: never armed), read once the frame is in, so a
+// read that began waiting before a trigger armed it ends with the footer
+// forms' footer step. The transport's result (1 a whole frame), 0 for a
+// tagged frame whose tags differ, -1 for a frame record the frame does not
+// fit.
+int ReadFrame(CSonyCmos& cam, PlBase& pl, const DeviceIo& io, const std::atomic<bool>* longExposure, FrontBuffer* frame,
+              uint32_t width, uint32_t height, Event* abort);
 
 }  // namespace group14
 }  // namespace vantrel

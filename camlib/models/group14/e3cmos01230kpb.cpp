@@ -31,7 +31,7 @@ class Camera : public Hold3001Board<Camera> {
 
   HRESULT OpenUSB() override { return OpenDevice(*this, kIo); }
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return group14::ReadFrame(*this, *this, kIo, false, frame, width, height, abort);
+    return group14::ReadFrame(*this, *this, kIo, nullptr, frame, width, height, abort);
   }
 
   // Lines on the 27 MHz clock, rounded half up; the frame's base is the

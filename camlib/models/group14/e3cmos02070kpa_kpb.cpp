@@ -36,7 +36,7 @@ class Full1080Camera : public Hold3001Board<Full1080Camera> {
 
   HRESULT OpenUSB() override { return OpenDevice(*this, *desc_.io); }                          // PlBase 1
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return group14::ReadFrame(*this, *this, *desc_.io, false, frame, width, height, abort);
+    return group14::ReadFrame(*this, *this, *desc_.io, nullptr, frame, width, height, abort);
   }
 
   // Lines on the 36.923 MHz clock, rounded; the frame's base is the

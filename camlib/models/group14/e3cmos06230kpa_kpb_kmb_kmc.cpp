@@ -64,7 +64,7 @@ class Sensor3040RevisionCamera : public SonyBoard<Sensor3040RevisionCamera> {
 
   HRESULT OpenUSB() override { return OpenDevice(*this, *desc_.io); }                          // PlBase 1
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return group14::ReadFrame(*this, *this, *desc_.io, false, frame, width, height, abort);
+    return group14::ReadFrame(*this, *this, *desc_.io, nullptr, frame, width, height, abort);
   }
 
   // (t x 27 + L / 2) / L lines in 64 bits (none past 32 bits or at a zero

@@ -35,7 +35,7 @@ class Camera : public SonyBoard<Camera> {
 
   HRESULT OpenUSB() override { return OpenDevice(*this, kIo); }
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return group14::ReadFrame(*this, *this, kIo, false, frame, width, height, abort);
+    return group14::ReadFrame(*this, *this, kIo, nullptr, frame, width, height, abort);
   }
 
   uint32_t GetCaps() override { return BoardCapsOf(*this, {devcap::kReload, 0, 0, true}); }  // 3

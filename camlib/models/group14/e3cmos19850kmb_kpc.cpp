@@ -60,7 +60,7 @@ class Fan5440ThirdCamera : public Cooled5440Board, public PlUsb<Fan5440ThirdCame
 
   HRESULT OpenUSB() override { return OpenDevice(*this, *desc_.io); }                          // PlBase 1
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return group14::ReadFrame(*this, *this, *desc_.io, false, frame, width, height, abort);
+    return group14::ReadFrame(*this, *this, *desc_.io, nullptr, frame, width, height, abort);
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13

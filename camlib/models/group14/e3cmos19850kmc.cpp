@@ -51,7 +51,7 @@ class Fan5440FourthCamera : public LongExposureBoard, public PlUsb<Fan5440Fourth
 
   HRESULT OpenUSB() override { return OpenDevice(*this, kIo); }                                // PlBase 1
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return group14::ReadFrame(*this, *this, kIo, false, frame, width, height, abort);
+    return group14::ReadFrame(*this, *this, kIo, nullptr, frame, width, height, abort);
   }
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13

@@ -118,14 +118,17 @@ class Camera : public CCmos, public PlUsb<Camera> {
                         nullptr);
   }
 
-  // The flicker setting reaches the processor's flicker variables too.
-  void SetLightFrequency(int32_t value) override {  // 7
-    if (PL_SetLightFrquency(static_cast<uint8_t>(value)) < 0) return;
-    WriteVariable(0x2411, 0x85);
-    WriteVariable(0x2413, 0xA0);
-    WriteVariable(0xA404, 0);
+  // The flicker setting reaches the processor's flicker variables too; a
+  // refused variable write ends them and is the setting's result.
+  HRESULT SetLightFrequency(int32_t value) override {  // 7
+    const HRESULT set = PL_SetLightFrquency(static_cast<uint8_t>(value));
+    HRESULT hr;
+    if (set < 0) return set;
+    if ((hr = WriteVariable(0x2411, 0x85)) < 0 || (hr = WriteVariable(0x2413, 0xA0)) < 0 ||
+        (hr = WriteVariable(0xA404, 0)) < 0)
+      return hr;
     host::SleepMs(10);
-    WriteVariable(0xA404, value == 1 ? 0xC0 : 0x80);
+    return (hr = WriteVariable(0xA404, value == 1 ? 0xC0 : 0x80)) < 0 ? hr : set;
   }
 
   // The sensor and its processor, then the speed with its exposure.
