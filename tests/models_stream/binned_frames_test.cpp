@@ -24,7 +24,7 @@ struct BinCase {
 };
 
 // clang-format off
-constexpr BinCase kCases[] = {
+constexpr BinCase kBinCases[] = {
     {"UCMOS02000KPC_UYVY_2", 0x6200, 2, false},       {"UCMOS02000KPC_UYVY_0x82", 0x6200, 0x82, false},
     {"UCMOS02000KPC_UYVY_3", 0x6200, 3, false},       {"EXCCD00430KPE_GMCY_2", 0x8046, 2, false},
     {"EXCCD00430KPB_GMCY_0x82", 0x804A, 0x82, false}, {"EXCCD00430KPB_GMCY_3", 0x805A, 3, false},
@@ -87,7 +87,7 @@ TEST_P(BinnedFrames, TheReportedSizeIsTheSizeOfThePulledFrame) {
   EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, BinnedFrames, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Formats, BinnedFrames, ::testing::ValuesIn(kBinCases),
                          [](const ::testing::TestParamInfo<BinCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
