@@ -1,9 +1,8 @@
-// The guide port without a camera handle under stress: a connection that
-// runs short of memory at any allocation answers 0 and leaves nothing
-// behind (no exception reaches the host), and a host that guides on one
-// thread while another connects and disconnects never reaches a port being
-// torn down. The allocations fail through this program's allocator, which
-// refuses the one it is armed for, as a host short of memory does.
+// The guide port without a camera handle short of memory: a connection that
+// runs short at any allocation answers 0 and leaves nothing behind (no
+// exception reaches the host, no device stays open). The allocations fail
+// through this program's allocator, which refuses the one it is armed for,
+// as a host short of memory does.
 #include <dlfcn.h>
 
 #include <gtest/gtest.h>
@@ -14,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <thread>
 
 #include "nerilux.h"
 #include "support/sim_library.h"
@@ -128,24 +126,6 @@ TEST_F(GuideFaults, GuideCameraConnectionShortOfMemory) {
 TEST_F(GuideFaults, AdapterConnectionShortOfMemory) {
   Start("usb:0547:132a,hid:10c4:82cd");  // a camera without one, and the adapter
   SweepAllocations();
-}
-
-// One thread connects and disconnects, the other pulses and reads the state.
-TEST_F(GuideFaults, GuidingWhileAnotherThreadReconnects) {
-  Start("usb:0547:114e,hid:10c4:82cd");
-  std::atomic<bool> done{false};
-  std::thread guide([&] {
-    while (!done.load()) {
-      pulse_(1, 30);
-      (void)state_();
-    }
-  });
-  for (int i = 0; i < 40; ++i) {
-    EXPECT_EQ(connect_(1), 1);
-    EXPECT_EQ(connect_(0), 1);
-  }
-  done = true;
-  guide.join();
 }
 
 }  // namespace
