@@ -506,6 +506,7 @@ NERILUX_API const char* DllLensName(uint16_t lens);
 NERILUX_API const NxModel* Nerilux_get_Model(uint16_t vid, uint16_t pid);
 NERILUX_API const NxModel* const* Nerilux_all_Model(void);
 NERILUX_API HRESULT Nerilux_Gain2TempTint(const int32_t gain[3], int32_t* temp, int32_t* tint);
+// Answers the green gain it wrote (not a result code), E_POINTER for a null array.
 NERILUX_API HRESULT Nerilux_TempTint2Gain(int32_t temp, int32_t tint, int32_t gain[3]);
 NERILUX_API double Nerilux_calc_ClarityFactor(const void* image, int32_t bits, uint32_t width, uint32_t height);
 NERILUX_API double Nerilux_calc_ClarityFactorV2(const void* image, int32_t bits, uint32_t width, uint32_t height,

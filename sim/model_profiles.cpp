@@ -4236,10 +4236,15 @@ constexpr ModelProfile kProfiles[] = {
     // ITCMOS20210KMA and ITCMOS20210KMB: the 4496 x 4496 sensor on the board's first and later generations.
     FirstSensor4496Board<vantrel::group15::itcmos20210kma::kEntry>(),
     Sensor4496Board<vantrel::group15::itcmos20210kmb::kEntry>().VersionWord(0xFE00, 0x0100),
-    // ITCMOS20210KPA: the colour sensor on the first generation.
-    FirstSensor4496Board<vantrel::group15::itcmos20210kpa::kEntry>(),
-    // ITCMOS20210KPB: the colour sensor on the later generation.
-    Sensor4496Board<vantrel::group15::itcmos20210kpb::kEntry>().VersionWord(0xFE00, 0x0100),
+    // ITCMOS20210KPA: the colour sensor on the first generation. In the 4 x 4
+    // mode (readout mode 3) the board's window is twice the output, which
+    // the board halves.
+    FirstSensor4496Board<vantrel::group15::itcmos20210kpa::kEntry>().BinsByMode(
+        vantrel::sensor4496::firstreg::kReadoutMode, kHalvedAtMode3),
+    // ITCMOS20210KPB: the colour sensor on the later generation, its 4 x 4
+    // window halved the same way.
+    Sensor4496Board<vantrel::group15::itcmos20210kpb::kEntry>().VersionWord(0xFE00, 0x0100).BinsByMode(
+        vantrel::sensor4496::reg::kReadoutMode, kHalvedAtMode3),
     // ITCMOS02070KPB: chip 0x462A in board register 0xFFFF, the version word in 0xFEFF, the colour
     // 1920 x 1080 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400, lines and frames of
     // 50.625 MHz clocks, the I/O unit on 50.629 ticks a microsecond, frames through the gate 0x0A00 and

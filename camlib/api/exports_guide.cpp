@@ -1,8 +1,11 @@
 // The guide port without a camera handle: the first enumerated camera with a
 // guide port, else the stand-alone USB guide adapter (a HID device). One port
-// is connected at a time, process-wide; hosts call these from one thread.
+// is connected at a time, process-wide. One lock keeps the connection whole
+// for a host that guides on one thread and connects on another.
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <mutex>
 
 #include "api/exports.h"
 #include "base/model_flags.h"
@@ -28,9 +31,23 @@ struct Adapter {
   host::HANDLE file;
 };
 
-// At most one of the two is set.
+// At most one of the two is set, both under g_guideLock.
+std::mutex g_guideLock;
 UsbProbe* g_cameraPort = nullptr;
 Adapter* g_adapter = nullptr;
+
+struct ProbeRelease {
+  void operator()(UsbProbe* port) const { port->Destroy(); }
+};
+using ProbeOwner = std::unique_ptr<UsbProbe, ProbeRelease>;
+
+// The device-information list, destroyed whichever way the search ends.
+struct DeviceInfoList {
+  host::HDEVINFO set;
+  ~DeviceInfoList() {
+    if (set != host::INVALID_HANDLE_VALUE) host::SetupDiDestroyDeviceInfoList(set);
+  }
+};
 
 void Disconnect() {
   if (g_cameraPort) {
@@ -49,12 +66,11 @@ bool ConnectCamera() {
   const uint32_t count = DllEnumV2(list);
   for (uint32_t i = 0; i < count && i < kEnumRecords; ++i) {
     if (!list[i].model || !(list[i].model->flag & modelflag::kSt4)) continue;
-    UsbProbe* port = new UsbProbe(list[i].id);
+    ProbeOwner port(new UsbProbe(list[i].id));
     if (port->NewHandle() >= 0) {
-      g_cameraPort = port;
+      g_cameraPort = port.release();
       return true;
     }
-    port->Destroy();
   }
   return false;
 }
@@ -67,8 +83,9 @@ bool IsAdapterPath(const char16_t* path) {
 
 // Opens the first adapter among the present devices of the maker's class.
 bool ConnectAdapter() {
-  host::HDEVINFO set =
-      host::SetupDiGetClassDevsW(&host::kDriverClass, host::DIGCF_PRESENT | host::DIGCF_DEVICEINTERFACE);
+  const DeviceInfoList list{
+      host::SetupDiGetClassDevsW(&host::kDriverClass, host::DIGCF_PRESENT | host::DIGCF_DEVICEINTERFACE)};
+  const host::HDEVINFO set = list.set;
   if (set == host::INVALID_HANDLE_VALUE) return false;
   bool connected = false;
   alignas(8) uint8_t detailBytes[kDetailBytes];
@@ -92,34 +109,26 @@ bool ConnectAdapter() {
           reinterpret_cast<host::PFN_HidD_SetOutputReport>(host::GetHidProcAddress(hid, "HidD_SetOutputReport"));
       auto getInput =
           reinterpret_cast<host::PFN_HidD_GetInputReport>(host::GetHidProcAddress(hid, "HidD_GetInputReport"));
+      std::unique_ptr<Adapter> adapter;
       if (hid && setOutput && getInput) {
-        g_adapter = new Adapter{setOutput, getInput, detail->DevicePath, file};
-        connected = true;
+        try {
+          adapter.reset(new Adapter{setOutput, getInput, detail->DevicePath, file});
+        } catch (...) {
+          host::CloseHandle(file);
+          throw;
+        }
       } else {
         host::CloseHandle(file);
       }
+      g_adapter = adapter.release();
+      connected = g_adapter != nullptr;
     }
     break;
   }
-  host::SetupDiDestroyDeviceInfoList(set);
   return connected;
 }
 
-}  // namespace
-
-extern "C" {
-
-NERILUX_API int32_t DllST4Connect(int32_t connect) {
-  if (!connect) {
-    Disconnect();
-    return 1;
-  }
-  if (g_cameraPort || g_adapter) return 1;
-  if (ConnectCamera()) return 1;
-  return ConnectAdapter() ? 1 : 0;
-}
-
-NERILUX_API void DllST4PlusGuide(uint32_t direction, uint32_t duration) {
+void Pulse(uint32_t direction, uint32_t duration) {
   if (g_cameraPort) {
     g_cameraPort->ST4PlusGuide(direction, duration);
   } else if (g_adapter) {
@@ -129,13 +138,47 @@ NERILUX_API void DllST4PlusGuide(uint32_t direction, uint32_t duration) {
   }
 }
 
-NERILUX_API int32_t DllST4PlusGuideState(void) {
+int32_t GuideState() {
   if (g_cameraPort) return g_cameraPort->ST4PlusGuideState() ? 1 : 0;
   if (g_adapter) {
     uint8_t report[2] = {5, 0};
     return g_adapter->getInput(g_adapter->file, report, sizeof report) && report[1] ? 1 : 0;
   }
   return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+// A connection that fails for want of memory connects nothing: 0.
+NERILUX_API int32_t DllST4Connect(int32_t connect) {
+  const int32_t connected = Guarded([&]() -> int32_t {
+    std::lock_guard<std::mutex> lock(g_guideLock);
+    if (!connect) {
+      Disconnect();
+      return 1;
+    }
+    if (g_cameraPort || g_adapter) return 1;
+    if (ConnectCamera()) return 1;
+    return ConnectAdapter() ? 1 : 0;
+  });
+  return connected == 1 ? 1 : 0;
+}
+
+NERILUX_API void DllST4PlusGuide(uint32_t direction, uint32_t duration) {
+  Guarded([&] {
+    std::lock_guard<std::mutex> lock(g_guideLock);
+    Pulse(direction, duration);
+  });
+}
+
+NERILUX_API int32_t DllST4PlusGuideState(void) {
+  const int32_t state = Guarded([] {
+    std::lock_guard<std::mutex> lock(g_guideLock);
+    return GuideState();
+  });
+  return state == 1 ? 1 : 0;
 }
 
 }  // extern "C"

@@ -51,10 +51,12 @@ NERILUX_API HRESULT Nerilux_Gain2TempTint(const int32_t* gains, int32_t* temp, i
   if (!gains || !temp || !tint) return E_POINTER;
   return vantrel::pl::Gain2TempTint(gains, temp, tint) ? S_OK : E_INVALIDARG;
 }
+// The answer is the green gain it wrote (256 at the neutral point); a null
+// array would be written through: E_POINTER instead.
 NERILUX_API HRESULT Nerilux_TempTint2Gain(int32_t temp, int32_t tint, int32_t* gains) {
   if (!gains) return E_POINTER;
   vantrel::pl::TempTint2Gain(temp, tint, gains);
-  return S_OK;
+  return gains[1];
 }
 NERILUX_API double Nerilux_calc_ClarityFactor(const void* image, int32_t bits, uint32_t width, uint32_t height) {
   return vantrel::pl::CalcClarityFactor(image, bits, width, height, (width - width / 5) / 2, (height - height / 5) / 2,

@@ -103,9 +103,12 @@ void BaseImpl::EmptyGrab(uint32_t now) {
   }
 }
 
-// A read gave up on its frame after the whole restart budget, and the host
-// has no no-frame time-out that would report it.
-bool BaseImpl::ReadsKeepFailing() const { return noFrameTimeout == 0 && device && device->readsGivenUp > 0; }
+// A read gave up on its frame after the whole restart budget, or the
+// board's stream was stopped for good, and the host has no no-frame
+// time-out that would report it.
+bool BaseImpl::ReadsKeepFailing() const {
+  return noFrameTimeout == 0 && device && (device->readsGivenUp > 0 || device->streamHalted.load());
+}
 
 int BaseImpl::PriPreviewFrame(FrontBuffer* frame, Event* wait) {
   LOG_VERBOSE("%s: <--", "PriPreviewFrame");

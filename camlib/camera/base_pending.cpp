@@ -4,6 +4,7 @@
 #include "device/cam.h"
 #include "device/catalogue.h"
 #include "device/pl_base.h"
+#include "pipeline/binning/binning.h"
 
 namespace vantrel {
 
@@ -13,7 +14,12 @@ constexpr uint8_t kNoBinning = 1;
 
 }  // namespace
 
-uint8_t BaseImpl::DeviceBinByte() const { return device ? device->binning : kNoBinning; }
+// Frames of a format the binning step leaves alone keep their size: their
+// front buffers carry no factor, and the size reported to the host is theirs.
+uint8_t BaseImpl::DeviceBinByte() const {
+  if (!device || (pl && !pl::BinsFormat(pl->pixelFormat))) return kNoBinning;
+  return device->binning;
+}
 
 bool BaseImpl::PipelineSwapsAxes() const { return pl && pl->IsRotate90(); }
 

@@ -238,6 +238,11 @@ class Cam {
   // Frames in a row whose read used up its whole restart budget on bad
   // blocks; 0 again after a whole frame (grab thread).
   uint32_t readsGivenUp = 0;
+  // A setting stopped the board's stream and the model does not start it
+  // again (a new start does); an empty read then ends streaming, so the
+  // host is told instead of waiting in silence. Set by a control call,
+  // read by the grab thread.
+  std::atomic<bool> streamHalted{false};
   HRESULT hropen = E_UNEXPECTED;
   uint8_t roiChanged = 0;
   uint32_t roi[4] = {};       // {left, top, right, bottom}, binned sensor pixels; 0 = whole

@@ -448,6 +448,12 @@ class PlBase : public PresetHost, public Preset {
   uint16_t heat = 0;
   uint16_t lightSource = 0;
   std::atomic<uint32_t> lastExpoTime{0};
+  // Serialises the device's exposure and gain writes (each a run of
+  // register writes under the sensor's hold), with the record of what the
+  // device last got, between the host's setters and automatic exposure on
+  // the grab thread. Recursive: a model's exposure write may send the gain
+  // again. No host code runs under it.
+  std::recursive_mutex expoWriteMutex;
   uint32_t triggerExpoTime = 0;
   uint32_t videoExpoTime = 0;
   uint32_t aeMaxTime = 0;

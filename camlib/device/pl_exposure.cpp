@@ -95,11 +95,14 @@ HRESULT PlBase::ExpoProcTime(bool force) {
   if (!HasPipeline()) return E_UNEXPECTED;
   const uint32_t t = DeviceTime();
   LOG_DEBUG("%s: %u, force = %s", "ExpoProcTime", t, YesNo(force));
-  if (!force && t == lastExpoTime) return S_OK;
-  lastExpoTime = t;
-  LOG_DEBUG("%s: real = %u", "ExpoProcTime", t);
-  const HRESULT hr = PlbSetExpoTime(t);
-  if (hr < 0) return hr;
+  {
+    std::lock_guard<std::recursive_mutex> lock(expoWriteMutex);
+    if (!force && t == lastExpoTime) return S_OK;
+    lastExpoTime = t;
+    LOG_DEBUG("%s: real = %u", "ExpoProcTime", t);
+    const HRESULT hr = PlbSetExpoTime(t);
+    if (hr < 0) return hr;
+  }
   if (exposureNotify) exposureNotify();
   return S_OK;
 }
@@ -107,11 +110,14 @@ HRESULT PlBase::ExpoProcTime(bool force) {
 HRESULT PlBase::ExpoProcGain(uint16_t gain, bool force) {
   LOG_DEBUG("%s: %hu, force = %s", "ExpoProcGain", gain, YesNo(force));
   const uint16_t g = ClampGain(gain);
-  if (!force && g == lastGain) return S_OK;
-  lastGain = g;
-  LOG_DEBUG("%s: %hu", "ExpoProcGain", g);
-  const HRESULT hr = PlbSetExpoGain(g);
-  if (hr < 0) return hr;
+  {
+    std::lock_guard<std::recursive_mutex> lock(expoWriteMutex);
+    if (!force && g == lastGain) return S_OK;
+    lastGain = g;
+    LOG_DEBUG("%s: %hu", "ExpoProcGain", g);
+    const HRESULT hr = PlbSetExpoGain(g);
+    if (hr < 0) return hr;
+  }
   if (exposureNotify) exposureNotify();
   return S_OK;
 }
@@ -132,23 +138,26 @@ HRESULT PlBase::ExpoProcBoth(uint16_t gain) {
   if (!HasPipeline()) return E_UNEXPECTED;
   const uint32_t t = DeviceTime();
   const uint16_t g = ClampGain(gain);
-  if (t == lastExpoTime && g == lastGain) return S_FALSE;
-  const bool timeChanged = t != lastExpoTime, gainChanged = g != lastGain;
-  lastGain = g, lastExpoTime = t;
-  HRESULT hr = S_OK;
-  if (Caps() & devcap::kExpoBoth) {
-    hr = SendBoth(t, g);
-  } else {
-    if (timeChanged) {
-      LOG_DEBUG("%s: time, real = %u", "ExpoProcBoth", t);
-      hr = PlbSetExpoTime(t);
+  {
+    std::lock_guard<std::recursive_mutex> lock(expoWriteMutex);
+    if (t == lastExpoTime && g == lastGain) return S_FALSE;
+    const bool timeChanged = t != lastExpoTime, gainChanged = g != lastGain;
+    lastGain = g, lastExpoTime = t;
+    HRESULT hr = S_OK;
+    if (Caps() & devcap::kExpoBoth) {
+      hr = SendBoth(t, g);
+    } else {
+      if (timeChanged) {
+        LOG_DEBUG("%s: time, real = %u", "ExpoProcBoth", t);
+        hr = PlbSetExpoTime(t);
+      }
+      if (hr >= 0 && gainChanged) {
+        LOG_DEBUG("%s: gain = %hu", "ExpoProcBoth", g);
+        hr = PlbSetExpoGain(g);
+      }
     }
-    if (hr >= 0 && gainChanged) {
-      LOG_DEBUG("%s: gain = %hu", "ExpoProcBoth", g);
-      hr = PlbSetExpoGain(g);
-    }
+    if (hr < 0) return hr;
   }
-  if (hr < 0) return hr;
   if (exposureNotify) exposureNotify();
   return S_OK;
 }

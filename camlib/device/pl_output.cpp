@@ -6,6 +6,7 @@
 #include "device/front_buffer.h"
 #include "device/pl_pipeline.h"
 #include "device/yuv422.h"
+#include "pipeline/binning/binning.h"
 #include "pipeline/core/pixel_format.h"
 #include "pipeline/core/process_frames.h"
 #include "pipeline/core/process_raw.h"
@@ -46,7 +47,8 @@ void PlBase::GetOutputSize(int32_t* width, int32_t* height) {
       w = Binned(model->res[resolution].width, device->binX);
       h = Binned(model->res[resolution].height, device->binY);
     }
-    const uint8_t soft = device->binning & kSoftwareBinMask;
+    // The binning step leaves YUV and GMCY frames at their size.
+    const uint8_t soft = pl::BinsFormat(pixelFormat) ? device->binning & kSoftwareBinMask : 1;
     w = Binned(static_cast<uint32_t>(w), soft);
     h = Binned(static_cast<uint32_t>(h), soft);
   }

@@ -1,5 +1,6 @@
 // SetupAPI device-interface lists and the kernel driver's object names over
 // the back ends' device snapshots.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ HDEVINFO SetupDiGetClassDevsW(const GUID* interfaceClass, DWORD flags) {
     SetLastError(kErrorInvalidParameter);
     return INVALID_HANDLE_VALUE;
   }
-  auto* set = new DeviceInfoSet;
+  // Owned here until it is handed out, so a list short of memory is not lost.
+  std::unique_ptr<DeviceInfoSet> set(new DeviceInfoSet);
   set->interfaceClass = *interfaceClass;
   const std::u16string_view classText = *interfaceClass == kDriverClass ? kDriverClassText : kUsbDeviceClassText;
   UsbDeviceRef devices[kMaxUsbDevices];
@@ -53,7 +55,7 @@ HDEVINFO SetupDiGetClassDevsW(const GUID* interfaceClass, DWORD flags) {
   if (*interfaceClass == kDriverClass)
     for (std::u16string& path : HidInterfacePaths(classText)) set->paths.push_back(std::move(path));
   SetLastError(0);
-  return set;
+  return set.release();
 }
 
 BOOL SetupDiEnumDeviceInfo(HDEVINFO handle, DWORD index, SP_DEVINFO_DATA* device) {

@@ -2,6 +2,7 @@
 // reads, I/O-control codes and closing with every request reaped.
 #include "host/usb_driver.h"
 
+#include <new>
 #include <string>
 
 #include "host/hid.h"
@@ -79,7 +80,13 @@ HANDLE CreateFileW(const char16_t* name, DWORD access, DWORD shareMode, DWORD cr
     SetLastError(error);
     return INVALID_HANDLE_VALUE;
   }
-  auto* file = new UsbFile;
+  // Short of memory the device is closed again, not left open and busy.
+  auto* file = new (std::nothrow) UsbFile;
+  if (!file) {
+    ref.ops->close(device);
+    SetLastError(kErrorNotEnoughMemory);
+    return INVALID_HANDLE_VALUE;
+  }
   file->ops = ref.ops;
   file->device = device;
   file->driverFile = driverFile;

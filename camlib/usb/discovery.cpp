@@ -55,8 +55,21 @@ CamDevice MakeCamDevice(const char16_t* name, const char16_t* id, size_t idLengt
   return d;
 }
 
+namespace {
+// The device-information list, destroyed however the walk ends (a list
+// entry short of memory included).
+struct InfoListOwner {
+  host::HDEVINFO set;
+  ~InfoListOwner() {
+    if (set != host::INVALID_HANDLE_VALUE && set) host::SetupDiDestroyDeviceInfoList(set);
+  }
+};
+}  // namespace
+
 void EnumUsbInterfaces(std::vector<CamDevice>& list, const GUID* interfaceClass, const char16_t* classText) {
-  host::HDEVINFO set = host::SetupDiGetClassDevsW(interfaceClass, host::DIGCF_DEVICEINTERFACE | host::DIGCF_PRESENT);
+  const InfoListOwner owner{
+      host::SetupDiGetClassDevsW(interfaceClass, host::DIGCF_DEVICEINTERFACE | host::DIGCF_PRESENT)};
+  const host::HDEVINFO set = owner.set;
   if (set == host::INVALID_HANDLE_VALUE || !set) return;
   alignas(8) uint8_t buffer[1032];
   for (DWORD index = 0;; ++index) {
@@ -84,7 +97,6 @@ void EnumUsbInterfaces(std::vector<CamDevice>& list, const GUID* interfaceClass,
     if (Listed(list, path, hash)) continue;
     list.push_back(MakeCamDevice(slot->model.name, path, hash, &slot->model));
   }
-  host::SetupDiDestroyDeviceInfoList(set);
 }
 
 void EnumUsb(std::vector<CamDevice>& list) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <new>
 #include <string>
 
 #include "base/trace.h"
@@ -94,7 +95,14 @@ UsbHandles AcquireUsbHandle(const char16_t* path, bool shared) {
     return {host::INVALID_HANDLE_VALUE, nullptr, error};
   }
   LOG_VERBOSE("%s: ok, handle = %p", "acquire", file);
-  g_table->entries[key] = UsbHandleEntry{file, usb, 0, static_cast<uint8_t>(shared ? 1 : 0), 1};
+  try {
+    g_table->entries[key] = UsbHandleEntry{file, usb, 0, static_cast<uint8_t>(shared ? 1 : 0), 1};
+  } catch (const std::bad_alloc&) {
+    // No entry, no one to release the handles later: close them now.
+    g_winusb.Free(usb);
+    host::CloseHandle(file);
+    return fail;
+  }
   return {file, usb, 0};
 }
 

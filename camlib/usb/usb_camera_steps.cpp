@@ -22,6 +22,7 @@ constexpr uint8_t kTriggerExternalMode = 2;
 }  // namespace
 
 HRESULT BaseImpl::StartUsbTransport() {
+  device->streamHalted = false;
   if ((device->GetCaps() & devcap::kHostLut) && device->triggerMode == kTriggerExternalMode)
     usb->bWriteReg(boardreg::kTriggerInput, device->triggerParam ? 1 : 0);
   if (usb->revision < kNewProtocol) return usb->bLegacyInit(kLegacyStartStep);

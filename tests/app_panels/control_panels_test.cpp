@@ -383,6 +383,28 @@ class ControlPanelsTest : public QObject {
     QCOMPARE(ms.value(), 1ll);
   }
 
+  // Both limits are times the dialog takes, not only the times between them.
+  void exposureDialogTakesItsLimits_data() {
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<double>("milliseconds");
+    QTest::addColumn<qlonglong>("expected");
+    QTest::newRow("maximum, 2 s") << 2 << 0.0 << 2000000ll;
+    QTest::newRow("minimum, 0.1 ms") << 0 << 0.1 << 100ll;
+  }
+  void exposureDialogTakesItsLimits() {
+    QFETCH(int, seconds);
+    QFETCH(double, milliseconds);
+    QFETCH(qlonglong, expected);
+    OxExpTimeEditDialog dialog(1000, 100, 2000000, false, nullptr);
+    dialog.secondsField()->setValue(seconds);
+    dialog.millisecondsField()->setValue(milliseconds);
+    DialogAnswerer ok({kMsgOk});
+    dialog.onOkReleased();
+    QVERIFY(ok.shown.isEmpty());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(qlonglong(dialog.value()), expected);
+  }
+
   // The frequency radios report any change with the matching exposure step;
   // the one switched off reports nothing.
   void lightFrequencySteps() {

@@ -19,6 +19,7 @@ using namespace swircooledrows;  // NOLINT: the shared rows
 constexpr uint16_t kPid = 0x1332, kPidUsb2 = 0x1333;
 const char kSuite[] = "Atr3swir01310kmdWrites";
 constexpr HRESULT kDeviceFault = static_cast<HRESULT>(0x8007001Fu);
+constexpr HRESULT kInvalidArg = static_cast<HRESULT>(0x80070057u);
 constexpr int64_t kOlder = 0x0200, kNewer = 0x0300;
 
 // Sensor register s := v through the bridge.
@@ -296,7 +297,11 @@ const bool kAdded = AddCases({
          {WriteRoi(0, 200, 256, 264)},
          Join<Row>({{B(0xA800, 22)}, Memory(24989, 20488, 511974632, 16448), {B(0xAA00, 350)}}),
          Match::Within},
-        {"whole", {WriteRoi(0, 0, 0, 0)}, kWholeWindow, Match::Leading}},
+        {"whole", {WriteRoi(0, 0, 0, 0)}, kWholeWindow, Match::Leading},
+        // An empty or turned-over rectangle is refused and writes nothing,
+        // rather than wrap into a window wider than the sensor.
+        {"empty window", {Returns(kInvalidArg, WriteRoi(128, 100, 128, 164))}, {}},
+        {"turned-over window", {Returns(kInvalidArg, WriteRoi(256, 164, 0, 100))}, {}}},
        Reader::Lists},
       {kPid,
        Started(1),

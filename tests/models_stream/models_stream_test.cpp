@@ -34,6 +34,8 @@ struct ModelCase {
   // A sensor too large to stream whole here streams a window of this many
   // rows of its full width instead (its whole frame has a test of its own).
   uint32_t windowRows = 0;
+  // ... and, beside the window, this resolution whole (0: none).
+  uint32_t wholeResolution = 0;
 };
 
 // One product identifier per model (the USB 3.0 row where there are two).
@@ -148,6 +150,14 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
     ASSERT_EQ(S_OK, resolution(h, 0, &w, &hgt));
     ASSERT_EQ(S_OK, putSize(h, 0));
     PullRegion(h, {0, (static_cast<uint32_t>(hgt) / 2) & ~15u, static_cast<uint32_t>(w), m.windowRows});
+    if (m.wholeResolution) {
+      SCOPED_TRACE(testing::Message() << "resolution " << m.wholeResolution);
+      ASSERT_EQ(S_OK, resolution(h, m.wholeResolution, &w, &hgt));
+      ASSERT_EQ(S_OK, putSize(h, m.wholeResolution));
+      const auto pulled = PullOne(h);
+      EXPECT_EQ(static_cast<uint32_t>(w), pulled.first);
+      EXPECT_EQ(static_cast<uint32_t>(hgt), pulled.second);
+    }
     return;
   }
   int32_t formats = 0;
@@ -809,10 +819,10 @@ const std::vector<ModelCase> kGroup15Models = {
     {"ITCMOS04190KMC", 0x1341}, {"ITCMOS04190KMC_USB2", 0x1342},
     {"ITCMOS04190KMD", 0x149F}, {"ITCMOS04190KMD_USB2", 0x14A0},
     {"ITCMOS08290KPC", 0x1373}, {"ITCMOS08290KPC_USB2", 0x1374},
-    {"ITCMOS20210KMA", 0x1351, 32}, {"ITCMOS20210KMA_USB2", 0x1352, 32},
-    {"ITCMOS20210KMB", 0x1491, 32}, {"ITCMOS20210KMB_USB2", 0x1492, 32},
-    {"ITCMOS20210KPA", 0x1353, 32}, {"ITCMOS20210KPA_USB2", 0x1354, 32},
-    {"ITCMOS20210KPB", 0x1493, 32}, {"ITCMOS20210KPB_USB2", 0x1494, 32},
+    {"ITCMOS20210KMA", 0x1351, 32, 2}, {"ITCMOS20210KMA_USB2", 0x1352, 32, 2},
+    {"ITCMOS20210KMB", 0x1491, 32, 2}, {"ITCMOS20210KMB_USB2", 0x1492, 32, 2},
+    {"ITCMOS20210KPA", 0x1353, 32, 2}, {"ITCMOS20210KPA_USB2", 0x1354, 32, 2},
+    {"ITCMOS20210KPB", 0x1493, 32, 2}, {"ITCMOS20210KPB_USB2", 0x1494, 32, 2},
     {"ITCMOS02070KPB", 0x12DA}, {"ITCMOS02070KPB_USB2", 0x12DB},
     {"ITCMOS02300KPF", 0x1335}, {"ITCMOS02300KPF_USB2_FPGA04FF", 0x1336},
     {"ITCMOS00390KMC", 0x1384}, {"ITCMOS00390KMC_USB2", 0x1385},

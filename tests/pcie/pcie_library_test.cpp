@@ -40,7 +40,8 @@ struct Host {
   std::mutex mutex;
   std::condition_variable changed;
   uint32_t hotplugs = 0;
-  std::vector<uint32_t> numbers;  // each frame's first word
+  std::vector<uint32_t> numbers;              // each frame's first word
+  uint32_t width = kWidth, height = kHeight;  // the size every frame should have
   bool badSize = false;
 
   static void OnHotplug(void* ctx) {
@@ -59,7 +60,7 @@ struct Host {
     {
       std::lock_guard<std::mutex> lock(h->mutex);
       h->numbers.push_back(number);
-      h->badSize |= info->width != kWidth || info->height != kHeight;
+      h->badSize |= info->width != h->width || info->height != h->height;
     }
     h->changed.notify_all();
   }
@@ -112,6 +113,14 @@ class PcieLibrary : public ::testing::Test {
     std::vector<uint8_t> bytes;
     for (const auto& c : Commands()) bytes.push_back(c[11]);
     return bytes;
+  }
+  // The transport started and the camera listed, opened.
+  HNerilux OpenCamera(Host* host) {
+    EXPECT_EQ(lib_.Bind<HRESULT(NxHotplugCallback, void*)>("Nerilux_PciEnable")(Host::OnHotplug, host), 0);
+    EXPECT_TRUE(host->Wait([&] { return host->hotplugs > 0; }, 20));
+    NxCamDevice list[128] = {};
+    if (lib_.Bind<uint32_t(NxCamDevice*)>("Nerilux_EnumV2")(list) != 1) return nullptr;
+    return lib_.Bind<HNerilux(const nx_wchar*)>("Nerilux_Open")(list[0].id);
   }
   // The bits per sample of the last mode command.
   uint8_t ModeBits() {
@@ -221,6 +230,40 @@ TEST_F(PcieLibrary, ListsOpensSetsStreamsAThousandFramesAndCloses) {
             S_OK);
   EXPECT_EQ(opened, S_OK);
   close(h);
+}
+
+// A region narrower than it is high reaches the board as its width and
+// height, and its frames arrive at that size.
+TEST_F(PcieLibrary, ARegionStreamsFramesOfItsOwnSize) {
+  ASSERT_TRUE(lib_.Load("pcie")) << dlerror();
+  ASSERT_TRUE(lib_.HasSim());
+  AddBoard();
+  Host host;
+  host.width = 16;
+  host.height = 32;
+  HNerilux h = OpenCamera(&host);
+  ASSERT_NE(h, nullptr);
+  auto option = lib_.Bind<HRESULT(HNerilux, uint32_t, int32_t)>("Nerilux_put_Option");
+  ASSERT_GE(option(h, NX_OPTION_PIXEL_FORMAT, NX_PIXELFORMAT_RAW8), 0);
+  ASSERT_GE(option(h, NX_OPTION_RAW, 1), 0);
+  ASSERT_GE(lib_.Bind<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0), 0);
+  ASSERT_EQ(lib_.Bind<HRESULT(HNerilux, uint32_t, uint32_t, uint32_t, uint32_t)>("Nerilux_put_Roi")(h, 16, 8, 16, 32),
+            S_OK);
+  ASSERT_EQ(lib_.Bind<HRESULT(HNerilux, NxDataCallbackV2, void*)>("Nerilux_StartPushModeV2")(h, Host::OnFrame, &host),
+            S_OK);
+  EXPECT_EQ(Peek(0x200, 4), (std::vector<uint8_t>{16, 0, 0, 0})) << "Width";
+  EXPECT_EQ(Peek(0x204, 4), (std::vector<uint8_t>{32, 0, 0, 0})) << "Height";
+  EXPECT_EQ(Peek(0x208, 4), (std::vector<uint8_t>{16, 0, 0, 0})) << "OffsetX";
+  EXPECT_EQ(Peek(0x20C, 4), (std::vector<uint8_t>{8, 0, 0, 0})) << "OffsetY";
+  lib_.Sim<decltype(vsim_pcie_queue_frames)>("vsim_pcie_queue_frames")(board_, 5, 16 * 32);
+  EXPECT_TRUE(host.Wait([&] { return host.numbers.size() >= 5; }));
+  EXPECT_EQ(lib_.Bind<HRESULT(HNerilux)>("Nerilux_Stop")(h), S_OK);
+  {
+    std::lock_guard<std::mutex> lock(host.mutex);
+    EXPECT_EQ(host.numbers.size(), 5u);
+    EXPECT_FALSE(host.badSize);
+  }
+  lib_.Bind<void(HNerilux)>("Nerilux_Close")(h);
 }
 
 }  // namespace

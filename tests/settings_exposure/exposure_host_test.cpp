@@ -284,6 +284,35 @@ TEST_F(ExposureHost, AutoExposureRaisesTheTimeTowardsABrighterTarget) {
   EXPECT_EQ(S_OK, stop_(h));
 }
 
+// The host sets the exposure time while automatic exposure, on the grab
+// thread, sets it from the frames: both reach the sensor's exposure write.
+// Under ThreadSanitizer any state the two do not serialise is reported; and
+// the sensor sees every exposure write whole, its register hold (0x3001)
+// raised and released in turn, never raised twice.
+TEST_F(ExposureHost, HostAndAutoExposureWriteTheExposureInTurn) {
+  constexpr uint16_t kHold = 0x3001;
+  Recorder rec;
+  int id = 0;
+  HNerilux h = StartManual(rec, &id);
+  ASSERT_NE(nullptr, h);
+  CloseAtExit closer{close_, h};
+  PullLoop host(waitImage_, h, size_t{kWidth} * kHeight * 3);  // automatic exposure needs frames
+  ASSERT_EQ(S_OK, putMax_(h, 5000, 0));
+  ASSERT_EQ(S_OK, putTarget_(h, 220));
+  clear_(id);
+  ASSERT_EQ(S_OK, putAe_(h, 1));
+  // The host keeps setting a short time, which sends automatic exposure
+  // back up, for the next 30 frames.
+  const uint32_t until = host.Pulled() + 30;
+  uint32_t sets = 0;
+  for (; host.Pulled() < until && sets < 1000000; ++sets) ASSERT_EQ(S_OK, putTime_(h, sets % 2 ? 200 : 300));
+  EXPECT_EQ(S_OK, putAe_(h, 0));
+  EXPECT_EQ(S_OK, stop_(h));
+  const std::vector<uint16_t> holds = SensorWrites(id, kHold);
+  EXPECT_GT(holds.size(), 2 * size_t{sets}) << "automatic exposure wrote too";
+  for (size_t i = 0; i < holds.size(); ++i) ASSERT_EQ(holds[i], i % 2 ? 0 : 1) << "hold write " << i;
+}
+
 // A pull host that reads no frame stops the stream: the pipeline waits for a
 // free back buffer, and a histogram asked for then comes with the next frame
 // the host makes room for. The test lets every back buffer fill before it

@@ -40,7 +40,8 @@ TEST_F(ConversionExports, TemperatureAndTintSurviveTheRoundTripThroughGains) {
   for (const Case c : {Case{3000, 1000}, Case{5000, 800}, Case{6503, 1000}, Case{9000, 1300}, Case{12000, 1000}}) {
     SCOPED_TRACE(testing::Message() << c.temp << " K, tint " << c.tint);
     int32_t gains[3] = {};
-    ASSERT_EQ(toGain_(c.temp, c.tint, gains), kOk);
+    const int32_t green = toGain_(c.temp, c.tint, gains);
+    ASSERT_EQ(green, gains[1]);
     int32_t temp = 0, tint = 0;
     ASSERT_EQ(toTemp_(gains, &temp, &tint), kOk);
     // Integer gains and a bisection down to 10 K lose a little on the way.
@@ -49,14 +50,21 @@ TEST_F(ConversionExports, TemperatureAndTintSurviveTheRoundTripThroughGains) {
   }
 }
 
-TEST_F(ConversionExports, NeutralPointAndWarmerLight) {
-  int32_t gains[3] = {};
-  ASSERT_EQ(toGain_(6503, 1000, gains), kOk);
-  EXPECT_EQ(gains[0], 256);
-  EXPECT_EQ(gains[1], 256);
-  EXPECT_EQ(gains[2], 256);
-  ASSERT_EQ(toGain_(3000, 1000, gains), kOk);
-  EXPECT_GT(gains[2], gains[0]) << "warm light needs more blue gain than red";
+// The export answers the green gain it wrote, not a result code.
+TEST_F(ConversionExports, GainsForTemperatureAndTintAnswerTheGreenGain) {
+  struct Case {
+    int32_t temp, tint;
+    int32_t red, green, blue;
+  };
+  for (const Case c : {Case{6503, 1000, 256, 256, 256}, Case{2000, 1000, 256, 1014, 11267},
+                       Case{10000, 1000, 435, 355, 256}, Case{20000, 3000, 587, 1065, 256}}) {
+    SCOPED_TRACE(testing::Message() << c.temp << " K, tint " << c.tint);
+    int32_t gains[3] = {};
+    EXPECT_EQ(toGain_(c.temp, c.tint, gains), c.green);
+    EXPECT_EQ(gains[0], c.red);
+    EXPECT_EQ(gains[1], c.green);
+    EXPECT_EQ(gains[2], c.blue);
+  }
 }
 
 TEST_F(ConversionExports, GainsOutsideTheLocusAreRejectedButStillWritten) {

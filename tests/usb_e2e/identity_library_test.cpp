@@ -75,6 +75,18 @@ TEST_F(HostIdentity, VersionsAndTheSerialNumberAreTerminatedTexts) {
   }
 }
 
+// A getter handed no buffer has nowhere to write: E_POINTER, whether or not
+// the camera has the information.
+TEST_F(HostIdentity, VersionGettersRefuseANullBuffer) {
+  HNerilux h = lib_.Bind<HNerilux(const nx_wchar*)>("Nerilux_Open")(list_[0].id);
+  ASSERT_NE(h, nullptr);
+  for (const char* getter : {"Nerilux_get_FwVersion", "Nerilux_get_HwVersion", "Nerilux_get_ProductionDate",
+                             "Nerilux_get_FpgaVersion", "Nerilux_get_SerialNumber"})
+    EXPECT_EQ(lib_.Bind<HRESULT(HNerilux, char*)>(getter)(h, nullptr), E_POINTER) << getter;
+  EXPECT_EQ(lib_.Bind<HRESULT(HNerilux, uint16_t*)>("Nerilux_get_Revision")(h, nullptr), E_POINTER);
+  lib_.Bind<void(HNerilux)>("Nerilux_Close")(h);
+}
+
 // An empty stored name reads back as S_FALSE, as a name never written does,
 // and as an empty text.
 TEST_F(HostIdentity, AnEmptyStoredNameReadsBackAsAnEmptyText) {

@@ -3,7 +3,7 @@
 // its own rather than a form of the windowed bridge cameras: its frame and
 // window go to FPGA registers, every window or sample-width change
 // programs the sensor from the start, and neither restarts the stream
-// (the camera object does). The plain open; at each start-up the format,
+// (while streaming, the stream ends and the host is told). The plain open; at each start-up the format,
 // the 2630 chip's program, the FPGA's identifier and version, the sensor's
 // lists, the readout and window, the stream's start; exposure as shutter
 // start and frame length, gain in tenths of a decibel, the line by speed
@@ -101,7 +101,7 @@ class FpgaFrameCamera : public C2630UsbCamera<FpgaFrameCamera> {
 
   // The window {left, top, right, bottom} (all zero: the whole frame): the
   // sensor programmed from the start, then the window. Nothing is looked
-  // at; the camera object restarts the stream.
+  // at; the stream stays stopped until the next start.
   HRESULT WriteRoi(const RECT* rect) override {  // 156
     const ResolutionRow* row = Row();
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, row ? row->width : 0, row ? row->height : 0);
@@ -136,9 +136,11 @@ class FpgaFrameCamera : public C2630UsbCamera<FpgaFrameCamera> {
   HRESULT WriteChipProgram() { return WriteBridge(Program(T::kBoard, E::kStops, s_.chipProgram)); }
 
   // The stream stopped, the format of the window before, the chip's program,
-  // the start-up (the whole frame again) and the gain.
+  // the start-up (the whole frame again) and the gain. Nothing here starts
+  // the stream again: while streaming, the stream has ended.
   void Reprogram() {
     bLegacyInit(kStopStep);
+    streamHalted = true;
     Set2630Format(width_, height_);
     bLegacyInit(kSetupStep);
     WriteChipProgram();

@@ -149,6 +149,8 @@ void BinRgb888(uint8_t* p, uint32_t width, uint32_t height, uint32_t factor, uin
   kRgbKernels[factor - 2][ModeColumn(mode)](p, width, height);
 }
 
+bool BinsFormat(uint8_t pixelFormat) { return pixelFormat == kRgb888 || BinningBits(pixelFormat) != 0; }
+
 bool SoftwareBin(void* buffer, uint32_t& width, uint32_t& height, uint32_t factor, uint8_t mode, uint8_t pixelFormat,
                  bool bayer, bool packed) {
   if (factor < 2 || factor > 8) return false;

@@ -46,6 +46,10 @@ void BinRaw16(uint16_t* samples, uint32_t width, uint32_t height, uint32_t facto
               bool bayer);
 void BinRgb888(uint8_t* pixels, uint32_t width, uint32_t height, uint32_t factor, uint8_t mode);
 
+// Whether the binning step bins frames of `pixelFormat` (raw formats and
+// RGB888); the others (YUV, GMCY) keep their size whatever the factor.
+bool BinsFormat(uint8_t pixelFormat);
+
 // The binning step of frame preparation. Raw formats are binned as 8-bit
 // samples at 8 bits or fewer and as 16-bit samples otherwise; RGB888 by the
 // pixel kernels; other formats are left alone. A RAW10PACK or RAW12PACK frame
