@@ -14,8 +14,8 @@
 #include <cstring>
 #include <new>
 
+#include "devices/guide_library.h"
 #include "nerilux.h"
-#include "support/sim_library.h"
 
 namespace {
 
@@ -62,20 +62,8 @@ void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
-using vantrel::test::SimLibrary;
-
-class GuideFaults : public ::testing::Test {
+class GuideFaults : public vantrel::test::GuideLibrary {
  protected:
-  void Start(const char* devices) {
-    ASSERT_TRUE(lib_.Load(devices)) << dlerror();
-    ASSERT_TRUE(lib_.HasSim());
-    connect_ = lib_.Bind<int32_t(int32_t)>("DllST4Connect");
-    pulse_ = lib_.Bind<void(uint32_t, uint32_t)>("DllST4PlusGuide");
-    state_ = lib_.Bind<int32_t()>("DllST4PlusGuideState");
-  }
-  void TearDown() override {
-    if (connect_) connect_(0);
-  }
   // Connects with allocation `n` refused; whether an exception came out.
   bool ConnectFailing(uint32_t n, int32_t* result) {
     g_count = 0;
@@ -111,11 +99,6 @@ class GuideFaults : public ::testing::Test {
       ASSERT_EQ(connect_(0), 1);
     }
   }
-
-  SimLibrary lib_;
-  int32_t (*connect_)(int32_t) = nullptr;
-  void (*pulse_)(uint32_t, uint32_t) = nullptr;
-  int32_t (*state_)() = nullptr;
 };
 
 TEST_F(GuideFaults, GuideCameraConnectionShortOfMemory) {

@@ -8,26 +8,14 @@
 
 #include <vector>
 
+#include "devices/guide_library.h"
 #include "nerilux.h"
-#include "support/sim_library.h"
 #include "vantrel_sim.h"
 
 namespace {
 
-using vantrel::test::SimLibrary;
-
-class GuidePort : public ::testing::Test {
+class GuidePort : public vantrel::test::GuideLibrary {
  protected:
-  void Start(const char* devices) {
-    ASSERT_TRUE(lib_.Load(devices)) << dlerror();
-    ASSERT_TRUE(lib_.HasSim());
-    connect_ = lib_.Bind<int32_t(int32_t)>("DllST4Connect");
-    pulse_ = lib_.Bind<void(uint32_t, uint32_t)>("DllST4PlusGuide");
-    state_ = lib_.Bind<int32_t()>("DllST4PlusGuideState");
-  }
-  void TearDown() override {
-    if (connect_) connect_(0);
-  }
   std::vector<VsimRecord> Controls(int id) {
     auto* transcript = lib_.Sim<uint32_t(int, VsimRecord*, uint32_t)>("vsim_transcript");
     std::vector<VsimRecord> all(transcript(id, nullptr, 0)), controls;
@@ -42,11 +30,6 @@ class GuidePort : public ::testing::Test {
     reports(id, all.data(), static_cast<uint32_t>(all.size()));
     return all;
   }
-
-  SimLibrary lib_;
-  int32_t (*connect_)(int32_t) = nullptr;
-  void (*pulse_)(uint32_t, uint32_t) = nullptr;
-  int32_t (*state_)() = nullptr;
 };
 
 TEST_F(GuidePort, NothingToConnect) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,10 +10,12 @@
 #include "camera/back_buffer.h"
 #include "camera/test_camera.h"
 #include "device/front_buffer.h"
+#include "support/resident_pages.h"
 
 namespace vantrel {
 namespace {
 
+using test::ResidentPages;
 using test::TestCamera;
 
 class Queues : public ::testing::Test {
@@ -53,14 +54,6 @@ TEST_F(Queues, PulledFramesComeOutOldestFirstAndGoBackToThePool) {
   EXPECT_EQ(2u, q.FreeSize());
   EXPECT_FALSE(q.TakeFirst(true, &e));  // no still waiting
   EXPECT_FALSE(q.PeekInfo(true, &peek));
-}
-
-// Pages of [p, p + bytes) that hold memory now.
-size_t ResidentPages(const uint8_t* p, size_t bytes) {
-  const size_t page = size_t(sysconf(_SC_PAGESIZE));
-  std::vector<unsigned char> in((bytes + page - 1) / page);
-  if (mincore(const_cast<uint8_t*>(p), bytes, in.data()) != 0) return SIZE_MAX;
-  return size_t(std::count_if(in.begin(), in.end(), [](unsigned char c) { return (c & 1) != 0; }));
 }
 
 // The pool costs no memory at start: a buffer's pages are taken when a frame

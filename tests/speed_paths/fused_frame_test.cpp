@@ -3,7 +3,6 @@
 // of the colour stages and the banded run give the same image as the plain
 // stages on one thread.
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,9 +18,12 @@
 #include "pipeline/kernels/demosaic.h"
 #include "pipeline/kernels/demosaic_frame.h"
 #include "pipeline_fixture.h"
+#include "support/resident_pages.h"
 
 namespace vantrel::pl {
 namespace {
+
+using vantrel::test::ResidentPages;
 
 struct Form {
   bool simd;
@@ -251,14 +253,6 @@ TEST_F(FusedFrameTest, SixteenBitOutputStraightFromTheColourPass) {
         EXPECT_EQ(Process<uint16_t>(form, 3, false, 0, blocks), Process<uint16_t>({false, 1}, 3, false, 0, blocks))
             << "against the plain stages: size " << z.width << " x " << z.height << ", negative " << negative;
       }
-}
-
-// Pages of [p, p + bytes) that hold memory now.
-size_t ResidentPages(const void* p, size_t bytes) {
-  const size_t page = size_t(sysconf(_SC_PAGESIZE));
-  std::vector<unsigned char> in((bytes + page - 1) / page);
-  if (mincore(const_cast<void*>(p), bytes, in.data()) != 0) return SIZE_MAX;
-  return size_t(std::count_if(in.begin(), in.end(), [](unsigned char c) { return (c & 1) != 0; }));
 }
 
 // A 16-bit frame whose colour stages run in the bands' own rows, with only
