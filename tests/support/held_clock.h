@@ -12,9 +12,17 @@ namespace vantrel::test {
 class HeldClock {
  public:
   HeldClock() { vsim_clock_hold(1); }
-  ~HeldClock() { vsim_clock_hold(0); }
+  ~HeldClock() { Release(); }
+  // Lets the clock run on before the end of the scope.
+  void Release() {
+    if (held_) vsim_clock_hold(0);
+    held_ = false;
+  }
   HeldClock(const HeldClock&) = delete;
   HeldClock& operator=(const HeldClock&) = delete;
+
+ private:
+  bool held_ = true;
 };
 
 }  // namespace vantrel::test
