@@ -307,6 +307,8 @@ void SensorVariableGeometry(const Device& d, VsimConfig* c);
 // The simulator's clock in microseconds (clock.cpp).
 uint64_t NowUs();
 void AdvanceUs(uint64_t us);
+// Held, the clock moves only by advances (vsim_clock_hold).
+void HoldClock(bool hold);
 
 // Registry of devices (ops.cpp).
 Device* FindDevice(int id);

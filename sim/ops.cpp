@@ -179,9 +179,15 @@ Device* FindDevice(int id) {
 }
 
 void WakeDevices() {
-  std::lock_guard<std::mutex> lock(g_mutex);
-  EnsureDevices();
-  for (Device* d : *g_devices) d->changed.notify_all();
+  // Each device's mutex is taken before its waits are woken: a wait that
+  // read the clock just before an advance still holds it until it sleeps,
+  // so the wake cannot fall between its reading and its sleep and be lost
+  // (a trigger held for a date would then wait for ever). Devices are never
+  // freed, so the list is read once and the registry's mutex let go first.
+  for (Device* d : AllDevices()) {
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->changed.notify_all();
+  }
 }
 
 std::vector<Device*> AllDevices() {

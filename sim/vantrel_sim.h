@@ -786,6 +786,12 @@ VSIM_API uint64_t vsim_clock_us(void);
 /* Advances it by `ms`; an advance of up to 100 ms (a poll's period) also
  * waits a hundredth of that for real, so a thread that polls does not spin. */
 VSIM_API void vsim_clock_advance(uint32_t ms);
+/* Held (`hold` non-zero), the clock stands still in real time and moves
+ * only by vsim_clock_advance, so a span of it holds the same polls however
+ * long their transfers take for real; released, it runs on from where it
+ * stood. A device that waits for time to pass (a paced frame, a CCD's
+ * exposure) waits until an advance while the clock is held. */
+VSIM_API void vsim_clock_hold(int hold);
 /* The same clock in milliseconds (wrapping), the tick count a library set
  * up with VANTREL_SIM_CLOCK=virtual polls with vsim_clock_advance as its
  * sleep. */

@@ -177,7 +177,10 @@ class HostTest : public QObject {
     openCamera("UCMOS01200KPA");
     QVERIFY(host()->camera());
     QSignalSpy captured(host()->camera(), &OxCamera::imageCaptured);
-    QTest::qWait(300);
+    // The capture takes a frame of the running stream: its first frame shows
+    // that it runs (a fixed pause need not on a loaded machine).
+    QSignalSpy frames(host()->camera(), &OxCamera::frameReady);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 10000);
     host()->capturePanel()->captureButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(tabs()->count(), 2, 10000);
     QCOMPARE(captured.count(), 1);
@@ -234,7 +237,8 @@ class HostTest : public QObject {
     OxView* live = m_window->videoView();
     QCOMPARE(context->currentCamera(), camera);
     QCOMPARE(context->currentView(), live);
-    QTest::qWait(300);
+    QSignalSpy frames(camera, &OxCamera::frameReady);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 10000);  // the stream runs
     host()->capturePanel()->captureButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(tabs()->count(), 2, 10000);
     auto* still = qobject_cast<OxImageView*>(tabs()->widget(1));
@@ -388,17 +392,19 @@ class HostTest : public QObject {
     emit host()->eventHotPlug();
     QTRY_VERIFY(listedNames().contains("UCMOS01200KPA"));
     {
+      // No error however long the open's stream takes to send its first
+      // frame: the answerer stays until that frame came.
       DialogAnswerer errors({kMsgOk});
       openCamera("UCMOS01200KPA");
-      QTest::qWait(50);
+      QVERIFY(host()->camera());
+      QSignalSpy frames(host()->camera(), &OxCamera::frameReady);
+      QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 10000);
       QCOMPARE(errors.shown.size(), 0);
     }
     QVERIFY(host()->camera());
     QCOMPARE(tabs()->count(), 1);
     QCOMPARE(m_window->currentView(), static_cast<OxView*>(live));
     QCOMPARE(live->camera(), host()->camera());
-    QSignalSpy frames(host()->camera(), &OxCamera::frameReady);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 10000);
     QMetaObject::invokeMethod(tabs(), "closeWidgetAt", Q_ARG(int, 0));
     QVERIFY(!host()->camera());
   }

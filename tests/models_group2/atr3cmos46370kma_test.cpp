@@ -2,6 +2,7 @@
 // its documentation, the edge cases the documentation names, and its cooling
 // on the simulated board's thermal model.
 #include "group2_camera.h"
+#include "support/held_clock.h"
 
 namespace vantrel::test {
 namespace atr3cmos46370kma_test {
@@ -79,6 +80,10 @@ TEST(Atr3cmos46370kma, CropWindowOfTheThirdMode) {
 TEST(Atr3cmos46370kma, CoolingReachesItsTargetAndTheTemperatureReads) {
   CmosCamera cam(kUsb3Row);
   Started(cam);
+  // Held, the simulator's clock moves by the advances and the camera's
+  // pauses alone: the sensor's warming counts from a point of its last
+  // tenth of a degree that real time would leave to chance.
+  HeldClock held;
   Cam& dev = cam.Dev();
   int16_t t = 0;
   ASSERT_EQ(S_OK, dev.GetTemperature(&t));
@@ -99,10 +104,8 @@ TEST(Atr3cmos46370kma, CoolingReachesItsTargetAndTheTemperatureReads) {
   vsim_clock_advance(5000);
   cam.Clear();
   ASSERT_EQ(S_OK, dev.GetTemperature(&t));
-  // Five seconds warm it by 5 degrees; the simulator's clock also runs on in
-  // real time, which a loaded machine stretches by a little.
-  EXPECT_GE(t, -50);
-  EXPECT_LT(t, -40);
+  // Five seconds warm it by 5 degrees.
+  EXPECT_EQ(-50, t);
   ExpectRows(SonyWrites(cam), {{'B', 0x4000, 0}, {'P', 0, 1}, {'B', 0x4000, 0}});
 }
 

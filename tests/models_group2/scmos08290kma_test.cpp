@@ -5,6 +5,7 @@
 #include "base/trace.h"
 #include "e3ispm08290kpa_transcripts.h"
 #include "group2_camera.h"
+#include "support/held_clock.h"
 
 namespace vantrel::test {
 namespace scmos08290kma_test {
@@ -29,18 +30,16 @@ TEST(Scmos08290kma, OpenChecksTheChipThenKeepsTheFpgaVersion) {
 TEST(Scmos08290kma, AnotherChipTimesOutUnlessTheOpenIsBare) {
   const auto otherChip = [](VsimConfig& c) { c.chipId = 0x585D; };
   {
+    // The open's 2 s are the tries' pauses alone, not the reads' real time
+    // too.
+    HeldClock held;
     const uint64_t start = vsim_clock_us();
     CmosCamera cam(kUsb3Row, otherChip);
     ASSERT_NE(nullptr, cam.handle);
     EXPECT_EQ(kNotFunctioning, cam.Impl()->EnsureOpen());
-    // A try every 100 ms for 2 s, each read of the register asked twice: 20
-    // tries where the reads take no time. The simulator's clock also runs in
-    // real time, so on a loaded machine the reads themselves may take up to
-    // a few tries' worth of the 2 s.
-    const size_t reads = ChipReads(cam);
-    EXPECT_LE(reads, 40u);
-    EXPECT_GE(reads, 32u);
-    EXPECT_EQ(0u, reads % 2);
+    held.Release();
+    // A try every 100 ms for 2 s, each read of the register asked twice.
+    EXPECT_EQ(40u, ChipReads(cam));
     EXPECT_GE(vsim_clock_us() - start, 2000 * 1000ull);
   }
   const uint32_t flags = g_logFlags.load();

@@ -12,6 +12,7 @@
 #include "base/trace.h"
 #include "host/overlapped.h"
 #include "models_group2/group2_camera.h"
+#include "support/held_clock.h"
 #include "usb/pl_usb.h"
 
 namespace vantrel::test {
@@ -54,15 +55,17 @@ TEST(ModelPattern, ChipPollTimesOutUnlessTheOpenIsBare) {
   for (const uint16_t product : kProducts) {
     SCOPED_TRACE(testing::Message() << std::hex << product);
     {
+      // The open's 2 s are the tries' pauses alone, not the reads' real time
+      // too.
+      HeldClock held;
       const uint64_t start = vsim_clock_us();
       CmosCamera cam(product, [](VsimConfig& c) { c.chipId = 0x1234; });
       ASSERT_NE(nullptr, cam.handle);
       EXPECT_EQ(kChipTimeout, cam.Impl()->EnsureOpen());
+      held.Release();
       EXPECT_GE(vsim_clock_us() - start, 2000 * 1000ull);
-      // A try every 100 ms for 2 s: 20 or 21 where the reads take no time.
-      // The simulator's clock also runs in real time, so on a loaded machine
-      // the reads themselves may take a few tries' worth of the 2 s.
-      EXPECT_GE(ChipTries(cam), 16u);
+      // A try every 100 ms for 2 s.
+      EXPECT_GE(ChipTries(cam), 20u);
       EXPECT_LE(ChipTries(cam), 21u);
     }
     EXPECT_EQ(kChipTimeout, OpenWithFailingChipReads(product));

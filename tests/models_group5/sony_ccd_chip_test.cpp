@@ -9,6 +9,7 @@
 #include "models/common/sony_bridge.h"
 #include "models/sonyccd/sony_ccd.h"
 #include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/held_clock.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
@@ -35,14 +36,15 @@ TEST(SonyCcdChipPoll, GivesUpAfterItsLimit) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.poll.reg << ", flags 0x" << c.bare);
     UpdateLogFlags(0, c.bare);
+    // Held, the clock moves by the tries' pauses alone, in whole
+    // milliseconds: the library's tick and the span read here agree.
+    HeldClock held;
     const uint64_t before = vsim_clock_us();
     EXPECT_EQ(c.want, PollChipId32(*ccd, c.poll, host::TickCountMs(), "InitSensor"));
     UpdateLogFlags(c.bare, 0);
     const uint64_t tookMs = (vsim_clock_us() - before) / 1000;
-    // The last try starts at the limit at the latest, one pause after it;
-    // the limit is counted in whole milliseconds of the library's tick from
-    // the millisecond the check began in, so up to one less has passed.
-    EXPECT_GE(tookMs + 1, c.wantMs);
+    // The last try starts at the limit at the latest, one pause after it.
+    EXPECT_GE(tookMs, c.wantMs);
     EXPECT_LT(tookMs, c.wantMs + 2 * 30);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "models_cmos/cmos_camera.h"
 #include "models_group6/register_writes.h"
+#include "support/held_clock.h"
 
 namespace vantrel::test {
 namespace first_revision_board_test {
@@ -24,7 +25,11 @@ TEST(FirstRevisionBoard, SensorThatNeverAnswersFailsTheStart) {
     ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
     ASSERT_TRUE(vsim_set_register(cam.id, 0xFF40, 0x1200));
     cam.Clear();
-    EXPECT_EQ(kTimeout, cam.Api()->StartCamera(0));
+    {
+      // The 2 s are the polls' pauses alone, not the reads' real time too.
+      HeldClock held;
+      EXPECT_EQ(kTimeout, cam.Api()->StartCamera(0));
+    }
     EXPECT_GE(WritesOf(cam, 0x0200), 20u);  // one poll every 100 ms
     EXPECT_EQ(0u, WritesOf(cam, 0x9040));
     EXPECT_EQ(0u, WritesOf(cam, 0x5400));

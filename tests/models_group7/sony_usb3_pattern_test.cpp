@@ -10,6 +10,7 @@
 #include "models/common/sony_bridge.h"
 #include "models/common/sony_usb3_pattern.h"
 #include "models_cmos/cmos_camera.h"
+#include "support/held_clock.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {
@@ -149,11 +150,12 @@ TEST(SonyUsb3Open, GivesUpAfterTwoSeconds) {
   CmosCamera cam(kBoard);
   ASSERT_NE(nullptr, cam.handle);
   const BoardChipCheck check = ChipOpen(0xFFFF, 0x1111, IdRhythm::kReadAtOnce, OpenFollowUp::kNone, 0x2222);
+  // Held, the clock moves by the tries' pauses alone, in whole milliseconds:
+  // the library's tick and the span read here agree.
+  HeldClock held;
   const uint64_t before = vsim_clock_us();
   EXPECT_EQ(kChipTimeout, ChipCheck(cam.Dev(), check, "OpenUSB", false));
-  // Counted in whole milliseconds of the library's tick from the millisecond
-  // the check began in: up to one less has passed.
-  EXPECT_GE((vsim_clock_us() - before) / 1000 + 1, 2000u);
+  EXPECT_GE((vsim_clock_us() - before) / 1000, 2000u);
 }
 
 }  // namespace sony_usb3_pattern_test

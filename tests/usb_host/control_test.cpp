@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "sim_fixture.h"
 #include "usb/mask.h"
 
@@ -97,6 +100,30 @@ TEST(SimControl, DeviceDescriptorCarriesIdentityAndRevision) {
   EXPECT_EQ(0x0547, descriptor[8] | descriptor[9] << 8);
   EXPECT_EQ(0x8306, descriptor[10] | descriptor[11] << 8);
   EXPECT_EQ(camera.config.revision, descriptor[12] | descriptor[13] << 8);
+}
+
+// Held, the simulator's clock stands still in real time and moves by
+// advances alone; released, it runs on from where it stood, never back.
+TEST(SimClock, HeldItMovesOnlyByAdvancesAndRunsOnFromThereOnceReleased) {
+  vsim_clock_hold(1);
+  const uint64_t held = vsim_clock_us();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(held, vsim_clock_us());
+  vsim_clock_advance(150);
+  vsim_clock_advance(3);
+  EXPECT_EQ(held + 153000u, vsim_clock_us());
+  vsim_clock_hold(1);  // holding again changes nothing
+  EXPECT_EQ(held + 153000u, vsim_clock_us());
+  // Released, at most the real time since the release is added: none of
+  // the time it stood held.
+  const auto before = std::chrono::steady_clock::now();
+  vsim_clock_hold(0);
+  const uint64_t released = vsim_clock_us();
+  const auto since = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before);
+  EXPECT_GE(released, held + 153000u);
+  EXPECT_LE(released, held + 153000u + static_cast<uint64_t>(since.count()) + 1u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_GE(vsim_clock_us(), released + 20000u);  // real time counts again
 }
 
 TEST(MaskStrategy, MaskingIsReversibleAndCoversTheNamedRequests) {
