@@ -83,7 +83,9 @@ TEST_P(BinnedFrames, TheReportedSizeIsTheSizeOfThePulledFrame) {
   ASSERT_EQ(S_OK, pull(h, nullptr, 24, &pw, &ph));
   EXPECT_EQ(uint32_t(w), pw);
   EXPECT_EQ(uint32_t(hgt), ph);
-  if (pw == uint32_t(w) && ph == uint32_t(hgt)) EXPECT_EQ(S_OK, pull(h, pixels.get(), 24, &pw, &ph));
+  if (pw == uint32_t(w) && ph == uint32_t(hgt)) {
+    EXPECT_EQ(S_OK, pull(h, pixels.get(), 24, &pw, &ph));
+  }
   EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
 }
 
