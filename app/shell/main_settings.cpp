@@ -1,6 +1,7 @@
 #include "main_settings.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QDir>
 #include <QSettings>
@@ -43,6 +44,20 @@ QString knownLanguage(const QString& code) {
   return "def";
 }
 
+// A pen's colour as stored, else `fallback`. A colour read back from a
+// damaged file can carry a colour model outside QColor's (the file's byte
+// is taken as it stands), and no copy of such a colour may be made; QColor
+// holds its model first, as an int-sized enum, so it is checked there.
+QColor storedColour(const QVariant& v, const QColor& fallback) {
+  if (!v.isValid()) return fallback;
+  if (v.userType() != QMetaType::QColor) return v.value<QColor>();
+  int spec = 0;
+  static_assert(sizeof(QColor::Spec) == sizeof spec, "QColor's colour model is int-sized");
+  std::memcpy(&spec, v.constData(), sizeof spec);
+  if (spec < QColor::Invalid || spec > QColor::ExtendedRgb) return fallback;
+  return v.value<QColor>();
+}
+
 QList<ShapePen> readPens(QSettings& s) {
   QList<ShapePen> pens;
   s.beginReadArray("Default_Property");
@@ -50,8 +65,7 @@ QList<ShapePen> readPens(QSettings& s) {
     s.setArrayIndex(i);
     ShapePen pen;
     pen.type = i;
-    const QVariant color = s.value("DefaultColor");
-    pen.color = color.isValid() ? color.value<QColor>() : defaultShapeColor(i);
+    pen.color = storedColour(s.value("DefaultColor"), defaultShapeColor(i));
     pen.width = s.value("DefaultWidth", 0).toInt();
     pen.style = s.value("DefaultStyle", 0).toInt();
     pens << pen;

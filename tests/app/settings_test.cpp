@@ -1,5 +1,7 @@
 #include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "camera/camera_params.h"
@@ -167,6 +169,31 @@ class SettingsTest : public QObject {
     QStringList got;
     for (const Calibration& c : readMainSettings(*store).calibrations) got << c.magnification;
     QCOMPARE(got, read);
+  }
+
+  // A pen colour stored as a colour, as a name, and as a colour whose model
+  // byte a damaged file set out of range (31): the last reads as the shape's
+  // default colour instead of a colour no copy may be made of.
+  void damagedPenColoursReadAsTheDefault() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("pens.ini");
+    {
+      QSettings store(path, QSettings::IniFormat);
+      store.setValue("Default_Property/1/DefaultColor", QColor(10, 20, 30));
+      store.setValue("Default_Property/2/DefaultColor", QString("#405060"));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("3\\DefaultColor=@Variant(\\0\\0\\0\\x43\\x1f\\xff\\xff\\0\\0\\0\\0\\0\\0)\n");
+    file.close();
+    QSettings store(path, QSettings::IniFormat);
+    // The array's keys count from 1.
+    const QList<ShapePen> pens = readMainSettings(store).defaultPens;
+    QVERIFY(pens.size() > 2);
+    QCOMPARE(pens[0].color, QColor(10, 20, 30));
+    QCOMPARE(pens[1].color, QColor(0x40, 0x50, 0x60));
+    QCOMPARE(pens[2].color, defaultShapeColor(2));
   }
 
   void columnFlagsOfTheWrongLengthAreNotWritten() {
