@@ -7,8 +7,8 @@
 #               seeds (scripts/fuzz.sh);
 #   build/tsan  GCC with ThreadSanitizer: only the library, the simulator and
 #               the tests that run threads, run again.
-# Before them the SIMD kernels compile with GCC at -O2 and -O3
-# (scripts/check-kernels.sh), the levels of the optimised build types.
+# Before them the SIMD kernels compile with GCC at -O0, -O2, -O3 and -Os
+# (scripts/check-kernels.sh), the levels of the other build types.
 # Every compile goes through ccache (scripts/ccache-env.sh).
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -82,7 +82,11 @@ constexpr Orders kOrders = MakeOrders();
 
 template <unsigned C>
 VT_AVX2 inline __m256i Sample3(__m128i v0, __m128i v1, __m128i v2) {
-  const __m128i mixed = _mm_blend_epi16(_mm_blend_epi16(v0, v1, BlendFrom(C, 1)), v2, BlendFrom(C, 2));
+  // Named constants: without optimisation GCC folds a constexpr call only
+  // where the language requires a constant, and the blend's immediate is not
+  // such a place.
+  constexpr int kFrom1 = BlendFrom(C, 1), kFrom2 = BlendFrom(C, 2);
+  const __m128i mixed = _mm_blend_epi16(_mm_blend_epi16(v0, v1, kFrom1), v2, kFrom2);
   return _mm256_cvtepu16_epi32(
       _mm_shuffle_epi8(mixed, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kOrders.mask[C]))));
 }
