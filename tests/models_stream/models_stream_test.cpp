@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "base/hresult.h"
+#include "models/registry.h"
 #include "models_stream/catalogue_cases.h"
 #include "models_stream/sim_models.h"
 #include "nerilux.h"
@@ -272,54 +273,44 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
 }
 
 // Every camera row of the catalogue, a suite per model group (the
-// exceptions apart, catalogue_cases.cpp). A new group takes a line here.
+// exceptions apart, catalogue_cases.cpp).
 std::string ParamName(const ::testing::TestParamInfo<ModelCase>& info) { return info.param.name; }
+#define VANTREL_GROUP_CASES(n)                                                                                      \
+  INSTANTIATE_TEST_SUITE_P(Group##n, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group " #n)), \
+                           ParamName)
+VANTREL_GROUP_CASES(1);
+VANTREL_GROUP_CASES(2);
+VANTREL_GROUP_CASES(3);
+VANTREL_GROUP_CASES(4);
+VANTREL_GROUP_CASES(5);
+VANTREL_GROUP_CASES(6);
+VANTREL_GROUP_CASES(7);
+VANTREL_GROUP_CASES(8);
+VANTREL_GROUP_CASES(9);
+VANTREL_GROUP_CASES(10);
+VANTREL_GROUP_CASES(11);
+VANTREL_GROUP_CASES(12);
+VANTREL_GROUP_CASES(13);
+VANTREL_GROUP_CASES(14);
+VANTREL_GROUP_CASES(15);
+VANTREL_GROUP_CASES(16);
+VANTREL_GROUP_CASES(17);
+VANTREL_GROUP_CASES(18);
+VANTREL_GROUP_CASES(19);
+VANTREL_GROUP_CASES(20);
+VANTREL_GROUP_CASES(21);
+#undef VANTREL_GROUP_CASES
 
-INSTANTIATE_TEST_SUITE_P(Group1, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 1")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group2, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 2")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group3, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 3")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group4, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 4")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group5, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 5")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group6, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 6")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group7, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 7")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group8, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 8")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group9, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 9")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group10, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 10")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group11, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 11")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group12, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 12")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group13, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 13")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group14, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 14")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group15, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 15")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group16, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 16")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group17, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 17")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group18, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 18")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group19, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 19")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group20, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 20")),
-                         ParamName);
-INSTANTIATE_TEST_SUITE_P(Group21, ModelsStream, ::testing::ValuesIn(catalogue_cases::CasesOfGroup("group 21")),
-                         ParamName);
-
-// Every exception of the cases names a camera row of the catalogue.
-TEST(ModelsStreamCases, ExceptionsNameCameraRows) {
+// The suites above take every camera group of the catalogue, and every
+// exception of the cases names a camera row of it.
+TEST(ModelsStreamCases, CoverTheCatalogue) {
+  size_t count = 0;
+  const ModelGroup* groups = CatalogueGroups(&count);
+  for (size_t i = 0; i < count; ++i) {
+    const std::string name = groups[i].name;
+    EXPECT_TRUE(name == "accessories" || name == "group " + std::to_string(i + 1)) << name;
+  }
+  EXPECT_EQ(count, 22u);  // groups 1 to 21 and the accessories
   EXPECT_EQ(catalogue_cases::ExceptionsWithoutARow(), std::vector<uint16_t>{});
 }
 
