@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/hresult.h"
 #include "models_sony_bulk/sony_transcripts.h"
 #include "nerilux.h"
+#include "vantrel_sim.h"
 
 namespace vantrel::test::cases {
 
@@ -209,7 +211,8 @@ struct Camera {
   // product's own).
   uint16_t versionWord = 0;
   // The simulated board's link training: trained from this attempt on
-  // (0: the first), busy for that many read transfers first.
+  // (0: the first; VSIM_TRAIN_NEVER: never), busy for that many read
+  // transfers first.
   uint8_t trainAttempts = 0, trainBusyReads = 0;
   // The simulated board answers its variant request (0x2E) with 0, not 1.
   bool variantClear = false;
