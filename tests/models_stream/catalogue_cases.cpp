@@ -33,6 +33,10 @@ const Exception kExceptions[] = {
     {"the ITCMOS20210 rows (KMA, KMB, KPA, KPB and their twins): a window of 32 rows of the 20-megapixel "
      "frame, and resolution 2 whole: the 4 x 4 window the board halves into the frame the library programs", 32, 2,
      {0x1351, 0x1352, 0x1491, 0x1492, 0x1353, 0x1354, 0x1493, 0x1494}},
+    {"the USB 2.0 rows of ATR3CMOS08980KMA/KMB/KPA/KPB, "
+     "ATR3CMOS20880KPA and ATR3CMOS25940KMC/KMD/KPA/KPC: a window of 240 rows of their full width, the region these "
+     "rows have always streamed; their USB 3.0 rows stream the frame", 240, 0,
+     {0x1417, 0x1415, 0x1472, 0x1413, 0x1411, 0x141F, 0x141D, 0x13DF, 0x13DD}},
     {"EXCCD00430KPE has only complementary-colour formats, no RAW8: its frames are tested with its model", 0, 0,
      {0x8046}},
 };

@@ -20,7 +20,7 @@ inline constexpr ResolutionRow kResolutions[] = {{4632, 3488, 2, 1, 1}, {2320, 1
 inline constexpr Model kEntry = Model(u"UCMOS16160KPA", "ucmos16160kpa")
     .Usb(0x1189)
     .Flags(kUsb2Row).Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(1.335f).Mosaic(kBGGR).Curve()
-    .Colour(kNeutral).MaxGain(1000).Exposure(100, 15000000, 10000).Factory(NewUcmos16160kpa);
+    .Colour(kNeutral).MaxGain(1000).Exposure(100, 15000000, 10000).Factory(NewUcmos16160kpa).SimulatorOnly();
 // clang-format on
 
 }  // namespace vantrel::group19::ucmos16160kpa
