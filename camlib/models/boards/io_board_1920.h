@@ -9,8 +9,8 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
-#include "models/common/packet_layout.h"
+#include "models/core/model_entry.h"
+#include "models/core/packet_layout.h"
 
 namespace vantrel {
 

@@ -21,7 +21,7 @@
 #include "models/common/board_io_trigger.h"
 #include "models/common/gain_range_cg.h"
 #include "models/common/sensor_6224.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 

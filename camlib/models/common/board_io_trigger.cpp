@@ -6,8 +6,8 @@
 #include "base/model_flags.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 
 namespace vantrel::boardio {
 namespace {

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "host/clock.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/io_usb.h"
 

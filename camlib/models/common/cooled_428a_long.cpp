@@ -16,12 +16,12 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
 #include "models/common/cooled_428a_long.h"
 #include "models/common/io_board_74.h"
-#include "models/common/powered_cooling.h"
-#include "models/common/register_program.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/register_program.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel {
 namespace cooled428along {

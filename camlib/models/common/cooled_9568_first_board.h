@@ -11,7 +11,7 @@
 
 #include "models/boards/io_board.h"
 #include "models/common/first_cooled_board.h"
-#include "models/common/powered_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::first9568board {

@@ -12,9 +12,9 @@
 #include "models/common/bridged_bulk_sensor.h"
 #include "models/common/first_bridged_sensor.h"
 #include "models/common/first_cooled_board.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

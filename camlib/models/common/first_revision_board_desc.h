@@ -17,10 +17,10 @@
 #include "models/boards/io_board.h"
 #include "models/common/board_training.h"
 #include "models/common/gain_code_table.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
 #include "models/common/trained_board_desc.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 
 namespace vantrel {
 

@@ -10,7 +10,7 @@
 #include "host/clock.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/footer_frame.h"
-#include "models/common/powered_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "usb/pl_usb.h"
 #include "usb/reg_table.h"
 

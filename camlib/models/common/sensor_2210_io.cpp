@@ -14,7 +14,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/sensor_2210_io_desc.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 

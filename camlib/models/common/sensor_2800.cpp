@@ -12,15 +12,15 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_temperature.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/sensor_2800_desc.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_rules.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
-#include "models/common/tone_curve.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/tone_curve.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

@@ -15,9 +15,9 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_294a_rules.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 #include "models/sonycmos/cooled_bulk_board.h"
 #include "models/sonycmos/sony_sensor.h"
 

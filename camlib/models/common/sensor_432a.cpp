@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "models/common/board_filters.h"
 #include "models/common/io_board_74.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
 #include "models/common/strobe_delays.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_filters.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/board_checks.h"
 
 namespace vantrel {

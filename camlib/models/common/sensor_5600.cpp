@@ -11,16 +11,16 @@
 #include <iterator>
 
 #include "device/pl_base.h"
-#include "models/common/board_temperature.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_rules.h"
 #include "models/common/sensor_5600_desc.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
-#include "models/common/sony_filters.h"
 #include "models/common/staged_gain_294a.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_filters.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

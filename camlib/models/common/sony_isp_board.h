@@ -4,7 +4,7 @@
 // and two late writes of a start. Description data only.
 #pragma once
 
-#include "models/common/sony_filters.h"
+#include "models/sonycmos/sony_filters.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::sonyisp {

@@ -17,7 +17,7 @@
 #include "device/roi_list.h"
 #include "host/clock.h"
 #include "models/boards/io_board_1920.h"
-#include "models/common/board_filters.h"
+#include "models/sonycmos/board_filters.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "pipeline/core/pixel_format.h"
 #include "usb/board_checks.h"

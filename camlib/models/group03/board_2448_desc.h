@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/catalogue_model.h"
-#include "models/common/model_entry.h"
+#include "models/core/catalogue_model.h"
+#include "models/core/model_entry.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {

@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "models/common/board_1291.h"
-#include "models/group03/sensor_5280_desc.h"
+#include "models/common/sensor_5280_desc.h"
 
 namespace vantrel {
 namespace {

@@ -16,8 +16,8 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
 #include "models/common/swir_2560_sensor.h"
+#include "models/core/register_program.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel {

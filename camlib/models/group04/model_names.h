@@ -3,7 +3,7 @@
 // of the group's models share. Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 
 namespace vantrel::group04 {
 

@@ -3,8 +3,8 @@
 // of the group's models share. Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
 #include "models/common/trained_board_desc.h"
+#include "models/core/entry_names.h"
 
 namespace vantrel::group06 {
 

@@ -4,7 +4,7 @@
 // is not built yet. Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "usb/discovery.h"
 
 namespace vantrel::group11 {

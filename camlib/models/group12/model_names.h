@@ -3,7 +3,7 @@
 // object is not built yet. Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "usb/discovery.h"
 
 namespace vantrel::group12 {

@@ -3,7 +3,7 @@
 // group opens and reads its frames. Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "models/group14/device_io.h"
 #include "models/sonycmos/sony_sensor.h"
 #include "usb/discovery.h"

@@ -13,9 +13,9 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_temperature.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_temperature.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 

@@ -10,16 +10,16 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
 #include "models/common/cooled_4700.h"
 #include "models/common/first_cooled_board.h"
-#include "models/common/powered_cooling.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_lists.h"
 #include "models/common/sensor_294a_rules.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group16::atr3cmos11590kpc {

@@ -5,7 +5,7 @@
 // only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "usb/discovery.h"
 
 namespace vantrel::group17 {

@@ -23,10 +23,10 @@
 #include "models/common/sensor_294a_lists.h"
 #include "models/common/sensor_294a_rules.h"
 #include "models/common/sensor_8256_desc.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
-#include "models/common/sony_usb3_pattern.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

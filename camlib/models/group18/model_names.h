@@ -5,7 +5,7 @@
 // Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "nerilux.h"
 #include "usb/discovery.h"
 

@@ -17,13 +17,13 @@
 #include "models/common/cooled_9568_first_board.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/memory_hold_board.h"
-#include "models/common/packet_layout.h"
-#include "models/common/powered_cooling.h"
 #include "models/common/sensor_6064.h"
 #include "models/common/sensor_6064_restart.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/packet_layout.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group19::atr3cmos24500kpc {

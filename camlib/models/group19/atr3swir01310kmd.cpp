@@ -16,12 +16,12 @@
 #include "base/hresult.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/powered_cooling.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
 #include "models/common/swir_cooled_services.h"
 #include "models/common/swir_sony_cooled.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

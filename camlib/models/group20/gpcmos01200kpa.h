@@ -13,8 +13,8 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel {

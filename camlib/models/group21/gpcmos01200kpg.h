@@ -5,7 +5,7 @@
 // window and the sensor's start; a sensor that never answers fails the start after 2 s.
 #pragma once
 
-#include "models/group20/sensor_2402_revisions.h"
+#include "models/common/sensor_2402_revisions.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::gpcmos01200kpg {

@@ -3,7 +3,7 @@
 // that several of its models share. Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "nerilux.h"
 #include "usb/discovery.h"
 

@@ -15,14 +15,14 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/focus_drive.h"
-#include "models/common/i2c_thermometer.h"
-#include "models/common/model_entry.h"
-#include "models/common/packet_layout.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_id_wait.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_usb3_pattern.h"
+#include "models/core/model_entry.h"
+#include "models/core/packet_layout.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/focus_drive.h"
+#include "models/sonycmos/i2c_thermometer.h"
+#include "models/sonycmos/sensor_id_wait.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 
 namespace vantrel {
 

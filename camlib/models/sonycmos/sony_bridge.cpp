@@ -1,4 +1,4 @@
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bridge.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 #include "base/trace.h"
 

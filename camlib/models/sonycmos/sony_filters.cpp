@@ -1,8 +1,8 @@
 // The Sony boards' sharpening and denoise bodies (sony_filters.h).
-#include "models/common/sony_filters.h"
+#include "models/sonycmos/sony_filters.h"
 
-#include "models/common/board_filters.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/board_filters.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/board_checks.h"
 #include "usb/cusb.h"
 

@@ -1,4 +1,4 @@
-#include "models/common/sony_usb3_pattern.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 
 namespace vantrel {
 

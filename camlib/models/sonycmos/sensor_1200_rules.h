@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "base/hresult.h"
-#include "models/common/sensor_1200_desc.h"
+#include "models/sonycmos/sensor_1200_desc.h"
 
 namespace vantrel {
 

@@ -4,7 +4,7 @@
 // slow clock for long exposures, as the group-14 camera of this sensor does,
 // but with other clocks, lines and bounds, the stream request's run flag by
 // revision and a sensor program that a trigger runs again.
-#include "models/group20/sensor_2402_revisions.h"
+#include "models/common/sensor_2402_revisions.h"
 
 #include "base/trace.h"
 #include "host/clock.h"
@@ -12,7 +12,7 @@
 #include "models/cmos/cmos_board.h"
 #include "models/cmos/frame_count_board.h"
 #include "models/common/sensor_2402.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
 #include "usb/venreq.h"

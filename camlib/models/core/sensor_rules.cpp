@@ -1,4 +1,4 @@
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 
 #include <cmath>
 

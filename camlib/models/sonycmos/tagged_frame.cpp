@@ -1,4 +1,4 @@
-#include "models/common/tagged_frame.h"
+#include "models/sonycmos/tagged_frame.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "models/common/focus_drive.h"
+#include "models/sonycmos/focus_drive.h"
 
 #include "usb/cusb.h"
 

@@ -1,4 +1,4 @@
-#include "models/common/board_temperature.h"
+#include "models/sonycmos/board_temperature.h"
 
 #include <cmath>
 

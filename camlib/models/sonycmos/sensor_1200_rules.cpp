@@ -1,4 +1,4 @@
-#include "models/common/sensor_1200_rules.h"
+#include "models/sonycmos/sensor_1200_rules.h"
 
 #include <cmath>
 

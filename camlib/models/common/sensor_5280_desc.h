@@ -13,7 +13,7 @@
 
 #include "base/implcfg.h"
 #include "models/common/board_1291_desc.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {

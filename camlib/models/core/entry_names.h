@@ -4,7 +4,7 @@
 // `using namespace entrynames;`. Description data only.
 #pragma once
 
-#include "models/common/catalogue_model.h"
+#include "models/core/catalogue_model.h"
 
 namespace vantrel::entrynames {
 

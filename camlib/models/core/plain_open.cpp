@@ -1,4 +1,4 @@
-#include "models/common/plain_open.h"
+#include "models/core/plain_open.h"
 
 namespace vantrel {
 

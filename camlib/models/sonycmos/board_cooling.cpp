@@ -1,11 +1,11 @@
-#include "models/common/board_cooling.h"
+#include "models/sonycmos/board_cooling.h"
 
 #include <iterator>
 
 #include "base/hresult.h"
 #include "host/clock.h"
-#include "models/common/powered_cooling.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "device/pl_base.h"
-#include "models/common/sensor_2048_8bit.h"
+#include "models/cmos/sensor_2048_8bit.h"
 
 namespace vantrel {
 

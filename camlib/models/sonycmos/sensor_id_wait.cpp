@@ -1,8 +1,8 @@
-#include "models/common/sensor_id_wait.h"
+#include "models/sonycmos/sensor_id_wait.h"
 
 #include "base/trace.h"
 #include "host/clock.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "models/c2630/bridge_sensor_rules.h"
+#include "models/core/bridge_sensor_rules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "models/common/sensor_2048_8bit.h"
+#include "models/cmos/sensor_2048_8bit.h"
 
 #include <algorithm>
 #include <mutex>

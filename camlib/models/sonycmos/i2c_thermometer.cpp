@@ -1,8 +1,8 @@
-#include "models/common/i2c_thermometer.h"
+#include "models/sonycmos/i2c_thermometer.h"
 
 #include "base/hresult.h"
-#include "models/common/board_temperature.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/board_temperature.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/cusb.h"
 
 namespace vantrel {
