@@ -5,7 +5,7 @@
 // only in part).
 #include "models/group21/u3cmos03150kph.h"
 
-#include "models/group20/sony_2048_direct.h"
+#include "models/common/sony_2048_direct.h"
 
 namespace vantrel::group21::u3cmos03150kph {
 namespace {

@@ -4,7 +4,7 @@
 // master), it times its own frame with a line cache of its own, and its
 // start-up and still switch are short fixed programs around a per-resolution
 // readout mode, none of which the Sony board descriptions hold.
-#include "models/group20/sony_2048_direct.h"
+#include "models/common/sony_2048_direct.h"
 
 #include <algorithm>
 #include <cmath>
