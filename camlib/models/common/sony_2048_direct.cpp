@@ -18,7 +18,7 @@
 #include "models/sonycmos/sony_board.h"
 #include "usb/impl_usb.h"
 
-namespace vantrel::group20::sony2048 {
+namespace vantrel::sony2048 {
 namespace {
 
 // The line a long exposure takes for itself, and the frame's bounds.
@@ -219,4 +219,4 @@ ICam* NewInPlaceCamera(const InPlaceSensor& sensor, const char16_t* path, std::u
   return MakeUsbCamera<ImplUsb<InPlaceCamera>>(path, std::move(cfg), model, sensor);
 }
 
-}  // namespace vantrel::group20::sony2048
+}  // namespace vantrel::sony2048

@@ -17,7 +17,7 @@
 
 #include "base/frame_info.h"
 #include "base/implcfg.h"
-#include "models/group20/model_names.h"
+#include "models/core/catalogue_model.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel {
@@ -27,7 +27,7 @@ class Event;
 struct FrontBuffer;
 }  // namespace vantrel
 
-namespace vantrel::group20::sony2048 {
+namespace vantrel::sony2048 {
 
 // The sensor's registers.
 inline constexpr uint16_t kRun = 0x00;  // 0x44 streaming
@@ -98,7 +98,7 @@ struct InPlaceSensor {
   uint8_t r25;
   const ResolutionClock* clocks;
   const ResolutionMode* modes;
-  const ExposureRange* exposure;
+  const modelrows::ExposureRange* exposure;
   uint8_t resolutions;
   const uint8_t* defaultLut;
 };
@@ -110,4 +110,4 @@ ICam* NewInPlaceCamera(const InPlaceSensor& sensor, const char16_t* path, std::u
 // The tone table U3CMOS03150KPF and UCMOS03100KPJ start with (256 entries).
 extern const uint8_t kInPlaceLut[256];
 
-}  // namespace vantrel::group20::sony2048
+}  // namespace vantrel::sony2048

@@ -1,12 +1,12 @@
 // U3CMOS03150KPE's camera: the half-line sensor's camera with the 2048 x
 // 1534 sensor's twenty start-up rows, its full and 2:1 windows, and the
 // byte after each frame of a board of revision 3 on.
-#include "models/group20/u3cmos03150kpe.h"
+#include "models/common/u3cmos03150kpe_camera.h"
 
 #include "models/cmos/half_line_camera.h"
 #include "usb/impl_usb.h"
 
-namespace vantrel::group20::u3cmos03150kpe {
+namespace vantrel::u3cmos03150kpe_camera {
 namespace {
 
 using halfline::kControl;
@@ -30,4 +30,4 @@ ICam* NewU3cmos03150kpe(const char16_t* path, std::unique_ptr<Implcfg> cfg, cons
   return MakeUsbCamera<ImplUsb<HalfLineCamera<kSensor>>>(path, std::move(cfg), model);
 }
 
-}  // namespace vantrel::group20::u3cmos03150kpe
+}  // namespace vantrel::u3cmos03150kpe_camera

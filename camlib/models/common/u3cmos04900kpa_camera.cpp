@@ -4,7 +4,7 @@
 // exposure's line length follows them too and is worked out at every
 // exposure, its lines written in two registers past 16 bits; the speed is a
 // clock program. No description of the family holds that register set.
-#include "models/group20/u3cmos04900kpa.h"
+#include "models/common/u3cmos04900kpa_camera.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
 
-namespace vantrel::group20::u3cmos04900kpa {
+namespace vantrel::u3cmos04900kpa_camera {
 namespace {
 
 using T = ProgramTarget;
@@ -205,4 +205,4 @@ ICam* NewU3cmos04900kpaFewerStartChecks(const char16_t* path, std::unique_ptr<Im
   return MakeUsbCamera<ImplUsb<Camera<false>>>(path, std::move(cfg), model);
 }
 
-}  // namespace vantrel::group20::u3cmos04900kpa
+}  // namespace vantrel::u3cmos04900kpa_camera

@@ -6,8 +6,8 @@
 // common/cooled_2048_trained.cpp.
 #pragma once
 
-#include "models/common/cooled_2048_trained_desc.h"
 #include "models/common/atr3cmos04190kmc_desc.h"
+#include "models/common/cooled_2048_trained_desc.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel::group16::atr3cmos04190kmg {
