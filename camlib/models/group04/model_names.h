@@ -1,5 +1,5 @@
 // The names a model entry of group 4 is written with
-// (models/common/entry_names.h), and the values that the entries of several
+// (models/core/entry_names.h), and the values that the entries of several
 // of the group's models share. Description data only.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The names a model entry of group 14 is written with
-// (models/common/entry_names.h) and how a Sony CMOS family camera of the
+// (models/core/entry_names.h) and how a Sony CMOS family camera of the
 // group opens and reads its frames. Description data only.
 #pragma once
 
