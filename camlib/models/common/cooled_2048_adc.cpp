@@ -68,7 +68,7 @@ constexpr uint16_t kExposureLow = 0xEC10;
 constexpr uint16_t kGlobalReset = 0xEC69;
 constexpr uint16_t kSeqRestHigh = 0xEC47, kSeqRestLow = 0xEC48, kSeqLinesHigh = 0xEC40, kSeqLinesLow = 0xEC41;
 constexpr uint16_t kSeqClocksHigh = 0xEC44, kSeqClocksLow = 0xEC46;
-constexpr uint16_t kStream = 0xEE00;
+constexpr uint16_t kStream = ioboard::kStream;
 }  // namespace reg
 
 // The gain words an HDR format keeps (11-bit group, 12-bit group).

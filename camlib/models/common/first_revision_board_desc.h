@@ -31,8 +31,8 @@ constexpr uint16_t kChipRegister = 0xFF00, kChipId = 0x1200;
 constexpr uint16_t kSensorChipRegister = 0xFF40, kSensorChipId = 0x1201;
 
 // Board registers.
-constexpr uint16_t kHighBitDepth = 0x0200;
-constexpr uint16_t kGate = 0x0A00;  // 0 at the stop
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
+constexpr uint16_t kGate = ioboard::kGate;  // 0 at the stop
 constexpr uint16_t kRealtime = 0x5200;
 constexpr uint16_t kStream = 0x5400;  // 1 runs the board, 0 stops and empties it
 constexpr uint16_t kSensorPower = 0x5600;

@@ -30,7 +30,7 @@ namespace s294 = sensor294a;
 
 constexpr uint32_t kLineClockMHz = 54;
 constexpr uint32_t kLeastLines = 4, kShutterMargin = 8, kFrameMargin = 52;
-constexpr uint16_t kFlushStrobe = 0xB200, kRealtime = 0xB600, kStart = 0xEE00;
+constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kRealtime = 0xB600, kStart = 0xEE00;
 constexpr uint16_t kLineDone = 0x1E00, kLineDoneValue = 6000;
 constexpr uint16_t kMaster = 0x3033, kMasterStopped = 0x30, kHighGain = 0x3092;
 constexpr uint16_t kFirstLateVersion = 0x0200;

@@ -40,8 +40,8 @@ constexpr uint16_t kTriggerOn = 0xEC00, kTimingOn = 0xEC32;
 // The sequence time stamp's mode (its low byte).
 constexpr uint16_t kSeqTimestamp = 0x3E00;
 // The I/O unit's copy of the shutter and the strobe's delay pairs.
-constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31, kDelay0High = 0xEC1C, kDelay0Low = 0xEC1D,
-                   kDelay1High = 0xEC20, kDelay1Low = 0xEC21;
+constexpr uint16_t kShutterHigh = ioboard::kShutterHigh, kShutterLow = ioboard::kShutterLow, kDelay0High = 0xEC1C,
+                   kDelay0Low = 0xEC1D, kDelay1High = 0xEC20, kDelay1Low = 0xEC21;
 // From this board version on the sequence time stamp is offered.
 constexpr uint16_t kTimestampVersion = 0x0204;
 // The sequence time stamp's capabilities.

@@ -320,7 +320,8 @@ class Sensor432aCamera : public IoBoard74Camera {
     return strobe::Ticks(strobe::EndDelayUs(triggerMode != 0, timeB_, frame_, line_, c), c.ioMHz);
   }
 
-  static constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36, kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
+  static constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36, kShutterHigh = ioboard::kShutterHigh,
+                            kShutterLow = ioboard::kShutterLow;
   static constexpr uint16_t kTimeA = 0xEC1C, kTimeB = 0xEC20;
   static constexpr uint16_t kSequencerGainHigh = 0xEC42;  // the later revision writes it 0 before the gain
   static constexpr uint16_t kBoardRunning = 0xEE00, kStartedFlag = 0xEC32;

@@ -31,7 +31,7 @@ namespace s294 = sensor294a;
 constexpr uint32_t kLineClockMHz = 54;
 constexpr uint32_t kLeastLines = 4, kFrameExtra = 100;
 constexpr uint32_t kFullMargin = 12, kReducedMargin = 8;
-constexpr uint16_t kFlushStrobe = 0xB200, kRealtime = 0xB600, kStart = 0xEE00, kLineDone = 0x1E00;
+constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kRealtime = 0xB600, kStart = 0xEE00, kLineDone = 0x1E00;
 constexpr uint16_t kSetUpCode = 0xBE00, kSetUpCodeValue = 14;
 constexpr uint8_t kModes = 3;
 // The black-level offset of the gain rides on these links only.

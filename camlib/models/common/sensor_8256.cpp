@@ -36,7 +36,7 @@ constexpr double kLineClockMHz = 19.872;
 constexpr uint32_t kLeastLines = 4;
 constexpr ShutterRule kShutter = {12, 0, 12, 12};
 constexpr uint32_t kCropFrame = 1200;
-constexpr uint16_t kFlushStrobe = 0xB200, kRealtime = 0xB600, kStart = 0xEE00;
+constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kRealtime = 0xB600, kStart = 0xEE00;
 constexpr uint16_t kHold = 0x302B, kShutterLow = 0x302C, kGainLow = 0x300A, kHighGain = 0x3092;
 constexpr uint16_t kStandby = 0x3000;
 

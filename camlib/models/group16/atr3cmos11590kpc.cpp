@@ -30,7 +30,7 @@ namespace br = sensor294a::firstreg;
 namespace sr = sensor294a::sensorreg;
 
 // The new board's frame gate, line and frame registers.
-constexpr uint16_t kGate = 0x0A00, kLine = 0x8000, kFrameHigh = 0x4000, kFrameLow = 0x5000;
+constexpr uint16_t kGate = ioboard::kGate, kLine = 0x8000, kFrameHigh = 0x4000, kFrameLow = 0x5000;
 constexpr uint16_t kGateOpen = 0xFFFF;
 // The sensor's shutter keeps 8 lines from the frame's end in every mode.
 constexpr uint32_t kMargin = 8;

@@ -33,7 +33,7 @@ constexpr uint16_t kShutter = 0x301E;  // 17 bits, low byte first
 constexpr uint16_t kGain = 0x3014;     // low byte, then the high one
 constexpr uint16_t kBlackLow = 0x300A, kBlackHigh = 0x300B;
 // Board registers.
-constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000, kLineLength = 0x8000;
+constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000, kLineLength = cmosreg::kLineLength;
 constexpr uint16_t kNotRealtime = 0xB600, kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
 constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropDelay = 0xA800;
 constexpr uint16_t kReadoutMode = 0x2000, kVersion = 0xFEFF;

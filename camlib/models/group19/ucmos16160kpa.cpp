@@ -20,7 +20,7 @@ namespace vantrel::group19::ucmos16160kpa {
 namespace {
 
 // Board registers.
-constexpr uint16_t kLineLength = 0x8000, kFrameHigh = 0x4000, kFrameLow = 0x5000, kFrames = 0x0A00;
+constexpr uint16_t kLineLength = cmosreg::kLineLength, kFrameHigh = 0x4000, kFrameLow = 0x5000, kFrames = 0x0A00;
 // Sensor registers.
 constexpr uint16_t kShutterHigh = 0x63, kShutter = 0x64, kGain = 0x61, kReadout = 0x00;
 

@@ -31,16 +31,17 @@ struct ICam;
 
 // Board registers of these models.
 namespace sonyreg {
-constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kBinMode = 0x2000;
-constexpr uint16_t kGate = 0x0A00;
+constexpr uint16_t kGate = ioboard::kGate;
 constexpr uint16_t kFan = 0x0C00;
-constexpr uint16_t kFrameLengthHigh = 0x4000;
-constexpr uint16_t kFrameLengthLow = 0x5000;
-constexpr uint16_t kLineLength = 0x8000;
-constexpr uint16_t kRealtime = 0xB000;
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
-constexpr uint16_t kFpgaVersion = 0xFEFF;
+constexpr uint16_t kFrameLengthHigh = ioboard::kFrameLengthHigh;
+constexpr uint16_t kFrameLengthLow = ioboard::kFrameLengthLow;
+constexpr uint16_t kLineLength = ioboard::kLineLength;
+constexpr uint16_t kRealtime = ioboard::kRealtime;
+constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
+                   kCropTop = ioboard::kCropTop;
+constexpr uint16_t kFpgaVersion = ioboard::kFpgaVersion;
 }  // namespace sonyreg
 
 // What the board's shared bodies read: the open, the gate, the line before
