@@ -38,8 +38,8 @@ done
 # The edges between sensor families: the 2630 boards' cameras are CMOS-board
 # cameras (C2630 derives from CCmos); the CMOS boards' window models are
 # Sony sensor descriptions (SonySensor) that the CMOS board's camera runs;
-# the Sony CCD cameras are Sony CMOS board cameras with a CCD behind the
-# bridge (CSonyCcd derives from CSonyCmos).
+# the Sony CCD cameras are Sony board cameras with a CCD behind the bridge
+# (CSonyCcd derives from the Sony family's CSony).
 declare -A allowed=([pcie:gentl]=1 [models/c2630:models/cmos]=1 [models/cmos:models/sonycmos]=1
                     [models/sonyccd:models/sonycmos]=1)
 # Calls across the layers that stay for now, each with its reason, as
