@@ -65,16 +65,25 @@ crosses() {
     { [ "${ranks[$to]}" -eq "${ranks[$from]}" ] && [ "$to" != "$from" ] && [ -z "${allowed[$from:$to]:-}" ]; }
 }
 
+# Every folder of sources among the given ones has an entry in the table
+# named first; `what` names the entry, `shown` is put before the folder.
+ranked() {
+  local -n table=$1
+  local what=$2 shown=$3 folder
+  shift 3
+  for folder in "$@"; do
+    folder=${folder%/}
+    [ -n "$(find "$folder" \( -name '*.h' -o -name '*.cpp' \) -print -quit)" ] || continue
+    if [ -z "${table[$folder]:-}" ]; then
+      echo "layering: $shown$folder/ has no $what (give it one in $(basename "$0") and ARCHITECTURE.md)"
+      status=1
+    fi
+  done
+}
+
 status=0
 cd "$source_dir"
-for folder in models/*/; do
-  folder=${folder%/}
-  [ -n "$(find "$folder" \( -name '*.h' -o -name '*.cpp' \) -print -quit)" ] || continue
-  if [ -z "${floor[$folder]:-}" ]; then
-    echo "layering: $folder/ has no floor (give it one in $(basename "$0") and ARCHITECTURE.md)"
-    status=1
-  fi
-done
+ranked floor floor '' models/*/
 while IFS= read -r hit; do
   file=${hit%%:*}
   from=${file%%/*}
@@ -100,14 +109,7 @@ done < <(grep -rnE '^#include "[a-z]+/' --include='*.h' --include='*.cpp' -- *)
 declare -A app_rank=([host]=0 [common]=1 [imagepro]=2 [measure]=3 [camera]=4
                      [panels]=5 [views]=5 [context]=6 [ctrlpanel]=7 [shell]=8)
 cd "$app_dir"
-for folder in */; do
-  folder=${folder%/}
-  [ -n "$(find "$folder" \( -name '*.h' -o -name '*.cpp' \) -print -quit)" ] || continue
-  if [ -z "${app_rank[$folder]:-}" ]; then
-    echo "layering: app/$folder/ has no layer (give it one in $(basename "$0") and ARCHITECTURE.md)"
-    status=1
-  fi
-done
+ranked app_rank layer app/ */
 while IFS= read -r hit; do
   file=${hit%%:*}
   from=${file%%/*}
