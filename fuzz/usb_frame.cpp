@@ -13,7 +13,7 @@
 #include "device/frame_trailer.h"
 #include "device/front_buffer.h"
 #include "models/common/footer_frame.h"
-#include "models/common/tagged_frame.h"
+#include "models/sonycmos/tagged_frame.h"
 
 using namespace vantrel;
 

@@ -3,7 +3,10 @@
 # drawing in ARCHITECTURE.md), or a folder of the application (app/) includes
 # one of a higher layer of the application's own. Transports and accessory
 # devices share the rank of usb/: they sit on device/ and camera/ and never
-# reach each other.
+# reach each other. Inside models/ each folder is a floor of its own: the
+# vocabulary (core/), the boards, the sensor families, the shared cameras
+# (common/), the groups of models, and the registry over them; folders of
+# one floor never reach each other.
 #
 #   check-layers.sh [OBJECT_DIR]
 #
@@ -20,9 +23,25 @@ objects=${1:+$(cd "$1" 2>/dev/null && pwd || echo "$1")}
 
 declare -A rank=([host]=0 [base]=1 [pipeline]=2 [device]=3 [camera]=4
                  [usb]=5 [gige]=5 [gentl]=5 [pcie]=5 [accessory]=5 [models]=6 [api]=7)
+# The floors of models/, lowest first, as models/<folder> (a file directly
+# in models/ counts as the folder of its name). The sensor families share a
+# floor, as do the groups of models and the accessories.
+declare -A floor=([models/core]=0 [models/boards]=1
+                  [models/cmos]=2 [models/ccd]=2 [models/c2630]=2 [models/sonycmos]=2 [models/sonyccd]=2
+                  [models/common]=3 [models/accessory]=4 [models/registry]=5 [models/families]=5)
+for group in "$source_dir"/models/group[0-9][0-9]/; do
+  group=${group%/}
+  floor[models/${group##*/}]=4
+done
 # The one edge between transports: PCIe cameras read their GenICam
 # descriptions with the GenTL transport's description code.
-declare -A allowed=([pcie:gentl]=1)
+# The edges between sensor families: the 2630 boards' cameras are CMOS-board
+# cameras (C2630 derives from CCmos); the CMOS boards' window models are
+# Sony sensor descriptions (SonySensor) that the CMOS board's camera runs;
+# the Sony CCD cameras are Sony board cameras with a CCD behind the bridge
+# (CSonyCcd derives from the Sony family's CSony).
+declare -A allowed=([pcie:gentl]=1 [models/c2630:models/cmos]=1 [models/cmos:models/sonycmos]=1
+                    [models/sonyccd:models/sonycmos]=1)
 # Calls across the layers that stay for now, each with its reason, as
 # from:to:pattern (an extended regular expression on the mangled name).
 allowed_calls=(
@@ -32,20 +51,51 @@ allowed_calls=(
   'camera:usb:^_ZNK?7vantrel8BaseImpl[0-9]+[A-Za-z]*Usb'
 )
 
-# May a folder of rank `from` use one of rank `to`? ("from to" folder names.)
+# May a folder of rank `from` use one of rank `to`? ("from to" folder names;
+# two floors of models/ are compared by their floors.)
 crosses() {
-  local from=$1 to=$2
-  [ "${rank[$to]}" -gt "${rank[$from]}" ] ||
-    { [ "${rank[$to]}" -eq "${rank[$from]}" ] && [ "$to" != "$from" ] && [ -z "${allowed[$from:$to]:-}" ]; }
+  local from=$1 to=$2 table=rank
+  if [[ $from == models/* && $to == models/* ]]; then
+    table=floor
+  else
+    from=${from%%/*} to=${to%%/*}
+  fi
+  local -n ranks=$table
+  [ "${ranks[$to]}" -gt "${ranks[$from]}" ] ||
+    { [ "${ranks[$to]}" -eq "${ranks[$from]}" ] && [ "$to" != "$from" ] && [ -z "${allowed[$from:$to]:-}" ]; }
+}
+
+# Every folder of sources among the given ones has an entry in the table
+# named first; `what` names the entry, `shown` is put before the folder.
+ranked() {
+  local -n table=$1
+  local what=$2 shown=$3 folder
+  shift 3
+  for folder in "$@"; do
+    folder=${folder%/}
+    [ -n "$(find "$folder" \( -name '*.h' -o -name '*.cpp' \) -print -quit)" ] || continue
+    if [ -z "${table[$folder]:-}" ]; then
+      echo "layering: $shown$folder/ has no $what (give it one in $(basename "$0") and ARCHITECTURE.md)"
+      status=1
+    fi
+  done
 }
 
 status=0
 cd "$source_dir"
+ranked floor floor '' models/*/
 while IFS= read -r hit; do
   file=${hit%%:*}
   from=${file%%/*}
   [[ $hit =~ \#include\ \"([a-z]+)/ ]] && to=${BASH_REMATCH[1]}
   [ -n "${rank[$from]:-}" ] && [ -n "${rank[$to]:-}" ] || continue
+  if [ "$from" = models ]; then
+    from=${file#models/}
+    from=models/${from%%[/.]*}
+  fi
+  if [ "$to" = models ] && [[ $hit =~ \#include\ \"models/([a-z0-9_]+)[/.] ]]; then
+    to=models/${BASH_REMATCH[1]}
+  fi
   if crosses "$from" "$to"; then
     echo "layering: $hit"
     status=1
@@ -59,14 +109,7 @@ done < <(grep -rnE '^#include "[a-z]+/' --include='*.h' --include='*.cpp' -- *)
 declare -A app_rank=([host]=0 [common]=1 [imagepro]=2 [measure]=3 [camera]=4
                      [panels]=5 [views]=5 [context]=6 [ctrlpanel]=7 [shell]=8)
 cd "$app_dir"
-for folder in */; do
-  folder=${folder%/}
-  [ -n "$(find "$folder" \( -name '*.h' -o -name '*.cpp' \) -print -quit)" ] || continue
-  if [ -z "${app_rank[$folder]:-}" ]; then
-    echo "layering: app/$folder/ has no layer (give it one in $(basename "$0") and ARCHITECTURE.md)"
-    status=1
-  fi
-done
+ranked app_rank layer app/ */
 while IFS= read -r hit; do
   file=${hit%%:*}
   from=${file%%/*}
@@ -104,8 +147,10 @@ fi
 
 # One pass over every object: the folder of each strong definition (weak
 # ones are inline code that every includer carries), then each undefined
-# reference checked against it. Pairs are passed in as "folder=rank" words.
+# reference checked against it. Pairs are passed in as "folder=rank" words;
+# an object of models/ belongs to its floor.
 ranks=$(for f in "${!rank[@]}"; do printf '%s=%s ' "$f" "${rank[$f]}"; done)
+floors=$(for f in "${!floor[@]}"; do printf '%s=%s ' "$f" "${floor[$f]}"; done)
 edges=$(for e in "${!allowed[@]}"; do printf '%s ' "$e"; done)
 cd "$objects"
 # Objects whose source is gone (a file moved to another folder) stay in the
@@ -117,10 +162,12 @@ done < <(find . -name '*.o' -printf '%P\n' | sort)
 calls=$({
   nm -A --defined-only "${files[@]}" | sed 's/^/D /'
   nm -A --undefined-only "${files[@]}" | sed 's/^/U /'
-} | awk -v ranks="$ranks" -v edges="$edges" -v calls="${allowed_calls[*]}" '
+} | awk -v ranks="$ranks" -v floors="$floors" -v edges="$edges" -v calls="${allowed_calls[*]}" '
   BEGIN {
     n = split(ranks, r, " ")
     for (i = 1; i <= n; i++) { split(r[i], kv, "="); rank[kv[1]] = kv[2] }
+    n = split(floors, r, " ")
+    for (i = 1; i <= n; i++) { split(r[i], kv, "="); floor[kv[1]] = kv[2] }
     n = split(edges, e, " ")
     for (i = 1; i <= n; i++) edge[e[i]] = 1
     ncalls = split(calls, c, " ")
@@ -132,15 +179,22 @@ calls=$({
   {
     file = $2; sub(/:.*/, "", file)
     folder = file; sub(/\/.*/, "", folder)
+    if (folder == "models") { folder = file; sub(/^models\//, "", folder); sub(/[\/.].*/, "", folder); folder = "models/" folder }
   }
   $1 == "D" { if ($3 ~ /^[TDBRGS]$/) home[$4] = folder; next }
   !($4 in home) { next }
   {
     to = home[$4]
-    if (to == folder || !(to in rank) || !(folder in rank)) next
-    if (rank[to] < rank[folder] || (rank[to] == rank[folder] && ((folder ":" to) in edge))) next
+    if (to == folder) next
+    if (folder in floor && to in floor) { from = folder; up = floor[to]; own = floor[folder] }
+    else {
+      from = folder; sub(/\/.*/, "", from); sub(/\/.*/, "", to)
+      if (to == from || !(to in rank) || !(from in rank)) next
+      up = rank[to]; own = rank[from]
+    }
+    if (up < own || (up == own && ((from ":" to) in edge))) next
     for (i = 1; i <= ncalls; i++)
-      if (callFrom[i] == folder && callTo[i] == to && $4 ~ callPattern[i]) next
+      if (callFrom[i] == from && callTo[i] == to && $4 ~ callPattern[i]) next
     print "layering: " file " calls " $4 " of " to "/"
   }' | sort -u | c++filt)
 if [ -n "$calls" ]; then

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/model_flags.h"
 #include "base/trace.h"
+#include "device/caps.h"
 #include "device/catalogue.h"
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
@@ -17,8 +19,6 @@ constexpr uint32_t kEventGone = 0x81;
 // does not pass (the version and date exports): no more is copied then than
 // the 16 bytes every camera's version texts fill at most.
 constexpr size_t kNamedTextBytes = 16;
-
-bool ModelBit(const CamModel* model, unsigned bit) { return model && ((model->flag >> bit) & 1); }
 
 uint32_t QuirkBits(const Quirks& q) {
   return (q.activesilicon ? kQuirkActiveSilicon : 0u) | (q.itk ? kQuirkItk : 0u) | (q.cl ? kQuirkCl : 0u);
@@ -107,7 +107,7 @@ void CtiDevice::SetPixelFormat(uint8_t) {
 
 uint32_t CtiDevice::GetCaps() {
   const uint32_t caps = cam_ && cam_->map() ? CapabilityWord(*cam_->map()) : 0;
-  return caps | (ModelBit(model, 56) ? 0x10000u : 0u);
+  return caps | devcap::CapsOf({}, model && (model->flag & modelflag::kCg3), 0, 0);
 }
 
 HRESULT CtiDevice::DdrFlush() { return ops_ ? ops_->WriteCommand("Flush") : E_UNEXPECTED; }

@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "base/model_flags.h"
 #include "base/trace.h"
+#include "device/caps.h"
 
 namespace vantrel::gentl {
 
@@ -52,7 +54,7 @@ HRESULT FeatureOps::ReadIntegral(const char* name, int32_t* value, uint32_t offs
 
 uint32_t FeatureOps::GetCaps(uint64_t modelFlags) const {
   const uint32_t caps = camera_ ? CapabilityWord(*camera_) : 0;
-  return caps | ((modelFlags >> 56) & 1 ? 0x10000u : 0u);
+  return caps | devcap::CapsOf({}, (modelFlags & modelflag::kCg3) != 0, 0, 0);
 }
 
 HRESULT FeatureOps::Trigger(uint16_t count) const {

@@ -8,6 +8,7 @@
 #include "base/implcfg.h"
 #include "base/model_flags.h"
 #include "base/trace.h"
+#include "device/caps.h"
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "device/roi_list.h"
@@ -91,7 +92,7 @@ uint32_t GDevice::GetCaps() {
   for (const auto& e : kFlags2Caps)
     if (d.flags2 & e.flag2) caps |= e.bit;
   if (d.ioctrol) caps |= 0x30000002;
-  if (model && (model->flag & Bit(56))) caps |= 0x10000;
+  caps |= devcap::CapsOf({}, model && (model->flag & modelflag::kCg3), 0, 0);
   return caps;
 }
 

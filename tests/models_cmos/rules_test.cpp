@@ -12,8 +12,8 @@
 #include "device/caps.h"
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "support/debug_capture.h"
 
 namespace vantrel {

@@ -3,7 +3,7 @@
 // then the high four bits), in tenths truncated towards zero.
 #include <gtest/gtest.h>
 
-#include "models/group04/swir_sony_sensor.h"
+#include "models/common/swir_sony_sensor.h"
 
 namespace vantrel::test {
 namespace swir_sensor_tenths_test {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "device/front_buffer.h"
-#include "models/common/sony_bridge.h"
 #include "models/group14/device_io.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models_cmos/cmos_camera.h"
 #include "nerilux.h"

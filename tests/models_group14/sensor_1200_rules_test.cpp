@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "models/common/sensor_1200_rules.h"
+#include "models/sonycmos/sensor_1200_rules.h"
 
 namespace vantrel::test {
 namespace sensor_1200_rules_test {

@@ -6,7 +6,7 @@
 // ('L' ends one). On a started camera of the USB 3 row (8-bit samples,
 // speed 3: no line extra) unless a case says otherwise; the simulated
 // board's version word is 1024.
-#include "models/common/board_temperature.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models_group15/trained_io_rows.h"
 #include "models_sony_bulk/sony_bulk_camera.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/trace.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models_cmos/cmos_camera.h"
 #include "models_group17/bridged_rows.h"
 #include "vantrel_sim.h"

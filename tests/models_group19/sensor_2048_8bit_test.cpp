@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "device/cam_types.h"
-#include "models/common/sensor_2048_8bit.h"
+#include "models/cmos/sensor_2048_8bit.h"
 
 namespace vantrel::test::cases {
 namespace sensor_2048_8bit_test {

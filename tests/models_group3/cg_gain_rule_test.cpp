@@ -3,7 +3,7 @@
 // gain at all), the high conversion gain's 1.67 and the largest percent.
 #include <gtest/gtest.h>
 
-#include "models/common/cg_gain_rule.h"
+#include "models/core/cg_gain_rule.h"
 
 namespace vantrel {
 namespace cg_gain_rule_test {

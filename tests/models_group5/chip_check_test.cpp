@@ -5,7 +5,7 @@
 // answered, 100 ms before the FPGA version is read.
 #include <gtest/gtest.h>
 
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models_sony_bulk/sony_bulk_camera.h"
 #include "support/held_clock.h"
 #include "vantrel_sim.h"

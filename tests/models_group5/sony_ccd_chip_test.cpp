@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "base/trace.h"
-#include "models/common/sony_bridge.h"
 #include "models/sonyccd/sony_ccd.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models_sony_bulk/sony_bulk_camera.h"
 #include "support/held_clock.h"
 #include "vantrel_sim.h"

@@ -3,7 +3,7 @@
 // (the library-level transcripts cover the ordinary values).
 #include <gtest/gtest.h>
 
-#include "models/c2630/bridge_sensor_rules.h"
+#include "models/core/bridge_sensor_rules.h"
 
 namespace vantrel {
 namespace bridge_sensor_rules_test {

@@ -4,7 +4,7 @@
 // wide samples) and 4.
 #include <gtest/gtest.h>
 
-#include "models/common/frame_slots.h"
+#include "models/sonycmos/frame_slots.h"
 
 namespace vantrel {
 namespace frame_slots_test {

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "models/common/sony_bridge.h"
-#include "models/common/sony_usb3_pattern.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 #include "models_cmos/cmos_camera.h"
 #include "support/held_clock.h"
 #include "vantrel_sim.h"

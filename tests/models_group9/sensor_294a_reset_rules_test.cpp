@@ -7,7 +7,7 @@
 
 #include "device/cam_types.h"
 #include "models/common/sensor_294a_reset_rules.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "support/row_pairs.h"
 
 namespace vantrel::sensor294a {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "models/common/long_frame_rule.h"
-#include "models/common/packet_layout.h"
+#include "models/core/packet_layout.h"
 
 namespace vantrel {
 namespace io_line_rules_test {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::testsupport {
 

@@ -1,6 +1,6 @@
 #include "models/accessory/accessory_device.h"
 
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "usb/venreq.h"
 
 namespace vantrel {

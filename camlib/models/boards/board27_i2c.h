@@ -16,7 +16,7 @@
 #include "device/caps.h"
 #include "models/boards/board27.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel {
 

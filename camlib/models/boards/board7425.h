@@ -2,7 +2,7 @@
 // (MTR3CMOS03150KMA, MTR3CMOS03150KPB, MTR3CMOS20210KMA): its clock, the
 // sensor's side of its open, what the board does alike on top of the 74 MHz
 // boards' description, and the start-up's fixed programs. Description data
-// only: the cameras that read it are in models/group02/io_board_7425.h and
+// only: the cameras that read it are in models/common/io_board_7425.h and
 // models/common/sensor_900a.cpp.
 #pragma once
 

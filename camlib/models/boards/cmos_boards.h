@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "device/caps.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel {
 

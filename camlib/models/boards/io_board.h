@@ -10,8 +10,8 @@
 
 #include "device/caps.h"
 #include "models/boards/sony_boards.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 
 namespace vantrel {
 

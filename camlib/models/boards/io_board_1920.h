@@ -1,7 +1,7 @@
 // The I/O-line board of the 1920 x 1200 monochrome sensor that takes its
 // registers as pair lists (ITCMOS02300KMA, ITCMOS02300KMB): what a model on
 // it is, read by Io1920Camera (compiled once in
-// models/group01/io_board_1920.cpp). Description data only.
+// models/common/io_board_1920.cpp). Description data only.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,8 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
-#include "models/common/packet_layout.h"
+#include "models/core/model_entry.h"
+#include "models/core/packet_layout.h"
 
 namespace vantrel {
 

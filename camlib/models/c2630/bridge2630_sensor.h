@@ -10,8 +10,8 @@
 
 #include "base/implcfg.h"
 #include "models/c2630/chip2630_desc.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 
 namespace vantrel {
 

@@ -15,8 +15,8 @@
 #include "models/c2630/c2630.h"
 #include "models/c2630/c2630_requests.h"
 #include "models/c2630/c2630_usb_camera.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/window_pending.h"
+#include "models/c2630/window_pending.h"
+#include "models/core/sensor_rules.h"
 
 namespace vantrel {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 
 namespace vantrel {
 

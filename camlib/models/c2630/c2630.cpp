@@ -4,7 +4,7 @@
 #include "device/catalogue.h"
 #include "host/clock.h"
 #include "models/c2630/c2630_requests.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 
 namespace vantrel {
 namespace {

@@ -10,8 +10,8 @@
 #include "base/model_flags.h"
 #include "models/c2630/c2630.h"
 #include "models/c2630/chip2630_desc.h"
-#include "models/common/plain_open.h"
-#include "models/common/register_program.h"
+#include "models/core/plain_open.h"
+#include "models/core/register_program.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

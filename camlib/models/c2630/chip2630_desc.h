@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel {
 

@@ -15,10 +15,10 @@
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/c2630/bridge_sensor_rules.h"
 #include "models/c2630/bridge_window_camera.h"
 #include "models/c2630/colour_gain_sensor.h"
-#include "models/common/plain_open.h"
+#include "models/core/bridge_sensor_rules.h"
+#include "models/core/plain_open.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

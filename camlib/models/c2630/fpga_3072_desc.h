@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "models/c2630/fpga_frame_sensor.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::fpga3072 {
 

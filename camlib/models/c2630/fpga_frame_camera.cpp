@@ -21,7 +21,7 @@
 #include "models/c2630/c2630_rules.h"
 #include "models/c2630/c2630_usb_camera.h"
 #include "models/c2630/fpga_frame_sensor.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

@@ -17,8 +17,8 @@
 #include "models/c2630/c2630_requests.h"
 #include "models/c2630/c2630_usb_camera.h"
 #include "models/c2630/open_bridge_sensor.h"
-#include "models/common/plain_open.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/plain_open.h"
+#include "models/core/sensor_rules.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

@@ -11,9 +11,9 @@
 
 #include "device/catalogue.h"
 #include "device/pl_base.h"
-#include "models/c2630/bridge_sensor_rules.h"
 #include "models/c2630/bridge_window_camera.h"
 #include "models/c2630/row_clock_sensor.h"
+#include "models/core/bridge_sensor_rules.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

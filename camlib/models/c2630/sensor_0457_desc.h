@@ -4,7 +4,7 @@
 #pragma once
 
 #include "models/c2630/bridge_window_desc.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor0457 {
 

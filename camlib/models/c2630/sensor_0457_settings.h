@@ -10,7 +10,7 @@
 #include <array>
 #include <cstddef>
 
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor0457 {
 

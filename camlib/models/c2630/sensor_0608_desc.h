@@ -13,7 +13,7 @@
 
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/shutter_frame_sensor.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor0608 {
 

@@ -5,7 +5,7 @@
 // only.
 #pragma once
 
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor1800 {
 

@@ -4,7 +4,7 @@
 // a window. Data only.
 #pragma once
 
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor2c01 {
 

@@ -13,8 +13,8 @@
 
 #include "base/implcfg.h"
 #include "models/c2630/bridge_window_desc.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 
 namespace vantrel {
 

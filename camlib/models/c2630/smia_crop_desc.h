@@ -11,7 +11,7 @@
 
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/crop_sensor.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::smiacrop {
 

@@ -9,7 +9,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/ccd/ccd_field_assembly.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "usb/impl_usb.h"
 #include "usb/reg_table.h"
 

@@ -12,7 +12,7 @@
 #include "base/implcfg.h"
 #include "models/ccd/ccd_afe.h"
 #include "models/ccd/ccd_sensor.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel {
 

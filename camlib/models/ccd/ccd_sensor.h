@@ -11,7 +11,7 @@
 #include "base/implcfg.h"
 #include "models/boards/ccd_boards.h"
 #include "models/ccd/ccd_afe.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel {
 

@@ -13,7 +13,7 @@
 #include "host/clock.h"
 #include "models/ccd/ccd_camera.h"
 #include "models/ccd/ccd_second_revision.h"
-#include "models/common/still_lead.h"
+#include "models/ccd/still_lead.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

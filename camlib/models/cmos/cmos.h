@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "models/cmos/cmos_sensor.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "usb/cusb.h"
 
 namespace vantrel {

@@ -11,7 +11,7 @@
 
 #include "device/pl_base.h"
 #include "models/cmos/cmos_board.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 
 namespace vantrel {
 

@@ -14,7 +14,7 @@
 namespace vantrel {
 namespace {
 
-constexpr uint16_t kGate = 0x0A00;
+constexpr uint16_t kGate = ioboard::kGate;
 
 class CmosWindowCamera : public CmosWindowBase, public PlUsb<CmosWindowCamera> {
  public:

@@ -8,7 +8,7 @@
 
 #include "base/implcfg.h"
 #include "models/boards/cmos_boards.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel {

@@ -2,8 +2,8 @@
 
 #include "device/caps.h"
 #include "host/clock.h"
-#include "models/common/board_temperature.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/board_temperature.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "pipeline/binning/packed.h"
 #include "usb/impl_usb.h"
 #include "usb/venreq.h"

@@ -12,7 +12,7 @@
 
 #include "base/implcfg.h"
 #include "models/cmos/cmos_sensor.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel {
 

@@ -15,9 +15,9 @@
 #include "models/cmos/cmos_board.h"
 #include "models/cmos/own_request_cmos.h"
 #include "models/cmos/sensor_start_rules.h"
-#include "models/common/plain_open.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/plain_open.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "usb/pl_usb.h"
 #include "usb/venreq.h"
 

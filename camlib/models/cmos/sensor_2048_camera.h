@@ -20,11 +20,11 @@
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
+#include "models/cmos/sensor_2048_8bit.h"
 #include "models/cmos/sensor_start_rules.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_2048_8bit.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "usb/pl_usb.h"
 
 namespace vantrel {

@@ -16,10 +16,10 @@
 #include "base/trace.h"
 #include "host/clock.h"
 #include "models/cmos/large_format_camera.h"
+#include "models/cmos/sensor_2048_8bit.h"
 #include "models/cmos/sensor_start_rules.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_2048_8bit.h"
-#include "models/common/still_speed.h"
+#include "models/cmos/still_speed.h"
+#include "models/core/register_program.h"
 
 namespace vantrel {
 

@@ -14,9 +14,9 @@
 #include <cstdint>
 
 #include "base/trace.h"
+#include "models/cmos/sensor_2048_8bit.h"
 #include "models/cmos/sensor_4096_camera.h"
-#include "models/common/sensor_2048_8bit.h"
-#include "models/common/still_speed.h"
+#include "models/cmos/still_speed.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

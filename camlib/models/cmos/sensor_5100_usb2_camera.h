@@ -26,13 +26,13 @@
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
 #include "models/cmos/read_step_roi.h"
+#include "models/cmos/sensor_2048_8bit.h"
 #include "models/cmos/sensor_5100_rules.h"
 #include "models/cmos/sensor_start_rules.h"
-#include "models/common/plain_open.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_2048_8bit.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/still_speed.h"
+#include "models/cmos/still_speed.h"
+#include "models/core/plain_open.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "usb/pl_usb.h"
 
 namespace vantrel {

@@ -14,9 +14,9 @@
 #include "device/pl_base.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
-#include "models/common/model_entry.h"
-#include "models/common/plain_open.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/model_entry.h"
+#include "models/core/plain_open.h"
+#include "models/core/sensor_rules.h"
 #include "usb/pl_usb.h"
 
 namespace vantrel {

@@ -21,7 +21,7 @@
 #include "models/common/board_io_trigger.h"
 #include "models/common/gain_range_cg.h"
 #include "models/common/sensor_6224.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 
@@ -36,15 +36,16 @@ using sensor6224::kLineMHz;
 using sensor6224::kRoi;
 using sensor6224::Sen;
 
-constexpr uint16_t kGate = 0x0A00;  // 0xFFFF runs free, 0 stops or waits for triggers
+constexpr uint16_t kGate = ioboard::kGate;  // 0xFFFF runs free, 0 stops or waits for triggers
 constexpr uint16_t kReadout = 0x2000;
-constexpr uint16_t kLineLength = 0x8000;
+constexpr uint16_t kLineLength = ioboard::kLineLength;
 constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;
-constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kBeforeStartRows = 0x0300;  // before the sensor's start rows (its other uses not known)
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropRow = 0xA800;
+constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
+                   kCropRow = 0xA800;
 constexpr uint16_t kPulse = 0xEC0A, kFrameUnitReg = 0xEC28;
-constexpr uint16_t kStream = 0xEE00;
+constexpr uint16_t kStream = ioboard::kStream;
 constexpr uint16_t kTriggerReset = 0xB400;
 constexpr uint16_t kIspSwitch = 0xF200;
 constexpr uint8_t kSoftwareSource = 5;

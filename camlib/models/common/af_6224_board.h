@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {
@@ -18,7 +18,7 @@ namespace vantrel {
 // the frame's start and the frame's period (high, middle and low word).
 namespace af6224reg {
 constexpr uint16_t kChipRegister = 0xFFFF;  // read: the chip identifier on this board
-constexpr uint16_t kExposureHigh = 0xEC05, kExposureLow = 0xEC06;
+constexpr uint16_t kExposureHigh = ioboard::kExposureHigh, kExposureLow = ioboard::kExposureLow;
 constexpr uint16_t kOffsetHigh = 0xEC42, kOffsetLow = 0xEC43;
 constexpr uint16_t kPeriodHigh = 0xEC24, kPeriodMiddle = 0xEC29, kPeriodLow = 0xEC25;
 }  // namespace af6224reg

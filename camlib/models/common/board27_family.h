@@ -14,7 +14,7 @@
 #include "base/trace.h"
 #include "models/boards/board27.h"
 #include "models/boards/io_board.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
 
 namespace vantrel {

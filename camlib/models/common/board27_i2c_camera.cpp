@@ -15,8 +15,8 @@
 #include "host/clock.h"
 #include "models/boards/board27_i2c.h"
 #include "models/common/board27_family.h"
-#include "models/common/packet_layout.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/packet_layout.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 

@@ -23,7 +23,7 @@
 #include "models/common/board_io_trigger.h"
 #include "models/common/board_timed_camera.h"
 #include "models/common/ddr_frame.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_io_board.h"
 
 namespace vantrel {

@@ -13,7 +13,7 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {
@@ -25,7 +25,7 @@ namespace reg {
 using namespace bulkreg;                   // NOLINT: the bulk-list boards' registers are this board's
 constexpr uint16_t kSensorPage0 = 0x1000;  // the bridge to the sensor's first page: (register << 8) | value
 constexpr uint16_t kPacing = 0x1A00;
-constexpr uint16_t kRealtime = 0xB000;
+constexpr uint16_t kRealtime = ioboard::kRealtime;
 // The sequencer's entry: its exposure in I/O ticks (three words), its
 // shutter, its frame (two words), its start in line clocks (two words) and
 // its gain codes.

@@ -2,7 +2,7 @@
 // the board's shared bodies with the forms of its later revision.
 #include "models/common/board_3840_24.h"
 
-#include "models/common/board_temperature.h"
+#include "models/sonycmos/board_temperature.h"
 
 namespace vantrel {
 namespace {

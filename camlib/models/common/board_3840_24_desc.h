@@ -11,7 +11,7 @@
 
 #include "base/implcfg.h"
 #include "device/catalogue.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {

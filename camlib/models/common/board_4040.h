@@ -15,7 +15,7 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel {
 namespace board4040 {
@@ -36,11 +36,12 @@ constexpr uint16_t kLocation = 0x6F00;    // the location receiver's word; kNoLo
 constexpr uint16_t kDenoiseOff = 0x8000;  // kDenoiseOffValue: no denoise
 constexpr uint16_t kDenoise = 0x9F00;     // the level in tenths
 constexpr uint16_t kTecVoltage = 0x4600;  // read latched
-constexpr uint16_t kTriggerOn = 0xEC00, kMixedTrigger = 0xEC29, kSequencerOn = 0xEC50;
+constexpr uint16_t kTriggerOn = 0xEC00, kMixedTrigger = ioboard::kMixedTrigger, kSequencerOn = 0xEC50;
 constexpr uint16_t kBurst = 0xEC03, kPulse = 0xEC0A, kGlobalReset = 0xEC69;
 // A sequencer entry: its index, its exposure (high and low word of
 // microseconds) and its gain.
-constexpr uint16_t kSequencerIndex = 0xEC52, kSequencerExposureHigh = 0xEC44, kSequencerExposureLow = 0xEC46;
+constexpr uint16_t kSequencerIndex = ioboard::kSequencerIndex, kSequencerExposureHigh = 0xEC44,
+                   kSequencerExposureLow = 0xEC46;
 constexpr uint16_t kSequencerGain = 0xEC43;
 }  // namespace reg
 

@@ -10,10 +10,10 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_464a_desc.h"
-#include "models/common/packet_layout.h"
 #include "models/common/sensor_464a.h"
 #include "models/common/sensor_464a_camera.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/packet_layout.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 

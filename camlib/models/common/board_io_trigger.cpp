@@ -6,14 +6,16 @@
 #include "base/model_flags.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
+#include "models/boards/io_board.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 
 namespace vantrel::boardio {
 namespace {
 
-constexpr uint16_t kGate = 0xEC00, kSoftwarePulse = 0xEC0A, kMixed = 0xEC29;
-constexpr uint16_t kSequencer = 0xEC50, kSequencerIndex = 0xEC52, kSequencerGain = 0xEC43, kStream = 0xEE00;
+// The board's registers are the I/O-line board's (boards/io_board.h); its
+// sequencer entry's gain sits at 0xEC43.
+constexpr uint16_t kSequencerGain = 0xEC43;
 constexpr uint8_t kSoftwareSource = 5;
 
 bool Mixed(const CUsb& cam) { return cam.triggerMode == 2 && cam.triggerParam != 0; }
@@ -25,7 +27,7 @@ uint32_t Clamp32(double v) { return v >= 4294967295.0 ? 0xFFFFFFFFu : v <= 0 ? 0
 HRESULT RunFree(CUsb& cam, uint16_t counter) {
   HRESULT hr = cam.DdrFlush();
   if (hr < 0 || (hr = cam.bWriteReg(counter, 0xFFFF)) < 0) return hr;
-  return cam.bWriteReg(kGate, 0);
+  return cam.bWriteReg(ioboard::kSensorTrigger, 0);
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ HRESULT SetBoardTrigger(CUsb& cam, uint8_t mode, uint16_t counter) {
   if (mode == 0) return RunFree(cam, counter);
   HRESULT hr = cam.bWriteReg(counter, 0);
   if (hr < 0 || (hr = cam.DdrFlush()) < 0) return hr;
-  return cam.bWriteReg(kGate, mode);
+  return cam.bWriteReg(ioboard::kSensorTrigger, mode);
 }
 
 HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter, bool pulseFailureReported,
@@ -70,8 +72,9 @@ HRESULT Trigger(CSonyCmos& cam, CIoUsb& io, uint16_t count, uint16_t counter, bo
   }
   if ((hr = io.SetIoReg03(count)) < 0) return hr;
   if (io.triggerSource == kSoftwareSource || Mixed(cam)) {
-    const BulkRecord pulse[] = {Board(kSoftwarePulse, 0), Board(kSoftwarePulse, 1), Board(kSoftwarePulse, 0)};
-    const uint16_t pairs[] = {kSoftwarePulse, 0, kSoftwarePulse, 1, kSoftwarePulse, 0};
+    const BulkRecord pulse[] = {Board(ioboard::kSoftwarePulse, 0), Board(ioboard::kSoftwarePulse, 1),
+                                Board(ioboard::kSoftwarePulse, 0)};
+    const uint16_t pairs[] = {ioboard::kSoftwarePulse, 0, ioboard::kSoftwarePulse, 1, ioboard::kSoftwarePulse, 0};
     hr = pulseAsPairs ? cam.bWriteRegBulk(sizeof pairs, pairs) : SendBulk(cam, pulse, 3);
     if (pulseFailureReported && hr < 0) return hr;
   }
@@ -83,14 +86,14 @@ void SwitchTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t counter, bool
   host::SleepMs(10);
   if (cam.triggerMode == 0) {
     RunFree(cam, counter);
-    cam.bWriteReg(kMixed, 0);
-    if (cam.bWriteReg(kSequencer, 0) >= 0 && reapplyInVideo) pl.CallExpoProcBoth();
+    cam.bWriteReg(ioboard::kMixedTrigger, 0);
+    if (cam.bWriteReg(ioboard::kSequencer, 0) >= 0 && reapplyInVideo) pl.CallExpoProcBoth();
   } else if (cam.triggerMode == 1) {
     SetBoardTrigger(cam, 1, counter);
     io.SetTriggerSource(kSoftwareSource);
   } else if (cam.triggerMode == 2) {
     SetBoardTrigger(cam, 1, counter);
-    cam.bWriteReg(kMixed, Mixed(cam) ? 1 : 0);
+    cam.bWriteReg(ioboard::kMixedTrigger, Mixed(cam) ? 1 : 0);
   }
   cam.DdrFlush();
   cam.Pause(false);
@@ -104,7 +107,7 @@ HRESULT StartStep(CUsb& cam, CIoUsb& io, uint16_t counter) {
   } else if ((hr = RunFree(cam, counter)) < 0) {
     return hr;
   }
-  return cam.bWriteReg(kStream, 1);
+  return cam.bWriteReg(ioboard::kStream, 1);
 }
 
 HRESULT SetConversionGain(CUsb& cam, int32_t mode) { return cam.bWriteSonyI2C(sonyreg::kLinearMode, mode ? 1 : 0); }
@@ -112,7 +115,7 @@ HRESULT SetConversionGain(CUsb& cam, int32_t mode) { return cam.bWriteSonyI2C(so
 HRESULT ReapplyExposure(PlBase& pl) { return pl.CallExpoProcBoth(); }
 
 HRESULT SetSequencerMode(CUsb& cam, PlBase& pl, int32_t mode) {
-  const HRESULT hr = cam.bWriteReg(kSequencer, static_cast<uint16_t>(mode));
+  const HRESULT hr = cam.bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(mode));
   if (hr >= 0 && mode == 0) pl.CallExpoProcBoth();
   return hr;
 }
@@ -122,7 +125,7 @@ HRESULT SetSequencerGainCode(CUsb& cam, uint32_t index, uint16_t code) {
 }
 
 HRESULT SetSequencerGainCode(CUsb& cam, uint32_t index, uint16_t code, uint16_t reg) {
-  const HRESULT hr = cam.bWriteReg(kSequencerIndex, static_cast<uint16_t>(index));
+  const HRESULT hr = cam.bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
   if (hr < 0) return hr;
   return cam.bWriteReg(reg, code);
 }
@@ -188,7 +191,7 @@ RowList<8> SequencerTimingRows(uint32_t index, const Timing& t) {
 
 RowList<8> SequencerTimingRows(uint32_t index, const Timing& t, const uint16_t (&regs)[7]) {
   auto word = [](uint64_t v) { return static_cast<uint16_t>(v & 0xFFFF); };
-  return RowList<8>(RegRow{kSequencerIndex, word(index)}, RegRow{regs[0], word(t.exposureTicks >> 16)},
+  return RowList<8>(RegRow{ioboard::kSequencerIndex, word(index)}, RegRow{regs[0], word(t.exposureTicks >> 16)},
                     RegRow{regs[1], word(t.exposureTicks)}, RegRow{regs[2], word(t.shutter)},
                     RegRow{regs[3], word(t.frame >> 16)}, RegRow{regs[4], word(t.frame)},
                     RegRow{regs[5], word(t.shutterClocks >> 16)}, RegRow{regs[6], word(t.shutterClocks)});

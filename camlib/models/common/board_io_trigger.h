@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "host/clock.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/io_usb.h"
 
@@ -102,7 +102,7 @@ HRESULT ReapplyExposure(PlBase& pl);
 template <typename SensorTrigger>
 void SwitchSensorTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& sensorTrigger,
                              bool resumeBeforeVideo = false) {
-  constexpr uint16_t kMixedTrigger = 0xEC29, kSequencer = 0xEC50;
+  constexpr uint16_t kMixedTrigger = ioboard::kMixedTrigger, kSequencer = ioboard::kSequencer;
   constexpr uint8_t kSoftwareSource = 5;
   cam.Pause(true);
   host::SleepMs(10);

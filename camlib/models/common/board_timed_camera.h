@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "models/common/board_io_trigger.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 

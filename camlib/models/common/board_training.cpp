@@ -3,8 +3,8 @@
 
 #include "base/trace.h"
 #include "host/clock.h"
-#include "models/common/sony_bridge.h"
 #include "models/common/trained_board_desc.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/cusb.h"
 
 namespace vantrel::trainedboard {

@@ -3,8 +3,8 @@
 #include "base/hresult.h"
 #include "device/caps.h"
 #include "models/common/first_cooled_board.h"
-#include "models/common/powered_cooling.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/sonycmos/sony_sensor.h"
 

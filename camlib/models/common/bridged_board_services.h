@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "models/common/board_cooling.h"
+#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {

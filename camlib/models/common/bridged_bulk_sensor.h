@@ -13,8 +13,8 @@
 
 #include "base/implcfg.h"
 #include "device/catalogue.h"
-#include "models/common/model_entry.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/model_entry.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/cooled_bulk_board.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 

@@ -9,7 +9,7 @@
 #include "host/clock.h"
 #include "models/common/bridged_io_sensor_desc.h"
 #include "models/common/long_frame_rule.h"
-#include "models/common/packet_layout.h"
+#include "models/core/packet_layout.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 #include "usb/venreq.h"

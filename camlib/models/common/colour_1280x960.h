@@ -2,7 +2,7 @@
 // USB 2.0, which several product lines read alike. Description data only.
 #pragma once
 
-#include "models/common/catalogue_model.h"
+#include "models/core/catalogue_model.h"
 
 namespace vantrel::colour1280x960 {
 

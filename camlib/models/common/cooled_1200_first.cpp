@@ -14,7 +14,7 @@
 #include "host/clock.h"
 #include "models/common/fan_1200_first.h"
 #include "models/common/long_exposure_board.h"
-#include "models/common/sensor_1200_desc.h"
+#include "models/sonycmos/sensor_1200_desc.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
 

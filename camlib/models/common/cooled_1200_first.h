@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
-#include "models/common/sensor_1200_rules.h"
+#include "models/core/model_entry.h"
+#include "models/sonycmos/sensor_1200_rules.h"
 
 namespace vantrel {
 

@@ -2,8 +2,8 @@
 
 #include "host/clock.h"
 #include "models/boards/io_board.h"
-#include "models/common/board_cooling.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 
 namespace vantrel::cooled1291 {

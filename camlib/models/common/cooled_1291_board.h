@@ -13,7 +13,7 @@
 
 #include "models/common/cooled_4700.h"
 #include "models/common/first_cooled_board.h"
-#include "models/common/powered_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/reg_table.h"
 

@@ -14,11 +14,11 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
 #include "models/common/board_io_trigger.h"
-#include "models/common/powered_cooling.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 
@@ -59,7 +59,8 @@ constexpr uint16_t kTimingStart = 0xEC32, kStream = bulkreg::kStream;
 // The exposure's ticks, the fixed ticks, the read-out, the loop period,
 // the shutter and its delay (high words first), the end of the set.
 constexpr uint16_t kExpoHigh = 0xEC05, kExpoLow = 0xEC06, kFixed = 0xEC26, kReadHigh = 0xEC24, kReadLow = 0xEC25;
-constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36, kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
+constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36, kShutterHigh = ioboard::kShutterHigh,
+                   kShutterLow = ioboard::kShutterLow;
 constexpr uint16_t kDelayHigh = 0xEC1C, kDelayLow = 0xEC1D, kTimingEnd = 0xEC20;
 constexpr uint16_t kEntryIndex = 0xEC52, kEntryExpoHigh = 0xEC44, kEntryExpoLow = 0xEC46;
 constexpr uint16_t kEntryGainHigh = 0xEC42, kEntryGain = 0xEC43;

@@ -16,18 +16,18 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
-#include "models/common/board_filters.h"
-#include "models/common/board_temperature.h"
 #include "models/common/board_training.h"
 #include "models/common/cooled_2048_adc_desc.h"
 #include "models/common/hdr_hl_board.h"
 #include "models/common/hdr_hl_camera.h"
 #include "models/common/memory_hold_board.h"
-#include "models/common/powered_cooling.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
 #include "models/common/trained_board_desc.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/board_filters.h"
+#include "models/sonycmos/board_temperature.h"
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/board_checks.h"
 #include "usb/impl_usb.h"
@@ -68,7 +68,7 @@ constexpr uint16_t kExposureLow = 0xEC10;
 constexpr uint16_t kGlobalReset = 0xEC69;
 constexpr uint16_t kSeqRestHigh = 0xEC47, kSeqRestLow = 0xEC48, kSeqLinesHigh = 0xEC40, kSeqLinesLow = 0xEC41;
 constexpr uint16_t kSeqClocksHigh = 0xEC44, kSeqClocksLow = 0xEC46;
-constexpr uint16_t kStream = 0xEE00;
+constexpr uint16_t kStream = ioboard::kStream;
 }  // namespace reg
 
 // The gain words an HDR format keeps (11-bit group, 12-bit group).

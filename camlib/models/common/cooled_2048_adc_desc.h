@@ -13,8 +13,8 @@
 #include "device/catalogue.h"
 #include "models/boards/io_board.h"
 #include "models/common/board_training.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel {

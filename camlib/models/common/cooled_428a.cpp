@@ -13,12 +13,12 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/board7425.h"
-#include "models/common/board_cooling.h"
 #include "models/common/cooled_428a_desc.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/io_board_74.h"
 #include "models/common/long_frame_rule.h"
-#include "models/common/powered_cooling.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
 
 namespace vantrel {
 namespace cooled428a {

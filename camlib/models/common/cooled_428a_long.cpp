@@ -16,12 +16,12 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
 #include "models/common/cooled_428a_long.h"
 #include "models/common/io_board_74.h"
-#include "models/common/powered_cooling.h"
-#include "models/common/register_program.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/register_program.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel {
 namespace cooled428along {
@@ -34,7 +34,7 @@ constexpr uint32_t kOffsetUs = board74::kOffsetUs;
 constexpr uint32_t kLongLineUs = 100000000;  // past it lines count at kLongLine clocks
 constexpr uint32_t kLongLine = 20000;
 constexpr uint32_t kLongSetUs = 5000000;  // triggered exposures past it take the long set
-constexpr uint32_t kLongestFrame = 0xFFFFFF;
+constexpr uint32_t kLongestFrame = board74::kLongestFrame;
 constexpr uint32_t kLongestFrom = 0xFFFFEF;  // lines from which the frame is the longest
 constexpr uint32_t kSeriesMargin = 16;       // the series' shutter margin in both modes
 constexpr uint32_t kStartExposureUs = 100;
@@ -44,7 +44,8 @@ namespace reg {
 constexpr uint16_t kExposureTop = 0xEC05, kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
 constexpr uint16_t kOffset = 0xEC26;
 constexpr uint16_t kReadoutTop = 0xEC24, kReadoutHigh = 0xEC0C, kReadoutLow = 0xEC25;
-constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36, kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
+constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36, kShutterHigh = ioboard::kShutterHigh,
+                   kShutterLow = ioboard::kShutterLow;
 constexpr uint16_t kDelayHigh = 0xEC1C, kDelayLow = 0xEC1D, kDelay2High = 0xEC20, kDelay2Low = 0xEC21;
 constexpr uint16_t kSeqTimeTop = 0xEC44, kSeqTimeHigh = 0xEC45, kSeqTimeLow = 0xEC46;
 constexpr uint16_t kSeqGainHigh = 0xEC42, kSeqGainLow = 0xEC43;

@@ -1,7 +1,7 @@
 #include "models/common/cooled_4700.h"
 
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
+#include "models/sonycmos/board_cooling.h"
 
 namespace vantrel::cooled4700 {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
-#include "models/common/powered_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
 
 namespace vantrel::cooled4700 {
 

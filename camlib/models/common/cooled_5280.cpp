@@ -6,15 +6,15 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
-#include "models/common/board_temperature.h"
 #include "models/common/cooled_5280_opens.h"
 #include "models/common/cooled_5280_rules.h"
 #include "models/common/fan_level.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/long_exposure_camera.h"
-#include "models/common/powered_cooling.h"
 #include "models/common/short_frame_start.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/board_temperature.h"
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/reg_table.h"
 
@@ -42,9 +42,10 @@ constexpr uint16_t kGain = 0x0275, kGainB = 0x0277;              // 12 bits each
 
 // Registers of the first board.
 namespace first {
-constexpr uint16_t kGate = 0x0A00;  // 0 stop, 0xFFFF continuous, n frames
-constexpr uint16_t kLineLength = 0x8000, kFrameHigh = 0x4000, kFrameLow = 0x5000;
-constexpr uint16_t kReadoutMode = 0x2000, kHighBitDepth = 0x0200, kCg = 0x0600, kSensorPower = 0x0800;
+constexpr uint16_t kGate = ioboard::kGate;  // 0 stop, 0xFFFF continuous, n frames
+constexpr uint16_t kLineLength = ioboard::kLineLength, kFrameHigh = 0x4000, kFrameLow = 0x5000;
+constexpr uint16_t kReadoutMode = sonyboard::kReadoutMode, kHighBitDepth = sonyboard::kHighBitDepth, kCg = 0x0600,
+                   kSensorPower = 0x0800;
 constexpr uint16_t kWinWidth = 0xA200, kWinHeight = 0xA400, kWinLeft = 0xA600, kWinMode = 0xA800;
 constexpr uint16_t kFlush = 0xE800;  // pulsed around a restart and the packets
 constexpr uint16_t kLongReadout = 0xB600, kLongArm = 0xE600, kReArm = 0xB800;
@@ -57,12 +58,12 @@ constexpr uint16_t kGate = 0x0100;
 constexpr uint16_t kReadoutIndex = 0x0400;
 constexpr uint16_t kFrameHigh = 0x0500, kFrameLow = 0x0600, kLineLength = 0x0700;
 constexpr uint16_t kWinWidth = 0x0800, kWinHeight = 0x0900, kWinLeft = 0x0A00, kWinMode = 0x0B00;
-constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kLongReadout = 0x1F03;
 constexpr uint16_t kFifoHold = 0xB200;
-constexpr uint16_t kSlots = 0xB600, kSlotBytes = 0xB800, kSlotBytesHigh = 0xBA00;
+constexpr uint16_t kSlots = ioboard::kSlots, kSlotBytes = 0xB800, kSlotBytesHigh = ioboard::kSlotBytesHigh;
 constexpr uint16_t kMemory = 0xBC00, kMemoryHigh = 0xBE00;
-constexpr uint16_t kPacketTail = 0x5A00, kPackets = 0x5C00;
+constexpr uint16_t kPacketTail = ioboard::kPacketTail, kPackets = ioboard::kPackets;
 constexpr uint16_t kStartDone = 0xEE00;
 }  // namespace later
 

@@ -10,10 +10,10 @@
 
 #include <cstdint>
 
-#include "models/common/board_cooling.h"
 #include "models/common/cooled_5280_desc.h"
 #include "models/common/cooled_5280_rules.h"
 #include "models/common/long_exposure_board.h"
+#include "models/sonycmos/board_cooling.h"
 
 namespace vantrel {
 

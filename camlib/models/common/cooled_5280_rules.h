@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 
 namespace vantrel::cooled5280 {
 

@@ -18,9 +18,9 @@ namespace {
 
 // Board registers of the first generation.
 constexpr uint16_t kChipRegister = 0xFFFF, kChipId = 0x230B, kVersionRegister = 0xFEFF;
-constexpr uint16_t kGate = 0x0A00;  // 0 stop, 0xFFFF continuous, n frames
-constexpr uint16_t kLineLength = 0x8000, kFrameHigh = 0x4000, kFrameLow = 0x5000;
-constexpr uint16_t kMode = 0x2000, kHighBitDepth = 0x0200;
+constexpr uint16_t kGate = ioboard::kGate;  // 0 stop, 0xFFFF continuous, n frames
+constexpr uint16_t kLineLength = ioboard::kLineLength, kFrameHigh = 0x4000, kFrameLow = 0x5000;
+constexpr uint16_t kMode = 0x2000, kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kWinWidth = 0xA200, kWinHeight = 0xA400, kWinLeft = 0xA600, kWinTop = 0xA800;
 constexpr uint16_t kFlush = 0xE800;  // 0, then 1 around a restart
 constexpr uint16_t kLongReadout = 0xB600, kLongArm = 0xE600;

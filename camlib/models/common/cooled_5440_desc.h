@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel {
 

@@ -13,13 +13,13 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
 #include "models/common/board_io_trigger.h"
-#include "models/common/powered_cooling.h"
 #include "models/common/sensor_5440.h"
 #include "models/common/sensor_5440_rules.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 
@@ -39,7 +39,7 @@ constexpr uint16_t kGate = bulkreg::kFrameCounter;  // 0 output held, 0xFFFF run
 constexpr uint16_t kHighBitDepth = bulkreg::kHighBitDepth, kMode = 0x0400;
 constexpr uint16_t kFrameHigh = 0x0500, kFrameLow = 0x0600, kLineLength = bulkreg::kLineLength;
 constexpr uint16_t kWinWidth = 0x0800, kWinHeight = 0x0900, kWinLeft = 0x0A00, kWinTop = 0x0B00;
-constexpr uint16_t kStream = 0xEE00;
+constexpr uint16_t kStream = ioboard::kStream;
 // A sequencer entry's shutter (its bit 16) and gain.
 constexpr uint16_t kEntryShutterTop = 0xEC47, kEntryGainHigh = 0xEC42, kEntryGain = 0xEC43, kEntryIndex = 0xEC52;
 // The sensor's restart (page 0 register 0x00) and its run (0x01 = 0x11).

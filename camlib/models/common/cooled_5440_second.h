@@ -10,9 +10,9 @@
 
 #include <cstdint>
 
-#include "models/common/board_cooling.h"
 #include "models/common/cooled_5440_desc.h"
 #include "models/common/long_exposure_board.h"
+#include "models/sonycmos/board_cooling.h"
 
 namespace vantrel {
 

@@ -23,7 +23,7 @@
 #include "models/common/ddr_frame.h"
 #include "models/common/io_ddr_board.h"
 #include "models/common/sensor_6224.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"

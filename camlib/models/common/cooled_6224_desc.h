@@ -14,8 +14,8 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 
 namespace vantrel {
 namespace cooled6224 {
@@ -29,7 +29,7 @@ constexpr uint64_t kFrameTimeBase = 21600000;
 constexpr uint32_t kFrameMargin = 56;
 
 // Registers both boards keep in one place.
-constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kStart = 0xEE00;
 
 // The board registers by generation.

@@ -3,7 +3,7 @@
 #include "models/common/cooled_9568_first_board.h"
 
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
+#include "models/sonycmos/board_cooling.h"
 
 namespace vantrel::first9568board {
 

@@ -14,8 +14,8 @@
 
 #include "host/clock.h"
 #include "models/common/board_3840_24.h"
-#include "models/common/board_cooling.h"
-#include "models/common/powered_cooling.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
 
 namespace vantrel {
 namespace atr3cmos08290kmb {

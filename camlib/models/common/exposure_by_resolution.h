@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "device/pl_base.h"
-#include "models/common/catalogue_model.h"
+#include "models/core/catalogue_model.h"
 
 namespace vantrel {
 

@@ -1,6 +1,6 @@
 #include "models/common/fan_1200_first.h"
 
-#include "models/common/sensor_1200_rules.h"
+#include "models/sonycmos/sensor_1200_rules.h"
 
 namespace vantrel::sensor1200 {
 

@@ -13,7 +13,7 @@
 
 #include "models/boards/io_board.h"
 #include "models/common/first_bridged_sensor.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::firstbridged1760 {
 

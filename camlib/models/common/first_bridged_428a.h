@@ -14,7 +14,7 @@
 
 #include "models/common/first_bridged_1760.h"
 #include "models/common/first_bridged_sensor.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::firstbridged428a {
 

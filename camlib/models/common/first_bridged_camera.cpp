@@ -12,9 +12,9 @@
 #include "models/common/bridged_bulk_sensor.h"
 #include "models/common/first_bridged_sensor.h"
 #include "models/common/first_cooled_board.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -25,14 +25,14 @@ namespace fc = firstcooled;
 
 // The board's registers these cameras write besides the family's.
 namespace reg {
-constexpr uint16_t kReadout = 0x2000;                              // the resolution index
-constexpr uint16_t kExposureHigh = 0xEC05, kExposureLow = 0xEC06;  // (t - 5) x 20
-constexpr uint16_t kCropLeft = 0xA600, kCropTop = 0xA800;
+constexpr uint16_t kReadout = 0x2000;  // the resolution index
+constexpr uint16_t kExposureHigh = ioboard::kExposureHigh, kExposureLow = ioboard::kExposureLow;  // (t - 5) x 20
+constexpr uint16_t kCropLeft = ioboard::kCropLeft, kCropTop = ioboard::kCropTop;
 constexpr uint16_t kPacketRow = 0x5C00;  // rest in 8 bytes << 8 | whole 512-byte blocks
 constexpr uint16_t kPackets = 0x5E00;
 constexpr uint16_t kLaterPacketRow = 0x5A00;  // the later boards' 1024-byte packets of a line
 constexpr uint16_t kHeaterLevel = 0x4700, kHeater = 0x4500;
-constexpr uint16_t kFlushStrobe = 0xB200;
+constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
 constexpr uint16_t kStart = 0xEE00;
 }  // namespace reg
 

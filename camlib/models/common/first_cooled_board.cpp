@@ -1,7 +1,7 @@
 #include "models/common/first_cooled_board.h"
 
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
+#include "models/sonycmos/board_cooling.h"
 
 namespace vantrel::firstcooled {
 

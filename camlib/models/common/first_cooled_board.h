@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "models/common/powered_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel::firstcooled {

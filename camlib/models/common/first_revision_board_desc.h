@@ -17,10 +17,10 @@
 #include "models/boards/io_board.h"
 #include "models/common/board_training.h"
 #include "models/common/gain_code_table.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
 #include "models/common/trained_board_desc.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 
 namespace vantrel {
 
@@ -31,8 +31,8 @@ constexpr uint16_t kChipRegister = 0xFF00, kChipId = 0x1200;
 constexpr uint16_t kSensorChipRegister = 0xFF40, kSensorChipId = 0x1201;
 
 // Board registers.
-constexpr uint16_t kHighBitDepth = 0x0200;
-constexpr uint16_t kGate = 0x0A00;  // 0 at the stop
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
+constexpr uint16_t kGate = ioboard::kGate;  // 0 at the stop
 constexpr uint16_t kRealtime = 0x5200;
 constexpr uint16_t kStream = 0x5400;  // 1 runs the board, 0 stops and empties it
 constexpr uint16_t kSensorPower = 0x5600;

@@ -6,7 +6,7 @@
 #include "base/trace.h"
 #include "device/frame_trailer.h"
 #include "device/front_buffer.h"
-#include "models/common/sensor_1200_desc.h"
+#include "models/sonycmos/sensor_1200_desc.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/pl_usb.h"
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "base/hresult.h"
-#include "models/common/packet_layout.h"
+#include "models/core/packet_layout.h"
 #include "models/sonycmos/sony_io_board.h"
 
 namespace vantrel {

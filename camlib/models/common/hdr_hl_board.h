@@ -12,8 +12,8 @@
 
 #include "device/cam.h"
 #include "device/caps.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel::hdrhl {

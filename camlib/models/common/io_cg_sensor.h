@@ -14,8 +14,8 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/cg_gain_rule.h"
-#include "models/common/model_entry.h"
+#include "models/core/cg_gain_rule.h"
+#include "models/core/model_entry.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {

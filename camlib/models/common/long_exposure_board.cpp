@@ -10,7 +10,7 @@
 #include "host/clock.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/footer_frame.h"
-#include "models/common/powered_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "usb/pl_usb.h"
 #include "usb/reg_table.h"
 
@@ -18,7 +18,8 @@ namespace vantrel {
 namespace {
 
 constexpr uint16_t kTemperature = firstcooled::reg::kTemperature;
-constexpr uint16_t kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
+constexpr uint16_t kPacketTail = ioboard::kPacketTail, kPackets = ioboard::kPackets,
+                   kPacketsHigh = ioboard::kPacketsHigh;
 constexpr uint16_t kRealtimeEA00 = 0xEA00;
 constexpr uint16_t kTrailer = 68, kShortTail = 20;
 constexpr float kNoReading = -2732.0f, kAbsoluteZero = -2730.0f;

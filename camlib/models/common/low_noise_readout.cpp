@@ -1,7 +1,7 @@
 #include "models/common/low_noise_readout.h"
 
 #include "device/pl_base.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel::lownoise {

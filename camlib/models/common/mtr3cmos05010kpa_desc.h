@@ -7,8 +7,8 @@
 // common/mtr3cmos05010kpa_tables.h.
 #pragma once
 
-#include "models/common/entry_names.h"
 #include "models/common/mtr3cmos05010kpa_tables.h"
+#include "models/core/entry_names.h"
 
 namespace vantrel::mtr3cmos05010kpa_desc {
 

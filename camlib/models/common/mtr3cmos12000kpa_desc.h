@@ -9,7 +9,7 @@
 // camera runs against the simulator only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::mtr3cmos12000kpa_desc {

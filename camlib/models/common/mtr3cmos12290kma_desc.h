@@ -12,7 +12,7 @@
 #include <iterator>
 
 #include "models/common/board_timed_bridge.h"
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 
 namespace vantrel::mtr3cmos12290kma_desc {
 

@@ -10,8 +10,8 @@
 
 #include <iterator>
 
-#include "models/common/entry_names.h"
 #include "models/common/mtr3cmos12290kmb_design.h"
+#include "models/core/entry_names.h"
 
 namespace vantrel::mtr3cmos12290kmb_desc {
 

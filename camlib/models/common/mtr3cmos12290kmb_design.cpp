@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/common/io_board_7425.h"
 #include "models/common/mtr3cmos12290kmb_design.h"
 #include "models/common/sensor_541a.h"
-#include "models/group02/io_board_7425.h"
 
 namespace vantrel {
 namespace iodesign {

@@ -15,9 +15,9 @@
 #include "base/implcfg.h"
 #include "models/boards/board7425.h"
 #include "models/boards/io_board.h"
-#include "models/common/catalogue_model.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
+#include "models/core/catalogue_model.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 
 namespace vantrel {
 namespace iodesign {

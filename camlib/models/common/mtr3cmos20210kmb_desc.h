@@ -7,8 +7,8 @@
 // common/mtr3cmos20210kmb_tables.h.
 #pragma once
 
-#include "models/common/entry_names.h"
 #include "models/common/mtr3cmos20210kmb_tables.h"
+#include "models/core/entry_names.h"
 
 namespace vantrel::mtr3cmos20210kmb_desc {
 

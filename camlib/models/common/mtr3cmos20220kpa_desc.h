@@ -8,7 +8,7 @@
 // each frame in 60 bytes; the others use wider units and end in 4.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::mtr3cmos20220kpa_desc {

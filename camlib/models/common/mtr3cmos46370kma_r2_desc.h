@@ -9,8 +9,8 @@
 // runs against the simulator only.
 #pragma once
 
-#include "models/common/entry_names.h"
 #include "models/common/sensor_8256_desc.h"
+#include "models/core/entry_names.h"
 
 namespace vantrel::mtr3cmos46370kmar2_desc {
 

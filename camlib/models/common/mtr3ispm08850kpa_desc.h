@@ -13,8 +13,8 @@
 // the others end it in 52 bytes.
 #pragma once
 
-#include "models/common/entry_names.h"
 #include "models/common/mtr3cmos12290kma_desc.h"
+#include "models/core/entry_names.h"
 
 namespace vantrel::mtr3ispm08850kpa_desc {
 

@@ -12,10 +12,10 @@
 #include "device/frame_trailer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/sony_bridge.h"
-#include "models/common/sony_usb3_pattern.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

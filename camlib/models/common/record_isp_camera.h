@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/model_entry.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel {
@@ -25,8 +25,9 @@ namespace sensor071a {
 
 inline constexpr uint16_t kChipRegister = 0xFFFF, kChipId = 0x071A;
 // Board registers.
-inline constexpr uint16_t kGate = 0x0A00, kLineLength = 0x8000, kFrameHigh = 0x4000, kFrameLow = 0x5000;
-inline constexpr uint16_t kHighBitDepth = 0x0200;
+inline constexpr uint16_t kGate = ioboard::kGate, kLineLength = ioboard::kLineLength, kFrameHigh = 0x4000,
+                          kFrameLow = 0x5000;
+inline constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 inline constexpr uint16_t kReadout = 0x0800, kReadoutB = 0x0400;  // 1: the binning program
 inline constexpr uint16_t kWinWidth = 0xA200, kWinHeight = 0xA400, kWinLeft = 0xA600, kWinTop = 0xA800;
 inline constexpr uint16_t kHold = 0xB200;  // 1 while the start or a depth change runs; pulsed to flush

@@ -10,7 +10,7 @@
 #include "host/clock.h"
 #include "models/common/footer_frame.h"
 #include "models/common/long_exposure_camera.h"
-#include "models/common/sensor_1200_rules.h"
+#include "models/sonycmos/sensor_1200_rules.h"
 #include "usb/reg_table.h"
 
 namespace vantrel {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "models/common/long_exposure_board.h"
-#include "models/common/sensor_1200_desc.h"
+#include "models/sonycmos/sensor_1200_desc.h"
 
 namespace vantrel {
 

@@ -12,11 +12,11 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/plain_open.h"
 #include "models/common/sensor_1280x960_desc.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_usb3_pattern.h"
+#include "models/core/plain_open.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

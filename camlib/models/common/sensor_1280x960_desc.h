@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_id_wait.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
+#include "models/sonycmos/sensor_id_wait.h"
 
 namespace vantrel {
 

@@ -4,7 +4,7 @@
 // only.
 #pragma once
 
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor1280x960 {
 

@@ -11,9 +11,9 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
-#include "models/common/sony_usb3_pattern.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 
 namespace vantrel::sensor1440 {
 

@@ -11,8 +11,8 @@
 
 #include "base/implcfg.h"
 #include "models/common/bridged_bulk_sensor.h"
-#include "models/common/model_entry.h"
 #include "models/common/sensor_2110_rules.h"
+#include "models/core/model_entry.h"
 #include "models/sonycmos/cooled_bulk_board.h"
 
 namespace vantrel {

@@ -17,12 +17,12 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
-#include "models/common/powered_cooling.h"
 #include "models/common/sensor_2110_frame_rules.h"
 #include "models/common/sensor_2110_io_desc.h"
 #include "models/common/sensor_2110_rules.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
@@ -59,7 +59,8 @@ constexpr uint16_t kSeqHalfLine = 0xEC62, kSeqFrame = 0xEC63, kSeqAfterFrame = 0
 constexpr uint16_t kSeqExposure = 0xEC66, kSeqFrameTop = 0xEC65, kSeqFrameHigh = 0xEC49, kSeqFrameLow = 0xEC4A;
 constexpr uint16_t kSeqClocksTop = 0xEC44, kSeqClocksHigh = 0xEC45, kSeqClocksLow = 0xEC46;
 constexpr uint16_t kSeqCoarse = 0xEC42, kSeqFine = 0xEC43;
-constexpr uint16_t kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
+constexpr uint16_t kPacketTail = ioboard::kPacketTail, kPackets = ioboard::kPackets,
+                   kPacketsHigh = ioboard::kPacketsHigh;
 constexpr uint16_t kTecVoltageOld = 0x7200;  // before firmware revision 256
 
 constexpr uint8_t kSoftwareSource = 5;

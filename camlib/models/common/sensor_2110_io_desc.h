@@ -13,8 +13,8 @@
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
 #include "models/common/bridged_bulk_sensor.h"
-#include "models/common/model_entry.h"
 #include "models/common/sensor_2110_frame_rules.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel::sensor2110io {
 

@@ -14,7 +14,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/sensor_2210_io_desc.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 
@@ -30,7 +30,7 @@ constexpr SonyBulkSensor kSensor = {kTarget, 256, 32, false, false, false, 500, 
 // The board's registers beyond the bulk boards' own: the trigger gate, the
 // exposure and wait times in I/O ticks (high, middle, low word), the
 // software pulse, the mixed trigger, the sequencer and its entry rows.
-constexpr uint16_t kTriggerGate = 0xEC00, kPulse = 0xEC0A, kMixed = 0xEC29, kSequencer = 0xEC50;
+constexpr uint16_t kTriggerGate = 0xEC00, kPulse = 0xEC0A, kMixed = 0xEC29, kSequencer = ioboard::kSequencer;
 constexpr uint16_t kExposureTicks[] = {0xEC05, 0xEC06, 0xEC10}, kWaitTicks[] = {0xEC24, 0xEC0C, 0xEC25};
 constexpr uint16_t kEntry = 0xEC52, kEntryGainCoarse = 0xEC42, kEntryGainFine = 0xEC43;
 constexpr uint16_t kEntryHalfLine = 0xEC62, kEntryFrame = 0xEC63, kEntryAfterFrame = 0xEC64;

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 #include "models/sonycmos/sensor_2210.h"
 
 namespace vantrel {

@@ -8,8 +8,8 @@
 // its first and last rows. Description data only.
 #pragma once
 
-#include "models/common/register_program.h"
 #include "models/common/sensor_264b_desc.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor264a {
 

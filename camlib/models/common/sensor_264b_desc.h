@@ -15,7 +15,7 @@
 
 #include "base/implcfg.h"
 #include "models/boards/board7425.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel {
 

@@ -12,15 +12,15 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_temperature.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/sensor_2800_desc.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_rules.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
-#include "models/common/tone_curve.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/tone_curve.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -30,7 +30,7 @@ namespace s294 = sensor294a;
 
 constexpr uint32_t kLineClockMHz = 54;
 constexpr uint32_t kLeastLines = 4, kShutterMargin = 8, kFrameMargin = 52;
-constexpr uint16_t kFlushStrobe = 0xB200, kRealtime = 0xB600, kStart = 0xEE00;
+constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kRealtime = 0xB600, kStart = 0xEE00;
 constexpr uint16_t kLineDone = 0x1E00, kLineDoneValue = 6000;
 constexpr uint16_t kMaster = 0x3033, kMasterStopped = 0x30, kHighGain = 0x3092;
 constexpr uint16_t kFirstLateVersion = 0x0200;

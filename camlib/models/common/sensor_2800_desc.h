@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
-#include "models/common/sony_usb3_pattern.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 #include "models/sonycmos/sony_sensor.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 
 namespace vantrel {
 

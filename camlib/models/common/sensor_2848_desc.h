@@ -10,9 +10,9 @@
 
 #include "base/implcfg.h"
 #include "models/boards/board74.h"
-#include "models/common/catalogue_model.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
+#include "models/core/catalogue_model.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 
 namespace vantrel {
 namespace sensor2848 {
@@ -40,8 +40,8 @@ constexpr uint16_t kTriggerOn = 0xEC00, kTimingOn = 0xEC32;
 // The sequence time stamp's mode (its low byte).
 constexpr uint16_t kSeqTimestamp = 0x3E00;
 // The I/O unit's copy of the shutter and the strobe's delay pairs.
-constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31, kDelay0High = 0xEC1C, kDelay0Low = 0xEC1D,
-                   kDelay1High = 0xEC20, kDelay1Low = 0xEC21;
+constexpr uint16_t kShutterHigh = ioboard::kShutterHigh, kShutterLow = ioboard::kShutterLow, kDelay0High = 0xEC1C,
+                   kDelay0Low = 0xEC1D, kDelay1High = 0xEC20, kDelay1Low = 0xEC21;
 // From this board version on the sequence time stamp is offered.
 constexpr uint16_t kTimestampVersion = 0x0204;
 // The sequence time stamp's capabilities.

@@ -15,9 +15,9 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_294a_rules.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 #include "models/sonycmos/cooled_bulk_board.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -37,11 +37,11 @@ constexpr uint16_t kLaterBoard = 1024;
 
 // The first revision's board registers.
 namespace firstreg {
-constexpr uint16_t kMode = 0x2000;          // the resolution's readout
-constexpr uint16_t kHighBitDepth = 0x0200;  // 1: samples deeper than 8 bits
+constexpr uint16_t kMode = 0x2000;                            // the resolution's readout
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;  // 1: samples deeper than 8 bits
 constexpr uint16_t kSetUp = 0xB400, kSetUpValue = 7;
 constexpr uint16_t kWindow[4] = {0xA200, 0xA400, 0xA600, 0xA800};  // width, height, set-up pair
-constexpr uint16_t kPacketRow = 0x5A00, kPacketsLow = 0x5C00, kPacketsHigh = 0x5E00;
+constexpr uint16_t kPacketRow = 0x5A00, kPacketsLow = 0x5C00, kPacketsHigh = ioboard::kPacketsHigh;
 constexpr uint16_t kFan = 0x0C00;
 constexpr uint16_t kStart = 0xEE00;
 }  // namespace firstreg

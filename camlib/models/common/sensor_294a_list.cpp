@@ -9,12 +9,12 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_temperature.h"
 #include "models/common/sensor_294a_list_desc.h"
 #include "models/common/sensor_294a_rules.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

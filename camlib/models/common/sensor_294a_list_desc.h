@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_294a_desc.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::sensor294a {

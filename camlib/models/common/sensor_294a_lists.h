@@ -6,7 +6,7 @@
 
 #include <iterator>
 
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor294a {
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "models/common/register_program.h"
 #include "models/common/sensor_294a_desc.h"
+#include "models/core/register_program.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel::reset294a {

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "models/common/register_program.h"
 #include "models/common/sensor_294a_rules.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 
 namespace vantrel::sensor294a {
 

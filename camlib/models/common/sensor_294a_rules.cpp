@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel::sensor294a {
 namespace {

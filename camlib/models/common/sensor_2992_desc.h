@@ -14,9 +14,9 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_2992_rules.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor2992 {
 

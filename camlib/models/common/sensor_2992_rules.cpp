@@ -4,7 +4,7 @@
 
 #include "models/boards/io_board.h"
 #include "models/common/sensor_3008_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel::sensor2992 {
 namespace {

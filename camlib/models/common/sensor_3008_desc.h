@@ -15,8 +15,8 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 
 namespace vantrel {
 namespace sensor3008 {
@@ -32,7 +32,7 @@ constexpr uint64_t kFrameTimeBase = 21600000;
 // Registers both revisions keep in one place.
 namespace reg {
 constexpr uint16_t kPage0 = 0x1000;  // the bridge to the sensor's page 0
-constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kDdrFlush = 0xB200;
 constexpr uint16_t kStart = 0xEE00;
 constexpr uint16_t kFirstOpenMode = 0x0400;  // the first board's post-open write

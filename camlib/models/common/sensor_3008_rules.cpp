@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "models/boards/io_board.h"
-#include "models/common/packet_layout.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/packet_layout.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 
 namespace vantrel::sensor3008 {

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "models/common/register_program.h"
 #include "models/common/sensor_3008_desc.h"
+#include "models/core/register_program.h"
 
 namespace vantrel {
 

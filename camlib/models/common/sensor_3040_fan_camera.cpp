@@ -10,11 +10,11 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/sensor_1200_rules.h"
 #include "models/common/sensor_3040_window.h"
-#include "models/common/sony_bridge.h"
-#include "models/common/tagged_frame.h"
+#include "models/sonycmos/sensor_1200_rules.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/tagged_frame.h"
 #include "usb/impl_usb.h"
 #include "usb/reg_table.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor3040 {
 

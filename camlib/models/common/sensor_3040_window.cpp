@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "models/common/register_program.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/register_program.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_sensor.h"
 #include "usb/reg_table.h"
 

@@ -14,7 +14,7 @@
 
 #include "models/boards/board27_i2c.h"
 #include "models/common/board_178b_desc.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor3072i2c {
 

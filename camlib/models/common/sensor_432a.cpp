@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "models/common/board_filters.h"
 #include "models/common/io_board_74.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
 #include "models/common/strobe_delays.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_filters.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/board_checks.h"
 
 namespace vantrel {
@@ -320,7 +320,8 @@ class Sensor432aCamera : public IoBoard74Camera {
     return strobe::Ticks(strobe::EndDelayUs(triggerMode != 0, timeB_, frame_, line_, c), c.ioMHz);
   }
 
-  static constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36, kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
+  static constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36, kShutterHigh = ioboard::kShutterHigh,
+                            kShutterLow = ioboard::kShutterLow;
   static constexpr uint16_t kTimeA = 0xEC1C, kTimeB = 0xEC20;
   static constexpr uint16_t kSequencerGainHigh = 0xEC42;  // the later revision writes it 0 before the gain
   static constexpr uint16_t kBoardRunning = 0xEE00, kStartedFlag = 0xEC32;

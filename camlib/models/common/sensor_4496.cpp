@@ -11,9 +11,9 @@
 #include <cmath>
 #include <iterator>
 
+#include "models/common/io_board_7425.h"
 #include "models/common/sensor_4496_desc.h"
 #include "models/common/sensor_541a.h"
-#include "models/group02/io_board_7425.h"
 
 namespace vantrel {
 namespace sensor4496 {

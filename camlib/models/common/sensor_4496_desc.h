@@ -15,8 +15,8 @@
 #include "base/implcfg.h"
 #include "models/boards/board74.h"
 #include "models/boards/io_board.h"
-#include "models/common/catalogue_model.h"
-#include "models/common/model_entry.h"
+#include "models/core/catalogue_model.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel {
 namespace sensor4496 {
@@ -42,14 +42,16 @@ constexpr uint16_t kStrobeDelay1High = 0xEC20, kStrobeDelay1Low = 0xEC21;
 // as register pairs (request 0xDA) and answers its chip in 0xFFFF.
 namespace firstreg {
 constexpr uint16_t kChipRegister = 0xFFFF, kVersionRegister = 0xFEFF;
-constexpr uint16_t kReadoutMode = 0x2000;
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
+constexpr uint16_t kReadoutMode = sonyboard::kReadoutMode;
+constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
+                   kCropTop = ioboard::kCropTop;
 constexpr uint16_t kSmallestMode = 0x3200, kSmallestGate = 0x3300;
 constexpr uint16_t kThermometer = 0x3E94;
 // The packet layout: the tail and packets a row, the frame's packets.
 constexpr uint16_t kPacketTail = 0x5C00, kPackets = 0x5E00;
 // The sequencer's gain and exposure ticks (high, low).
-constexpr uint16_t kSequencerGain = 0xEC40, kSequencerTimeHigh = 0xEC41, kSequencerTimeLow = 0xEC42;
+constexpr uint16_t kSequencerGain = ioboard::kSequencerGain, kSequencerTimeHigh = ioboard::kSequencerTimeHigh,
+                   kSequencerTimeLow = ioboard::kSequencerTimeLow;
 }  // namespace firstreg
 
 // The board generation the sensor sits on.

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "base/hresult.h"
-#include "models/common/sensor_1200_rules.h"
+#include "models/sonycmos/sensor_1200_rules.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/reg_table.h"
 

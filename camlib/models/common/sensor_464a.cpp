@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "host/clock.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel::sensor464a {
 namespace {

@@ -11,8 +11,8 @@
 #include "base/hresult.h"
 #include "models/boards/io_board.h"
 #include "models/common/board_464a_desc.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_464a_desc.h"
+#include "models/core/register_program.h"
 #include "usb/cusb.h"
 
 namespace vantrel {

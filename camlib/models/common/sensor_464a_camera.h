@@ -12,10 +12,10 @@
 
 #include "device/pl_base.h"
 #include "models/common/board_464a_desc.h"
-#include "models/common/board_temperature.h"
 #include "models/common/cg_3019.h"
 #include "models/common/sensor_464a.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_io_board.h"
 
 namespace vantrel {

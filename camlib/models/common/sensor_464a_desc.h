@@ -4,7 +4,7 @@
 #pragma once
 
 #include "models/common/board_464a_desc.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor464a {
 

@@ -4,7 +4,7 @@
 
 #include "host/clock.h"
 #include "models/boards/io_board.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/reg_table.h"
 
 namespace vantrel::sensor485a {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "usb/cusb.h"
 
 namespace vantrel::sensor485a {

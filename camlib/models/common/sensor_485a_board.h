@@ -14,7 +14,7 @@
 #include "models/common/cooled_4700.h"
 #include "models/common/gated_io_stream.h"
 #include "models/common/sensor_485a.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_io_board.h"
 
 namespace vantrel {

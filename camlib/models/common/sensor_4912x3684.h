@@ -7,7 +7,7 @@
 
 #include "base/hresult.h"
 #include "models/cmos/cmos.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor4912 {
 

@@ -10,7 +10,7 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 #include "usb/board_registers.h"
 

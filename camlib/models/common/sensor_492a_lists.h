@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 #include "usb/reg_table.h"
 

@@ -9,7 +9,7 @@
 
 #include "host/clock.h"
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor541a {
 

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/common/io_board_7425.h"
 #include "models/common/sensor_541a.h"
 #include "models/common/sensor_541a_2448_desc.h"
-#include "models/group02/io_board_7425.h"
 
 namespace vantrel {
 namespace sensor541a2448 {

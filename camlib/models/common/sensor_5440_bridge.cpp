@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "models/common/sensor_5440.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::sensor5440 {

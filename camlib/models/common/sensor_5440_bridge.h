@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "models/common/register_program.h"
 #include "models/common/sensor_5440.h"
+#include "models/core/register_program.h"
 #include "models/sonycmos/sony_sensor.h"
 #include "usb/cusb.h"
 

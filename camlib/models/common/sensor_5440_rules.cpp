@@ -5,7 +5,7 @@
 #include "models/boards/io_board.h"
 #include "models/common/cooled_5440.h"
 #include "models/common/sensor_5440.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel::sensor5440 {
 

@@ -11,16 +11,16 @@
 #include <iterator>
 
 #include "device/pl_base.h"
-#include "models/common/board_temperature.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_rules.h"
 #include "models/common/sensor_5600_desc.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
-#include "models/common/sony_filters.h"
 #include "models/common/staged_gain_294a.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_filters.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -31,7 +31,7 @@ namespace s294 = sensor294a;
 constexpr uint32_t kLineClockMHz = 54;
 constexpr uint32_t kLeastLines = 4, kFrameExtra = 100;
 constexpr uint32_t kFullMargin = 12, kReducedMargin = 8;
-constexpr uint16_t kFlushStrobe = 0xB200, kRealtime = 0xB600, kStart = 0xEE00, kLineDone = 0x1E00;
+constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kRealtime = 0xB600, kStart = 0xEE00, kLineDone = 0x1E00;
 constexpr uint16_t kSetUpCode = 0xBE00, kSetUpCodeValue = 14;
 constexpr uint8_t kModes = 3;
 // The black-level offset of the gain rides on these links only.

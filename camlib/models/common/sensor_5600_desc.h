@@ -14,12 +14,12 @@
 
 #include "base/implcfg.h"
 #include "device/caps.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_294a_rules.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_usb3_pattern.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_sensor.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 
 namespace vantrel {
 

@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
-#include "models/common/sony_usb3_pattern.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 #include "models/sonycmos/sony_sensor.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 
 namespace vantrel::sensor577b {
 
@@ -37,7 +37,7 @@ constexpr uint16_t kCropX = 0x0408, kCropY = 0x040A, kCropWidth = 0x040C, kCropH
 constexpr uint16_t kBoardLeft = 0, kBoardTop = 2;
 // The board's readout mode, its stream register and the bridged sensor
 // write of the stop.
-constexpr uint16_t kReadout = 0x2000, kStream = 0xEE00;
+constexpr uint16_t kReadout = 0x2000, kStream = ioboard::kStream;
 constexpr uint16_t kStopRegister = 0x00, kStopValue = 3;
 
 // The exposure of `timeUs` with a line of `line` clocks (480 a

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "models/common/sensor_577b_desc.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel::sensor577b {
 namespace {

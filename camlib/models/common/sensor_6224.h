@@ -12,9 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel {
 class PlBase;

@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "device/pl_base.h"
+#include "models/common/io_board_7425.h"
 #include "models/common/sensor_900a_desc.h"
-#include "models/group02/io_board_7425.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 #include "usb/impl_usb.h"
 

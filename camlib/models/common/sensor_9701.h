@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "usb/reg_table.h"
 
 namespace vantrel::sensor9701 {

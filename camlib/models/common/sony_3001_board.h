@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include "host/clock.h"
-#include "models/common/board_temperature.h"
-#include "models/common/sensor_rules.h"
 #include "models/common/sony_3001_hold.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_board.h"
 #include "usb/reg_table.h"
 

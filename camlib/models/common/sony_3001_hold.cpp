@@ -1,6 +1,6 @@
 #include "models/common/sony_3001_hold.h"
 
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_sensor.h"
 #include "usb/cusb.h"
 #include "usb/reg_table.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "base/hresult.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 
 namespace vantrel {
 

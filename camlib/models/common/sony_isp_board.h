@@ -1,10 +1,10 @@
 // What the Sony boards with an image processor share beside its set-up and
-// the filters of common/sony_filters.h: hardware sharpening offered from
+// the filters of sonycmos/sony_filters.h: hardware sharpening offered from
 // FPGA version 0x0600 on with the board's black level from feature byte 56,
 // and two late writes of a start. Description data only.
 #pragma once
 
-#include "models/common/sony_filters.h"
+#include "models/sonycmos/sony_filters.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::sonyisp {

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::sensor294a {
 

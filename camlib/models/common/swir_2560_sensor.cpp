@@ -5,8 +5,8 @@
 #include "base/hresult.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/io_usb.h"
 

@@ -18,7 +18,7 @@
 #include "base/implcfg.h"
 #include "device/caps.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel {
 namespace swirboard {
@@ -48,7 +48,7 @@ constexpr uint16_t kTriggerReset = 0xB400;
 constexpr uint16_t kMechanicalShutter = 0x3900;  // where the board has a shutter
 constexpr uint16_t kTecVoltage = 0x4600;         // read latched
 constexpr uint16_t kTriggerOn = 0xEC00, kSource = 0xEC01, kBurst = 0xEC03, kPulse = 0xEC0A;
-constexpr uint16_t kSequencerOn = 0xEC50, kSequencerIndex = 0xEC52, kSequencerExposureLow = 0xEC46;
+constexpr uint16_t kSequencerOn = 0xEC50, kSequencerIndex = ioboard::kSequencerIndex, kSequencerExposureLow = 0xEC46;
 }  // namespace reg
 
 constexpr uint16_t kForm14 = 2, kFormOther = 1;

@@ -3,9 +3,9 @@
 
 #include <iterator>
 
-#include "models/common/register_program.h"
-#include "models/common/sony_bridge.h"
-#include "models/group04/swir_sony_sensor.h"
+#include "models/common/swir_sony_sensor.h"
+#include "models/core/register_program.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/board_checks.h"
 
 namespace vantrel::swircooled {

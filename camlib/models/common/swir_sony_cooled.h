@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "device/caps.h"
-#include "models/group04/swir_sony_sensor.h"
+#include "models/common/swir_sony_sensor.h"
 
 namespace vantrel::swircooled {
 

@@ -16,7 +16,7 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel {
 
@@ -26,9 +26,10 @@ constexpr uint16_t kChipId = 0x1200;
 constexpr uint16_t kChipRegister = 0xFF00, kVersionRegister = 0xFE00;
 
 // Board registers.
-constexpr uint16_t kHighBitDepth = 0x0200;
-constexpr uint16_t kGate = 0x0A00;  // 0 at the stop
-constexpr uint16_t kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
+constexpr uint16_t kGate = ioboard::kGate;  // 0 at the stop
+constexpr uint16_t kPacketTail = ioboard::kPacketTail, kPackets = ioboard::kPackets,
+                   kPacketsHigh = ioboard::kPacketsHigh;
 constexpr uint16_t kFrameRows = 0x6200;
 constexpr uint16_t kTrainRetry = 0x6400, kTrain = 0x7000, kTrainState = 0x7E00;
 constexpr uint16_t kCommit = 0x7200;   // takes over the registers written before it
@@ -37,14 +38,15 @@ constexpr uint16_t kLinesLow = 0x7600, kLinesHigh = 0x7C00;
 constexpr uint16_t kRowStart = 0x8000;
 constexpr uint16_t kBinned = 0x8200, kReadout = 0x8400;
 constexpr uint16_t kLineExtra = 0x8800;
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
+constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
+                   kCropTop = ioboard::kCropTop;
 constexpr uint16_t kCgMode = 0xAE00;
 constexpr uint16_t kTriggerReset = 0xE400;
 constexpr uint16_t kMemoryHold = 0xE800;  // 1 while the memory is flushed or the sample width changes
-constexpr uint16_t kMixedTrigger = 0xEC29;
+constexpr uint16_t kMixedTrigger = ioboard::kMixedTrigger;
 constexpr uint16_t kSeqGain = 0xEC40, kSeqLinesHigh = 0xEC41, kSeqLinesLow = 0xEC42, kSeqGainExtra = 0xEC43;
-constexpr uint16_t kSequencer = 0xEC50, kSeqIndex = 0xEC52;
-constexpr uint16_t kStream = 0xEE00;
+constexpr uint16_t kSequencer = ioboard::kSequencer, kSeqIndex = 0xEC52;
+constexpr uint16_t kStream = ioboard::kStream;
 constexpr uint16_t kIspMatrix = 0xF800, kIspWb = 0xFC00;
 constexpr uint16_t kPowerRequest = 0x90;  // vendor request of the power reading
 

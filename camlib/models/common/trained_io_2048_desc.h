@@ -17,8 +17,8 @@
 #include "device/frame_trailer.h"
 #include "models/boards/io_board.h"
 #include "models/common/board_training.h"
-#include "models/common/model_entry.h"
 #include "models/common/trained_board_desc.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel {
 

@@ -9,8 +9,8 @@
 // by enumeration, and opening it fails cleanly.
 #include "models/group01/catalogue_rows.h"
 
-#include "models/common/catalogue_model.h"
 #include "models/common/sensor_304b_desc.h"
+#include "models/core/catalogue_model.h"
 #include "models/group01/e3cmos00390kma.h"
 #include "models/group01/e3cmos02300kma.h"
 #include "models/group01/e3cmos02300kpa.h"

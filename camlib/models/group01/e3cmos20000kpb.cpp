@@ -11,10 +11,10 @@
 #include "models/group01/e3cmos20000kpb.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/powered_cooling.h"
 #include "models/common/sensor_5440.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "models/group01/factories.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_board.h"
 #include "usb/impl_usb.h"
 

@@ -2,7 +2,7 @@
 // flag bits, colour data and resolution tables. Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 
 namespace vantrel::group01 {
 

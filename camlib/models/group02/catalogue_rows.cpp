@@ -5,8 +5,8 @@
 // its open fails cleanly.
 #include "models/group02/catalogue_rows.h"
 
-#include "models/common/catalogue_model.h"
-#include "models/common/entry_names.h"
+#include "models/core/catalogue_model.h"
+#include "models/core/entry_names.h"
 #include "models/group02/atr3cmos08290kma_kpa.h"
 #include "models/group02/e3ispm08290kpa.h"
 #include "models/group02/factories.h"

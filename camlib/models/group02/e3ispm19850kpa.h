@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "models/group02/held_sensor_desc.h"
 
 namespace vantrel::group02::e3ispm19850kpa {

@@ -8,10 +8,10 @@
 
 #include <cstdint>
 
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "models/group02/held_sensor_desc.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/pl_usb.h"
 

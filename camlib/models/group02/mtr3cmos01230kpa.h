@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::group02::mtr3cmos01230kpa {
 
@@ -31,8 +31,8 @@ constexpr uint16_t kLeft = 0x023C, kTop = 0x0238, kColumns = 0x023E, kRows = 0x0
 
 // Board registers this camera adds to the I/O-line board's.
 namespace board {
-constexpr uint16_t kFrameCounter = ioboard::kGate;  // this board's frame counter
-constexpr uint16_t kReadoutMode = 0x2000;           // 0 full, 1 the 640 x 480 mode
+constexpr uint16_t kFrameCounter = ioboard::kGate;          // this board's frame counter
+constexpr uint16_t kReadoutMode = sonyboard::kReadoutMode;  // 0 full, 1 the 640 x 480 mode
 }  // namespace board
 
 // The open: chip 0x230B, then the version byte and the FPGA version word.

@@ -11,7 +11,7 @@
 #include "base/trace.h"
 #include "models/common/board_io_trigger.h"
 #include "models/common/io_board_74.h"
-#include "models/common/packet_layout.h"
+#include "models/core/packet_layout.h"
 #include "models/group02/factories.h"
 #include "models/group02/mtr3cmos02070kpa.h"
 

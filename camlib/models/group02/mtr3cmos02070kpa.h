@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::group02::mtr3cmos02070kpa {
 

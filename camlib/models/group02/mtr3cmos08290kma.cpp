@@ -12,7 +12,7 @@
 #include "host/clock.h"
 #include "models/common/board_timed_camera.h"
 #include "models/common/sensor_3840_mono.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "models/group02/factories.h"
 #include "usb/impl_usb.h"
 

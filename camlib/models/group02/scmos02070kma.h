@@ -6,7 +6,7 @@
 // register range: the camera runs against the simulator only.
 #pragma once
 
-#include "models/common/catalogue_model.h"
+#include "models/core/catalogue_model.h"
 #include "models/sonycmos/cg_sensor_1920.h"
 
 namespace vantrel::group02::scmos02070kma {

@@ -8,7 +8,7 @@
 
 #include <iterator>
 
-#include "models/common/catalogue_model.h"
+#include "models/core/catalogue_model.h"
 #include "models/sonycmos/cg_bulk_sensor.h"
 
 namespace vantrel::group02::scmos04090kpa {

@@ -14,7 +14,7 @@ namespace vantrel::group02::scmos08290kma {
 using namespace sensor3840;
 
 // This board's readout mode and crop registers.
-inline constexpr uint16_t kReadoutMode = 0x2000;
+inline constexpr uint16_t kReadoutMode = sonyboard::kReadoutMode;
 inline constexpr CropRegisters kCrop = {ioboard::kCropWidth, ioboard::kCropHeight, ioboard::kCropLeft,
                                         ioboard::kCropTop};
 

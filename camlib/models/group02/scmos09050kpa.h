@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel::group02::scmos09050kpa {

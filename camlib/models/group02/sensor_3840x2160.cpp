@@ -7,8 +7,8 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_temperature.h"
 #include "models/group02/held_sensor.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 

@@ -19,8 +19,8 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 #include "models/group02/held_sensor_desc.h"
 
 namespace vantrel::sensor3840 {

@@ -6,8 +6,8 @@
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/tone_curve.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/tone_curve.h"
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel {

@@ -8,8 +8,8 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
-#include "models/common/sensor_rules.h"
 #include "models/common/strobe_delays.h"
+#include "models/core/sensor_rules.h"
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel {

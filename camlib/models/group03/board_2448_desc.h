@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/catalogue_model.h"
-#include "models/common/model_entry.h"
+#include "models/core/catalogue_model.h"
+#include "models/core/model_entry.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {
@@ -23,16 +23,16 @@ constexpr uint16_t kReadoutMode = 0x0400;
 constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
 constexpr uint16_t kOutputForm = 0x0C00;  // 1 packed 12-bit samples, 2 the dual-gain pair
 constexpr uint16_t kSensorMode = 0x1002, kSensorGainMode = 0x1004;
-constexpr uint16_t kRgbOutput = 0x1F01;
+constexpr uint16_t kRgbOutput = ioboard::kRgbOutput;
 constexpr uint16_t kSharpenA = 0x2A00, kSharpenB = 0x2B00;
-constexpr uint16_t kRealtime = 0xB000;  // frames handed on as they come while 1
+constexpr uint16_t kRealtime = ioboard::kRealtime;  // frames handed on as they come while 1
 constexpr uint16_t kBurst = 0xEC03;
 // The exposure's ticks, the frame period, the loop period and the shutter
 // lines of the I/O unit, each a high and a low word.
-constexpr uint16_t kExposureHigh = 0xEC05, kExposureLow = 0xEC06;
+constexpr uint16_t kExposureHigh = ioboard::kExposureHigh, kExposureLow = ioboard::kExposureLow;
 constexpr uint16_t kPeriodHigh = 0xEC0C, kPeriodLow = 0xEC25;
 constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36;
-constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
+constexpr uint16_t kShutterHigh = ioboard::kShutterHigh, kShutterLow = ioboard::kShutterLow;
 constexpr uint16_t kTimingOn = 0xEC32;
 constexpr uint16_t kSequencerGain = 0xEC43, kSequencerTimeHigh = 0xEC44, kSequencerTimeLow = 0xEC46;
 }  // namespace reg

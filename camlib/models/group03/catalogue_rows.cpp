@@ -4,8 +4,8 @@
 // object.
 #include "models/group03/catalogue_rows.h"
 
-#include "models/common/entry_names.h"
 #include "models/common/sensor_3536.h"
+#include "models/core/entry_names.h"
 #include "models/group03/atr3cmos01310kma.h"
 #include "models/group03/factories.h"
 #include "models/group03/mtr3cmos01760_kma_kpa.h"

@@ -6,9 +6,9 @@
 #include <iterator>
 
 #include "device/caps.h"
+#include "models/common/mtr3cmos04160kpa.h"
 #include "models/common/trained_1200_desc.h"
 #include "models/group03/factories.h"
-#include "models/group03/mtr3cmos04160kpa.h"
 
 namespace vantrel {
 namespace {

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "models/common/catalogue_model.h"
 #include "models/common/io_cg_sensor.h"
+#include "models/core/catalogue_model.h"
 
 namespace vantrel::group03::mtr3cmos08290kpa {
 

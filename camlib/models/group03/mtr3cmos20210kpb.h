@@ -11,8 +11,8 @@
 #include <iterator>
 
 #include "models/common/board_1291_desc.h"
-#include "models/common/catalogue_model.h"
 #include "models/common/sensor_4496_desc.h"
+#include "models/core/catalogue_model.h"
 #include "models/group03/sensor_2832.h"
 
 namespace vantrel::group03::mtr3cmos20210kpb {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "models/group03/sensor_5280_desc.h"
+#include "models/common/sensor_5280_desc.h"
 
 namespace vantrel::mtr3cmos20890kpa {
 

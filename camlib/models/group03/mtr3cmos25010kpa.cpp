@@ -10,8 +10,8 @@
 #include "device/pl_base.h"
 #include "models/common/io_cg_board.h"
 #include "models/common/sensor_3536.h"
-#include "models/common/tone_curve.h"
 #include "models/group03/factories.h"
+#include "models/sonycmos/tone_curve.h"
 #include "pipeline/core/pixel_format.h"
 
 namespace vantrel {

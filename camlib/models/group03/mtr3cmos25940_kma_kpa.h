@@ -8,7 +8,7 @@
 
 #include "models/common/af_6224_board.h"
 #include "models/common/af_6224_sensor.h"
-#include "models/common/catalogue_model.h"
+#include "models/core/catalogue_model.h"
 
 namespace vantrel::group03::mtr3cmos25940 {
 

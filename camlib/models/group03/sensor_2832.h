@@ -17,8 +17,8 @@
 
 #include "base/implcfg.h"
 #include "models/boards/board74.h"
-#include "models/common/catalogue_model.h"
-#include "models/common/model_entry.h"
+#include "models/core/catalogue_model.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel {
 namespace sensor2832 {

@@ -17,9 +17,9 @@
 
 #include "base/hresult.h"
 #include "models/common/board_1291.h"
-#include "models/common/board_cooling.h"
 #include "models/common/sensor_6224.h"
 #include "models/group04/af_board_1291_desc.h"
+#include "models/sonycmos/board_cooling.h"
 #include "usb/board_registers.h"
 
 namespace vantrel {

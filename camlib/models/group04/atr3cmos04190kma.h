@@ -11,8 +11,8 @@
 #include "device/catalogue.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_2048_trained_desc.h"
-#include "models/common/sensor_rules.h"
-#include "models/group03/mtr3cmos04160kpa.h"
+#include "models/common/mtr3cmos04160kpa.h"
+#include "models/core/sensor_rules.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel {

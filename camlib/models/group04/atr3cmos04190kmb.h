@@ -13,8 +13,8 @@
 #include "device/catalogue.h"
 #include "models/boards/io_board.h"
 #include "models/common/hdr_hl_board.h"
-#include "models/common/register_program.h"
-#include "models/group03/mtr3cmos04160kpa.h"
+#include "models/common/mtr3cmos04160kpa.h"
+#include "models/core/register_program.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel {

@@ -14,10 +14,10 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
-#include "models/common/powered_cooling.h"
-#include "models/common/sony_bridge.h"
 #include "models/group04/atr3cmos24500kpa.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/board_checks.h"
 #include "usb/impl_usb.h"

@@ -12,7 +12,7 @@
 #include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "models/boards/io_board.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 #include "models/group04/model_names.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 

@@ -16,8 +16,8 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
 #include "models/common/swir_2560_sensor.h"
+#include "models/core/register_program.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel {
@@ -28,8 +28,8 @@ namespace vantrel::group04::atr3cmos47190kma {
 
 // The board's registers.
 namespace reg {
-constexpr uint16_t kSampleBits = 0x0200;  // 8 or 12 bits a sample
-constexpr uint16_t kBinning = 0x0400;     // 1: the sensors binned
+constexpr uint16_t kSampleBits = 0x0200;          // 8 or 12 bits a sample
+constexpr uint16_t kBinning = ioboard::kBinning;  // 1: the sensors binned
 // One tile's window: half its width, its height, and the board's two
 // readout words of the resolution.
 constexpr uint16_t kTileWidth = 0x0800, kTileHeight = 0x0900, kReadoutA = 0x0A00, kReadoutB = 0x0B00;
@@ -49,18 +49,18 @@ constexpr uint16_t kTimedHour = 0x1F70, kTimedMinute = 0x1F71, kTimedSecond = 0x
 constexpr uint16_t kTimedMicro = 0x1F74, kTimedDay = 0x1F75, kTimedMonth = 0x1F76, kTimedYear = 0x1F77;
 constexpr uint16_t kTimedCount = 0x1F78, kTimedIndex = 0x1F79, kTimedOn = 0x1F80;
 constexpr uint16_t kGps = 0x6F00;  // the receiver's kind; kNoGps without one
-constexpr uint16_t kRealtime = 0xB000;
+constexpr uint16_t kRealtime = ioboard::kRealtime;
 constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
 // The I/O unit: exposure, trigger frame and frame period in 48 bits of
 // board ticks (high word first), the exposure's fixed 8 us.
-constexpr uint16_t kSensorTrigger = 0xEC00, kTriggerSource = 0xEC01, kBurst = 0xEC03, kPulse = 0xEC0A;
+constexpr uint16_t kSensorTrigger = ioboard::kSensorTrigger, kTriggerSource = 0xEC01, kBurst = 0xEC03, kPulse = 0xEC0A;
 constexpr uint16_t kExposureTop = 0xEC05, kExposureMid = 0xEC06, kExposureLow = 0xEC10;
 constexpr uint16_t kTriggerFrameTop = 0xEC24, kTriggerFrameMid = 0xEC0C, kTriggerFrameLow = 0xEC25;
-constexpr uint16_t kExposureOffset = 0xEC26;
+constexpr uint16_t kExposureOffset = ioboard::kExposureOffset;
 constexpr uint16_t kMixed = 0xEC29;
 constexpr uint16_t kPeriodTop = 0xEC35, kPeriodMid = 0xEC36, kPeriodLow = 0xEC38;
-constexpr uint16_t kSequencer = 0xEC50;
-constexpr uint16_t kStream = 0xEE00, kOutput = 0xFA00;
+constexpr uint16_t kSequencer = ioboard::kSequencer;
+constexpr uint16_t kStream = ioboard::kStream, kOutput = 0xFA00;
 // Cooling.
 constexpr uint16_t kTecVoltage = 0x4600;
 constexpr uint16_t kFanSpeed = 0x4C00;

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "device/catalogue.h"
+#include "models/common/swir_sony_sensor.h"
 #include "models/group04/model_names.h"
-#include "models/group04/swir_sony_sensor.h"
 
 namespace vantrel::group04::atr3swir03150kma {
 

@@ -13,7 +13,7 @@
 
 #include "device/catalogue.h"
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel {

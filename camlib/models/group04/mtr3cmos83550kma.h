@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "models/group03/sensor_5280_desc.h"
+#include "models/common/sensor_5280_desc.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel::group04::mtr3cmos83550kma {

@@ -16,11 +16,11 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_9568.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel {
 

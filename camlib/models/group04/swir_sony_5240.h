@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <iterator>
 
-#include "models/common/entry_names.h"
 #include "models/common/swir_2560_sensor.h"
-#include "models/group04/swir_sony_sensor.h"
+#include "models/common/swir_sony_sensor.h"
+#include "models/core/entry_names.h"
 
 namespace vantrel::swirsony {
 

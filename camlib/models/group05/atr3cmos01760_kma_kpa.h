@@ -12,7 +12,7 @@
 #include "models/boards/io_board.h"
 #include "models/common/first_bridged_1760.h"
 #include "models/common/first_bridged_sensor.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "models/group05/factories.h"
 #include "models/group05/model_names.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "models/common/bridged_bulk_sensor.h"
-#include "models/common/sony_bridge.h"
 #include "models/group05/atr3cmos01760_kma_kpa_r2.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel {
 namespace {

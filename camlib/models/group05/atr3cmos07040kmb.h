@@ -9,8 +9,8 @@
 
 #include "models/common/first_bridged_428a.h"
 #include "models/common/first_bridged_sensor.h"
-#include "models/common/sony_bridge.h"
 #include "models/group05/model_names.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel::group05::atr3cmos07040kmb {
 

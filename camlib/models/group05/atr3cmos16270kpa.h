@@ -3,8 +3,8 @@
 // of the run-in. The descriptions and the two catalogue entries.
 #pragma once
 
-#include "models/common/sensor_1200_desc.h"
 #include "models/group05/model_names.h"
+#include "models/sonycmos/sensor_1200_desc.h"
 
 namespace vantrel::group05::atr3cmos16270kpa {
 

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "models/common/cooled_1600_io.h"
-#include "models/common/sony_bridge.h"
 #include "models/group06/model_names.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel::group06::atr3cmos01760kmb {
 

@@ -1,8 +1,8 @@
 // The names a model entry of group 7 is written with
-// (models/common/entry_names.h). Description data only.
+// (models/core/entry_names.h). Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 
 namespace vantrel::group07 {
 

@@ -22,7 +22,7 @@ constexpr uint16_t kWidth = 3008, kHeight = 3000;
 constexpr uint16_t kChipId = 0x533B;
 // The sensor's standby register: 1 stops, 0 runs.
 constexpr uint16_t kStandby = 0x0000, kStopped = 1, kRunning = 0;
-constexpr uint16_t kStream = 0xEE00;
+constexpr uint16_t kStream = ioboard::kStream;
 constexpr uint16_t kBayerPhase = 4, kDemosaic = 4;
 
 // A sensor register r with data d through the bridge.

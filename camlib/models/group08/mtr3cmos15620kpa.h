@@ -20,7 +20,7 @@ constexpr uint16_t kWidth = 3952, kHeight = 3952;
 // The sensor's standby register: 1 stops, 4 runs.
 constexpr uint16_t kStandby = 0x0200, kStopped = 1, kRunning = 4;
 constexpr uint16_t kCgRegister = 0x0600;
-constexpr uint16_t kStreamEnable = 0x0800, kStream = 0xEE00;
+constexpr uint16_t kStreamEnable = 0x0800, kStream = ioboard::kStream;
 constexpr uint16_t kBayerPhase = 2, kDemosaic = 8;
 
 // A sensor register r with data d through the bridge.

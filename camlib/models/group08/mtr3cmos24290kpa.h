@@ -22,7 +22,7 @@ constexpr uint16_t kWidth = 4928, kHeight = 4928;
 constexpr uint16_t kChipId = 0x511A;
 // The sensor's standby register: 1 stops, 0 runs.
 constexpr uint16_t kStandby = 0x0000, kStopped = 1, kRunning = 0;
-constexpr uint16_t kStream = 0xEE00;
+constexpr uint16_t kStream = ioboard::kStream;
 // Set with every line length.
 constexpr uint16_t kLineCompanion = 0x1E00, kLineCompanionValue = 6000;
 constexpr uint16_t kPacketLayout = 0x5A00, kFramePacketsLow = 0x5C00, kFramePacketsHigh = 0x5E00;

@@ -9,8 +9,8 @@
 // only.
 #pragma once
 
-#include "models/common/sony_filters.h"
 #include "models/group08/mtr3cmos31360kpa.h"
+#include "models/sonycmos/sony_filters.h"
 
 namespace vantrel::group08::mtr3cmos31360kpar2 {
 

@@ -1,30 +1,12 @@
-// ATR3CMOS02300KPB: the colour 1920 x 1200 sensor of 12 um pixels (chip
-// 0x2110), read in full or 2 x 2 binned, on the I/O-line board with frame
-// memory, cooled, with a fan and a window heater, as a description of that
-// sensor's family camera on this board. The sensor's mode lists are known
-// only by their first and last rows, so it runs against the simulator only.
+// ATR3CMOS02300KPB's catalogue entry; its description is common/atr3cmos02300kpb_desc.h.
 #pragma once
 
-#include "models/common/sensor_2110_io_desc.h"
+#include "models/common/atr3cmos02300kpb_desc.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos02300kpb {
 
-inline constexpr sensor2110io::Desc kDesc = [] {
-  sensor2110io::Desc d{};
-  d.io.open = {0xFF00, 0x2110, 100, 0, false, 0xFE00, false, true};
-  d.io.roi = {16, 4, kAllResolutions, 0, 0, 256, 32, false};
-  d.caps = kIoBoardCaps | devcap::kSeqFollowsRate;
-  d.form = sensor2110::ExpoRounding::kRound;
-  d.hdrIsHighGain = false;
-  d.cgCode = sensor2110io::CgCode::kTwoWay;
-  d.colour = true;
-  d.modes[0][0] = sensor2110io::kFullLow;
-  d.modes[0][1] = sensor2110io::kFullHigh;
-  d.modes[1][0] = sensor2110io::kBinnedLow;
-  d.modes[1][1] = sensor2110io::kBinnedHigh;
-  return d;
-}();
+using namespace atr3cmos02300kpb_desc;
 
 inline constexpr ResolutionRow kResolutions[] = {{1920, 1200, 120, 1, 1}, {960, 600, 240, 2, 1}};
 inline constexpr ColourData kColour = {

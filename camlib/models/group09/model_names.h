@@ -1,9 +1,9 @@
 // The names a model entry of group 9 is written with
-// (models/common/entry_names.h), and the factory of the rows whose camera
+// (models/core/entry_names.h), and the factory of the rows whose camera
 // object is not built yet. Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "usb/discovery.h"
 
 namespace vantrel::group09 {

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "device/caps.h"
+#include "models/common/mtr3cmos04160kpa.h"
 #include "models/common/trained_1200_desc.h"
-#include "models/group03/mtr3cmos04160kpa.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos04190kma {

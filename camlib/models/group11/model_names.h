@@ -1,10 +1,10 @@
 // The names a model entry of group 11 is written with
-// (models/common/entry_names.h), the colour data the bridge-chip cameras of
+// (models/core/entry_names.h), the colour data the bridge-chip cameras of
 // the 1.55 um sensors share, and the factory of the rows whose camera object
 // is not built yet. Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "usb/discovery.h"
 
 namespace vantrel::group11 {

@@ -1,14 +1,12 @@
-// UCMOS08000KPB: the colour 3264 x 2448 sensor of 1.55 um pixels behind the
-// bridge chip, read in full and binned by 2 and 4.
+// UCMOS08000KPB's catalogue entry; its sensor is common/ucmos08000kpb_desc.h.
 #pragma once
 
-#include "models/c2630/smia_fixed_desc.h"
+#include "models/common/ucmos08000kpb_desc.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::ucmos08000kpb {
 
-inline constexpr CropSensor kSensor = smiafixed::Sensor({392, 294, 32, 24, 3264, 2448});
-inline constexpr ResolutionRow kResolutions[] = {{3264, 2448, 7, 1, 1}, {1600, 1200, 40, 2, 1}, {800, 600, 100, 4, 1}};
+using namespace ucmos08000kpb_desc;
 
 // clang-format off
 inline constexpr Model kEntry = Model(u"UCMOS08000KPB", "ucmos08000kpb")

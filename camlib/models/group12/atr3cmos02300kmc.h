@@ -6,7 +6,7 @@
 // and last rows, so it runs against the simulator only.
 #pragma once
 
-#include "models/group09/atr3cmos02300kmb.h"
+#include "models/common/atr3cmos02300kmb_desc.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos02300kmc {
@@ -21,7 +21,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS02300KMC", "atr3cmos02300kmc")
            f::kPreciseFrameRate | f::kHeat)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).Fan(1).PixelSize(12.0f).Mosaic(kMono).ConversionGain(1)
     .Tec(true, 61).TecTarget(200).Heat(4, 2).HdrDefaults(1152, 0, 0).MaxGain(5000).Exposure(30, 300000000, 10000)
-    .Factory(Sensor2110IoFactory<group09::atr3cmos02300kmb::kDesc>)
+    .Factory(Sensor2110IoFactory<atr3cmos02300kmb_desc::kDesc>)
     .SimulatorOnly();
 // clang-format on
 

@@ -7,13 +7,13 @@
 // runs against the simulator only.
 #pragma once
 
-#include "models/group09/atr3cmos02300kpb.h"
+#include "models/common/atr3cmos02300kpb_desc.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos02300kpc {
 
 inline constexpr sensor2110io::Desc kDesc = [] {
-  sensor2110io::Desc d = group09::atr3cmos02300kpb::kDesc;
+  sensor2110io::Desc d = atr3cmos02300kpb_desc::kDesc;
   d.form = sensor2110::ExpoRounding::kTruncate;
   return d;
 }();

@@ -1,11 +1,11 @@
 // The names a model entry of group 13 is written with
-// (models/common/entry_names.h), the colour data that the bridge-chip
+// (models/core/entry_names.h), the colour data that the bridge-chip
 // cameras of the 1.55 um sensors and those of the 2688 x 1520 sensor share,
 // and the factory of the rows whose camera object is not built yet.
 // Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "usb/discovery.h"
 
 namespace vantrel::group13 {

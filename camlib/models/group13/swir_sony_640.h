@@ -9,7 +9,7 @@
 
 #include <iterator>
 
-#include "models/group04/swir_sony_sensor.h"
+#include "models/common/swir_sony_sensor.h"
 
 namespace vantrel::swir640 {
 

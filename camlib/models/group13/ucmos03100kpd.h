@@ -1,18 +1,18 @@
 // UCMOS03100KPD: the colour 2048 x 1536 sensor of 2.5 um pixels on the CMOS
 // board with frame memory, and its 1024 x 768 (the sensor's window twice
-// the size, readout mode 2): UCMOS03100KPC's description (ucmos03100kpc.h)
+// the size, readout mode 2): UCMOS03100KPC's description (ucmos03100kpc_desc.h)
 // on both board generations of the FPGA version split at 259, the start-up
 // failing when the sensor never answers its ready poll. The older boards'
 // clock rows go on to the analogue pairs without the settle.
 #pragma once
 
-#include "models/group11/ucmos03100kpc.h"
+#include "models/common/ucmos03100kpc_desc.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::ucmos03100kpd {
 
-namespace kpc = group11::ucmos03100kpc;
-namespace later = group01::ucmos03100kpb;
+namespace kpc = ucmos03100kpc_desc;
+namespace later = ucmos03100kpb_desc;
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1536, 10, 1, 1}, {1024, 768, 20, 1, 1}};
 inline constexpr ColourData kColour = {

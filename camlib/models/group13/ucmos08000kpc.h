@@ -5,7 +5,7 @@
 // identifier.
 #pragma once
 
-#include "models/group11/ucmos08000kpb.h"
+#include "models/common/ucmos08000kpb_desc.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::ucmos08000kpc {
@@ -14,8 +14,8 @@ namespace vantrel::group13::ucmos08000kpc {
 inline constexpr Model kEntry = Model(u"UCMOS08000KPC", "ucmos08000kpc")
     .Usb(0x13A5)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8)
-    .Speed(2, 2).Resolutions(group11::ucmos08000kpb::kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve()
-    .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<group11::ucmos08000kpb::kSensor>);
+    .Speed(2, 2).Resolutions(ucmos08000kpb_desc::kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve()
+    .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<ucmos08000kpb_desc::kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos08000kpc

@@ -4,7 +4,7 @@
 // its field) under its own product identifier.
 #pragma once
 
-#include "models/group11/ucmos09120kpa.h"
+#include "models/common/ucmos09120kpa_desc.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::ucmos09120kpb {
@@ -13,8 +13,8 @@ namespace vantrel::group13::ucmos09120kpb {
 inline constexpr Model kEntry = Model(u"UCMOS09120KPB", "ucmos09120kpb")
     .Usb(0x13A6)
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kRaw8)
-    .Speed(2, 2).Resolutions(group11::ucmos09120kpa::kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve()
-    .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<group11::ucmos09120kpa::kSensor>);
+    .Speed(2, 2).Resolutions(ucmos09120kpa_desc::kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve()
+    .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<ucmos09120kpa_desc::kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos09120kpb

@@ -1,8 +1,8 @@
 #include "models/group14/device_io.h"
 
-#include "models/common/sony_bridge.h"
-#include "models/common/tagged_frame.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
+#include "models/sonycmos/tagged_frame.h"
 
 namespace vantrel::group14 {
 

@@ -28,7 +28,7 @@ namespace group14 {
 // Where the sensor's chip identifier is read, and the FPGA version words.
 constexpr uint16_t kChipRegister = 0xFFFF;
 constexpr uint16_t kChipRegisterHigh = 0xFF00;  // the boards of chips 0x585C and 0x183A with frame memory
-constexpr uint16_t kFpgaVersion = 0xFEFF;
+constexpr uint16_t kFpgaVersion = ioboard::kFpgaVersion;
 constexpr uint16_t kFpgaVersionHigh = 0xFE00;
 
 enum class FrameForm : uint8_t {

@@ -7,8 +7,8 @@
 // e3cmos01230kpb.cpp.
 #pragma once
 
-#include "models/common/register_program.h"
 #include "models/common/sensor_1280x960_tuning.h"
+#include "models/core/register_program.h"
 #include "models/group14/device_io.h"
 #include "models/group14/model_names.h"
 

@@ -10,7 +10,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/sony_3001_board.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/impl_usb.h"
 #include "usb/reg_table.h"
 

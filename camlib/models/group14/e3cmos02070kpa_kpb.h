@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_1080.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "models/group14/device_io.h"
 
 namespace vantrel {

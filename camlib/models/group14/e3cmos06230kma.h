@@ -7,8 +7,8 @@
 // (models/common/sensor_3040_fan_camera.h).
 #pragma once
 
-#include "models/common/register_program.h"
 #include "models/common/sensor_3040_fan_camera.h"
+#include "models/core/register_program.h"
 #include "models/group14/device_io.h"
 #include "models/group14/model_names.h"
 

@@ -9,14 +9,14 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_temperature.h"
 #include "models/common/cooled_4700.h"
 #include "models/common/fan_level.h"
 #include "models/common/sensor_485a.h"
-#include "models/common/sensor_rules.h"
 #include "models/common/short_frame_start.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/impl_usb.h"
 #include "usb/reg_table.h"
 

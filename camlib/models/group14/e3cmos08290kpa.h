@@ -16,7 +16,7 @@ namespace vantrel::group14::e3cmos08290kpa {
 // The board's registers this model adds to the Sony board's.
 namespace reg {
 constexpr uint16_t kRealtime = 0xB600;
-constexpr uint16_t kStream = 0xEE00;  // 1: streaming starts
+constexpr uint16_t kStream = ioboard::kStream;  // 1: streaming starts
 }  // namespace reg
 
 // The sensor clock: 32 MHz from FPGA version 0x103 on, 34.783 MHz before.

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 #include "models/group14/device_io.h"
 
 namespace vantrel {

@@ -13,11 +13,11 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_temperature.h"
 #include "models/common/cooled_5440.h"
 #include "models/common/fan_level.h"
 #include "models/common/sensor_5440.h"
 #include "models/common/sensor_5440_bridge.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_board.h"
 #include "usb/impl_usb.h"
 

@@ -10,12 +10,12 @@
 #include "models/group14/e3cmos19850kmb_kpc.h"
 
 #include "device/pl_base.h"
-#include "models/common/board_temperature.h"
 #include "models/common/cooled_5440.h"
 #include "models/common/fan_level.h"
 #include "models/common/sensor_5440.h"
 #include "models/common/sensor_5440_bridge.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/board_temperature.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
 

@@ -14,10 +14,10 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_temperature.h"
 #include "models/common/cooled_5440.h"
 #include "models/common/long_exposure_board.h"
 #include "models/common/sensor_5440.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"

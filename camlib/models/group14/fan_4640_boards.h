@@ -9,7 +9,7 @@
 // Description data only.
 #pragma once
 
-#include "models/common/sensor_1200_desc.h"
+#include "models/sonycmos/sensor_1200_desc.h"
 
 namespace vantrel::group14 {
 

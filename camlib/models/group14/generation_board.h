@@ -14,7 +14,7 @@
 #include "base/implcfg.h"
 #include "models/cmos/cmos_sensor.h"
 #include "models/cmos/frame_count_sensor.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel::group14 {
 

@@ -1,9 +1,9 @@
 // The names a model entry of group 14 is written with
-// (models/common/entry_names.h) and how a Sony CMOS family camera of the
+// (models/core/entry_names.h) and how a Sony CMOS family camera of the
 // group opens and reads its frames. Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "models/group14/device_io.h"
 #include "models/sonycmos/sony_sensor.h"
 #include "usb/discovery.h"

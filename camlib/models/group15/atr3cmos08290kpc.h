@@ -12,9 +12,9 @@
 
 #include "models/boards/io_board.h"
 #include "models/common/cooled_4700.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_485a.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::atr3cmos08290kpc {

@@ -12,7 +12,7 @@
 #include <iterator>
 
 #include "models/common/board_3840_24_desc.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::atr3cmos08290kpd {

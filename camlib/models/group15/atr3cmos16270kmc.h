@@ -10,7 +10,7 @@
 // entries; the camera is in atr3cmos16270kmc.cpp.
 #pragma once
 
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::atr3cmos16270kmc {

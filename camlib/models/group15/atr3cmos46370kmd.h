@@ -12,8 +12,8 @@
 #pragma once
 
 #include "models/boards/io_board.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::atr3cmos46370kmd {

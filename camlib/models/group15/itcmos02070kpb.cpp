@@ -13,9 +13,9 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_temperature.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_temperature.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 
@@ -32,14 +32,18 @@ constexpr uint16_t kMinWidth = 368, kMinHeight = 304;
 
 // Board registers.
 namespace reg {
-constexpr uint16_t kHighBitDepth = 0x0200, kGate = 0x0A00, kFrameHigh = 0x4000, kFrameLow = 0x5000;
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth, kGate = ioboard::kGate, kFrameHigh = 0x4000,
+                   kFrameLow = 0x5000;
 constexpr uint16_t kPacketLayout = 0x5C00, kPacketCount = 0x5E00, kLine = 0x8000, kIspOn = 0xEE00;
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
+constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
+                   kCropTop = ioboard::kCropTop;
 // The I/O block: trigger on, line pace, sequencer,
 // the exposure ticks, the shutter time L x SHS, the frame time L x VMAX.
 constexpr uint16_t kTriggerOn = 0xEC00;
-constexpr uint16_t kPace = 0xEC28, kSequencer = 0xEC50, kSequencerIndex = 0xEC52, kSequencerGain = 0xEC40;
-constexpr uint16_t kTicksHigh = 0xEC05, kTicksLow = 0xEC06, kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
+constexpr uint16_t kPace = 0xEC28, kSequencer = ioboard::kSequencer, kSequencerIndex = ioboard::kSequencerIndex,
+                   kSequencerGain = ioboard::kSequencerGain;
+constexpr uint16_t kTicksHigh = 0xEC05, kTicksLow = 0xEC06, kShutterHigh = ioboard::kShutterHigh,
+                   kShutterLow = ioboard::kShutterLow;
 constexpr uint16_t kFrameTime[3] = {0xEC24, 0xEC26, 0xEC25};  // bits 32-47, 16-31, 0-15
 constexpr uint16_t kEntryTicks[2] = {0xEC41, 0xEC42}, kEntryShutter = 0xEC43;
 constexpr uint16_t kEntryFrameHigh = 0xEC45, kEntryFrameLow = 0xEC44, kEntryShutterTime[2] = {0xEC38, 0xEC39};

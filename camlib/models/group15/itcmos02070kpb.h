@@ -9,7 +9,7 @@
 // entries; the camera is in itcmos02070kpb.cpp.
 #pragma once
 
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::itcmos02070kpb {

@@ -6,8 +6,8 @@
 // common/cooled_2048_trained.cpp.
 #pragma once
 
+#include "models/common/atr3cmos04190kmc_desc.h"
 #include "models/common/cooled_2048_trained_desc.h"
-#include "models/group12/atr3cmos04190kmc.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel::group16::atr3cmos04190kmg {
@@ -26,7 +26,7 @@ inline constexpr cooled2048::Registers kRegisters = [] {
 // sensor values of its own, the blanking shrunk by long exposures, both
 // board generations and a TEC reported off when its set-up fails.
 inline constexpr Cooled2048Desc kBoard = [] {
-  Cooled2048Desc d = group12::atr3cmos04190kmc::kBoard;
+  Cooled2048Desc d = atr3cmos04190kmc_desc::kBoard;
   d.regs = &kRegisters;
   d.setUp[1] = {trainedboard::Sensor(0x4A), 0xA0F3};
   d.setUp[2] = {trainedboard::Sensor(0x49), 0x5A7C};

@@ -6,8 +6,8 @@
 // Description data and the entry; the camera is in atr3cmos08290kpf.cpp.
 #pragma once
 
-#include "models/common/model_entry.h"
 #include "models/common/sensor_485a.h"
+#include "models/core/model_entry.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel::group16::atr3cmos08290kpf {

@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "models/common/board_3840_24_desc.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel::group16::atr3cmos08290kpg {

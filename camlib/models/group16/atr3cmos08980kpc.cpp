@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "models/common/tone_curve.h"
 #include "models/group16/gated_board.h"
+#include "models/sonycmos/tone_curve.h"
 
 namespace vantrel::group16::atr3cmos08980kpc {
 namespace {

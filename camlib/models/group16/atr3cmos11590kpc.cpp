@@ -10,16 +10,16 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
 #include "models/common/cooled_4700.h"
 #include "models/common/first_cooled_board.h"
-#include "models/common/powered_cooling.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_lists.h"
 #include "models/common/sensor_294a_rules.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group16::atr3cmos11590kpc {
@@ -30,7 +30,7 @@ namespace br = sensor294a::firstreg;
 namespace sr = sensor294a::sensorreg;
 
 // The new board's frame gate, line and frame registers.
-constexpr uint16_t kGate = 0x0A00, kLine = 0x8000, kFrameHigh = 0x4000, kFrameLow = 0x5000;
+constexpr uint16_t kGate = ioboard::kGate, kLine = 0x8000, kFrameHigh = 0x4000, kFrameLow = 0x5000;
 constexpr uint16_t kGateOpen = 0xFFFF;
 // The sensor's shutter keeps 8 lines from the frame's end in every mode.
 constexpr uint32_t kMargin = 8;

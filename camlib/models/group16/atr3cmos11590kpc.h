@@ -15,7 +15,7 @@
 
 #include "base/implcfg.h"
 #include "device/catalogue.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel::group16::atr3cmos11590kpc {

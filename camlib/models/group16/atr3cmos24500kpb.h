@@ -17,8 +17,8 @@
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_1291_board.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_6064.h"
+#include "models/core/register_program.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel::group16::atr3cmos24500kpb {

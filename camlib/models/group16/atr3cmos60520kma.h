@@ -14,10 +14,10 @@
 
 #include "models/boards/io_board.h"
 #include "models/common/cooled_1291_board.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 #include "models/group16/model_names.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel::group16::atr3cmos60520kma {
 

@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_9568.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 
 namespace vantrel {
 
@@ -33,7 +33,7 @@ constexpr uint16_t kStartDone = 0xBE00;    // 14, the last write of the start-up
 constexpr uint16_t kTriggerReset = 0xB400;
 constexpr uint16_t kTriggerState = 0xB600;  // 1 while a long exposure is armed
 constexpr uint16_t kMixedTrigger = 0xEC30;
-constexpr uint16_t kLinePace = 0xEC28;
+constexpr uint16_t kLinePace = ioboard::kLinePace;
 // The exposure's ticks (bits 32-47, 16-31, 0-15), the shutter's time in
 // ticks, the fixed delay of 766 lines and the frame period less 0.3 s.
 constexpr uint16_t kTicksTop = 0xEC05, kTicksHigh = 0xEC06, kTicksLow = 0xEC10;

@@ -14,11 +14,11 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_6224.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/model_entry.h"
+#include "models/core/register_program.h"
 #include "models/group16/gated_board_desc.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel {
 

@@ -19,7 +19,7 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
-#include "models/common/sony_usb3_pattern.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 #include "usb/pl_usb.h"
 
 namespace vantrel::group17 {

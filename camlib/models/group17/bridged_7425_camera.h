@@ -15,8 +15,8 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/sony_bridge.h"
 #include "models/group17/sensor_7425.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
 
 namespace vantrel::group17 {

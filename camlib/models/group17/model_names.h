@@ -1,11 +1,11 @@
 // The names a model entry of group 17 is written with
-// (models/common/entry_names.h), the flag bits that every row of the group
+// (models/core/entry_names.h), the flag bits that every row of the group
 // and every row of its boards with I/O lines carry, and the resolution
 // tables and colour data that several of its models share. Description data
 // only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "usb/discovery.h"
 
 namespace vantrel::group17 {

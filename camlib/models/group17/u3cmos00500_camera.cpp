@@ -13,9 +13,9 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/long_frame_rule.h"
-#include "models/common/sony_bridge.h"
 #include "models/group17/factories.h"
 #include "models/group17/u3cmos00500kma.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 

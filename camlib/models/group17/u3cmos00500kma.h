@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"

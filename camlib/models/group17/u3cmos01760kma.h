@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"
@@ -62,7 +62,7 @@ namespace board {
 constexpr uint16_t kFixed = 0xEC26;
 constexpr uint16_t kWaitHigh = 0xEC24, kWaitLow = 0xEC25;
 constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36;
-constexpr uint16_t kShutterHigh = 0xEC30, kShutterLow = 0xEC31;
+constexpr uint16_t kShutterHigh = ioboard::kShutterHigh, kShutterLow = ioboard::kShutterLow;
 constexpr uint16_t kStrobeStartHigh = 0xEC1C, kStrobeEndHigh = 0xEC20;
 constexpr uint16_t kSettle = 0xEC28;
 constexpr uint16_t kTimingStart = 0xEC32;

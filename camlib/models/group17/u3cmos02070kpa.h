@@ -2,18 +2,18 @@
 // the bridge of the board of chip 0x250A, without I/O lines; software
 // trigger only, on the board's frame gate. Its sensor, exposure, gain,
 // window and line lengths are those of MTR3ISPM02070KPB's board
-// (group07/mtr3ispm02070kpb.h); this board differs in the black level its
+// (common/mtr3ispm02070kpb_desc.h); this board differs in the black level its
 // start-up leaves, reads its version byte alone at open, takes no late
 // register and ends each frame in 52 bytes it never decodes.
 #pragma once
 
-#include "models/group07/mtr3ispm02070kpb.h"
+#include "models/common/mtr3ispm02070kpb_desc.h"
 #include "models/group17/board_forms.h"
 #include "models/group17/model_names.h"
 
 namespace vantrel::group17::u3cmos02070kpa {
 
-namespace kpb = group07::mtr3ispm02070kpb;
+namespace kpb = mtr3ispm02070kpb_desc;
 
 inline constexpr uint16_t kChipId = 0x250A;
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "models/common/board_training.h"
-#include "models/common/sensor_rules.h"
 #include "models/common/trained_board_desc.h"
+#include "models/core/sensor_rules.h"
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"

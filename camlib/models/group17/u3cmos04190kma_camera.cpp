@@ -12,10 +12,10 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/memory_hold_board.h"
-#include "models/common/packet_layout.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/packet_layout.h"
 #include "models/group17/factories.h"
 #include "models/group17/u3cmos04190kma.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_io_board.h"
 #include "usb/impl_usb.h"
 

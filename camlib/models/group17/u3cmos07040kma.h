@@ -13,7 +13,7 @@
 
 #include "models/boards/io_board.h"
 #include "models/common/itcmos07040kma_desc.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"
@@ -59,7 +59,7 @@ namespace board {
 constexpr uint16_t kFixed = 0xEC26;
 constexpr uint16_t kWaitHigh = 0xEC24, kWaitLow = 0xEC25;
 constexpr uint16_t kSettle = 0xEC28;
-constexpr uint16_t kReadoutMode = 0x2000;
+constexpr uint16_t kReadoutMode = sonyboard::kReadoutMode;
 constexpr uint16_t kPacketTail = 0x5C00, kPackets = 0x5E00;
 constexpr uint16_t kLegacyRealtime = 0xB000;
 // The crop's left and top: full readout 2 and 0x14; binned 2 and 16 past

@@ -8,10 +8,10 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
 #include "models/group17/factories.h"
 #include "models/group17/u3cmos12000kpa.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/board_checks.h"
 #include "usb/impl_usb.h"

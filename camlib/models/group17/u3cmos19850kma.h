@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_5440.h"
+#include "models/core/register_program.h"
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"
@@ -29,7 +29,7 @@ inline constexpr FrameRead kFrames = Frames68(102.094);
 // switch, the packets of a row and of the frame, the sharpening and the
 // denoise control, the colour board's second shutter pair.
 namespace board {
-constexpr uint16_t kGate = 0x0A00, kMode = 0x2000, kTimingFlag = 0xEC32, kLegacyRealtime = 0xB000;
+constexpr uint16_t kGate = ioboard::kGate, kMode = 0x2000, kTimingFlag = 0xEC32, kLegacyRealtime = 0xB000;
 constexpr uint16_t kRowPackets = 0x5C00, kFramePackets = 0x5E00;
 constexpr uint16_t kSharpen1 = 0x4200, kSharpen2 = 0x4300;
 constexpr uint16_t kShutterLinesHigh = 0xEC33, kShutterLinesLow = 0xEC34;

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"
@@ -55,7 +55,7 @@ namespace board {
 constexpr uint16_t kFixed = 0xEC26;
 constexpr uint16_t kWaitHigh = 0xEC24, kWaitLow = 0xEC25;
 constexpr uint16_t kSettle = 0xEC28;
-constexpr uint16_t kReadoutMode = 0x2000;
+constexpr uint16_t kReadoutMode = sonyboard::kReadoutMode;
 constexpr uint16_t kPacketTail = 0x5C00, kPackets = 0x5E00;
 // The full readout's crop top [colour]; the binned crop's bias.
 constexpr uint16_t kCropTop[2] = {8, 10};

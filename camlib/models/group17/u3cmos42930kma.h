@@ -28,10 +28,10 @@ inline constexpr uint32_t kReadoutExtraRows = 4;
 inline constexpr uint16_t kCapsVersion = 0x100;
 
 namespace reg {
-constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kSensorSetup = 0x1103;  // three set-up words from here on
 constexpr uint16_t kGainCode = 0x1115, kGainStep = 0x1116;
-constexpr uint16_t kPacketTail = 0x5A00, kPacketsLow = 0x5C00, kPacketsHigh = 0x5E00;
+constexpr uint16_t kPacketTail = ioboard::kPacketTail, kPacketsLow = 0x5C00, kPacketsHigh = ioboard::kPacketsHigh;
 constexpr uint16_t kTrain = 0x7000;
 constexpr uint16_t kCommit = 0x7200;
 constexpr uint16_t kRelease = 0x7400;  // 0xFFFF: free running
@@ -42,7 +42,8 @@ constexpr uint16_t kTrainState = 0x7E00;  // 1 once trained
 constexpr uint16_t kReadoutStart = 0x8000;
 constexpr uint16_t kReadout = 0x8400, kLineExtra = 0x8800;
 constexpr uint16_t kReset = 0x8A00;  // pulsed at the stop
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
+constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
+                   kCropTop = ioboard::kCropTop;
 constexpr uint16_t kMemoryHold = 0xE800;
 constexpr uint16_t kSensorSelect = 0xEB00;
 constexpr uint16_t kReadoutTicksHigh = 0xEC24, kReadoutTicksLow = 0xEC25;

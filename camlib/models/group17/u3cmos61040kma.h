@@ -13,8 +13,8 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_9568.h"
+#include "models/core/register_program.h"
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"
@@ -33,7 +33,7 @@ inline constexpr FrameRead kFrames = Frames68(sensor9568::kTickMHz);
 // clocks (bits 32-47, 16-31, 0-15); the packets of a row and of the frame.
 namespace board {
 constexpr uint16_t kSensorPower = 0x0300, kReadout = 0x2000, kTriggerReset = 0xB400, kIsp = 0xF200;
-constexpr uint16_t kExposureHigh = 0xEC05, kExposureLow = 0xEC06;
+constexpr uint16_t kExposureHigh = ioboard::kExposureHigh, kExposureLow = ioboard::kExposureLow;
 constexpr uint16_t kDelayHigh = 0xEC42, kDelayLow = 0xEC43;
 constexpr uint16_t kTriggerFrameTop = 0xEC24, kTriggerFrameHigh = 0xEC29, kTriggerFrameLow = 0xEC25;
 }  // namespace board

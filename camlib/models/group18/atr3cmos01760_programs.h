@@ -7,7 +7,7 @@
 // data only.
 #pragma once
 
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::group18 {
 

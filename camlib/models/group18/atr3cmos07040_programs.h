@@ -7,7 +7,7 @@
 // those not known) and its 5 ms. Description data only.
 #pragma once
 
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 
 namespace vantrel::group18 {
 

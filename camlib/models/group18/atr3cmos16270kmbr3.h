@@ -7,8 +7,8 @@
 // runs it.
 #pragma once
 
-#include "models/common/sensor_1200_desc.h"
 #include "models/group18/model_names.h"
+#include "models/sonycmos/sensor_1200_desc.h"
 
 namespace vantrel::group18::atr3cmos16270kmbr3 {
 

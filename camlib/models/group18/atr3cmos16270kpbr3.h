@@ -6,9 +6,9 @@
 // no still switch. The cooled line's family camera runs it.
 #pragma once
 
-#include "models/common/sensor_1200_desc.h"
-#include "models/common/sensor_1200_rules.h"
 #include "models/group18/model_names.h"
+#include "models/sonycmos/sensor_1200_desc.h"
+#include "models/sonycmos/sensor_1200_rules.h"
 
 namespace vantrel::group18::atr3cmos16270kpbr3 {
 

@@ -1,11 +1,11 @@
 // The names a model entry of group 18 is written with
-// (models/common/entry_names.h), the flag words that its cooled CMOS rows,
+// (models/core/entry_names.h), the flag words that its cooled CMOS rows,
 // its Sony-CCD rows and its uncooled rows with a fan share, and the
 // resolution tables and colour data that several of its models share.
 // Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "nerilux.h"
 #include "usb/discovery.h"
 

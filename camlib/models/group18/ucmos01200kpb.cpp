@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "models/cmos/sensor_1280_12bit_camera.h"
-#include "models/common/plain_open.h"
+#include "models/core/plain_open.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group18::ucmos01200kpb {

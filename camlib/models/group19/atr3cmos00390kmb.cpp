@@ -14,10 +14,10 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/io_board.h"
-#include "models/common/board_filters.h"
-#include "models/common/powered_cooling.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_filters.h"
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/board_checks.h"
@@ -31,13 +31,14 @@ namespace {
 constexpr uint64_t kFastLink = modelflag::kUsb3 | 0x0C00000000000000ull;
 
 // Board registers.
-constexpr uint16_t kSampleWidth = 0x0200, kGate = 0x0A00, kLine = 0xAA00;
+constexpr uint16_t kSampleWidth = 0x0200, kGate = ioboard::kGate, kLine = 0xAA00;
 constexpr uint16_t kFrameHigh = 0xAE00, kFrameLow = 0xAC00;
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
-constexpr uint16_t kMemoryHold = 0xB200, kStream = 0xEE00;
-constexpr uint16_t kSlots = 0xB600, kSlotBytes = 0xB800, kSlotBytesHigh = 0xBA00, kMemoryLow = 0xBC00,
-                   kMemoryHigh = 0xBE00;
-constexpr uint16_t kPacketRest = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
+constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
+                   kCropTop = ioboard::kCropTop;
+constexpr uint16_t kMemoryHold = 0xB200, kStream = ioboard::kStream;
+constexpr uint16_t kSlots = ioboard::kSlots, kSlotBytes = 0xB800, kSlotBytesHigh = ioboard::kSlotBytesHigh,
+                   kMemoryLow = 0xBC00, kMemoryHigh = 0xBE00;
+constexpr uint16_t kPacketRest = 0x5A00, kPackets = ioboard::kPackets, kPacketsHigh = ioboard::kPacketsHigh;
 constexpr uint16_t kTarget = 0x4600, kTemperature = 0x8800, kTecVoltage = 0x8200;
 constexpr uint16_t kSharpen = 0x7800, kSharpenSecond = 0x4200;
 constexpr uint16_t kFanOn = 0xD200, kFanOff = 0xE000;

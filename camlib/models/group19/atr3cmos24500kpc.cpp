@@ -17,13 +17,13 @@
 #include "models/common/cooled_9568_first_board.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/memory_hold_board.h"
-#include "models/common/packet_layout.h"
-#include "models/common/powered_cooling.h"
 #include "models/common/sensor_6064.h"
 #include "models/common/sensor_6064_restart.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/packet_layout.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group19::atr3cmos24500kpc {
@@ -34,14 +34,15 @@ namespace sensor = sensor6064::sensor;
 // The board's registers this camera writes beside its board's own.
 namespace reg {
 using namespace first9568board::reg;  // NOLINT: the board's own
-constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kFullReadout = 0x0300;  // 2 before the full readout's programme
 constexpr uint16_t kSampleWidth = 0x1D00;  // 2000 at high bit depth, 400 at 8 bits
 constexpr uint16_t kReadout = 0x2000;      // the resolution's programme, 0 to 2
 constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;
 constexpr uint16_t kFrameTime[3] = {0x4400, 0x4500, 0x4600};  // bits 32-47, 16-31, 0-15
 constexpr uint16_t kLine = 0x8000;
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropCode = 0xA800;
+constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
+                   kCropCode = 0xA800;
 constexpr uint16_t kLowNoise = 0xDF00;
 }  // namespace reg
 

@@ -16,12 +16,12 @@
 #include "base/hresult.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/powered_cooling.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
 #include "models/common/swir_cooled_services.h"
 #include "models/common/swir_sony_cooled.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -46,12 +46,15 @@ constexpr uint8_t kSoftwareSource = 5;
 
 // Board registers.
 namespace reg {
-constexpr uint16_t kWide = 0x0200, kGate = 0x0A00, kBinned = 0x8000, kLine = 0xAA00;
-constexpr uint16_t kFrameHigh = 0xAE00, kFrameLow = 0xAC00, kShortFrame = 0x7E00, kFlushStrobe = 0xB200;
-constexpr uint16_t kSlots = 0xB600, kSlotBytesLow = 0xB800, kSlotBytesHigh = 0xBA00;
+constexpr uint16_t kWide = 0x0200, kGate = ioboard::kGate, kBinned = 0x8000, kLine = 0xAA00;
+constexpr uint16_t kFrameHigh = 0xAE00, kFrameLow = 0xAC00, kShortFrame = 0x7E00, kFlushStrobe = ioboard::kFlushStrobe;
+constexpr uint16_t kSlots = ioboard::kSlots, kSlotBytesLow = ioboard::kSlotBytesLow,
+                   kSlotBytesHigh = ioboard::kSlotBytesHigh;
 constexpr uint16_t kMemoryLow = 0xBC00, kMemoryHigh = 0xBE00;
-constexpr uint16_t kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
+constexpr uint16_t kPacketTail = ioboard::kPacketTail, kPackets = ioboard::kPackets,
+                   kPacketsHigh = ioboard::kPacketsHigh;
+constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
+                   kCropTop = ioboard::kCropTop;
 constexpr uint16_t kTriggerOn = 0xEC00, kSource = 0xEC01, kBurst = 0xEC03, kPulse = 0xEC0A;
 constexpr uint16_t kExpoHigh = 0xEC05, kExpoLow = 0xEC06, kFixed = 0xEC26, kReadHigh = 0xEC24, kReadLow = 0xEC25;
 constexpr uint16_t kStarted = 0xEE00;

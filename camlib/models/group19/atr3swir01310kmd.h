@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel {

@@ -15,17 +15,17 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/board_cooling.h"
 #include "models/common/cooled_9568_first_board.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/memory_hold_board.h"
-#include "models/common/packet_layout.h"
-#include "models/common/powered_cooling.h"
 #include "models/common/sensor_9568.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/packet_layout.h"
+#include "models/core/sensor_rules.h"
 #include "models/group19/cooled_9568_revisions_desc.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/impl_usb.h"
 
@@ -51,17 +51,18 @@ constexpr Registers kFirst = {0x0A00, 0x4000, 0x5000, 0x4400, 0x4500, 0x4600, 0x
                               0xA400, 0xA600, 0xA800, 0x1D00, 0x0300, 0xB600, 0xBF00};
 constexpr Registers kLater = {0x0100, 0x0500, 0x0600, 0x1F05, 0x1F06, 0x1F07, 0x0700, 0x0800,
                               0x0900, 0x0A00, 0x0B00, 0x1A00, 0x1F02, 0x1F03, 0x1F04};
-constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kReadoutFirst = 0x2000;  // the first revision's readout: the resolution
 constexpr uint16_t kReadoutLater = 0x0400;  // the later's
 constexpr uint16_t kTimingUnit = 0x1F08;    // the later revision's, on before the sensor starts
 constexpr uint16_t kStart = 0xEE00;
-constexpr uint16_t kFlushStrobe = 0xB200;
+constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
 constexpr uint16_t kFirmware = 0xFE00;
 // The later revision's frame memory (its packet registers are the first's).
-constexpr uint16_t kSlots = 0xB600, kSlotBytesLow = 0xB800, kSlotBytesHigh = 0xBA00;
+constexpr uint16_t kSlots = ioboard::kSlots, kSlotBytesLow = ioboard::kSlotBytesLow,
+                   kSlotBytesHigh = ioboard::kSlotBytesHigh;
 constexpr uint16_t kMemoryLow = 0xBC00, kMemoryHigh = 0xBE00;
-constexpr uint16_t kPacketTail = 0x5A00, kPacketsLow = 0x5C00, kPacketsHigh = 0x5E00;
+constexpr uint16_t kPacketTail = ioboard::kPacketTail, kPacketsLow = 0x5C00, kPacketsHigh = ioboard::kPacketsHigh;
 
 // The sensor's trigger state and the range of its gain.
 constexpr uint16_t kDrive = sensor9568::sensor::kDrive, kTriggerMode = sensor9568::sensor::kTriggerMode;

@@ -1,11 +1,11 @@
 // The names a model entry of group 19 is written with
-// (models/common/entry_names.h), the flag words that its large cooled Sony
+// (models/core/entry_names.h), the flag words that its large cooled Sony
 // CMOS rows, its small cooled rows, its uncooled Sony-CCD rows and its
 // uncooled CMOS rows share, and the resolution tables and colour data that
 // several of its models share. Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "nerilux.h"
 #include "usb/discovery.h"
 

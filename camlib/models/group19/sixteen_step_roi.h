@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "device/cam_types.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 
 namespace vantrel::group19 {
 

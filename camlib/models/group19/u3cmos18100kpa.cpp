@@ -10,10 +10,10 @@
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_4912x3684.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
 #include "usb/venreq.h"
@@ -32,7 +32,8 @@ constexpr uint16_t kVariant = 0x3064;
 constexpr uint16_t kControlHeld = 0x0010, kControlRun = 0x001E;
 // Board registers.
 constexpr uint16_t kWide = 0x0200, kBinMode = 0x2000;
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
+constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
+                   kCropTop = ioboard::kCropTop;
 
 constexpr uint16_t kChipId = 0x1820, kSensorId = 0x0050;
 constexpr uint32_t kSensorIdTimeoutMs = 1000;

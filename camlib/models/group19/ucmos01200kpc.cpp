@@ -15,7 +15,7 @@
 #include "models/c2630/c2630_requests.h"
 #include "models/c2630/c2630_usb_camera.h"
 #include "models/c2630/chip2630_desc.h"
-#include "models/common/register_program.h"
+#include "models/core/register_program.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
 

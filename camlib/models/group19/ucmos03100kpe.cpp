@@ -10,9 +10,9 @@
 
 #include "base/trace.h"
 #include "host/clock.h"
+#include "models/cmos/sensor_2048_8bit.h"
 #include "models/cmos/sensor_window_camera.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_2048_8bit.h"
+#include "models/core/register_program.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group19::ucmos03100kpe {

@@ -13,11 +13,11 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/c2630/bridge_sensor_rules.h"
 #include "models/c2630/bridge_window_camera.h"
 #include "models/c2630/chip2630_desc.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_2048_8bit.h"
+#include "models/cmos/sensor_2048_8bit.h"
+#include "models/core/bridge_sensor_rules.h"
+#include "models/core/register_program.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group19::ucmos03100kper2 {

@@ -14,8 +14,8 @@
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "models/group19/sixteen_step_roi.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
@@ -33,7 +33,7 @@ constexpr uint16_t kShutter = 0x301E;  // 17 bits, low byte first
 constexpr uint16_t kGain = 0x3014;     // low byte, then the high one
 constexpr uint16_t kBlackLow = 0x300A, kBlackHigh = 0x300B;
 // Board registers.
-constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000, kLineLength = 0x8000;
+constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000, kLineLength = cmosreg::kLineLength;
 constexpr uint16_t kNotRealtime = 0xB600, kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
 constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropDelay = 0xA800;
 constexpr uint16_t kReadoutMode = 0x2000, kVersion = 0xFEFF;

@@ -4,8 +4,8 @@
 // board's real-time switch; the sensor keeps streaming at the stop.
 #include "models/group19/ucmos09850kpd.h"
 
-#include "models/c2630/bridge_sensor_rules.h"
 #include "models/cmos/sensor_3584_camera.h"
+#include "models/core/bridge_sensor_rules.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group19::ucmos09850kpd {

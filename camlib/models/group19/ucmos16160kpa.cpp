@@ -11,8 +11,8 @@
 #include "host/clock.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "usb/impl_usb.h"
 #include "usb/pl_usb.h"
 
@@ -20,7 +20,7 @@ namespace vantrel::group19::ucmos16160kpa {
 namespace {
 
 // Board registers.
-constexpr uint16_t kLineLength = 0x8000, kFrameHigh = 0x4000, kFrameLow = 0x5000, kFrames = 0x0A00;
+constexpr uint16_t kLineLength = cmosreg::kLineLength, kFrameHigh = 0x4000, kFrameLow = 0x5000, kFrames = 0x0A00;
 // Sensor registers.
 constexpr uint16_t kShutterHigh = 0x63, kShutter = 0x64, kGain = 0x61, kReadout = 0x00;
 

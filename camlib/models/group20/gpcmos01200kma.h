@@ -5,8 +5,8 @@
 // are known only in part, so it runs against the simulator only.
 #pragma once
 
+#include "models/common/sensor_2402_revisions.h"
 #include "models/group20/model_names.h"
-#include "models/group20/sensor_2402_revisions.h"
 
 namespace vantrel::group20::gpcmos01200kma {
 

@@ -4,8 +4,8 @@
 // its products open the same camera.
 #pragma once
 
+#include "models/common/sensor_2402_revisions.h"
 #include "models/group20/model_names.h"
-#include "models/group20/sensor_2402_revisions.h"
 
 namespace vantrel::group20::gpcmos01200kmd {
 

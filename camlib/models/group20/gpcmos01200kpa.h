@@ -13,8 +13,8 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel {
@@ -34,7 +34,7 @@ constexpr uint16_t kTop = 0x3038, kHeight = 0x303A, kLeft = 0x303C, kWidth = 0x3
 }  // namespace reg
 
 // The board's readout mode, cleared before each readout program.
-constexpr uint16_t kReadoutMode = 0x2000;
+constexpr uint16_t kReadoutMode = sonyboard::kReadoutMode;
 constexpr uint16_t kWholeReadoutToo = 0x40;
 constexpr uint16_t kAdcNarrow = 0xE0;              // + 1 with wide samples
 constexpr uint16_t kSkipRowsOf[2] = {0x22, 0x33};  // {bin, skip}

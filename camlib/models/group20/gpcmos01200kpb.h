@@ -3,8 +3,8 @@
 // sensor that answers 0x2402 (sensor_2402_revisions.h), 8-bit samples only.
 #pragma once
 
+#include "models/common/sensor_2402_revisions.h"
 #include "models/group20/model_names.h"
-#include "models/group20/sensor_2402_revisions.h"
 
 namespace vantrel::group20::gpcmos01200kpb {
 

@@ -3,8 +3,8 @@
 // (sensor_2402_revisions.h), with the trigger and shorter pauses.
 #pragma once
 
+#include "models/common/sensor_2402_revisions.h"
 #include "models/group20/model_names.h"
-#include "models/group20/sensor_2402_revisions.h"
 
 namespace vantrel::group20::gpcmos01200kpd {
 

@@ -1,10 +1,10 @@
 // The names a model entry of group 20 is written with
-// (models/common/entry_names.h), the resolution tables, colour data and
+// (models/core/entry_names.h), the resolution tables, colour data and
 // exposure ranges by resolution that several of its models share.
 // Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "nerilux.h"
 #include "usb/discovery.h"
 

@@ -14,7 +14,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/exposure_by_resolution.h"
-#include "models/group20/sony_2048_direct.h"
+#include "models/common/sony_2048_direct.h"
 #include "models/sonycmos/sony_board.h"
 #include "usb/impl_usb.h"
 

@@ -1,19 +1,17 @@
 // U3CMOS03150KPE (u3cmos03150kpe): the 2048 x 1534 CMOS sensor, full or
 // 2:1; colour, 2.2 um pixels. Its 16-bit registers in the 0x3000 range hold
 // the window and the line length; the speed changes the sensor's clock
-// multiplier, and a still is the second frame read. The camera is in
-// u3cmos03150kpe.cpp.
+// multiplier, and a still is the second frame read. The camera is
+// common/u3cmos03150kpe_camera.cpp.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "models/common/cmos_curve_tables.h"
+#include "models/common/u3cmos03150kpe_camera.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::u3cmos03150kpe {
 
-ICam* NewU3cmos03150kpe(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+using namespace u3cmos03150kpe_camera;
 
 inline constexpr ResolutionRow kResolutions[] = {{2048, 1534, 28, 1, 1}, {1024, 770, 60, 2, 1}};
 inline constexpr ColourData kColour = {

@@ -2,7 +2,7 @@
 // on USB 3.0 (27.0 on USB 2.0), the binned 2 x 2 frame's of 27.0 MHz.
 #include "models/group20/u3cmos03150kpf.h"
 
-#include "models/group20/sony_2048_direct.h"
+#include "models/common/sony_2048_direct.h"
 
 namespace vantrel::group20::u3cmos03150kpf {
 namespace {

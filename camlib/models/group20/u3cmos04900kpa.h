@@ -2,21 +2,16 @@
 // skipped at 2:1 and 4:1; colour, 2.2 um pixels. Its sensor of small
 // register numbers reads a fixed window, takes four colour gains and a
 // clock program by speed; the exposure's lines reach past 16 bits. The
-// camera is in u3cmos04900kpa.cpp.
+// camera is common/u3cmos04900kpa_camera.cpp.
 #pragma once
 
-#include <memory>
-
-#include "base/implcfg.h"
 #include "models/common/cmos_curve_tables.h"
+#include "models/common/u3cmos04900kpa_camera.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::u3cmos04900kpa {
 
-ICam* NewU3cmos04900kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
-// The same camera whose start ends on a failed write only at the reset's
-// raise, the clock program and 0x20.
-ICam* NewU3cmos04900kpaFewerStartChecks(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+using namespace u3cmos04900kpa_camera;
 
 inline constexpr ResolutionRow kResolutions[] = {{2560, 1922, 15, 1, 1}, {1280, 960, 30, 2, 1}, {640, 480, 102, 4, 1}};
 

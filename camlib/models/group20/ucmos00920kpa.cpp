@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "models/cmos/sensor_4096_camera.h"
-#include "models/common/plain_open.h"
+#include "models/core/plain_open.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group20::ucmos00920kpa {

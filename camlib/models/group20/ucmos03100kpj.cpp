@@ -3,7 +3,7 @@
 // 0x12.
 #include "models/group20/ucmos03100kpj.h"
 
-#include "models/group20/sony_2048_direct.h"
+#include "models/common/sony_2048_direct.h"
 
 namespace vantrel::group20::ucmos03100kpj {
 namespace {

@@ -1,11 +1,11 @@
 // GPCMOS01200KPG (gpcmos01200kpg): the 1280 x 960 CMOS sensor, on USB 2.0; colour, 3.75 um pixels.
-// A guide camera of the sensor that answers 0x2402 (group20/sensor_2402_revisions.h) on
+// A guide camera of the sensor that answers 0x2402 (common/sensor_2402_revisions.h) on
 // the second revision's forms, 8-bit samples only: the clock and line by speed and
 // region width, the slow clock past 89 s, truncated exposure lines, 2 ms between the
 // window and the sensor's start; a sensor that never answers fails the start after 2 s.
 #pragma once
 
-#include "models/group20/sensor_2402_revisions.h"
+#include "models/common/sensor_2402_revisions.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::gpcmos01200kpg {

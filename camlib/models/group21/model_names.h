@@ -1,9 +1,9 @@
 // The names a model entry of group 21 is written with
-// (models/common/entry_names.h), and the resolution tables and colour data
+// (models/core/entry_names.h), and the resolution tables and colour data
 // that several of its models share. Description data only.
 #pragma once
 
-#include "models/common/entry_names.h"
+#include "models/core/entry_names.h"
 #include "nerilux.h"
 #include "usb/discovery.h"
 

@@ -2,7 +2,7 @@
 // colour, 6.45 um pixels. It is the sensor of ATR3CCD01400KMA with its description.
 #pragma once
 
-#include "models/group20/atr3ccd01400kma.h"
+#include "models/common/atr3ccd01400kma_desc.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3ccd01400kpa {
@@ -17,7 +17,7 @@ inline constexpr Model kEntry = Model(u"U3CCD01400KPA", "u3ccd01400kpa")
    
     .Flags(f::kVariant1 | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw14 | f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kRaw8)
     .Speed(1, 1).Resolutions(kResolutions).Fan(4).IoLines(4).PixelSize(6.45f).PixelFormat(3).Mosaic(kBGGR).Curve()
-    .Tec(true, 106).Colour(kColour).MaxGain(4700).Exposure(60, 3600000000u, 100000).Factory(UncooledCcdBoardFactory<group20::atr3ccd01400kma::kSensor>);
+    .Tec(true, 106).Colour(kColour).MaxGain(4700).Exposure(60, 3600000000u, 100000).Factory(UncooledCcdBoardFactory<atr3ccd01400kma_desc::kSensor>);
 // clang-format on
 
 }  // namespace vantrel::group21::u3ccd01400kpa

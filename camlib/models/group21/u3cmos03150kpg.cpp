@@ -4,12 +4,12 @@
 // from the row it is built from.
 #include "models/group21/u3cmos03150kpg.h"
 
-#include "models/group20/u3cmos03150kpe.h"
+#include "models/common/u3cmos03150kpe_camera.h"
 
 namespace vantrel::group21::u3cmos03150kpg {
 
 ICam* NewU3cmos03150kpg(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return group20::u3cmos03150kpe::NewU3cmos03150kpe(path, std::move(cfg), model);
+  return u3cmos03150kpe_camera::NewU3cmos03150kpe(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel::group21::u3cmos03150kpg

@@ -1,5 +1,5 @@
 // U3CMOS03150KPH (u3cmos03150kph): the 2048 x 1536 Sony CMOS sensor, on USB 3.0 and, as its twin, on USB 2.0;
-// colour, 2.5 um pixels, 8-bit samples. The sensor programmed in place (group20/sony_2048_direct.h), full or
+// colour, 2.5 um pixels, 8-bit samples. The sensor programmed in place (common/sony_2048_direct.h), full or
 // binned 2 x 2; its description is in u3cmos03150kph.cpp.
 #pragma once
 

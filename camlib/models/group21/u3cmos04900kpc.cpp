@@ -5,12 +5,12 @@
 // the start ends it only at the reset's raise, the clock program and 0x20.
 #include "models/group21/u3cmos04900kpc.h"
 
-#include "models/group20/u3cmos04900kpa.h"
+#include "models/common/u3cmos04900kpa_camera.h"
 
 namespace vantrel::group21::u3cmos04900kpc {
 
 ICam* NewU3cmos04900kpc(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return group20::u3cmos04900kpa::NewU3cmos04900kpaFewerStartChecks(path, std::move(cfg), model);
+  return u3cmos04900kpa_camera::NewU3cmos04900kpaFewerStartChecks(path, std::move(cfg), model);
 }
 
 }  // namespace vantrel::group21::u3cmos04900kpc

@@ -9,11 +9,11 @@
 #include <algorithm>
 
 #include "host/clock.h"
+#include "models/cmos/held_mode_switch.h"
 #include "models/cmos/large_format_camera.h"
-#include "models/common/held_mode_switch.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_2048_8bit.h"
-#include "models/common/still_speed.h"
+#include "models/cmos/sensor_2048_8bit.h"
+#include "models/cmos/still_speed.h"
+#include "models/core/register_program.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group21::u3cmos13500kpc {

@@ -12,9 +12,9 @@
 #include "base/trace.h"
 #include "host/clock.h"
 #include "models/cmos/large_format_camera.h"
-#include "models/common/register_program.h"
 #include "models/common/sensor_4912x3684.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel::group21::u3cmos18100kpb {

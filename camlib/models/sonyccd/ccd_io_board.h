@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 
 namespace vantrel {
 

@@ -6,8 +6,8 @@
 #include "base/trace.h"
 #include "device/catalogue.h"
 #include "host/clock.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "usb/reg_table.h"
 #include "usb/venreq.h"
 

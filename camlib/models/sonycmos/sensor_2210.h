@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
-#include "models/common/model_entry.h"
+#include "models/core/model_entry.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {

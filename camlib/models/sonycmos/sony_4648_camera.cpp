@@ -12,7 +12,7 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/sensor_1200_rules.h"
+#include "models/sonycmos/sensor_1200_rules.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/uncooled_4640.h"
 #include "usb/impl_usb.h"

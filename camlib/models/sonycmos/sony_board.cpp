@@ -2,7 +2,7 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
 
 namespace vantrel {
 namespace {

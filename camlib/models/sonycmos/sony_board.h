@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include "device/catalogue.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_sensor.h"
 #include "usb/pl_usb.h"

@@ -7,9 +7,9 @@
 #include "device/pl_base.h"
 #include "device/pl_pipeline.h"
 #include "host/clock.h"
-#include "models/common/cg_gain_rule.h"
-#include "models/common/packet_layout.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/cg_gain_rule.h"
+#include "models/core/packet_layout.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/cooled_bulk_board.h"
 #include "pipeline/core/pipeline.h"
 

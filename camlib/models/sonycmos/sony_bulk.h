@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/clock.h"
-#include "models/common/sony_bridge.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/pl_usb.h"

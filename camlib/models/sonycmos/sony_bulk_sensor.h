@@ -22,14 +22,14 @@ constexpr uint16_t kGainMode = 0x0C00;                        // 0 linear, 2 dua
 constexpr uint16_t kHdrFactor = 0x1F0C, kHdrOffset = 0x1F0D;  // the HDR combination's K and B
 constexpr uint16_t kIspBlack = 0x1F10;                        // the board ISP's black level
 constexpr uint16_t kPacketWords = 0x5A00, kPacketBlocksLow = 0x5C00, kPacketBlocksHigh = 0x5E00;
-constexpr uint16_t kRealtime = 0xB000;  // the USB default's real-time switch
+constexpr uint16_t kRealtime = ioboard::kRealtime;  // the USB default's real-time switch
 // The frame memory, as on the I/O-line boards.
 constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
 constexpr uint16_t kSlots = ioboard::kSlots;  // frame-memory slots (0: real time)
 constexpr uint16_t kSlotBytesLow = ioboard::kSlotBytesLow, kSlotBytesHigh = ioboard::kSlotBytesHigh;
 constexpr uint16_t kMemoryBytesLow = ioboard::kMemoryBytesLow, kMemoryBytesHigh = ioboard::kMemoryBytesHigh;
-constexpr uint16_t kStream = 0xEE00;
-constexpr uint16_t kFpgaVersion = 0xFEFF;
+constexpr uint16_t kStream = ioboard::kStream;
+constexpr uint16_t kFpgaVersion = ioboard::kFpgaVersion;
 }  // namespace bulkreg
 
 // Sensor registers the Sony sensors on these boards share.

@@ -1,7 +1,7 @@
 #include "models/sonycmos/sony_cmos.h"
 
 #include "host/clock.h"
-#include "models/common/board_temperature.h"
+#include "models/sonycmos/board_temperature.h"
 #include "usb/reg_table.h"
 #include "usb/venreq.h"
 

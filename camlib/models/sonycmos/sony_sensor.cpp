@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_bridge.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel {
 

@@ -15,14 +15,14 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
-#include "models/common/focus_drive.h"
-#include "models/common/i2c_thermometer.h"
-#include "models/common/model_entry.h"
-#include "models/common/packet_layout.h"
-#include "models/common/register_program.h"
-#include "models/common/sensor_id_wait.h"
-#include "models/common/sensor_rules.h"
-#include "models/common/sony_usb3_pattern.h"
+#include "models/core/model_entry.h"
+#include "models/core/packet_layout.h"
+#include "models/core/register_program.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/focus_drive.h"
+#include "models/sonycmos/i2c_thermometer.h"
+#include "models/sonycmos/sensor_id_wait.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 
 namespace vantrel {
 
@@ -31,16 +31,17 @@ struct ICam;
 
 // Board registers of these models.
 namespace sonyreg {
-constexpr uint16_t kHighBitDepth = 0x0200;
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kBinMode = 0x2000;
-constexpr uint16_t kGate = 0x0A00;
+constexpr uint16_t kGate = ioboard::kGate;
 constexpr uint16_t kFan = 0x0C00;
-constexpr uint16_t kFrameLengthHigh = 0x4000;
-constexpr uint16_t kFrameLengthLow = 0x5000;
-constexpr uint16_t kLineLength = 0x8000;
-constexpr uint16_t kRealtime = 0xB000;
-constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropTop = 0xA800;
-constexpr uint16_t kFpgaVersion = 0xFEFF;
+constexpr uint16_t kFrameLengthHigh = ioboard::kFrameLengthHigh;
+constexpr uint16_t kFrameLengthLow = ioboard::kFrameLengthLow;
+constexpr uint16_t kLineLength = ioboard::kLineLength;
+constexpr uint16_t kRealtime = ioboard::kRealtime;
+constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
+                   kCropTop = ioboard::kCropTop;
+constexpr uint16_t kFpgaVersion = ioboard::kFpgaVersion;
 }  // namespace sonyreg
 
 // What the board's shared bodies read: the open, the gate, the line before

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "base/hresult.h"
-#include "models/common/sensor_1200_desc.h"
-#include "models/common/sensor_rules.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/sensor_1200_desc.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::uncooled4640 {

@@ -1,0 +1,347 @@
+// The camera of the guide cameras of the 0x2402 sensor, in their three
+// revisions (sensor_2402_revisions.h). A class of its own: its clocks and
+// line follow the sample depth, the window's width and the exposure, with a
+// slow clock for long exposures, as the group-14 camera of this sensor does,
+// but with other clocks, lines and bounds, the stream request's run flag by
+// revision and a sensor program that a trigger runs again.
+#include "models/common/sensor_2402_revisions.h"
+
+#include "base/trace.h"
+#include "host/clock.h"
+#include "models/cmos/cmos.h"
+#include "models/cmos/cmos_board.h"
+#include "models/cmos/frame_count_board.h"
+#include "models/common/sensor_2402.h"
+#include "models/core/sensor_rules.h"
+#include "usb/impl_usb.h"
+#include "usb/pl_usb.h"
+#include "usb/venreq.h"
+
+namespace vantrel::group20 {
+namespace {
+
+using T = ProgramTarget;
+using E = ProgramEnd;
+using R = Revision2402;
+
+// The sensor's registers.
+constexpr uint16_t kChipRegister = 0x3000;
+constexpr uint16_t kRowStart = 0x3002, kColumnStart = 0x3004, kRowEnd = 0x3006, kColumnEnd = 0x3008;
+constexpr uint16_t kFrameLines = 0x300A, kLine = 0x300C, kShutter = 0x3012, kControl = 0x301A;
+constexpr uint16_t kBlackLevel = 0x301E, kPixelDivider = 0x302A, kSystemDivider = 0x302C, kPreDivider = 0x302E;
+constexpr uint16_t kMultiplier = 0x3030, kReadout = 0x3032;
+constexpr uint16_t kDigitalGain = 0x305E, kCoarseGain = 0x30B0, kFineGain = 0x3EE4;
+// The control register: reset, output stopped, output running.
+constexpr uint16_t kReset = 0x0001, kStopped = 0x10D8, kRunning = 0x10DE;
+// The stream request: the run flag in its value, the wide samples in its index.
+constexpr uint8_t kStreamRequest = 0x22;
+
+constexpr uint16_t kStretchedLine = sensor2402::kStretchedLine;
+constexpr uint32_t kIdentifierReads = 5;
+
+struct Clocks {
+  uint16_t multiplier, system, pixel, line;
+};
+
+// The pixel divider and line by speed at resolution 0 (by the window's
+// width: up to 1024, 1100, 1150, 1200 and beyond) and binned, each with
+// 8-bit and wide samples.
+struct SpeedLines {
+  uint16_t pixel[2];
+  uint16_t byWidth[2][5];
+  uint16_t binnedPixel[2];
+  uint16_t binned[2];
+};
+constexpr SpeedLines kLines[5] = {
+    {{8, 16}, {{1830, 2000, 2100, 2200, 2300}, {2230, 2400, 2500, 2600, 2700}}, {8, 16}, {2500, 2700}},
+    {{8, 16}, {{1630, 1800, 1900, 2000, 2100}, {2030, 2200, 2300, 2400, 2500}}, {8, 16}, {2400, 2600}},
+    {{8, 16}, {{1430, 1600, 1700, 1800, 1900}, {1830, 2000, 2100, 2200, 2300}}, {8, 16}, {2300, 2500}},
+    {{6, 16}, {{2230, 2400, 2500, 2550, 2600}, {2230, 2400, 2500, 2550, 2600}}, {5, 16}, {2400, 2400}},
+    {{6, 16}, {{1830, 2000, 2100, 2150, 2200}, {1830, 2000, 2100, 2150, 2200}}, {5, 16}, {2300, 2300}},
+};
+
+uint8_t WidthColumn(uint32_t w) { return w <= 1024 ? 0 : w <= 1100 ? 1 : w <= 1150 ? 2 : w <= 1200 ? 3 : 4; }
+
+Clocks ClocksFor(const Sensor2402Camera& d, uint16_t speed, uint8_t res, uint32_t width, bool wide, bool slow) {
+  if (slow) return {32, 6, 12, kStretchedLine};
+  const uint16_t top = speed > 4 ? 4 : speed;
+  const int w = wide ? 1 : 0;
+  if (const sensor2402rev::FixedClockLines* f = d.fixedClock) {
+    if (res != 0) return {f->multiplier, 2, f->pixel[w], f->binned[top]};
+    return {f->multiplier, 2, f->pixel[w], f->byWidth[w][top][WidthColumn(width)]};
+  }
+  const SpeedLines& s = kLines[top];
+  if (res != 0) return {40, 2, s.binnedPixel[w], s.binned[w]};
+  return {40, 2, s.pixel[w], s.byWidth[w][WidthColumn(width)]};
+}
+
+// The pixel clock in MHz for the exposure: 30 at speeds 0 to 2, 40 at 3 and
+// 4 (48 binned), 15 at every speed with wide samples; a fixed clock's at
+// every speed.
+uint32_t PixelMHz(const Sensor2402Camera& d, uint16_t speed, uint8_t res, bool wide) {
+  if (d.fixedClock) return d.fixedClock->mhz[wide ? 1 : 0];
+  if (wide) return 15;
+  if (speed < 3) return 30;
+  return res == 1 ? 48 : 40;
+}
+
+class Camera : public CCmos, public PlUsb<Camera> {
+ public:
+  static constexpr UsbModelConsts kUsb = CmosBoardConsts();
+
+  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor2402Camera& desc)
+      : CCmos(nullptr, 2, model, cfg, path, 4, 0), PlUsb<Camera>(model, cfg), d_(desc) {}
+
+  HRESULT SetExpoTime(uint32_t time) override {  // 13
+    return bWriteSensor(kShutter, ExpoLines(time, Pl().speed));
+  }
+
+  // The stage goes into the two registers that hold it beside other bits,
+  // read first; a register that cannot be read is not rewritten from a
+  // guess (its other bits would be lost), so the gain fails with the read.
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    const uint8_t stage = sensor2402::GainStage(gain);
+    uint16_t coarse = 0, fine = 0;
+    HRESULT hr = ReadSensorWord(*this, kCoarseGain, &coarse);
+    if (hr < 0 || (hr = ReadSensorWord(*this, kFineGain, &fine)) < 0) return hr;
+    bWriteSensor(kCoarseGain, static_cast<uint16_t>((coarse & 0xFFCF) + (stage >> 1) * 16));
+    hr = bWriteSensor(kFineGain, static_cast<uint16_t>((fine & 0xFEFF) + (stage & 1) * 256));
+    if (!d_.digitalGain) return hr;
+    return bWriteSensor(kDigitalGain, sensor2402::DigitalGainCode(gain, stage));
+  }
+
+  HRESULT StartStep() override {  // 19
+    if (!d_.depthControl) return CCmos::StartStep();
+    HRESULT hr = S_OK;
+    if (d_.revision == R::kSecond && (hr = bWriteSensor(kControl, kRunning)) < 0) return hr;
+    host::SleepMs(300);
+    hr = StreamRequest(RunFlag(), Pl().IsHighBitDepth());
+    return hr < 0 ? hr : S_OK;
+  }
+
+  // The new clocks and line reach the sensor with the window that the next
+  // frame's preparation sends again.
+  void SetHighBitDepth(bool high) override {  // 20
+    if (!d_.depthControl) return CCmos::SetHighBitDepth(high);
+    if (StreamRequest(RunFlag(), high) < 0) return;
+    roiChanged = 1;
+    LOG_DEBUG("%s", "CallExpoProcTime");
+    Pl().ExpoProcTime(true);
+  }
+
+  void SetTriggerMode() override {  // 22
+    if (d_.revision != R::kThird) return CCmos::SetTriggerMode();
+    Trigger(triggerMode ? 0 : 0xFFFF);
+    host::SleepMs(20);
+    const HRESULT hr = bFifoReset();
+    if (hr < 0) triggerSwitchResult = hr;
+  }
+
+  // A count programs the sensor again and runs the frames; 0 holds them.
+  // The later cameras send the hold first, whatever the count.
+  HRESULT Trigger(uint16_t count) override {  // 23
+    if (d_.revision != R::kThird) return CCmos::Trigger(count);
+    if (count == 0 || d_.holdBeforeTrigger) StreamRequest(0, Pl().IsHighBitDepth());
+    if (count == 0) return S_OK;
+    long_ = Slow(Pl().CurExpoTime());
+    HRESULT hr = InitSensor();
+    if (hr < 0) return hr;
+    RewriteRoi();
+    Pl().CallExpoProcGain();
+    if ((hr = bWriteSensor(kControl, kRunning)) < 0) return hr;
+    host::SleepMs(count == 0xFFFF ? 10 : 300);
+    StreamRequest(1, Pl().IsHighBitDepth());
+    return S_OK;
+  }
+
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    NormalizeRoiEven(rect, Cam::model ? Cam::model->flag : 0);
+    return S_OK;
+  }
+
+  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+    return bWriteSensor(kBlackLevel, Pl().IsHighBitDepth() ? level : static_cast<uint16_t>(level << 4));
+  }
+
+  HRESULT SetRealtime(bool on) override { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
+
+  // 156: the rectangle (all zero: the resolution's whole frame) as the
+  // sensor's window, the clocks and line for it, the sensor started.
+  HRESULT WriteRoi(const RECT* rect) override {
+    const RECT r = WindowOrWholeFrame(rect, Cam::model, Pl().resolution);
+    width_ = static_cast<uint32_t>(r.right - r.left);
+    const auto w = static_cast<uint16_t>(width_), h = static_cast<uint16_t>(r.bottom - r.top);
+    const bool full = Pl().resolution == 0;
+    const auto start = static_cast<uint16_t>(full ? r.left : 2 * r.left);
+    const auto left = static_cast<uint16_t>(start + d_.columnShift);
+    const auto top = static_cast<uint16_t>(full ? r.top : 2 * r.top);
+    const auto right = static_cast<uint16_t>((full ? start + w - 1 : start + 2 * w + 1) + d_.columnShift);
+    const auto bottom = static_cast<uint16_t>(full ? top + h - 1 : top + 2 * h + 1);
+    bWriteSensor(kControl, kStopped);
+    SetLineLength(Pl().speed, long_);
+    RowList<10> rows(RegRow{kColumnStart, left}, RegRow{kColumnEnd, right}, RegRow{kRowStart, top},
+                     RegRow{kRowEnd, bottom}, RegRow{kFrameLines, static_cast<uint16_t>(h + 40)},
+                     RegRow{kReadout, static_cast<uint16_t>(full ? 0 : 2)});
+    if (d_.revision == R::kFirst) {
+      rows.Add(vantrel::Pause(10));
+      rows.Add(RegRow{kControl, kRunning});
+      rows.Add(vantrel::Pause(20));
+    } else {
+      rows.Add(vantrel::Pause(d_.windowStartMs));
+      rows.Add(RegRow{kControl, kRunning});
+    }
+    RunProgram(*this, Program(T::kSensor, E::kStops, rows));
+    LOG_DEBUG("%s", "CallExpoProcTime");
+    return Pl().ExpoProcTime(true);
+  }
+
+  using CCmos::SetSpeed;
+  // A new speed only marks the window to be sent again: the window's writer
+  // chooses the clocks and line for it and applies the exposure again.
+  HRESULT SetSpeed(uint16_t level, bool force) override {
+    if (!force && level == Pl().speed) return S_FALSE;
+    Pl().speed = level;
+    roiChanged = 1;
+    return S_OK;
+  }
+
+  HRESULT OpenUSB() override { return bOpenUSB(false, false); }
+
+  // Wide samples come high bits first; in a trigger mode each frame read
+  // holds the next ones.
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
+    const int result = PlUsb<Camera>::ReadFrame(frame, width, height, abort);
+    if (result != 1) return result;
+    if (d_.revision == R::kThird && triggerMode) StreamRequest(0, Pl().IsHighBitDepth());
+    Unpack12MsbFrame(frame, width, height);
+    return result;
+  }
+
+  HRESULT SensorInit(uint32_t) override {
+    long_ = Slow(Pl().CurExpoTime());
+    const HRESULT hr = InitSensor();
+    if (hr < 0) return hr;
+    RewriteRoi();
+    return S_OK;
+  }
+
+  HRESULT Standby() override {
+    const RegRow stops[] = {{kControl, kReset}, {kControl, kStopped}, vantrel::Pause(100)};
+    const RegRow resets[] = {{kControl, kReset}, vantrel::Pause(ShortOr(100))};
+    RunProgram(*this, d_.stopAfterReset ? Program(T::kSensor, E::kEach, stops) : Program(T::kSensor, E::kEach, resets));
+    return S_OK;
+  }
+
+ private:
+  PlBase& Pl() { return *this; }
+  uint16_t ShortOr(uint16_t ms) const { return d_.shortPauses ? 20 : ms; }
+  // Longer than the camera's bound (not equal) the exposure runs on the
+  // slow clock.
+  bool Slow(uint32_t us) const { return us > d_.longExposureUs; }
+  // The stream request's run flag: the third revision runs the frames in
+  // video mode.
+  uint16_t RunFlag() const { return d_.revision == R::kThird && !triggerMode ? 1 : 0; }
+
+  HRESULT StreamRequest(uint16_t run, bool wide) {
+    return VenReq({kOut, kStreamRequest, run, static_cast<uint16_t>(wide ? 1 : 0)}, nullptr, 0, nullptr, true);
+  }
+
+  // The identifier read up to five times, a pause after each miss (a
+  // sensor that never answers is started all the same), the reset, then
+  // the program.
+  HRESULT InitSensor() {
+    if (d_.identifyTimeoutMs != 0) {
+      const HRESULT hr = AwaitIdentifier();
+      if (hr < 0) return hr;
+    } else {
+      for (uint32_t i = 0; i < kIdentifierReads; ++i) {
+        uint16_t id = 0;
+        if (ReadSensorWord(*this, kChipRegister, &id) >= 0 && id == sensor2402::kChipId) break;
+        host::SleepMs(ShortOr(30));
+      }
+    }
+    bWriteSensor(kControl, kReset);
+    if (d_.stopAfterReset) bWriteSensor(kControl, kStopped);
+    host::SleepMs(ShortOr(100));
+    const HRESULT hr = RunProgram(*this, Program(T::kSensor, E::kStops, d_.program));
+    return hr < 0 ? hr : S_OK;
+  }
+
+  // The identifier read until it answers, a pause after each miss; past
+  // the bound the start fails with the last word read.
+  HRESULT AwaitIdentifier() {
+    const uint32_t start = host::TickCountMs();
+    for (;;) {
+      uint16_t id = 0;
+      const HRESULT hr = ReadSensorWord(*this, kChipRegister, &id);
+      if (hr >= 0 && id == sensor2402::kChipId) return S_OK;
+      if (host::TickCountMs() - start >= d_.identifyTimeoutMs) {
+        LOG_ERROR("%s: chipid timeout, chipid = 0x%04hx, id = 0x%04hx", "InitSensor", id, sensor2402::kChipId);
+        return kChipIdTimeout;
+      }
+      host::SleepMs(ShortOr(30));
+    }
+  }
+
+  void SetLineLength(uint16_t speed, bool slow) {
+    const bool wide = Pl().IsHighBitDepth();
+    Clocks c = ClocksFor(d_, speed, Pl().resolution, width_, wide, slow);
+    const sensor2402::Pll pll = {c.multiplier, c.system, c.pixel};
+    // An exposure past what 65535 lines of this line reach stretches it.
+    if (d_.depthControl && Pl().CurExpoTime() > sensor2402::LongestExposure(pll, c.line)) c.line = kStretchedLine;
+    line_ = written_ = c.line;
+    const RegRow rows[] = {{kMultiplier, c.multiplier},
+                           {kPreDivider, 2},
+                           {kSystemDivider, c.system},
+                           {kPixelDivider, c.pixel},
+                           {kLine, c.line}};
+    RunProgram(*this, Program(T::kSensor, d_.depthControl ? E::kStops : E::kEach, rows));
+  }
+
+  // The clocks follow the exposure across the long-exposure bound; a count
+  // beyond the shutter's 16 bits stretches the written line, which a
+  // shorter exposure takes back.
+  uint16_t ExpoLines(uint32_t t, uint16_t speed) {
+    const bool slow = Slow(t);
+    if (slow != long_) {
+      long_ = slow;
+      bWriteSensor(kControl, kStopped);
+      host::SleepMs(15);
+      SetLineLength(speed, slow);
+      host::SleepMs(20);
+      if (d_.revision != R::kThird || !triggerMode) bWriteSensor(kControl, kRunning);
+    }
+    if (slow) return sensor2402::SlowClockLines(t, line_);
+    // Rounded to the nearest line, or truncated where the camera does.
+    const uint64_t clocks = uint64_t{PixelMHz(d_, speed, Pl().resolution, Pl().IsHighBitDepth())} * t;
+    const uint32_t half = d_.truncatedLines ? 0 : line_ / 2;
+    uint64_t lines = line_ ? (clocks + half) / line_ : 0;
+    if (lines > 0xFFFFFFFFu) lines = 0;
+    uint32_t use = line_;
+    if (lines > 0xFFFF) {
+      lines = (clocks + (d_.truncatedLines ? 0 : 32767)) / 65534;
+      if (lines > 0xFFFF) lines = 0xFFFF;
+      use = kStretchedLine;
+    }
+    if (use != written_) {
+      bWriteSensor(kLine, static_cast<uint16_t>(use));
+      written_ = use;
+    }
+    return static_cast<uint16_t>(lines);
+  }
+
+  const Sensor2402Camera& d_;
+  uint32_t line_ = 2700;
+  uint32_t written_ = 2700;
+  bool long_ = false;
+  uint32_t width_ = 0;
+};
+
+}  // namespace
+
+ICam* NewSensor2402RevisionCamera(const Sensor2402Camera& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                                  const CamModel* model) {
+  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model, desc);
+}
+
+}  // namespace vantrel::group20
