@@ -1,7 +1,9 @@
 // Trigger switches sent as bulk-record lists, on a board that refuses the
-// list: ATR3CMOS20880KPA's board goes on after its switch-off list;
-// ITCMOS20210KPB's start-up in trigger mode goes on whatever its switch
-// list gave. The transport sends a refused list twice,
+// list: ATR3CMOS20890KPB's fourth revision ends its switch out of trigger
+// mode at the refused list and returns its failure (a cancel returns it, a
+// re-arm lets the stream go first); ATR3CMOS20880KPA's earlier board goes
+// on after the same list; ITCMOS20210KPB's start-up in trigger mode goes on
+// whatever its switch list gave. The transport sends a refused list twice,
 // so each shows as two list ends and nothing of it.
 #include "models_group9/io_board_1600_rows.h"
 #include "vantrel_sim.h"
@@ -11,6 +13,7 @@ namespace trigger_list_faults_test {
 
 using namespace board1600;  // NOLINT: the shared rows
 
+constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 const char kSuite[] = "TriggerListFaults";
 
 // The next record list refused on both of its tries.
@@ -23,6 +26,12 @@ const Rows kGoneOn = Join<Row>({kRefused, kFlush, {B(0x0100, 0xFFFF), B(0xEC00, 
 const Rows kLastFlush = {B(0xB200, 1), P(1), R(), P(30), B(0xB200, 0)};
 
 const bool kAdded = AddCases({
+    {kSuite,
+     "FourthRevisionSwitchOff",
+     {{0x146D,
+       {Open(), Size(4), Start(4), TriggerMode(1)},
+       {{"cancel", {RefuseNextList(), Returns(kFailed, Trigger(0xFFFF))}, kRefused},
+        {"re-arm", {RefuseNextList(), Returns(kFailed, Trigger(0))}, Join<Row>({{Z(1), P(10)}, kRefused, {Z(0), P(10)}})}}}}},
     {kSuite,
      "EarlierBoardSwitchOff",
      {{0x1471, {Open(), Size(4), Start(4), TriggerMode(1)}, {{"cancel", {RefuseNextList(), Trigger(0xFFFF)}, kGoneOn}}}}},
