@@ -45,26 +45,37 @@ HRESULT PairList(CSonyCmos& cam, uint16_t reg, uint16_t value) {
 
 const Kind kKinds[] = {
     {"single write", VSIM_KIND_WRITE, [](VsimConfig&) {}, BoardWrite, PairList, {0x2000, 0x2100, 0x2200}},
-    {"bulk records", VSIM_KIND_RECORDS, [](VsimConfig& c) { c.bulkBoardTarget = kBoardTarget; },
-     [](CSonyCmos& cam, uint16_t reg, uint16_t value) { return Records(cam, {kBoardTarget, reg, value}); },
+    {"bulk records",
+     VSIM_KIND_RECORDS,
+     [](VsimConfig& c) { c.bulkBoardTarget = kBoardTarget; },
+     [](CSonyCmos& cam, uint16_t reg, uint16_t value) {
+       return Records(cam, {kBoardTarget, reg, value});
+     },
      BoardWrite,
      {0x2000, 0x2100, 0x2200},
      2},
-    {"bridge page", VSIM_KIND_BRIDGE, [](VsimConfig& c) { c.bridgeBase = kBridgeBase; },
+    {"bridge page",
+     VSIM_KIND_BRIDGE,
+     [](VsimConfig& c) { c.bridgeBase = kBridgeBase; },
      [](CSonyCmos& cam, uint16_t reg, uint16_t value) {
        return cam.bWriteSensor8(static_cast<uint16_t>(reg - kBridgeBase), static_cast<uint8_t>(value));
      },
      BoardWrite,
      {0x3012, 0x3105, 0x3220}},
     {"pair list", VSIM_KIND_PAIRS, [](VsimConfig&) {}, PairList, BoardWrite, {0x2000, 0x2100, 0x2200}, 2},
-    {"C2630 request", VSIM_KIND_2630, [](VsimConfig& c) { c.board2630 = 1; },
+    {"C2630 request",
+     VSIM_KIND_2630,
+     [](VsimConfig& c) { c.board2630 = 1; },
      [](CSonyCmos& cam, uint16_t reg, uint16_t value) {
        return cam.VenReq({kOut, c2630req::kBridgeWrite, value, reg}, nullptr, 0, nullptr, true);
      },
      BoardWrite,
      {0x2000, 0x2100, 0x2200}},
-    {"I2C write", VSIM_KIND_I2C, [](VsimConfig&) {},
-     [](CSonyCmos& cam, uint16_t reg, uint16_t value) { return cam.bWriteSonyI2C(reg, value); }, BoardWrite,
+    {"I2C write",
+     VSIM_KIND_I2C,
+     [](VsimConfig&) {},
+     [](CSonyCmos& cam, uint16_t reg, uint16_t value) { return cam.bWriteSonyI2C(reg, value); },
+     BoardWrite,
      {0x2000, 0x2100, 0x2200}},
 };
 

@@ -31,10 +31,14 @@ const bool kAdded = AddCases({
      {{0x146D,
        {Open(), Size(4), Start(4), TriggerMode(1)},
        {{"cancel", {RefuseNextList(), Returns(kFailed, Trigger(0xFFFF))}, kRefused},
-        {"re-arm", {RefuseNextList(), Returns(kFailed, Trigger(0))}, Join<Row>({{Z(1), P(10)}, kRefused, {Z(0), P(10)}})}}}}},
+        {"re-arm",
+         {RefuseNextList(), Returns(kFailed, Trigger(0))},
+         Join<Row>({{Z(1), P(10)}, kRefused, {Z(0), P(10)}})}}}}},
     {kSuite,
      "EarlierBoardSwitchOff",
-     {{0x1471, {Open(), Size(4), Start(4), TriggerMode(1)}, {{"cancel", {RefuseNextList(), Trigger(0xFFFF)}, kGoneOn}}}}},
+     {{0x1471,
+       {Open(), Size(4), Start(4), TriggerMode(1)},
+       {{"cancel", {RefuseNextList(), Trigger(0xFFFF)}, kGoneOn}}}}},
     // The start-up in trigger mode: the ISP set up, 20 ms, the switch list
     // (the one that carries the trigger register 0xEC00) refused, then the
     // mixed flag, the stored source and the flush all the same.
