@@ -440,6 +440,8 @@ uint32_t HandleControl(Device& d, const uint8_t* setup, uint8_t* data, uint32_t*
   } else if (d.faults.atCount > 0 && q.index == d.faults.atIndex) {
     --d.faults.atCount;
     error = kErrorGenFailure;
+  } else if (vendor && KindFaultFails(d, q.in, q.code, q.value, q.index, q.data, q.length)) {
+    error = kErrorGenFailure;
   } else {
     error = vendor ? Vendor(d, q, transferred) : Standard(d, q, transferred);
   }

@@ -41,6 +41,13 @@ struct Faults {
   bool failRead = false;              // the next bulk read fails with 31
   bool goneInReset = false;           // the next pipe reset unplugs the device
   bool busy = false;
+  // Requests of a kind that fail (VSIM_FAULT_NTH, VSIM_FAULT_TO): the nth
+  // from the arming on and those after it, and those to a register.
+  struct OfKind {
+    uint32_t before = 0, count = 0;  // requests of the kind that pass first, then fail
+    uint32_t reg = 0, regCount = 0;  // requests to `reg` that fail
+  };
+  OfKind kinds[VSIM_KINDS];
 };
 
 // The board FPGA's programming port behind the USB controller's bridge.
@@ -175,6 +182,11 @@ struct Device {
 
 // Vendor request or standard request on endpoint 0 (lock held).
 uint32_t HandleControl(Device& d, const uint8_t* setup, uint8_t* data, uint32_t* transferred);
+// Whether a fault armed by request kind (VSIM_FAULT_NTH, VSIM_FAULT_TO)
+// fails this vendor request, value and index unmasked; counts it off
+// (request_faults.cpp; lock held).
+bool KindFaultFails(Device& d, bool in, uint8_t code, uint16_t value, uint16_t index, const uint8_t* data,
+                    uint16_t length);
 // The FPGA programming bridge's requests 0x31, 0x32, 0x34 and 0x35 (lock held).
 uint32_t HandleFpgaPort(Device& d, bool in, uint8_t request, uint16_t index, uint8_t* data, uint16_t length,
                         uint32_t* transferred);

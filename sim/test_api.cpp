@@ -29,6 +29,20 @@ int vsim_fault(int id, int fault, uint32_t value, uint32_t count) {
   if (!d) return 0;
   std::lock_guard<std::mutex> lock(d->mutex);
   vsim::Faults& f = d->faults;
+  if (fault >= VSIM_FAULT_NTH && fault < VSIM_FAULT_NTH + VSIM_KINDS) {
+    vsim::Faults::OfKind& k = f.kinds[fault - VSIM_FAULT_NTH];
+    k.before = value ? value - 1 : 0;
+    k.count = count;
+    d->changed.notify_all();
+    return 1;
+  }
+  if (fault >= VSIM_FAULT_TO && fault < VSIM_FAULT_TO + VSIM_KINDS) {
+    vsim::Faults::OfKind& k = f.kinds[fault - VSIM_FAULT_TO];
+    k.reg = value;
+    k.regCount = count;
+    d->changed.notify_all();
+    return 1;
+  }
   switch (fault) {
     case VSIM_FAULT_CONTROL:
       f.controlError = value;

@@ -729,6 +729,36 @@ enum {
 /* The last data read of each of the next `count` frames comes `value` bytes
  * short; the bytes held back follow in the next read. */
 enum { VSIM_FAULT_LAST_BLOCK_SHORT = 10 };
+/* Requests by kind, as the library's requests reach the board. A request
+ * can be of more than one kind (a bridge page write is a single write too);
+ * each kind counts its own. A request's register: the index of a single
+ * write, an I2C request or a C2630 request; the sensor register a bridge
+ * page write reaches; for a list, every register it carries, a record's
+ * target in the high 16 bits where it matters (0 = any target). */
+enum {
+  VSIM_KIND_WRITE = 0,   /* single register writes: requests 0x0B, 0x0D, 0x0E, 0x26,
+                            the C2630's 0x51 and a board's own sensor write request */
+  VSIM_KIND_RECORDS = 1, /* bulk-record lists: request 0x22 with data */
+  VSIM_KIND_BRIDGE = 2,  /* bridge writes: board register 0x1000 + page on a board
+                            with a bridge (bridgeBase), or a register of the 16-bit
+                            sensor window (sensorWindow16) */
+  VSIM_KIND_PAIRS = 3,   /* lists of register pairs: requests 0xDA and 0xDB */
+  VSIM_KIND_2630 = 4,    /* the C2630 board's block protocol: its bridge writes 0x51,
+                            frame format 0x11, legacy steps 0x01, finish 0x17 and
+                            stopped-stream query 0x37 */
+  VSIM_KIND_I2C = 5,     /* the sensor behind the board's I2C master: writes 0x26,
+                            reads 0x27 */
+  VSIM_KINDS = 6
+};
+/* Faults by kind, as VSIM_FAULT_NTH + kind or VSIM_FAULT_TO + kind: the
+ * `value`-th request of that kind from now on (1 = the next) and the
+ * `count - 1` of that kind after it fail with 31; or the next `count`
+ * requests of that kind to register `value` fail with 31
+ * (VSIM_FAULT_EVERY: all of them). Every transfer counts, a host's second
+ * try of the same request too. A failed request has no effect on the board.
+ * count 0 disarms the fault. */
+enum { VSIM_FAULT_NTH = 16, VSIM_FAULT_TO = 32 };
+#define VSIM_FAULT_EVERY 0xFFFFFFFFu
 VSIM_API int vsim_fault(int id, int fault, uint32_t value, uint32_t count);
 VSIM_API int vsim_unplug(int id);
 

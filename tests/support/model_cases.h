@@ -106,6 +106,7 @@ enum class Op : uint8_t {
   Crop,                 // the model's crop: on a, offset b (columns), c (rows)
   ExportHz,             // Nerilux_put_HZ(a)
   ApplyPreset,          // the camera's preset a applied (-1: the defaults)
+  FailRequests,         // the simulated board's fault a by request kind armed with value b, count c
 };
 
 // How a step's result is checked.
@@ -288,6 +289,12 @@ constexpr Step Temperature(int64_t tenths) { return {Op::Temperature, 0, 0, 0, 0
 constexpr Step SetRegister(int64_t reg, int64_t value) { return {Op::SetRegister, reg, value, 0, 0, Want::Equal, 1}; }
 constexpr Step SequencerExpoTime(int64_t index, int64_t us) { return {Op::SequencerExpoTime, index, us}; }
 constexpr Step FailWrites(int64_t reg, int64_t count) { return {Op::FailWrites, reg, count, 0, 0, Want::Equal, 1}; }
+// A fault by request kind (VSIM_FAULT_NTH or VSIM_FAULT_TO plus the kind):
+// the value-th request of the kind on and count - 1 more, or count requests
+// of the kind to register `value`, fail.
+constexpr Step FailRequests(int64_t fault, int64_t value, int64_t count) {
+  return {Op::FailRequests, fault, value, count, 0, Want::Equal, 1};
+}
 constexpr Step Caps(int64_t bits) { return {Op::Caps, 0, 0, 0, 0, Want::Equal, bits}; }
 constexpr Step Sharpen(int64_t value) { return {Op::Sharpen, value}; }
 constexpr Step ResetTrigger() { return {Op::ResetTrigger}; }

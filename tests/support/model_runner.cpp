@@ -155,6 +155,8 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
       return dev.SetSequencerExpoTime(u32(s.a), u32(s.b));
     case Op::FailWrites:
       return vsim_fault(cam.id, VSIM_FAULT_CONTROL_AT, u32(s.a), u32(s.b));
+    case Op::FailRequests:
+      return vsim_fault(cam.id, static_cast<int>(s.a), u32(s.b), u32(s.c));
     case Op::Caps:
       return dev.GetCaps();
     case Op::Sharpen:

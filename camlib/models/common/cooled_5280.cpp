@@ -792,7 +792,9 @@ HRESULT Cooled5280IoLines::SwitchTrigger(uint16_t on) {
     if ((hr = bWriteReg(later::kGate, 0)) < 0 || (hr = DdrFlush()) < 0) return hr;
     return bWriteReg(ioboard::kSensorTrigger, on);
   }
-  SendBulkRows(*this, kIoTriggerOff);
+  // The fourth revision's switch-off ends at a failed list; the earlier
+  // board goes on after it.
+  if ((hr = SendBulkRows(*this, kIoTriggerOff)) < 0 && speedLevels_) return hr;
   if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(later::kGate, 0xFFFF)) < 0) return hr;
   return bWriteReg(ioboard::kSensorTrigger, 0);
 }

@@ -36,8 +36,9 @@ struct Cooled5280Desc {
   // The later board on the I/O-line unit timed by four speed levels
   // (ATR3CMOS20890KPB's fourth revision): lines of its own speed table, the
   // window's frame without a precise rate, no bandwidth or sequencer, every
-  // row of the readout lists known, software triggers only, and a TEC whose
-  // failing set-up write is its switch's result.
+  // row of the readout lists known, software triggers only, a TEC whose
+  // failing set-up write is its switch's result, and a trigger switch-off
+  // that a failed list ends.
   bool speedLevels = false;
 };
 
