@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "base/dllcfg.h"
 #include "base/implcfg.h"
@@ -192,8 +193,24 @@ FrontBuffer* FrontBufferImpl::getFree(FrontBuffer* given) {
     return given;
   }
   FrontBuffer* b = freeList.popFront();
-  if (b) Prepare(b);
+  if (b) {
+    TakeWarmPages(b);
+    Prepare(b);
+    b->warm = 1;
+  }
   return b;
+}
+
+void FrontBufferImpl::TakeWarmPages(FrontBuffer* b) {
+  // A networked device was handed the table's addresses when its engine
+  // started; a cycling one owns its buffers.
+  if (b->warm || cycl || (model && (model->flag & modelflag::kNetwork))) return;
+  for (FrontBuffer* w = freeList.head; w; w = w->next)
+    if (w->warm && w->size == b->size) {
+      std::swap(b->buffer, w->buffer);
+      std::swap(b->warm, w->warm);
+      return;
+    }
 }
 
 void FrontBufferImpl::Announce(FrontBuffer* chain, uint32_t count) {

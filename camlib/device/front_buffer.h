@@ -38,6 +38,7 @@ struct FrontBuffer {
   uint32_t size;          // bytes allocated
   uint32_t trailerBytes;  // device trailer behind the samples
   FrameInfo info;
+  uint8_t warm;  // `buffer`'s pages have held a frame
 };
 
 // Sizes by pixel format code (0 for a code outside the table): bits per
@@ -132,7 +133,11 @@ class FrontBufferImpl : public CFrameRate {
   void fini_frontbuffer();
 
   // With a given buffer: unlinks it from its list and returns it as it is.
-  // Without: the first free buffer prepared for a grab, or null.
+  // Without: the first free buffer prepared for a grab, or null. On a camera
+  // whose device never holds the pool's addresses (not networked, not
+  // cycling), a buffer whose pages never held a frame takes those of a free
+  // buffer that did: the list keeps its order, yet only as many buffers cost
+  // memory as the stream has had in flight at once.
   FrontBuffer* getFree(FrontBuffer* given = nullptr);
   void putFree(FrontBuffer* b);  // head when frontCount > 4 (warm buffers first), else tail
   void putFreeTail(FrontBuffer* b);
@@ -172,6 +177,7 @@ class FrontBufferImpl : public CFrameRate {
   uint32_t FrontBufferBytes(uint32_t res, uint8_t format) const;
   bool RawMode() const;
   void Prepare(FrontBuffer* b) const;
+  void TakeWarmPages(FrontBuffer* b);
   void ReturnFree(FrontBuffer* b, bool atHead);
   // Prepares a chain of buffers (linked through next) and hands it to the
   // device's buffer announcement in one call.

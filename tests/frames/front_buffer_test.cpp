@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <set>
 #include <thread>
 
 #include "camera/test_camera.h"
@@ -103,6 +104,36 @@ TEST_F(Pool, ReturnedBuffersGoToTheTailUpToFourBuffersAndToTheHeadAbove) {
     }
     f.putFreeTail(next);
     EXPECT_EQ(count, f.freeCount());
+  }
+}
+
+// The list keeps its order, but a buffer whose pages never held a frame
+// takes those of a free buffer that did: two buffers in flight in turn
+// leave the other two without a written page. A networked camera's device
+// holds the table's addresses, so there every buffer keeps its own.
+TEST(WarmPages, ABufferNeverWrittenTakesThePagesOfOneThatWasUnlessNetworked) {
+  for (const uint64_t flags : {uint64_t{0}, modelflag::kGige1}) {
+    TestCamera c(flags);
+    c.row.frameBytes = 4096;
+    FrontBufferImpl& f = *c.impl;
+    f.init_frontbuffer(0, 0);
+    std::set<uint8_t*> pages, written;
+    for (uint32_t i = 0; i < 4; ++i) pages.insert(f.frontTable()[i].buffer);
+    FrontBuffer* held = f.getFree();
+    for (int frame = 0; frame < 8; ++frame) {
+      FrontBuffer* next = f.getFree();
+      ASSERT_NE(nullptr, next);
+      ASSERT_NE(held, next) << "the list's order stays";
+      EXPECT_EQ(next->buffer, next->data);
+      written.insert(next->buffer);
+      f.putFree(held);
+      held = next;
+    }
+    f.putFree(held);
+    std::set<uint8_t*> now;
+    for (uint32_t i = 0; i < 4; ++i) now.insert(f.frontTable()[i].buffer);
+    EXPECT_EQ(pages, now) << "no pages lost or shared";
+    EXPECT_EQ(flags ? 4u : 2u, written.size()) << flags;
   }
 }
 
