@@ -88,6 +88,8 @@ struct ModelValues {
   uint16_t lightSourceMax = 0;
   uint8_t rawOffset = 0;
   bool sharedInternalName = false;
+  // The record's third per-model mode byte.
+  uint8_t modeByteC = 0;
 
   static constexpr uint8_t kHighestSpeed = 0xFF;
 };
@@ -281,6 +283,7 @@ inline void CheckEveryField(const Group& g) {
     EXPECT_EQ(s.deftriggercancelmode, 0);
     EXPECT_EQ(s.defCDS, m.cds);
     EXPECT_EQ(s.modeByteE, 0);  // lane
+    EXPECT_EQ(s.modeByteC, m.modeByteC);
     EXPECT_EQ(s.defusm, 0);
     EXPECT_EQ(s.modeWordA, 500);                 // sharpening maximum
     EXPECT_EQ(s.modeWordB, m.voltageBias[0]);    // voltage bias minimum,
@@ -363,6 +366,22 @@ inline void CheckModelNames(const ModelNames* names, size_t count, bool (*simula
     EXPECT_EQ(std::string(display.begin(), display.end()), n.display);
     EXPECT_STREQ(s->internalName, n.internal);
     EXPECT_EQ(simulatorOnly(s->internalName), n.simulatorOnly);
+  }
+}
+
+// Two models of a group share a display name exactly where the sheet gives
+// them one (a later revision, or a pair the sheet names as one).
+inline void CheckSharedDisplayNames(const ModelNames* names, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    for (size_t k = 0; k < count; ++k) {
+      if (k == i) continue;
+      SCOPED_TRACE(testing::Message() << names[i].internal << " and " << names[k].internal);
+      const ModelSlot* a = FindModelSlot(names[i].pid);
+      const ModelSlot* b = FindModelSlot(names[k].pid);
+      ASSERT_TRUE(a && b);
+      EXPECT_EQ(std::string(names[i].display) == names[k].display,
+                std::u16string(a->model.name) == std::u16string(b->model.name));
+    }
   }
 }
 
