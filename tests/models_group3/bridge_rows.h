@@ -3,7 +3,7 @@
 // bulk list and the frame memory's flush.
 #pragma once
 
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "models_sony_bulk/sony_transcripts.h"
 #include "nerilux.h"
+#include "support/sony_transcripts.h"
 
 namespace vantrel::test::cases {
 

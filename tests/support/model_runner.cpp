@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "models_group2/bridge_board_writes.h"
+#include "support/bridge_board_writes.h"
 #include "support/model_cases.h"
 #include "usb/io_usb.h"
 
