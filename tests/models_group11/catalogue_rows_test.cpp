@@ -38,7 +38,9 @@ using rowcheck::ModelValues;
 // apart, default speed, skip sampling, second identifier, board variant,
 // trigger time-out, rows between the first row and its twin, low power,
 // TEC voltage range, reserved word, the twin's second identifier, fields,
-// pixel height, block bytes, default resolution, third identifiers.
+// pixel height, block bytes, default resolution, third identifiers,
+// correlated double sampling, cooler target range, voltage bias, light
+// source, raw offset, an internal name another row holds, third mode byte.
 // clang-format off
 const ModelValues kGroup11[] = {
     {"ITCMOS00500KMA", {0x13C6, 0x13C7}, {0x45083182459, 0x45083182519}, 12, {256, 256}, 1008384,

@@ -33,7 +33,9 @@ using rowcheck::ModelValues;
 // apart, default speed, skip sampling, second identifier, board variant,
 // trigger time-out, rows between the first row and its twin, low power,
 // TEC voltage range, reserved word, the twin's second identifier, fields,
-// pixel height, block bytes, default resolution, third identifiers.
+// pixel height, block bytes, default resolution, third identifiers,
+// correlated double sampling, cooler target range, voltage bias, light
+// source, raw offset, an internal name another row holds, third mode byte.
 // clang-format off
 const ModelValues kGroup05[] = {
     {"ATR3CCD06050KMA", {0x103A, 0x104E}, {0x10815B44D2, 0x10815B4592}, 14, {512, 256}, 12107584,

@@ -31,7 +31,9 @@ using rowcheck::ModelValues;
 // apart, default speed, skip sampling, second identifier, board variant,
 // trigger time-out, rows between the first row and its twin, low power,
 // TEC voltage range, reserved word, the twin's second identifier, fields,
-// pixel height, block bytes, default resolution, third identifiers.
+// pixel height, block bytes, default resolution, third identifiers,
+// correlated double sampling, cooler target range, voltage bias, light
+// source, raw offset, an internal name another row holds, third mode byte.
 // clang-format off
 const ModelValues kGroup06[] = {
     {"MTR3CMOS04190KMA", {0x12AF, 0x12B0}, {0x887182051, 0x887182111}, 12, {512, 256}, 8404992,

@@ -32,7 +32,9 @@ using rowcheck::ModelValues;
 // apart, default speed, skip sampling, second identifier, board variant,
 // trigger time-out, rows between the first row and its twin, low power,
 // TEC voltage range, reserved word, the twin's second identifier, fields,
-// pixel height, block bytes, default resolution, third identifiers.
+// pixel height, block bytes, default resolution, third identifiers,
+// correlated double sampling, cooler target range, voltage bias, light
+// source, raw offset, an internal name another row holds, third mode byte.
 // clang-format off
 const ModelValues kGroup08[] = {
     {"MTR3CMOS15620KPA", {0x128D, 0x128E}, {0x85042049, 0x85042109}, 12, {512, 256}, 31252992,

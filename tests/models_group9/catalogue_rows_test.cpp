@@ -41,7 +41,9 @@ using rowcheck::ModelValues;
 // apart, default speed, skip sampling, second identifier, board variant,
 // trigger time-out, rows between the first row and its twin, low power,
 // TEC voltage range, reserved word, the twin's second identifier, fields,
-// pixel height, block bytes, default resolution, third identifiers.
+// pixel height, block bytes, default resolution, third identifiers,
+// correlated double sampling, cooler target range, voltage bias, light
+// source, raw offset, an internal name another row holds, third mode byte.
 // clang-format off
 const ModelValues kGroup09[] = {
     {"ITCMOS01760KPA", {0x1483, 0x1484}, {0x450C71C2449, 0x450C71C2509}, 12, {512, 256}, 5304576,
