@@ -25,7 +25,7 @@ enum class Op : uint8_t {
   Open,               // the camera object's open
   Size,               // Nerilux_put_eSize(a)
   Start,              // the start at resolution a
-  Stop,               // the stop
+  Stop,               // the stop (its result checked only where a step asks)
   Option,             // Nerilux_put_Option(a, b)
   Speed,              // Nerilux_put_Speed(a)
   ExportExpoTime,     // Nerilux_put_ExpoTime(a)

@@ -59,8 +59,7 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
     case Op::Start:
       return cam.Api()->StartCamera(u32(s.a));
     case Op::Stop:
-      cam.Api()->StopCamera();
-      return S_OK;
+      return cam.Api()->StopCamera();
     case Op::Option:
       return Nerilux_put_Option(cam.handle, u32(s.a), i32(s.b));
     case Op::Speed:
