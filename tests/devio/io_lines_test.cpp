@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::test {

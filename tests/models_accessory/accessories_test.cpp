@@ -9,7 +9,7 @@
 
 #include "device/catalogue.h"
 #include "device/stored_config.h"
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 #include "support/temp_dir.h"
 #include "update/package_file.h"
 

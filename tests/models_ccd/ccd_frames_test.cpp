@@ -6,8 +6,8 @@
 #include <chrono>
 #include <thread>
 
-#include "ccd_camera.h"
 #include "device/front_buffer.h"
+#include "support/ccd_camera.h"
 
 namespace vantrel::test {
 namespace ccd_frames_test {

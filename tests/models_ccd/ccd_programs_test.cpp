@@ -1,8 +1,8 @@
 // The front-end programs: the generator against the written-out programs,
 // the line-timing tables from their parameters, and each camera's start-up
 // as the simulated board receives it.
-#include "ccd_camera.h"
 #include "models/ccd/ccd_afe.h"
+#include "support/ccd_camera.h"
 
 namespace vantrel::test {
 namespace ccd_programs_test {

@@ -1,7 +1,7 @@
 // Exposure, gain, trigger, speed and stop of the CCD cameras, each a table
 // of cases from the cameras' documentation.
-#include "ccd_camera.h"
 #include "models/ccd/ccd_camera.h"
+#include "support/ccd_camera.h"
 
 namespace vantrel::test {
 namespace ccd_settings_test {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "cmos_camera.h"
 #include "device/catalogue.h"
 #include "device/front_buffer.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace open_stop_test {

@@ -1,6 +1,6 @@
 // Exposure, gain, speed, window and bin/skip settings of the three models as
 // they reach the registers, table by table.
-#include "cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace settings_test {

@@ -1,6 +1,6 @@
 // The start-up programs as the simulated camera receives them, compared row
 // by row with the sensor programs of the three models.
-#include "cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace start_programs_test {

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test::cmos {
 

@@ -4,7 +4,7 @@
 // word at 84). The simulated board holds 4100, 3900, 3750 and +2 degC; a
 // record whose marker differs leaves the catalogue's defaults (4162, 3929)
 // or no offset.
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace itcmos01310kma_open_test {

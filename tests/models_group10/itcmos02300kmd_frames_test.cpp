@@ -3,7 +3,7 @@
 // before it. The simulated board counts 10 ms of its clock a frame, so a
 // frame's time stamp is its number times 10,000 us only when the camera
 // divides by its board's clock.
-#include "models_group9/frame_stamps.h"
+#include "support/frame_stamps.h"
 
 namespace vantrel::test {
 namespace itcmos02300kmd_frames_test {

@@ -7,7 +7,7 @@
 // the USB 3 row with version word 0x0600, 8-bit samples, 100 % bandwidth,
 // precise rate 30.0 frames a second, video mode, unless a case says
 // otherwise.
-#include "models_group10/itcmos02300kmd_rows.h"
+#include "support/itcmos02300kmd_rows.h"
 
 namespace vantrel::test::cases {
 namespace itcmos02300kmd_writes_test {

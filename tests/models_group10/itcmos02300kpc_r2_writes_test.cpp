@@ -6,7 +6,7 @@
 // 0xFF) << 8 | v). On a camera of the USB 3 row, 8-bit samples, 100 %
 // bandwidth (line 242), precise rate 100.0 frames a second, video mode,
 // unless a case says otherwise.
-#include "models_group10/sensor_1920_rows.h"
+#include "support/sensor_1920_rows.h"
 
 namespace vantrel::test::cases {
 namespace itcmos02300kpc_r2_writes_test {

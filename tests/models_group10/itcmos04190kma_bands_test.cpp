@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace itcmos04190kma_bands_test {

@@ -10,7 +10,7 @@
 
 #include "models_group10/later_4096_rows.h"
 #include "models_group10/sensor_5312_rows.h"
-#include "models_group7/io_design_colour_rows.h"
+#include "support/io_design_colour_rows.h"
 
 namespace vantrel::test::cases {
 namespace itcmos24390kpa_writes_test {

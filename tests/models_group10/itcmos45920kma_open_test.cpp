@@ -2,7 +2,7 @@
 // the first 0x294A in board register 0xFFFF, the later 0x492A in 0xFF00.
 // A board that answers the other's times the open out after 2000 ms of the
 // simulator's clock.
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace itcmos45920kma_open_test {

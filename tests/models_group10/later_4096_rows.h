@@ -5,7 +5,7 @@
 // units of the whole frame.
 #pragma once
 
-#include "models_group7/io_design_rows.h"
+#include "support/io_design_rows.h"
 
 namespace vantrel::test::cases::iodesign {
 

@@ -3,7 +3,7 @@
 // start-up programs.
 #pragma once
 
-#include "models_group7/io_design_square_rows.h"
+#include "support/io_design_square_rows.h"
 
 namespace vantrel::test::cases::iodesign {
 

@@ -5,7 +5,7 @@
 // not seen here. On a started camera of the USB 3 row: the full 2448 x 2048
 // mode, speed 9 (100 %), 8-bit samples, video mode, unless a case says
 // otherwise. KMB's reduced mode skips by default.
-#include "models_group7/io_design_colour_rows.h"
+#include "support/io_design_colour_rows.h"
 
 namespace vantrel::test::cases {
 namespace itcmos05010_writes_test {

@@ -1,10 +1,10 @@
 // UCMOS05100KPC's requests read from its documentation apart from the
-// model's code (rows as models_group6/shutter_frame_rows.h tells). A colour
+// model's code (rows as support/shutter_frame_rows.h tells). A colour
 // 2592 x 1944 sensor of 16-bit addresses and values on USB 2.0, read in full
 // or reduced 2 x 2 or 4 x 4, skipped by default; default speed 2, default
 // exposure 70,000 us. Line length L = (B x m) / 10 with m 44, 28, 22 by
 // speed and B the window's line base; lines = trunc(t x 191.325 / L).
-#include "models_group6/shutter_frame_rows.h"
+#include "support/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
 namespace ucmos05100kpc_writes_test {

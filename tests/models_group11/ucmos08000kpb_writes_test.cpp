@@ -9,7 +9,7 @@
 // Line length by index, speed 0/1/2: full 9w + 1440, 6w + 3600, 4w + 3600;
 // 2 x 2 9w + 2500, 6w + 2500, 4w + 2500; 4 x 4 10w + 680, 6w + 680, 2w +
 // 2500; at least 4600 in full, 3000 binned.
-#include "models_group6/smia_crop_rows.h"
+#include "support/smia_crop_rows.h"
 
 namespace vantrel::test::cases {
 namespace ucmos08000kpb_writes_test {

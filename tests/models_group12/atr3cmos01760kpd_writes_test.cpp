@@ -5,7 +5,7 @@
 // the default gain of 100 %, unless a case says otherwise. Lines, frames
 // and the exposure's clocks all count the one 50 MHz clock; the shortest
 // frame is the window's height + 76 lines.
-#include "models_group9/io_board_1600_rows.h"
+#include "support/io_board_1600_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos01760kpd_writes_test {

@@ -8,7 +8,7 @@
 // bandwidth (line 640), precise rate 51.0 frames a second, video mode, a
 // board of version word 1040 (the new trigger engine), unless a case says
 // otherwise.
-#include "models_group9/cooled_428a_rows.h"
+#include "support/cooled_428a_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos07040kpd_writes_test {

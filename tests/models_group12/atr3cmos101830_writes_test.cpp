@@ -6,7 +6,7 @@
 // 100 %, unless a case says otherwise. Lines count 72 MHz clocks; every
 // sensor register is a bridged board register (0x1000 + page, register
 // << 8 | data).
-#include "models_group9/io_board_1600_rows.h"
+#include "support/io_board_1600_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos101830_writes_test {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "models_group4/cooled_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases::cooled2048 {

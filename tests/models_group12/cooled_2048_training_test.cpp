@@ -4,7 +4,7 @@
 // read in two transfers), the retries from the second failed training on
 // (the retry strobe, its wait, a strobe) and, after ten trainings, the start
 // failing with 0x8007001F before anything else is written.
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace cooled_2048_training_test {

@@ -9,7 +9,7 @@
 // but still sets the sample width and lets the stream go on.
 #include <algorithm>
 
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos04190kmf_training_test {

@@ -8,7 +8,7 @@
 // takes single writes, bulk records ('K' ends a request) and pair lists
 // ('L'), and reads its registers in two transfers ('Q').
 #include "models_group13/converter_training_rows.h"
-#include "models_group4/cooled_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

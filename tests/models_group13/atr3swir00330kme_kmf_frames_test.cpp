@@ -2,7 +2,7 @@
 // regions of the 640 x 512 sensor in one frame, and the trailer's time
 // stamps by the clock the board counts.
 #include "models_group4/swir_sony_frames.h"
-#include "models_group9/frame_stamps.h"
+#include "support/frame_stamps.h"
 
 namespace vantrel::test {
 namespace atr3swir00330kme_kmf_frames_test {

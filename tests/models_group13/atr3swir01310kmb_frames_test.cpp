@@ -5,7 +5,7 @@
 // is its number times 10,000 us only when the camera divides by the clock
 // the sensor runs at.
 #include "models_group4/swir_sony_frames.h"
-#include "models_group9/frame_stamps.h"
+#include "support/frame_stamps.h"
 
 namespace vantrel::test {
 namespace atr3swir01310kmb_frames_test {

@@ -5,7 +5,7 @@
 // register read, 'R' the FIFO reset, 'Z' the stream pause. Cameras of the
 // USB 3 row, the whole window, no bandwidth asked for, unless a case says
 // otherwise.
-#include "models_group4/cooled_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

@@ -4,7 +4,7 @@
 // request and a training answered at once.
 #pragma once
 
-#include "models_group4/cooled_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases::convertertraining {

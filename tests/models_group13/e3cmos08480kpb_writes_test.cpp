@@ -12,7 +12,7 @@
 // row: lines = (t x 168 + L / 2) / L (rounded), 0x275A = 9. All: at least 8
 // lines; F = H + 60 below H + 38 lines, else lines + 22; F past 65000
 // halved with the lines, the halvings in 0x3100 and 0x3210.
-#include "models_group6/smia_crop_rows.h"
+#include "support/smia_crop_rows.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos08480kpb_writes_test {

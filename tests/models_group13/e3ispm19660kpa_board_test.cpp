@@ -3,8 +3,8 @@
 // and the board's version word; each frame ends in a 60-byte trailer whose
 // frame number sits 20 bytes and whose ticks of a 100 MHz counter sit 12
 // bytes before the end, and the start ends with 0xEE00.
-#include "models_group7/chip_open_cases.h"
-#include "models_group7/trailer_by_version.h"
+#include "support/chip_open_cases.h"
+#include "support/trailer_by_version.h"
 
 namespace vantrel::test {
 namespace e3ispm19660kpa_board_test {

@@ -3,7 +3,7 @@
 // and the trailer's time stamps count the sensor's clock, overclocked or not.
 #include "models/group13/catalogue_rows.h"
 #include "models_group4/swir_sony_frames.h"
-#include "models_group9/frame_stamps.h"
+#include "support/frame_stamps.h"
 
 namespace vantrel::test {
 namespace mtr3swir00330kma_frames_test {

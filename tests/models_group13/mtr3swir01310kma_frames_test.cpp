@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "models_group4/swir_sony_frames.h"
-#include "models_group9/frame_stamps.h"
+#include "support/frame_stamps.h"
 
 namespace vantrel::test {
 namespace mtr3swir01310kma_frames_test {

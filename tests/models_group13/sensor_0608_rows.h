@@ -1,6 +1,6 @@
 // Rows that the bridge-chip cameras of the 2688 x 1520 sensor of
 // identifier 0x0608 write alike, read from their documentation apart from
-// the models' code (rows as models_group6/shutter_frame_rows.h tells: 'S' a
+// the models' code (rows as support/shutter_frame_rows.h tells: 'S' a
 // sensor register, 'W' a 2630 chip register, 'F' the frame format, 'I' a
 // legacy step, 'T' the stopped-stream query, 'Q' a register read, 'P' a
 // pause), and the whole 70-pair program of the 2630 chip that the later
@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "models_group6/shutter_frame_rows.h"
+#include "support/shutter_frame_rows.h"
 
 namespace vantrel::test::cases::sensor0608 {
 

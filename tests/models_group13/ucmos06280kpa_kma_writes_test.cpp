@@ -5,7 +5,7 @@
 // step, 'T' the stopped-stream query). The FPGA keeps the frame length, line
 // length and window; the monochrome model adds the black level. The default
 // speed is 2, the default exposure 10,000 us, the default gain 100 %.
-#include "models_group6/shutter_frame_rows.h"
+#include "support/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
 namespace ucmos06280kpa_kma_writes_test {

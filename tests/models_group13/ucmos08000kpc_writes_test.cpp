@@ -10,7 +10,7 @@
 // 3600; 2 x 2 9w + 2500, 6w + 2500, 4w + 2500; 4 x 4 10w + 680, 6w + 680,
 // 2w + 2500; at least 4600 in full, 3000 binned. The window starts at f x
 // X + X0, f x Y + Y0 and reads f x (w + 8) by f x (h + 8).
-#include "models_group6/smia_crop_rows.h"
+#include "support/smia_crop_rows.h"
 
 namespace vantrel::test::cases {
 namespace ucmos08000kpc_writes_test {

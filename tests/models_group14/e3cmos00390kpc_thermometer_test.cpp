@@ -3,7 +3,7 @@
 // is no temperature, whatever its data byte says, and the last one stays.
 #include <gtest/gtest.h>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

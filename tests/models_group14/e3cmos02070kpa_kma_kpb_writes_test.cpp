@@ -8,8 +8,8 @@
 // and SHS = base - lines, else lines + 8 and SHS 8. Defaults: speed 2,
 // 10,000 us, gain 100 %, the high conversion gain. Cameras that only take
 // settings are started in trigger mode.
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos02070kpa_kma_kpb_writes_test {

@@ -3,8 +3,8 @@
 // returns a failed gate write, the colour one goes on to the fan; the
 // mono window's board columns follow a failed sensor row; the stop of
 // either switches the fan off whatever the standby write did.
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos02300kmb_kpe_failures_test {

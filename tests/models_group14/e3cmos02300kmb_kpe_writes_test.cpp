@@ -11,8 +11,8 @@
 // the base and SHS = base - lines, else lines + 10 and SHS 10. Defaults:
 // 10,000 us, gain 100 %, fan 1, speed 2 (mono) and 1 (colour). Cameras
 // that only take settings are started in trigger mode.
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos02300kmb_kpe_writes_test {

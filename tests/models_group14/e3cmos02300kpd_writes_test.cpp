@@ -9,8 +9,8 @@
 // frame is the base and SHS = base - lines - 1, else lines + 1 and SHS 0.
 // Defaults: speed 1, 94,000 us, gain 100 %, fan 1. Cameras that only take
 // settings are started in trigger mode.
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos02300kpd_writes_test {

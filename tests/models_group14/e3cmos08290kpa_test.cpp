@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "models/common/sensor_485a.h"
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace e3cmos08290kpa_test {

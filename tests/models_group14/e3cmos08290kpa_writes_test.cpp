@@ -11,8 +11,8 @@
 // 0x5E00) before it and 3000 in 0x1D00 after. The start-up leaves the gate
 // to the start step. Defaults: speed 2, 10,000 us, gain 100 %, fan 1.
 // Cameras that only take settings are started in trigger mode.
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos08290kpa_writes_test {

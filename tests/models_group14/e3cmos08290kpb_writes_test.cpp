@@ -13,8 +13,8 @@
 // Defaults: speed 2, 10,000 us, gain 100 %, high conversion gain (gains x
 // 1.67), no real-time mode. Cameras that only take settings are started in
 // trigger mode.
-#include "models_group14/started_cameras.h"
-#include "models_group5/cooled_1200_rows.h"
+#include "support/cooled_1200_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos08290kpb_writes_test {

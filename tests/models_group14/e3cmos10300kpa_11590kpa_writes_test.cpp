@@ -8,8 +8,8 @@
 // each ('B' rows ended by 'L'), board registers are 'B'. Defaults: speed 2,
 // 10,000 us, gain 100 %, fan 1. A started camera is at 8-bit samples in
 // video mode unless a case says otherwise.
-#include "models_group14/started_cameras.h"
-#include "models_group5/sensor_294a_rows.h"
+#include "support/sensor_294a_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos10300kpa_11590kpa_writes_test {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "device/front_buffer.h"
-#include "models_group2/group2_camera.h"
 #include "models_group5/sensor_1200_long.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace e3cmos16270_long_test {

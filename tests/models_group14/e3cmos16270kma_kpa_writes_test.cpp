@@ -11,8 +11,8 @@
 // the stored fan level 1. There is no hardware window: every request reads
 // the whole frame. Cameras that only take settings are started in trigger
 // mode, so that no frame of 4640 x 3506 streams.
-#include "models_group14/sensor_4640_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/sensor_4640_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos16270kma_kpa_writes_test {

@@ -12,8 +12,8 @@
 // out as the FPGA request ('F'). Defaults: speed 3, 10,000 us, gain 100 %,
 // black level 1, fan level 1. Cameras that only take settings are started
 // in trigger mode, so that no full frame streams.
-#include "models_group14/sensor_4640_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/sensor_4640_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos16270kmb_kpb_writes_test {

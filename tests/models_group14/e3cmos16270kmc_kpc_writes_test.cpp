@@ -13,8 +13,8 @@
 // sensor's one-frame program. Defaults: speed 3, 10,000 us, gain 100 %,
 // black level 1, fan level 2 (mono) and 1 (colour). Cameras that only take
 // settings are started in trigger mode, so that no full frame streams.
-#include "models_group14/sensor_4640_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/sensor_4640_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos16270kmc_kpc_writes_test {

@@ -9,8 +9,8 @@
 // (8 at resolution 1); frame bases the window height + 62, 2240, 3713, 3744.
 // The default speed is 2 and the default exposure 10,000 us. Cameras that
 // only take settings are started in trigger mode.
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos19850kmc_writes_test {

@@ -9,8 +9,8 @@
 // lines, else the frame lines + 15 and S = 15. Defaults: speed 2, 10,000
 // us, gain 100 %, fan 1. Cameras that only take settings are started in
 // trigger mode.
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos19850kpa_writes_test {

@@ -8,9 +8,9 @@
 // 4). Defaults: speed 3, 10,000 us, gain 100 %, high conversion gain, fan
 // 1. A started camera is at resolution 4 with 8-bit samples in video mode
 // unless a case says otherwise.
-#include "models_group14/first_5280_rows.h"
-#include "models_group14/started_cameras.h"
-#include "models_group5/cooled_1200_rows.h"
+#include "support/cooled_1200_rows.h"
+#include "support/first_5280_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos20880kpa_writes_test {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases::fan5440 {
 

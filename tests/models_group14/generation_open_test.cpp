@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "models_cmos/cmos_camera.h"
 #include "nerilux.h"
+#include "support/cmos_camera.h"
 #include "support/still_events.h"
 
 namespace vantrel::test {

@@ -11,8 +11,8 @@
 
 #include "device/catalogue.h"
 #include "models/group14/catalogue_rows.h"
-#include "models_cmos/cmos_camera.h"
 #include "nerilux.h"
+#include "support/cmos_camera.h"
 #include "support/still_events.h"
 #include "usb/discovery.h"
 

@@ -14,8 +14,8 @@
 #include "models/group14/device_io.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
-#include "models_cmos/cmos_camera.h"
 #include "nerilux.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace open_read_test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "device/front_buffer.h"
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos16270kmc_frames_test {

@@ -4,7 +4,7 @@
 // board writes ('B'), FIFO resets ('R'), waits ('P'). The USB 3 row (the
 // fast link, 0x12D4) or its USB 2.0 twin (0x12D5); a started camera is at
 // speed 3 with 8-bit samples in video mode unless a case says otherwise.
-#include "models_group5/cooled_1200_rows.h"
+#include "support/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos16270kmc_writes_test {

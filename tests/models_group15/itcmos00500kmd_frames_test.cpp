@@ -2,7 +2,7 @@
 // where the sensor's clock changes from 74.25 to 18.5625 MHz: a region is
 // streamed on each, and the trailer's tick counter runs at 100 MHz on both,
 // so a frame's time stamp is its number times 10,000 us.
-#include "models_group9/frame_stamps.h"
+#include "support/frame_stamps.h"
 
 namespace vantrel::test::cases {
 namespace itcmos00500kmd_frames_test {

@@ -7,7 +7,7 @@
 // first USB 3 row, 8-bit samples, 100 % bandwidth (line 1302), the fastest
 // rate it takes (22.7 frames a second, the precise rate it starts with),
 // video mode, unless a case says otherwise. Lines and the board's times count clocks of 37.125 MHz.
-#include "models_group9/sensor_249b_rows.h"
+#include "support/sensor_249b_rows.h"
 
 namespace vantrel::test::cases {
 namespace itcmos02300kpd_writes_test {

@@ -3,7 +3,7 @@
 // from it on and at 102.094 MHz before it. The simulated board counts 10 ms
 // of its clock a frame, so a frame's time stamp is its number times 10,000
 // us only when the camera divides by its board's clock.
-#include "models_group9/frame_stamps.h"
+#include "support/frame_stamps.h"
 
 namespace vantrel::test::cases {
 namespace itcmos02300kpf_frames_test {

@@ -11,7 +11,7 @@
 // version word 0x0600, 8-bit samples, 100 % bandwidth, precise rate 30.0
 // frames a second, video mode, unless a case says otherwise. A write the
 // board refuses is not in the transcript.
-#include "models_group10/itcmos02300kmd_rows.h"
+#include "support/itcmos02300kmd_rows.h"
 
 namespace vantrel::test::cases {
 namespace itcmos02300kpf_writes_test {

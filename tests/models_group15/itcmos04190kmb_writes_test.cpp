@@ -8,7 +8,7 @@
 // board's version word is 1024.
 #include "models/sonycmos/board_temperature.h"
 #include "models_group15/trained_io_rows.h"
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/sony_bulk_camera.h"
 
 namespace vantrel::test::cases {
 namespace itcmos04190kmb_writes_test {

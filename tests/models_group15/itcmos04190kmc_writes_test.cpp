@@ -10,7 +10,7 @@
 
 #include "device/frame_trailer.h"
 #include "models_group15/trained_io_rows.h"
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/sony_bulk_camera.h"
 #include "support/trailer_fields.h"
 
 namespace vantrel::test::cases {

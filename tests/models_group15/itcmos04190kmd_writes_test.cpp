@@ -13,8 +13,8 @@
 #include "base/trace.h"
 #include "models_group13/converter_training_rows.h"
 #include "models_group15/trained_io_rows.h"
-#include "models_sony_bulk/sony_bulk_camera.h"
 #include "support/debug_capture.h"
+#include "support/sony_bulk_camera.h"
 
 namespace vantrel::test::cases {
 namespace itcmos04190kmd_writes_test {

@@ -2,7 +2,7 @@
 // 103.846 MHz. The simulated board counts 10 ms of its clock a frame, so a
 // frame's time stamp is its number times 10,000 us only when the camera
 // divides by that clock.
-#include "models_group9/frame_stamps.h"
+#include "support/frame_stamps.h"
 
 namespace vantrel::test::cases {
 namespace itcmos05010kpc_frames_test {

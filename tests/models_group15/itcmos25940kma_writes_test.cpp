@@ -8,7 +8,7 @@
 // 4168, 8-bit samples, 100 % bandwidth: a line of 1200 clocks, the shortest
 // frame 4224 lines, 14.0 frames a second: 4286 lines) unless a case says
 // otherwise.
-#include "models_group4/cooled_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "models_group4/cooled_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases::trainedio {

@@ -5,7 +5,7 @@
 // (below 0x400 the older). Single writes and pair lists ('L' ends one). On
 // a started camera of the USB 3 row (the simulated board is a newer one,
 // 8-bit samples, speed 3: no blanking lines) unless a case says otherwise.
-#include "models_group4/cooled_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

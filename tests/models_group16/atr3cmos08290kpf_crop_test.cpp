@@ -1,7 +1,7 @@
 // ATR3CMOS08290KPF's board crop of the whole-frame mode by the device's
 // firmware revision: its origin at (1, 14) before revision 2, at (8, 12)
 // from it on; the binned mode's crop the same on both.
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos08290kpf_crop_test {

@@ -6,7 +6,7 @@
 // started camera of the USB 3 row (8-bit samples, line 240 at full
 // bandwidth, 44.0 frames a second, high conversion gain, video mode)
 // unless a case says otherwise.
-#include "models_group4/cooled_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

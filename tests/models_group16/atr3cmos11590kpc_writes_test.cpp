@@ -10,7 +10,7 @@
 // follow the bandwidth, frames the precise frame rate. A camera is on its
 // USB 2.0 row (the slow one), 8-bit samples, 100 % bandwidth, mode 0, video
 // mode, unless a case says otherwise.
-#include "models_group5/sensor_294a_rows.h"
+#include "support/sensor_294a_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos11590kpc_writes_test {

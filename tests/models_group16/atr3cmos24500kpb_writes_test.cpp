@@ -9,7 +9,7 @@
 // (the simulated board keeps a frame memory: version word 0x200 or more),
 // 8-bit samples, speed 2 (the row's default: line 950), mode 0, video mode,
 // low noise on (the row's default) unless a case says otherwise.
-#include "models_group4/cooled_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

@@ -6,7 +6,7 @@
 // (0 stops, 3 starts), 'R' the FIFO reset. Lines in 1/60 us. A started
 // camera is at 8-bit samples, speed 2, mode 0, video mode, on its USB 3
 // row unless a case says otherwise.
-#include "models_group5/sensor_294a_rows.h"
+#include "support/sensor_294a_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos45960kma_writes_test {

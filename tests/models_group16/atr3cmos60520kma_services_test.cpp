@@ -11,7 +11,7 @@
 
 #include "base/frame_info.h"
 #include "device/frame_trailer.h"
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/trailer_fields.h"
 #include "vantrel_sim.h"
 

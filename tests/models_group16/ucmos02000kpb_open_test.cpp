@@ -4,7 +4,7 @@
 // identifier every 50 ms from 3 bytes of 0x301E until 0xB200 shows or more
 // than 2000 ms have passed. 'W' a bridge register, 'I' a legacy step, 'Q'
 // a register read, 'P' a pause.
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/sony_bulk_camera.h"
 
 namespace vantrel::test {
 namespace ucmos02000kpb_open_test {

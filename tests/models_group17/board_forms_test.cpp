@@ -12,8 +12,8 @@
 #include "device/front_buffer.h"
 #include "models/group17/board_forms.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "models_cmos/cmos_camera.h"
 #include "nerilux.h"
+#include "support/cmos_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

@@ -7,7 +7,7 @@
 // boards' 103.846 MHz on every version. The simulated board
 // counts 10 ms of its clock a frame, so a frame's stamp is its number times
 // 10,000 us only when the camera divides by its board's clock.
-#include "models_group9/frame_stamps.h"
+#include "support/frame_stamps.h"
 
 namespace vantrel::test {
 namespace u3cmos01760_frames_test {

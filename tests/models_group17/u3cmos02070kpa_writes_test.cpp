@@ -5,9 +5,9 @@
 // page, register << 8 | data; the exposure and gain writes are held by
 // page-2 register 0x01. Trigger mode and the software trigger go to the
 // board's frame gate 0x0A00 (always 0 first).
-#include "models_group7/bridged_rows.h"
-#include "models_group7/i2c_rows.h"
 #include "models_group7/mtr3ispm02070kpb_rows.h"
+#include "support/bridged_rows.h"
+#include "support/i2c_rows.h"
 
 namespace vantrel::test::cases {
 namespace u3cmos02070kpa_writes_test {

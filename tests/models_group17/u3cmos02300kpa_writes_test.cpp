@@ -8,8 +8,8 @@
 // the USB 3 row with version word 0x0600, 8-bit samples, 100 % bandwidth,
 // precise rate 30.0 frames a second, video mode, unless a case says
 // otherwise.
-#include "models_group10/itcmos02300kmd_rows.h"
-#include "models_group9/sensor_249b_rows.h"
+#include "support/itcmos02300kmd_rows.h"
+#include "support/sensor_249b_rows.h"
 
 namespace vantrel::test::cases {
 namespace u3cmos02300kpa_writes_test {

@@ -8,8 +8,8 @@
 
 #include "base/trace.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "models_cmos/cmos_camera.h"
 #include "models_group17/bridged_rows.h"
+#include "support/cmos_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test::cases {

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "models_cmos/cmos_camera.h"
 #include "nerilux.h"
+#include "support/cmos_camera.h"
 #include "support/still_events.h"
 #include "vantrel_sim.h"
 

@@ -4,7 +4,7 @@
 // every program one bulk list (closed by 'K'). On the USB 3 row, 8-bit
 // samples, 100 % bandwidth (line 436), the precise rate at its fastest
 // (97.5 frames a second), video mode, unless a case says otherwise.
-#include "models_group9/io_board_1600_rows.h"
+#include "support/io_board_1600_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos01760kmdr4_writes_test {

@@ -8,7 +8,7 @@
 // 640, 480 binned), the precise rate at its fastest (51.4 frames a second,
 // 133.8 binned), video mode, a board of version word 1040, unless a case
 // says otherwise.
-#include "models_group9/cooled_428a_rows.h"
+#include "support/cooled_428a_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos07040kmer4_writes_test {

@@ -13,7 +13,7 @@
 
 #include "device/front_buffer.h"
 #include "models/common/footer_frame.h"
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/image_events.h"
 
 namespace vantrel::test::cases {

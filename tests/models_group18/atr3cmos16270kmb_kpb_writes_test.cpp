@@ -6,7 +6,7 @@
 // (0x1067, top speed 2). A started camera is at resolution 0 with 8-bit
 // samples at its top speed, exposure 10 ms, in video mode unless a case says
 // otherwise.
-#include "models_group5/cooled_1200_rows.h"
+#include "support/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos16270kmb_kpb_writes_test {

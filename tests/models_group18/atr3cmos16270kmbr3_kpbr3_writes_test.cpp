@@ -6,7 +6,7 @@
 // one-frame program, past 5 s the long readout. A started camera is at
 // resolution 0 with 8-bit samples, speed 3, exposure 10 ms and in video mode
 // unless a case says otherwise.
-#include "models_group5/cooled_1200_rows.h"
+#include "support/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos16270kmbr3_kpbr3_writes_test {

@@ -5,7 +5,7 @@
 // through the gate, past 5 s one frame in the long readout. A started camera
 // is at resolution 0 with 8-bit samples, speed 2, exposure 10 ms and in
 // video mode unless a case says otherwise.
-#include "models_group5/cooled_1200_rows.h"
+#include "support/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos16270kpbr2_writes_test {

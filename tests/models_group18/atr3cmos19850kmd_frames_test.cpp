@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "device/front_buffer.h"
-#include "models_group5/after_read.h"
+#include "support/after_read.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos19850kmd_frames_test {

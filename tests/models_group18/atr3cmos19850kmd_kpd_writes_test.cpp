@@ -6,7 +6,7 @@
 // samples, speed 3, 10 ms exposure and in video mode unless a case says
 // otherwise. A sensor register A = V goes to board register
 // 0x1000 + (A >> 8) with value (A & 0xFF) << 8 | V.
-#include "models_group5/cooled_1200_rows.h"
+#include "support/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos19850kmd_kpd_writes_test {

@@ -5,8 +5,8 @@
 // gain and in video mode unless a case says otherwise. A sensor register
 // A = V goes to board register 0x1000 + (A >> 8) with value
 // (A & 0xFF) << 8 | V.
-#include "models_group14/first_5280_rows.h"
-#include "models_group5/cooled_1200_rows.h"
+#include "support/cooled_1200_rows.h"
+#include "support/first_5280_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos20890kpb_writes_test {

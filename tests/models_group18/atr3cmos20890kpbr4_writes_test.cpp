@@ -7,7 +7,7 @@
 // (576 x 438), 8-bit samples, speed 3 (a line of 554 clocks there), 10 ms,
 // gain 100 %, video mode, unless a case says otherwise. Its shortest frame
 // F is the window's height + 34 lines (twice the height + 40 binned by 2).
-#include "models_group9/io_board_1600_rows.h"
+#include "support/io_board_1600_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos20890kpbr4_writes_test {

@@ -6,7 +6,7 @@
 // rows up to the list's end 'L'), board registers are 'B', the board's
 // reset 'X'. A started camera is at 8-bit samples in video mode on its USB
 // 3 row at speed 2 unless a case says otherwise.
-#include "models_group5/sensor_294a_rows.h"
+#include "support/sensor_294a_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos46370kmc_writes_test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "device/front_buffer.h"
-#include "models_group5/after_read.h"
+#include "support/after_read.h"
 
 namespace vantrel::test::cases {
 namespace cooled_sony_frames_test {

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "models_cmos/cmos_camera.h"
 #include "nerilux.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace mtr3cmos16270kpa_02300kpb_open_test {

@@ -11,7 +11,7 @@
 // lines the frame is the base and the shutter base - lines, else the frame
 // lines + 10 and the shutter 10.
 #include "base/hresult.h"
-#include "models_group14/sensor_4640_rows.h"
+#include "support/sensor_4640_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3cmos16270kpa_writes_test {

@@ -1,12 +1,12 @@
 // Rows that the C2630 cameras of this group write alike, read from their
 // documentation apart from the models' code (rows as
-// models_group6/shutter_frame_rows.h tells): the bridge's start list of 43
+// support/shutter_frame_rows.h tells): the bridge's start list of 43
 // entries and the bridge's geometry record G0 to G12.
 #pragma once
 
 #include <cstdint>
 
-#include "models_group6/shutter_frame_rows.h"
+#include "support/shutter_frame_rows.h"
 
 namespace vantrel::test::cases::bridgelist {
 

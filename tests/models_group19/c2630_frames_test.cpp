@@ -3,7 +3,7 @@
 // makes the whole frame from the bytes that follow it.
 #include <vector>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 #include "support/image_events.h"
 
 namespace vantrel::test {

@@ -9,7 +9,7 @@
 // at its top speed 2 with 8-bit samples, exposure 10 ms, gain 100 %. Lines
 // = (54 t + L / 2) / L; frame bases 3620 whole, 2275 binned by 2, 1226 by 3.
 #include "base/hresult.h"
-#include "models_group14/sensor_4640_rows.h"
+#include "support/sensor_4640_rows.h"
 
 namespace vantrel::test::cases {
 namespace u3cmos16160kpa_writes_test {

@@ -10,7 +10,7 @@
 // frame bases: the window's height + 101 at resolutions 0 and 1 (the colour
 // camera 3710 there at high depth), 2051 binned by 2, 1540 by 3.
 #include "base/hresult.h"
-#include "models_group14/sensor_4640_rows.h"
+#include "support/sensor_4640_rows.h"
 
 namespace vantrel::test::cases {
 namespace u3cmos16270kma_kpa_writes_test {

@@ -10,7 +10,7 @@
 // 0.5, truncated; frame bases: the window's height + 101 at resolutions 0
 // and 1, 2051 binned by 2, 1540 by 3.
 #include "base/hresult.h"
-#include "models_group14/sensor_4640_rows.h"
+#include "support/sensor_4640_rows.h"
 
 namespace vantrel::test::cases {
 namespace u3cmos16270kpb_writes_test {

@@ -9,7 +9,7 @@
 // base - 10 lines the frame is the base and the shutter base - lines, else
 // the frame lines + 10 and the shutter 10.
 #include "base/hresult.h"
-#include "models_group14/sensor_4640_rows.h"
+#include "support/sensor_4640_rows.h"
 
 namespace vantrel::test::cases {
 namespace u3cmos16300kma_writes_test {

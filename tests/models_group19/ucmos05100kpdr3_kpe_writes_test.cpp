@@ -1,6 +1,6 @@
 // The writes of UCMOS05100KPD's third board (0x1346) and of UCMOS05100KPE
 // (0x137B), one camera under two rows, read from their documentation apart
-// from the models' code (rows as models_group6/shutter_frame_rows.h tells):
+// from the models' code (rows as support/shutter_frame_rows.h tells):
 // a colour 2592 x 1944 sensor of 16-bit addresses and values behind the
 // C2630 bridge on USB 2.0 alone, read in full or reduced 2 x 2 or 4 x 4,
 // skipped by default; default speed 2, exposure 70,000 us, gain 100 %. Line
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "models_group6/shutter_frame_rows.h"
+#include "support/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
 namespace ucmos05100kpdr3_kpe_writes_test {

@@ -4,7 +4,7 @@
 // TEC's bulk drive.
 #include <functional>
 
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos07040kma_test {

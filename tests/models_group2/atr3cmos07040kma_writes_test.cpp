@@ -2,7 +2,7 @@
 // from the model's code. Its sensor sits behind the board's bridge, so every
 // sensor row is a board write. On a started camera of the USB 3 row: the
 // full 3200 x 2200 mode, speed 2 (line time 440), 8-bit samples.
-#include "models_group2/board_rows.h"
+#include "support/board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

@@ -4,7 +4,7 @@
 // trigger-mode change.
 #pragma once
 
-#include "models_group2/board_rows.h"
+#include "support/board_rows.h"
 
 namespace vantrel::test::atr3cmos08290 {
 

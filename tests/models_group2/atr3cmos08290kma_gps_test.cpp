@@ -2,7 +2,7 @@
 // board with and without its GPS unit: with it every frame ends in the long
 // trailer, and the frames carry the unit's UTC times and position with the
 // GPS flag; without it they carry frame number and time stamp only.
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/image_events.h"
 
 namespace vantrel::test {

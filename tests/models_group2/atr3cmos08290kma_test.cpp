@@ -1,7 +1,7 @@
 // ATR3CMOS08290KMA on a simulated board: the edge cases its documentation
 // names (exposure, gain, line time, binned window, the frame memory with a
 // GPS unit, the tail light) against the writes and values it gives.
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos08290kma_test {

@@ -1,8 +1,8 @@
 // ATR3CMOS08290KPA on a simulated board: its start-up and settings against
 // the writes its documentation lists (in the notation of
-// models_sony_bulk/sony_transcripts.h), and its rules as tables: line time
+// support/sony_transcripts.h), and its rules as tables: line time
 // by speed, link, depth and mode, and the board thermometer.
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos08290kpa_test {

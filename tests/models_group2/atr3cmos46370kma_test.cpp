@@ -1,7 +1,7 @@
 // ATR3CMOS46370KMA on a simulated board: its settings against the writes of
 // its documentation, the edge cases the documentation names, and its cooling
 // on the simulated board's thermal model.
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/held_clock.h"
 
 namespace vantrel::test {

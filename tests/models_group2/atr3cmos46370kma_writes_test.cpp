@@ -2,7 +2,7 @@
 // from the model's code: the start-up in the full-frame mode, the window of
 // each binned mode, and each setting's writes on a started camera of the
 // USB 3 row (speed 2, 8-bit samples, line time 1100).
-#include "models_group2/board_rows.h"
+#include "support/board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

@@ -4,7 +4,7 @@
 // row after them), the monochrome one register by register.
 #pragma once
 
-#include "models_group2/board_rows.h"
+#include "support/board_rows.h"
 
 namespace vantrel::test::e3ispm08290kpa {
 

@@ -3,8 +3,8 @@
 // edge cases for (exposure, gain, line length, black level, window,
 // temperature).
 #include "e3ispm08290kpa_transcripts.h"
-#include "group2_camera.h"
 #include "models/group02/catalogue_rows.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace e3ispm08290kpa_test {

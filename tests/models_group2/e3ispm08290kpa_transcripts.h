@@ -1,12 +1,12 @@
 // E3ISPM08290KPA's and SCMOS08290KMA's writes written out from their
-// documentation, in the notation of models_sony_bulk/sony_transcripts.h:
+// documentation, in the notation of support/sony_transcripts.h:
 // 'S' a sensor register (a record of target 0x0134 or a single I2C write),
 // 'B' a board register, 'K' the end of one bulk list, 'P' a pause of at
 // least `value` ms, 'U' rows the documentation leaves unknown (or writes of
 // another operation).
 #pragma once
 
-#include "models_sony_bulk/sony_transcripts.h"
+#include "support/sony_transcripts.h"
 
 namespace vantrel::test::sensor3840 {
 

@@ -3,7 +3,7 @@
 // documentation names (exposure, gain, line length, window offsets, region
 // rules).
 #include "e3ispm19850kpa_transcripts.h"
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace e3ispm19850kpa_test {

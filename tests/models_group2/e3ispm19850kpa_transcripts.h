@@ -1,10 +1,10 @@
 // E3ISPM19850KPA's writes written out from its documentation, in the
-// notation of models_sony_bulk/sony_transcripts.h: 'S' a sensor register (a
+// notation of support/sony_transcripts.h: 'S' a sensor register (a
 // record of target 0x0134 or a single I2C write), 'B' a board register, 'K'
 // the end of one bulk list, 'P' a pause of at least `value` ms.
 #pragma once
 
-#include "models_sony_bulk/sony_transcripts.h"
+#include "support/sony_transcripts.h"
 
 namespace vantrel::test::e3ispm19850 {
 

@@ -1,7 +1,7 @@
 // E3ISPM19850KPA's writes read a second time from its documentation, apart
 // from the model's code. On a started camera of the USB 3 row: the full
 // 5440 x 3648 mode, speed 2 (line length 1200), 8-bit samples.
-#include "models_group2/board_rows.h"
+#include "support/board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "group2_camera.h"
 #include "models_cmos_boards/transcripts.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 

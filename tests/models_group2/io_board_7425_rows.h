@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "bridge_board_writes.h"
+#include "support/bridge_board_writes.h"
 
 namespace vantrel::test {
 namespace board7425 {

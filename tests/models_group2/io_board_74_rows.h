@@ -4,7 +4,7 @@
 // a window (the sensor crops, or the board crops the whole readout).
 #pragma once
 
-#include "bridge_board_writes.h"
+#include "support/bridge_board_writes.h"
 
 namespace vantrel::test {
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "camera/events.h"
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/still_events.h"
 
 namespace vantrel::test {

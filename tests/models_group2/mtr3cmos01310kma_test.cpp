@@ -2,7 +2,7 @@
 // documentation's: the bring-up, the exposure with the board's timing in
 // 50 MHz ticks, the window and frame memory, gain codes, the trigger gate,
 // the sequencer, temperature and the rate bounds.
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace mtr3cmos01310kma_test {

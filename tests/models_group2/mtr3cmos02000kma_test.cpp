@@ -2,7 +2,7 @@
 // documentation's: the bring-up, the exposure with the board's timing and
 // the strobe delays it derives, gain codes, line times from the bandwidth,
 // and the window mirrored on the sensor's horizontal axis.
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace mtr3cmos02000kma_test {

@@ -4,7 +4,7 @@
 // 0x1003); lines and I/O ticks both count 50 MHz; the line length goes to
 // board register 0x0700, the frame length to 0x0500/0x0600; the trigger
 // gate stops and frees the frame counter in 0x0100.
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace mtr3cmos02070kpa_test {

@@ -4,7 +4,7 @@
 // gate's counts and modes, the start step, the sequencer, the still switch.
 #include <functional>
 
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace mtr3cmos08290kma_test {

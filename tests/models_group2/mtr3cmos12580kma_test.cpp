@@ -3,7 +3,7 @@
 // binned readout, exposure lines and frame length, the analog and digital
 // gain codes, line lengths and rate bounds, the trigger switch and counts,
 // the sequencer, stills, stop and open.
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace mtr3cmos12580kma_test {

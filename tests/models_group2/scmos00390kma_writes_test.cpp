@@ -2,7 +2,7 @@
 // from the model's code: on a started camera (the one 720 x 544 window,
 // speed 2, line length 1400, 8-bit samples, video mode). Its sensor sits
 // behind the board's bridge, so every sensor row is a board write.
-#include "models_group2/board_rows.h"
+#include "support/board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

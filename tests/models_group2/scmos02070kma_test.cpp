@@ -4,7 +4,7 @@
 // trigger and the window rules.
 #include <functional>
 
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace scmos02070kma_test {

@@ -2,7 +2,7 @@
 // from the model's code: on a started camera of the USB 3 row (full
 // 1920 x 1080 mode, speed 2, line time 205, 8-bit samples, high conversion
 // gain).
-#include "models_group2/board_rows.h"
+#include "support/board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

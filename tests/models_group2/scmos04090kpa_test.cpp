@@ -1,8 +1,8 @@
 // SCMOS04090KPA on a simulated board: its start-up and settings against the
 // writes its documentation lists (in the notation of
-// models_sony_bulk/sony_transcripts.h), and its rules as tables: line time
+// support/sony_transcripts.h), and its rules as tables: line time
 // by speed, link, depth and mode, and HDR K.
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace scmos04090kpa_test {

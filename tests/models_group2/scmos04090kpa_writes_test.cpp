@@ -2,7 +2,7 @@
 // from the model's code: on a started camera of the USB 3 row (full
 // 2688 x 1520 mode, speed 2, line time 520, 8-bit samples, high conversion
 // gain).
-#include "models_group2/board_rows.h"
+#include "support/board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

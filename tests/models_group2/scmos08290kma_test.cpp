@@ -4,7 +4,7 @@
 // (a failed write inside a mode list, the slowest line on USB 2.0).
 #include "base/trace.h"
 #include "e3ispm08290kpa_transcripts.h"
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/held_clock.h"
 
 namespace vantrel::test {

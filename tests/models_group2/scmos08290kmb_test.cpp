@@ -4,7 +4,7 @@
 // window rules.
 #include <functional>
 
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace scmos08290kmb_test {

@@ -5,7 +5,7 @@
 // paths.
 #include <functional>
 
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace scmos09050kpa_test {

@@ -3,7 +3,7 @@
 // sensor bridge: sensor register (P << 8) | A = D is board register
 // 0x1000 | P = (A << 8) | D. On a started camera of the USB 3 row: the full
 // 3008 x 3008 mode, speed 2, 8-bit samples, low noise on.
-#include "models_group2/board_rows.h"
+#include "support/board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

@@ -2,8 +2,8 @@
 // conversion-gain programs against the documentation's writes, and the
 // rules its documentation gives edge cases for (window, line time,
 // temperature).
-#include "group2_camera.h"
 #include "scmos12500kpa_transcripts.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace scmos12500kpa_test {

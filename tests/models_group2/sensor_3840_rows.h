@@ -2,7 +2,7 @@
 // (SCMOS08290KMB and MTR3CMOS08290KMA), as their documentation gives them.
 #pragma once
 
-#include "models_group2/board_rows.h"
+#include "support/board_rows.h"
 
 namespace vantrel::test::sensor3840 {
 

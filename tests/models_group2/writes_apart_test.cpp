@@ -1,8 +1,8 @@
 // The checks of the models' writes that read more than a transcript row
 // holds (a request's index, a query's answer over several cameras); the
 // rest of each model's writes are tables (the *_writes_test.cpp files).
-#include "bridge_board_writes.h"
 #include "models_group2/atr3cmos08290_rows.h"
+#include "support/bridge_board_writes.h"
 
 namespace vantrel::test {
 namespace cases {

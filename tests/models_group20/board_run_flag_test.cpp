@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 #include "usb/venreq.h"
 
 namespace vantrel::test {

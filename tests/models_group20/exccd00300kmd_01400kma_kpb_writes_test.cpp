@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "host/types.h"
-#include "models_ccd/ccd_camera.h"
+#include "support/ccd_camera.h"
 
 namespace vantrel::test::cases {
 namespace exccd00300kmd_01400kma_kpb_writes_test {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "device/front_buffer.h"
-#include "models_ccd/ccd_camera.h"
+#include "support/ccd_camera.h"
 
 namespace vantrel::test::cases {
 namespace exccd00430_fields_frames_test {

@@ -4,7 +4,7 @@
 // them.
 #include <algorithm>
 
-#include "models_ccd/ccd_camera.h"
+#include "support/ccd_camera.h"
 
 namespace vantrel::test::cases {
 namespace exccd00430_fields_writes_test {

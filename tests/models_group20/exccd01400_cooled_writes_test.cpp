@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "host/types.h"
-#include "models_ccd/ccd_camera.h"
+#include "support/ccd_camera.h"
 
 namespace vantrel::test::cases {
 namespace exccd01400_cooled_writes_test {

@@ -2,7 +2,7 @@
 // and EXCCD01400KPB): the 1360 x 1024 progressive CCD on its fixed line of
 // 1834 clocks, without a frame gate. Their open, start-up program, exposure,
 // gain and stop as the simulated board receives them.
-#include "models_ccd/ccd_camera.h"
+#include "support/ccd_camera.h"
 
 namespace vantrel::test::cases {
 namespace exccd01400kmb_kpc_writes_test {

@@ -9,7 +9,7 @@
 
 #include "device/front_buffer.h"
 #include "host/types.h"
-#include "models_ccd/ccd_camera.h"
+#include "support/ccd_camera.h"
 
 namespace vantrel::test::cases {
 namespace exccd05000kpa_writes_test {

@@ -7,7 +7,7 @@
 
 #include "device/front_buffer.h"
 #include "host/types.h"
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test::cases {
 namespace gpcmos01200_frames_test {

@@ -10,8 +10,8 @@
 // else lines + 8 and SHS 8; the hold is released before the frame's words.
 // Defaults: speed 2, 10,000 us, gain 100 %, the high conversion gain, fan 1.
 // Cameras that only take settings are started in trigger mode.
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace gpcmos01200kpa_writes_test {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/types.h"
-#include "models_cmos/cmos_camera.h"
 #include "nerilux.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace gpcmos01200kpf_test {

@@ -9,8 +9,8 @@
 // Defaults: speed 2, 10,000 us, gain 100 %, high conversion gain, skipping.
 // Cameras that only take settings are started in trigger mode.
 #include "host/types.h"
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace gpcmos01200kpf_writes_test {

@@ -14,8 +14,8 @@
 // 1; gain 100 %, fan 1. Cameras that only take settings are started in
 // trigger mode.
 #include "host/types.h"
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace gpcmos02300_writes_test {

@@ -9,8 +9,8 @@
 // (2200 binned): below F - 7 lines the frame is F and SHS = F - lines, else
 // lines + 8 and SHS 8. Defaults: speed 2, 10,000 us, gain 100 %, fan 1.
 // Cameras that only take settings are started in trigger mode.
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace gpcmos06300kpa_writes_test {

@@ -9,8 +9,8 @@
 #include "base/frame_info.h"
 #include "device/front_buffer.h"
 #include "host/types.h"
-#include "models_cmos/cmos_camera.h"
 #include "nerilux.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace u3cmos03150kpd_frames_test {

@@ -10,8 +10,8 @@
 // 0.3 dB up to 80, beyond it 959 with i - 80 in bits 10-15 (0x05, 0x06,
 // 0x61). Defaults: 94,000 us at speed 2 (line 2488), gain 100 %.
 #include "host/types.h"
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace u3cmos03150kpd_writes_test {

@@ -14,8 +14,8 @@
 // at speed 2 (line 2488), gain 100 %. No board reset: the start-up and the
 // still switch program the sensor in place; the stop writes 0x0D = 1.
 #include "host/types.h"
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace u3cmos03150kpf_ucmos03100kpj_writes_test {

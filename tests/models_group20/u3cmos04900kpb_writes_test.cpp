@@ -1,6 +1,6 @@
 // The writes of U3CMOS04900KPA's camera u3cmos04900kpb on its USB 3 row
 // (0x1392) and its "(USB2.0)" row (0x1393), read from its documentation
-// apart from the model's code (rows as models_group6/shutter_frame_rows.h
+// apart from the model's code (rows as support/shutter_frame_rows.h
 // tells): a colour 2592 x 1944 sensor of 16-bit addresses and values behind
 // the C2630 bridge, read in full or reduced 2 x 2 or 4 x 4, skipped by
 // default; default speed 2, exposure 70,000 us, gain 100 %. Line length L =
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "models_group6/shutter_frame_rows.h"
+#include "support/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
 namespace u3cmos04900kpb_writes_test {

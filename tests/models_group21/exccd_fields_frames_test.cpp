@@ -11,7 +11,7 @@
 
 #include "device/front_buffer.h"
 #include "models/ccd/ccd_field_assembly.h"
-#include "models_ccd/ccd_camera.h"
+#include "support/ccd_camera.h"
 
 namespace vantrel::test::cases {
 namespace exccd_fields_frames_test {

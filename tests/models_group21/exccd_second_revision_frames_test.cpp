@@ -13,7 +13,7 @@
 #include "device/pl_base.h"
 #include "host/event.h"
 #include "host/types.h"
-#include "models_ccd/ccd_camera.h"
+#include "support/ccd_camera.h"
 
 namespace vantrel::test::cases {
 namespace exccd_second_revision_frames_test {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "host/types.h"
-#include "models_ccd/ccd_camera.h"
+#include "support/ccd_camera.h"
 
 namespace vantrel::test::cases {
 namespace exccd_second_revision_writes_test {

@@ -10,8 +10,8 @@
 // 1024 (k - 80); past k 143 that no longer fits 16 bits, and the code holds
 // at its top, 0xFFBF (0x61 = 63). Defaults: 94,000 us, speed 2 (line 2488).
 #include "host/types.h"
-#include "models_group14/bridge_page_rows.h"
-#include "models_group14/started_cameras.h"
+#include "support/bridge_page_rows.h"
+#include "support/started_cameras.h"
 
 namespace vantrel::test::cases {
 namespace u3cmos03150kph_writes_test {

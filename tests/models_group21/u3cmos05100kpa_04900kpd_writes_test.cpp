@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "models_group6/shutter_frame_rows.h"
+#include "support/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
 namespace u3cmos05100kpa_04900kpd_writes_test {

@@ -10,8 +10,8 @@
 
 #include "base/trace.h"
 #include "host/types.h"
-#include "models_cmos/cmos_camera.h"
 #include "nerilux.h"
+#include "support/cmos_camera.h"
 #include "support/debug_capture.h"
 
 namespace vantrel::test {

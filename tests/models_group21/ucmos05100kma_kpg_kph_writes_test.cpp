@@ -21,9 +21,9 @@
 #include <cstdint>
 
 #include "host/types.h"
-#include "models_cmos/cmos_camera.h"
 #include "nerilux.h"
 #include "pipeline/core/pipeline.h"
+#include "support/cmos_camera.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

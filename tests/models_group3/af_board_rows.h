@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "models_group2/board_rows.h"
+#include "support/board_rows.h"
 
 namespace vantrel::test {
 

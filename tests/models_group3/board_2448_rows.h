@@ -4,7 +4,7 @@
 // frame memory's flush and the line length.
 #pragma once
 
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test::board2448 {
 

@@ -1,24 +1,14 @@
-// Rows of the transcripts of the group 3 cameras whose sensor sits behind
-// the board's bridge: a sensor register, a board register, the end of a
-// bulk list and the frame memory's flush.
+// What the tests of the group 3 cameras whose sensor sits behind the board's
+// bridge share beside the rows: the board's writes alone, and the line
+// length last written through the bridge.
 #pragma once
 
-#include "models_group2/group2_camera.h"
+#include "models_group3/bridge_row_kinds.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 
-// Sensor register (page << 8 | a) = d as the board's bridge takes it.
-constexpr sony::Row Sen(uint16_t reg, uint8_t d) {
-  return {'B', static_cast<uint16_t>(0x1000 | reg >> 8), static_cast<uint16_t>((reg & 0xFF) << 8 | d)};
-}
-constexpr sony::Row Brd(uint16_t reg, uint16_t value) { return {'B', reg, value}; }
-constexpr sony::Row kBulk = {'K', 0, 0};
-
-// The frame memory flushed: the flush strobe around a FIFO reset.
-// clang-format off
-inline const sony::Rows kFlush = {Brd(0xB200, 1), {'P', 0, 1},    {'R', 0, 0},
-                                  {'P', 0, 30},   Brd(0xB200, 0), {'P', 0, 1}};
-// clang-format on
+using namespace bridge3;  // NOLINT: the shared rows
 
 // The board's writes alone, single and from bulk lists, in order.
 inline std::vector<StampedRow> BoardRows(const CmosCamera& cam) {
@@ -26,11 +16,6 @@ inline std::vector<StampedRow> BoardRows(const CmosCamera& cam) {
   for (const StampedRow& r : SonyWrites(cam))
     if (r.row.kind == 'B') out.push_back(r);
   return out;
-}
-
-// A value's high and low words in two board registers.
-inline sony::Rows Words(uint16_t hi, uint16_t lo, uint32_t v) {
-  return {Brd(hi, static_cast<uint16_t>(v >> 16)), Brd(lo, static_cast<uint16_t>(v & 0xFFFF))};
 }
 
 // The line length last written to the sensor's held pair 0x02D8/0x02D9

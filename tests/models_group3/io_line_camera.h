@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 

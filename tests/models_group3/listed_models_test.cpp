@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace listed_models_test {

@@ -11,7 +11,7 @@
 
 #include "base/trace.h"
 #include "host/overlapped.h"
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/held_clock.h"
 #include "usb/pl_usb.h"
 

@@ -4,7 +4,7 @@
 // colour matrix at the start.
 #include <algorithm>
 
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace mtr3cmos03150kpa_test {

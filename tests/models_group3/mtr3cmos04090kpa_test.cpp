@@ -4,7 +4,7 @@
 // conversion-gain mode, black level, windows in unbinned sensor pixels,
 // line lengths from the bandwidth, the frame-rate limits, the still switch
 // and the stop.
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace mtr3cmos04090kpa_test {

@@ -4,9 +4,9 @@
 // bandwidth, frame-rate limits, gain codes, the window, the trigger switch,
 // the start's software-triggered frame and the re-arm.
 #include "models/group03/catalogue_rows.h"
-#include "models_group2/bridge_board_writes.h"
 #include "models_group3/bridge_rows.h"
 #include "models_group3/io_line_camera.h"
+#include "support/bridge_board_writes.h"
 
 namespace vantrel::test {
 namespace mtr3cmos08020kpa_test {

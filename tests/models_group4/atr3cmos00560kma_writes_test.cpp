@@ -3,8 +3,8 @@
 // samples, speed 2, video mode) unless a case says otherwise. Its board
 // takes bulk lists of board records ('K' ends one), pair lists ('L') and
 // single writes; the stream pause is 'Z'.
-#include "models_group2/board_rows.h"
-#include "models_group4/cooled_rows.h"
+#include "support/board_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

@@ -4,7 +4,7 @@
 // start failing with 0x8007001F before anything else is written.
 #include <algorithm>
 
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos04190kma_test {

@@ -3,8 +3,8 @@
 // 8-bit samples, speed 3, video mode) unless a case says otherwise. Its
 // board takes single writes and pair lists ('L' ends one) and reads its
 // registers in two transfers ('Q').
-#include "models_group2/board_rows.h"
-#include "models_group4/cooled_rows.h"
+#include "support/board_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

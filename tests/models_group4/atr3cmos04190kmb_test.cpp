@@ -4,7 +4,7 @@
 // block, copied to the board only behind its marker.
 #include <algorithm>
 
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos04190kmb_test {

@@ -5,7 +5,7 @@
 // (marker 0x4B 0x4B 0x4A at 0x48, then bytes 0x30 to 0x3F). The board takes
 // single writes, bulk lists ('K' ends one) and pair lists ('L'), and reads
 // its registers in two transfers ('Q').
-#include "models_group4/cooled_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

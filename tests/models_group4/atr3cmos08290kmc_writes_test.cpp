@@ -4,8 +4,8 @@
 // conversion gain, video mode) unless a case says otherwise. The sensor
 // takes bulk records ('S'), the board single writes, board records and pair
 // lists ('K' ends a bulk list, 'L' a pair list); 'Z' the stream pause.
-#include "models_group2/board_rows.h"
-#include "models_group4/cooled_rows.h"
+#include "support/board_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

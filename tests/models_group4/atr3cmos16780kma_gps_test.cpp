@@ -3,7 +3,7 @@
 // every frame end in the long trailer with its UTC times and position; a
 // row without one, or a receiver that does not answer, leaves the basic
 // trailer with frame number and time stamp alone.
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/image_events.h"
 
 namespace vantrel::test {

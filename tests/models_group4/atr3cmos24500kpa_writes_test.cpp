@@ -6,7 +6,7 @@
 // Every sensor register goes through the board's bridge: sensor HHLL = D is
 // board register 0x10HH = LL << 8 | D ('B' rows). The board takes single
 // writes, bulk lists ('K' ends one) and pair lists ('L').
-#include "models_group4/cooled_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

@@ -2,7 +2,7 @@
 // trailer's frame number and tick counter (180 MHz) with the board's
 // luminance and focus value before them, for the camera object's lens; so
 // do those of ATR3CMOS61040KMA, the design's second camera.
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/image_events.h"
 
 namespace vantrel::test {

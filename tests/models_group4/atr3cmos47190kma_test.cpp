@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/image_events.h"
 
 namespace vantrel::test {

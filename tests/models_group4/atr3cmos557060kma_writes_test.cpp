@@ -7,8 +7,8 @@
 // simulated controller answers a register never written with 0x5A000000 |
 // its address. Pair lists end in 'L', bulk lists in 'K', the legacy
 // initialisation's steps are 'I'.
-#include "models_group2/board_rows.h"
-#include "models_group4/cooled_rows.h"
+#include "support/board_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

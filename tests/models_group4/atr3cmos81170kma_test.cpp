@@ -4,7 +4,7 @@
 // boards that train do, instead of starting a camera that delivers nothing.
 // A trigger timed to a date releases its frame once the simulator's clock
 // reaches the date.
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/image_events.h"
 
 namespace vantrel::test {

@@ -4,7 +4,7 @@
 // that ATR3SWIR00330KMC takes from its EEPROM at open.
 #include <vector>
 
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/image_events.h"
 
 namespace vantrel::test {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "models_group2/board_rows.h"
+#include "support/board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases::board1291rows {

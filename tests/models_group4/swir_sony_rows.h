@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "models_sony_bulk/sony_transcripts.h"
+#include "support/sony_transcripts.h"
 
 namespace vantrel::test::cases::swirrows {
 

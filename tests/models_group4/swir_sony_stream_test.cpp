@@ -4,8 +4,8 @@
 // later boards' overclock runs the sensor faster for 8-bit samples (95.7825
 // or 86.13 MHz), so its frames come faster: the simulated sensor's frame
 // time follows.
-#include "models_group2/group2_camera.h"
 #include "models_group4/swir_sony_frames.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace swir_sony_stream_test {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/trace.h"
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/image_events.h"
 
 namespace vantrel::test {

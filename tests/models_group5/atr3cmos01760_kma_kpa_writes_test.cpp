@@ -3,7 +3,7 @@
 // monochrome model's USB 3 row (8-bit samples, speed 2, video mode) unless a
 // case says otherwise. Every write is one board request; the sensor's
 // registers are reached through the board's bridge (Br).
-#include "models_group5/first_board_rows.h"
+#include "support/first_board_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos01760_kma_kpa_writes_test {

@@ -3,8 +3,8 @@
 // colour model's USB 3 row (8-bit samples, speed 2: line 466, video mode)
 // unless a case says otherwise. Lists go out as bulk requests ('K' ends
 // one); the sensor's registers are reached through the board's bridge (Br).
-#include "models_group2/board_rows.h"
-#include "models_group4/cooled_rows.h"
+#include "support/board_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

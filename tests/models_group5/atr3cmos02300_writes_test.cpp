@@ -5,7 +5,7 @@
 // unless a case says otherwise. Sensor rows ('S') are its registers over
 // the board's I2C master, single or as records of a bulk request ('K' ends
 // one); the frame period is in 27 MHz ticks.
-#include "models_group4/cooled_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

@@ -5,7 +5,7 @@
 // says otherwise. Every write
 // is one board request; the sensor's registers are reached through the
 // board's bridge (Br).
-#include "models_group5/first_board_rows.h"
+#include "support/first_board_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos07040_writes_test {

@@ -6,7 +6,7 @@
 // 50.3226 MHz. Sensor rows are Sony registers ('S'), lists bulk requests
 // ('K' ends one).
 #include "models_group2/atr3cmos08290_rows.h"
-#include "models_group4/cooled_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

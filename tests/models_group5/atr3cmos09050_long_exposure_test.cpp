@@ -3,7 +3,7 @@
 // flush of the frame memory and releases exactly that frame, on both boards
 // and in both colours (the colour first board without the pause before
 // the gate).
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/image_events.h"
 
 namespace vantrel::test {

@@ -5,7 +5,7 @@
 // moves the image start by 12 - F rows. The read then stops the
 // acquisition and takes the sensor out of its shot (page 2 byte 0x01 = 1).
 #include "device/front_buffer.h"
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos16120kpa_long_test {

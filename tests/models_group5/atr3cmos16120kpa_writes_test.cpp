@@ -5,7 +5,7 @@
 // otherwise. Its sensor's page 2 is written through board register 0x1002
 // ((register << 8) | byte); exposure and gain go out as pair lists ('L'
 // ends one).
-#include "models_group5/cooled_1200_rows.h"
+#include "support/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos16120kpa_writes_test {

@@ -5,7 +5,7 @@
 // at resolution 0 with 8-bit samples, speed 3 and in video mode unless a
 // case says otherwise; every board and bridge write is read ('B'), with the
 // FIFO resets ('R') and the register reads ('Q').
-#include "models_group5/cooled_1200_rows.h"
+#include "support/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos16270_writes_test {

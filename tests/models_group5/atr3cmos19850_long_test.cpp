@@ -5,7 +5,7 @@
 // arrives whole with its trailer's frame number; no other count is taken
 // meanwhile.
 #include "device/front_buffer.h"
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos19850_long_test {

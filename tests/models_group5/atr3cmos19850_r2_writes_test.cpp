@@ -6,7 +6,7 @@
 // value (A & 0xFF) << 8 | V. A started camera is at resolution 0 with 8-bit
 // samples, speed 3 (line 32 + 720 = 752 on USB 3) and in video mode unless
 // a case says otherwise.
-#include "models_group5/cooled_1200_rows.h"
+#include "support/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos19850_r2_writes_test {

@@ -4,7 +4,7 @@
 // camera is at resolution 0 with 8-bit samples, speed 3 and in video mode
 // unless a case says otherwise. A sensor register A = V goes to board
 // register 0x1000 + (A >> 8) with value (A & 0xFF) << 8 | V.
-#include "models_group5/cooled_1200_rows.h"
+#include "support/cooled_1200_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos19850_writes_test {

@@ -6,7 +6,7 @@
 // first board, pulses the re-arm the long frame left pending). The later
 // board's I/O unit and capability word.
 #include "device/front_buffer.h"
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 #include "usb/io_usb.h"
 
 namespace vantrel::test {

@@ -6,7 +6,7 @@
 // and 'S' (sensor over the I2C master) without 'K'. A started camera is at
 // resolution 0, 8-bit samples, in video mode on its USB 3 row unless a case
 // says otherwise.
-#include "models_group5/sensor_294a_rows.h"
+#include "support/sensor_294a_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos45920_10290_later_writes_test {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "device/front_buffer.h"
-#include "models_group2/group2_camera.h"
-#include "models_group5/after_read.h"
+#include "support/after_read.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos45920_frames_test {

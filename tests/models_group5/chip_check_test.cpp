@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "models/sonycmos/sony_bridge.h"
-#include "models_sony_bulk/sony_bulk_camera.h"
 #include "support/held_clock.h"
+#include "support/sony_bulk_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

@@ -3,7 +3,7 @@
 // memory take 4 more blocks of 16 bytes a frame (0x5A00) and every frame end
 // in the 132-byte trailer with its UTC times and position; no unit, or one
 // that answers 0x9999, leaves the 68-byte trailer.
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 #include "support/image_events.h"
 
 namespace vantrel::test {

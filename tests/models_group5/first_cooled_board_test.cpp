@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "models/common/first_cooled_board.h"
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/sony_bulk_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "device/front_buffer.h"
-#include "models_group2/group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test::longreadout {
 

@@ -8,8 +8,8 @@
 #include "base/trace.h"
 #include "models/sonyccd/sony_ccd.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "models_sony_bulk/sony_bulk_camera.h"
 #include "support/held_clock.h"
+#include "support/sony_bulk_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

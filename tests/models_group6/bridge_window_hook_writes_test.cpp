@@ -4,7 +4,7 @@
 // stream started again, so that frames resume, and nothing of the sensor's
 // lists is sent. The reads of register 0x0000 fail with the stopped-stream
 // query of index 0 too; each failed transfer is tried twice.
-#include "models_group6/shutter_frame_rows.h"
+#include "support/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
 namespace bridge_window_hook_writes_test {

@@ -4,7 +4,7 @@
 // once is read once. Waits run on the simulator's clock.
 #include <gtest/gtest.h>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace e3cmos01230kpa_test {

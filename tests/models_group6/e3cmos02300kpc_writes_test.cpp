@@ -5,7 +5,7 @@
 // are (t - 3.85) x 150.5 / HMAX, truncated.
 #include <gtest/gtest.h>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

@@ -3,7 +3,7 @@
 // crops of a 2688-pixel-wide sensor at 66 MHz; the default speed is 2 and
 // the default exposure 70,000 us; window height H and line L as each case
 // says; frame V = H + 130 with margin 3.
-#include "models_group6/shutter_frame_rows.h"
+#include "support/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos04090kpa_writes_test {

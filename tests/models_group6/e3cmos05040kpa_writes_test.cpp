@@ -3,7 +3,7 @@
 // 1944 sensor at 49.5 MHz, read in full or binned 2 x 2; the default speed
 // is 2 and the default exposure 50,000 us. Frame V = 2 x H + 612 with
 // margin 9 in full, 4500 with margin 17 binned.
-#include "models_group6/shutter_frame_rows.h"
+#include "support/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos05040kpa_writes_test {

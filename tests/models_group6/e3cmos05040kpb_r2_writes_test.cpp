@@ -4,7 +4,7 @@
 // 2 x 2 or 4 x 4, skipped by default; the default speed is 2, the default
 // exposure 70,000 us. Line length L = f x B / 10 (f by speed and link, B by
 // the window); lines = trunc(t x 191.325 / L).
-#include "models_group6/shutter_frame_rows.h"
+#include "support/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos05040kpb_r2_writes_test {

@@ -5,7 +5,7 @@
 // exposure 70,000 us. Exposure rows = (t x k + T / 2) / T with k by speed
 // and link (doubled off USB 3 at the reduced resolutions) and T the line
 // length of the window.
-#include "models_group6/shutter_frame_rows.h"
+#include "support/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos05040kpb_writes_test {

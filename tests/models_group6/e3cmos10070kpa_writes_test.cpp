@@ -4,7 +4,7 @@
 // reduced 2 x 2 or 4 x 4, skipped by default; the default speed is 3, the
 // default exposure 150,000 us. lines = (t x k + L / 2) / L, k 45, 60, 72, 84
 // by speed; the clock multiplier 30, 40, 48, 56 by speed in 0x0306.
-#include "models_group6/shutter_frame_rows.h"
+#include "support/shutter_frame_rows.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos10070kpa_writes_test {

@@ -6,7 +6,7 @@
 // hold 0x0104. The default speed is 2, the default exposure 70,000 us.
 // lines = trunc(t x k / L), k 420 on USB 3 (168 on USB 2.0), at least 8;
 // F = H + 60 below H + 38 lines, else lines + 22.
-#include "models_group6/smia_crop_rows.h"
+#include "support/smia_crop_rows.h"
 
 namespace vantrel::test::cases {
 namespace e3cmos11670kpa_writes_test {

@@ -8,7 +8,7 @@
 
 #include "base/frame_info.h"
 #include "device/front_buffer.h"
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace e3cmos19850kpf_board_test {

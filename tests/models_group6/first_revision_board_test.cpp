@@ -4,8 +4,8 @@
 // register and the board's denoise. Waits run on the simulator's clock.
 #include <gtest/gtest.h>
 
-#include "models_cmos/cmos_camera.h"
 #include "models_group6/register_writes.h"
+#include "support/cmos_camera.h"
 #include "support/held_clock.h"
 
 namespace vantrel::test {

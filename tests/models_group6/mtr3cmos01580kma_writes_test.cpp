@@ -3,7 +3,7 @@
 // row, 8-bit samples at speed 2 (line 288 clocks of 73.84 MHz) and the
 // default exposure of 10 ms unless a case says otherwise. Every sensor
 // register is a bridged board row: 0x1000 + page, register << 8 | data.
-#include "models_group7/bridged_rows.h"
+#include "support/bridged_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3cmos01580kma_writes_test {

@@ -5,8 +5,8 @@
 // sensor count reads as its temperature.
 #include <gtest/gtest.h>
 
-#include "models_cmos/cmos_camera.h"
-#include "models_cmos/frame_counts.h"
+#include "support/cmos_camera.h"
+#include "support/frame_counts.h"
 
 namespace vantrel::test {
 namespace mtr3cmos03150kmc_frames_test {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "base/trace.h"
-#include "models_cmos/cmos_camera.h"
-#include "models_cmos/frame_counts.h"
+#include "support/cmos_camera.h"
 #include "support/debug_capture.h"
+#include "support/frame_counts.h"
 
 namespace vantrel::test {
 namespace single_write_1920_frames_test {

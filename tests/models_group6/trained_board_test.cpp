@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "device/front_buffer.h"
-#include "models_cmos/cmos_camera.h"
 #include "models_group6/register_writes.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace trained_board_test {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

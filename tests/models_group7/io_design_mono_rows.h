@@ -4,7 +4,7 @@
 // start-up in video mode and the sensor's trigger switch.
 #pragma once
 
-#include "models_group7/io_design_rows.h"
+#include "support/io_design_rows.h"
 
 namespace vantrel::test::cases::iodesign {
 

@@ -1,7 +1,7 @@
 // The later ISP cameras of the group on boards of each FPGA version the
 // documentation draws a line at: the frame trailer, the late start step and
 // the other writes those versions switch.
-#include "models_group7/trailer_by_version.h"
+#include "support/trailer_by_version.h"
 
 namespace vantrel::test {
 namespace isp_versions_test {

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "models_sony_bulk/sony_bulk_camera.h"
 #include "nerilux.h"
+#include "support/sony_bulk_camera.h"
 #include "support/still_events.h"
 #include "vantrel_sim.h"
 

@@ -5,7 +5,7 @@
 // camera of the USB 3 row: the full 2448 x 2048 mode, speed 9 (100 %, line
 // 532 clocks of 74.25 MHz), 8-bit samples, video mode, unless a case says
 // otherwise. The board's colour processing is on.
-#include "models_group7/io_design_colour_rows.h"
+#include "support/io_design_colour_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3cmos05010kpa_writes_test {

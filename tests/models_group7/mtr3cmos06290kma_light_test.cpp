@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/sony_bulk_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

@@ -3,7 +3,7 @@
 // 8-byte units past them) where the boards from 0x0500 take 1024.
 #include <gtest/gtest.h>
 
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/sony_bulk_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

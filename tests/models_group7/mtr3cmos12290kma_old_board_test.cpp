@@ -4,7 +4,7 @@
 // ends in the 4-byte tail.
 #include <gtest/gtest.h>
 
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/sony_bulk_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

@@ -4,7 +4,7 @@
 // frame), 8-bit samples at speed 2 (line 684 clocks of 49.4 MHz) and the
 // default exposure of 10 ms, unless a case says otherwise. Every sensor
 // register is a bridged board row: 0x1000 + page, register << 8 | data.
-#include "models_group7/bridged_rows.h"
+#include "support/bridged_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3cmos12290kma_writes_test {

@@ -4,8 +4,8 @@
 // values, and each frame ends in the 4-byte tail.
 #include <gtest/gtest.h>
 
-#include "models_group2/group2_camera.h"
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/group2_camera.h"
+#include "support/sony_bulk_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

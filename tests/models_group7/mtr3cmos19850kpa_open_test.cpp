@@ -2,7 +2,7 @@
 // 0x183A polled until it answers (also after reads that missed), then
 // nothing more: neither the feature byte nor the FPGA version word (read
 // from the board only when asked for, as the writes' transcripts show).
-#include "models_group7/chip_open_cases.h"
+#include "support/chip_open_cases.h"
 
 namespace vantrel::test {
 namespace mtr3cmos19850kpa_open_test {

@@ -5,7 +5,7 @@
 // camera of the USB 3 row: the full 4496 x 4496 mode, speed 9 (100 %, line
 // 914 clocks of 74.25 MHz), 8-bit samples, video mode, unless a case says
 // otherwise; the reduced modes skip by default.
-#include "models_group7/io_design_square_rows.h"
+#include "support/io_design_square_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3cmos20210kmb_writes_test {

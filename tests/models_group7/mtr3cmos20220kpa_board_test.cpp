@@ -10,8 +10,8 @@
 #include <mutex>
 #include <vector>
 
-#include "models_group7/chip_open_cases.h"
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/chip_open_cases.h"
+#include "support/sony_bulk_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

@@ -8,7 +8,7 @@
 
 #include "base/frame_info.h"
 #include "device/front_buffer.h"
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace mtr3cmos46370kma_r2_board_test {

@@ -5,8 +5,8 @@
 // conversion gain, unless a case says otherwise. Sensor registers travel
 // one request each or in Sony I2C lists ('S', 'L' at each list's end); the
 // line counts clocks of 54 MHz.
-#include "models_group7/i2c_rows.h"
 #include "models_group7/sensor_8176_rows.h"
+#include "support/i2c_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

@@ -2,7 +2,7 @@
 // ends in the 60-byte trailer (frame number and ticks of 96.002 MHz) and the
 // start sets board register 0xEE00; outside (0x0201 below, 0x1000 above) the
 // trailer is 52 bytes that are not read and 0xEE00 is never written.
-#include "models_group7/trailer_by_version.h"
+#include "support/trailer_by_version.h"
 
 namespace vantrel::test {
 namespace mtr3ispm01560kpa_board_test {

@@ -6,7 +6,7 @@
 // says otherwise. Every sensor register is a bridged board row: 0x1000 +
 // page, register << 8 | data. The 30 rows of the analogue set-up are not
 // known: nothing is sent in their place.
-#include "models_group7/bridged_rows.h"
+#include "support/bridged_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm01560kpa_writes_test {

@@ -5,7 +5,7 @@
 // last row 500 or 1000).
 #include <gtest/gtest.h>
 
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/sony_bulk_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

@@ -7,7 +7,7 @@
 // and speed are held by 0x3001. The 93 rows of the analogue table and the 18
 // timing rows of the mode table are not known: nothing is sent in their
 // place.
-#include "models_group7/i2c_rows.h"
+#include "support/i2c_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm02070kpa_writes_test {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "models_group7/bridged_rows.h"
+#include "support/bridged_rows.h"
 
 namespace vantrel::test::cases::sensor1920x1080 {
 

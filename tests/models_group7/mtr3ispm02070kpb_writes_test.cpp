@@ -5,9 +5,9 @@
 // default exposure of 5 ms, unless a case says otherwise. Every sensor
 // register is a bridged board row: 0x1000 + page, register << 8 | data; the
 // exposure and gain writes are held by page-2 register 0x01.
-#include "models_group7/bridged_rows.h"
-#include "models_group7/i2c_rows.h"
 #include "models_group7/mtr3ispm02070kpb_rows.h"
+#include "support/bridged_rows.h"
+#include "support/i2c_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm02070kpb_writes_test {

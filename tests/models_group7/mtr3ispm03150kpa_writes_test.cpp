@@ -7,7 +7,7 @@
 // unless a case says otherwise. Every sensor register is a bridged board
 // row: 0x1000 + page, register << 8 | data. The 200 rows of the analogue
 // set-up are not known: nothing is sent in their place.
-#include "models_group7/bridged_rows.h"
+#include "support/bridged_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm03150kpa_writes_test {

@@ -7,7 +7,7 @@
 // registers go through the board's I2C master ('S'), the board's own as
 // 'B'. The 70 rows of the analogue table are not known: nothing is sent in
 // their place.
-#include "models_group7/i2c_rows.h"
+#include "support/i2c_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm03150kpb_writes_test {

@@ -8,7 +8,7 @@
 // bridged board row: 0x1000 + page, register << 8 | data. The analogue rows
 // (186 on the first board, 198 on the second) are not known: nothing is sent
 // in their place.
-#include "models_group7/bridged_rows.h"
+#include "support/bridged_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm05010kpa_writes_test {

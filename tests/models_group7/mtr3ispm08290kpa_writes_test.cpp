@@ -5,7 +5,7 @@
 // registers go through the board's I2C master ('S'), the board's own as 'B';
 // the sensor's grouped writes are held by 0x3001. The 216 rows of the
 // start's set-up are not known: nothing is sent in their place.
-#include "models_group7/i2c_rows.h"
+#include "support/i2c_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm08290kpa_writes_test {

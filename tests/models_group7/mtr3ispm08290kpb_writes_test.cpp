@@ -7,7 +7,7 @@
 // a bridged board row: 0x1000 + page, register << 8 | data. The 43 rows of
 // the second set-up table not given are not known: nothing is sent in their
 // place.
-#include "models_group7/bridged_rows.h"
+#include "support/bridged_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm08290kpb_writes_test {

@@ -9,7 +9,7 @@
 // of each mode table are not known: nothing is sent in their place.
 #include <algorithm>
 
-#include "models_group7/i2c_rows.h"
+#include "support/i2c_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm08290kpc_writes_test {

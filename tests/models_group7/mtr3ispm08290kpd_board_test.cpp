@@ -4,7 +4,7 @@
 // which crop the full frame at 1, 12 instead of 8, 10.
 #include <gtest/gtest.h>
 
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/sony_bulk_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

@@ -8,7 +8,7 @@
 // the board's I2C master ('S'), the board's own as 'B'; grouped writes are
 // held by 0x3001. The 27 rows of the start's second table and the 18 timing
 // rows of each mode table are not known: nothing is sent in their place.
-#include "models_group7/i2c_rows.h"
+#include "support/i2c_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm08290kpd_writes_test {

@@ -6,7 +6,7 @@
 // 720 in the 2 x 2 mode) and the default exposure of 10 ms, unless a case
 // says otherwise. Every sensor register is a bridged board row: 0x1000 +
 // page, register << 8 | data.
-#include "models_group7/bridged_rows.h"
+#include "support/bridged_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm08850kpa_writes_test {

@@ -9,7 +9,7 @@
 
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_usb3_pattern.h"
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 #include "support/held_clock.h"
 #include "vantrel_sim.h"
 

@@ -4,7 +4,7 @@
 // precise rate of 10 frames a second.
 #pragma once
 
-#include "models_group7/io_design_colour_rows.h"
+#include "support/io_design_colour_rows.h"
 
 namespace vantrel::test::cases::iodesign::colour4096 {
 

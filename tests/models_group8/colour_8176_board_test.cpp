@@ -6,7 +6,7 @@
 
 #include "base/frame_info.h"
 #include "device/front_buffer.h"
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace colour_8176_board_test {

@@ -7,8 +7,8 @@
 // otherwise. The board's colour processing is on.
 #include <gtest/gtest.h>
 
-#include "models_cmos/cmos_camera.h"
 #include "models_group8/colour_4096_rows.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test::cases {
 namespace mtr3cmos12290kpa_writes_test {

@@ -5,7 +5,7 @@
 // master one at a time ('S'), the board's own as 'B'; exposure, gain and
 // line are held by 0x3001. Of the start's 128 set-up pairs only seven are
 // known: nothing is sent for the others.
-#include "models_group7/i2c_rows.h"
+#include "support/i2c_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3cmos12500kpb_writes_test {

@@ -9,9 +9,9 @@
 
 #include <utility>
 
-#include "models_cmos/cmos_camera.h"
-#include "models_group7/io_design_colour_rows.h"
-#include "models_group7/io_design_square_rows.h"
+#include "support/cmos_camera.h"
+#include "support/io_design_colour_rows.h"
+#include "support/io_design_square_rows.h"
 
 namespace vantrel::test::cases {
 namespace mtr3cmos20210kpc_writes_test {

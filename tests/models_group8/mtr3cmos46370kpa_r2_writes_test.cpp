@@ -5,8 +5,8 @@
 // The monochrome camera's board (its windows, packets, lines and filters)
 // with the colour camera's gain, integer line rounding and one-frame still.
 #include "host/types.h"
-#include "models_group7/i2c_rows.h"
 #include "models_group7/sensor_8176_rows.h"
+#include "support/i2c_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

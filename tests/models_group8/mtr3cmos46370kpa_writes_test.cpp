@@ -6,8 +6,8 @@
 // 54 MHz; the exposure's lines round in integers, (t x 54 + HMAX / 2) /
 // HMAX.
 #include "host/types.h"
-#include "models_group7/i2c_rows.h"
 #include "models_group7/sensor_8176_rows.h"
+#include "support/i2c_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

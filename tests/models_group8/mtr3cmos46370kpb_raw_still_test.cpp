@@ -10,7 +10,7 @@
 
 #include "base/frame_info.h"
 #include "device/front_buffer.h"
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace mtr3cmos46370kpb_raw_still_test {

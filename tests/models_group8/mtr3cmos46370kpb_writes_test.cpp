@@ -7,8 +7,8 @@
 // gain by mode ahead of each mode list, the exposure's margin 12 in every
 // mode, the board's colour processing set by the camera itself.
 #include "host/types.h"
-#include "models_group7/i2c_rows.h"
 #include "models_group7/sensor_8176_rows.h"
+#include "support/i2c_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases {

@@ -8,7 +8,7 @@
 // = (register & 0xFF) << 8 | data. The set-up rows that are not known are
 // never sent.
 #include "models_group7/sensor_1200_rows.h"
-#include "models_group7/trailer_by_version.h"
+#include "support/trailer_by_version.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm12000kpa_writes_test {

@@ -5,8 +5,8 @@
 // samples at speed 2 (a line of 684 clocks of 49.4 MHz) and the default
 // exposure of 10 ms, unless a case says otherwise. Every sensor register is
 // a bridged board row: 0x1000 + page, register << 8 | data.
-#include "models_group7/bridged_rows.h"
-#include "models_group7/trailer_by_version.h"
+#include "support/bridged_rows.h"
+#include "support/trailer_by_version.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm12290kpa_writes_test {

@@ -4,8 +4,8 @@
 // the feature byte asked for before the version word; every board ends
 // each frame in the 60-byte trailer (ticks of 98.183 MHz) and takes 0xEE00
 // at the end of the start, whatever its FPGA version.
-#include "models_group7/chip_open_cases.h"
-#include "models_group7/trailer_by_version.h"
+#include "support/chip_open_cases.h"
+#include "support/trailer_by_version.h"
 
 namespace vantrel::test {
 namespace mtr3ispm18150kpa_board_test {

@@ -5,8 +5,8 @@
 // 0x0FFF, 0xBE00 from 0x0600 to 0x0FFF), 8-bit samples at speed 2 (HMAX 850
 // full, 254 binned by 2, 210 by 3) and the default exposure of 10 ms, unless
 // a case says otherwise.
-#include "models_group7/trailer_by_version.h"
 #include "models_group8/sensor_5440_isp_rows.h"
+#include "support/trailer_by_version.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm19850kpa_writes_test {

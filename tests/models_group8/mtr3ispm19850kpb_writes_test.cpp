@@ -10,8 +10,8 @@
 // otherwise. Board registers alone or in a pair list ('B', 'L' at a list's
 // end); sensor registers are bridged board rows.
 #include "models_group7/frame_slot_rows.h"
-#include "models_group7/trailer_by_version.h"
 #include "models_group8/sensor_5440_isp_rows.h"
+#include "support/trailer_by_version.h"
 
 namespace vantrel::test::cases {
 namespace mtr3ispm19850kpb_writes_test {

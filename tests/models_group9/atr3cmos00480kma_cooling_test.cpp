@@ -5,7 +5,7 @@
 // down and the sensor warms again.
 #include <cstdint>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos00480kma_cooling_test {

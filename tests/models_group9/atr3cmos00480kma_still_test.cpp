@@ -5,7 +5,7 @@
 // the stream ends with a grab error.
 #include <cstdint>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos00480kma_still_test {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos01760kmc_camera_test {

@@ -5,7 +5,7 @@
 // of 50 MHz a line), the default gain of 100 %, unless a case says
 // otherwise. The frame length and the exposure's clocks count the same
 // 50 MHz; the shortest frame is the window's height + 76 lines.
-#include "models_group9/io_board_1600_rows.h"
+#include "support/io_board_1600_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos01760kmc_writes_test {

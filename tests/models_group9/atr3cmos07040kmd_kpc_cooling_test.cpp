@@ -1,7 +1,7 @@
 // ATR3CMOS07040KMD's and ATR3CMOS07040KPC's cooling on the simulated board's
 // thermal model: the TEC pulls the sensor to its target while the fan runs,
 // and switching the fan off powers the TEC down, so the sensor warms again.
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos07040kmd_kpc_cooling_test {

@@ -7,7 +7,7 @@
 // bandwidth (line 640), precise rate 51.0 frames a second, video mode,
 // unless a case says otherwise. Lines count clocks of 74.25 MHz, the
 // board's times ticks of 50 a microsecond.
-#include "models_group9/cooled_428a_rows.h"
+#include "support/cooled_428a_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos07040kmd_kpc_writes_test {

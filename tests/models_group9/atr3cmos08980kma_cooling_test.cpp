@@ -3,7 +3,7 @@
 // stop of the stream switches the cooler off, so the sensor warms again.
 #include <cstdint>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos08980kma_cooling_test {

@@ -3,7 +3,7 @@
 // and at 150 MHz from it on. The simulated board counts 10 ms of its clock a
 // frame, so a frame's time stamp is its number times 10,000 us only when the
 // camera divides by its board's clock.
-#include "models_group9/frame_stamps.h"
+#include "support/frame_stamps.h"
 
 namespace vantrel::test {
 namespace atr3cmos08980kma_frames_test {

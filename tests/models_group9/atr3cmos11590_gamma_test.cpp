@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos11590_gamma_test {

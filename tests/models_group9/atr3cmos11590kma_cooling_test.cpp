@@ -3,7 +3,7 @@
 // simulator's clock.
 #include <cstdint>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos11590kma_cooling_test {

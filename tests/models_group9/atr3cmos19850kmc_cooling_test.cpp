@@ -4,7 +4,7 @@
 // powers the TEC down, so the sensor warms again.
 #include <cstdint>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace atr3cmos19850kmc_cooling_test {

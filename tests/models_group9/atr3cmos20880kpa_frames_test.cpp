@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 #include "support/image_events.h"
 
 namespace vantrel::test {

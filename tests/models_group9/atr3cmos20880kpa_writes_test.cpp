@@ -6,7 +6,7 @@
 // precise rate 100.0 frames a second, the default gain of 100 %. The
 // shortest frame is the window's height + 34 lines (twice the height + 40
 // in the 2 x 2 binned readout).
-#include "models_group9/io_board_1600_rows.h"
+#include "support/io_board_1600_rows.h"
 
 namespace vantrel::test::cases {
 namespace atr3cmos20880kpa_writes_test {

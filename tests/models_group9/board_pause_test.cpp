@@ -2,7 +2,7 @@
 // (1 holds, 0 releases) and the legacy steps 0 and 3 at index 15 each hold
 // and release it, as vsim_board_paused tells; a board whose profile does not
 // say so is never held.
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace board_pause_test {

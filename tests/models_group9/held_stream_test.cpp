@@ -6,8 +6,8 @@
 #include <cctype>
 #include <string>
 
-#include "models_group9/frame_stamps.h"
 #include "pipeline/core/pixel_format.h"
+#include "support/frame_stamps.h"
 
 namespace vantrel::test {
 namespace held_stream_test {

@@ -3,7 +3,7 @@
 // 0xFF00 polled until it answers (also after reads that missed; another
 // identifier times out), then the feature byte (request 0x10) and only
 // after it the FPGA version word in 0xFE00.
-#include "models_group7/chip_open_cases.h"
+#include "support/chip_open_cases.h"
 
 namespace vantrel::test {
 namespace io_board_1600_open_test {

@@ -6,7 +6,7 @@
 // catalogue's default), the precise rate 98.0, the default exposure of 2 ms
 // and gain 100 %, unless a case says otherwise. Before any bandwidth change
 // the line is 640 clocks and the shortest frame 1172 lines.
-#include "models_group9/io_board_1600_rows.h"
+#include "support/io_board_1600_rows.h"
 
 namespace vantrel::test::cases {
 namespace itcmos01740kpa_writes_test {

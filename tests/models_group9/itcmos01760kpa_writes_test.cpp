@@ -3,7 +3,7 @@
 // bandwidth), 8-bit samples, the precise rate 98.0 frames a second, the
 // default exposure of 2 ms and gain 100 %, unless a case says otherwise.
 // The board counts 50 ticks a microsecond.
-#include "models_group9/io_board_1600_rows.h"
+#include "support/io_board_1600_rows.h"
 
 namespace vantrel::test::cases {
 namespace itcmos01760kpa_writes_test {

@@ -7,7 +7,7 @@
 // (board 0x1000 | R >> 8 = (R & 0xFF) << 8 | v). On a camera of the USB 3
 // row, 8-bit samples, 100 % bandwidth (line 986), precise rate 30.0 frames
 // a second, video mode, unless a case says otherwise.
-#include "models_group9/sensor_249b_rows.h"
+#include "support/sensor_249b_rows.h"
 
 namespace vantrel::test::cases {
 namespace itcmos02300kpb_r2_writes_test {

@@ -6,7 +6,7 @@
 // the USB 3 row, 8-bit samples, 100 % bandwidth (line 986), precise rate
 // 30.0 frames a second, video mode, unless a case says otherwise. Lines and
 // the board's times count clocks of 37.125 MHz.
-#include "models_group9/sensor_249b_rows.h"
+#include "support/sensor_249b_rows.h"
 
 namespace vantrel::test::cases {
 namespace itcmos02300kpb_writes_test {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test::io {
 

@@ -12,9 +12,9 @@
 #include "camera/events.h"
 #include "device/front_buffer.h"
 #include "models/sonycmos/sony_sensor.h"
-#include "models_cmos/frame_counts.h"
 #include "models_sony/sony_camera.h"
 #include "support/debug_capture.h"
+#include "support/frame_counts.h"
 
 namespace vantrel::test {
 namespace board_test {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "models/sonycmos/cg_bulk_sensor.h"
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/sony_bulk_camera.h"
 
 namespace vantrel {
 namespace cg_bulk_rules_test {

@@ -7,7 +7,7 @@
 #include "device/front_buffer.h"
 #include "models/group01/catalogue_rows.h"
 #include "models/sonycmos/sony_bulk.h"
-#include "sony_bulk_camera.h"
+#include "support/sony_bulk_camera.h"
 
 namespace vantrel::test {
 namespace sony_bulk_test {

@@ -2,9 +2,9 @@
 // on a simulated UCMOS01200KPA, read back from the pipeline they reach and from
 // the camera's store.
 #include "base/implcfg.h"
-#include "models_cmos/cmos_camera.h"
 #include "pipeline/core/pipeline.h"
 #include "pipeline/core/temp_tint.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace {

@@ -7,7 +7,7 @@
 // board that refuses every request of its block protocol.
 #include <string>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace {

@@ -5,7 +5,7 @@
 // on after the same list; ITCMOS20210KPB's start-up in trigger mode goes on
 // whatever its switch list gave. The transport sends a refused list twice,
 // so each shows as two list ends and nothing of it.
-#include "models_group9/io_board_1600_rows.h"
+#include "support/io_board_1600_rows.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test::cases {

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "camera/events.h"
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 namespace {

@@ -77,6 +77,19 @@ struct ModelValues {
   // The identifier in the last of a row's three places, of the first row and
   // of its twin (0: none).
   uint16_t thirdPid[2] = {0, 0};
+  // What the older groups' sheets set on a few rows: the correlated double
+  // sampling default, the cooler target's range, the voltage bias (minimum,
+  // maximum, default), the light source's highest level, the raw offset, and
+  // an internal name that another row of the library holds too (a later
+  // registration of a model under its earlier name).
+  uint8_t cds = 0;
+  int32_t tecTargetRange[2] = {-500, 400};
+  uint16_t voltageBias[3] = {0, 0, 0};
+  uint16_t lightSourceMax = 0;
+  uint8_t rawOffset = 0;
+  bool sharedInternalName = false;
+  // The record's third per-model mode byte.
+  uint8_t modeByteC = 0;
 
   static constexpr uint8_t kHighestSpeed = 0xFF;
 };
@@ -184,8 +197,10 @@ inline void CheckNamesAndPairs(const Group& g) {
       EXPECT_EQ(s.model.flag ^ first.model.flag, modelflag::kUsb3 | modelflag::kUsb3OverUsb2);
       continue;
     }
-    EXPECT_TRUE(internalNames.insert(s.internalName).second) << s.internalName;
-    for (size_t j = 0; j < g.before; ++j) EXPECT_STRNE(s.internalName, Catalogue().slot(j).internalName) << j;
+    if (!r.m->sharedInternalName) {
+      EXPECT_TRUE(internalNames.insert(s.internalName).second) << s.internalName;
+      for (size_t j = 0; j < g.before; ++j) EXPECT_STRNE(s.internalName, Catalogue().slot(j).internalName) << j;
+    }
     EXPECT_EQ(std::u16string(s.model.name).find(u"USB2.0"), std::u16string::npos);
     // A row of its own is on neither link bit.
     if (!r.m->pid[1]) {
@@ -253,29 +268,30 @@ inline void CheckEveryField(const Group& g) {
     EXPECT_EQ(s.triggerTimeout[1], m.triggerTimeout[1]);
     EXPECT_EQ(s.triggerTimeout[2], m.triggerTimeout[2]);
 
-    // The values of every row of the group.
+    // The values of every row of the group but the few the sheets set apart.
     EXPECT_EQ(s.reserved3, m.reserved);
     EXPECT_EQ(s.extTable, nullptr);
     EXPECT_EQ(s.lowpowertime, m.lowPowerUs);
     EXPECT_EQ(s.defres, m.defRes);
     EXPECT_EQ(s.defhighfullwell, 0);
     EXPECT_EQ(s.deflowpower, m.lowPower);
-    EXPECT_EQ(s.rawOffset, 0);
+    EXPECT_EQ(s.rawOffset, m.rawOffset);
     EXPECT_EQ(s.field, m.fields);
     EXPECT_EQ(s.defdenoise, 0);
     EXPECT_EQ(s.modeByteD, 100);  // denoise maximum
     EXPECT_EQ(s.defReadoutMode, 0);
     EXPECT_EQ(s.deftriggercancelmode, 0);
-    EXPECT_EQ(s.defCDS, 0);
+    EXPECT_EQ(s.defCDS, m.cds);
     EXPECT_EQ(s.modeByteE, 0);  // lane
+    EXPECT_EQ(s.modeByteC, m.modeByteC);
     EXPECT_EQ(s.defusm, 0);
-    EXPECT_EQ(s.modeWordA, 500);  // sharpening maximum
-    EXPECT_EQ(s.modeWordB, 0);    // voltage bias minimum,
-    EXPECT_EQ(s.voltagebias, 0);  // maximum
-    EXPECT_EQ(s.defvoltagebias, 0);
-    EXPECT_EQ(s.tecTargetMin, -500);
-    EXPECT_EQ(s.tecTargetMax, 400);
-    EXPECT_EQ(s.lightSourceMax, 0);
+    EXPECT_EQ(s.modeWordA, 500);                 // sharpening maximum
+    EXPECT_EQ(s.modeWordB, m.voltageBias[0]);    // voltage bias minimum,
+    EXPECT_EQ(s.voltagebias, m.voltageBias[1]);  // maximum
+    EXPECT_EQ(s.defvoltagebias, m.voltageBias[2]);
+    EXPECT_EQ(s.tecTargetMin, m.tecTargetRange[0]);
+    EXPECT_EQ(s.tecTargetMax, m.tecTargetRange[1]);
+    EXPECT_EQ(s.lightSourceMax, m.lightSourceMax);
   }
 }
 
@@ -326,6 +342,45 @@ inline void CheckColourMatricesKeepTheLevel(const Group& g) {
     for (int row = 0; row < 3; ++row) {
       const double sum = m.matrix[3 * row] + m.matrix[3 * row + 1] + m.matrix[3 * row + 2];
       EXPECT_NEAR(sum, m.mosaic == 4 ? 0.0 : 1.0, 1e-6 + 1e-12) << row;
+    }
+  }
+}
+
+// Each model's names as its first row holds them: the display name, the
+// internal name, and whether the model runs against the simulator only (its
+// start-up programs known only in part).
+struct ModelNames {
+  uint16_t pid;
+  const char* display;
+  const char* internal;
+  bool simulatorOnly;
+};
+
+inline void CheckModelNames(const ModelNames* names, size_t count, bool (*simulatorOnly)(const char*)) {
+  for (size_t i = 0; i < count; ++i) {
+    const ModelNames& n = names[i];
+    SCOPED_TRACE(testing::Message() << "model " << n.display << ", pid 0x" << std::hex << n.pid);
+    const ModelSlot* s = FindModelSlot(n.pid);
+    ASSERT_NE(s, nullptr);
+    const std::u16string display(s->model.name);
+    EXPECT_EQ(std::string(display.begin(), display.end()), n.display);
+    EXPECT_STREQ(s->internalName, n.internal);
+    EXPECT_EQ(simulatorOnly(s->internalName), n.simulatorOnly);
+  }
+}
+
+// Two models of a group share a display name exactly where the sheet gives
+// them one (a later revision, or a pair the sheet names as one).
+inline void CheckSharedDisplayNames(const ModelNames* names, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    for (size_t k = 0; k < count; ++k) {
+      if (k == i) continue;
+      SCOPED_TRACE(testing::Message() << names[i].internal << " and " << names[k].internal);
+      const ModelSlot* a = FindModelSlot(names[i].pid);
+      const ModelSlot* b = FindModelSlot(names[k].pid);
+      ASSERT_TRUE(a && b);
+      EXPECT_EQ(std::string(names[i].display) == names[k].display,
+                std::u16string(a->model.name) == std::u16string(b->model.name));
     }
   }
 }

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 

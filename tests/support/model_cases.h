@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/hresult.h"
-#include "models_sony_bulk/sony_transcripts.h"
 #include "nerilux.h"
+#include "support/sony_transcripts.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test::cases {
@@ -27,7 +27,7 @@ enum class Op : uint8_t {
   Open,               // the camera object's open
   Size,               // Nerilux_put_eSize(a)
   Start,              // the start at resolution a
-  Stop,               // the stop
+  Stop,               // the stop (its result checked only where a step asks)
   Option,             // Nerilux_put_Option(a, b)
   Speed,              // Nerilux_put_Speed(a)
   ExportExpoTime,     // Nerilux_put_ExpoTime(a)

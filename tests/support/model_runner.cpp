@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "models_group2/bridge_board_writes.h"
+#include "support/bridge_board_writes.h"
 #include "support/model_cases.h"
 #include "usb/io_usb.h"
 
@@ -59,8 +59,7 @@ int64_t Perform(CmosCamera& cam, const Step& s) {
     case Op::Start:
       return cam.Api()->StartCamera(u32(s.a));
     case Op::Stop:
-      cam.Api()->StopCamera();
-      return S_OK;
+      return cam.Api()->StopCamera();
     case Op::Option:
       return Nerilux_put_Option(cam.handle, u32(s.a), i32(s.b));
     case Op::Speed:

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 

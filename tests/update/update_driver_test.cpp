@@ -10,7 +10,7 @@
 #include "device/catalogue.h"
 #include "fpga/fpga_image.h"
 #include "host/wtext.h"
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 #include "support/temp_dir.h"
 #include "update/package_file.h"
 

@@ -3,7 +3,7 @@
 // start-up programs and the line length with its timing value.
 #pragma once
 
-#include "models_group7/io_design_rows.h"
+#include "support/io_design_rows.h"
 
 namespace vantrel::test::cases::iodesign {
 

@@ -2,7 +2,7 @@
 // whose every register write is the board's FPGA write, as transcript rows.
 #pragma once
 
-#include "group2_camera.h"
+#include "support/group2_camera.h"
 
 namespace vantrel::test {
 

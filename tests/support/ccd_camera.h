@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "ccd_transcripts.h"
-#include "models_cmos/cmos_camera.h"
+#include "support/ccd_transcripts.h"
+#include "support/cmos_camera.h"
 
 namespace vantrel::test {
 

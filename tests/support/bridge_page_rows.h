@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "models_group5/cooled_1200_rows.h"
+#include "support/cooled_1200_rows.h"
 
 namespace vantrel::test::cases::pages {
 using namespace cooled1200;  // NOLINT: the shared rows

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "models_group6/shutter_frame_rows.h"
+#include "support/shutter_frame_rows.h"
 
 namespace vantrel::test::cases::smiacrop {
 

@@ -12,7 +12,7 @@
 
 #include "base/frame_info.h"
 #include "device/front_buffer.h"
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/sony_bulk_camera.h"
 #include "vantrel_sim.h"
 
 namespace vantrel::test {

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "models_cmos/cmos_camera.h"
-#include "sony_transcripts.h"
+#include "support/cmos_camera.h"
+#include "support/sony_transcripts.h"
 
 namespace vantrel::test {
 namespace sony {

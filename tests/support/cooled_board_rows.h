@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "models_sony_bulk/sony_transcripts.h"
 #include "support/model_cases.h"
+#include "support/sony_transcripts.h"
 
 namespace vantrel::test::cases::cooledrows {
 

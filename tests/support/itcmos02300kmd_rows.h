@@ -6,7 +6,7 @@
 // otherwise.
 #pragma once
 
-#include "models_group10/sensor_1920_rows.h"
+#include "support/sensor_1920_rows.h"
 
 namespace vantrel::test::cases::sensor1920::kmd {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "models_group5/first_board_rows.h"
+#include "support/first_board_rows.h"
 
 namespace vantrel::test::cases::sensor294a {
 using namespace firstboard;  // NOLINT: the shared rows

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "models_group2/board_rows.h"
-#include "models_group4/cooled_rows.h"
+#include "support/board_rows.h"
+#include "support/cooled_board_rows.h"
 #include "support/model_cases.h"
 
 namespace vantrel::test::cases::firstboard {

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <vector>
 
-#include "models_cmos/cmos_camera.h"
+#include "support/cmos_camera.h"
 #include "support/image_events.h"
 
 namespace vantrel::test {

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "models_sony_bulk/sony_transcripts.h"
+#include "support/sony_transcripts.h"
 
 namespace vantrel::test {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "models_group2/board_rows.h"
-#include "models_sony_bulk/sony_bulk_camera.h"
+#include "support/board_rows.h"
+#include "support/sony_bulk_camera.h"
 
 namespace vantrel::test {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "models_group5/cooled_1200_rows.h"
+#include "support/cooled_1200_rows.h"
 
 namespace vantrel::test::cases::fan4640 {
 using namespace cooled1200;  // NOLINT: the shared rows
