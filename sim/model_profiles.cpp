@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "board_cooling.h"
+#include "device/sim_profile.h"
 
 // The frame-counting boards' and Sony-board models' descriptions and
 // catalogue entries: data only (the library's cameras are not linked in;
@@ -278,1084 +279,248 @@ namespace mtr3cmos05240kma = vantrel::group04::mtr3cmos05240kma;
 namespace atr3cmos05240kmb = vantrel::group04::atr3cmos05240kmb;
 namespace atr3cmos05240kmc = vantrel::group04::atr3cmos05240kmc;
 
-// A row of the table, built field by field.
-class ModelProfile {
-  template <typename Set>
-  constexpr ModelProfile With(Set&& set) const {
-    ModelProfile m = *this;
-    set(m.c_);
-    return m;
-  }
+using ModelProfile = vantrel::SimProfile;
 
- public:
-  constexpr explicit ModelProfile(uint16_t product, uint16_t secondProduct = 0)
-      : product_(product), second_(secondProduct) {}
+static_assert(vantrel::simchip::kBoard == VSIM_CHIP_BOARD && vantrel::simchip::kFpga == VSIM_CHIP_FPGA &&
+                  vantrel::simchip::kSensor == VSIM_CHIP_SENSOR && vantrel::simchip::kI2c == VSIM_CHIP_I2C,
+              "the profiles' chip reads are the simulator's");
 
-  // Identity: where the model reads its chip identifier.
-  constexpr ModelProfile Chip(uint8_t read, uint16_t reg, uint16_t id) const {
-    return With([&](VsimConfig& c) {
-      c.chipRead = read;
-      c.chipRegister = reg;
-      c.chipId = id;
-    });
+// Copies the fields a profile sets over the defaults already in *out.
+void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
+  const uint16_t product = out->product, vendor = out->vendor;
+  const vantrel::SimFields& c = p.fields();
+  // Only the fields the row sets replace the defaults.
+  if (c.chipRead || c.chipRegister || c.chipId) {
+    out->chipRead = c.chipRead;
+    out->chipRegister = c.chipRegister;
+    out->chipId = c.chipId;
   }
-  // The board version byte (request 0x10) and word (register 0xFE00).
-  constexpr ModelProfile Versions(uint8_t byte, uint16_t word) const {
-    return With([&](VsimConfig& c) {
-      c.fpgaVersion = byte;
-      c.boardVersion = word;
-    });
+  if (c.fpgaVersion || c.boardVersion) {
+    out->fpgaVersion = c.fpgaVersion;
+    out->boardVersion = c.boardVersion;
   }
-  // A version word in a board register of its own.
-  constexpr ModelProfile VersionWord(uint16_t reg, uint16_t word) const {
-    return With([&](VsimConfig& c) {
-      c.versionRegister = reg;
-      c.versionWord = word;
-    });
+  if (c.revision) out->revision = c.revision;
+  if (c.frameEndpoint) out->frameEndpoint = c.frameEndpoint;
+  if (c.width) {
+    out->width = c.width;
+    out->height = c.height;
+    out->mono = c.mono;
+    out->bitDepth = c.bitDepth;
+    out->bytesPerPixel = c.bytesPerPixel;
   }
-  constexpr ModelProfile Revision(uint16_t bcd) const {
-    return With([&](VsimConfig& c) { c.revision = bcd; });
+  out->bitDepthRegister = c.bitDepthRegister;
+  out->bitDepthNarrowValue = c.bitDepthNarrowValue;
+  out->bitDepthMask = c.bitDepthMask;
+  if (c.bitDepthRegister) out->bytesPerPixel = 1;
+  out->bitDepthRequest = c.bitDepthRequest;
+  out->bitDepthAnyRun = c.bitDepthAnyRun;
+  out->triggerRegister = c.triggerRegister;
+  out->strobeMode = c.strobeMode;
+  out->ioClockKHz = c.ioClockKHz;
+  out->streamRegister = c.streamRegister;
+  out->packedRegister = c.packedRegister;
+  out->packedValue = c.packedValue;
+  out->packedWhenWide = c.packedWhenWide;
+  for (int i = 0; i < 3; ++i) out->eepromCalibration[i] = c.eepromCalibration[i];
+  out->reductionRegister = c.reductionRegister;
+  out->selfTriggerRegister = c.selfTriggerRegister;
+  out->selfTriggerValue = c.selfTriggerValue;
+  out->rgbRegister = c.rgbRegister;
+  out->ispRegister = c.ispRegister;
+  if (c.bitDepthRequest) out->bytesPerPixel = 1;
+  out->trailerBytes = c.trailerBytes;
+  out->frameMarkers = c.frameMarkers;
+  if (c.cropWidthRegister) {
+    out->cropWidthRegister = c.cropWidthRegister;
+    out->cropHeightRegister = c.cropHeightRegister;
+    out->cropWidthUnit = c.cropWidthUnit;
+    out->cropWidthExtraUnits = c.cropWidthExtraUnits;
+    out->cropHeightExtraRows = c.cropHeightExtraRows;
+    out->cropWidePixels = c.cropWidePixels;
+    out->cropWideUnits = c.cropWideUnits;
   }
-  constexpr ModelProfile Endpoint(uint8_t e) const {
-    return With([&](VsimConfig& c) { c.frameEndpoint = e; });
+  out->modeRegister = c.modeRegister;
+  for (int i = 0; i < 4; ++i) out->modeBinning[i] = c.modeBinning[i];
+  for (int i = 0; i < 4; ++i) out->modeCropUnits[i] = c.modeCropUnits[i];
+  for (int i = 0; i < 8; ++i) {
+    out->modeSizes[i][0] = c.modeSizes[i][0];
+    out->modeSizes[i][1] = c.modeSizes[i][1];
   }
-  // Frames: the sensor's full size, colour or not, sample bits.
-  constexpr ModelProfile Sensor(uint16_t w, uint16_t h, bool mono, uint8_t bits) const {
-    return With([&](VsimConfig& c) {
-      c.width = w;
-      c.height = h;
-      c.mono = mono;
-      c.bitDepth = bits;
-      c.bytesPerPixel = bits > 8 ? 2 : 1;
-    });
+  if (c.bridgeBase) out->bridgeBase = c.bridgeBase;
+  out->bulkBoardTarget = c.bulkBoardTarget;
+  if (c.gateRegister) out->gateRegister = c.gateRegister;
+  out->versionRegister = c.versionRegister;
+  out->versionWord = c.versionWord;
+  out->pixelClockKHz = c.pixelClockKHz;
+  out->lineLengthRegister = c.lineLengthRegister;
+  out->frameLengthRegisters[0] = c.frameLengthRegisters[0];
+  out->frameLengthRegisters[1] = c.frameLengthRegisters[1];
+  out->lineLengthBytes = c.lineLengthBytes;
+  out->frameLengthBytes = c.frameLengthBytes;
+  out->frameLengthBits = c.frameLengthBits;
+  out->eepromBlockAddress = c.eepromBlockAddress;
+  out->eepromBlockLength = c.eepromBlockLength;
+  for (size_t i = 0; i < sizeof(c.eepromBlock); ++i) out->eepromBlock[i] = c.eepromBlock[i];
+  out->stackedRegister = c.stackedRegister;
+  out->stackedValue = c.stackedValue;
+  out->focusValue = c.focusValue;
+  out->luminance = c.luminance;
+  out->focusShortTrailer = c.focusShortTrailer;
+  out->exposureUsRegisters[0] = c.exposureUsRegisters[0];
+  out->exposureUsRegisters[1] = c.exposureUsRegisters[1];
+  out->frameRateRegister = c.frameRateRegister;
+  out->trainRegister = c.trainRegister;
+  out->trainStatusRegister = c.trainStatusRegister;
+  out->trainAttempts = c.trainAttempts;
+  out->trainBusyReads = c.trainBusyReads;
+  out->trainedValue = c.trainedValue;
+  out->sensorWindow16 = c.sensorWindow16;
+  out->sensorWindowSize = c.sensorWindowSize;
+  out->readyRegister = c.readyRegister;
+  out->readyAfterFrames = c.readyAfterFrames;
+  for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
+  out->longReadoutRegister = c.longReadoutRegister;
+  out->footerValue = c.footerValue;
+  out->footerRegisters[0] = c.footerRegisters[0];
+  out->footerRegisters[1] = c.footerRegisters[1];
+  out->footerInFrameToo = c.footerInFrameToo;
+  out->framePathRegister = c.framePathRegister;
+  out->freeRunRegister = c.freeRunRegister;
+  out->msbSamples = c.msbSamples;
+  out->sensorReadHighFirst = c.sensorReadHighFirst;
+  out->sensorReadRequest = c.sensorReadRequest;
+  for (int i = 0; i < 5; ++i) out->sensorSpan[i] = c.sensorSpan[i];
+  out->framePeriodRegisters[0] = c.framePeriodRegisters[0];
+  out->framePeriodRegisters[1] = c.framePeriodRegisters[1];
+  out->framePeriodClockKHz = c.framePeriodClockKHz;
+  for (int i = 0; i < 3; ++i) out->frameTickRegisters[i] = c.frameTickRegisters[i];
+  out->frameTickKHz = c.frameTickKHz;
+  out->frameTailRegisters[0] = c.frameTailRegisters[0];
+  out->frameTailRegisters[1] = c.frameTailRegisters[1];
+  out->thousandsPairRegister = c.thousandsPairRegister;
+  out->trailerVersionFrom = c.trailerVersionFrom;
+  out->trailerVersionTo = c.trailerVersionTo;
+  out->trailerOutsideBytes = c.trailerOutsideBytes;
+  out->chipMissReads = c.chipMissReads;
+  out->controllerWindow = c.controllerWindow;
+  out->halfRowStream = c.halfRowStream;
+  if (c.halfRowStream) out->cropHeightRegister = c.cropHeightRegister;
+  out->timedTriggerBase = c.timedTriggerBase;
+  out->regionMaskRegister = c.regionMaskRegister;
+  out->regionRegister = c.regionRegister;
+  out->regionLeftBias = c.regionLeftBias;
+  out->regionFarRow = c.regionFarRow;
+  out->regionTailRows = c.regionTailRows;
+  out->fastClockRegister = c.fastClockRegister;
+  out->fastClockKHz = c.fastClockKHz;
+  out->tickFastRegister = c.tickFastRegister;
+  out->tickFastHz = c.tickFastHz;
+  out->regionTailColumns = c.regionTailColumns;
+  out->coolingEighthsHigh = c.coolingEighthsHigh;
+  for (int i = 0; i < 2; ++i) {
+    out->presetRegisters[i] = c.presetRegisters[i];
+    out->presetValues[i] = c.presetValues[i];
   }
-  // Samples in 16 bits while this board register is non-zero.
-  constexpr ModelProfile WideSamplesAt(uint16_t reg) const {
-    return With([&](VsimConfig& c) {
-      c.bitDepthRegister = reg;
-      c.bytesPerPixel = 1;
-    });
+  out->climateRegister = c.climateRegister;
+  for (int i = 0; i < 4; ++i) out->climate[i] = c.climate[i];
+  out->plainFpgaWrites = c.plainFpgaWrites;
+  out->board2630 = c.board2630;
+  out->fpgaWindow2630 = c.fpgaWindow2630;
+  out->geometry2630 = c.geometry2630;
+  out->shortTrailerCounted = c.shortTrailerCounted;
+  out->mosaicTiles = c.mosaicTiles;
+  out->mosaicSelectRegister = c.mosaicSelectRegister;
+  out->mosaicIndexRegister = c.mosaicIndexRegister;
+  out->mosaicTypeRegisters[0] = c.mosaicTypeRegisters[0];
+  out->mosaicTypeRegisters[1] = c.mosaicTypeRegisters[1];
+  out->mosaicType = c.mosaicType;
+  out->hdrPairRegister = c.hdrPairRegister;
+  out->trainOnAnyValue = c.trainOnAnyValue;
+  out->commitRegister = c.commitRegister;
+  out->longTrailerFromVersion = c.longTrailerFromVersion;
+  out->longTrailerBytes = c.longTrailerBytes;
+  out->longTrailerBelowVersion = c.longTrailerBelowVersion;
+  out->focusStepRegister = c.focusStepRegister;
+  out->focusDirectionRegister = c.focusDirectionRegister;
+  out->focusPulseRegister = c.focusPulseRegister;
+  out->binGateRegister = c.binGateRegister;
+  out->binCodeRegister = c.binCodeRegister;
+  for (int i = 0; i < 4; ++i) out->binCodeRows[i] = c.binCodeRows[i];
+  out->focusPositionRegister = c.focusPositionRegister;
+  out->focusMoveRegister = c.focusMoveRegister;
+  out->focusStartRegister = c.focusStartRegister;
+  out->lightLevelRegister = c.lightLevelRegister;
+  out->lightSwitchRegister = c.lightSwitchRegister;
+  out->shortestFrameUs = c.shortestFrameUs;
+  out->windowLeftRegister = c.windowLeftRegister;
+  out->windowTopRegister = c.windowTopRegister;
+  out->sensorResetRegister = c.sensorResetRegister;
+  for (int i = 0; i < 2; ++i) {
+    out->clockDivisorRegisters[i] = c.clockDivisorRegisters[i];
+    out->clockDivisorValues[i] = c.clockDivisorValues[i];
+    out->clockDivisors[i] = c.clockDivisors[i];
   }
-  // Samples in 16 bits while the last data-less `request` with value 1 had a
-  // non-zero index.
-  constexpr ModelProfile WideSamplesByRequest(uint8_t request) const {
-    return With([&](VsimConfig& c) {
-      c.bitDepthRequest = request;
-      c.bytesPerPixel = 1;
-    });
+  out->cropUnitVersionFrom = c.cropUnitVersionFrom;
+  out->cropUnitVersionTo = c.cropUnitVersionTo;
+  out->cropUnitOutside = c.cropUnitOutside;
+  out->pauseHoldsFrames = c.pauseHoldsFrames;
+  out->tickKHz = c.tickKHz;
+  out->tickFromVersion = c.tickFromVersion;
+  out->tickBelowKHz = c.tickBelowKHz;
+  out->shortTailBelowVersion = c.shortTailBelowVersion;
+  out->rowPacketRegister = c.rowPacketRegister;
+  out->rowPacketPixels = c.rowPacketPixels;
+  out->modeCropUnitsOutsideOnly = c.modeCropUnitsOutsideOnly;
+  for (int i = 0; i < 3; ++i) out->coolingRegisters[i] = c.coolingRegisters[i];
+  out->coolingWakes = c.coolingWakes;
+  for (int i = 0; i < 2; ++i) {
+    out->fanRegisters[i] = c.fanRegisters[i];
+    out->heaterRegisters[i] = c.heaterRegisters[i];
   }
-  // The same, the request's value a run flag: its index sets the width
-  // whatever the value.
-  constexpr ModelProfile WideSamplesByRequestIndex(uint8_t request) const {
-    return With([&](VsimConfig& c) {
-      c.bitDepthRequest = request;
-      c.bitDepthAnyRun = 1;
-      c.bytesPerPixel = 1;
-    });
-  }
-  // The board's I/O unit: trigger mode while `reg` is non-zero, strobe lines
-  // in output mode `strobe`, I/O ticks at `clockKHz`; no frames before the
-  // board register `stream` is switched on.
-  constexpr ModelProfile IoUnit(uint16_t reg, uint8_t strobe, uint32_t clockKHz, uint16_t stream) const {
-    return With([&](VsimConfig& c) {
-      c.triggerRegister = reg;
-      c.strobeMode = strobe;
-      c.ioClockKHz = clockKHz;
-      c.streamRegister = stream;
-    });
-  }
-  // The board's colour processing on while board register `reg` is non-zero.
-  constexpr ModelProfile BoardIsp(uint16_t reg) const {
-    return With([&](VsimConfig& c) { c.ispRegister = reg; });
-  }
-  // RGB888 pixels while board register `reg` is non-zero.
-  constexpr ModelProfile RgbAt(uint16_t reg) const { return BoardOutput(reg, 0, 0); }
-  // Packed 12-bit samples while board register `reg` holds `value`.
-  constexpr ModelProfile PackedAt(uint16_t reg, uint16_t value) const {
-    return With([&](VsimConfig& c) {
-      c.packedRegister = reg;
-      c.packedValue = value;
-    });
-  }
-  constexpr ModelProfile Trailer(uint16_t bytes) const {
-    return With([&](VsimConfig& c) { c.trailerBytes = bytes; });
-  }
-  // A 12- or 20-byte trailer behind the frame that carries frame number and
-  // ticks.
-  constexpr ModelProfile CountedShortTrailer(uint16_t bytes) const {
-    return With([&](VsimConfig& c) {
-      c.trailerBytes = bytes;
-      c.shortTrailerCounted = 1;
-    });
-  }
-  // The board's pause (request 0x89) and legacy steps 0 and 3 hold and
-  // release the frames.
-  constexpr ModelProfile PauseHoldsFrames() const {
-    return With([&](VsimConfig& c) { c.pauseHoldsFrames = 1; });
-  }
-  // The trailer's ticks at `kHz` from the version word `fromVersion` on, at
-  // `belowKHz` before it.
-  constexpr ModelProfile Ticks(uint32_t kHz, uint16_t fromVersion = 0, uint32_t belowKHz = 0) const {
-    return With([&](VsimConfig& c) {
-      c.tickKHz = kHz;
-      c.tickFromVersion = fromVersion;
-      c.tickBelowKHz = belowKHz;
-    });
-  }
-  // The 20-byte tail while the version word is below `version`.
-  constexpr ModelProfile ShortTailBelow(uint16_t version) const {
-    return With([&](VsimConfig& c) { c.shortTailBelowVersion = version; });
-  }
-  // Trailers by FPGA version: `inside` from `from` to `to`, else `outside`.
-  constexpr ModelProfile TrailerByVersion(uint16_t from, uint16_t to, uint16_t inside, uint16_t outside) const {
-    return With([&](VsimConfig& c) {
-      c.trailerBytes = inside;
-      c.trailerVersionFrom = from;
-      c.trailerVersionTo = to;
-      c.trailerOutsideBytes = outside;
-    });
-  }
-  constexpr ModelProfile Markers() const {
-    return With([&](VsimConfig& c) { c.frameMarkers = 1; });
-  }
-  // Packed 12-bit samples while board register `reg` holds `value` and the
-  // samples are wide.
-  constexpr ModelProfile PackedWhenWideAt(uint16_t reg, uint16_t value) const {
-    return With([&](VsimConfig& c) {
-      c.packedRegister = reg;
-      c.packedValue = value;
-      c.packedWhenWide = 1;
-    });
-  }
-  // The EEPROM's calibration record with these three values.
-  constexpr ModelProfile EepromCalibration(uint16_t first, uint16_t second, uint16_t third) const {
-    return With([&](VsimConfig& c) {
-      c.eepromCalibration[0] = first;
-      c.eepromCalibration[1] = second;
-      c.eepromCalibration[2] = third;
-    });
-  }
-  // The board's crop: width register (in `unit` pixels) and height register.
-  constexpr ModelProfile Crop(uint16_t width, uint16_t height, uint8_t unit) const {
-    return With([&](VsimConfig& c) {
-      c.cropWidthRegister = width;
-      c.cropHeightRegister = height;
-      c.cropWidthUnit = unit;
-    });
-  }
-  // The crop width counting `units` units for every `pixels` pixels while
-  // the samples are two bytes wide.
-  constexpr ModelProfile CropUnitsWhenWide(uint8_t pixels, uint8_t units) const {
-    return With([&](VsimConfig& c) {
-      c.cropWidePixels = pixels;
-      c.cropWideUnits = units;
-    });
-  }
-  // The board's crop width register counting `units` beyond the frame's width.
-  constexpr ModelProfile CropWidthExtra(uint8_t units) const {
-    return With([&](VsimConfig& c) { c.cropWidthExtraUnits = units; });
-  }
-  // ... and its height register `rows` rows beyond the frame's height.
-  constexpr ModelProfile CropHeightExtra(uint8_t rows) const {
-    return With([&](VsimConfig& c) { c.cropHeightExtraRows = rows; });
-  }
-  // The crop's unit by FPGA version word: `inside` pixels from `from` to
-  // `to`, `outside` at other versions.
-  constexpr ModelProfile CropUnitByVersion(uint16_t from, uint16_t to, uint8_t inside, uint8_t outside) const {
-    return With([&](VsimConfig& c) {
-      c.cropWidthUnit = inside;
-      c.cropUnitVersionFrom = from;
-      c.cropUnitVersionTo = to;
-      c.cropUnitOutside = outside;
-    });
-  }
-  // The crop's unit `inside` pixels from FPGA version `from` to `to`, at
-  // other versions `outside` by the mode in `reg`.
-  constexpr ModelProfile CropUnitByVersionElseByMode(uint16_t from, uint16_t to, uint8_t inside, uint16_t reg,
-                                                     const uint8_t (&outside)[4]) const {
-    return CropUnitByVersion(from, to, inside, inside).CropUnitsByMode(reg, outside).With([](VsimConfig& c) {
-      c.modeCropUnitsOutsideOnly = 1;
-    });
-  }
-  // Frame sizes by the readout mode in `reg` (0, 1, 2, 3).
-  // The same with the sizes of a catalogue row's resolutions (the first four).
-  constexpr ModelProfile ModesOfRow(uint16_t reg, const vantrel::ModelSlot& row) const {
-    return With([&](VsimConfig& c) {
-      c.modeRegister = reg;
-      for (uint32_t i = 0; i < 8 && i < row.model.preview; ++i) {
-        c.modeSizes[i][0] = static_cast<uint16_t>(row.resTable[i].width);
-        c.modeSizes[i][1] = static_cast<uint16_t>(row.resTable[i].height);
-      }
-    });
-  }
-  constexpr ModelProfile Modes(uint16_t reg, const uint16_t (&sizes)[4][2]) const {
-    return With([&](VsimConfig& c) {
-      c.modeRegister = reg;
-      for (int i = 0; i < 4; ++i) {
-        c.modeSizes[i][0] = sizes[i][0];
-        c.modeSizes[i][1] = sizes[i][1];
-      }
-    });
-  }
-  // Frame sizes by the code in `reg`: values[i] picks sizes[i].
-  template <size_t N>
-  constexpr ModelProfile SizesByCode(uint16_t reg, const uint16_t (&values)[N], const uint16_t (&sizes)[N][2]) const {
-    static_assert(N <= 8, "eight codes at most");
-    return With([&](VsimConfig& c) {
-      c.modeRegister = reg;
-      c.modeValueCount = static_cast<uint8_t>(N);
-      for (size_t i = 0; i < N; ++i) {
-        c.modeValues[i] = values[i];
-        c.modeSizes[i][0] = sizes[i][0];
-        c.modeSizes[i][1] = sizes[i][1];
-      }
-    });
-  }
-  // The board bins its crop by mode (the value of `reg`: 0, 1, 2, 3).
-  constexpr ModelProfile BinsByMode(uint16_t reg, const uint8_t (&factors)[4]) const {
-    return With([&](VsimConfig& c) {
-      c.modeRegister = reg;
-      for (int i = 0; i < 4; ++i) c.modeBinning[i] = factors[i];
-    });
-  }
-  // Pixels per unit of the crop width by mode (the value of `reg`).
-  constexpr ModelProfile CropUnitsByMode(uint16_t reg, const uint8_t (&units)[4]) const {
-    return With([&](VsimConfig& c) {
-      c.modeRegister = reg;
-      for (int i = 0; i < 4; ++i) c.modeCropUnits[i] = units[i];
-    });
-  }
-  // The sensor triggers itself while `reg` holds `value`.
-  constexpr ModelProfile SelfTriggerAt(uint16_t reg, uint16_t value) const {
-    return With([&](VsimConfig& c) {
-      c.selfTriggerRegister = reg;
-      c.selfTriggerValue = value;
-    });
-  }
-  // The sensor reduces its crop by the factors coded in board register `reg`.
-  constexpr ModelProfile ReducedBy(uint16_t reg) const {
-    return With([&](VsimConfig& c) { c.reductionRegister = reg; });
-  }
-  constexpr ModelProfile Bridge(uint16_t base) const {
-    return With([&](VsimConfig& c) { c.bridgeBase = base; });
-  }
-  constexpr ModelProfile BulkTarget(uint16_t target) const {
-    return With([&](VsimConfig& c) { c.bulkBoardTarget = target; });
-  }
-  // Bulk records of `target` reach the sensor behind the board's I2C master.
-  constexpr ModelProfile SensorTarget(uint16_t target) const {
-    return With([&](VsimConfig& c) { c.bulkSensorTarget = target; });
-  }
-  // The board register that gates the frame stream.
-  constexpr ModelProfile Gate(uint16_t reg) const {
-    return With([&](VsimConfig& c) { c.gateRegister = reg; });
-  }
-  // Sensor timing: pixel clock, line-length register, frame-length registers.
-  constexpr ModelProfile Timing(uint32_t clockKHz, uint16_t line, uint16_t frameHigh, uint16_t frameLow) const {
-    return With([&](VsimConfig& c) {
-      c.pixelClockKHz = clockKHz;
-      c.lineLengthRegister = line;
-      c.frameLengthRegisters[0] = frameHigh;
-      c.frameLengthRegisters[1] = frameLow;
-    });
-  }
+  out->tecVoltageRegister = c.tecVoltageRegister;
+  out->fanLevelRegister = c.fanLevelRegister;
+  out->tecVoltageMax = c.tecVoltageMax;
+  out->bulkSensorTarget = c.bulkSensorTarget;
+  out->bandResetRegister = c.bandResetRegister;
+  out->bandRegister = c.bandRegister;
+  out->bandFarRow = c.bandFarRow;
+  out->trainSetUpRegister = c.trainSetUpRegister;
+  out->sensorTimingBelowVersion = c.sensorTimingBelowVersion;
+  out->sensorTimingKHz = c.sensorTimingKHz;
+  out->sensorLineRegister = c.sensorLineRegister;
+  out->sensorFrameRegister = c.sensorFrameRegister;
+  out->startUpRegister = c.startUpRegister;
+  out->outputSizeRegisters[0] = c.outputSizeRegisters[0];
+  out->outputSizeRegisters[1] = c.outputSizeRegisters[1];
+  out->outputSizeWords = c.outputSizeWords;
+  for (int i = 0; i < 3; ++i) out->windowCountRegisters[i] = c.windowCountRegisters[i];
+  for (int i = 0; i < 8; ++i) out->modeValues[i] = c.modeValues[i];
+  out->modeValueCount = c.modeValueCount;
+  out->sensorWriteRequest = c.sensorWriteRequest;
+  out->variantColumns = c.variantColumns;
+  out->runFlagRequest = c.runFlagRequest;
+  out->fpgaLineCrop = c.fpgaLineCrop;
+  out->sensorVariables = c.sensorVariables;
+  out->uyvy = c.uyvy;
+  out->product = product;
+  out->vendor = vendor;
+}
 
-  // The long-exposure readout while board register `reg` is non-zero, its
-  // footer `footer` after the image or in board registers `a` and `b`.
-  constexpr ModelProfile LongReadout(uint16_t reg, uint16_t footer, uint16_t a = 0, uint16_t b = 0) const {
-    return With([&](VsimConfig& c) {
-      c.longReadoutRegister = reg;
-      c.footerValue = footer;
-      c.footerRegisters[0] = a;
-      c.footerRegisters[1] = b;
-    });
-  }
-
-  // The footer of the long readout in its board registers and in the byte
-  // after the image.
-  constexpr ModelProfile FooterInFrameToo() const {
-    return With([&](VsimConfig& c) { c.footerInFrameToo = 1; });
-  }
-
-  // No frame leaves while board register `reg` was last written 0.
-  constexpr ModelProfile FramePath(uint16_t reg) const {
-    return With([&](VsimConfig& c) { c.framePathRegister = reg; });
-  }
-
-  // Request 0x0D arrives plain.
-  constexpr ModelProfile PlainFpgaWrites() const {
-    return With([&](VsimConfig& c) { c.plainFpgaWrites = 1; });
-  }
-
-  // Sensor timing in the bridged sensor's own 8-bit registers (page << 8 |
-  // register, after the board's bridge is set): the line length in
-  // `lineBytes` from `line` on, the frame length in `frameBytes` from
-  // `frame` on, low byte first, at `clockKHz`.
-  constexpr ModelProfile SensorTiming(uint32_t clockKHz, uint16_t line, uint8_t lineBytes, uint16_t frame,
-                                      uint8_t frameBytes) const {
-    return With([&](VsimConfig& c) {
-      c.pixelClockKHz = clockKHz;
-      c.lineLengthRegister = static_cast<uint16_t>(c.bridgeBase + line);
-      c.lineLengthBytes = lineBytes;
-      c.frameLengthRegisters[0] = static_cast<uint16_t>(c.bridgeBase + frame);
-      c.frameLengthRegisters[1] = 0;
-      c.frameLengthBytes = frameBytes;
-    });
-  }
-  // A frame length of `bits` bits in the sensor's bytes.
-  constexpr ModelProfile FrameLengthBits(uint8_t bits) const {
-    return With([&](VsimConfig& c) { c.frameLengthBits = bits; });
-  }
-  // The 74 MHz I/O-line boards' sensor timing at `clockMHz`.
-  constexpr ModelProfile Board74Timing(double clockMHz) const {
-    namespace sensor = vantrel::board74::sensor;
-    return SensorTiming(static_cast<uint32_t>(clockMHz * 1000 + 0.5), sensor::kLineLength, sensor::kLineLengthBytes,
-                        sensor::kFrameLength, sensor::kFrameLengthBytes);
-  }
-
-  // The 2048 x 1536 sensor of chip 0x264B: its lines of 74.25 MHz in its
-  // own registers.
-  constexpr ModelProfile Sensor264BTiming() const {
-    return SensorTiming(static_cast<uint32_t>(vantrel::board7425::kClockMHz * 1000 + 0.5),
-                        vantrel::sensor264b::kLineLength, 2, vantrel::sensor264b::kFrameLength, 3);
-  }
-
-  // A sensor's lines of `clockMHz` in its own registers (behind the board's
-  // bridge where it has one): the 16-bit line length from `line` on, the
-  // frame length in three bytes from `frame` on.
-  constexpr ModelProfile SensorLines(double clockMHz, uint16_t line, uint16_t frame) const {
-    return SensorTiming(static_cast<uint32_t>(clockMHz * 1000 + 0.5), line, 2, frame, 3);
-  }
-
-  // The sensor timing of the colour 2448 x 2048 sensor's I/O-line boards.
-  constexpr ModelProfile Board2448Timing() const {
-    namespace sensor = vantrel::board2448::sensor;
-    return SensorTiming(static_cast<uint32_t>(vantrel::board2448::kLineClockMHz * 1000 + 0.5), sensor::kLineLength,
-                        sensor::kLineLengthBytes, sensor::kFrameLength, sensor::kFrameLengthBytes);
-  }
-
-  // The board's own output: RGB888 while `rgb` is non-zero, two stacked
-  // readouts while `stacked` holds `value`.
-  constexpr ModelProfile BoardOutput(uint16_t rgb, uint16_t stacked, uint16_t value) const {
-    return With([&](VsimConfig& c) {
-      c.rgbRegister = rgb;
-      c.stackedRegister = stacked;
-      c.stackedValue = value;
-    });
-  }
-
-  // The focus value and luminance the board measures, in the focus form of
-  // the trailer.
-  constexpr ModelProfile Focus(uint64_t value, uint32_t luminance) const {
-    return With([&](VsimConfig& c) {
-      c.trailerBytes = 84;
-      c.focusValue = value;
-      c.luminance = luminance;
-    });
-  }
-  // The same in the short focus form of the 68-byte trailer.
-  constexpr ModelProfile FocusShort(uint64_t value, uint32_t luminance) const {
-    return With([&](VsimConfig& c) {
-      c.trailerBytes = 68;
-      c.focusShortTrailer = 1;
-      c.focusValue = value;
-      c.luminance = luminance;
-    });
-  }
-  // Samples whose width `reg` names in bits: 8 of them still travel in 8.
-  constexpr ModelProfile SampleBitsAt(uint16_t reg) const {
-    return With([&](VsimConfig& c) {
-      c.bitDepthRegister = reg;
-      c.bitDepthNarrowValue = 8;
-      c.bytesPerPixel = 1;
-    });
-  }
-  // Boards whose sample-width register also holds a readout mode: `value`
-  // there still means 8-bit samples.
-  constexpr ModelProfile NarrowSamplesAlsoAt(uint16_t value) const {
-    return With([&](VsimConfig& c) { c.bitDepthNarrowValue = value; });
-  }
-  // Boards whose sample-width register holds a readout mode beside the
-  // width: samples in 16 bits while the bits of `mask` are set there.
-  constexpr ModelProfile WideSamplesInBits(uint16_t mask) const {
-    return With([&](VsimConfig& c) { c.bitDepthMask = mask; });
-  }
-  // A board that times its sensor from the exposure in microseconds (high
-  // and low word registers) and the precise frame rate's register.
-  constexpr ModelProfile SelfTimed(uint16_t exposureHigh, uint16_t exposureLow, uint16_t rate) const {
-    return With([&](VsimConfig& c) {
-      c.exposureUsRegisters[0] = exposureHigh;
-      c.exposureUsRegisters[1] = exposureLow;
-      c.frameRateRegister = rate;
-    });
-  }
-  // The board trains its link to the sensor: training asked for in `reg`,
-  // its state read from `status`; the link comes up at the first training.
-  constexpr ModelProfile LinkTraining(uint16_t reg, uint16_t status) const {
-    return With([&](VsimConfig& c) {
-      c.trainRegister = reg;
-      c.trainStatusRegister = status;
-      c.trainAttempts = 1;
-    });
-  }
-  // The EEPROM holds `length` bytes of `block` from `address` on.
-  constexpr ModelProfile EepromBlock(uint16_t address, const uint8_t* block, uint8_t length) const {
-    return With([&](VsimConfig& c) {
-      c.eepromBlockAddress = address;
-      c.eepromBlockLength = length;
-      for (uint8_t i = 0; i < length && i < sizeof(c.eepromBlock); ++i) c.eepromBlock[i] = block[i];
-    });
-  }
-  // The EEPROM's AD-offset record at byte 72: the marker "$1A", the
-  // 16-bit `offset` as the host reads it (low byte first), the marker "#2D".
-  constexpr ModelProfile AdOffset(int16_t offset) const {
-    const auto v = static_cast<uint16_t>(offset);
-    const uint8_t record[] = {'$', '1', 'A', static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8),
-                              '#', '2', 'D'};
-    return EepromBlock(72, record, sizeof record);
-  }
-  // The training begins with any value written to its register, and reads
-  // busy (1) to `busyReads` reads before it reports trained.
-  constexpr ModelProfile TrainsOnAnyValue(uint8_t busyReads) const {
-    return With([&](VsimConfig& c) {
-      c.trainOnAnyValue = 1;
-      c.trainBusyReads = busyReads;
-    });
-  }
-  // ... and stays busy until board register `reg` (the link's set-up) is
-  // written after the training began.
-  constexpr ModelProfile TrainSetUp(uint16_t reg) const {
-    return With([&](VsimConfig& c) { c.trainSetUpRegister = reg; });
-  }
-  // Below version word `version` the sensor times the frames: lines of
-  // `clockMHz` in its two registers from `line`, the frame in its three
-  // from `frame`.
-  constexpr ModelProfile SensorTimingBelow(uint16_t version, double clockMHz, uint16_t line, uint16_t frame) const {
-    return With([&](VsimConfig& c) {
-      c.sensorTimingBelowVersion = version;
-      c.sensorTimingKHz = static_cast<uint32_t>(clockMHz * 1000 + 0.5);
-      c.sensorLineRegister = line;
-      c.sensorFrameRegister = frame;
-    });
-  }
-  // A stopped stream sends again only after the sensor's next start-up,
-  // register `reg` written 0.
-  constexpr ModelProfile StreamRestartsOnStartUp(uint16_t reg) const {
-    return With([&](VsimConfig& c) { c.startUpRegister = reg; });
-  }
-  // The crop and the gate take effect when board register `reg` is written.
-  constexpr ModelProfile Commits(uint16_t reg) const {
-    return With([&](VsimConfig& c) { c.commitRegister = reg; });
-  }
-  // Frames end in a trailer of `bytes` from version word `version` on.
-  constexpr ModelProfile LongTrailerFrom(uint16_t version, uint16_t bytes) const {
-    return With([&](VsimConfig& c) {
-      c.longTrailerFromVersion = version;
-      c.longTrailerBytes = bytes;
-    });
-  }
-  // ... and the short trailer again from version word `version` on.
-  constexpr ModelProfile LongTrailerBelow(uint16_t version) const {
-    return With([&](VsimConfig& c) { c.longTrailerBelowVersion = version; });
-  }
-  // Rows binned by the code in `code` (its low two bits) while `gate` is set.
-  constexpr ModelProfile RowsBinnedByCode(uint16_t gate, uint16_t code, const uint8_t (&rows)[4]) const {
-    return With([&](VsimConfig& c) {
-      c.binGateRegister = gate;
-      c.binCodeRegister = code;
-      for (int i = 0; i < 4; ++i) c.binCodeRows[i] = rows[i];
-    });
-  }
-  // The link reads `value` once trained (not 3).
-  constexpr ModelProfile TrainedAs(uint16_t value) const {
-    return With([&](VsimConfig& c) { c.trainedValue = value; });
-  }
-  // A sensor of 16-bit registers from board register `base` on, `size` of them.
-  constexpr ModelProfile SensorWindow16(uint16_t base, uint16_t size) const {
-    return With([&](VsimConfig& c) {
-      c.sensorWindow16 = base;
-      c.sensorWindowSize = size;
-    });
-  }
-  // The board reports it is ready in `reg` once `frames` were triggered.
-  constexpr ModelProfile ReadyAfter(uint16_t reg, uint16_t frames) const {
-    return With([&](VsimConfig& c) {
-      c.readyRegister = reg;
-      c.readyAfterFrames = frames;
-    });
-  }
-  // The board bins the rows of its crop by mode (the value of `reg`).
-  constexpr ModelProfile RowsBinnedByMode(uint16_t reg, const uint8_t (&factors)[4]) const {
-    return With([&](VsimConfig& c) {
-      c.modeRegister = reg;
-      for (int i = 0; i < 4; ++i) c.modeRowBinning[i] = factors[i];
-    });
-  }
-
-  // A board that frames itself: free run in `freeRun`, a period of
-  // `clockKHz` clocks in `high` and `low`.
-  constexpr ModelProfile SelfFraming(uint16_t freeRun, uint16_t high, uint16_t low, uint32_t clockKHz) const {
-    return With([&](VsimConfig& c) {
-      c.freeRunRegister = freeRun;
-      c.framePeriodRegisters[0] = high;
-      c.framePeriodRegisters[1] = low;
-      c.framePeriodClockKHz = clockKHz;
-    });
-  }
-  // Frames of the exposure in the 48 bits of `exposure` (high word first)
-  // and the tail after it in `tailHigh` and `tailLow`, both in ticks of
-  // `clockKHz`.
-  constexpr ModelProfile ExposureAndTail(const uint16_t (&exposure)[3], uint16_t tailHigh, uint16_t tailLow,
-                                         uint32_t clockKHz) const {
-    return With([&](VsimConfig& c) {
-      for (int i = 0; i < 3; ++i) c.frameTickRegisters[i] = exposure[i];
-      c.frameTailRegisters[0] = tailHigh;
-      c.frameTailRegisters[1] = tailLow;
-      c.frameTickKHz = clockKHz;
-    });
-  }
-  // The sensor's frame length in thousands of lines while the pair from
-  // `reg` holds 0xE7, 0x03.
-  constexpr ModelProfile ThousandsPair(uint16_t reg) const {
-    return With([&](VsimConfig& c) { c.thousandsPairRegister = reg; });
-  }
-  // Rows sent in packets of `pixels` 8-bit samples laid out in `reg`, the
-  // frame's count 0x200 and 0x400 above it.
-  constexpr ModelProfile RowPackets(uint16_t reg, uint16_t pixels) const {
-    return With([&](VsimConfig& c) {
-      c.rowPacketRegister = reg;
-      c.rowPacketPixels = pixels;
-    });
-  }
-  // The sensor controller's 32-bit registers behind the board window from `window` on.
-  constexpr ModelProfile Controller(uint16_t window) const {
-    return With([&](VsimConfig& c) { c.controllerWindow = window; });
-  }
-  // Frames as half-row units, their rows from board register `rows` once written.
-  // A mosaic of `tiles` x `tiles` sensors: the bridge writes the sensors
-  // selected in `select`, `index` names the one whose type `low` and `high`
-  // read; the frames come in pairs while `pairs` is non-zero.
-  constexpr ModelProfile Mosaic(uint8_t tiles, uint16_t select, uint16_t index, uint16_t low, uint16_t high,
-                                uint16_t type, uint16_t pairs) const {
-    return With([&](VsimConfig& c) {
-      c.mosaicTiles = tiles;
-      c.mosaicSelectRegister = select;
-      c.mosaicIndexRegister = index;
-      c.mosaicTypeRegisters[0] = low;
-      c.mosaicTypeRegisters[1] = high;
-      c.mosaicType = type;
-      c.hdrPairRegister = pairs;
-    });
-  }
-  constexpr ModelProfile HalfRows(uint16_t rows) const {
-    return With([&](VsimConfig& c) {
-      c.halfRowStream = 1;
-      c.cropHeightRegister = rows;
-    });
-  }
-
-  // The board fires triggers at the dates written from board register `base`
-  // on (VsimConfig::timedTriggerBase).
-  constexpr ModelProfile TimedTriggers(uint16_t base) const {
-    return With([&](VsimConfig& c) { c.timedTriggerBase = base; });
-  }
-
-  // The sensor's clock runs at `clockKHz` while board register `reg` is non-zero.
-  constexpr ModelProfile FastClock(uint16_t reg, uint32_t clockKHz) const {
-    return With([&](VsimConfig& c) {
-      c.fastClockRegister = reg;
-      c.fastClockKHz = clockKHz;
-    });
-  }
-  // The thermal model of a board whose TEC is powered while `power` holds 1
-  // and cools to the target in `target`, whose fan `fanOn` runs and `fanOff`
-  // stops, whose TEC drive reads in `voltage`, and whose sensor reports its
-  // temperature in eighths of a degree in `low` and `high`.
-  constexpr ModelProfile EighthsCooling(uint16_t low, uint16_t high, uint16_t power, uint16_t target, uint16_t fanOn,
-                                        uint16_t fanOff, uint16_t voltage) const {
-    return With([&](VsimConfig& c) {
-      c.coolingRegisters[0] = low;
-      c.coolingRegisters[1] = power;
-      c.coolingRegisters[2] = target;
-      c.coolingEighthsHigh = high;
-      c.fanRegisters[0] = fanOn;
-      c.fanRegisters[1] = fanOff;
-      c.tecVoltageRegister = voltage;
-    });
-  }
-  // The trailer's ticks at `hz` while board register `reg` is non-zero.
-  constexpr ModelProfile FastTicks(uint16_t reg, uint32_t hz) const {
-    return With([&](VsimConfig& c) {
-      c.tickFastRegister = reg;
-      c.tickFastHz = hz;
-    });
-  }
-  // The last region's width register counts `columns` beyond what it reads.
-  constexpr ModelProfile RegionTailColumns(uint16_t columns) const {
-    return With([&](VsimConfig& c) { c.regionTailColumns = columns; });
-  }
-  // The sensor's regions: their mask and first region's registers (the
-  // sensor's, after the board's bridge is set), the left edge's bias, the
-  // far row the bottom edges count from, the last region's extra rows.
-  constexpr ModelProfile Regions(uint16_t mask, uint16_t first, uint16_t leftBias, uint16_t farRow,
-                                 uint8_t tailRows) const {
-    return With([&](VsimConfig& c) {
-      c.regionMaskRegister = static_cast<uint16_t>(c.bridgeBase + mask);
-      c.regionRegister = static_cast<uint16_t>(c.bridgeBase + first);
-      c.regionLeftBias = leftBias;
-      c.regionFarRow = farRow;
-      c.regionTailRows = tailRows;
-    });
-  }
-  // The board's row bands: their list emptied by `reset`, each band's start
-  // from the far row `farRow` in `first`, its rows in `first` + 1.
-  constexpr ModelProfile RowBands(uint16_t reset, uint16_t first, uint16_t farRow) const {
-    return With([&](VsimConfig& c) {
-      c.bandResetRegister = reset;
-      c.bandRegister = first;
-      c.bandFarRow = farRow;
-    });
-  }
-  // Board registers `regs` read `values` from power-up.
-  // The board's focus motor and light source.
-  constexpr ModelProfile FocusDrive(uint16_t position, uint16_t move, uint16_t start) const {
-    return With([&](VsimConfig& c) {
-      c.focusPositionRegister = position;
-      c.focusMoveRegister = move;
-      c.focusStartRegister = start;
-    });
-  }
-  // The sensor's window corner in its registers `left` and `top` (low byte
-  // first), forgotten when `reset` is written with bit 0 set.
-  constexpr ModelProfile SensorWindow(uint16_t left, uint16_t top, uint16_t reset) const {
-    return With([&](VsimConfig& c) {
-      c.windowLeftRegister = left;
-      c.windowTopRegister = top;
-      c.sensorResetRegister = reset;
-    });
-  }
-  // The line clock divided by `divisor` while register `reg` holds `value`
-  // (a readout that counts its lines at a slower clock).
-  constexpr ModelProfile SlowerClockWhile(uint16_t reg, uint16_t value, uint8_t divisor) const {
-    return With([&](VsimConfig& c) {
-      c.clockDivisorRegisters[0] = reg;
-      c.clockDivisorValues[0] = value;
-      c.clockDivisors[0] = divisor;
-    });
-  }
-  // Frames no faster than `fps` a second, however short the programmed frame.
-  constexpr ModelProfile AtMostFps(uint32_t fps) const {
-    return With([&](VsimConfig& c) { c.shortestFrameUs = (1000000u + fps - 1) / fps; });
-  }
-  constexpr ModelProfile LightSource(uint16_t level, uint16_t on) const {
-    return With([&](VsimConfig& c) {
-      c.lightLevelRegister = level;
-      c.lightSwitchRegister = on;
-    });
-  }
-  // The chamber's and the surroundings' climate words from board register
-  // `reg` on: temperature (tenths of a degree) and humidity of each.
-  constexpr ModelProfile Climate(uint16_t reg, const uint16_t (&words)[4]) const {
-    return With([&](VsimConfig& c) {
-      c.climateRegister = reg;
-      for (int i = 0; i < 4; ++i) c.climate[i] = words[i];
-    });
-  }
-  constexpr ModelProfile Preset(const uint16_t (&regs)[2], const uint16_t (&values)[2]) const {
-    return With([&](VsimConfig& c) {
-      for (int i = 0; i < 2; ++i) {
-        c.presetRegisters[i] = regs[i];
-        c.presetValues[i] = values[i];
-      }
-    });
-  }
-  // The sensor's own thermometer, its count in board registers `low` (low
-  // byte) and `high` (high byte) read as the model's latch leaves it: 728,
-  // the surroundings' 25.0 degC ((246.312 - 728 x 0.304) x 10 = 250).
-  constexpr ModelProfile SensorThermometer(uint16_t low, uint16_t high) const {
-    return Preset({low, high}, {728 & 0xFF, 728 >> 8});
-  }
-  // The chip-0x541A sensor's thermometer whose count the board keeps in one
-  // word at `reg`: 85, the surroundings' 25.3 degC (trunc((85 - 51.784) x
-  // 160 / 21) = 253).
-  constexpr ModelProfile SensorCount(uint16_t reg) const { return Preset({reg, reg}, {85, 85}); }
-
-  // A focus drive of one step a rising edge of `step`, down while
-  // `direction` is non-zero, and pulses counted on `pulse`.
-  constexpr ModelProfile FocusSteps(uint16_t step, uint16_t direction, uint16_t pulse) const {
-    return With([&](VsimConfig& c) {
-      c.focusStepRegister = step;
-      c.focusDirectionRegister = direction;
-      c.focusPulseRegister = pulse;
-    });
-  }
-
-  // The C2630 board: bridge registers, frame format, legacy steps gating the
-  // block stream, the family's block plan.
-  constexpr ModelProfile Board2630() const {
-    return With([&](VsimConfig& c) { c.board2630 = 1; });
-  }
-  // The same board whose frame takes the size of its bridge's geometry record.
-  constexpr ModelProfile Geometry2630() const {
-    return With([&](VsimConfig& c) {
-      c.board2630 = 1;
-      c.geometry2630 = 1;
-    });
-  }
-  // The same board whose FPGA cuts the frame and holds its window.
-  constexpr ModelProfile FpgaWindow2630() const {
-    return With([&](VsimConfig& c) {
-      c.board2630 = 1;
-      c.fpgaWindow2630 = 1;
-    });
-  }
-
-  // A cooled board: the thermal model on the register set of `kind`.
-  constexpr ModelProfile Cooled(Cooling kind) const {
-    return With([&](VsimConfig& c) { ApplyCooling(kind, c); });
-  }
-  // A cooled board's thermal model on registers of its own: the sensor's
-  // temperature, the TEC's power switch and its target, the converter asleep
-  // while the TEC is unpowered where `wakes`, the TEC's drive read at
-  // `voltage` (0: none).
-  constexpr ModelProfile Thermal(uint16_t temperature, uint16_t power, uint16_t target, bool wakes,
-                                 uint16_t voltage = 0) const {
-    return With([&](VsimConfig& c) {
-      c.coolingRegisters[0] = temperature;
-      c.coolingRegisters[1] = power;
-      c.coolingRegisters[2] = target;
-      c.coolingWakes = wakes ? 1 : 0;
-      c.tecVoltageRegister = voltage;
-    });
-  }
-  // The cooled board's fan speed in the level value of `reg`.
-  constexpr ModelProfile FanLevelAt(uint16_t reg) const {
-    return With([&](VsimConfig& c) { c.fanLevelRegister = reg; });
-  }
-  // The cooled board's fan run by a write of `on` and stopped by one of
-  // `off`, its speed in the level value of `level`; its heater warming while
-  // `heater` is non-zero, the more the lower `heaterLevel`'s value.
-  constexpr ModelProfile FanAndHeater(uint16_t on, uint16_t off, uint16_t level, uint16_t heater,
-                                      uint16_t heaterLevel) const {
-    return With([&](VsimConfig& c) {
-      c.fanRegisters[0] = on;
-      c.fanRegisters[1] = off;
-      c.fanLevelRegister = level;
-      c.heaterRegisters[0] = heater;
-      c.heaterRegisters[1] = heaterLevel;
-    });
-  }
-  // Wide samples high bits first (12 bits, the low four in the upper half of
-  // the second byte).
-  constexpr ModelProfile MsbSamples() const {
-    return With([&](VsimConfig& c) { c.msbSamples = 1; });
-  }
-  // Frames of the size the sensor's span registers give (first and last
-  // column, first and last row, 2 x 2 readout).
-  constexpr ModelProfile SensorSpan(uint16_t x0, uint16_t x1, uint16_t y0, uint16_t y1, uint16_t readout) const {
-    return With([&](VsimConfig& c) {
-      c.sensorSpan[0] = x0;
-      c.sensorSpan[1] = x1;
-      c.sensorSpan[2] = y0;
-      c.sensorSpan[3] = y1;
-      c.sensorSpan[4] = readout;
-    });
-  }
-  // Frames of the size the sensor's output-size registers give (width,
-  // height, each high byte first).
-  constexpr ModelProfile OutputSize(uint16_t width, uint16_t height) const {
-    return With([&](VsimConfig& c) {
-      c.outputSizeRegisters[0] = width;
-      c.outputSizeRegisters[1] = height;
-    });
-  }
-  // Frames of the size the sensor's output-size registers give, each a
-  // 16-bit register of its own.
-  constexpr ModelProfile OutputSizeWords(uint16_t width, uint16_t height) const {
-    return With([&](VsimConfig& c) {
-      c.outputSizeRegisters[0] = width;
-      c.outputSizeRegisters[1] = height;
-      c.outputSizeWords = 1;
-    });
-  }
-  // Frames of the window the sensor counts in its own rows and columns less
-  // one, scaled by its read mode's low nibble plus one.
-  constexpr ModelProfile WindowCounts(uint16_t columns, uint16_t rows, uint16_t mode) const {
-    return With([&](VsimConfig& c) {
-      c.windowCountRegisters[0] = columns;
-      c.windowCountRegisters[1] = rows;
-      c.windowCountRegisters[2] = mode;
-    });
-  }
-  // The sensor's processor variables on its page 1, the frames of the
-  // output size they hold.
-  constexpr ModelProfile SensorVariables() const {
-    return With([&](VsimConfig& c) { c.sensorVariables = 1; });
-  }
-  // Frames of UYVY pixels, two bytes each.
-  constexpr ModelProfile Uyvy() const {
-    return With([&](VsimConfig& c) {
-      c.uyvy = 1;
-      c.bytesPerPixel = 2;
-    });
-  }
-  // The sensor's register writes under the board's own request number.
-  constexpr ModelProfile SensorWriteRequest(uint8_t request) const {
-    return With([&](VsimConfig& c) { c.sensorWriteRequest = request; });
-  }
-  // The variant board (request 0x2E answering 1) drops `columns` of the
-  // sensor's output width.
-  constexpr ModelProfile VariantColumns(uint8_t columns) const {
-    return With([&](VsimConfig& c) { c.variantColumns = columns; });
-  }
-  // The run flag in the value of request `request` without data: 0 holds
-  // the frames, 1 releases them.
-  constexpr ModelProfile RunFlag(uint8_t request) const {
-    return With([&](VsimConfig& c) { c.runFlagRequest = request; });
-  }
-  // An FPGA that crops the sensor's lines to the width its register 0 gives
-  // (in fours less 3, 4 columns dropped) and the rows its register 1 gives.
-  constexpr ModelProfile FpgaLineCrop() const {
-    return With([&](VsimConfig& c) { c.fpgaLineCrop = 1; });
-  }
-  // Sensor registers read back high byte first.
-  constexpr ModelProfile SensorReadHighFirst() const {
-    return With([&](VsimConfig& c) { c.sensorReadHighFirst = 1; });
-  }
-  // The sensor read's three-byte form by `request` too.
-  constexpr ModelProfile SensorReadBy(uint8_t request) const {
-    return With([&](VsimConfig& c) { c.sensorReadRequest = request; });
-  }
-  // The TEC drive's full value, where it is not 60.
-  constexpr ModelProfile TecVoltageMax(uint16_t full) const {
-    return With([&](VsimConfig& c) { c.tecVoltageMax = full; });
-  }
-
-  constexpr bool Names(uint16_t product) const { return product == product_ || (second_ && product == second_); }
-  void ApplyTo(VsimConfig* out) const {
-    const uint16_t product = out->product, vendor = out->vendor;
-    const VsimConfig& c = c_;
-    // Only the fields the row sets replace the defaults.
-    if (c.chipRead || c.chipRegister || c.chipId) {
-      out->chipRead = c.chipRead;
-      out->chipRegister = c.chipRegister;
-      out->chipId = c.chipId;
-    }
-    if (c.fpgaVersion || c.boardVersion) {
-      out->fpgaVersion = c.fpgaVersion;
-      out->boardVersion = c.boardVersion;
-    }
-    if (c.revision) out->revision = c.revision;
-    if (c.frameEndpoint) out->frameEndpoint = c.frameEndpoint;
-    if (c.width) {
-      out->width = c.width;
-      out->height = c.height;
-      out->mono = c.mono;
-      out->bitDepth = c.bitDepth;
-      out->bytesPerPixel = c.bytesPerPixel;
-    }
-    out->bitDepthRegister = c.bitDepthRegister;
-    out->bitDepthNarrowValue = c.bitDepthNarrowValue;
-    out->bitDepthMask = c.bitDepthMask;
-    if (c.bitDepthRegister) out->bytesPerPixel = 1;
-    out->bitDepthRequest = c.bitDepthRequest;
-    out->bitDepthAnyRun = c.bitDepthAnyRun;
-    out->triggerRegister = c.triggerRegister;
-    out->strobeMode = c.strobeMode;
-    out->ioClockKHz = c.ioClockKHz;
-    out->streamRegister = c.streamRegister;
-    out->packedRegister = c.packedRegister;
-    out->packedValue = c.packedValue;
-    out->packedWhenWide = c.packedWhenWide;
-    for (int i = 0; i < 3; ++i) out->eepromCalibration[i] = c.eepromCalibration[i];
-    out->reductionRegister = c.reductionRegister;
-    out->selfTriggerRegister = c.selfTriggerRegister;
-    out->selfTriggerValue = c.selfTriggerValue;
-    out->rgbRegister = c.rgbRegister;
-    out->ispRegister = c.ispRegister;
-    if (c.bitDepthRequest) out->bytesPerPixel = 1;
-    out->trailerBytes = c.trailerBytes;
-    out->frameMarkers = c.frameMarkers;
-    if (c.cropWidthRegister) {
-      out->cropWidthRegister = c.cropWidthRegister;
-      out->cropHeightRegister = c.cropHeightRegister;
-      out->cropWidthUnit = c.cropWidthUnit;
-      out->cropWidthExtraUnits = c.cropWidthExtraUnits;
-      out->cropHeightExtraRows = c.cropHeightExtraRows;
-      out->cropWidePixels = c.cropWidePixels;
-      out->cropWideUnits = c.cropWideUnits;
-    }
-    out->modeRegister = c.modeRegister;
-    for (int i = 0; i < 4; ++i) out->modeBinning[i] = c.modeBinning[i];
-    for (int i = 0; i < 4; ++i) out->modeCropUnits[i] = c.modeCropUnits[i];
-    for (int i = 0; i < 8; ++i) {
-      out->modeSizes[i][0] = c.modeSizes[i][0];
-      out->modeSizes[i][1] = c.modeSizes[i][1];
-    }
-    if (c.bridgeBase) out->bridgeBase = c.bridgeBase;
-    out->bulkBoardTarget = c.bulkBoardTarget;
-    if (c.gateRegister) out->gateRegister = c.gateRegister;
-    out->versionRegister = c.versionRegister;
-    out->versionWord = c.versionWord;
-    out->pixelClockKHz = c.pixelClockKHz;
-    out->lineLengthRegister = c.lineLengthRegister;
-    out->frameLengthRegisters[0] = c.frameLengthRegisters[0];
-    out->frameLengthRegisters[1] = c.frameLengthRegisters[1];
-    out->lineLengthBytes = c.lineLengthBytes;
-    out->frameLengthBytes = c.frameLengthBytes;
-    out->frameLengthBits = c.frameLengthBits;
-    out->eepromBlockAddress = c.eepromBlockAddress;
-    out->eepromBlockLength = c.eepromBlockLength;
-    for (size_t i = 0; i < sizeof(c.eepromBlock); ++i) out->eepromBlock[i] = c.eepromBlock[i];
-    out->stackedRegister = c.stackedRegister;
-    out->stackedValue = c.stackedValue;
-    out->focusValue = c.focusValue;
-    out->luminance = c.luminance;
-    out->focusShortTrailer = c.focusShortTrailer;
-    out->exposureUsRegisters[0] = c.exposureUsRegisters[0];
-    out->exposureUsRegisters[1] = c.exposureUsRegisters[1];
-    out->frameRateRegister = c.frameRateRegister;
-    out->trainRegister = c.trainRegister;
-    out->trainStatusRegister = c.trainStatusRegister;
-    out->trainAttempts = c.trainAttempts;
-    out->trainBusyReads = c.trainBusyReads;
-    out->trainedValue = c.trainedValue;
-    out->sensorWindow16 = c.sensorWindow16;
-    out->sensorWindowSize = c.sensorWindowSize;
-    out->readyRegister = c.readyRegister;
-    out->readyAfterFrames = c.readyAfterFrames;
-    for (int i = 0; i < 4; ++i) out->modeRowBinning[i] = c.modeRowBinning[i];
-    out->longReadoutRegister = c.longReadoutRegister;
-    out->footerValue = c.footerValue;
-    out->footerRegisters[0] = c.footerRegisters[0];
-    out->footerRegisters[1] = c.footerRegisters[1];
-    out->footerInFrameToo = c.footerInFrameToo;
-    out->framePathRegister = c.framePathRegister;
-    out->freeRunRegister = c.freeRunRegister;
-    out->msbSamples = c.msbSamples;
-    out->sensorReadHighFirst = c.sensorReadHighFirst;
-    out->sensorReadRequest = c.sensorReadRequest;
-    for (int i = 0; i < 5; ++i) out->sensorSpan[i] = c.sensorSpan[i];
-    out->framePeriodRegisters[0] = c.framePeriodRegisters[0];
-    out->framePeriodRegisters[1] = c.framePeriodRegisters[1];
-    out->framePeriodClockKHz = c.framePeriodClockKHz;
-    for (int i = 0; i < 3; ++i) out->frameTickRegisters[i] = c.frameTickRegisters[i];
-    out->frameTickKHz = c.frameTickKHz;
-    out->frameTailRegisters[0] = c.frameTailRegisters[0];
-    out->frameTailRegisters[1] = c.frameTailRegisters[1];
-    out->thousandsPairRegister = c.thousandsPairRegister;
-    out->trailerVersionFrom = c.trailerVersionFrom;
-    out->trailerVersionTo = c.trailerVersionTo;
-    out->trailerOutsideBytes = c.trailerOutsideBytes;
-    out->chipMissReads = c.chipMissReads;
-    out->controllerWindow = c.controllerWindow;
-    out->halfRowStream = c.halfRowStream;
-    if (c.halfRowStream) out->cropHeightRegister = c.cropHeightRegister;
-    out->timedTriggerBase = c.timedTriggerBase;
-    out->regionMaskRegister = c.regionMaskRegister;
-    out->regionRegister = c.regionRegister;
-    out->regionLeftBias = c.regionLeftBias;
-    out->regionFarRow = c.regionFarRow;
-    out->regionTailRows = c.regionTailRows;
-    out->fastClockRegister = c.fastClockRegister;
-    out->fastClockKHz = c.fastClockKHz;
-    out->tickFastRegister = c.tickFastRegister;
-    out->tickFastHz = c.tickFastHz;
-    out->regionTailColumns = c.regionTailColumns;
-    out->coolingEighthsHigh = c.coolingEighthsHigh;
-    for (int i = 0; i < 2; ++i) {
-      out->presetRegisters[i] = c.presetRegisters[i];
-      out->presetValues[i] = c.presetValues[i];
-    }
-    out->climateRegister = c.climateRegister;
-    for (int i = 0; i < 4; ++i) out->climate[i] = c.climate[i];
-    out->plainFpgaWrites = c.plainFpgaWrites;
-    out->board2630 = c.board2630;
-    out->fpgaWindow2630 = c.fpgaWindow2630;
-    out->geometry2630 = c.geometry2630;
-    out->shortTrailerCounted = c.shortTrailerCounted;
-    out->mosaicTiles = c.mosaicTiles;
-    out->mosaicSelectRegister = c.mosaicSelectRegister;
-    out->mosaicIndexRegister = c.mosaicIndexRegister;
-    out->mosaicTypeRegisters[0] = c.mosaicTypeRegisters[0];
-    out->mosaicTypeRegisters[1] = c.mosaicTypeRegisters[1];
-    out->mosaicType = c.mosaicType;
-    out->hdrPairRegister = c.hdrPairRegister;
-    out->trainOnAnyValue = c.trainOnAnyValue;
-    out->commitRegister = c.commitRegister;
-    out->longTrailerFromVersion = c.longTrailerFromVersion;
-    out->longTrailerBytes = c.longTrailerBytes;
-    out->longTrailerBelowVersion = c.longTrailerBelowVersion;
-    out->focusStepRegister = c.focusStepRegister;
-    out->focusDirectionRegister = c.focusDirectionRegister;
-    out->focusPulseRegister = c.focusPulseRegister;
-    out->binGateRegister = c.binGateRegister;
-    out->binCodeRegister = c.binCodeRegister;
-    for (int i = 0; i < 4; ++i) out->binCodeRows[i] = c.binCodeRows[i];
-    out->focusPositionRegister = c.focusPositionRegister;
-    out->focusMoveRegister = c.focusMoveRegister;
-    out->focusStartRegister = c.focusStartRegister;
-    out->lightLevelRegister = c.lightLevelRegister;
-    out->lightSwitchRegister = c.lightSwitchRegister;
-    out->shortestFrameUs = c.shortestFrameUs;
-    out->windowLeftRegister = c.windowLeftRegister;
-    out->windowTopRegister = c.windowTopRegister;
-    out->sensorResetRegister = c.sensorResetRegister;
-    for (int i = 0; i < 2; ++i) {
-      out->clockDivisorRegisters[i] = c.clockDivisorRegisters[i];
-      out->clockDivisorValues[i] = c.clockDivisorValues[i];
-      out->clockDivisors[i] = c.clockDivisors[i];
-    }
-    out->cropUnitVersionFrom = c.cropUnitVersionFrom;
-    out->cropUnitVersionTo = c.cropUnitVersionTo;
-    out->cropUnitOutside = c.cropUnitOutside;
-    out->pauseHoldsFrames = c.pauseHoldsFrames;
-    out->tickKHz = c.tickKHz;
-    out->tickFromVersion = c.tickFromVersion;
-    out->tickBelowKHz = c.tickBelowKHz;
-    out->shortTailBelowVersion = c.shortTailBelowVersion;
-    out->rowPacketRegister = c.rowPacketRegister;
-    out->rowPacketPixels = c.rowPacketPixels;
-    out->modeCropUnitsOutsideOnly = c.modeCropUnitsOutsideOnly;
-    for (int i = 0; i < 3; ++i) out->coolingRegisters[i] = c.coolingRegisters[i];
-    out->coolingWakes = c.coolingWakes;
-    for (int i = 0; i < 2; ++i) {
-      out->fanRegisters[i] = c.fanRegisters[i];
-      out->heaterRegisters[i] = c.heaterRegisters[i];
-    }
-    out->tecVoltageRegister = c.tecVoltageRegister;
-    out->fanLevelRegister = c.fanLevelRegister;
-    out->tecVoltageMax = c.tecVoltageMax;
-    out->bulkSensorTarget = c.bulkSensorTarget;
-    out->bandResetRegister = c.bandResetRegister;
-    out->bandRegister = c.bandRegister;
-    out->bandFarRow = c.bandFarRow;
-    out->trainSetUpRegister = c.trainSetUpRegister;
-    out->sensorTimingBelowVersion = c.sensorTimingBelowVersion;
-    out->sensorTimingKHz = c.sensorTimingKHz;
-    out->sensorLineRegister = c.sensorLineRegister;
-    out->sensorFrameRegister = c.sensorFrameRegister;
-    out->startUpRegister = c.startUpRegister;
-    out->outputSizeRegisters[0] = c.outputSizeRegisters[0];
-    out->outputSizeRegisters[1] = c.outputSizeRegisters[1];
-    out->outputSizeWords = c.outputSizeWords;
-    for (int i = 0; i < 3; ++i) out->windowCountRegisters[i] = c.windowCountRegisters[i];
-    for (int i = 0; i < 8; ++i) out->modeValues[i] = c.modeValues[i];
-    out->modeValueCount = c.modeValueCount;
-    out->sensorWriteRequest = c.sensorWriteRequest;
-    out->variantColumns = c.variantColumns;
-    out->runFlagRequest = c.runFlagRequest;
-    out->fpgaLineCrop = c.fpgaLineCrop;
-    out->sensorVariables = c.sensorVariables;
-    out->uyvy = c.uyvy;
-    out->product = product;
-    out->vendor = vendor;
-  }
-
- private:
-  uint16_t product_, second_;
-  VsimConfig c_{};
-};
+// The timing members of the boards and sensors that the rows below name.
+constexpr vantrel::SimLines Board74Lines(double clockMHz) {
+  namespace sensor = vantrel::board74::sensor;
+  return {static_cast<uint32_t>(clockMHz * 1000 + 0.5), sensor::kLineLength, sensor::kLineLengthBytes,
+          sensor::kFrameLength, sensor::kFrameLengthBytes};
+}
+constexpr vantrel::SimLines Sensor264BLines() {
+  return {static_cast<uint32_t>(vantrel::board7425::kClockMHz * 1000 + 0.5), vantrel::sensor264b::kLineLength, 2,
+          vantrel::sensor264b::kFrameLength, 3};
+}
+constexpr vantrel::SimLines Board2448Lines() {
+  namespace sensor = vantrel::board2448::sensor;
+  return {static_cast<uint32_t>(vantrel::board2448::kLineClockMHz * 1000 + 0.5), sensor::kLineLength,
+          sensor::kLineLengthBytes, sensor::kFrameLength, sensor::kFrameLengthBytes};
+}
 
 // Sony-sensor boards: the sensor behind the board's bridge registers, whose
 // pages the simulator keeps from 0x7000 on (page p, register a at
@@ -2086,7 +1251,7 @@ constexpr ModelProfile Sensor4496Board() {
       .BulkTarget(vantrel::kBoardTarget)
       .IoUnit(0xEC00, kStrobeOutput, 50000, vantrel::ioboard::kStream)
       .Gate(0)
-      .Board74Timing(vantrel::board7425::kClockMHz);
+      .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz));
 }
 
 // The same on the board's first generation: the chip in board register
@@ -2340,7 +1505,7 @@ constexpr ModelProfile Board1440(uint16_t product, uint16_t second, bool mono) {
 constexpr ModelProfile Board264a(uint16_t product, uint16_t second, bool mono, bool isp) {
   const ModelProfile p = SonyBoard(product, second).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x264A).VersionWord(0xFE00, 0x0500)
       .Sensor(2448, 2048, mono, 12).Trailer(68).Crop(0x0800, 0x0900, 4)
-      .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Sensor264BTiming();
+      .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Sensor264BLines());
   return isp ? p.BoardIsp(0xF200) : p;
 }
 
@@ -2374,7 +1539,7 @@ constexpr ModelProfile Board432a(uint16_t product, uint16_t second, bool mono, u
                                  uint8_t cropExtra = 0) {
   return SonyBoard(product, second).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, version)
       .Sensor(1600, 1100, mono, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-      .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz))
       .CropWidthExtra(cropExtra);
 }
 
@@ -2615,16 +1780,16 @@ constexpr ModelProfile kProfiles[] = {
     // 50 MHz, the sensor's lines of 74.0371 MHz.
     SonyBoard(0x148B, 0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).VersionWord(0xFE00, 0x100)
         .Sensor(3200, 2200, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)),
     SonyBoard(0x148C, 0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).VersionWord(0xFE00, 0x700)
         .Sensor(3200, 2200, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)),
     SonyBoard(0x1489, 0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).VersionWord(0xFE00, 0x700)
         .Sensor(3200, 2200, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)),
     SonyBoard(0x148A, 0).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).VersionWord(0xFE00, 0x100)
         .Sensor(3200, 2200, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board74::kSensorClockMHz),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)),
     // U3CMOS31360KMA and U3CMOS31360KPA: chip 0x342A in board register 0xFFFF, FPGA version word in
     // 0xFEFF (0x200), no frame memory; 68-byte trailer of 103.846 MHz; crop at 0xA200 (units of
     // 4)/0xA400 in both readouts; I/O ticks at 50 MHz, the sensor's lines of 74.25 MHz in its own
@@ -2777,42 +1942,42 @@ constexpr ModelProfile kProfiles[] = {
     // colour processing set up at each start, 68-byte trailer; I/O ticks at 50 MHz.
     SonyBoard(0x1455, 0x1456).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x264B).VersionWord(0xFE00, 0x0500)
         .Sensor(2448, 2048, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Sensor264BTiming().BoardIsp(0xF200),
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Sensor264BLines()).BoardIsp(0xF200),
     // ITCMOS02830KMA and ITCMOS07040KMA: chip 0x428A in board register 0xFF00, bulk records to the board,
     // crop at 0x0800/0x0900, 68-byte trailer; their I/O ticks at 50 MHz.
     SonyBoard(0x14D9, 0x14DA).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(itcmos02830kma_07040kma::k02830.clockMHz),
+        .SensorTiming(Board74Lines(itcmos02830kma_07040kma::k02830.clockMHz)),
     SonyBoard(0x1513, 0x1514).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(itcmos02830kma_07040kma::k07040.clockMHz),
+        .SensorTiming(Board74Lines(itcmos02830kma_07040kma::k07040.clockMHz)),
     // ITCMOS07040KPA: ITCMOS07040KMA's board with the colour sensor, its ISP sending RGB888 while
     // board register 0x1F01 = 1.
     SonyBoard(0x1481, 0x1482).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board74::kSensorClockMHz).RgbAt(0x1F01).PauseHoldsFrames(),
+        .SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)).RgbAt(0x1F01).PauseHoldsFrames(),
     // ATR3CMOS07040KMD and ATR3CMOS07040KPC: the 0x428A sensor on the cooled 74.25 MHz I/O-line board
     // (the board's version byte 56 and FPGA version 1040), with fan, heater and the TEC's drive.
     SonyBoard(0x1308, 0x1309).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz).Cooled(Cooling::kIoBoard),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).Cooled(Cooling::kIoBoard),
     SonyBoard(0x130C, 0x130D).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz).Cooled(Cooling::kIoBoard),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).Cooled(Cooling::kIoBoard),
     // ATR3CMOS07040KPD: the same sensor on the later cooled board of its series.
     SonyBoard(0x13E4, 0x13E5).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz).Cooled(Cooling::kIoBoard),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).Cooled(Cooling::kIoBoard),
     // ITCMOS01760KMA: chip 0x432A in board register 0xFF00, bulk records to the board, crop at
     // 0x0800/0x0900, 68-byte trailer; its I/O ticks at 50 MHz.
     SonyBoard(0x150F, 0x1510).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1600, 1100, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(itcmos01760kma::kBoard.clockMHz),
+        .SensorTiming(Board74Lines(itcmos01760kma::kBoard.clockMHz)),
     // ITCMOS01760KMB: as ITCMOS01760KMA with chip 0x425A; its sensor triggers itself while its
     // trigger mode (page 6 register 0) is 2.
     SonyBoard(0x1511, 0x1512).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Sensor(1600, 1100, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(itcmos01760kmb::kSensor.board.clockMHz)
+        .SensorTiming(Board74Lines(itcmos01760kmb::kSensor.board.clockMHz))
         .SelfTriggerAt(kBridgePages + 0x600, 2),
     // ITCMOS02300KMA: chip 0x174A in board register 0xFFFF, 68-byte trailer, crop in sensor pixels at
     // 0xA200 (units of 4)/0xA400 reduced by the code in 0x0800, 50 MHz lines; I/O ticks at 50 MHz.
@@ -2866,7 +2031,7 @@ constexpr ModelProfile kProfiles[] = {
     // sensor; I/O ticks at 50 MHz.
     SonyBoard(0x10C6, 0x10D3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1616, 1240, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board74::kSensorClockMHz),
+        .SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)),
     // MTR3CMOS01230KPA: chip 0x230B in board register 0xFF00, version byte and word, the sensor behind
     // the bridge, bulk records to the board, crop at 0xA200 (units of 4)/0xA400, lines and I/O ticks at 24.609 MHz.
     SonyBoard(0x158C, 0x158D).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x230B).Versions(56, 0x0102).Sensor(1280, 960, false, 12)
@@ -2902,7 +2067,7 @@ constexpr ModelProfile kProfiles[] = {
     // binned, cropped by the board); I/O ticks at 50 MHz.
     SonyBoard(0x157A, 0x157B).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x900A).Sensor(2048, 1536, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
     // MTR3CMOS20210KMA: the same board with chip 0x541A, a 4496 x 4496 sensor (2240 and 1120 square
     // reduced); I/O ticks at 50 MHz.
     Sensor4496Board<mtr3cmos20210kma::kEntry>(),
@@ -2910,38 +2075,38 @@ constexpr ModelProfile kProfiles[] = {
     // records to the board, crop at 0x0800/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
     SonyBoard(0x15E1, 0x15E2).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x264B).Sensor(2048, 1536, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Sensor264BTiming(),
+        .SensorTiming(Sensor264BLines()),
     SonyBoard(0x15E3, 0x15E4).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x264B).Sensor(2048, 1536, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Sensor264BTiming(),
+        .SensorTiming(Sensor264BLines()),
     // MTR3CMOS03150KPB: chip 0x900A in board register 0xFF00, the colour sensor behind the bridge, bulk
     // records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
     SonyBoard(0x1576, 0x1577).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x900A).Sensor(2048, 1536, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
     // MTR3CMOS02000KPA: MTR3CMOS02000KMA's board with a colour sensor whose ISP sends RGB888
     // while board register 0x1F01 = 1.
     SonyBoard(0x1552, 0x1553).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Sensor(1616, 1240, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board74::kSensorClockMHz)
+        .SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz))
         .RgbAt(0x1F01),
     // MTR3CMOS02830KMA: chip 0x428A in board register 0xFF00, bulk records to the board, crop at
     // 0x0800/0x0900 (the sensor's binned frame or the board's skipped one), 68-byte trailer; I/O
     // ticks at 50 MHz.
     SonyBoard(0x1554, 0x1555).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(kClock7425MHz),
+        .SensorTiming(Board74Lines(kClock7425MHz)),
     // MTR3CMOS02810KPA: MTR3CMOS02830KMA's board with a colour 1920 x 1464 sensor whose ISP sends
     // RGB888 while board register 0x1F01 = 1.
     SonyBoard(0x150B, 0x150C).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1920, 1464, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(kClock7425MHz)
+        .SensorTiming(Board74Lines(kClock7425MHz))
         .RgbAt(0x1F01),
     // MTR3CMOS08020KPA: the 74 MHz I/O board with chip 0x546A, a colour 2832 x 2832 sensor; bulk
     // records to the board, crop at 0x0800/0x0900; I/O ticks at 50 MHz.
     SonyBoard(0x1572, 0x1573).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x546A).Sensor(2832, 2832, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
     // MTR3CMOS08290KPA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x1580, 0x1581).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
@@ -2958,17 +2123,17 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x153D, 0x153E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0x0C00, 1)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board2448Timing(),
+        .SensorTiming(Board2448Lines()),
     // MTR3CMOS10030KPA: the same sensor on the next board, which makes RGB888 itself while 0x1F01 = 1
     // and stacks the two readouts of the dual-gain frame while 0x0400 = 2; both hardware variants.
     SonyBoard(0x1453, 0x1454).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board2448Timing(),
+        .SensorTiming(Board2448Lines()),
     SonyBoard(0x15DD, 0x15DE).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board2448Timing(),
+        .SensorTiming(Board2448Lines()),
     // MTR3CMOS04090KPA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
     // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
     ModelProfile(0x1582, 0x1583).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
@@ -2991,19 +2156,19 @@ constexpr ModelProfile kProfiles[] = {
     // MTR3CMOS08020KPB: MTR3CMOS08020KPA's board with chip 0x546B.
     SonyBoard(0x15C6, 0x15C7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x546B).Sensor(2832, 2832, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
     // MTR3CMOS01760KMA: ITCMOS01760KMB's sensor and board (chip 0x425A, bulk records to the board,
     // crop at 0x0800/0x0900, 68-byte trailer, I/O ticks at 50 MHz) with the FPGA version byte 56;
     // its sensor triggers itself while its trigger mode (page 6 register 0) is 2.
     SonyBoard(0x1565, 0x1566).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(mtr3cmos01760::kMonoSensor.board.clockMHz)
+        .SensorTiming(Board74Lines(mtr3cmos01760::kMonoSensor.board.clockMHz))
         .SelfTriggerAt(kBridgePages + 0x600, 2),
     // MTR3CMOS01760KPA: the same board with a colour sensor whose ISP sends RGB888 while board
     // register 0x1F01 = 1.
     SonyBoard(0x1567, 0x1568).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(mtr3cmos01760::kColourSensor.board.clockMHz)
+        .SensorTiming(Board74Lines(mtr3cmos01760::kColourSensor.board.clockMHz))
         .RgbAt(0x1F01),
     // MTR3CMOS20890KPA: chip 0x1291 in board register 0xFF00 and the version byte, a colour
     // 5280 x 3956 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
@@ -3552,7 +2717,7 @@ constexpr ModelProfile kProfiles[] = {
     // trailer; I/O ticks at 50 MHz.
     SonyBoard(0x14B2, 0x14B3).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(2448, 2048, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
     // ATR3CMOS00390KMA and ATR3CMOS00500KMA: chips 0x287A and 0x426A in board register 0xFFFF, the
     // version word in 0xFEFF, the 720 x 540 and 800 x 620 sensors behind the bridge, pair lists, the
     // window in 0xA200 (units of 4)/0xA400, 68-byte trailer; lines of 74.25 MHz in the sensor's own
@@ -3607,12 +2772,12 @@ constexpr ModelProfile kProfiles[] = {
     // binned or skipped).
     SonyBoard(0x14B6, 0x14B7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
     // MTR3CMOS05010KPA: the same board and chip with a colour 2448 x 2048 sensor (1216 x 1024 in the
     // 2 x 2 mode) and the board's colour processing, switched by 0xF200.
     SonyBoard(0x14B0, 0x14B1).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(2448, 2048, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz).BoardIsp(0xF200),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).BoardIsp(0xF200),
     // ITCMOS05010KMB and ITCMOS05010KPB: the same board, chip and 2448 x 2048 sensors, monochrome (1216 x
     // 1024 binned or skipped) and colour with the board's colour processing; the version word in 0xFE00,
     // a board before the one that counts the frame memory in 16-byte units (0x0500); the thermometer's
@@ -3620,29 +2785,29 @@ constexpr ModelProfile kProfiles[] = {
     SonyBoard(0x1361, 0x1362).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).VersionWord(0xFE00, 0x0300)
         .Sensor(2448, 2048, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz).SensorCount(0x1294),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).SensorCount(0x1294),
     SonyBoard(0x1363, 0x1364).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).VersionWord(0xFE00, 0x0300)
         .Sensor(2448, 2048, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz).BoardIsp(0xF200).SensorCount(0x1294),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).BoardIsp(0xF200).SensorCount(0x1294),
     // MTR3CMOS12290KPA: the same board and chip with a colour 4096 x 3000 sensor (2048 x 1500 and
     // 1024 x 750, the latter's crop of twice the output halved by the board in mode 3 of 0x0400) and
     // the board's colour processing, switched by 0xF200.
     SonyBoard(0x14B4, 0x14B5).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board7425::kClockMHz)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
         .BoardIsp(0xF200),
     // MTR3CMOS20210KPC: the same board and chip with a colour 4496 x 4496 sensor, cropped by the board
     // as MTR3CMOS12290KPA's, with the board's colour processing.
     SonyBoard(0x14B8, 0x14B9).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board7425::kClockMHz)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
         .BoardIsp(0xF200),
     // MTR3CMOS20210KMB: the same board and chip with a 4496 x 4496 sensor (2240 x 2240 and 1120 x 1120
     // binned or skipped).
     SonyBoard(0x14BA, 0x14BB).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4496, 4496, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
     // ATR3CMOS19850KMB and ATR3CMOS19850KPB: chip 0x183A in board register 0xFF00, the version byte
     // after it, the version word in 0xFE00, bulk records to the board (the sensor behind its bridge),
     // the crop at 0x0800 (units of 4)/0x0900, the output gate 0x0100, the 68-byte trailer, lines of
@@ -3823,10 +2988,10 @@ constexpr ModelProfile kProfiles[] = {
     // crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
     SonyBoard(0x13EC, 0x13ED).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(kClock7425MHz),
+        .SensorTiming(Board74Lines(kClock7425MHz)),
     SonyBoard(0x13EE, 0x13EF).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(3200, 2200, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(kClock7425MHz),
+        .SensorTiming(Board74Lines(kClock7425MHz)),
     // MTR3CMOS02300KMA's first board: from its description (version byte 1: a tag before and after
     // each frame).
     SonyProfile<vantrel::group06::mtr3cmos02300kma::kSensor, vantrel::group06::mtr3cmos02300kma::kEntry>()
@@ -3864,13 +3029,13 @@ constexpr ModelProfile kProfiles[] = {
     // 4)/0x0900, 68-byte trailer, I/O ticks at 50 MHz, RGB888 while 0x1F01 = 1; its pause holds the frames.
     SonyBoard(0x1483, 0x1484).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x432A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::group09::itcmos01760kpa::kBoard.clockMHz).RgbAt(0x1F01).PauseHoldsFrames(),
+        .SensorTiming(Board74Lines(vantrel::group09::itcmos01760kpa::kBoard.clockMHz)).RgbAt(0x1F01).PauseHoldsFrames(),
     // ITCMOS01740KPA: as ITCMOS01760KPA with chip 0x425A and a 1584 x 1100 sensor, the version word
     // 0x0103 in 0xFE00, from which on the trailer counts 110 MHz ticks (100 MHz before it).
     SonyBoard(0x150D, 0x150E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x425A).Versions(56, 0x0103).VersionWord(0xFE00, 0x0103)
         .Sensor(1584, 1100, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::group09::itcmos01740kpa::kSensor.board.clockMHz).RgbAt(0x1F01).PauseHoldsFrames()
+        .SensorTiming(Board74Lines(vantrel::group09::itcmos01740kpa::kSensor.board.clockMHz)).RgbAt(0x1F01).PauseHoldsFrames()
         .Ticks(110000, 0x0103, 100000),
     // ITCMOS06290KPA: chip 0x178A in board register 0xFFFF, the version word 0x0500 in 0xFEFF, the
     // colour 3072 x 2048 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
@@ -4001,28 +3166,28 @@ constexpr ModelProfile kProfiles[] = {
     // board register 0xF200 is non-zero.
     SonyBoard(0x13CA, 0x13CB).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board74::kSensorClockMHz),
+        .SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)),
     SonyBoard(0x13CC, 0x13CD).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Sensor(1920, 1464, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board74::kSensorClockMHz).BoardIsp(0xF200),
+        .SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)).BoardIsp(0xF200),
     // ITCMOS12290KMA: MTR3CMOS12290KMB's board and chip (0x541A) with its 4096 x 3000 sensor.
     SonyBoard(0x1359, 0x135A).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
     // ITCMOS12290KPA: MTR3CMOS12290KPA's board with the colour sensor, version word 0x0300 (its
     // frame memory's packets counted in units of the frame).
     SonyBoard(0x135B, 0x135C).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).VersionWord(0xFE00, 0x0300)
         .Sensor(4096, 3000, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3)
         .BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz).BoardIsp(0xF200),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).BoardIsp(0xF200),
     // ITCMOS24390KMA: the same board and chip with the monochrome 5312 x 4592 sensor.
     SonyBoard(0x134D, 0x134E).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(5312, 4592, true, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
     // ITCMOS24390KPA: the same with the colour sensor, cropped by the board, with its colour processing.
     SonyBoard(0x134F, 0x1350).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x541A).Sensor(5312, 4592, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Board74Timing(vantrel::board7425::kClockMHz)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
         .BoardIsp(0xF200),
     // ITCMOS45920KMA: chip 0x294A in board register 0xFFFF, the monochrome 8176 x 5616 sensor over
     // pair lists (request 0xDB), the crop at 0xA200 (units of 4)/0xA400, 68-byte trailer; lines
@@ -4326,7 +3491,7 @@ constexpr ModelProfile kProfiles[] = {
     // sensor's thermometer in 0x301E/0x301F, the trailer's ticks at 103.846 MHz.
     SonyBoard(0x131A, 0x131B).Chip(VSIM_CHIP_BOARD, 0xFFFF, 0x264A).VersionWord(0xFEFF, 0x0100)
         .Sensor(2448, 2048, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Sensor264BTiming().BoardIsp(0xF200)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Sensor264BLines()).BoardIsp(0xF200)
         .SensorThermometer(0x301E, 0x301F),
     // ITCMOS00500KMD: ITCMOS00500KMB's earlier board, the 800 x 620 sensor of chip 0x426A in 0xFFFF, the
     // version word 0x0102 in 0xFEFF (the cameras' tests put boards of 0x0200 and on, whose sensor runs at
@@ -4357,7 +3522,7 @@ constexpr ModelProfile kProfiles[] = {
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
     SonyBoard(0x13E6, 0x13E7).Chip(VSIM_CHIP_BOARD, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, true, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Board74Timing(vantrel::board7425::kClockMHz).Cooled(Cooling::kIoBoard),
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).Cooled(Cooling::kIoBoard),
     // ATR3CMOS10290KPB's two catalogue classes (3704 x 2778 and 4128 x 2808): ATR3CMOS10290KPA's
     // board, chip 0x294A in 0xFFFF, its version word never read at the open, 12 bytes after each
     // frame.
@@ -4815,7 +3980,7 @@ constexpr ModelProfile kProfiles[] = {
 
 void ApplyModelProfile(VsimConfig* out) {
   for (const ModelProfile& p : kProfiles)
-    if (p.Names(out->product)) p.ApplyTo(out);
+    if (p.Names(out->product)) ApplyProfile(p, out);
 }
 
 }  // namespace vsim
