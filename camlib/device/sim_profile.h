@@ -1108,4 +1108,14 @@ class SimProfile {
   SimFields c_{};
 };
 
+// A list of profiles, as each group of models hands the simulator its own.
+struct SimProfileRows {
+  const SimProfile* rows;
+  size_t count;
+};
+template <size_t N>
+constexpr SimProfileRows SimRowsOf(const SimProfile (&rows)[N]) {
+  return {rows, N};
+}
+
 }  // namespace vantrel
