@@ -1117,5 +1117,10 @@ template <size_t N>
 constexpr SimProfileRows SimRowsOf(const SimProfile (&rows)[N]) {
   return {rows, N};
 }
+// A group of models' lists.
+struct SimProfileGroup {
+  const SimProfileRows* lists;
+  size_t count;
+};
 
 }  // namespace vantrel
