@@ -114,16 +114,21 @@
 #include "models/group06/mtr3cmos05010kma.h"
 #include "models/group06/mtr3cmos10300kpa.h"
 #include "models/group06/mtr3cmos10300kpa_r2.h"
+#include "models/group06/sim_profiles.h"
 #include "models/group07/mtr3cmos06290kpb.h"
 #include "models/group07/mtr3cmos07840kpa.h"
 #include "models/group07/mtr3cmos10290kpa.h"
 #include "models/group07/mtr3cmos12290kma.h"
 #include "models/group07/mtr3cmos46370kma.h"
+#include "models/group07/sim_profiles.h"
 #include "models/group08/mtr3cmos12310kpa.h"
 #include "models/group08/mtr3cmos15620kpa.h"
 #include "models/group08/mtr3cmos31360kpa.h"
+#include "models/group08/sim_profiles.h"
 #include "models/group09/itcmos01740kpa.h"
 #include "models/group09/itcmos01760kpa.h"
+#include "models/group09/sim_profiles.h"
+#include "models/group10/sim_profiles.h"
 #include "models/group13/atr3ccd05910kma.h"
 #include "models/group13/atr3swir00330kme.h"
 #include "models/group13/atr3swir00330kmf.h"
@@ -468,17 +473,13 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
 }
 
 namespace simchip = vantrel::simchip;
-using vantrel::Board0505Profile;
-using vantrel::Board1440Profile;
 using vantrel::Board2110Profile;
 using vantrel::CmosBoardProfile;
-using vantrel::Colour8176BoardProfile;
 using vantrel::Fan4640FirstProfile;
 using vantrel::Fan5440SecondProfile;
 using vantrel::Fan5440ThirdProfile;
 using vantrel::First1760BoardProfile;
 using vantrel::k1920Modes;
-using vantrel::k3072Modes;
 using vantrel::k5440Modes;
 using vantrel::kBinnedAtMode1;
 using vantrel::kCodes1200;
@@ -488,14 +489,10 @@ using vantrel::kNoModes;
 using vantrel::kSizes1200;
 using vantrel::kSizes1300;
 using vantrel::kStrobeOutput;
-using vantrel::kUnits1064;
 using vantrel::kUnits866;
 using vantrel::Sensor294aProfile;
 using vantrel::SimProfile;
 using vantrel::SonyBoardProfile;
-
-constexpr uint8_t kItcmos01310kmaEeprom[] = {'Q', 'D', 'W', 0x10, 0x04, 0x0F, 0x3C, 0x0E, 0xA6,
-                                             'W', 'Q', 'Z', 0x00, 0x02, 0,    0,    0,    0};
 
 // UCMOS00300KPA's read modes in its sensor's 0x20 and their frames.
 constexpr uint16_t kCodes300[2] = {0x1000, 0x1018};
@@ -504,10 +501,6 @@ constexpr uint16_t kSizes300[2][2] = {{640, 480}, {320, 240}};
 
 // ... and those whose binned ones count 4.
 constexpr uint8_t kUnits844[4] = {8, 4, 4, 0};
-
-// ITCMOS04190KMA's EEPROM from 0x48: the HDR defaults' marker, then K 2089,
-// B 1459 and the threshold 3900, big-endian.
-constexpr uint8_t kItcmos04190kmaEeprom[] = {0x4B, 0x4B, 0x4A, 0x08, 0x29, 0x05, 0xB3, 0x0F, 0x3C};
 
 // GPCMOS01200KPA: chip 0x230A in board register 0xFFFF, the tag byte on
 // (the 4-byte tag before the image and at its end), 16-bit samples while
@@ -827,8 +820,6 @@ constexpr SimProfile E3cmos08290kpaBoardProfile() {
 // U3CMOS12000KPA's crop width units: 10 pixels, 4 in its 2048 x 1080 mode.
 constexpr uint8_t k12000CropUnits[4] = {10, 4, 10, 10};
 
-constexpr uint16_t k2048x1536Modes[4][2] = {{2048, 1536}, {1024, 768}, {0, 0}, {0, 0}};
-
 // The cooled cameras without I/O lines on the first chip-0x1291 board
 // (ATR3CMOS25940KME, ATR3CMOS25940KPD, ATR3CMOS08980KPC): the board's chip
 // poll, `bits`-bit samples, lines and frames of 72 MHz clocks at 0x8000 and
@@ -912,18 +903,6 @@ constexpr SimProfile kProfiles[] = {
         .VersionWord(0xFEFF, 259).Timing(27000, 0x8000, 0x4000, 0x5000),
     CmosBoardProfile(0x1430).Chip(simchip::kSensor, 0x3016, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
         .VersionWord(0xFEFF, 259).Timing(27000, 0x8000, 0x4000, 0x5000),  // UCMOS03100KPD: the same board
-    // E3CMOS00390KMB/KPB: the same sensor read at up to its rated 300 frames a second.
-    vantrel::SonyProfile<vantrel::group06::e3cmos00390kmb::kSensor, vantrel::group06::e3cmos00390kmb::kEntry>().AtMostFps(300),
-    vantrel::SonyProfile<vantrel::group06::e3cmos00390kmb::kSensor, vantrel::group06::e3cmos00390kmb::kEntryKpb>().AtMostFps(300),
-    // ITCMOS02300KPB: ITCMOS02300KMB's board with the colour sensor.
-    SonyBoardProfile(0x13B9, 0x13BA).Chip(simchip::kBoard, 0xFFFF, 0x249B).Sensor(1920, 1200, false, 12).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(37125, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00).Gate(0)
-        .PauseHoldsFrames(),
-    // ITCMOS02300KPB's later board: crop at 0x0800/0x0900, line and frame lengths at 0x0700, 0x0500
-    // and 0x0600, its ISP sending RGB888 while board register 0x1F01 = 1.
-    SonyBoardProfile(0x1598, 0x1599).Chip(simchip::kBoard, 0xFFFF, 0x249B).Sensor(1920, 1200, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).Timing(37125, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00)
-        .Gate(0).RgbAt(0x1F01).PauseHoldsFrames(),
     // U3CMOS00500KMA and U3CMOS00500KPA: chip 0x433A in board register 0xFFFF, FPGA version word 0x200
     // in 0xFEFF; the monochrome camera's frames followed by a 12-byte trailer, the colour one's ending in
     // the 60-byte trailer; crop at 0xA200 (units of 2, of 4 in colour)/0xA400; I/O ticks at 48.001 MHz, the
@@ -1174,42 +1153,10 @@ constexpr SimProfile kProfiles[] = {
     SonyBoardProfile(0x1455, 0x1456).Chip(simchip::kBoard, 0xFF00, 0x264B).VersionWord(0xFE00, 0x0500)
         .Sensor(2448, 2048, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(vantrel::Sensor264BLines()).BoardIsp(0xF200),
-    // ITCMOS07040KPA: ITCMOS07040KMA's board with the colour sensor, its ISP sending RGB888 while
-    // board register 0x1F01 = 1.
-    SonyBoardProfile(0x1481, 0x1482).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(3200, 2200, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board74::kSensorClockMHz)).RgbAt(0x1F01).PauseHoldsFrames(),
-    // ATR3CMOS07040KMD and ATR3CMOS07040KPC: the 0x428A sensor on the cooled 74.25 MHz I/O-line board
-    // (the board's version byte 56 and FPGA version 1040), with fan, heater and the TEC's drive.
-    SonyBoardProfile(0x1308, 0x1309).Chip(simchip::kBoard, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, true, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz)).Cooled(Cooling::kIoBoard),
-    SonyBoardProfile(0x130C, 0x130D).Chip(simchip::kBoard, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, false, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz)).Cooled(Cooling::kIoBoard),
     // ATR3CMOS07040KPD: the same sensor on the later cooled board of its series.
     SonyBoardProfile(0x13E4, 0x13E5).Chip(simchip::kBoard, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz)).Cooled(Cooling::kIoBoard),
-    // ITCMOS02300KPA: the colour sensor of chip 0x174A in board register 0xFF00, bulk records to the
-    // board, crop at 0x0800/0x0900, line and frame lengths at 0x0700, 0x0500 and 0x0600 in 50 MHz
-    // clocks; I/O ticks at 50 MHz, the trailer's at 103.33 MHz.
-    SonyBoardProfile(0x14EB, 0x14EC).Chip(simchip::kBoard, 0xFF00, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).PauseHoldsFrames().Ticks(103330),
-    // ITCMOS02300KMC and ITCMOS02300KPC: ITCMOS02300KMA's board (chip 0x174A in 0xFFFF, crop at
-    // 0xA200/0xA400, 50 MHz lines) without the sensor's reduction; the trailer's ticks at 103.33 MHz.
-    SonyBoardProfile(0x12A3, 0x12A4).Chip(simchip::kBoard, 0xFFFF, 0x174A).Sensor(1920, 1200, true, 12).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(103330),
-    SonyBoardProfile(0x12A1, 0x12A2).Chip(simchip::kBoard, 0xFFFF, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(103330),
-    // ITCMOS02300KMD: chip 0x249B in 0xFFFF, version word 0x0600 (50 MHz), crop at 0xA200/0xA400; the
-    // trailer's ticks at 100 MHz from version 0x0500 on, 102.094 MHz before.
-    SonyBoardProfile(0x12A7, 0x12A8).Chip(simchip::kBoard, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
-        .Sensor(1920, 1200, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
     // U3CMOS02300KPA: ITCMOS02300KMD's board with the colour sensor.
     SonyBoardProfile(0x12A5, 0x12A6).Chip(simchip::kBoard, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
         .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
@@ -1218,14 +1165,6 @@ constexpr SimProfile kProfiles[] = {
     // 0x3018, lines of 27.0 x 2.46 MHz.
     vantrel::SonyI2cProfile<vantrel::group17::u3cmos03150kpa::kSensor, vantrel::group17::u3cmos03150kpa::kEntry>(
         27.0 * 2.46, 0x301B, 0x3018),
-    // ITCMOS02300KPC's fourth board: ITCMOS02300KPA's.
-    SonyBoardProfile(0x14E1, 0x14E2).Chip(simchip::kBoard, 0xFF00, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).PauseHoldsFrames().Ticks(103330),
-    // ITCMOS01310KMA: the same board, its pause holding the frames, the sensor's thermometer
-    // reading 971 (0x1389 high, 0x1388 low) and its EEPROM's records.
-    SimProfile(0x1337, 0x1338).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).PauseHoldsFrames()
-        .Preset({0x1389, 0x1388}, {0x03, 0xCB}).EepromBlock(72, kItcmos01310kmaEeprom, sizeof(kItcmos01310kmaEeprom)),
     // The accessories: the LED light source's chip 0x326A in FPGA register 0xFFFF and its version word
     // in 0xFEFF; the updater's chip 0x331B in board register 0xFF00 and its version in 0xFE00.
     SimProfile(0x14D4).Chip(simchip::kFpga, 0xFFFF, 0x326A).VersionWord(0xFEFF, 0x0107),
@@ -1235,53 +1174,12 @@ constexpr SimProfile kProfiles[] = {
     // ITCMOS08290KMA and ITCMOS08290KPB: the same on the revision of chip 0x678E.
     SimProfile(0x1519, 0x151A).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
     SimProfile(0x14C4, 0x14C5).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
-    // ITCMOS12500KPA: the same board kind with an I/O unit ticking at 72 MHz.
-    SimProfile(0x14F9, 0x14FA).IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00),
-    // ITCMOS04190KMA: MTR3CMOS04160KPA's chip on the later board, a mono 2048 x 2048 sensor,
-    // the link trained through 0x7000/0x7E00, the EEPROM's HDR defaults; regions as row bands.
-    SonyBoardProfile(0x1339, 0x133A).Chip(simchip::kBoard, 0xFF00, 0x1200).Sensor(2048, 2048, true, 12).Trailer(68)
-        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .ExposureAndTail(vantrel::group03::k04160Exposure, vantrel::ioboard::kFramePeriodHighLater, vantrel::ioboard::kFramePeriodLow,
-                         50000)
-        .EepromBlock(0x48, kItcmos04190kmaEeprom, sizeof(kItcmos04190kmaEeprom)).RowBands(0x6600, 0x6700, 2048),
-    // ATR3CMOS11590KMA and ATR3CMOS11590KPA: MTR3CMOS11590KPA's board, cooled.
-    SimProfile(0x1437, 0x1438).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
-    SimProfile(0x140E, 0x140F).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
     // ATR3CMOS11590KMB: the same board without global reset.
     SimProfile(0x1439, 0x143A).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
     // ATR3CMOS46370KMB: that board with chip 0x492A, its I/O unit at 50 MHz.
     SimProfile(0x143D, 0x143E).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
     // ATR3CMOS46370KME: the same board with the global-reset shutter and the sequencer.
     SimProfile(0x140C, 0x140D).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
-    // ATR3CMOS45920KMB: chip 0x492A in board register 0xFF00 and the version byte 56, the bulk-list
-    // board of sony_bulk.cpp with an I/O unit ticking at 50 MHz; no frames before 0xEE00 = 1.
-    SimProfile(0x13FC, 0x13FD).Chip(simchip::kBoard, 0xFF00, 0x492A).Versions(56, 0x0100)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Cooled(Cooling::kBoard),
-    // ATR3CMOS01760KMB and ATR3CMOS01760KPB: chip 0x432A in board register 0xFF00, the version
-    // byte after it, the version word in 0xFE00 (259 on the colour model, which then has its
-    // offset list), bulk records to the board (the sensor behind its bridge), the crop at 0x0800
-    // (units of 4)/0x0900, the 68-byte trailer, the I/O unit's trigger at 0xEC00 ticking at
-    // 50 MHz, no frames before 0xEE00.
-    SonyBoardProfile(0x147B, 0x147C).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(1, 0x0100).Sensor(1600, 1100, true, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
-    SonyBoardProfile(0x147D, 0x147E).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(1, 0x0103).Sensor(1600, 1100, false, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
-    // ITCMOS26210KMA and ITCMOS26210KPA: chip 0x0505 in board register 0xFF00, the version byte and the
-    // word 0x0100 in 0xFE00, the 5120 x 5120 sensor's 8-bit registers in board registers 0x1000 to 0x10FF,
-    // bulk records to the board, frames only of the crop at 0x0800 (units of 4)/0x0900, 16-bit samples
-    // while 0x0200 = 1, the board's run switch 0x0100 as the gate, lines of tenths of a microsecond in
-    // 0x10A0/0x10A1 and frames in 0x100E/0x100F, the 68-byte trailer at 100 MHz, I/O ticks at 50 MHz,
-    // the pause holding the frames; the colour camera's processing switched by 0xF200.
-    Board0505Profile(0x1479, 0x147A, true),
-    Board0505Profile(0x1477, 0x1478, false).BoardIsp(0xF200),
-    // ATR3CMOS20880KPA: the same chip and sensor on the I/O-line unit of one 50 MHz clock (lines,
-    // frames and I/O ticks), the pause holding the frames, the cooled I/O-line board's TEC, fan and
-    // heater.
-    SonyBoardProfile(0x1471, 0x1472).Chip(simchip::kBoard, 0xFF00, 0x269A).Versions(56, 0x0110)
-        .Sensor(5280, 3954, false, 12).Trailer(68).BulkTarget(0x02BA).Gate(0x0100).Crop(0x0800, 0x0900, 4)
-        .Timing(50000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).PauseHoldsFrames()
-        .Cooled(Cooling::kIoBoard),
     // ATR3SWIR01310KMB: the cooled board's 1280 x 1024 sensor of model number 990 (chip 0x990A),
     // its sensor clock and the trailer's ticks at 115.0875 MHz while 0x7C00 = 1, else 74.25 MHz.
     // The thermal model: the TEC powered by 0x4000, its target in 0x4600, the fan run by 0xD200 and
@@ -1307,27 +1205,6 @@ constexpr SimProfile kProfiles[] = {
     // identifier's two bytes read from its registers 0x3107 and 0x3108.
     SimProfile(0x151B).Revision(0x0002).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
         .Preset({vantrel::sensorcb17::kChipHigh, vantrel::sensorcb17::kChipLow}, {0xCB, 0x17}).Board2630(),
-    vantrel::TrainedBoardProfile<vantrel::group06::mtr3cmos04190kmar2::kEntry, vantrel::group06::mtr3cmos04190kmar2::kBoard>(),
-    vantrel::TrainedBoardProfile<vantrel::group06::mtr3cmos04190kmar3::kEntry, vantrel::group06::mtr3cmos04190kmar3::kBoard>(),
-    vantrel::TrainedBoardProfile<vantrel::group06::mtr3cmos04190kmb::kEntry, vantrel::group06::mtr3cmos04190kmb::kBoard>(),
-    vantrel::TrainedBoardProfile<vantrel::group06::mtr3cmos04190kmc::kEntry, vantrel::group06::mtr3cmos04190kmc::kBoard>(),
-    vantrel::TrainedBoardProfile<vantrel::group06::mtr3cmos04190kmdr2::kEntry, vantrel::group06::mtr3cmos04190kmdr2::kBoard>(),
-    vantrel::TrainedBoardProfile<vantrel::group06::mtr3cmos04190kme::kEntry, vantrel::group06::mtr3cmos04190kme::kBoard>(),
-    vantrel::FirstRevisionBoardProfile<vantrel::group06::mtr3cmos04190kmd::kEntry, vantrel::group06::mtr3cmos04190kmd::kBoard>(),
-    vantrel::FirstRevisionBoardProfile<vantrel::group06::mtr3cmos04190kma::kEntry, vantrel::group06::mtr3cmos04190kma::kBoard>(),
-    // MTR3CMOS02300KMA's later board: chip 0x174A in board register 0xFFFF, 68-byte trailer, crop at
-    // 0xA200 (units of 4)/0xA400, 50 MHz lines, I/O ticks at 50 MHz.
-    SonyBoardProfile(0x14D2, 0x14D3).Chip(simchip::kBoard, 0xFFFF, 0x174A).Sensor(1920, 1200, true, 12).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0),
-    // E3CMOS03540KPA: the C2630 board on the legacy protocol (revision 2), frames on endpoint 1 without
-    // trailer, the colour 2304 x 1536 8-bit sensor whose identifier's first byte (0xE2) reads from 0x3622.
-    SimProfile(0x1239, 0x123A).Revision(0x0002).Endpoint(1).Sensor(2304, 1536, false, 8).Trailer(0)
-        .Chip(simchip::kSensor, 0x3622, 0x00E2).Board2630(),
-    // E3CMOS04090KPA and E3CMOS05040KPA: the same board, sensors of 2688 x 1520 (identifier 0x0608 in
-    // 0x3429) and 2592 x 1944 (its first byte 0x38 in 0x302E), each reply's first byte the high one.
-    SimProfile(0x149B, 0x149C).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
-        .Chip(simchip::kSensor, 0x3429, 0x0806).Board2630(),
     // E3CMOS04090KPB, UCMOS04090KPA and UCMOS04090KPC: the same board and 2688 x 1520 sensor.
     SimProfile(0x1499, 0x149A).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
         .Chip(simchip::kSensor, 0x3429, 0x0806).Board2630(),
@@ -1338,24 +1215,6 @@ constexpr SimProfile kProfiles[] = {
         .Chip(simchip::kSensor, 0x3CBC, 0x0833).Board2630(),
     SimProfile(0x1524).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
         .Chip(simchip::kSensor, 0x3CBC, 0x0833).Board2630(),
-    SimProfile(0x12AD, 0x12AE).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
-        .Chip(simchip::kSensor, 0x302E, 0x0038).Board2630(),
-    // E3CMOS05040KPB and its second sensor: the same board, 2592 x 1944 sensors of 16-bit values, the
-    // first of 8-bit addresses (0x18 the first byte of register 0x00), the second of identifier 0x0457 in
-    // register 0x0000.
-    SimProfile(0x120F, 0x1210).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
-        .Chip(simchip::kSensor, 0x0000, 0x0018).Board2630(),
-    SimProfile(0x1375, 0x1376).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
-        .Chip(simchip::kSensor, 0x0000, 0x5704).Board2630(),
-    // E3CMOS10070KPA: the same board, a 3664 x 2748 sensor of 16-bit values, identifier 0x2C01 in 0x3000.
-    SimProfile(0x123B, 0x123C).Revision(0x0002).Endpoint(1).Sensor(3664, 2748, false, 8).Trailer(0)
-        .Chip(simchip::kSensor, 0x3000, 0x012C).Board2630(),
-    // E3CMOS10070KPA's second sensor and E3CMOS11670KPA: the same board, one sensor of 3840 x 3040 read
-    // in two crops, its identifier 0x0577 over two registers (0x05 in 0x0016, 0x77 in 0x0017).
-    SimProfile(0x1377, 0x1378).Revision(0x0002).Endpoint(1).Sensor(3664, 2748, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    SimProfile(0x1379, 0x137A).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     // E3CMOS08480KPA, E3CMOS10070KPB, E3CMOS11670KPB: the same board and sensor in three crops.
     SimProfile(0x13A3, 0x13A4).Revision(0x0002).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
@@ -1396,172 +1255,6 @@ constexpr SimProfile kProfiles[] = {
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
     SimProfile(0x134A, 0x137F).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
         .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    // MTR3CMOS12290KMA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
-    // bytes after each frame from 0x0500 to 0x0FFF, else 4), crop at 0xA200 (units of 4)/0xA400, lines
-    // of 49.4 MHz.
-    SonyBoardProfile(0x1201, 0x1202).Chip(simchip::kBoard, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
-        .Sensor(4096, 3000, true, 12).TrailerByVersion(0x0500, 0x0FFF, 60, 4).Crop(0xA200, 0xA400, 4)
-        .Timing(49400, 0x8000, 0x4000, 0x5000),
-    // MTR3CMOS20220KPA: chip 0x1252 (or 0x1200) in board register 0xFFFF, FPGA version word 0x0500 in
-    // 0xFEFF (60 bytes after each frame from 0x0500 to 0x0FFF, else 4), the colour 5200 x 3888 sensor
-    // behind the bridge, crop at 0xA200 (units of 4 on those boards)/0xA400, lines of 72 MHz; its gate
-    // 0x0A00 is a switch (1 open), not a count of frames.
-    SonyBoardProfile(0x1233, 0x1234).Chip(simchip::kBoard, 0xFFFF, 0x1252).VersionWord(0xFEFF, 0x0500)
-        .Sensor(5200, 3888, false, 12).TrailerByVersion(0x0500, 0x0FFF, 60, 4).Crop(0xA200, 0xA400, 4)
-        .Timing(72000, 0x8000, 0x4000, 0x5000).Gate(0),
-    // MTR3ISPM01560KPA: chip 0x273A in board register 0xFFFF, FPGA version word 0x0300 in 0xFEFF (60
-    // bytes after each frame from 0x0202 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
-    // at 0xA200 (units of 8)/0xA400, lines of 49.5 MHz.
-    SonyBoardProfile(0x11D0, 0x11D1).Chip(simchip::kBoard, 0xFFFF, 0x273A).VersionWord(0xFEFF, 0x0300)
-        .Sensor(1440, 1080, false, 12).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
-        .Timing(49500, 0x8000, 0x4000, 0x5000),
-    // MTR3ISPM02070KPB: chip 0x250A in board register 0xFFFF, FPGA version word 0x0300 in 0xFEFF (60
-    // bytes after each frame from 0x0202 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
-    // at 0xA200 (units of 8)/0xA400, lines of 37.092 MHz.
-    SonyBoardProfile(0x11C0, 0x11C1).Chip(simchip::kBoard, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0300)
-        .Sensor(1920, 1080, false, 10).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
-        .Timing(37092, 0x8000, 0x4000, 0x5000),
-    // MTR3ISPM03150KPA: chip 0x264A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
-    // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
-    // at 0xA200 (units of 4)/0xA400, lines of 49.078 MHz.
-    SonyBoardProfile(0x1138, 0x1139).Chip(simchip::kBoard, 0xFFFF, 0x264A).VersionWord(0xFEFF, 0x0500)
-        .Sensor(2048, 1536, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
-        .Timing(49078, 0x8000, 0x4000, 0x5000),
-    // MTR3ISPM03150KPB: chip 0x123A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
-    // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour sensor over I2C, the gate, crop
-    // at 0xA200 (units of 8)/0xA400, lines of 27 MHz in the board's registers.
-    SimProfile(0x113A, 0x113B).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x123A).VersionWord(0xFEFF, 0x0500)
-        .Sensor(2048, 1536, false, 12).WideSamplesAt(0x0200).Gate(0x0A00).TrailerByVersion(0x0200, 0x0FFF, 60, 52)
-        .Crop(0xA200, 0xA400, 8).Timing(27000, 0x8000, 0x4000, 0x5000),
-    // MTR3ISPM05010KPA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0300 in 0xFEFF (not
-    // read at open), the colour sensor behind the bridge, 52 bytes after each frame, crop at 0xA200
-    // (units of 8)/0xA400, lines of 24.539 MHz.
-    SonyBoardProfile(0x111C, 0x111D).Chip(simchip::kBoard, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0300)
-        .Sensor(2448, 2048, false, 12).Trailer(52).Crop(0xA200, 0xA400, 8).Timing(24539, 0x8000, 0x4000, 0x5000),
-    // Its second board: chip 0x264A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
-    // bytes after each frame from 0x0200 to 0x0FFF, else 52), crop at 0xA200 (units of 4)/0xA400, lines
-    // of 49.078 MHz.
-    SonyBoardProfile(0x114C, 0x114D).Chip(simchip::kBoard, 0xFFFF, 0x264A).VersionWord(0xFEFF, 0x0500)
-        .Sensor(2448, 2048, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
-        .Timing(49078, 0x8000, 0x4000, 0x5000),
-    // MTR3ISPM08850KPA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
-    // bytes after each frame from 0x0202 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
-    // at 0xA200 (units of 4 from 0x0500 to 0x0FFF, else 8)/0xA400, lines of 49.4 MHz.
-    SonyBoardProfile(0x116A, 0x116B).Chip(simchip::kBoard, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
-        .Sensor(4096, 2160, false, 12).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
-        .CropUnitByVersion(0x0500, 0x0FFF, 4, 8).Timing(49400, 0x8000, 0x4000, 0x5000),
-    // MTR3ISPM02070KPA: chip 0x334B in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF, the
-    // colour sensor over I2C in its own registers (line 0x3028, frame from 0x3024, 60 MHz), no gate,
-    // crop at 0xA200 (units of 4)/0xA400, 60-byte trailer.
-    SimProfile(0x1304, 0x1305).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
-        .Sensor(1920, 1080, false, 10).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
-        .SensorLines(60.0, 0x3028, 0x3024),
-    // MTR3ISPM08290KPA: chip 0x585C in board register 0xFFFF, the colour 3840 x 2160 sensor over I2C in
-    // its own registers (line 0x302C, frame from 0x3028, 74.25 MHz), no gate, crop at 0xA200 (units of
-    // 4)/0xA400, 60-byte trailer.
-    SimProfile(0x1388, 0x1389).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x585C).Sensor(3840, 2160, false, 12)
-        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
-    // MTR3ISPM08290KPB: chip 0x274A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
-    // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour 3840 x 2160 sensor behind the
-    // bridge, crop at 0xA200 (units of 4 from 0x0500)/0xA400, lines of 48 MHz.
-    SonyBoardProfile(0x116C, 0x116D).Chip(simchip::kBoard, 0xFFFF, 0x274A).VersionWord(0xFEFF, 0x0500)
-        .Sensor(3840, 2160, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
-        .Timing(48000, 0x8000, 0x4000, 0x5000),
-    // MTR3ISPM08290KPC: chip 0x334B (or 0x334C) in board register 0xFFFF, FPGA version word 0x0500 in
-    // 0xFEFF (60 bytes after each frame from 0x0201 to 0x0FFF, else 52), the colour 3840 x 2160 sensor
-    // over I2C in its own registers (line 0x3034, frame from 0x3030, 60 MHz), no gate, crop at 0xA200
-    // (units of 4)/0xA400.
-    SimProfile(0x11FA, 0x11FB).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
-        .Sensor(3840, 2160, false, 12).WideSamplesAt(0x0200).TrailerByVersion(0x0201, 0x0FFF, 60, 52)
-        .Crop(0xA200, 0xA400, 4).SensorLines(60.0, 0x3034, 0x3030),
-    // MTR3ISPM08290KPD: chip 0x334B (or 0x334C) in board register 0xFFFF, FPGA version word 0x0500 in
-    // 0xFEFF, the colour 3840 x 2160 sensor over I2C in its own registers (line 0x3028, frame from
-    // 0x3024, 60 MHz from 0x0500, 69.518 MHz before), no gate, crop at 0xA200 (units of 4)/0xA400,
-    // 60-byte trailer.
-    SimProfile(0x12CB, 0x12CC).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
-        .Sensor(3840, 2160, false, 12).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
-        .SensorLines(60.0, 0x3028, 0x3024),
-    // MTR3ISPM08290KPE: MTR3ISPM08290KPA's sensor with chip 0x678E, its settings as sensor lists (request
-    // 0xDB) and board pair lists (0xDA).
-    SimProfile(0x13A9, 0x13AA).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x678E).Sensor(3840, 2160, false, 12)
-        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
-    // Its second board, the same but for its product ids.
-    SimProfile(0x14A9, 0x14AA).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x678E).Sensor(3840, 2160, false, 12)
-        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
-    // MTR3CMOS12500KPB: chip 0x676C in board register 0xFFFF, the colour 3536 x 3536 sensor over I2C in
-    // its own registers (line 0x302C, frame from 0x3028, 74.25 MHz), crop at 0xA200 (units of 4)/0xA400,
-    // 60-byte trailer.
-    SimProfile(0x14CA, 0x14CB).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x676C).Sensor(3536, 3536, false, 12)
-        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
-    // MTR3CMOS19850KMA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
-    // bytes after each frame from 0x0500 on, else 4), crop at 0xA200 (units of 4)/0xA400, lines of 48 MHz.
-    SonyBoardProfile(0x11DE, 0x11DF).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)
-        .Sensor(5440, 3648, true, 12).TrailerByVersion(0x0500, 0xFFFF, 60, 4).Crop(0xA200, 0xA400, 4)
-        .Timing(48000, 0x8000, 0x4000, 0x5000),
-    // MTR3CMOS19850KPA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0106 in 0xFEFF (read
-    // only on request), the colour sensor behind the bridge, 4 bytes after each frame, the board's fixed
-    // windows at 0xA200/0xA400 in units of 10, 6 and 4 columns by the mode in 0x2000, lines of 48 MHz.
-    SonyBoardProfile(0x1110, 0x1111).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0106)
-        .Sensor(5440, 3648, false, 12).Trailer(4).Crop(0xA200, 0xA400, 10).CropUnitsByMode(0x2000, kUnits1064)
-        .Timing(48000, 0x8000, 0x4000, 0x5000),
-    // MTR3CMOS06290KMA: chip 0x230B in board register 0xFFFF, the 3072 x 2048 10-bit sensor over the
-    // board's I2C master, 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 43.2 MHz; its
-    // focus motor (position 0xBE00, move 0xC800, start 0xC000, polarity 1 in 0xCA00) and light source
-    // (level 0xBA00, switch 0xB900).
-    SonyBoardProfile(0x136E, 0).Chip(simchip::kBoard, 0xFFFF, 0x230B).Sensor(3072, 2048, true, 10).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000).FocusDrive(0xBE00, 0xC800, 0xC000)
-        .Preset({0xCA00, 0}, {1, 0}).LightSource(0xBA00, 0xB900),
-    // MTR3CMOS06290KPA: the colour sibling of MTR3CMOS06290KMA on the board with the processor, FPGA
-    // version word 0x0500 in 0xFEFF.
-    SonyBoardProfile(0x1217, 0x1218).Chip(simchip::kBoard, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0500)
-        .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000),
-    // MTR3CMOS06290KPA's second revision: the same board with FPGA version word 0x0700 (the frame
-    // memory's slots) and RGB888 from its processor while 0x1F01 is 1.
-    SonyBoardProfile(0x134B, 0x134C).Chip(simchip::kBoard, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0700)
-        .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000)
-        .RgbAt(0x1F01),
-    SonyBoardProfile(0x15D5, 0x15D6).Chip(simchip::kBoard, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0700)
-        .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000)
-        .RgbAt(0x1F01),
-    // MTR3ISPM06290KPA: chip 0x230B in board register 0xFFFF, feature byte 56, version word 0x0600 in
-    // 0xFEFF (60 bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour 12-bit sensor, the
-    // crop at 0xA200 (units of 8)/0xA400, lines of 30.857 MHz.
-    SonyBoardProfile(0x111A, 0x111B).Chip(simchip::kBoard, 0xFFFF, 0x230B).Versions(56, 0).VersionWord(0xFEFF, 0x0600)
-        .Sensor(3072, 2048, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
-        .Timing(30857, 0x8000, 0x4000, 0x5000),
-    // MTR3CMOS06290KPB: no chip at open; every start resets the board (request 0x25) and reads
-    // the identifier 7 in sensor register 0x3037 over the I2C master; the colour 14-bit sensor
-    // times lines (0x302F) and frames (from 0x302C) of 54.6 MHz itself, its size by the bin mode
-    // at 0x2000, 4 bytes after each frame.
-    vantrel::SonyProfile<vantrel::group07::mtr3cmos06290kpb::kSensor, vantrel::group07::mtr3cmos06290kpb::kEntry>()
-        .Bridge(0).Modes(0x2000, k3072Modes).SensorLines(54.6, 0x302F, 0x302C),
-    // MTR3CMOS05010KMA: chip 0x541A in board register 0xFF00, a 2448 x 2048 sensor behind the bridge (1216 x
-    // 1024 binned or skipped), bulk records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte
-    // trailer; I/O ticks at 50 MHz.
-    SonyBoardProfile(0x14B2, 0x14B3).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(2448, 2048, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz)),
-    // ATR3CMOS00390KMA and ATR3CMOS00500KMA: chips 0x287A and 0x426A in board register 0xFFFF, the
-    // version word in 0xFEFF, the 720 x 540 and 800 x 620 sensors behind the bridge, pair lists, the
-    // window in 0xA200 (units of 4)/0xA400, 68-byte trailer; lines of 74.25 MHz in the sensor's own
-    // registers, the first sensor's frame length in 20 bits; I/O ticks at 50 MHz.
-    SonyBoardProfile(0x139D, 0x139E).Chip(simchip::kBoard, 0xFFFF, 0x287A).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
-        .Sensor(720, 540, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
-    // ITCMOS00390KMA: the uncooled board of the 720 x 540 sensor, chip 0x287A in board register 0xFF00 and
-    // the version word in 0xFE00, the window in 0x0800 (units of 4)/0x0900.
-    SonyBoardProfile(0x13C8, 0x13C9).Chip(simchip::kBoard, 0xFF00, 0x287A).Versions(56, 0x0102)
-        .Sensor(720, 540, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
-    // ITCMOS00390KMB: chip 0x178B in board register 0xFFFF and the version word in 0xFEFF, the 768 x 512
-    // sensor of 16-bit samples on the board's I2C master, the window in 0xA200 (units of 4)/0xA400, lines of
-    // 27 MHz in the board's 0x8000 and frame length in 0x4000/0x5000; I/O ticks at 27 MHz.
-    SonyBoardProfile(0x1386, 0x1387).Chip(simchip::kBoard, 0xFFFF, 0x178B).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
-        .Sensor(768, 512, true, 16).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
-        .Timing(27000, 0x8000, 0x4000, 0x5000),
-    SonyBoardProfile(0x139F, 0x13A0).Chip(simchip::kBoard, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
-        .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3),
     // ITCMOS00500KMA and ITCMOS00500KMC: the 800 x 620 sensor of chip 0x426A in board register 0xFF00 on
     // the uncooled revision-4 board, the version byte 56 and word in 0xFE00, the window in 0x0800 (units of
     // 4)/0x0900, the sensor's thermometer in 0x128A/0x128B; ITCMOS00500KMB: the chip in 0xFFFF on the earlier
@@ -1591,16 +1284,6 @@ constexpr SimProfile kProfiles[] = {
     // endpoint 1 without trailer, the colour 2592 x 1944 sensor of identifier 0x0457 in register 0x0000.
     SimProfile(0x1396).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
         .Chip(simchip::kSensor, 0x0000, 0x5704).Board2630(),
-    // MTR3CMOS12290KMB: the same board and chip with a 4096 x 3000 sensor (2048 x 1500 and 1024 x 750
-    // binned or skipped).
-    SonyBoardProfile(0x14B6, 0x14B7).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz)),
-    // MTR3CMOS05010KPA: the same board and chip with a colour 2448 x 2048 sensor (1216 x 1024 in the
-    // 2 x 2 mode) and the board's colour processing, switched by 0xF200.
-    SonyBoardProfile(0x14B0, 0x14B1).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(2448, 2048, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz)).BoardIsp(0xF200),
     // ITCMOS05010KMB and ITCMOS05010KPB: the same board, chip and 2448 x 2048 sensors, monochrome (1216 x
     // 1024 binned or skipped) and colour with the board's colour processing; the version word in 0xFE00,
     // a board before the one that counts the frame memory in 16-byte units (0x0500); the thermometer's
@@ -1613,64 +1296,6 @@ constexpr SimProfile kProfiles[] = {
         .Sensor(2448, 2048, false, 12).Trailer(68)
         .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
         .SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz)).BoardIsp(0xF200).SensorCount(0x1294),
-    // MTR3CMOS12290KPA: the same board and chip with a colour 4096 x 3000 sensor (2048 x 1500 and
-    // 1024 x 750, the latter's crop of twice the output halved by the board in mode 3 of 0x0400) and
-    // the board's colour processing, switched by 0xF200.
-    SonyBoardProfile(0x14B4, 0x14B5).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(4096, 3000, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz))
-        .BoardIsp(0xF200),
-    // MTR3CMOS20210KPC: the same board and chip with a colour 4496 x 4496 sensor, cropped by the board
-    // as MTR3CMOS12290KPA's, with the board's colour processing.
-    SonyBoardProfile(0x14B8, 0x14B9).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(4496, 4496, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz))
-        .BoardIsp(0xF200),
-    // MTR3CMOS20210KMB: the same board and chip with a 4496 x 4496 sensor (2240 x 2240 and 1120 x 1120
-    // binned or skipped).
-    SonyBoardProfile(0x14BA, 0x14BB).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(4496, 4496, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz)),
-    // ATR3CMOS19850KMB and ATR3CMOS19850KPB: chip 0x183A in board register 0xFF00, the version byte
-    // after it, the version word in 0xFE00, bulk records to the board (the sensor behind its bridge),
-    // the crop at 0x0800 (units of 4)/0x0900, the output gate 0x0100, the 68-byte trailer, lines of
-    // 49.005 MHz (0x0700, frame length 0x0500/0x0600), the I/O unit's trigger at 0xEC00 on the same
-    // clock, no frames before 0xEE00.
-    SonyBoardProfile(0x13F0, 0x13F1).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100),
-    SonyBoardProfile(0x13F2, 0x13F3).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, false, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100),
-    // ATR3CMOS19850KMC and ATR3CMOS19850KPC: the boards above with the later cooled boards' cooler,
-    // fan, heater and TEC drive, the trailer's ticks at 100.04 MHz.
-    SonyBoardProfile(0x141A, 0x141B).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100)
-        .Cooled(Cooling::kIoBoard).Ticks(100040),
-    SonyBoardProfile(0x1418, 0x1419).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, false, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100)
-        .Cooled(Cooling::kIoBoard).Ticks(100040),
-    // E3CMOS19850KPF: chip 0x183A in board register 0xFFFF, the version byte after it, the version
-    // word 264 in 0xFEFF, the colour sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
-    // the output gate 0x0A00, the 68-byte trailer, lines of 49.005 MHz (0x8000, frame length
-    // 0x4000/0x5000), the focus drive stepped by 0xC000 in the direction of 0xC900, pulsed by 0xC200.
-    SonyBoardProfile(0x14FB, 0x14FC).Chip(simchip::kBoard, 0xFFFF, 0x183A).Versions(1, 0).VersionWord(0xFEFF, 264)
-        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Modes(0, kNoModes)
-        .Timing(49005, 0x8000, 0x4000, 0x5000).FocusSteps(0xC000, 0xC900, 0xC200),
-    // E3CMOS01230KPA on both revisions: the colour 1280 x 960 sensor over the board's I2C master, its
-    // identifier 0x67 in its register 0x3054, the version word in 0xFEFF (12 bytes after each frame from
-    // 0x0500 to 0x0FFF, else 4; the first revision's board 0x0500, the second's 0x1000), crop at 0xA200
-    // (units of 4)/0xA400, lines of the full frame's clock in 0x8000 and the frame in 0x4000/0x5000; the
-    // sensor's window corner in 0x303C/0x3038, forgotten by its reset 0x3003; the binned mode's lines at
-    // a quarter of the first revision's clock while it bins (0x3006 = 0x22), at half the second's.
-    SonyBoardProfile(0x110D, 0x110E).Chip(simchip::kI2c, 0x3054, 0x67).VersionWord(0xFEFF, 0x0500)
-        .Sensor(1280, 960, false, 12).TrailerByVersion(0x0500, 0x0FFF, 12, 4).Crop(0xA200, 0xA400, 4)
-        .Timing(24610, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x22, 4),
-    SonyBoardProfile(0x11F8, 0x11F9).Chip(simchip::kI2c, 0x3054, 0x67).VersionWord(0xFEFF, 0x1000)
-        .Sensor(1280, 960, false, 10).TrailerByVersion(0x0500, 0x0FFF, 12, 4).Crop(0xA200, 0xA400, 4)
-        .Timing(59050, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x33, 2),
     // U3CMOS01230KPA: E3CMOS01230KPA's first revision on a board without I/O lines, never asked its
     // version word at open (0x0500 in 0xFEFF when asked); every frame followed by 4 bytes.
     SonyBoardProfile(0x10C1, 0x10CE).Chip(simchip::kI2c, 0x3054, 0x67).VersionWord(0xFEFF, 0x0500)
@@ -1681,193 +1306,6 @@ constexpr SimProfile kProfiles[] = {
     // 4)/0xA400, lines of 24.609 MHz in 0x8000 and the frame in 0x4000/0x5000.
     SonyBoardProfile(0x1596, 0x1597).Chip(simchip::kBoard, 0xFF00, 0x230B).Sensor(1280, 960, false, 12).Trailer(12)
         .Crop(0xA200, 0xA400, 4).Timing(24609, 0x8000, 0x4000, 0x5000),
-    // MTR3CMOS01310KMB: chip 0x1200 in board register 0xFF00, version word 256 in 0xFE00, the
-    // 1280 x 1024 16-bit sensor behind the board, the window in 0xA200 (4 pixels a unit) and
-    // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800.
-    SonyBoardProfile(0x132D, 0x132E).Chip(simchip::kBoard, 0xFF00, 0x1200).Versions(0, 256).Sensor(1280, 1024, true, 16)
-        .Trailer(68).Crop(vantrel::board1280::kCropWidth, vantrel::board1280::kCropHeight, 4),
-    vantrel::Sensor294aListProfile<vantrel::group06::mtr3cmos10300kpa::kEntry, vantrel::group06::mtr3cmos10300kpa::kSensor>(),
-    vantrel::Sensor294aListProfile<vantrel::group06::mtr3cmos10300kpar2::kEntry, vantrel::group06::mtr3cmos10300kpar2::kSensor>(),
-    vantrel::Sensor294aListProfile<vantrel::group07::mtr3cmos10290kpa::kEntry, vantrel::group07::mtr3cmos10290kpa::kSensor>(),
-    // E3CMOS06300KMB: 7 in 0x3037 over I2C, HMAX 0x302F, VMAX 0x302C at 54.6 MHz.
-    vantrel::SonyI2cProfile<vantrel::group06::e3cmos06300kmb::kSensor, vantrel::group06::e3cmos06300kmb::kEntry>(54.6, 0x302F,
-                                                                                                       0x302C),
-    // E3CMOS02300KPC: 0x39 in 0x3010 over I2C, HMAX 0x301B, VMAX 0x3018 at 150.5 MHz.
-    vantrel::SonyI2cProfile<vantrel::group06::e3cmos02300kpc::kSensor, vantrel::group06::e3cmos02300kpc::kEntry>(150.5, 0x301B,
-                                                                                                       0x3018),
-    // E3CMOS03100KPA: 0x23 in 0x3484 and 0x01 in 0x3485 over I2C, HMAX 0x301B, VMAX 0x3018, lines of
-    // 22.18 x 2.46 MHz.
-    vantrel::SonyI2cProfile<vantrel::group06::e3cmos03100kpa::kSensor, vantrel::group06::e3cmos03100kpa::kEntry>(
-        22.18 * 2.46, 0x301B, 0x3018),
-    // MTR3CMOS15620KPA: chip 0x1254 in board register 0xFFFF, the colour 3952 x 3952 sensor behind the
-    // bridge, a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 36 MHz; its gate 0x0A00 is
-    // a switch (1 open), not a count of frames.
-    SonyBoardProfile(0x128D, 0x128E).Chip(simchip::kBoard, 0xFFFF, 0x1254).Sensor(3952, 3952, false, 12).Trailer(60)
-        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Gate(0),
-    // MTR3CMOS20880KPA: MTR3CMOS15620KPA's board and chip read at 5280 x 3954 (3952 x 3952 and 2 x 2,
-    // 3 x 3 and 9 x 9 binned); its gamma stage 0xFA00 recorded as the start-up leaves it (off).
-    SonyBoardProfile(0x1256, 0x1257).Chip(simchip::kBoard, 0xFFFF, 0x1254).Sensor(5280, 3954, false, 12).Trailer(60)
-        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Gate(0),
-    // MTR3CMOS09020KPA: chip 0x533B in board register 0xFFFF, the colour 3008 x 3000 sensor behind the
-    // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz.
-    SonyBoardProfile(0x12C7, 0x12C8).Chip(simchip::kBoard, 0xFFFF, 0x533B).Sensor(3008, 3000, false, 14).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000),
-    // MTR3ISPM18150KPA: chip 0x1252 in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF, the
-    // colour 5200 x 3888 sensor behind the bridge read in the board's 4880 x 3720 window, crop at
-    // 0xA200 (units of 4 on those boards)/0xA400, a 60-byte trailer, lines of 72 MHz; its gate 0x0A00
-    // is a switch (1 open), not a count of frames.
-    SonyBoardProfile(0x1252, 0x1253).Chip(simchip::kBoard, 0xFFFF, 0x1252).VersionWord(0xFEFF, 0x0500)
-        .Sensor(5200, 3888, false, 12).Trailer(60).Crop(0xA200, 0xA400, 4)
-        .Timing(72000, 0x8000, 0x4000, 0x5000).Gate(0),
-    // MTR3ISPM20220KPA: the same board reading the whole 5200 x 3888 sensor.
-    SonyBoardProfile(0x1254, 0x1255).Chip(simchip::kBoard, 0xFFFF, 0x1252).VersionWord(0xFEFF, 0x0500)
-        .Sensor(5200, 3888, false, 12).Trailer(60).Crop(0xA200, 0xA400, 4)
-        .Timing(72000, 0x8000, 0x4000, 0x5000).Gate(0),
-    // MTR3CMOS24290KPA: chip 0x511A in board register 0xFFFF, the colour 4928 x 4928 sensor behind the
-    // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz.
-    SonyBoardProfile(0x13AD, 0x13AE).Chip(simchip::kBoard, 0xFFFF, 0x511A).Sensor(4928, 4928, false, 12).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000),
-    // MTR3ISPM19850KPA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
-    // bytes after each frame from 0x0201 to 0x0FFF, else 52), the colour sensor behind the bridge, the
-    // board's windows at 0xA200 (units of 4 from 0x0204 to 0x0FFF, else of 10, 6 and 4 by the mode in
-    // 0x2000)/0xA400, lines of 48 MHz.
-    SonyBoardProfile(0x1122, 0x1123).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)
-        .Sensor(5440, 3648, false, 12).TrailerByVersion(0x0201, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
-        .CropUnitByVersionElseByMode(0x0204, 0x0FFF, 4, 0x2000, kUnits1064).Timing(48000, 0x8000, 0x4000, 0x5000),
-    // MTR3ISPM19850KPB (four rows, two of the RGB888 variant): chip 0x183A in board register 0xFFFF, FPGA
-    // version word 0x0700 in 0xFEFF (the frame memory's slots), the colour sensor behind the bridge, the
-    // board's windows at 0xA200 (units of 4)/0xA400, 68-byte trailer, lines of 48 MHz, RGB888 from its
-    // processor while 0x1F01 is 1.
-    SonyBoardProfile(0x1328, 0x1329).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0700)
-        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000)
-        .RgbAt(0x1F01),
-    SonyBoardProfile(0x15D7, 0x15D8).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0700)
-        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000)
-        .RgbAt(0x1F01),
-    // MTR3CMOS12310KPA: chip 0x577B in board register 0xFFFF, the colour 4048 x 3040 sensor on the I2C
-    // master (it times the frame itself), a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400; the
-    // board's gate is only closed at a stop.
-    SonyBoardProfile(0x132B, 0x132C).Chip(simchip::kBoard, 0xFFFF, 0x577B).Sensor(4048, 3040, false, 12).Trailer(60)
-        .Crop(0xA200, 0xA400, 4).Gate(0),
-    // MTR3ISPM12290KPA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
-    // bytes after each frame from 0x0202 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
-    // at 0xA200 (units of 4 from 0x0500 to 0x0FFF, else 8)/0xA400, lines of 49.4 MHz.
-    SonyBoardProfile(0x118A, 0x118B).Chip(simchip::kBoard, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
-        .Sensor(4096, 3000, false, 12).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
-        .CropUnitByVersion(0x0500, 0x0FFF, 4, 8).Timing(49400, 0x8000, 0x4000, 0x5000),
-    // MTR3ISPM12000KPA: chip 0x226A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
-    // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour 4000 x 3000 sensor behind the
-    // bridge, its 2048 x 1080 mode switched by 0x2000 (the value 2 the start writes first keeping the
-    // full frame), lines of 42 MHz.
-    SonyBoardProfile(0x1134, 0x1135).Chip(simchip::kBoard, 0xFFFF, 0x226A).VersionWord(0xFEFF, 0x0500)
-        .Sensor(4000, 3000, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52)
-        .Modes(0x2000, {{4000, 3000}, {2048, 1080}, {0, 0}, {0, 0}}).Timing(42000, 0x8000, 0x4000, 0x5000),
-    // MTR3CMOS46370KMA: chip 0x492A in board register 0xFFFF, the monochrome 8256 x 5616 12-bit sensor
-    // over the board's I2C master, the crop at 0xA200 (units of 4)/0xA400, 68-byte trailer, lines of
-    // 19.872 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00.
-    SonyBoardProfile(0x12E6, 0x12E7).Chip(simchip::kBoard, 0xFFFF, vantrel::sensor8256::kChipId).Sensor(8256, 5616, true, 12)
-        .Trailer(68).Crop(0xA200, 0xA400, 4).Timing(19872, 0x8000, 0x4000, 0x5000),
-    // MTR3CMOS12000KPA: chip 0x1200 in board register 0xFFFF, the colour 4000 x 3000 12-bit sensor
-    // behind the bridge, its 2048 x 1080 mode switched by 0x2000, 4 bytes after each frame, lines of
-    // 24 MHz; its gate 0x0A00 is a switch (1 open), not a count of frames.
-    SonyBoardProfile(0x4002, 0x4003).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
-        .Sensor(4000, 3000, false, 12).Trailer(4).Modes(0x2000, {{4000, 3000}, {2048, 1080}, {0, 0}, {0, 0}})
-        .Timing(24000, 0x8000, 0x4000, 0x5000).Gate(0),
-    // MTR3CMOS46370KMA's second board: chip 0x294A in board register 0xFFFF, feature byte 56, version
-    // word 0x0600 in 0xFEFF, the monochrome 8176 x 5616 12-bit sensor's lists by request 0xDB, the crop
-    // at 0xA200 (units of 4)/0xA400, 68-byte trailer; lines of 54 MHz in the sensor (0x3084, the frame
-    // from 0x30A9, in thousands of lines while 0x300E/0x300F hold the long-exposure count).
-    SimProfile(0x1343, 0x1344).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x294A).Versions(56, 0)
-        .VersionWord(0xFEFF, 0x0600).Sensor(8176, 5616, true, 12).WideSamplesAt(0x0200).Crop(0xA200, 0xA400, 4)
-        .Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E),
-    // MTR3CMOS46370KPA on both boards and MTR3CMOS46370KPB: the colour form of the board above (GRBG).
-    Colour8176BoardProfile(0x1300, 0x1301),
-    Colour8176BoardProfile(0x1322, 0x1323),
-    Colour8176BoardProfile(0x138E, 0x138F),
-    // MTR3CMOS07840KPA: chip 0x294A in board register 0xFFFF, feature byte 56, version word 0x0200 in
-    // 0xFEFF, the colour 2800 x 2800 14-bit sensor's lists by request 0xDB, the crop at 0xA200 (units
-    // of 4)/0xA400, 68-byte trailer; lines of 54 MHz in the sensor (0x3084, the frame from 0x30A9, in
-    // thousands of lines while 0x300E/0x300F hold the long-exposure count).
-    SimProfile(0x1314, 0x1315).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, vantrel::group07::mtr3cmos07840kpa::kChipId)
-        .Versions(56, 0).VersionWord(0xFEFF, 0x0200).Sensor(2800, 2800, false, 14).WideSamplesAt(0x0200)
-        .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E),
-    // MTR3CMOS31360KPA: chip 0x294A in board register 0xFFFF, feature byte 56, version word 0x0200 in
-    // 0xFEFF, the colour 5600 x 5600 12-bit sensor's lists by request 0xDB, the crop at 0xA200 (units
-    // of 4)/0xA400, 68-byte trailer; lines of 54 MHz in the sensor (0x3084, the frame from 0x30A9, in
-    // thousands of lines while 0x300E/0x300F hold the long-exposure count 999); rows in packets of 512
-    // pixels laid out in 0x5A00.
-    SimProfile(0x1312, 0x1313).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, vantrel::group08::mtr3cmos31360kpa::kChipId)
-        .Versions(56, 0).VersionWord(0xFEFF, 0x0200).Sensor(5600, 5600, false, 12).WideSamplesAt(0x0200)
-        .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E)
-        .RowPackets(0x5A00, 512),
-    // Its second board: the same, read as 5568 x 5568, version word 0x0607 (the board's sharpening and
-    // denoise from 0x0600), rows in packets of 1024 pixels.
-    SimProfile(0x1324, 0x1325).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, vantrel::group08::mtr3cmos31360kpa::kChipId)
-        .Versions(56, 0).VersionWord(0xFEFF, 0x0607).Sensor(5568, 5568, false, 12).WideSamplesAt(0x0200)
-        .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E)
-        .RowPackets(0x5A00, 1024),
-    // ATR3CMOS07040KMC and ATR3CMOS07040KPB: chip 0x428A in board register 0xFF00, the cooled 3200 x 2200
-    // sensor behind the bridge (1584 x 1100 binned, cropped by the board), bulk records to the board,
-    // crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
-    SonyBoardProfile(0x13EC, 0x13ED).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::kClock7425MHz)),
-    SonyBoardProfile(0x13EE, 0x13EF).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(3200, 2200, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::kClock7425MHz)),
-    // MTR3CMOS02300KMA's first board: from its description (version byte 1: a tag before and after
-    // each frame).
-    vantrel::SonyProfile<vantrel::group06::mtr3cmos02300kma::kSensor, vantrel::group06::mtr3cmos02300kma::kEntry>()
-        .Versions(1, 0).VersionWord(0xFEFF, 0x0102),
-    // MTR3CMOS02300KPA: from its description, on a board of the slower clock (version word 0x0100);
-    // its gate 0x0A00 is a switch (1 open), not a count of frames.
-    vantrel::SonyProfile<vantrel::group06::mtr3cmos02300kpa::kSensor, vantrel::group06::mtr3cmos02300kpa::kEntry>()
-        .VersionWord(0xFEFF, 0x0100).Gate(0),
-    // MTR3CMOS03150KMC: from its description (chip 0x264A, 0x264B accepted too), on the newer board
-    // generation (version word 0x0500: the frame size by the mode in 0x2000, 60 bytes after each
-    // frame, else 4; the sensor's temperature count 728, 25.0 degrees, at 0x121E/0x121F), the crop
-    // at 0xA200 (units of 4)/0xA400.
-    vantrel::SonyProfile<vantrel::group06::mtr3cmos03150kmc::kSensor, vantrel::group06::mtr3cmos03150kmc::kEntry>()
-        .Versions(1, 0).VersionWord(0xFEFF, 0x0500)
-        .TrailerByVersion(vantrel::group06::mtr3cmos03150kmc::kNewFrom, vantrel::group06::mtr3cmos03150kmc::kNewTo,
-                          60, 4)
-        .Modes(0x2000, k2048x1536Modes).Crop(0xA200, 0xA400, 4).Preset({0x121E, 0x121F}, {0xD8, 0x02}),
-    // MTR3CMOS05000KMA, its later board and MTR3CMOS05000KPA: the 2448 x 2048 board-timed sensor
-    // (chip 0x250A, the later board's 0x264A, in 0xFFFF), crop at 0xA200 (units of 8, the later board's
-    // 4)/0xA400, 4 bytes after each frame (the later board from version 0x0500 to 0x0FFF: 60); the
-    // thermometer's copy reads raw 0x2A0 (42.0 degC) in 0x321E/0x321F (the later board's 0x121E/0x121F).
-    vantrel::SonyProfile<vantrel::group06::mtr3cmos05000kma::kSensor, vantrel::group06::mtr3cmos05000kma::kEntry>()
-        .Crop(0xA200, 0xA400, 8).Preset({0x321E, 0x321F}, {0xA0, 0x02}),
-    vantrel::SonyProfile<vantrel::group06::mtr3cmos05000kmar2::kSensor, vantrel::group06::mtr3cmos05000kmar2::kEntry>()
-        .VersionWord(0xFEFF, 0x0500).TrailerByVersion(0x0500, 0x0FFF, 60, 4).Crop(0xA200, 0xA400, 4)
-        .Preset({0x121E, 0x121F}, {0xA0, 0x02}),
-    vantrel::SonyProfile<vantrel::group06::mtr3cmos05000kpa::kSensor, vantrel::group06::mtr3cmos05000kpa::kEntry>()
-        .Crop(0xA200, 0xA400, 8).Preset({0x321E, 0x321F}, {0xA0, 0x02}),
-    // MTR3CMOS01580KMA: the 1440 x 1080 board-timed sensor (chip 0x273A in 0xFFFF), crop at 0xA200
-    // (units of 8)/0xA400, 4 bytes after each frame, the thermometer's copy as above.
-    vantrel::SonyProfile<vantrel::group06::mtr3cmos01580kma::kSensor, vantrel::group06::mtr3cmos01580kma::kEntry>()
-        .Crop(0xA200, 0xA400, 8).Preset({0x321E, 0x321F}, {0xA0, 0x02}),
-    // ITCMOS01760KPA: chip 0x432A in board register 0xFF00, the version byte 56 and word 0x0102, the
-    // colour 1600 x 1100 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
-    // 4)/0x0900, 68-byte trailer, I/O ticks at 50 MHz, RGB888 while 0x1F01 = 1; its pause holds the frames.
-    SonyBoardProfile(0x1483, 0x1484).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::group09::itcmos01760kpa::kBoard.clockMHz)).RgbAt(0x1F01).PauseHoldsFrames(),
-    // ITCMOS01740KPA: as ITCMOS01760KPA with chip 0x425A and a 1584 x 1100 sensor, the version word
-    // 0x0103 in 0xFE00, from which on the trailer counts 110 MHz ticks (100 MHz before it).
-    SonyBoardProfile(0x150D, 0x150E).Chip(simchip::kBoard, 0xFF00, 0x425A).Versions(56, 0x0103).VersionWord(0xFE00, 0x0103)
-        .Sensor(1584, 1100, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::group09::itcmos01740kpa::kSensor.board.clockMHz)).RgbAt(0x1F01).PauseHoldsFrames()
-        .Ticks(110000, 0x0103, 100000),
-    // ITCMOS06290KPA: chip 0x178A in board register 0xFFFF, the version word 0x0500 in 0xFEFF, the
-    // colour 3072 x 2048 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
-    // 4)/0x0900, 68-byte trailer, lines of 27 MHz in 0x0700 and frames in 0x0500/0x0600, I/O ticks at
-    // 27 MHz; its pause holds the frames.
-    SonyBoardProfile(0x1457, 0x1458).Chip(simchip::kBoard, 0xFFFF, 0x178A).VersionWord(0xFEFF, 0x0500)
-        .Sensor(3072, 2048, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00).Gate(0).Timing(27000, 0x0700, 0x0500, 0x0600)
-        .PauseHoldsFrames(),
     // ITCMOS06290KPB: chip 0x178B in board register 0xFFFF, the version word 0x0700 (a new board) in
     // 0xFEFF, the colour 3072 x 2048 sensor by I2C, the crop at 0xA200 (units of 4)/0xA400, 68-byte
     // trailer counting 100 MHz ticks (103.846 MHz below version 0x0700), lines of 27 MHz in 0x8000 and
@@ -1875,40 +1313,6 @@ constexpr SimProfile kProfiles[] = {
     SonyBoardProfile(0x1408, 0x1409).Chip(simchip::kBoard, 0xFFFF, 0x178B).VersionWord(0xFEFF, 0x0700)
         .Sensor(3072, 2048, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
         .Timing(27000, 0x8000, 0x4000, 0x5000).Ticks(100000, 0x0700, 103846).PauseHoldsFrames(),
-    // ITCMOS04090KPA: chip 0x464A in board register 0xFF00, the controller level 56 and the version word in
-    // 0xFE00, the colour 2688 x 1520 sensor written one register at a time by I2C, the window at 0x0800
-    // (units of 4)/0x0900, 68-byte trailer, the run switch 0x0100 as the gate, lines of 50 MHz in 0x0700
-    // and frames in 0x0500/0x0600, I/O ticks at 50 MHz.
-    SonyBoardProfile(0x13F6, 0x13F7).Chip(simchip::kBoard, 0xFF00, 0x464A).Versions(56, 0x0100)
-        .Sensor(2688, 1520, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0x0100).Timing(50000, 0x0700, 0x0500, 0x0600),
-    // ATR3CMOS00480KMA: chip 0x1605 in board register 0xFF00, the version word in 0xFE00, the monochrome
-    // 800 x 600 sensor's registers one to one in board registers 0x1000 to 0x11FF, bulk records to the
-    // board, the crop at 0x0800 (units of 4)/0x0900, 16-bit samples while 0x0200 = 1, the board's run
-    // switch 0x0100 as the gate, lines of 48 MHz (0x0700, frame 0x0500/0x0600), I/O ticks at 48 MHz,
-    // the pause holding the frames, the cooled I/O-line board's TEC, fan and heater.
-    SimProfile(0x13EA, 0x13EB).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1605).Versions(0, 0x0100)
-        .Sensor(800, 600, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .SensorWindow16(0x1000, 0x200).Timing(48000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
-    // ITCMOS00480KMA: the same sensor and chip on the uncooled board that makes the frame timing (the
-    // open asks for the chip every 10 ms), lines of 48 MHz (0x0700, frame 0x0500/0x0600), I/O ticks at
-    // 48 MHz, the board's run switch 0x0100 as the gate, the pause holding the frames.
-    SimProfile(0x1467, 0x1468).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1605).Versions(0, 0x0100)
-        .Sensor(800, 600, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .SensorWindow16(0x1000, 0x200).Timing(48000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).Gate(0x0100).PauseHoldsFrames(),
-    // ATR3CMOS01760KMC and ATR3CMOS01760KPC: chip 0x432A in board register 0xFF00, the version byte 56 and
-    // word 0x0100 in 0xFE00, the 1600 x 1100 sensor behind the bridge, bulk records to the board, the crop at
-    // 0x0800 (units of 4)/0x0900, 68-byte trailer, the board's run switch 0x0100 as the gate, lines of 50 MHz
-    // (0x0700, frame 0x0500/0x0600), I/O ticks at 50 MHz, the pause holding the frames, the cooled I/O-line
-    // board's TEC, fan and heater.
-    SonyBoardProfile(0x14EF, 0x14F0).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, true, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
-    SonyBoardProfile(0x14ED, 0x14EE).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, false, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
     // ATR3CMOS01760KPD: the same sensor and board design on the later board, its TEC's drive to 61.
     SonyBoardProfile(0x14F1, 0x14F2).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, false, 12)
         .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
@@ -1932,33 +1336,9 @@ constexpr SimProfile kProfiles[] = {
         .Trailer(68).Ticks(144000).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
         .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard)
         .FanLevelAt(0x4C00).TecVoltageMax(160),
-    // ITCMOS12290KMB: the 0x304B sensor's later board.
-    vantrel::Board304bProfile(0x14CC, 0x14CD, true),
-    // ITCMOS12290KPB: the same board with the colour sensor, its 1024 x 750 readout the crop of twice
-    // the output halved by the board in mode 3 of 0x0400, and the board's colour processing (0xF200).
-    vantrel::Board304bProfile(0x14CE, 0x14CF, false).BinsByMode(0x0400, kHalvedAtMode3).BoardIsp(0xF200),
-    // ATR3CMOS02300KMB: the monochrome 1920 x 1200 sensor on the cooled board of chip 0x2110.
-    Board2110Profile(0x14F7, 0x14F8, true, 16),
-    // ATR3CMOS02300KPB: the same board with the colour sensor's 12-bit samples.
-    Board2110Profile(0x14F5, 0x14F6, false, 12),
     // ATR3CMOS02300KMC and ATR3CMOS02300KPC: the later builds of both, their TEC's drive to 61.
     Board2110Profile(0x1505, 0x1506, true, 16).TecVoltageMax(61),
     Board2110Profile(0x1503, 0x1504, false, 12).TecVoltageMax(61),
-    // ATR3CMOS08980KMA: chip 0x1291 in board register 0xFF00, the FPGA version word 1057 in 0xFE00
-    // (the trailer's ticks at 150 MHz from it on, 180 MHz before), the monochrome 2992 x 3000 sensor
-    // behind the bridge, bulk records to the board, the crop at 0x0800 (units of 4)/0x0900, 16-bit
-    // samples while 0x0200 = 1, lines of 72 MHz (0x0700, frame 0x0500/0x0600), I/O ticks at 50 MHz,
-    // the board's run switch 0x0100 as the gate, the pause holding the frames, the cooled I/O-line
-    // board's TEC, fan and heater.
-    SimProfile(0x1416, 0x1417).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1057)
-        .Sensor(2992, 3000, true, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
-        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard),
-    // ATR3CMOS08980KPA: the same board with the colour sensor.
-    SimProfile(0x1414, 0x1415).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1057)
-        .Sensor(2992, 3000, false, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
-        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard),
     // ATR3CMOS08980KMB and KPB: the same board of the later cooled series, monochrome and colour, the
     // TEC's drive to 61.
     SimProfile(0x141E, 0x141F).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1057)
@@ -1969,87 +1349,6 @@ constexpr SimProfile kProfiles[] = {
         .Sensor(2992, 3000, false, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
         .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard).TecVoltageMax(61),
-    // ITCMOS05010KMA/KPA (second board revision) and ITCMOS05010KPA_R2 (third): chip 0x264A in board
-    // register 0xFF00, the 2448 x 2048 sensor behind the bridge taking pair lists, crop at
-    // 0x0800/0x0900, 68-byte trailer, lines of 74.25 MHz in the sensor's registers, I/O ticks at 50 MHz,
-    // FPGA version word 0x0500 in 0xFE00; the third revision's colour processing switched by 0xF200.
-    vantrel::Board264aProfile(0x13D4, 0x13D5, true, false),
-    // ITCMOS05010KMA/KPA (second board revision) and ITCMOS05010KPA_R2 (third): chip 0x264A in board
-    // register 0xFF00, the 2448 x 2048 sensor behind the bridge taking pair lists, crop at
-    // 0x0800/0x0900, 68-byte trailer, lines of 74.25 MHz in the sensor's registers, I/O ticks at 50 MHz,
-    // FPGA version word 0x0500 in 0xFE00; the third revision's colour processing switched by 0xF200.
-    vantrel::Board264aProfile(0x140A, 0x140B, false, false),
-    vantrel::Board264aProfile(0x13D2, 0x13D3, false, true),
-    // ITCMOS01560KMA/KPA and their second revisions: chip 0x273A in board register 0xFFFF, the 1440 x
-    // 1080 sensor behind the bridge taking pair lists, crop at 0xA200 (units of 4)/0xA400, 68-byte
-    // trailer, lines of 74.25 MHz in the sensor's own registers (0x0214, the frame from 0x0210), I/O
-    // ticks at 50 MHz, frames from 0xEE00 = 1 on; the thermometer's copy at 0x301E/0x301F.
-    Board1440Profile(0x13B3, 0x13B4, true),
-    // ITCMOS01560KMA/KPA and their second revisions: chip 0x273A in board register 0xFFFF, the 1440 x
-    // 1080 sensor behind the bridge taking pair lists, crop at 0xA200 (units of 4)/0xA400, 68-byte
-    // trailer, lines of 74.25 MHz in the sensor's own registers (0x0214, the frame from 0x0210), I/O
-    // ticks at 50 MHz, frames from 0xEE00 = 1 on; the thermometer's copy at 0x301E/0x301F.
-    Board1440Profile(0x14C0, 0x14C1, true),
-    Board1440Profile(0x13B1, 0x13B2, false),
-    Board1440Profile(0x14BE, 0x14BF, false),
-    vantrel::Board432aProfile(0x1404, 0x1405, true, 0x0300),
-    vantrel::Board432aProfile(0x148F, 0x1490, true, 0x0802),
-    vantrel::Board432aProfile(0x1402, 0x1403, false, 0x0300, 1),
-    vantrel::Board432aProfile(0x148D, 0x148E, false, 0x0802),
-    // ITCMOS02830KMB and ITCMOS02810KPA: chip 0x428A in board register 0xFF00, the 1936 x 1464
-    // (1920 x 1464) sensor behind the bridge, bulk records to the board, crop at 0x0800/0x0900,
-    // 68-byte trailer, lines of 74.0371 MHz, I/O ticks at 50 MHz; the colour one's processor on while
-    // board register 0xF200 is non-zero.
-    SonyBoardProfile(0x13CA, 0x13CB).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board74::kSensorClockMHz)),
-    SonyBoardProfile(0x13CC, 0x13CD).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(1920, 1464, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board74::kSensorClockMHz)).BoardIsp(0xF200),
-    // ITCMOS12290KMA: MTR3CMOS12290KMB's board and chip (0x541A) with its 4096 x 3000 sensor.
-    SonyBoardProfile(0x1359, 0x135A).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(4096, 3000, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz)),
-    // ITCMOS12290KPA: MTR3CMOS12290KPA's board with the colour sensor, version word 0x0300 (its
-    // frame memory's packets counted in units of the frame).
-    SonyBoardProfile(0x135B, 0x135C).Chip(simchip::kBoard, 0xFF00, 0x541A).VersionWord(0xFE00, 0x0300)
-        .Sensor(4096, 3000, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3)
-        .BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz)).BoardIsp(0xF200),
-    // ITCMOS24390KMA: the same board and chip with the monochrome 5312 x 4592 sensor.
-    SonyBoardProfile(0x134D, 0x134E).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(5312, 4592, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz)),
-    // ITCMOS24390KPA: the same with the colour sensor, cropped by the board, with its colour processing.
-    SonyBoardProfile(0x134F, 0x1350).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(5312, 4592, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz))
-        .BoardIsp(0xF200),
-    // ITCMOS45920KMA: chip 0x294A in board register 0xFFFF, the monochrome 8176 x 5616 sensor over
-    // pair lists (request 0xDB), the crop at 0xA200 (units of 4)/0xA400, 68-byte trailer; lines
-    // (0x8000, frame length 0x4000/0x5000) and I/O ticks at 48 MHz.
-    SonyBoardProfile(0x13CE, 0x13CF).Chip(simchip::kBoard, 0xFFFF, 0x294A).VersionWord(0xFEFF, 0x0100)
-        .Sensor(8176, 5616, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).BulkTarget(0x02BA)
-        .Timing(48000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).Gate(0),
-    // ITCMOS45920KMA's later board: MTR3CMOS45920KPA's with the monochrome sensor.
-    SonyBoardProfile(0x1406, 0x1407).Chip(simchip::kBoard, 0xFF00, 0x492A).VersionWord(0xFE00, 0x0100)
-        .Sensor(8176, 5616, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .Timing(50000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
-    // ATR3CMOS25940KMC: chip 0x1291 in board register 0xFF00, the FPGA version word 1030 in 0xFE00,
-    // the monochrome 6224 x 4168 sensor behind the bridge, bulk records to the board, the crop at
-    // 0x0800 (units of 4)/0x0900, 16-bit samples while 0x0200 = 1, lines of 72 MHz (0x0700, frame
-    // 0x0500/0x0600), I/O ticks at 50 MHz, the board's run switch 0x0100 as the gate, the pause
-    // holding the frames, the trailer's ticks at 180 MHz, the cooled I/O-line board's TEC, fan and
-    // heater.
-    SimProfile(0x1412, 0x1413).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1030)
-        .Sensor(6224, 4168, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
-        .PauseHoldsFrames().Ticks(180000).Cooled(Cooling::kIoBoard),
-    // ATR3CMOS25940KPA: the same board with the colour sensor.
-    SimProfile(0x1410, 0x1411).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1030)
-        .Sensor(6224, 4168, false, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
-        .PauseHoldsFrames().Ticks(180000).Cooled(Cooling::kIoBoard),
     // ATR3CMOS25940KMD and ATR3CMOS25940KPC: ATR3CMOS25940KMC's and ATR3CMOS25940KPA's board.
     SimProfile(0x13DE, 0x13DF).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1030)
         .Sensor(6224, 4168, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
@@ -2825,7 +2124,9 @@ constexpr SimProfile kProfiles[] = {
 // Each model group's lists, in the groups' order.
 const vantrel::SimProfileGroup* const kGroups[] = {
     &vantrel::kGroup01SimProfiles, &vantrel::kGroup02SimProfiles, &vantrel::kGroup03SimProfiles,
-    &vantrel::kGroup04SimProfiles, &vantrel::kGroup05SimProfiles,
+    &vantrel::kGroup04SimProfiles, &vantrel::kGroup05SimProfiles, &vantrel::kGroup06SimProfiles,
+    &vantrel::kGroup07SimProfiles, &vantrel::kGroup08SimProfiles, &vantrel::kGroup09SimProfiles,
+    &vantrel::kGroup10SimProfiles,
 };
 
 void ApplyRows(const vantrel::SimProfile* rows, size_t count, VsimConfig* out) {
