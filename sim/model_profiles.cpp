@@ -129,6 +129,8 @@
 #include "models/group09/itcmos01760kpa.h"
 #include "models/group09/sim_profiles.h"
 #include "models/group10/sim_profiles.h"
+#include "models/group11/sim_profiles.h"
+#include "models/group12/sim_profiles.h"
 #include "models/group13/atr3ccd05910kma.h"
 #include "models/group13/atr3swir00330kme.h"
 #include "models/group13/atr3swir00330kmf.h"
@@ -136,6 +138,7 @@
 #include "models/group13/atr3swir01310kmc.h"
 #include "models/group13/mtr3swir00330kma.h"
 #include "models/group13/mtr3swir01310kma.h"
+#include "models/group13/sim_profiles.h"
 #include "models/group14/e3cmos00390kmc.h"
 #include "models/group14/e3cmos00390kpc.h"
 #include "models/group14/e3cmos01230kpb.h"
@@ -167,6 +170,7 @@
 #include "models/group14/e3cmos19850kpb.h"
 #include "models/group14/e3cmos19850kpc.h"
 #include "models/group14/e3cmos20880kpa.h"
+#include "models/group14/sim_profiles.h"
 #include "models/group14/ucmos01230kma.h"
 #include "models/group14/ucmos01230kpa.h"
 #include "models/group14/ucmos02070kma.h"
@@ -185,6 +189,7 @@
 #include "models/group15/itcmos20210kpa.h"
 #include "models/group15/itcmos20210kpb.h"
 #include "models/group15/itcmos25940kma.h"
+#include "models/group15/sim_profiles.h"
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos04190kmh.h"
 #include "models/group16/atr3cmos04190kmi.h"
@@ -198,6 +203,7 @@
 #include "models/group16/atr3cmos60520kma.h"
 #include "models/group16/atr3cmos61040kmb.h"
 #include "models/group16/atr3cmos61040kpa.h"
+#include "models/group16/sim_profiles.h"
 #include "models/group17/u3cmos00500kma.h"
 #include "models/group17/u3cmos01560_programs.h"
 #include "models/group17/u3cmos01760kma.h"
@@ -473,18 +479,14 @@ void ApplyProfile(const vantrel::SimProfile& p, VsimConfig* out) {
 }
 
 namespace simchip = vantrel::simchip;
-using vantrel::Board2110Profile;
 using vantrel::CmosBoardProfile;
 using vantrel::Fan4640FirstProfile;
-using vantrel::Fan5440SecondProfile;
-using vantrel::Fan5440ThirdProfile;
 using vantrel::First1760BoardProfile;
 using vantrel::k1920Modes;
 using vantrel::k5440Modes;
 using vantrel::kBinnedAtMode1;
 using vantrel::kCodes1200;
 using vantrel::kCodes1300;
-using vantrel::kHalvedAtMode3;
 using vantrel::kNoModes;
 using vantrel::kSizes1200;
 using vantrel::kSizes1300;
@@ -519,56 +521,6 @@ constexpr SimProfile Gpcmos01200kpaBoardProfile() {
       .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 1)
       .Timing(static_cast<uint32_t>(m::kWholeClock[0] * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
               vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);
-}
-
-// E3CMOS01230KPB: chip 0x224A in board register 0xFFFF, 16-bit samples
-// while bit 0 of 0x0200 is set (its other bits the binned or skipped
-// readout), the board's crop in fours of columns at 0xA200/0xA400, lines of
-// 27 MHz (0x8000, frame length 0x4000/0x5000), the 4-byte tail.
-constexpr SimProfile E3cmos01230kpbBoardProfile() {
-  namespace m = vantrel::group14::e3cmos01230kpb;
-  return SonyBoardProfile(m::kIo.pid[0], m::kIo.pid[1])
-      .Chip(simchip::kBoard, m::kIo.open.reg, m::kIo.open.id)
-      .Sensor(1280, 960, false, 12)
-      .WideSamplesInBits(1)
-      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 1u << m::kCropUnitShift)
-      .Timing(m::kClockMHz * 1000, vantrel::sonyreg::kLineLength, vantrel::sonyreg::kFrameLengthHigh,
-              vantrel::sonyreg::kFrameLengthLow)
-      .Trailer(m::kIo.extraBytes);
-}
-
-// The 1920 x 1080 cameras of the sensors held at 0x3001: the chip of the
-// model's open in board register 0xFFFF, 16-bit samples while 0x0200 = 1,
-// the board's crop in eights of columns at 0xA200/0xA400, lines of 36.923
-// MHz (0x8000, frame length 0x4000/0x5000), the 4-byte tail.
-template <const vantrel::modelrows::Model& kEntry, const vantrel::group14::Full1080Hold& kCamera>
-constexpr SimProfile Full1080BoardProfile() {
-  namespace f = vantrel::modelflag;
-  namespace m = vantrel::group14::full1080;
-  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-  return SonyBoardProfile(kRow.pid[0], kEntry.Row(true).pid[0])
-      .Chip(simchip::kBoard, kCamera.io->open.reg, kCamera.io->open.id)
-      .Sensor(m::kFullWidth, m::kFullHeight, (kRow.model.flag & f::kMono) != 0, 12)
-      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 1u << m::kCropUnitShift)
-      .Timing(static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
-              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow)
-      .Trailer(kCamera.io->extraBytes);
-}
-
-// E3CMOS06230KPA, KPB, KMB and KMC: E3CMOS06230KMA's board without the
-// tag (4 bytes after each frame), lines of 27 MHz ticks.
-template <const vantrel::modelrows::Model& kEntry, const vantrel::group14::Sensor3040Revision& kRevision>
-constexpr SimProfile Sensor3040BoardProfile() {
-  namespace s3040 = vantrel::sensor3040;
-  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-  return SonyBoardProfile(kRow.pid[0], kEntry.Row(true).pid[0])
-      .Chip(simchip::kBoard, kRevision.io->open.reg, kRevision.io->open.id)
-      .Sensor(s3040::kFullWidth, s3040::kFullHeight, (kRow.model.flag & vantrel::modelflag::kMono) != 0, 14)
-      .NarrowSamplesAlsoAt(s3040::kBinnedMode[0])
-      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, s3040::kCropColumnUnit)
-      .Timing(vantrel::group14::kSensor3040TickMHz * 1000, vantrel::sonyreg::kLineLength,
-              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow)
-      .Trailer(kRevision.io->extraBytes);
 }
 
 // U3CMOS05010KMA, U3CMOS05010KPA (chip 0x250A), U3CMOS05010KMB and U3CMOS05010KPB (chip 0x264A): one variant's
@@ -621,288 +573,14 @@ constexpr SimProfile U3cmos06290BoardProfile(uint16_t usb3, uint16_t usb2, bool 
       .Timing(27000, 0x8000, 0x4000, 0x5000);
 }
 
-// A model that is its description on the 1920 x 1200 sensor's pair-list
-// I/O-line board, from the description and the entries of a row and its
-// USB 2.0 twin: the open's chip, the first resolution and its colour, the
-// 68-byte trailer, the crop at the description's registers in fours, the
-// line and frame lengths at its registers and clock, and the I/O unit at
-// the same clock, frames from the stream register on.
-template <const vantrel::Io1920Sensor& kSensor, const vantrel::modelrows::Model& kEntry,
-          const vantrel::modelrows::Model& kTwin>
-constexpr SimProfile Io1920Profile() {
-  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-  constexpr uint32_t kClockKHz = static_cast<uint32_t>(kSensor.clockMHz * 1000.0 + 0.5);
-  return SonyBoardProfile(kRow.pid[0], kTwin.Row(false).pid[0])
-      .Chip(simchip::kBoard, kSensor.io.open.reg, kSensor.io.open.id)
-      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
-              (kRow.model.flag & vantrel::modelflag::kMono) != 0, 12)
-      .Trailer(68)
-      .Crop(kSensor.regs.cropWidth, kSensor.regs.cropHeight, 4)
-      .Timing(kClockKHz, kSensor.regs.lineLength, kSensor.regs.frameLengthHigh, kSensor.regs.frameLengthLow)
-      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
-      .Gate(0);
-}
-
-// ATR3CMOS08290KPC's board: chip 0x485A in board register 0xFFFF, the
-// capability byte and the version word read after it, its clock 34.783
-// MHz; the TEC powered by 0x4700, its target in 0x4800, the temperature
-// latched at 0x6100, the drive at 0x7300.
-constexpr SimProfile Atr3cmos08290kpcBoardProfile() {
-  namespace m = vantrel::group15::atr3cmos08290kpc;
-  return vantrel::GatedIoSonyBoardProfile(m::kEntry, m::kIo.open, m::kClockMHz, false)
-      .Versions(56, 0)
-      .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
-               vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
-}
-
-// ITCMOS08290KPC's board: ATR3CMOS08290KPC's without its cooler, lines and
-// frames in clocks of 30 MHz.
-constexpr SimProfile Itcmos08290kpcBoardProfile() {
-  namespace m = vantrel::group15::itcmos08290kpc;
-  return vantrel::GatedIoSonyBoardProfile(m::kEntry, m::kIo.open, m::kClockMHz, false).Versions(56, 0);
-}
-
-// ATR3CMOS46370KMD's board: chip 0x492A in board register 0xFFFF, the
-// version word before the board counted bursts itself, the monochrome 8256
-// x 5616 sensor in its four readout modes, lines and frames in 1/20 us
-// ticks; the TEC powered by 0x2700, its target in 0x2600, the temperature
-// at 0x6000.
-constexpr SimProfile Atr3cmos46370kmdBoardProfile() {
-  namespace m = vantrel::group15::atr3cmos46370kmd;
-  return vantrel::GatedIoSonyBoardProfile(m::kEntry, m::kIo.open, m::kClockMHz, true)
-      .Thermal(vantrel::firstcooled::reg::kTemperature, vantrel::firstcooled::reg::kPower,
-               vantrel::firstcooled::reg::kTarget, true);
-}
-
-// ATR3CMOS24500KPB's board: chip 0x1291 in board register 0xFFFF, the
-// version word 0x0200 at 0xFEFF (the frame memory kept), the colour 6064 x
-// 4040 sensor behind the bridge, its three readout modes the resolutions by
-// 0x2000, the crop at 0xA200/0xA400 in fours, lines and frames at 72 MHz
-// (lines twice as long while 0xDF00 = 1, low noise), the I/O unit on the
-// same clock, frames through the gate 0x0A00 and from 0xEE00 = 1 on, the
-// trailer's ticks at 150 MHz; the TEC powered by 0x4700, its target in
-// 0x4800, the temperature latched at 0x8800, the drive at 0x8300; the fan
-// run by 0xB100 and stopped by 0xE000 at a level in 0x2B00, the heater on at
-// 0x2500 at a level in 0x2A00.
-constexpr SimProfile Atr3cmos24500kpbBoardProfile() {
-  namespace m = vantrel::group16::atr3cmos24500kpb;
-  namespace cool = vantrel::cooled1291::reg;
-  namespace io = vantrel::ioboard;
-  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
-  constexpr uint32_t kClockKHz = static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5);
-  return SonyBoardProfile(kRow.pid[0], m::kEntry.Row(true).pid[0])
-      .Chip(simchip::kBoard, m::kIo.open.reg, m::kIo.open.id)
-      .VersionWord(io::kFpgaVersion, vantrel::cooled1291::kFrameMemoryVersion)
-      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), false, 14)
-      .ModesOfRow(m::reg::kReadout, kRow)
-      .Trailer(68)
-      .Ticks(static_cast<uint32_t>(m::kTickMHz * 1000.0 + 0.5))
-      .Crop(io::kCropWidth, io::kCropHeight, 4)
-      .Timing(kClockKHz, io::kLineLength, io::kFrameLengthHigh, io::kFrameLengthLow)
-      .SlowerClockWhile(m::reg::kLowNoise, 1, 2)
-      .IoUnit(io::kSensorTrigger, kStrobeOutput, kClockKHz, io::kStream)
-      .Thermal(cool::kTemperature, cool::kPower, cool::kTarget, true, cool::kTecVoltage)
-      .FanAndHeater(cool::kFan, cool::kFanOff, cool::kFanLevel, cool::kHeater, cool::kHeaterLevel);
-}
-
-// The cooled 9568 x 6380 cameras with I/O lines: the chip 0x1291 in board
-// register 0xFFFF, capability byte 56, FPGA version word 0x200 at 0xFEFF
-// (frame memory), the sensor behind the bridge, the crop at 0xA200 (fours)
-// and 0xA400, lines and frames at 72 MHz, the I/O unit on the same clock,
-// frames through the gate 0x0A00 and from 0xEE00 = 1 on; the TEC powered by
-// 0x4700, its target in 0x4800, the temperature latched at 0x8800, the
-// drive at 0x8300; the fan run by 0xB100 and stopped by 0xE000 at a level
-// in 0x2B00, the heater on at 0x2500 at a level in 0x2A00; the trailer's
-// ticks at the camera's clock.
-template <const vantrel::modelrows::Model& kEntry, const vantrel::Cooled9568Desc& kBoard>
-constexpr SimProfile Cooled9568BoardProfile() {
-  namespace c = vantrel::cooled1291::reg;
-  namespace io = vantrel::ioboard;
-  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
-  return SonyBoardProfile(kRow.pid[0], kEntry.Row(true).pid[0])
-      .Chip(simchip::kBoard, 0xFFFF, vantrel::sensor9568::kChipId)
-      .Versions(56, 0)
-      .VersionWord(io::kFpgaVersion, vantrel::cooled1291::kFrameMemoryVersion)
-      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 16)
-      .Trailer(68)
-      .Ticks(static_cast<uint32_t>(kBoard.tickMHz * 1000.0 + 0.5))
-      .Crop(io::kCropWidth, io::kCropHeight, 4)
-      .Timing(72000, io::kLineLength, io::kFrameLengthHigh, io::kFrameLengthLow)
-      .IoUnit(io::kSensorTrigger, kStrobeOutput, 72000, io::kStream)
-      .Thermal(c::kTemperature, c::kPower, c::kTarget, true, c::kTecVoltage)
-      .FanAndHeater(c::kFan, c::kFanOff, c::kFanLevel, c::kHeater, c::kHeaterLevel);
-}
-
-// ATR3CMOS08290KPF's board: ATR3CMOS08290KPC's without its I/O lines,
-// frames through the gate 0x0A00 from 0xEE00 = 1 on.
-constexpr SimProfile Atr3cmos08290kpfBoardProfile() {
-  namespace m = vantrel::group16::atr3cmos08290kpf;
-  return vantrel::GatedIoSonyBoardProfile(m::kEntry, vantrel::cooled4700::kOpen, m::kClockMHz, false)
-      .Versions(56, 0)
-      .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
-               vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
-}
-
-// ATR3CMOS45960KMA's board: chip 0x294A in board register 0xFFFF, the
-// version word 0x0100 in 0xFEFF (asked for, never at the open), the
-// monochrome 8184 x 5616 sensor over I2C and pair lists, 14-bit samples in
-// 16 bits while 0x0200 = 1, the crop at 0xA200 (units of 8)/0xA400, lines
-// of 60 MHz in the sensor's own registers (0x3084, the frame from 0x30A9,
-// in thousands of lines while 0x300E/0x300F hold the long pair), the
-// 12-byte trailer counting the frames (ticks 12 bytes before the end, the
-// frame number in the last 4), the stream held from its stop to its start
-// (legacy steps 0 and 3); the first cooled board's TEC and thermometer.
-constexpr SimProfile Atr3cmos45960kmaBoardProfile() {
-  namespace m = vantrel::group16::atr3cmos45960kma;
-  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
-  return SimProfile(kRow.pid[0], m::kEntry.Row(true).pid[0])
-      .Endpoint(1)
-      .Chip(simchip::kBoard, vantrel::sensor294a::kOpenUnversioned.reg, vantrel::sensor294a::kChipId)
-      .VersionWord(vantrel::sensor294a::kVersionRegister, 0x0100)
-      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), true, 14)
-      .WideSamplesAt(vantrel::sensor294a::firstreg::kHighBitDepth)
-      .Crop(vantrel::sensor294a::firstreg::kWindow[0], vantrel::sensor294a::firstreg::kWindow[1], 8)
-      .SensorLines(vantrel::sensor294a::kLineClockMHz, 0x3084, 0x30A9)
-      .ThousandsPair(0x300E)
-      .CountedShortTrailer(12)
-      .PauseHoldsFrames()
-      .Cooled(Cooling::kFirstBoard);
-}
-
-// ATR3CMOS60520KMA: chip 0x1291 in board register 0xFFFF, capability byte
-// 56, FPGA version word 0x0300 in 0xFEFF (with the frame memory), the
-// monochrome 9552 x 6336 sensor behind the bridge, its six readout modes by
-// 0x2000, the crop at 0xA200/0xA400 in fours, lines and frames at 72 MHz,
-// the I/O unit on the same clock, frames through the gate 0x0A00 from
-// 0xEE00 = 1 on with the 196-byte trailer ticking at 104.727 MHz; the TEC
-// powered by 0x4700, its target in 0x4800, the temperature latched at
-// 0x8800, the drive at 0x8300; the chamber's and surroundings' climate from
-// 0xDD00 (25.0 and 23.1 degC, 45.0 and 40.0 %).
-constexpr SimProfile Atr3cmos60520kmaBoardProfile() {
-  namespace m = vantrel::group16::atr3cmos60520kma;
-  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
-  constexpr uint32_t kClockKHz = static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5);
-  return SonyBoardProfile(kRow.pid[0], m::kEntry.Row(true).pid[0])
-      .Chip(simchip::kBoard, m::kChipRegister, m::kChipId)
-      .Versions(56, 0)
-      .VersionWord(vantrel::ioboard::kFpgaVersion, 0x0300)
-      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), true, 16)
-      .ModesOfRow(m::reg::kReadout, kRow)
-      .Trailer(m::kTrailerBytes)
-      .Ticks(static_cast<uint32_t>(m::kTickMHz * 1000.0 + 0.5))
-      .Crop(vantrel::ioboard::kCropWidth, vantrel::ioboard::kCropHeight, 4)
-      .Timing(kClockKHz, m::reg::kLineTime, vantrel::ioboard::kFrameLengthHigh, vantrel::ioboard::kFrameLengthLow)
-      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
-      .Thermal(m::reg::kTemperature, m::reg::kPower, m::reg::kTarget, true, m::reg::kTecVoltage)
-      .Climate(m::reg::kChamber, {250, 450, 231, 400});
-}
-
-// E3CMOS08290KPA: the same sensor on a board without I/O lines: the chip in
-// board register 0xFFFF, the FPGA version word at 0xFEFF (from 0x103 the
-// sensor's 32 MHz clock), both readouts by 0x2000, the crop in fours, the
-// 68-byte trailer ticking at 100 MHz.
-constexpr SimProfile E3cmos08290kpaBoardProfile() {
-  namespace m = vantrel::group14::e3cmos08290kpa;
-  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
-  return SonyBoardProfile(kRow.pid[0], m::kEntry.Row(true).pid[0])
-      .Chip(simchip::kBoard, m::kIo.open.reg, m::kIo.open.id)
-      .VersionWord(m::kIo.open.fpgaVersionRegister, m::kNewFpga)
-      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), false, 12)
-      .ModesOfRow(vantrel::sonyreg::kBinMode, kRow)
-      .Trailer(m::kIo.extraBytes)
-      .Ticks(static_cast<uint32_t>(m::kIo.tickMHz * 1000.0 + 0.5))
-      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 4)
-      .Timing(static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
-              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);
-}
-
 // U3CMOS12000KPA's crop width units: 10 pixels, 4 in its 2048 x 1080 mode.
 constexpr uint8_t k12000CropUnits[4] = {10, 4, 10, 10};
-
-// The cooled cameras without I/O lines on the first chip-0x1291 board
-// (ATR3CMOS25940KME, ATR3CMOS25940KPD, ATR3CMOS08980KPC): the board's chip
-// poll, `bits`-bit samples, lines and frames of 72 MHz clocks at 0x8000 and
-// 0x4000/0x5000, the crop at 0xA200 (fours) and 0xA400, frames through the
-// gate 0x0A00, the trailer's ticks at the camera's clock.
-constexpr SimProfile GatedBoardProfile(const vantrel::modelrows::Model& entry, const vantrel::GatedBoardDesc& board,
-                                       uint8_t bits) {
-  namespace r = vantrel::gatedboard::reg;
-  struct Map {
-    uint16_t crop[2], line, frameHigh, frameLow, count;
-  };
-  constexpr Map kMap = {{r::kCropWidth, r::kCropHeight}, r::kLine, r::kFrameHigh, r::kFrameLow, r::kGate};
-  return vantrel::CooledBridgedProfile(entry, kMap, board.open, bits)
-      .Ticks(static_cast<uint32_t>(board.tickMHz * 1000));
-}
-
-// The board of ATR3CCD05910KMA (its entry in the profile list): frames of
-// the size of the resolution its binning register 0xEC97 names.
-constexpr SimProfile Ccd2688Profile(uint16_t product) {
-  constexpr vantrel::ModelSlot kRow = vantrel::group13::atr3ccd05910kma::kEntry.Row(false);
-  return SimProfile(product)
-      .Endpoint(1)
-      .Chip(simchip::kBoard, 0xFF00, vantrel::group13::atr3ccd05910kma::kDesc.chipId)
-      .Versions(1, 0x0200)
-      .VersionWord(0xFE00, 0x0200)
-      .Sensor(2688, 2200, true, 16)
-      .WideSamplesAt(0x0200)
-      .ModesOfRow(0xEC97, kRow)
-      .Trailer(68)
-      .Ticks(100000)
-      .IoUnit(0xEC00, kStrobeOutput, 100000, 0xEE00)
-      .PauseHoldsFrames()
-      .Cooled(Cooling::kIoBoard);
-}
 
 // GPCMOS03100KPA's frame sizes by its sensor's column increment.
 constexpr uint16_t kGpcmos03100Modes[4][2] = {{0, 0}, {2048, 1536}, {0, 0}, {1024, 768}};
 
-// A model on the two-generation CMOS boards of group 14, from its
-// description and entry (its product identifier `idIndex`), on a board of FPGA version word `version`: the
-// chip where that generation's open reads it, the version word where the
-// product keeps one, the sample depth by the stream request (or the earlier
-// boards' register), samples high bits first where the model unpacks them,
-// the bridge, the first resolution's crop and the exposure clock.
-template <const vantrel::group14::GenerationSensor& kSensor, const vantrel::modelrows::Model& kEntry>
-constexpr SimProfile GenerationBoardProfile(uint16_t version, int idIndex = 0) {
-  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
-  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
-  const bool later = version >= vantrel::group14::kLaterBoard;
-  const vantrel::group14::Generation& g = later ? kSensor.later : kSensor.earlier;
-  const vantrel::group14::GenerationOpen& o = kSensor.open;
-  const uint16_t pid = kRow.pid[idIndex];
-  SimProfile p = CmosBoardProfile(pid)
-                     .Sensor(static_cast<uint16_t>(kRow.resTable[0].width),
-                             static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
-                     .Timing(static_cast<uint32_t>(g.clockMHz * 1000 + 0.5), 0x8000, 0x4000, 0x5000);
-  if (later || !o.earlierReadsSensor)
-    p = p.Chip(simchip::kFpga, 0xFFFF, later ? o.idLater : o.idEarlier);
-  else
-    p = p.Chip(simchip::kSensor, 0x301E, o.idEarlier).SensorReadHighFirst();
-  if (!o.versionFirst || !o.versionProduct || o.versionProduct == pid)
-    p = p.VersionWord(o.otherProduct == pid ? o.otherRegister : o.versionRegister, version);
-  p = later || !kSensor.earlierDepthRegister ? p.WideSamplesByRequest(0x22) : p.WideSamplesAt(0x0200);
-  if (later || !kSensor.earlierLittleEndian) p = p.MsbSamples();
-  if (g.bridged) p = p.Bridge(vantrel::cmosreg::kBridgeBase);
-  const vantrel::group14::CropRow* crop = g.windows[0].crop;
-  return p.Crop(crop[0].field.reg, crop[1].field.reg, crop[0].field.divisor);
-}
-
-// ITCMOS04190KMD's EEPROM from 72: the calibration block's marker and 16
-// bytes, then at 92 the temperature record's marker, a byte and at 96 the
-// slope and offset.
-constexpr uint8_t kItcmos04190kmdEeprom[] = {0x4B, 0x4B, 0x4A, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36,
-                                             0x37, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40,
-                                             0x4B, 0x4B, 0x4A, 0x00, 0x10, 0x0E, 0xB8, 0x0B};
-
 // clang-format off
 constexpr SimProfile kProfiles[] = {
-    // UCMOS03100KPC: that board with the sensor answering 0x09, 0x00 in its register 0x3016.
-    CmosBoardProfile(0x13C3).Chip(simchip::kSensor, 0x3016, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
-        .VersionWord(0xFEFF, 259).Timing(27000, 0x8000, 0x4000, 0x5000),
-    CmosBoardProfile(0x1430).Chip(simchip::kSensor, 0x3016, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
-        .VersionWord(0xFEFF, 259).Timing(27000, 0x8000, 0x4000, 0x5000),  // UCMOS03100KPD: the same board
     // U3CMOS00500KMA and U3CMOS00500KPA: chip 0x433A in board register 0xFFFF, FPGA version word 0x200
     // in 0xFEFF; the monochrome camera's frames followed by a 12-byte trailer, the colour one's ending in
     // the 60-byte trailer; crop at 0xA200 (units of 2, of 4 in colour)/0xA400; I/O ticks at 48.001 MHz, the
@@ -1153,10 +831,6 @@ constexpr SimProfile kProfiles[] = {
     SonyBoardProfile(0x1455, 0x1456).Chip(simchip::kBoard, 0xFF00, 0x264B).VersionWord(0xFE00, 0x0500)
         .Sensor(2448, 2048, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(vantrel::Sensor264BLines()).BoardIsp(0xF200),
-    // ATR3CMOS07040KPD: the same sensor on the later cooled board of its series.
-    SonyBoardProfile(0x13E4, 0x13E5).Chip(simchip::kBoard, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, false, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz)).Cooled(Cooling::kIoBoard),
     // U3CMOS02300KPA: ITCMOS02300KMD's board with the colour sensor.
     SonyBoardProfile(0x12A5, 0x12A6).Chip(simchip::kBoard, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
         .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
@@ -1169,133 +843,6 @@ constexpr SimProfile kProfiles[] = {
     // in 0xFEFF; the updater's chip 0x331B in board register 0xFF00 and its version in 0xFE00.
     SimProfile(0x14D4).Chip(simchip::kFpga, 0xFFFF, 0x326A).VersionWord(0xFEFF, 0x0107),
     SimProfile(0x158E).Chip(simchip::kBoard, 0xFF00, 0x331B).Versions(0x21, 0x0108),
-    // ITCMOS08290KPA: the same with its lists as pairs.
-    SimProfile(0x1431, 0x1432).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
-    // ITCMOS08290KMA and ITCMOS08290KPB: the same on the revision of chip 0x678E.
-    SimProfile(0x1519, 0x151A).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
-    SimProfile(0x14C4, 0x14C5).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
-    // ATR3CMOS11590KMB: the same board without global reset.
-    SimProfile(0x1439, 0x143A).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
-    // ATR3CMOS46370KMB: that board with chip 0x492A, its I/O unit at 50 MHz.
-    SimProfile(0x143D, 0x143E).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
-    // ATR3CMOS46370KME: the same board with the global-reset shutter and the sequencer.
-    SimProfile(0x140C, 0x140D).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
-    // ATR3SWIR01310KMB: the cooled board's 1280 x 1024 sensor of model number 990 (chip 0x990A),
-    // its sensor clock and the trailer's ticks at 115.0875 MHz while 0x7C00 = 1, else 74.25 MHz.
-    // The thermal model: the TEC powered by 0x4000, its target in 0x4600, the fan run by 0xD200 and
-    // stopped by 0xE000, the drive in 0x8200, the sensor's eighths of a degree in 0x1A90/0x1A91.
-    vantrel::SwirSonyProfile<vantrel::group13::atr3swir01310kmb::kEntry, vantrel::group13::atr3swir01310kmb::kBoard>()
-        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
-    // ATR3SWIR00330KME and ATR3SWIR00330KMF: the cooled board's 640 x 512 sensor of model number 991
-    // (chip 0x990A), cooled as ATR3SWIR01310KMB; firmware 0x0308 for the KME, whose trailer counts
-    // the board's 100 MHz from 0x0307 on, 0x0305 for the KMF.
-    vantrel::SwirSonyProfile<vantrel::group13::atr3swir00330kme::kEntry, vantrel::group13::atr3swir00330kme::kBoard>()
-        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
-    vantrel::SwirSonyProfile<vantrel::group13::atr3swir00330kmf::kEntry, vantrel::group13::atr3swir00330kmf::kBoard>()
-        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
-    // MTR3SWIR01310KMA: that sensor on the later board (chip 0x990B in 0xFF00, version word 0x0A00
-    // in 0xFE00, which tells the shutter), its sensor clock 123.255 MHz while 0x1F02 = 1, the
-    // trailer's ticks at 100 MHz.
-    vantrel::SwirSonyProfile<vantrel::group13::mtr3swir01310kma::kEntry, vantrel::group13::mtr3swir01310kma::kBoard>(),
-    // MTR3SWIR00330KMA: the 640 x 512 sensor of model number 991 on that board, without the shutter,
-    // its trailer's ticks at the sensor's clock (123.255 MHz while 0x1F02 = 1, else 74.25 MHz).
-    vantrel::SwirSonyProfile<vantrel::group13::mtr3swir00330kma::kEntry, vantrel::group13::mtr3swir00330kma::kBoard>(),
-    // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
-    // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
-    // identifier's two bytes read from its registers 0x3107 and 0x3108.
-    SimProfile(0x151B).Revision(0x0002).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
-        .Preset({vantrel::sensorcb17::kChipHigh, vantrel::sensorcb17::kChipLow}, {0xCB, 0x17}).Board2630(),
-    // E3CMOS04090KPB, UCMOS04090KPA and UCMOS04090KPC: the same board and 2688 x 1520 sensor.
-    SimProfile(0x1499, 0x149A).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
-        .Chip(simchip::kSensor, 0x3429, 0x0806).Board2630(),
-    SimProfile(0x1475, 0x1476).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
-        .Chip(simchip::kSensor, 0x3429, 0x0806).Board2630(),
-    // UCMOS04090KPB and UCMOS04090KPD: the same board, the 2688 x 1520 sensor of identifier 0x3308 in 0x3CBC.
-    SimProfile(0x14E3).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
-        .Chip(simchip::kSensor, 0x3CBC, 0x0833).Board2630(),
-    SimProfile(0x1524).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
-        .Chip(simchip::kSensor, 0x3CBC, 0x0833).Board2630(),
-    // E3CMOS08480KPA, E3CMOS10070KPB, E3CMOS11670KPB: the same board and sensor in three crops.
-    SimProfile(0x13A3, 0x13A4).Revision(0x0002).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    SimProfile(0x1394, 0x1395).Revision(0x0002).Endpoint(1).Sensor(3664, 2748, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    SimProfile(0x13AB, 0x13AC).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    // UCMOS08000KPB, UCMOS09120KPA, UCMOS09850KPA and UCMOS11670KPA: the same board and sensor on USB
-    // 2.0, read in windows of 3264 x 2448, 3488 x 2616, 3584 x 2748 and 3840 x 3040 (UCMOS08000KPC and
-    // UCMOS09120KPB the first two again).
-    SimProfile(0x13A7, 0x13A5).Revision(0x0002).Endpoint(1).Sensor(3264, 2448, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    SimProfile(0x13A8, 0x13A6).Revision(0x0002).Endpoint(1).Sensor(3488, 2616, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    SimProfile(0x1397).Revision(0x0002).Endpoint(1).Sensor(3584, 2748, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    SimProfile(0x1398).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    // UCMOS06280KPA and UCMOS06280KMA: the same board, its FPGA (identifier 0x230B in its register
-    // 0xFFFF, version word in 0xFEFF) holding the frame length (0x4000, 0x5000), line length (0x8000,
-    // 30.857 MHz) and window, samples wide while 0x0200 is 1.
-    SimProfile(0x14A1).Revision(0x0002).Endpoint(1).Sensor(3072, 2044, false, 12).Trailer(0)
-        .Chip(simchip::kFpga, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0102).WideSamplesAt(0x0200)
-        .Timing(30857, 0x8000, 0x4000, 0x5000).FpgaWindow2630(),
-    SimProfile(0x14A2).Revision(0x0002).Endpoint(1).Sensor(3072, 2044, true, 12).Trailer(0)
-        .Chip(simchip::kFpga, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0102).WideSamplesAt(0x0200)
-        .Timing(30857, 0x8000, 0x4000, 0x5000).FpgaWindow2630(),
-    // E3CMOS08480KPB, E3CMOS10070KPC, E3CMOS11670KPC, UCMOS09850KPB and UCMOS11670KPB: the same board and
-    // sensor in windows of 3328 x 2548, 3664 x 2748, 3840 x 3040, 3584 x 2748 and 3840 x 3040 (UCMOS09850KPC
-    // and UCMOS11670KPC the last two again).
-    SimProfile(0x13A1, 0x13A2).Revision(0x0002).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    SimProfile(0x139B, 0x139C).Revision(0x0002).Endpoint(1).Sensor(3664, 2748, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    SimProfile(0x1390, 0x1391).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    SimProfile(0x1349, 0x137E).Revision(0x0002).Endpoint(1).Sensor(3584, 2748, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    SimProfile(0x134A, 0x137F).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
-        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
-    // ITCMOS00500KMA and ITCMOS00500KMC: the 800 x 620 sensor of chip 0x426A in board register 0xFF00 on
-    // the uncooled revision-4 board, the version byte 56 and word in 0xFE00, the window in 0x0800 (units of
-    // 4)/0x0900, the sensor's thermometer in 0x128A/0x128B; ITCMOS00500KMB: the chip in 0xFFFF on the earlier
-    // board, the version word in 0xFEFF, the window in 0xA200/0xA400, the thermometer in 0x3E8A/0x3E8B. Pair
-    // lists, 68-byte trailer; lines of 74.25 MHz in the sensor's own registers; I/O ticks at 50 MHz.
-    SonyBoardProfile(0x13C6, 0x13C7).Chip(simchip::kBoard, 0xFF00, 0x426A).Versions(56, 0x0103)
-        .Sensor(800, 620, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).SensorThermometer(0x128A, 0x128B),
-    SonyBoardProfile(0x13B5, 0x13B6).Chip(simchip::kBoard, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
-        .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).SensorThermometer(0x3E8A, 0x3E8B),
-    SonyBoardProfile(0x13D0, 0x13D1).Chip(simchip::kBoard, 0xFF00, 0x426A).Versions(0x21, 0x0104)
-        .Sensor(800, 620, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).SensorThermometer(0x128A, 0x128B),
-    // ITCMOS08110KMA: the 2848 x 2848 sensor of chip 0x487A in board register 0xFF00, the version word
-    // 0x0203 in 0xFE00; pair lists, the window in 0x0800 (units of 4)/0x0900, 68-byte trailer ticking at
-    // 120 MHz; lines of 74.25 MHz in the sensor's own registers; I/O ticks at 50 MHz.
-    SonyBoardProfile(0x13E2, 0x13E3).Chip(simchip::kBoard, 0xFF00, 0x487A).Versions(0, 0x0203)
-        .Sensor(2848, 2848, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).Ticks(120000),
-    // ITCMOS08110KMB: the same sensor and chip on the later board, the version word 0x0204 in 0xFE00, bulk
-    // records to the board.
-    SonyBoardProfile(0x149D, 0x149E).Chip(simchip::kBoard, 0xFF00, 0x487A).Versions(0, 0x0204)
-        .Sensor(2848, 2848, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).Ticks(120000),
-    // UCMOS05100KPC: the C2630 board on the legacy protocol (revision 2) on USB 2.0 alone, frames on
-    // endpoint 1 without trailer, the colour 2592 x 1944 sensor of identifier 0x0457 in register 0x0000.
-    SimProfile(0x1396).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
-        .Chip(simchip::kSensor, 0x0000, 0x5704).Board2630(),
-    // ITCMOS05010KMB and ITCMOS05010KPB: the same board, chip and 2448 x 2048 sensors, monochrome (1216 x
-    // 1024 binned or skipped) and colour with the board's colour processing; the version word in 0xFE00,
-    // a board before the one that counts the frame memory in 16-byte units (0x0500); the thermometer's
-    // count in 0x1294.
-    SonyBoardProfile(0x1361, 0x1362).Chip(simchip::kBoard, 0xFF00, 0x541A).VersionWord(0xFE00, 0x0300)
-        .Sensor(2448, 2048, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz)).SensorCount(0x1294),
-    SonyBoardProfile(0x1363, 0x1364).Chip(simchip::kBoard, 0xFF00, 0x541A).VersionWord(0xFE00, 0x0300)
-        .Sensor(2448, 2048, false, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .SensorTiming(vantrel::Board74Lines(vantrel::board7425::kClockMHz)).BoardIsp(0xF200).SensorCount(0x1294),
     // U3CMOS01230KPA: E3CMOS01230KPA's first revision on a board without I/O lines, never asked its
     // version word at open (0x0500 in 0xFEFF when asked); every frame followed by 4 bytes.
     SonyBoardProfile(0x10C1, 0x10CE).Chip(simchip::kI2c, 0x3054, 0x67).VersionWord(0xFEFF, 0x0500)
@@ -1306,113 +853,6 @@ constexpr SimProfile kProfiles[] = {
     // 4)/0xA400, lines of 24.609 MHz in 0x8000 and the frame in 0x4000/0x5000.
     SonyBoardProfile(0x1596, 0x1597).Chip(simchip::kBoard, 0xFF00, 0x230B).Sensor(1280, 960, false, 12).Trailer(12)
         .Crop(0xA200, 0xA400, 4).Timing(24609, 0x8000, 0x4000, 0x5000),
-    // ITCMOS06290KPB: chip 0x178B in board register 0xFFFF, the version word 0x0700 (a new board) in
-    // 0xFEFF, the colour 3072 x 2048 sensor by I2C, the crop at 0xA200 (units of 4)/0xA400, 68-byte
-    // trailer counting 100 MHz ticks (103.846 MHz below version 0x0700), lines of 27 MHz in 0x8000 and
-    // frames in 0x4000/0x5000, I/O ticks at 27 MHz; its pause holds the frames.
-    SonyBoardProfile(0x1408, 0x1409).Chip(simchip::kBoard, 0xFFFF, 0x178B).VersionWord(0xFEFF, 0x0700)
-        .Sensor(3072, 2048, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
-        .Timing(27000, 0x8000, 0x4000, 0x5000).Ticks(100000, 0x0700, 103846).PauseHoldsFrames(),
-    // ATR3CMOS01760KPD: the same sensor and board design on the later board, its TEC's drive to 61.
-    SonyBoardProfile(0x14F1, 0x14F2).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, false, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard)
-        .TecVoltageMax(61),
-    // ATR3CMOS101830KMA, ATR3CMOS101830KPA and ATR3CMOS150830KMA: chip 0x1291 in board register 0xFF00,
-    // the version byte 56 and word 0x0100 in 0xFE00, the 11648 x 8742 (14176 x 10640) sensor behind the
-    // bridge, bulk records to the board, the crop at 0x0800 (units of 4)/0x0900, so that a frame is made
-    // only as large as the mode and window asked; 68-byte trailer of 144 MHz ticks, the gate 0x0100, lines
-    // of 72 MHz (0x0700, frame 0x0500/0x0600), I/O ticks at 72 MHz, the pause holding the frames, the
-    // cooled I/O-line board's TEC, fan (its speed in 0x4C00) and heater, the TEC's drive to 160.
-    SonyBoardProfile(0x1507, 0x1508).Chip(simchip::kBoard, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(11648, 8742, true, 12)
-        .Trailer(68).Ticks(144000).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard)
-        .FanLevelAt(0x4C00).TecVoltageMax(160),
-    SonyBoardProfile(0x1594, 0x1595).Chip(simchip::kBoard, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(11648, 8742, false, 12)
-        .Trailer(68).Ticks(144000).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard)
-        .FanLevelAt(0x4C00).TecVoltageMax(160),
-    SonyBoardProfile(0x1515, 0x1516).Chip(simchip::kBoard, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(14176, 10640, true, 12)
-        .Trailer(68).Ticks(144000).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard)
-        .FanLevelAt(0x4C00).TecVoltageMax(160),
-    // ATR3CMOS02300KMC and ATR3CMOS02300KPC: the later builds of both, their TEC's drive to 61.
-    Board2110Profile(0x1505, 0x1506, true, 16).TecVoltageMax(61),
-    Board2110Profile(0x1503, 0x1504, false, 12).TecVoltageMax(61),
-    // ATR3CMOS08980KMB and KPB: the same board of the later cooled series, monochrome and colour, the
-    // TEC's drive to 61.
-    SimProfile(0x141E, 0x141F).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1057)
-        .Sensor(2992, 3000, true, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
-        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard).TecVoltageMax(61),
-    SimProfile(0x141C, 0x141D).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1057)
-        .Sensor(2992, 3000, false, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
-        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard).TecVoltageMax(61),
-    // ATR3CMOS25940KMD and ATR3CMOS25940KPC: ATR3CMOS25940KMC's and ATR3CMOS25940KPA's board.
-    SimProfile(0x13DE, 0x13DF).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1030)
-        .Sensor(6224, 4168, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
-        .PauseHoldsFrames().Ticks(180000).Cooled(Cooling::kIoBoard),
-    SimProfile(0x13DC, 0x13DD).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1030)
-        .Sensor(6224, 4168, false, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
-        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
-        .PauseHoldsFrames().Ticks(180000).Cooled(Cooling::kIoBoard),
-    // ATR3CMOS04190KMC: chip 0x1200 in board register 0xFF00, the monochrome 2048 x 2048 sensor
-    // behind the earlier board's bridge, register pairs to the board, the crop at 0xA200/0xA400 whose
-    // rows the board bins 2 x 2 at resolution 1 (0x8200 = 1), the link trained through
-    // 0x7000/0x7E00; I/O ticks at 50 MHz; the earlier board's TEC, fan and heater, the TEC's drive to 140.
-    SonyBoardProfile(0x13C4, 0x13C5).Chip(simchip::kBoard, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
-        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard).TecVoltageMax(140),
-    // ATR3CMOS04190KMG: the same board and sensor as ATR3CMOS04190KMC, of the newer generation
-    // (version word 0x0500): I/O ticks at 50 MHz, the TEC, fan and heater of that board.
-    SonyBoardProfile(0x12EE, 0x12EF).Chip(simchip::kBoard, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
-        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard).TecVoltageMax(140),
-    // ATR3CMOS04190KMH and ATR3CMOS04190KMI: the same board's map in one generation, the cooling on
-    // registers of their own (TEC power 0x4700, its drive 0x3000, the cooler 0x3200, the fan's speed
-    // 0x3400, the heater 0x2500); I/O ticks at 50 MHz and, with the 11 um sensor, 25 MHz.
-    SonyBoardProfile(vantrel::group16::atr3cmos04190kmh::kEntry.Row(false).pid[0],
-              vantrel::group16::atr3cmos04190kmh::kEntry.Row(true).pid[0])
-        .Chip(simchip::kBoard, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
-        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard)
-        .Thermal(0x9800, 0x4700, 0x9200, false, 0x3000).FanAndHeater(0x3200, 0xE000, 0x3400, 0x2500, 0x9A00)
-        .TecVoltageMax(140),
-    SonyBoardProfile(vantrel::group16::atr3cmos04190kmi::kEntry.Row(false).pid[0],
-              vantrel::group16::atr3cmos04190kmi::kEntry.Row(true).pid[0])
-        .Chip(simchip::kBoard, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
-        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
-        .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard)
-        .Thermal(0x9800, 0x4700, 0x9200, false, 0x3000).FanAndHeater(0x3200, 0xE000, 0x3400, 0x2500, 0x9A00)
-        .TecVoltageMax(140),
-    // ATR3CMOS04190KMD: the later board of the same sensor: the crop at 0x0800/0x0900 binned at
-    // resolution 1 (0x0D00 = 1), the link trained through 0x1F02/0x1F01; I/O ticks at 50 MHz; the
-    // cooled I/O-line board's TEC, fan (its speed in 0x4C00) and heater, the TEC's drive to 140.
-    SonyBoardProfile(0x13D6, 0x13D7).Chip(simchip::kBoard, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
-        .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
-        .Cooled(Cooling::kIoBoard).FanLevelAt(0x4C00).TecVoltageMax(140),
-    // ATR3CMOS04190KME: the same board with the 11 um sensor; I/O ticks at 25 MHz; the same cooling.
-    SonyBoardProfile(0x13D8, 0x13D9).Chip(simchip::kBoard, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
-        .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
-        .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0)
-        .Cooled(Cooling::kIoBoard).FanLevelAt(0x4C00).TecVoltageMax(140),
-    // ATR3CCD05910KMA: the CCD board that times its sensor, chip 0x695A in board register 0xFF00, the
-    // version byte 1 and word 0x0200 in 0xFE00, the monochrome 2688 x 2200 sensor binned by 2, 3 or 4
-    // as 0xEC97 (0 to 3) asks, 16-bit samples while 0x0200 = 1, 68-byte trailer with ticks of 100 MHz,
-    // I/O ticks at 100 MHz, frames from 0xEE00 = 1 on, the legacy steps holding the frames, the
-    // cooled I/O-line board's TEC, fan and voltage. The USB 3 row's camera keeps the AD offset -16 in
-    // its EEPROM, the USB 2.0 row's none.
-    Ccd2688Profile(0x13B7).AdOffset(-16),
-    // ATR3CCD05910KMA: the CCD board that times its sensor, chip 0x695A in board register 0xFF00, the
-    // version byte 1 and word 0x0200 in 0xFE00, the monochrome 2688 x 2200 sensor binned by 2, 3 or 4
-    // as 0xEC97 (0 to 3) asks, 16-bit samples while 0x0200 = 1, 68-byte trailer with ticks of 100 MHz,
-    // I/O ticks at 100 MHz, frames from 0xEE00 = 1 on, the legacy steps holding the frames, the
-    // cooled I/O-line board's TEC, fan and voltage. The USB 3 row's camera keeps the AD offset -16 in
-    // its EEPROM, the USB 2.0 row's none.
-    Ccd2688Profile(0x13B8),
     // ATR3CMOS04190KMF: ATR3CMOS04190KMB's board at version 268, its converters trained through
     // 0x1F02/0x1F01; the same calibration block in its EEPROM; the cooled I/O-line board's TEC, fan
     // (its speed in 0x4C00) and heater.
@@ -1420,201 +860,6 @@ constexpr SimProfile kProfiles[] = {
         .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
         .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA).Cooled(Cooling::kIoBoard).FanLevelAt(0x4C00)
         .EepromBlock(vantrel::group04::atr3cmos04190kmb::kMarkerAddress, vantrel::group04::kAtr3cmos04190kmbEeprom, sizeof(vantrel::group04::kAtr3cmos04190kmbEeprom)),
-    // ATR3SWIR01310KMC: ATR3SWIR01310KMA's board with its shutter and trigger reset.
-    vantrel::SwirBoardProfile<vantrel::group13::atr3swir01310kmc::kEntry, vantrel::group13::atr3swir01310kmc::kBoard>(),
-    // The Sony CMOS cameras of group 14 before their sensors' programs.
-    // E3CMOS02300KPD: chip 0x230A in board register 0xFFFF, the board's bin mode in 0x2000, its crop at
-    // 0xA200 (units of 4)/0xA400, lines of 27.2 MHz, 4 bytes after each frame.
-    vantrel::SonyProfile<vantrel::group14::e3cmos02300kpd::kSensor, vantrel::group14::e3cmos02300kpd::kEntry>()
-        .Modes(0x2000, k1920Modes).Crop(0xA200, 0xA400, 4),
-    // E3CMOS02300KMB: from its description, its crop in units of 8 pixels at 8 bits and of 80 / 12
-    // at 12 bits.
-    vantrel::SonyProfile<vantrel::group14::e3cmos02300kmb::kSensor, vantrel::group14::e3cmos02300kmb::kEntry>()
-        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 8).CropUnitsWhenWide(80, 12),
-    // E3CMOS02300KPE: from its description (tag byte 1: a tag before and after each frame).
-    vantrel::SonyProfile<vantrel::group14::e3cmos02300kpe::kSensor, vantrel::group14::e3cmos02300kpe::kEntry>().Versions(1, 0),
-    vantrel::Fan3040BoardProfile<vantrel::group14::e3cmos06230kma::kEntry, vantrel::group14::e3cmos06230kma::kBoard>(),
-    E3cmos08290kpaBoardProfile(),
-    // E3CMOS10300KPA and E3CMOS11590KPA: the 0x294A sensor's first board without a cooler, its
-    // version word (0x0102) read only on request, 12 bytes after each frame.
-    Sensor294aProfile(vantrel::group14::e3cmos10300kpa::kIo.pid[0], vantrel::group14::e3cmos10300kpa::kIo.pid[1], 0x0102,
-               false).Trailer(vantrel::group14::e3cmos10300kpa::kIo.extraBytes),
-    Sensor294aProfile(vantrel::group14::e3cmos11590kpa::kIo.pid[0], vantrel::group14::e3cmos11590kpa::kIo.pid[1], 0x0102,
-               false).Trailer(vantrel::group14::e3cmos11590kpa::kIo.extraBytes),
-    Fan4640FirstProfile<vantrel::group14::e3cmos16270kma::kEntry>(),
-    // E3CMOS16270KMB and E3CMOS16270KPB, the second board of the fan-cooled 4640 x 3506 camera: the
-    // cooled line's first board generation (chip 0x1200 in 0xFFFF, the crop in eighths full and
-    // sixths binned, 4 bytes after each frame, lines of 53.539 MHz clocks, the long readout's
-    // footer in the byte after the image); its FPGA writes (request 0x0D) come plain.
-    SonyBoardProfile(0x1184, 0x1185).Chip(simchip::kBoard, 0xFFFF, 0x1200).Sensor(4640, 3506, true, 12).Trailer(4)
-        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(53539, 0x8000, 0x4000, 0x5000)
-        .LongReadout(0xB600, 16).PlainFpgaWrites(),
-    // E3CMOS16270KMC and E3CMOS16270KPC, its third board: the cooled line's later generation (the
-    // crop in fours, lines of 54 MHz clocks in 0x4200, frame length 0x4000/0x4100, the long
-    // readout's footer in 0xE200/0xE400); the mono camera reads no version word at its open and
-    // always takes 20 bytes after the image, the colour one 68 from version word 0x0300.
-    SonyBoardProfile(0x1215, 0x1216).Chip(simchip::kBoard, 0xFFFF, 0x1200).Sensor(4640, 3506, true, 12).Trailer(20)
-        .Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100).LongReadout(0xB600, 10, 0xE200, 0xE400),
-    Fan4640FirstProfile<vantrel::group14::e3cmos16270kpa::kEntry>(),
-    SonyBoardProfile(0x1182, 0x1183).Chip(simchip::kBoard, 0xFFFF, 0x1200).Sensor(4640, 3506, false, 12).Trailer(4)
-        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(53539, 0x8000, 0x4000, 0x5000)
-        .LongReadout(0xB600, 16).PlainFpgaWrites(),
-    SonyBoardProfile(0x1213, 0x1214).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
-        .Sensor(4640, 3506, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
-        .LongReadout(0xB600, 10, 0xE200, 0xE400),
-    Fan5440SecondProfile<vantrel::group14::e3cmos19850kma::kEntry>(),
-    Fan5440ThirdProfile<vantrel::group14::e3cmos19850kmb::kEntry>(),
-    // E3CMOS19850KMC, its fourth board: chip 0x183A in board register 0xFF00, the version word in
-    // 0xFE00, hardware records to the board, the stream gated at 0x0100, the crop at 0x0800 (units of
-    // 4)/0x0900, the 68-byte trailer, lines of 49 MHz clocks (0x0700, frame length 0x0500/0x0600).
-    SonyBoardProfile(0x1497, 0x1498).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
-        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
-        .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100),
-    // E3CMOS19850KPA: E3CMOS20000KPA's gated board, its chip in 0xFFFF.
-    vantrel::SonyProfile<vantrel::group14::e3cmos19850kpa::kSensor, vantrel::group14::e3cmos19850kpa::kEntry>()
-        .Modes(0x2000, k5440Modes),
-    Fan5440SecondProfile<vantrel::group14::e3cmos19850kpb::kEntry>(),
-    Fan5440ThirdProfile<vantrel::group14::e3cmos19850kpc::kEntry>(),
-    // E3CMOS20880KPA: the first board of the cooled 5280 x 3956 line without its cooler: chip 0x1258
-    // in board register 0xFFFF, the sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
-    // the 68-byte trailer, lines of 36 MHz clocks (0x8000, frame length 0x4000/0x5000).
-    SonyBoardProfile(vantrel::group14::e3cmos20880kpa::kIo.pid[0], vantrel::group14::e3cmos20880kpa::kIo.pid[1])
-        .Chip(simchip::kBoard, vantrel::group14::e3cmos20880kpa::kIo.open.reg, vantrel::group14::e3cmos20880kpa::kIo.open.id)
-        .Sensor(5280, 3956, false, 12).Trailer(vantrel::group14::e3cmos20880kpa::kIo.extraBytes)
-        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000),
-    Sensor3040BoardProfile<vantrel::group14::e3cmos06230kpa::kEntry, vantrel::group14::e3cmos06230kpa::kRevision>(),
-    Sensor3040BoardProfile<vantrel::group14::e3cmos06230kpb::kEntry, vantrel::group14::e3cmos06230kpb::kRevision>(),
-    Sensor3040BoardProfile<vantrel::group14::e3cmos06230kmb::kEntry, vantrel::group14::e3cmos06230kmb::kRevision>(),
-    Sensor3040BoardProfile<vantrel::group14::e3cmos06230kmc::kEntry, vantrel::group14::e3cmos06230kmc::kRevision>(),
-    E3cmos01230kpbBoardProfile(),
-    // E3CMOS00390KPC and E3CMOS00390KMC: from their description, the sensor on the board's I2C
-    // master, the crop in units of 4 pixels.
-    vantrel::SonyProfile<vantrel::group14::e3cmos00390kpc::kSensor, vantrel::group14::e3cmos00390kpc::kEntry>()
-        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 4),
-    vantrel::SonyProfile<vantrel::group14::e3cmos00390kmc::kSensor, vantrel::group14::e3cmos00390kmc::kEntry>()
-        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 4),
-    Full1080BoardProfile<vantrel::group14::e3cmos02070kpa::kEntry, vantrel::group14::e3cmos02070kpa::kCamera>(),
-    Full1080BoardProfile<vantrel::group14::e3cmos02070kma::kEntry, vantrel::group14::e3cmos02070kpa::kCamera>(),
-    Full1080BoardProfile<vantrel::group14::e3cmos02070kpb::kEntry, vantrel::group14::e3cmos02070kpb::kCamera>(),
-    // E3CMOS02070KPC: from its description, the sensor on the board's I2C master, the crop in units
-    // of 8 pixels.
-    vantrel::SonyProfile<vantrel::group14::e3cmos02070kpc::kSensor, vantrel::group14::e3cmos02070kpc::kEntry>()
-        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 8),
-    // UCMOS01230KMA: its sensor answers its identifier in register 0x3000, read high byte first; the
-    // sensor's own span registers give the frame; 12-bit samples by the stream request, high bits first.
-    vantrel::Sensor2402BoardProfile<vantrel::group14::ucmos01230kma::kEntry>(),
-    // UCMOS01230KPA, UCMOS02070KMA, UCMOS02070KPC and UCMOS02070KPD: their earlier boards (version
-    // word 0x200) and later ones (0x300).
-    GenerationBoardProfile<vantrel::group14::ucmos01230kpa::kSensor, vantrel::group14::ucmos01230kpa::kEntry>(0x200),
-    GenerationBoardProfile<vantrel::group14::ucmos01230kpa::kSensor, vantrel::group14::ucmos01230kpa::kEntryMemory>(0x300),
-    GenerationBoardProfile<vantrel::group14::ucmos01230kpa::kSensor, vantrel::group14::ucmos01230kpa::kEntryMemoryB>(0x300),
-    GenerationBoardProfile<vantrel::group14::ucmos02070kma::kSensor, vantrel::group14::ucmos02070kma::kEntry>(0x200),
-    GenerationBoardProfile<vantrel::group14::ucmos02070kma::kSensor, vantrel::group14::ucmos02070kma::kEntry>(0x300, 1),
-    GenerationBoardProfile<vantrel::group14::ucmos02070kpc::kSensor, vantrel::group14::ucmos02070kpc::kEntry>(0x200),
-    GenerationBoardProfile<vantrel::group14::ucmos02070kpc::kSensor, vantrel::group14::ucmos02070kpc::kEntry>(0x300, 1),
-    GenerationBoardProfile<vantrel::group14::ucmos02070kpd::kSensor, vantrel::group14::ucmos02070kpd::kEntry>(0x200),
-    GenerationBoardProfile<vantrel::group14::ucmos02070kpd::kSensor, vantrel::group14::ucmos02070kpd::kEntryMemory>(0x300),
-    // ITCMOS02300KPD: ITCMOS02300KMB's board with the colour sensor, its rows without and with the
-    // board's ISP.
-    Io1920Profile<vantrel::group15::itcmos02300kpd::kSensor, vantrel::group15::itcmos02300kpd::kEntry, vantrel::group15::itcmos02300kpd::kEntryUsb2>(),
-    Io1920Profile<vantrel::group15::itcmos02300kpd::kSensor, vantrel::group15::itcmos02300kpd::kEntryIsp, vantrel::group15::itcmos02300kpd::kEntryIspUsb2>(),
-    // ITCMOS02300KPE: ITCMOS02300KPC's board (chip 0x174A in 0xFFFF, crop at 0xA200/0xA400, 50 MHz
-    // lines) with the version word 0x0100 in 0xFEFF, the trailer's ticks at 103.33 MHz.
-    SonyBoardProfile(0x14D7, 0x14D8).Chip(simchip::kBoard, 0xFFFF, 0x174A).VersionWord(0xFEFF, 0x0100)
-        .Sensor(1920, 1200, false, 12).Trailer(68)
-        .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(103330),
-    // ITCMOS03100KPA: the CMOS board of the 2048 x 1536 sensor, whose register 0x123B answers 0x09, 0x00
-    // once the sensor is ready; the sensor bins, the board takes the window whole.
-    CmosBoardProfile(0x10B9).Chip(simchip::kSensor, 0x123B, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
-        .VersionWord(0xFEFF, 0x0100).Timing(27000, 0x8000, 0x4000, 0x5000),
-    Atr3cmos08290kpcBoardProfile(),
-    // ATR3CMOS08290KPD: ATR3CMOS08290KMB's cooled 24 MHz board with the colour sensor, its I/O ticks at 24 MHz.
-    SimProfile(0x1447, 0x1448).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
-    // ATR3CMOS16270KMC: chip 0x1200 in board register 0xFFFF, the version word 0x0300 in 0xFEFF
-    // (below it the frames end in 20 bytes instead of the 68-byte trailer, its ticks at 118.8 MHz),
-    // the monochrome 4640 x 3506 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
-    // lines of 54 MHz clocks (0x4200, frame length 0x4000/0x4100); the TEC powered by 0x2700, its
-    // target in 0x2600, the temperature at 0x6000.
-    SonyBoardProfile(0x12D4, 0x12D5).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
-        .Sensor(4640, 3506, true, 12).Trailer(68).ShortTailBelow(0x300).Ticks(118800).Crop(0xA200, 0xA400, 4)
-        .Timing(54000, 0x4200, 0x4000, 0x4100).Thermal(0x6000, 0x2700, 0x2600, true),
-    Atr3cmos46370kmdBoardProfile(),
-    // ITCMOS20210KMA and ITCMOS20210KMB: the 4496 x 4496 sensor on the board's first and later generations.
-    vantrel::FirstSensor4496BoardProfile<vantrel::group15::itcmos20210kma::kEntry>(),
-    vantrel::Sensor4496BoardProfile<vantrel::group15::itcmos20210kmb::kEntry>().VersionWord(0xFE00, 0x0100),
-    // ITCMOS20210KPA: the colour sensor on the first generation. In the 4 x 4
-    // mode (readout mode 3) the board's window is twice the output, which
-    // the board halves.
-    vantrel::FirstSensor4496BoardProfile<vantrel::group15::itcmos20210kpa::kEntry>().BinsByMode(
-        vantrel::sensor4496::firstreg::kReadoutMode, kHalvedAtMode3),
-    // ITCMOS20210KPB: the colour sensor on the later generation, its 4 x 4
-    // window halved the same way.
-    vantrel::Sensor4496BoardProfile<vantrel::group15::itcmos20210kpb::kEntry>().VersionWord(0xFE00, 0x0100).BinsByMode(
-        vantrel::sensor4496::reg::kReadoutMode, kHalvedAtMode3),
-    // ITCMOS02070KPB: chip 0x462A in board register 0xFFFF, the version word in 0xFEFF, the colour
-    // 1920 x 1080 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400, lines and frames of
-    // 50.625 MHz clocks, the I/O unit on 50.629 ticks a microsecond, frames through the gate 0x0A00 and
-    // from 0xEE00 = 1 on, the trailer's ticks at 101.25 MHz.
-    SonyBoardProfile(0x12DA, 0x12DB).Chip(simchip::kBoard, 0xFFFF, 0x462A).VersionWord(0xFEFF, 0x0100)
-        .Sensor(1920, 1080, false, 12).Trailer(68).Ticks(101250).Crop(0xA200, 0xA400, 4)
-        .Timing(50625, 0x8000, 0x4000, 0x5000)
-        .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, 50629, vantrel::ioboard::kStream),
-    // ITCMOS02300KPF: ITCMOS02300KMD's board with the colour sensor, its USB 3.0 row on a board of
-    // version word 0x0600 (50 MHz) and its USB 2.0 twin on one of 0x04FF (49.005 MHz); the trailer's
-    // ticks at 100 MHz from version 0x0500 on, 102.094 MHz before.
-    SonyBoardProfile(0x1335, 0).Chip(simchip::kBoard, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
-        .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
-    SonyBoardProfile(0x1336, 0).Chip(simchip::kBoard, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x04FF)
-        .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(49005, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
-    // ITCMOS00390KMC: ATR3CMOS00390KMA's board without its cooling: chip 0x287A in board register
-    // 0xFFFF, controller level 56, the version word in 0xFEFF, lines of 74.25 MHz in the sensor's own
-    // registers, its frame length in 20 bits.
-    SonyBoardProfile(0x1384, 0x1385).Chip(simchip::kBoard, 0xFFFF, 0x287A).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
-        .Sensor(720, 540, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
-    // ITCMOS04090KPB: chip 0x464A in board register 0xFFFF, the capability byte 56, the version word in
-    // 0xFEFF, the colour 2688 x 1520 sensor written one register at a time by I2C, the crop at 0xA200
-    // (units of 4)/0xA400, lines and frames of 50 MHz clocks, the I/O unit on 50 ticks a microsecond,
-    // frames through the gate 0x0A00 and from 0xEE00 = 1 on, the trailer's ticks at 103.846 MHz.
-    SonyBoardProfile(0x12D8, 0x12D9).Chip(simchip::kBoard, 0xFFFF, 0x464A).Versions(56, 0x0100).VersionWord(0xFEFF, 0x0100)
-        .Sensor(2688, 1520, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
-        .Timing(50000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, 50000, vantrel::ioboard::kStream),
-    Atr3cmos24500kpbBoardProfile(),
-    Cooled9568BoardProfile<vantrel::group16::atr3cmos61040kpa::kEntry, vantrel::group16::atr3cmos61040kpa::kBoard>(),
-    Cooled9568BoardProfile<vantrel::group16::atr3cmos61040kmb::kEntry, vantrel::group16::atr3cmos61040kmb::kBoard>(),
-    GatedBoardProfile(vantrel::group16::atr3cmos08980kpc::kEntry, vantrel::group16::atr3cmos08980kpc::kBoard, 14),
-    GatedBoardProfile(vantrel::group16::atr3cmos25940kme::kEntry, vantrel::group16::atr3cmos25940kme::kBoard.board, 16),
-    GatedBoardProfile(vantrel::group16::atr3cmos25940kpd::kEntry, vantrel::group16::atr3cmos25940kpd::kBoard.board, 16),
-    // ATR3CMOS11590KPD: ATR3CMOS11590KMB's board with the colour sensor, its I/O ticks at 48 MHz.
-    SimProfile(0x143B, 0x143C).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
-    // ATR3CMOS11590KPC: chip 0x294A in board register 0xFFFF, the version word in 0xFEFF (0x0303, the
-    // new board generation; tests set the old one), the colour 4128 x 2808 12-bit sensor over the
-    // board's I2C master, the crop at 0xA200 (units of 4)/0xA400, the 68-byte trailer; lines of
-    // 20 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00, below 0x0303 the
-    // sensor's lines of 60 MHz (0x3084, the frame from 0x30A9, in thousands with the long pair)
-    // and a stream that a stop holds until the sensor starts again; the TEC powered by 0x4700,
-    // its target in 0x4800, the temperature latched at 0x6100, the drive at 0x7300.
-    SimProfile(0x1318, 0x1319).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x294A)
-        .VersionWord(0xFEFF, vantrel::group16::atr3cmos11590kpc::kNewBoard).Sensor(4128, 2808, false, 12)
-        .WideSamplesAt(0x0200).Crop(0xA200, 0xA400, 4).Trailer(68).Timing(20000, 0x8000, 0x4000, 0x5000)
-        .Gate(0x0A00).SensorTimingBelow(vantrel::group16::atr3cmos11590kpc::kNewBoard, 60.0, 0x3084, 0x30A9)
-        .ThousandsPair(0x300E).PauseHoldsFrames().StreamRestartsOnStartUp(0x3000)
-        .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
-                 vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage),
-    Atr3cmos08290kpfBoardProfile(),
-    // ATR3CMOS08290KPG: ATR3CMOS08290KMC's board, software trigger only.
-    SimProfile(0x1449, 0x144A).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
-    Atr3cmos45960kmaBoardProfile(),
-    Atr3cmos60520kmaBoardProfile(),
-    // UCMOS02000KPB: the C2630 board on the legacy protocol (revision 2, which reports its stream's
-    // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor answering 0xB2,
-    // 0x00 at 0x301E.
-    SimProfile(0x1251).Revision(0x0002).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
-        .Chip(simchip::kSensor, 0x301E, 0x00B2).Board2630(),
     // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
     // first cooled board.
     First1760BoardProfile(0x124F, 0x1250, true),
@@ -1622,36 +867,6 @@ constexpr SimProfile kProfiles[] = {
     // first cooled board.
     First1760BoardProfile(0x129F, 0x12A0, true),
     First1760BoardProfile(0x124B, 0x124C, false),
-    vantrel::TrainedIo2048BoardProfile<vantrel::group15::itcmos04190kmb::kEntry, vantrel::group15::itcmos04190kmb::kBoard>(16, 50000),
-    vantrel::TrainedIo2048BoardProfile<vantrel::group15::itcmos04190kmc::kEntry, vantrel::group15::itcmos04190kmc::kBoard>(12, 21000),
-    // ITCMOS04190KMD: ATR3CMOS04190KMF's board without its cooling; its EEPROM holds the calibration
-    // block at 72 and the temperature record at 92 (slope 3600, offset 300.0 degrees).
-    SonyBoardProfile(0x149F, 0x14A0).Chip(simchip::kBoard, 0xFF00, 0x1200).VersionWord(0xFE00, 0x010C).Sensor(2048, 2048, true, 12).Trailer(68)
-        .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA)
-        .EepromBlock(72, kItcmos04190kmdEeprom, sizeof(kItcmos04190kmdEeprom)),
-    Itcmos08290kpcBoardProfile(),
-    // ITCMOS05010KPC: the 2448 x 2048 sensor of chip 0x264A in 0xFFFF on the later board of single writes,
-    // the version word 0x0100 in 0xFEFF, the crop in 0xA200/0xA400, the board's colour processing, the
-    // sensor's thermometer in 0x301E/0x301F, the trailer's ticks at 103.846 MHz.
-    SonyBoardProfile(0x131A, 0x131B).Chip(simchip::kBoard, 0xFFFF, 0x264A).VersionWord(0xFEFF, 0x0100)
-        .Sensor(2448, 2048, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
-        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(vantrel::Sensor264BLines()).BoardIsp(0xF200)
-        .SensorThermometer(0x301E, 0x301F),
-    // ITCMOS00500KMD: ITCMOS00500KMB's earlier board, the 800 x 620 sensor of chip 0x426A in 0xFFFF, the
-    // version word 0x0102 in 0xFEFF (the cameras' tests put boards of 0x0200 and on, whose sensor runs at
-    // 18.5625 MHz, beside it), the window in 0xA200/0xA400, the thermometer in 0x3E8A/0x3E8B.
-    SonyBoardProfile(0x1382, 0x1383).Chip(simchip::kBoard, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
-        .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
-        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).SensorThermometer(0x3E8A, 0x3E8B),
-    // ITCMOS25940KMA: MTR3CMOS25940KMA's board without its lens (chip 0x1291 in 0xFFFF, version byte
-    // 56, the monochrome 6224 x 4168 sensor behind the bridge, crop at 0xA200/0xA400, 72 MHz lines and
-    // I/O ticks), its frames in the 68-byte trailer with ticks of 104.727 MHz.
-    SonyBoardProfile(vantrel::group15::itcmos25940kma::kEntry.Row(false).pid[0],
-              vantrel::group15::itcmos25940kma::kEntry.Row(true).pid[0])
-        .Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, true, 12).Trailer(68)
-        .Ticks(104727).Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
-        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0),
     // ATR3CMOS07040KME and ATR3CMOS07040KPE: ATR3CMOS07040KMB's first cooled board, the FPGA version
     // word in 0xFEFF.
     SonyBoardProfile(0x1247, 0x1248).Chip(simchip::kBoard, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)
@@ -2126,7 +1341,9 @@ const vantrel::SimProfileGroup* const kGroups[] = {
     &vantrel::kGroup01SimProfiles, &vantrel::kGroup02SimProfiles, &vantrel::kGroup03SimProfiles,
     &vantrel::kGroup04SimProfiles, &vantrel::kGroup05SimProfiles, &vantrel::kGroup06SimProfiles,
     &vantrel::kGroup07SimProfiles, &vantrel::kGroup08SimProfiles, &vantrel::kGroup09SimProfiles,
-    &vantrel::kGroup10SimProfiles,
+    &vantrel::kGroup10SimProfiles, &vantrel::kGroup11SimProfiles, &vantrel::kGroup12SimProfiles,
+    &vantrel::kGroup13SimProfiles, &vantrel::kGroup14SimProfiles, &vantrel::kGroup15SimProfiles,
+    &vantrel::kGroup16SimProfiles,
 };
 
 void ApplyRows(const vantrel::SimProfile* rows, size_t count, VsimConfig* out) {
