@@ -11,7 +11,6 @@
 #include <iterator>
 
 #include "device/sim_profile.h"
-#include "models/group04/swir_sony_sensor.h"
 #include "models/group13/atr3swir00330kmf.h"
 
 namespace vantrel::group13::atr3swir00330kme {

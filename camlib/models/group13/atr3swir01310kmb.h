@@ -10,7 +10,6 @@
 
 #include "device/sim_profile.h"
 #include "models/common/swir_sony_cooled.h"
-#include "models/group04/swir_sony_sensor.h"
 #include "models/group13/model_names.h"
 
 namespace vantrel::group13::atr3swir01310kmb {

@@ -13,7 +13,6 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/group04/swir_sony_sensor.h"
 #include "models/group13/model_names.h"
 #include "models/group13/mtr3swir01310kma.h"
 #include "models/group13/swir_sony_640.h"

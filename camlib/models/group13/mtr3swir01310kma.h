@@ -10,7 +10,6 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/group04/swir_sony_sensor.h"
 #include "models/group13/atr3swir01310kmb.h"
 
 namespace vantrel::group13::mtr3swir01310kma {

@@ -17,7 +17,6 @@
 
 #include "device/sim_profile.h"
 #include "models/common/swir_sony_cooled.h"
-#include "models/group04/swir_sony_sensor.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::atr3swir01310kmdr2 {
