@@ -7,51 +7,17 @@
 
 #include <cstdint>
 
+#include "device/sim_profile.h"
 #include "vantrel_sim.h"
 
 namespace vsim {
 
 struct Device;
 
-// The cooled boards' register sets, as the profiles name them: the later
-// boards' temperature 0x4000, TEC switch 0x4200 and target 0x4300; the
-// first board revision's 0x6000, 0x2700 and 0x2600 with a converter that
-// sleeps while the TEC is unpowered; the I/O-line boards of the later
-// cameras, the later boards' registers with the fan (0x4900 on, 0x4A00
-// off), the heater (0x4D00 switch, 0x4E00 level) and the TEC's drive
-// (0x4600); the earlier I/O-line board of the trained 2048 x 2048 sensor:
-// temperature 0x9800, TEC switch 0x4600, target 0x9200, the fan 0xB100 on,
-// 0xE000 off at the speed of 0x2B00, the heater 0x2400 and 0x9A00, the
-// drive 0x8300.
-enum class Cooling : uint8_t { kNone, kBoard, kFirstBoard, kIoBoard, kEarlierIoBoard };
-
-constexpr void ApplyCooling(Cooling kind, VsimConfig& c) {
-  if (kind == Cooling::kNone) return;
-  if (kind == Cooling::kEarlierIoBoard) {
-    c.coolingRegisters[0] = 0x9800;
-    c.coolingRegisters[1] = 0x4600;
-    c.coolingRegisters[2] = 0x9200;
-    c.coolingWakes = 0;
-    c.fanRegisters[0] = 0xB100;
-    c.fanRegisters[1] = 0xE000;
-    c.fanLevelRegister = 0x2B00;
-    c.heaterRegisters[0] = 0x2400;
-    c.heaterRegisters[1] = 0x9A00;
-    c.tecVoltageRegister = 0x8300;
-    return;
-  }
-  const bool first = kind == Cooling::kFirstBoard;
-  c.coolingRegisters[0] = first ? 0x6000 : 0x4000;
-  c.coolingRegisters[1] = first ? 0x2700 : 0x4200;
-  c.coolingRegisters[2] = first ? 0x2600 : 0x4300;
-  c.coolingWakes = first ? 1 : 0;
-  if (kind != Cooling::kIoBoard) return;
-  c.fanRegisters[0] = 0x4900;
-  c.fanRegisters[1] = 0x4A00;
-  c.heaterRegisters[0] = 0x4D00;
-  c.heaterRegisters[1] = 0x4E00;
-  c.tecVoltageRegister = 0x4600;
-}
+// The cooled boards' register sets, as the profiles name them
+// (device/sim_profile.h).
+using vantrel::ApplyCooling;
+using vantrel::Cooling;
 
 // The temperature state of one camera.
 struct CoolingState {

@@ -11,8 +11,10 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel {
 
@@ -216,5 +218,33 @@ ICam* NewIoBoard74Camera(const IoBoard74Desc& board, const char16_t* path, std::
 // The catalogue factory of a model that is its description.
 template <const IoBoard74Desc& kDescription>
 constexpr auto IoBoard74Factory = DescribedModel<NewIoBoard74Camera, kDescription>;
+
+// The timing members of the boards and sensors that the rows below name.
+constexpr vantrel::SimLines Board74Lines(double clockMHz) {
+  namespace sensor = vantrel::board74::sensor;
+  return {static_cast<uint32_t>(clockMHz * 1000 + 0.5), sensor::kLineLength, sensor::kLineLengthBytes,
+          sensor::kFrameLength, sensor::kFrameLengthBytes};
+}
+
+// ITCMOS01760KMC/KPB on the two later board revisions: chip 0x432A in board register 0xFF00,
+// the 1600 x 1100 sensor behind the bridge taking pair lists (request 0xDA) and records, crop at
+// 0x0800 (units of 4)/0x0900, 68-byte trailer, lines of 74.0371 MHz, I/O ticks at 50 MHz;
+// feature byte 56, the FPGA version word 0x0300 on the earlier revision, 0x0802 on the later
+// (whole-frame packets); the earlier colour board's crop width counts one unit more than the
+// frame.
+constexpr SimProfile Board432aProfile(uint16_t product, uint16_t second, bool mono, uint16_t version,
+                                      uint8_t cropExtra = 0) {
+  return SonyBoardProfile(product, second)
+      .Chip(simchip::kBoard, 0xFF00, 0x432A)
+      .Versions(56, version)
+      .Sensor(1600, 1100, mono, 12)
+      .Trailer(68)
+      .Crop(0x0800, 0x0900, 4)
+      .BulkTarget(0x02BA)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+      .Gate(0)
+      .SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz))
+      .CropWidthExtra(cropExtra);
+}
 
 }  // namespace vantrel

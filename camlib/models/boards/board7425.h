@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "device/sim_profile.h"
 #include "models/boards/board74.h"
 
 namespace vantrel {
@@ -87,5 +88,10 @@ struct StartUp {
 };
 
 }  // namespace board7425
+
+// The sensors of MTR3CMOS02830KMA and MTR3CMOS02810KPA on the 74 MHz I/O-line
+// board run at 74.25 MHz, as those of the 74.25 MHz board do (their
+// descriptions live with their cameras).
+constexpr double kClock7425MHz = vantrel::board7425::kClockMHz;
 
 }  // namespace vantrel

@@ -9,9 +9,11 @@
 #include <cstdint>
 
 #include "device/caps.h"
+#include "device/sim_profile.h"
 #include "models/boards/sony_boards.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel {
 
@@ -159,5 +161,49 @@ struct SonyIoSensor {
   // Trigger modes 1 and 2 switch the sensor only when coming from video mode.
   bool switchFromVideoOnly = false;
 };
+
+// The gated I/O-line board of a Sony sensor behind the I2C master, from
+// its entry: the chip of `open`, the version word 0x0100 at 0xFEFF, the
+// sensor of the first row's size, its readout modes the resolutions by
+// 0x2000, the crop at 0xA200/0xA400 in fours, the line and frame lengths on
+// `clockMHz`, the I/O unit on the same clock, frames through the gate
+// 0x0A00 and from 0xEE00 = 1 on.
+constexpr SimProfile GatedIoSonyBoardProfile(const vantrel::modelrows::Model& entry,
+                                             const vantrel::BoardChipCheck& open, double clockMHz, bool mono) {
+  const vantrel::ModelSlot row = entry.Row(false);
+  const uint32_t clockKHz = static_cast<uint32_t>(clockMHz * 1000.0 + 0.5);
+  return SonyBoardProfile(row.pid[0], entry.Row(true).pid[0])
+      .Chip(simchip::kBoard, open.reg, open.id)
+      .VersionWord(vantrel::ioboard::kFpgaVersion, 0x0100)
+      .Sensor(static_cast<uint16_t>(row.resTable[0].width), static_cast<uint16_t>(row.resTable[0].height), mono, 12)
+      .ModesOfRow(0x2000, row)
+      .Trailer(68)
+      .Crop(vantrel::ioboard::kCropWidth, vantrel::ioboard::kCropHeight, 4)
+      .Timing(clockKHz, vantrel::ioboard::kLineLength, vantrel::ioboard::kFrameLengthHigh,
+              vantrel::ioboard::kFrameLengthLow)
+      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, clockKHz, vantrel::ioboard::kStream);
+}
+
+// A cooled camera of a Sony sensor behind the bridge of the chip-0x1291
+// boards, from its entry and its board's map and open: the chip (the first
+// board's in 0xFFFF, the second's in 0xFF00 with its version word 1056 in
+// 0xFEFF), `bits`-bit samples, lines of 72 MHz clocks, the crop in fours
+// and the acquisition count of its board, the 68-byte trailer.
+template <typename Map>
+constexpr SimProfile CooledBridgedProfile(const vantrel::modelrows::Model& entry, const Map& map,
+                                          const vantrel::BoardChipCheck& open, uint8_t bits) {
+  const vantrel::ModelSlot row = entry.Row(false);
+  const bool second = open.fpgaVersionRegister != 0;
+  return SonyBoardProfile(row.pid[0], entry.Row(true).pid[0])
+      .Chip(simchip::kBoard, open.reg, open.id)
+      .VersionWord(open.fpgaVersionRegister, second ? 1056 : 0)
+      .Sensor(static_cast<uint16_t>(row.resTable[0].width), static_cast<uint16_t>(row.resTable[0].height),
+              (row.model.flag & vantrel::modelflag::kMono) != 0, bits)
+      .Trailer(68)
+      .Crop(map.crop[0], map.crop[1], 4)
+      .BulkTarget(vantrel::kBoardTarget)
+      .Timing(72000, map.line, map.frameHigh, map.frameLow)
+      .Gate(map.count);
+}
 
 }  // namespace vantrel

@@ -11,8 +11,10 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/cmos/cmos_sensor.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel {
 
@@ -128,5 +130,26 @@ ICam* NewFrameCountCamera(const FrameCountSensor& sensor, const char16_t* path, 
 // The catalogue factory of a model that is its description.
 template <const FrameCountSensor& kDescription>
 constexpr auto FrameCountFactory = DescribedModel<NewFrameCountCamera, kDescription>;
+
+// A model on the frame-counting CMOS boards, from its description and
+// catalogue entry: the chip in FPGA register 0xFFFF, version word 0x101,
+// 12-bit samples switched by the board's request, the sensor behind the
+// bridge, the board's crop and its line clock.
+template <const vantrel::FrameCountSensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr SimProfile FrameCountBoardProfile() {
+  namespace reg = vantrel::framecountreg;
+  namespace cmosreg = vantrel::cmosreg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return CmosBoardProfile(kRow.pid[0])
+      .Chip(simchip::kFpga, reg::kChipId, kSensor.board.chipId)
+      .VersionWord(reg::kFpgaVersion, 0x101)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+      .WideSamplesByRequest(reg::kDepthRequest)
+      .Bridge(cmosreg::kBridgeBase)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .Timing(static_cast<uint32_t>(kSensor.clockMHz * 1000 + 0.5), cmosreg::kLineLength, cmosreg::kFrameLengthHigh,
+              cmosreg::kFrameLengthLow);
+}
 
 }  // namespace vantrel

@@ -12,8 +12,10 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {
@@ -118,5 +120,27 @@ ICam* NewBoard1291Camera(const Board1291Model& desc, const char16_t* path, std::
 
 template <const Board1291Model& kDescription>
 constexpr auto Board1291Factory = DescribedModel<NewBoard1291Camera, kDescription>;
+
+// A camera on the board of chip 0x1291 whose lines and I/O unit run at
+// 72 MHz, from its catalogue entry: chip 0x1291 in board register 0xFF00,
+// board version 56 and FPGA version 0x0102, its first resolution, the
+// board's crop in fours, bulk records to the board, the line and frame
+// lengths on the board.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr SimProfile Board1291At72Profile() {
+  namespace reg = vantrel::board1291::reg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return SonyBoardProfile(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(simchip::kBoard, 0xFF00, vantrel::board1291::kOpen.id)
+      .Versions(56, 0x0102)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+      .Trailer(68)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .BulkTarget(vantrel::kBoardTarget)
+      .Timing(72000, reg::kLineLength, reg::kFrameLengthHigh, reg::kFrameLengthLow)
+      .IoUnit(0xEC00, kStrobeOutput, 72000, vantrel::ioboard::kStream)
+      .Gate(0);
+}
 
 }  // namespace vantrel

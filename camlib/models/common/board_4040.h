@@ -14,8 +14,10 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel {
 namespace board4040 {
@@ -99,5 +101,28 @@ ICam* NewBoard4040Camera(const Board4040Desc& desc, const char16_t* path, std::u
 // The catalogue factory of a model that is its description.
 template <const Board4040Desc& kDescription>
 constexpr auto Board4040Factory = DescribedModel<NewBoard4040Camera, kDescription>;
+
+// The chip-0x4040 board that times its sensor itself: the crop in pixels
+// (0x0800, 0x0900), samples named in bits in 0x0200, frames paced by the
+// exposure in microseconds (0x1F05/0x1F06) and the precise rate (0x5100),
+// the trigger unit in 0xEC00 ticking at 50 MHz; the row and its USB 2.0
+// twin.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::modelrows::Model& kTwin>
+constexpr SimProfile Board4040Profile() {
+  namespace b = vantrel::board4040;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SimProfile(kRow.pid[0], kTwin.Row(false).pid[0])
+      .Endpoint(1)
+      .Chip(simchip::kBoard, b::kOpen.reg, b::kChipId)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+              (kRow.model.flag & vantrel::modelflag::kMono) != 0, 12)
+      .SampleBitsAt(b::reg::kSampleBits)
+      .Trailer(b::kTrailerBytes)
+      .Crop(b::reg::kCropWidth, b::reg::kCropHeight, 1)
+      .ModesOfRow(b::reg::kResolution, kRow)
+      .BulkTarget(vantrel::kBoardTarget)
+      .SelfTimed(b::reg::kExposureHigh, b::reg::kExposureLow, b::reg::kFrameRate)
+      .IoUnit(b::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(b::kIoMHz * 1000 + 0.5), 0);
+}
 
 }  // namespace vantrel

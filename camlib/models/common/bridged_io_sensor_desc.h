@@ -14,10 +14,12 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/boards/sony_boards.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel {
 
@@ -153,5 +155,20 @@ ICam* NewBridgedIoSensorCamera(const BridgedIoSensorDesc& sensor, const char16_t
 // The catalogue factory of a model that is its description.
 template <const BridgedIoSensorDesc& kDescription>
 constexpr auto BridgedIoSensorFactory = DescribedModel<NewBridgedIoSensorCamera, kDescription>;
+
+// U3CMOS03150KMA, U3CMOS03150KPB (chip 0x250A), U3CMOS03150KMB and U3CMOS03150KPC (chip 0x264A): one variant's
+// USB 3.0 and USB 2.0 rows of the 2048 x 1536 bridged sensor.
+constexpr SimProfile U3cmos03150BoardProfile(uint16_t usb3, uint16_t usb2, uint16_t chip, bool mono) {
+  return SonyBoardProfile(usb3, usb2)
+      .Chip(simchip::kBoard, 0xFFFF, chip)
+      .VersionWord(0xFEFF, 0x500)
+      .Sensor(2048, 1536, mono, 12)
+      .Trailer(68)
+      .Crop(0xA200, 0xA400, 4)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+      .Gate(0)
+      .SensorLines(vantrel::bridgedio::kLineClockMHz, vantrel::bridgedio::reg::kLineLength,
+                   vantrel::bridgedio::reg::kFrameLength);
+}
 
 }  // namespace vantrel

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
@@ -103,5 +104,13 @@ ICam* NewCooled6224Camera(const Cooled6224Desc& desc, const char16_t* path, std:
 
 template <const Cooled6224Desc& kDescription>
 constexpr auto Cooled6224Factory = DescribedModel<NewCooled6224Camera, kDescription>;
+
+template <const vantrel::Cooled6224Desc& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr SimProfile Cooled6224Profile() {
+  namespace s = vantrel::cooled6224;
+  static_assert(s::kLineClockMHz == 72, "lines of 72 MHz clocks");
+  return CooledBridgedProfile(kEntry, kSensor.second ? s::kSecondBoard : s::kFirstBoard,
+                              kSensor.second ? s::kSecondOpen : s::kFirstOpen, 16);
+}
 
 }  // namespace vantrel

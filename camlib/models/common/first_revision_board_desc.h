@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/common/board_training.h"
 #include "models/common/gain_code_table.h"
@@ -21,6 +22,7 @@
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel {
 
@@ -153,5 +155,32 @@ ICam* NewFirstRevisionBoardCamera(const FirstRevisionBoardDesc& desc, const char
 
 template <const FirstRevisionBoardDesc& kDescription>
 constexpr auto FirstRevisionBoardFactory = DescribedModel<NewFirstRevisionBoardCamera, kDescription>;
+
+// The first-revision board of the monochrome 2048 x 2046 sensor: chip
+// 0x1200 in 0xFF00 and the sensor's 0x1201 in 0xFF40 at every start, the
+// link trained through 0x9040 (any value) and 0x7E00 as the second
+// revision's, the crop at 0xA200/0xA400 binned 2 x 2 by 0x8200 = 1, 20
+// bytes after each frame, and version word 768 (the second conversion-gain
+// register from 512, denoise from 768) in 0xFE40 on the boards that read it
+// at open, else in 0xFE00.
+constexpr uint16_t kFirstRevisionVersion = 768;
+
+template <const vantrel::modelrows::Model& kEntry, const vantrel::FirstRevisionBoardDesc& kBoard>
+constexpr SimProfile FirstRevisionBoardProfile() {
+  namespace fr = vantrel::firstrevision;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  const SimProfile m = SonyBoardProfile(kRow.pid[0], kEntry.Row(true).pid[0])
+                           .Chip(simchip::kBoard, fr::kChipRegister, fr::kChipId)
+                           .Preset({fr::kSensorChipRegister, 0}, {fr::kSensorChipId, 0})
+                           .Sensor(2048, 2046, true, 12)
+                           .Trailer(fr::kTailBytes)
+                           .Crop(fr::kCropWidth, fr::kCropHeight, 1)
+                           .BinsByMode(fr::kBinned, kBinnedAtMode1)
+                           .LinkTraining(fr::kTrain, vantrel::trainedboard::kTrainState)
+                           .TrainsOnAnyValue(2)
+                           .Gate(0);
+  return kBoard.versionAtOpen ? m.VersionWord(kBoard.versionAtOpen, kFirstRevisionVersion)
+                              : m.Versions(0, kFirstRevisionVersion);
+}
 
 }  // namespace vantrel

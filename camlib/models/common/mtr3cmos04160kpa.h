@@ -4,6 +4,7 @@
 // Description data only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 
 namespace vantrel::mtr3cmos04160kpa {
@@ -49,3 +50,11 @@ inline constexpr uint16_t kSlotBytesLow = 0x5200, kSlotBytesHigh = 0x5400;
 inline constexpr uint16_t kMemoryBytesLow = 0x5600, kMemoryBytesHigh = 0x5800;
 
 }  // namespace vantrel::mtr3cmos04160kpa
+
+namespace vantrel::group03 {
+
+// The 48 bits of MTR3CMOS04160KPA's exposure in board ticks, high word first.
+constexpr uint16_t k04160Exposure[3] = {vantrel::ioboard::kExposureHigh, vantrel::ioboard::kExposureLow,
+                                        vantrel::mtr3cmos04160kpa::kExposureLowest};
+
+}  // namespace vantrel::group03

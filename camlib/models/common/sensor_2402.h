@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel {
 
@@ -52,5 +54,20 @@ uint16_t SlowClockLines(uint32_t timeUs, uint32_t line);
 
 // The camera of this sensor on its board (one per product of the catalogue).
 ICam* NewSensor2402Camera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model);
+
+// A camera of the 0x2402 sensor (common/sensor_2402.h), from its entry
+// (both of its products where it has two).
+template <const vantrel::modelrows::Model& kEntry>
+constexpr SimProfile Sensor2402BoardProfile() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return CmosBoardProfile(kRow.pid[0], kRow.pid[1])
+      .Chip(simchip::kSensor, 0x3000, vantrel::sensor2402::kChipId)
+      .SensorReadHighFirst()
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+      .WideSamplesByRequest(0x22)
+      .MsbSamples()
+      .SensorSpan(0x3004, 0x3008, 0x3002, 0x3006, 0x3032);
+}
 
 }  // namespace vantrel

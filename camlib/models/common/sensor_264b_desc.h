@@ -14,8 +14,10 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/board7425.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel {
 
@@ -182,5 +184,25 @@ ICam* NewSensor264BCamera(const Sensor264BDesc& sensor, const char16_t* path, st
 // The catalogue factory of a model that is its description.
 template <const Sensor264BDesc& kDescription>
 constexpr auto Sensor264BFactory = DescribedModel<NewSensor264BCamera, kDescription>;
+
+constexpr vantrel::SimLines Sensor264BLines() {
+  return {static_cast<uint32_t>(vantrel::board7425::kClockMHz * 1000 + 0.5), vantrel::sensor264b::kLineLength, 2,
+          vantrel::sensor264b::kFrameLength, 3};
+}
+
+// The pair-list I/O-line board of the 2448 x 2048 sensor of chip 0x264A, on
+// its second revision or its third (with the board's colour processing).
+constexpr SimProfile Board264aProfile(uint16_t product, uint16_t second, bool mono, bool isp) {
+  const SimProfile p = SonyBoardProfile(product, second)
+                           .Chip(simchip::kBoard, 0xFF00, 0x264A)
+                           .VersionWord(0xFE00, 0x0500)
+                           .Sensor(2448, 2048, mono, 12)
+                           .Trailer(68)
+                           .Crop(0x0800, 0x0900, 4)
+                           .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+                           .Gate(0)
+                           .SensorTiming(Sensor264BLines());
+  return isp ? p.BoardIsp(0xF200) : p;
+}
 
 }  // namespace vantrel

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
@@ -116,5 +117,36 @@ ICam* NewSensor294aListCamera(const Sensor294aListDesc& desc, const char16_t* pa
 
 template <const Sensor294aListDesc& kDescription>
 constexpr auto Sensor294aListFactory = DescribedModel<NewSensor294aListCamera, kDescription>;
+
+// The uncooled colour 3704 x 2808 camera of chip 0x294A in board register
+// 0xFFFF, the version word in 0xFEFF (0x0300: a new board), sensor lists
+// by request 0xDB in the sensor's own registers, the crop at 0xA200 (units
+// of 4)/0xA400, 12-bit samples in 16 bits while 0x0200 = 1, 52 bytes after
+// each frame but the description's longer trailer on version words 0x0300
+// to 0x0FFF. The first revision's lines of 54 MHz in the sensor (0x3084,
+// the frame from 0x30A9, in thousands of lines while 0x300E/0x300F hold
+// the long-exposure count); the second's on the board (0x8000, the frame
+// in 0x4000/0x5000) behind its gate 0x0A00.
+constexpr uint16_t kListedNewBoard = 0x0300;
+
+template <const vantrel::modelrows::Model& kEntry, const vantrel::Sensor294aListDesc& kSensor>
+constexpr SimProfile Sensor294aListProfile() {
+  namespace s294 = vantrel::sensor294a;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
+  const SimProfile m = SimProfile(kRow.pid[0], kSecond.pid[0])
+                           .Endpoint(1)
+                           .Chip(simchip::kBoard, 0xFFFF, s294::kChipId)
+                           .Versions(56, 0)
+                           .VersionWord(s294::kVersionRegister, kListedNewBoard)
+                           .Sensor(4096, 2808, false, 12)
+                           .WideSamplesAt(0x0200)
+                           .Crop(0xA200, 0xA400, 4)
+                           .Trailer(s294::kOldTrailerBytes)
+                           .LongTrailerFrom(s294::kNewBoardFrom, kSensor.newTrailerBytes)
+                           .LongTrailerBelow(s294::kNewBoardTo + 1);
+  if (kSensor.boardTimed) return m.Timing(54000, 0x8000, 0x4000, 0x5000).Gate(0x0A00);
+  return m.SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E);
+}
 
 }  // namespace vantrel

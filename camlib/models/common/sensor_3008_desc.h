@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
@@ -163,5 +164,15 @@ ICam* NewSensor3008Camera(const Sensor3008Desc& desc, const char16_t* path, std:
 
 template <const Sensor3008Desc& kDescription>
 constexpr auto Sensor3008Factory = DescribedModel<NewSensor3008Camera, kDescription>;
+
+// The cooled 3008 x 3008 sensor's cameras (14-bit samples) and the
+// 6224 x 4168 sensor's with its low-noise readout (16-bit samples).
+template <const vantrel::Sensor3008Desc& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr SimProfile Sensor3008Profile() {
+  namespace s = vantrel::sensor3008;
+  static_assert(s::kLineClockMHz == 72, "lines of 72 MHz clocks");
+  return CooledBridgedProfile(kEntry, kSensor.later ? s::kLaterBoard : s::kFirstBoard,
+                              kSensor.later ? s::kLaterOpen : s::kFirstOpen, 14);
+}
 
 }  // namespace vantrel

@@ -14,7 +14,10 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/common/sensor_3040_window.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel {
@@ -69,4 +72,26 @@ template <const FanBoard& kBoard>
 constexpr auto FanCameraFactory = DescribedModel<NewFanCamera, kBoard>;
 
 }  // namespace sensor3040
+
+// The fan-cooled boards of the 3040 x 2048 sensor (E3CMOS06230KMA,
+// GPCMOS06300KPA): chip 0x230B in board register 0xFFFF, the tag byte on
+// (the 4-byte tag before the image and at its end), 16-bit samples while
+// 0x0200 = 1 (3 is the binned readout at 8 bits), the board's crop in
+// tens of columns at 0xA200/0xA400, lines of 31.126 MHz (0x8000, frame
+// length 0x4000/0x5000).
+template <const vantrel::modelrows::Model& kEntry, const vantrel::sensor3040::FanBoard& kBoard>
+constexpr SimProfile Fan3040BoardProfile() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SonyBoardProfile(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(simchip::kBoard, kBoard.board.open.reg, kBoard.board.open.id)
+      .Versions(1, 0)
+      .Markers()
+      .Sensor(vantrel::sensor3040::kFullWidth, vantrel::sensor3040::kFullHeight,
+              (kRow.model.flag & vantrel::modelflag::kMono) != 0, 14)
+      .NarrowSamplesAlsoAt(vantrel::sensor3040::kBinnedMode[0])
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, vantrel::sensor3040::kCropColumnUnit)
+      .Timing(static_cast<uint32_t>(vantrel::sensor3040::kLineClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
+              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);
+}
+
 }  // namespace vantrel

@@ -11,8 +11,10 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel::sensor304b {
 
@@ -137,5 +139,24 @@ ICam* NewSensor304bCamera(const Sensor304b& sensor, const char16_t* path, std::u
 // The catalogue factory of a model that is its description.
 template <const Sensor304b& kDescription>
 constexpr auto Sensor304bFactory = DescribedModel<NewSensor304bCamera, kDescription>;
+
+// The board of the 4096 x 3000 sensor of chip 0x304B (ITCMOS12300KMA, and
+// the later revisions of ITCMOS12290KMB and ITCMOS12290KPB): the chip in
+// board register 0xFF00, bulk records to the board, crop at 0x0800/0x0900,
+// 68-byte trailer, packed 12-bit samples while 0xEF00 = 1; I/O ticks at
+// 50 MHz, the sensor's lines of 74.25 MHz in its own registers.
+constexpr SimProfile Board304bProfile(uint16_t product, uint16_t second, bool mono) {
+  return SonyBoardProfile(product, second)
+      .Chip(simchip::kBoard, 0xFF00, 0x304B)
+      .Sensor(4096, 3000, mono, 12)
+      .Trailer(68)
+      .Crop(0x0800, 0x0900, 4)
+      .BulkTarget(0x02BA)
+      .PackedAt(0xEF00, 1)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+      .Gate(0)
+      .SensorLines(vantrel::sensor304b::kLineClockMHz, vantrel::sensor304b::reg::kLineLength,
+                   vantrel::sensor304b::reg::kFrameLength);
+}
 
 }  // namespace vantrel

@@ -13,10 +13,13 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/board74.h"
+#include "models/boards/board7425.h"
 #include "models/boards/io_board.h"
 #include "models/core/catalogue_model.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel {
 namespace sensor4496 {
@@ -252,5 +255,36 @@ ICam* NewSensor4496Camera(const Sensor4496Desc& desc, const char16_t* path, std:
 
 template <const Sensor4496Desc& kDescription>
 constexpr auto Sensor4496Factory = DescribedModel<NewSensor4496Camera, kDescription>;
+
+// A model on the 4496 x 4496 sensor's 74.25 MHz I/O-line board, from its
+// catalogue entry: the sensor's chip in board register 0xFF00, its first
+// resolution, the board's crop in fours of pixels, bulk records to the
+// board, I/O ticks at 50 MHz, lines and frames in the sensor's own registers.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr SimProfile Sensor4496BoardProfile() {
+  namespace reg = vantrel::sensor4496::reg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return SonyBoardProfile(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(simchip::kBoard, 0xFF00, vantrel::sensor4496::kChipId)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+      .Trailer(68)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .BulkTarget(vantrel::kBoardTarget)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, vantrel::ioboard::kStream)
+      .Gate(0)
+      .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz));
+}
+
+// The same on the board's first generation: the chip in board register
+// 0xFFFF, the version word in 0xFEFF, the crop from 0xA200; pair lists.
+template <const vantrel::modelrows::Model& kEntry>
+constexpr SimProfile FirstSensor4496BoardProfile() {
+  namespace reg = vantrel::sensor4496::firstreg;
+  return Sensor4496BoardProfile<kEntry>()
+      .Chip(simchip::kBoard, reg::kChipRegister, vantrel::sensor4496::kChipId)
+      .VersionWord(reg::kVersionRegister, 0x0100)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4);
+}
 
 }  // namespace vantrel

@@ -17,8 +17,10 @@
 
 #include "base/implcfg.h"
 #include "device/caps.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel {
 namespace swirboard {
@@ -206,5 +208,29 @@ ICam* NewSwirBoardCamera(const SwirBoardDesc& desc, const char16_t* path, std::u
 // The catalogue factory of a model that is its description.
 template <const SwirBoardDesc& kDescription>
 constexpr auto SwirBoardFactory = DescribedModel<NewSwirBoardCamera, kDescription>;
+
+// The short-wave-infrared board that runs its sensor itself: chip 0x331B
+// in 0xFF00, 14-bit samples in 16 bits while 0x0200 is set and packed while
+// 0x1F02 is 1 as well, the window in pixels (0x0800, 0x0900), frames paced
+// by the exposure in microseconds (0x5200/0x5300) and the precise rate
+// (0x5100), the trigger unit in 0xEC00 at the model's I/O clock, no frames
+// before 0xEE00; the row and its USB 2.0 twin.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::SwirBoardDesc& kBoard>
+constexpr SimProfile SwirBoardProfile() {
+  namespace s = vantrel::swirboard;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SimProfile(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Endpoint(1)
+      .Chip(simchip::kBoard, s::kOpen.reg, s::kChipId)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), true, 14)
+      .WideSamplesAt(s::reg::kWideSamples)
+      .PackedWhenWideAt(s::reg::kSampleForm, s::kFormOther)
+      .Trailer(s::kTrailerBytes)
+      .Crop(s::reg::kWindowWidth, s::reg::kWindowHeight, 1)
+      .BulkTarget(vantrel::kBoardTarget)
+      .SelfTimed(s::reg::kExposureHigh, s::reg::kExposureLow, s::reg::kFrameRate)
+      .IoUnit(s::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(kBoard.ioMHz * 1000 + 0.5),
+              vantrel::ioboard::kStream);
+}
 
 }  // namespace vantrel

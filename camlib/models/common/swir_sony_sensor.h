@@ -15,9 +15,11 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel {
 namespace swirsony {
@@ -369,5 +371,59 @@ ICam* NewSwirSonyCamera(const swirsony::Board& board, const char16_t* path, std:
 
 template <const swirsony::Board& kBoard>
 constexpr auto SwirSonyFactory = DescribedModel<NewSwirSonyCamera, kBoard>;
+
+// The short-wave-infrared Sony sensors' boards (2048 x 1536 and 2560 x
+// 2048): the chip and the firmware word where the board keeps them, the
+// sensor's identity its start-up checks, the crop (units of 4), the
+// sensor's line length (2 bytes from 0x02D8) and frame length (3 bytes from
+// 0x02D4) at 74.25 MHz, or a later board's faster clock while 0x1F02 is
+// set, its packed 12-bit samples while its frame memory's format is, up to
+// eight sensor regions a frame (the mask at 0x0304, region i from 0x0320 +
+// 8i); I/O ticks at 50 MHz.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::swirsony::Board& kBoard>
+constexpr SimProfile SwirSonyProfile() {
+  namespace ss = vantrel::swirsony;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
+  constexpr const vantrel::BoardChipCheck& kOpen = kBoard.io.open;
+  // The latest firmware word any of the board's features waits for.
+  constexpr uint16_t kVersion = std::max({kBoard.clockFromVersion, kBoard.checkFromVersion, kBoard.lowNoiseFromVersion,
+                                          kBoard.boardTicksFromVersion, kBoard.shutterFromVersion});
+  constexpr const ss::SensorSize& kSensor = *kBoard.sensor;
+  constexpr uint16_t kCheck[2] = {
+      static_cast<uint16_t>(kBoard.modelNumberCheck ? (kBoard.checkValue & 7) << 5 : kBoard.checkValue & 0xFF),
+      static_cast<uint16_t>(kBoard.modelNumberCheck ? kBoard.checkValue >> 3 : kBoard.checkValue >> 8)};
+  SimProfile m = SonyBoardProfile(kRow.pid[0], kSecond.pid[0])
+                     .Chip(simchip::kBoard, kOpen.reg, kOpen.id)
+                     .Versions(56, kOpen.fpgaVersionRegister == 0xFE00 ? kVersion : 0)
+                     .Sensor(kBoard.sensor->width, kBoard.sensor->height, true, 12)
+                     .Trailer(68)
+                     .Crop(kBoard.cropWidth, kBoard.cropHeight, 4)
+                     .BulkTarget(vantrel::kBoardTarget)
+                     .SensorTiming(static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5), ss::sensor::kLineLength, 2,
+                                   ss::sensor::kFrameLength, 3)
+                     .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(ss::kIoMHz * 1000), 0xEE00)
+                     .Gate(0)
+                     .Regions(ss::sensor::kRegionMask, ss::sensor::kRegion, kSensor.regionLeftBias,
+                              kSensor.regionFarRow, ss::kLastRegionTail)
+                     .RegionTailColumns(kSensor.lastRegionColumns)
+                     .Preset({kBoard.checkLow, kBoard.checkHigh}, kCheck);
+  if (kOpen.fpgaVersionRegister != 0xFE00) m = m.VersionWord(kOpen.fpgaVersionRegister, kVersion);
+  if (kBoard.records && kBoard.overclock)
+    m = m.FastClock(ss::kFastClock, static_cast<uint32_t>(kBoard.fastLineMHz * 1000 + 0.5));
+  if (kBoard.records && kBoard.memoryByFormat) m = m.PackedAt(ss::kMemoryFormat, ss::kMemoryPacked);
+  if (kBoard.clockSwitch) {
+    m = m.FastClock(kBoard.clockSwitch, static_cast<uint32_t>(kBoard.fastLineMHz * 1000 + 0.5));
+    // The board's own clock from the firmware that counts it on.
+    constexpr uint32_t kSensorKHz = static_cast<uint32_t>(ss::kLineMHz * 1000 + 0.5);
+    if (kBoard.ticksAtSensorClock && kBoard.boardTicksFromVersion)
+      m = m.Ticks(static_cast<uint32_t>(kBoard.tickMHz * 1000 + 0.5), kBoard.boardTicksFromVersion, kSensorKHz);
+    else if (kBoard.ticksAtSensorClock)
+      m = m.Ticks(kSensorKHz);
+    if (kBoard.ticksAtSensorClock)
+      m = m.FastTicks(kBoard.clockSwitch, static_cast<uint32_t>(kBoard.fastLineMHz * 1000000 + 0.5));
+  }
+  return m;
+}
 
 }  // namespace vantrel

@@ -15,8 +15,10 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel {
 
@@ -291,5 +293,37 @@ ICam* NewTrainedBoardCamera(const TrainedBoardDesc& desc, const char16_t* path, 
 
 template <const TrainedBoardDesc& kDescription>
 constexpr auto TrainedBoardFactory = DescribedModel<NewTrainedBoardCamera, kDescription>;
+
+// The second-revision board of the monochrome 2048 x 2048 sensor: chip
+// 0x1200 in board register 0xFF00, version word 1024 in 0xFE00, the sensor
+// behind the bridge, the link trained through 0x7000 (any value) and 0x7E00
+// (1 to both transfers of the first read, then 3), the crop at 0xA200/0xA400 and the release at 0x7400
+// (0xFFFF free-running, 0 none, n a burst) taken at the commit 0x7200, the
+// crop's rows binned by the readout (0x8200, or the bin-or-skip code in
+// 0x8400 on the boards that have one), the description's long trailer from
+// version 1536 on.
+constexpr uint16_t kTrainedBoardVersion = 1024;
+
+constexpr uint8_t kBinCodeRows[4] = {2, 3, 4, 8};
+
+template <const vantrel::modelrows::Model& kEntry, const vantrel::TrainedBoardDesc& kBoard>
+constexpr SimProfile TrainedBoardProfile() {
+  namespace tb = vantrel::trainedboard;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
+  const SimProfile m = SonyBoardProfile(kRow.pid[0], kSecond.pid[0])
+                           .Chip(simchip::kBoard, tb::kChipRegister, tb::kChipId)
+                           .Versions(0, kTrainedBoardVersion)
+                           .Sensor(2048, 2048, true, (kRow.model.flag & vantrel::modelflag::kRaw16) ? 16 : 12)
+                           .Trailer(kBoard.trailerBytes)
+                           .LongTrailerFrom(1536, kBoard.longTrailerBytes)
+                           .Crop(tb::kCropWidth, tb::kCropHeight, 1)
+                           .LinkTraining(tb::kTrain, tb::kTrainState)
+                           .TrainsOnAnyValue(2)
+                           .Gate(tb::kRelease)
+                           .Commits(tb::kCommit);
+  return kBoard.binSkipCodes ? m.RowsBinnedByCode(tb::kBinned, tb::kReadout, kBinCodeRows)
+                             : m.RowsBinnedByMode(tb::kBinned, kBinnedAtMode1);
+}
 
 }  // namespace vantrel

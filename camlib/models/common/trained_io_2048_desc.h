@@ -15,10 +15,12 @@
 
 #include "base/implcfg.h"
 #include "device/frame_trailer.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/common/board_training.h"
 #include "models/common/trained_board_desc.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel {
 
@@ -104,5 +106,32 @@ ICam* NewTrainedIo2048Camera(const TrainedIo2048Desc& desc, const char16_t* path
 
 template <const TrainedIo2048Desc& kDescription>
 constexpr auto TrainedIo2048Factory = DescribedModel<NewTrainedIo2048Camera, kDescription>;
+
+// The 2048 x 2048 boards that train their link and time the exposure on
+// their I/O block (ITCMOS04190KMB, ITCMOS04190KMC): chip 0x1200 in board
+// register 0xFF00, the version word in 0xFE00, the link trained through
+// 0x7000/0x7E00, the crop at 0xA200/0xA400 whose rows the board bins 2 x 2
+// at resolution 1 (0x8200 = 1), frames released at 0x7400 (0xFFFF
+// free-running) as the commit 0x7200 takes them, the I/O unit's ticks at
+// `ioKHz`, no frames before 0xEE00 = 1; the EEPROM's temperature
+// calibration behind its marker at 72 (slope 3600, offset 300.0 degrees).
+constexpr uint8_t kTrainedIoCalibration[] = {0x4B, 0x4B, 0x4A, 0x10, 0x0E, 0xB8, 0x0B};
+
+template <const vantrel::modelrows::Model& kEntry, const vantrel::TrainedIo2048Desc& kBoard>
+constexpr SimProfile TrainedIo2048BoardProfile(uint8_t bits, uint32_t ioKHz) {
+  namespace tb = vantrel::trainedboard;
+  return SonyBoardProfile(kEntry.Row(false).pid[0], kEntry.Row(true).pid[0])
+      .Chip(simchip::kBoard, tb::kChipRegister, tb::kChipId)
+      .Versions(0, 1024)
+      .Sensor(2048, 2048, true, bits)
+      .Trailer(kBoard.trailerBytes)
+      .Crop(tb::kCropWidth, tb::kCropHeight, 1)
+      .RowsBinnedByMode(tb::kBinned, kBinnedAtMode1)
+      .LinkTraining(tb::kTrain, tb::kTrainState)
+      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, ioKHz, vantrel::ioboard::kStream)
+      .Gate(tb::kRelease)
+      .Commits(tb::kCommit)
+      .EepromBlock(vantrel::trainedio::kCalibrationAt, kTrainedIoCalibration, sizeof(kTrainedIoCalibration));
+}
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 // interpreted.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_287a_rows.h"
 #include "models/group01/tables.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -52,6 +53,17 @@ inline constexpr Model kEntryKpa = Model(u"E3CMOS00390KPA", "e3cmos00390kpa")
     .Flags(kCmos | f::kRoiHardware | f::kUsb3 | kTemperature | f::kRaw12 | f::kTriggerSoftware | f::kBlackLevel |
            f::kDdrAny | f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kRes720at300).PixelSize(6.9f)
     .Mosaic(kRGGB).Colour(kNeutral).MaxGain(5000).Exposure(100, 1000000000, 1000).Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS00390KMA/KPA, E3CMOS02300KMA/KPB (board version byte 1: markers around each frame),
+    // E3CMOS02300KPA and E3CMOS06300KMA/KPA (size by the bin mode at 0x2000), E3CMOS20000KPA
+    // (three readout modes by 0x2000): from their descriptions.
+    SonyProfile<kSensor, kEntry>(),
+    SonyProfile<kSensor, kEntryKpa>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group01::e3cmos00390kma

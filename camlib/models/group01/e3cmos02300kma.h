@@ -6,8 +6,10 @@
 // writes may fail the start-up.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/single_write_1920.h"
 #include "models/group01/tables.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group01::e3cmos02300kma {
 
@@ -63,6 +65,17 @@ inline constexpr Model kEntryKpb = Model(u"E3CMOS02300KPB", "e3cmos02300kpb")
     .Flags(kCmos | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8 |
            f::kVariantAny).Speed(2, 2).Resolutions(kRes1920x1200at60).PixelSize(5.86f).Mosaic(kRGGB)
     .Colour(kNeutral).MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(SonyFactory<kSensorKpb>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS00390KMB/KPB: the same sensor read at up to its rated 300 frames a second.
+    SonyProfile<kSensorKma, kEntry>()
+        .Versions(1, 0x0102),
+    SonyProfile<kSensorKpb, kEntryKpb>()
+        .Versions(1, 0x0102),
+};
 // clang-format on
 
 }  // namespace vantrel::group01::e3cmos02300kma

@@ -4,6 +4,8 @@
 // in part, so the model runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group01/tables.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -114,6 +116,15 @@ inline constexpr Model kEntry = Model(u"E3CMOS02300KPA", "e3cmos02300kpa")
     .Flags(kCmos | f::kUsb3 | f::kRaw12 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 1)
     .Resolutions(kRes1920x1200at30).PixelSize(3.75f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(5000)
     .Exposure(25, 1000000000, 94000).Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS00390KMB/KPB: the same sensor read at up to its rated 300 frames a second.
+    SonyProfile<kSensor, kEntry>()
+        .Modes(0x2000, k1920Modes),
+};
 // clang-format on
 
 }  // namespace vantrel::group01::e3cmos02300kpa

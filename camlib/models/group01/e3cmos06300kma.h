@@ -6,6 +6,8 @@
 // in part, so they run against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group01/tables.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -155,6 +157,17 @@ inline constexpr Model kEntryKpa = Model(u"E3CMOS06300KPA", "e3cmos06300kpa")
     .Flags(kCmos | f::kUsb3 | f::kRaw14 | f::kTriggerSoftware | f::kDdrAny | f::kRaw8).Speed(2, 2)
     .Resolutions(kRes3072x2048).PixelSize(2.4f).Mosaic(kGRBG).Colour(kNeutral).MaxGain(5000)
     .Exposure(244, 1000000000, 10000).Factory(SonyFactory<kSensorKpa>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS00390KMB/KPB: the same sensor read at up to its rated 300 frames a second.
+    SonyProfile<kSensorKma, kEntry>()
+        .Modes(0x2000, k3072Modes),
+    SonyProfile<kSensorKpa, kEntryKpa>()
+        .Modes(0x2000, k3072Modes),
+};
 // clang-format on
 
 }  // namespace vantrel::group01::e3cmos06300kma

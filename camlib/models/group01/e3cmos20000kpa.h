@@ -4,7 +4,9 @@
 // a stream gate that pauses 10 ms between its two writes.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_5440_gate_board.h"
+#include "models/core/sim_boards.h"
 #include "models/group01/tables.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -19,6 +21,15 @@ inline constexpr Model kEntry = Model(u"E3CMOS20000KPA", "e3cmos20000kpa")
     .Flags(kCmos | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kFan | f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny |
            f::kRaw8).Speed(2, 2).Resolutions(kRes5440a).Stills(3).Fan(1).PixelSize(2.4f).Mosaic(kRGGB)
     .Colour(kNeutral).MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS00390KMB/KPB: the same sensor read at up to its rated 300 frames a second.
+    SonyProfile<kSensor, kEntry>()
+        .Modes(0x2000, k5440Modes),
+};
 // clang-format on
 
 }  // namespace vantrel::group01::e3cmos20000kpa

@@ -6,7 +6,9 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/boards/board74.h"
+#include "models/core/sim_boards.h"
 #include "models/group01/tables.h"
 
 namespace vantrel::group01::itcmos01760kma {
@@ -31,6 +33,17 @@ inline constexpr Model kEntry = Model(u"ITCMOS01760KMA", "itcmos01760kma").Usb3(
            f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes1600at98).IoLines(3)
     .PixelSize(9.0f).Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
     .Factory(IoBoard74Factory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS01760KMA: chip 0x432A in board register 0xFF00, bulk records to the board, crop at
+    // 0x0800/0x0900, 68-byte trailer; its I/O ticks at 50 MHz.
+    SonyBoardProfile(0x150F, 0x1510).Chip(simchip::kBoard, 0xFF00, 0x432A).Sensor(1600, 1100, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(kBoard.clockMHz)),
+};
 // clang-format on
 
 }  // namespace vantrel::group01::itcmos01760kma

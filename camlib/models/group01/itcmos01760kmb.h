@@ -8,7 +8,10 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/sensor_1760_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group01/tables.h"
 
 namespace vantrel::group01::itcmos01760kmb {
@@ -48,5 +51,17 @@ inline constexpr Model kEntry =
         .Exposure(1, 15000000, 2000)
         .Factory(Sensor1760Factory<kSensor>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS01760KMB: as ITCMOS01760KMA with chip 0x425A; its sensor triggers itself while its
+    // trigger mode (page 6 register 0) is 2.
+    SonyBoardProfile(0x1511, 0x1512).Chip(simchip::kBoard, 0xFF00, 0x425A).Sensor(1600, 1100, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(kSensor.board.clockMHz))
+        .SelfTriggerAt(kBridgePages + 0x600, 2),
+};
+// clang-format on
 
 }  // namespace vantrel::group01::itcmos01760kmb

@@ -7,8 +7,10 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/boards/io_board_1920.h"
 #include "models/common/sensor_174a_rows.h"
+#include "models/core/sim_boards.h"
 #include "models/group01/tables.h"
 
 namespace vantrel::group01::itcmos02300kma {
@@ -75,5 +77,16 @@ inline constexpr Model kEntry = Model(u"ITCMOS02300KMA", "itcmos02300kma")
                                     .MaxGain(4800)
                                     .Exposure(15, 15000000, 2000)
                                     .Factory(Io1920Factory<kSensor>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS02300KMA: chip 0x174A in board register 0xFFFF, 68-byte trailer, crop in sensor pixels at
+    // 0xA200 (units of 4)/0xA400 reduced by the code in 0x0800, 50 MHz lines; I/O ticks at 50 MHz.
+    SonyBoardProfile(0x14E5, 0x14E6).Chip(simchip::kBoard, 0xFFFF, 0x174A).Sensor(1920, 1200, true, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).ReducedBy(0x0800).Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+};
+// clang-format on
 
 }  // namespace vantrel::group01::itcmos02300kma

@@ -8,8 +8,10 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/boards/board74.h"
 #include "models/common/itcmos07040kma_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group01/tables.h"
 
 namespace vantrel::group01::itcmos02830kma_07040kma {
@@ -48,6 +50,20 @@ inline constexpr Model kEntry07040 = Model(u"ITCMOS07040KMA", "itcmos07040kma")
            f::kPreciseFrameRate | f::kLensPorts).Speed(9, 9).Resolutions(kRes3200).IoLines(3).PixelSize(4.5f)
     .Mosaic(kMono).ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
     .Factory(IoBoard74Factory<k07040>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS02830KMA and ITCMOS07040KMA: chip 0x428A in board register 0xFF00, bulk records to the board,
+    // crop at 0x0800/0x0900, 68-byte trailer; their I/O ticks at 50 MHz.
+    SonyBoardProfile(0x14D9, 0x14DA).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(1936, 1464, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(k02830.clockMHz)),
+    SonyBoardProfile(0x1513, 0x1514).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(k07040.clockMHz)),
+};
 // clang-format on
 
 }  // namespace vantrel::group01::itcmos02830kma_07040kma

@@ -5,6 +5,7 @@
 // in their catalogue rows.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/cmos/frame_count_sensor.h"
 #include "models/common/sensor_1080.h"
 #include "models/group01/tables.h"
@@ -76,6 +77,15 @@ inline constexpr Model kEntryKma = Model(u"SCMOS02000KMA", "scmos02000kma").Usb(
     .PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1).MaxGain(5000)
     .Exposure(105, 1000000000, 10000)
     .Factory(FrameCountFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // SCMOS02000KPA/KMA, SCMOS02300KMA and SCMOS00390KMA: the frame-counting boards.
+    FrameCountBoardProfile<kSensor, kEntry>(),
+    FrameCountBoardProfile<kSensor, kEntryKma>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group01::scmos02000kpa

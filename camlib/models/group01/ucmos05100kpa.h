@@ -8,7 +8,9 @@
 
 #include <array>
 
+#include "device/sim_profile.h"
 #include "models/cmos/cmos_window_sensor.h"
+#include "models/core/sim_boards.h"
 #include "models/group01/tables.h"
 
 namespace vantrel::group01::ucmos05100kpa {
@@ -198,6 +200,15 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPA", "ucmos05100kpa").Usb(0x1
     .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes2592a).Stills(2)
     .PixelSize(2.0f).Mosaic(kRGGB).Curve().Colour(kColour06).MaxGain(5000).Exposure(100, 15000000, 10000)
     .Factory(CmosWindowFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS05100KPA: chip register 0xFFFF read as the FPGA's, crop in units of 8, 24 MHz.
+    CmosBoardProfile(0x1208).Chip(simchip::kFpga, 0xFFFF, 0x335A).Sensor(2592, 1944, false, 8).Crop(0xA200, 0xA400, 8)
+        .Timing(24000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group01::ucmos05100kpa

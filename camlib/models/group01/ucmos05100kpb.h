@@ -7,7 +7,9 @@
 // the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/cmos/cmos_window_sensor.h"
+#include "models/core/sim_boards.h"
 #include "models/group01/tables.h"
 
 namespace vantrel::group01::ucmos05100kpb {
@@ -258,6 +260,20 @@ inline constexpr Model kEntry5300 = Model(u"UCMOS05300KPA", "ucmos05300kpa").Usb
     .Flags(kCmos | f::kRoiHardware | f::kRaw8).Speed(2, 2).Resolutions(kRes3072x1728).Stills(2).PixelSize(2.4f)
     .Mosaic(kRGGB).Curve().Colour(kColour07).MaxGain(5000).Exposure(105, 15000000, 10000)
     .Factory(CmosWindowFactory<kSensor5300>).SimulatorOnly();
+// clang-format on
+
+constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS05100KPB and UCMOS05300KPA: the sensor's identifier 0x10, 0x00 in register 0x3011.
+    // UCMOS05100KPB bins its crop 2 x 2 in readout mode 2 (640 x 480 from 1280 x 960).
+    CmosBoardProfile(0x128C).Chip(simchip::kSensor, 0x3011, 0x0010).Sensor(2592, 1944, false, 8)
+        .BinsByMode(0x2000, kBinnedAtMode2).Timing(48000, 0x8000, 0x4000, 0x5000),
+    CmosBoardProfile(0x1108).Chip(simchip::kSensor, 0x3011, 0x0010).Sensor(3072, 1728, false, 8)
+        .Timing(128000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group01::ucmos05100kpb

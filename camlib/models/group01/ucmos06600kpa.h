@@ -7,7 +7,9 @@
 // against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/cmos/cmos_window_sensor.h"
+#include "models/core/sim_boards.h"
 #include "models/group01/tables.h"
 
 namespace vantrel::group01::ucmos06600kpa {
@@ -238,6 +240,20 @@ inline constexpr Model kEntry8300 = Model(u"UCMOS08300KPA", "ucmos08300kpa").Usb
     .Flags(kCmos | f::kRoiHardware | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kRes3840x2160at4).Stills(2)
     .PixelSize(1.62f).Mosaic(kRGGB).Curve().Colour(kColour10).MaxGain(5000).Exposure(105, 15000000, 10000)
     .Factory(CmosWindowFactory<kSensor8300>).SimulatorOnly();
+// clang-format on
+
+constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS06600KPA and UCMOS08300KPA: chip register 0xFFFF read as the FPGA's; crops in units of 6
+    // (UCMOS08300KPA's binned mode in units of 4); 36 MHz.
+    CmosBoardProfile(0x117D).Chip(simchip::kFpga, 0xFFFF, 0x326A).Sensor(3072, 2160, false, 8).Crop(0xA200, 0xA400, 6)
+        .Timing(36000, 0x8000, 0x4000, 0x5000),
+    SimProfile(0x117C, 0x1220).Endpoint(2).Chip(simchip::kFpga, 0xFFFF, 0x274A).Sensor(3840, 2160, false, 8)
+        .Crop(0xA200, 0xA400, 6).CropUnitsByMode(0x2000, kFoursAtMode1).Timing(36000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group01::ucmos06600kpa

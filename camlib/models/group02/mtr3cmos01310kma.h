@@ -8,7 +8,9 @@
 // only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_9701_io.h"
+#include "models/core/sim_boards.h"
 #include "models/group02/model_names.h"
 
 namespace vantrel::group02::mtr3cmos01310kma {
@@ -35,5 +37,14 @@ inline constexpr Model kEntry =
         .Exposure(63, 60000000, 10000)
         .Factory(Sensor9701Factory<kSensor>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS01310KMA: the bulk-list board with the sensor's registers from 0x1000 on and an I/O
+    // unit: trigger mode in 0xEC00, ticks at 50 MHz, frames from 0xEE00 = 1 on.
+    SimProfile(0x155C, 0x155D).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+};
+// clang-format on
 
 }  // namespace vantrel::group02::mtr3cmos01310kma

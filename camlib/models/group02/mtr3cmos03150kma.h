@@ -9,7 +9,10 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/sensor_900a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group02/model_names.h"
 
 namespace vantrel::group02::mtr3cmos03150kma {
@@ -73,5 +76,16 @@ inline constexpr Model kEntry =
         .Exposure(11, 15000000, 2000)
         .Factory(Sensor900AFactory<kSensor>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS03150KMA: MTR3CMOS02000KMA's I/O board with chip 0x900A, a 2048 x 1536 sensor (1024 x 768
+    // binned, cropped by the board); I/O ticks at 50 MHz.
+    SonyBoardProfile(0x157A, 0x157B).Chip(simchip::kBoard, 0xFF00, 0x900A).Sensor(2048, 1536, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
+};
+// clang-format on
 
 }  // namespace vantrel::group02::mtr3cmos03150kma

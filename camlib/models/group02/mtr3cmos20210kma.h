@@ -9,6 +9,7 @@
 // against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_4496_desc.h"
 
 namespace vantrel::group02::mtr3cmos20210kma {
@@ -26,6 +27,15 @@ inline constexpr modelrows::Model kEntry =
         .Speed(9, 9).Resolutions(sensor4496::kResolutions).Stills(3).IoLines(4).PixelSize(2.74f).Skipping()
         .Mosaic(modelrows::kMono).MaxGain(5000).Exposure(30, 15000000, 2000)
         .Factory(Sensor4496Factory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS20210KMA: the same board with chip 0x541A, a 4496 x 4496 sensor (2240 and 1120 square
+    // reduced); I/O ticks at 50 MHz.
+    Sensor4496BoardProfile<kEntry>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group02::mtr3cmos20210kma

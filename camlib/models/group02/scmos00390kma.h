@@ -8,6 +8,7 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/cmos/frame_count_sensor.h"
 #include "models/group02/model_names.h"
 
@@ -81,6 +82,14 @@ inline constexpr Model kEntry = Model(u"SCMOS00390KMA", "SCMOS00390KMA").Usb(0x1
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(6.9f).Mosaic(kMono).BlackLevel(1).MaxGain(5000)
     .Exposure(100, 1000000000, 1000)
     .Factory(FrameCountFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // SCMOS02000KPA/KMA, SCMOS02300KMA and SCMOS00390KMA: the frame-counting boards.
+    FrameCountBoardProfile<kSensor, kEntry>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group02::scmos00390kma

@@ -6,6 +6,7 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/cmos/frame_count_sensor.h"
 #include "models/group02/model_names.h"
 
@@ -67,6 +68,14 @@ inline constexpr Model kEntry = Model(u"SCMOS02300KMA", "SCMOS02300KMA").Usb(0x1
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
     .Exposure(42, 1000000000, 10000)
     .Factory(FrameCountFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // SCMOS02000KPA/KMA, SCMOS02300KMA and SCMOS00390KMA: the frame-counting boards.
+    FrameCountBoardProfile<kSensor, kEntry>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group02::scmos02300kma

@@ -11,7 +11,9 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_9701_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group03/model_names.h"
 
 namespace vantrel::group03::atr3cmos01310kma {
@@ -86,5 +88,14 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS01310KMA", "atr3cmos01310kma")
                                     .Exposure(63, 1000000000, 10000)
                                     .Factory(Sensor9701Factory<kSensor>)
                                     .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS01310KMA: the bulk-list board with the sensor's registers from 0x1000 on and an I/O
+    // unit: trigger mode in 0xEC00, ticks at 48 MHz, frames from 0xEE00 = 1 on.
+    SimProfile(0x152F, 0x1530).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
+};
+// clang-format on
 
 }  // namespace vantrel::group03::atr3cmos01310kma

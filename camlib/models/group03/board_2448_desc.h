@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/core/catalogue_model.h"
 #include "models/core/model_entry.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
@@ -101,3 +102,13 @@ template <const Board2448Desc& kDescription>
 constexpr auto Board10030Factory = DescribedModel<NewBoard10030Camera, kDescription>;
 
 }  // namespace vantrel
+
+namespace vantrel::group03 {
+
+constexpr vantrel::SimLines Board2448Lines() {
+  namespace sensor = vantrel::board2448::sensor;
+  return {static_cast<uint32_t>(vantrel::board2448::kLineClockMHz * 1000 + 0.5), sensor::kLineLength,
+          sensor::kLineLengthBytes, sensor::kFrameLength, sensor::kFrameLengthBytes};
+}
+
+}  // namespace vantrel::group03

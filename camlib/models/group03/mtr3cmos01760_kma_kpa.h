@@ -13,7 +13,10 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/sensor_1760_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group03/model_names.h"
 
 namespace vantrel::group03::mtr3cmos01760_kma_kpa {
@@ -74,5 +77,24 @@ inline constexpr Model kEntryKpa =
         .Exposure(6, 15000000, 2000)
         .Factory(Sensor1760Factory<kColourSensor>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS01760KMA: ITCMOS01760KMB's sensor and board (chip 0x425A, bulk records to the board,
+    // crop at 0x0800/0x0900, 68-byte trailer, I/O ticks at 50 MHz) with the FPGA version byte 56;
+    // its sensor triggers itself while its trigger mode (page 6 register 0) is 2.
+    SonyBoardProfile(0x1565, 0x1566).Chip(simchip::kBoard, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(kMonoSensor.board.clockMHz))
+        .SelfTriggerAt(kBridgePages + 0x600, 2),
+    // MTR3CMOS01760KPA: the same board with a colour sensor whose ISP sends RGB888 while board
+    // register 0x1F01 = 1.
+    SonyBoardProfile(0x1567, 0x1568).Chip(simchip::kBoard, 0xFF00, 0x425A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(kColourSensor.board.clockMHz))
+        .RgbAt(0x1F01),
+};
+// clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos01760_kma_kpa

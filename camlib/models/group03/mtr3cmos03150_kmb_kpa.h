@@ -6,7 +6,9 @@
 // rows: both run against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_264b_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group03/board_2448_desc.h"
 #include "models/group03/model_names.h"
 
@@ -76,5 +78,19 @@ inline constexpr Model kEntryKpa =
         .Exposure(15, 15000000, 2000)
         .Factory(Sensor264BFactory<kSensor>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS03150KMB/KPA: chip 0x264B in board register 0xFF00, the sensor behind the bridge, bulk
+    // records to the board, crop at 0x0800/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
+    SonyBoardProfile(0x15E1, 0x15E2).Chip(simchip::kBoard, 0xFF00, 0x264B).Sensor(2048, 1536, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Sensor264BLines()),
+    SonyBoardProfile(0x15E3, 0x15E4).Chip(simchip::kBoard, 0xFF00, 0x264B).Sensor(2048, 1536, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Sensor264BLines()),
+};
+// clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos03150_kmb_kpa

@@ -9,7 +9,10 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/sensor_900a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group03/model_names.h"
 
 namespace vantrel::group03::mtr3cmos03150kpb {
@@ -66,5 +69,16 @@ inline constexpr Model kEntry =
         .Exposure(11, 15000000, 2000)
         .Factory(Sensor900AFactory<kSensor>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS03150KPB: chip 0x900A in board register 0xFF00, the colour sensor behind the bridge, bulk
+    // records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
+    SonyBoardProfile(0x1576, 0x1577).Chip(simchip::kBoard, 0xFF00, 0x900A).Sensor(2048, 1536, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
+};
+// clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos03150kpb

@@ -6,6 +6,8 @@
 // the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group03/board_2448_desc.h"
 #include "models/group03/model_names.h"
 
@@ -23,6 +25,19 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS05010KPA", "mtr3cmos05010kpa")
     .Speed(9, 0).Resolutions(kResolutions).IoLines(3).PixelSize(3.45f).Mosaic(kRGGB).Curve()
     .Colour(board2448::kColour).MaxGain(2510).Exposure(15, 15000000, 2000)
     .Factory(Board2448Factory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS05010KPA: chip 0x304A in board register 0xFF00, a colour 2448 x 2048 sensor behind the
+    // bridge, bulk records to the board, crop at 0x0800/0x0900, packed 12-bit samples while 0x0C00 = 1,
+    // a board of the later generation (low byte of the version word 100 or more); I/O ticks at 50 MHz.
+    SonyBoardProfile(0x153D, 0x153E).Chip(simchip::kBoard, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).PackedAt(0x0C00, 1)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board2448Lines()),
+};
 // clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos05010kpa

@@ -3,6 +3,10 @@
 // camera runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
+#include "models/boards/board7425.h"
+#include "models/core/sim_boards.h"
 #include "models/group03/model_names.h"
 #include "models/group03/sensor_2832.h"
 
@@ -28,6 +32,17 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS08020KPA", "mtr3cmos08020kpa")
     .Colour({{592, 256, 497}, {1.48765, -0.237005, -0.250651, -0.401775, 1.74707, -0.345297, 0.137823, -0.648191,
              1.51037}})
     .MaxGain(5000).Exposure(32, 15000000, 2000).Factory(Sensor2832Factory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS08020KPA: the 74 MHz I/O board with chip 0x546A, a colour 2832 x 2832 sensor; bulk
+    // records to the board, crop at 0x0800/0x0900; I/O ticks at 50 MHz.
+    SonyBoardProfile(0x1572, 0x1573).Chip(simchip::kBoard, 0xFF00, 0x546A).Sensor(2832, 2832, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
+};
 // clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos08020kpa

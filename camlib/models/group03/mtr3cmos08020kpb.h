@@ -5,6 +5,10 @@
 // the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
+#include "models/boards/board7425.h"
+#include "models/core/sim_boards.h"
 #include "models/group03/model_names.h"
 #include "models/group03/sensor_2832.h"
 
@@ -30,6 +34,16 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS08020KPB", "mtr3cmos08020kpb")
     .Speed(9, 9).Resolutions(sensor2832::kResolutions).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve()
     .Colour(sensor2832::kColour).MaxGain(5000).Exposure(32, 15000000, 2000)
     .Factory(Sensor2832Factory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS08020KPB: MTR3CMOS08020KPA's board with chip 0x546B.
+    SonyBoardProfile(0x15C6, 0x15C7).Chip(simchip::kBoard, 0xFF00, 0x546B).Sensor(2832, 2832, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
+};
 // clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos08020kpb

@@ -14,7 +14,9 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/common/board_3840_24_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group03/model_names.h"
 
 namespace vantrel::group03::mtr3cmos08290kmb_kpc {
@@ -52,6 +54,16 @@ inline constexpr Model kEntryKpc = Model(u"MTR3CMOS08290KPC", "mtr3cmos08290kpc"
     .Colour({{454, 256, 479}, {1.016383, 0.032613, -0.048996, -0.323791, 1.556486, -0.232695, 0.034584,
              -0.511324, 1.47674}})
     .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(Board3840At24Factory<kColour>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS08290KMB: the same board, monochrome, uncooled.
+    SimProfile(0x15AE, 0x15AF).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+    // MTR3CMOS08290KPC: the same board with the colour sensor.
+    SimProfile(0x15B0, 0x15B1).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos08290kmb_kpc

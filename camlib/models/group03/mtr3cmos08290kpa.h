@@ -9,8 +9,10 @@
 
 #include <cstdint>
 
+#include "device/sim_profile.h"
 #include "models/common/io_cg_sensor.h"
 #include "models/core/catalogue_model.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel::group03::mtr3cmos08290kpa {
 
@@ -81,6 +83,15 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS08290KPA", "mtr3cmos08290kpa")
     .Colour({{454, 256, 479}, {1.37175, -0.237484, -0.134263, -0.215809, 1.2953, -0.079486, 0.066861, -0.456892,
            1.39003}})
     .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(IoCgFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS08290KPA: the later bulk-list board (sony_bulk.cpp) with an I/O unit: trigger mode in
+    // 0xEC00, ticks at 74.25 MHz, frames from 0xEE00 = 1 on.
+    SimProfile(0x1580, 0x1581).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos08290kpa

@@ -11,7 +11,9 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/common/board_3840_24_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group03/model_names.h"
 
 namespace vantrel::group03::mtr3cmos08290kpb {
@@ -33,6 +35,14 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS08290KPB", "mtr3cmos08290kpb")
     .Colour({{454, 256, 479}, {1.01638, 0.032613, -0.048996, -0.323791, 1.55649, -0.232695, 0.034584, -0.511324,
              1.47674}})
     .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(Board3840At24Factory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS08290KPB: the same board with its I/O ticks at 24 MHz.
+    SimProfile(0x15C0, 0x15C1).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos08290kpb

@@ -5,6 +5,8 @@
 // is known only in part: the camera runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group03/board_2448_desc.h"
 #include "models/group03/model_names.h"
 
@@ -31,5 +33,21 @@ inline constexpr Model kEntry = kModel.Usb(0x1453);
 inline constexpr Model kEntryRgb = kModelRgb.Usb(0x15DD);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x1454);
 inline constexpr Model kEntryRgbUsb2 = kModelRgb.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x15DE);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS10030KPA: the same sensor on the next board, which makes RGB888 itself while 0x1F01 = 1
+    // and stacks the two readouts of the dual-gain frame while 0x0400 = 2; both hardware variants.
+    SonyBoardProfile(0x1453, 0x1454).Chip(simchip::kBoard, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board2448Lines()),
+    SonyBoardProfile(0x15DD, 0x15DE).Chip(simchip::kBoard, 0xFF00, 0x304A).Versions(56, 0x0164).Sensor(2448, 2048, false, 16)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).BoardOutput(0x1F01, 0x0400, 2)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board2448Lines()),
+};
+// clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos10030kpa

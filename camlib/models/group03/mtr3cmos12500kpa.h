@@ -6,7 +6,9 @@
 // mirrored on the sensor: its column counts from the right edge.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_3536.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel::group03::mtr3cmos12500kpa {
 
@@ -35,6 +37,14 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS12500KPA", "mtr3cmos12500kpa")
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
     .ConversionGain(1).Colour(kColour).MaxGain(5000).Exposure(13, 15000000, 10000)
     .Factory(IoCgFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS12500KPA: the later bulk-list board with an I/O unit ticking at 74.25 MHz.
+    SimProfile(0x1578, 0x1579).IoUnit(0xEC00, kStrobeOutput, 74250, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos12500kpa

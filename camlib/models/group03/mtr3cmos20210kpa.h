@@ -10,6 +10,7 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_4496_desc.h"
 #include "models/group03/sensor_2832.h"
 
@@ -40,6 +41,14 @@ inline constexpr modelrows::Model kEntry =
         .Speed(9, 9).Resolutions(sensor4496::kResolutions).Stills(3).IoLines(4).PixelSize(2.74f)
         .Mosaic(modelrows::kRGGB).Curve().Colour(sensor2832::kColour).MaxGain(5000).Exposure(30, 15000000, 2000)
         .Factory(Sensor4496Factory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS20210KPA: MTR3CMOS20210KMA's board with the colour sensor; I/O ticks at 50 MHz.
+    Sensor4496BoardProfile<kEntry>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos20210kpa

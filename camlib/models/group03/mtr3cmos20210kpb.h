@@ -10,9 +10,11 @@
 #include <cstddef>
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/common/board_1291_desc.h"
 #include "models/common/sensor_4496_desc.h"
 #include "models/core/catalogue_model.h"
+#include "models/core/sim_boards.h"
 #include "models/group03/sensor_2832.h"
 
 namespace vantrel::group03::mtr3cmos20210kpb {
@@ -73,6 +75,40 @@ inline constexpr modelrows::Model kEntry =
         .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(modelrows::kRGGB).Curve()
         .Colour(sensor2832::kColour).MaxGain(10000).Exposure(150, 15000000, 10000)
         .Factory(Board1291Factory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// A model that is its description on the board of chip 0x1291, from the
+// description and its entry: the open's chip, board version 56 and FPGA
+// version 0x0102, the first resolution, the board's crop in fours, its
+// line and frame lengths and its line and I/O clocks.
+template <const vantrel::Board1291Model& kCamera, const vantrel::modelrows::Model& kEntry>
+constexpr SimProfile Board1291Profile() {
+  namespace reg = vantrel::board1291::reg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  constexpr vantrel::BoardChipCheck kOpen = vantrel::board1291::OpenOf(kCamera.board.open);
+  constexpr vantrel::boardio::Clocks kClocks = kCamera.board.clocks;
+  return SonyBoardProfile(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(simchip::kBoard, kOpen.reg, kOpen.id)
+      .Versions(56, 0x0102)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+      .Trailer(68)
+      .Crop(reg::kCropWidth, reg::kCropHeight, 4)
+      .BulkTarget(vantrel::kBoardTarget)
+      .Timing(static_cast<uint32_t>(kClocks.lineMHz * 1000 + 0.5), reg::kLineLength, reg::kFrameLengthHigh,
+              reg::kFrameLengthLow)
+      .IoUnit(0xEC00, kStrobeOutput, static_cast<uint32_t>(kClocks.ioMHz * 1000 + 0.5), vantrel::ioboard::kStream)
+      .Gate(0);
+}
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS20210KPB: chip 0x1291 in board register 0xFF00, a colour 4496 x 4496 sensor behind the
+    // bridge, bulk records to the board, crop at 0x0800 (units of 4)/0x0900, line length 0x0700 and
+    // frame length 0x0500/0x0600; lines and I/O ticks at 74.25 MHz.
+    Board1291Profile<kCamera, kEntry>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos20210kpb

@@ -6,9 +6,11 @@
 // known only by their first rows: both run against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/af_6224_board.h"
 #include "models/common/af_6224_sensor.h"
 #include "models/core/catalogue_model.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel::group03::mtr3cmos25940 {
 
@@ -57,5 +59,25 @@ inline constexpr Model kEntryKpa =
         .Exposure(150, 15000000, 10000)
         .Factory(Af6224Factory<kKpa>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS25940KMA: chip 0x1291 in board register 0xFFFF, version byte 56, a monochrome
+    // 6224 x 4168 sensor behind the bridge, register pairs to the board, crop at 0xA200 (units of
+    // 4)/0xA400, 72 MHz lines (line 0x8000, frame 0x4000/0x5000) and I/O ticks; the 84-byte trailer
+    // with the lens's focus value and luminance.
+    SonyBoardProfile(0x1537, 0x1538).Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, true, 12)
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x2540BE400ull, 1800),
+    // MTR3CMOS25940KPA: the colour twin, under both pairs of product identifiers.
+    SonyBoardProfile(0x152B, 0x152C).Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, false, 12)
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x12A05F200ull, 2100),
+    SonyBoardProfile(0x153F, 0x1540).Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, false, 12)
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x12A05F200ull, 2100),
+};
+// clang-format on
 
 }  // namespace vantrel::group03::mtr3cmos25940

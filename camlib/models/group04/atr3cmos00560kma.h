@@ -11,7 +11,9 @@
 
 #include "base/implcfg.h"
 #include "device/catalogue.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
+#include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
@@ -84,3 +86,16 @@ inline constexpr Model kEntry =
 
 }  // namespace group04::atr3cmos00560kma
 }  // namespace vantrel
+
+namespace vantrel::group04::atr3cmos00560kma {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS00560KMA: chip 0x432A in board register 0xFFFF, bulk records to the
+    // board, I/O ticks at 50 MHz; it streams without a stream switch and never sets the gate.
+    SimProfile(0x15AC, 0x15AD).Chip(simchip::kBoard, 0xFFFF, 0x432A).IoUnit(0xEC00, kStrobeOutput, 50000, 0),
+};
+// clang-format on
+
+}  // namespace vantrel::group04::atr3cmos00560kma

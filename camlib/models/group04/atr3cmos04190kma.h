@@ -9,10 +9,12 @@
 
 #include "base/implcfg.h"
 #include "device/catalogue.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_2048_trained_desc.h"
 #include "models/common/mtr3cmos04160kpa.h"
 #include "models/core/sensor_rules.h"
+#include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel {
@@ -118,3 +120,19 @@ inline constexpr Model kEntry =
 
 }  // namespace group04::atr3cmos04190kma
 }  // namespace vantrel
+
+namespace vantrel::group04::atr3cmos04190kma {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS04190KMA: chip 0x1200 in board register 0xFF00, register pairs to the
+    // board, the crop at 0x0800/0x0900 whose rows the board bins 2 x 2 at resolution 1 (0x0D00 = 1),
+    // the link to the sensor trained through 0x1F02/0x1F01; I/O ticks at 25 MHz.
+    SonyBoardProfile(0x15E5, 0x15E6).Chip(simchip::kBoard, 0xFF00, 0x1200).Sensor(2048, 2048, true, 16).Trailer(68)
+        .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
+        .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0),
+};
+// clang-format on
+
+}  // namespace vantrel::group04::atr3cmos04190kma

@@ -11,10 +11,12 @@
 
 #include "base/implcfg.h"
 #include "device/catalogue.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/common/hdr_hl_board.h"
 #include "models/common/mtr3cmos04160kpa.h"
 #include "models/core/register_program.h"
+#include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel {
@@ -139,3 +141,46 @@ inline constexpr Model kEntry =
 
 }  // namespace group04::atr3cmos04190kmb
 }  // namespace vantrel
+
+namespace vantrel::group04 {
+
+// ATR3CMOS04190KMB's EEPROM from 0x48: the calibration block's marker, then
+// its 16 bytes (0x30 to 0x3F).
+constexpr uint8_t kAtr3cmos04190kmbEeprom[] = {vantrel::group04::atr3cmos04190kmb::kMarker[0],
+                                               vantrel::group04::atr3cmos04190kmb::kMarker[1],
+                                               vantrel::group04::atr3cmos04190kmb::kMarker[2],
+                                               0x30,
+                                               0x31,
+                                               0x32,
+                                               0x33,
+                                               0x34,
+                                               0x35,
+                                               0x36,
+                                               0x37,
+                                               0x38,
+                                               0x39,
+                                               0x3A,
+                                               0x3B,
+                                               0x3C,
+                                               0x3D,
+                                               0x3E,
+                                               0x3F};
+
+}  // namespace vantrel::group04
+
+namespace vantrel::group04::atr3cmos04190kmb {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS04190KMB: ATR3CMOS04190KMA's board with 12-bit samples and bulk records to the
+    // board (target 0x02BA), its ADC trained through 0x1F02/0x1F01, I/O ticks at 50 MHz; the
+    // EEPROM holds the calibration block behind its marker.
+    SonyBoardProfile(0x1527, 0x1528).Chip(simchip::kBoard, 0xFF00, 0x1200).Sensor(2048, 2048, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).BulkTarget(0x02BA)
+        .EepromBlock(kMarkerAddress, kAtr3cmos04190kmbEeprom, sizeof(kAtr3cmos04190kmbEeprom)),
+};
+// clang-format on
+
+}  // namespace vantrel::group04::atr3cmos04190kmb

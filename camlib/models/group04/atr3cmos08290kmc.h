@@ -11,7 +11,9 @@
 
 #include "base/implcfg.h"
 #include "device/catalogue.h"
+#include "device/sim_profile.h"
 #include "models/common/board_3840_24_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel {
@@ -57,3 +59,15 @@ inline constexpr Model kEntry =
 
 }  // namespace group04::atr3cmos08290kmc
 }  // namespace vantrel
+
+namespace vantrel::group04::atr3cmos08290kmc {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board, software trigger only.
+    SimProfile(0x15B8, 0x15B9).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+};
+// clang-format on
+
+}  // namespace vantrel::group04::atr3cmos08290kmc

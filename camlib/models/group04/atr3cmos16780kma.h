@@ -5,6 +5,7 @@
 // in halves at four times the factor.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/board_4040.h"
 #include "models/group04/model_names.h"
 
@@ -41,5 +42,16 @@ inline constexpr Model kEntry = kModel.Usb(0x14FD);
 inline constexpr Model kEntryGps = kModelGps.Usb(0x159A);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"ATR3CMOS16780KMA(USB2.0)").Usb(0x14FE);
 inline constexpr Model kEntryGpsUsb2 = kModelGps.OverUsb2(u"ATR3CMOS16780KMA(USB2.0)").Usb(0x159B);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS01840KMA: chip 0xB01A in board register 0xFF00 and the version byte, a monochrome
+    // 1200 x 1536 sensor over the I2C master, crop at 0x0800 (units of 4)/0x0900, ready (0x1F10)
+    // once two frames were triggered; 68-byte trailer, I/O ticks at 10 MHz.
+    Board4040Profile<kEntry, kEntryUsb2>(),
+    Board4040Profile<kEntryGps, kEntryGpsUsb2>(),
+};
+// clang-format on
 
 }  // namespace vantrel::group04::atr3cmos16780kma

@@ -7,6 +7,7 @@
 // hardware variant 2 have no I/O lines and may carry a location receiver.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/board_4040.h"
 #include "models/group04/atr3cmos16780kma.h"
 #include "models/group04/model_names.h"
@@ -43,5 +44,16 @@ inline constexpr Model kEntry = kModel.Usb(0x159E);
 inline constexpr Model kEntryGps = kModelGps.Usb(0x15A0);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"ATR3CMOS16780KMB(USB2.0)").Usb(0x159F);
 inline constexpr Model kEntryGpsUsb2 = kModelGps.OverUsb2(u"ATR3CMOS16780KMB(USB2.0)").Usb(0x15A1);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS01840KMA: chip 0xB01A in board register 0xFF00 and the version byte, a monochrome
+    // 1200 x 1536 sensor over the I2C master, crop at 0x0800 (units of 4)/0x0900, ready (0x1F10)
+    // once two frames were triggered; 68-byte trailer, I/O ticks at 10 MHz.
+    Board4040Profile<kEntry, kEntryUsb2>(),
+    Board4040Profile<kEntryGps, kEntryGpsUsb2>(),
+};
+// clang-format on
 
 }  // namespace vantrel::group04::atr3cmos16780kmb

@@ -11,8 +11,10 @@
 
 #include "base/implcfg.h"
 #include "device/catalogue.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/sensor_rules.h"
+#include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
@@ -165,3 +167,20 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS24500KPA", "atr3cmos24500kpa")
 
 }  // namespace group04::atr3cmos24500kpa
 }  // namespace vantrel
+
+namespace vantrel::group04::atr3cmos24500kpa {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS24500KPA: chip 0x1291 in board register 0xFFFF, a colour 6064 x 4040 sensor behind
+    // the bridge, bulk records to the board, crop at 0x0800 (units of 4, the binned columns)/0x0900,
+    // line length 0x0700 and frame length 0x0500/0x0600 of a 72 MHz clock, 68-byte trailer; no
+    // frames before 0xEE00 = 1.
+    SonyBoardProfile(0x15D1, 0x15D2).Chip(simchip::kBoard, 0xFFFF, 0x1291).Sensor(6064, 4040, false, 14).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0, kStrobeOutput, 72000, 0xEE00).Gate(0),
+};
+// clang-format on
+
+}  // namespace vantrel::group04::atr3cmos24500kpa

@@ -11,7 +11,9 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/common/sensor_6224.h"
+#include "models/core/sim_boards.h"
 #include "models/group04/af_board_1291_desc.h"
 #include "models/group04/model_names.h"
 
@@ -107,5 +109,17 @@ inline constexpr Model kEntry =
         .Exposure(100, 3600000000, 10000)
         .Factory(CreateAtr3cmos25940kma)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS25940KMA: chip 0x1291 in board register 0xFF00, the monochrome 6224 x 4168 sensor behind
+    // the bridge, crop at 0x0800 (units of 4)/0x0900, lines of 72 MHz clocks (0x0700, frame length
+    // 0x0500/0x0600), I/O ticks at 50 MHz, the short focus trailer with the lens's focus value.
+    SonyBoardProfile(0x1529, 0x152A).Chip(simchip::kBoard, 0xFF00, 0x1291).Sensor(6224, 4168, true, 12)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).FocusShort(0x2540BE400ull, 1800),
+};
+// clang-format on
 
 }  // namespace vantrel::group04::atr3cmos25940kma

@@ -15,9 +15,11 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/common/swir_2560_sensor.h"
 #include "models/core/register_program.h"
+#include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel {
@@ -177,5 +179,28 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS47190KMA", "atr3cmos47190kma")
                                     .Exposure(15, 600000000, 10000)
                                     .Factory(CreateAtr3cmos47190kma)
                                     .SimulatorOnly();
+
+constexpr uint16_t k7680Modes[4][2] = {{7680, 6144}, {3840, 3072}, {0, 0}, {0, 0}};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS47190KMA: chip 0x992A in board register 0xFFFF, the version byte and the word in
+    // 0xFEFF, nine 2560 x 2048 sensors of type 992 behind the bridge as one 7680 x 6144 picture
+    // (3840 x 3072 while 0x0400 = 1) sent tile by tile, the sensors 0x1F02 selects written, their
+    // types read by the index in 0x1F01 from 0x1415/0x1416; samples named in bits in 0x0200, frames
+    // in HDR pairs while 0x1F40 = 1, the links trained by 0x1F30 and reported in 0x1A00, lines of
+    // 74.25 MHz in the sensors' own registers, bulk records to the board, I/O ticks at 50 MHz, frames
+    // from 0xEE00 = 1 on, triggers fired at the dates written from 0x1F70 on.
+    SonyBoardProfile(0x15BE, 0x15BF).Chip(simchip::kBoard, 0xFFFF, kChipId).Versions(56, 0)
+        .VersionWord(0xFEFF, 0x0101).Sensor(7680, 6144, true, 12).SampleBitsAt(reg::kSampleBits).Trailer(68)
+        .Gate(0).Modes(reg::kBinning, k7680Modes).BulkTarget(vantrel::kBoardTarget)
+        .Mosaic(3, reg::kSelect, reg::kSensorIndex, reg::kTypeLow, reg::kTypeHigh,
+                kSensorType, reg::kHdr)
+        .LinkTraining(reg::kTrain, reg::kTrained)
+        .SensorTiming(74250, sensor::kLineLength, 2, sensor::kFrameLength, 3)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(reg::kTimedHour),
+};
+// clang-format on
 
 }  // namespace vantrel::group04::atr3cmos47190kma

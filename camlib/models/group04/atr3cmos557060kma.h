@@ -15,7 +15,9 @@
 
 #include "base/implcfg.h"
 #include "device/catalogue.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
+#include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel {
@@ -202,3 +204,21 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS557060KMA", "atr3cmos557060kma")
 
 }  // namespace group04::atr3cmos557060kma
 }  // namespace vantrel
+
+namespace vantrel::group04::atr3cmos557060kma {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS557060KMA: chip 0xB01A in board register 0xFF00 and the version byte, the monochrome
+    // 27200 x 20480 8-bit sensor sending half rows, its rows from the window height in 0x0900,
+    // 68-byte trailer; free run in 0x1F16 at a period of 50 MHz clocks in 0x1F19/0x1F1A, the sensor
+    // controller behind 0x1001, bulk records to the board, the stream on endpoint 1; I/O ticks at 50 MHz.
+    SimProfile(0x15B6, 0x15B7).Chip(simchip::kBoard, 0xFF00, kChipId).Versions(1, 0x0102).Endpoint(1)
+        .Sensor(kWidth, kHeight, true, 8).Trailer(68).HalfRows(reg::kWindowHeight)
+        .SelfFraming(reg::kFreeRun, reg::kPeriodHigh, reg::kPeriodLow, 50000)
+        .Controller(reg::kCtrlAddress).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+};
+// clang-format on
+
+}  // namespace vantrel::group04::atr3cmos557060kma

@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
+#include "models/core/sim_boards.h"
 #include "models/group04/af_board_1291_desc.h"
 #include "models/group04/model_names.h"
 
@@ -135,5 +137,16 @@ inline constexpr Model kEntry =
         .Exposure(100, 3600000000, 10000)
         .Factory(CreateAtr3cmos61040kma)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS61040KMA: ATR3CMOS25940KMA's board and design with the monochrome 9568 x 6380 sensor,
+    // chip 0x1291 in board register 0xFFFF.
+    SonyBoardProfile(0x152D, 0x152E).Chip(simchip::kBoard, 0xFFFF, 0x1291).Sensor(9568, 6380, true, 12)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).FocusShort(0x2540BE400ull, 1800),
+};
+// clang-format on
 
 }  // namespace vantrel::group04::atr3cmos61040kma

@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel {
@@ -96,5 +98,20 @@ inline constexpr Model kEntry =
         .MaxGain(3000)
         .Exposure(15, 2000000000, 10000)
         .Factory(CreateAtr3cmos81170kma);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS81170KMA: chip 0x1081 in board register 0xFFFF, the version word in 0xFEFF, the
+    // monochrome 8900 x 9120 sensor, samples named in bits in 0x0200, the crop at 0x0800 (units of
+    // 4)/0x0900, bulk records to the board, the link reported trained (1) in 0x7B00 once the sensor
+    // runs (0x0100 = 1); I/O ticks at 50 MHz, frames from 0xEE00 = 1 on, triggers fired at the dates
+    // written from 0x1F70 on.
+    SimProfile(0x15CA, 0x15CB).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x1081).Versions(1, 0)
+        .VersionWord(0xFEFF, 0x0100).Sensor(8900, 9120, true, 16).SampleBitsAt(0x0200).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).LinkTraining(0x0100, 0x7B00).TrainedAs(1)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).TimedTriggers(0x1F70),
+};
+// clang-format on
 
 }  // namespace vantrel::group04::atr3cmos81170kma

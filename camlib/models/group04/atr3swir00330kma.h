@@ -5,6 +5,7 @@
 // exposure high word in 0xEC44.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/swir_board.h"
 #include "models/group04/model_names.h"
 
@@ -34,5 +35,15 @@ inline constexpr Model kEntry =
         .Cds(50)
         .MaxGain(100)
         .Factory(SwirBoardFactory<kBoard>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS01840KMA: chip 0xB01A in board register 0xFF00 and the version byte, a monochrome
+    // 1200 x 1536 sensor over the I2C master, crop at 0x0800 (units of 4)/0x0900, ready (0x1F10)
+    // once two frames were triggered; 68-byte trailer, I/O ticks at 10 MHz.
+    SwirBoardProfile<kEntry, kBoard>(),
+};
+// clang-format on
 
 }  // namespace vantrel::group04::atr3swir00330kma

@@ -5,6 +5,7 @@
 // written at open.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/swir_board.h"
 #include "models/group04/model_names.h"
 
@@ -34,5 +35,14 @@ inline constexpr Model kEntry =
         .VoltageBias(2800, 3200, 3000)
         .MaxGain(100)
         .Factory(SwirBoardFactory<kBoard>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3SWIR00330KMC's and KMD's EEPROMs hold a calibrated bias; KMC's, 2900, lies within its row's range.
+    SwirBoardProfile<kEntry, kBoard>()
+        .EepromCalibration(2900, 0x0123, 0x0456),
+};
+// clang-format on
 
 }  // namespace vantrel::group04::atr3swir00330kmc

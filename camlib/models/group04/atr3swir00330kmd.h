@@ -4,6 +4,7 @@
 // limit, and the EEPROM's calibration written at every start-up.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/swir_board.h"
 #include "models/group04/model_names.h"
 
@@ -30,5 +31,14 @@ inline constexpr Model kEntry =
         .Tec(true, 80)
         .MaxGain(350)
         .Factory(SwirBoardFactory<kBoard>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3SWIR00330KMC's and KMD's EEPROMs hold a calibrated bias; KMC's, 2900, lies within its row's range.
+    SwirBoardProfile<kEntry, kBoard>()
+        .EepromCalibration(0x01F0, 0x0234, 0x0567),
+};
+// clang-format on
 
 }  // namespace vantrel::group04::atr3swir00330kmd

@@ -12,8 +12,10 @@
 #include <memory>
 
 #include "device/catalogue.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/register_program.h"
+#include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel {
@@ -128,3 +130,19 @@ inline constexpr Model kEntry =
 
 }  // namespace group04::mtr3cmos01840kma
 }  // namespace vantrel
+
+namespace vantrel::group04::mtr3cmos01840kma {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS01840KMA: chip 0xB01A in board register 0xFF00 and the version byte, a monochrome
+    // 1200 x 1536 sensor over the I2C master, crop at 0x0800 (units of 4)/0x0900, ready (0x1F10)
+    // once two frames were triggered; 68-byte trailer, I/O ticks at 10 MHz.
+    SonyBoardProfile(0x158F, 0x1590).Chip(simchip::kBoard, 0xFF00, 0xB01A).Versions(56, 0x0100).Sensor(1200, 1536, true, 16)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).ReadyAfter(0x1F10, 2)
+        .IoUnit(0xEC00, kStrobeOutput, 10000, 0xEE00).Gate(0),
+};
+// clang-format on
+
+}  // namespace vantrel::group04::mtr3cmos01840kma

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "device/catalogue.h"
+#include "device/sim_profile.h"
+#include "models/common/swir_sony_sensor.h"
 #include "models/group04/model_names.h"
 #include "models/group04/swir_sony_5240.h"
 
@@ -38,5 +40,15 @@ inline constexpr Model kEntry = swirsony::Camera2560(Model(u"MTR3CMOS05240KMA", 
                                     .IoLines(3)
                                     .Factory(SwirSonyFactory<kBoard>)
                                     .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
+    // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
+    // identifier's two bytes read from its registers 0x3107 and 0x3108.
+    SwirSonyProfile<kEntry, kBoard>(),
+};
+// clang-format on
 
 }  // namespace vantrel::group04::mtr3cmos05240kma

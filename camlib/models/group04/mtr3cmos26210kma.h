@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "device/catalogue.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
+#include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
@@ -172,3 +174,20 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS26210KMA", "mtr3cmos26210kma")
 
 }  // namespace group04::mtr3cmos26210kma
 }  // namespace vantrel
+
+namespace vantrel::group04::mtr3cmos26210kma {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS26210KMA: chip 0x426A in board register 0xFF00 and the version byte, a monochrome
+    // 5120 x 5120 sensor of 16-bit registers from board register 0x1000 on, bulk records to the
+    // board, crop at 0x0800 (units of 4)/0x0900, the link trained through 0x1F11 and read trained
+    // (1) in 0x1F12; 68-byte trailer, I/O ticks at 50 MHz.
+    SonyBoardProfile(0x151C, 0x151D).Chip(simchip::kBoard, 0xFF00, 0x426A).Versions(56, 0x0100).Sensor(5120, 5120, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).SensorWindow16(0x1000, 0x200)
+        .LinkTraining(0x1F11, 0x1F12).TrainedAs(1).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+};
+// clang-format on
+
+}  // namespace vantrel::group04::mtr3cmos26210kma

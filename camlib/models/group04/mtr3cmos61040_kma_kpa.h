@@ -9,8 +9,10 @@
 // known only by their first rows: both run against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/af_6224_board.h"
 #include "models/common/sensor_6224.h"
+#include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
 
 namespace vantrel::group04::mtr3cmos61040 {
@@ -115,5 +117,19 @@ inline constexpr Model kEntryKpa =
                    .Curve()
                    .Colour(kColour9568)
                    .Factory(Af6224Factory<kKpa>));
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS61040KMA and MTR3CMOS61040KPA: MTR3CMOS25940KMA's board with the 9568 x 6380 sensor,
+    // monochrome or colour.
+    SonyBoardProfile(0x1542, 0x1543).Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).Sensor(9568, 6380, true, 12)
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x2540BE400ull, 1800),
+    SonyBoardProfile(0x1544, 0x1545).Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).Sensor(9568, 6380, false, 12)
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0).Focus(0x12A05F200ull, 2100),
+};
+// clang-format on
 
 }  // namespace vantrel::group04::mtr3cmos61040

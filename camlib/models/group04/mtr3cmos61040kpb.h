@@ -5,6 +5,8 @@
 // against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/common/board_1291_desc.h"
 #include "models/group04/model_names.h"
 #include "models/group04/sensor_9568.h"
 
@@ -29,5 +31,14 @@ inline constexpr Model kEntry =
         .Exposure(150, 15000000, 10000)
         .Factory(Sensor9568Factory<kCamera>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Group 4's cameras on the same board at 72 MHz: the 9568 x 6380 sensor, monochrome and colour,
+    // and the tall 5280 x 15824 one.
+    Board1291At72Profile<kEntry>(),
+};
+// clang-format on
 
 }  // namespace vantrel::group04::mtr3cmos61040kpb

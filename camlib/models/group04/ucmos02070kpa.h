@@ -5,6 +5,7 @@
 // constants. Simulator-only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/c2630/c2630_sensor.h"
 #include "models/group04/model_names.h"
 
@@ -68,6 +69,17 @@ inline constexpr Model kEntry = Model(u"UCMOS02070KPA", "ucmos02070kpa").Usb(0x1
     .Colour({{416, 256, 419}, {2.042382, -0.850222, -0.192161, -0.460444, 2.085403, -0.624959, -0.055905,
            -1.084011, 2.13991}})
     .MaxGain(800).Exposure(200, 1900000, 70000).Factory(C2630Factory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
+    // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
+    // identifier's two bytes read from its registers 0x3107 and 0x3108.
+    SimProfile(0x1564).Revision(0x0002).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
+        .Preset({vantrel::sensorcb17::kChipHigh, vantrel::sensorcb17::kChipLow}, {0xCB, 0x17}).Board2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group04::ucmos02070kpa

@@ -9,10 +9,12 @@
 
 #include <cstdint>
 
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/common/first_bridged_1760.h"
 #include "models/common/first_bridged_sensor.h"
 #include "models/core/register_program.h"
+#include "models/core/sim_boards.h"
 #include "models/group05/factories.h"
 #include "models/group05/model_names.h"
 
@@ -49,5 +51,15 @@ inline constexpr Model kEntryKpa =
         .Colour(kNeutral)
         .Factory(CreateAtr3cmos01760kpa)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS01760KMA and ATR3CMOS01760KPA.
+    First1760BoardProfile(0x124D, 0x124E, true),
+    // ATR3CMOS01760KMA and ATR3CMOS01760KPA.
+    First1760BoardProfile(0x1249, 0x124A, false),
+};
+// clang-format on
 
 }  // namespace vantrel::group05::atr3cmos01760

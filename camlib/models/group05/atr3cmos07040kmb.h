@@ -7,8 +7,10 @@
 // only. Description data only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/first_bridged_428a.h"
 #include "models/common/first_bridged_sensor.h"
+#include "models/core/sim_boards.h"
 #include "models/group05/model_names.h"
 #include "models/sonycmos/sony_bridge.h"
 
@@ -31,5 +33,15 @@ inline constexpr Model kEntry =
         .BlackLevel(1)
         .Factory(FirstBridgedFactory<kSensor>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS07040KMB: chip 0x428A in board register 0xFFFF, the sensor behind the bridge, crop at
+    // 0xA200 (units of 4)/0xA400 (the binned readout's 1600 x 1100 too), lines and frames at 20 MHz.
+    SonyBoardProfile(0x1245, 0x1246).Chip(simchip::kBoard, 0xFFFF, 0x428A).Sensor(3200, 2200, true, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+};
+// clang-format on
 
 }  // namespace vantrel::group05::atr3cmos07040kmb

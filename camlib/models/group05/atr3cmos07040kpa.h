@@ -7,8 +7,10 @@
 // Description data only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/first_bridged_428a.h"
 #include "models/common/first_bridged_sensor.h"
+#include "models/core/sim_boards.h"
 #include "models/group05/atr3cmos07040kmb.h"
 #include "models/group05/model_names.h"
 #include "models/sonycmos/sony_bridge.h"
@@ -72,5 +74,15 @@ inline constexpr Model kEntry =
         .Colour(kNeutral)
         .Factory(FirstBridgedFactory<kSensor>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS07040KPA: the same with the FPGA version word in 0xFEFF.
+    SonyBoardProfile(0x1241, 0x1242).Chip(simchip::kBoard, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)
+        .Sensor(3200, 2200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000)
+        .Cooled(Cooling::kFirstBoard),
+};
+// clang-format on
 
 }  // namespace vantrel::group05::atr3cmos07040kpa

@@ -4,6 +4,7 @@
 // Description data only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_3008_desc.h"
 #include "models/group05/model_names.h"
 
@@ -20,5 +21,16 @@ inline constexpr Model kEntry =
         .Colour(kNeutral)
         .Factory(Sensor3008Factory<kSensor>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS16120KPA: chip 0x071A in board register 0xFFFF, the colour 4944 x 3260 sensor on page 2
+    // behind the bridge, the crop at 0xA200 (units of 8)/0xA400 whose rows include 12 leading ones, 12
+    // bytes after each frame, lines of 54 MHz clocks (0x8000, frame length 0x4000/0x5000); the long
+    // readout while 0xB600 is 1, its footer register 0xE400 counting rows from the sensor's end.
+    Sensor3008Profile<kSensor, kEntry>(),
+};
+// clang-format on
 
 }  // namespace vantrel::group05::atr3cmos09050kpa_r2

@@ -7,8 +7,10 @@
 // simulator only. Description data; the camera is common/sensor_294a.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_lists.h"
+#include "models/core/sim_boards.h"
 #include "models/group05/model_names.h"
 
 namespace vantrel::group05::atr3cmos10290kpa {
@@ -43,5 +45,14 @@ inline constexpr Model kEntry =
         .Colour(kNeutral)
         .Factory(Sensor294aFactory<kSensor>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS10290KPA: the same chip word, a version word (0x0102) read only on request, the colour
+    // 3704 x 2778 readout, the crop in units of 8, 12 bytes after each frame.
+    Sensor294aProfile(0x11FD, 0x11FE, 0x0102, false).Trailer(12).Cooled(Cooling::kFirstBoard),
+};
+// clang-format on
 
 }  // namespace vantrel::group05::atr3cmos10290kpa

@@ -7,8 +7,10 @@
 // camera is common/sensor_294a.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_lists.h"
+#include "models/core/sim_boards.h"
 #include "models/group05/model_names.h"
 
 namespace vantrel::group05::atr3cmos10290kpa_r2 {
@@ -40,5 +42,13 @@ inline constexpr Model kEntry =
         .Colour(kNeutral)
         .Factory(Sensor294aFactory<kSensor>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS10290KPA's second revision: its board at version 1023, below the later forms.
+    Sensor294aProfile(0x121A, 0x121B, 0x03FF, false).Trailer(12).Cooled(Cooling::kFirstBoard),
+};
+// clang-format on
 
 }  // namespace vantrel::group05::atr3cmos10290kpa_r2

@@ -3,7 +3,9 @@
 // the long readout. The description and the catalogue entry.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_071a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group05/model_names.h"
 
 namespace vantrel::group05::atr3cmos16120kpa {
@@ -28,5 +30,18 @@ inline constexpr Model kEntry =
         .MaxGain(2500)
         .Exposure(150, 3600000000, 10000)
         .Factory(Sensor071AFactory<kSensor>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS16120KPA: chip 0x071A in board register 0xFFFF, the colour 4944 x 3260 sensor on page 2
+    // behind the bridge, the crop at 0xA200 (units of 8)/0xA400 whose rows include 12 leading ones, 12
+    // bytes after each frame, lines of 54 MHz clocks (0x8000, frame length 0x4000/0x5000); the long
+    // readout while 0xB600 is 1, its footer register 0xE400 counting rows from the sensor's end.
+    SonyBoardProfile(0x11E0, 0x11E1).Chip(simchip::kBoard, 0xFFFF, 0x071A).VersionWord(0xFEFF, 0x0120)
+        .Sensor(4944, 3260, false, 14).Trailer(12).Crop(0xA200, 0xA400, 8).Timing(54000, 0x8000, 0x4000, 0x5000)
+        .LongReadout(0xB600, 3350, 0xE400),
+};
+// clang-format on
 
 }  // namespace vantrel::group05::atr3cmos16120kpa

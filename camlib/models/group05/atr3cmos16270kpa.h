@@ -3,6 +3,8 @@
 // of the run-in. The descriptions and the two catalogue entries.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group05/model_names.h"
 #include "models/sonycmos/sensor_1200_desc.h"
 
@@ -23,5 +25,26 @@ inline constexpr Model kEntryR2 =
         .Mosaic(kBGGR)
         .Colour(kNeutral)
         .Factory(Sensor1200Factory<kLater>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS16270KMA and ATR3CMOS16270KPA, first board generation: chip 0x1200 in board register
+    // 0xFFFF, the 4640 x 3506 sensor behind the bridge, the crop at 0xA200 (units of 8 in full
+    // resolution, 6 binned, by the bin mode 0x2000)/0xA400 whose rows include 20 leading ones, 4
+    // bytes after each frame, lines of 53.539 MHz clocks (0x8000, frame length 0x4000/0x5000);
+    // the long readout while 0xB600 is 1, its footer in the byte after the image; its FPGA writes
+    // (request 0x0D) come plain.
+    SonyBoardProfile(0x106B, 0x1075).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0120)
+        .Sensor(4640, 3506, false, 12).Trailer(4).Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866)
+        .Timing(53539, 0x8000, 0x4000, 0x5000).LongReadout(0xB600, 16).PlainFpgaWrites(),
+    // The same on the later generation: the version word 0x0300 in 0xFEFF (68-byte trailers), the
+    // crop in units of 4, lines of 54 MHz clocks (0x4200, frame length 0x4000/0x4100), the long
+    // readout's footer in board registers 0xE200 and 0xE400.
+    SonyBoardProfile(0x11EA, 0x11EB).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
+        .Sensor(4640, 3506, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
+        .LongReadout(0xB600, 10, 0xE200, 0xE400),
+};
+// clang-format on
 
 }  // namespace vantrel::group05::atr3cmos16270kpa

@@ -5,7 +5,9 @@
 // catalogue entry.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_5440_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group05/model_names.h"
 
 namespace vantrel::group05::atr3cmos19850kpa_r2 {
@@ -19,5 +21,18 @@ inline constexpr Model kEntry =
         .Heat(4, 4)
         .Colour(kNeutral)
         .Factory(Cooled5440Factory<kSecond>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS19850KMA and ATR3CMOS19850KPA, second board generation: chip 0x183A in board register
+    // 0xFF00, the version word 0x0420 in 0xFE00, bulk records to the board, the crop at 0x0800 (units
+    // of 4)/0x0900, the gate in 0x0100, the 68-byte trailer, lines of 49 MHz clocks (0x0700, frame
+    // length 0x0500/0x0600).
+    SonyBoardProfile(0x1443, 0x1444).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0420).Sensor(5440, 3648, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100),
+};
+// clang-format on
 
 }  // namespace vantrel::group05::atr3cmos19850kpa_r2

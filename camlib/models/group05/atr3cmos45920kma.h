@@ -8,8 +8,10 @@
 // common/sensor_294a.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_lists.h"
+#include "models/core/sim_boards.h"
 #include "models/group05/model_names.h"
 
 namespace vantrel::group05::atr3cmos45920kma {
@@ -41,5 +43,19 @@ inline constexpr Model kEntry =
         .BlackLevel(1)
         .Factory(Sensor294aFactory<kSensor>)
         .SimulatorOnly();
+
+// ... its every-row readout (mode 1) in units of 8, the others of 4, from board version 1024.
+constexpr uint8_t k294aUnits[4] = {4, 8, 4, 4};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS45920KMA: chip 0x294A in board register 0xFFFF, the version word 1024 in 0xFEFF, the
+    // 8176 x 5616 sensor over I2C and pair lists, the crop at 0xA200/0xA400 in units of 8 in its
+    // readout 1 (every row) and of 4 in the others, the 68-byte trailer; the sensor's lines of 60 MHz
+    // in its own registers, the frame counted in thousands past 16 bits of lines.
+    Sensor294aProfile(0x12CF, 0x12D0, 0x0400, true).Trailer(68).CropUnitsByMode(0x2000, k294aUnits).Cooled(Cooling::kFirstBoard),
+};
+// clang-format on
 
 }  // namespace vantrel::group05::atr3cmos45920kma

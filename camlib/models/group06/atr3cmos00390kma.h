@@ -7,8 +7,10 @@
 // camera is common/early_cooled_board.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/early_cooled_board_desc.h"
 #include "models/common/sensor_287a_rows.h"
+#include "models/core/sim_boards.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::atr3cmos00390kma {
@@ -30,6 +32,19 @@ inline constexpr Model kEntry =
     CooledSmall(Model(u"ATR3CMOS00390KMA", "atr3cmos00390kma").Usb3(0x139D, 0x139E, u"ATR3CMOS00390KMA(USB2.0)"))
         .Resolutions(kResolutions).PixelSize(6.9f).Exposure(16, 300000000, 2000)
         .Factory(EarlyCooledFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS00390KMA and ATR3CMOS00500KMA: chips 0x287A and 0x426A in board register 0xFFFF, the
+    // version word in 0xFEFF, the 720 x 540 and 800 x 620 sensors behind the bridge, pair lists, the
+    // window in 0xA200 (units of 4)/0xA400, 68-byte trailer; lines of 74.25 MHz in the sensor's own
+    // registers, the first sensor's frame length in 20 bits; I/O ticks at 50 MHz.
+    SonyBoardProfile(0x139D, 0x139E).Chip(simchip::kBoard, 0xFFFF, 0x287A).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
+        .Sensor(720, 540, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
+};
 // clang-format on
 
 }  // namespace vantrel::group06::atr3cmos00390kma

@@ -8,8 +8,10 @@
 // common/early_cooled_board.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/early_cooled_board_desc.h"
 #include "models/common/sensor_426a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::atr3cmos00500kma {
@@ -56,6 +58,18 @@ inline constexpr Model kEntry =
     CooledSmall(Model(u"ATR3CMOS00500KMA", "atr3cmos00500kma").Usb3(0x139F, 0x13A0, u"ATR3CMOS00500KMA(USB2.0)"))
         .Resolutions(kResolutions).PixelSize(9.0f).Exposure(6, 300000000, 2000)
         .Factory(EarlyCooledFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS00390KMB: chip 0x178B in board register 0xFFFF and the version word in 0xFEFF, the 768 x 512
+    // sensor of 16-bit samples on the board's I2C master, the window in 0xA200 (units of 4)/0xA400, lines of
+    // 27 MHz in the board's 0x8000 and frame length in 0x4000/0x5000; I/O ticks at 27 MHz.
+    SonyBoardProfile(0x139F, 0x13A0).Chip(simchip::kBoard, 0xFFFF, 0x426A).VersionWord(0xFEFF, 0x0102)
+        .Sensor(800, 620, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3),
+};
 // clang-format on
 
 }  // namespace vantrel::group06::atr3cmos00500kma

@@ -8,7 +8,9 @@
 // processor. Description data; the camera is common/cooled_1600_io.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_1600_io.h"
+#include "models/core/sim_boards.h"
 #include "models/group06/model_names.h"
 #include "models/sonycmos/sony_bridge.h"
 
@@ -65,5 +67,20 @@ inline constexpr Model kEntryKpb =
         .Curve()
         .Colour(kColourKpb)
         .Factory(Cooled1600IoFactory<kKpb>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS01760KMB and ATR3CMOS01760KPB: chip 0x432A in board register 0xFF00, the version
+    // byte after it, the version word in 0xFE00 (259 on the colour model, which then has its
+    // offset list), bulk records to the board (the sensor behind its bridge), the crop at 0x0800
+    // (units of 4)/0x0900, the 68-byte trailer, the I/O unit's trigger at 0xEC00 ticking at
+    // 50 MHz, no frames before 0xEE00.
+    SonyBoardProfile(0x147B, 0x147C).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(1, 0x0100).Sensor(1600, 1100, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+    SonyBoardProfile(0x147D, 0x147E).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(1, 0x0103).Sensor(1600, 1100, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::atr3cmos01760kmb

@@ -5,7 +5,11 @@
 // data; the camera is common/cooled_428a.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
+#include "models/boards/board7425.h"
 #include "models/common/cooled_428a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::atr3cmos07040kpb {
@@ -19,6 +23,18 @@ inline constexpr Model kEntry =
     Cooled7040(Model(u"ATR3CMOS07040KPB", "atr3cmos07040kpb").Usb3(0x13EE, 0x13EF, u"ATR3CMOS07040KPB(USB2.0)"))
         .Flags(kCooled7040Row | f::kIsp).Mosaic(kRGGB).Curve().Tec(true, 16).Colour(kColour)
         .Factory(Cooled428aFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS07040KMC and ATR3CMOS07040KPB: chip 0x428A in board register 0xFF00, the cooled 3200 x 2200
+    // sensor behind the bridge (1584 x 1100 binned, cropped by the board), bulk records to the board,
+    // crop at 0x0800 (units of 4)/0x0900, 68-byte trailer; I/O ticks at 50 MHz.
+    SonyBoardProfile(0x13EE, 0x13EF).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(3200, 2200, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(kClock7425MHz)),
+};
 // clang-format on
 
 }  // namespace vantrel::group06::atr3cmos07040kpb

@@ -10,9 +10,11 @@
 
 #include <array>
 
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_5440_io.h"
 #include "models/common/sensor_5440.h"
+#include "models/core/sim_boards.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::atr3cmos19850kmb {
@@ -73,5 +75,22 @@ inline constexpr Model kEntryKpb =
         .Curve()
         .Colour(kColourKpb)
         .Factory(Cooled5440IoFactory<kKpb>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS19850KMB and ATR3CMOS19850KPB: chip 0x183A in board register 0xFF00, the version byte
+    // after it, the version word in 0xFE00, bulk records to the board (the sensor behind its bridge),
+    // the crop at 0x0800 (units of 4)/0x0900, the output gate 0x0100, the 68-byte trailer, lines of
+    // 49.005 MHz (0x0700, frame length 0x0500/0x0600), the I/O unit's trigger at 0xEC00 on the same
+    // clock, no frames before 0xEE00.
+    SonyBoardProfile(0x13F0, 0x13F1).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100),
+    SonyBoardProfile(0x13F2, 0x13F3).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::atr3cmos19850kmb

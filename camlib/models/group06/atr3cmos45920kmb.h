@@ -9,7 +9,9 @@
 // common/sensor_492a.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_492a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::atr3cmos45920kmb {
@@ -29,6 +31,16 @@ inline constexpr Model kEntry =
         .LowNoise().ConversionGain(1).BlackLevel(1).Tec(true, 16).TecTarget(200)
         .MaxGain(5000).Exposure(100, 60000000, 10000)
         .Factory(Sensor492aFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS45920KMB: chip 0x492A in board register 0xFF00 and the version byte 56, the bulk-list
+    // board of sony_bulk.cpp with an I/O unit ticking at 50 MHz; no frames before 0xEE00 = 1.
+    SimProfile(0x13FC, 0x13FD).Chip(simchip::kBoard, 0xFF00, 0x492A).Versions(56, 0x0100)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Cooled(Cooling::kBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group06::atr3cmos45920kmb

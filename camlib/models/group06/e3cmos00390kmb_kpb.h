@@ -8,6 +8,7 @@
 // interpreted. The two differ only in their catalogue rows.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_287a_rows.h"
 #include "models/group06/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -76,6 +77,15 @@ inline constexpr Model kEntry =
 inline constexpr Model kEntryKpb =
     Sensor720(Model(u"E3CMOS00390KPB", "e3cmos00390kpb").Usb3(0x1170, 0x1171, u"E3CMOS00390KPB(USB2.0)"))
         .Flags(kRow).Mosaic(kRGGB).Curve().Colour(kColour);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS00390KMB/KPB: the same sensor read at up to its rated 300 frames a second.
+    SonyProfile<kSensor, kEntry>().AtMostFps(300),
+    SonyProfile<kSensor, kEntryKpb>().AtMostFps(300),
+};
 // clang-format on
 
 }  // namespace vantrel::group06::e3cmos00390kmb

@@ -6,7 +6,9 @@
 // of version word 0x0500 to 0x0FFF end each frame in 12 bytes, others in 4.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_1280x960_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::e3cmos01230kpa {
@@ -50,6 +52,24 @@ inline constexpr Model kEntry =
 inline constexpr Model kEntryR2 =
     Colour1280(Model(u"E3CMOS01230KPA", "e3cmos01230kpa_r2").Usb3(0x11F8, 0x11F9, u"E3CMOS01230KPA(USB2.0)"))
         .Flags(kRow | f::kRaw10).Exposure(8, 15000000, 10000).Factory(Sensor1280x960Factory<kSensorR2>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS01230KPA on both revisions: the colour 1280 x 960 sensor over the board's I2C master, its
+    // identifier 0x67 in its register 0x3054, the version word in 0xFEFF (12 bytes after each frame from
+    // 0x0500 to 0x0FFF, else 4; the first revision's board 0x0500, the second's 0x1000), crop at 0xA200
+    // (units of 4)/0xA400, lines of the full frame's clock in 0x8000 and the frame in 0x4000/0x5000; the
+    // sensor's window corner in 0x303C/0x3038, forgotten by its reset 0x3003; the binned mode's lines at
+    // a quarter of the first revision's clock while it bins (0x3006 = 0x22), at half the second's.
+    SonyBoardProfile(0x110D, 0x110E).Chip(simchip::kI2c, 0x3054, 0x67).VersionWord(0xFEFF, 0x0500)
+        .Sensor(1280, 960, false, 12).TrailerByVersion(0x0500, 0x0FFF, 12, 4).Crop(0xA200, 0xA400, 4)
+        .Timing(24610, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x22, 4),
+    SonyBoardProfile(0x11F8, 0x11F9).Chip(simchip::kI2c, 0x3054, 0x67).VersionWord(0xFEFF, 0x1000)
+        .Sensor(1280, 960, false, 10).TrailerByVersion(0x0500, 0x0FFF, 12, 4).Crop(0xA200, 0xA400, 4)
+        .Timing(59050, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x33, 2),
+};
 // clang-format on
 
 }  // namespace vantrel::group06::e3cmos01230kpa

@@ -8,6 +8,7 @@
 // simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group06/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -151,5 +152,14 @@ inline constexpr Model kEntry = I2cColourCamera(Model(u"E3CMOS02300KPC", "e3cmos
                                                 kColour)
                                     .Factory(SonyFactory<kSensor>)
                                     .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS02300KPC: 0x39 in 0x3010 over I2C, HMAX 0x301B, VMAX 0x3018 at 150.5 MHz.
+    SonyI2cProfile<kSensor, kEntry>(150.5, 0x301B,
+                                                                                                       0x3018),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::e3cmos02300kpc

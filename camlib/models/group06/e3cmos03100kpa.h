@@ -8,8 +8,10 @@
 // simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_3484_i2c_desc.h"
 #include "models/group06/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group06::e3cmos03100kpa {
 
@@ -88,5 +90,15 @@ inline constexpr Model kEntry =
                     kColour)
         .Factory(SonyFactory<kSensor>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS03100KPA: 0x23 in 0x3484 and 0x01 in 0x3485 over I2C, HMAX 0x301B, VMAX 0x3018, lines of
+    // 22.18 x 2.46 MHz.
+    SonyI2cProfile<kSensor, kEntry>(
+        22.18 * 2.46, 0x301B, 0x3018),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::e3cmos03100kpa

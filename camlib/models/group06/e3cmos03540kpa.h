@@ -8,6 +8,7 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/c2630/bridge2630_sensor.h"
 #include "models/c2630/chip2630_desc.h"
 #include "models/group06/model_names.h"
@@ -53,6 +54,16 @@ inline constexpr Model kEntry =
         .Colour({{387, 256, 333}, {2.298167, -1.134549, -0.163618, -0.508517, 2.394819, -0.886302, -0.135160,
                -1.175211, 2.310372}})
         .MaxGain(1500).Exposure(20, 680000, 30000).Factory(HalfLineFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS03540KPA: the C2630 board on the legacy protocol (revision 2), frames on endpoint 1 without
+    // trailer, the colour 2304 x 1536 8-bit sensor whose identifier's first byte (0xE2) reads from 0x3622.
+    SimProfile(0x1239, 0x123A).Revision(0x0002).Endpoint(1).Sensor(2304, 1536, false, 8).Trailer(0)
+        .Chip(simchip::kSensor, 0x3622, 0x00E2).Board2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group06::e3cmos03540kpa

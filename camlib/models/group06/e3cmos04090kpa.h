@@ -8,6 +8,7 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/sensor_0608_desc.h"
 #include "models/c2630/shutter_frame_sensor.h"
@@ -38,6 +39,16 @@ inline constexpr Model kEntry =
         .Colour({{447, 256, 447}, {1.536909, -0.396421, -0.140488, -0.329873, 1.643539, -0.313666, 0.112907,
                -0.675251, 1.562344}})
         .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(ShutterFrameFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS04090KPA and E3CMOS05040KPA: the same board, sensors of 2688 x 1520 (identifier 0x0608 in
+    // 0x3429) and 2592 x 1944 (its first byte 0x38 in 0x302E), each reply's first byte the high one.
+    SimProfile(0x149B, 0x149C).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
+        .Chip(simchip::kSensor, 0x3429, 0x0806).Board2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group06::e3cmos04090kpa

@@ -8,6 +8,7 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/shutter_frame_sensor.h"
 #include "models/group06/model_names.h"
@@ -95,6 +96,15 @@ inline constexpr Model kEntry =
         .Colour({{480, 256, 406}, {1.684572, -0.147665, -0.536906, -0.443905, 2.123547, -0.679641, -0.193392,
                -0.452357, 1.645749}})
         .MaxGain(5000).Exposure(50, 2000000, 50000).Factory(ShutterFrameFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS04090KPB and UCMOS04090KPD: the same board, the 2688 x 1520 sensor of identifier 0x3308 in 0x3CBC.
+    SimProfile(0x12AD, 0x12AE).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(simchip::kSensor, 0x302E, 0x0038).Board2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group06::e3cmos05040kpa

@@ -6,6 +6,7 @@
 // speed and link. Simulator-only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/row_clock_sensor.h"
 #include "models/c2630/sensor_1800_rows.h"
@@ -45,6 +46,17 @@ inline constexpr Model kEntry =
         .Colour({{327, 256, 356}, {1.568188, -0.353323, -0.214865, -0.287717, 1.377412, -0.089695, -0.013719,
                -0.478024, 1.491743}})
         .MaxGain(300).Exposure(50, 2000000, 70000).Factory(RowClockFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS05040KPB and its second sensor: the same board, 2592 x 1944 sensors of 16-bit values, the
+    // first of 8-bit addresses (0x18 the first byte of register 0x00), the second of identifier 0x0457 in
+    // register 0x0000.
+    SimProfile(0x120F, 0x1210).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(simchip::kSensor, 0x0000, 0x0018).Board2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group06::e3cmos05040kpb

@@ -9,6 +9,7 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/global_gain_sensor.h"
 #include "models/c2630/sensor_0457_desc.h"
@@ -53,6 +54,17 @@ inline constexpr Model kEntry =
         .Colour({{457, 256, 403}, {1.921999, -0.668022, -0.253977, -0.373770, 1.725966, -0.352196, 0.068250,
                -1.004341, 1.936091}})
         .MaxGain(500).Exposure(50, 2000000, 70000).Factory(GlobalGainFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS05040KPB and its second sensor: the same board, 2592 x 1944 sensors of 16-bit values, the
+    // first of 8-bit addresses (0x18 the first byte of register 0x00), the second of identifier 0x0457 in
+    // register 0x0000.
+    SimProfile(0x1375, 0x1376).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(simchip::kSensor, 0x0000, 0x5704).Board2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group06::e3cmos05040kpbr2

@@ -6,6 +6,7 @@
 // still at the speed-0 line.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/group06/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -176,5 +177,14 @@ inline constexpr Model kEntry =
                         .PixelSize(2.4f)
                         .Mosaic(kMono))
         .Factory(SonyFactory<kSensor>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS06300KMB: 7 in 0x3037 over I2C, HMAX 0x302F, VMAX 0x302C at 54.6 MHz.
+    SonyI2cProfile<kSensor, kEntry>(54.6, 0x302F,
+                                                                                                       0x302C),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::e3cmos06300kmb

@@ -8,6 +8,7 @@
 // early boards. Simulator-only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/colour_gain_sensor.h"
 #include "models/c2630/sensor_2c01_rows.h"
@@ -47,6 +48,15 @@ inline constexpr Model kEntry =
         .Colour({{256, 256, 256}, {2.083550, -1.154220, 0.070668, -0.373879, 1.914440, -0.540561, -0.065612,
                -0.981795, 2.047410}})
         .MaxGain(300).Exposure(100, 2000000, 150000).Factory(ColourGainFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS10070KPA: the same board, a 3664 x 2748 sensor of 16-bit values, identifier 0x2C01 in 0x3000.
+    SimProfile(0x123B, 0x123C).Revision(0x0002).Endpoint(1).Sensor(3664, 2748, false, 8).Trailer(0)
+        .Chip(simchip::kSensor, 0x3000, 0x012C).Board2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group06::e3cmos10070kpa

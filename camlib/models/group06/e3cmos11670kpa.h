@@ -11,6 +11,7 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/crop_sensor.h"
 #include "models/c2630/smia_crop_desc.h"
@@ -72,4 +73,26 @@ inline constexpr Model kEntry =
         .Resolutions(kResolutions)
         .Factory(CropWindowFactory<kSensor>);
 
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS10070KPA's second sensor and E3CMOS11670KPA: the same board, one sensor of 3840 x 3040 read
+    // in two crops, its identifier 0x0577 over two registers (0x05 in 0x0016, 0x77 in 0x0017).
+    SimProfile(0x1377, 0x1378).Revision(0x0002).Endpoint(1).Sensor(3664, 2748, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+};
+// clang-format on
+
 }  // namespace vantrel::group06::e3cmos10070kpar2
+
+namespace vantrel::group06::e3cmos11670kpa {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    SimProfile(0x1379, 0x137A).Revision(0x0002).Endpoint(1).Sensor(3840, 3040, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+};
+// clang-format on
+
+}  // namespace vantrel::group06::e3cmos11670kpa

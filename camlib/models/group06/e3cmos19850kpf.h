@@ -6,7 +6,9 @@
 // common/uncooled_5440.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/uncooled_5440.h"
+#include "models/core/sim_boards.h"
 #include "models/group06/atr3cmos19850kmb_kpb.h"
 #include "models/group06/model_names.h"
 
@@ -38,5 +40,18 @@ inline constexpr Model kEntry = Model(u"E3CMOS19850KPF", "e3cmos19850kpf")
                                     .Exposure(53, 15000000, 2000)
                                     .Colour(cooled::kColourKpb)
                                     .Factory(Uncooled5440Factory<kDesc>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS19850KPF: chip 0x183A in board register 0xFFFF, the version byte after it, the version
+    // word 264 in 0xFEFF, the colour sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
+    // the output gate 0x0A00, the 68-byte trailer, lines of 49.005 MHz (0x8000, frame length
+    // 0x4000/0x5000), the focus drive stepped by 0xC000 in the direction of 0xC900, pulsed by 0xC200.
+    SonyBoardProfile(0x14FB, 0x14FC).Chip(simchip::kBoard, 0xFFFF, 0x183A).Versions(1, 0).VersionWord(0xFEFF, 264)
+        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Modes(0, kNoModes)
+        .Timing(49005, 0x8000, 0x4000, 0x5000).FocusSteps(0xC000, 0xC900, 0xC200),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::e3cmos19850kpf

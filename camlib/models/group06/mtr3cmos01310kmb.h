@@ -5,7 +5,9 @@
 // common/board_1280.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/board_1280_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::mtr3cmos01310kmb {
@@ -39,5 +41,16 @@ inline constexpr Model kEntry =
         .Exposure(50, 60000000, 10000)
         .Factory(Board1280Factory<kBoard>)
         .SimulatorOnly();
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS01310KMB: chip 0x1200 in board register 0xFF00, version word 256 in 0xFE00, the
+    // 1280 x 1024 16-bit sensor behind the board, the window in 0xA200 (4 pixels a unit) and
+    // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800.
+    SonyBoardProfile(0x132D, 0x132E).Chip(simchip::kBoard, 0xFF00, 0x1200).Versions(0, 256).Sensor(1280, 1024, true, 16)
+        .Trailer(68).Crop(vantrel::board1280::kCropWidth, vantrel::board1280::kCropHeight, 4),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::mtr3cmos01310kmb

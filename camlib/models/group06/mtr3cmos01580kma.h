@@ -9,8 +9,10 @@
 // boards' family camera.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/board_timed_bridge.h"
 #include "models/group06/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group06::mtr3cmos01580kma {
 
@@ -118,5 +120,15 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS01580KMA", "mtr3cmos01580kma")
     .Factory(SonyFactory<kSensor>);
 // clang-format on
 static_assert(kEntry.Row(false).model.flag == 0x1081002459ull, "the USB 3 row's flags");
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS01580KMA: the 1440 x 1080 board-timed sensor (chip 0x273A in 0xFFFF), crop at 0xA200
+    // (units of 8)/0xA400, 4 bytes after each frame, the thermometer's copy as above.
+    SonyProfile<kSensor, kEntry>()
+        .Crop(0xA200, 0xA400, 8).Preset({0x321E, 0x321F}, {0xA0, 0x02}),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::mtr3cmos01580kma

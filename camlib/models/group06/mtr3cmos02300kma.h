@@ -7,8 +7,10 @@
 // closing the gate.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/single_write_1920.h"
 #include "models/group06/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group06::mtr3cmos02300kma {
 
@@ -74,5 +76,15 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS02300KMA", "mtr3cmos02300kma")
                                     .MaxGain(5000)
                                     .Exposure(25, 60000000, 10000)
                                     .Factory(SonyFactory<kSensor>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS02300KMA's first board: from its description (version byte 1: a tag before and after
+    // each frame).
+    SonyProfile<kSensor, kEntry>()
+        .Versions(1, 0).VersionWord(0xFEFF, 0x0102),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::mtr3cmos02300kma

@@ -5,8 +5,10 @@
 // level, and the sensor's horizontal window counts from the right edge.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/boards/io_board_1920.h"
 #include "models/common/sensor_174a_rows.h"
+#include "models/core/sim_boards.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::mtr3cmos02300kmar2 {
@@ -63,5 +65,16 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS02300KMA", "mtr3cmos02300kma_r2"
                                     .MaxGain(4800)
                                     .Exposure(15, 15000000, 2000)
                                     .Factory(Io1920Factory<kSensor>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS02300KMA's later board: chip 0x174A in board register 0xFFFF, 68-byte trailer, crop at
+    // 0xA200 (units of 4)/0xA400, 50 MHz lines, I/O ticks at 50 MHz.
+    SonyBoardProfile(0x14D2, 0x14D3).Chip(simchip::kBoard, 0xFFFF, 0x174A).Sensor(1920, 1200, true, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::mtr3cmos02300kmar2

@@ -8,8 +8,10 @@
 // standby.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/single_write_1920.h"
 #include "models/group06/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group06::mtr3cmos02300kpa {
 
@@ -124,5 +126,15 @@ inline constexpr Model kEntry =
         .MaxGain(5000)
         .Exposure(244, 2000000, 94000)
         .Factory(SonyFactory<kSensor>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS02300KPA: from its description, on a board of the slower clock (version word 0x0100);
+    // its gate 0x0A00 is a switch (1 open), not a count of frames.
+    SonyProfile<kSensor, kEntry>()
+        .VersionWord(0xFEFF, 0x0100).Gate(0),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::mtr3cmos02300kpa

@@ -10,8 +10,10 @@
 // sensor's start-up list is known only in part.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/bridged_hold08_rows.h"
 #include "models/group06/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group06::mtr3cmos03150kmc {
 
@@ -189,5 +191,22 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS03150KMC", "mtr3cmos03150kmc")
                                     .Exposure(20, 60000000, 10000)
                                     .SimulatorOnly()
                                     .Factory(SonyFactory<kSensor>);
+
+constexpr uint16_t k2048x1536Modes[4][2] = {{2048, 1536}, {1024, 768}, {0, 0}, {0, 0}};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS03150KMC: from its description (chip 0x264A, 0x264B accepted too), on the newer board
+    // generation (version word 0x0500: the frame size by the mode in 0x2000, 60 bytes after each
+    // frame, else 4; the sensor's temperature count 728, 25.0 degrees, at 0x121E/0x121F), the crop
+    // at 0xA200 (units of 4)/0xA400.
+    SonyProfile<kSensor, kEntry>()
+        .Versions(1, 0).VersionWord(0xFEFF, 0x0500)
+        .TrailerByVersion(kNewFrom, kNewTo,
+                          60, 4)
+        .Modes(0x2000, k2048x1536Modes).Crop(0xA200, 0xA400, 4).Preset({0x121E, 0x121F}, {0xD8, 0x02}),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::mtr3cmos03150kmc

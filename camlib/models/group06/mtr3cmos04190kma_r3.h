@@ -7,6 +7,7 @@
 // Description data; the camera is common/trained_board.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/trained_board_desc.h"
 #include "models/group06/model_names.h"
 
@@ -35,5 +36,15 @@ inline constexpr Model kEntry =
         .Flags(k2048Row | f::kRoiHardware | f::kMono16Range)
         .Resolutions(kRes2048)
         .Factory(TrainedBoardFactory<kBoard>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
+    // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
+    // identifier's two bytes read from its registers 0x3107 and 0x3108.
+    TrainedBoardProfile<kEntry, kBoard>(),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::mtr3cmos04190kmar3

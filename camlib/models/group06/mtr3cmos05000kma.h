@@ -12,8 +12,10 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_2448_timed_desc.h"
 #include "models/group06/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group06::mtr3cmos05000kma {
 
@@ -81,5 +83,17 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS05000KMA", "mtr3cmos05000kma")
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
 // clang-format on
 static_assert(kEntry.Row(false).model.flag == 0x1081002479ull, "the USB 3 row's flags");
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS05000KMA, its later board and MTR3CMOS05000KPA: the 2448 x 2048 board-timed sensor
+    // (chip 0x250A, the later board's 0x264A, in 0xFFFF), crop at 0xA200 (units of 8, the later board's
+    // 4)/0xA400, 4 bytes after each frame (the later board from version 0x0500 to 0x0FFF: 60); the
+    // thermometer's copy reads raw 0x2A0 (42.0 degC) in 0x321E/0x321F (the later board's 0x121E/0x121F).
+    SonyProfile<kSensor, kEntry>()
+        .Crop(0xA200, 0xA400, 8).Preset({0x321E, 0x321F}, {0xA0, 0x02}),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::mtr3cmos05000kma

@@ -8,7 +8,11 @@
 // common/sensor_541a_2448.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
+#include "models/boards/board7425.h"
 #include "models/common/sensor_541a_2448_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group06/model_names.h"
 
 namespace vantrel::group06::mtr3cmos05010kma {
@@ -43,6 +47,18 @@ inline constexpr Model kEntry =
         .Speed(9, 9).Resolutions(kResolutions).Stills(2).PixelSize(2.74f).Skipping()
         .Mosaic(kMono).MaxGain(5000).Exposure(12, 15000000, 2000)
         .Factory(Sensor541a2448Factory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS05010KMA: chip 0x541A in board register 0xFF00, a 2448 x 2048 sensor behind the bridge (1216 x
+    // 1024 binned or skipped), bulk records to the board, crop at 0x0800 (units of 4)/0x0900, 68-byte
+    // trailer; I/O ticks at 50 MHz.
+    SonyBoardProfile(0x14B2, 0x14B3).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(2448, 2048, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
+};
 // clang-format on
 
 }  // namespace vantrel::group06::mtr3cmos05010kma

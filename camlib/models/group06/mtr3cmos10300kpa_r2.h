@@ -6,6 +6,7 @@
 // the camera is common/sensor_294a_list.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_294a_list_desc.h"
 #include "models/group06/model_names.h"
 
@@ -34,5 +35,15 @@ inline constexpr Model kEntry =
         .Resolutions(kResolutions)
         .Stills(6)
         .Factory(Sensor294aListFactory<kSensor>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS01310KMB: chip 0x1200 in board register 0xFF00, version word 256 in 0xFE00, the
+    // 1280 x 1024 16-bit sensor behind the board, the window in 0xA200 (4 pixels a unit) and
+    // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800.
+    Sensor294aListProfile<kEntry, kSensor>(),
+};
+// clang-format on
 
 }  // namespace vantrel::group06::mtr3cmos10300kpar2

@@ -8,6 +8,8 @@
 // group share.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -214,6 +216,19 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS06290KMA", "mtr3cmos06290kma")
     .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(2.4f).Mosaic(kMono).LightSource(100)
     .MaxGain(5000).Exposure(8, 15000000, 10000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS06290KMA: chip 0x230B in board register 0xFFFF, the 3072 x 2048 10-bit sensor over the
+    // board's I2C master, 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 43.2 MHz; its
+    // focus motor (position 0xBE00, move 0xC800, start 0xC000, polarity 1 in 0xCA00) and light source
+    // (level 0xBA00, switch 0xB900).
+    SonyBoardProfile(0x136E, 0).Chip(simchip::kBoard, 0xFFFF, 0x230B).Sensor(3072, 2048, true, 10).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000).FocusDrive(0xBE00, 0xC800, 0xC000)
+        .Preset({0xCA00, 0}, {1, 0}).LightSource(0xBA00, 0xB900),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3cmos06290kma

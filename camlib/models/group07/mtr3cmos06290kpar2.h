@@ -7,7 +7,9 @@
 // part, so it runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sony_isp_board.h"
+#include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos06290kma.h"
 #include "models/group07/mtr3cmos06290kpa.h"
@@ -110,6 +112,20 @@ inline constexpr Model kEntryRgb = Model(u"MTR3CMOS06290KPA", "mtr3cmos06290kpar
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).PixelSize(2.4f).Mosaic(kRGGB).Curve().Colour(kpa::kColour)
     .MaxGain(5000).Exposure(8, 15000000, 10000).HardwareVariant(2)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS06290KPA's second revision: the same board with FPGA version word 0x0700 (the frame
+    // memory's slots) and RGB888 from its processor while 0x1F01 is 1.
+    SonyBoardProfile(0x134B, 0x134C).Chip(simchip::kBoard, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0700)
+        .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000)
+        .RgbAt(0x1F01),
+    SonyBoardProfile(0x15D5, 0x15D6).Chip(simchip::kBoard, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0700)
+        .Sensor(3072, 2048, false, 10).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(43200, 0x8000, 0x4000, 0x5000)
+        .RgbAt(0x1F01),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3cmos06290kpar2

@@ -7,6 +7,8 @@
 // simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos06290kma.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -151,6 +153,18 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS06290KPB", "mtr3cmos06290kpb")
     .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(2.4f).Mosaic(kGRBG).Curve().Colour(kColour)
     .MaxGain(5000).Exposure(244, 2000000, 94000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS06290KPB: no chip at open; every start resets the board (request 0x25) and reads
+    // the identifier 7 in sensor register 0x3037 over the I2C master; the colour 14-bit sensor
+    // times lines (0x302F) and frames (from 0x302C) of 54.6 MHz itself, its size by the bin mode
+    // at 0x2000, 4 bytes after each frame.
+    SonyProfile<kSensor, kEntry>()
+        .Bridge(0).Modes(0x2000, k3072Modes).SensorLines(54.6, 0x302F, 0x302C),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3cmos06290kpb

@@ -7,6 +7,7 @@
 // configuration below serves the later cameras of this sensor too.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_2800_desc.h"
 #include "models/group07/model_names.h"
 
@@ -70,6 +71,19 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS07840KPA", "mtr3cmos07840kpa")
     .ConversionGain(1).MaxGain(5000).Exposure(100, 15000000, 10000).Colour(kColour)
     .SimulatorOnly()
     .Factory(Sensor2800Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS07840KPA: chip 0x294A in board register 0xFFFF, feature byte 56, version word 0x0200 in
+    // 0xFEFF, the colour 2800 x 2800 14-bit sensor's lists by request 0xDB, the crop at 0xA200 (units
+    // of 4)/0xA400, 68-byte trailer; lines of 54 MHz in the sensor (0x3084, the frame from 0x30A9, in
+    // thousands of lines while 0x300E/0x300F hold the long-exposure count).
+    SimProfile(0x1314, 0x1315).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, kChipId)
+        .Versions(56, 0).VersionWord(0xFEFF, 0x0200).Sensor(2800, 2800, false, 14).WideSamplesAt(0x0200)
+        .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3cmos07840kpa

@@ -9,6 +9,7 @@
 // Description data; the camera is common/sensor_294a_list.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_294a_list_desc.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos07840kpa.h"
@@ -51,6 +52,16 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS10290KPA", "mtr3cmos10290kpa")
     .MaxGain(16000).Exposure(100, 15000000, 10000).Colour(mtr3cmos07840kpa::kColour)
     .SimulatorOnly()
     .Factory(Sensor294aListFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS01310KMB: chip 0x1200 in board register 0xFF00, version word 256 in 0xFE00, the
+    // 1280 x 1024 16-bit sensor behind the board, the window in 0xA200 (4 pixels a unit) and
+    // 0xA400, frames through the gate 0x0A00, the frame memory's slots in 0x5000 to 0x5800.
+    Sensor294aListProfile<kEntry, kSensor>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3cmos10290kpa

@@ -11,8 +11,10 @@
 // end in 4, and their readout tables differ.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_5440_sony.h"
 #include "models/common/sony_restart_steps.h"
+#include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -194,6 +196,17 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS19850KMA", "mtr3cmos19850kma")
     .Speed(2, 2).Resolutions(kResolutions).Stills(4).PixelSize(2.4f).Mosaic(kMono)
     .MaxGain(5000).Exposure(100, 60000000, 10000)
     .Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS19850KMA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0500 on, else 4), crop at 0xA200 (units of 4)/0xA400, lines of 48 MHz.
+    SonyBoardProfile(0x11DE, 0x11DF).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(5440, 3648, true, 12).TrailerByVersion(0x0500, 0xFFFF, 60, 4).Crop(0xA200, 0xA400, 4)
+        .Timing(48000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3cmos19850kma

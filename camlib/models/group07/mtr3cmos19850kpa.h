@@ -4,7 +4,9 @@
 // 3 x 3. Its design is in common/mtr3cmos19850kpa_design.h.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/mtr3cmos19850kpa_design.h"
+#include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 
 namespace vantrel::group07::mtr3cmos19850kpa {
@@ -22,6 +24,18 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS19850KPA", "mtr3cmos19850kpa")
                                1.510545}})
     .MaxGain(5000).Exposure(264, 15000000, 10000)
     .Factory(SonyFactory<mtr3cmos19850kpa_design::kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS19850KPA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0106 in 0xFEFF (read
+    // only on request), the colour sensor behind the bridge, 4 bytes after each frame, the board's fixed
+    // windows at 0xA200/0xA400 in units of 10, 6 and 4 columns by the mode in 0x2000, lines of 48 MHz.
+    SonyBoardProfile(0x1110, 0x1111).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0106)
+        .Sensor(5440, 3648, false, 12).Trailer(4).Crop(0xA200, 0xA400, 10).CropUnitsByMode(0x2000, kUnits1064)
+        .Timing(48000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3cmos19850kpa

@@ -1,7 +1,10 @@
 // MTR3CMOS20210KMB's catalogue entry; its description is common/mtr3cmos20210kmb_desc.h.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/mtr3cmos20210kmb_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 
 namespace vantrel::group07::mtr3cmos20210kmb {
@@ -17,6 +20,17 @@ inline constexpr Model kEntry =
         .Speed(9, 9).Resolutions(kResolutions).Stills(3).PixelSize(2.74f).Skipping()
         .Mosaic(kMono).MaxGain(5000).Exposure(30, 15000000, 2000)
         .Factory(IoDesignFactory<mtr3cmos20210kmb_tables::kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS20210KMB: the same board and chip with a 4496 x 4496 sensor (2240 x 2240 and 1120 x 1120
+    // binned or skipped).
+    SonyBoardProfile(0x14BA, 0x14BB).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(4496, 4496, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3cmos20210kmb

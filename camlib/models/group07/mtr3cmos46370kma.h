@@ -6,7 +6,9 @@
 // against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_8256_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 
 namespace vantrel::group07::mtr3cmos46370kma {
@@ -68,6 +70,17 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS46370KMA", "mtr3cmos46370kma")
     .ConversionGain(1).BlackLevel(1).MaxGain(4000).Exposure(100, 15000000, 10000)
     .SimulatorOnly()
     .Factory(Sensor8256Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS46370KMA: chip 0x492A in board register 0xFFFF, the monochrome 8256 x 5616 12-bit sensor
+    // over the board's I2C master, the crop at 0xA200 (units of 4)/0xA400, 68-byte trailer, lines of
+    // 19.872 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00.
+    SonyBoardProfile(0x12E6, 0x12E7).Chip(simchip::kBoard, 0xFFFF, vantrel::sensor8256::kChipId).Sensor(8256, 5616, true, 12)
+        .Trailer(68).Crop(0xA200, 0xA400, 4).Timing(19872, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3cmos46370kma

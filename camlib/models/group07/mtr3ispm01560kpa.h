@@ -11,6 +11,8 @@
 // Simulator-only: the start's 30 analogue rows are not known.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos12290kma.h"
 
@@ -146,6 +148,18 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM01560KPA", "mtr3ispm01560kpa")
              1.50277}})
     .MaxGain(5000).Exposure(100, 15000000, 10000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM01560KPA: chip 0x273A in board register 0xFFFF, FPGA version word 0x0300 in 0xFEFF (60
+    // bytes after each frame from 0x0202 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
+    // at 0xA200 (units of 8)/0xA400, lines of 49.5 MHz.
+    SonyBoardProfile(0x11D0, 0x11D1).Chip(simchip::kBoard, 0xFFFF, 0x273A).VersionWord(0xFEFF, 0x0300)
+        .Sensor(1440, 1080, false, 12).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
+        .Timing(49500, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3ispm01560kpa

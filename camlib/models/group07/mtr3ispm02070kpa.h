@@ -13,6 +13,7 @@
 // are not known.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group07/model_names.h"
 
@@ -147,6 +148,18 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM02070KPA", "mtr3ispm02070kpa")
              1.524686}})
     .MaxGain(5000).Exposure(14, 15000000, 10000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM02070KPA: chip 0x334B in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF, the
+    // colour sensor over I2C in its own registers (line 0x3028, frame from 0x3024, 60 MHz), no gate,
+    // crop at 0xA200 (units of 4)/0xA400, 60-byte trailer.
+    SimProfile(0x1304, 0x1305).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
+        .Sensor(1920, 1080, false, 10).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
+        .SensorLines(60.0, 0x3028, 0x3024),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3ispm02070kpa

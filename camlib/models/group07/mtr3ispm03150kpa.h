@@ -14,6 +14,8 @@
 // Simulator-only: the start's 200 analogue rows are not known.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos12290kma.h"
 
@@ -141,6 +143,18 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM03150KPA", "mtr3ispm03150kpa")
              1.50277}})
     .MaxGain(5000).Exposure(20, 15000000, 10000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM03150KPA: chip 0x264A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
+    // at 0xA200 (units of 4)/0xA400, lines of 49.078 MHz.
+    SonyBoardProfile(0x1138, 0x1139).Chip(simchip::kBoard, 0xFFFF, 0x264A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(2048, 1536, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
+        .Timing(49078, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3ispm03150kpa

@@ -14,6 +14,7 @@
 // Simulator-only: the start's 70 analogue rows are not known.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos12290kma.h"
@@ -182,6 +183,18 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM03150KPB", "mtr3ispm03150kpb")
              1.535918}})
     .MaxGain(5000).Exposure(244, 15000000, 10000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM03150KPB: chip 0x123A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour sensor over I2C, the gate, crop
+    // at 0xA200 (units of 8)/0xA400, lines of 27 MHz in the board's registers.
+    SimProfile(0x113A, 0x113B).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x123A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(2048, 1536, false, 12).WideSamplesAt(0x0200).Gate(0x0A00).TrailerByVersion(0x0200, 0x0FFF, 60, 52)
+        .Crop(0xA200, 0xA400, 8).Timing(27000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3ispm03150kpb

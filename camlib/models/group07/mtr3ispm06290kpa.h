@@ -9,7 +9,9 @@
 // runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sony_isp_board.h"
+#include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3cmos06290kma.h"
 #include "models/group07/mtr3cmos06290kpb.h"
@@ -205,6 +207,18 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM06290KPA", "mtr3ispm06290kpa")
     .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(2.4f).Mosaic(kGRBG).Curve().Colour(kColour)
     .MaxGain(5000).Exposure(244, 15000000, 10000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM06290KPA: chip 0x230B in board register 0xFFFF, feature byte 56, version word 0x0600 in
+    // 0xFEFF (60 bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour 12-bit sensor, the
+    // crop at 0xA200 (units of 8)/0xA400, lines of 30.857 MHz.
+    SonyBoardProfile(0x111A, 0x111B).Chip(simchip::kBoard, 0xFFFF, 0x230B).Versions(56, 0).VersionWord(0xFEFF, 0x0600)
+        .Sensor(3072, 2048, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 8)
+        .Timing(30857, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3ispm06290kpa

@@ -12,6 +12,7 @@
 // the start's 216 set-up rows are not known.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group07/model_names.h"
 
@@ -156,6 +157,17 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM08290KPA", "mtr3ispm08290kpa")
              1.546966}})
     .MaxGain(5000).Exposure(13, 15000000, 10000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM08290KPA: chip 0x585C in board register 0xFFFF, the colour 3840 x 2160 sensor over I2C in
+    // its own registers (line 0x302C, frame from 0x3028, 74.25 MHz), no gate, crop at 0xA200 (units of
+    // 4)/0xA400, 60-byte trailer.
+    SimProfile(0x1388, 0x1389).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x585C).Sensor(3840, 2160, false, 12)
+        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3ispm08290kpa

@@ -11,6 +11,8 @@
 // rows of the start's second set-up table are not known.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group07/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -224,6 +226,18 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM08290KPB", "mtr3ispm08290kpb")
              1.509514}})
     .MaxGain(5000).Exposure(20, 15000000, 10000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM08290KPB: chip 0x274A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour 3840 x 2160 sensor behind the
+    // bridge, crop at 0xA200 (units of 4 from 0x0500)/0xA400, lines of 48 MHz.
+    SonyBoardProfile(0x116C, 0x116D).Chip(simchip::kBoard, 0xFFFF, 0x274A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(3840, 2160, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
+        .Timing(48000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3ispm08290kpb

@@ -14,6 +14,7 @@
 // rows are not known.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3ispm02070kpa.h"
@@ -201,6 +202,19 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM08290KPC", "mtr3ispm08290kpc")
              1.47865}})
     .MaxGain(5000).Exposure(13, 15000000, 10000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM08290KPC: chip 0x334B (or 0x334C) in board register 0xFFFF, FPGA version word 0x0500 in
+    // 0xFEFF (60 bytes after each frame from 0x0201 to 0x0FFF, else 52), the colour 3840 x 2160 sensor
+    // over I2C in its own registers (line 0x3034, frame from 0x3030, 60 MHz), no gate, crop at 0xA200
+    // (units of 4)/0xA400.
+    SimProfile(0x11FA, 0x11FB).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
+        .Sensor(3840, 2160, false, 12).WideSamplesAt(0x0200).TrailerByVersion(0x0201, 0x0FFF, 60, 52)
+        .Crop(0xA200, 0xA400, 4).SensorLines(60.0, 0x3034, 0x3030),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3ispm08290kpc

@@ -14,6 +14,7 @@
 // analogue rows and the modes' 18 timing rows are not known.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group07/model_names.h"
 #include "models/group07/mtr3ispm02070kpa.h"
@@ -181,6 +182,19 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM08290KPD", "mtr3ispm08290kpd")
              1.546966}})
     .MaxGain(5000).Exposure(50, 15000000, 10000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM08290KPD: chip 0x334B (or 0x334C) in board register 0xFFFF, FPGA version word 0x0500 in
+    // 0xFEFF, the colour 3840 x 2160 sensor over I2C in its own registers (line 0x3028, frame from
+    // 0x3024, 60 MHz from 0x0500, 69.518 MHz before), no gate, crop at 0xA200 (units of 4)/0xA400,
+    // 60-byte trailer.
+    SimProfile(0x12CB, 0x12CC).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x334B).VersionWord(0xFEFF, 0x0500)
+        .Sensor(3840, 2160, false, 12).WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4)
+        .SensorLines(60.0, 0x3028, 0x3024),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3ispm08290kpd

@@ -4,6 +4,7 @@
 // 10 ms. Simulator-only, as the first board.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/group07/mtr3ispm08290kpe.h"
 
 namespace vantrel::group07::mtr3ispm08290kper2 {
@@ -31,6 +32,15 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM08290KPE", "mtr3ispm08290kpe_r2"
              1.390031}})
     .MaxGain(5000).Exposure(13, 15000000, 10000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Its second board, the same but for its product ids.
+    SimProfile(0x14A9, 0x14AA).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x678E).Sensor(3840, 2160, false, 12)
+        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
+};
 // clang-format on
 
 }  // namespace vantrel::group07::mtr3ispm08290kper2

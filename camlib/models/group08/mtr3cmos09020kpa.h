@@ -10,6 +10,8 @@
 // simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -255,6 +257,16 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS09020KPA", "mtr3cmos09020kpa")
     .MaxGain(5000).Exposure(13, 15000000, 10000).Colour(kColour)
     .SimulatorOnly()
     .Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS09020KPA: chip 0x533B in board register 0xFFFF, the colour 3008 x 3000 sensor behind the
+    // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz.
+    SonyBoardProfile(0x12C7, 0x12C8).Chip(simchip::kBoard, 0xFFFF, 0x533B).Sensor(3008, 3000, false, 14).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3cmos09020kpa

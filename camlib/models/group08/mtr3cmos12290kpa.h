@@ -2,7 +2,10 @@
 // common/mtr3cmos12290kpa_desc.h.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/mtr3cmos12290kpa_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
 
 namespace vantrel::group08::mtr3cmos12290kpa {
@@ -19,6 +22,19 @@ inline constexpr Model kEntry =
         .Colour(mtr3cmos05010kpa_desc::kColour)
         .MaxGain(5000).Exposure(12, 15000000, 2000)
         .Factory(IoDesignFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS12290KPA: the same board and chip with a colour 4096 x 3000 sensor (2048 x 1500 and
+    // 1024 x 750, the latter's crop of twice the output halved by the board in mode 3 of 0x0400) and
+    // the board's colour processing, switched by 0xF200.
+    SonyBoardProfile(0x14B4, 0x14B5).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(4096, 3000, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
+        .BoardIsp(0xF200),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3cmos12290kpa

@@ -6,7 +6,9 @@
 // runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_577b_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
 
 namespace vantrel::group08::mtr3cmos12310kpa {
@@ -78,6 +80,17 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS12310KPA", "mtr3cmos12310kpa")
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(1.55f).Mosaic(kRGGB).Curve()
     .Colour(kColour).MaxGain(5000).Exposure(244, 15000000, 10000)
     .SimulatorOnly().Factory(Sensor577bFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS12310KPA: chip 0x577B in board register 0xFFFF, the colour 4048 x 3040 sensor on the I2C
+    // master (it times the frame itself), a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400; the
+    // board's gate is only closed at a stop.
+    SonyBoardProfile(0x132B, 0x132C).Chip(simchip::kBoard, 0xFFFF, 0x577B).Sensor(4048, 3040, false, 12).Trailer(60)
+        .Crop(0xA200, 0xA400, 4).Gate(0),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3cmos12310kpa

@@ -10,6 +10,7 @@
 // 128 set-up pairs only seven are known.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group08/model_names.h"
 
@@ -139,6 +140,17 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS12500KPB", "mtr3cmos12500kpb")
              1.909623}})
     .MaxGain(5000).Exposure(13, 15000000, 10000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS12500KPB: chip 0x676C in board register 0xFFFF, the colour 3536 x 3536 sensor over I2C in
+    // its own registers (line 0x302C, frame from 0x3028, 74.25 MHz), crop at 0xA200 (units of 4)/0xA400,
+    // 60-byte trailer.
+    SimProfile(0x14CA, 0x14CB).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x676C).Sensor(3536, 3536, false, 12)
+        .WideSamplesAt(0x0200).Trailer(60).Crop(0xA200, 0xA400, 4).SensorLines(74.25, 0x302C, 0x3028),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3cmos12500kpb

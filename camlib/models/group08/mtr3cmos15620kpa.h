@@ -8,6 +8,8 @@
 // in part: the camera runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -200,6 +202,17 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS15620KPA", "mtr3cmos15620kpa")
     .Speed(3, 3).Resolutions(kResolutions).Stills(3).PixelSize(3.3f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .Colour(kColour).MaxGain(3000).Exposure(100, 15000000, 50000)
     .SimulatorOnly().Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS15620KPA: chip 0x1254 in board register 0xFFFF, the colour 3952 x 3952 sensor behind the
+    // bridge, a 60-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 36 MHz; its gate 0x0A00 is
+    // a switch (1 open), not a count of frames.
+    SonyBoardProfile(0x128D, 0x128E).Chip(simchip::kBoard, 0xFFFF, 0x1254).Sensor(3952, 3952, false, 12).Trailer(60)
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Gate(0),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3cmos15620kpa

@@ -12,8 +12,11 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/mtr3cmos05010kpa_desc.h"
 #include "models/common/mtr3cmos20210kmb_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
 
 namespace vantrel::group08::mtr3cmos20210kpc {
@@ -52,6 +55,18 @@ inline constexpr Model kEntry =
         .Colour(mtr3cmos05010kpa_desc::kColour)
         .MaxGain(5000).Exposure(30, 15000000, 2000)
         .Factory(IoDesignFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS20210KPC: the same board and chip with a colour 4496 x 4496 sensor, cropped by the board
+    // as MTR3CMOS12290KPA's, with the board's colour processing.
+    SonyBoardProfile(0x14B8, 0x14B9).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(4496, 4496, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
+        .BoardIsp(0xF200),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3cmos20210kpc

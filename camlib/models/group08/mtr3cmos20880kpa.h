@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
 #include "models/group08/mtr3cmos15620kpa.h"
 #include "models/sonycmos/sony_sensor.h"
@@ -117,6 +119,16 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS20880KPA", "mtr3cmos20880kpa")
     .Speed(3, 3).Resolutions(kResolutions).Stills(5).PixelSize(3.3f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .Colour(square::kColour).MaxGain(3000).Exposure(100, 15000000, 50000).LutWbUpdate()
     .SimulatorOnly().Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS20880KPA: MTR3CMOS15620KPA's board and chip read at 5280 x 3954 (3952 x 3952 and 2 x 2,
+    // 3 x 3 and 9 x 9 binned); its gamma stage 0xFA00 recorded as the start-up leaves it (off).
+    SonyBoardProfile(0x1256, 0x1257).Chip(simchip::kBoard, 0xFFFF, 0x1254).Sensor(5280, 3954, false, 12).Trailer(60)
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Gate(0),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3cmos20880kpa

@@ -10,6 +10,8 @@
 // part: the camera runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -265,6 +267,16 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS24290KPA", "mtr3cmos24290kpa")
     .MaxGain(2200).Exposure(34, 15000000, 10000).Colour(kColour)
     .SimulatorOnly()
     .Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS24290KPA: chip 0x511A in board register 0xFFFF, the colour 4928 x 4928 sensor behind the
+    // bridge, a 68-byte trailer, crop at 0xA200 (units of 4)/0xA400, lines of 72 MHz.
+    SonyBoardProfile(0x13AD, 0x13AE).Chip(simchip::kBoard, 0xFFFF, 0x511A).Sensor(4928, 4928, false, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3cmos24290kpa

@@ -11,6 +11,7 @@
 // rows serve the camera's second board too.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/mtr3cmos46370kma_r2_desc.h"
 #include "models/common/sensor_5600_desc.h"
 #include "models/group08/model_names.h"
@@ -61,6 +62,21 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS31360KPA", "mtr3cmos31360kpa")
     .MaxGain(5000).Exposure(100, 15000000, 10000).Colour(kColour)
     .SimulatorOnly()
     .Factory(Sensor5600Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS31360KPA: chip 0x294A in board register 0xFFFF, feature byte 56, version word 0x0200 in
+    // 0xFEFF, the colour 5600 x 5600 12-bit sensor's lists by request 0xDB, the crop at 0xA200 (units
+    // of 4)/0xA400, 68-byte trailer; lines of 54 MHz in the sensor (0x3084, the frame from 0x30A9, in
+    // thousands of lines while 0x300E/0x300F hold the long-exposure count 999); rows in packets of 512
+    // pixels laid out in 0x5A00.
+    SimProfile(0x1312, 0x1313).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, kChipId)
+        .Versions(56, 0).VersionWord(0xFEFF, 0x0200).Sensor(5600, 5600, false, 12).WideSamplesAt(0x0200)
+        .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E)
+        .RowPackets(0x5A00, 512),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3cmos31360kpa

@@ -9,6 +9,7 @@
 // only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/group08/mtr3cmos31360kpa.h"
 #include "models/sonycmos/sony_filters.h"
 
@@ -43,6 +44,18 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS31360KPA", "mtr3cmos31360kpa_r2"
     .MaxGain(5000).Exposure(100, 15000000, 10000).Colour(first::kColour)
     .SimulatorOnly()
     .Factory(Sensor5600Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Its second board: the same, read as 5568 x 5568, version word 0x0607 (the board's sharpening and
+    // denoise from 0x0600), rows in packets of 1024 pixels.
+    SimProfile(0x1324, 0x1325).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, vantrel::group08::mtr3cmos31360kpa::kChipId)
+        .Versions(56, 0).VersionWord(0xFEFF, 0x0607).Sensor(5568, 5568, false, 12).WideSamplesAt(0x0200)
+        .Crop(0xA200, 0xA400, 4).Trailer(68).SensorLines(54.0, 0x3084, 0x30A9).ThousandsPair(0x300E)
+        .RowPackets(0x5A00, 1024),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3cmos31360kpar2

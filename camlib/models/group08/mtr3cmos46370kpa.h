@@ -13,7 +13,9 @@
 // simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/mtr3cmos46370kma_r2_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
 
 namespace vantrel::group08::mtr3cmos46370kpa {
@@ -82,6 +84,14 @@ inline constexpr Model kEntry = Colour8176(Model(u"MTR3CMOS46370KPA", "mtr3cmos4
     .Usb3(0x1300, 0x1301, u"MTR3CMOS46370KPA(USB2.0)"))
     .Resolutions(kResolutions)
     .Factory(Sensor8256Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS46370KPA on both boards and MTR3CMOS46370KPB: the colour form of the board above (GRBG).
+    Colour8176BoardProfile(0x1300, 0x1301),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3cmos46370kpa

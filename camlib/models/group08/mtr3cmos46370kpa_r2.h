@@ -6,6 +6,8 @@
 // simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/mtr3cmos46370kpa.h"
 
 namespace vantrel::group08::mtr3cmos46370kpar2 {
@@ -29,6 +31,14 @@ inline constexpr Model kEntry = kpa::Colour8176(Model(u"MTR3CMOS46370KPA", "mtr3
     .Usb3(0x1322, 0x1323, u"MTR3CMOS46370KPA(USB2.0)"))
     .Resolutions(kResolutions)
     .Factory(Sensor8256Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS46370KPA on both boards and MTR3CMOS46370KPB: the colour form of the board above (GRBG).
+    Colour8176BoardProfile(0x1322, 0x1323),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3cmos46370kpar2

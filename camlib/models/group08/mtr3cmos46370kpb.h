@@ -10,6 +10,8 @@
 // part: the camera runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/mtr3cmos46370kpa_r2.h"
 
 namespace vantrel::group08::mtr3cmos46370kpb {
@@ -40,6 +42,14 @@ inline constexpr Model kEntry = kpa::Colour8176(Model(u"MTR3CMOS46370KPB", "mtr3
     .Usb3(0x138E, 0x138F, u"MTR3CMOS46370KPB(USB2.0)"))
     .Resolutions(kResolutions)
     .Factory(Sensor8256Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS46370KPA on both boards and MTR3CMOS46370KPB: the colour form of the board above (GRBG).
+    Colour8176BoardProfile(0x138E, 0x138F),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3cmos46370kpb

@@ -11,7 +11,9 @@
 // only in part.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/mtr3cmos12000kpa_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
 
 namespace vantrel::group08::mtr3ispm12000kpa {
@@ -170,6 +172,19 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM12000KPA", "mtr3ispm12000kpa")
     .MaxGain(5000).Exposure(100, 15000000, 10000)
     .SimulatorOnly()
     .Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM12000KPA: chip 0x226A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0200 to 0x0FFF, else 52), the colour 4000 x 3000 sensor behind the
+    // bridge, its 2048 x 1080 mode switched by 0x2000 (the value 2 the start writes first keeping the
+    // full frame), lines of 42 MHz.
+    SonyBoardProfile(0x1134, 0x1135).Chip(simchip::kBoard, 0xFFFF, 0x226A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(4000, 3000, false, 12).TrailerByVersion(0x0200, 0x0FFF, 60, 52)
+        .Modes(0x2000, {{4000, 3000}, {2048, 1080}, {0, 0}, {0, 0}}).Timing(42000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3ispm12000kpa

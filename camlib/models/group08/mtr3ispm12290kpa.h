@@ -13,8 +13,10 @@
 // others end it in 52 bytes.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/mtr3cmos12290kma_desc.h"
 #include "models/common/mtr3ispm08850kpa_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
 
 namespace vantrel::group08::mtr3ispm12290kpa {
@@ -84,6 +86,18 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM12290KPA", "mtr3ispm12290kpa")
              1.574368}})
     .MaxGain(5000).Exposure(20, 15000000, 10000)
     .Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM12290KPA: chip 0x250A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0202 to 0x0FFF, else 52), the colour sensor behind the bridge, crop
+    // at 0xA200 (units of 4 from 0x0500 to 0x0FFF, else 8)/0xA400, lines of 49.4 MHz.
+    SonyBoardProfile(0x118A, 0x118B).Chip(simchip::kBoard, 0xFFFF, 0x250A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(4096, 3000, false, 12).TrailerByVersion(0x0202, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
+        .CropUnitByVersion(0x0500, 0x0FFF, 4, 8).Timing(49400, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3ispm12290kpa

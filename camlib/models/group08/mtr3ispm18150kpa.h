@@ -11,7 +11,9 @@
 // (MTR3ISPM20220KPA's): lines, start and frame read.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/mtr3cmos20220kpa_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
 
 namespace vantrel::group08::mtr3ispm18150kpa {
@@ -93,6 +95,19 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM18150KPA", "mtr3ispm18150kpa")
              1.609072}})
     .MaxGain(1500).Exposure(100, 15000000, 50000)
     .Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM18150KPA: chip 0x1252 in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF, the
+    // colour 5200 x 3888 sensor behind the bridge read in the board's 4880 x 3720 window, crop at
+    // 0xA200 (units of 4 on those boards)/0xA400, a 60-byte trailer, lines of 72 MHz; its gate 0x0A00
+    // is a switch (1 open), not a count of frames.
+    SonyBoardProfile(0x1252, 0x1253).Chip(simchip::kBoard, 0xFFFF, 0x1252).VersionWord(0xFEFF, 0x0500)
+        .Sensor(5200, 3888, false, 12).Trailer(60).Crop(0xA200, 0xA400, 4)
+        .Timing(72000, 0x8000, 0x4000, 0x5000).Gate(0),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3ispm18150kpa

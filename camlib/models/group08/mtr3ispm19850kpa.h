@@ -9,8 +9,10 @@
 // register 0x45.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/mtr3cmos19850kpa_design.h"
 #include "models/common/sony_isp_board.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
 
 namespace vantrel::group08::mtr3ispm19850kpa {
@@ -137,6 +139,19 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM19850KPA", "mtr3ispm19850kpa")
                                1.510545}})
     .MaxGain(5000).Exposure(264, 15000000, 10000)
     .Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM19850KPA: chip 0x183A in board register 0xFFFF, FPGA version word 0x0500 in 0xFEFF (60
+    // bytes after each frame from 0x0201 to 0x0FFF, else 52), the colour sensor behind the bridge, the
+    // board's windows at 0xA200 (units of 4 from 0x0204 to 0x0FFF, else of 10, 6 and 4 by the mode in
+    // 0x2000)/0xA400, lines of 48 MHz.
+    SonyBoardProfile(0x1122, 0x1123).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(5440, 3648, false, 12).TrailerByVersion(0x0201, 0x0FFF, 60, 52).Crop(0xA200, 0xA400, 4)
+        .CropUnitByVersionElseByMode(0x0204, 0x0FFF, 4, 0x2000, kUnits1064).Timing(48000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3ispm19850kpa

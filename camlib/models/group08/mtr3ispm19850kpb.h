@@ -11,8 +11,10 @@
 // ticks of 107 MHz.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/mtr3cmos19850kpa_design.h"
 #include "models/common/sony_isp_board.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/model_names.h"
 
 namespace vantrel::group08::mtr3ispm19850kpb {
@@ -148,6 +150,22 @@ inline constexpr Model kEntryRgb = Model(u"MTR3ISPM19850KPB", "mtr3ispm19850kpb"
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).PixelSize(2.4f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(5000).Exposure(264, 15000000, 10000).HardwareVariant(2)
     .Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM19850KPB (four rows, two of the RGB888 variant): chip 0x183A in board register 0xFFFF, FPGA
+    // version word 0x0700 in 0xFEFF (the frame memory's slots), the colour sensor behind the bridge, the
+    // board's windows at 0xA200 (units of 4)/0xA400, 68-byte trailer, lines of 48 MHz, RGB888 from its
+    // processor while 0x1F01 is 1.
+    SonyBoardProfile(0x1328, 0x1329).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0700)
+        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000)
+        .RgbAt(0x1F01),
+    SonyBoardProfile(0x15D7, 0x15D8).Chip(simchip::kBoard, 0xFFFF, 0x183A).VersionWord(0xFEFF, 0x0700)
+        .Sensor(5440, 3648, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000)
+        .RgbAt(0x1F01),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3ispm19850kpb

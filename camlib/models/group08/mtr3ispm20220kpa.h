@@ -5,6 +5,8 @@
 // The board's windows are MTR3CMOS20220KPA's but for three offsets.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group08/mtr3ispm18150kpa.h"
 
 namespace vantrel::group08::mtr3ispm20220kpa {
@@ -38,6 +40,16 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM20220KPA", "mtr3ispm20220kpa")
              1.40094}})
     .MaxGain(1500).Exposure(100, 15000000, 50000)
     .Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3ISPM20220KPA: the same board reading the whole 5200 x 3888 sensor.
+    SonyBoardProfile(0x1254, 0x1255).Chip(simchip::kBoard, 0xFFFF, 0x1252).VersionWord(0xFEFF, 0x0500)
+        .Sensor(5200, 3888, false, 12).Trailer(60).Crop(0xA200, 0xA400, 4)
+        .Timing(72000, 0x8000, 0x4000, 0x5000).Gate(0),
+};
 // clang-format on
 
 }  // namespace vantrel::group08::mtr3ispm20220kpa

@@ -5,7 +5,9 @@
 // rows, so it runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_1605_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos00480kma {
@@ -52,6 +54,21 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS00480KMA", "atr3cmos00480kma")
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).Fan(1).IoLines(4).PixelSize(16.0f).Mosaic(kMono).Tec(true, 61)
     .TecTarget(200).Heat(4, 4).MaxGain(1600).Exposure(27, 1000000000, 10000).Factory(Sensor1605Factory<kDesc>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS00480KMA: chip 0x1605 in board register 0xFF00, the version word in 0xFE00, the monochrome
+    // 800 x 600 sensor's registers one to one in board registers 0x1000 to 0x11FF, bulk records to the
+    // board, the crop at 0x0800 (units of 4)/0x0900, 16-bit samples while 0x0200 = 1, the board's run
+    // switch 0x0100 as the gate, lines of 48 MHz (0x0700, frame 0x0500/0x0600), I/O ticks at 48 MHz,
+    // the pause holding the frames, the cooled I/O-line board's TEC, fan and heater.
+    SimProfile(0x13EA, 0x13EB).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1605).Versions(0, 0x0100)
+        .Sensor(800, 600, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .SensorWindow16(0x1000, 0x200).Timing(48000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos00480kma

@@ -5,7 +5,9 @@
 // count, so it runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_432a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos01760kmc {
@@ -26,6 +28,20 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS01760KMC", "atr3cmos01760kmc")
     .Speed(9, 9).Resolutions(kResolutions).Fan(1).IoLines(4).PixelSize(9.0f).Mosaic(kMono).ConversionGain(1)
     .Tec(true, 61).TecTarget(200).Heat(4, 2).MaxGain(25000).Exposure(6, 3600000000, 2000)
     .Factory(Cooled432aFactory<kDesc>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS01760KMC and ATR3CMOS01760KPC: chip 0x432A in board register 0xFF00, the version byte 56 and
+    // word 0x0100 in 0xFE00, the 1600 x 1100 sensor behind the bridge, bulk records to the board, the crop at
+    // 0x0800 (units of 4)/0x0900, 68-byte trailer, the board's run switch 0x0100 as the gate, lines of 50 MHz
+    // (0x0700, frame 0x0500/0x0600), I/O ticks at 50 MHz, the pause holding the frames, the cooled I/O-line
+    // board's TEC, fan and heater.
+    SonyBoardProfile(0x14EF, 0x14F0).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos01760kmc

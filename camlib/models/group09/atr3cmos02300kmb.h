@@ -1,7 +1,10 @@
 // ATR3CMOS02300KMB's catalogue entry; its description is common/atr3cmos02300kmb_desc.h.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/atr3cmos02300kmb_desc.h"
+#include "models/common/sensor_2110_io_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos02300kmb {
@@ -20,6 +23,14 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS02300KMB", "atr3cmos02300kmb")
     .ConversionGain(1).Tec(true, 61).TecTarget(200).Heat(4, 2).HdrDefaults(1152, 0, 0).MaxGain(5000)
     .Exposure(30, 300000000, 10000).Factory(Sensor2110IoFactory<kDesc>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS02300KMB: the monochrome 1920 x 1200 sensor on the cooled board of chip 0x2110.
+    Board2110Profile(0x14F7, 0x14F8, true, 16),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos02300kmb

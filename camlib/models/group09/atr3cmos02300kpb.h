@@ -1,7 +1,10 @@
 // ATR3CMOS02300KPB's catalogue entry; its description is common/atr3cmos02300kpb_desc.h.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/atr3cmos02300kpb_desc.h"
+#include "models/common/sensor_2110_io_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos02300kpb {
@@ -22,6 +25,14 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS02300KPB", "atr3cmos02300kpb")
     .ConversionGain(1).Tec(true, 61).TecTarget(200).Heat(4, 2).Colour(kColour).MaxGain(5000)
     .Exposure(30, 300000000, 10000).Factory(Sensor2110IoFactory<kDesc>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS02300KPB: the same board with the colour sensor's 12-bit samples.
+    Board2110Profile(0x14F5, 0x14F6, false, 12),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos02300kpb

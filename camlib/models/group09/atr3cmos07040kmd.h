@@ -6,7 +6,10 @@
 // the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/cooled_428a_long.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos07040kmd {
@@ -22,6 +25,17 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS07040KMD", "atr3cmos07040kmd")
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).Fan(1).IoLines(4).PixelSize(4.5f).Mosaic(kMono).Tec(true, 61)
     .TecTarget(200).Heat(4, 2).MaxGain(25000).Exposure(6, 3600000000, 2000)
     .Factory(Cooled428aLongFactory<cooled428along::kMono>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS07040KMD and ATR3CMOS07040KPC: the 0x428A sensor on the cooled 74.25 MHz I/O-line board
+    // (the board's version byte 56 and FPGA version 1040), with fan, heater and the TEC's drive.
+    SonyBoardProfile(0x1308, 0x1309).Chip(simchip::kBoard, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).Cooled(Cooling::kIoBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos07040kmd

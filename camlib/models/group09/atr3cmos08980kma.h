@@ -5,7 +5,9 @@
 // it runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_2992_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos08980kma {
@@ -26,6 +28,22 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08980KMA", "atr3cmos08980kma")
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kMono).Tec(true, 61)
     .TecTarget(200).Heat(4, 2).BlackLevel(1).MaxGain(10000).Exposure(100, 3600000000, 10000)
     .Factory(Sensor2992Factory<kDesc>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS08980KMA: chip 0x1291 in board register 0xFF00, the FPGA version word 1057 in 0xFE00
+    // (the trailer's ticks at 150 MHz from it on, 180 MHz before), the monochrome 2992 x 3000 sensor
+    // behind the bridge, bulk records to the board, the crop at 0x0800 (units of 4)/0x0900, 16-bit
+    // samples while 0x0200 = 1, lines of 72 MHz (0x0700, frame 0x0500/0x0600), I/O ticks at 50 MHz,
+    // the board's run switch 0x0100 as the gate, the pause holding the frames, the cooled I/O-line
+    // board's TEC, fan and heater.
+    SimProfile(0x1416, 0x1417).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1057)
+        .Sensor(2992, 3000, true, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
+        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos08980kma

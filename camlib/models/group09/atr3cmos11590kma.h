@@ -4,7 +4,9 @@
 // a heater, as a description of that line's camera (sensor_294a_reset.cpp).
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_294a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos11590kma {
@@ -24,6 +26,14 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS11590KMA", "atr3cmos11590kma")
     .ConversionGain(1).Tec(true, 61).TecTarget(200).Heat(4, 4).BlackLevel(1).MaxGain(16000)
     .Exposure(100, 3600000000, 10000).Factory(Sensor294aResetFactory<kSensor>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS11590KMA and ATR3CMOS11590KPA: MTR3CMOS11590KPA's board, cooled.
+    SimProfile(0x1437, 0x1438).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos11590kma

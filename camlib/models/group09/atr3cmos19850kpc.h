@@ -4,8 +4,10 @@
 // common/cooled_5440_io.cpp on its later board.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_5440_io.h"
 #include "models/common/sensor_5440.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/atr3cmos19850kmc.h"
 #include "models/group09/model_names.h"
 
@@ -35,6 +37,18 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS19850KPC", "atr3cmos19850kpc")
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).Fan(1).IoLines(4).PixelSize(2.4f).Mosaic(kRGGB).Curve()
     .Tec(true, 61).TecTarget(200).Heat(4, 2).Colour(kColour).MaxGain(5000).Exposure(100, 3600000000, 2000)
     .Factory(Cooled5440IoFactory<kDescription>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS19850KMC and ATR3CMOS19850KPC: the boards above with the later cooled boards' cooler,
+    // fan, heater and TEC drive, the trailer's ticks at 100.04 MHz.
+    SonyBoardProfile(0x1418, 0x1419).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100)
+        .Cooled(Cooling::kIoBoard).Ticks(100040),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos19850kpc

@@ -6,7 +6,9 @@
 // simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_5280_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos20880kpa {
@@ -30,6 +32,19 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS20880KPA", "atr3cmos20880kpa")
     .Speed(9, 9).Resolutions(kResolutions).Stills(5).Fan(1).IoLines(4).PixelSize(3.3f).Mosaic(kRGGB).Curve()
     .ConversionGain(1).Tec(true, 61).Heat(4, 2).Colour(kColour).MaxGain(2000).Exposure(100, 3600000000, 10000)
     .Factory(Cooled5280Factory<kDesc>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS20880KPA: the same chip and sensor on the I/O-line unit of one 50 MHz clock (lines,
+    // frames and I/O ticks), the pause holding the frames, the cooled I/O-line board's TEC, fan and
+    // heater.
+    SonyBoardProfile(0x1471, 0x1472).Chip(simchip::kBoard, 0xFF00, 0x269A).Versions(56, 0x0110)
+        .Sensor(5280, 3954, false, 12).Trailer(68).BulkTarget(0x02BA).Gate(0x0100).Crop(0x0800, 0x0900, 4)
+        .Timing(50000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).PauseHoldsFrames()
+        .Cooled(Cooling::kIoBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos20880kpa

@@ -6,7 +6,9 @@
 // against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_6224_ddr_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::atr3cmos25940kmc {
@@ -27,6 +29,22 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS25940KMC", "atr3cmos25940kmc")
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).Fan(1).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
     .ConversionGain(1).Tec(true, 61).TecTarget(200).Heat(4, 2).BlackLevel(3).MaxGain(10000)
     .Exposure(100, 3600000000, 10000).Factory(Cooled6224DdrFactory<kDesc>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS25940KMC: chip 0x1291 in board register 0xFF00, the FPGA version word 1030 in 0xFE00,
+    // the monochrome 6224 x 4168 sensor behind the bridge, bulk records to the board, the crop at
+    // 0x0800 (units of 4)/0x0900, 16-bit samples while 0x0200 = 1, lines of 72 MHz (0x0700, frame
+    // 0x0500/0x0600), I/O ticks at 50 MHz, the board's run switch 0x0100 as the gate, the pause
+    // holding the frames, the trailer's ticks at 180 MHz, the cooled I/O-line board's TEC, fan and
+    // heater.
+    SimProfile(0x1412, 0x1413).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1030)
+        .Sensor(6224, 4168, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
+        .PauseHoldsFrames().Ticks(180000).Cooled(Cooling::kIoBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::atr3cmos25940kmc

@@ -10,7 +10,10 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/sensor_1760_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::itcmos01740kpa {
@@ -77,6 +80,19 @@ inline constexpr Model kEntry = Model(u"ITCMOS01740KPA", "itcmos01740kpa")
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(9.0f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .LowNoise().Colour(kColour).MaxGain(5000).Exposure(6, 15000000, 2000).Factory(Sensor1760Factory<kSensor>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS01740KPA: as ITCMOS01760KPA with chip 0x425A and a 1584 x 1100 sensor, the version word
+    // 0x0103 in 0xFE00, from which on the trailer counts 110 MHz ticks (100 MHz before it).
+    SonyBoardProfile(0x150D, 0x150E).Chip(simchip::kBoard, 0xFF00, 0x425A).Versions(56, 0x0103).VersionWord(0xFE00, 0x0103)
+        .Sensor(1584, 1100, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(kSensor.board.clockMHz)).RgbAt(0x1F01).PauseHoldsFrames()
+        .Ticks(110000, 0x0103, 100000),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::itcmos01740kpa

@@ -7,7 +7,9 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/boards/board74.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::itcmos01760kpa {
@@ -39,6 +41,18 @@ inline constexpr Model kEntry = Model(u"ITCMOS01760KPA", "itcmos01760kpa")
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(9.0f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .Colour(kColour).MaxGain(5000).Exposure(6, 15000000, 2000).Factory(IoBoard74Factory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS01760KPA: chip 0x432A in board register 0xFF00, the version byte 56 and word 0x0102, the
+    // colour 1600 x 1100 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
+    // 4)/0x0900, 68-byte trailer, I/O ticks at 50 MHz, RGB888 while 0x1F01 = 1; its pause holds the frames.
+    SonyBoardProfile(0x1483, 0x1484).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(56, 0x0102).Sensor(1600, 1100, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(kBoard.clockMHz)).RgbAt(0x1F01).PauseHoldsFrames(),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::itcmos01760kpa

@@ -7,7 +7,9 @@
 // common/itcmos02300kpa_desc.h.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/itcmos02300kpa_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::itcmos02300kpa {
@@ -26,6 +28,18 @@ inline constexpr Model kEntry = Model(u"ITCMOS02300KPA", "itcmos02300kpa")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(5.86f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(4800).Exposure(15, 15000000, 2000).Factory(Io1920Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS02300KPA: the colour sensor of chip 0x174A in board register 0xFF00, bulk records to the
+    // board, crop at 0x0800/0x0900, line and frame lengths at 0x0700, 0x0500 and 0x0600 in 50 MHz
+    // clocks; I/O ticks at 50 MHz, the trailer's at 103.33 MHz.
+    SonyBoardProfile(0x14EB, 0x14EC).Chip(simchip::kBoard, 0xFF00, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).PauseHoldsFrames().Ticks(103330),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::itcmos02300kpa

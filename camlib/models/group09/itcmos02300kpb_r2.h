@@ -7,7 +7,9 @@
 // the line length.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/itcmos02300kmb_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::itcmos02300kpb_r2 {
@@ -61,6 +63,17 @@ inline constexpr Model kEntry = Model(u"ITCMOS02300KPB", "itcmos02300kpb_r2")
            f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(5.86f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(4800).Exposure(42, 15000000, 2000).Factory(Io1920Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS02300KPB's later board: crop at 0x0800/0x0900, line and frame lengths at 0x0700, 0x0500
+    // and 0x0600, its ISP sending RGB888 while board register 0x1F01 = 1.
+    SonyBoardProfile(0x1598, 0x1599).Chip(simchip::kBoard, 0xFFFF, 0x249B).Sensor(1920, 1200, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).Timing(37125, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 37125, 0xEE00)
+        .Gate(0).RgbAt(0x1F01).PauseHoldsFrames(),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::itcmos02300kpb_r2

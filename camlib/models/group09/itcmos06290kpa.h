@@ -7,7 +7,9 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/boards/board27.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::itcmos06290kpa {
@@ -101,6 +103,20 @@ inline constexpr Model kEntry = Model(u"ITCMOS06290KPA", "itcmos06290kpa")
            f::kTriggerExternal | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(2.4f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(5000).Exposure(17, 15000000, 2000).Factory(Board27Factory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS06290KPA: chip 0x178A in board register 0xFFFF, the version word 0x0500 in 0xFEFF, the
+    // colour 3072 x 2048 sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of
+    // 4)/0x0900, 68-byte trailer, lines of 27 MHz in 0x0700 and frames in 0x0500/0x0600, I/O ticks at
+    // 27 MHz; its pause holds the frames.
+    SonyBoardProfile(0x1457, 0x1458).Chip(simchip::kBoard, 0xFFFF, 0x178A).VersionWord(0xFEFF, 0x0500)
+        .Sensor(3072, 2048, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00).Gate(0).Timing(27000, 0x0700, 0x0500, 0x0600)
+        .PauseHoldsFrames(),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::itcmos06290kpa

@@ -7,7 +7,10 @@
 // only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/itcmos07040kma_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel::group09::itcmos07040kpa {
@@ -34,6 +37,17 @@ inline constexpr Model kEntry = Model(u"ITCMOS07040KPA", "itcmos07040kpa")
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(4.5f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .Colour(kColour).MaxGain(5000).Exposure(6, 15000000, 2000).Factory(IoBoard74Factory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS07040KPA: ITCMOS07040KMA's board with the colour sensor, its ISP sending RGB888 while
+    // board register 0x1F01 = 1.
+    SonyBoardProfile(0x1481, 0x1482).Chip(simchip::kBoard, 0xFF00, 0x428A).Sensor(3200, 2200, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)).RgbAt(0x1F01).PauseHoldsFrames(),
+};
 // clang-format on
 
 }  // namespace vantrel::group09::itcmos07040kpa

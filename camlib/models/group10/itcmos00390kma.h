@@ -7,8 +7,10 @@
 // common/early_cooled_board.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/early_cooled_board_desc.h"
 #include "models/common/sensor_287a_rows.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos00390kma {
@@ -75,6 +77,17 @@ inline constexpr Model kEntry = Model(u"ITCMOS00390KMA", "itcmos00390kma")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(6.9f).Mosaic(kMono).MaxGain(5000)
     .Exposure(16, 15000000, 2000).Factory(EarlyCooledFactory<kCamera>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS00390KMA: the uncooled board of the 720 x 540 sensor, chip 0x287A in board register 0xFF00 and
+    // the version word in 0xFE00, the window in 0x0800 (units of 4)/0x0900.
+    SonyBoardProfile(0x13C8, 0x13C9).Chip(simchip::kBoard, 0xFF00, 0x287A).Versions(56, 0x0102)
+        .Sensor(720, 540, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos00390kma

@@ -5,7 +5,9 @@
 // data; the camera is common/board_178b.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/board_178b_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos00390kmb {
@@ -41,6 +43,18 @@ inline constexpr Model kEntry = Model(u"ITCMOS00390KMB", "itcmos00390kmb")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(9.6f).Mosaic(kMono).MaxGain(5000)
     .Exposure(17, 60000000, 2000).Factory(Board178bFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS00390KMB: chip 0x178B in board register 0xFFFF and the version word in 0xFEFF, the 768 x 512
+    // sensor of 16-bit samples on the board's I2C master, the window in 0xA200 (units of 4)/0xA400, lines of
+    // 27 MHz in the board's 0x8000 and frame length in 0x4000/0x5000; I/O ticks at 27 MHz.
+    SonyBoardProfile(0x1386, 0x1387).Chip(simchip::kBoard, 0xFFFF, 0x178B).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
+        .Sensor(768, 512, true, 16).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
+        .Timing(27000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos00390kmb

@@ -6,7 +6,9 @@
 // against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_1605_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos00480kma {
@@ -56,6 +58,19 @@ inline constexpr Model kEntry = Model(u"ITCMOS00480KMA", "itcmos00480kma")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(16.0f).Mosaic(kMono).HdrDefaults(7170, 4501, 3540)
     .MaxGain(1600).Exposure(27, 60000000, 10000).Factory(Sensor1605Factory<kDesc>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS00480KMA: the same sensor and chip on the uncooled board that makes the frame timing (the
+    // open asks for the chip every 10 ms), lines of 48 MHz (0x0700, frame 0x0500/0x0600), I/O ticks at
+    // 48 MHz, the board's run switch 0x0100 as the gate, the pause holding the frames.
+    SimProfile(0x1467, 0x1468).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1605).Versions(0, 0x0100)
+        .Sensor(800, 600, true, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .SensorWindow16(0x1000, 0x200).Timing(48000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).Gate(0x0100).PauseHoldsFrames(),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos00480kma

@@ -9,7 +9,9 @@
 // and their last: the camera runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_9701_io.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos01310kma {
@@ -31,6 +33,19 @@ inline constexpr Model kEntry = Model(u"ITCMOS01310KMA", "itcmos01310kma")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr | f::kLowNoise | f::kLensPorts)
     .Speed(3, 3).Resolutions(kResolutions).IoLines(4).PixelSize(9.76f).Mosaic(kMono).HdrDefaults(4162, 3929, 3800)
     .MaxGain(1600).Exposure(63, 60000000, 10000).Factory(Sensor9701Factory<kSensor>).SimulatorOnly();
+// clang-format on
+
+constexpr uint8_t kItcmos01310kmaEeprom[] = {'Q', 'D', 'W', 0x10, 0x04, 0x0F, 0x3C, 0x0E, 0xA6,
+                                             'W', 'Q', 'Z', 0x00, 0x02, 0,    0,    0,    0};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS01310KMA: the same board, its pause holding the frames, the sensor's thermometer
+    // reading 971 (0x1389 high, 0x1388 low) and its EEPROM's records.
+    SimProfile(0x1337, 0x1338).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).PauseHoldsFrames()
+        .Preset({0x1389, 0x1388}, {0x03, 0xCB}).EepromBlock(72, kItcmos01310kmaEeprom, sizeof(kItcmos01310kmaEeprom)),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos01310kma

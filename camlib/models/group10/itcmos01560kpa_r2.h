@@ -4,7 +4,9 @@
 // The board's ISP (Bayer 4, demosaic 2) is set up at each start-up's end.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_1440_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos01560kpa_r2 {
@@ -23,6 +25,17 @@ inline constexpr Model kEntry = Model(u"ITCMOS01560KPA", "itcmos01560kpa_r2")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(Sensor1440Factory<kDesc>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS01560KMA/KPA and their second revisions: chip 0x273A in board register 0xFFFF, the 1440 x
+    // 1080 sensor behind the bridge taking pair lists, crop at 0xA200 (units of 4)/0xA400, 68-byte
+    // trailer, lines of 74.25 MHz in the sensor's own registers (0x0214, the frame from 0x0210), I/O
+    // ticks at 50 MHz, frames from 0xEE00 = 1 on; the thermometer's copy at 0x301E/0x301F.
+    Board1440Profile(0x14BE, 0x14BF, false),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos01560kpa_r2

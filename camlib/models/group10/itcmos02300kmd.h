@@ -6,7 +6,9 @@
 // 1024-byte packets; the sample-width switch is the board's alone.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/itcmos02300kmb_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos02300kmd {
@@ -23,6 +25,17 @@ inline constexpr Model kEntry = Model(u"ITCMOS02300KMD", "itcmos02300kmd")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(5.86f).Mosaic(kMono).MaxGain(4800)
     .Exposure(42, 15000000, 2000).Factory(Io1920Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS02300KMD: chip 0x249B in 0xFFFF, version word 0x0600 (50 MHz), crop at 0xA200/0xA400; the
+    // trailer's ticks at 100 MHz from version 0x0500 on, 102.094 MHz before.
+    SonyBoardProfile(0x12A7, 0x12A8).Chip(simchip::kBoard, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
+        .Sensor(1920, 1200, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos02300kmd

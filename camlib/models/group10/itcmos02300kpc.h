@@ -6,7 +6,9 @@
 // description is common/itcmos02300kpc_desc.h.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/itcmos02300kpc_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos02300kpc {
@@ -25,6 +27,17 @@ inline constexpr Model kEntry = Model(u"ITCMOS02300KPC", "itcmos02300kpc")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(5.86f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(4800).Exposure(15, 15000000, 2000).Factory(Io1920Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS02300KMC and ITCMOS02300KPC: ITCMOS02300KMA's board (chip 0x174A in 0xFFFF, crop at
+    // 0xA200/0xA400, 50 MHz lines) without the sensor's reduction; the trailer's ticks at 103.33 MHz.
+    SonyBoardProfile(0x12A1, 0x12A2).Chip(simchip::kBoard, 0xFFFF, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(103330),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos02300kpc

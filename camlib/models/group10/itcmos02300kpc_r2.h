@@ -4,7 +4,9 @@
 // description is common/itcmos02300kpa_desc.h.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/itcmos02300kpa_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos02300kpc_r2 {
@@ -28,6 +30,16 @@ inline constexpr Model kEntry = Model(u"ITCMOS02300KPC", "itcmos02300kpc_r2")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(5.86f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(4800).Exposure(15, 15000000, 2000).Factory(Io1920Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS02300KPC's fourth board: ITCMOS02300KPA's.
+    SonyBoardProfile(0x14E1, 0x14E2).Chip(simchip::kBoard, 0xFF00, 0x174A).Sensor(1920, 1200, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).PauseHoldsFrames().Ticks(103330),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos02300kpc_r2

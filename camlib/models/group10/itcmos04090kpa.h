@@ -6,8 +6,10 @@
 // against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/board_464a_desc.h"
 #include "models/common/sensor_464a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos04090kpa {
@@ -40,6 +42,19 @@ inline constexpr Model kEntry = Model(u"ITCMOS04090KPA", "itcmos04090kpa")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .Colour(kColour).MaxGain(5000).Exposure(11, 15000000, 2000).Factory(Board464aFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS04090KPA: chip 0x464A in board register 0xFF00, the controller level 56 and the version word in
+    // 0xFE00, the colour 2688 x 1520 sensor written one register at a time by I2C, the window at 0x0800
+    // (units of 4)/0x0900, 68-byte trailer, the run switch 0x0100 as the gate, lines of 50 MHz in 0x0700
+    // and frames in 0x0500/0x0600, I/O ticks at 50 MHz.
+    SonyBoardProfile(0x13F6, 0x13F7).Chip(simchip::kBoard, 0xFF00, 0x464A).Versions(56, 0x0100)
+        .Sensor(2688, 1520, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0x0100).Timing(50000, 0x0700, 0x0500, 0x0600),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos04090kpa

@@ -7,8 +7,10 @@
 #pragma once
 
 #include "device/caps.h"
+#include "device/sim_profile.h"
 #include "models/common/mtr3cmos04160kpa.h"
 #include "models/common/trained_1200_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos04190kma {
@@ -59,6 +61,24 @@ inline constexpr Model kEntry = Model(u"ITCMOS04190KMA", "itcmos04190kma")
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(6.5f).Mosaic(kMono).Regions(2048)
     .HdrDefaults(2089, 1459, 3900).BlackLevel(12).MaxGain(2100).Exposure(50, 3600000000, 10000)
     .Factory(Trained1200Factory<kBoard>);
+// clang-format on
+
+// ITCMOS04190KMA's EEPROM from 0x48: the HDR defaults' marker, then K 2089,
+// B 1459 and the threshold 3900, big-endian.
+constexpr uint8_t kItcmos04190kmaEeprom[] = {0x4B, 0x4B, 0x4A, 0x08, 0x29, 0x05, 0xB3, 0x0F, 0x3C};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS04190KMA: MTR3CMOS04160KPA's chip on the later board, a mono 2048 x 2048 sensor,
+    // the link trained through 0x7000/0x7E00, the EEPROM's HDR defaults; regions as row bands.
+    SonyBoardProfile(0x1339, 0x133A).Chip(simchip::kBoard, 0xFF00, 0x1200).Sensor(2048, 2048, true, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .ExposureAndTail(vantrel::group03::k04160Exposure, vantrel::ioboard::kFramePeriodHighLater, vantrel::ioboard::kFramePeriodLow,
+                         50000)
+        .EepromBlock(0x48, kItcmos04190kmaEeprom, sizeof(kItcmos04190kmaEeprom)).RowBands(0x6600, 0x6700, 2048),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos04190kma

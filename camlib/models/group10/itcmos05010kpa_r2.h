@@ -6,7 +6,9 @@
 // against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_264a_desc.h"
+#include "models/common/sensor_264b_desc.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos05010kpa_r2 {
@@ -25,6 +27,17 @@ inline constexpr Model kEntry = Model(u"ITCMOS05010KPA", "itcmos05010kpa_r2")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(Sensor264BFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS05010KMA/KPA (second board revision) and ITCMOS05010KPA_R2 (third): chip 0x264A in board
+    // register 0xFF00, the 2448 x 2048 sensor behind the bridge taking pair lists, crop at
+    // 0x0800/0x0900, 68-byte trailer, lines of 74.25 MHz in the sensor's registers, I/O ticks at 50 MHz,
+    // FPGA version word 0x0500 in 0xFE00; the third revision's colour processing switched by 0xF200.
+    Board264aProfile(0x13D2, 0x13D3, false, true),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos05010kpa_r2

@@ -5,6 +5,7 @@
 // is 0.1 frames a second at every line.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_304b_desc.h"
 #include "models/group10/model_names.h"
 
@@ -28,6 +29,14 @@ inline constexpr Model kEntry = Model(u"ITCMOS12290KMB", "itcmos12290kmb")
            f::kLensPorts | f::kRaw12Pack)
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).IoLines(4).PixelSize(3.45f).Mosaic(kMono).MaxGain(5000)
     .Exposure(20, 15000000, 10000).Factory(Sensor304bFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS12290KMB: the 0x304B sensor's later board.
+    Board304bProfile(0x14CC, 0x14CD, true),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos12290kmb

@@ -8,7 +8,10 @@
 // simulator only. Description data.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/mtr3cmos12290kpa_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos12290kpa {
@@ -32,6 +35,18 @@ inline constexpr Model kEntry = Model(u"ITCMOS12290KPA", "itcmos12290kpa")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(5000).Exposure(12, 15000000, 2000).Factory(IoDesignFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS12290KPA: MTR3CMOS12290KPA's board with the colour sensor, version word 0x0300 (its
+    // frame memory's packets counted in units of the frame).
+    SonyBoardProfile(0x135B, 0x135C).Chip(simchip::kBoard, 0xFF00, 0x541A).VersionWord(0xFE00, 0x0300)
+        .Sensor(4096, 3000, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3)
+        .BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).BoardIsp(0xF200),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos12290kpa

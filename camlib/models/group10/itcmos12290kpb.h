@@ -7,7 +7,9 @@
 // a switch into trigger mode exposes one dummy frame. No packed samples.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_304b_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos12290kpb {
@@ -48,6 +50,15 @@ inline constexpr Model kEntry = Model(u"ITCMOS12290KPB", "itcmos12290kpb")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(Sensor304bFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS12290KPB: the same board with the colour sensor, its 1024 x 750 readout the crop of twice
+    // the output halved by the board in mode 3 of 0x0400, and the board's colour processing (0xF200).
+    Board304bProfile(0x14CE, 0x14CF, false).BinsByMode(0x0400, kHalvedAtMode3).BoardIsp(0xF200),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos12290kpb

@@ -9,7 +9,9 @@
 // simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_3536.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos12500kpa {
@@ -58,6 +60,14 @@ inline constexpr Model kEntry = Model(u"ITCMOS12500KPA", "itcmos12500kpa")
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.0f).Mosaic(kRGGB).Curve()
     .ConversionGain(1).Colour(kColour).MaxGain(5000).Exposure(13, 15000000, 10000)
     .Factory(IoCgFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS12500KPA: the same board kind with an I/O unit ticking at 72 MHz.
+    SimProfile(0x14F9, 0x14FA).IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos12500kpa

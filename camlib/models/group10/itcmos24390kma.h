@@ -9,8 +9,11 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/mtr3cmos12290kmb_desc.h"
 #include "models/common/mtr3cmos20210kmb_tables.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos24390kma {
@@ -76,6 +79,16 @@ inline constexpr Model kEntry = Model(u"ITCMOS24390KMA", "itcmos24390kma")
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).IoLines(4).PixelSize(2.74f).Mosaic(kMono).Skipping()
     .MaxGain(5000).Exposure(30, 15000000, 2000).Factory(IoDesignFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS24390KMA: the same board and chip with the monochrome 5312 x 4592 sensor.
+    SonyBoardProfile(0x134D, 0x134E).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(5312, 4592, true, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos24390kma

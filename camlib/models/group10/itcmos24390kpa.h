@@ -12,6 +12,9 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/itcmos24390kma.h"
 
 namespace vantrel::group10::itcmos24390kpa {
@@ -56,6 +59,17 @@ inline constexpr Model kEntry = Model(u"ITCMOS24390KPA", "itcmos24390kpa")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(5000).Exposure(30, 15000000, 2000).Factory(IoDesignFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS24390KPA: the same with the colour sensor, cropped by the board, with its colour processing.
+    SonyBoardProfile(0x134F, 0x1350).Chip(simchip::kBoard, 0xFF00, 0x541A).Sensor(5312, 4592, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BinsByMode(0x0400, kHalvedAtMode3).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board7425::kClockMHz))
+        .BoardIsp(0xF200),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos24390kpa

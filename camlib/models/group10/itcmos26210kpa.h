@@ -6,7 +6,9 @@
 // runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_0505_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos26210kpa {
@@ -39,6 +41,19 @@ inline constexpr Model kEntry = Model(u"ITCMOS26210KPA", "itcmos26210kpa")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).IoLines(4).PixelSize(9.0f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(Sensor0505Factory<kDesc>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS26210KMA and ITCMOS26210KPA: chip 0x0505 in board register 0xFF00, the version byte and the
+    // word 0x0100 in 0xFE00, the 5120 x 5120 sensor's 8-bit registers in board registers 0x1000 to 0x10FF,
+    // bulk records to the board, frames only of the crop at 0x0800 (units of 4)/0x0900, 16-bit samples
+    // while 0x0200 = 1, the board's run switch 0x0100 as the gate, lines of tenths of a microsecond in
+    // 0x10A0/0x10A1 and frames in 0x100E/0x100F, the 68-byte trailer at 100 MHz, I/O ticks at 50 MHz,
+    // the pause holding the frames; the colour camera's processing switched by 0xF200.
+    Board0505Profile(0x1477, 0x1478, false).BoardIsp(0xF200),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos26210kpa

@@ -8,7 +8,9 @@
 // only. Description data; the camera is common/sensor_492a.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_492a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos45920kma {
@@ -51,6 +53,18 @@ inline constexpr Model kEntry = Model(u"ITCMOS45920KMA", "itcmos45920kma")
     .Speed(2, 2).Resolutions(kResolutions).Stills(8).IoLines(4).PixelSize(4.63f).Mosaic(kMono).ConversionGain(1)
     .LowNoise().BlackLevel(1).MaxGain(5000).Exposure(100, 60000000, 10000).Factory(Sensor492aFactory<kCamera>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS45920KMA: chip 0x294A in board register 0xFFFF, the monochrome 8176 x 5616 sensor over
+    // pair lists (request 0xDB), the crop at 0xA200 (units of 4)/0xA400, 68-byte trailer; lines
+    // (0x8000, frame length 0x4000/0x5000) and I/O ticks at 48 MHz.
+    SonyBoardProfile(0x13CE, 0x13CF).Chip(simchip::kBoard, 0xFFFF, 0x294A).VersionWord(0xFEFF, 0x0100)
+        .Sensor(8176, 5616, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).BulkTarget(0x02BA)
+        .Timing(48000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00).Gate(0),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos45920kma

@@ -7,7 +7,9 @@
 // is common/sensor_492a.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_492a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
 
 namespace vantrel::group10::itcmos45920kma_r2 {
@@ -29,6 +31,16 @@ inline constexpr Model kEntry = Model(u"ITCMOS45920KMA", "itcmos45920kma_r2")
     .Speed(2, 2).Resolutions(kResolutions).Stills(8).IoLines(4).PixelSize(4.63f).Mosaic(kMono).ConversionGain(1)
     .LowNoise().BlackLevel(1).MaxGain(5000).Exposure(100, 60000000, 10000).Factory(Sensor492aFactory<kCamera>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS45920KMA's later board: MTR3CMOS45920KPA's with the monochrome sensor.
+    SonyBoardProfile(0x1406, 0x1407).Chip(simchip::kBoard, 0xFF00, 0x492A).VersionWord(0xFE00, 0x0100)
+        .Sensor(8176, 5616, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .Timing(50000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0),
+};
 // clang-format on
 
 }  // namespace vantrel::group10::itcmos45920kma_r2

@@ -3,6 +3,7 @@
 // 0x0577 read from (360, 244) of its field.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/c2630/smia_crop_desc.h"
 #include "models/group11/model_names.h"
 
@@ -17,6 +18,15 @@ inline constexpr Model kEntry = Model(u"E3CMOS08480KPA", "e3cmos08480kpa")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(1.55f).Mosaic(kRGGB).Curve().Colour(kBridgeColour)
     .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS08480KPA, E3CMOS10070KPB, E3CMOS11670KPB: the same board and sensor in three crops.
+    SimProfile(0x13A3, 0x13A4).Revision(0x0002).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(0)
+        .Preset({0x0016, 0x0017}, {0x05, 0x77}).Board2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group11::e3cmos08480kpa

@@ -7,7 +7,9 @@
 // common/early_cooled_board.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_426a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::itcmos00500kmc {
@@ -38,6 +40,20 @@ inline constexpr Model kEntry = Model(u"ITCMOS00500KMC", "itcmos00500kmc")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(9.0f).Mosaic(kMono).MaxGain(5000)
     .Exposure(6, 15000000, 2000).Factory(EarlyCooledFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS00500KMA and ITCMOS00500KMC: the 800 x 620 sensor of chip 0x426A in board register 0xFF00 on
+    // the uncooled revision-4 board, the version byte 56 and word in 0xFE00, the window in 0x0800 (units of
+    // 4)/0x0900, the sensor's thermometer in 0x128A/0x128B; ITCMOS00500KMB: the chip in 0xFFFF on the earlier
+    // board, the version word in 0xFEFF, the window in 0xA200/0xA400, the thermometer in 0x3E8A/0x3E8B. Pair
+    // lists, 68-byte trailer; lines of 74.25 MHz in the sensor's own registers; I/O ticks at 50 MHz.
+    SonyBoardProfile(0x13D0, 0x13D1).Chip(simchip::kBoard, 0xFF00, 0x426A).Versions(0x21, 0x0104)
+        .Sensor(800, 620, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).SensorThermometer(0x128A, 0x128B),
+};
 // clang-format on
 
 }  // namespace vantrel::group11::itcmos00500kmc

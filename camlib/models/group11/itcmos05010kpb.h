@@ -7,8 +7,11 @@
 // common/mtr3cmos12290kmb_design.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/itcmos05010_desc.h"
 #include "models/common/mtr3cmos05010kpa_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::itcmos05010kpb {
@@ -31,6 +34,20 @@ inline constexpr Model kEntry = Model(u"ITCMOS05010KPB", "itcmos05010kpb")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kRGGB).Curve().Colour(mtr3cmos05010kpa_desc::kColour)
     .MaxGain(5000).Exposure(12, 15000000, 2000).Factory(IoDesignFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS05010KMB and ITCMOS05010KPB: the same board, chip and 2448 x 2048 sensors, monochrome (1216 x
+    // 1024 binned or skipped) and colour with the board's colour processing; the version word in 0xFE00,
+    // a board before the one that counts the frame memory in 16-byte units (0x0500); the thermometer's
+    // count in 0x1294.
+    SonyBoardProfile(0x1363, 0x1364).Chip(simchip::kBoard, 0xFF00, 0x541A).VersionWord(0xFE00, 0x0300)
+        .Sensor(2448, 2048, false, 12).Trailer(68)
+        .Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).BoardIsp(0xF200).SensorCount(0x1294),
+};
 // clang-format on
 
 }  // namespace vantrel::group11::itcmos05010kpb

@@ -4,7 +4,9 @@
 // the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_2848_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::itcmos08110kma {
@@ -21,6 +23,18 @@ inline constexpr Model kEntry = Model(u"ITCMOS08110KMA", "itcmos08110kma")
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.74f).Mosaic(kMono).Skipping().MaxGain(5000)
     .Exposure(30, 15000000, 2000).Factory(Sensor2848Factory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS08110KMA: the 2848 x 2848 sensor of chip 0x487A in board register 0xFF00, the version word
+    // 0x0203 in 0xFE00; pair lists, the window in 0x0800 (units of 4)/0x0900, 68-byte trailer ticking at
+    // 120 MHz; lines of 74.25 MHz in the sensor's own registers; I/O ticks at 50 MHz.
+    SonyBoardProfile(0x13E2, 0x13E3).Chip(simchip::kBoard, 0xFF00, 0x487A).Versions(0, 0x0203)
+        .Sensor(2848, 2848, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x02D8, 2, 0x02D4, 3).Ticks(120000),
+};
 // clang-format on
 
 }  // namespace vantrel::group11::itcmos08110kma

@@ -9,7 +9,9 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/common/board_3840_24_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::itcmos08290kma {
@@ -54,6 +56,14 @@ inline constexpr Model kEntry = Model(u"ITCMOS08290KMA", "itcmos08290kma")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1)
     .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(Board3840At24Factory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS08290KMA and ITCMOS08290KPB: the same on the revision of chip 0x678E.
+    SimProfile(0x1519, 0x151A).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group11::itcmos08290kma

@@ -11,7 +11,9 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/common/board_3840_24_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group11/model_names.h"
 
 namespace vantrel::group11::itcmos08290kpa {
@@ -42,6 +44,14 @@ inline constexpr Model kEntry = Model(u"ITCMOS08290KPA", "itcmos08290kpa")
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .Colour(kColour).MaxGain(5000).Exposure(30, 15000000, 10000).Factory(Board3840At24Factory<kCamera>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS08290KPA: the same with its lists as pairs.
+    SimProfile(0x1431, 0x1432).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group11::itcmos08290kpa

@@ -8,6 +8,8 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group11/itcmos08290kma.h"
 
 namespace vantrel::group11::itcmos08290kpb {
@@ -35,6 +37,14 @@ inline constexpr Model kEntry = Model(u"ITCMOS08290KPB", "itcmos08290kpb")
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .Colour(kColour).MaxGain(5000).Exposure(30, 15000000, 10000).Factory(Board3840At24Factory<kCamera>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS08290KMA and ITCMOS08290KPB: the same on the revision of chip 0x678E.
+    SimProfile(0x14C4, 0x14C5).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group11::itcmos08290kpb

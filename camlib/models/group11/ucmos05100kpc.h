@@ -6,6 +6,7 @@
 // by resolution, line lengths by speed and window. Simulator-only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/c2630/global_gain_sensor.h"
 #include "models/c2630/sensor_0457_desc.h"
 #include "models/group11/model_names.h"
@@ -63,6 +64,16 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPC", "ucmos05100kpc")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(2.2f).Mosaic(kRGGB).Curve().Skipping().Colour(kColour)
     .MaxGain(500).Exposure(50, 2000000, 70000).Factory(GlobalGainFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS05100KPC: the C2630 board on the legacy protocol (revision 2) on USB 2.0 alone, frames on
+    // endpoint 1 without trailer, the colour 2592 x 1944 sensor of identifier 0x0457 in register 0x0000.
+    SimProfile(0x1396).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(simchip::kSensor, 0x0000, 0x5704).Board2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group11::ucmos05100kpc

@@ -6,7 +6,9 @@
 // first six and last five rows, so it runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_432a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos01760kpd {
@@ -41,6 +43,17 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS01760KPD", "atr3cmos01760kpd")
     .Speed(9, 9).Resolutions(kResolutions).Fan(1).PixelSize(9.0f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .Tec(true, 61).TecTarget(200).Heat(4, 2).Colour(kColour).MaxGain(25000).Exposure(6, 3600000000, 2000)
     .Factory(Cooled432aFactory<kDesc>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS01760KPD: the same sensor and board design on the later board, its TEC's drive to 61.
+    SonyBoardProfile(0x14F1, 0x14F2).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard)
+        .TecVoltageMax(61),
+};
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos01760kpd

@@ -6,7 +6,9 @@
 // and last rows, so it runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/atr3cmos02300kmb_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos02300kmc {
@@ -23,6 +25,14 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS02300KMC", "atr3cmos02300kmc")
     .Tec(true, 61).TecTarget(200).Heat(4, 2).HdrDefaults(1152, 0, 0).MaxGain(5000).Exposure(30, 300000000, 10000)
     .Factory(Sensor2110IoFactory<atr3cmos02300kmb_desc::kDesc>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS02300KMC and ATR3CMOS02300KPC: the later builds of both, their TEC's drive to 61.
+    Board2110Profile(0x1505, 0x1506, true, 16).TecVoltageMax(61),
+};
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos02300kmc

@@ -7,7 +7,9 @@
 // runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/atr3cmos02300kpb_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos02300kpc {
@@ -32,6 +34,14 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS02300KPC", "atr3cmos02300kpc")
     .Tec(true, 61).TecTarget(200).Heat(4, 2).Colour(kColour).MaxGain(5000).Exposure(30, 300000000, 10000)
     .Factory(Sensor2110IoFactory<kDesc>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS02300KMC and ATR3CMOS02300KPC: the later builds of both, their TEC's drive to 61.
+    Board2110Profile(0x1503, 0x1504, false, 12).TecVoltageMax(61),
+};
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos02300kpc

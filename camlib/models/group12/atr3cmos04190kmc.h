@@ -2,7 +2,10 @@
 // common/atr3cmos04190kmc_desc.h.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/atr3cmos04190kmc_desc.h"
+#include "models/common/cooled_2048_trained_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos04190kmc {
@@ -19,6 +22,19 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS04190KMC", "atr3cmos04190kmc")
            f::kCgHdr | f::kHeat)
     .Speed(3, 3).Resolutions(kResolutions).Stills(2).Fan(4).IoLines(4).PixelSize(6.5f).Mosaic(kMono).Tec(true, 140)
     .Heat(4, 4).MaxGain(2100).Exposure(11, 3600000000, 10000).Factory(Cooled2048TrainedFactory<kBoard>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS04190KMC: chip 0x1200 in board register 0xFF00, the monochrome 2048 x 2048 sensor
+    // behind the earlier board's bridge, register pairs to the board, the crop at 0xA200/0xA400 whose
+    // rows the board bins 2 x 2 at resolution 1 (0x8200 = 1), the link trained through
+    // 0x7000/0x7E00; I/O ticks at 50 MHz; the earlier board's TEC, fan and heater, the TEC's drive to 140.
+    SonyBoardProfile(0x13C4, 0x13C5).Chip(simchip::kBoard, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
+        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard).TecVoltageMax(140),
+};
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos04190kmc

@@ -6,7 +6,9 @@
 // common/cooled_2048_trained.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_2048_trained_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos04190kme {
@@ -48,6 +50,17 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS04190KME", "atr3cmos04190kme")
            f::kCgHdr | f::kHeat)
     .Speed(3, 3).Resolutions(kResolutions).Fan(4).IoLines(4).PixelSize(11.0f).Mosaic(kMono).Tec(true, 140).Heat(4, 4)
     .MaxGain(800).Exposure(12, 3600000000, 10000).Factory(Cooled2048TrainedFactory<kBoard>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS04190KME: the same board with the 11 um sensor; I/O ticks at 25 MHz; the same cooling.
+    SonyBoardProfile(0x13D8, 0x13D9).Chip(simchip::kBoard, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
+        .Crop(0x0800, 0x0900, 1).RowsBinnedByMode(0x0D00, kBinnedAtMode1).LinkTraining(0x1F02, 0x1F01)
+        .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0)
+        .Cooled(Cooling::kIoBoard).FanLevelAt(0x4C00).TecVoltageMax(140),
+};
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos04190kme

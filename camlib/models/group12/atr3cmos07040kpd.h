@@ -9,7 +9,10 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/cooled_428a_long.h"
+#include "models/core/sim_boards.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos07040kpd {
@@ -41,6 +44,16 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS07040KPD", "atr3cmos07040kpd")
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).Fan(1).PixelSize(4.5f).Mosaic(kRGGB).Curve().Tec(true, 61)
     .TecTarget(200).Heat(4, 2).Colour(kColour).MaxGain(25000).Exposure(6, 3600000000, 2000)
     .Factory(Cooled428aSeriesFactory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS07040KPD: the same sensor on the later cooled board of its series.
+    SonyBoardProfile(0x13E4, 0x13E5).Chip(simchip::kBoard, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).Cooled(Cooling::kIoBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos07040kpd

@@ -7,7 +7,9 @@
 // against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_2992_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos08980kmb {
@@ -30,6 +32,18 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08980KMB", "atr3cmos08980kmb")
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).PixelSize(3.76f).Mosaic(kMono).Tec(true, 61).Heat(4, 2)
     .BlackLevel(1).MaxGain(10000).Exposure(100, 3600000000, 10000)
     .Factory(Sensor2992Factory<kDesc>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS08980KMB and KPB: the same board of the later cooled series, monochrome and colour, the
+    // TEC's drive to 61.
+    SimProfile(0x141E, 0x141F).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1057)
+        .Sensor(2992, 3000, true, 14).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
+        .PauseHoldsFrames().Ticks(150000, 1057, 180000).Cooled(Cooling::kIoBoard).TecVoltageMax(61),
+};
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos08980kmb

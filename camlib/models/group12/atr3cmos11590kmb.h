@@ -7,7 +7,9 @@
 // simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_294a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos11590kmb {
@@ -27,6 +29,14 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS11590KMB", "atr3cmos11590kmb")
     .Tec(true, 61).Heat(4, 4).BlackLevel(1).MaxGain(16000).Exposure(100, 3600000000, 10000)
     .Factory(Sensor294aResetFactory<kSensor>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS11590KMB: the same board without global reset.
+    SimProfile(0x1439, 0x143A).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos11590kmb

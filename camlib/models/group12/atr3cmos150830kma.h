@@ -6,7 +6,9 @@
 // only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_large_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos150830kma {
@@ -53,6 +55,22 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS150830KMA", "atr3cmos150830kma")
     .Speed(2, 2).Resolutions(kResolutions).Stills(4).Fan(4).IoLines(4).PixelSize(3.76f).Mosaic(kMono).Tec(true, 160)
     .Heat(4, 4).BlackLevel(1).MaxGain(10000).Exposure(150, 3600000000, 10000).Factory(CooledLargeFactory<kDesc>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS101830KMA, ATR3CMOS101830KPA and ATR3CMOS150830KMA: chip 0x1291 in board register 0xFF00,
+    // the version byte 56 and word 0x0100 in 0xFE00, the 11648 x 8742 (14176 x 10640) sensor behind the
+    // bridge, bulk records to the board, the crop at 0x0800 (units of 4)/0x0900, so that a frame is made
+    // only as large as the mode and window asked; 68-byte trailer of 144 MHz ticks, the gate 0x0100, lines
+    // of 72 MHz (0x0700, frame 0x0500/0x0600), I/O ticks at 72 MHz, the pause holding the frames, the
+    // cooled I/O-line board's TEC, fan (its speed in 0x4C00) and heater, the TEC's drive to 160.
+    SonyBoardProfile(0x1515, 0x1516).Chip(simchip::kBoard, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(14176, 10640, true, 12)
+        .Trailer(68).Ticks(144000).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard)
+        .FanLevelAt(0x4C00).TecVoltageMax(160),
+};
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos150830kma

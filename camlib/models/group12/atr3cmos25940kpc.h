@@ -7,7 +7,9 @@
 // only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_6224_ddr_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos25940kpc {
@@ -30,6 +32,17 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS25940KPC", "atr3cmos25940kpc")
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).PixelSize(3.76f).Mosaic(kRGGB).Curve().ConversionGain(1)
     .Tec(true, 61).Heat(4, 2).Colour(kColour).MaxGain(10000).Exposure(100, 3600000000, 10000)
     .Factory(Cooled6224DdrFactory<kDesc>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS25940KMD and ATR3CMOS25940KPC: ATR3CMOS25940KMC's and ATR3CMOS25940KPA's board.
+    SimProfile(0x13DC, 0x13DD).Endpoint(1).Chip(simchip::kBoard, 0xFF00, 0x1291).VersionWord(0xFE00, 1030)
+        .Sensor(6224, 4168, false, 16).WideSamplesAt(0x0200).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .Timing(72000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100)
+        .PauseHoldsFrames().Ticks(180000).Cooled(Cooling::kIoBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos25940kpc

@@ -7,7 +7,9 @@
 // simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_294a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group12/model_names.h"
 
 namespace vantrel::group12::atr3cmos46370kmb {
@@ -24,6 +26,14 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS46370KMB", "atr3cmos46370kmb")
     .Tec(true, 61).Heat(4, 4).BlackLevel(1).MaxGain(5000).Exposure(100, 3600000000, 10000)
     .Factory(Sensor294aResetFactory<kSensor>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS46370KMB: that board with chip 0x492A, its I/O unit at 50 MHz.
+    SimProfile(0x143D, 0x143E).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group12::atr3cmos46370kmb

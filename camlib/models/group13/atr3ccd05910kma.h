@@ -3,6 +3,8 @@
 // itself (chip 0x695A), every setting a 16-bit board register.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group13/model_names.h"
 #include "models/sonyccd/ccd_io_board.h"
 
@@ -22,6 +24,53 @@ inline constexpr Model kEntry = Model(u"ATR3CCD05910KMA", "atr3ccd05910kma")
            f::kTriggerSoftware | f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8)
     .Speed(1, 1).Resolutions(kResolutions).Fan(1).IoLines(4).PixelSize(4.54f).Mosaic(kMono).Tec(true, 60).MaxGain(600)
     .Exposure(20, 3600000000, 2000).Factory(CcdIoFactory<kDesc>);
+// clang-format on
+
+}  // namespace vantrel::group13::atr3ccd05910kma
+
+namespace vantrel::group13 {
+
+// The board of ATR3CCD05910KMA (its entry in the profile list): frames of
+// the size of the resolution its binning register 0xEC97 names.
+constexpr SimProfile Ccd2688Profile(uint16_t product) {
+  constexpr vantrel::ModelSlot kRow = vantrel::group13::atr3ccd05910kma::kEntry.Row(false);
+  return SimProfile(product)
+      .Endpoint(1)
+      .Chip(simchip::kBoard, 0xFF00, vantrel::group13::atr3ccd05910kma::kDesc.chipId)
+      .Versions(1, 0x0200)
+      .VersionWord(0xFE00, 0x0200)
+      .Sensor(2688, 2200, true, 16)
+      .WideSamplesAt(0x0200)
+      .ModesOfRow(0xEC97, kRow)
+      .Trailer(68)
+      .Ticks(100000)
+      .IoUnit(0xEC00, kStrobeOutput, 100000, 0xEE00)
+      .PauseHoldsFrames()
+      .Cooled(Cooling::kIoBoard);
+}
+
+}  // namespace vantrel::group13
+
+namespace vantrel::group13::atr3ccd05910kma {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CCD05910KMA: the CCD board that times its sensor, chip 0x695A in board register 0xFF00, the
+    // version byte 1 and word 0x0200 in 0xFE00, the monochrome 2688 x 2200 sensor binned by 2, 3 or 4
+    // as 0xEC97 (0 to 3) asks, 16-bit samples while 0x0200 = 1, 68-byte trailer with ticks of 100 MHz,
+    // I/O ticks at 100 MHz, frames from 0xEE00 = 1 on, the legacy steps holding the frames, the
+    // cooled I/O-line board's TEC, fan and voltage. The USB 3 row's camera keeps the AD offset -16 in
+    // its EEPROM, the USB 2.0 row's none.
+    Ccd2688Profile(0x13B7).AdOffset(-16),
+    // ATR3CCD05910KMA: the CCD board that times its sensor, chip 0x695A in board register 0xFF00, the
+    // version byte 1 and word 0x0200 in 0xFE00, the monochrome 2688 x 2200 sensor binned by 2, 3 or 4
+    // as 0xEC97 (0 to 3) asks, 16-bit samples while 0x0200 = 1, 68-byte trailer with ticks of 100 MHz,
+    // I/O ticks at 100 MHz, frames from 0xEE00 = 1 on, the legacy steps holding the frames, the
+    // cooled I/O-line board's TEC, fan and voltage. The USB 3 row's camera keeps the AD offset -16 in
+    // its EEPROM, the USB 2.0 row's none.
+    Ccd2688Profile(0x13B8),
+};
 // clang-format on
 
 }  // namespace vantrel::group13::atr3ccd05910kma

@@ -10,6 +10,7 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/group13/atr3swir00330kmf.h"
 
 namespace vantrel::group13::atr3swir00330kme {
@@ -38,6 +39,17 @@ inline constexpr Model kEntry = Model(u"ATR3SWIR00330KME", "atr3swir00330kme")
     .Speed(9, 9).Resolutions(kResolutions).Fan(1).IoLines(4).PixelSize(5.0f).Mosaic(kMono).Regions(8).Tec(true, 96)
     .TecTarget(50).LowNoise().BlackLevel(3).MaxGain(1500).Exposure(15, 60000000, 10000)
     .Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3SWIR00330KME and ATR3SWIR00330KMF: the cooled board's 640 x 512 sensor of model number 991
+    // (chip 0x990A), cooled as ATR3SWIR01310KMB; firmware 0x0308 for the KME, whose trailer counts
+    // the board's 100 MHz from 0x0307 on, 0x0305 for the KMF.
+    SwirSonyProfile<kEntry, kBoard>()
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+};
 // clang-format on
 
 }  // namespace vantrel::group13::atr3swir00330kme

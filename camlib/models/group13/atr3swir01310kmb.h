@@ -8,6 +8,7 @@
 // Description data only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/swir_sony_cooled.h"
 #include "models/group13/model_names.h"
 
@@ -34,6 +35,18 @@ inline constexpr Model kEntry = Model(u"ATR3SWIR01310KMB", "atr3swir01310kmb")
     .Speed(9, 9).Resolutions(kResolutions).Fan(1).IoLines(4).PixelSize(5.0f).Mosaic(kMono).Regions(8).Tec(true, 15)
     .TecTarget(150).BlackLevel(3).MaxGain(1500).Exposure(15, 60000000, 10000)
     .Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3SWIR01310KMB: the cooled board's 1280 x 1024 sensor of model number 990 (chip 0x990A),
+    // its sensor clock and the trailer's ticks at 115.0875 MHz while 0x7C00 = 1, else 74.25 MHz.
+    // The thermal model: the TEC powered by 0x4000, its target in 0x4600, the fan run by 0xD200 and
+    // stopped by 0xE000, the drive in 0x8200, the sensor's eighths of a degree in 0x1A90/0x1A91.
+    SwirSonyProfile<kEntry, kBoard>()
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+};
 // clang-format on
 
 }  // namespace vantrel::group13::atr3swir01310kmb

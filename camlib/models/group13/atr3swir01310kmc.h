@@ -8,6 +8,7 @@
 // frames the board flags in the trailer's byte 24. Description data only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/swir_board.h"
 #include "models/group13/model_names.h"
 
@@ -38,6 +39,14 @@ inline constexpr Model kEntry = Model(u"ATR3SWIR01310KMC", "atr3swir01310kmc")
     .Speed(9, 9).Resolutions(kResolutions).Fan(1).IoLines(4).PixelSize(15.0f).PixelFormat(3).Mosaic(kMono)
     .ConversionGain(2).Tec(true, 60).TecTarget(0).AntiShutter().FanRunsAtClose().MaxGain(100)
     .Exposure(16, 50000000, 2000).Factory(SwirBoardFactory<kBoard>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3SWIR01310KMC: ATR3SWIR01310KMA's board with its shutter and trigger reset.
+    SwirBoardProfile<kEntry, kBoard>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group13::atr3swir01310kmc

@@ -12,6 +12,7 @@
 // data only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/group13/model_names.h"
 #include "models/group13/mtr3swir01310kma.h"
 #include "models/group13/swir_sony_640.h"
@@ -47,6 +48,15 @@ inline constexpr Model kEntry = Model(u"MTR3SWIR00330KMA", "mtr3swir00330kma")
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(5.0f).Mosaic(kMono).Regions(8).BlackLevel(3)
     .MaxGain(1500).Exposure(15, 60000000, 10000).Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3SWIR00330KMA: the 640 x 512 sensor of model number 991 on that board, without the shutter,
+    // its trailer's ticks at the sensor's clock (123.255 MHz while 0x1F02 = 1, else 74.25 MHz).
+    SwirSonyProfile<kEntry, kBoard>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group13::mtr3swir00330kma

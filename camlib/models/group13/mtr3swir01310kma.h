@@ -9,6 +9,7 @@
 // simulator only. Description data only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/group13/atr3swir01310kmb.h"
 
 namespace vantrel::group13::mtr3swir01310kma {
@@ -92,6 +93,16 @@ inline constexpr Model kEntry = Model(u"MTR3SWIR01310KMA", "mtr3swir01310kma")
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(5.0f).Mosaic(kMono).Regions(8).BlackLevel(3)
     .MaxGain(1500).Exposure(15, 60000000, 10000).Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3SWIR01310KMA: that sensor on the later board (chip 0x990B in 0xFF00, version word 0x0A00
+    // in 0xFE00, which tells the shutter), its sensor clock 123.255 MHz while 0x1F02 = 1, the
+    // trailer's ticks at 100 MHz.
+    SwirSonyProfile<kEntry, kBoard>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group13::mtr3swir01310kma

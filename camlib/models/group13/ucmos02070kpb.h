@@ -5,6 +5,7 @@
 // reports the first failing write.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/c2630/c2630_sensor.h"
 #include "models/c2630/chip2630_desc.h"
 #include "models/group13/model_names.h"
@@ -45,6 +46,17 @@ inline constexpr Model kEntry = Model(u"UCMOS02070KPB", "ucmos02070kpb")
     .Flags(f::kVariant0 | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(2.9f).Mosaic(kBGGR).Curve().Colour(kColour)
     .MaxGain(800).Exposure(200, 1900000, 70000).Factory(C2630Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS02070KPA: the C2630 board on the legacy protocol (revision 2, which reports its stream's
+    // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor whose chip
+    // identifier's two bytes read from its registers 0x3107 and 0x3108.
+    SimProfile(0x151B).Revision(0x0002).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
+        .Preset({vantrel::sensorcb17::kChipHigh, vantrel::sensorcb17::kChipLow}, {0xCB, 0x17}).Board2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos02070kpb

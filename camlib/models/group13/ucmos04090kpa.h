@@ -4,6 +4,7 @@
 // lengths by speed and crop whatever the link.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/sensor_0608_desc.h"
 #include "models/c2630/shutter_frame_sensor.h"
@@ -40,6 +41,15 @@ inline constexpr Model kEntry = Model(u"UCMOS04090KPA", "ucmos04090kpa")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(4).PixelSize(2.9f).Mosaic(kGRBG).Curve().Colour(kColour2688)
     .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(ShutterFrameFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS04090KPB, UCMOS04090KPA and UCMOS04090KPC: the same board and 2688 x 1520 sensor.
+    SimProfile(0x1475, 0x1476).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
+        .Chip(simchip::kSensor, 0x3429, 0x0806).Board2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos04090kpa

@@ -2,6 +2,7 @@
 // the black level (its table F holds the black level's registers at 0).
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/c2630/sensor_3308_desc.h"
 #include "models/c2630/shutter_frame_sensor.h"
 #include "models/group13/model_names.h"
@@ -18,6 +19,15 @@ inline constexpr Model kEntry = Model(u"UCMOS04090KPD", "ucmos04090kpd")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kDdrAny | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(2.9f).Mosaic(kGRBG).Curve().Colour(kColour2688)
     .MaxGain(800).Exposure(200, 2000000, 70000).Factory(ShutterFrameFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS04090KPB and UCMOS04090KPD: the same board, the 2688 x 1520 sensor of identifier 0x3308 in 0x3CBC.
+    SimProfile(0x1524).Revision(0x0002).Endpoint(1).Sensor(2688, 1520, false, 8).Trailer(0)
+        .Chip(simchip::kSensor, 0x3CBC, 0x0833).Board2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos04090kpd

@@ -3,6 +3,7 @@
 // frame length, line length and window (and a black level).
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/c2630/fpga_3072_desc.h"
 #include "models/c2630/fpga_frame_sensor.h"
 #include "models/group13/model_names.h"
@@ -17,6 +18,18 @@ inline constexpr Model kEntry = Model(u"UCMOS06280KMA", "ucmos06280kma")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kRaw14 | f::kBlackLevel | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(2).PixelSize(2.4f).Mosaic(kMono).BlackLevel(1).MaxGain(5000)
     .Exposure(244, 15000000, 10000).Factory(FpgaFrameFactory<fpga3072::kMono>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS06280KPA and UCMOS06280KMA: the same board, its FPGA (identifier 0x230B in its register
+    // 0xFFFF, version word in 0xFEFF) holding the frame length (0x4000, 0x5000), line length (0x8000,
+    // 30.857 MHz) and window, samples wide while 0x0200 is 1.
+    SimProfile(0x14A2).Revision(0x0002).Endpoint(1).Sensor(3072, 2044, true, 12).Trailer(0)
+        .Chip(simchip::kFpga, 0xFFFF, 0x230B).VersionWord(0xFEFF, 0x0102).WideSamplesAt(0x0200)
+        .Timing(30857, 0x8000, 0x4000, 0x5000).FpgaWindow2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group13::ucmos06280kma

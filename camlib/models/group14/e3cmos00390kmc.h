@@ -3,7 +3,9 @@
 // row 12.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/group14/e3cmos00390kpc.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group14::e3cmos00390kmc {
 
@@ -21,6 +23,16 @@ inline constexpr Model kEntry = Model(u"E3CMOS00390KMC", "e3cmos00390kmc")
            f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny)
     .Speed(2, 2).Resolutions(e3cmos00390kpc::kResolutions).PixelSize(6.9f).Mosaic(kMono).BlackLevel(1)
     .MaxGain(5000).Exposure(100, 1000000000, 1000).Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS00390KPC and E3CMOS00390KMC: from their description, the sensor on the board's I2C
+    // master, the crop in units of 4 pixels.
+    SonyProfile<kSensor, kEntry>()
+        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 4),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos00390kmc

@@ -7,9 +7,11 @@
 // its board taking the picture from row 12 instead of 11.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_287a_rows.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/group14/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group14::e3cmos00390kpc {
 
@@ -132,6 +134,16 @@ inline constexpr Model kEntry = Model(u"E3CMOS00390KPC", "e3cmos00390kpc")
            f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(6.9f).Mosaic(kRGGB).Colour(kNeutral)
     .MaxGain(5000).Exposure(100, 1000000000, 1000).Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS00390KPC and E3CMOS00390KMC: from their description, the sensor on the board's I2C
+    // master, the crop in units of 4 pixels.
+    SonyProfile<kSensor, kEntry>()
+        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 4),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos00390kpc

@@ -7,8 +7,10 @@
 // e3cmos01230kpb.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_1280x960_tuning.h"
 #include "models/core/register_program.h"
+#include "models/core/sim_boards.h"
 #include "models/group14/device_io.h"
 #include "models/group14/model_names.h"
 
@@ -83,6 +85,40 @@ inline constexpr Model kEntry = Model(u"E3CMOS01230KPB", "e3cmos01230kpb")
            f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kRGGB).Skipping().ConversionGain(1)
     .Colour(kNeutral).MaxGain(5000).Exposure(105, 1000000000, 10000).Factory(NewE3cmos01230kpb);
+// clang-format on
+
+}  // namespace vantrel::group14::e3cmos01230kpb
+
+namespace vantrel::group14 {
+
+// E3CMOS01230KPB: chip 0x224A in board register 0xFFFF, 16-bit samples
+// while bit 0 of 0x0200 is set (its other bits the binned or skipped
+// readout), the board's crop in fours of columns at 0xA200/0xA400, lines of
+// 27 MHz (0x8000, frame length 0x4000/0x5000), the 4-byte tail.
+constexpr SimProfile E3cmos01230kpbBoardProfile() {
+  namespace m = vantrel::group14::e3cmos01230kpb;
+  return SonyBoardProfile(m::kIo.pid[0], m::kIo.pid[1])
+      .Chip(simchip::kBoard, m::kIo.open.reg, m::kIo.open.id)
+      .Sensor(1280, 960, false, 12)
+      .WideSamplesInBits(1)
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 1u << m::kCropUnitShift)
+      .Timing(m::kClockMHz * 1000, vantrel::sonyreg::kLineLength, vantrel::sonyreg::kFrameLengthHigh,
+              vantrel::sonyreg::kFrameLengthLow)
+      .Trailer(m::kIo.extraBytes);
+}
+
+}  // namespace vantrel::group14
+
+namespace vantrel::group14::e3cmos01230kpb {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS20880KPA: the first board of the cooled 5280 x 3956 line without its cooler: chip 0x1258
+    // in board register 0xFFFF, the sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
+    // the 68-byte trailer, lines of 36 MHz clocks (0x8000, frame length 0x4000/0x5000).
+    E3cmos01230kpbBoardProfile(),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos01230kpb

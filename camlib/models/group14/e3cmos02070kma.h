@@ -2,7 +2,9 @@
 // um pixels, read in full), its camera and programs the same.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/group14/e3cmos02070kpa.h"
+#include "models/group14/e3cmos02070kpa_kpb.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::e3cmos02070kma {
@@ -19,6 +21,15 @@ inline constexpr Model kEntry = Model(u"E3CMOS02070KMA", "e3cmos02070kma")
            f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1).BlackLevel(1)
     .MaxGain(5000).Exposure(244, 1000000000, 10000).Factory(Full1080Factory<e3cmos02070kpa::kCamera>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS00390KPC and E3CMOS00390KMC: from their description, the sensor on the board's I2C
+    // master, the crop in units of 4 pixels.
+    Full1080BoardProfile<kEntry, vantrel::group14::e3cmos02070kpa::kCamera>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos02070kma

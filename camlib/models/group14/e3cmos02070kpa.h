@@ -4,6 +4,7 @@
 // and readout programs, the window from 0x303C, at least 320 x 120.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/group14/e3cmos02070kpa_kpb.h"
 #include "models/group14/model_names.h"
 
@@ -20,6 +21,15 @@ inline constexpr Model kEntry = Model(u"E3CMOS02070KPA", "e3cmos02070kpa")
            f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
     .MaxGain(5000).Exposure(244, 1000000000, 10000).Factory(Full1080Factory<kCamera>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS00390KPC and E3CMOS00390KMC: from their description, the sensor on the board's I2C
+    // master, the crop in units of 4 pixels.
+    Full1080BoardProfile<kEntry, kCamera>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos02070kpa

@@ -11,10 +11,12 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/common/sensor_1080.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
+#include "models/core/sim_boards.h"
 #include "models/group14/device_io.h"
 
 namespace vantrel {
@@ -86,3 +88,25 @@ constexpr auto Full1080Factory = DescribedModel<NewFull1080Camera, kDescription>
 
 }  // namespace group14
 }  // namespace vantrel
+
+namespace vantrel::group14 {
+
+// The 1920 x 1080 cameras of the sensors held at 0x3001: the chip of the
+// model's open in board register 0xFFFF, 16-bit samples while 0x0200 = 1,
+// the board's crop in eights of columns at 0xA200/0xA400, lines of 36.923
+// MHz (0x8000, frame length 0x4000/0x5000), the 4-byte tail.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::group14::Full1080Hold& kCamera>
+constexpr SimProfile Full1080BoardProfile() {
+  namespace f = vantrel::modelflag;
+  namespace m = vantrel::group14::full1080;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SonyBoardProfile(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(simchip::kBoard, kCamera.io->open.reg, kCamera.io->open.id)
+      .Sensor(m::kFullWidth, m::kFullHeight, (kRow.model.flag & f::kMono) != 0, 12)
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 1u << m::kCropUnitShift)
+      .Timing(static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
+              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow)
+      .Trailer(kCamera.io->extraBytes);
+}
+
+}  // namespace vantrel::group14

@@ -7,9 +7,11 @@
 // steps 0 and 3.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sony_i2c_rows.h"
 #include "models/common/sony_restart_steps.h"
 #include "models/group14/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group14::e3cmos02070kpc {
 
@@ -160,6 +162,16 @@ inline constexpr Model kEntry = Model(u"E3CMOS02070KPC", "e3cmos02070kpc")
            f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
     .MaxGain(10000).Exposure(244, 1000000000, 10000).Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS02070KPC: from its description, the sensor on the board's I2C master, the crop in units
+    // of 8 pixels.
+    SonyProfile<kSensor, kEntry>()
+        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 8),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos02070kpc

@@ -6,9 +6,11 @@
 // runs the whole start-up again inside the board's legacy steps 0 and 3.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/single_write_1920.h"
 #include "models/common/sony_restart_steps.h"
 #include "models/group14/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group14::e3cmos02300kmb {
 
@@ -136,6 +138,16 @@ inline constexpr Model kEntry = Model(u"E3CMOS02300KMB", "e3cmos02300kmb")
            f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny)
     .Speed(2, 2).Resolutions(kResolutions).Fan(1).PixelSize(5.86f).Mosaic(kMono).BlackLevel(1)
     .MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS02300KMB: from its description, its crop in units of 8 pixels at 8 bits and of 80 / 12
+    // at 12 bits.
+    SonyProfile<kSensor, kEntry>()
+        .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 8).CropUnitsWhenWide(80, 12),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos02300kmb

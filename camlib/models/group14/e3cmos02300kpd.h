@@ -8,8 +8,11 @@
 // (0x230A) answers at open.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group14/device_io.h"
 #include "models/group14/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group14::e3cmos02300kpd {
 
@@ -198,6 +201,17 @@ inline constexpr Model kEntry = Model(u"E3CMOS02300KPD", "e3cmos02300kpd")
            f::kBlackLevel | f::kDdrAny | f::kRaw8)
     .Speed(2, 1).Resolutions(kResolutions).Fan(1).PixelSize(3.75f).Mosaic(kGRBG).Colour(kNeutral)
     .MaxGain(5000).Exposure(25, 1000000000, 94000).Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // The Sony CMOS cameras of group 14 before their sensors' programs.
+    // E3CMOS02300KPD: chip 0x230A in board register 0xFFFF, the board's bin mode in 0x2000, its crop at
+    // 0xA200 (units of 4)/0xA400, lines of 27.2 MHz, 4 bytes after each frame.
+    SonyProfile<kSensor, kEntry>()
+        .Modes(0x2000, k1920Modes).Crop(0xA200, 0xA400, 4),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos02300kpd

@@ -6,8 +6,10 @@
 // and its gate run's failures do not end it; it ends with the fan.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/single_write_1920.h"
 #include "models/group14/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group14::e3cmos02300kpe {
 
@@ -57,6 +59,14 @@ inline constexpr Model kEntry = Model(u"E3CMOS02300KPE", "e3cmos02300kpe")
            f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny)
     .Speed(2, 1).Resolutions(kResolutions).Fan(1).PixelSize(5.86f).Mosaic(kRGGB).Curve().Colour(kNeutral)
     .MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS02300KPE: from its description (tag byte 1: a tag before and after each frame).
+    SonyProfile<kSensor, kEntry>().Versions(1, 0),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos02300kpe

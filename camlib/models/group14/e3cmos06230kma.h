@@ -7,6 +7,7 @@
 // (models/common/sensor_3040_fan_camera.h).
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_3040_fan_camera.h"
 #include "models/core/register_program.h"
 #include "models/group14/device_io.h"
@@ -27,6 +28,14 @@ inline constexpr Model kEntry = Model(u"E3CMOS06230KMA", "e3cmos06230kma")
            f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Fan(1).PixelSize(2.4f).Mosaic(kMono).BlackLevel(1)
     .MaxGain(5000).Exposure(244, 1000000000, 10000).Factory(sensor3040::FanCameraFactory<kBoard>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS02300KPE: from its description (tag byte 1: a tag before and after each frame).
+    Fan3040BoardProfile<kEntry, kBoard>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos06230kma

@@ -2,6 +2,7 @@
 // full and binned by 2, on the camera of e3cmos06230kpa_kpb_kmb_kmc.h.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/group14/e3cmos06230kpa_kpb_kmb_kmc.h"
 #include "models/group14/model_names.h"
 
@@ -18,6 +19,16 @@ inline constexpr Model kEntry = Model(u"E3CMOS06230KMC", "e3cmos06230kmc")
            f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(2.4f).Mosaic(kMono).BlackLevel(1)
     .MaxGain(5000).Exposure(244, 1000000000, 10000).Factory(Sensor3040RevisionFactory<kRevision>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS20880KPA: the first board of the cooled 5280 x 3956 line without its cooler: chip 0x1258
+    // in board register 0xFFFF, the sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
+    // the 68-byte trailer, lines of 36 MHz clocks (0x8000, frame length 0x4000/0x5000).
+    Sensor3040BoardProfile<kEntry, kRevision>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos06230kmc

@@ -13,7 +13,10 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/common/sensor_3040_window.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 #include "models/group14/device_io.h"
 
 namespace vantrel {
@@ -42,3 +45,23 @@ constexpr auto Sensor3040RevisionFactory = DescribedModel<NewSensor3040RevisionC
 
 }  // namespace group14
 }  // namespace vantrel
+
+namespace vantrel::group14 {
+
+// E3CMOS06230KPA, KPB, KMB and KMC: E3CMOS06230KMA's board without the
+// tag (4 bytes after each frame), lines of 27 MHz ticks.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::group14::Sensor3040Revision& kRevision>
+constexpr SimProfile Sensor3040BoardProfile() {
+  namespace s3040 = vantrel::sensor3040;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  return SonyBoardProfile(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(simchip::kBoard, kRevision.io->open.reg, kRevision.io->open.id)
+      .Sensor(s3040::kFullWidth, s3040::kFullHeight, (kRow.model.flag & vantrel::modelflag::kMono) != 0, 14)
+      .NarrowSamplesAlsoAt(s3040::kBinnedMode[0])
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, s3040::kCropColumnUnit)
+      .Timing(vantrel::group14::kSensor3040TickMHz * 1000, vantrel::sonyreg::kLineLength,
+              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow)
+      .Trailer(kRevision.io->extraBytes);
+}
+
+}  // namespace vantrel::group14

@@ -8,6 +8,8 @@
 // e3cmos08290kpa.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group14/device_io.h"
 #include "models/group14/model_names.h"
 
@@ -56,6 +58,41 @@ inline constexpr Model kEntry = Model(u"E3CMOS08290KPA", "e3cmos08290kpa")
            f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Fan(1).PixelSize(2.9f).Mosaic(kRGGB).Colour(kNeutral)
     .MaxGain(15000).Exposure(100, 3600000000, 10000).Factory(NewE3cmos08290kpa);
+// clang-format on
+
+}  // namespace vantrel::group14::e3cmos08290kpa
+
+namespace vantrel::group14 {
+
+// E3CMOS08290KPA: the same sensor on a board without I/O lines: the chip in
+// board register 0xFFFF, the FPGA version word at 0xFEFF (from 0x103 the
+// sensor's 32 MHz clock), both readouts by 0x2000, the crop in fours, the
+// 68-byte trailer ticking at 100 MHz.
+constexpr SimProfile E3cmos08290kpaBoardProfile() {
+  namespace m = vantrel::group14::e3cmos08290kpa;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  return SonyBoardProfile(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Chip(simchip::kBoard, m::kIo.open.reg, m::kIo.open.id)
+      .VersionWord(m::kIo.open.fpgaVersionRegister, m::kNewFpga)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), false, 12)
+      .ModesOfRow(vantrel::sonyreg::kBinMode, kRow)
+      .Trailer(m::kIo.extraBytes)
+      .Ticks(static_cast<uint32_t>(m::kIo.tickMHz * 1000.0 + 0.5))
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 4)
+      .Timing(static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
+              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);
+}
+
+}  // namespace vantrel::group14
+
+namespace vantrel::group14::e3cmos08290kpa {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS02300KPE: from its description (tag byte 1: a tag before and after each frame).
+    E3cmos08290kpaBoardProfile(),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos08290kpa

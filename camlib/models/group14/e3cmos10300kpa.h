@@ -7,6 +7,8 @@
 // ms to settle on USB 3. Description data and the entry.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group14/fan_294a_boards.h"
 #include "models/group14/model_names.h"
 
@@ -33,6 +35,16 @@ inline constexpr Model kEntry = Model(u"E3CMOS10300KPA", "e3cmos10300kpa")
            f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(4).Fan(1).PixelSize(4.63f).Mosaic(kRGGB).ConversionGain(1)
     .Colour(kNeutral).MaxGain(16000).Exposure(100, 1000000000, 10000).Factory(Sensor294aFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS10300KPA and E3CMOS11590KPA: the 0x294A sensor's first board without a cooler, its
+    // version word (0x0102) read only on request, 12 bytes after each frame.
+    Sensor294aProfile(kIo.pid[0], kIo.pid[1], 0x0102,
+               false).Trailer(kIo.extraBytes),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos10300kpa

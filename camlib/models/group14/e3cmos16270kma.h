@@ -3,6 +3,8 @@
 // (e3cmos16270kma_kpa.h): the whole frame of each resolution, no window.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group14/e3cmos16270kma_kpa.h"
 #include "models/group14/model_names.h"
 
@@ -20,6 +22,15 @@ inline constexpr Model kEntry = Model(u"E3CMOS16270KMA", "e3cmos16270kma")
            f::kDdrAny | f::kRaw8)
     .Speed(3, 3).Resolutions(kResolutions).Fan(1).PixelSize(3.8f).Mosaic(kMono).BlackLevel(1)
     .MaxGain(2000).Exposure(244, 1000000000, 10000).Factory(group14::Fan4640FirstFactory<kBoard>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS10300KPA and E3CMOS11590KPA: the 0x294A sensor's first board without a cooler, its
+    // version word (0x0102) read only on request, 12 bytes after each frame.
+    Fan4640FirstProfile<kEntry>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos16270kma

@@ -3,6 +3,8 @@
 // (e3cmos16270kma_kpa.h): the whole frame of each resolution, no window.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group14/e3cmos16270kma_kpa.h"
 #include "models/group14/model_names.h"
 
@@ -21,6 +23,17 @@ inline constexpr Model kEntry = Model(u"E3CMOS16270KPA", "e3cmos16270kpa")
            f::kDdrAny | f::kRaw8)
     .Speed(3, 3).Resolutions(kResolutions).Fan(1).PixelSize(3.8f).Mosaic(kBGGR).Colour(kNeutral)
     .MaxGain(2000).Exposure(244, 1000000000, 10000).Factory(group14::Fan4640FirstFactory<kBoard>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS16270KMC and E3CMOS16270KPC, its third board: the cooled line's later generation (the
+    // crop in fours, lines of 54 MHz clocks in 0x4200, frame length 0x4000/0x4100, the long
+    // readout's footer in 0xE200/0xE400); the mono camera reads no version word at its open and
+    // always takes 20 bytes after the image, the colour one 68 from version word 0x0300.
+    Fan4640FirstProfile<kEntry>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos16270kpa

@@ -3,6 +3,8 @@
 // 3, on the camera's third board (e3cmos19850kmb_kpc.h).
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group14/e3cmos19850kmb_kpc.h"
 #include "models/group14/model_names.h"
 
@@ -19,6 +21,17 @@ inline constexpr Model kEntry = Model(u"E3CMOS19850KMB", "e3cmos19850kmb")
            f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8)
     .Speed(3, 3).Resolutions(kResolutions).Stills(4).Fan(2).PixelSize(2.4f).Mosaic(kMono).BlackLevel(1)
     .MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(group14::Fan5440ThirdFactory<kBoard>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS16270KMC and E3CMOS16270KPC, its third board: the cooled line's later generation (the
+    // crop in fours, lines of 54 MHz clocks in 0x4200, frame length 0x4000/0x4100, the long
+    // readout's footer in 0xE200/0xE400); the mono camera reads no version word at its open and
+    // always takes 20 bytes after the image, the colour one 68 from version word 0x0300.
+    Fan5440ThirdProfile<kEntry>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos19850kmb

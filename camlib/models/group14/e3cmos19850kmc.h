@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group14/device_io.h"
 #include "models/group14/model_names.h"
 
@@ -69,6 +71,18 @@ inline constexpr Model kEntry = Model(u"E3CMOS19850KMC", "e3cmos19850kmc")
            f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Fan(1).PixelSize(2.4f).Mosaic(kMono).BlackLevel(1)
     .MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(NewE3cmos19850kmc);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS19850KMC, its fourth board: chip 0x183A in board register 0xFF00, the version word in
+    // 0xFE00, hardware records to the board, the stream gated at 0x0100, the crop at 0x0800 (units of
+    // 4)/0x0900, the 68-byte trailer, lines of 49 MHz clocks (0x0700, frame length 0x0500/0x0600).
+    SonyBoardProfile(0x1497, 0x1498).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .Timing(49000, 0x0700, 0x0500, 0x0600).Gate(0x0100),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos19850kmc

@@ -5,8 +5,11 @@
 // chip 0x183A as the group's open row says. Description data and the entry.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_5440_gate_board.h"
+#include "models/core/sim_boards.h"
 #include "models/group14/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group14::e3cmos19850kpa {
 
@@ -24,6 +27,15 @@ inline constexpr Model kEntry = Model(u"E3CMOS19850KPA", "e3cmos19850kpa")
            f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).PixelSize(2.4f).Mosaic(kRGGB).Colour(kNeutral)
     .MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS19850KPA: E3CMOS20000KPA's gated board, its chip in 0xFFFF.
+    SonyProfile<kSensor, kEntry>()
+        .Modes(0x2000, k5440Modes),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos19850kpa

@@ -3,6 +3,8 @@
 // second board (e3cmos19850kma_kpb.h).
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group14/e3cmos19850kma_kpb.h"
 #include "models/group14/model_names.h"
 
@@ -19,6 +21,14 @@ inline constexpr Model kEntry = Model(u"E3CMOS19850KPB", "e3cmos19850kpb")
            f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(4).Fan(2).PixelSize(2.4f).Mosaic(kRGGB).Colour(kNeutral)
     .MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(group14::Fan5440SecondFactory<kBoard>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS19850KPA: E3CMOS20000KPA's gated board, its chip in 0xFFFF.
+    Fan5440SecondProfile<kEntry>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos19850kpb

@@ -3,6 +3,8 @@
 // on the camera's third board (e3cmos19850kmb_kpc.h).
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group14/e3cmos19850kmb_kpc.h"
 #include "models/group14/model_names.h"
 
@@ -19,6 +21,14 @@ inline constexpr Model kEntry = Model(u"E3CMOS19850KPC", "e3cmos19850kpc")
            f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8)
     .Speed(3, 3).Resolutions(kResolutions).Stills(4).Fan(2).PixelSize(2.4f).Mosaic(kRGGB).Colour(kNeutral)
     .MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(group14::Fan5440ThirdFactory<kBoard>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS19850KPA: E3CMOS20000KPA's gated board, its chip in 0xFFFF.
+    Fan5440ThirdProfile<kEntry>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos19850kpc

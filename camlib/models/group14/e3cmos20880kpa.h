@@ -8,7 +8,9 @@
 // Description data and the entry.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_5280_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group14/model_names.h"
 
 namespace vantrel::group14::e3cmos20880kpa {
@@ -30,6 +32,19 @@ inline constexpr Model kEntry = Model(u"E3CMOS20880KPA", "e3cmos20880kpa")
            f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8)
     .Speed(3, 3).Resolutions(kResolutions).Fan(1).PixelSize(3.3f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
     .MaxGain(2000).Exposure(100, 1000000000, 10000).Factory(Cooled5280Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // E3CMOS20880KPA: the first board of the cooled 5280 x 3956 line without its cooler: chip 0x1258
+    // in board register 0xFFFF, the sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
+    // the 68-byte trailer, lines of 36 MHz clocks (0x8000, frame length 0x4000/0x5000).
+    SonyBoardProfile(kIo.pid[0], kIo.pid[1])
+        .Chip(simchip::kBoard, kIo.open.reg, kIo.open.id)
+        .Sensor(5280, 3956, false, 12).Trailer(kIo.extraBytes)
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::e3cmos20880kpa

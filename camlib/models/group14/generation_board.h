@@ -12,9 +12,11 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/cmos/cmos_sensor.h"
 #include "models/cmos/frame_count_sensor.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel::group14 {
 
@@ -167,5 +169,36 @@ ICam* NewGenerationCamera(const GenerationSensor& sensor, const char16_t* path, 
 
 template <const GenerationSensor& kDescription>
 constexpr auto GenerationFactory = DescribedModel<NewGenerationCamera, kDescription>;
+
+// A model on the two-generation CMOS boards of group 14, from its
+// description and entry (its product identifier `idIndex`), on a board of FPGA version word `version`: the
+// chip where that generation's open reads it, the version word where the
+// product keeps one, the sample depth by the stream request (or the earlier
+// boards' register), samples high bits first where the model unpacks them,
+// the bridge, the first resolution's crop and the exposure clock.
+template <const vantrel::group14::GenerationSensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr SimProfile GenerationBoardProfile(uint16_t version, int idIndex = 0) {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  const bool later = version >= vantrel::group14::kLaterBoard;
+  const vantrel::group14::Generation& g = later ? kSensor.later : kSensor.earlier;
+  const vantrel::group14::GenerationOpen& o = kSensor.open;
+  const uint16_t pid = kRow.pid[idIndex];
+  SimProfile p = CmosBoardProfile(pid)
+                     .Sensor(static_cast<uint16_t>(kRow.resTable[0].width),
+                             static_cast<uint16_t>(kRow.resTable[0].height), kMono, 12)
+                     .Timing(static_cast<uint32_t>(g.clockMHz * 1000 + 0.5), 0x8000, 0x4000, 0x5000);
+  if (later || !o.earlierReadsSensor)
+    p = p.Chip(simchip::kFpga, 0xFFFF, later ? o.idLater : o.idEarlier);
+  else
+    p = p.Chip(simchip::kSensor, 0x301E, o.idEarlier).SensorReadHighFirst();
+  if (!o.versionFirst || !o.versionProduct || o.versionProduct == pid)
+    p = p.VersionWord(o.otherProduct == pid ? o.otherRegister : o.versionRegister, version);
+  p = later || !kSensor.earlierDepthRegister ? p.WideSamplesByRequest(0x22) : p.WideSamplesAt(0x0200);
+  if (later || !kSensor.earlierLittleEndian) p = p.MsbSamples();
+  if (g.bridged) p = p.Bridge(vantrel::cmosreg::kBridgeBase);
+  const vantrel::group14::CropRow* crop = g.windows[0].crop;
+  return p.Crop(crop[0].field.reg, crop[1].field.reg, crop[0].field.divisor);
+}
 
 }  // namespace vantrel::group14

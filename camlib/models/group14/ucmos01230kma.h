@@ -4,6 +4,7 @@
 // checks no chip.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_2402.h"
 #include "models/group14/model_names.h"
 
@@ -18,6 +19,15 @@ inline constexpr Model kEntry = Model(u"UCMOS01230KMA", "ucmos01230kma")
            f::kBlackLevel | f::kRaw8)
     .Speed(4, 4).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kMono).BlackLevel(1)
     .MaxGain(1000).Exposure(115, 800000000, 85000).TriggerTimeout(102, 12000, 20000).Factory(NewSensor2402Camera);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS01230KMA: its sensor answers its identifier in register 0x3000, read high byte first; the
+    // sensor's own span registers give the frame; 12-bit samples by the stream request, high bits first.
+    Sensor2402BoardProfile<kEntry>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::ucmos01230kma

@@ -9,6 +9,7 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/group14/generation_board.h"
 #include "models/group14/model_names.h"
 
@@ -112,5 +113,16 @@ inline constexpr Model kEntryMemory =
     Board(u"UCMOS01230KPA").Usb(0x1334).MoreFlags(f::kDdrAny | f::kDdr).HardwareVariant(2);
 inline constexpr Model kEntryMemoryB =
     Board(u"UCMOS01230KPB").Usb(0x1591).MoreFlags(f::kDdrAny | f::kDdr).HardwareVariant(3);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS01230KPA, UCMOS02070KMA, UCMOS02070KPC and UCMOS02070KPD: their earlier boards (version
+    // word 0x200) and later ones (0x300).
+    GenerationBoardProfile<kSensor, kEntry>(0x200),
+    GenerationBoardProfile<kSensor, kEntryMemory>(0x300),
+    GenerationBoardProfile<kSensor, kEntryMemoryB>(0x300),
+};
+// clang-format on
 
 }  // namespace vantrel::group14::ucmos01230kpa

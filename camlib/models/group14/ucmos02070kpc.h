@@ -3,6 +3,8 @@
 // product 0x1367; the time-out of its chip check is traced by the open.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/group14/generation_board.h"
 #include "models/group14/ucmos02070kma.h"
 
 namespace vantrel::group14::ucmos02070kpc {
@@ -22,6 +24,16 @@ inline constexpr Model kEntry = Model(u"UCMOS02070KPC", "ucmos02070kpc")
            f::kBlackLevel | f::kDdrAny | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(2.9f).Mosaic(kRGGB).ConversionGain(1).Colour(kNeutral)
     .MaxGain(5000).Exposure(105, 1000000000, 10000).Factory(GenerationFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS01230KPA, UCMOS02070KMA, UCMOS02070KPC and UCMOS02070KPD: their earlier boards (version
+    // word 0x200) and later ones (0x300).
+    GenerationBoardProfile<kSensor, kEntry>(0x200),
+    GenerationBoardProfile<kSensor, kEntry>(0x300, 1),
+};
 // clang-format on
 
 }  // namespace vantrel::group14::ucmos02070kpc

@@ -8,7 +8,9 @@
 // UCMOS02070KMA's shape (generation_board.h) with a sensor set-up of its own.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_1080.h"
+#include "models/group14/generation_board.h"
 #include "models/group14/ucmos02070kma.h"
 
 namespace vantrel::group14::ucmos02070kpd {
@@ -99,5 +101,15 @@ inline constexpr Model kEntry = Board(u"UCMOS02070KPD").Usb(0x1219);
 // The later boards add frame memory.
 inline constexpr Model kEntryMemory =
     Board(u"UCMOS02070KPD").Usb(0x1369).MoreFlags(f::kDdrAny | f::kDdr).HardwareVariant(2);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS01230KPA, UCMOS02070KMA, UCMOS02070KPC and UCMOS02070KPD: their earlier boards (version
+    // word 0x200) and later ones (0x300).
+    GenerationBoardProfile<kSensor, kEntry>(0x200),
+    GenerationBoardProfile<kSensor, kEntryMemory>(0x300),
+};
+// clang-format on
 
 }  // namespace vantrel::group14::ucmos02070kpd

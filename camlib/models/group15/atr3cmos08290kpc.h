@@ -10,6 +10,7 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_4700.h"
 #include "models/common/sensor_485a.h"
@@ -61,6 +62,35 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08290KPC", "atr3cmos08290kpc")
     .Speed(4, 2).Resolutions(kResolutions).Stills(2).Fan(1).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve()
     .ConversionGain(1).Tec(true, 61).TecTarget(200).Colour(kColour).MaxGain(5000).Exposure(100, 1000000000, 10000)
     .Factory(NewAtr3cmos08290kpc);
+// clang-format on
+
+}  // namespace vantrel::group15::atr3cmos08290kpc
+
+namespace vantrel::group15 {
+
+// ATR3CMOS08290KPC's board: chip 0x485A in board register 0xFFFF, the
+// capability byte and the version word read after it, its clock 34.783
+// MHz; the TEC powered by 0x4700, its target in 0x4800, the temperature
+// latched at 0x6100, the drive at 0x7300.
+constexpr SimProfile Atr3cmos08290kpcBoardProfile() {
+  namespace m = vantrel::group15::atr3cmos08290kpc;
+  return GatedIoSonyBoardProfile(m::kEntry, m::kIo.open, m::kClockMHz, false)
+      .Versions(56, 0)
+      .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
+               vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
+}
+
+}  // namespace vantrel::group15
+
+namespace vantrel::group15::atr3cmos08290kpc {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS03100KPA: the CMOS board of the 2048 x 1536 sensor, whose register 0x123B answers 0x09, 0x00
+    // once the sensor is ready; the sensor bins, the board takes the window whole.
+    Atr3cmos08290kpcBoardProfile(),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::atr3cmos08290kpc

@@ -11,8 +11,10 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/common/board_3840_24_desc.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::atr3cmos08290kpd {
@@ -43,6 +45,14 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08290KPD", "atr3cmos08290kpd")
     .Speed(9, 9).Resolutions(board3840at24::kResolutions).Stills(2).Fan(1).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB)
     .Curve().ConversionGain(1).Tec(true, 61).TecTarget(200).Heat(4, 2).Colour(kColour).MaxGain(5000)
     .Exposure(30, 3600000000, 10000).Factory(NewAtr3cmos08290kpd).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS08290KPD: ATR3CMOS08290KMB's cooled 24 MHz board with the colour sensor, its I/O ticks at 24 MHz.
+    SimProfile(0x1447, 0x1448).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::atr3cmos08290kpd

@@ -10,7 +10,9 @@
 // entries; the camera is in atr3cmos16270kmc.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::atr3cmos16270kmc {
@@ -32,6 +34,20 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS16270KMC", "atr3cmos16270kmc")
     .Speed(3, 3).Resolutions(kResolutions).Fan(1).IoLines(0).PixelSize(3.8f).Mosaic(kMono)
     .Tec(true, 61).TecTarget(200).MaxGain(2000).Exposure(150, 3600000000, 10000).FrameBytes(32849024)
     .Factory(NewAtr3cmos16270kmc);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS16270KMC: chip 0x1200 in board register 0xFFFF, the version word 0x0300 in 0xFEFF
+    // (below it the frames end in 20 bytes instead of the 68-byte trailer, its ticks at 118.8 MHz),
+    // the monochrome 4640 x 3506 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
+    // lines of 54 MHz clocks (0x4200, frame length 0x4000/0x4100); the TEC powered by 0x2700, its
+    // target in 0x2600, the temperature at 0x6000.
+    SonyBoardProfile(0x12D4, 0x12D5).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
+        .Sensor(4640, 3506, true, 12).Trailer(68).ShortTailBelow(0x300).Ticks(118800).Crop(0xA200, 0xA400, 4)
+        .Timing(54000, 0x4200, 0x4000, 0x4100).Thermal(0x6000, 0x2700, 0x2600, true),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::atr3cmos16270kmc

@@ -11,7 +11,9 @@
 // entry; the camera is in atr3cmos46370kmd.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
+#include "models/common/first_cooled_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 #include "models/group15/model_names.h"
@@ -97,6 +99,38 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS46370KMD", "atr3cmos46370kmd")
     .Tec(true, 61).TecTarget(200).MaxGain(4000).Exposure(100, 1000000000, 10000)
     .Factory(NewAtr3cmos46370kmd)
     .SimulatorOnly();
+// clang-format on
+
+}  // namespace vantrel::group15::atr3cmos46370kmd
+
+namespace vantrel::group15 {
+
+// ATR3CMOS46370KMD's board: chip 0x492A in board register 0xFFFF, the
+// version word before the board counted bursts itself, the monochrome 8256
+// x 5616 sensor in its four readout modes, lines and frames in 1/20 us
+// ticks; the TEC powered by 0x2700, its target in 0x2600, the temperature
+// at 0x6000.
+constexpr SimProfile Atr3cmos46370kmdBoardProfile() {
+  namespace m = vantrel::group15::atr3cmos46370kmd;
+  return GatedIoSonyBoardProfile(m::kEntry, m::kIo.open, m::kClockMHz, true)
+      .Thermal(vantrel::firstcooled::reg::kTemperature, vantrel::firstcooled::reg::kPower,
+               vantrel::firstcooled::reg::kTarget, true);
+}
+
+}  // namespace vantrel::group15
+
+namespace vantrel::group15::atr3cmos46370kmd {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS16270KMC: chip 0x1200 in board register 0xFFFF, the version word 0x0300 in 0xFEFF
+    // (below it the frames end in 20 bytes instead of the 68-byte trailer, its ticks at 118.8 MHz),
+    // the monochrome 4640 x 3506 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400,
+    // lines of 54 MHz clocks (0x4200, frame length 0x4000/0x4100); the TEC powered by 0x2700, its
+    // target in 0x2600, the temperature at 0x6000.
+    Atr3cmos46370kmdBoardProfile(),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::atr3cmos46370kmd

@@ -11,7 +11,9 @@
 // common/sensor_294a_reset.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_294a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::atr3cmos46370kme {
@@ -33,6 +35,14 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS46370KME", "atr3cmos46370kme")
     .Exposure(100, 3600000000, 10000)
     .Factory(Sensor294aResetFactory<kSensor>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS46370KME: the same board with the global-reset shutter and the sequencer.
+    SimProfile(0x140C, 0x140D).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::atr3cmos46370kme

@@ -10,9 +10,11 @@
 // camera is common/early_cooled_board.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/early_cooled_board_desc.h"
 #include "models/common/sensor_287a_rows.h"
 #include "models/common/sensor_temperature.h"
+#include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::itcmos00390kmc {
@@ -55,6 +57,18 @@ inline constexpr Model kEntry = Model(u"ITCMOS00390KMC", "itcmos00390kmc")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(6.9f).Mosaic(kMono).MaxGain(5000)
     .Exposure(16, 15000000, 2000).Factory(EarlyCooledFactory<kCamera>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS00390KMC: ATR3CMOS00390KMA's board without its cooling: chip 0x287A in board register
+    // 0xFFFF, controller level 56, the version word in 0xFEFF, lines of 74.25 MHz in the sensor's own
+    // registers, its frame length in 20 bits.
+    SonyBoardProfile(0x1384, 0x1385).Chip(simchip::kBoard, 0xFFFF, 0x287A).Versions(56, 0).VersionWord(0xFEFF, 0x0102)
+        .Sensor(720, 540, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+        .Gate(0).SensorTiming(74250, 0x0214, 2, 0x0210, 3).FrameLengthBits(20),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::itcmos00390kmc

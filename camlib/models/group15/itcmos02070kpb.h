@@ -9,7 +9,10 @@
 // entries; the camera is in itcmos02070kpb.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::itcmos02070kpb {
@@ -30,6 +33,20 @@ inline constexpr Model kEntry = Model(u"ITCMOS02070KPB", "itcmos02070kpb")
     .ConversionGain(1).MaxGain(5000).Exposure(30, 15000000, 2000)
     .Factory(NewItcmos02070kpb)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS02070KPB: chip 0x462A in board register 0xFFFF, the version word in 0xFEFF, the colour
+    // 1920 x 1080 sensor behind the bridge, the crop at 0xA200 (units of 4)/0xA400, lines and frames of
+    // 50.625 MHz clocks, the I/O unit on 50.629 ticks a microsecond, frames through the gate 0x0A00 and
+    // from 0xEE00 = 1 on, the trailer's ticks at 101.25 MHz.
+    SonyBoardProfile(0x12DA, 0x12DB).Chip(simchip::kBoard, 0xFFFF, 0x462A).VersionWord(0xFEFF, 0x0100)
+        .Sensor(1920, 1080, false, 12).Trailer(68).Ticks(101250).Crop(0xA200, 0xA400, 4)
+        .Timing(50625, 0x8000, 0x4000, 0x5000)
+        .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, 50629, vantrel::ioboard::kStream),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::itcmos02070kpb

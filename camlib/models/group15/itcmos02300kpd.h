@@ -8,7 +8,9 @@
 // rate only when asked; a trigger restart reports a refused flush.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/itcmos02300kmb_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::itcmos02300kpd {
@@ -46,5 +48,37 @@ inline constexpr Model kEntry = kModel.Usb(0x1371);
 inline constexpr Model kEntryIsp = kModelIsp.Usb(0x136F);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"ITCMOS02300KPD(USB2.0)").Usb(0x1372);
 inline constexpr Model kEntryIspUsb2 = kModelIsp.OverUsb2(u"ITCMOS02300KPD(USB2.0)").Usb(0x1370);
+
+// A model that is its description on the 1920 x 1200 sensor's pair-list
+// I/O-line board, from the description and the entries of a row and its
+// USB 2.0 twin: the open's chip, the first resolution and its colour, the
+// 68-byte trailer, the crop at the description's registers in fours, the
+// line and frame lengths at its registers and clock, and the I/O unit at
+// the same clock, frames from the stream register on.
+template <const vantrel::Io1920Sensor& kSensor, const vantrel::modelrows::Model& kEntry,
+          const vantrel::modelrows::Model& kTwin>
+constexpr SimProfile Io1920Profile() {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr uint32_t kClockKHz = static_cast<uint32_t>(kSensor.clockMHz * 1000.0 + 0.5);
+  return SonyBoardProfile(kRow.pid[0], kTwin.Row(false).pid[0])
+      .Chip(simchip::kBoard, kSensor.io.open.reg, kSensor.io.open.id)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+              (kRow.model.flag & vantrel::modelflag::kMono) != 0, 12)
+      .Trailer(68)
+      .Crop(kSensor.regs.cropWidth, kSensor.regs.cropHeight, 4)
+      .Timing(kClockKHz, kSensor.regs.lineLength, kSensor.regs.frameLengthHigh, kSensor.regs.frameLengthLow)
+      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
+      .Gate(0);
+}
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS02300KPD: ITCMOS02300KMB's board with the colour sensor, its rows without and with the
+    // board's ISP.
+    Io1920Profile<kSensor, kEntry, kEntryUsb2>(),
+    Io1920Profile<kSensor, kEntryIsp, kEntryIspUsb2>(),
+};
+// clang-format on
 
 }  // namespace vantrel::group15::itcmos02300kpd

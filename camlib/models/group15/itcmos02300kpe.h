@@ -8,7 +8,9 @@
 // common/itcmos02300kpc_desc.h.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/itcmos02300kpc_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::itcmos02300kpe {
@@ -34,6 +36,18 @@ inline constexpr Model kEntry = Model(u"ITCMOS02300KPE", "itcmos02300kpe")
            f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(5.86f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(4800).Exposure(15, 15000000, 2000).Factory(Io1920Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS02300KPE: ITCMOS02300KPC's board (chip 0x174A in 0xFFFF, crop at 0xA200/0xA400, 50 MHz
+    // lines) with the version word 0x0100 in 0xFEFF, the trailer's ticks at 103.33 MHz.
+    SonyBoardProfile(0x14D7, 0x14D8).Chip(simchip::kBoard, 0xFFFF, 0x174A).VersionWord(0xFEFF, 0x0100)
+        .Sensor(1920, 1200, false, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(103330),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::itcmos02300kpe

@@ -9,7 +9,9 @@
 // stored source; a trigger re-arm reports a refused flush. Two rows, USB 3.0 and its USB 2.0 twin.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/itcmos02300kmb_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::itcmos02300kpf {
@@ -41,6 +43,21 @@ inline constexpr Model kEntry = Model(u"ITCMOS02300KPF", "itcmos02300kpf")
            f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(5.86f).Mosaic(kGBRG).Curve().Colour(kColour)
     .MaxGain(4800).Exposure(42, 15000000, 2000).Factory(Io1920Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS02300KPF: ITCMOS02300KMD's board with the colour sensor, its USB 3.0 row on a board of
+    // version word 0x0600 (50 MHz) and its USB 2.0 twin on one of 0x04FF (49.005 MHz); the trailer's
+    // ticks at 100 MHz from version 0x0500 on, 102.094 MHz before.
+    SonyBoardProfile(0x1335, 0).Chip(simchip::kBoard, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
+        .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
+    SonyBoardProfile(0x1336, 0).Chip(simchip::kBoard, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x04FF)
+        .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(49005, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::itcmos02300kpf

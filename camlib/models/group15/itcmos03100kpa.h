@@ -10,8 +10,10 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/cmos/cmos_window_sensor.h"
 #include "models/cmos/sensor_3100_programs.h"
+#include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::itcmos03100kpa {
@@ -144,6 +146,16 @@ inline constexpr Model kEntry = Model(u"ITCMOS03100KPA", "itcmos03100kpa").Usb(0
     .Flags(f::kVariant0 | f::kRoiHardware | f::kTriggerSoftware | f::kDdrAny | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(5000).Exposure(105, 15000000, 10000).Factory(CmosWindowFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS03100KPA: the CMOS board of the 2048 x 1536 sensor, whose register 0x123B answers 0x09, 0x00
+    // once the sensor is ready; the sensor bins, the board takes the window whole.
+    CmosBoardProfile(0x10B9).Chip(simchip::kSensor, 0x123B, 0x0009).Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4)
+        .VersionWord(0xFEFF, 0x0100).Timing(27000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::itcmos03100kpa

@@ -6,8 +6,10 @@
 // first and last rows, so it runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/board_464a_desc.h"
 #include "models/common/sensor_464a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::itcmos04090kpb {
@@ -45,6 +47,20 @@ inline constexpr Model kEntry = Model(u"ITCMOS04090KPB", "itcmos04090kpb")
     .ConversionGain(1).MaxGain(5000).Exposure(11, 15000000, 2000)
     .Factory(Board464aGatedFactory<kCamera>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS04090KPB: chip 0x464A in board register 0xFFFF, the capability byte 56, the version word in
+    // 0xFEFF, the colour 2688 x 1520 sensor written one register at a time by I2C, the crop at 0xA200
+    // (units of 4)/0xA400, lines and frames of 50 MHz clocks, the I/O unit on 50 ticks a microsecond,
+    // frames through the gate 0x0A00 and from 0xEE00 = 1 on, the trailer's ticks at 103.846 MHz.
+    SonyBoardProfile(0x12D8, 0x12D9).Chip(simchip::kBoard, 0xFFFF, 0x464A).Versions(56, 0x0100).VersionWord(0xFEFF, 0x0100)
+        .Sensor(2688, 1520, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, 50000, vantrel::ioboard::kStream),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::itcmos04090kpb

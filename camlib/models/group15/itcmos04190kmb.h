@@ -7,6 +7,7 @@
 // camera is common/trained_io_2048.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/trained_io_2048_desc.h"
 #include "models/group15/model_names.h"
 
@@ -56,6 +57,15 @@ inline constexpr Model kEntry = Model(u"ITCMOS04190KMB", "itcmos04190kmb")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kCgHdr)
     .Speed(3, 3).Resolutions(kResolutions).Stills(2).IoLines(4).PixelSize(6.5f).Mosaic(kMono).MaxGain(2100)
     .Exposure(12, 60000000, 10000).Factory(TrainedIo2048Factory<kBoard>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
+    // first cooled board.
+    TrainedIo2048BoardProfile<kEntry, kBoard>(16, 50000),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::itcmos04190kmb

@@ -7,6 +7,7 @@
 // ticks. Description data; the camera is common/trained_io_2048.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/trained_io_2048_desc.h"
 #include "models/group15/model_names.h"
 
@@ -60,6 +61,15 @@ inline constexpr Model kEntry = Model(u"ITCMOS04190KMC", "itcmos04190kmc")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kMono16Range)
     .Speed(3, 3).Resolutions(kResolutions).IoLines(4).PixelSize(11.0f).Mosaic(kMono).MaxGain(800)
     .Exposure(21, 60000000, 10000).Factory(TrainedIo2048Factory<kBoard>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
+    // first cooled board.
+    TrainedIo2048BoardProfile<kEntry, kBoard>(12, 21000),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::itcmos04190kmc

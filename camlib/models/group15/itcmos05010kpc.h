@@ -10,9 +10,12 @@
 // Description data; the camera is common/sensor_264b.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/early_cooled_board_desc.h"
 #include "models/common/sensor_264a_desc.h"
+#include "models/common/sensor_264b_desc.h"
 #include "models/common/sensor_temperature.h"
+#include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::itcmos05010kpc {
@@ -89,6 +92,19 @@ inline constexpr Model kEntry = Model(u"ITCMOS05010KPC", "itcmos05010kpc")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kRaw8 | f::kVariantAny | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve().Colour(kColour)
     .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(Sensor264BFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS05010KPC: the 2448 x 2048 sensor of chip 0x264A in 0xFFFF on the later board of single writes,
+    // the version word 0x0100 in 0xFEFF, the crop in 0xA200/0xA400, the board's colour processing, the
+    // sensor's thermometer in 0x301E/0x301F, the trailer's ticks at 103.846 MHz.
+    SonyBoardProfile(0x131A, 0x131B).Chip(simchip::kBoard, 0xFFFF, 0x264A).VersionWord(0xFEFF, 0x0100)
+        .Sensor(2448, 2048, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Sensor264BLines()).BoardIsp(0xF200)
+        .SensorThermometer(0x301E, 0x301F),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::itcmos05010kpc

@@ -8,6 +8,7 @@
 // Description data and the entry; the camera is in itcmos08290kpc.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_4700.h"
 #include "models/common/sensor_485a.h"
@@ -62,6 +63,30 @@ inline constexpr Model kEntry = Model(u"ITCMOS08290KPC", "itcmos08290kpc")
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(2.9f).Mosaic(kRGGB).Curve()
     .ConversionGain(1).TecTarget(100).Colour(kColour).MaxGain(5000).Exposure(30, 60000000, 10000)
     .Factory(NewItcmos08290kpc);
+// clang-format on
+
+}  // namespace vantrel::group15::itcmos08290kpc
+
+namespace vantrel::group15 {
+
+// ITCMOS08290KPC's board: ATR3CMOS08290KPC's without its cooler, lines and
+// frames in clocks of 30 MHz.
+constexpr SimProfile Itcmos08290kpcBoardProfile() {
+  namespace m = vantrel::group15::itcmos08290kpc;
+  return GatedIoSonyBoardProfile(m::kEntry, m::kIo.open, m::kClockMHz, false).Versions(56, 0);
+}
+
+}  // namespace vantrel::group15
+
+namespace vantrel::group15::itcmos08290kpc {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS04190KMD: ATR3CMOS04190KMF's board without its cooling; its EEPROM holds the calibration
+    // block at 72 and the temperature record at 92 (slope 3600, offset 300.0 degrees).
+    Itcmos08290kpcBoardProfile(),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::itcmos08290kpc

@@ -10,6 +10,7 @@
 // some rows: the camera runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_4496_desc.h"
 #include "models/group15/model_names.h"
 
@@ -43,5 +44,13 @@ constexpr Model SquareRows(const Model& named) {
 inline constexpr Model kEntry =
     SquareRows(Model(u"ITCMOS20210KMA", "itcmos20210kma").Usb3(0x1351, 0x1352, u"ITCMOS20210KMA(USB2.0)"))
         .Factory(Sensor4496Factory<kCamera>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS20210KMA and ITCMOS20210KMB: the 4496 x 4496 sensor on the board's first and later generations.
+    FirstSensor4496BoardProfile<kEntry>(),
+};
+// clang-format on
 
 }  // namespace vantrel::group15::itcmos20210kma

@@ -10,6 +10,8 @@
 // runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/common/sensor_4496_desc.h"
 #include "models/group15/itcmos20210kma.h"
 
 namespace vantrel::group15::itcmos20210kmb {
@@ -24,5 +26,13 @@ inline constexpr Model kEntry =
     itcmos20210kma::SquareRows(
         Model(u"ITCMOS20210KMB", "itcmos20210kmb").Usb3(0x1491, 0x1492, u"ITCMOS20210KMB(USB2.0)"))
         .Factory(Sensor4496Factory<kCamera>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS20210KMA and ITCMOS20210KMB: the 4496 x 4496 sensor on the board's first and later generations.
+    Sensor4496BoardProfile<kEntry>().VersionWord(0xFE00, 0x0100),
+};
+// clang-format on
 
 }  // namespace vantrel::group15::itcmos20210kmb

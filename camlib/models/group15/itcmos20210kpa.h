@@ -13,7 +13,9 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_4496_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::itcmos20210kpa {
@@ -57,5 +59,16 @@ constexpr Model ColourRows(const Model& named) {
 inline constexpr Model kEntry =
     ColourRows(Model(u"ITCMOS20210KPA", "itcmos20210kpa").Usb3(0x1353, 0x1354, u"ITCMOS20210KPA(USB2.0)"))
         .Factory(Sensor4496Factory<kCamera>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS20210KPA: the colour sensor on the first generation. In the 4 x 4
+    // mode (readout mode 3) the board's window is twice the output, which
+    // the board halves.
+    FirstSensor4496BoardProfile<kEntry>().BinsByMode(
+        vantrel::sensor4496::firstreg::kReadoutMode, kHalvedAtMode3),
+};
+// clang-format on
 
 }  // namespace vantrel::group15::itcmos20210kpa

@@ -13,6 +13,9 @@
 // rows: the camera runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/common/sensor_4496_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group15/itcmos20210kpa.h"
 
 namespace vantrel::group15::itcmos20210kpb {
@@ -33,5 +36,15 @@ inline constexpr Model kEntry =
     itcmos20210kpa::ColourRows(
         Model(u"ITCMOS20210KPB", "itcmos20210kpb").Usb3(0x1493, 0x1494, u"ITCMOS20210KPB(USB2.0)"))
         .Factory(Sensor4496Factory<kCamera>);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS20210KPB: the colour sensor on the later generation, its 4 x 4
+    // window halved the same way.
+    Sensor4496BoardProfile<kEntry>().VersionWord(0xFE00, 0x0100).BinsByMode(
+        vantrel::sensor4496::reg::kReadoutMode, kHalvedAtMode3),
+};
+// clang-format on
 
 }  // namespace vantrel::group15::itcmos20210kpb

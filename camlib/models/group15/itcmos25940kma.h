@@ -7,8 +7,10 @@
 // only. Description data; the camera is common/af_6224_board.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/af_6224_board.h"
 #include "models/common/af_6224_sensor.h"
+#include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
 
 namespace vantrel::group15::itcmos25940kma {
@@ -31,6 +33,20 @@ inline constexpr Model kEntry = Model(u"ITCMOS25940KMA", "itcmos25940kma")
            f::kTriggerExternal | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8 | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kResolutions).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kMono).ConversionGain(1)
     .MaxGain(10000).Exposure(150, 15000000, 10000).Factory(Af6224Factory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS25940KMA: MTR3CMOS25940KMA's board without its lens (chip 0x1291 in 0xFFFF, version byte
+    // 56, the monochrome 6224 x 4168 sensor behind the bridge, crop at 0xA200/0xA400, 72 MHz lines and
+    // I/O ticks), its frames in the 68-byte trailer with ticks of 104.727 MHz.
+    SonyBoardProfile(kEntry.Row(false).pid[0],
+              kEntry.Row(true).pid[0])
+        .Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).Sensor(6224, 4168, true, 12).Trailer(68)
+        .Ticks(104727).Crop(0xA200, 0xA400, 4).Timing(72000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0),
+};
 // clang-format on
 
 }  // namespace vantrel::group15::itcmos25940kma

@@ -6,8 +6,10 @@
 // common/cooled_2048_trained.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/atr3cmos04190kmc_desc.h"
 #include "models/common/cooled_2048_trained_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel::group16::atr3cmos04190kmg {
@@ -46,6 +48,17 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS04190KMG", "atr3cmos04190kmg")
            f::kCgHdr | f::kHeat)
     .Speed(3, 3).Resolutions(kResolutions).Fan(4).IoLines(4).PixelSize(6.5f).Mosaic(kMono).Tec(true, 140)
     .Heat(4, 4).MaxGain(2100).Exposure(11, 3600000000, 10000).Factory(Cooled2048TrainedFactory<kBoard>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS04190KMG: the same board and sensor as ATR3CMOS04190KMC, of the newer generation
+    // (version word 0x0500): I/O ticks at 50 MHz, the TEC, fan and heater of that board.
+    SonyBoardProfile(0x12EE, 0x12EF).Chip(simchip::kBoard, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
+        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard).TecVoltageMax(140),
+};
 // clang-format on
 
 }  // namespace vantrel::group16::atr3cmos04190kmg

@@ -7,7 +7,9 @@
 // common/cooled_2048_trained.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_2048_trained_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group16/atr3cmos04190kmh.h"
 #include "models/group16/model_names.h"
 
@@ -54,6 +56,22 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS04190KMI", "atr3cmos04190kmi")
            f::kHeat)
     .Speed(3, 3).Resolutions(kResolutions).Fan(4).IoLines(4).PixelSize(11.0f).Mosaic(kMono).Tec(true, 140)
     .Heat(4, 4).MaxGain(800).Exposure(50, 3600000000, 10000).Factory(Cooled2048TrainedFactory<kBoard>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS04190KMH and ATR3CMOS04190KMI: the same board's map in one generation, the cooling on
+    // registers of their own (TEC power 0x4700, its drive 0x3000, the cooler 0x3200, the fan's speed
+    // 0x3400, the heater 0x2500); I/O ticks at 50 MHz and, with the 11 um sensor, 25 MHz.
+    SonyBoardProfile(kEntry.Row(false).pid[0],
+              kEntry.Row(true).pid[0])
+        .Chip(simchip::kBoard, 0xFF00, 0x1200).VersionWord(0xFE00, 0x0500).Sensor(2048, 2048, true, 16).Trailer(68)
+        .Crop(0xA200, 0xA400, 1).RowsBinnedByMode(0x8200, kBinnedAtMode1).LinkTraining(0x7000, 0x7E00)
+        .IoUnit(0xEC00, kStrobeOutput, 25000, 0xEE00).Gate(0).Cooled(Cooling::kEarlierIoBoard)
+        .Thermal(0x9800, 0x4700, 0x9200, false, 0x3000).FanAndHeater(0x3200, 0xE000, 0x3400, 0x2500, 0x9A00)
+        .TecVoltageMax(140),
+};
 // clang-format on
 
 }  // namespace vantrel::group16::atr3cmos04190kmi

@@ -6,6 +6,9 @@
 // Description data and the entry; the camera is in atr3cmos08290kpf.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/boards/io_board.h"
+#include "models/common/cooled_4700.h"
 #include "models/common/sensor_485a.h"
 #include "models/core/model_entry.h"
 #include "models/group16/model_names.h"
@@ -36,6 +39,38 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08290KPF", "atr3cmos08290kpf")
     .Speed(4, 2).Resolutions(kResolutions).Stills(2).Fan(1).PixelSize(2.9f).Mosaic(kRGGB).Curve()
     .ConversionGain(1).Tec(true, 61).TecTarget(100).Colour(kColour).MaxGain(5000).Exposure(100, 3600000000, 10000)
     .Factory(NewAtr3cmos08290kpf);
+// clang-format on
+
+}  // namespace vantrel::group16::atr3cmos08290kpf
+
+namespace vantrel::group16 {
+
+// ATR3CMOS08290KPF's board: ATR3CMOS08290KPC's without its I/O lines,
+// frames through the gate 0x0A00 from 0xEE00 = 1 on.
+constexpr SimProfile Atr3cmos08290kpfBoardProfile() {
+  namespace m = vantrel::group16::atr3cmos08290kpf;
+  return GatedIoSonyBoardProfile(m::kEntry, vantrel::cooled4700::kOpen, m::kClockMHz, false)
+      .Versions(56, 0)
+      .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
+               vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage);
+}
+
+}  // namespace vantrel::group16
+
+namespace vantrel::group16::atr3cmos08290kpf {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS11590KPC: chip 0x294A in board register 0xFFFF, the version word in 0xFEFF (0x0303, the
+    // new board generation; tests set the old one), the colour 4128 x 2808 12-bit sensor over the
+    // board's I2C master, the crop at 0xA200 (units of 4)/0xA400, the 68-byte trailer; lines of
+    // 20 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00, below 0x0303 the
+    // sensor's lines of 60 MHz (0x3084, the frame from 0x30A9, in thousands with the long pair)
+    // and a stream that a stop holds until the sensor starts again; the TEC powered by 0x4700,
+    // its target in 0x4800, the temperature latched at 0x6100, the drive at 0x7300.
+    Atr3cmos08290kpfBoardProfile(),
+};
 // clang-format on
 
 }  // namespace vantrel::group16::atr3cmos08290kpf

@@ -10,8 +10,10 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/common/board_3840_24_desc.h"
 #include "models/core/model_entry.h"
+#include "models/core/sim_boards.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel::group16::atr3cmos08290kpg {
@@ -42,6 +44,14 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08290KPG", "atr3cmos08290kpg")
     .Speed(9, 9).Resolutions(board3840at24::kResolutions).Stills(2).Fan(1).PixelSize(2.9f).Mosaic(kRGGB).Curve()
     .Tec(true, 61).TecTarget(200).Heat(4, 2).ConversionGain(1).Colour(kColour).MaxGain(5000)
     .Exposure(30, 3600000000, 10000).Factory(NewAtr3cmos08290kpg).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS08290KPG: ATR3CMOS08290KMC's board, software trigger only.
+    SimProfile(0x1449, 0x144A).IoUnit(0xEC00, kStrobeOutput, 24000, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group16::atr3cmos08290kpg

@@ -13,6 +13,7 @@
 
 #include "base/implcfg.h"
 #include "device/caps.h"
+#include "device/sim_profile.h"
 #include "models/group16/gated_board_desc.h"
 #include "models/group16/model_names.h"
 
@@ -94,6 +95,17 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08980KPC", "atr3cmos08980kpc")
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).PixelSize(3.76f).Mosaic(kRGGB).Curve()
     .LowNoise().Tec(true, 61).Heat(4, 4).Colour(kColour).MaxGain(10000).Exposure(100, 3600000000, 10000)
     .Factory(NewAtr3cmos08980kpc).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS04090KPB: chip 0x464A in board register 0xFFFF, the capability byte 56, the version word in
+    // 0xFEFF, the colour 2688 x 1520 sensor written one register at a time by I2C, the crop at 0xA200
+    // (units of 4)/0xA400, lines and frames of 50 MHz clocks, the I/O unit on 50 ticks a microsecond,
+    // frames through the gate 0x0A00 and from 0xEE00 = 1 on, the trailer's ticks at 103.846 MHz.
+    GatedBoardProfile(kEntry, kBoard, 14),
+};
 // clang-format on
 
 }  // namespace vantrel::group16::atr3cmos08980kpc

@@ -15,6 +15,8 @@
 
 #include "base/implcfg.h"
 #include "device/catalogue.h"
+#include "device/sim_profile.h"
+#include "models/common/cooled_4700.h"
 #include "models/core/model_entry.h"
 #include "models/group16/model_names.h"
 
@@ -39,6 +41,26 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS11590KPC", "atr3cmos11590kpc")
     .Speed(9, 9).Resolutions(kResolutions).Stills(4).Fan(1).PixelSize(4.63f).Mosaic(kRGGB).Curve()
     .ConversionGain(1).Tec(true, 61).TecTarget(200).Colour(kColour).MaxGain(16000).Exposure(100, 1000000000, 10000)
     .Factory(NewAtr3cmos11590kpc).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS11590KPC: chip 0x294A in board register 0xFFFF, the version word in 0xFEFF (0x0303, the
+    // new board generation; tests set the old one), the colour 4128 x 2808 12-bit sensor over the
+    // board's I2C master, the crop at 0xA200 (units of 4)/0xA400, the 68-byte trailer; lines of
+    // 20 MHz in 0x8000 and the frame in 0x4000/0x5000 behind the gate 0x0A00, below 0x0303 the
+    // sensor's lines of 60 MHz (0x3084, the frame from 0x30A9, in thousands with the long pair)
+    // and a stream that a stop holds until the sensor starts again; the TEC powered by 0x4700,
+    // its target in 0x4800, the temperature latched at 0x6100, the drive at 0x7300.
+    SimProfile(0x1318, 0x1319).Endpoint(1).Chip(simchip::kBoard, 0xFFFF, 0x294A)
+        .VersionWord(0xFEFF, kNewBoard).Sensor(4128, 2808, false, 12)
+        .WideSamplesAt(0x0200).Crop(0xA200, 0xA400, 4).Trailer(68).Timing(20000, 0x8000, 0x4000, 0x5000)
+        .Gate(0x0A00).SensorTimingBelow(kNewBoard, 60.0, 0x3084, 0x30A9)
+        .ThousandsPair(0x300E).PauseHoldsFrames().StreamRestartsOnStartUp(0x3000)
+        .Thermal(vantrel::cooled4700::reg::kTemperature, vantrel::cooled4700::reg::kPower,
+                 vantrel::cooled4700::reg::kTarget, true, vantrel::cooled4700::reg::kTecVoltage),
+};
 // clang-format on
 
 }  // namespace vantrel::group16::atr3cmos11590kpc

@@ -8,7 +8,9 @@
 // so it runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_294a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel::group16::atr3cmos11590kpd {
@@ -29,6 +31,14 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS11590KPD", "atr3cmos11590kpd")
     .Speed(2, 2).Resolutions(kResolutions).Stills(4).Fan(1).PixelSize(4.63f).Mosaic(kRGGB).Curve()
     .ConversionGain(1).Tec(true, 61).TecTarget(100).Heat(4, 4).Colour(kColour).MaxGain(16000)
     .Exposure(100, 3600000000, 10000).Factory(Sensor294aResetFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS11590KPD: ATR3CMOS11590KMB's board with the colour sensor, its I/O ticks at 48 MHz.
+    SimProfile(0x143B, 0x143C).IoUnit(0xEC00, kStrobeOutput, 48000, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group16::atr3cmos11590kpd

@@ -15,10 +15,12 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_1291_board.h"
 #include "models/common/sensor_6064.h"
 #include "models/core/register_program.h"
+#include "models/core/sim_boards.h"
 #include "models/group16/model_names.h"
 
 namespace vantrel::group16::atr3cmos24500kpb {
@@ -125,6 +127,56 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS24500KPB", "atr3cmos24500kpb")
     .Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(4).IoLines(4).PixelSize(5.94f).Mosaic(kRGGB).Curve()
     .LowNoise().Tec(true, 140).Heat(4, 4).Colour(kColour).MaxGain(10000).Exposure(150, 3600000000, 10000)
     .Factory(NewAtr3cmos24500kpb).SimulatorOnly();
+// clang-format on
+
+}  // namespace vantrel::group16::atr3cmos24500kpb
+
+namespace vantrel::group16 {
+
+// ATR3CMOS24500KPB's board: chip 0x1291 in board register 0xFFFF, the
+// version word 0x0200 at 0xFEFF (the frame memory kept), the colour 6064 x
+// 4040 sensor behind the bridge, its three readout modes the resolutions by
+// 0x2000, the crop at 0xA200/0xA400 in fours, lines and frames at 72 MHz
+// (lines twice as long while 0xDF00 = 1, low noise), the I/O unit on the
+// same clock, frames through the gate 0x0A00 and from 0xEE00 = 1 on, the
+// trailer's ticks at 150 MHz; the TEC powered by 0x4700, its target in
+// 0x4800, the temperature latched at 0x8800, the drive at 0x8300; the fan
+// run by 0xB100 and stopped by 0xE000 at a level in 0x2B00, the heater on at
+// 0x2500 at a level in 0x2A00.
+constexpr SimProfile Atr3cmos24500kpbBoardProfile() {
+  namespace m = vantrel::group16::atr3cmos24500kpb;
+  namespace cool = vantrel::cooled1291::reg;
+  namespace io = vantrel::ioboard;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  constexpr uint32_t kClockKHz = static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5);
+  return SonyBoardProfile(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Chip(simchip::kBoard, m::kIo.open.reg, m::kIo.open.id)
+      .VersionWord(io::kFpgaVersion, vantrel::cooled1291::kFrameMemoryVersion)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), false, 14)
+      .ModesOfRow(m::reg::kReadout, kRow)
+      .Trailer(68)
+      .Ticks(static_cast<uint32_t>(m::kTickMHz * 1000.0 + 0.5))
+      .Crop(io::kCropWidth, io::kCropHeight, 4)
+      .Timing(kClockKHz, io::kLineLength, io::kFrameLengthHigh, io::kFrameLengthLow)
+      .SlowerClockWhile(m::reg::kLowNoise, 1, 2)
+      .IoUnit(io::kSensorTrigger, kStrobeOutput, kClockKHz, io::kStream)
+      .Thermal(cool::kTemperature, cool::kPower, cool::kTarget, true, cool::kTecVoltage)
+      .FanAndHeater(cool::kFan, cool::kFanOff, cool::kFanLevel, cool::kHeater, cool::kHeaterLevel);
+}
+
+}  // namespace vantrel::group16
+
+namespace vantrel::group16::atr3cmos24500kpb {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS04090KPB: chip 0x464A in board register 0xFFFF, the capability byte 56, the version word in
+    // 0xFEFF, the colour 2688 x 1520 sensor written one register at a time by I2C, the crop at 0xA200
+    // (units of 4)/0xA400, lines and frames of 50 MHz clocks, the I/O unit on 50 ticks a microsecond,
+    // frames through the gate 0x0A00 and from 0xEE00 = 1 on, the trailer's ticks at 103.846 MHz.
+    Atr3cmos24500kpbBoardProfile(),
+};
 // clang-format on
 
 }  // namespace vantrel::group16::atr3cmos24500kpb

@@ -6,7 +6,9 @@
 // Description data and the entry; the camera is gated_6224.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/group16/atr3cmos25940kme.h"
+#include "models/group16/gated_board_desc.h"
 
 namespace vantrel::group16::atr3cmos25940kpd {
 
@@ -41,6 +43,17 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS25940KPD", "atr3cmos25940kpd")
     .Speed(2, 2).Resolutions(atr3cmos25940kme::kResolutions).Stills(3).Fan(1).PixelSize(3.76f).Mosaic(kRGGB).Curve()
     .ConversionGain(1).Tec(true, 61).Heat(4, 4).Colour(kColour).MaxGain(10000).Exposure(100, 3600000000, 10000)
     .Factory(Gated6224Factory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS04090KPB: chip 0x464A in board register 0xFFFF, the capability byte 56, the version word in
+    // 0xFEFF, the colour 2688 x 1520 sensor written one register at a time by I2C, the crop at 0xA200
+    // (units of 4)/0xA400, lines and frames of 50 MHz clocks, the I/O unit on 50 ticks a microsecond,
+    // frames through the gate 0x0A00 and from 0xEE00 = 1 on, the trailer's ticks at 103.846 MHz.
+    GatedBoardProfile(kEntry, kBoard.board, 16),
+};
 // clang-format on
 
 }  // namespace vantrel::group16::atr3cmos25940kpd

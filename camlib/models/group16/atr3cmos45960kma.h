@@ -10,6 +10,7 @@
 // Description data; the camera is common/sensor_294a.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_lists.h"
 #include "models/group16/model_names.h"
@@ -49,6 +50,48 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS45960KMA", "atr3cmos45960kma")
            f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kDdrAny | f::kDdr | f::kCg | f::kRaw8)
     .Speed(2, 2).Resolutions(kResolutions).Fan(1).PixelSize(4.63f).Mosaic(kMono).Tec(true, 61).TecTarget(100)
     .MaxGain(16000).Exposure(100, 1000000000, 10000).Factory(Sensor294aFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+}  // namespace vantrel::group16::atr3cmos45960kma
+
+namespace vantrel::group16 {
+
+// ATR3CMOS45960KMA's board: chip 0x294A in board register 0xFFFF, the
+// version word 0x0100 in 0xFEFF (asked for, never at the open), the
+// monochrome 8184 x 5616 sensor over I2C and pair lists, 14-bit samples in
+// 16 bits while 0x0200 = 1, the crop at 0xA200 (units of 8)/0xA400, lines
+// of 60 MHz in the sensor's own registers (0x3084, the frame from 0x30A9,
+// in thousands of lines while 0x300E/0x300F hold the long pair), the
+// 12-byte trailer counting the frames (ticks 12 bytes before the end, the
+// frame number in the last 4), the stream held from its stop to its start
+// (legacy steps 0 and 3); the first cooled board's TEC and thermometer.
+constexpr SimProfile Atr3cmos45960kmaBoardProfile() {
+  namespace m = vantrel::group16::atr3cmos45960kma;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  return SimProfile(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Endpoint(1)
+      .Chip(simchip::kBoard, vantrel::sensor294a::kOpenUnversioned.reg, vantrel::sensor294a::kChipId)
+      .VersionWord(vantrel::sensor294a::kVersionRegister, 0x0100)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), true, 14)
+      .WideSamplesAt(vantrel::sensor294a::firstreg::kHighBitDepth)
+      .Crop(vantrel::sensor294a::firstreg::kWindow[0], vantrel::sensor294a::firstreg::kWindow[1], 8)
+      .SensorLines(vantrel::sensor294a::kLineClockMHz, 0x3084, 0x30A9)
+      .ThousandsPair(0x300E)
+      .CountedShortTrailer(12)
+      .PauseHoldsFrames()
+      .Cooled(Cooling::kFirstBoard);
+}
+
+}  // namespace vantrel::group16
+
+namespace vantrel::group16::atr3cmos45960kma {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS08290KPG: ATR3CMOS08290KMC's board, software trigger only.
+    Atr3cmos45960kmaBoardProfile(),
+};
 // clang-format on
 
 }  // namespace vantrel::group16::atr3cmos45960kma

@@ -12,10 +12,12 @@
 
 #include <cstdint>
 
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_1291_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
+#include "models/core/sim_boards.h"
 #include "models/group16/model_names.h"
 #include "models/sonycmos/sony_bridge.h"
 
@@ -231,6 +233,50 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS60520KMA", "atr3cmos60520kma")
     .Tec(true, 24).TecVoltageRange(10, 60).TecTarget(100).Heat(4, 4).LowNoise().ConversionGain(1)
     .HdrDefaults(1, 0, 0).BlackLevel(1).AeStep(0).MaxGain(12800).Exposure(150, 120000000, 10000)
     .Factory(NewAtr3cmos60520kma).SimulatorOnly();
+// clang-format on
+
+}  // namespace vantrel::group16::atr3cmos60520kma
+
+namespace vantrel::group16 {
+
+// ATR3CMOS60520KMA: chip 0x1291 in board register 0xFFFF, capability byte
+// 56, FPGA version word 0x0300 in 0xFEFF (with the frame memory), the
+// monochrome 9552 x 6336 sensor behind the bridge, its six readout modes by
+// 0x2000, the crop at 0xA200/0xA400 in fours, lines and frames at 72 MHz,
+// the I/O unit on the same clock, frames through the gate 0x0A00 from
+// 0xEE00 = 1 on with the 196-byte trailer ticking at 104.727 MHz; the TEC
+// powered by 0x4700, its target in 0x4800, the temperature latched at
+// 0x8800, the drive at 0x8300; the chamber's and surroundings' climate from
+// 0xDD00 (25.0 and 23.1 degC, 45.0 and 40.0 %).
+constexpr SimProfile Atr3cmos60520kmaBoardProfile() {
+  namespace m = vantrel::group16::atr3cmos60520kma;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  constexpr uint32_t kClockKHz = static_cast<uint32_t>(m::kClockMHz * 1000.0 + 0.5);
+  return SonyBoardProfile(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Chip(simchip::kBoard, m::kChipRegister, m::kChipId)
+      .Versions(56, 0)
+      .VersionWord(vantrel::ioboard::kFpgaVersion, 0x0300)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), true, 16)
+      .ModesOfRow(m::reg::kReadout, kRow)
+      .Trailer(m::kTrailerBytes)
+      .Ticks(static_cast<uint32_t>(m::kTickMHz * 1000.0 + 0.5))
+      .Crop(vantrel::ioboard::kCropWidth, vantrel::ioboard::kCropHeight, 4)
+      .Timing(kClockKHz, m::reg::kLineTime, vantrel::ioboard::kFrameLengthHigh, vantrel::ioboard::kFrameLengthLow)
+      .IoUnit(vantrel::ioboard::kSensorTrigger, kStrobeOutput, kClockKHz, vantrel::ioboard::kStream)
+      .Thermal(m::reg::kTemperature, m::reg::kPower, m::reg::kTarget, true, m::reg::kTecVoltage)
+      .Climate(m::reg::kChamber, {250, 450, 231, 400});
+}
+
+}  // namespace vantrel::group16
+
+namespace vantrel::group16::atr3cmos60520kma {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS08290KPG: ATR3CMOS08290KMC's board, software trigger only.
+    Atr3cmos60520kmaBoardProfile(),
+};
 // clang-format on
 
 }  // namespace vantrel::group16::atr3cmos60520kma

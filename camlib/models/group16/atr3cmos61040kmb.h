@@ -7,6 +7,7 @@
 #pragma once
 
 #include "device/caps.h"
+#include "device/sim_profile.h"
 #include "models/group16/cooled_9568_desc.h"
 #include "models/group16/model_names.h"
 
@@ -49,6 +50,17 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS61040KMB", "atr3cmos61040kmb")
     .Speed(2, 2).Resolutions(kResolutions).Stills(4).Fan(4).IoLines(4).PixelSize(3.76f).Mosaic(kMono)
     .ConversionGain(1).LowPower(true, 5000000).Tec(true, 140).Heat(4, 4).BlackLevel(1).MaxGain(10000)
     .Exposure(150, 3600000000, 10000).Factory(Cooled9568Factory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ITCMOS04090KPB: chip 0x464A in board register 0xFFFF, the capability byte 56, the version word in
+    // 0xFEFF, the colour 2688 x 1520 sensor written one register at a time by I2C, the crop at 0xA200
+    // (units of 4)/0xA400, lines and frames of 50 MHz clocks, the I/O unit on 50 ticks a microsecond,
+    // frames through the gate 0x0A00 and from 0xEE00 = 1 on, the trailer's ticks at 103.846 MHz.
+    Cooled9568BoardProfile<kEntry, kBoard>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group16::atr3cmos61040kmb

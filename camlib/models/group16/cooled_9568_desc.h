@@ -14,9 +14,12 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/common/cooled_1291_board.h"
 #include "models/common/sensor_9568.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
+#include "models/core/sim_boards.h"
 
 namespace vantrel {
 
@@ -172,5 +175,34 @@ ICam* NewCooled9568Camera(const Cooled9568Desc& desc, const char16_t* path, std:
 
 template <const Cooled9568Desc& kDescription>
 constexpr auto Cooled9568Factory = DescribedModel<NewCooled9568Camera, kDescription>;
+
+// The cooled 9568 x 6380 cameras with I/O lines: the chip 0x1291 in board
+// register 0xFFFF, capability byte 56, FPGA version word 0x200 at 0xFEFF
+// (frame memory), the sensor behind the bridge, the crop at 0xA200 (fours)
+// and 0xA400, lines and frames at 72 MHz, the I/O unit on the same clock,
+// frames through the gate 0x0A00 and from 0xEE00 = 1 on; the TEC powered by
+// 0x4700, its target in 0x4800, the temperature latched at 0x8800, the
+// drive at 0x8300; the fan run by 0xB100 and stopped by 0xE000 at a level
+// in 0x2B00, the heater on at 0x2500 at a level in 0x2A00; the trailer's
+// ticks at the camera's clock.
+template <const vantrel::modelrows::Model& kEntry, const vantrel::Cooled9568Desc& kBoard>
+constexpr SimProfile Cooled9568BoardProfile() {
+  namespace c = vantrel::cooled1291::reg;
+  namespace io = vantrel::ioboard;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr bool kMono = (kRow.model.flag & vantrel::modelflag::kMono) != 0;
+  return SonyBoardProfile(kRow.pid[0], kEntry.Row(true).pid[0])
+      .Chip(simchip::kBoard, 0xFFFF, vantrel::sensor9568::kChipId)
+      .Versions(56, 0)
+      .VersionWord(io::kFpgaVersion, vantrel::cooled1291::kFrameMemoryVersion)
+      .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height), kMono, 16)
+      .Trailer(68)
+      .Ticks(static_cast<uint32_t>(kBoard.tickMHz * 1000.0 + 0.5))
+      .Crop(io::kCropWidth, io::kCropHeight, 4)
+      .Timing(72000, io::kLineLength, io::kFrameLengthHigh, io::kFrameLengthLow)
+      .IoUnit(io::kSensorTrigger, kStrobeOutput, 72000, io::kStream)
+      .Thermal(c::kTemperature, c::kPower, c::kTarget, true, c::kTecVoltage)
+      .FanAndHeater(c::kFan, c::kFanOff, c::kFanLevel, c::kHeater, c::kHeaterLevel);
+}
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "base/model_flags.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/register_program.h"
 
@@ -69,5 +70,20 @@ struct GatedBoardDesc {
   uint16_t transfer[2];  // 0x1D00 by sample width
   double tickMHz;        // the trailer's tick counter
 };
+
+// The cooled cameras without I/O lines on the first chip-0x1291 board
+// (ATR3CMOS25940KME, ATR3CMOS25940KPD, ATR3CMOS08980KPC): the board's chip
+// poll, `bits`-bit samples, lines and frames of 72 MHz clocks at 0x8000 and
+// 0x4000/0x5000, the crop at 0xA200 (fours) and 0xA400, frames through the
+// gate 0x0A00, the trailer's ticks at the camera's clock.
+constexpr SimProfile GatedBoardProfile(const vantrel::modelrows::Model& entry, const vantrel::GatedBoardDesc& board,
+                                       uint8_t bits) {
+  namespace r = vantrel::gatedboard::reg;
+  struct Map {
+    uint16_t crop[2], line, frameHigh, frameLow, count;
+  };
+  constexpr Map kMap = {{r::kCropWidth, r::kCropHeight}, r::kLine, r::kFrameHigh, r::kFrameLow, r::kGate};
+  return CooledBridgedProfile(entry, kMap, board.open, bits).Ticks(static_cast<uint32_t>(board.tickMHz * 1000));
+}
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/c2630/open_bridge_sensor.h"
 #include "models/common/sensor_1080.h"
 #include "models/group16/model_names.h"
@@ -62,6 +63,17 @@ inline constexpr Model kEntry = Model(u"UCMOS02000KPB", "ucmos02000kpb").Usb(0x1
     .Colour({{450, 256, 450}, {1.401976, -0.343364, -0.058612, -0.229086, 1.352875, -0.123788, 0.145635,
            -0.683079, 1.537444}})
     .MaxGain(5000).Exposure(105, 15000000, 10000).Factory(OpenBridgeFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS02000KPB: the C2630 board on the legacy protocol (revision 2, which reports its stream's
+    // stop), frames on endpoint 1 without trailer, the colour 1920 x 1080 8-bit sensor answering 0xB2,
+    // 0x00 at 0x301E.
+    SimProfile(0x1251).Revision(0x0002).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
+        .Chip(simchip::kSensor, 0x301E, 0x00B2).Board2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group16::ucmos02000kpb

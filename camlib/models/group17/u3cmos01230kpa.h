@@ -7,7 +7,9 @@
 // never follow it.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_1280x960_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/model_names.h"
 
 namespace vantrel::group17::u3cmos01230kpa {
@@ -24,6 +26,17 @@ inline constexpr Model kEntry = Model(u"U3CMOS01230KPA", "u3cmos01230kpa")
     .Flags(kEveryRow | f::kRoiHardware | f::kBinSkip | f::kUsb3 | f::kRaw12)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kRGGB).Curve().Skipping()
     .Colour(kColour).MaxGain(5000).Exposure(105, 15000000, 10000).Factory(Sensor1280x960Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS01230KPA: E3CMOS01230KPA's first revision on a board without I/O lines, never asked its
+    // version word at open (0x0500 in 0xFEFF when asked); every frame followed by 4 bytes.
+    SonyBoardProfile(0x10C1, 0x10CE).Chip(simchip::kI2c, 0x3054, 0x67).VersionWord(0xFEFF, 0x0500)
+        .Sensor(1280, 960, false, 12).Trailer(4).Crop(0xA200, 0xA400, 4)
+        .Timing(24610, 0x8000, 0x4000, 0x5000).SensorWindow(0x303C, 0x3038, 0x3003).SlowerClockWhile(0x3006, 0x22, 4),
+};
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos01230kpa

@@ -7,7 +7,9 @@
 // line lengths and clock are its own.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_1280x960_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/model_names.h"
 
 namespace vantrel::group17::u3cmos01230kpar3 {
@@ -58,6 +60,17 @@ inline constexpr Model kEntry = Model(u"U3CMOS01230KPA", "u3cmos01230kpar3")
     .Flags(kEveryRow | f::kRoiHardware | f::kUsb3 | f::kRaw12)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kRGGB).Curve()
     .Colour(kColour).MaxGain(30000).Exposure(8, 15000000, 10000).Factory(Sensor1280x960Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS01230KPA's third board revision: chip 0x230B in board register 0xFF00, read within the
+    // start-up; the sensor behind the bridge; every frame followed by 12 bytes; crop at 0xA200 (units of
+    // 4)/0xA400, lines of 24.609 MHz in 0x8000 and the frame in 0x4000/0x5000.
+    SonyBoardProfile(0x1596, 0x1597).Chip(simchip::kBoard, 0xFF00, 0x230B).Sensor(1280, 960, false, 12).Trailer(12)
+        .Crop(0xA200, 0xA400, 4).Timing(24609, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos01230kpar3

@@ -7,7 +7,9 @@
 // only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/bridged_io_sensor_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/u3cmos03150_programs.h"
 #include "models/group17/u3cmos05010_programs.h"
 
@@ -78,3 +80,22 @@ constexpr BridgedIoSensorDesc Describe(uint32_t line) {
 }
 
 }  // namespace vantrel::group17::u3cmos01560
+
+namespace vantrel::group17 {
+
+// U3CMOS01560KMA and U3CMOS01560KPA (chip 0x273A): one variant's USB 3.0 and USB 2.0 rows of the 1440 x 1080 bridged
+// sensor (12-bit monochrome, 10-bit colour samples) on a board of FPGA version word `version`.
+constexpr SimProfile U3cmos01560BoardProfile(uint16_t usb3, uint16_t usb2, bool mono, uint16_t version = 0x500) {
+  return SonyBoardProfile(usb3, usb2)
+      .Chip(simchip::kBoard, 0xFFFF, vantrel::group17::u3cmos01560::kChip273A)
+      .VersionWord(0xFEFF, version)
+      .Sensor(1440, 1080, mono, mono ? 12 : 10)
+      .Trailer(68)
+      .Crop(0xA200, 0xA400, 4)
+      .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+      .Gate(0)
+      .SensorLines(vantrel::bridgedio::kLineClockMHz, vantrel::bridgedio::reg::kLineLength,
+                   vantrel::bridgedio::reg::kFrameLength);
+}
+
+}  // namespace vantrel::group17

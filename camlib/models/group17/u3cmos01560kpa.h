@@ -3,6 +3,7 @@
 // row on USB 3.0 and one on USB 2.0.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/group17/model_names.h"
 #include "models/group17/u3cmos01560_programs.h"
 
@@ -47,5 +48,18 @@ inline constexpr Model kEntry = kModel.Usb(0x1209);
 inline constexpr Model kEntryDdr = kModelDdr.Usb(0x127A);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS01560KPA(USB2.0)").Usb(0x120A);
 inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS01560KPA(USB2.0)").Usb(0x127B);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS01560KMA and U3CMOS01560KPA (chip 0x273A): the 1440 x 1080 bridged sensor, each variant's USB 3.0 and
+    // USB 2.0 rows, FPGA version word 0x500 (extended I/O), 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; I/O
+    // ticks at 50 MHz. The monochrome camera's frame-memory variant on a board before extended I/O (FPGA version word
+    // 0x200): the crop in units of 8, 60-byte trailers of a 96.002 MHz counter. The colour camera's first variant
+    // answers the version byte 56.
+    U3cmos01560BoardProfile(0x1209, 0x120A, false).Versions(56, 0),
+    U3cmos01560BoardProfile(0x127A, 0x127B, false),
+};
+// clang-format on
 
 }  // namespace vantrel::group17::u3cmos01560kpa

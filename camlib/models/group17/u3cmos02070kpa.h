@@ -7,7 +7,9 @@
 // register and ends each frame in 52 bytes it never decodes.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/mtr3ispm02070kpb_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/board_forms.h"
 #include "models/group17/model_names.h"
 
@@ -51,6 +53,18 @@ inline constexpr Model kEntry = Model(u"U3CMOS02070KPA", "u3cmos02070kpa")
     .Flags(kEveryRow | f::kRoiHardware | f::kUsb3 | f::kTemperature | f::kRaw10 | f::kIsp | f::kTriggerSoftware)
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kGBRG).Curve()
     .Colour(kColour).MaxGain(5000).Exposure(30, 15000000, 5000).Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS02070KPA: chip 0x250A in board register 0xFFFF, 52 bytes after each frame, the colour sensor
+    // behind the bridge, crop at 0xA200 (units of 8)/0xA400, lines of 37.092 MHz, the frame gate 0x0A00.
+    SonyBoardProfile(kEntry.Row(false).pid[0],
+              kEntry.Row(true).pid[0])
+        .Chip(simchip::kBoard, 0xFFFF, kChipId)
+        .Sensor(1920, 1080, false, 10).Trailer(52).Crop(0xA200, 0xA400, 8).Timing(37092, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos02070kpa

@@ -5,7 +5,9 @@
 // board's ISP (Bayer code 4, demosaic 1) once the sensor runs.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/itcmos02300kmb_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/model_names.h"
 
 namespace vantrel::group17::u3cmos02300kpa {
@@ -24,6 +26,16 @@ inline constexpr Model kEntry = Model(u"U3CMOS02300KPA", "u3cmos02300kpa")
     .Flags(kIoRow | f::kUsb3 | f::kRaw12 | f::kIsp | f::kDdr | f::kVariantAny | f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kResolutions).IoLines(4).PixelSize(5.86f).Mosaic(kRGGB).Curve()
     .Colour(kColour02300kpa).MaxGain(4800).Exposure(42, 15000000, 2000).Factory(Io1920Factory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS02300KPA: ITCMOS02300KMD's board with the colour sensor.
+    SonyBoardProfile(0x12A5, 0x12A6).Chip(simchip::kBoard, 0xFFFF, 0x249B).VersionWord(0xFEFF, 0x0600)
+        .Sensor(1920, 1200, false, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(50000, 0x8000, 0x4000, 0x5000)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).Ticks(100000, 0x0500, 102094),
+};
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos02300kpa

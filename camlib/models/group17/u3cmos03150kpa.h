@@ -7,8 +7,10 @@
 // in part, so the model runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_3484_i2c_desc.h"
 #include "models/group17/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group17::u3cmos03150kpa {
 
@@ -79,6 +81,16 @@ inline constexpr Model kEntry = Model(u"U3CMOS03150KPA", "u3cmos03150kpa")
     .Speed(2, 2).Resolutions(kResolutions).PixelSize(2.5f).Mosaic(kGRBG).Curve()
     .Colour(kColour).MaxGain(5000).Exposure(244, 2000000, 10000).Factory(SonyFactory<kSensor>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS03150KPA: 0x23 in 0x3484 and 0x01 in 0x3485 over I2C, the line in 0x301B, the frame in
+    // 0x3018, lines of 27.0 x 2.46 MHz.
+    SonyI2cProfile<kSensor, kEntry>(
+        27.0 * 2.46, 0x301B, 0x3018),
+};
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos03150kpa

@@ -3,6 +3,8 @@
 // with a row on USB 3.0 and one on USB 2.0.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/common/bridged_io_sensor_desc.h"
 #include "models/group17/model_names.h"
 #include "models/group17/u3cmos03150_programs.h"
 
@@ -37,5 +39,17 @@ inline constexpr Model kEntry = kModel.Usb(0x1260);
 inline constexpr Model kEntryDdr = kModelDdr.Usb(0x127E);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS03150KPC(USB2.0)").Usb(0x1261);
 inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS03150KPC(USB2.0)").Usb(0x127F);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS03150KMA, U3CMOS03150KPB (chip 0x250A), U3CMOS03150KMB and U3CMOS03150KPC (chip 0x264A): the
+    // 2048 x 1536 bridged sensor, each variant's USB 3.0 and USB 2.0 rows, FPGA version word 0x500 (extended
+    // I/O), 68-byte trailer, crop at 0xA200 (units of 4)/0xA400; I/O ticks at 50 MHz, the sensor's lines of
+    // 74.25 MHz in its own registers.
+    U3cmos03150BoardProfile(0x1260, 0x1261, vantrel::group17::u3cmos03150::kChip264A, false),
+    U3cmos03150BoardProfile(0x127E, 0x127F, vantrel::group17::u3cmos03150::kChip264A, false),
+};
+// clang-format on
 
 }  // namespace vantrel::group17::u3cmos03150kpc

@@ -10,9 +10,11 @@
 
 #include <cstdint>
 
+#include "device/sim_profile.h"
 #include "models/common/board_training.h"
 #include "models/common/trained_board_desc.h"
 #include "models/core/sensor_rules.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"
@@ -74,6 +76,24 @@ inline constexpr Model kEntry = Model(u"U3CMOS04190KMA", "u3cmos04190kma")
     .Flags(kIoRow | f::kMono | f::kUsb3 | f::kRaw12 | f::kDdr | f::kCg | f::kCgHdr)
     .Speed(3, 3).Resolutions(kResolutions).IoLines(4).PixelSize(6.5f).Mosaic(kMono)
     .MaxGain(2100).Exposure(150, 60000000, 10000).Factory(CreateU3cmos04190kma);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS04190KMA: chip 0x1200 in board register 0xFF00, frames followed by 20 bytes; crop at
+    // 0xA200/0xA400 in pixels, doubled and binned 2 x 2 by the board in readout mode 1 (0x8200 = 1); the
+    // link trained by any write of 0x7000 (the sample-width flag), its state 1 in 0x7E00 (two transfers)
+    // until the link's set-up word 0x1041 is written, then 3; I/O ticks at 50 MHz.
+    SonyBoardProfile(kEntry.Row(false).pid[0],
+              kEntry.Row(true).pid[0])
+        .Chip(simchip::kBoard, 0xFF00, kChipId).VersionWord(0xFEFF, 0x100)
+        .Sensor(2048, 2046, true, 12).CountedShortTrailer(20).Crop(0xA200, 0xA400, 1)
+        .BinsByMode(vantrel::trainedboard::kBinned, kBinnedAtMode1)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .LinkTraining(vantrel::trainedboard::kTrain, vantrel::trainedboard::kTrainState).TrainsOnAnyValue(2)
+        .TrainSetUp(reg::kLinkSetUp),
+};
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos04190kma

@@ -7,8 +7,10 @@
 // the simulator only. Data only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/bridged_io_sensor_desc.h"
 #include "models/common/sensor_264a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/u3cmos03150_programs.h"
 
 namespace vantrel::group17::u3cmos05010 {
@@ -98,3 +100,28 @@ inline constexpr u3cmos03150::LineBases kUsb2Colour = {{{5200, 10400}, {2600, 52
 inline constexpr u3cmos03150::LineBases kUsb3B = {{{996, 996}, {792, 792}}};
 
 }  // namespace vantrel::group17::u3cmos05010
+
+namespace vantrel::group17 {
+
+// U3CMOS05010KMA, U3CMOS05010KPA (chip 0x250A), U3CMOS05010KMB and U3CMOS05010KPB (chip 0x264A): one variant's
+// USB 3.0 and USB 2.0 rows of the 2448 x 2048 bridged sensor on a board of FPGA version word `version`; the board of
+// U3CMOS05010KPB answers 0x1111 in its register 0x1600 too.
+constexpr SimProfile U3cmos05010BoardProfile(uint16_t usb3, uint16_t usb2, uint16_t chip, bool mono,
+                                             uint16_t version = 0x500) {
+  const SimProfile p = SonyBoardProfile(usb3, usb2)
+                           .Chip(simchip::kBoard, 0xFFFF, chip)
+                           .VersionWord(0xFEFF, version)
+                           .Sensor(2448, 2048, mono, 12)
+                           .Trailer(68)
+                           .Crop(0xA200, 0xA400, 4)
+                           .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00)
+                           .Gate(0)
+                           .SensorLines(vantrel::bridgedio::kLineClockMHz, vantrel::bridgedio::reg::kLineLength,
+                                        vantrel::bridgedio::reg::kFrameLength);
+  if (chip != vantrel::group17::u3cmos05010::kChip264A || mono) return p;
+  return p.Preset(
+      {vantrel::group17::u3cmos05010::kBoardCheckRegister, vantrel::group17::u3cmos05010::kBoardCheckRegister},
+      {vantrel::group17::u3cmos05010::kBoardCheckValue, vantrel::group17::u3cmos05010::kBoardCheckValue});
+}
+
+}  // namespace vantrel::group17

@@ -3,6 +3,7 @@
 // memory, each with a row on USB 3.0 and one on USB 2.0.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/group17/model_names.h"
 #include "models/group17/u3cmos05010_programs.h"
 
@@ -36,5 +37,21 @@ inline constexpr Model kEntry = kModel.Usb(0x10CA);
 inline constexpr Model kEntryDdr = kModelDdr.Usb(0x1274);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS05010KMA(USB2.0)").Usb(0x10D7);
 inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS05010KMA(USB2.0)").Usb(0x1275);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS05010KMA, U3CMOS05010KPA (chip 0x250A), U3CMOS05010KMB and U3CMOS05010KPB (chip 0x264A): the
+    // 2448 x 2048 bridged sensor, each variant's USB 3.0 and USB 2.0 rows, FPGA version word 0x500 (extended
+    // I/O; U3CMOS05010KPB's frame-memory variant 0x600, its frame memory laid out by the camera), 68-byte
+    // trailer, crop at 0xA200 (units of 4)/0xA400; I/O ticks at 50 MHz.
+    U3cmos05010BoardProfile(0x10CA, 0x10D7, vantrel::group17::u3cmos05010::kChip250A, true),
+    // U3CMOS05010KMA, U3CMOS05010KPA (chip 0x250A), U3CMOS05010KMB and U3CMOS05010KPB (chip 0x264A): the
+    // 2448 x 2048 bridged sensor, each variant's USB 3.0 and USB 2.0 rows, FPGA version word 0x500 (extended
+    // I/O; U3CMOS05010KPB's frame-memory variant 0x600, its frame memory laid out by the camera), 68-byte
+    // trailer, crop at 0xA200 (units of 4)/0xA400; I/O ticks at 50 MHz.
+    U3cmos05010BoardProfile(0x1274, 0x1275, vantrel::group17::u3cmos05010::kChip250A, true),
+};
+// clang-format on
 
 }  // namespace vantrel::group17::u3cmos05010kma

@@ -3,6 +3,7 @@
 // with a row on USB 3.0 and one on USB 2.0.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/group17/model_names.h"
 #include "models/group17/u3cmos05010_programs.h"
 
@@ -40,5 +41,15 @@ inline constexpr Model kEntry = kModel.Usb(0x1262);
 inline constexpr Model kEntryDdr = kModelDdr.Usb(0x1282);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS05010KPB(USB2.0)").Usb(0x1263);
 inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS05010KPB(USB2.0)").Usb(0x1283);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS05010KPA's frame-memory variant on a board before extended I/O (FPGA version word 0x200): the crop in
+    // units of 8, 60-byte trailers of a 96.002 MHz counter.
+    U3cmos05010BoardProfile(0x1262, 0x1263, vantrel::group17::u3cmos05010::kChip264A, false),
+    U3cmos05010BoardProfile(0x1282, 0x1283, vantrel::group17::u3cmos05010::kChip264A, false, 0x600),
+};
+// clang-format on
 
 }  // namespace vantrel::group17::u3cmos05010kpb

@@ -5,7 +5,9 @@
 // known only in part: the camera runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_264b_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/model_names.h"
 #include "models/group17/u3cmos05010_programs.h"
 
@@ -39,6 +41,18 @@ inline constexpr Model kEntry = Model(u"U3CMOS05010KPB", "u3cmos05010kpbr3")
     .Speed(9, 9).Resolutions(kResolutions).IoLines(3).PixelSize(3.45f).Mosaic(kRGGB).Curve()
     .Colour(kColour05010kpb).MaxGain(5000).Exposure(15, 15000000, 2000).Factory(Sensor264BFactory<kSensor>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS05010KPB's third board revision (u3cmos05010kpbr3): chip 0x264B in board register 0xFF00, the
+    // colour sensor behind the bridge, bulk records to the board, crop at 0x0800 (units of 4)/0x0900, its
+    // colour processing set up at each start, 68-byte trailer; I/O ticks at 50 MHz.
+    SonyBoardProfile(0x1455, 0x1456).Chip(simchip::kBoard, 0xFF00, 0x264B).VersionWord(0xFE00, 0x0500)
+        .Sensor(2448, 2048, false, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Sensor264BLines()).BoardIsp(0xF200),
+};
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos05010kpbr3

@@ -11,8 +11,10 @@
 // against the simulator only. Data only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/boards/sony_boards.h"
 #include "models/common/bridged_3072_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/board_forms.h"
 
 namespace vantrel::group17::u3cmos06290 {
@@ -95,3 +97,21 @@ constexpr Bridged3072Desc Describe(uint16_t firstLine, const BoardChipCheck& ope
 }
 
 }  // namespace vantrel::group17::u3cmos06290
+
+namespace vantrel::group17 {
+
+// U3CMOS06290KMA and U3CMOS06290KPA (chip 0x178A): the USB 3.0 and USB 2.0 rows of the 3072 x 2048 bridged sensor on
+// the 27 MHz board of FPGA version word `version`.
+constexpr SimProfile U3cmos06290BoardProfile(uint16_t usb3, uint16_t usb2, bool mono, uint16_t version) {
+  return SonyBoardProfile(usb3, usb2)
+      .Chip(simchip::kBoard, 0xFFFF, vantrel::group17::u3cmos06290::kChip178A)
+      .VersionWord(0xFEFF, version)
+      .Sensor(3072, 2048, mono, 12)
+      .Trailer(68)
+      .Crop(0xA200, 0xA400, 4)
+      .IoUnit(0xEC00, kStrobeOutput, 27000, 0xEE00)
+      .Gate(0)
+      .Timing(27000, 0x8000, 0x4000, 0x5000);
+}
+
+}  // namespace vantrel::group17

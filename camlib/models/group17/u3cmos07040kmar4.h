@@ -14,8 +14,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "device/sim_profile.h"
 #include "models/boards/board74.h"
 #include "models/common/itcmos07040kma_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"
 
@@ -74,6 +76,22 @@ inline constexpr Model kEntry = Model(u"U3CMOS07040KMA", "u3cmos07040kmar4")
            f::kPreciseFrameRate | f::kLensPorts)
     .Speed(9, 9).Resolutions(kRes3200x2200).IoLines(4).PixelSize(4.5f).Mosaic(kMono).ConversionGain(1)
     .MaxGain(5000).Exposure(6, 15000000, 2000).Factory(CreateU3cmos07040kmar4).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS07040KMA and U3CMOS07040KPA of the fourth board revision: chip 0x428A in board register
+    // 0xFF00, FPGA version word in 0xFE00 (0x100 and 0x700: the board alike on both), bulk records to
+    // the board, crop at 0x0800/0x0900 in both readouts, 68-byte trailer of 100 MHz; I/O ticks at
+    // 50 MHz, the sensor's lines of 74.0371 MHz.
+    SonyBoardProfile(0x148B, 0).Chip(simchip::kBoard, 0xFF00, 0x428A).VersionWord(0xFE00, 0x100)
+        .Sensor(3200, 2200, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)),
+    SonyBoardProfile(0x148C, 0).Chip(simchip::kBoard, 0xFF00, 0x428A).VersionWord(0xFE00, 0x700)
+        .Sensor(3200, 2200, true, 12).Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0).SensorTiming(Board74Lines(vantrel::board74::kSensorClockMHz)),
+};
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos07040kmar4

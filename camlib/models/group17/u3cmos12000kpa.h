@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"
@@ -107,6 +109,24 @@ inline constexpr Model kEntry = Model(u"U3CMOS12000KPA", "u3cmos12000kpa")
     .Flags(kEveryRow | f::kUsb3 | f::kRaw12 | f::kIsp | f::kTriggerSoftware)
     .Speed(3, 3).Resolutions(kResolutions).Stills(4).PixelSize(1.85f).Mosaic(kGRBG).Curve()
     .Colour(kColour).MaxGain(5000).Exposure(244, 15000000, 10000).Factory(CreateU3cmos12000kpa);
+// clang-format on
+
+// U3CMOS12000KPA's crop width units: 10 pixels, 4 in its 2048 x 1080 mode.
+constexpr uint8_t k12000CropUnits[4] = {10, 4, 10, 10};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS12000KPA: chip 0x226A in board register 0xFFFF, 52 bytes after each frame, the colour
+    // 4000 x 3000 sensor; its modes cut by the crop at 0xA200/0xA400, the width in units of 10 pixels
+    // but of 4 in the 2048 x 1080 mode (0x2000 = 1); lines of 42 MHz, the frame gate 0x0A00.
+    SonyBoardProfile(kEntry.Row(false).pid[0],
+              kEntry.Row(true).pid[0])
+        .Chip(simchip::kBoard, 0xFFFF, kChipId).VersionWord(0xFEFF, 0x100)
+        .Sensor(4000, 3000, false, 12).Trailer(52).Crop(0xA200, 0xA400, 10)
+        .CropUnitsByMode(reg::kSensorMode, k12000CropUnits)
+        .Timing(42000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos12000kpa

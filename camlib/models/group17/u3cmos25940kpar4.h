@@ -6,6 +6,8 @@
 // simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"
 
@@ -19,6 +21,19 @@ inline constexpr Model kEntry = Model(u"U3CMOS25940KPA", "u3cmos25940kpar4")
     .Speed(9, 9).Resolutions(kRes6224x4168).Stills(3).IoLines(4).PixelSize(3.76f).Mosaic(kGBRG).Curve()
     .ConversionGain(1).Colour(kColour25940kpa).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateU3cmos25940kpar4)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS25940KPA of the fourth board revision: chip 0x1291 in board register 0xFF00, the version
+    // byte 56, bulk records to the board, the frame counter 0x0100 as the stream gate, crop at 0x0800
+    // (units of 4)/0x0900, line length 0x0700 and frame length 0x0500/0x0600; 68-byte trailer of
+    // 104.727 MHz, lines and I/O ticks at 72 MHz.
+    SonyBoardProfile(0x154C, 0x154D).Chip(simchip::kBoard, 0xFF00, 0x1291).Versions(56, 0x0100).Sensor(6224, 4168, false, 16)
+        .Trailer(68).Ticks(104727).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(72000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00).Gate(0x0100),
+};
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos25940kpar4

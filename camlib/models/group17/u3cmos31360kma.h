@@ -9,8 +9,10 @@
 
 #include <cstdint>
 
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/register_program.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"
@@ -111,6 +113,28 @@ inline constexpr Model kEntry = Model(u"U3CMOS31360KMA", "u3cmos31360kma")
     .Flags(kIoRow | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kDdr | f::kVariantAny | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kRes6464x4852).IoLines(4).PixelSize(3.45f).Mosaic(kMono)
     .MaxGain(5000).Exposure(32, 15000000, 10000).Factory(CreateU3cmos31360kma).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS31360KMA and U3CMOS31360KPA: chip 0x342A in board register 0xFFFF, FPGA version word in
+    // 0xFEFF (0x200), no frame memory; 68-byte trailer of 103.846 MHz; crop at 0xA200 (units of
+    // 4)/0xA400 in both readouts; I/O ticks at 50 MHz, the sensor's lines of 74.25 MHz in its own
+    // registers.
+    SonyBoardProfile(0x122F, 0)
+        .Chip(simchip::kBoard, 0xFFFF, kChipId).VersionWord(0xFEFF, 0x200)
+        .Sensor(6464, 4852, true, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, reg::kLineLength, 2,
+                      reg::kFrameLength, 3),
+    SonyBoardProfile(0x1230, 0)
+        .Chip(simchip::kBoard, 0xFFFF, kChipId).VersionWord(0xFEFF, 0x200)
+        .Sensor(6464, 4852, true, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, reg::kLineLength, 2,
+                      reg::kFrameLength, 3),
+};
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos31360kma

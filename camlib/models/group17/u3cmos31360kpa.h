@@ -3,6 +3,8 @@
 // with the board's colour processing, runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/u3cmos31360kma.h"
 
 namespace vantrel::group17::u3cmos31360kpa {
@@ -16,6 +18,28 @@ inline constexpr Model kEntry = Model(u"U3CMOS31360KPA", "u3cmos31360kpa")
     .Flags(kIoRow | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kDdr | f::kVariantAny | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kRes6464x4852).IoLines(4).PixelSize(3.45f).Mosaic(kRGGB).Curve()
     .Colour(kColour).MaxGain(5000).Exposure(32, 15000000, 10000).Factory(CreateU3cmos31360kpa).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS31360KMA and U3CMOS31360KPA: chip 0x342A in board register 0xFFFF, FPGA version word in
+    // 0xFEFF (0x200), no frame memory; 68-byte trailer of 103.846 MHz; crop at 0xA200 (units of
+    // 4)/0xA400 in both readouts; I/O ticks at 50 MHz, the sensor's lines of 74.25 MHz in its own
+    // registers.
+    SonyBoardProfile(0x1231, 0)
+        .Chip(simchip::kBoard, 0xFFFF, vantrel::group17::u3cmos31360kma::kChipId).VersionWord(0xFEFF, 0x200)
+        .Sensor(6464, 4852, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos31360kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos31360kma::reg::kFrameLength, 3),
+    SonyBoardProfile(0x1232, 0)
+        .Chip(simchip::kBoard, 0xFFFF, vantrel::group17::u3cmos31360kma::kChipId).VersionWord(0xFEFF, 0x200)
+        .Sensor(6464, 4852, false, 12).Trailer(68).Ticks(103846).Crop(0xA200, 0xA400, 4)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(74250, vantrel::group17::u3cmos31360kma::reg::kLineLength, 2,
+                      vantrel::group17::u3cmos31360kma::reg::kFrameLength, 3),
+};
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos31360kpa

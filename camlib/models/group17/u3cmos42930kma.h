@@ -8,7 +8,9 @@
 
 #include <cstdint>
 
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"
@@ -88,6 +90,20 @@ inline constexpr Model kEntry = Model(u"U3CMOS42930KMA", "u3cmos42930kma")
     .Flags(kIoRow | f::kMono | f::kUsb3 | f::kRaw12 | f::kDdr)
     .Speed(3, 3).Resolutions(kResolutions).IoLines(4).PixelSize(2.8f).Mosaic(kMono)
     .MaxGain(600).Exposure(15, 15000000, 2000).Factory(CreateU3cmos42930kma);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS42930KMA: chip 0x0806 in board register 0xFF00, FPGA version word 0x100 in 0xFE00; frames
+    // followed by 20 bytes; crop at 0xA200 (units of 8)/0xA400 (2 rows more than the frame); the link
+    // trained by 0x7000, its state 1 in 0x7E00 once up; I/O ticks at 50 MHz.
+    SonyBoardProfile(0x122D, 0x122E)
+        .Chip(simchip::kBoard, 0xFF00, kChipId).VersionWord(0xFE00, 0x100)
+        .Sensor(7904, 5432, true, 12).CountedShortTrailer(20).Crop(0xA200, 0xA400, 8).CropHeightExtra(2)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .LinkTraining(reg::kTrain, reg::kTrainState).TrainedAs(1),
+};
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos42930kma

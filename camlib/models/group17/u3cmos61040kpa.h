@@ -5,6 +5,8 @@
 // Data only: the camera is in u3cmos61040_camera.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group17/u3cmos61040kma.h"
 
 namespace vantrel::group17::u3cmos61040kpa {
@@ -18,6 +20,19 @@ inline constexpr Model kEntry = Model(u"U3CMOS61040KPA", "u3cmos61040kpa")
     .Flags(kIoRow | f::kUsb3 | f::kRaw16 | f::kIsp | f::kDdr | f::kPreciseFrameRate)
     .Speed(9, 9).Resolutions(kRes9568x6380).Stills(4).IoLines(4).PixelSize(3.76f).Mosaic(kGBRG).Curve()
     .Colour(kColour).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateU3cmos61040kpa).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS61040KMA and U3CMOS61040KPA: chip 0x1291 in board register 0xFFFF, the version byte 56,
+    // FPGA version word 0x100 in 0xFEFF, 68-byte trailer of 104.727 MHz, the stream gate 0x0A00, crop
+    // at 0xA200 (units of 4)/0xA400, lines of 72 MHz at 0x8000 and the frame length at 0x4000/0x5000,
+    // I/O ticks at 72 MHz.
+    SonyBoardProfile(0x1291, 0x1292).Chip(simchip::kBoard, 0xFFFF, 0x1291).Versions(56, 0).VersionWord(0xFEFF, 0x100)
+        .Sensor(9568, 6380, false, 16).Trailer(68).Ticks(104727).Crop(0xA200, 0xA400, 4)
+        .Timing(72000, 0x8000, 0x4000, 0x5000).IoUnit(0xEC00, kStrobeOutput, 72000, 0xEE00),
+};
 // clang-format on
 
 }  // namespace vantrel::group17::u3cmos61040kpa

@@ -9,8 +9,10 @@
 // bridged sensors' camera (first_bridged_camera.cpp).
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/first_bridged_1760.h"
 #include "models/common/first_bridged_sensor.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/atr3cmos01760_programs.h"
 #include "models/group18/model_names.h"
 
@@ -40,5 +42,17 @@ inline constexpr Model kEntry = kModel.Usb(0x124F);
 inline constexpr Model kEntrySecond = kSecondName.Usb(0x129F);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"ATR3CMOS01760KMD(USB2.0)").Usb(0x1250);
 inline constexpr Model kEntrySecondUsb2 = kSecondName.OverUsb2(u"ATR3CMOS01760KME(USB2.0)").Usb(0x12A0);
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
+    // first cooled board.
+    First1760BoardProfile(0x124F, 0x1250, true),
+    // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
+    // first cooled board.
+    First1760BoardProfile(0x129F, 0x12A0, true),
+};
+// clang-format on
 
 }  // namespace vantrel::group18::atr3cmos01760kmd

@@ -8,7 +8,9 @@
 // of that board's camera (cooled_432a.cpp).
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_432a_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/atr3cmos01760_programs.h"
 #include "models/group18/model_names.h"
 
@@ -32,6 +34,17 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS01760KMD", "atr3cmos01760kmdr4")
     .Speed(9, 9).Resolutions(kResolutions).Fan(1).PixelSize(9.0f).Mosaic(kMono).ConversionGain(1).Tec(true, 61)
     .TecTarget(200).Heat(4, 2).MaxGain(25000).Exposure(6, 3600000000, 2000).Factory(Cooled432aFactory<kDesc>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS01760KMD and ATR3CMOS07040KME on the fourth board revision: ATR3CMOS01760KMC's board of one
+    // 50 MHz clock and ATR3CMOS07040KPD's 74.25 MHz board with the monochrome sensor.
+    SonyBoardProfile(0x14F3, 0x14F4).Chip(simchip::kBoard, 0xFF00, 0x432A).Versions(56, 0x0100).Sensor(1600, 1100, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).Timing(50000, 0x0700, 0x0500, 0x0600)
+        .IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0x0100).PauseHoldsFrames().Cooled(Cooling::kIoBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos01760kmdr4

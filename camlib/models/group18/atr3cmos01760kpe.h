@@ -6,8 +6,10 @@
 // first board's bridged sensors' camera (first_bridged_camera.cpp).
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/first_bridged_1760.h"
 #include "models/common/first_bridged_sensor.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/atr3cmos01760_programs.h"
 #include "models/group18/model_names.h"
 
@@ -24,6 +26,15 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS01760KPE", "atr3cmos01760kpe")
     .Flags(kCooledRow | f::kDdr | f::kCg | f::kVariantAny).Speed(2, 2).Resolutions(kResolutions).Fan(1)
     .PixelSize(9.0f).Mosaic(kRGGB).Curve().ConversionGain(1).Tec(true, 61).Colour(kNeutral).MaxGain(25000)
     .Exposure(41, 1000000000, 10000).Factory(FirstBridgedFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Group 18. ATR3CMOS01760KMD (under both its display names) and ATR3CMOS01760KPE: ATR3CMOS01760KMA's
+    // first cooled board.
+    First1760BoardProfile(0x124B, 0x124C, false),
+};
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos01760kpe

@@ -10,8 +10,10 @@
 // bridged sensors' camera (first_bridged_camera.cpp).
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/first_bridged_428a.h"
 #include "models/common/first_bridged_sensor.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/atr3cmos07040_programs.h"
 #include "models/group18/model_names.h"
 
@@ -38,6 +40,17 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS07040KME", "atr3cmos07040kme")
     .Flags(kCooledRow | f::kMono | f::kTriggerSingle | f::kDdr | f::kCg | f::kVariantAny).Speed(2, 2)
     .Resolutions(kResolutions).Stills(2).Fan(1).PixelSize(4.5f).Mosaic(kMono).ConversionGain(1).Tec(true, 61)
     .MaxGain(25000).Exposure(15, 1000000000, 10000).Factory(FirstBridgedFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS07040KME and ATR3CMOS07040KPE: ATR3CMOS07040KMB's first cooled board, the FPGA version
+    // word in 0xFEFF.
+    SonyBoardProfile(0x1247, 0x1248).Chip(simchip::kBoard, 0xFFFF, 0x428A).VersionWord(0xFEFF, 0x0102)
+        .Sensor(3200, 2200, true, 12).Trailer(68).Crop(0xA200, 0xA400, 4).Timing(20000, 0x8000, 0x4000, 0x5000)
+        .Cooled(Cooling::kFirstBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos07040kme

@@ -11,7 +11,10 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
+#include "models/boards/board74.h"
 #include "models/common/cooled_428a_long.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/atr3cmos07040_programs.h"
 #include "models/group18/model_names.h"
 
@@ -34,6 +37,17 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS07040KME", "atr3cmos07040kmer4")
     .Speed(9, 9).Resolutions(kResolutions).Stills(2).Fan(1).PixelSize(4.5f).Mosaic(kMono).Tec(true, 61)
     .TecTarget(200).Heat(4, 2).MaxGain(25000).Exposure(6, 3600000000, 2000)
     .Factory(Cooled428aSeriesFactory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS01760KMD and ATR3CMOS07040KME on the fourth board revision: ATR3CMOS01760KMC's board of one
+    // 50 MHz clock and ATR3CMOS07040KPD's 74.25 MHz board with the monochrome sensor.
+    SonyBoardProfile(0x13E6, 0x13E7).Chip(simchip::kBoard, 0xFF00, 0x428A).Versions(56, 1040).Sensor(3200, 2200, true, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).BulkTarget(0x02BA).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).Gate(0)
+        .SensorTiming(Board74Lines(vantrel::board7425::kClockMHz)).Cooled(Cooling::kIoBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos07040kmer4

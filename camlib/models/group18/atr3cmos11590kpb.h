@@ -7,6 +7,8 @@
 // common/sensor_294a.cpp.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/atr3cmos10290kpb_sensor.h"
 #include "models/group18/model_names.h"
 
@@ -26,6 +28,16 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS10290KPB", "atr3cmos11590kpb")
     .Flags(kCooledRow14 | f::kTriggerSingle | f::kDdr | f::kCg).Speed(2, 2).Resolutions(kResolutions).Stills(4)
     .Fan(1).PixelSize(4.63f).Mosaic(kRGGB).Curve().ConversionGain(1).Tec(true, 61).TecTarget(200)
     .Colour(kColour10290kpb).MaxGain(16000).Exposure(100, 1000000000, 10000).Factory(Sensor294aFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS10290KPB's two catalogue classes (3704 x 2778 and 4128 x 2808): ATR3CMOS10290KPA's
+    // board, chip 0x294A in 0xFFFF, its version word never read at the open, 12 bytes after each
+    // frame.
+    Sensor294aProfile(0x121C, 0x121D, 0x0102, false).Trailer(12).Cooled(Cooling::kFirstBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos11590kpb

@@ -7,6 +7,8 @@
 // runs it.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/model_names.h"
 #include "models/sonycmos/sensor_1200_desc.h"
 
@@ -28,6 +30,20 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS16270KMB", "atr3cmos16270kmbr3")
     .Flags(kCooledRow | f::kMono | f::kTriggerSingle | f::kDdr).Speed(3, 3).Resolutions(kRes4640x3506).Stills(3)
     .Fan(1).PixelSize(3.8f).Mosaic(kMono).Tec(true, 61).MaxGain(2000).Exposure(150, 3600000000, 10000)
     .FrameBytes(kFrameBytes4640Later).Factory(Sensor1200Factory<kDesc>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS16270KMB and ATR3CMOS16270KPB, third cooled board: the later generation's board (chip
+    // 0x1200, version word 0x0300 in 0xFEFF, crop in units of 4 whose rows include 20 leading ones,
+    // lines of 54 MHz in 0x4200, frame length 0x4000/0x4100) with 20 bytes after each frame, the long
+    // readout's footer in 0xE200 and 0xE400, the frame path held while 0xE600 is 0, and the first
+    // cooled board's cooler.
+    SonyBoardProfile(0x11F4, 0x11F5).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0300)
+        .Sensor(4640, 3506, true, 12).Trailer(20).Crop(0xA200, 0xA400, 4).Timing(54000, 0x4200, 0x4000, 0x4100)
+        .LongReadout(0xB600, 10, 0xE200, 0xE400).FramePath(0xE600).Cooled(Cooling::kFirstBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos16270kmbr3

@@ -7,6 +7,8 @@
 // the image. The cooled line's family camera (sensor_1200_desc.h) runs it.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/model_names.h"
 #include "models/sonycmos/sensor_1200_desc.h"
 #include "models/sonycmos/sensor_1200_rules.h"
@@ -39,6 +41,21 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS16270KPB", "atr3cmos16270kpbr2")
     .Flags(kCooledRow | f::kTriggerSingle).Speed(2, 2).Resolutions(kRes4640x3506).Fan(1).PixelSize(3.8f)
     .Mosaic(kBGGR).Curve().Tec(true, 61).Colour(kNeutral).MaxGain(2000).Exposure(150, 1000000000, 10000)
     .FrameBytes(kFrameBytes4640Later).Factory(Sensor1200Factory<kDesc>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS16270KPB, second cooled board: the first generation's board (crop in units of 8 in full
+    // resolution, 6 binned, rows with 20 leading ones; lines of 53.539 MHz in 0x8000, frame length
+    // 0x4000/0x5000; 4 bytes after each frame; request 0x0D plain), the long readout's footer in
+    // 0xE200/0xE400 and as the byte after the image, the frame path held while 0xE600 is 0, and the
+    // first cooled board's cooler.
+    SonyBoardProfile(0x11F0, 0x11F1).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0200)
+        .Sensor(4640, 3506, false, 12).Trailer(4).Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866)
+        .Timing(53539, 0x8000, 0x4000, 0x5000).LongReadout(0xB600, 16, 0xE200, 0xE400).FooterInFrameToo()
+        .FramePath(0xE600).PlainFpgaWrites().Cooled(Cooling::kFirstBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos16270kpbr2

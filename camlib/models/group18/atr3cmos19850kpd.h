@@ -3,7 +3,9 @@
 // camera with its own set-up rows and its own USB 3.0 line lengths.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_5440_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::atr3cmos19850kpd {
@@ -19,6 +21,17 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS19850KPD", "atr3cmos19850kpd")
     .Flags(kCooledRow | f::kTriggerSingle | f::kDdr).Speed(3, 3).Resolutions(kResolutions).Stills(4).Fan(1)
     .PixelSize(2.4f).Mosaic(kRGGB).Curve().Tec(true, 61).Colour(kNeutral).MaxGain(5000)
     .Exposure(100, 3600000000, 10000).Factory(Cooled5440Factory<kDesc>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS19850KMD and ATR3CMOS19850KPD: ATR3CMOS19850KMA's first board generation (chip 0x230B in
+    // 0xFFFF, the crop at 0xA200/0xA400, lines of 48 MHz) with 20 bytes after each frame and the first
+    // cooled board's cooler (TEC behind 0x2700, target 0x2600, temperature 0x6000).
+    SonyBoardProfile(0x1116, 0x1117).Chip(simchip::kBoard, 0xFFFF, 0x230B).Sensor(5440, 3648, false, 12).Trailer(20)
+        .Crop(0xA200, 0xA400, 4).Timing(48000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos19850kpd

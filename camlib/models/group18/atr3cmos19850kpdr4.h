@@ -5,7 +5,9 @@
 // set up at the start.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_5440_io.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::atr3cmos19850kpdr4 {
@@ -19,6 +21,19 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS19850KPD", "atr3cmos19850kpdr4")
     .Flags(kCooledRow | f::kIsp | f::kDdr | f::kVariantAny | f::kPreciseFrameRate | f::kHeat | f::kLensPorts)
     .Speed(9, 9).Resolutions(kRes5440x3648r4).Stills(3).Fan(1).PixelSize(2.4f).Mosaic(kRGGB).Curve().Tec(true, 61)
     .Heat(4, 2).Colour(kNeutral).MaxGain(5000).Exposure(100, 3600000000, 2000).Factory(Cooled5440IoFactory<kDesc>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Their fourth board revision: ATR3CMOS19850KMC's board (chip 0x183A in 0xFF00, bulk records, the
+    // gate 0x0100, the I/O unit at 0xEC00 on 49.005 MHz, the later cooled boards' cooler, fan and
+    // heater, the trailer's ticks at 100.04 MHz).
+    SonyBoardProfile(0x1420, 0x1421).Chip(simchip::kBoard, 0xFF00, 0x183A).Versions(1, 0x0100).Sensor(5440, 3648, false, 12)
+        .Trailer(68).Crop(0x0800, 0x0900, 4).Modes(0, kNoModes).BulkTarget(0x02BA)
+        .IoUnit(0xEC00, kStrobeOutput, 49005, 0xEE00).Timing(49005, 0x0700, 0x0500, 0x0600).Gate(0x0100)
+        .Cooled(Cooling::kIoBoard).Ticks(100040),
+};
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos19850kpdr4

@@ -5,7 +5,9 @@
 // long readout; the family camera of cooled_5280_desc.h runs it.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_5280_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::atr3cmos20890kpb {
@@ -24,6 +26,16 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS20890KPB", "atr3cmos20890kpb")
     .Flags(kCooledRow | f::kTriggerSingle | f::kDdr | f::kCg).Speed(3, 3).Resolutions(kResolutions).Fan(1)
     .PixelSize(3.3f).Mosaic(kRGGB).Curve().ConversionGain(1).Tec(true, 61).Colour(kNeutral).MaxGain(2000)
     .Exposure(100, 3600000000, 10000).Factory(Cooled5280Factory<kDesc>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS20890KPB: ATR3CMOS20890KPA's first board generation with its cooler (TEC behind 0x2700,
+    // target 0x2600, temperature 0x6000).
+    SonyBoardProfile(0x125A, 0x125B).Chip(simchip::kBoard, 0xFFFF, 0x1258).Sensor(5280, 3956, false, 12).Trailer(68)
+        .Crop(0xA200, 0xA400, 4).Timing(36000, 0x8000, 0x4000, 0x5000).Cooled(Cooling::kFirstBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos20890kpb

@@ -9,7 +9,9 @@
 // family camera of cooled_5280_desc.h runs it.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/cooled_5280_desc.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::atr3cmos20890kpbr4 {
@@ -34,6 +36,18 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS20890KPB", "atr3cmos20890kpbr4")
     .Flags(kCooledRow | f::kIsp | f::kDdr | f::kCg | f::kHeat | f::kLensPorts).Speed(3, 3).Resolutions(kResolutions)
     .Stills(5).Fan(1).PixelSize(3.3f).Mosaic(kRGGB).Curve().ConversionGain(1).Tec(true, 61).Heat(4, 2)
     .Colour(kNeutral).MaxGain(2000).Exposure(100, 3600000000, 10000).Factory(Cooled5280Factory<kDesc>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Its fourth revision: ATR3CMOS20880KPA's chip, sensor and I/O-line unit of one 50 MHz clock, the
+    // pause holding the frames, the cooled I/O-line board's TEC, fan and heater.
+    SonyBoardProfile(0x146D, 0x146E).Chip(simchip::kBoard, 0xFF00, 0x269A).Versions(56, 0x0110)
+        .Sensor(5280, 3954, false, 12).Trailer(68).BulkTarget(0x02BA).Gate(0x0100).Crop(0x0800, 0x0900, 4)
+        .Timing(50000, 0x0700, 0x0500, 0x0600).IoUnit(0xEC00, kStrobeOutput, 50000, 0xEE00).PauseHoldsFrames()
+        .Cooled(Cooling::kIoBoard),
+};
 // clang-format on
 
 }  // namespace vantrel::group18::atr3cmos20890kpbr4

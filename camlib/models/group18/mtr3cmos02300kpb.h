@@ -9,6 +9,8 @@
 // and the entry; the Sony family camera runs it.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/model_names.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -158,6 +160,15 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS02300KPB", "mtr3cmos02300kpb")
     .Usb3(0x1156, 0x1157, u"MTR3CMOS02300KPB(USB2.0)")
     .Flags(kFanRow).Speed(2, 1).Resolutions(kResolutions).Stills(2).Fan(1).PixelSize(3.75f).Mosaic(kGRBG).Curve()
     .Colour(kNeutral).MaxGain(5000).Exposure(25, 15000000, 10000).Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS02300KPB: from its description, the sensor binned 2 x 2 by the board's bin mode 0x2000.
+    SonyProfile<kSensor, kEntry>()
+        .Modes(0x2000, k1920Modes),
+};
 // clang-format on
 
 }  // namespace vantrel::group18::mtr3cmos02300kpb

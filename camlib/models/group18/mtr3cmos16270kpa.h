@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::mtr3cmos16270kpa {
@@ -20,6 +22,14 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS16270KPA", "mtr3cmos16270kpa")
     .Usb3(0x1158, 0x1159, u"MTR3CMOS16270KPA(USB2.0)")
     .Flags(kFanRow).Speed(2, 2).Resolutions(kResolutions).Stills(3).Fan(1).PixelSize(3.8f).Mosaic(kBGGR).Curve()
     .Colour(kNeutral).MaxGain(2000).Exposure(244, 15000000, 10000).Factory(NewMtr3cmos16270kpa);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // MTR3CMOS16270KPA: the first fan-cooled board of the 4640 x 3506 sensor, without a window.
+    Fan4640FirstProfile<kEntry>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group18::mtr3cmos16270kpa

@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/common/colour_1280x960.h"
+#include "models/core/sim_boards.h"
 #include "models/group18/model_names.h"
 
 namespace vantrel::group18::ucmos01200kpb {
@@ -24,6 +26,15 @@ inline constexpr Model kEntry = Model(u"UCMOS01200KPB", "ucmos01200kpb")
     .Usb(0x1207)
     .Flags(f::kVariant0 | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kRGGB).Curve()
     .Colour(kColour).MaxGain(500).Exposure(100, 2000000, 10000).Factory(NewUcmos01200kpb).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS01200KPB: a CMOS board that carries the colour 1280 x 960 8-bit sensor's frames, the
+    // output size in the sensor's 0x3208/0x320A pairs, no chip read at the open.
+    CmosBoardProfile(0x1207).Sensor(1280, 960, false, 8).OutputSize(0x3208, 0x320A),
+};
 // clang-format on
 
 }  // namespace vantrel::group18::ucmos01200kpb

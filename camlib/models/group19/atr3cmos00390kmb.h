@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::atr3cmos00390kmb {
@@ -23,6 +25,19 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS00390KMB", "atr3cmos00390kmb")
     .Flags(kSmallCooledRow | f::kTriggerSingle | f::kBlackLevel).Speed(2, 2).Resolutions(kResolutions).Fan(1)
     .PixelSize(6.9f).Mosaic(kMono).Tec(true, 53).TecTarget(200).BlackLevel(1).MaxGain(5000)
     .Exposure(15, 3600000000, 10000).Factory(NewAtr3cmos00390kmb);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3CMOS00390KMB: the short-wave-infrared cameras' first cooled board carrying the 720 x 540
+    // monochrome sensor: chip 0x287A in 0xFFFF, the version word 0x0100 in 0xFEFF, the crop at
+    // 0xA200 (units of 4)/0xA400, the 68-byte trailer counting 74.25 MHz, lines of the 50 MHz count
+    // in 0xAA00 and the frame in 0xAE00/0xAC00.
+    SonyBoardProfile(0x1365, 0x1366).Chip(simchip::kBoard, 0xFFFF, 0x287A).VersionWord(0xFEFF, 0x0100)
+        .Sensor(720, 540, true, 12).Trailer(68).Ticks(74250).Crop(0xA200, 0xA400, 4)
+        .Timing(50000, 0xAA00, 0xAE00, 0xAC00),
+};
 // clang-format on
 
 }  // namespace vantrel::group19::atr3cmos00390kmb

@@ -10,8 +10,10 @@
 
 #include <memory>
 
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/register_program.h"
+#include "models/core/sim_boards.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel {
@@ -37,6 +39,26 @@ inline constexpr Model kEntry = Model(u"ATR3SWIR01310KMD", "atr3swir01310kmd")
     .Flags(kSmallCooledRow | f::kTriggerSingle | f::kVariantAny).Speed(2, 2).Resolutions(kResolutions).Fan(1)
     .PixelSize(5.0f).Mosaic(kMono).Tec(true, 96).TecTarget(50).MaxGain(1500).Exposure(50, 60000000, 10000)
     .Factory(NewAtr3swir01310kmdCamera).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3SWIR01310KMD's first revision in both of its logic's generations: the USB 3 row on
+    // firmware 0x0200 (exposure lines of a 50 MHz count, frames gated by 0x0A00), its USB 2.0
+    // twin on 0x0300 (no gate; the board's trigger unit at 0xEC00, software source 5 and
+    // pulse 0xEC0A, ticks of 50 MHz). Both: chip 0x990A in 0xFFFF, version byte 56, the firmware
+    // word in 0xFEFF, the sensor behind the bridge, 16-bit samples while 0x0200 = 1, the board's
+    // crop at 0xA200 (units of 4)/0xA400, frames once 0xEE00 is on, a 68-byte trailer counting
+    // 74.25 MHz; cooled as ATR3SWIR01310KMB.
+    SonyBoardProfile(0x1332, 0).Chip(simchip::kBoard, 0xFFFF, 0x990A).Versions(56, 0).VersionWord(0xFEFF, 0x0200)
+        .Sensor(1280, 1024, true, 12).Trailer(68).Ticks(74250).Crop(0xA200, 0xA400, 4)
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+    SonyBoardProfile(0x1333, 0).Chip(simchip::kBoard, 0xFFFF, 0x990A).Versions(56, 0).VersionWord(0xFEFF, 0x0300)
+        .Sensor(1280, 1024, true, 12).Trailer(68).Ticks(74250).Crop(0xA200, 0xA400, 4).Gate(0)
+        .IoUnit(0xEC00, 0, 50000, 0xEE00)
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+};
 // clang-format on
 
 }  // namespace vantrel::group19::atr3swir01310kmd

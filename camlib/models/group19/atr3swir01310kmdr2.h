@@ -15,6 +15,7 @@
 
 #include <iterator>
 
+#include "device/sim_profile.h"
 #include "models/common/swir_sony_cooled.h"
 #include "models/group19/model_names.h"
 
@@ -55,6 +56,17 @@ inline constexpr Model kEntry = Model(u"ATR3SWIR01310KMD", "atr3swir01310kmdr2")
     .Speed(9, 9).Resolutions(kResolutions).Fan(1).IoLines(4).PixelSize(5.0f).Mosaic(kMono).Regions(8).Tec(true, 96)
     .TecTarget(50).LowNoise().BlackLevel(3).MaxGain(1500).Exposure(15, 60000000, 10000)
     .Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // ATR3SWIR01310KMD's second revision: ATR3SWIR01310KMB's cooled board and sensor (chip 0x990A,
+    // model number 990, up to eight regions, 115.0875 MHz while 0x7C00 = 1) on firmware 0x0308,
+    // which takes the low-noise readout; cooled as ATR3SWIR01310KMB.
+    SwirSonyProfile<kEntry, kBoard>()
+        .EighthsCooling(0x1A90, 0x1A91, 0x4000, 0x4600, 0xD200, 0xE000, 0x8200),
+};
 // clang-format on
 
 }  // namespace vantrel::group19::atr3swir01310kmdr2

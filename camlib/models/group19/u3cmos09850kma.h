@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::u3cmos09850kma {
@@ -21,6 +22,17 @@ inline constexpr Model kEntry = Model(u"U3CMOS09850KMA", "u3cmos09850kma")
     .Usb3(0x1148, 0x1149, u"U3CMOS09850KMA(USB2.0)")
     .Flags(kUsb3Row | f::kMono | f::kBinSkip).Speed(3, 3).Resolutions(kResolutions).Stills(3).PixelSize(1.67f)
     .Mosaic(kMono).Skipping().MaxGain(300).Exposure(50, 2000000, 150000).Factory(NewU3cmos09850kma);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS09850KMA: a CMOS board that carries the monochrome 3584 x 2746 8-bit sensor's frames
+    // on endpoint 1 with one byte after each, the output size in the sensor's 16-bit
+    // 0x034C/0x034E, no chip read at the open.
+    SimProfile(0x1148, 0x1149).Endpoint(1).Crop(0x8200, 0x8400, 4).Sensor(3584, 2746, true, 8).Trailer(1)
+        .OutputSizeWords(0x034C, 0x034E),
+};
 // clang-format on
 
 }  // namespace vantrel::group19::u3cmos09850kma

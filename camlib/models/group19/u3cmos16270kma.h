@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::u3cmos16270kma {
@@ -17,6 +19,16 @@ inline constexpr Model kEntry = Model(u"U3CMOS16270KMA", "u3cmos16270kma")
     .Usb3(0x1168, 0x1169, u"U3CMOS16270KMA(USB2.0)")
     .Flags(kUsb3Row | f::kRoiHardware | f::kMono | f::kRaw12).Speed(3, 3).Resolutions(kRes4640x3506).Stills(5)
     .PixelSize(3.8f).Mosaic(kMono).MaxGain(2000).Exposure(244, 15000000, 10000).Factory(NewU3cmos16270kma);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS16270KMA and KPA: the window in 0xA200 (eighths whole, sixths binned by the bin mode
+    // in 0x2000)/0xA400, 4 bytes after each frame, lines of 53.539 MHz.
+    SonyBoardProfile(0x1168, 0x1169).Chip(simchip::kBoard, 0xFFFF, 0x1200).Sensor(4640, 3506, true, 12).Trailer(4)
+        .Crop(0xA200, 0xA400, 8).CropUnitsByMode(0x2000, kUnits866).Timing(53539, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group19::u3cmos16270kma

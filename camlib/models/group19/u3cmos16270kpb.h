@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::u3cmos16270kpb {
@@ -21,6 +23,17 @@ inline constexpr Model kEntry = Model(u"U3CMOS16270KPB", "u3cmos16270kpb")
     .Flags(kUsb3Row | f::kRoiHardware | f::kRaw10 | f::kIsp).Speed(3, 3).Resolutions(kResolutions).Stills(4)
     .PixelSize(3.8f).Mosaic(kBGGR).Curve().Colour(kNeutral).MaxGain(2000).Exposure(244, 15000000, 10000)
     .Factory(NewU3cmos16270kpb);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS16160KPA (the 4632 x 3488 sensor, lines of 54 MHz) and U3CMOS16270KPB (lines of 59.5
+    // MHz): the version word 0x0600 in 0xFEFF, whose boards count the window in quarters, 52
+    // bytes after each frame.
+    SonyBoardProfile(0x113E, 0x113F).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0600)
+        .Sensor(4640, 3506, false, 10).Trailer(52).Crop(0xA200, 0xA400, 4).Timing(59500, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group19::u3cmos16270kpb

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos03100kpe {
@@ -21,6 +23,16 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPE", "ucmos03100kpe")
     .Usb(0x1186)
     .Flags(kUsb2Row | f::kRoiHardware).Speed(5, 5).Resolutions(kResolutions).Stills(3).PixelSize(3.2f).Mosaic(kGBRG)
     .Curve().Colour(kColour03100kpe).MaxGain(500).Exposure(244, 2000000, 94000).Factory(NewUcmos03100kpe);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS03100KPE: a CMOS board that carries the colour 2048 x 1536 8-bit sensor's frames, the
+    // window in the sensor's columns (4) and rows (3) less one, 1, 2 or 3 a pixel by its read mode
+    // (0x22), no chip read at the open.
+    CmosBoardProfile(0x1186).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+};
 // clang-format on
 
 }  // namespace vantrel::group19::ucmos03100kpe

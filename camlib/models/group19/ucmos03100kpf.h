@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos03100kpf {
@@ -23,6 +25,17 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPF", "ucmos03100kpf")
     .Flags(kUsb2Row | f::kRoiHardware | f::kBlackLevel).Speed(2, 2).Resolutions(kResolutions).Stills(2)
     .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kNeutral).MaxGain(5000).Exposure(105, 15000000, 10000)
     .Factory(NewUcmos03100kpf).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS03100KPF: a CMOS board that carries the colour 2048 x 1536 8-bit sensor's frames, the
+    // sensor identified by 9, 0 in its register 0x3016 (request 0x0A), version word 0x0103 in
+    // 0xFEFF, the crop at 0xA200 (units of 4)/0xA400.
+    CmosBoardProfile(0x1345).Chip(simchip::kSensor, 0x3016, 0x0009).VersionWord(0xFEFF, 0x0103)
+        .Sensor(2048, 1536, false, 8).Crop(0xA200, 0xA400, 4),
+};
 // clang-format on
 
 }  // namespace vantrel::group19::ucmos03100kpf

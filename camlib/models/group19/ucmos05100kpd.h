@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos05100kpd {
@@ -21,6 +23,16 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPD", "ucmos05100kpd")
     .Flags(kUsb2Row | f::kRoiHardware | f::kBinSkip).Speed(6, 6).Resolutions(kResolutions).Stills(3).PixelSize(2.2f)
     .Mosaic(kGBRG).Curve().Skipping().Colour(kNeutral).MaxGain(300).Exposure(294, 2000000, 70000)
     .Factory(NewUcmos05100kpd);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS05100KPD: a CMOS board that carries the colour 2592 x 1944 8-bit sensor's frames, the
+    // window in the sensor's columns (4) and rows (3) less one, 1, 2 or 4 a pixel by its read mode
+    // (0x22), no chip read at the open.
+    CmosBoardProfile(0x1187).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),
+};
 // clang-format on
 
 }  // namespace vantrel::group19::ucmos05100kpd

@@ -9,6 +9,7 @@
 // the full resolution.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/c2630/chip2630_desc.h"
 #include "models/c2630/row_clock_sensor.h"
 #include "models/c2630/sensor_1800_rows.h"
@@ -56,6 +57,20 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPD", "ucmos05100kpdr2")
     .Flags(kUsb2Row | f::kRoiHardware | f::kBinSkip).Speed(6, 6).Resolutions(kResolutions).Stills(3).PixelSize(2.2f)
     .Mosaic(kRGGB).Curve().Skipping().Colour(kNeutral).MaxGain(300).Exposure(294, 2000000, 70000)
     .Factory(RowClockFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS09850KPD's 3664-wide camera (UCMOS10070KPA), UCMOS01200KPC and the second boards of
+    // UCMOS03100KPE and UCMOS05100KPD: the C2630 board on the legacy protocol (revision 2) on USB 2.0
+    // alone, frames on endpoint 1 without trailer, of the size the bridge's geometry record holds;
+    // the 3664 x 2748 sensor of identifier 0x2C01 in 0x3000, the 1280 x 960 sensor with no
+    // identifier read, the 2048 x 1536 and 2592 x 1944 sensors of 8-bit addresses whose
+    // identifier's first byte (0x16, 0x18) reads from register 0.
+    SimProfile(0x1236).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(simchip::kSensor, 0x0000, 0x0018).Geometry2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group19::ucmos05100kpdr2

@@ -6,6 +6,7 @@
 // only in part.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/c2630/global_gain_sensor.h"
 #include "models/c2630/sensor_0457_window_desc.h"
 #include "models/group19/model_names.h"
@@ -18,6 +19,17 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPD", "ucmos05100kpdr3")
     .Flags(kUsb2Row | f::kRoiHardware | f::kBinSkip).Speed(2, 2).Resolutions(kRes2592x1944).Stills(3).PixelSize(2.2f)
     .Mosaic(kRGGB).Curve().Skipping().Colour(kNeutral).MaxGain(500).Exposure(50, 2000000, 70000)
     .Factory(GlobalGainFactory<sensor0457::kUsb2Camera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS05100KPD's third board, UCMOS05100KPE and U3CMOS04900KPA's bridge camera (a USB 3 and a
+    // "(USB2.0)" row): the same board, frames of the size its bridge's window list holds, the colour
+    // 2592 x 1944 sensor of identifier 0x0457 in register 0x0000.
+    SimProfile(0x1346).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(simchip::kSensor, 0x0000, 0x5704).Geometry2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group19::ucmos05100kpdr3

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos05100kpdr4 {
@@ -21,6 +23,15 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPD", "ucmos05100kpdr4")
     .Flags(kUsb2Row | f::kRoiHardware | f::kBinSkip).Speed(2, 2).Resolutions(kRes2592x1944).Stills(3).PixelSize(2.2f)
     .Mosaic(kRGGB).Curve().Skipping().Colour(kNeutral).MaxGain(500).Exposure(50, 2000000, 70000)
     .Factory(NewUcmos05100kpdr4).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS05100KPD's fourth board: a CMOS board that carries the colour 2592 x 1944 8-bit sensor's
+    // frames, chip 0x521A in board register 0xFFFF, the crop at 0xA200 (units of 4)/0xA400.
+    CmosBoardProfile(0x1380).Chip(simchip::kFpga, 0xFFFF, 0x521A).Sensor(2592, 1944, false, 8).Crop(0xA200, 0xA400, 4),
+};
 // clang-format on
 
 }  // namespace vantrel::group19::ucmos05100kpdr4

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group19/model_names.h"
 
 namespace vantrel::group19::ucmos09850kpd {
@@ -23,6 +25,17 @@ inline constexpr Model kEntry = Model(u"UCMOS09850KPD", "ucmos09850kpd")
     .Flags(kUsb2Row | f::kRoiHardware | f::kBinSkip).Speed(5, 5).Resolutions(kResolutions).Stills(3).PixelSize(1.67f)
     .Mosaic(kGBRG).Curve().Skipping().Colour(kNeutral).MaxGain(300).Exposure(400, 2000000, 300000)
     .Factory(NewUcmos09850kpd);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS09850KPD: a CMOS board that carries the colour 3584 x 2748 8-bit sensor's frames, the
+    // sensor identified by 0x2C in the first byte of its register 0 (request 0x0A), the output size
+    // in the sensor's 16-bit 0x034C/0x034E.
+    CmosBoardProfile(0x1188).Chip(simchip::kSensor, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
+        .OutputSizeWords(0x034C, 0x034E),
+};
 // clang-format on
 
 }  // namespace vantrel::group19::ucmos09850kpd

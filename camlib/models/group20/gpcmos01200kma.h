@@ -5,6 +5,8 @@
 // are known only in part, so it runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/common/sensor_2402.h"
 #include "models/common/sensor_2402_revisions.h"
 #include "models/group20/model_names.h"
 
@@ -26,6 +28,15 @@ inline constexpr Model kEntry = Model(u"GPCMOS01200KMA", "gpcmos01200kma")
     .Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kMono).BlackLevel(1).MaxGain(1000)
     .Exposure(180, 800000000, 85000).TriggerTimeout(102, 12000, 20000)
     .Factory(Sensor2402RevisionFactory<kCamera>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // GPCMOS01200KMA to GPCMOS01200KPD: the 0x2402 sensor's board whose stream request carries a
+    // run flag in its value, the sample width in its index.
+    Sensor2402BoardProfile<kEntry>().WideSamplesByRequestIndex(0x22),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::gpcmos01200kma

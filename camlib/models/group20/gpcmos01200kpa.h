@@ -12,10 +12,13 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
+#include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel {
 
@@ -111,3 +114,38 @@ inline constexpr Model kEntry = Model(u"GPCMOS01200KPA", "gpcmos01200kpa")
 
 }  // namespace group20::gpcmos01200kpa
 }  // namespace vantrel
+
+namespace vantrel::group20 {
+
+// GPCMOS01200KPA: chip 0x230A in board register 0xFFFF, the tag byte on
+// (the 4-byte tag before the image and at its end), 16-bit samples while
+// 0x0200 = 1 (3 is the binned readout at 8 bits), the board's crop in
+// columns at 0xA200/0xA400, lines of 58.894 MHz (0x8000, frame length
+// 0x4000/0x5000).
+constexpr SimProfile Gpcmos01200kpaBoardProfile() {
+  namespace m = vantrel::group20::gpcmos01200kpa;
+  constexpr vantrel::ModelSlot kRow = m::kEntry.Row(false);
+  return SonyBoardProfile(kRow.pid[0], m::kEntry.Row(true).pid[0])
+      .Chip(simchip::kBoard, m::kOpen.reg, m::kOpen.id)
+      .Versions(1, 0)
+      .Markers()
+      .Sensor(1280, 960, false, 12)
+      .NarrowSamplesAlsoAt(m::kBinnedWidth[0])
+      .Crop(vantrel::sonyreg::kCropWidth, vantrel::sonyreg::kCropHeight, 1)
+      .Timing(static_cast<uint32_t>(m::kWholeClock[0] * 1000.0 + 0.5), vantrel::sonyreg::kLineLength,
+              vantrel::sonyreg::kFrameLengthHigh, vantrel::sonyreg::kFrameLengthLow);
+}
+
+}  // namespace vantrel::group20
+
+namespace vantrel::group20::gpcmos01200kpa {
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Group 20's Sony CMOS guide cameras.
+    Gpcmos01200kpaBoardProfile(),
+};
+// clang-format on
+
+}  // namespace vantrel::group20::gpcmos01200kpa

@@ -3,6 +3,8 @@
 // sensor that answers 0x2402 (sensor_2402_revisions.h), 8-bit samples only.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/common/sensor_2402.h"
 #include "models/common/sensor_2402_revisions.h"
 #include "models/group20/model_names.h"
 
@@ -22,6 +24,15 @@ inline constexpr Model kEntry = Model(u"GPCMOS01200KPB", "gpcmos01200kpb")
     .Resolutions(kRes1280x960At18).PixelSize(3.75f).Mosaic(kGBRG).Colour(kNeutral).MaxGain(600)
     .Exposure(180, 800000000, 85000).TriggerTimeout(102, 12000, 20000)
     .Factory(Sensor2402RevisionFactory<kCamera>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // GPCMOS01200KMA to GPCMOS01200KPD: the 0x2402 sensor's board whose stream request carries a
+    // run flag in its value, the sample width in its index.
+    Sensor2402BoardProfile<kEntry>().WideSamplesByRequestIndex(0x22),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::gpcmos01200kpb

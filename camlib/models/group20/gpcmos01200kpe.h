@@ -4,6 +4,8 @@
 // one further right.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/common/sensor_2402.h"
 #include "models/common/sensor_2402_revisions.h"
 #include "models/group20/model_names.h"
 
@@ -25,6 +27,14 @@ inline constexpr Model kEntry = Model(u"GPCMOS01200KPE", "gpcmos01200kpe")
         | f::kBlackLevel | f::kRaw8).Speed(4, 4).Resolutions(kRes1280x960At30).PixelSize(3.75f).Mosaic(kRGGB)
     .Colour(kNeutral).MaxGain(1000).Exposure(115, 800000000, 85000).TriggerTimeout(102, 12000, 20000)
     .Factory(Sensor2402RevisionFactory<kCamera>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // GPCMOS01200KME and GPCMOS01200KPE: the same board for the later cameras of the sensor.
+    Sensor2402BoardProfile<kEntry>().WideSamplesByRequestIndex(0x22),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::gpcmos01200kpe

@@ -7,8 +7,10 @@
 // into standby and switches the fan off, each whatever the one before did.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/single_write_1920.h"
 #include "models/group20/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group20::gpcmos02300kma {
 
@@ -61,6 +63,17 @@ inline constexpr Model kEntry = Model(u"GPCMOS02300KMA", "gpcmos02300kma")
         | f::kBlackLevel | f::kDdrAny | f::kRaw8 | f::kVariantAny).Speed(2, 2).Resolutions(kResolutions).Fan(1)
     .PixelSize(5.86f).Mosaic(kMono).BlackLevel(1).MaxGain(5000).Exposure(25, 1000000000, 10000)
     .Factory(SonyFactory<kSensor>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // GPCMOS02300KMA: the single-write board of chip 0x230B (version byte 1: tags around each
+    // frame); GPCMOS02300KPB: chip 0x230B, the 4-byte tail; GPCMOS02300KPA: chip 0x230A, the
+    // binned frame by the board's mode 1 at 0x2000.
+    SonyProfile<kSensor, kEntry>()
+        .Versions(1, 0x0102),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::gpcmos02300kma

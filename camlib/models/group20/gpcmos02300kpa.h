@@ -8,8 +8,10 @@
 // simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/single_write_1920.h"
 #include "models/group20/model_names.h"
+#include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::group20::gpcmos02300kpa {
 
@@ -145,6 +147,17 @@ inline constexpr Model kEntry = Model(u"GPCMOS02300KPA", "gpcmos02300kpa")
     .Flags(f::kVariant0 | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kFan | f::kTriggerSoftware | f::kBlackLevel | f::kDdrAny
         | f::kRaw8).Speed(2, 1).Resolutions(kResolutions).Fan(1).PixelSize(3.75f).Mosaic(kGRBG).Colour(kNeutral)
     .MaxGain(5000).Exposure(25, 1000000000, 94000).Factory(SonyFactory<kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // GPCMOS02300KMA: the single-write board of chip 0x230B (version byte 1: tags around each
+    // frame); GPCMOS02300KPB: chip 0x230B, the 4-byte tail; GPCMOS02300KPA: chip 0x230A, the
+    // binned frame by the board's mode 1 at 0x2000.
+    SonyProfile<kSensor, kEntry>()
+        .ModesOfRow(0x2000, kEntry.Row(false)),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::gpcmos02300kpa

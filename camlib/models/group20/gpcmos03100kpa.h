@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::gpcmos03100kpa {
@@ -20,6 +22,18 @@ inline constexpr Model kEntry = Model(u"GPCMOS03100KPA", "gpcmos03100kpa")
     .Usb(0xB310)
     .Flags(f::kVariant0 | f::kSt4 | f::kBlackLevel | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).PixelSize(2.2f)
     .Mosaic(kGBRG).Colour(kNeutral).MaxGain(800).Exposure(400, 15000000, 85000).Factory(NewGpcmos03100kpa);
+// clang-format on
+
+// GPCMOS03100KPA's frame sizes by its sensor's column increment.
+constexpr uint16_t kGpcmos03100Modes[4][2] = {{0, 0}, {2048, 1536}, {0, 0}, {1024, 768}};
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // GPCMOS03100KPA: a CMOS board that carries the colour 2048 x 1536 8-bit sensor's frames, whole
+    // or binned by the sensor's column increment 0x30A2 (1 whole, 3 binned); no chip read.
+    CmosBoardProfile(0xB310).Sensor(2048, 1536, false, 8).Modes(0x30A2, kGpcmos03100Modes),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::gpcmos03100kpa

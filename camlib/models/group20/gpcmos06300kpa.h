@@ -8,6 +8,7 @@
 // Description data and the entry.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/common/sensor_3040_fan_camera.h"
 #include "models/group20/model_names.h"
 
@@ -37,6 +38,14 @@ inline constexpr Model kEntry = Model(u"GPCMOS06300KPA", "gpcmos06300kpa")
         | f::kBlackLevel | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Fan(1).PixelSize(2.4f)
     .Mosaic(kRGGB).Colour(kNeutral).MaxGain(5000).Exposure(244, 1000000000, 10000)
     .Factory(sensor3040::FanCameraFactory<kBoard>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Group 20's Sony CMOS guide cameras.
+    Fan3040BoardProfile<kEntry, kBoard>(),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::gpcmos06300kpa

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::u3cmos03150kpd {
@@ -26,6 +27,19 @@ inline constexpr Model kEntry = Model(u"U3CMOS03150KPD", "u3cmos03150kpd")
     .Usb3(0x3731, 0x4731, u"U3CMOS03150KPD(USB2.0)")
     .Flags(f::kVariant0 | f::kUsb3 | f::kRaw12 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(2)
     .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour).MaxGain(400).Factory(NewU3cmos03150kpd);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Group 20. U3CMOS03150KPD: no chip read at the open; the sensor's 8-bit registers one to one
+    // in board registers 0x1000 + r, its line in 0x07/0x08 and its frame in 0x09-0x0B (lines of
+    // 112.944 MHz); the binned frame by the board's mode 1 at 0x2000 (16 there is the full frame
+    // at 12 bits), 16-bit samples while 0x0200 = 1; nothing behind the frame.
+    SimProfile(0x3731, 0x4731).Endpoint(1).Sensor(2048, 1536, false, 12).WideSamplesAt(0x0200)
+        .ModesOfRow(0x2000, kEntry.Row(false)).Trailer(0)
+        .SensorTiming(112944, 0x1007, 2, 0x1009, 3),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::u3cmos03150kpd

@@ -5,6 +5,9 @@
 // common/u3cmos03150kpe_camera.cpp.
 #pragma once
 
+#include <memory>
+#include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/common/cmos_curve_tables.h"
 #include "models/common/u3cmos03150kpe_camera.h"
 #include "models/group20/model_names.h"
@@ -26,6 +29,17 @@ inline constexpr Model kEntry = Model(u"U3CMOS03150KPE", "u3cmos03150kpe")
     .Flags(f::kVariant0 | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(2)
     .PixelSize(2.2f).Mosaic(kGBRG).Curve().Colour(kColour).MaxGain(300).Exposure(100, 2000000, 94000)
     .Factory(NewU3cmos03150kpe);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS03150KPE: a CMOS board that carries the colour 2048 x 1534 8-bit sensor's frames on
+    // endpoint 1 with one byte after each, full or 2:1 by the sensor's odd increment (0x30A2 = 1 or
+    // 3), no chip read at the open.
+    SimProfile(0xC310, 0xD310).Endpoint(1).Sensor(2048, 1534, false, 8).Trailer(1)
+        .Modes(0x30A2, {{0, 0}, {2048, 1534}, {0, 0}, {1024, 770}}),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::u3cmos03150kpe

@@ -5,6 +5,9 @@
 // camera is common/u3cmos04900kpa_camera.cpp.
 #pragma once
 
+#include <memory>
+#include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/common/cmos_curve_tables.h"
 #include "models/common/u3cmos04900kpa_camera.h"
 #include "models/group20/model_names.h"
@@ -24,6 +27,15 @@ inline constexpr Model kEntry = Model(u"U3CMOS04900KPA", "u3cmos04900kpa")
     .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(6, 6).Resolutions(kResolutions)
     .Stills(3).PixelSize(2.2f).DefaultResolution(1).Mosaic(kRGGB).Curve().Skipping().Colour(kColour04900kpa)
     .MaxGain(300).Exposure(50, 2000000, 70000).Factory(NewU3cmos04900kpa);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS04900KPA: the colour 2560 x 1922 sensor's frames of the window it counts in its columns
+    // (0x04) and rows (0x03) less one, 1, 2 or 4 a pixel by its read mode (0x22).
+    SimProfile(0xC510, 0xD510).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::u3cmos04900kpa

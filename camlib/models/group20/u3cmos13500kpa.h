@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/common/cmos_curve_tables.h"
 #include "models/group20/model_names.h"
 
@@ -26,6 +27,19 @@ inline constexpr Model kEntry = Model(u"U3CMOS13500KPA", "u3cmos13500kpa")
     .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(3, 3).Resolutions(kResolutions)
     .Stills(3).PixelSize(1.4f).Mosaic(kGBRG).Curve().Skipping().Colour(kColour13500kpa).MaxGain(300)
     .Exposure(100, 2000000, 85000).Factory(NewU3cmos13500kpa);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS13500KPA: the colour 4096 x 3286 sensor identified by 0x2E in the first byte of its
+    // register 0, the output size in its 16-bit 0x034C/0x034E, of which the other hardware (its
+    // second pair of ids) drops 4 columns.
+    SimProfile(0xC014, 0xD014).Endpoint(1).Chip(simchip::kSensor, 0x0000, 0x2E00).SensorReadHighFirst()
+        .Sensor(4096, 3286, false, 8).Trailer(0).OutputSizeWords(0x034C, 0x034E),
+    SimProfile(0xCB14, 0xDB14).Endpoint(1).Chip(simchip::kSensor, 0x0000, 0x2E00).SensorReadHighFirst()
+        .Sensor(4096, 3286, false, 8).Trailer(0).OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::u3cmos13500kpa

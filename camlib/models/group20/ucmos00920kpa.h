@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos00920kpa {
@@ -23,6 +25,17 @@ inline constexpr Model kEntry = Model(u"UCMOS00920KPA", "ucmos00920kpa")
     .Flags(f::kVariant0 | f::kDdrAny | f::kRaw8).Speed(1, 1).Resolutions(kResolutions).PixelSize(1.4f)
     .DefaultResolution(1).Mosaic(kGBRG).Curve().Colour(kColour13500kpa).MaxGain(300).Exposure(400, 2000000, 85000)
     .Factory(NewUcmos00920kpa);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS13500KPA and UCMOS00920KPA: a CMOS board that carries the colour 4096 x 3288 8-bit sensor's
+    // frames, the sensor identified by 0x2E in the first byte of its register 0, the output size in its
+    // 16-bit 0x034C/0x034E, of which the variant board drops 4 columns.
+    CmosBoardProfile(0xFC15).Chip(simchip::kSensor, 0x0000, 0x2E00).SensorReadHighFirst().Sensor(4096, 3288, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos00920kpa

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos01200kpe {
@@ -20,6 +22,17 @@ inline constexpr Model kEntry = Model(u"UCMOS01200KPE", "ucmos01200kpe")
     .Usb(0xF132)
     .Flags(f::kVariant0 | f::kRaw8).Speed(5, 5).Resolutions(kResolutions).Stills(2).PixelSize(3.75f).Mosaic(kGBRG)
     .Curve().Colour(kColour13500kpa).MaxGain(300).Exposure(400, 2000000, 85000).Factory(NewUcmos01200kpe);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS01200KPE: a CMOS board that carries the colour 1280 x 960 8-bit sensor's frames, the
+    // sensor identified by 0x2402 in its 16-bit 0x3000 (read high byte first), 1:1 or 2:1 by its
+    // 0x3032 (0 or 2).
+    CmosBoardProfile(0xF132).Chip(simchip::kSensor, 0x3000, 0x2402).SensorReadHighFirst().Sensor(1280, 960, false, 8)
+        .SizesByCode(0x3032, kCodes1200, kSizes1200),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos01200kpe

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos01300kpa {
@@ -29,6 +31,17 @@ inline constexpr Model kEntry = Model(u"UCMOS01300KPA", "ucmos01300kpa")
     .Usb(0xF130)
     .Flags(f::kVariant0 | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).PixelSize(3.6f).Mosaic(kGBRG).Curve()
     .Colour(kColour).MaxGain(300).Exposure(140, 2000000, 44000).Factory(NewUcmos01300kpa);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS01300KPA: a CMOS board that carries the colour 1280 x 1024 8-bit sensor's frames, its
+    // sensor registers written with request 0x13, no chip read at the open; 1:1, 2:1 or 4:1 by its
+    // read mode (0x20 = 0, 12, 48).
+    CmosBoardProfile(0xF130).Sensor(1280, 1024, false, 8).SensorWriteRequest(0x13)
+        .SizesByCode(0x20, kCodes1300, kSizes1300),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos01300kpa

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos03100kph {
@@ -19,6 +21,14 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPG", "ucmos03100kph")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kTriggerSoftware | f::kTriggerExternal | f::kTriggerSingle | f::kRaw8)
     .Speed(5, 5).Resolutions(kRes2048x1536).IoLines(4).PixelSize(3.2f).DefaultResolution(1).Mosaic(kGBRG).Curve()
     .Colour(kColour03100kpg).MaxGain(500).Exposure(244, 2000000, 94000).Factory(NewUcmos03100kph);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS03100KPG and its triggered twin: UCMOS03100KPE's board and sensor.
+    CmosBoardProfile(0xA312).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos03100kph

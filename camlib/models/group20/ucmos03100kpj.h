@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos03100kpj {
@@ -24,6 +25,18 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPJ", "ucmos03100kpj")
     .Usb(0xF312)
     .Flags(f::kVariant0 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(3).PixelSize(2.5f)
     .DefaultResolution(1).Mosaic(kRGGB).Curve().Colour(kColour03150kpf).MaxGain(400).Factory(NewUcmos03100kpj);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS03150KPF and UCMOS03100KPJ: the same sensor programmed in place, 8-bit samples only;
+    // KPF's lines of 107.9 MHz, KPJ's of 48 MHz with its frames on endpoint 2; the binned frames
+    // by the board's modes 1 and 2 at 0x2000.
+    SimProfile(0xF312).Endpoint(2).Sensor(2048, 1536, false, 8)
+        .ModesOfRow(0x2000, kEntry.Row(false)).Trailer(0)
+        .SensorTiming(48000, 0x1007, 2, 0x1009, 3),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos03100kpj

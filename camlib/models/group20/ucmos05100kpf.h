@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos05100kpf {
@@ -21,6 +23,15 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPF", "ucmos05100kpf")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kDdrAny | f::kRaw8).Speed(6, 6).Resolutions(kResolutions)
     .Stills(3).PixelSize(2.2f).DefaultResolution(1).Mosaic(kGBRG).Curve().Skipping().Colour(kColour04900kpa)
     .MaxGain(300).Exposure(294, 2000000, 70000).Factory(NewUcmos05100kpf);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS05100KPF: the CMOS board with the colour 2592 x 1944 8-bit sensor, its window in the
+    // sensor's columns (4) and rows (3) less one, 1, 2 or 4 a pixel by its read mode (0x22).
+    CmosBoardProfile(0xF510).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos05100kpf

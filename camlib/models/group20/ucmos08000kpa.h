@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos08000kpa {
@@ -22,6 +24,16 @@ inline constexpr Model kEntry = Model(u"UCMOS08000KPA", "ucmos08000kpa")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kDdrAny | f::kRaw8).Speed(5, 5).Resolutions(kResolutions)
     .Stills(3).PixelSize(1.67f).DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour09850kpe)
     .MaxGain(300).Exposure(400, 2000000, 6400).Factory(NewUcmos08000kpa);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS08000KPA, UCMOS09100KPA and UCMOS09850KPF: the same board and sensor family with the
+    // 3264 x 2448, 3488 x 2616 and 3584 x 2748 sensors.
+    CmosBoardProfile(0xF800).Chip(simchip::kSensor, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3264, 2448, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).Timing(96000, 0x300C, 0x300B, 0x300A),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos08000kpa

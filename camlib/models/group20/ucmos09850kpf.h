@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos09850kpf {
@@ -19,6 +21,16 @@ inline constexpr Model kEntry = Model(u"UCMOS09850KPF", "ucmos09850kpf")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kDdrAny | f::kRaw8).Speed(5, 5).Resolutions(kRes3584x2748)
     .Stills(3).PixelSize(1.67f).DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour09850kpe)
     .MaxGain(300).Exposure(400, 2000000, 300000).Factory(NewUcmos09850kpf);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS08000KPA, UCMOS09100KPA and UCMOS09850KPF: the same board and sensor family with the
+    // 3264 x 2448, 3488 x 2616 and 3584 x 2748 sensors.
+    CmosBoardProfile(0xF010).Chip(simchip::kSensor, 0x0000, 0x2C00).SensorReadHighFirst().Sensor(3584, 2748, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).Timing(96000, 0x300C, 0x300B, 0x300A),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos09850kpf

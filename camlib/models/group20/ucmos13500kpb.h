@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group20/model_names.h"
 
 namespace vantrel::group20::ucmos13500kpb {
@@ -19,6 +21,15 @@ inline constexpr Model kEntry = Model(u"UCMOS13500KPB", "ucmos13500kpb")
     .Flags(f::kVariant0 | f::kBinSkip | f::kDdrAny | f::kRaw8).Speed(5, 5).Resolutions(kRes4096x3288).Stills(3)
     .PixelSize(1.4f).DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour13500kpa).MaxGain(300)
     .Exposure(400, 2000000, 85000).Factory(NewUcmos13500kpb);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS13500KPB: UCMOS13500KPA's board and sensor.
+    CmosBoardProfile(0xF014).Chip(simchip::kSensor, 0x0000, 0x2E00).SensorReadHighFirst().Sensor(4096, 3288, false, 8)
+        .OutputSizeWords(0x034C, 0x034E).VariantColumns(4),
+};
 // clang-format on
 
 }  // namespace vantrel::group20::ucmos13500kpb

@@ -5,6 +5,8 @@
 // window and the sensor's start; a sensor that never answers fails the start after 2 s.
 #pragma once
 
+#include "device/sim_profile.h"
+#include "models/common/sensor_2402.h"
 #include "models/common/sensor_2402_revisions.h"
 #include "models/group21/model_names.h"
 
@@ -24,6 +26,14 @@ inline constexpr Model kEntry = Model(u"GPCMOS01200KPG", "gpcmos01200kpg")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kSt4 | f::kRaw8).Speed(4, 4).Resolutions(kRes1280x960).PixelSize(3.75f)
     .Mosaic(kGBRG).Curve().Colour(kNeutral).MaxGain(1000).Exposure(180, 800000000, 85000)
     .Factory(group20::Sensor2402RevisionFactory<kCamera>);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // GPCMOS01200KPG: the same board, 8-bit samples only.
+    Sensor2402BoardProfile<kEntry>().WideSamplesByRequestIndex(0x22),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::gpcmos01200kpg

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos02070kpb {
@@ -22,6 +23,16 @@ inline constexpr Model kEntry = Model(u"U3CMOS02070KPB", "u3cmos02070kpb")
     .Flags(f::kVariant0 | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(2)
     .PixelSize(2.2f).FrameBytes(2089472).Mosaic(kGBRG).Curve().Colour(kColour02070kpb).MaxGain(300)
     .Exposure(100, 2000000, 94000).Factory(NewU3cmos02070kpb);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS02070KPB: the colour 1920 x 1080 8-bit sensor's frames of the window in its first and
+    // last column (0x3004/0x3008) and row (0x3002/0x3006), nothing after them.
+    SimProfile(0x3312, 0x4312).Endpoint(1).Sensor(1920, 1080, false, 8).Trailer(0)
+        .SensorSpan(0x3004, 0x3008, 0x3002, 0x3006, 0x3040),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos02070kpb

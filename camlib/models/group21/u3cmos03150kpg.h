@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos03150kpg {
@@ -23,6 +24,15 @@ inline constexpr Model kEntry = Model(u"U3CMOS03150KPG", "u3cmos03150kpg")
     .Flags(f::kVariant0 | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(2)
     .PixelSize(2.2f).Mosaic(kGBRG).Curve().Colour(kColour).MaxGain(300).Exposure(100, 2000000, 94000)
     .Factory(NewU3cmos03150kpg);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // Group 21. U3CMOS03150KPG: U3CMOS03150KPE's board and sensor under its own ids.
+    SimProfile(0x3310, 0x4310).Endpoint(1).Sensor(2048, 1534, false, 8).Trailer(1)
+        .Modes(0x30A2, {{0, 0}, {2048, 1534}, {0, 0}, {1024, 770}}),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos03150kpg

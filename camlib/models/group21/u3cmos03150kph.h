@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos03150kph {
@@ -23,6 +24,16 @@ inline constexpr Model kEntry = Model(u"U3CMOS03150KPH", "u3cmos03150kph")
     .Usb3(0x3314, 0x4314, u"U3CMOS03150KPH(USB2.0)")
     .Flags(f::kVariant0 | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(2)
     .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour).MaxGain(500).Factory(NewU3cmos03150kph);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS03150KPH: U3CMOS03150KPF's sensor programmed in place under its own ids.
+    SimProfile(0x3314, 0x4314).Endpoint(1).Sensor(2048, 1536, false, 8)
+        .ModesOfRow(0x2000, kEntry.Row(false)).Trailer(0)
+        .SensorTiming(107900, 0x1007, 2, 0x1009, 3),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos03150kph

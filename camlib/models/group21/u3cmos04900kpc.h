@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos04900kpc {
@@ -23,6 +24,15 @@ inline constexpr Model kEntry = Model(u"U3CMOS04900KPC", "u3cmos04900kpc")
     .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(6, 6).Resolutions(kResolutions)
     .Stills(3).PixelSize(2.2f).DefaultResolution(1).Mosaic(kRGGB).Curve().Skipping().Colour(kColour).MaxGain(300)
     .Exposure(50, 2000000, 70000).Factory(NewU3cmos04900kpc);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS04900KPC: U3CMOS04900KPA's sensor under both ids of each row.
+    SimProfile(0x3510, 0x4510).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
+    SimProfile(0x3511, 0x4511).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(1).WindowCounts(0x04, 0x03, 0x22),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos04900kpc

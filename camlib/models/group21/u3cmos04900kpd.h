@@ -2,6 +2,7 @@
 // USB 2.0; colour, 2.2 um pixels. U3CMOS05100KPA's camera on a window of its own size: simulator only as that one.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/group21/model_names.h"
 #include "models/group21/u3cmos05100kpa.h"
 
@@ -16,6 +17,16 @@ inline constexpr Model kEntry = Model(u"U3CMOS04900KPD", "u3cmos04900kpd")
     .Resolutions(kResolutions).Stills(3).PixelSize(2.2f).DefaultResolution(1).Mosaic(kRGGB).Curve().Skipping()
     .Colour(kColour05100kpa).MaxGain(500).Exposure(50, 2000000, 70000)
     .Factory(GlobalGainFactory<u3cmos05100kpa::kSensor>).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS05100KPA and U3CMOS04900KPD: the 0x0457 sensor behind the C2630 bridge (revision 2, which
+    // reports the stream's stop), frames of the size in the bridge's window group.
+    SimProfile(0x14C6, 0x14C7).Revision(0x0002).Endpoint(1).Sensor(2560, 1922, false, 8).Trailer(0)
+        .Chip(simchip::kSensor, 0x0000, 0x5704).Geometry2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos04900kpd

@@ -4,6 +4,7 @@
 // sensor's settings are known only in part (the rows not known are never sent): it runs against the simulator only.
 #pragma once
 
+#include "device/sim_profile.h"
 #include "models/c2630/global_gain_sensor.h"
 #include "models/c2630/sensor_0457_settings.h"
 #include "models/c2630/sensor_0457_window_desc.h"
@@ -32,6 +33,16 @@ inline constexpr Model kEntry = Model(u"U3CMOS05100KPA", "u3cmos05100kpa")
     .Resolutions(kResolutions).Stills(3).PixelSize(2.2f).DefaultResolution(1).Mosaic(kRGGB).Curve().Skipping()
     .Colour(kColour05100kpa).MaxGain(500).Exposure(50, 2000000, 70000).Factory(GlobalGainFactory<kSensor>)
     .SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS05100KPA and U3CMOS04900KPD: the 0x0457 sensor behind the C2630 bridge (revision 2, which
+    // reports the stream's stop), frames of the size in the bridge's window group.
+    SimProfile(0x1399, 0x139A).Revision(0x0002).Endpoint(1).Sensor(2592, 1944, false, 8).Trailer(0)
+        .Chip(simchip::kSensor, 0x0000, 0x5704).Geometry2630(),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos05100kpa

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos08500kpb {
@@ -22,6 +23,16 @@ inline constexpr Model kEntry = Model(u"U3CMOS08500KPB", "u3cmos08500kpb")
     .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(3, 3).Resolutions(kResolutions)
     .Stills(2).PixelSize(1.67f).FrameBytes(8491264).Mosaic(kGBRG).Curve().Skipping().Colour(kColour08500kpb)
     .MaxGain(300).Exposure(100, 2000000, 150000).Factory(NewU3cmos08500kpb);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS08500KPB and U3CMOS09850KPB: the colour 3328 x 2548 and 3584 x 2746 sensors' frames of
+    // the output size in their 16-bit 0x034C/0x034E, a byte after each.
+    SimProfile(0x3850, 0x4850).Endpoint(1).Sensor(3328, 2548, false, 8).Trailer(1)
+        .OutputSizeWords(0x034C, 0x034E),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos08500kpb

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos09850kpb {
@@ -20,6 +21,16 @@ inline constexpr Model kEntry = Model(u"U3CMOS09850KPB", "u3cmos09850kpb")
     .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kDdrAny | f::kRaw8).Speed(3, 3).Resolutions(kResolutions)
     .Stills(3).PixelSize(1.67f).Mosaic(kGBRG).Curve().Skipping().Colour(kColour08500kpb).MaxGain(300)
     .Exposure(100, 2000000, 150000).Factory(NewU3cmos09850kpb);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS08500KPB and U3CMOS09850KPB: the colour 3328 x 2548 and 3584 x 2746 sensors' frames of
+    // the output size in their 16-bit 0x034C/0x034E, a byte after each.
+    SimProfile(0x3010, 0x4010).Endpoint(1).Sensor(3584, 2746, false, 8).Trailer(1)
+        .OutputSizeWords(0x034C, 0x034E),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos09850kpb

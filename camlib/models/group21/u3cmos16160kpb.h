@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos16160kpb {
@@ -22,6 +24,16 @@ inline constexpr Model kEntry = Model(u"U3CMOS16160KPB", "u3cmos16160kpb")
     .Flags(f::kVariant0 | f::kUsb3 | f::kRaw12 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(3)
     .PixelSize(1.335f).Mosaic(kBGGR).Curve().Colour(kColour).MaxGain(1400).Exposure(244, 2000000, 94000)
     .Factory(NewU3cmos16160kpb);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS16160KPB: U3CMOS16160KPA's sensor and later board (version word 0x0600, the window in
+    // quarters, 52 bytes after each frame, lines of 54 MHz) under its own ids.
+    SonyBoardProfile(0x3016, 0x4016).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0600)
+        .Sensor(4632, 3488, false, 12).Trailer(52).Crop(0xA200, 0xA400, 4).Timing(54000, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos16160kpb

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos16300kpa {
@@ -22,6 +24,16 @@ inline constexpr Model kEntry = Model(u"U3CMOS16300KPA", "u3cmos16300kpa")
     .Flags(f::kVariant0 | f::kUsb3 | f::kRaw10 | f::kDdrAny | f::kRaw8).Speed(2, 2).Resolutions(kResolutions).Stills(3)
     .PixelSize(3.8f).Mosaic(kBGGR).Curve().Colour(kColour).MaxGain(2000).Exposure(244, 15000000, 10000)
     .Factory(NewU3cmos16300kpa);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS16300KPA: U3CMOS16270KMA's board and sensor in colour, its version word in 0xFEFF.
+    SonyBoardProfile(0x107C, 0x107E).Chip(simchip::kBoard, 0xFFFF, 0x1200).VersionWord(0xFEFF, 0x0600)
+        .Sensor(4648, 3506, false, 10).ModesOfRow(0x2000, kEntry.Row(false))
+        .Trailer(4).Timing(59659, 0x8000, 0x4000, 0x5000),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos16300kpa

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::u3cmos18100kpb {
@@ -24,6 +25,25 @@ inline constexpr Model kEntry = Model(u"U3CMOS18100KPB", "u3cmos18100kpb")
     .Flags(f::kVariant0 | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kDdrAny | f::kRaw8).Speed(3, 3)
     .Resolutions(kResolutions).Stills(3).PixelSize(1.25f).Mosaic(kGBRG).Curve().Skipping().Colour(kColour).MaxGain(500)
     .Exposure(100, 2000000, 85000).Factory(NewU3cmos18100kpb);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // U3CMOS18100KPB: the colour 4912 x 3684 sensor of identifier 0x0050, its mode bit set in 0x3064
+    // and its thermometer's count at 42.4 degC in 0x30B2; the FPGA (version word 0x0600, 0x0500 on
+    // the USB 2.0 row) frames the picture from version 1281 with 52 bytes after it, below crops the
+    // sensor's lines and rows by its registers 0 and 1 with 4 bytes after them. Frames paced by the
+    // speed's line (0x0342) and the frame length (0x0340) at 267 MHz (210 MHz on the earlier FPGA).
+    SimProfile(0x3018).Endpoint(1).Chip(simchip::kSensor, 0x0000, 0x0050).SensorReadHighFirst()
+        .Sensor(4912, 3684, false, 8).OutputSizeWords(0x034C, 0x034E).FpgaLineCrop().Crop(0xA200, 0xA400, 4)
+        .VersionWord(0xFEFF, 0x0600).TrailerByVersion(1281, 4095, 52, 4).Preset({0x3064, 0x30B2}, {0x2000, 384})
+        .Timing(267000, 0x0342, 0x0341, 0x0340),
+    SimProfile(0x4018).Endpoint(1).Chip(simchip::kSensor, 0x0000, 0x0050).SensorReadHighFirst()
+        .Sensor(4912, 3684, false, 8).OutputSizeWords(0x034C, 0x034E).FpgaLineCrop().Crop(0xA200, 0xA400, 4)
+        .VersionWord(0xFEFF, 0x0500).TrailerByVersion(1281, 4095, 52, 4).Preset({0x3064, 0x30B2}, {0x2000, 384})
+        .Timing(210000, 0x0342, 0x0341, 0x0340),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::u3cmos18100kpb

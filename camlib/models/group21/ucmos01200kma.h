@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos01200kma {
@@ -19,6 +21,15 @@ inline constexpr Model kEntry = Model(u"UCMOS01200KMA", "ucmos01200kma")
     .Usb(0x6121)
     .Flags(f::kVariant0 | f::kMono | f::kRaw8).Speed(1, 1).Resolutions(kResolutions).PixelSize(3.75f).Mosaic(kMono)
     .MaxGain(300).Exposure(96, 2000000, 6400).Factory(NewUcmos01200kma).SimulatorOnly();
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS01200KMA: a CMOS board that carries the monochrome 1280 x 960 8-bit sensor's frames, no
+    // chip read at the open.
+    CmosBoardProfile(0x6121).Sensor(1280, 960, true, 8),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos01200kma

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos01200kpf {
@@ -19,6 +21,15 @@ inline constexpr Model kEntry = Model(u"UCMOS01200KPF", "ucmos01200kpf")
     .Usb(0x6122)
     .Flags(f::kVariant0 | f::kRaw8).Speed(4, 4).Resolutions(kRes1280x960).Stills(2).PixelSize(3.75f).Mosaic(kGBRG)
     .Curve().Colour(kColour).MaxGain(300).Exposure(400, 2000000, 85000).Factory(NewUcmos01200kpf);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS01200KPF: the same board and sensor.
+    CmosBoardProfile(0x6122).Chip(simchip::kSensor, 0x3000, 0x2402).SensorReadHighFirst().Sensor(1280, 960, false, 8)
+        .SizesByCode(0x3032, kCodes1200, kSizes1200),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos01200kpf

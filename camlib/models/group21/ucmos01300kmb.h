@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos01300kmb {
@@ -18,6 +20,14 @@ inline constexpr Model kEntry = Model(u"UCMOS01300KMB", "ucmos01300kmb")
     .Usb(0x6131)
     .Flags(f::kVariant0 | f::kMono | f::kRaw8).Speed(1, 1).Resolutions(kResolutions).PixelSize(5.2f).Mosaic(kMono)
     .MaxGain(300).Exposure(96, 500000, 6400).Factory(NewUcmos01300kmb);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS01300KMB: the same board and sensor.
+    CmosBoardProfile(0x6131).Sensor(1280, 1024, true, 8).SensorWriteRequest(0x13),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos01300kmb

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos01300kpb {
@@ -20,6 +22,15 @@ inline constexpr Model kEntry = Model(u"UCMOS01300KPB", "ucmos01300kpb")
     .Usb(0x6130)
     .Flags(f::kVariant0 | f::kRaw8).Speed(1, 1).Resolutions(kResolutions).PixelSize(3.6f).Mosaic(kGBRG).Curve()
     .Colour(kColour).MaxGain(300).Exposure(140, 2000000, 44000).Factory(NewUcmos01300kpb);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS01300KPB: the same board and sensor.
+    CmosBoardProfile(0x6130).Sensor(1280, 1024, false, 8).SensorWriteRequest(0x13)
+        .SizesByCode(0x20, kCodes1300, kSizes1300),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos01300kpb

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos01900kpc {
@@ -19,6 +21,14 @@ inline constexpr Model kEntry = Model(u"UCMOS01900KPC", "ucmos01900kpc")
     .Flags(f::kVariant0 | f::kRaw8).Speed(5, 5).Resolutions(kResolutions).Stills(3).PixelSize(3.2f).DefaultResolution(1)
     .Mosaic(kGBRG).Curve().Colour(kColour02070kpb).MaxGain(500).Exposure(244, 2000000, 94000)
     .Factory(NewUcmos01900kpc);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS01900KPB and UCMOS01900KPC: the same board and sensor (4:1 by 0x22 = 3).
+    CmosBoardProfile(0x5002).Sensor(1600, 1200, false, 8).WindowCounts(4, 3, 0x22),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos01900kpc

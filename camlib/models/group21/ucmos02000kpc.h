@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos02000kpc {
@@ -18,6 +20,15 @@ inline constexpr Model kEntry = Model(u"UCMOS02000KPC", "ucmos02000kpc")
     .Usb(0x6200)
     .Flags(f::kVariant0 | f::kUyvy).Speed(6, 5).Resolutions(kResolutions).PixelSize(2.8f).Mosaic(kGBRG).Colour(kNeutral)
     .MaxGain(300).Exposure(163, 2000000, 200816).Factory(NewUcmos02000kpc);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS02000KPC: a CMOS board that carries the colour 1600 x 1200 sensor's UYVY frames, of the
+    // output size its processor's variables hold, its registers read back high byte first.
+    CmosBoardProfile(0x6200).SensorReadHighFirst().Sensor(1600, 1200, false, 8).Uyvy().SensorVariables(),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos02000kpc

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos03100kpk {
@@ -21,6 +23,14 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPK", "ucmos03100kpk")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kRaw8).Speed(5, 5).Resolutions(kResolutions).Stills(3).PixelSize(3.2f)
     .DefaultResolution(1).Mosaic(kGBRG).Curve().Colour(kColour).MaxGain(500).Exposure(244, 2000000, 94000)
     .Factory(NewUcmos03100kpk);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS03100KPK and UCMOS03100KPL: UCMOS03100KPE's board and sensor (4:1 by 0x22 = 3).
+    CmosBoardProfile(0x6310).Sensor(2048, 1536, false, 8).WindowCounts(4, 3, 0x22),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos03100kpk

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos05100kpi {
@@ -18,6 +20,14 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPI", "ucmos05100kpi")
     .Flags(f::kVariant0 | f::kRoiHardware | f::kBinSkip | f::kRaw8).Speed(6, 6).Resolutions(kRes2592x1944).Stills(3)
     .PixelSize(2.2f).DefaultResolution(1).Mosaic(kGBRG).Curve().Skipping().Colour(kColour05100kph).MaxGain(300)
     .Exposure(294, 2000000, 70000).Factory(NewUcmos05100kpi);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS05100KPI: UCMOS05100KPF's board and sensor, no identifier read.
+    CmosBoardProfile(0x0A51).Sensor(2592, 1944, false, 8).WindowCounts(4, 3, 0x22),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos05100kpi

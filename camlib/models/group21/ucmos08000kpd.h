@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos08000kpd {
@@ -22,6 +24,19 @@ inline constexpr Model kEntry = Model(u"UCMOS08000KPD", "ucmos08000kpd")
     .Flags(f::kVariant0 | f::kBinSkip | f::kRaw8).Speed(2, 2).Resolutions(kRes3264x2448).Stills(3).PixelSize(1.75f)
     .DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour).MaxGain(300).Exposure(427, 2000000, 150000)
     .Factory(NewUcmos08000kpd);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS08000KPE (two ids), UCMOS09100KPC and UCMOS09850KPG: UCMOS08000KPA's board with the
+    // colour 3264 x 2448, 3488 x 2616 and 3584 x 2748 sensors, identified by 0x2C in the first byte
+    // of register 0.
+    // UCMOS08000KPD and UCMOS09100KPB: the same board with the 3264 x 2448 sensor identified by
+    // 0x2B00 in its 0x3000 (read high byte first) and the 3488 x 2616 one.
+    CmosBoardProfile(0x6800).Chip(simchip::kSensor, 0x3000, 0x2B00).SensorReadHighFirst().Sensor(3264, 2448, false, 8)
+        .OutputSizeWords(0x034C, 0x034E),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos08000kpd

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
+#include "models/core/sim_boards.h"
 #include "models/group21/model_names.h"
 
 namespace vantrel::group21::ucmos09100kpb {
@@ -22,6 +24,18 @@ inline constexpr Model kEntry = Model(u"UCMOS09100KPB", "ucmos09100kpb")
     .Flags(f::kVariant0 | f::kBinSkip | f::kRaw8).Speed(6, 5).Resolutions(kRes3488x2616).Stills(3).PixelSize(1.75f)
     .DefaultResolution(2).Mosaic(kGBRG).Curve().Skipping().Colour(kColour).MaxGain(300).Exposure(375, 2000000, 150000)
     .Factory(NewUcmos09100kpb);
+// clang-format on
+
+// The simulator's profile (device/sim_profile.h).
+// clang-format off
+inline constexpr SimProfile kSimProfiles[] = {
+    // UCMOS08000KPE (two ids), UCMOS09100KPC and UCMOS09850KPG: UCMOS08000KPA's board with the
+    // colour 3264 x 2448, 3488 x 2616 and 3584 x 2748 sensors, identified by 0x2C in the first byte
+    // of register 0.
+    // UCMOS08000KPD and UCMOS09100KPB: the same board with the 3264 x 2448 sensor identified by
+    // 0x2B00 in its 0x3000 (read high byte first) and the 3488 x 2616 one.
+    CmosBoardProfile(0x6900).Sensor(3488, 2616, false, 8).OutputSizeWords(0x034C, 0x034E),
+};
 // clang-format on
 
 }  // namespace vantrel::group21::ucmos09100kpb

@@ -14,11 +14,13 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/packet_layout.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
+#include "models/core/sim_boards.h"
 #include "models/sonycmos/focus_drive.h"
 #include "models/sonycmos/i2c_thermometer.h"
 #include "models/sonycmos/sensor_id_wait.h"
@@ -709,5 +711,60 @@ ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_
 
 template <const SonySensor& kDescription>
 constexpr auto SonyFactory = DescribedModel<NewSonyCamera, kDescription>;
+
+// A Sony-board model's row from its description and catalogue entry: its
+// two product identifiers, where its open (or start-up) reads the chip, its
+// first resolution, colour and sample width, the frame's markers or 4-byte
+// trailer, the crop's registers and unit from its window rows, and its clock
+// with the board's line- and frame-length registers.
+template <const vantrel::SonySensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr SimProfile SonyProfile() {
+  namespace reg = vantrel::sonyreg;
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
+  constexpr double kClockMHz =
+      kSensor.exposure.clocks.count ? kSensor.exposure.clocks.rows[0] : kSensor.exposure.clockMHz;
+  constexpr const vantrel::BoardChipCheck& kCheck = kSensor.board.open.reg ? kSensor.board.open : *kSensor.startCheck;
+  SimProfile m =
+      SonyBoardProfile(kRow.pid[0], kSecond.pid[0])
+          .Chip(kCheck.overI2c ? simchip::kI2c : simchip::kBoard, kCheck.reg, kCheck.id)
+          .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+                  (kRow.model.flag & vantrel::modelflag::kMono) != 0,
+                  (kRow.model.flag & vantrel::modelflag::kRaw14) ? 14 : 12)
+          .Timing(static_cast<uint32_t>(kClockMHz * 1000.0 + 0.5), reg::kLineLength, reg::kFrameLengthHigh,
+                  reg::kFrameLengthLow);
+  m = kSensor.frameMarkers ? m.Markers() : m.Trailer(4);
+  for (uint8_t i = 0; i < kSensor.window.count; ++i) {
+    const vantrel::FieldRow& f = kSensor.window.rows[i];
+    if (f.base.reg == reg::kCropWidth && f.field == vantrel::SonyField::kWidth)
+      m = m.Crop(reg::kCropWidth, reg::kCropHeight, static_cast<uint8_t>(1u << f.shift));
+  }
+  return m;
+}
+
+// A Sony-board model whose sensor on the board's I2C master times the frame
+// itself and answers its identifier at each start-up: the identifier's
+// register (a second register preset with its answer), the sizes of the
+// resolutions by the board's mode register 0x2000, the sample width at
+// 0x0200, the 4-byte tail, the line length from `line` and the frame length
+// in three bytes from `frame`, lines of `clockMHz`.
+template <const vantrel::SonySensor& kSensor, const vantrel::modelrows::Model& kEntry>
+constexpr SimProfile SonyI2cProfile(double clockMHz, uint16_t line, uint16_t frame) {
+  constexpr vantrel::ModelSlot kRow = kEntry.Row(false);
+  constexpr vantrel::ModelSlot kSecond = kEntry.Row(true);
+  constexpr const vantrel::SensorIdWait& kWait = *kSensor.idWait;
+  const SimProfile m =
+      SimProfile(kRow.pid[0], kSecond.pid[0])
+          .Endpoint(1)
+          .Chip(simchip::kI2c, kWait.reg[0], kWait.id[0])
+          .Sensor(static_cast<uint16_t>(kRow.resTable[0].width), static_cast<uint16_t>(kRow.resTable[0].height),
+                  (kRow.model.flag & vantrel::modelflag::kMono) != 0,
+                  (kRow.model.flag & vantrel::modelflag::kRaw14) ? 14 : 12)
+          .WideSamplesAt(vantrel::sonyreg::kHighBitDepth)
+          .ModesOfRow(vantrel::sonyreg::kBinMode, kRow)
+          .Trailer(4)
+          .SensorLines(clockMHz, line, frame);
+  return kWait.reg[1] ? m.Preset({kWait.reg[1], 0}, {kWait.id[1], 0}) : m;
+}
 
 }  // namespace vantrel
