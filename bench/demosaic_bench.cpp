@@ -24,6 +24,7 @@
 #include "base/trace.h"
 #include "frame.h"
 #include "pipeline/core/process_raw.h"
+#include "pipeline/kernels/colour_fused.h"
 #include "pipeline/kernels/demosaic.h"
 #include "pipeline/kernels/demosaic_ahd.h"
 
@@ -177,48 +178,61 @@ void OpenCv(benchmark::State& state) {
 // bands, where the count of two alone would start no worker.
 uint32_t BandProcessors(unsigned cores) { return cores >= 4 ? 8 : cores >= 2 ? 4 : 1; }
 
-// Every stage of the raw order that has a switch is on.
+// A pipeline with every stage of the raw order that has a switch on.
 template <typename T>
-void StageOrder(benchmark::State& state) {
+struct StagePipeline {
   pl::PlModel model;
-  model.toneCurve = 1;
   pl::MemoryStore store;
   uint32_t range[3] = {100, 1000000, 10000};
-  std::vector<T> rawTable(pl::Pipeline<T>::kTableSize);
-  for (size_t i = 0; i < rawTable.size(); ++i) rawTable[i] = T(i);
-  pl::PlNewParams params;
-  params.model = &model;
-  params.store = &store;
-  params.exposureRange = range;
-  params.width = kWidth;
-  params.height = kHeight;
-  params.bayerPattern = kRggb;
-  params.upsideDown = true;
-  params.colorMatrix[1] = 0.1;
-  params.IspWbProc = [](const int*) {};
-  params.IspGammaProc = [](const void*) {};
-  params.IspMatrixProc = [](const double*) {};
-  if constexpr (sizeof(T) == 1)
-    params.rawTable8 = rawTable.data();
-  else
-    params.rawTable16 = rawTable.data();
-  // The switches the library turns on when it loads: without them every
-  // stage would take its scalar form.
-  UpdateLogFlags(0, kFlagSimd | kFlagIpp);
-  pl::Pipeline<T>* p = pl::PL_New<T>(params);
-  pl::PipelineSettings& s = p->settings;
-  s.blackOffsets[0] = s.blackOffsets[1] = s.blackOffsets[2] = 4;
-  s.stageMask = 255;
-  s.flags |= pl::kFlagToneFixed | pl::kFlagNegative;
-  s.levelLow[0] = 2;
-  s.vignetEnable = 1;
-  s.VideoDemosaic = uint8_t(state.range(0));
-  p->wbActive = true;
-  pl::PL_SetHSB(p, 10, 140, 5);
-  pl::PL_SetContrastGamma(p, 10, 110);
-  pl::PL_SetVignet(p, 30, 50);
-  pl::CalcLevelRangeLut(p);
-  pl::PL_StartWith(p, state.range(1) ? BandProcessors(AllCores()) : 1);
+  std::vector<T> rawTable = std::vector<T>(pl::Pipeline<T>::kTableSize);
+  pl::Pipeline<T>* p = nullptr;
+
+  StagePipeline(uint8_t demosaic, uint32_t processors) {
+    model.toneCurve = 1;
+    for (size_t i = 0; i < rawTable.size(); ++i) rawTable[i] = T(i);
+    pl::PlNewParams params;
+    params.model = &model;
+    params.store = &store;
+    params.exposureRange = range;
+    params.width = kWidth;
+    params.height = kHeight;
+    params.bayerPattern = kRggb;
+    params.upsideDown = true;
+    params.colorMatrix[1] = 0.1;
+    params.IspWbProc = [](const int*) {};
+    params.IspGammaProc = [](const void*) {};
+    params.IspMatrixProc = [](const double*) {};
+    if constexpr (sizeof(T) == 1)
+      params.rawTable8 = rawTable.data();
+    else
+      params.rawTable16 = rawTable.data();
+    // The switches the library turns on when it loads: without them every
+    // stage would take its scalar form.
+    UpdateLogFlags(0, kFlagSimd | kFlagIpp);
+    p = pl::PL_New<T>(params);
+    pl::PipelineSettings& s = p->settings;
+    s.blackOffsets[0] = s.blackOffsets[1] = s.blackOffsets[2] = 4;
+    s.stageMask = 255;
+    s.flags |= pl::kFlagToneFixed | pl::kFlagNegative;
+    s.levelLow[0] = 2;
+    s.vignetEnable = 1;
+    s.VideoDemosaic = demosaic;
+    p->wbActive = true;
+    pl::PL_SetHSB(p, 10, 140, 5);
+    pl::PL_SetContrastGamma(p, 10, 110);
+    pl::PL_SetVignet(p, 30, 50);
+    pl::CalcLevelRangeLut(p);
+    pl::PL_StartWith(p, processors);
+  }
+  ~StagePipeline() { pl::PL_Delete(p); }
+  StagePipeline(const StagePipeline&) = delete;
+  StagePipeline& operator=(const StagePipeline&) = delete;
+};
+
+template <typename T>
+void StageOrder(benchmark::State& state) {
+  StagePipeline<T> stages(uint8_t(state.range(0)), state.range(1) ? BandProcessors(AllCores()) : 1);
+  pl::Pipeline<T>* p = stages.p;
   const std::vector<T> raw = Noise<T>(kPixels, sizeof(T) == 1 ? 255 : 4095);
   std::vector<T> in(raw);
   std::vector<uint8_t> out(size_t(kWidth) * 3 * kHeight);
@@ -232,7 +246,32 @@ void StageOrder(benchmark::State& state) {
     pl::PL_ProcessRaw<T>(p, in.data(), out.data(), nullptr, nullptr, 0, false);
     benchmark::ClobberMemory();
   }
-  pl::PL_Delete(p);
+}
+
+// The fused colour-and-vignetting pass of the 8-bit stage order alone, over
+// a whole demosaiced frame on one thread: it reads and writes each sample
+// once, as the memcpy of the output does, and reads each pixel's distance.
+void ColourPass(benchmark::State& state) {
+  StagePipeline<uint8_t> stages(0, 1);
+  pl::Pipeline<uint8_t>* p = stages.p;
+  std::vector<uint8_t> in = Noise<uint8_t>(kPixels, 255);
+  const std::vector<uint8_t> rgb = Noise<uint8_t>(kPixels * 3, 255);
+  std::vector<uint8_t> out(rgb.size());
+  // The frame plans the pass (its tables and its vector form).
+  pl::PL_ProcessRaw<uint8_t>(p, in.data(), out.data(), nullptr, nullptr, 0, false);
+  if (!p->fusedColour.usable) return state.SkipWithError("the frame took the plain colour stages");
+  const pl::VignetTables& v = *p->vignet;
+  constexpr size_t n = pl::Pipeline<uint8_t>::kTableSize;
+  const uint8_t* const post[3] = {p->colourTables.data(), p->colourTables.data() + n, p->colourTables.data() + 2 * n};
+  const uint16_t* distance16 = v.distance16.size() == v.distance.size() ? v.distance16.data() : nullptr;
+  const pl::ColorOutput<uint8_t> c = pl::ColourOutputOf(p, false, int(kWidth), int(kHeight), out.data());
+  for (auto _ : state) {
+    state.PauseTiming();
+    out = rgb;
+    state.ResumeTiming();
+    pl::ApplyFusedColour(p->fusedColour, c, post, v.distance.data(), distance16);
+    benchmark::ClobberMemory();
+  }
 }
 
 void Copy(benchmark::State& state) { CopyBytes(state, kPixels * 3 * size_t(state.range(0))); }
@@ -258,6 +297,7 @@ BENCHMARK(Copy)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(Own, uint8_t)->Apply(Methods)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(OpenCv, uint8_t)->Apply(CvCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(StageOrder, uint8_t)->Apply(StageArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ColourPass)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(Own, uint16_t)->Apply(Methods)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(OpenCv, uint16_t)->Apply(CvCodes16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(StageOrder, uint16_t)->Apply(StageArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
