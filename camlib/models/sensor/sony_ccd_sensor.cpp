@@ -153,26 +153,29 @@ class CcdBoardSensor final : public Sensor {
   }
 
  private:
-  // The cooled boards' 18 speed rows: the speed's copies, then the line's.
+  // The cooled boards' 18 speed rows: the speed's copies, then the line's;
+  // `b` the stretch, the words returned.
+  uint32_t Table18(uint16_t speed, const SensorState& s, uint32_t (&table)[36], uint32_t* b) {
+    *b = CooledCcdBoardStretch(d_, speed, s.usb3, s.highBitDepth);
+    line_ = *b + lineBase_;
+    const uint32_t head[] = {cb::reg::kSpeedOffset,      *b + d_.lineOffset, cb::reg::kSpeedLine,  *b + d_.lineBase,
+                             cb::reg::kSpeedFrameOffset, d_.frameOffset,     cb::reg::kSpeedFrame, d_.frame};
+    std::copy(std::begin(head), std::end(head), table);
+    return 8 + SonyCcdLineRows(table + 8, *b + lineOffset_, line_, *b, {d_.a0, d_.c0, d_.d0});
+  }
+
   SensorRows SpeedRows18(uint16_t speed, const SensorState& s) {
-    const uint32_t b = CooledCcdBoardStretch(d_, speed, s.usb3, s.highBitDepth);
-    line_ = b + lineBase_;
-    uint32_t table[36] = {cb::reg::kSpeedOffset,      b + d_.lineOffset, cb::reg::kSpeedLine,  b + d_.lineBase,
-                          cb::reg::kSpeedFrameOffset, d_.frameOffset,    cb::reg::kSpeedFrame, d_.frame};
-    const uint32_t n = 8 + SonyCcdLineRows(table + 8, b + lineOffset_, line_, b, {d_.a0, d_.c0, d_.d0});
+    uint32_t table[36], b;
     SensorRows rows;
-    rows.Table(table, n);
+    rows.Table(table, Table18(speed, s, table, &b));
     return rows;
   }
 
   // The cooled boards' speed rows, their last two (D) replaced by the outer
   // pair A and C.
   SensorRows SpeedOuterPair(uint16_t speed, const SensorState& s) {
-    const uint32_t b = CooledCcdBoardStretch(d_, speed, s.usb3, s.highBitDepth);
-    line_ = b + lineBase_;
-    uint32_t table[36] = {cb::reg::kSpeedOffset,      b + d_.lineOffset, cb::reg::kSpeedLine,  b + d_.lineBase,
-                          cb::reg::kSpeedFrameOffset, d_.frameOffset,    cb::reg::kSpeedFrame, d_.frame};
-    const uint32_t n = 8 + SonyCcdLineRows(table + 8, b + lineOffset_, line_, b, {d_.a0, d_.c0, d_.d0});
+    uint32_t table[36], b;
+    const uint32_t n = Table18(speed, s, table, &b);
     const uint32_t outer[] = {0x054F, (b << 13) + d_.a0, 0x0550, b + d_.c0};
     std::copy(std::begin(outer), std::end(outer), table + n - 4);
     SensorRows rows;
