@@ -24,10 +24,13 @@ objects=${1:+$(cd "$1" 2>/dev/null && pwd || echo "$1")}
 declare -A rank=([host]=0 [base]=1 [pipeline]=2 [device]=3 [camera]=4
                  [usb]=5 [gige]=5 [gentl]=5 [pcie]=5 [accessory]=5 [models]=6 [api]=7)
 # The floors of models/, lowest first, as models/<folder> (a file directly
-# in models/ counts as the folder of its name). The sensor families share a
-# floor, as do the groups of models and the accessories.
-declare -A floor=([models/core]=0 [models/boards]=1
+# in models/ counts as the folder of its name). The boards' descriptions
+# share a floor with the boards that read them (board/), the sensor
+# families with the sensors (sensor/), as do the groups of models and the
+# accessories.
+declare -A floor=([models/core]=0 [models/boards]=1 [models/board]=1
                   [models/cmos]=2 [models/ccd]=2 [models/c2630]=2 [models/sonycmos]=2 [models/sonyccd]=2
+                  [models/sensor]=2
                   [models/common]=3 [models/accessory]=4 [models/registry]=5 [models/families]=5)
 for group in "$source_dir"/models/group[0-9][0-9]/; do
   group=${group%/}
@@ -39,9 +42,12 @@ done
 # cameras (C2630 derives from CCmos); the CMOS boards' window models are
 # Sony sensor descriptions (SonySensor) that the CMOS board's camera runs;
 # the Sony CCD cameras are Sony board cameras with a CCD behind the bridge
-# (CSonyCcd derives from the Sony family's CSony).
+# (CSonyCcd derives from the Sony family's CSony). A board reads its
+# board's description; a sensor reads the sensor descriptions where the
+# families keep them today (the Sony CCD board's descriptions in sonyccd/).
 declare -A allowed=([pcie:gentl]=1 [models/c2630:models/cmos]=1 [models/cmos:models/sonycmos]=1
-                    [models/sonyccd:models/sonycmos]=1)
+                    [models/sonyccd:models/sonycmos]=1 [models/board:models/boards]=1
+                    [models/sensor:models/sonyccd]=1)
 # Calls across the layers that stay for now, each with its reason, as
 # from:to:pattern (an extended regular expression on the mangled name).
 allowed_calls=(

@@ -1,17 +1,19 @@
-// The camera of the cooled 2748 x 2200 Sony CCD board (cooled_ccd_desc.h):
+// The sensor of the cooled 2748 x 2200 Sony CCD board (cooled_ccd_desc.h):
 // the sensor's identifier and readout timing at every start, the line
 // stretched by speed, link and sample width, the exposure in lines of the
-// stored frame, gain, black level, trigger modes and the family's cooling.
-// Compiled once; a model is its description.
+// stored frame, gain and black level. A sensor of its own beside the
+// board's others (sensor/sony_ccd_sensor.cpp): its timing is a table per
+// resolution and its speed writes the vertical value and frame of the
+// resolution, which no other camera of the board does. A model is its
+// description, carried by the generic camera on the board.
 #include <cstdint>
 #include <iterator>
 
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/sony_ccd_board.h"
 #include "models/common/cooled_ccd_desc.h"
-#include "models/sonyccd/sony_ccd.h"
-#include "usb/impl_usb.h"
-#include "usb/reg_table.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/sony_ccd_sensor.h"
 
 namespace vantrel {
 
@@ -32,106 +34,78 @@ namespace {
 
 // The links counted as USB 3 in the catalogue flags.
 constexpr uint64_t kUsb3Links = 0x0C00000000000040ull;
+// The exposure the start sets before the sensor's run, and the run.
+constexpr uint32_t kStartExposureUs = 10000, kRunMs = 800;
 
-constexpr UsbModelConsts CcdConsts() {
-  UsbModelConsts c;
-  c.trailerBytes = 4;  // read after each frame, not kept
-  c.trailerRecorded = false;
-  c.ispStages = ispstage::kWb | ispstage::kMatrix;
-  return c;
-}
-
-class CooledCcdCamera : public CSonyCcd, public PlUsb<CooledCcdCamera> {
+class CooledCcdSensor final : public Sensor {
  public:
-  static constexpr UsbModelConsts kUsb = CcdConsts();
+  explicit CooledCcdSensor(const CooledCcdDesc& d) : d_(d) {}
 
-  CooledCcdCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const CooledCcdDesc& d)
-      : CSonyCcd(nullptr, 1, model, cfg, path, 4, 0), PlUsb(model, cfg), d_(d) {}
-
-  HRESULT OpenUSB() override { return OpenSonyCcd(*this, cc::kBoardId); }  // PlBase 1
-
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    return WriteSonyCcdExposure(*this, CooledCcdExposureLines(micros, line_), frame_);
+  SensorRows ExposureRows(uint32_t micros, const SensorState&) override {
+    return SonyCcdExposureRows(CooledCcdExposureLines(micros, line_), frame_);
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return bWriteFPGA32(cc::reg::kGain, CooledCcdGainCode(gain));
+  SensorRows GainRows(uint16_t gain, const SensorState&) override {
+    SensorRows rows;
+    rows.Row(cc::reg::kGain, CooledCcdGainCode(gain));
+    return rows;
   }
 
-  HRESULT SetSpeed(uint16_t speed) override {  // 16
-    const uint32_t b = CooledCcdStretch(d_, speed, UsbThree(), IsHighBitDepth());
+  SensorRows SpeedRows(uint16_t speed, const SensorState& s) override {
+    const uint32_t b = CooledCcdStretch(d_, speed, s.usb3, s.highBitDepth);
     line_ = cc::kLineBase + b;
-    const bool full = resolution == 0;
-    bWriteFPGA32(cc::reg::kSpeedBase, cc::kTimingBase + b);
-    bWriteFPGA32(cc::reg::kSpeedLine, line_);
-    bWriteFPGA32(cc::reg::kSpeedVertical, full ? cc::kFullVertical : d_.binnedVertical);
-    bWriteFPGA32(cc::reg::kSpeedFrame, full ? cc::kFullFrame : d_.binnedFrame);
+    const bool full = s.resolution == 0;
+    SensorRows rows;
+    rows.Alone(cc::reg::kSpeedBase, cc::kTimingBase + b);
+    rows.Alone(cc::reg::kSpeedLine, line_);
+    rows.Alone(cc::reg::kSpeedVertical, full ? cc::kFullVertical : d_.binnedVertical);
+    rows.Alone(cc::reg::kSpeedFrame, full ? cc::kFullFrame : d_.binnedFrame);
     uint32_t table[28];
     const SonyCcdPositions positions = {cc::kPositionAStart * cc::kPositionScale, cc::kPositionC0,
                                         cc::kPositionDHigh * cc::kPositionScale + cc::kPositionDLow};
-    const uint32_t n = SonyCcdLineRows(table, cc::kTimingBase + b, line_, b, positions);
-    return bWriteFPGA32Table(table, n);
-  }
-  using PlBase::SetSpeed;
-
-  // The board told the sample width, then the speed again: the line's
-  // stretch follows the width on a USB 2.0 link.
-  void SetHighBitDepth(bool high) override {  // 20
-    bWriteFPGA32(cc::reg::kHighBitDepth, high ? 1 : 0);
-    PlBase::SetSpeed(speed, true);
+    rows.Table(table, SonyCcdLineRows(table, cc::kTimingBase + b, line_, b, positions));
+    return rows;
   }
 
-  void SetTriggerMode() override { SwitchSonyCcdTrigger(*this); }  // 22
-
-  HRESULT Trigger(uint16_t count) override {  // 23
-    const HRESULT hr = bWriteFPGA32(cc::reg::kAcquisition, 0);
-    if (hr < 0) return hr;
-    return bWriteFPGA32(cc::reg::kAcquisition, count);
+  bool BlackLevelRows(uint16_t level, const SensorState& s, SensorRows* rows) override {
+    rows->Row(cc::reg::kBlackLevel, s.highBitDepth ? level : static_cast<uint16_t>(level << 6));
+    return true;
   }
 
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    return bWriteFPGA32(cc::reg::kBlackLevel, IsHighBitDepth() ? level : static_cast<uint16_t>(level << 6));
-  }
-
-  HRESULT GetTemperature(int16_t* temperature) override { return SonyCcdTemperature(*this, temperature); }  // 38
-
-  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    if (!version) return E_POINTER;
-    return bReadReg(cc::reg::kFpgaVersion, version);
-  }
-
-  HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
+  HRESULT StartBeforeSpeed(Board& board, uint32_t res, const SensorState& s) override {
     const uint32_t start = host::TickCountMs();
-    HRESULT hr = bWriteFPGA32(cc::kSensorId, cc::kSensorChip & 0xFFFF);
+    HRESULT hr = board.Write(cc::kSensorId, cc::kSensorChip & 0xFFFF);
     if (hr < 0) return hr;
-    hr = PollChipId32(*this, {cc::kSensorId, cc::kSensorChip, cc::kSensorLimitMs, cc::kPollPauseMs, false, 0}, start,
-                      "InitSensor");
+    hr = board.PollChip({cc::kSensorId, cc::kSensorChip, cc::kSensorLimitMs, cc::kPollPauseMs, false, 0}, start,
+                        "InitSensor");
     if (hr < 0) return hr;
-    bWriteFPGA32(cc::reg::kReset, cc::kResetValue);
-    bWriteFPGA32(cc::reg::kMode, d_.modeWord);
-    bWriteFPGA32(cc::reg::kHighBitDepth, IsHighBitDepth() ? 1 : 0);
-    WriteTiming(res);
-    PlBase::SetSpeed(speed, true);
-    SetExpoTime(10000);
-    if ((hr = Trigger(0xFFFF)) < 0) return hr;
-    host::SleepMs(800);
-    if ((hr = Trigger(0)) < 0) return hr;
-    if (triggerMode) return S_OK;
-    hr = Trigger(0xFFFF);
+    board.Write(cc::reg::kReset, cc::kResetValue);
+    board.Write(cc::reg::kMode, d_.modeWord);
+    board.Write(cc::reg::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    WriteTiming(board, res, s);
+    return S_OK;
+  }
+
+  HRESULT StartAfterSpeed(Board& board, uint32_t, const SensorState& s) override {
+    board.WriteRows(ExposureRows(kStartExposureUs, s));
+    HRESULT hr;
+    if ((hr = board.Trigger(0xFFFF)) < 0) return hr;
+    host::SleepMs(kRunMs);
+    if ((hr = board.Trigger(0)) < 0) return hr;
+    if (s.triggerMode) return S_OK;
+    hr = board.Trigger(0xFFFF);
     return hr < 0 ? hr : S_OK;
   }
 
-  HRESULT Standby() override {  // ICam 195
+  HRESULT Stop(Board& board) override {
     host::SleepMs(10);
-    return Trigger(0);
+    return board.Trigger(0);
   }
 
  private:
-  bool UsbThree() const { return Cam::model && (Cam::model->flag & kUsb3Links); }
-
   // The readout's timing of a resolution (a failed write ends the table it
   // is in; the next one is still written), then its frame kept.
-  void WriteTiming(uint32_t res) {
+  void WriteTiming(Board& board, uint32_t res, const SensorState& s) {
     if (res > 1) return;
     const bool full = res == 0;
     const uint32_t* values = full ? cc::kFullTiming : cc::kBinnedTiming;
@@ -143,17 +117,17 @@ class CooledCcdCamera : public CSonyCcd, public PlUsb<CooledCcdCamera> {
       table[2 * i] = cc::reg::kTiming0 + i;
       table[2 * i + 1] = v;
     }
-    bWriteFPGA32Table(table, static_cast<uint32_t>(std::size(table)));
-    if (full && !UsbThree())
-      bWriteFPGA32(cc::reg::kTimingShift,
-                   cc::kFullTiming[cc::reg::kTimingShift - cc::reg::kTiming0] | cc::kSlowLinkShift);
+    board.WriteTable(table, static_cast<uint32_t>(std::size(table)));
+    if (full && !s.usb3)
+      board.Write(cc::reg::kTimingShift,
+                  cc::kFullTiming[cc::reg::kTimingShift - cc::reg::kTiming0] | cc::kSlowLinkShift);
     vertical_ = full ? cc::kFullVertical : d_.binnedVertical;
     frame_ = full ? cc::kFullFrame : d_.binnedFrame;
     const uint32_t second[] = {
         cc::reg::kTimingBase, cc::kTimingBase, cc::reg::kLine,   cc::kLineBase,
         cc::reg::kVertical,   vertical_,       cc::reg::kFrame,  frame_,
         cc::reg::kWidth,      cc::kWidth,      cc::reg::kHeight, full ? cc::kFullHeight : cc::kBinnedHeight};
-    bWriteFPGA32Table(second, static_cast<uint32_t>(std::size(second)));
+    board.WriteTable(second, static_cast<uint32_t>(std::size(second)));
   }
 
   const CooledCcdDesc& d_;
@@ -163,11 +137,28 @@ class CooledCcdCamera : public CSonyCcd, public PlUsb<CooledCcdCamera> {
   uint32_t frame_ = cc::kFullFrame;
 };
 
+// The board of the 2748 x 2200 cameras: its open polls every 30 ms, its
+// version is a 16-bit register of its own.
+constexpr SonyCcdBoardDesc kBoard = {cc::kBoardId,
+                                     cc::kPollPauseMs,
+                                     false,
+                                     cc::reg::kAcquisition,
+                                     0,
+                                     cc::reg::kHighBitDepth,
+                                     SonyCcdTriggerForm::kSource,
+                                     SonyCcdFpgaForm::kWord,
+                                     cc::reg::kFpgaVersion,
+                                     true,
+                                     false,
+                                     kUsb3Links};
+
 }  // namespace
 
 ICam* NewCooledCcdCamera(const CooledCcdDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                          const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<CooledCcdCamera>>(path, std::move(cfg), model, desc);
+  return NewUsbCamera(path, std::move(cfg), model,
+                      {[](CUsb& usb) { return NewSonyCcdBoard(usb, kBoard); },
+                       [&desc] { return std::unique_ptr<Sensor>(new CooledCcdSensor(desc)); }});
 }
 
 }  // namespace vantrel

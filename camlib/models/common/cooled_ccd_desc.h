@@ -2,8 +2,8 @@
 // (32-bit registers, chip 0x9928 with the sensor's identifier 0x99280694):
 // the full frame or 2748 x 1092, its lines of 3184 pixel clocks of
 // 53.846 MHz stretched by the speed, the link and the sample width. The
-// models differ only in the constants below; the family camera
-// (CooledCcdCamera, common/cooled_ccd.cpp, compiled once) reads them.
+// models differ only in the constants below; its sensor
+// (common/cooled_ccd.cpp) reads them, on the board of board/sony_ccd_board.cpp.
 #pragma once
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 // stretched by speed, link and sample width, a frame offset and a frame
 // length, full or binned 2 x 2 (the binning register), with the family's
 // cooling. The cameras of this board differ only in the constants below;
-// the family camera (CooledCcdBoardCamera, sonyccd/cooled_ccd_board.cpp,
-// compiled once) reads them.
+// its sensor (sensor/sony_ccd_sensor.cpp) reads them, on the board of
+// board/sony_ccd_board.cpp.
 #pragma once
 
 #include <cstdint>

@@ -4,9 +4,8 @@
 // temperature, answers the board's version only when the board keeps one,
 // and starts its sensor in one of several forms; cooled cameras of the same
 // starts (`cooled`) share it, among them those that program a readout per
-// resolution (`modes`). The family camera
-// (UncooledCcdBoardCamera, sonyccd/uncooled_ccd_board.cpp, compiled once)
-// reads it.
+// resolution (`modes`). Its sensor (sensor/sony_ccd_sensor.cpp) reads it,
+// on the board of board/sony_ccd_board.cpp.
 #pragma once
 
 #include <cstdint>
@@ -106,24 +105,6 @@ struct UncooledCcdBoardDesc {
   // answer; 0: one form only), which picks the second clock word.
   uint32_t modeSecondAnswer = 0;
 };
-
-namespace pulseout {
-// The outputs' counter runs at 100 MHz; frequencies 1 to 100,000 Hz; the
-// duty in per mille, 2 Hz at 500 until set.
-inline constexpr uint32_t kClockHz = 100000000, kMinHz = 1, kMaxHz = 100000, kFullDuty = 1000;
-inline constexpr uint32_t kFirstHz = 2, kFirstDuty = 500;
-// Board registers of output i: its period and its high time in counts.
-inline constexpr uint16_t kPeriod = 0x2A01, kHigh = 0x2B01;
-inline constexpr uint32_t kOutputs = 2;
-// I/O codes: frequency read and set, duty read and set.
-inline constexpr uint32_t kGetFrequency = 25, kSetFrequency = 26, kGetDuty = 27, kSetDuty = 28;
-// An output's period and high time. A duty above the full period would
-// keep the output high past its period: it is held to the whole period.
-struct Counts {
-  uint32_t period, high;
-};
-Counts CountsOf(uint32_t frequency, uint32_t duty);
-}  // namespace pulseout
 
 ICam* NewUncooledCcdBoardCamera(const UncooledCcdBoardDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                                 const CamModel* model);

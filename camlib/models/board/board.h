@@ -1,0 +1,61 @@
+// What a camera's logic board does, whatever sensor it carries: the
+// register channel, the open's chip check, the trigger and its modes, the
+// frame memory, the sample width, the logic version, the capabilities, the
+// temperature, the cooler, the fan and the board's I/O controls. One
+// implementation per board generation (this folder), each reading its
+// board's description (models/boards/); the generic camera holds one and
+// sends it what its sensor returns.
+#pragma once
+
+#include <cstdint>
+
+#include "host/types.h"
+#include "models/core/chip_poll.h"
+#include "models/core/sensor_rows.h"
+#include "usb/pl_usb.h"
+
+namespace vantrel {
+
+class Board {
+ public:
+  virtual ~Board() = default;
+
+  // The register channel: one row, a flat {register, value} table (the
+  // first failure ends it; pause rows wait), one register read.
+  virtual HRESULT Write(uint16_t reg, uint32_t value) = 0;
+  virtual HRESULT WriteTable(const uint32_t* table, uint32_t words) = 0;
+  virtual HRESULT Read(uint16_t reg, uint32_t* value) = 0;
+  // A sensor's rows: each run of checked rows as one table, lone rows by
+  // themselves; the last run's result (S_OK without one).
+  HRESULT WriteRows(const SensorRows& rows);
+  // A chip identifier polled from `startMs`.
+  virtual HRESULT PollChip(const ChipPoll32& poll, uint32_t startMs, const char* where) = 0;
+
+  // The transport's open and the board's chip check.
+  virtual HRESULT Open() = 0;
+  // The per-model constants of the transport's shared bodies (trailer,
+  // processor stages).
+  virtual const UsbModelConsts& Consts() const = 0;
+  // Whether the catalogue flags name a USB 3 link.
+  virtual bool Usb3(uint64_t flags) const = 0;
+  virtual uint32_t Caps(uint32_t transportCaps) { return transportCaps; }
+
+  // The sensor run for `count` frames (0 stops, 0xFFFF runs freely).
+  virtual HRESULT Trigger(uint16_t count) = 0;
+  // The stored trigger mode switched to; results are not kept.
+  virtual void SwitchTrigger(uint8_t mode) = 0;
+  virtual HRESULT SetHighBitDepth(bool high) = 0;
+  virtual HRESULT SetRealtime(bool on) = 0;
+  virtual void NormalizeRoi(RECT* rect, uint64_t flags) = 0;
+  virtual HRESULT GetFpgaVersion(uint16_t* version) = 0;
+  virtual HRESULT GetTemperature(int16_t* tenths) = 0;
+  virtual HRESULT SetTEC(int32_t on) = 0;
+  virtual HRESULT SetTECTarget(int32_t target) = 0;
+  virtual HRESULT SetFan(int32_t level) = 0;
+  virtual HRESULT GetTecVoltage(uint32_t* voltage) = 0;
+  // An I/O control the board answers itself (`hr` its result); false for
+  // the I/O part's own.
+  virtual bool IoControl(uint32_t, uint32_t, int32_t, int32_t*, HRESULT*) { return false; }
+};
+
+}  // namespace vantrel

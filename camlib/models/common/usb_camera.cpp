@@ -1,0 +1,109 @@
+#include "models/common/usb_camera.h"
+
+#include "device/pl_base.h"
+#include "models/sonyccd/sony_ccd.h"
+#include "usb/impl_usb.h"
+
+namespace vantrel {
+namespace {
+
+// The camera stands on CSonyCcd, the transport of the boards it carries so
+// far, so that code holding a Sony CCD camera still finds one.
+class UsbCamera : public CSonyCcd, public PlUsb<UsbCamera> {
+ public:
+  // The shared bodies read the board's constants instead (ReadFrame,
+  // IspEnable and the open are the camera's own).
+  static constexpr UsbModelConsts kUsb = {};
+
+  UsbCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const UsbCameraParts& parts)
+      : CSonyCcd(nullptr, 1, model, cfg, path, 4, 0),
+        PlUsb(model, cfg),
+        boardPart_(parts.board(*this)),
+        sensorPart_(parts.sensor()),
+        board_(*boardPart_),
+        sensor_(*sensorPart_) {}
+
+  HRESULT OpenUSB() override { return board_.Open(); }  // PlBase 1
+  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
+    return UsbReadFrame(*this, *this, board_.Consts(), frame, width, height, abort);
+  }
+  void IspEnable() override { UsbIspEnable(*this, board_.Consts()); }
+
+  uint32_t GetCaps() override { return board_.Caps(CSonyCcd::GetCaps()); }  // 3
+
+  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    return board_.WriteRows(sensor_.ExposureRows(micros, State()));
+  }
+  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    return board_.WriteRows(sensor_.GainRows(gain, State()));
+  }
+  HRESULT SetSpeed(uint16_t level) override {  // 16
+    return board_.WriteRows(sensor_.SpeedRows(level, State()));
+  }
+  using PlBase::SetSpeed;
+
+  // The board told the sample width, then the speed again: the line follows
+  // the width.
+  void SetHighBitDepth(bool high) override {  // 20
+    board_.SetHighBitDepth(high);
+    PlBase::SetSpeed(speed, true);
+  }
+
+  void SetTriggerMode() override { board_.SwitchTrigger(triggerMode); }       // 22
+  HRESULT Trigger(uint16_t count) override { return board_.Trigger(count); }  // 23
+  HRESULT NormalizeRoi(RECT* rect) override {                                 // 25
+    board_.NormalizeRoi(rect, Cam::model ? Cam::model->flag : 0);
+    return S_OK;
+  }
+  HRESULT SetTEC(int32_t on) override { return board_.SetTEC(on); }                      // 33
+  HRESULT SetTECTarget(int32_t target) override { return board_.SetTECTarget(target); }  // 34
+  HRESULT SetFan(int32_t level) override { return board_.SetFan(level); }                // 35
+  HRESULT SetBlackLevel(uint16_t level) override {                                       // 37
+    SensorRows rows;
+    if (!sensor_.BlackLevelRows(level, State(), &rows)) return CSonyCcd::SetBlackLevel(level);
+    return board_.WriteRows(rows);
+  }
+  HRESULT GetTemperature(int16_t* tenths) override { return board_.GetTemperature(tenths); }     // 38
+  HRESULT SetRealtime(bool on) override { return board_.SetRealtime(on); }                       // 50
+  HRESULT GetTecVoltage(uint32_t* voltage) override { return board_.GetTecVoltage(voltage); }    // 83
+  HRESULT GetFpgaVersion(uint16_t* version) override { return board_.GetFpgaVersion(version); }  // 146
+
+  // The board's own I/O controls; the I/O part's for every other.
+  bool ModelIoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out, HRESULT* hr) {
+    return board_.IoControl(line, code, value, out, hr);
+  }
+
+  HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
+    const HRESULT hr = sensor_.StartBeforeSpeed(board_, res, State());
+    if (hr < 0) return hr;
+    PlBase::SetSpeed(speed, true);
+    return sensor_.StartAfterSpeed(board_, res, State());
+  }
+
+  HRESULT Standby() override { return sensor_.Stop(board_); }  // ICam 195
+
+ private:
+  SensorState State() {
+    SensorState s;
+    s.resolution = resolution;
+    s.speed = speed;
+    s.usb3 = Cam::model && board_.Usb3(Cam::model->flag);
+    s.highBitDepth = IsHighBitDepth();
+    s.triggerMode = triggerMode;
+    return s;
+  }
+
+  std::unique_ptr<Board> boardPart_;
+  std::unique_ptr<Sensor> sensorPart_;
+  Board& board_;
+  Sensor& sensor_;
+};
+
+}  // namespace
+
+ICam* NewUsbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model,
+                   const UsbCameraParts& parts) {
+  return MakeUsbCamera<ImplUsb<UsbCamera>>(path, std::move(cfg), model, parts);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,28 @@
+// The generic USB camera: a board and a sensor, compiled once. Each camera
+// operation is written once there (an exposure change is the board writing
+// the sensor's exposure rows); an entry's factory names the board and the
+// sensor that make its model.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "base/implcfg.h"
+#include "models/board/board.h"
+#include "models/core/model_entry.h"
+#include "models/sensor/sensor.h"
+#include "usb/cusb.h"
+
+namespace vantrel {
+
+// What makes one camera: its board over the camera's own transport, and
+// its sensor.
+struct UsbCameraParts {
+  std::function<std::unique_ptr<Board>(CUsb&)> board;
+  std::function<std::unique_ptr<Sensor>()> sensor;
+};
+
+ICam* NewUsbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model,
+                   const UsbCameraParts& parts);
+
+}  // namespace vantrel

@@ -1,0 +1,44 @@
+// What a camera's image sensor needs, whatever board carries it: the rows of
+// an exposure time, a gain and a readout speed, a black level where the
+// sensor has one, and its start and stop programs. A sensor reads its
+// description and returns rows for its board to write; it never reaches the
+// pipeline side: what a formula needs of the camera's state is handed in.
+#pragma once
+
+#include <cstdint>
+
+#include "host/types.h"
+#include "models/board/board.h"
+#include "models/core/sensor_rows.h"
+
+namespace vantrel {
+
+// The camera's state a sensor's formulas read.
+struct SensorState {
+  uint32_t resolution = 0;  // the resolution index
+  uint16_t speed = 0;       // the readout speed the pipeline keeps
+  bool usb3 = false;        // the link is USB 3
+  bool highBitDepth = false;
+  uint8_t triggerMode = 0;  // 0 video, 1 software, 2 external, 3 mixed
+};
+
+class Sensor {
+ public:
+  virtual ~Sensor() = default;
+
+  virtual SensorRows ExposureRows(uint32_t micros, const SensorState& s) = 0;
+  virtual SensorRows GainRows(uint16_t percent, const SensorState& s) = 0;
+  // The rows of a readout speed; the sensor keeps the line it gives.
+  virtual SensorRows SpeedRows(uint16_t speed, const SensorState& s) = 0;
+  // The rows of a black level; false for a sensor without one.
+  virtual bool BlackLevelRows(uint16_t, const SensorState&, SensorRows*) { return false; }
+
+  // The start of a resolution in two parts around the camera's speed (the
+  // pipeline applies the stored speed between them): the first's failure
+  // ends the start, the second's result is the start's.
+  virtual HRESULT StartBeforeSpeed(Board& board, uint32_t res, const SensorState& s) = 0;
+  virtual HRESULT StartAfterSpeed(Board& board, uint32_t res, const SensorState& s) = 0;
+  virtual HRESULT Stop(Board& board) = 0;
+};
+
+}  // namespace vantrel
