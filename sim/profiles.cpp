@@ -2,6 +2,7 @@
 // identifier reports and sends. Identity and frame format come from the model
 // catalogue; chip identifier and board and FPGA versions are the simulator's
 // own values (tests override any field through vsim_add).
+#include <algorithm>
 #include <cstring>
 
 #include "ccd.h"
@@ -15,6 +16,7 @@
 #include "models/group01/ucmos00390kma.h"
 #include "models/group01/ucmos01200kpa.h"
 #include "models/group01/ucmos02000kpa.h"
+#include "models/group20/exccd01400kpe.h"
 #include "models/group20/gpcmos01200kpf.h"
 
 namespace {
@@ -239,17 +241,36 @@ extern "C" void vsim_default_config(uint16_t product, VsimConfig* out) {
 namespace {
 
 // The response to red, green and blue, per mille, that the model's default
-// white balance (gains in 1/256) makes grey again.
+// white balance makes grey again. The library scales each channel by its
+// gain over the smallest of the three (gains in 1/256), and leaves the
+// balance to the board on a model that processes its own colour.
 struct Response {
   uint16_t permille[3];
 };
-constexpr Response ResponseOf(const vantrel::modelrows::Model& entry) {
-  const vantrel::ModelSlot row = entry.Row(false);
+constexpr Response ResponseOf(const vantrel::ModelSlot& row) {
   Response r{};
+  const uint32_t least = std::min({row.wbGain[0], row.wbGain[1], row.wbGain[2]});
+  if (row.model.flag & vantrel::modelflag::kIsp) return r;
   for (int i = 0; i < 3; ++i)
-    r.permille[i] = row.wbGain[i] > 256 ? static_cast<uint16_t>(256000u / row.wbGain[i]) : uint16_t{1000};
+    if (least && row.wbGain[i] > least) r.permille[i] = static_cast<uint16_t>(1000u * least / row.wbGain[i]);
   return r;
 }
+
+// A colour model's chart, in the colours its catalogue entry's default white
+// balance shows grey: the products of its USB 3.0 and USB 2.0 rows.
+struct ChartColour {
+  uint16_t products[2];
+  Response response;
+};
+constexpr ChartColour ChartOf(const vantrel::modelrows::Model& entry) {
+  return {{entry.Row(false).pid[0], entry.Row(true).pid[0]}, ResponseOf(entry.Row(false))};
+}
+
+constexpr ChartColour kChartColours[] = {
+    ChartOf(ucmos01200kpa::kEntry),
+    ChartOf(gpcmos01200kpf::kEntry),
+    ChartOf(vantrel::group20::exccd01400kpe::kEntry),
+};
 
 // Where the chart is lit by the model's own exposure and gain: the sensor's
 // shutter registers (counted from the frame's end when the board's frame
@@ -262,14 +283,13 @@ struct Light {
   uint32_t unityLines;
   uint16_t gain, gainSteps;
   uint8_t gainTopMask;
-  Response response;  // a colour sensor's (all 0: the chart as it is)
 };
 
 constexpr Light kLights[] = {
-    // product shutter frame length high, low unity gain steps top mask response
-    {0x110F, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03, ResponseOf(ucmos01200kpa::kEntry)},
-    {0x132A, 0x3020, 0x4000, 0x5000, 1200, 0, 0, 0, {}},
-    {0x1005, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03, ResponseOf(gpcmos01200kpf::kEntry)},
+    // product shutter frame length high, low unity gain steps top mask
+    {0x110F, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03},
+    {0x132A, 0x3020, 0x4000, 0x5000, 1200, 0, 0, 0},
+    {0x1005, 0x3020, 0x4000, 0x5000, 600, 0x3014, 200, 0x03},
 };
 
 }  // namespace
@@ -286,6 +306,9 @@ extern "C" void vsim_live_config(uint16_t product, VsimConfig* out) {
     out->gainRegister = l.gain;
     out->gainStepsPerDecade = l.gainSteps;
     out->gainTopMask = l.gainTopMask;
-    for (int i = 0; i < 3; ++i) out->chartResponse[i] = l.response.permille[i];
   }
+  if (out->mono) return;
+  for (const ChartColour& m : kChartColours)
+    if (m.products[0] == product || m.products[1] == product)
+      for (int i = 0; i < 3; ++i) out->chartResponse[i] = m.response.permille[i];
 }
