@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -51,8 +52,11 @@ bool BackBufferQueues::PopFree(BackBuffer* out, const std::atomic<int32_t>& stat
   std::unique_lock<std::mutex> lock(mutex_);
   while (state.load() == 3) {
     if (!free_.empty()) {
-      *out = free_.back();
-      free_.pop_back();
+      const auto held = std::find_if(free_.rbegin(), free_.rend(), [](const BackBuffer& e) { return e.written; });
+      const auto taken = held != free_.rend() ? std::prev(held.base()) : std::prev(free_.end());
+      *out = *taken;
+      free_.erase(taken);
+      if (out->data) out->written = 1;
       return true;
     }
     if (yield && yield->load()) return false;

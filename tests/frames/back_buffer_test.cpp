@@ -78,6 +78,41 @@ TEST_F(Queues, PoolBuffersHoldNoMemoryUntilWrittenAndReadAsZero) {
   EXPECT_EQ(0u, q.FreeSize());
 }
 
+// A frame takes a buffer whose pages already hold memory before one that
+// holds none, yet never waits for a pull to give one back while any is free:
+// a frame that finishes while the host copies the last one goes on into a
+// fresh buffer at once.
+TEST_F(Queues, AFrameTakesAWrittenBufferFirstAndNeverWaitsWhileOneIsFree) {
+  constexpr uint32_t kBytes = 1u << 20;
+  ASSERT_EQ(3u, q.Create(3, kBytes, false));
+  BackBuffer first = Filled(1);
+  std::memset(first.data, 5, kBytes);
+  q.PushUsed(first, false);
+  BackBuffer pulled{};
+  ASSERT_TRUE(q.TakeFirst(false, &pulled));  // the host copies out of it
+
+  uint32_t waits = 0;
+  const std::atomic<bool> noWait{true};
+  BackBuffer second{};
+  ASSERT_TRUE(q.PopFree(&second, run, &waits, &noWait)) << "the frame waited for the pull";
+  EXPECT_EQ(0u, waits);
+  EXPECT_NE(first.data, second.data);
+  EXPECT_EQ(0u, ResidentPages(second.data, kBytes));
+
+  q.GiveBack(pulled);
+  q.GiveBack(second);  // pulled in turn
+  BackBuffer third{};
+  ASSERT_TRUE(q.PopFree(&third, run, &waits, &noWait));
+  EXPECT_EQ(second.data, third.data);  // the last one given back
+  BackBuffer fourth{};
+  ASSERT_TRUE(q.PopFree(&fourth, run, &waits, &noWait));
+  EXPECT_EQ(first.data, fourth.data);  // written, before the one never taken
+  EXPECT_EQ(0u, waits);
+  q.GiveBack(third);
+  q.GiveBack(fourth);
+  EXPECT_EQ(3u, q.FreeSize());
+}
+
 // A stop on another thread frees the queues while a pull copies out of the
 // frame it took: that frame's buffer stays readable until it is given back,
 // and the next stop frees it.
