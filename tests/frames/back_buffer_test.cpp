@@ -31,6 +31,17 @@ class Queues : public ::testing::Test {
     e.info.width = e.info.height = 1;
     return e;
   }
+  // A pool of `count` buffers and its first frame (every byte `value`),
+  // taken by a pull that is still copying out of it.
+  BackBuffer PulledFirst(uint32_t count, uint32_t bytes, uint8_t value) {
+    EXPECT_EQ(count, q.Create(count, bytes, false));
+    BackBuffer e = Filled(1);
+    std::memset(e.data, value, bytes);
+    q.PushUsed(e, false);
+    BackBuffer pulled{};
+    EXPECT_TRUE(q.TakeFirst(false, &pulled));
+    return pulled;
+  }
 
   TestCamera c;
   BackBufferQueues q{*c.impl};
@@ -84,12 +95,8 @@ TEST_F(Queues, PoolBuffersHoldNoMemoryUntilWrittenAndReadAsZero) {
 // fresh buffer at once.
 TEST_F(Queues, AFrameTakesAWrittenBufferFirstAndNeverWaitsWhileOneIsFree) {
   constexpr uint32_t kBytes = 1u << 20;
-  ASSERT_EQ(3u, q.Create(3, kBytes, false));
-  BackBuffer first = Filled(1);
-  std::memset(first.data, 5, kBytes);
-  q.PushUsed(first, false);
-  BackBuffer pulled{};
-  ASSERT_TRUE(q.TakeFirst(false, &pulled));  // the host copies out of it
+  const BackBuffer first = PulledFirst(3, kBytes, 5);
+  ASSERT_NE(nullptr, first.data);
 
   uint32_t waits = 0;
   const std::atomic<bool> noWait{true};
@@ -99,7 +106,7 @@ TEST_F(Queues, AFrameTakesAWrittenBufferFirstAndNeverWaitsWhileOneIsFree) {
   EXPECT_NE(first.data, second.data);
   EXPECT_EQ(0u, ResidentPages(second.data, kBytes));
 
-  q.GiveBack(pulled);
+  q.GiveBack(first);
   q.GiveBack(second);  // pulled in turn
   BackBuffer third{};
   ASSERT_TRUE(q.PopFree(&third, run, &waits, &noWait));
@@ -118,12 +125,8 @@ TEST_F(Queues, AFrameTakesAWrittenBufferFirstAndNeverWaitsWhileOneIsFree) {
 // and the next stop frees it.
 TEST_F(Queues, AFrameBeingPulledOutlivesTheStop) {
   constexpr uint32_t kBytes = 1u << 20;
-  ASSERT_EQ(2u, q.Create(2, kBytes, false));
-  BackBuffer e = Filled(1);
-  std::memset(e.data, 9, kBytes);
-  q.PushUsed(e, false);
-  BackBuffer pulled{};
-  ASSERT_TRUE(q.TakeFirst(false, &pulled));
+  const BackBuffer pulled = PulledFirst(2, kBytes, 9);
+  ASSERT_NE(nullptr, pulled.data);
   q.FreeAll("stop");
   std::vector<uint8_t> copy(pulled.data, pulled.data + kBytes);
   EXPECT_TRUE(std::all_of(copy.begin(), copy.end(), [](uint8_t v) { return v == 9; }));
