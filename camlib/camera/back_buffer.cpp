@@ -47,6 +47,13 @@ uint32_t BackBufferQueues::Create(uint32_t count, uint32_t bytes, bool raw) {
   return made;
 }
 
+void BackBufferQueues::BackFirstFrame() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (free_.empty() || !free_.back().data) return;
+  for (host::ZeroPages& pages : pool_)
+    if (pages.data() == free_.back().data) pages.Populate();
+}
+
 bool BackBufferQueues::PopFree(BackBuffer* out, const std::atomic<int32_t>& state, uint32_t* waits,
                                const std::atomic<bool>* yield) {
   std::unique_lock<std::mutex> lock(mutex_);

@@ -120,6 +120,20 @@ TEST_F(Queues, AFrameTakesAWrittenBufferFirstAndNeverWaitsWhileOneIsFree) {
   EXPECT_EQ(3u, q.FreeSize());
 }
 
+// The first frame's buffer is backed at the start, and only that one: the
+// first frame is not slowed by a fault at every page of a fresh buffer.
+TEST_F(Queues, TheFirstFramesBufferIsBackedAtTheStart) {
+  constexpr uint32_t kBytes = 8u << 20;
+  ASSERT_EQ(3u, q.Create(3, kBytes, false));
+  q.BackFirstFrame();
+  const BackBuffer first = Filled(1), second = Filled(2);
+  EXPECT_EQ(kBytes / size_t(sysconf(_SC_PAGESIZE)), ResidentPages(first.data, kBytes));
+  EXPECT_EQ(0u, ResidentPages(second.data, kBytes));
+  EXPECT_TRUE(std::all_of(first.data, first.data + kBytes, [](uint8_t v) { return v == 0; }));
+  q.GiveBack(first);
+  q.GiveBack(second);
+}
+
 // A stop on another thread frees the queues while a pull copies out of the
 // frame it took: that frame's buffer stays readable until it is given back,
 // and the next stop frees it.
