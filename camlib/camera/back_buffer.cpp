@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -46,13 +47,23 @@ uint32_t BackBufferQueues::Create(uint32_t count, uint32_t bytes, bool raw) {
   return made;
 }
 
+void BackBufferQueues::BackFirstFrame() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (free_.empty() || !free_.back().data) return;
+  for (host::ZeroPages& pages : pool_)
+    if (pages.data() == free_.back().data) pages.Populate();
+}
+
 bool BackBufferQueues::PopFree(BackBuffer* out, const std::atomic<int32_t>& state, uint32_t* waits,
                                const std::atomic<bool>* yield) {
   std::unique_lock<std::mutex> lock(mutex_);
   while (state.load() == 3) {
     if (!free_.empty()) {
-      *out = free_.back();
-      free_.pop_back();
+      const auto held = std::find_if(free_.rbegin(), free_.rend(), [](const BackBuffer& e) { return e.written; });
+      const auto taken = held != free_.rend() ? std::prev(held.base()) : std::prev(free_.end());
+      *out = *taken;
+      free_.erase(taken);
+      if (out->data) out->written = 1;
       return true;
     }
     if (yield && yield->load()) return false;

@@ -28,9 +28,10 @@ struct BackBuffer {
   uint8_t* data;       // page-aligned (pool) or 256-byte-aligned (still), or null (raw mode)
   FrontBuffer* front;  // the front buffer holding the samples in raw mode, or null
   FrameInfo info;
-  uint8_t format;  // pixel format of a raw frame
-  uint8_t kind;    // kBackPool, kBackStill or kBackStreamStill
-  uint8_t raw;     // the samples are raw, not processed
+  uint8_t format;   // pixel format of a raw frame
+  uint8_t kind;     // kBackPool, kBackStill or kBackStreamStill
+  uint8_t raw;      // the samples are raw, not processed
+  uint8_t written;  // a pool buffer a frame has been written into: its pages hold memory
 };
 
 class BackBufferQueues {
@@ -45,11 +46,20 @@ class BackBufferQueues {
   // written into them. Returns how many were created; an allocation failure
   // ends the pool there.
   uint32_t Create(uint32_t count, uint32_t bytes, bool raw);
+  // Backs the pages of the buffer the first frame takes. Written page by
+  // page, a fresh frame-sized buffer makes the first frame far slower than
+  // the frame period, and the frames arriving meanwhile fill front buffers
+  // the stream never needs again.
+  void BackFirstFrame();
 
-  // Pipeline thread: takes the last free entry, waiting while the queue is
-  // empty and `state` is 3 (run). False when the run ended first, or when
-  // `yield` is set (before or during the wait; whoever sets it calls Wake).
-  // `waits` counts the waits (the "back(pipeline) full" statistics).
+  // Pipeline thread: takes the last free entry whose pages have held a
+  // frame, else the last free entry, waiting only while the queue is empty
+  // and `state` is 3 (run). A buffer that costs no memory yet is taken only
+  // when every one that does is waiting or being pulled, and never waited
+  // for: a pull's copy does not hold the next frame back. False when the run
+  // ended first, or when `yield` is set (before or during the wait; whoever
+  // sets it calls Wake). `waits` counts the waits (the "back(pipeline) full"
+  // statistics).
   bool PopFree(BackBuffer* out, const std::atomic<int32_t>& state, uint32_t* waits,
                const std::atomic<bool>* yield = nullptr);
   // A finished live frame. With keepNewest (negative real-time mode in video

@@ -104,6 +104,7 @@ void BaseImpl::PreparePull() {
   const uint32_t bytes = maxFrameBytes(w, h, pl ? pl->rgbMode : 0);
   const bool raw = cfg && cfg->rawMode;
   const uint32_t made = backBuffers.Create(backCount, bytes, raw);
+  backBuffers.BackFirstFrame();
   LOG_DEBUG("%s: free = %u, backend = %d, size = %u", "start", made, static_cast<int>(backCount), bytes);
 }
 

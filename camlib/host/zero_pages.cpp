@@ -32,6 +32,12 @@ ZeroPages& ZeroPages::operator=(ZeroPages&& other) noexcept {
   return *this;
 }
 
+void ZeroPages::Populate() {
+#ifdef MADV_POPULATE_WRITE
+  if (base_) madvise(base_, bytes_, MADV_POPULATE_WRITE);
+#endif
+}
+
 void ZeroPages::Release() {
   if (base_) munmap(base_, bytes_);
   base_ = nullptr;

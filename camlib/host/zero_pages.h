@@ -24,6 +24,9 @@ class ZeroPages {
   uint8_t* data() const { return static_cast<uint8_t*>(base_); }
   size_t size() const { return bytes_; }
   bool empty() const { return base_ == nullptr; }
+  // Backs every page now, as writing them would: for a buffer about to be
+  // written whole, so that the write does not stop at each page.
+  void Populate();
 
  private:
   void Release();

@@ -31,6 +31,17 @@ class Queues : public ::testing::Test {
     e.info.width = e.info.height = 1;
     return e;
   }
+  // A pool of `count` buffers and its first frame (every byte `value`),
+  // taken by a pull that is still copying out of it.
+  BackBuffer PulledFirst(uint32_t count, uint32_t bytes, uint8_t value) {
+    EXPECT_EQ(count, q.Create(count, bytes, false));
+    BackBuffer e = Filled(1);
+    std::memset(e.data, value, bytes);
+    q.PushUsed(e, false);
+    BackBuffer pulled{};
+    EXPECT_TRUE(q.TakeFirst(false, &pulled));
+    return pulled;
+  }
 
   TestCamera c;
   BackBufferQueues q{*c.impl};
@@ -78,17 +89,58 @@ TEST_F(Queues, PoolBuffersHoldNoMemoryUntilWrittenAndReadAsZero) {
   EXPECT_EQ(0u, q.FreeSize());
 }
 
+// A frame takes a buffer whose pages already hold memory before one that
+// holds none, yet never waits for a pull to give one back while any is free:
+// a frame that finishes while the host copies the last one goes on into a
+// fresh buffer at once.
+TEST_F(Queues, AFrameTakesAWrittenBufferFirstAndNeverWaitsWhileOneIsFree) {
+  constexpr uint32_t kBytes = 1u << 20;
+  const BackBuffer first = PulledFirst(3, kBytes, 5);
+  ASSERT_NE(nullptr, first.data);
+
+  uint32_t waits = 0;
+  const std::atomic<bool> noWait{true};
+  BackBuffer second{};
+  ASSERT_TRUE(q.PopFree(&second, run, &waits, &noWait)) << "the frame waited for the pull";
+  EXPECT_EQ(0u, waits);
+  EXPECT_NE(first.data, second.data);
+  EXPECT_EQ(0u, ResidentPages(second.data, kBytes));
+
+  q.GiveBack(first);
+  q.GiveBack(second);  // pulled in turn
+  BackBuffer third{};
+  ASSERT_TRUE(q.PopFree(&third, run, &waits, &noWait));
+  EXPECT_EQ(second.data, third.data);  // the last one given back
+  BackBuffer fourth{};
+  ASSERT_TRUE(q.PopFree(&fourth, run, &waits, &noWait));
+  EXPECT_EQ(first.data, fourth.data);  // written, before the one never taken
+  EXPECT_EQ(0u, waits);
+  q.GiveBack(third);
+  q.GiveBack(fourth);
+  EXPECT_EQ(3u, q.FreeSize());
+}
+
+// The first frame's buffer is backed at the start, and only that one: the
+// first frame is not slowed by a fault at every page of a fresh buffer.
+TEST_F(Queues, TheFirstFramesBufferIsBackedAtTheStart) {
+  constexpr uint32_t kBytes = 8u << 20;
+  ASSERT_EQ(3u, q.Create(3, kBytes, false));
+  q.BackFirstFrame();
+  const BackBuffer first = Filled(1), second = Filled(2);
+  EXPECT_EQ(kBytes / size_t(sysconf(_SC_PAGESIZE)), ResidentPages(first.data, kBytes));
+  EXPECT_EQ(0u, ResidentPages(second.data, kBytes));
+  EXPECT_TRUE(std::all_of(first.data, first.data + kBytes, [](uint8_t v) { return v == 0; }));
+  q.GiveBack(first);
+  q.GiveBack(second);
+}
+
 // A stop on another thread frees the queues while a pull copies out of the
 // frame it took: that frame's buffer stays readable until it is given back,
 // and the next stop frees it.
 TEST_F(Queues, AFrameBeingPulledOutlivesTheStop) {
   constexpr uint32_t kBytes = 1u << 20;
-  ASSERT_EQ(2u, q.Create(2, kBytes, false));
-  BackBuffer e = Filled(1);
-  std::memset(e.data, 9, kBytes);
-  q.PushUsed(e, false);
-  BackBuffer pulled{};
-  ASSERT_TRUE(q.TakeFirst(false, &pulled));
+  const BackBuffer pulled = PulledFirst(2, kBytes, 9);
+  ASSERT_NE(nullptr, pulled.data);
   q.FreeAll("stop");
   std::vector<uint8_t> copy(pulled.data, pulled.data + kBytes);
   EXPECT_TRUE(std::all_of(copy.begin(), copy.end(), [](uint8_t v) { return v == 9; }));
