@@ -54,6 +54,11 @@ class SimModels : public ::testing::TestWithParam<Param> {
     VsimConfig c{};
     S<decltype(vsim_default_config)>("vsim_default_config")(product, &c);
     c.unpaced = unpaced ? 1 : 0;
+    return OpenWith(product, c);
+  }
+
+  // A camera of the given profile; `id_` is the simulated device's.
+  HNerilux OpenWith(uint16_t product, VsimConfig c) {
     id_ = S<decltype(vsim_add)>("vsim_add")(&c);
     char text[80];
     std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", product, id_);

@@ -56,12 +56,7 @@ class ChartColour : public SimModels<ChartCase> {
     VsimConfig c{};
     S<decltype(vsim_live_config)>("vsim_live_config")(product, &c);
     c.unpaced = 1;
-    id_ = S<decltype(vsim_add)>("vsim_add")(&c);
-    char text[80];
-    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_0547&pid_%04x#sim%04d", product, id_);
-    const std::string narrow(text);
-    const std::u16string wide(narrow.begin(), narrow.end());
-    return L<HNerilux(const nx_wchar*)>("Nerilux_Open")(reinterpret_cast<const nx_wchar*>(wide.c_str()));
+    return OpenWith(product, c);
   }
 };
 
