@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/trace.h"
-#include "models/sonyccd/sony_ccd.h"
+#include "models/board/sony_ccd_board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "support/held_clock.h"
 #include "support/sony_bulk_camera.h"
@@ -31,7 +31,7 @@ TEST(SonyCcdChipPoll, GivesUpAfterItsLimit) {
   };
   CmosCamera cam(kKma);
   ASSERT_NE(nullptr, cam.handle);
-  auto* ccd = dynamic_cast<CSonyCcd*>(&cam.Dev());
+  auto* ccd = dynamic_cast<CUsb*>(&cam.Dev());
   ASSERT_NE(nullptr, ccd);
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.poll.reg << ", flags 0x" << c.bare);

@@ -1,22 +1,23 @@
 #include "models/common/usb_camera.h"
 
 #include "device/pl_base.h"
-#include "models/sonyccd/sony_ccd.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
 
-// The camera stands on CSonyCcd, the transport of the boards it carries so
-// far, so that code holding a Sony CCD camera still finds one.
-class UsbCamera : public CSonyCcd, public PlUsb<UsbCamera> {
+// The camera stands on CSonyCmos, the transport the Sony boards' bodies
+// speak (sensor rows over the board's I2C, bulk lists, the latched and
+// power registers); a board without them uses the plain requests beneath.
+class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
  public:
   // The shared bodies read the board's constants instead (ReadFrame,
   // IspEnable and the open are the camera's own).
   static constexpr UsbModelConsts kUsb = {};
 
   UsbCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const UsbCameraParts& parts)
-      : CSonyCcd(nullptr, 1, model, cfg, path, 4, 0),
+      : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0),
         PlUsb(model, cfg),
         boardPart_(parts.board(*this)),
         sensorPart_(parts.sensor()),
@@ -29,7 +30,7 @@ class UsbCamera : public CSonyCcd, public PlUsb<UsbCamera> {
   }
   void IspEnable() override { UsbIspEnable(*this, board_.Consts()); }
 
-  uint32_t GetCaps() override { return board_.Caps(CSonyCcd::GetCaps()); }  // 3
+  uint32_t GetCaps() override { return board_.Caps(CSonyCmos::GetCaps()); }  // 3
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
     return board_.WriteRows(sensor_.ExposureRows(micros, State()));
@@ -60,7 +61,7 @@ class UsbCamera : public CSonyCcd, public PlUsb<UsbCamera> {
   HRESULT SetFan(int32_t level) override { return board_.SetFan(level); }                // 35
   HRESULT SetBlackLevel(uint16_t level) override {                                       // 37
     SensorRows rows;
-    if (!sensor_.BlackLevelRows(level, State(), &rows)) return CSonyCcd::SetBlackLevel(level);
+    if (!sensor_.BlackLevelRows(level, State(), &rows)) return CSonyCmos::SetBlackLevel(level);
     return board_.WriteRows(rows);
   }
   HRESULT GetTemperature(int16_t* tenths) override { return board_.GetTemperature(tenths); }     // 38
