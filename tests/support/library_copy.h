@@ -5,6 +5,7 @@
 #pragma once
 
 #include <dlfcn.h>
+#include <link.h>
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
@@ -26,8 +27,13 @@ Fn* BindIn(void* module, const char* name) {
 
 class LibraryCopy {
  public:
+  // The copy is a hard link where the folder and the build tree share a file
+  // system: the sanitizer trees' library is a hundred megabytes, and writing
+  // it out again for every case was a fifth of a streaming test's time.
   LibraryCopy() {
-    std::filesystem::copy_file(VANTREL_LIBRARY_PATH, dir_ / "libvantrel.so");
+    std::error_code linked;
+    std::filesystem::create_hard_link(VANTREL_LIBRARY_PATH, Path(), linked);
+    if (linked) std::filesystem::copy_file(VANTREL_LIBRARY_PATH, Path());
     setenv("VANTREL_REGISTRY_ROOT", (dir_ / "registry").c_str(), 1);
   }
   ~LibraryCopy() {
@@ -40,7 +46,15 @@ class LibraryCopy {
 
   // Loads the copy (its start-up runs now); false with dlerror() set on failure.
   bool Load() {
-    handle_ = dlopen((dir_ / "libvantrel.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    handle_ = dlopen(Path().c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_ || Fresh()) return handle_ != nullptr;
+    // The loader knows a file by its inode, so a link to a library that is
+    // still loaded (another copy alive in this process) gives that library
+    // back; a real copy is a file of its own.
+    dlclose(handle_);
+    std::filesystem::remove(Path());
+    std::filesystem::copy_file(VANTREL_LIBRARY_PATH, Path());
+    handle_ = dlopen(Path().c_str(), RTLD_NOW | RTLD_LOCAL);
     return handle_ != nullptr;
   }
   // Unloads it (its shutdown runs now).
@@ -60,6 +74,13 @@ class LibraryCopy {
   std::string Log() const { return ReadFile(dir_ / "libvantrel.log"); }
 
  private:
+  std::string Path() const { return dir_ / "libvantrel.so"; }
+  // Whether the handle is of this copy, loaded from its own path.
+  bool Fresh() const {
+    link_map* map = nullptr;
+    return dlinfo(handle_, RTLD_DI_LINKMAP, &map) == 0 && map && Path() == map->l_name;
+  }
+
   TempDir dir_;
   void* handle_ = nullptr;
 };
