@@ -1,6 +1,7 @@
 #include "models/board/sony_first_board.h"
 
 #include "host/clock.h"
+#include "models/core/plain_open.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_board.h"
@@ -20,14 +21,17 @@ class FirstBoard : public SonyFirstBoard {
 
   HRESULT Write(uint16_t reg, uint32_t value) override { return usb_.bWriteReg(reg, static_cast<uint16_t>(value)); }
 
-  // Plain rows one at a time to the board, each run of tagged rows as one
-  // sensor pair list; the first failure ends the table.
+  // Plain rows one at a time to the board, sensor rows one at a time over
+  // the I2C master, each run of list rows as one sensor pair list; the
+  // first failure ends the table.
   HRESULT WriteTable(const uint32_t* t, uint32_t words) override {
     HRESULT hr = S_OK;
     RegRow list[SensorRows::kMaxRows];
     for (uint32_t i = 0; i + 1 < words;) {
       if (!(t[i] & kSensorListRow)) {
-        if ((hr = Write(static_cast<uint16_t>(t[i]), t[i + 1])) < 0) return hr;
+        const auto reg = static_cast<uint16_t>(t[i]);
+        const auto value = static_cast<uint16_t>(t[i + 1]);
+        if ((hr = t[i] & kSensorRow ? WriteSensor(reg, value) : Write(reg, value)) < 0) return hr;
         i += 2;
         continue;
       }
@@ -49,6 +53,11 @@ class FirstBoard : public SonyFirstBoard {
   HRESULT PollChip(const ChipPoll32&, uint32_t, const char*) override { return E_NOTIMPL; }
 
   HRESULT Open() override {
+    if (form_.legacyStepsOpen) {
+      const HRESULT hr = LegacyStepsOpen(usb_);
+      if (hr < 0 || !form_.versionAtOpen) return hr;
+      return usb_.bReadReg(form_.versionAtOpen, &usb_.fpgaVersion);
+    }
     if (!d_.openEndsStopped) return OpenWithChipCheck(usb_, d_.open);
     const HRESULT hr = usb_.bOpenUSB(false, false);
     return hr < 0 ? hr : usb_.bLegacyInit(0);
@@ -75,7 +84,10 @@ class FirstBoard : public SonyFirstBoard {
   // The family's even rectangle.
   void NormalizeRoi(RECT* rect, uint64_t flags) override { NormalizeRoiEven(rect, flags); }
   HRESULT GetFpgaVersion(uint16_t* version) override {
-    if (!version) return E_POINTER;
+    if (form_.storedVersion) return GetStoredFpgaVersion(usb_, version);
+    // The boards of the legacy-steps open ask the board even without a place
+    // for the answer.
+    if (!version && !form_.legacyStepsOpen) return E_POINTER;
     return usb_.bReadReg(sonyreg::kFpgaVersion, version);
   }
   HRESULT GetTemperature(int16_t* tenths) override {
@@ -98,6 +110,9 @@ class FirstBoard : public SonyFirstBoard {
   HRESULT SensorList(const RegRow* rows, uint16_t count) override { return SendSensorPairRows(usb_, rows, count); }
   HRESULT BoardList(const RegRow* rows, uint16_t count) override { return SendPairRows(usb_, rows, count); }
   HRESULT IspSetup(uint16_t bayer, uint16_t demosaic) override { return usb_.IspSetup(bayer, demosaic); }
+  HRESULT LegacyStep(uint8_t step) override { return usb_.bLegacyInit(step); }
+  HRESULT WaitSensorId(const SensorIdWait& wait) override { return vantrel::WaitSensorId(usb_, wait); }
+  uint16_t OpenVersion() const override { return usb_.fpgaVersion; }
 
  private:
   CSonyCmos& usb_;

@@ -12,6 +12,7 @@
 
 #include "models/board/board.h"
 #include "models/core/register_program.h"
+#include "models/sonycmos/sensor_id_wait.h"
 #include "models/sonycmos/sony_sensor.h"
 #include "models/sonycmos/sony_usb3_pattern.h"
 #include "usb/cusb.h"
@@ -21,6 +22,9 @@ namespace vantrel {
 // A row's register with this bit goes, with the rows beside it that carry
 // it, to the sensor as one pair list (the result the list's).
 constexpr uint32_t kSensorListRow = 0x10000;
+// A row's register with this bit is the sensor's, written over the board's
+// I2C master by itself.
+constexpr uint32_t kSensorRow = 0x20000;
 
 class SonyFirstBoard : public Board {
  public:
@@ -35,14 +39,26 @@ class SonyFirstBoard : public Board {
   virtual HRESULT BoardList(const RegRow* rows, uint16_t count) = 0;
   // The board processor's set-up of a Bayer order and a demosaic.
   virtual HRESULT IspSetup(uint16_t bayer, uint16_t demosaic) = 0;
+  // A step of the board's legacy start (0 stops the stream, 3 starts it).
+  virtual HRESULT LegacyStep(uint8_t step) = 0;
+  // The sensor's identifier awaited as `wait` says.
+  virtual HRESULT WaitSensorId(const SensorIdWait& wait) = 0;
+  // The version word the open read (0 before it, or on a board not asked).
+  virtual uint16_t OpenVersion() const = 0;
 };
 
 // What a model's board adds to the open's description: the frames' trailer
-// by the board's logic version (none: the 4-byte trailer), and whether the
-// family's thermometer on the board answers the temperature.
+// by the board's logic version (none: the 4-byte trailer), whether the
+// family's thermometer on the board answers the temperature, and the open
+// of the legacy steps alone (no chip check) that reads the version word
+// from `versionAtOpen` (0: not at all), which the logic version answers
+// with when `storedVersion`.
 struct SonyFirstBoardForm {
   const FrameRead* frames = nullptr;
   bool boardThermometer = false;
+  bool legacyStepsOpen = false;
+  uint16_t versionAtOpen = 0;
+  bool storedVersion = false;
 };
 
 // The board over `usb`, which is the generic camera's Sony CMOS transport.

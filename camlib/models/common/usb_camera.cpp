@@ -94,6 +94,13 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
     return sensor_.StillAfterSpeed(board_, entering != 0, State());
   }
 
+  // The sensor's own bin/skip switch.
+  HRESULT SetBinSkipMode(int32_t skipping) override {  // 31
+    if (!sensor_.SwitchesBinSkip()) return CSonyCmos::SetBinSkipMode(skipping);
+    if (sensor_.BinSkipBeforeSpeed(board_, State())) PlBase::SetSpeed(speed, true);
+    return sensor_.BinSkipAfterSpeed(board_, State());
+  }
+
   // 156: the rectangle (all zero: the resolution's whole frame) to the
   // sensor's window, then the speed again.
   HRESULT WriteRoi(const RECT* rect) override {
@@ -117,6 +124,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
     const ResolutionRow* row = ResolutionRowOf(Cam::model, static_cast<uint8_t>(resolution));
     s.rowWidth = row ? row->width : 0;
     s.rowHeight = row ? row->height : 0;
+    s.skip = skip;
     return s;
   }
 

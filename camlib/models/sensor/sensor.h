@@ -23,6 +23,7 @@ struct SensorState {
   // The resolution's whole frame, for the sensors that write their window
   // and the region rules of their own.
   uint32_t rowWidth = 0, rowHeight = 0;
+  uint32_t skip = 0;  // the reduced readouts skip rather than bin
 };
 
 class Sensor {
@@ -55,6 +56,12 @@ class Sensor {
   virtual bool SwitchesStill() const { return false; }
   virtual HRESULT StillBeforeSpeed(Board&, bool, const SensorState&) { return S_OK; }
   virtual HRESULT StillAfterSpeed(Board&, bool, const SensorState&) { return S_OK; }
+  // A sensor with a bin/skip switch of its own (the skip setting already
+  // changed): in two parts around the camera's speed, which follows the
+  // first only when it says so; the second's result is the switch's.
+  virtual bool SwitchesBinSkip() const { return false; }
+  virtual bool BinSkipBeforeSpeed(Board&, const SensorState&) { return false; }
+  virtual HRESULT BinSkipAfterSpeed(Board&, const SensorState&) { return S_OK; }
 };
 
 }  // namespace vantrel
