@@ -29,9 +29,8 @@ class FirstBoard : public SonyFirstBoard {
     RegRow list[SensorRows::kMaxRows];
     for (uint32_t i = 0; i + 1 < words;) {
       if (!(t[i] & kSensorListRow)) {
-        const auto reg = static_cast<uint16_t>(t[i]);
         const auto value = static_cast<uint16_t>(t[i + 1]);
-        if ((hr = t[i] & kSensorRow ? WriteSensor(reg, value) : Write(reg, value)) < 0) return hr;
+        if ((hr = WriteAlone(t[i], value)) < 0) return hr;
         i += 2;
         continue;
       }
@@ -41,6 +40,16 @@ class FirstBoard : public SonyFirstBoard {
       if ((hr = SensorList(list, n)) < 0) return hr;
     }
     return hr;
+  }
+
+  // A plain row to the board, a sensor row over the I2C master or the
+  // bridge.
+  HRESULT WriteAlone(uint32_t reg, uint32_t value) override {
+    const auto r = static_cast<uint16_t>(reg);
+    const auto v = static_cast<uint16_t>(value);
+    if (reg & kSensorRow) return WriteSensor(r, v);
+    if (reg & kSensor16Row) return usb_.bWriteSensor16(r, v);
+    return Write(r, v);
   }
 
   HRESULT Read(uint16_t reg, uint32_t* value) override {
@@ -69,6 +78,7 @@ class FirstBoard : public SonyFirstBoard {
     return consts_;
   }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
+  bool StillSecondFrame() const override { return form_.stillSecondFrame; }
 
   HRESULT Trigger(uint16_t count) override { return Gate(count); }
   // The stored mode at the gate (shut, then open in video mode), 20 ms, the
@@ -84,6 +94,7 @@ class FirstBoard : public SonyFirstBoard {
   // The family's even rectangle.
   void NormalizeRoi(RECT* rect, uint64_t flags) override { NormalizeRoiEven(rect, flags); }
   HRESULT GetFpgaVersion(uint16_t* version) override {
+    if (form_.noVersion) return E_NOTIMPL;
     if (form_.storedVersion) return GetStoredFpgaVersion(usb_, version);
     // The boards of the legacy-steps open ask the board even without a place
     // for the answer.

@@ -25,6 +25,9 @@ constexpr uint32_t kSensorListRow = 0x10000;
 // A row's register with this bit is the sensor's, written over the board's
 // I2C master by itself.
 constexpr uint32_t kSensorRow = 0x20000;
+// A row's register with this bit is a 16-bit register of the sensor behind
+// the board's bridge.
+constexpr uint32_t kSensor16Row = 0x40000;
 
 class SonyFirstBoard : public Board {
  public:
@@ -52,13 +55,16 @@ class SonyFirstBoard : public Board {
 // family's thermometer on the board answers the temperature, and the open
 // of the legacy steps alone (no chip check) that reads the version word
 // from `versionAtOpen` (0: not at all), which the logic version answers
-// with when `storedVersion`.
+// with when `storedVersion`; a board without the version query, and one
+// whose still grab keeps the second frame.
 struct SonyFirstBoardForm {
   const FrameRead* frames = nullptr;
   bool boardThermometer = false;
   bool legacyStepsOpen = false;
   uint16_t versionAtOpen = 0;
   bool storedVersion = false;
+  bool noVersion = false;
+  bool stillSecondFrame = false;
 };
 
 // The board over `usb`, which is the generic camera's Sony CMOS transport.

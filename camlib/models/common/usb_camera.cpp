@@ -27,6 +27,8 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
 
   HRESULT OpenUSB() override { return board_.Open(); }  // PlBase 1
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
+    if (board_.StillSecondFrame())
+      return UsbReadFrameStillSecond(*this, *this, board_.Consts(), frame, width, height, abort);
     return UsbReadFrame(*this, *this, board_.Consts(), frame, width, height, abort);
   }
   void IspEnable() override { UsbIspEnable(*this, board_.Consts()); }
