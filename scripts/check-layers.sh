@@ -48,6 +48,12 @@ done
 declare -A allowed=([pcie:gentl]=1 [models/c2630:models/cmos]=1 [models/cmos:models/sonycmos]=1
                     [models/sonyccd:models/sonycmos]=1 [models/board:models/boards]=1
                     [models/sensor:models/sonyccd]=1)
+# The first-generation Sony boards read the board part of their models'
+# descriptions (SonyBoardSensor) and speak the Sony CMOS transport (CSonyCmos
+# and its list helpers) where the family keeps them, a floor up; their
+# sensors read the descriptions there too.
+allowed[models/board:models/sonycmos]=1
+allowed[models/sensor:models/sonycmos]=1
 # Calls across the layers that stay for now, each with its reason, as
 # from:to:pattern (an extended regular expression on the mangled name).
 allowed_calls=(
@@ -67,6 +73,9 @@ crosses() {
     from=${from%%/*} to=${to%%/*}
   fi
   local -n ranks=$table
+  # An edge the table names holds whatever the floors (the one upward edge:
+  # the first-generation Sony boards on the Sony CMOS family).
+  [ -z "${allowed[$from:$to]:-}" ] || return 1
   [ "${ranks[$to]}" -gt "${ranks[$from]}" ] ||
     { [ "${ranks[$to]}" -eq "${ranks[$from]}" ] && [ "$to" != "$from" ] && [ -z "${allowed[$from:$to]:-}" ]; }
 }
@@ -198,7 +207,7 @@ calls=$({
       if (to == from || !(to in rank) || !(from in rank)) next
       up = rank[to]; own = rank[from]
     }
-    if (up < own || (up == own && ((from ":" to) in edge))) next
+    if (up < own || ((from ":" to) in edge)) next
     for (i = 1; i <= ncalls; i++)
       if (callFrom[i] == from && callTo[i] == to && $4 ~ callPattern[i]) next
     print "layering: " file " calls " $4 " of " to "/"

@@ -7,7 +7,7 @@ HRESULT Board::WriteRows(const SensorRows& rows) {
   uint32_t table[2 * SensorRows::kMaxRows];
   for (uint32_t i = 0; i < rows.Count();) {
     if (rows.IsAlone(i)) {
-      Write(static_cast<uint16_t>(rows.Reg(i)), rows.Value(i));
+      WriteAlone(rows.Reg(i), rows.Value(i));
       ++i;
       continue;
     }

@@ -28,6 +28,9 @@ class Board {
   // A sensor's rows: each run of checked rows as one table, lone rows by
   // themselves; the last run's result (S_OK without one).
   HRESULT WriteRows(const SensorRows& rows);
+  // A row of WriteRows written alone; a board whose rows name more than a
+  // 16-bit register (a target beside it) reads the whole word.
+  virtual HRESULT WriteAlone(uint32_t reg, uint32_t value) { return Write(static_cast<uint16_t>(reg), value); }
   // A chip identifier polled from `startMs`.
   virtual HRESULT PollChip(const ChipPoll32& poll, uint32_t startMs, const char* where) = 0;
 
@@ -39,6 +42,8 @@ class Board {
   // Whether the catalogue flags name a USB 3 link.
   virtual bool Usb3(uint64_t flags) const = 0;
   virtual uint32_t Caps(uint32_t transportCaps) { return transportCaps; }
+  // A still grab keeps the second frame the board sends.
+  virtual bool StillSecondFrame() const { return false; }
 
   // The sensor run for `count` frames (0 stops, 0xFFFF runs freely).
   virtual HRESULT Trigger(uint16_t count) = 0;

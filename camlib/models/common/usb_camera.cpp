@@ -1,6 +1,7 @@
 #include "models/common/usb_camera.h"
 
 #include "device/pl_base.h"
+#include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/impl_usb.h"
 
@@ -26,6 +27,8 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
 
   HRESULT OpenUSB() override { return board_.Open(); }  // PlBase 1
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
+    if (board_.StillSecondFrame())
+      return UsbReadFrameStillSecond(*this, *this, board_.Consts(), frame, width, height, abort);
     return UsbReadFrame(*this, *this, board_.Consts(), frame, width, height, abort);
   }
   void IspEnable() override { UsbIspEnable(*this, board_.Consts()); }
@@ -53,7 +56,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
   void SetTriggerMode() override { board_.SwitchTrigger(triggerMode); }       // 22
   HRESULT Trigger(uint16_t count) override { return board_.Trigger(count); }  // 23
   HRESULT NormalizeRoi(RECT* rect) override {                                 // 25
-    board_.NormalizeRoi(rect, Cam::model ? Cam::model->flag : 0);
+    if (!sensor_.NormalizeRoi(rect, State())) board_.NormalizeRoi(rect, Cam::model ? Cam::model->flag : 0);
     return S_OK;
   }
   HRESULT SetTEC(int32_t on) override { return board_.SetTEC(on); }                      // 33
@@ -83,6 +86,35 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
 
   HRESULT Standby() override { return sensor_.Stop(board_); }  // ICam 195
 
+  // The sensor's own still switch, the resolution switched first.
+  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {  // ICam 196
+    if (!sensor_.SwitchesStill()) return PlUsb::StillSwitch(res, entering, still);
+    resolution = still_.Target(static_cast<uint8_t>(resolution), res, entering);
+    const HRESULT hr = sensor_.StillBeforeSpeed(board_, entering != 0, State());
+    if (hr < 0) return hr;
+    PlBase::SetSpeed(speed, true);
+    return sensor_.StillAfterSpeed(board_, entering != 0, State());
+  }
+
+  // The sensor's own bin/skip switch.
+  HRESULT SetBinSkipMode(int32_t skipping) override {  // 31
+    if (!sensor_.SwitchesBinSkip()) return CSonyCmos::SetBinSkipMode(skipping);
+    if (sensor_.BinSkipBeforeSpeed(board_, State())) PlBase::SetSpeed(speed, true);
+    return sensor_.BinSkipAfterSpeed(board_, State());
+  }
+
+  // 156: the rectangle (all zero: the resolution's whole frame) to the
+  // sensor's window, then the speed again.
+  HRESULT WriteRoi(const RECT* rect) override {
+    if (!sensor_.HasWindow()) return CSonyCmos::WriteRoi(rect);
+    const SensorState s = State();
+    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, s.rowWidth, s.rowHeight);
+    sensor_.Window(board_, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+                   static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
+    PlBase::SetSpeed(speed, true);
+    return S_OK;
+  }
+
  private:
   SensorState State() {
     SensorState s;
@@ -91,9 +123,14 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
     s.usb3 = Cam::model && board_.Usb3(Cam::model->flag);
     s.highBitDepth = IsHighBitDepth();
     s.triggerMode = triggerMode;
+    const ResolutionRow* row = ResolutionRowOf(Cam::model, static_cast<uint8_t>(resolution));
+    s.rowWidth = row ? row->width : 0;
+    s.rowHeight = row ? row->height : 0;
+    s.skip = skip;
     return s;
   }
 
+  StillReturn still_;  // the preview's resolution while a still is read
   std::unique_ptr<Board> boardPart_;
   std::unique_ptr<Sensor> sensorPart_;
   Board& board_;

@@ -1,8 +1,8 @@
 // U3CMOS16270KMA's camera is the 4648 x 3506 Sony sensor's
-// (sonycmos/sony_4648_camera.h), without the board's version query.
+// (common/sony_4648_camera.h), without the board's version query.
 #include "models/group19/u3cmos16300kma.h"
 
-#include "models/sonycmos/sony_4648_camera.h"
+#include "models/common/sony_4648_camera.h"
 
 namespace vantrel::group19::u3cmos16300kma {
 

@@ -3,7 +3,7 @@
 // reading the board's 0xFEFF.
 #include "models/group21/u3cmos16300kpa.h"
 
-#include "models/sonycmos/sony_4648_camera.h"
+#include "models/common/sony_4648_camera.h"
 
 namespace vantrel::group21::u3cmos16300kpa {
 

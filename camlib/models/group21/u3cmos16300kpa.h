@@ -1,5 +1,5 @@
 // U3CMOS16300KPA (u3cmos16300kpa): the 4648 x 3506 Sony CMOS sensor, on USB 3.0 and, as its twin, on USB 2.0;
-// colour, 3.8 um pixels, 10-bit samples. Its camera is the 4648 x 3506 sensor's (sonycmos/sony_4648_camera.h)
+// colour, 3.8 um pixels, 10-bit samples. Its camera is the 4648 x 3506 sensor's (common/sony_4648_camera.h)
 // with the board's version query: see u3cmos16300kpa.cpp.
 #pragma once
 

@@ -20,6 +20,10 @@ struct SensorState {
   bool usb3 = false;        // the link is USB 3
   bool highBitDepth = false;
   uint8_t triggerMode = 0;  // 0 video, 1 software, 2 external, 3 mixed
+  // The resolution's whole frame, for the sensors that write their window
+  // and the region rules of their own.
+  uint32_t rowWidth = 0, rowHeight = 0;
+  uint32_t skip = 0;  // the reduced readouts skip rather than bin
 };
 
 class Sensor {
@@ -39,6 +43,25 @@ class Sensor {
   virtual HRESULT StartBeforeSpeed(Board& board, uint32_t res, const SensorState& s) = 0;
   virtual HRESULT StartAfterSpeed(Board& board, uint32_t res, const SensorState& s) = 0;
   virtual HRESULT Stop(Board& board) = 0;
+
+  // A region rule of the sensor's own; false leaves the board's.
+  virtual bool NormalizeRoi(RECT*, const SensorState&) { return false; }
+  // A sensor that writes its window: the window of w x h at x, y on the
+  // board (the camera applies its speed after it, and reports S_OK).
+  virtual bool HasWindow() const { return false; }
+  virtual HRESULT Window(Board&, uint16_t, uint16_t, uint16_t, uint16_t, const SensorState&) { return S_OK; }
+  // A sensor with a still switch of its own: in two parts around the
+  // camera's speed, the resolution already the one it switches to (the
+  // first's failure ends the switch, the second's result is the switch's).
+  virtual bool SwitchesStill() const { return false; }
+  virtual HRESULT StillBeforeSpeed(Board&, bool, const SensorState&) { return S_OK; }
+  virtual HRESULT StillAfterSpeed(Board&, bool, const SensorState&) { return S_OK; }
+  // A sensor with a bin/skip switch of its own (the skip setting already
+  // changed): in two parts around the camera's speed, which follows the
+  // first only when it says so; the second's result is the switch's.
+  virtual bool SwitchesBinSkip() const { return false; }
+  virtual bool BinSkipBeforeSpeed(Board&, const SensorState&) { return false; }
+  virtual HRESULT BinSkipAfterSpeed(Board&, const SensorState&) { return S_OK; }
 };
 
 }  // namespace vantrel

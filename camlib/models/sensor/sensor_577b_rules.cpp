@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "models/common/sensor_577b_desc.h"
+#include "models/sensor/sensor_577b_desc.h"
 #include "models/sonycmos/sony_bridge.h"
 
 namespace vantrel::sensor577b {

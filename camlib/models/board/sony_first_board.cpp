@@ -1,0 +1,142 @@
+#include "models/board/sony_first_board.h"
+
+#include "host/clock.h"
+#include "models/core/plain_open.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_temperature.h"
+#include "models/sonycmos/sony_board.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
+
+namespace vantrel {
+namespace {
+
+// Catalogue bits 6, 58 and 59: a registration on a link faster than USB 2.0.
+constexpr uint64_t kLinkBits = 0x0C00000000000040ull;
+
+class FirstBoard : public SonyFirstBoard {
+ public:
+  FirstBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form)
+      : usb_(static_cast<CSonyCmos&>(usb)), d_(desc), form_(form), consts_(SonyBoardConsts(desc.frameExtraBytes)) {}
+
+  HRESULT Write(uint16_t reg, uint32_t value) override { return usb_.bWriteReg(reg, static_cast<uint16_t>(value)); }
+
+  // Plain rows one at a time to the board, sensor rows one at a time over
+  // the I2C master, each run of list rows as one sensor pair list; the
+  // first failure ends the table.
+  HRESULT WriteTable(const uint32_t* t, uint32_t words) override {
+    HRESULT hr = S_OK;
+    RegRow list[SensorRows::kMaxRows];
+    for (uint32_t i = 0; i + 1 < words;) {
+      if (!(t[i] & kSensorListRow)) {
+        const auto value = static_cast<uint16_t>(t[i + 1]);
+        if ((hr = WriteAlone(t[i], value)) < 0) return hr;
+        i += 2;
+        continue;
+      }
+      uint16_t n = 0;
+      for (; i + 1 < words && (t[i] & kSensorListRow) && n < SensorRows::kMaxRows; i += 2)
+        list[n++] = {static_cast<uint16_t>(t[i]), static_cast<uint16_t>(t[i + 1])};
+      if ((hr = SensorList(list, n)) < 0) return hr;
+    }
+    return hr;
+  }
+
+  // A plain row to the board, a sensor row over the I2C master or the
+  // bridge.
+  HRESULT WriteAlone(uint32_t reg, uint32_t value) override {
+    const auto r = static_cast<uint16_t>(reg);
+    const auto v = static_cast<uint16_t>(value);
+    if (reg & kSensorRow) return WriteSensor(r, v);
+    if (reg & kSensor16Row) return usb_.bWriteSensor16(r, v);
+    return Write(r, v);
+  }
+
+  HRESULT Read(uint16_t reg, uint32_t* value) override {
+    uint16_t v = 0;
+    const HRESULT hr = usb_.bReadReg(reg, &v);
+    if (value) *value = v;
+    return hr;
+  }
+  // The first-generation boards check their chip at the open only.
+  HRESULT PollChip(const ChipPoll32&, uint32_t, const char*) override { return E_NOTIMPL; }
+
+  HRESULT Open() override {
+    if (form_.legacyStepsOpen) {
+      const HRESULT hr = LegacyStepsOpen(usb_);
+      if (hr < 0 || !form_.versionAtOpen) return hr;
+      return usb_.bReadReg(form_.versionAtOpen, &usb_.fpgaVersion);
+    }
+    if (!d_.openEndsStopped) return OpenWithChipCheck(usb_, d_.open);
+    const HRESULT hr = usb_.bOpenUSB(false, false);
+    return hr < 0 ? hr : usb_.bLegacyInit(0);
+  }
+
+  // The trailer of the board's logic version, once the open has read it.
+  const UsbModelConsts& Consts() const override {
+    if (form_.frames) consts_ = FrameReadConsts(*form_.frames, usb_.fpgaVersion, SonyBoardConsts(d_.frameExtraBytes));
+    return consts_;
+  }
+  bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
+  bool StillSecondFrame() const override { return form_.stillSecondFrame; }
+
+  HRESULT Trigger(uint16_t count) override { return Gate(count); }
+  // The stored mode at the gate (shut, then open in video mode), 20 ms, the
+  // FIFO reset, 30 ms; nothing is reported.
+  void SwitchTrigger(uint8_t mode) override {
+    Trigger(mode ? 0 : 0xFFFF);
+    host::SleepMs(20);
+    usb_.bFifoReset();
+    host::SleepMs(30);
+  }
+  HRESULT SetHighBitDepth(bool high) override { return usb_.bWriteReg(sonyboard::kHighBitDepth, high ? 1 : 0); }
+  HRESULT SetRealtime(bool on) override { return usb_.bWriteReg(sonyreg::kRealtime, on ? 1 : 0); }
+  // The family's even rectangle.
+  void NormalizeRoi(RECT* rect, uint64_t flags) override { NormalizeRoiEven(rect, flags); }
+  HRESULT GetFpgaVersion(uint16_t* version) override {
+    if (form_.noVersion) return E_NOTIMPL;
+    if (form_.storedVersion) return GetStoredFpgaVersion(usb_, version);
+    // The boards of the legacy-steps open ask the board even without a place
+    // for the answer.
+    if (!version && !form_.legacyStepsOpen) return E_POINTER;
+    return usb_.bReadReg(sonyreg::kFpgaVersion, version);
+  }
+  HRESULT GetTemperature(int16_t* tenths) override {
+    return form_.boardThermometer ? ReadFamilyBoardTemperature(usb_, tenths) : E_NOTIMPL;
+  }
+  // No cooler, fan switch or cooler voltage on these boards.
+  HRESULT SetTEC(int32_t) override { return E_NOTIMPL; }
+  HRESULT SetTECTarget(int32_t) override { return E_NOTIMPL; }
+  HRESULT SetFan(int32_t) override { return E_NOTIMPL; }
+  HRESULT GetTecVoltage(uint32_t*) override { return E_NOTIMPL; }
+
+  HRESULT Gate(uint16_t n) override {
+    const HRESULT hr = usb_.bWriteReg(sonyreg::kGate, 0);
+    if (hr < 0) return hr;
+    if (d_.gatePauseMs) host::SleepMs(d_.gatePauseMs);
+    return usb_.bWriteReg(sonyreg::kGate, n);
+  }
+  HRESULT WriteSensor(uint16_t reg, uint16_t value) override { return usb_.bWriteSonyI2C(reg, value); }
+  HRESULT WriteSensor8(uint16_t reg, uint8_t value) override { return usb_.bWriteSensor8(reg, value); }
+  HRESULT SensorList(const RegRow* rows, uint16_t count) override { return SendSensorPairRows(usb_, rows, count); }
+  HRESULT BoardList(const RegRow* rows, uint16_t count) override { return SendPairRows(usb_, rows, count); }
+  HRESULT IspSetup(uint16_t bayer, uint16_t demosaic) override { return usb_.IspSetup(bayer, demosaic); }
+  HRESULT LegacyStep(uint8_t step) override { return usb_.bLegacyInit(step); }
+  HRESULT WaitSensorId(const SensorIdWait& wait) override { return vantrel::WaitSensorId(usb_, wait); }
+  uint16_t OpenVersion() const override { return usb_.fpgaVersion; }
+
+ private:
+  CSonyCmos& usb_;
+  const SonyBoardSensor& d_;
+  const SonyFirstBoardForm form_;
+  mutable UsbModelConsts consts_;
+};
+
+}  // namespace
+
+std::unique_ptr<SonyFirstBoard> NewSonyFirstBoard(CUsb& usb, const SonyBoardSensor& desc,
+                                                  const SonyFirstBoardForm& form) {
+  return std::make_unique<FirstBoard>(usb, desc, form);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,74 @@
+// The Sony-sensor boards of the first generation: the sensor behind the
+// board's I2C master, the board gating the stream (0x0A00), reading its
+// logic version and switching the real-time mode and the sample width
+// (boards/sony_boards.h, the board part of a description: SonyBoardSensor).
+// Its sensors reach the sensor's registers through the board: single I2C
+// writes, or whole pair lists (to the sensor, request 0xDB; to the board,
+// 0xDA), so the board's rows may be tagged for a list.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "models/board/board.h"
+#include "models/core/register_program.h"
+#include "models/sonycmos/sensor_id_wait.h"
+#include "models/sonycmos/sony_sensor.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
+#include "usb/cusb.h"
+
+namespace vantrel {
+
+// A row's register with this bit goes, with the rows beside it that carry
+// it, to the sensor as one pair list (the result the list's).
+constexpr uint32_t kSensorListRow = 0x10000;
+// A row's register with this bit is the sensor's, written over the board's
+// I2C master by itself.
+constexpr uint32_t kSensorRow = 0x20000;
+// A row's register with this bit is a 16-bit register of the sensor behind
+// the board's bridge.
+constexpr uint32_t kSensor16Row = 0x40000;
+
+class SonyFirstBoard : public Board {
+ public:
+  // The stream gate: 0 first, then n only when that went (the board's pause
+  // between them).
+  virtual HRESULT Gate(uint16_t n) = 0;
+  // One sensor register over the board's I2C master, and an 8-bit one.
+  virtual HRESULT WriteSensor(uint16_t reg, uint16_t value) = 0;
+  virtual HRESULT WriteSensor8(uint16_t reg, uint8_t value) = 0;
+  // Rows as one pair list: to the sensor (0xDB), to the board (0xDA).
+  virtual HRESULT SensorList(const RegRow* rows, uint16_t count) = 0;
+  virtual HRESULT BoardList(const RegRow* rows, uint16_t count) = 0;
+  // The board processor's set-up of a Bayer order and a demosaic.
+  virtual HRESULT IspSetup(uint16_t bayer, uint16_t demosaic) = 0;
+  // A step of the board's legacy start (0 stops the stream, 3 starts it).
+  virtual HRESULT LegacyStep(uint8_t step) = 0;
+  // The sensor's identifier awaited as `wait` says.
+  virtual HRESULT WaitSensorId(const SensorIdWait& wait) = 0;
+  // The version word the open read (0 before it, or on a board not asked).
+  virtual uint16_t OpenVersion() const = 0;
+};
+
+// What a model's board adds to the open's description: the frames' trailer
+// by the board's logic version (none: the 4-byte trailer), whether the
+// family's thermometer on the board answers the temperature, and the open
+// of the legacy steps alone (no chip check) that reads the version word
+// from `versionAtOpen` (0: not at all), which the logic version answers
+// with when `storedVersion`; a board without the version query, and one
+// whose still grab keeps the second frame.
+struct SonyFirstBoardForm {
+  const FrameRead* frames = nullptr;
+  bool boardThermometer = false;
+  bool legacyStepsOpen = false;
+  uint16_t versionAtOpen = 0;
+  bool storedVersion = false;
+  bool noVersion = false;
+  bool stillSecondFrame = false;
+};
+
+// The board over `usb`, which is the generic camera's Sony CMOS transport.
+std::unique_ptr<SonyFirstBoard> NewSonyFirstBoard(CUsb& usb, const SonyBoardSensor& desc,
+                                                  const SonyFirstBoardForm& form);
+
+}  // namespace vantrel
