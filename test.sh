@@ -22,6 +22,7 @@ step "dependencies"
 source scripts/ccache-env.sh
 bash scripts/check-format.sh
 bash scripts/check-kernels.sh
+step "format and kernel checks"
 
 jobs=$(nproc)
 # Test processes at once: twice the cores. Most of a test's time is spent

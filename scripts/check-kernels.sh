@@ -11,12 +11,35 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 compiler=${CXX_FOR_KERNELS:-g++}
+# Through the compiler cache where there is one (scripts/ccache-env.sh): a
+# run on unchanged kernels then costs nothing, a cold one four compiles of
+# each file.
+launcher=()
+command -v ccache > /dev/null && launcher=(ccache)
 jobs=$(nproc)
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+compile() {
+  local level=$1 source=$2 name
+  name=$(basename "$source" .cpp)
+  "${launcher[@]}" "$compiler" -std=c++17 "$level" -g0 -DNDEBUG -fPIC -Icamlib -Iinclude \
+    -Wall -Wextra -Werror -ffp-contract=off -c "$source" -o "$out/$name$level.o" || touch "$out/failed$level"
+}
+running=0
+for level in -O0 -O2 -O3 -Os; do
+  for source in camlib/pipeline/kernels/*.cpp; do
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+    compile "$level" "$source" &
+    running=$((running + 1))
+  done
+done
+wait
 status=0
 for level in -O0 -O2 -O3 -Os; do
-  printf '%s\0' camlib/pipeline/kernels/*.cpp |
-    xargs -0 -n 1 -P "$jobs" "$compiler" -std=c++17 "$level" -g0 -DNDEBUG -fPIC -Icamlib -Iinclude \
-      -Wall -Wextra -Werror -ffp-contract=off -c -o /dev/null || { echo "check-kernels: $compiler $level failed" >&2; status=1; }
+  [ -e "$out/failed$level" ] && { echo "check-kernels: $compiler $level failed" >&2; status=1; }
 done
 [ $status = 0 ] && echo "check-kernels: $compiler -O0 -O2 -O3 -Os clean"
 exit $status

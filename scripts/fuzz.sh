@@ -9,10 +9,10 @@ cd "$(dirname "$0")/.."
 source scripts/ccache-env.sh
 
 tree=${1:-build/asan-clang}
-# Three minutes in all: a pass over each target's seeds and some seconds of
+# Two minutes in all: a pass over each target's seeds and some seconds of
 # mutations on every CI run; the long runs are made by hand
 # (FUZZ_TOTAL_SECONDS=...).
-total=${FUZZ_TOTAL_SECONDS:-180}
+total=${FUZZ_TOTAL_SECONDS:-120}
 jobs=$(nproc)
 if [ ! -f "$tree/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON

@@ -11,7 +11,7 @@
 #include "support/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace callback_swap_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -119,5 +119,5 @@ TEST(HostCallbackSwap, EachCallPairsAFunctionWithItsOwnContext) {
   for (const Slot& s : slots) SwapWhileCalled(s);
 }
 
-}  // namespace
+}  // namespace callback_swap_test
 }  // namespace vantrel::test

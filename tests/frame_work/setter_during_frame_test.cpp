@@ -10,7 +10,7 @@
 #include "support/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace setter_during_frame_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 
@@ -62,5 +62,5 @@ TEST(FrameWork, ASetterReturnsWhileAFrameRuns) {
   EXPECT_EQ(20, hue);
 }
 
-}  // namespace
+}  // namespace setter_during_frame_test
 }  // namespace vantrel::test

@@ -7,7 +7,7 @@
 #include "options_c/option_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace device_options_test {
 
 namespace f = modelflag;
 using Calls = std::vector<std::string>;
@@ -248,5 +248,5 @@ TEST(DeviceSwitches, CoolerTargetAndLens) {
   EXPECT_EQ(E_NOTIMPL, noCooler.Put(107, 1));
 }
 
-}  // namespace
+}  // namespace device_options_test
 }  // namespace vantrel::test

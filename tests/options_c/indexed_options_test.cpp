@@ -5,7 +5,7 @@
 #include "options_c/option_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace indexed_options_test {
 
 namespace f = modelflag;
 using Calls = std::vector<std::string>;
@@ -197,5 +197,5 @@ TEST(TimedTrigger, GuardsOfPutsAndReads) {
   EXPECT_EQ(E_INVALIDARG, c.Get(0x08000000, &v));
 }
 
-}  // namespace
+}  // namespace indexed_options_test
 }  // namespace vantrel::test

@@ -7,7 +7,7 @@
 #include "options_c/option_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace network_readonly_test {
 
 namespace f = modelflag;
 
@@ -147,5 +147,5 @@ TEST(ReadOnlyOptions, CountersAndQueues) {
   EXPECT_TRUE(ae == -1 || ae == 0) << "not measured yet: " << ae;
 }
 
-}  // namespace
+}  // namespace network_readonly_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "pipeline/filters/defect_correct.h"
 
 namespace vantrel::pl {
-namespace {
+namespace defect_rgb888_test {
 
 constexpr int kW = 4, kH = 3;
 
@@ -76,5 +76,5 @@ TEST(DefectRgb888, SegmentsPerChannel) {
   }
 }
 
-}  // namespace
+}  // namespace defect_rgb888_test
 }  // namespace vantrel::pl

@@ -9,7 +9,7 @@
 #include "pipeline/core/process_frames.h"
 
 namespace vantrel::pl {
-namespace {
+namespace mono_frame_test {
 
 using test::Fixture;
 using test::Image;
@@ -87,5 +87,5 @@ TEST_F(MonoFrame, OneSampleOutputSkipsThreeSampleStages) {
     for (int x = 0; x < kW; ++x) EXPECT_EQ(out.At(x, y)[0], in[size_t(y) * kW + x]);
 }
 
-}  // namespace
+}  // namespace mono_frame_test
 }  // namespace vantrel::pl

@@ -10,7 +10,7 @@
 #include "pipeline/core/process_raw.h"
 
 namespace vantrel::pl {
-namespace {
+namespace raw_output_test {
 
 using test::Fixture;
 
@@ -67,5 +67,5 @@ TEST(RawOutput, MirrorAndQuarterTurnOnEveryOutput) {
   ExpectMirroredTurn(plainWide, turnedWide);
 }
 
-}  // namespace
+}  // namespace raw_output_test
 }  // namespace vantrel::pl

@@ -11,7 +11,7 @@
 #include "pipeline/core/process_frames.h"
 
 namespace vantrel::pl {
-namespace {
+namespace rgb_corrections_test {
 
 using test::Fixture;
 using test::Image;
@@ -84,5 +84,5 @@ TEST_F(RgbCorrection, FixedPatternOffsetsFromChannelMeans) {
   EXPECT_EQ(Run(p.get(), Pixels({10, 10, 252}, {10, 10, 3})), (std::vector<uint8_t>{10, 10, 255, 10, 10, 0}));
 }
 
-}  // namespace
+}  // namespace rgb_corrections_test
 }  // namespace vantrel::pl

@@ -9,7 +9,7 @@
 #include "pipeline/core/process_frames.h"
 
 namespace vantrel::pl {
-namespace {
+namespace rgb_frame_test {
 
 using test::Fixture;
 using test::Image;
@@ -81,5 +81,5 @@ TEST_F(RgbFrame, RegionAndBinSetTheFrameSize) {
     for (int k = 0; k < 3; ++k) EXPECT_EQ(im.At(x, 3)[k], src.At(3 - x, 3)[k]);
 }
 
-}  // namespace
+}  // namespace rgb_frame_test
 }  // namespace vantrel::pl

@@ -13,7 +13,7 @@
 #include "pipeline/core/process_raw.h"
 
 namespace vantrel::pl {
-namespace {
+namespace still_test {
 
 using test::Fixture;
 using test::Image;
@@ -147,5 +147,5 @@ TEST_F(Still, MonoStillIsAGreyImage) {
       for (int k = 0; k < 3; ++k) EXPECT_EQ(out.At(x, y)[k], 255 - 30 * (y * 4 + x));
 }
 
-}  // namespace
+}  // namespace still_test
 }  // namespace vantrel::pl

@@ -7,7 +7,7 @@
 #include "pipeline/isp/balance.h"
 
 namespace vantrel::pl::test {
-namespace {
+namespace awb_image_test {
 
 constexpr int32_t kW = 5, kH = 4;  // a width whose rows need padding
 
@@ -74,5 +74,5 @@ TEST(AwbOnceImage, SixteenBitClampsAtTheDepth) {
   EXPECT_EQ(second[2], 4000);
 }
 
-}  // namespace
+}  // namespace awb_image_test
 }  // namespace vantrel::pl::test

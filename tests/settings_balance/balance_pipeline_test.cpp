@@ -10,7 +10,7 @@
 #include "pipeline/pipeline_fixture.h"
 
 namespace vantrel::pl::test {
-namespace {
+namespace balance_pipeline_test {
 
 constexpr int kW = 100, kH = 80;
 constexpr uint8_t kRggb = 1;
@@ -203,5 +203,5 @@ TEST(BalanceMono, OnePushBlackBalanceFillsAllThree) {
   EXPECT_EQ(f.black, (std::vector<uint16_t>{302, 302, 302}));
 }
 
-}  // namespace
+}  // namespace balance_pipeline_test
 }  // namespace vantrel::pl::test

@@ -10,7 +10,7 @@
 #include "plbase/pl_fixture.h"
 
 namespace vantrel::test {
-namespace {
+namespace camera_balance_test {
 
 constexpr uint64_t kFlags = kRaw8 | kRaw12 | modelflag::kBlackLevel;
 
@@ -97,5 +97,5 @@ TEST(CameraNativeBlackLevel, ReachesTheDeviceOnceStarted) {
   }
 }
 
-}  // namespace
+}  // namespace camera_balance_test
 }  // namespace vantrel::test

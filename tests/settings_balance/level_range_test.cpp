@@ -9,7 +9,7 @@
 #include "plbase/pl_fixture.h"
 
 namespace vantrel::test {
-namespace {
+namespace level_range_test {
 
 constexpr uint64_t kHwRange = modelflag::kMono16Range;
 
@@ -199,5 +199,5 @@ TEST(BlackLevel, StoredInTheDeepestUnitsSentInTheCurrentOnes) {
   EXPECT_EQ(plain.pl->GetBlackLevel(&level), E_NOTIMPL);
 }
 
-}  // namespace
+}  // namespace level_range_test
 }  // namespace vantrel::test

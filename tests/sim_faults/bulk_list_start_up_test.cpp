@@ -10,7 +10,7 @@
 #include "support/cmos_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace bulk_list_start_up_test {
 
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 
@@ -187,5 +187,5 @@ const Family kBlockProtocol[] = {
 
 INSTANTIATE_TEST_SUITE_P(BlockProtocol, BulkListStartUp, ::testing::ValuesIn(kBlockProtocol), ModelName);
 
-}  // namespace
+}  // namespace bulk_list_start_up_test
 }  // namespace vantrel::test

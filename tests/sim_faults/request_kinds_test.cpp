@@ -13,7 +13,7 @@
 #include "usb_e2e/usb_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace request_kinds_test {
 
 constexpr HRESULT kFailed = static_cast<HRESULT>(0x8007001Fu);
 constexpr uint16_t kBoardTarget = 0x02BA, kBridgeBase = 0x3000;
@@ -180,5 +180,5 @@ TEST(RequestKinds, KindsOverlapAndEachCountsItsOwn) {
   EXPECT_EQ(S_OK, o.cam.VenReq({kIn, 0x27, 0, 0x0202}, reply, 2, nullptr, true));
 }
 
-}  // namespace
+}  // namespace request_kinds_test
 }  // namespace vantrel::test

@@ -11,7 +11,7 @@
 extern "C" uint32_t DllEnumCamera(NxCamDevice* list);
 
 namespace vantrel::test {
-namespace {
+namespace enum_open_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
 
@@ -90,5 +90,5 @@ TEST(UsbEnumOpen, IdentifiersThatNameNoDeviceFailToOpen) {
   }
 }
 
-}  // namespace
+}  // namespace enum_open_test
 }  // namespace vantrel::test

@@ -8,7 +8,7 @@
 #include "usb_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace frames_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
 
@@ -177,5 +177,5 @@ TEST(UsbFrames, DeviceUnpluggedBetweenFramesIsSeenAsGone) {
   EXPECT_EQ(1, s.cam.deviceGone);
 }
 
-}  // namespace
+}  // namespace frames_test
 }  // namespace vantrel::test

@@ -7,7 +7,7 @@
 #include "usb_camera.h"
 
 namespace vantrel::test {
-namespace {
+namespace requests_test {
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new SimEnvironment);
 
@@ -206,5 +206,5 @@ TEST(UsbRequests, DeviceErrorsAndAClosedDeviceComeBackAsFailures) {
   EXPECT_EQ(0, o.cam.bWriteReg(0xE000, 2));  // the faults are used up
 }
 
-}  // namespace
+}  // namespace requests_test
 }  // namespace vantrel::test
