@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/boards/board27_map.h"
 #include "models/common/io_board_7425.h"
 #include "models/common/sensor_541a.h"
 #include "models/common/sensor_541a_2448_desc.h"
@@ -22,7 +23,7 @@ constexpr double kClockMHz = board7425::kClockMHz;
 // The board's registers (bulk records and single writes).
 namespace reg {
 constexpr uint16_t kReadoutMode = 0x0400;  // 1 in the reduced mode
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 constexpr uint16_t kSkipMode = 0x0D00, kSkipGate = 0x0E00;
 constexpr uint16_t kTimingOn = 0xEC32;
 }  // namespace reg
