@@ -30,7 +30,7 @@ constexpr uint16_t kChipId = 0x541A;  // in the board's 0xFF00
 
 // The board's registers (bulk records and single writes).
 namespace reg {
-constexpr uint16_t kReadoutMode = 0x0400;  // 0 full, 1 the 2 x 2 mode, 3 the 4 x 4 mode
+using board27::kReadoutMode;  // 0 full, 1 the 2 x 2 mode, 3 the 4 x 4 mode
 // The board's crop: width in fours of pixels, height, left in fours, top.
 using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 constexpr uint16_t kSmallestMode = 0x0D00;  // 1 in the 4 x 4 mode

@@ -22,8 +22,8 @@ constexpr double kClockMHz = board7425::kClockMHz;
 
 // The board's registers (bulk records and single writes).
 namespace reg {
-constexpr uint16_t kReadoutMode = 0x0400;  // 1 in the reduced mode
 using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
+using board27::kReadoutMode;  // 1 in the reduced mode
 constexpr uint16_t kSkipMode = 0x0D00, kSkipGate = 0x0E00;
 constexpr uint16_t kTimingOn = 0xEC32;
 }  // namespace reg

@@ -15,8 +15,8 @@ namespace {
 using sensor2832::Sen;
 
 // The board's mode and crop registers (rows sent as bulk records).
-constexpr uint16_t kReadoutMode = 0x0400;
 using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
+using board27::kReadoutMode;
 
 namespace sreg = sensor2832::reg;
 
