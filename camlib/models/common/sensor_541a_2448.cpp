@@ -30,7 +30,7 @@ constexpr uint16_t kTimingOn = 0xEC32;
 
 // The sensor's registers behind the bridge.
 namespace sensor {
-using sensor541a::kStandby;
+using sensor541a::sensor::kStandby;
 constexpr uint16_t kReadoutCode = 0x023C;
 constexpr uint16_t kCrop = 0x0304, kCropB = 0x0305;
 constexpr uint16_t kWindowLeft = 0x0320, kWindowTop = 0x0322, kWindowWidth = 0x0324, kWindowHeight = 0x0326;
@@ -54,7 +54,7 @@ constexpr ModeRow kModeRows[] = {
 // Out of standby, released, the board's timing on, the stream started.
 constexpr RegRow kStartList[] = {Sen(sensor::kStandby, 0x00),
                                  Pause(10),
-                                 Sen(sensor541a::kStartHold, 0x00),
+                                 Sen(sensor541a::sensor::kStartHold, 0x00),
                                  {reg::kTimingOn, 1},
                                  {ioboard::kStream, 1}};
 

@@ -18,7 +18,7 @@ using sensor2832::Sen;
 using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 using board27::kReadoutMode;
 
-namespace sreg = sensor2832::reg;
+namespace sreg = sensor2832::sensor;
 
 const RegRow kStandby = Sen(sreg::kStandby, 0x01), kRun = Sen(sreg::kStandby, 0x00);
 const RegRow kReadoutHeld = Sen(sreg::kTriggerSwitch, 0x01), kReadoutReleased = Sen(sreg::kTriggerSwitch, 0x00);
