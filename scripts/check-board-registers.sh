@@ -1,43 +1,79 @@
 #!/usr/bin/env bash
-# Fails when a file of camlib/models names again a board register that the
-# board's description (camlib/models/boards/) names: a constant of the same
-# name and value, given as a number, in a file that includes that board's
-# header (directly or through the headers it includes). Such a file refers to
-# the board's name instead (ioboard::kGate), so each register's value is
-# written once, in its board's description.
+# Fails when a file of camlib/models names again a board register that a
+# board's description (camlib/models/boards/) names: a constant given as a
+# number, under any name, whose value is that of a register of a board
+# description the file includes (directly or through the headers it
+# includes). Such a file refers to the board's name instead (ioboard::kGate),
+# so each register's value is written once, in its board's description.
+#
+# A board's registers are its 16-bit constants inside the board's namespace
+# (not the library's own namespace, not a namespace of the board's sensor
+# such as iosensor or board74::sensor), less the values the gate takes. In a
+# model file, constants inside a namespace of a sensor (the innermost
+# namespace's name ends in "sensor") are the sensor's own and never a
+# board's. What is left that merely shares a board register's value (a
+# version, a mask, a value written) is listed, with its reason, in
+# scripts/board-registers-allowed.txt. The files that still name their
+# board's registers themselves are listed in
+# scripts/board-registers-pending.txt and not checked; each file leaves that
+# list once its board's map is described under models/boards/.
 #
 #   check-board-registers.sh
 set -euo pipefail
-cd "$(dirname "$0")/../camlib"
+here=$(cd "$(dirname "$0")" && pwd)
+cd "$here/../camlib"
 
-# Every #include of a models/ header, "file header" per line; then every
-# constant given as a number on a constexpr line, "file line name value" with
-# the value in lower case and without leading zeros.
+# Every #include of a models/ header, "file header" per line.
 includes=$(grep -rE '^#include "models/[^"]+"' --include='*.h' --include='*.cpp' models |
   sed -E 's/^([^:]+):#include "([^"]+)".*/\1 \2/')
-constants=$(grep -rnE 'constexpr[[:space:]]+(uint8_t|uint16_t|uint32_t|uint64_t|int|unsigned)[[:space:]]' \
-  --include='*.h' --include='*.cpp' models |
-  awk '{
-    split($0, at, ":"); file = at[1]; line = at[2]
-    text = substr($0, length(file) + length(line) + 3)
-    while (match(text, /k[A-Za-z0-9_]+[[:space:]]*=[[:space:]]*0[xX][0-9A-Fa-f]+/)) {
-      pair = substr(text, RSTART, RLENGTH); text = substr(text, RSTART + RLENGTH)
-      if (text ~ /^[A-Za-z0-9_]/) continue
-      name = pair; sub(/[[:space:]]*=.*/, "", name)
-      value = tolower(pair); sub(/.*=[[:space:]]*0x0*/, "", value)
-      print file, line, name, (value == "" ? "0" : value)
-    }
-  }')
 
-# The lines of the boards' descriptions that name board registers: 16- and
-# 32-bit constants outside the namespaces of a board's sensor (iosensor::,
-# board74::sensor::), as "file:line".
+# Every constant given as a number on a constexpr line, "file line name value
+# namespaces" with the value in lower case and without leading zeros and the
+# enclosing namespaces joined by "::" ("-" at the top).
+constants=$(for f in $(find models -name '*.h' -o -name '*.cpp' | sort); do
+  awk -v f="$f" '
+    /^namespace [A-Za-z0-9_:]+ \{/ { ns[++depth] = $2; next }
+    /^}  \/\/ namespace/ { depth--; next }
+    /constexpr[[:space:]]+(uint8_t|uint16_t|uint32_t|uint64_t|int|unsigned)[[:space:]]/ {
+      path = ""
+      for (i = 1; i <= depth; i++) path = path (i > 1 ? "::" : "") ns[i]
+      if (path == "") path = "-"
+      text = $0
+      while (match(text, /k[A-Za-z0-9_]+[[:space:]]*=[[:space:]]*0[xX][0-9A-Fa-f]+/)) {
+        pair = substr(text, RSTART, RLENGTH); text = substr(text, RSTART + RLENGTH)
+        if (text ~ /^[A-Za-z0-9_]/) continue
+        name = pair; sub(/[[:space:]]*=.*/, "", name)
+        value = tolower(pair); sub(/.*=[[:space:]]*0x0*/, "", value)
+        print f, FNR, name, (value == "" ? "0" : value), path
+      }
+    }' "$f"
+done)
+
+# The board registers: "file line name value namespace" of the 16-bit
+# constants of the boards' descriptions inside a namespace of their board.
 registers=$(for f in models/boards/*.h; do
   awk -v f="$f" '
     /^namespace [A-Za-z0-9_:]+ \{/ { ns[++depth] = $2; next }
     /^}  \/\/ namespace/ { depth--; next }
-    /constexpr[[:space:]]+uint(16|32)_t[[:space:]]/ && ns[depth] !~ /sensor/ { print f ":" FNR }' "$f"
+    /constexpr[[:space:]]+uint16_t[[:space:]]/ {
+      inner = ns[depth]; sub(/^vantrel(::)?/, "", inner)
+      if (inner == "" || inner ~ /sensor$/) next
+      text = $0
+      while (match(text, /k[A-Za-z0-9_]+[[:space:]]*=[[:space:]]*0[xX][0-9A-Fa-f]+/)) {
+        pair = substr(text, RSTART, RLENGTH); text = substr(text, RSTART + RLENGTH)
+        if (text ~ /^[A-Za-z0-9_]/) continue
+        name = pair; sub(/[[:space:]]*=.*/, "", name)
+        # The gate'"'"'s values (open, closed, triggered) are what it is set to.
+        if (name ~ /^kGate(Open|Closed|Triggered)$/) continue
+        value = tolower(pair); sub(/.*=[[:space:]]*0x0*/, "", value)
+        print f, FNR, name, (value == "" ? "0" : value), inner
+      }
+    }' "$f"
 done)
+
+# "file name" pairs that share a board register's value without being it.
+allowed=$(sed -E 's/[[:space:]]*#.*//; /^[[:space:]]*$/d' "$here/board-registers-allowed.txt")
+pending=$(sed -E 's/[[:space:]]*#.*//; /^[[:space:]]*$/d' "$here/board-registers-pending.txt")
 
 report=$(awk '
   function reach(f,    n, i, t) {
@@ -47,21 +83,21 @@ report=$(awk '
     for (i = 1; i <= n; i++) { reached[t[i]] = 1; reach(t[i]) }
   }
   FILENAME == ARGV[1] { edges[$1] = edges[$1] " " $2; next }
-  FILENAME == ARGV[2] { register[$1] = 1; next }
-  { r = ++rows; file[r] = $1; line[r] = $2; name[r] = $3; value[r] = $4
-    if ($1 ~ /^models\/boards\// && ($1 ":" $2) in register) board[$3 " " $4] = board[$3 " " $4] " " $1 }
-  END {
-    for (r = 1; r <= rows; r++) {
-      f = file[r]
-      if (f ~ /^models\/boards\// || !((name[r] " " value[r]) in board)) continue
-      delete seen; delete reached
-      reach(f)
-      m = split(board[name[r] " " value[r]], owners, " ")
-      for (i = 1; i <= m; i++)
-        if (owners[i] in reached)
-          printf "board register: %s:%s: %s = 0x%s is named in %s\n", f, line[r], name[r], toupper(value[r]), owners[i]
+  FILENAME == ARGV[2] { owners[$4] = owners[$4] " " $1 "|" $5 "::" $3; next }
+  FILENAME == ARGV[3] { allow[$1 " " $2] = 1; next }
+  FILENAME == ARGV[4] { pending[$1] = 1; next }
+  {
+    f = $1
+    if (f ~ /^models\/boards\// || !($4 in owners) || $5 ~ /sensor$/ || (f " " $3) in allow || f in pending) next
+    delete seen; delete reached
+    reach(f)
+    m = split(owners[$4], o, " ")
+    for (i = 1; i <= m; i++) {
+      split(o[i], at, "|")
+      if (at[1] in reached)
+        printf "board register: %s:%s: %s = 0x%s is %s of %s\n", f, $2, $3, toupper($4), at[2], at[1]
     }
-  }' <(echo "$includes") <(echo "$registers") <(echo "$constants"))
+  }' <(echo "$includes") <(echo "$registers") <(echo "$allowed") <(echo "$pending") <(echo "$constants"))
 if [ -n "$report" ]; then
   echo "$report"
   exit 1

@@ -13,6 +13,7 @@
 
 #include "base/implcfg.h"
 #include "device/caps.h"
+#include "models/boards/board27_map.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
 
@@ -25,10 +26,9 @@ namespace board27 {
 constexpr double kClockMHz = 27.0;
 constexpr uint64_t kFrameClock10 = 270000000;  // the clock in 0.1 Hz
 constexpr uint32_t kLongestFrame = 131071;     // the slowest rate's frame: 131,070 lines of the base line
-// Board registers: line length, frame length (high, low word), the
-// exposure in clocks (high, low), the trigger frame's remainder (bits
-// 32-47, 16-31, 0-15), the sequencer's entry rows and the gate.
-constexpr uint16_t kLineLength = 0x0700, kFrameHigh = 0x0500, kFrameLow = 0x0600;
+// Board registers beyond the map (board27_map.h): the exposure in clocks
+// (high, low), the trigger frame's remainder (bits 32-47, 16-31, 0-15) and
+// the sequencer's entry rows.
 constexpr uint16_t kClocksHigh = 0xEC06, kClocksLow = 0xEC10;
 // The board's copy of the shutter lines: low word first on these boards.
 constexpr uint16_t kShutterLowWord = 0xEC30, kShutterHighWord = 0xEC31;
@@ -36,10 +36,6 @@ constexpr uint16_t kRestTop = 0xEC24, kRestHigh = 0xEC0C, kRestLow = 0xEC25;
 constexpr uint16_t kSeqClocksHigh = 0xEC44, kSeqClocksLow = 0xEC46, kSeqShutterTop = 0xEC47, kSeqShutter = 0xEC48;
 constexpr uint16_t kSeqFrameHigh = 0xEC49, kSeqFrameLow = 0xEC4A, kSeqShutterClocksHigh = 0xEC40;
 constexpr uint16_t kSeqShutterClocksLow = 0xEC41, kSeqGain = 0xEC43;
-constexpr uint16_t kGate = 0x0100;
-// The board's crop: width in units of 4, rows, start unit and start row.
-constexpr uint16_t kCropWidth = 0x0800, kCropRows = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
-constexpr uint16_t kGateOpen = 0xFFFF, kGateClosed = 0, kGateTriggered = 2;
 }  // namespace board27
 
 // One readout's numbers: the line at full bandwidth on a fast link (by

@@ -14,6 +14,7 @@ namespace vantrel {
 // Registers that every CMOS board has at the same place.
 namespace cmosreg {
 constexpr uint16_t kBitDepth = 0x0200;
+constexpr uint16_t kGate = 0x0A00;  // frames let out: 0xFFFF free-running, 0 stopped, n: n frames
 constexpr uint16_t kFrameLengthHigh = 0x4000;
 constexpr uint16_t kFrameLengthLow = 0x5000;
 constexpr uint16_t kLineLength = 0x8000;

@@ -11,7 +11,6 @@ namespace {
 
 using namespace c2630req;  // NOLINT: the family's requests
 
-constexpr uint16_t kRealtimeRegister = 0xB000;
 // Boards below this revision take fixed waits where later ones report the
 // stream's stop.
 constexpr uint16_t kReportingRevision = 2;
@@ -48,7 +47,7 @@ HRESULT C2630::NormalizeRoi(RECT* rect) {  // 25
   return S_OK;
 }
 
-HRESULT C2630::SetRealtime(bool on) { return bWriteReg(kRealtimeRegister, on ? 1 : 0); }  // 50
+HRESULT C2630::SetRealtime(bool on) { return bWriteReg(cmosreg::kRealtime, on ? 1 : 0); }  // 50
 
 HRESULT C2630::bLegacyInit(uint8_t step) {  // 143
   if (step < kFirstSentStep) return S_FALSE;

@@ -18,9 +18,8 @@ HRESULT CCmos::OpenAndResetPort() {
 
 namespace {
 
-constexpr uint16_t kStreamGate = 0x0A00;
 constexpr uint16_t kFrameMemoryFlush = 0xB200;
-constexpr RegRow kGateClosedRows[] = {{kStreamGate, 0}, {kStreamGate, 0}};
+constexpr RegRow kGateClosedRows[] = {{cmosreg::kGate, 0}, {cmosreg::kGate, 0}};
 
 }  // namespace
 
@@ -79,8 +78,8 @@ HRESULT RunPrograms(CCmos& cam, const ProgramList& programs) {
 }
 
 HRESULT OpenStreamGate(CCmos& cam) {
-  cam.bWriteFPGA(kStreamGate, 0);
-  return cam.bWriteFPGA(kStreamGate, 0xFFFF);
+  cam.bWriteFPGA(cmosreg::kGate, 0);
+  return cam.bWriteFPGA(cmosreg::kGate, 0xFFFF);
 }
 
 uint16_t ReadChipId(CCmos& cam, uint16_t reg) {

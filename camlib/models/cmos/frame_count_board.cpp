@@ -68,17 +68,17 @@ void FrameCountBoard::SetTriggerMode() {  // 22
 }
 
 HRESULT FrameCountBoard::Trigger(uint16_t count) {  // 23
-  if (count == 0xFFFF) return bWriteFPGA(reg::kFrameCount, 0xFFFF);
+  if (count == 0xFFFF) return bWriteFPGA(cmosreg::kGate, 0xFFFF);
   if (count != 0) {
-    const HRESULT hr = bWriteFPGA(reg::kFrameCount, 0);
-    return hr < 0 ? hr : bWriteFPGA(reg::kFrameCount, count);
+    const HRESULT hr = bWriteFPGA(cmosreg::kGate, 0);
+    return hr < 0 ? hr : bWriteFPGA(cmosreg::kGate, count);
   }
   // The frame engine is started again whatever failed after it stopped:
   // a failed gate write or flush must not leave the board without a stream.
   HRESULT hr = bLegacyInit(0);
   if (hr < 0) return hr;
   host::SleepMs(10);
-  hr = bWriteFPGA(reg::kFrameCount, 0);
+  hr = bWriteFPGA(cmosreg::kGate, 0);
   if (hr >= 0) hr = DdrFlush();
   const HRESULT restart = bLegacyInit(3);
   if (hr < 0) return hr;
@@ -146,14 +146,14 @@ void FrameCountBoard::SensorStandby(uint16_t standbyRegister, bool standby) {
 void FrameCountBoard::StartOutput(uint16_t standbyRegister, bool runAtWake, uint32_t exposureUs) {
   WriteRowWindow();
   SensorStandby(standbyRegister, false);
-  if (runAtWake) bWriteFPGA(reg::kFrameCount, 0xFFFF);
+  if (runAtWake) bWriteFPGA(cmosreg::kGate, 0xFFFF);
   host::SleepMs(30);
   DdrFlush();
   SetExpoTime(exposureUs);
-  bWriteFPGA(reg::kFrameCount, 0xFFFF);
+  bWriteFPGA(cmosreg::kGate, 0xFFFF);
   host::SleepMs(600);
   Trigger(0);
-  if (!triggerMode) bWriteFPGA(reg::kFrameCount, 0xFFFF);
+  if (!triggerMode) bWriteFPGA(cmosreg::kGate, 0xFFFF);
 }
 
 uint32_t LinesOf(LineRounding rule, uint32_t timeUs, double clockMHz, int32_t lineLength) {

@@ -20,7 +20,6 @@ namespace vantrel {
 
 // The board's registers.
 namespace framecountreg {
-constexpr uint16_t kFrameCount = 0x0A00;  // 0xFFFF free-running, 0 stopped, n: n frames
 constexpr uint16_t kFrameSizeLow = 0x5A00, kFrameSizeMid = 0x5C00, kFrameSizeHigh = 0x5E00;  // 4-pixel words
 // The crop: width in units of 4 pixels, height in rows, on, mode.
 constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropOn = 0xA600, kCropMode = 0xA800;

@@ -178,7 +178,7 @@ class Board27Camera : public Board27Base<Board27Camera, Board27Desc> {
   // The sensor crops at full resolution; binned it reads its whole area
   // and the board crops.
   void SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
-    static constexpr uint16_t kCrop[4] = {kCropWidth, kCropRows, kCropLeft, kCropTop};
+    static constexpr uint16_t kCrop[4] = {kCropWidth, kCropHeight, kCropLeft, kCropTop};
     SendBulkRows(*this, WindowRows(w, h, x, y, Sen, kCrop));
     SetDdrFrame(winW_, winH_);
   }

@@ -11,6 +11,7 @@
 
 #include "base/implcfg.h"
 #include "device/catalogue.h"
+#include "models/boards/board27_map.h"
 #include "models/core/model_entry.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
@@ -23,8 +24,8 @@ constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kTarget, reg, valu
 
 // The board's registers (beside the I/O-line boards' ioboard:: names).
 namespace reg {
-constexpr uint16_t kReadoutMode = 0x0400;
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
+using board27::kReadoutMode;
 constexpr uint16_t kIspTiming = 0x1F0B;
 constexpr uint16_t kThermometer = 0x1F09;
 constexpr uint16_t kHeater = 0x4D00;

@@ -15,6 +15,7 @@
 
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/boards/board27_map.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/sim_boards.h"
@@ -26,7 +27,7 @@ namespace board4040 {
 namespace reg {
 constexpr uint16_t kSampleBits = 0x0200;  // 8, 12 or 16 bits a sample
 constexpr uint16_t kResolution = 0x0400;
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 constexpr uint16_t kConversionGain = 0x0C00;  // the mode; kHdrMerge merges two gains
 constexpr uint16_t kWindowTake = 0x1F03;      // 1: the window written takes effect
 constexpr uint16_t kTriggerFrames = 0x1F04;   // frames a trigger releases; 0xFFFF: the trigger unit off

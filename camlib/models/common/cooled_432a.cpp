@@ -15,6 +15,7 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/board27_map.h"
 #include "models/common/cooled_432a_desc.h"
 #include "models/common/frame_memory_io_board.h"
 #include "models/core/sensor_rules.h"
@@ -31,8 +32,9 @@ constexpr uint16_t kStandby = 0x0200, kHold = 0x0234, kShutter = 0x0440, kGain =
 constexpr uint16_t kWindowMode = 0x0304, kWindow = 0x0320;  // x, y, width + 16, height + 8 (low byte, high bits)
 
 // The board's registers.
-constexpr uint16_t kMode = 0x0400, kFrameHigh = 0x0500, kFrameLow = 0x0600;
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+constexpr uint16_t kMode = 0x0400;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
+using board27::kFrameHigh, board27::kFrameLow;
 constexpr uint16_t kCropLeftValue = 1, kCropTopValue = 35;
 constexpr uint16_t kStart = 0xEE00;
 constexpr uint16_t kExposureTop = 0xEC05, kExposureHigh = 0xEC06, kExposureLow = 0xEC10;

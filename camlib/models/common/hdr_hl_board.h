@@ -12,6 +12,7 @@
 
 #include "device/cam.h"
 #include "device/caps.h"
+#include "models/boards/board27_map.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "pipeline/core/pixel_format.h"
@@ -43,7 +44,7 @@ constexpr uint16_t kCalibrationRegister = 0x1F30;
 
 // The window: the board's crop (top, rows, left, width) and the sensor's
 // top and rows.
-constexpr uint16_t kCropTop = 0x0B00, kCropRows = 0x0900, kCropLeft = 0x0A00, kCropWidth = 0x0800;
+using board27::kCropTop, board27::kCropHeight, board27::kCropLeft, board27::kCropWidth;
 constexpr uint16_t kSensorTop = 0x1F08, kSensorRows = 0x1F09;
 constexpr uint32_t kSensorExtraRows = 12;
 

@@ -153,7 +153,7 @@ class HdrHlCamera : public CSonyCmos, public PlUsb<CModel> {
     winH_ = h;
     const uint32_t k = Pl().resolution == 1 ? 2 : 1;
     const auto row = [](uint16_t reg, uint32_t v) { return RegRow{reg, static_cast<uint16_t>(v & 0xFFFF)}; };
-    const RowList<6> rows(row(hdrhl::kCropTop, y + 1), row(hdrhl::kCropRows, k * h), row(hdrhl::kCropLeft, x),
+    const RowList<6> rows(row(hdrhl::kCropTop, y + 1), row(hdrhl::kCropHeight, k * h), row(hdrhl::kCropLeft, x),
                           row(hdrhl::kCropWidth, w), row(hdrhl::kSensorTop, k * y),
                           row(hdrhl::kSensorRows, k * h + hdrhl::kSensorExtraRows));
     return SendBulkRows(*this, rows);

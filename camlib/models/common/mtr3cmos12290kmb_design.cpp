@@ -21,9 +21,9 @@ namespace {
 constexpr double kClockMHz = board7425::kClockMHz;
 
 // Out of standby, the readout started, the board's timing on and the stream.
-constexpr RegRow kStartList[] = {Sen(sensor541a::kStandby, 0x00),
+constexpr RegRow kStartList[] = {Sen(sensor541a::sensor::kStandby, 0x00),
                                  Pause(10),
-                                 Sen(sensor541a::kStartHold, 0x00),
+                                 Sen(sensor541a::sensor::kStartHold, 0x00),
                                  {reg::kTimingOn, 1},
                                  {ioboard::kStream, 1}};
 

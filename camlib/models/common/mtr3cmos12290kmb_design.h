@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/boards/board27_map.h"
 #include "models/boards/board7425.h"
 #include "models/boards/io_board.h"
 #include "models/core/catalogue_model.h"
@@ -26,8 +27,8 @@ constexpr uint16_t kChipId = 0x541A;  // in the board's 0xFF00
 
 // The board's registers (bulk records and single writes).
 namespace reg {
-constexpr uint16_t kReadoutMode = 0x0400;  // 0 full, 1 the 2 x 2 mode, 3 the 4 x 4 mode
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
+using board27::kReadoutMode;                // 0 full, 1 the 2 x 2 mode, 3 the 4 x 4 mode
 constexpr uint16_t kSmallestMode = 0x0D00;  // 1 in the 4 x 4 mode
 constexpr uint16_t kSmallestGate = 0x0E00;  // the 4 x 4 mode's summing on the board
 constexpr uint16_t kTimingOn = 0xEC32;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/boards/board27_map.h"
 #include "models/boards/board74.h"
 #include "models/core/model_entry.h"
 
@@ -86,7 +87,7 @@ constexpr uint16_t kLineTiming = 0x082A;                              // 0, then
 // (width in units of 4 pixels, height, left and top), the dual-gain
 // readout and the flag set once the start-up ran.
 namespace board {
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 constexpr uint16_t kDualGain = 0x0C00;
 constexpr uint16_t kStarted = 0xEC32;
 }  // namespace board

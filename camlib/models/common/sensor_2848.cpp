@@ -14,7 +14,7 @@ namespace vantrel {
 namespace {
 
 namespace s48 = sensor2848;
-namespace sreg = sensor2848::reg;
+namespace sreg = sensor2848::sensor;
 
 constexpr UsbModelConsts Consts2848() {
   UsbModelConsts c = SonyIoBoardConsts();

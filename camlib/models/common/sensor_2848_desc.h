@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/boards/board27_map.h"
 #include "models/boards/board74.h"
 #include "models/core/catalogue_model.h"
 #include "models/core/model_entry.h"
@@ -27,14 +28,14 @@ constexpr double kTrailerTickMHz = 120.0;
 // the trigger readout's switch and its mode, the readout mode, the window's
 // switches (03:04, 03:05), first column, first row, columns and rows (two
 // bytes each, low first).
-namespace reg {
+namespace sensor {
 constexpr uint16_t kStandby = 0x0200, kTriggerSwitch = 0x0210, kTriggerReadout = 0x0600, kReadoutMode = 0x023C;
 constexpr uint16_t kWindowSwitch = 0x0304, kWindowSwitch2 = 0x0305, kColumnStart = 0x0320, kRowStart = 0x0322,
                    kColumns = 0x0324, kRows = 0x0326;
-}  // namespace reg
+}  // namespace sensor
 
 // The board's crop (width in units of 4, height, left, top).
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 // Trigger readout's board side, the board's frame timing switch.
 constexpr uint16_t kTriggerOn = 0xEC00, kTimingOn = 0xEC32;
 // The sequence time stamp's mode (its low byte).
@@ -70,7 +71,7 @@ inline constexpr uint16_t kTableC[23][3] = {
 // The first six rows of the settings are the sample width's readout.
 constexpr uint16_t kWidthRows = 6;
 // Out of standby, the trigger readout released, the board's stream and timing on.
-inline constexpr RegRow kTableD[] = {Sen(reg::kStandby, 0x00), Pause(10), Sen(reg::kTriggerSwitch, 0x00),
+inline constexpr RegRow kTableD[] = {Sen(sensor::kStandby, 0x00), Pause(10), Sen(sensor::kTriggerSwitch, 0x00),
                                      {0xEE00, 1}, {kTimingOn, 1}};
 // The readout modes: {register, 8 bits, more than 8 bits}; 02:3C of the
 // binned mode is skip or bin.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "models/boards/board27_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/sensor_3008_rules.h"
 #include "models/sonycmos/sony_bridge.h"
@@ -11,7 +12,7 @@ namespace {
 
 // Board registers of the exposure.
 namespace reg {
-constexpr uint16_t kFrameHigh = 0x0500, kFrameLow = 0x0600;
+using board27::kFrameHigh, board27::kFrameLow;
 constexpr uint16_t kGuardHigh = 0x1F06, kGuardLow = 0x1F07;
 constexpr uint16_t kTriggerFrameHigh = 0x1F0A, kTriggerFrameLow = 0x1F0B;
 constexpr uint16_t kClocks[3] = {0xEC05, 0xEC06, 0xEC10};  // bits 32-47, 16-31, 0-15
@@ -24,7 +25,7 @@ constexpr uint16_t kShutter = 0x0016;  // sensor, 15 bits
 // The window's sensor registers (page << 8 | byte) and board crop.
 namespace window {
 constexpr uint16_t kOn = 0x0005, kFullColumns = 0x00A5, kFirstRow = 0x0006, kRows = 0x0008, kColumnMode = 0x0187;
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropX = 0x0A00, kRowStart = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 }  // namespace window
 
 // The frame stretched to `lines` and 3, held below 32 bits' end.
@@ -150,8 +151,8 @@ RowList<11> WindowRows(const WindowOffsets& o, uint8_t res, bool lowNoise, uint1
   list.Add(RegRow{window::kCropWidth, static_cast<uint16_t>(w / 4)});
   list.Add(RegRow{window::kCropHeight, h});
   const uint32_t cropX = res == 2 ? thirdCropX : binned ? 4u : o.fullCropX;
-  list.Add(RegRow{window::kCropX, static_cast<uint16_t>((x + cropX) / 4)});
-  list.Add(RegRow{window::kRowStart, RowStartOf(o, res, lowNoise)});
+  list.Add(RegRow{window::kCropLeft, static_cast<uint16_t>((x + cropX) / 4)});
+  list.Add(RegRow{window::kCropTop, RowStartOf(o, res, lowNoise)});
   return list;
 }
 

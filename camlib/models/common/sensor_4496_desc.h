@@ -14,6 +14,7 @@
 
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/boards/board27_map.h"
 #include "models/boards/board74.h"
 #include "models/boards/board7425.h"
 #include "models/boards/io_board.h"
@@ -29,9 +30,9 @@ constexpr uint16_t kChipId = 0x541A;  // in the board's 0xFF00
 
 // The board's registers (bulk records and single writes).
 namespace reg {
-constexpr uint16_t kReadoutMode = 0x0400;  // 0 full, 1 the 2 x 2 mode, 3 the 4 x 4 mode
+using board27::kReadoutMode;  // 0 full, 1 the 2 x 2 mode, 3 the 4 x 4 mode
 // The board's crop: width in fours of pixels, height, left in fours, top.
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 constexpr uint16_t kSmallestMode = 0x0D00;  // 1 in the 4 x 4 mode
 constexpr uint16_t kSmallestGate = 0x0E00;  // the 4 x 4 mode's thinning or summing on the board
 constexpr uint16_t kThermometer = 0x1294;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/boards/board27_map.h"
 #include "models/common/io_board_7425.h"
 #include "models/common/sensor_541a.h"
 #include "models/common/sensor_541a_2448_desc.h"
@@ -21,15 +22,15 @@ constexpr double kClockMHz = board7425::kClockMHz;
 
 // The board's registers (bulk records and single writes).
 namespace reg {
-constexpr uint16_t kReadoutMode = 0x0400;  // 1 in the reduced mode
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
+using board27::kReadoutMode;  // 1 in the reduced mode
 constexpr uint16_t kSkipMode = 0x0D00, kSkipGate = 0x0E00;
 constexpr uint16_t kTimingOn = 0xEC32;
 }  // namespace reg
 
 // The sensor's registers behind the bridge.
 namespace sensor {
-using sensor541a::kStandby;
+using sensor541a::sensor::kStandby;
 constexpr uint16_t kReadoutCode = 0x023C;
 constexpr uint16_t kCrop = 0x0304, kCropB = 0x0305;
 constexpr uint16_t kWindowLeft = 0x0320, kWindowTop = 0x0322, kWindowWidth = 0x0324, kWindowHeight = 0x0326;
@@ -53,7 +54,7 @@ constexpr ModeRow kModeRows[] = {
 // Out of standby, released, the board's timing on, the stream started.
 constexpr RegRow kStartList[] = {Sen(sensor::kStandby, 0x00),
                                  Pause(10),
-                                 Sen(sensor541a::kStartHold, 0x00),
+                                 Sen(sensor541a::sensor::kStartHold, 0x00),
                                  {reg::kTimingOn, 1},
                                  {ioboard::kStream, 1}};
 

@@ -332,7 +332,7 @@ class SwirBoardCamera : public CSonyCmos, public PlUsb<SwirBoardCamera> {
     winW_ = w;
     winH_ = h;
     BulkList list(kBoardTarget);
-    list.B(reg::kWindowWidth, w).B(reg::kWindowHeight, h).B(reg::kWindowLeft, x).B(reg::kWindowTop, y);
+    list.B(reg::kCropWidth, w).B(reg::kCropHeight, h).B(reg::kCropLeft, x).B(reg::kCropTop, y);
     SendBulk(*this, list);
     SetDdrFrame(winW_, winH_);
     DdrFlush();

@@ -18,6 +18,7 @@
 #include "base/implcfg.h"
 #include "device/caps.h"
 #include "device/sim_profile.h"
+#include "models/boards/board27_map.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/sim_boards.h"
@@ -29,7 +30,7 @@ namespace swirboard {
 namespace reg {
 constexpr uint16_t kWideSamples = 0x0200;  // 0 for RAW8, 1 otherwise
 constexpr uint16_t kSampleForm = 0x1F02;   // kForm14 for RAW14, kFormOther otherwise
-constexpr uint16_t kWindowWidth = 0x0800, kWindowHeight = 0x0900, kWindowLeft = 0x0A00, kWindowTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 constexpr uint16_t kCdsLevel = 0x2F02, kCdsOn = 0x2F04;
 // The detector's bias and the two values calibrated with it.
 constexpr uint16_t kBias = 0x2F06, kBiasSecond = 0x2F07, kBiasThird = 0x2F08;
@@ -226,7 +227,7 @@ constexpr SimProfile SwirBoardProfile() {
       .WideSamplesAt(s::reg::kWideSamples)
       .PackedWhenWideAt(s::reg::kSampleForm, s::kFormOther)
       .Trailer(s::kTrailerBytes)
-      .Crop(s::reg::kWindowWidth, s::reg::kWindowHeight, 1)
+      .Crop(s::reg::kCropWidth, s::reg::kCropHeight, 1)
       .BulkTarget(vantrel::kBoardTarget)
       .SelfTimed(s::reg::kExposureHigh, s::reg::kExposureLow, s::reg::kFrameRate)
       .IoUnit(s::reg::kTriggerOn, kStrobeOutput, static_cast<uint32_t>(kBoard.ioMHz * 1000 + 0.5),

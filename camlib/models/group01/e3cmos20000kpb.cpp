@@ -100,8 +100,8 @@ class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
     const FrameShutter fs = ApplyShutterRule(n, base, kShutter);
     const RowList<4> rows(Reg(s5440::kShutterLow, fs.shutter & 0xFF),
                           Reg(s5440::kShutterHigh, (fs.shutter >> 8) & 0xFF),
-                          RegRow{reg::kFrameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
-                          RegRow{reg::kFrameLengthLow, static_cast<uint16_t>(fs.frameLength)});
+                          RegRow{reg::kFrameHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
+                          RegRow{reg::kFrameLow, static_cast<uint16_t>(fs.frameLength)});
     return SendBulkRows(*this, rows);
   }
 

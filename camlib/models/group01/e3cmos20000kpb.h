@@ -6,15 +6,16 @@
 
 #include <cstdint>
 
+#include "models/boards/board27_map.h"
 #include "models/common/sensor_5440.h"
 
 namespace vantrel::group01::e3cmos20000kpb {
 
 namespace reg {
-constexpr uint16_t kGate = 0x0100;
+using board27::kGate;
 constexpr uint16_t kMode = 0x0400;  // the board's readout mode by resolution (3, 1, 2; 0 at full depth)
-constexpr uint16_t kFrameLengthHigh = 0x0500, kFrameLengthLow = 0x0600, kLineLength = 0x0700;
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
+using board27::kFrameHigh, board27::kFrameLow, board27::kLineLength;
 constexpr uint16_t kFlush = 0xB200;  // the frame memory is flushed while it is 1
 constexpr uint16_t kTriggerMode = 0xEE00;
 constexpr uint16_t kFpgaVersion = 0xFE00;

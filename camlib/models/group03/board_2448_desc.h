@@ -10,6 +10,7 @@
 
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/boards/board27_map.h"
 #include "models/core/catalogue_model.h"
 #include "models/core/model_entry.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
@@ -20,8 +21,8 @@ namespace board2448 {
 
 // The board's registers (bulk records and single writes).
 namespace reg {
-constexpr uint16_t kReadoutMode = 0x0400;
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
+using board27::kReadoutMode;
 constexpr uint16_t kOutputForm = 0x0C00;  // 1 packed 12-bit samples, 2 the dual-gain pair
 constexpr uint16_t kSensorMode = 0x1002, kSensorGainMode = 0x1004;
 constexpr uint16_t kRgbOutput = ioboard::kRgbOutput;

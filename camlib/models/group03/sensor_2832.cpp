@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "models/boards/board27_map.h"
 #include "models/common/io_board_74.h"
 #include "models/common/sensor_temperature.h"
 
@@ -14,10 +15,10 @@ namespace {
 using sensor2832::Sen;
 
 // The board's mode and crop registers (rows sent as bulk records).
-constexpr uint16_t kReadoutMode = 0x0400;
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
+using board27::kReadoutMode;
 
-namespace sreg = sensor2832::reg;
+namespace sreg = sensor2832::sensor;
 
 const RegRow kStandby = Sen(sreg::kStandby, 0x01), kRun = Sen(sreg::kStandby, 0x00);
 const RegRow kReadoutHeld = Sen(sreg::kTriggerSwitch, 0x01), kReadoutReleased = Sen(sreg::kTriggerSwitch, 0x00);

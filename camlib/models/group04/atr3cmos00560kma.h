@@ -12,6 +12,7 @@
 #include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "device/sim_profile.h"
+#include "models/boards/board27_map.h"
 #include "models/boards/io_board.h"
 #include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
@@ -36,7 +37,7 @@ constexpr uint32_t kMemoryWords = 256000000;
 inline constexpr BoardChipCheck kOpen = {0xFFFF, 0x432A, 10, 0, true, 0xFE00, false, true};
 
 namespace reg {
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 constexpr uint16_t kBinning = 0x1F1B;
 constexpr uint16_t kExposureLow = 0xEC10;
 // The frame memory: frames it holds (0 in real time), a frame's words (low

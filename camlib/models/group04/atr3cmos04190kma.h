@@ -10,6 +10,7 @@
 #include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "device/sim_profile.h"
+#include "models/boards/board27_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_2048_trained_desc.h"
 #include "models/common/mtr3cmos04160kpa.h"
@@ -35,7 +36,7 @@ constexpr uint16_t kTrainings = 10, kTrained = 3, kTraining = 1;
 
 // The board's registers.
 namespace reg {
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 constexpr uint16_t kCgMode = 0x0C00;
 constexpr uint16_t kReadout = 0x0D00;  // the resolution index
 constexpr uint16_t kGainMode = 0x100C, kGainStage = 0x100D;

@@ -12,6 +12,7 @@
 #include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "device/sim_profile.h"
+#include "models/boards/board27_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/hdr_hl_board.h"
 #include "models/common/mtr3cmos04160kpa.h"
@@ -34,7 +35,7 @@ constexpr uint8_t kLowNoiseMode = 3;  // the conversion-gain word with low noise
 
 namespace reg {
 constexpr uint16_t kSampleWidth = 0x0200;  // 1: more than 8 bits a sample
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 constexpr uint16_t kCgMode = 0x0C00;
 constexpr uint16_t kReadout = 0x0D00;  // the resolution index
 constexpr uint16_t kReadoutSpare = 0x0E00;

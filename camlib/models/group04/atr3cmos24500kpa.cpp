@@ -90,7 +90,7 @@ class Atr3cmos24500kpa : public CSonyCmos, public PlUsb<Atr3cmos24500kpa> {
     SetDdrFrame(winW_, winH_);
     const bool wide = Pl().IsHighBitDepth();
     line_ = LineOf(FastLink(), Pl().resolution, wide, level);
-    const HRESULT hr = bWriteReg(reg::kLine, static_cast<uint16_t>(line_));
+    const HRESULT hr = bWriteReg(reg::kLineLength, static_cast<uint16_t>(line_));
     return hr < 0 ? hr : bWriteReg(reg::kPacing, kPacing[wide ? 1 : 0]);
   }
 

@@ -12,6 +12,7 @@
 #include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "device/sim_profile.h"
+#include "models/boards/board27_map.h"
 #include "models/boards/io_board.h"
 #include "models/core/sensor_rules.h"
 #include "models/core/sim_boards.h"
@@ -36,12 +37,12 @@ constexpr uint32_t kLongExposureUs = 1000000;  // longer trigger exposures are t
 constexpr uint32_t kFrameMemoryBytes = 512000000, kFrameOverheadBytes = 4096;
 
 namespace reg {
-constexpr uint16_t kGate = 0x0100;  // 0: no frames, 0xFFFF free running, n: n frames
+using board27::kGate;  // 0: no frames, 0xFFFF free running, n: n frames
 constexpr uint16_t kSampleWidth = 0x0200;
 constexpr uint16_t kReadout = 0x0400;  // the resolution's binning mode
-constexpr uint16_t kFrameHigh = 0x0500, kFrameLow = 0x0600;
-constexpr uint16_t kLine = 0x0700;
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
+using board27::kFrameHigh, board27::kFrameLow;
+using board27::kLineLength;
 constexpr uint16_t kStandby = 0x1000;  // sensor 0x0000 = 0x01 through the bridge
 constexpr uint16_t kPacing = 0x1A00;
 constexpr uint16_t kFullReadout = 0x1F02;  // 2 at the unbinned resolution

@@ -25,7 +25,6 @@ using m04::P;
 
 constexpr uint16_t kPage2 = 0x1002, kPage4 = 0x1004, kPage5 = 0x1005;
 constexpr uint16_t kLateFrom = 0x0202, kLateTo = 0x0FFF;
-constexpr uint16_t kLateStart = 0xEE00;
 constexpr uint16_t kFullWidth = 1440, kFullHeight = 1080;
 
 // The full frame's window: the sensor's 16 columns and 8 rows larger, the
@@ -55,7 +54,7 @@ inline constexpr RegRow kModeRows[] = {P(kPage2, 0x05, 0x01), P(kPage2, 0x0C, 0x
                                        P(kPage2, 0xB0, 0x00), P(kPage2, 0x22, 0xF0), P(kPage4, 0x54, 0x00),
                                        P(kPage4, 0x55, 0x00), P(kPage4, 0x12, 0x09), P(kPage2, 0x36, 0xF0)};
 inline constexpr RegRow kRunning[] = {P(kPage2, 0x00, 0x00), Pause(30)};
-inline constexpr RegRow kLate[] = {{kLateStart, 1}};
+inline constexpr RegRow kLate[] = {{ioboard::kStream, 1}};
 // The board ISP: Bayer phase 4, demosaic method 2.
 constexpr uint32_t kIsp = 4u << 8 | 2u;
 

@@ -25,7 +25,7 @@ using namespace sonyi2c;
 
 constexpr uint16_t kLaterFrom = 0x0500;
 constexpr uint16_t kWidth = 1920, kHeight = 1080;
-constexpr uint16_t kLateStart = 0xEE00, kConversionGain = 0x8400;
+constexpr uint16_t kConversionGain = 0x8400;
 
 inline constexpr BoardChipCheck kOpen =
     ChipOpen(0xFFFF, 0x334B, IdRhythm::kWaitFirst, OpenFollowUp::kFeatureAndVersion, 0x334C);
@@ -79,7 +79,7 @@ inline constexpr RegRow kModeTable[] = {{0x3008, 0x7F}, {0x3009, 0x00}, {0x300A,
                                         {0x3031, 0x00}, {0x3032, 0x01}, {0x30D5, 0x02}, {0x3114, 0x02}, {0x3119, 0x00},
                                         {0x311C, 0x9B}, {0x311D, 0x00}, {0x3804, 0x02}, {0x3807, 0x60}, {0x3D01, 0x03},
                                         {0x3D04, 0x48}, {0x3D05, 0x09}, {0x3D0C, 0x01}, Unknown(18)};
-inline constexpr RegRow kLate[] = {{kLateStart, 1}};
+inline constexpr RegRow kLate[] = {{ioboard::kStream, 1}};
 // The board ISP: Bayer phase 1, demosaic method 1.
 constexpr uint32_t kIsp = 1u << 8 | 1u;
 

@@ -23,7 +23,6 @@ namespace reg = sonyreg;
 using namespace sonyi2c;
 
 constexpr uint16_t kWidth = 3840, kHeight = 2160;
-constexpr uint16_t kLateStart = 0xEE00;
 constexpr uint16_t kConversionGain = 0x3030;
 
 // In full the sensor's window (kFullWindowRows), then the board's crop;
@@ -80,7 +79,7 @@ inline constexpr RegRow kWake[] = {Pause(100), {0x3014, 0x00}, {0x3015, 0x03}};
 // 0x5226, not known.
 inline constexpr RegRow kSetup[] = {Unknown(216)};
 inline constexpr RegRow kRun[] = {{0x3020, 0x01}};
-inline constexpr RegRow kLate[] = {{kLateStart, 1}};
+inline constexpr RegRow kLate[] = {{ioboard::kStream, 1}};
 // The board ISP: Bayer phase 4, demosaic method 4.
 constexpr uint32_t kIsp = 4u << 8 | 4u;
 

@@ -23,7 +23,6 @@ namespace reg = sonyreg;
 
 constexpr uint16_t kNewBoardFrom = 0x0200, kNewWindowFrom = 0x0500, kNewTo = 0x0FFF;
 constexpr uint16_t kWidth = 3840, kHeight = 2160;
-constexpr uint16_t kLateStart = 0xEE00;
 constexpr uint16_t kIspBayer = 0xF400, kIspDemosaic = 0xF600;
 
 // Register r of sensor page `page` = d through the bridge.
@@ -117,7 +116,7 @@ inline constexpr RegRow kSetupB[] = {Unknown(25),      Pause(15),        P(0, 0x
 inline constexpr RegRow kGateClosing[] = {{reg::kGate, 0}, Pause(10)};
 inline constexpr RegRow kGateOpen[] = {{reg::kGate, 0xFFFF}};
 inline constexpr RegRow kGateClosed[] = {{reg::kGate, 0}};
-inline constexpr RegRow kLate[] = {{kLateStart, 1}};
+inline constexpr RegRow kLate[] = {{ioboard::kStream, 1}};
 inline constexpr RegRow kSettle[] = {Pause(25)};
 // The ISP's Bayer phase and demosaic method of a still switch.
 inline constexpr RegRow kIsp2[] = {{kIspBayer, 2}, {kIspDemosaic, 2}};

@@ -28,7 +28,6 @@ using namespace sonyi2c;
 
 constexpr uint16_t kLateFrom = 0x0201, kNewerFrom = 0x0500, kBeyond = 0x1000;
 constexpr uint16_t kWidth = 3840, kHeight = 2160;
-constexpr uint16_t kLateStart = 0xEE00;
 
 // In full the sensor's window: X = x + 48, W = w + 16, its rows from Y =
 // 2y + 176 (and + 177 for the second), HW = h + 16 three times, two rows
@@ -110,7 +109,7 @@ inline constexpr RegRow kTableB[] = {Unknown(75)};
 inline constexpr RegRow kBeforeDepth[] = {{0x3280, 0x00}};
 inline constexpr RegRow kTableC[] = {{0x319D, 0x01}, {0x3A01, 0x03}, {0x304E, 0x00}, {0x304F, 0x00}, {0x3302, 0x00},
                                      {0x3303, 0x00}, {0x31A0, 0x2A}, {0x31A1, 0x00}, {0x31D4, 0x00}, {0x31D5, 0x00}};
-inline constexpr RegRow kLate[] = {{kLateStart, 1}};
+inline constexpr RegRow kLate[] = {{ioboard::kStream, 1}};
 // The board ISP: Bayer phase 2, demosaic method 2.
 constexpr uint32_t kIsp = 2u << 8 | 2u;
 

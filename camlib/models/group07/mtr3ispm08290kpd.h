@@ -28,7 +28,6 @@ using namespace sonyi2c;
 
 constexpr uint16_t kNewerFrom = 0x0500;
 constexpr uint16_t kWidth = 3840, kHeight = 2160;
-constexpr uint16_t kLateStart = 0xEE00;
 constexpr uint16_t kConversionGain = 0x3034;
 
 // Binned the board's crop alone at (x + 4) / 4, y + 4.
@@ -101,7 +100,7 @@ inline constexpr RegRow kReadoutSwitch[] = {{reg::kBinMode, 0}, Pause(10)};
 // 27 rows of the analogue set-up of 0x3324 to 0x36A4, not known.
 inline constexpr RegRow kTableB[] = {Unknown(27)};
 inline constexpr RegRow kAfterDepth[] = {{0x30DC, 0x04}};
-inline constexpr RegRow kLate[] = {{kLateStart, 1}};
+inline constexpr RegRow kLate[] = {{ioboard::kStream, 1}};
 // The board ISP: Bayer phase 2, demosaic method 2.
 constexpr uint32_t kIsp = 2u << 8 | 2u;
 

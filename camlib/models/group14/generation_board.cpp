@@ -89,9 +89,9 @@ class GenerationCamera : public FrameCountModel<GenerationCamera> {
 
   HRESULT Trigger(uint16_t count) override {  // 23
     if (Later()) return FrameCountBoard::Trigger(count);
-    const HRESULT hr = bWriteFPGA(reg::kFrameCount, 0);
+    const HRESULT hr = bWriteFPGA(cmosreg::kGate, 0);
     if (hr < 0 && s_.earlierGateStops) return hr;
-    return bWriteFPGA(reg::kFrameCount, count);
+    return bWriteFPGA(cmosreg::kGate, count);
   }
 
   HRESULT NormalizeRoi(RECT* rect) override {  // 25

@@ -21,15 +21,14 @@
 namespace vantrel::group15::itcmos05010kpc {
 
 constexpr auto Sen = board7425::SensorRow;
-constexpr uint16_t kBinning = 0x2000;  // the board's binned readout while 1
 
 // The set-up program, 194 pairs: the 189 between these are not known here.
 inline constexpr RegRow kProgram[] = {Sen(0x0201, 0xD0), Sen(0x0202, 0xAA), Sen(0x0F02, 0x6E),
                                       Unknown(189),      Sen(0x0FE7, 0x01), Sen(0x03EA, 0x00)};
 static_assert(ProgramRows(kProgram) == 194, "the set-up program's pairs");
 // The full readout, or the sensor's 2 x 2 mode with the board cropping it.
-inline constexpr RegRow kModeFull[] = {{kBinning, 0}, Sen(0x0500, 0x03), Sen(0x020D, 0x00)};
-inline constexpr RegRow kModeBinned[] = {{kBinning, 1}, Sen(0x0500, 0x00), Sen(0x020D, 0x11)};
+inline constexpr RegRow kModeFull[] = {{sonyboard::kReadoutMode, 0}, Sen(0x0500, 0x03), Sen(0x020D, 0x00)};
+inline constexpr RegRow kModeBinned[] = {{sonyboard::kReadoutMode, 1}, Sen(0x0500, 0x00), Sen(0x020D, 0x11)};
 // After the ISP's set-up: 0x4200 = 14, the stream on.
 inline constexpr RegRow kStartTail[] = {{0x4200, 14}, {ioboard::kStream, 1}};
 // The denoise tables' registers, in the order of boardfilters' entries.

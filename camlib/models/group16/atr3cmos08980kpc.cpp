@@ -20,9 +20,8 @@ namespace reg = gatedboard::reg;
 // Windows: left and right to 16 columns, top and bottom to 12 rows, at
 // least 96 x 24, in every mode.
 constexpr RoiRule kRoi = {16, 12, kAllResolutions, 0, 0, 96, 24, false};
-// The board's readout mode and, at full resolution, its sample width (2
-// above 8 bits, else 1).
-constexpr uint16_t kReadout = 0x2000, kSampleWidth = 0x0300;
+// The board's sample width at full resolution (2 above 8 bits, else 1).
+constexpr uint16_t kSampleWidth = 0x0300;
 // The board's row constant at full resolution (with low noise, without)
 // and binned (2 x 2, 3 x 3).
 constexpr uint16_t kFullRow[2] = {19, 17}, kBinnedRow[2] = {11, 13};
@@ -102,7 +101,7 @@ class Atr3cmos08980kpc : public GatedBoard<Atr3cmos08980kpc> {
   void WriteModeTable() override {
     const uint8_t mode = Resolution();
     const bool binned = mode == 1 || mode == 2;
-    bWriteReg(kReadout, binned ? mode : 0);
+    bWriteReg(sonyboard::kReadoutMode, binned ? mode : 0);
     if (!binned) bWriteReg(kSampleWidth, HighBitDepth() ? 2 : 1);
     const RowTable t = binned ? (mode == 1 ? kBinned2 : kBinned3) : FullTable();
     WriteTable(t.rows, t.count);

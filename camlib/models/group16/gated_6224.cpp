@@ -22,9 +22,8 @@ namespace reg = gatedboard::reg;
 // Windows: left and right to 16 columns, top and bottom to 4 rows, at least
 // 96 x 32, in every mode.
 constexpr RoiRule kRoi = {16, 4, kAllResolutions, 0, 0, 96, 32, false};
-// The board's readout mode and, at full resolution, its sample width (3
-// above 8 bits, else 1).
-constexpr uint16_t kReadout = 0x2000, kSampleWidth = 0x0300;
+// The board's sample width at full resolution (3 above 8 bits, else 1).
+constexpr uint16_t kSampleWidth = 0x0300;
 // The full readout's board column and the binned modes' row constant.
 constexpr uint16_t kFullColumnOffset = 24, kBinnedRow = 0x17;
 
@@ -80,12 +79,12 @@ class Gated6224Camera : public GatedBoard<Gated6224Camera> {
   // the mode's whole window.
   void WriteModeTable() override {
     const uint8_t res = std::min<uint8_t>(Resolution(), 2);
-    bWriteReg(kReadout, res);
+    bWriteReg(sonyboard::kReadoutMode, res);
     if (res == 0) {
       bWriteReg(kSampleWidth, HighBitDepth() ? 3 : 1);
       lownoise::WriteLowNoiseTable(*this, HighBitDepth(), LowNoise());
     } else {
-      if (res == 2) bWriteReg(kReadout, res);
+      if (res == 2) bWriteReg(sonyboard::kReadoutMode, res);
       lownoise::WriteLowNoiseTable(*this, res == 1 ? lownoise::kBinned2 : lownoise::kBinned3);
     }
     SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);

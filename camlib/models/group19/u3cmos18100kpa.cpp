@@ -31,7 +31,7 @@ constexpr uint16_t kGain = 0x305E, kControl = 0x301A, kBlack = 0x301E, kReadMode
 constexpr uint16_t kVariant = 0x3064;
 constexpr uint16_t kControlHeld = 0x0010, kControlRun = 0x001E;
 // Board registers.
-constexpr uint16_t kWide = 0x0200, kBinMode = 0x2000;
+constexpr uint16_t kBinMode = 0x2000;
 constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
                    kCropTop = ioboard::kCropTop;
 
@@ -156,7 +156,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   using PlUsb<Camera>::SetSpeed;
 
   void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(kWide, Pl().IsHighBitDepth() ? 1 : 0);
+    bWriteReg(cmosreg::kBitDepth, Pl().IsHighBitDepth() ? 1 : 0);
     Pl().SetSpeed(Pl().speed, true);
   }
 
@@ -227,7 +227,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
     uint16_t word = 0;
     variant_ = ReadSensorWord(*this, kVariant, &word) >= 0 && (word & 0x2000) != 0;
     if ((hr = SetPll()) < 0) return hr;
-    if ((hr = bWriteReg(kWide, Pl().IsHighBitDepth() ? 1 : 0)) < 0) return hr;
+    if ((hr = bWriteReg(cmosreg::kBitDepth, Pl().IsHighBitDepth() ? 1 : 0)) < 0) return hr;
     if ((hr = RunProgram(*this, Program(T::kSensor, E::kStops, sensor4912::kStart))) < 0) return hr;
     WriteModeTable();
     if ((hr = bWriteSensor(kControl, kControlHeld)) < 0) return hr;
@@ -255,7 +255,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
     bWriteSensor(kReset, 0x0100);
     host::SleepMs(30);
     SetPll();
-    bWriteReg(kWide, Pl().IsHighBitDepth() ? 1 : 0);
+    bWriteReg(cmosreg::kBitDepth, Pl().IsHighBitDepth() ? 1 : 0);
     RunProgram(*this, Program(T::kSensor, E::kStops, sensor4912::kStart));
     WriteModeTable();
     bWriteSensor(kControl, kControlHeld);

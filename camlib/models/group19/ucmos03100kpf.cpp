@@ -33,7 +33,7 @@ constexpr uint16_t kShutter = 0x301E;  // 17 bits, low byte first
 constexpr uint16_t kGain = 0x3014;     // low byte, then the high one
 constexpr uint16_t kBlackLow = 0x300A, kBlackHigh = 0x300B;
 // Board registers.
-constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000, kLineLength = cmosreg::kLineLength;
+constexpr uint16_t kLineLength = cmosreg::kLineLength;
 constexpr uint16_t kNotRealtime = 0xB600, kPacketTail = 0x5A00, kPackets = 0x5C00, kPacketsHigh = 0x5E00;
 constexpr uint16_t kCropWidth = 0xA200, kCropHeight = 0xA400, kCropLeft = 0xA600, kCropDelay = 0xA800;
 constexpr uint16_t kReadoutMode = 0x2000, kVersion = 0xFEFF;
@@ -112,8 +112,8 @@ class Camera : public CCmos, public PlUsb<Camera> {
     const uint32_t period = (Pl().resolution == 1 ? 2u * height_ : height_) + kFrameBeyondWindow;
     const Shutter s = ShutterFor(lines, period);
     bWriteSensor(kHold, 1);
-    bWriteFPGA(kFrameHigh, static_cast<uint16_t>(s.frame >> 16));
-    bWriteFPGA(kFrameLow, static_cast<uint16_t>(s.frame & 0xFFFF));
+    bWriteFPGA(cmosreg::kFrameLengthHigh, static_cast<uint16_t>(s.frame >> 16));
+    bWriteFPGA(cmosreg::kFrameLengthLow, static_cast<uint16_t>(s.frame & 0xFFFF));
     const RegRow rows[] = {{kShutter, static_cast<uint16_t>(s.shutter & 0xFF)},
                            {kShutter + 1, static_cast<uint16_t>((s.shutter >> 8) & 0xFF)},
                            {kShutter + 2, static_cast<uint16_t>((s.shutter >> 16) & 1)},

@@ -20,7 +20,7 @@ namespace vantrel::group19::ucmos16160kpa {
 namespace {
 
 // Board registers.
-constexpr uint16_t kLineLength = cmosreg::kLineLength, kFrameHigh = 0x4000, kFrameLow = 0x5000, kFrames = 0x0A00;
+constexpr uint16_t kLineLength = cmosreg::kLineLength;
 // Sensor registers.
 constexpr uint16_t kShutterHigh = 0x63, kShutter = 0x64, kGain = 0x61, kReadout = 0x00;
 
@@ -105,11 +105,11 @@ class Camera : public CCmos, public PlUsb<Camera> {
     bWriteSensor16(0x3B, 0);
     SetWindow();
     Pl().SetSpeed(Pl().speed, true);
-    return bWriteReg(kFrames, 1);
+    return bWriteReg(cmosreg::kGate, 1);
   }
 
   HRESULT Standby() override {
-    bWriteReg(kFrames, 0);
+    bWriteReg(cmosreg::kGate, 0);
     bWriteSensor16(kReadout, 0);
     return S_OK;
   }
@@ -123,7 +123,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
     const uint8_t target = still_.Target(before, res, entering);
     const uint32_t scaled = time * StillScale(before) / StillScale(target);
     Pl().resolution = target;
-    bWriteReg(kFrames, 0);
+    bWriteReg(cmosreg::kGate, 0);
     WriteModeTable();
     SetWindow();
     if (entering) {
@@ -134,7 +134,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
     } else {
       Pl().SetSpeed(Pl().speed, true);
     }
-    bWriteReg(kFrames, 1);
+    bWriteReg(cmosreg::kGate, 1);
     host::SleepMs(100);
     return S_OK;
   }
@@ -177,8 +177,8 @@ class Camera : public CCmos, public PlUsb<Camera> {
     }
     bWriteSensor16(kShutterHigh, 0);
     bWriteSensor16(kShutter, static_cast<uint16_t>(shutter & 0x1FFF));
-    bWriteReg(kFrameHigh, static_cast<uint16_t>(frame >> 16));
-    return bWriteReg(kFrameLow, static_cast<uint16_t>(frame & 0xFFFF));
+    bWriteReg(cmosreg::kFrameLengthHigh, static_cast<uint16_t>(frame >> 16));
+    return bWriteReg(cmosreg::kFrameLengthLow, static_cast<uint16_t>(frame & 0xFFFF));
   }
 
   // The sensor's readout modes for the resolution; the last rows' result.

@@ -41,9 +41,9 @@ class Camera : public CmosBoard<Camera> {
   // The counter stopped, then given `count` frames; a failed stop is the
   // result and the count is not sent.
   HRESULT Trigger(uint16_t count) override {  // 23
-    const HRESULT hr = bWriteFPGA(kFrameCount, 0);
+    const HRESULT hr = bWriteFPGA(cmosreg::kGate, 0);
     if (hr < 0) return hr;
-    return bWriteFPGA(kFrameCount, count);
+    return bWriteFPGA(cmosreg::kGate, count);
   }
 
   // The binned resolution's readout of the stored sampling, its rows

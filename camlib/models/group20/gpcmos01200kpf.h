@@ -26,7 +26,6 @@ namespace group20::gpcmos01200kpf {
 using T = ProgramTarget;
 using E = ProgramEnd;
 
-constexpr uint16_t kFrameCount = 0x0A00;  // 0xFFFF runs frames, 0 stops them, n lets n out
 constexpr uint32_t kStartExposureUs = 10000;
 constexpr uint32_t kStartRunMs = 600;
 
