@@ -35,7 +35,7 @@ constexpr uint16_t kCropX = 0x0408, kCropY = 0x040A, kCropWidth = 0x040C, kCropH
 constexpr uint16_t kBoardLeft = 0, kBoardTop = 2;
 // The board's readout mode, its stream register and the bridged sensor
 // write of the stop.
-constexpr uint16_t kReadout = 0x2000, kStream = ioboard::kStream;
+constexpr uint16_t kReadout = sonyboard::kReadoutMode, kStream = ioboard::kStream;
 constexpr uint16_t kStopRegister = 0x00, kStopValue = 3;
 
 // The exposure of `timeUs` with a line of `line` clocks (480 a
