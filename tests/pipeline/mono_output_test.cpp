@@ -44,6 +44,38 @@ TEST(CopyMonoToOutput, LayoutBySamplesPerPixelAndRowOrder) {
   // clang-format on
 }
 
+// Rows wide enough for the vector form, whose width leaves a tail to the
+// scalar loop: every pixel is its grey value three times, the padding
+// untouched, with the vector form on and off.
+template <typename T>
+void ExpectWideRows(bool simd) {
+  constexpr int w = 37, h = 3;
+  Fixture f;
+  f.params.upsideDown = false;
+  f.params.pixelFormat = sizeof(T) == 1 ? 0 : 2;
+  auto p = f.New<T>();
+  p->simd = simd;
+  std::vector<T> grey(size_t(w) * h);
+  for (size_t i = 0; i < grey.size(); ++i) grey[i] = T(i * 7 + 3);
+  constexpr size_t pitch = 112;  // 111 samples, padded at either depth
+  std::vector<T> out(pitch * h, T(0xAB));
+  CopyMonoToOutput(p.get(), false, w, h, grey.data(), out.data());
+  for (int y = 0; y < h; ++y) {
+    const T* row = out.data() + size_t(h - 1 - y) * pitch;  // bottom-up
+    for (int x = 0; x < w; ++x)
+      for (int k = 0; k < 3; ++k) ASSERT_EQ(row[x * 3 + k], grey[size_t(y) * w + x]) << x << "," << y;
+    EXPECT_EQ(row[pitch - 1], T(0xAB));
+  }
+}
+
+TEST(CopyMonoToOutput, WideRowsByEitherForm) {
+  for (const bool simd : {true, false}) {
+    SCOPED_TRACE(simd);
+    ExpectWideRows<uint8_t>(simd);
+    ExpectWideRows<uint16_t>(simd);
+  }
+}
+
 struct Seen {
   int calls = 0;
   uint8_t stage = 0, still = 0, format = 0, bits = 0;

@@ -12,4 +12,9 @@ namespace vantrel::pl {
 template <typename T>
 void CopyMonoToOutput(const Pipeline<T>* pipeline, bool still, int width, int height, const T* grey, T* out);
 
+// Output rows [first, first + rows) of that copy into `out`, which holds
+// row `first` (no hooks called).
+template <typename T>
+void CopyMonoRows(const Pipeline<T>* pipeline, int width, int height, const T* grey, int first, int rows, T* out);
+
 }  // namespace vantrel::pl
