@@ -1,5 +1,6 @@
 #include "models/common/usb_camera.h"
 
+#include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/impl_usb.h"
@@ -33,26 +34,39 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
   uint32_t GetCaps() override { return board_.Caps(CSonyCmos::GetCaps()); }  // 3
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    HRESULT hr;
+    if (sensor_.WriteExposure(board_, micros, State(), &hr)) return hr;
     return board_.WriteRows(sensor_.ExposureRows(micros, State()));
   }
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    HRESULT hr;
+    if (sensor_.WriteGain(board_, gain, State(), &hr)) return hr;
     return board_.WriteRows(sensor_.GainRows(gain, State()));
   }
   HRESULT SetSpeed(uint16_t level) override {  // 16
+    HRESULT hr;
+    if (sensor_.WriteSpeed(board_, level, State(), &hr)) return hr;
     return board_.WriteRows(sensor_.SpeedRows(level, State()));
   }
   using PlBase::SetSpeed;
 
   // The board told the sample width, then the speed again: the line follows
-  // the width.
+  // the width. A sensor with rows of its own for the width has the gain and
+  // the exposure applied again before the speed.
   void SetHighBitDepth(bool high) override {  // 20
     board_.SetHighBitDepth(high);
+    if (sensor_.WriteDepth(board_, State())) {
+      CallExpoProcGain();
+      ExpoProcTime(true);
+    }
     PlBase::SetSpeed(speed, true);
   }
 
   void SetTriggerMode() override { board_.SwitchTrigger(triggerMode); }       // 22
   HRESULT Trigger(uint16_t count) override { return board_.Trigger(count); }  // 23
   HRESULT NormalizeRoi(RECT* rect) override {                                 // 25
+    const SensorState s = State();
+    board_.FrameIs(s.resolution, s.fullWidth, s.fullHeight);
     board_.NormalizeRoi(rect, Cam::model ? Cam::model->flag : 0);
     return S_OK;
   }
@@ -60,6 +74,8 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
   HRESULT SetTECTarget(int32_t target) override { return board_.SetTECTarget(target); }  // 34
   HRESULT SetFan(int32_t level) override { return board_.SetFan(level); }                // 35
   HRESULT SetBlackLevel(uint16_t level) override {                                       // 37
+    HRESULT hr;
+    if (sensor_.WriteBlackLevel(board_, level, State(), &hr)) return hr;
     SensorRows rows;
     if (!sensor_.BlackLevelRows(level, State(), &rows)) return CSonyCmos::SetBlackLevel(level);
     return board_.WriteRows(rows);
@@ -68,6 +84,23 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
   HRESULT SetRealtime(bool on) override { return board_.SetRealtime(on); }                       // 50
   HRESULT GetTecVoltage(uint32_t* voltage) override { return board_.GetTecVoltage(voltage); }    // 83
   HRESULT GetFpgaVersion(uint16_t* version) override { return board_.GetFpgaVersion(version); }  // 146
+
+  // A sensor's conversion gain and window, and a board's flush of its
+  // frame memory; the transport's where they have none.
+  HRESULT SetCG(int32_t mode) override {  // 36
+    HRESULT hr;
+    if (sensor_.WriteConversionGain(board_, mode, State(), &hr)) return hr;
+    return CSonyCmos::SetCG(mode);
+  }
+  HRESULT DdrFlush() override {  // 49
+    HRESULT hr;
+    if (board_.FlushFrameMemory(&hr)) return hr;
+    return CSonyCmos::DdrFlush();
+  }
+  HRESULT WriteRoi(const RECT* rect) override {  // 156
+    if (sensor_.WriteWindow(board_, rect ? *rect : RECT{}, State())) return PlBase::SetSpeed(speed, true);
+    return CSonyCmos::WriteRoi(rect);
+  }
 
   // The board's own I/O controls; the I/O part's for every other.
   bool ModelIoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out, HRESULT* hr) {
@@ -91,6 +124,12 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
     s.usb3 = Cam::model && board_.Usb3(Cam::model->flag);
     s.highBitDepth = IsHighBitDepth();
     s.triggerMode = triggerMode;
+    s.realtime = realtime != 0;
+    const ModelSlot* slot = SlotOf(Cam::model);
+    if (slot && slot->resTable && resolution < Cam::model->preview) {
+      s.fullWidth = slot->resTable[resolution].width;
+      s.fullHeight = slot->resTable[resolution].height;
+    }
     return s;
   }
 

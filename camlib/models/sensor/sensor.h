@@ -20,6 +20,10 @@ struct SensorState {
   bool usb3 = false;        // the link is USB 3
   bool highBitDepth = false;
   uint8_t triggerMode = 0;  // 0 video, 1 software, 2 external, 3 mixed
+  // For the sensors whose frame memory and window follow the stream and
+  // the resolution's whole frame.
+  bool realtime = false;
+  uint32_t fullWidth = 0, fullHeight = 0;
 };
 
 class Sensor {
@@ -32,6 +36,24 @@ class Sensor {
   virtual SensorRows SpeedRows(uint16_t speed, const SensorState& s) = 0;
   // The rows of a black level; false for a sensor without one.
   virtual bool BlackLevelRows(uint16_t, const SensorState&, SensorRows*) { return false; }
+
+  // A sensor that writes its own rows on its board (the bulk-list boards'
+  // lists mix board and sensor records, and a single sensor write can be
+  // an operation's result): true with the result in `hr`; false for a
+  // sensor whose rows the camera writes (above).
+  virtual bool WriteExposure(Board&, uint32_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool WriteGain(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool WriteSpeed(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool WriteBlackLevel(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
+  // The conversion-gain mode; false for a sensor without one.
+  virtual bool WriteConversionGain(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
+  // The sensor's rows of the sample width, after the board's flag: true
+  // when the gain and the exposure are to be applied again.
+  virtual bool WriteDepth(Board&, const SensorState&) { return false; }
+  // The window `rect` (all zero: the whole frame): true when written, the
+  // camera then setting its speed again, whose result is the window's;
+  // false for a sensor whose window the transport's region writes.
+  virtual bool WriteWindow(Board&, const RECT&, const SensorState&) { return false; }
 
   // The start of a resolution in two parts around the camera's speed (the
   // pipeline applies the stored speed between them): the first's failure
