@@ -55,10 +55,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
   // the exposure applied again before the speed.
   void SetHighBitDepth(bool high) override {  // 20
     board_.SetHighBitDepth(high);
-    if (sensor_.WriteDepth(board_, State())) {
-      CallExpoProcGain();
-      ExpoProcTime(true);
-    }
+    const uint8_t again = sensor_.WriteDepth(board_, State());
+    if (again & Sensor::kReapplyGain) CallExpoProcGain();
+    if (again & Sensor::kReapplyExposure) ExpoProcTime(true);
     PlBase::SetSpeed(speed, true);
   }
 

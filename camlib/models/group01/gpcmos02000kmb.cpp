@@ -45,9 +45,7 @@ class Gpcmos02000kmbSensor final : public Sensor {
   SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
 
   bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState&, HRESULT* hr) override {
-    const double lines = micros * kClockMHz / (line_ ? line_ : 1) + 0.5;
-    uint32_t n = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
-    if (n < 1) n = 1;
+    const uint32_t n = BulkExposureLines(micros, kClockMHz, line_, 1);
     uint32_t shs = 7, vmax = n >= 0xFFFFFFF7u ? 0xFFFFFFFFu : n + 8;
     if (n < winH_ + 83) {
       shs = winH_ + 89 - n;
@@ -94,9 +92,9 @@ class Gpcmos02000kmbSensor final : public Sensor {
     return true;
   }
 
-  bool WriteDepth(AnyBoard& board, const SensorState& s) override {
+  uint8_t WriteDepth(AnyBoard& board, const SensorState& s) override {
     Send(Bulk(board), DepthRows(List(), s.highBitDepth ? 1 : 0));
-    return true;
+    return kReapplyGain | kReapplyExposure;
   }
 
   bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s) override {

@@ -47,9 +47,10 @@ class Sensor {
   virtual bool WriteBlackLevel(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
   // The conversion-gain mode; false for a sensor without one.
   virtual bool WriteConversionGain(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
-  // The sensor's rows of the sample width, after the board's flag: true
-  // when the gain and the exposure are to be applied again.
-  virtual bool WriteDepth(Board&, const SensorState&) { return false; }
+  // The sensor's rows of the sample width, after the board's flag; what
+  // the camera applies again before the speed (kReapply bits).
+  static constexpr uint8_t kReapplyGain = 1, kReapplyExposure = 2;
+  virtual uint8_t WriteDepth(Board&, const SensorState&) { return 0; }
   // The window `rect` (all zero: the whole frame): true when written, the
   // camera then setting its speed again, whose result is the window's;
   // false for a sensor whose window the transport's region writes.

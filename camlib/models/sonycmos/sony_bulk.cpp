@@ -196,10 +196,14 @@ uint16_t SonyBulkBoardBase::ReadGpsWord() {
   return g;
 }
 
-uint32_t SonyBulkBoardBase::ExposureLines(uint32_t micros, double ticksPerMicro, uint32_t least) {
-  const double lines = micros * ticksPerMicro / (line_ ? line_ : 1) + 0.5;
+uint32_t BulkExposureLines(uint32_t micros, double ticksPerMicro, uint32_t line, uint32_t least) {
+  const double lines = micros * ticksPerMicro / (line ? line : 1) + 0.5;
   const uint32_t n = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
   return n < least ? least : n;
+}
+
+uint32_t SonyBulkBoardBase::ExposureLines(uint32_t micros, double ticksPerMicro, uint32_t least) {
+  return BulkExposureLines(micros, ticksPerMicro, line_, least);
 }
 
 HRESULT SonyBulkBoardBase::BeginStartUp() {

@@ -77,6 +77,10 @@ uint16_t SendDdrFrame(CSonyCmos& cam, uint32_t width, uint32_t height, bool high
 // refused, else off.
 HRESULT WriteStatusLight(CUsb& cam, uint16_t state);
 
+// Exposure lines of the later sensors: a x ticks per microsecond / line
+// length, rounded; at least `least` (2^32 or more counts as 0 first).
+uint32_t BulkExposureLines(uint32_t micros, double ticksPerMicro, uint32_t line, uint32_t least);
+
 // What the board of a sensor's description differs in.
 constexpr BulkListBoardDesc BulkBoardDescOf(const SonyBulkSensor& s) {
   return {s.fifoFlush, s.standbyAtStop, s.minWidth, s.minHeight, s.onlyRoundAboveRes0};
