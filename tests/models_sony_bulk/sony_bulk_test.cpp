@@ -26,6 +26,15 @@ void Started(CmosCamera& cam) {
   cam.Clear();
 }
 
+// The line length the camera last gave its board (B 0x0700), for a camera
+// whose line the generic camera's sensor keeps.
+uint32_t LastLineLength(CmosCamera& cam) {
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    if (it->row.kind == 'B' && it->row.reg == 0x0700) return it->row.value;
+  return 0;
+}
+
 // One operation of the camera and the rows it must write.
 struct Case {
   const char* name;
@@ -159,10 +168,9 @@ TEST(Gpcmos08300kpb, BinnedExposureGainAndBlackLevel) {
 TEST(Gpcmos08300kpb, SlowLinkLinesAreNineTimesAsLong) {
   CmosCamera cam(kGpcmos08300kpbUsb2);
   Started(cam);
-  auto& board = static_cast<SonyBulkBoardBase&>(cam.Dev());
   for (int i = 0; i < 2; ++i) {
     ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));
-    EXPECT_EQ(8100u, board.LineLength());
+    EXPECT_EQ(8100u, LastLineLength(cam));
   }
 }
 

@@ -61,6 +61,13 @@ class Board {
   // An I/O control the board answers itself (`hr` its result); false for
   // the I/O part's own.
   virtual bool IoControl(uint32_t, uint32_t, int32_t, int32_t*, HRESULT*) { return false; }
+
+  // The resolution and its whole frame, told before a region is normalized,
+  // for a board whose window rules follow them.
+  virtual void FrameIs(uint32_t /*resolution*/, uint32_t /*width*/, uint32_t /*height*/) {}
+  // The frame memory flushed (`hr` its result); false for a board that
+  // leaves it to the transport's flush.
+  virtual bool FlushFrameMemory(HRESULT*) { return false; }
 };
 
 }  // namespace vantrel

@@ -23,7 +23,7 @@ namespace boardio {
 
 // The board's frame counter that the trigger gate stops and frees; boards
 // that keep it elsewhere name theirs.
-constexpr uint16_t kFrameCounter = 0x0100;
+constexpr uint16_t kFrameCounter = bulkboard::kFrameCounter;
 
 // The board's exposure timing besides the frame period and the shutter
 // (ioboard): the exposure in I/O ticks (high and low word), and a sequencer

@@ -13,6 +13,23 @@
 
 namespace vantrel {
 
+// The sensor's records, which its cameras' bodies send: each added to
+// `list` (the sensor's target), the list returned.
+namespace sensor3840mono {
+// The gain in 0.3 dB steps in 0x3090/0x3091, held by 0x3001.
+BulkList GainRecords(BulkList list, uint16_t gain);
+BulkList BlackLevelRecords(BulkList list, uint16_t level, bool highBitDepth);
+// The window: the board's crop of a binned frame, else the sensor's window.
+BulkList WindowRecords(BulkList list, bool binned, uint16_t w, uint16_t h, uint16_t x, uint16_t y);
+// The readout records of the full (or binned) mode.
+BulkList ModeRecords(BulkList list, bool binned);
+// An exposure of `lines` in the frame of the window's `height` (binned: a
+// fixed frame): the held shutter and the board's frame length.
+BulkList ExposureRecords(BulkList list, uint32_t lines, bool binned, uint32_t height);
+// The line time of a speed level on a fast link.
+uint16_t LineTime(uint16_t level, bool binned, bool highBitDepth);
+}  // namespace sensor3840mono
+
 class Sensor3840MonoBoard : public SonyBulkBoardBase {
  public:
   HRESULT SetExpoGain(uint16_t gain) override;     // 14
@@ -47,28 +64,6 @@ class Sensor3840MonoBoard : public SonyBulkBoardBase {
   // on USB 2.0).
   HRESULT WriteWindowFrameExposure(uint32_t micros);
   HRESULT WriteSpeedLine(uint16_t level);
-};
-
-// A camera that is this sensor on a board timing frames from the window
-// alone, from its description: compiled once (sensor_3840_mono.cpp).
-class Sensor3840MonoCamera : public SonyBulkBoard<Sensor3840MonoCamera, Sensor3840MonoBoard> {
-  using Board = SonyBulkBoard<Sensor3840MonoCamera, Sensor3840MonoBoard>;
-
- public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x715C, 180.0);
-
-  Sensor3840MonoCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor3840Desc& desc)
-      : Board(desc.sensor, model, cfg, path), desc_(desc) {}
-
-  HRESULT SetExpoTime(uint32_t micros) override { return this->WriteWindowFrameExposure(micros); }  // 13
-  HRESULT SetSpeed(uint16_t level) override { return this->WriteSpeedLine(level); }                 // 16
-  using PlBase::SetSpeed;
-  void SetTriggerMode() override { this->SwitchGate(); }  // 22
-
-  HRESULT SensorInit(uint32_t) override { return this->StartUp(desc_.programC, desc_.programCount); }  // ICam 194
-
- private:
-  const Sensor3840Desc& desc_;
 };
 
 }  // namespace vantrel

@@ -36,33 +36,48 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
   uint32_t GetCaps() override { return board_.Caps(CSonyCmos::GetCaps()); }  // 3
 
   HRESULT SetExpoTime(uint32_t micros) override {  // 13
+    HRESULT hr;
+    if (sensor_.WriteExposure(board_, micros, State(), &hr)) return hr;
     return board_.WriteRows(sensor_.ExposureRows(micros, State()));
   }
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
+    HRESULT hr;
+    if (sensor_.WriteGain(board_, gain, State(), &hr)) return hr;
     return board_.WriteRows(sensor_.GainRows(gain, State()));
   }
   HRESULT SetSpeed(uint16_t level) override {  // 16
+    HRESULT hr;
+    if (sensor_.WriteSpeed(board_, level, State(), &hr)) return hr;
     return board_.WriteRows(sensor_.SpeedRows(level, State()));
   }
   using PlBase::SetSpeed;
 
   // The board told the sample width, then the speed again: the line follows
-  // the width.
+  // the width. A sensor with rows of its own for the width has the gain and
+  // the exposure applied again before the speed.
   void SetHighBitDepth(bool high) override {  // 20
     board_.SetHighBitDepth(high);
+    const uint8_t again = sensor_.WriteDepth(board_, State());
+    if (again & Sensor::kReapplyGain) CallExpoProcGain();
+    if (again & Sensor::kReapplyExposure) ExpoProcTime(true);
     PlBase::SetSpeed(speed, true);
   }
 
   void SetTriggerMode() override { board_.SwitchTrigger(triggerMode); }       // 22
   HRESULT Trigger(uint16_t count) override { return board_.Trigger(count); }  // 23
   HRESULT NormalizeRoi(RECT* rect) override {                                 // 25
-    if (!sensor_.NormalizeRoi(rect, State())) board_.NormalizeRoi(rect, Cam::model ? Cam::model->flag : 0);
+    const SensorState s = State();
+    if (sensor_.NormalizeRoi(rect, s)) return S_OK;
+    board_.FrameIs(s.resolution, s.rowWidth, s.rowHeight);
+    board_.NormalizeRoi(rect, Cam::model ? Cam::model->flag : 0);
     return S_OK;
   }
   HRESULT SetTEC(int32_t on) override { return board_.SetTEC(on); }                      // 33
   HRESULT SetTECTarget(int32_t target) override { return board_.SetTECTarget(target); }  // 34
   HRESULT SetFan(int32_t level) override { return board_.SetFan(level); }                // 35
   HRESULT SetBlackLevel(uint16_t level) override {                                       // 37
+    HRESULT hr;
+    if (sensor_.WriteBlackLevel(board_, level, State(), &hr)) return hr;
     SensorRows rows;
     if (!sensor_.BlackLevelRows(level, State(), &rows)) return CSonyCmos::SetBlackLevel(level);
     return board_.WriteRows(rows);
@@ -71,6 +86,19 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
   HRESULT SetRealtime(bool on) override { return board_.SetRealtime(on); }                       // 50
   HRESULT GetTecVoltage(uint32_t* voltage) override { return board_.GetTecVoltage(voltage); }    // 83
   HRESULT GetFpgaVersion(uint16_t* version) override { return board_.GetFpgaVersion(version); }  // 146
+
+  // A sensor's conversion gain and a board's flush of its frame memory;
+  // the transport's where they have none.
+  HRESULT SetCG(int32_t mode) override {  // 36
+    HRESULT hr;
+    if (sensor_.WriteConversionGain(board_, mode, State(), &hr)) return hr;
+    return CSonyCmos::SetCG(mode);
+  }
+  HRESULT DdrFlush() override {  // 49
+    HRESULT hr;
+    if (board_.FlushFrameMemory(&hr)) return hr;
+    return CSonyCmos::DdrFlush();
+  }
 
   // The board's own I/O controls; the I/O part's for every other.
   bool ModelIoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out, HRESULT* hr) {
@@ -104,10 +132,12 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
   }
 
   // 156: the rectangle (all zero: the resolution's whole frame) to the
-  // sensor's window, then the speed again.
+  // sensor's window, then the speed again. A sensor that writes its window
+  // in one list with the board's rows answers for the speed's result.
   HRESULT WriteRoi(const RECT* rect) override {
-    if (!sensor_.HasWindow()) return CSonyCmos::WriteRoi(rect);
     const SensorState s = State();
+    if (sensor_.WriteWindow(board_, rect ? *rect : RECT{}, s)) return PlBase::SetSpeed(speed, true);
+    if (!sensor_.HasWindow()) return CSonyCmos::WriteRoi(rect);
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, s.rowWidth, s.rowHeight);
     sensor_.Window(board_, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
                    static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
@@ -127,6 +157,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
     s.rowWidth = row ? row->width : 0;
     s.rowHeight = row ? row->height : 0;
     s.skip = skip;
+    s.realtime = realtime != 0;
     return s;
   }
 

@@ -24,6 +24,7 @@ struct SensorState {
   // and the region rules of their own.
   uint32_t rowWidth = 0, rowHeight = 0;
   uint32_t skip = 0;  // the reduced readouts skip rather than bin
+  bool realtime = false;  // the stream runs in real time (the frame memory follows it)
 };
 
 class Sensor {
@@ -36,6 +37,25 @@ class Sensor {
   virtual SensorRows SpeedRows(uint16_t speed, const SensorState& s) = 0;
   // The rows of a black level; false for a sensor without one.
   virtual bool BlackLevelRows(uint16_t, const SensorState&, SensorRows*) { return false; }
+
+  // A sensor that writes its own rows on its board (the bulk-list boards'
+  // lists mix board and sensor records, and a single sensor write can be
+  // an operation's result): true with the result in `hr`; false for a
+  // sensor whose rows the camera writes (above).
+  virtual bool WriteExposure(Board&, uint32_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool WriteGain(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool WriteSpeed(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool WriteBlackLevel(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
+  // The conversion-gain mode; false for a sensor without one.
+  virtual bool WriteConversionGain(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
+  // The sensor's rows of the sample width, after the board's flag; what
+  // the camera applies again before the speed (kReapply bits).
+  static constexpr uint8_t kReapplyGain = 1, kReapplyExposure = 2;
+  virtual uint8_t WriteDepth(Board&, const SensorState&) { return 0; }
+  // The window `rect` (all zero: the whole frame): true when written, the
+  // camera then setting its speed again, whose result is the window's;
+  // false for a sensor whose window the transport's region writes.
+  virtual bool WriteWindow(Board&, const RECT&, const SensorState&) { return false; }
 
   // The start of a resolution in two parts around the camera's speed (the
   // pipeline applies the stored speed between them): the first's failure

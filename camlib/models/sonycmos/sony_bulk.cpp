@@ -14,103 +14,17 @@
 #include "pipeline/core/pipeline.h"
 
 namespace vantrel {
-namespace {
-
-// Catalogue link bits of a registration faster than USB 2.0.
-constexpr uint64_t kLinkBits = modelflag::kUsb3 | 0x0400000000000000ull | 0x0800000000000000ull;
-constexpr uint32_t kSlotHeader = 4096;
-
-int32_t Down(int32_t v, int32_t m) { return v - v % m; }
-int32_t Up(int32_t v, int32_t m) { return v % m ? v + (m - v % m) : v; }
-
-// Runs of sensor rows and of board rows, each run one pair list in order;
-// the last list's result (a timing list's board half decides it).
-HRESULT SendBulkAsPairs(CSonyCmos& cam, const BulkRecord* records, size_t count) {
-  HRESULT hr = S_OK;
-  std::vector<uint16_t> pairs;
-  bool board = false;
-  auto send = [&] {
-    if (pairs.empty()) return;
-    const auto bytes = static_cast<uint32_t>(pairs.size() * 2);
-    hr = board ? cam.bWriteRegBulk(bytes, pairs.data()) : cam.bWriteSonyI2CBulk(bytes, pairs.data());
-    pairs.clear();
-  };
-  for (size_t i = 0; i < count; ++i) {
-    const BulkRecord& r = records[i];
-    if (r.target == kBulkUnknownTarget) continue;
-    if (r.target == kBulkPauseTarget) {
-      send();
-      host::SleepMs(r.value);
-      continue;
-    }
-    const bool toBoard = r.target == kBoardTarget;
-    if (toBoard != board) send();
-    board = toBoard;
-    pairs.push_back(r.reg);
-    pairs.push_back(r.value);
-  }
-  send();
-  return hr;
-}
-
-}  // namespace
 
 HRESULT SendBulk(CSonyCmos& cam, const BulkRecord* records, size_t count) {
-  if (cam.listsAsPairs) return SendBulkAsPairs(cam, records, count);
-  std::vector<uint8_t> bytes;
-  bytes.reserve(count * 6);
-  for (size_t i = 0; i < count; ++i) {
-    const BulkRecord& r = records[i];
-    if (r.target == kBulkUnknownTarget) continue;
-    for (uint16_t w : {r.target, r.reg, r.value}) {
-      bytes.push_back(static_cast<uint8_t>(w));
-      bytes.push_back(static_cast<uint8_t>(w >> 8));
-    }
-  }
-  if (bytes.empty()) return S_OK;
-  return cam.bWriteHwBulk(static_cast<uint32_t>(bytes.size()), bytes.data());
-}
-
-DdrLayout DdrLayoutOf(uint32_t width, uint32_t height, bool highBitDepth) {
-  const uint32_t pixels = width * height;
-  DdrLayout d;
-  d.slotBytes = (highBitDepth ? pixels * 2 : pixels) + kSlotHeader;
-  d.slots = FrameSlotsOf(d.slotBytes);
-  d.words = (highBitDepth ? pixels / 8 : pixels / 16) + 4;
-  return d;
-}
-
-void NormalizeBulkRoi(RECT* r, const SonyBulkSensor& s, uint8_t res, uint32_t fullWidth, uint32_t fullHeight) {
-  if (!r) return;
-  r->top = Down(r->top, 4);
-  r->bottom = Up(r->bottom, 4);
-  r->left = Down(r->left, 16);
-  r->right = Up(r->right, 16);
-  if (s.onlyRoundAboveRes0 && res != 0) return;
-  const int32_t w = static_cast<int32_t>(fullWidth), h = static_cast<int32_t>(fullHeight);
-  if (!r->left && !r->top && !r->right && !r->bottom) {
-    r->right = w;
-    r->bottom = h;
-    return;
-  }
-  if ((!r->left && !r->right) || r->right - r->left < s.minWidth) {
-    if (w - r->right > r->left)
-      r->right = r->left + s.minWidth;
-    else
-      r->left = r->right - s.minWidth;
-  }
-  if (r->bottom - r->top < s.minHeight) {
-    if (h - r->bottom > r->top)
-      r->bottom = r->top + s.minHeight;
-    else
-      r->top = r->bottom - s.minHeight;
-  }
+  return SendBulkRecords(cam, cam.listsAsPairs, records, count);
 }
 
 SonyBulkBoardBase::SonyBulkBoardBase(const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg,
                                      const char16_t* path)
     : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0),
       sensor_(sensor),
+      // The camera opens itself: the board's consts are not read here.
+      bulkBoard_(*this, BulkBoardDescOf(sensor), UsbModelConsts{}),
       line_(sensor.initialLine),
       winH_(sensor.initialHeight) {}
 
@@ -128,12 +42,13 @@ uint32_t SonyBulkBoardBase::FullHeight() {
 }
 
 bool SonyBulkBoardBase::HighBitDepth() { return Pl().IsHighBitDepth(); }
-bool SonyBulkBoardBase::FastLink() const { return Cam::model && (Cam::model->flag & kLinkBits); }
+bool SonyBulkBoardBase::FastLink() const { return Cam::model && bulkBoard_.Usb3(Cam::model->flag); }
 
-uint32_t SonyBulkBoardBase::GetCaps() { return BoardCapsOf(*this, {devcap::kReload}); }  // 3
+uint32_t SonyBulkBoardBase::GetCaps() { return bulkBoard_.Caps(0); }  // 3
 
 HRESULT SonyBulkBoardBase::NormalizeRoi(RECT* rect) {  // 25
-  NormalizeBulkRoi(rect, sensor_, Resolution(), FullWidth(), FullHeight());
+  bulkBoard_.FrameIs(Resolution(), FullWidth(), FullHeight());
+  bulkBoard_.NormalizeRoi(rect, Cam::model ? Cam::model->flag : 0);
   return S_OK;
 }
 
@@ -153,62 +68,17 @@ HRESULT SonyBulkBoardBase::WriteRoiWithBandwidth(const RECT* rect) {
   return S_OK;
 }
 
-HRESULT SonyBulkBoardBase::SetRealtime(bool on) { return bWriteReg(bulkreg::kSlots, on ? 0 : slots_); }  // 50
+HRESULT SonyBulkBoardBase::SetRealtime(bool on) { return bulkBoard_.SetRealtime(on); }  // 50
 
-HRESULT SonyBulkBoardBase::GetFpgaVersion(uint16_t* version) {  // 146
-  if (!version) return E_POINTER;
-  return bReadReg(bulkreg::kFpgaVersion, version);
-}
+HRESULT SonyBulkBoardBase::GetFpgaVersion(uint16_t* version) { return bulkBoard_.GetFpgaVersion(version); }  // 146
 
-HRESULT SonyBulkBoardBase::Trigger(uint16_t count) {  // 23
-  HRESULT hr;
-  if (!sensor_.fifoFlush) {
-    bWriteReg(bulkreg::kFrameCounter, 0);
-    bWriteSonyI2C(sonyreg::kOperate, 0);
-    host::SleepMs(5);
-    bWriteSonyI2C(sonyreg::kOperate, 1);
-    return bWriteReg(bulkreg::kFrameCounter, 2);
-  }
-  if ((hr = bWriteReg(bulkreg::kFrameCounter, 0)) < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = bFifoReset()) < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = bWriteReg(bulkreg::kFlushStrobe, 1)) < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = bWriteReg(bulkreg::kFlushStrobe, 0)) < 0) return hr;
-  host::SleepMs(1);
-  return bWriteReg(bulkreg::kFrameCounter, count);
-}
+HRESULT SonyBulkBoardBase::Trigger(uint16_t count) { return bulkBoard_.Trigger(count); }  // 23
 
-HRESULT SonyBulkBoardBase::DdrFlush() {  // 49
-  HRESULT hr = bWriteReg(bulkreg::kFlushStrobe, 1);
-  if (hr < 0) return hr;
-  if (sensor_.fifoFlush) {
-    host::SleepMs(1);
-    if ((hr = bFifoReset()) < 0) return hr;
-  }
-  host::SleepMs(30);
-  if ((hr = bWriteReg(bulkreg::kFlushStrobe, 0)) < 0) return hr;
-  host::SleepMs(1);
-  return S_OK;
-}
+HRESULT SonyBulkBoardBase::DdrFlush() { return bulkBoard_.Flush(); }  // 49
 
 uint16_t SendDdrFrame(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
                       uint32_t extraWords, bool highByteNumbers) {
-  DdrLayout d = DdrLayoutOf(width, height, highBitDepth);
-  d.words += extraWords;
-  const uint64_t all = uint64_t{d.slots} * d.slotBytes;
-  BulkList list(kBoardTarget, highByteNumbers);
-  list.B(bulkreg::kSlots, realtime ? 0 : d.slots)
-      .B(bulkreg::kSlotBytesLow, d.slotBytes & 0xFFF8)
-      .B(bulkreg::kSlotBytesHigh, d.slotBytes >> 16)
-      .B(bulkreg::kMemoryBytesLow, static_cast<uint32_t>(all & 0xFFFF))
-      .B(bulkreg::kMemoryBytesHigh, static_cast<uint32_t>(all >> 16))
-      .B(bulkreg::kPacketWords, (d.words % 64) << 8)
-      .B(bulkreg::kPacketBlocksLow, (d.words / 64) & 0xFFFF)
-      .B(bulkreg::kPacketBlocksHigh, (d.words / 64) >> 16);
-  SendBulk(cam, list);
-  return d.slots;
+  return SendDdrFrame(cam, cam.listsAsPairs, width, height, highBitDepth, realtime, extraWords, highByteNumbers);
 }
 
 void SonyBulkBoardBase::SetDdrFrame(uint32_t width, uint32_t height, uint32_t extraWords) {
@@ -279,10 +149,7 @@ HRESULT SonyBulkBoardBase::ReapplySpeed() {
   return pl.SetSpeed(pl.speed, true);
 }
 
-HRESULT SonyBulkBoardBase::StopBoard() {  // ICam 195
-  const HRESULT hr = bWriteReg(bulkreg::kFrameCounter, 0);
-  return sensor_.standbyAtStop ? bWriteSonyI2C(sonyreg::kStandby, 1) : hr;
-}
+HRESULT SonyBulkBoardBase::StopBoard() { return bulkBoard_.Stop(); }  // ICam 195
 
 void SonyBulkBoardBase::SwitchGate() {
   Trigger(triggerMode ? 0 : 0xFFFF);
@@ -329,10 +196,14 @@ uint16_t SonyBulkBoardBase::ReadGpsWord() {
   return g;
 }
 
-uint32_t SonyBulkBoardBase::ExposureLines(uint32_t micros, double ticksPerMicro, uint32_t least) {
-  const double lines = micros * ticksPerMicro / (line_ ? line_ : 1) + 0.5;
+uint32_t BulkExposureLines(uint32_t micros, double ticksPerMicro, uint32_t line, uint32_t least) {
+  const double lines = micros * ticksPerMicro / (line ? line : 1) + 0.5;
   const uint32_t n = lines >= 4294967296.0 ? 0 : static_cast<uint32_t>(lines);
   return n < least ? least : n;
+}
+
+uint32_t SonyBulkBoardBase::ExposureLines(uint32_t micros, double ticksPerMicro, uint32_t least) {
+  return BulkExposureLines(micros, ticksPerMicro, line_, least);
 }
 
 HRESULT SonyBulkBoardBase::BeginStartUp() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/clock.h"
+#include "models/board/bulk_list_board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -68,31 +69,27 @@ inline HRESULT SendBulk(CSonyCmos& cam, const BulkList& list) {
   return SendBulk(cam, list.records().data(), list.records().size());
 }
 
-// The frame memory layout of a w x h window: slot size, slot count and the
-// packet words the board needs.
-struct DdrLayout {
-  uint32_t slotBytes;
-  uint16_t slots;
-  uint32_t words;
-};
-DdrLayout DdrLayoutOf(uint32_t width, uint32_t height, bool highBitDepth);
-// The frame memory's slots of `bytes` each: its 512,000,000 bytes (or
-// `memoryBytes`) over them, less one, held at the 16-bit count's 0xFFFF
-// (small windows would otherwise wrap it to a handful of slots).
-constexpr uint16_t FrameSlotsOf(uint32_t bytes, uint32_t memoryBytes = 512000000u) {
-  const uint32_t slots = memoryBytes / (bytes ? bytes : 1u) - 1u;
-  return static_cast<uint16_t>(slots > 0xFFFFu ? 0xFFFFu : slots);
-}
-// The frame memory for a w x h window in one bulk list: its slots (none in
-// real time), their size and the whole memory's, then the packet words
-// (`extraWords` more for a longer trailer); the slot count.
+// The frame memory for a w x h window in one bulk list (SendDdrFrame of the
+// board), in the camera's list form; the slot count.
 uint16_t SendDdrFrame(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
                       uint32_t extraWords = 0, bool highByteNumbers = false);
 // The cooled boards' status and tail light (board 0x2000): 1 on, 2
 // refused, else off.
 HRESULT WriteStatusLight(CUsb& cam, uint16_t state);
-// The window rules of these cameras (full frame when all zero, minimum size).
-void NormalizeBulkRoi(RECT* rect, const SonyBulkSensor& s, uint8_t resolution, uint32_t fullWidth, uint32_t fullHeight);
+
+// Exposure lines of the later sensors: a x ticks per microsecond / line
+// length, rounded; at least `least` (2^32 or more counts as 0 first).
+uint32_t BulkExposureLines(uint32_t micros, double ticksPerMicro, uint32_t line, uint32_t least);
+
+// What the board of a sensor's description differs in.
+constexpr BulkListBoardDesc BulkBoardDescOf(const SonyBulkSensor& s) {
+  return {s.fifoFlush, s.standbyAtStop, s.minWidth, s.minHeight, s.onlyRoundAboveRes0};
+}
+// The board's window rules with a sensor's description.
+inline void NormalizeBulkRoi(RECT* rect, const SonyBulkSensor& s, uint8_t resolution, uint32_t fullWidth,
+                             uint32_t fullHeight) {
+  NormalizeBulkRoi(rect, BulkBoardDescOf(s), resolution, fullWidth, fullHeight);
+}
 
 class SonyBulkBoardBase : public CSonyCmos {
  public:
@@ -238,9 +235,12 @@ class SonyBulkBoardBase : public CSonyCmos {
   HRESULT WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel);
 
   const SonyBulkSensor& sensor_;
+  // The board's services (trigger, gate, flush, frame memory, stop, logic
+  // version, window rules) are its own.
+  BulkListBoard bulkBoard_;
   uint32_t line_;
   uint32_t winW_ = 0, winH_, winX_ = 0, winY_ = 0;
-  uint16_t slots_ = 0;
+  uint16_t& slots_ = bulkBoard_.slots;
   // The board numbers the registers of its lists by their high byte (BulkList).
   bool highByteNumbers_ = false;
 };

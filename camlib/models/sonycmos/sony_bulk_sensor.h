@@ -5,14 +5,16 @@
 
 #include <cstdint>
 
+#include "models/boards/bulk_list_board.h"
 #include "models/boards/io_board.h"
+#include "models/core/bulk_record.h"
 #include "models/sonycmos/cooled_bulk_board.h"
 
 namespace vantrel {
 
 // Board registers of the bulk-list boards.
 namespace bulkreg {
-constexpr uint16_t kFrameCounter = 0x0100;  // frames let through: 0 none, 0xFFFF without end
+constexpr uint16_t kFrameCounter = bulkboard::kFrameCounter;  // frames let through: 0 none, 0xFFFF without end
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kReadout = 0x0400;  // the readout mode: the resolution
 constexpr uint16_t kFrameLengthHigh = 0x0500, kFrameLengthLow = 0x0600;
@@ -21,7 +23,8 @@ constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00
 constexpr uint16_t kGainMode = 0x0C00;                        // 0 linear, 2 dual gain (HDR)
 constexpr uint16_t kHdrFactor = 0x1F0C, kHdrOffset = 0x1F0D;  // the HDR combination's K and B
 constexpr uint16_t kIspBlack = 0x1F10;                        // the board ISP's black level
-constexpr uint16_t kPacketWords = 0x5A00, kPacketBlocksLow = 0x5C00, kPacketBlocksHigh = 0x5E00;
+constexpr uint16_t kPacketWords = bulkboard::kPacketWords, kPacketBlocksLow = bulkboard::kPacketBlocksLow,
+                   kPacketBlocksHigh = bulkboard::kPacketBlocksHigh;
 constexpr uint16_t kRealtime = ioboard::kRealtime;  // the USB default's real-time switch
 // The frame memory, as on the I/O-line boards.
 constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
@@ -34,7 +37,7 @@ constexpr uint16_t kFpgaVersion = ioboard::kFpgaVersion;
 
 // Sensor registers the Sony sensors on these boards share.
 namespace sonyreg {
-constexpr uint16_t kStandby = 0x3000;                              // 1 standby, 0 operating
+constexpr uint16_t kStandby = bulkboard::kSensorStandby;           // 1 standby, 0 operating
 constexpr uint16_t kHold = 0x3001;                                 // 1 holds the registers written until 0
 constexpr uint16_t kLinearMode = 0x3030;                           // 0 LCG, 1 HCG
 constexpr uint16_t kWindowColumn = 0x303C, kWindowWidth = 0x303E;  // low byte, then high
@@ -43,16 +46,8 @@ constexpr uint16_t kShutter = 0x3050;  // three bytes, low first
 constexpr uint16_t kGain = 0x3070;     // two bytes, low first
 constexpr uint16_t kBlackLow = 0x30DC, kBlackHigh = 0x30DD;
 // The older sensors' operation register: 0 stops, 1 runs.
-constexpr uint16_t kOperate = 0x0100;
+constexpr uint16_t kOperate = bulkboard::kSensorOperate;
 }  // namespace sonyreg
-
-struct BulkRecord {
-  uint16_t target;
-  uint16_t reg;
-  uint16_t value;
-};
-constexpr uint16_t kBulkPauseTarget = 0xFFFF;
-constexpr uint16_t kBulkUnknownTarget = 0;  // rows not known here: never sent
 
 constexpr BulkRecord Board(uint16_t reg, uint16_t value) { return {kBoardTarget, reg, value}; }
 constexpr BulkRecord BulkPause(uint16_t ms) { return {kBulkPauseTarget, 0xFFFF, ms}; }

@@ -1,0 +1,45 @@
+// The Sony boards that take register lists in one bulk request (0x22):
+// each record names the target it reaches (the board, the sensor behind the
+// board, a pause), so one list carries board and sensor rows in order. Their
+// registers by name, the records, and what the boards differ in.
+#pragma once
+
+#include <cstdint>
+
+#include "models/boards/io_board.h"
+#include "models/core/bulk_record.h"
+
+namespace vantrel {
+
+// The registers the board's own services write (the camera's bodies name
+// the rest).
+namespace bulkboard {
+constexpr uint16_t kFrameCounter = 0x0100;  // frames let through: 0 none, 0xFFFF without end
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
+constexpr uint16_t kPacketWords = 0x5A00, kPacketBlocksLow = 0x5C00, kPacketBlocksHigh = 0x5E00;
+// The frame memory, as on the I/O-line boards.
+constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
+constexpr uint16_t kSlots = ioboard::kSlots;  // frame-memory slots (0: real time)
+constexpr uint16_t kSlotBytesLow = ioboard::kSlotBytesLow, kSlotBytesHigh = ioboard::kSlotBytesHigh;
+constexpr uint16_t kMemoryBytesLow = ioboard::kMemoryBytesLow, kMemoryBytesHigh = ioboard::kMemoryBytesHigh;
+constexpr uint16_t kFpgaVersion = ioboard::kFpgaVersion;
+// The sensor registers the board's own forms write: the stop's standby
+// (1), and the older trigger's restart of the readout (0 stops, 1 runs).
+constexpr uint16_t kSensorStandby = 0x3000;
+constexpr uint16_t kSensorOperate = 0x0100;
+}  // namespace bulkboard
+
+// What the bulk-list boards differ in.
+struct BulkListBoardDesc {
+  // The later board's flush: a FIFO reset inside the pulse; its trigger
+  // flushes the frame memory, the older one's restarts the readout.
+  bool fifoFlush;
+  // The stop also puts the sensor in standby (S 0x3000 = 1).
+  bool standbyAtStop;
+  // The window rules: the smallest window, and whether at resolutions
+  // other than 0 the window is only rounded.
+  uint16_t minWidth, minHeight;
+  bool onlyRoundAboveRes0;
+};
+
+}  // namespace vantrel
