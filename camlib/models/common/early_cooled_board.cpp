@@ -12,7 +12,7 @@
 #include "host/clock.h"
 #include "models/boards/board74.h"
 #include "models/common/early_cooled_board_desc.h"
-#include "models/common/long_frame_rule.h"
+#include "models/core/long_frame_rule.h"
 #include "models/core/packet_layout.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/powered_cooling.h"

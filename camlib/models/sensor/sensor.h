@@ -20,6 +20,17 @@ struct SensorState {
   bool usb3 = false;        // the link is USB 3
   bool highBitDepth = false;
   uint8_t triggerMode = 0;  // 0 video, 1 software, 2 external, 3 mixed
+  // What the sensors of the I/O-line boards read beside it: the precise
+  // frame rate (0.1 frames a second), the bandwidth in percent, skip rather
+  // than bin, RGB888 output, the stored black level and speed, the trigger
+  // parameter, the resolution's row size.
+  uint32_t preciseRate = 0;
+  uint32_t bandwidth = 100;
+  bool skip = false;
+  bool rgb = false;
+  uint16_t blackLevel = 0;
+  uint32_t triggerParam = 0;
+  uint32_t rowWidth = 0, rowHeight = 0;
 };
 
 class Sensor {
@@ -39,6 +50,29 @@ class Sensor {
   virtual HRESULT StartBeforeSpeed(Board& board, uint32_t res, const SensorState& s) = 0;
   virtual HRESULT StartAfterSpeed(Board& board, uint32_t res, const SensorState& s) = 0;
   virtual HRESULT Stop(Board& board) = 0;
+
+  // The operations a sensor runs on its board itself where they are more
+  // than rows (a window that lays out the board's frame memory, a
+  // sample-width switch that programs the sensor in standby): each is false
+  // where the sensor has none of its own, and the camera runs its family's;
+  // `hr` (or `rate`) is the result of one that ran. The I/O-line boards'
+  // sensors answer them.
+  virtual bool Start(Board&, uint32_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool OwnSpeed(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool StartStream(Board&, const SensorState&, HRESULT*) { return false; }
+  virtual bool SwitchDepth(Board&, const SensorState&) { return false; }
+  virtual bool SwitchOutput(Board&, uint8_t, const SensorState&) { return false; }
+  virtual bool Regions(Board&, const RECT*, uint32_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool BinSkip(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool OwnBlackLevel(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool MaxFrameRate(const SensorState&, uint32_t*) { return false; }
+  virtual bool MinFrameRate(const SensorState&, uint32_t*) { return false; }
+  virtual bool Bandwidth(Board&, uint32_t, bool, const SensorState&, HRESULT*) { return false; }
+  virtual bool WriteRoiN(Board&, const RECT*, uint32_t, const RECT*, const SensorState&, HRESULT*) { return false; }
+  virtual bool WriteRoi(Board&, const RECT*, const SensorState&, HRESULT*) { return false; }
+  // The sensor and its board into (1) or out of (0) trigger mode, for a
+  // board whose trigger switch runs the sensor's.
+  virtual HRESULT SetTrigger(Board&, uint8_t) { return E_NOTIMPL; }
 };
 
 }  // namespace vantrel
