@@ -9,6 +9,7 @@
 #include "models/core/long_frame_rule.h"
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
+#include "models/sensor/io_sensor_rows.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/io_usb.h"
 
@@ -47,13 +48,6 @@ constexpr uint16_t kIspBayer = 4, kIspDemosaic = 2;
 constexpr uint16_t kFullCropTop = 14;
 constexpr uint32_t kMemorySlotExtra = 4104;  // bytes a frame's slot holds beyond its pixels
 
-template <size_t N>
-SensorRows CheckedRows(const RowList<N>& list) {
-  SensorRows rows;
-  for (const RegRow& r : list) rows.Row(r.reg, r.value);
-  return rows;
-}
-
 class BridgedIo final : public Sensor {
  public:
   BridgedIo(const BridgedIoSensorDesc& d, SonyIoLineBoard& b)
@@ -75,7 +69,7 @@ class BridgedIo final : public Sensor {
     const bool binned = s.resolution == 1;
     const uint32_t readout = d_.readoutLines[binned ? 1 : 0] + (d_.readoutFromWindow && !binned ? height_ : 0);
     const uint32_t period = static_cast<uint32_t>(std::trunc(line_ * clock * readout / kLineClockMHz));
-    return CheckedRows(
+    return IoCheckedRows(
         RowList<13>(b_.Bracket(true), Reg(reg::kShutter, shutter & 0xFF), Reg(reg::kShutter + 1, (shutter >> 8) & 0xFF),
                     Reg(reg::kShutter + 2, (shutter >> 16) & 0x0F), Reg(reg::kFrameLength, frame & 0xFF),
                     Reg(reg::kFrameLength + 1, (frame >> 8) & 0xFF), Reg(reg::kFrameLength + 2, (frame >> 16) & 0x0F),
@@ -87,12 +81,7 @@ class BridgedIo final : public Sensor {
   }
 
   // The gain in 0.1 dB, nine bits on page 4.
-  SensorRows GainRows(uint16_t gain, const SensorState&) override {
-    const uint16_t code = GainCode(gain, kGainSteps01dB);
-    using iosensor::kGainPage, iosensor::kGain;
-    return CheckedRows(RowList<4>(b_.Bracket(true), Page(kGainPage, kGain, code & 0xFF),
-                                  Page(kGainPage, kGain + 1, (code >> 8) & 0x01), b_.Bracket(false)));
-  }
+  SensorRows GainRows(uint16_t gain, const SensorState&) override { return IoGainRows(b_, gain); }
 
   // No speed of the sensor's own: OwnSpeed answers.
   SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }

@@ -11,6 +11,7 @@
 #include "host/clock.h"
 #include "models/core/packet_layout.h"
 #include "models/core/sensor_rules.h"
+#include "models/sensor/io_sensor_rows.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "usb/io_usb.h"
 
@@ -51,13 +52,6 @@ namespace sen = io1920sensor;
 constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
 constexpr uint16_t kPulseRows = static_cast<uint16_t>(std::size(kPulse));
 
-template <size_t N>
-SensorRows CheckedRows(const RowList<N>& list) {
-  SensorRows rows;
-  for (const RegRow& r : list) rows.Row(r.reg, r.value);
-  return rows;
-}
-
 class Io1920 final : public Sensor {
  public:
   Io1920(const Io1920Sensor& d, SonyIoLineBoard& b) : d_(d), b_(b), cam_(b.Cam()), line_(d.line), baseLine_(d.line) {}
@@ -78,24 +72,19 @@ class Io1920 final : public Sensor {
     const uint32_t ticks = b_.ExposureTicks(time);
     const uint64_t period = uint64_t{line_} * kPeriodLines;
     const Io1920Regs& r = d_.regs;
-    return CheckedRows(RowList<11>(b_.Bracket(true), Reg(sen::kShutter, fs.shutter & 0xFF),
-                                   Reg(sen::kShutter + 1, (fs.shutter >> 8) & 0x0F),
-                                   RegRow{r.frameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
-                                   RegRow{r.frameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)},
-                                   b_.Bracket(false), RegRow{r.exposureHigh, static_cast<uint16_t>(ticks >> 16)},
-                                   RegRow{r.exposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
-                                   RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(kIoExposureOffsetUs * clock)},
-                                   RegRow{r.periodHigh, static_cast<uint16_t>(period >> 16)},
-                                   RegRow{r.periodLow, static_cast<uint16_t>(period & 0xFFFF)}));
+    return IoCheckedRows(RowList<11>(
+        b_.Bracket(true), Reg(sen::kShutter, fs.shutter & 0xFF), Reg(sen::kShutter + 1, (fs.shutter >> 8) & 0x0F),
+        RegRow{r.frameLengthHigh, static_cast<uint16_t>(fs.frameLength >> 16)},
+        RegRow{r.frameLengthLow, static_cast<uint16_t>(fs.frameLength & 0xFFFF)}, b_.Bracket(false),
+        RegRow{r.exposureHigh, static_cast<uint16_t>(ticks >> 16)},
+        RegRow{r.exposureLow, static_cast<uint16_t>(ticks & 0xFFFF)},
+        RegRow{ioboard::kExposureOffset, static_cast<uint16_t>(kIoExposureOffsetUs * clock)},
+        RegRow{r.periodHigh, static_cast<uint16_t>(period >> 16)},
+        RegRow{r.periodLow, static_cast<uint16_t>(period & 0xFFFF)}));
   }
 
   // The gain in 0.1 dB, nine bits on page 4.
-  SensorRows GainRows(uint16_t gain, const SensorState&) override {
-    const uint16_t code = GainCode(gain, kGainSteps01dB);
-    using iosensor::kGainPage, iosensor::kGain;
-    return CheckedRows(RowList<4>(b_.Bracket(true), Page(kGainPage, kGain, code & 0xFF),
-                                  Page(kGainPage, kGain + 1, (code >> 8) & 0x01), b_.Bracket(false)));
-  }
+  SensorRows GainRows(uint16_t gain, const SensorState&) override { return IoGainRows(b_, gain); }
 
   // The speed is OwnSpeed's.
   SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
