@@ -8,8 +8,11 @@
 #include "device/cam.h"
 #include "device/caps.h"
 #include "host/clock.h"
+#include "models/boards/board74.h"
 #include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/board_filters.h"
+#include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -76,6 +79,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
       Io().clockScale = clock_;
     }
     consts_.tickMHz = tick_;
+    opened_ = hr >= 0;
     if (d_.olderTrailer && !Io().bidirectional) {
       consts_.trailerBytes = kOlderTrailerBytes;
       consts_.tickMHz = kOlderTickMHz;
@@ -159,16 +163,35 @@ class SonyIoBoard final : public SonyIoLineBoard {
     return cam_.bReadReg(ioboard::kFpgaVersion, version);
   }
 
-  // No cooler or fan on these boards (nor a temperature where the sensor's
-  // is not read): the camera's own answers.
+  // The cooler, fan and temperature where the board has them; the camera's
+  // own answers elsewhere.
   HRESULT GetTemperature(int16_t* tenths) override {
     if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
+    if (d_.tec) return ReadLatchedTemperature(cam_, d_.tec->temperature, cam_.powerSwitch != 0, tenths);
     return cam_.vantrel::Cam::GetTemperature(tenths);
   }
-  HRESULT SetTEC(int32_t on) override { return cam_.vantrel::Cam::SetTEC(on); }
-  HRESULT SetTECTarget(int32_t target) override { return cam_.vantrel::Cam::SetTECTarget(target); }
-  HRESULT SetFan(int32_t level) override { return cam_.vantrel::Cam::SetFan(level); }
-  HRESULT GetTecVoltage(uint32_t* voltage) override { return cam_.vantrel::Cam::GetTecVoltage(voltage); }
+  HRESULT SetTEC(int32_t on) override {
+    if (!d_.tec) return cam_.vantrel::Cam::SetTEC(on);
+    return poweredcooling::SetTec(cam_, on != 0, Tec());
+  }
+  // 20 ms, then the target's tenths through a single-precision degree, in
+  // 16-bit two's complement.
+  HRESULT SetTECTarget(int32_t target) override {
+    if (!d_.tec) return cam_.vantrel::Cam::SetTECTarget(target);
+    host::SleepMs(20);
+    return cam_.bWriteReg(d_.tec->target, poweredcooling::TargetWord(target));
+  }
+  // Any level runs the fan; 0 powers the TEC block down, fan and TEC off.
+  HRESULT SetFan(int32_t level) override {
+    if (!d_.tec) return cam_.vantrel::Cam::SetFan(level);
+    if (level == 0) return poweredcooling::PowerDown(cam_, Tec());
+    host::SleepMs(20);
+    return cam_.bWriteReg(d_.tec->fan, 0);
+  }
+  HRESULT GetTecVoltage(uint32_t* voltage) override {
+    if (!d_.tec) return cam_.vantrel::Cam::GetTecVoltage(voltage);
+    return poweredcooling::ReadTecVoltage(cam_, voltage, d_.tec->voltage);
+  }
 
   void Attach(CameraSide& camera) override { camera_ = &camera; }
 
@@ -190,14 +213,16 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
 
   bool SetSequencerMode(int32_t on, HRESULT* hr) override {
-    *hr = cam_.bWriteReg(ioboard::kSequencer, on ? 1 : 0);
+    *hr = cam_.bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(d_.sequencerModeAsGiven ? on & 0xFF : on ? 1 : 0));
     if (*hr < 0) return true;
     if (!on) camera_->ResendExposure();
     *hr = S_OK;
     return true;
   }
   bool SetSequencerExpoTime(uint32_t index, uint32_t time, HRESULT* hr) override {
-    const uint32_t ticks = ExposureTicks(time);
+    const uint32_t offset = d_.sequencerOffsetUs;
+    const uint32_t ticks =
+        d_.sequencerBoardTicks ? board74::Ticks(time > offset ? time - offset : 0) : ExposureTicks(time);
     const SequencerRegs& r = d_.io.sequencer;
     const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
                           RegRow{r.timeHigh, static_cast<uint16_t>(ticks >> 16)},
@@ -262,8 +287,14 @@ class SonyIoBoard final : public SonyIoLineBoard {
     return hr;
   }
   bool Link() const override { return cam_.model && (cam_.model->flag & kLinkBits) != 0; }
+  bool Opened() const override { return opened_; }
+  HRESULT PowerDownCooling() override { return d_.tec ? poweredcooling::PowerDown(cam_, Tec()) : S_OK; }
 
  private:
+  poweredcooling::TecBlock Tec() const {
+    const IoTecBlock& t = *d_.tec;
+    return {t.power, t.fan, t.drive, t.limit, t.limitValue, t.off, t.reportsFailures, t.fanOff};
+  }
   bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
   HRESULT SensorTrigger(uint8_t on) { return camera_->SensorTrigger(on); }
   // The stream held (or let go) around a trigger switch.
@@ -311,6 +342,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   double clock_, tick_;
   uint16_t slots_ = 0;
   bool realtime_ = false;
+  bool opened_ = false;
   uint8_t lastMode_ = 0;  // the trigger mode the last switch saw
 };
 

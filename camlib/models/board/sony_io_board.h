@@ -59,6 +59,10 @@ class SonyIoLineBoard : public Board {
   virtual HRESULT StandbySensor(uint32_t pauseMs) = 0;
   // A registration on a link faster than USB 2.0.
   virtual bool Link() const = 0;
+  // Whether the last open passed its check.
+  virtual bool Opened() const = 0;
+  // The cooler powered down where the board has one.
+  virtual HRESULT PowerDownCooling() = 0;
 };
 
 std::unique_ptr<SonyIoLineBoard> NewSonyIoBoard(CUsb& usb, const SonyIoBoardDesc& desc);

@@ -29,6 +29,16 @@ enum class IoSwitchFlush : uint8_t { kFlush, kFifoThenFlush };
 // steps 0 and 3, or paused (request 0x89).
 enum class IoHoldForm : uint8_t { kLegacy, kPause };
 
+// A TEC block powered through `power`: its fan, drive and limit (at
+// `limitValue`) set up before it is powered, its off switches, the target,
+// the cooler's voltage and the latched temperature; `reportsFailures`: a
+// failed set-up write is returned and the block left unpowered.
+struct IoTecBlock {
+  uint16_t power, fan, drive, limit, limitValue, off, fanOff;
+  uint16_t target, voltage, temperature;
+  bool reportsFailures;
+};
+
 struct SonyIoBoardDesc {
   SonyIoSensor io{};
   IoListForm lists = IoListForm::kPairs;
@@ -53,6 +63,13 @@ struct SonyIoBoardDesc {
   // The sensor's temperature through the board's registers ({register,
   // value, register, value, low, high}); none: the board reads none.
   const uint16_t (*sensorTemperature)[6] = nullptr;
+  const IoTecBlock* tec = nullptr;  // the cooler, fan and latched temperature; none: the board has none
+  // The sequencer's mode written as given (else 1 or 0), its exposure in
+  // the older boards' 50 MHz ticks after `sequencerOffsetUs` (else I/O
+  // ticks after the board's fixed part).
+  bool sequencerModeAsGiven = false;
+  bool sequencerBoardTicks = false;
+  uint32_t sequencerOffsetUs = 0;
   // The sensor's clock (lines, frames, the I/O part's ticks) and the
   // trailer's stamps a microsecond; from FPGA version word `laterFrom` on
   // (0: one board) the later ones.

@@ -4,6 +4,7 @@
 #include "models/board/sony_io_board.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/bridged_io_sensor.h"
+#include "models/sensor/early_cooled_sensor.h"
 #include "models/sensor/io1920_sensor.h"
 
 namespace vantrel {
@@ -36,6 +37,13 @@ ICam* NewBridgedIoSensorCamera(const BridgedIoSensorDesc& sensor, const char16_t
                                const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(BridgedIoBoardOf(sensor), [&sensor](SonyIoLineBoard& b) {
                         return NewBridgedIoSensor(sensor, b);
+                      }));
+}
+
+ICam* NewEarlyCooledCamera(const EarlyCooledDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                           const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(EarlyCooledBoardOf(desc), [&desc](SonyIoLineBoard& b) {
+                        return NewEarlyCooledSensor(desc, b);
                       }));
 }
 

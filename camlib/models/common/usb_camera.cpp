@@ -180,6 +180,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     s.rgb = pixelFormat == pl::kRgb888;
     s.blackLevel = blackLevel;
     s.triggerParam = triggerParam;
+    s.precise = precise != 0;
     CurrentResolution(&s.rowWidth, &s.rowHeight);
     return s;
   }

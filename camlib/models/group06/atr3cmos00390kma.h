@@ -8,10 +8,10 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/common/early_cooled_board_desc.h"
 #include "models/common/sensor_287a_rows.h"
 #include "models/core/sim_boards.h"
 #include "models/group06/model_names.h"
+#include "models/sensor/early_cooled_desc.h"
 
 namespace vantrel::group06::atr3cmos00390kma {
 

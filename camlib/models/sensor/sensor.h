@@ -23,7 +23,7 @@ struct SensorState {
   // What the sensors of the I/O-line boards read beside it: the precise
   // frame rate (0.1 frames a second), the bandwidth in percent, skip rather
   // than bin, RGB888 output, the stored black level and speed, the trigger
-  // parameter, the resolution's row size.
+  // parameter, the resolution's row size, whether the precise rate is on.
   uint32_t preciseRate = 0;
   uint32_t bandwidth = 100;
   bool skip = false;
@@ -31,6 +31,7 @@ struct SensorState {
   uint16_t blackLevel = 0;
   uint32_t triggerParam = 0;
   uint32_t rowWidth = 0, rowHeight = 0;
+  bool precise = false;  // the precise frame rate is on
 };
 
 class Sensor {
