@@ -222,7 +222,10 @@ class SonyIoBoard final : public SonyIoLineBoard {
   bool SetSequencerExpoTime(uint32_t index, uint32_t time, HRESULT* hr) override {
     const uint32_t offset = d_.sequencerOffsetUs;
     const uint32_t ticks =
-        d_.sequencerBoardTicks ? board74::Ticks(time > offset ? time - offset : 0) : ExposureTicks(time);
+        d_.sequencerTicksWrap
+            ? static_cast<uint32_t>(static_cast<uint64_t>(double(time - offset) * board74::kIoClockMHz))
+        : d_.sequencerBoardTicks ? board74::Ticks(time > offset ? time - offset : 0)
+                                 : ExposureTicks(time);
     const SequencerRegs& r = d_.io.sequencer;
     const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
                           RegRow{r.timeHigh, static_cast<uint16_t>(ticks >> 16)},

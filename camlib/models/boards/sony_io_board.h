@@ -70,6 +70,9 @@ struct SonyIoBoardDesc {
   bool sequencerModeAsGiven = false;
   bool sequencerBoardTicks = false;
   uint32_t sequencerOffsetUs = 0;
+  // The same ticks of the exposure less the offset taken unsigned, as the
+  // board takes it, and cut to 32 bits.
+  bool sequencerTicksWrap = false;
   // The sensor's clock (lines, frames, the I/O part's ticks) and the
   // trailer's stamps a microsecond; from FPGA version word `laterFrom` on
   // (0: one board) the later ones.

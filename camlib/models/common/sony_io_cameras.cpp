@@ -6,6 +6,7 @@
 #include "models/sensor/bridged_io_sensor.h"
 #include "models/sensor/early_cooled_sensor.h"
 #include "models/sensor/io1920_sensor.h"
+#include "models/sensor/sensor_1440.h"
 
 namespace vantrel {
 namespace {
@@ -44,6 +45,13 @@ ICam* NewEarlyCooledCamera(const EarlyCooledDesc& desc, const char16_t* path, st
                            const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(EarlyCooledBoardOf(desc), [&desc](SonyIoLineBoard& b) {
                         return NewEarlyCooledSensor(desc, b);
+                      }));
+}
+
+ICam* NewSensor1440Camera(const sensor1440::Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(Sensor1440BoardOf(desc), [&desc](SonyIoLineBoard& b) {
+                        return NewSensor1440(desc, b);
                       }));
 }
 
