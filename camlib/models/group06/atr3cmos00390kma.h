@@ -4,7 +4,7 @@
 // bandwidth, an exposure and gain sequencer and the I/O block's triggers;
 // its frame length counts 20 bits. Its first start-up list is known only in
 // part: the camera runs against the simulator only. Description data; the
-// camera is common/early_cooled_board.cpp.
+// camera is common/sony_io_cameras.cpp.
 #pragma once
 
 #include "device/sim_profile.h"

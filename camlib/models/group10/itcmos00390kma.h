@@ -4,7 +4,7 @@
 // pair list through the bridge, the board's window in 0x0800 to 0x0B00,
 // the frame's packets in 16-byte units, the sensor's own thermometer and
 // rows counted from the bottom edge. Description data; the camera is
-// common/early_cooled_board.cpp.
+// common/sony_io_cameras.cpp.
 #pragma once
 
 #include "device/sim_profile.h"

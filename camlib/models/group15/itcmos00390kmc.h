@@ -7,7 +7,7 @@
 // window, frame memory and flush report their failures, the start-up's
 // window too, while the line's list goes out unchecked; every window and
 // sample-width switch applies the precise rate again. Description data; the
-// camera is common/early_cooled_board.cpp.
+// camera is common/sony_io_cameras.cpp.
 #pragma once
 
 #include "device/sim_profile.h"
