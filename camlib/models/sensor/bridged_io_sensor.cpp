@@ -48,10 +48,15 @@ constexpr uint16_t kIspBayer = 4, kIspDemosaic = 2;
 constexpr uint16_t kFullCropTop = 14;
 constexpr uint32_t kMemorySlotExtra = 4104;  // bytes a frame's slot holds beyond its pixels
 
-class BridgedIo final : public Sensor {
+class BridgedIo final : public IoLineSensor {
  public:
   BridgedIo(const BridgedIoSensorDesc& d, SonyIoLineBoard& b)
-      : d_(d), b_(b), cam_(b.Cam()), line_(d.initialLine), minFrame_(d.initialMinFrame), baseLine_(d.initialBase) {}
+      : IoLineSensor(b),
+        d_(d),
+        cam_(b.Cam()),
+        line_(d.initialLine),
+        minFrame_(d.initialMinFrame),
+        baseLine_(d.initialBase) {}
 
   SensorRows ExposureRows(uint32_t time, const SensorState& s) override {
     const uint32_t t = time > kIoExposureOffsetUs ? time - kIoExposureOffsetUs : 0;
@@ -80,24 +85,7 @@ class BridgedIo final : public Sensor {
                     RegRow{ioboard::kFramePeriodLow, static_cast<uint16_t>(period & 0xFFFF)}));
   }
 
-  // The gain in 0.1 dB, nine bits on page 4.
-  SensorRows GainRows(uint16_t gain, const SensorState&) override { return IoGainRows(b_, gain); }
-
-  // No speed of the sensor's own: OwnSpeed answers.
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
-  bool OwnSpeed(Board&, uint16_t, const SensorState&, HRESULT* hr) override {
-    *hr = E_NOTIMPL;
-    return true;
-  }
-  // The start is Start's.
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
   HRESULT Stop(Board&) override { return b_.StandbySensor(0); }
-
-  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* out) override {
-    *out = StartUp(s);
-    return true;
-  }
 
   // With frame memory the width switches with the memory held; a sensor
   // whose output follows the width takes it in standby.
@@ -162,7 +150,7 @@ class BridgedIo final : public Sensor {
   }
 
  private:
-  HRESULT StartUp(const SensorState& s) {
+  HRESULT StartUp(const SensorState& s) override {
     host::SleepMs(50);
     HRESULT hr = b_.StandbySensor(0);
     if (hr < 0) return hr;
@@ -291,7 +279,6 @@ class BridgedIo final : public Sensor {
   }
 
   const BridgedIoSensorDesc& d_;
-  SonyIoLineBoard& b_;
   CSonyCmos& cam_;
   uint32_t line_;
   uint32_t width_ = 2048, height_ = 2048;

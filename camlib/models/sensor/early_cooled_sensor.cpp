@@ -44,9 +44,9 @@ namespace {
 
 constexpr uint8_t kSoftwareSource = 5;
 
-class EarlyCooled final : public Sensor {
+class EarlyCooled final : public IoLineSensor {
  public:
-  EarlyCooled(const EarlyCooledDesc& d, SonyIoLineBoard& b) : d_(d), b_(b), cam_(b.Cam()) {}
+  EarlyCooled(const EarlyCooledDesc& d, SonyIoLineBoard& b) : IoLineSensor(b), d_(d), cam_(b.Cam()) {}
 
   SensorRows ExposureRows(uint32_t time, const SensorState& s) override {
     const TriggerFrameClock clock = Clock();
@@ -76,16 +76,6 @@ class EarlyCooled final : public Sensor {
         RowList<4>(b_.Bracket(true), Sen(d_.gain, code & 0xFF), Sen(d_.gain + 1, (code >> 8) & 1), b_.Bracket(false)));
   }
 
-  // No speed of the sensor's own: OwnSpeed answers.
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
-  bool OwnSpeed(Board&, uint16_t, const SensorState&, HRESULT* hr) override {
-    *hr = E_NOTIMPL;
-    return true;
-  }
-  // The start is Start's.
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
-
   // The sensor into standby, then the TEC block powered down.
   HRESULT Stop(Board&) override {
     if (d_.thermometer) return b_.StandbySensor(10);
@@ -93,11 +83,6 @@ class EarlyCooled final : public Sensor {
     const HRESULT hr = b_.PowerDownCooling();
     host::SleepMs(10);
     return hr;
-  }
-
-  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* out) override {
-    *out = StartUp(s);
-    return true;
   }
 
   // In a trigger mode one software-triggered frame of 100 us flushes the
@@ -162,7 +147,7 @@ class EarlyCooled final : public Sensor {
   }
 
  private:
-  HRESULT StartUp(const SensorState& s) {
+  HRESULT StartUp(const SensorState& s) override {
     HRESULT hr;
     if (d_.standbyFirst && (hr = b_.StandbySensor(0)) < 0) return hr;
     for (uint8_t i = 0; i < d_.listCount; ++i) {
@@ -285,7 +270,6 @@ class EarlyCooled final : public Sensor {
   static uint16_t Low(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
   const EarlyCooledDesc& d_;
-  SonyIoLineBoard& b_;
   CSonyCmos& cam_;
   uint32_t line_ = d_.line, baseLine_ = d_.line;
   uint32_t width_ = d_.fullWidth, height_ = d_.fullHeight;

@@ -52,9 +52,10 @@ namespace sen = io1920sensor;
 constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
 constexpr uint16_t kPulseRows = static_cast<uint16_t>(std::size(kPulse));
 
-class Io1920 final : public Sensor {
+class Io1920 final : public IoLineSensor {
  public:
-  Io1920(const Io1920Sensor& d, SonyIoLineBoard& b) : d_(d), b_(b), cam_(b.Cam()), line_(d.line), baseLine_(d.line) {}
+  Io1920(const Io1920Sensor& d, SonyIoLineBoard& b)
+      : IoLineSensor(b), d_(d), cam_(b.Cam()), line_(d.line), baseLine_(d.line) {}
 
   // Frame lines in lines of `line_` clocks, the exposure's sensor lines and
   // the board's exposure, fixed part and frame period in I/O ticks.
@@ -83,14 +84,6 @@ class Io1920 final : public Sensor {
         RegRow{r.periodLow, static_cast<uint16_t>(period & 0xFFFF)}));
   }
 
-  // The gain in 0.1 dB, nine bits on page 4.
-  SensorRows GainRows(uint16_t gain, const SensorState&) override { return IoGainRows(b_, gain); }
-
-  // The speed is OwnSpeed's.
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
-  // The start is Start's.
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
   HRESULT Stop(Board&) override { return b_.StandbySensor(10); }
 
   // The line length of the speed level where the board picks it by level;
@@ -105,14 +98,6 @@ class Io1920 final : public Sensor {
     minFrame_ = height_ + d_.frameMargin;
     line_ = baseLine_ = b_.Link() ? l.link[high] : l.slow[high];
     *hr = cam_.bWriteReg(d_.regs.lineLength, static_cast<uint16_t>(line_));
-    return true;
-  }
-
-  // The sensor in standby, its clocks, the sample width, the set-up (its
-  // sample-width registers first), the readout (with the reduction), the
-  // whole window, the black level, then the rows that start it.
-  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* out) override {
-    *out = StartUp(s);
     return true;
   }
 
@@ -269,7 +254,10 @@ class Io1920 final : public Sensor {
   }
 
  private:
-  HRESULT StartUp(const SensorState& s) {
+  // The sensor in standby, its clocks, the sample width, the set-up (its
+  // sample-width registers first), the readout (with the reduction), the
+  // whole window, the black level, then the rows that start it.
+  HRESULT StartUp(const SensorState& s) override {
     const bool d = s.highBitDepth;
     HRESULT hr = b_.StandbySensor(0);
     if (hr < 0 || (hr = d_.records ? b_.Send(kClockSetup, kClockRows) : b_.Singles(kClockSetup, kClockRows)) < 0)
@@ -491,7 +479,6 @@ class Io1920 final : public Sensor {
   }
 
   const Io1920Sensor& d_;
-  SonyIoLineBoard& b_;
   CSonyCmos& cam_;
   uint32_t line_;
   uint32_t width_ = kFullWidth, height_ = kFullHeight;

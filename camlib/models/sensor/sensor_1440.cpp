@@ -73,9 +73,9 @@ SonyIoBoardDesc Sensor1440BoardOf(const Desc& d) {
 
 namespace {
 
-class Sensor1440 final : public Sensor {
+class Sensor1440 final : public IoLineSensor {
  public:
-  Sensor1440(const Desc& d, SonyIoLineBoard& b) : d_(d), b_(b), cam_(b.Cam()) {}
+  Sensor1440(const Desc& d, SonyIoLineBoard& b) : IoLineSensor(b), d_(d), cam_(b.Cam()) {}
 
   // The frame from the precise rate, stretched behind a longer exposure;
   // the shutter and the frame held together, then the board's exposure, its
@@ -105,23 +105,7 @@ class Sensor1440 final : public Sensor {
                                      RegRow{ioboard::kFramePeriodLow, LowWord(uint64_t(readout))}));
   }
 
-  SensorRows GainRows(uint16_t gain, const SensorState&) override { return IoGainRows(b_, gain); }
-
-  // No speed of the sensor's own: OwnSpeed answers.
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
-  bool OwnSpeed(Board&, uint16_t, const SensorState&, HRESULT* hr) override {
-    *hr = E_NOTIMPL;
-    return true;
-  }
-  // The start is Start's.
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
   HRESULT Stop(Board&) override { return b_.StandbySensor(10); }
-
-  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* out) override {
-    *out = StartUp(s);
-    return true;
-  }
 
   // In trigger mode the sensor is armed with one software-triggered
   // exposure of 100 us before the real exposure, gain and source come back.
@@ -207,7 +191,7 @@ class Sensor1440 final : public Sensor {
     return cam_.DdrFlush();
   }
 
-  HRESULT StartUp(const SensorState& s) {
+  HRESULT StartUp(const SensorState& s) override {
     HRESULT hr;
     const RegRow standby = S(reg::kStandby, 1);
     if ((hr = cam_.bWriteReg(standby.reg, standby.value)) < 0 ||
@@ -294,7 +278,6 @@ class Sensor1440 final : public Sensor {
   }
 
   const Desc& d_;
-  SonyIoLineBoard& b_;
   CSonyCmos& cam_;
   uint32_t line_ = 424;
   uint32_t width_ = 1440, height_ = kFullHeight;
