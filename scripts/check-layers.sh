@@ -45,15 +45,14 @@ done
 # (CSonyCcd derives from the Sony family's CSony). A board reads its
 # board's description; a sensor reads the sensor descriptions where the
 # families keep them today (the Sony CCD board's descriptions in sonyccd/).
+# The Sony boards and their sensors speak the Sony CMOS transport (bulk
+# records, pair lists, the open's chip check) on which the generic camera
+# stands: the one edge that reaches a floor above, until those bodies sit
+# below the boards.
 declare -A allowed=([pcie:gentl]=1 [models/c2630:models/cmos]=1 [models/cmos:models/sonycmos]=1
                     [models/sonyccd:models/sonycmos]=1 [models/board:models/boards]=1
-                    [models/sensor:models/sonyccd]=1)
-# The first-generation Sony boards read the board part of their models'
-# descriptions (SonyBoardSensor) and speak the Sony CMOS transport (CSonyCmos
-# and its list helpers) where the family keeps them, a floor up; their
-# sensors read the descriptions there too.
-allowed[models/board:models/sonycmos]=1
-allowed[models/sensor:models/sonycmos]=1
+                    [models/sensor:models/sonyccd]=1 [models/board:models/sonycmos]=1
+                    [models/sensor:models/sonycmos]=1)
 # Calls across the layers that stay for now, each with its reason, as
 # from:to:pattern (an extended regular expression on the mangled name).
 allowed_calls=(
@@ -73,8 +72,8 @@ crosses() {
     from=${from%%/*} to=${to%%/*}
   fi
   local -n ranks=$table
-  # An edge the table names holds whatever the floors (the one upward edge:
-  # the first-generation Sony boards on the Sony CMOS family).
+  # An edge the table names holds whatever the floors (the upward ones: the
+  # Sony boards and their sensors on the Sony CMOS transport).
   [ -z "${allowed[$from:$to]:-}" ] || return 1
   [ "${ranks[$to]}" -gt "${ranks[$from]}" ] ||
     { [ "${ranks[$to]}" -eq "${ranks[$from]}" ] && [ "$to" != "$from" ] && [ -z "${allowed[$from:$to]:-}" ]; }

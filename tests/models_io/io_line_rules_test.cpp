@@ -5,7 +5,7 @@
 // partial units, rows and packets, sample widths).
 #include <gtest/gtest.h>
 
-#include "models/common/long_frame_rule.h"
+#include "models/core/long_frame_rule.h"
 #include "models/core/packet_layout.h"
 
 namespace vantrel {

@@ -16,6 +16,24 @@
 
 namespace vantrel {
 
+// The camera's own steps that fall inside a board's or its sensor's
+// sequence (a trigger switch sends exposure and gain again before its
+// flush and runs the sensor's switch, a line change applies the precise
+// rate again), and the resolution with its row's size.
+class CameraSide {
+ public:
+  virtual HRESULT ResendExposure() = 0;
+  virtual void ApplyPreciseRate() = 0;
+  virtual void ApplySpeed() = 0;
+  virtual HRESULT SensorTrigger(uint8_t on) = 0;
+  // The camera's exposure set to `micros` as it stands (a dummy frame's).
+  virtual HRESULT Expose(uint32_t micros) = 0;
+  virtual uint32_t CurrentResolution(uint32_t* rowWidth, uint32_t* rowHeight) = 0;
+
+ protected:
+  ~CameraSide() = default;
+};
+
 class Board {
  public:
   virtual ~Board() = default;
@@ -68,6 +86,17 @@ class Board {
   // The frame memory flushed (`hr` its result); false for a board that
   // leaves it to the transport's flush.
   virtual bool FlushFrameMemory(HRESULT*) { return false; }
+  // The camera the board runs in, for a board whose sequences take its
+  // steps.
+  virtual void Attach(CameraSide&) {}
+  // The board's own services beside those above, false where the board has
+  // none and the camera runs its family's (`hr` the result of one that
+  // ran): sharpening, denoise and the exposure sequencer.
+  virtual bool SetSharpen(int32_t, HRESULT*) { return false; }
+  virtual bool SetDenoise(int32_t, HRESULT*) { return false; }
+  virtual bool SetSequencerMode(int32_t, HRESULT*) { return false; }
+  virtual bool SetSequencerExpoTime(uint32_t, uint32_t, HRESULT*) { return false; }
+  virtual bool SetSequencerGain(uint32_t, uint16_t, HRESULT*) { return false; }
 };
 
 }  // namespace vantrel

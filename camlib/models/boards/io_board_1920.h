@@ -1,7 +1,7 @@
 // The I/O-line board of the 1920 x 1200 monochrome sensor that takes its
 // registers as pair lists (ITCMOS02300KMA, ITCMOS02300KMB): what a model on
-// it is, read by Io1920Camera (compiled once in
-// models/common/io_board_1920.cpp). Description data only.
+// it is, read by the Sony I/O-line board and the 1920 sensor (board/,
+// sensor/; the camera in models/common/sony_io_cameras.cpp). Description data only.
 #pragma once
 
 #include <cstdint>

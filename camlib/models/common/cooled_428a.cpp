@@ -16,7 +16,7 @@
 #include "models/common/cooled_428a_desc.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/io_board_74.h"
-#include "models/common/long_frame_rule.h"
+#include "models/core/long_frame_rule.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/powered_cooling.h"
 

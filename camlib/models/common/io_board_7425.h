@@ -13,7 +13,7 @@
 
 #include "models/boards/board7425.h"
 #include "models/common/io_board_74.h"
-#include "models/common/long_frame_rule.h"
+#include "models/core/long_frame_rule.h"
 
 namespace vantrel {
 

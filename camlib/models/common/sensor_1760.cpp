@@ -9,8 +9,8 @@
 #include "device/roi_list.h"
 #include "device/self_trigger.h"
 #include "models/common/io_board_74.h"
-#include "models/common/long_frame_rule.h"
 #include "models/common/sensor_1760_desc.h"
+#include "models/core/long_frame_rule.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {

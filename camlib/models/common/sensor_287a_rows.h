@@ -8,7 +8,7 @@
 
 #include "models/boards/io_board.h"
 #include "models/common/bridged_hold08_rows.h"
-#include "models/common/early_cooled_board_desc.h"
+#include "models/sensor/early_cooled_desc.h"
 #include "models/sonycmos/sony_sensor.h"
 
 namespace vantrel::sensor287a {

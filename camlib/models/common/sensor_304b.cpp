@@ -8,9 +8,9 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/long_frame_rule.h"
 #include "models/common/sensor_304b_desc.h"
 #include "models/common/strobe_delays.h"
+#include "models/core/long_frame_rule.h"
 #include "models/core/packet_layout.h"
 #include "models/sonycmos/board_filters.h"
 #include "models/sonycmos/sony_bulk_sensor.h"

@@ -1,5 +1,5 @@
 // The monochrome 800 x 620 sensor of chip 0x426A on the I/O-line boards of
-// the early cooled board's camera (early_cooled_board_desc.h): the start-up's
+// the early cooled board's camera (sensor/early_cooled_desc.h): the start-up's
 // page-4 clocks and the readout switch by the sensor's drive code, which its
 // cooled camera takes too; for the uncooled boards (the earlier board and
 // the revision-4 one) the open's chip check, the register hold 02:34, the
@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "models/boards/board74.h"
-#include "models/common/early_cooled_board_desc.h"
+#include "models/sensor/early_cooled_desc.h"
 
 namespace vantrel::sensor426a {
 

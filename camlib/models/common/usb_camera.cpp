@@ -3,6 +3,7 @@
 #include "device/pl_base.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_cmos.h"
+#include "pipeline/core/pixel_format.h"
 #include "usb/impl_usb.h"
 
 namespace vantrel {
@@ -11,7 +12,7 @@ namespace {
 // The camera stands on CSonyCmos, the transport the Sony boards' bodies
 // speak (sensor rows over the board's I2C, bulk lists, the latched and
 // power registers); a board without them uses the plain requests beneath.
-class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
+class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
  public:
   // The shared bodies read the board's constants instead (ReadFrame,
   // IspEnable and the open are the camera's own).
@@ -23,7 +24,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
         boardPart_(parts.board(*this)),
         sensorPart_(parts.sensor()),
         board_(*boardPart_),
-        sensor_(*sensorPart_) {}
+        sensor_(*sensorPart_) {
+    board_.Attach(*this);
+  }
 
   HRESULT OpenUSB() override { return board_.Open(); }  // PlBase 1
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
@@ -56,11 +59,20 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
   // the width. A sensor with rows of its own for the width has the gain and
   // the exposure applied again before the speed.
   void SetHighBitDepth(bool high) override {  // 20
+    if (sensor_.SwitchDepth(board_, State())) return;
     board_.SetHighBitDepth(high);
     const uint8_t again = sensor_.WriteDepth(board_, State());
     if (again & Sensor::kReapplyGain) CallExpoProcGain();
     if (again & Sensor::kReapplyExposure) ExpoProcTime(true);
     PlBase::SetSpeed(speed, true);
+  }
+
+  HRESULT StartStep() override {  // 19
+    HRESULT hr = S_OK;
+    return sensor_.StartStream(board_, State(), &hr) ? hr : CSonyCmos::StartStep();
+  }
+  void SetPixelFormat(uint8_t previous) override {  // 21
+    if (!sensor_.SwitchOutput(board_, previous, State())) CSonyCmos::SetPixelFormat(previous);
   }
 
   void SetTriggerMode() override { board_.SwitchTrigger(triggerMode); }       // 22
@@ -72,6 +84,10 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
     board_.NormalizeRoi(rect, Cam::model ? Cam::model->flag : 0);
     return S_OK;
   }
+  HRESULT SetRoiN(const RECT* rects, uint32_t count) override {  // 24
+    HRESULT hr = S_OK;
+    return sensor_.Regions(board_, rects, count, State(), &hr) ? hr : CSonyCmos::SetRoiN(rects, count);
+  }
   HRESULT SetTEC(int32_t on) override { return board_.SetTEC(on); }                      // 33
   HRESULT SetTECTarget(int32_t target) override { return board_.SetTECTarget(target); }  // 34
   HRESULT SetFan(int32_t level) override { return board_.SetFan(level); }                // 35
@@ -82,8 +98,40 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
     if (!sensor_.BlackLevelRows(level, State(), &rows)) return CSonyCmos::SetBlackLevel(level);
     return board_.WriteRows(rows);
   }
-  HRESULT GetTemperature(int16_t* tenths) override { return board_.GetTemperature(tenths); }     // 38
-  HRESULT SetRealtime(bool on) override { return board_.SetRealtime(on); }                       // 50
+  HRESULT GetTemperature(int16_t* tenths) override { return board_.GetTemperature(tenths); }  // 38
+  HRESULT SetRealtime(bool on) override { return board_.SetRealtime(on); }                    // 50
+  uint32_t GetMaxFrameRate() override {                                                       // 51
+    uint32_t rate = 0;
+    return sensor_.MaxFrameRate(State(), &rate) ? rate : CSonyCmos::GetMaxFrameRate();
+  }
+  uint32_t GetMinFrameRate() override {  // 52
+    uint32_t rate = 0;
+    return sensor_.MinFrameRate(State(), &rate) ? rate : CSonyCmos::GetMinFrameRate();
+  }
+  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
+    HRESULT hr = S_OK;
+    return sensor_.Bandwidth(board_, percent, apply, State(), &hr) ? hr : CSonyCmos::SetBandwidth(percent, apply);
+  }
+  HRESULT SetSharpen(int32_t value) override {  // 55
+    HRESULT hr = S_OK;
+    return board_.SetSharpen(value, &hr) ? hr : CSonyCmos::SetSharpen(value);
+  }
+  HRESULT SetDenoise(int32_t value) override {  // 56
+    HRESULT hr = S_OK;
+    return board_.SetDenoise(value, &hr) ? hr : CSonyCmos::SetDenoise(value);
+  }
+  HRESULT SetSequencerMode(int32_t on) override {  // 68
+    HRESULT hr = S_OK;
+    return board_.SetSequencerMode(on, &hr) ? hr : CSonyCmos::SetSequencerMode(on);
+  }
+  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
+    HRESULT hr = S_OK;
+    return board_.SetSequencerExpoTime(index, time, &hr) ? hr : CSonyCmos::SetSequencerExpoTime(index, time);
+  }
+  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+    HRESULT hr = S_OK;
+    return board_.SetSequencerGain(index, gain, &hr) ? hr : CSonyCmos::SetSequencerGain(index, gain);
+  }
   HRESULT GetTecVoltage(uint32_t* voltage) override { return board_.GetTecVoltage(voltage); }    // 83
   HRESULT GetFpgaVersion(uint16_t* version) override { return board_.GetFpgaVersion(version); }  // 146
 
@@ -99,6 +147,12 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
     if (board_.FlushFrameMemory(&hr)) return hr;
     return CSonyCmos::DdrFlush();
   }
+  HRESULT WriteRoiN(const RECT* rects, uint32_t count, const RECT* bounding) override {  // 155
+    HRESULT hr = S_OK;
+    return sensor_.WriteRoiN(board_, rects, count, bounding, State(), &hr)
+               ? hr
+               : CSonyCmos::WriteRoiN(rects, count, bounding);
+  }
 
   // The board's own I/O controls; the I/O part's for every other.
   bool ModelIoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out, HRESULT* hr) {
@@ -106,6 +160,8 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
   }
 
   HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
+    HRESULT own = S_OK;
+    if (sensor_.Start(board_, res, State(), &own)) return own;
     const HRESULT hr = sensor_.StartBeforeSpeed(board_, res, State());
     if (hr < 0) return hr;
     PlBase::SetSpeed(speed, true);
@@ -126,6 +182,8 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
 
   // The sensor's own bin/skip switch.
   HRESULT SetBinSkipMode(int32_t skipping) override {  // 31
+    HRESULT hr = S_OK;
+    if (sensor_.BinSkip(board_, skipping, State(), &hr)) return hr;
     if (!sensor_.SwitchesBinSkip()) return CSonyCmos::SetBinSkipMode(skipping);
     if (sensor_.BinSkipBeforeSpeed(board_, State())) PlBase::SetSpeed(speed, true);
     return sensor_.BinSkipAfterSpeed(board_, State());
@@ -136,6 +194,8 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
   // in one list with the board's rows answers for the speed's result.
   HRESULT WriteRoi(const RECT* rect) override {
     const SensorState s = State();
+    HRESULT hr = S_OK;
+    if (sensor_.WriteRoi(board_, rect, s, &hr)) return hr;
     if (sensor_.WriteWindow(board_, rect ? *rect : RECT{}, s)) return PlBase::SetSpeed(speed, true);
     if (!sensor_.HasWindow()) return CSonyCmos::WriteRoi(rect);
     const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, s.rowWidth, s.rowHeight);
@@ -143,6 +203,19 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
                    static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
     PlBase::SetSpeed(speed, true);
     return S_OK;
+  }
+
+  // The camera's steps inside the board's and the sensor's sequences.
+  HRESULT ResendExposure() override { return CallExpoProcBoth(); }
+  void ApplyPreciseRate() override { SetPrecise(preciseRate); }
+  void ApplySpeed() override { PlBase::SetSpeed(speed, true); }
+  HRESULT SensorTrigger(uint8_t on) override { return sensor_.SetTrigger(board_, on); }
+  HRESULT Expose(uint32_t micros) override { return SetExpoTime(micros); }
+  uint32_t CurrentResolution(uint32_t* rowWidth, uint32_t* rowHeight) override {
+    const ResolutionRow* row = ResolutionRowOf(Cam::model, resolution);
+    *rowWidth = row ? row->width : 0;
+    *rowHeight = row ? row->height : 0;
+    return resolution;
   }
 
  private:
@@ -158,6 +231,12 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera> {
     s.rowHeight = row ? row->height : 0;
     s.skip = skip;
     s.realtime = realtime != 0;
+    s.preciseRate = preciseRate;
+    s.bandwidth = bandwidth;
+    s.rgb = pixelFormat == pl::kRgb888;
+    s.blackLevel = blackLevel;
+    s.triggerParam = triggerParam;
+    s.precise = precise != 0;
     return s;
   }
 

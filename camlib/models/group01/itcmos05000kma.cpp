@@ -1,12 +1,12 @@
 // ITCMOS05000KMA: a 2448 x 2048 monochrome sensor on a 74.25 MHz clock,
 // binning 2 x 2 itself for 1224 x 1024, behind a board with I/O lines: the
-// bridged sensor's camera (common/bridged_io_sensor_desc.h) with its line
+// bridged sensor's camera (sensor/bridged_io_desc.h) with its line
 // lengths, its readout periods and its start-up lists. The sensor's main
 // program is known only by its length and ends, so this model runs against
 // the simulator only.
 #include "models/group01/itcmos05000kma.h"
-#include "models/common/bridged_io_sensor_desc.h"
 #include "models/group01/factories.h"
+#include "models/sensor/bridged_io_desc.h"
 
 namespace vantrel {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "models/common/bridged_io_sensor_desc.h"
+#include "models/sensor/bridged_io_desc.h"
 
 namespace vantrel::group01::itcmos05000kma {
 

@@ -5,14 +5,14 @@
 // bandwidth, an exposure and gain sequencer and the I/O block's triggers.
 // Its first start-up list is known only in part: the camera runs against
 // the simulator only. Description data; the camera is
-// common/early_cooled_board.cpp.
+// common/sony_io_cameras.cpp.
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/common/early_cooled_board_desc.h"
 #include "models/common/sensor_426a_desc.h"
 #include "models/core/sim_boards.h"
 #include "models/group06/model_names.h"
+#include "models/sensor/early_cooled_desc.h"
 
 namespace vantrel::group06::atr3cmos00500kma {
 

@@ -4,14 +4,14 @@
 // pair list through the bridge, the board's window in 0x0800 to 0x0B00,
 // the frame's packets in 16-byte units, the sensor's own thermometer and
 // rows counted from the bottom edge. Description data; the camera is
-// common/early_cooled_board.cpp.
+// common/sony_io_cameras.cpp.
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/common/early_cooled_board_desc.h"
 #include "models/common/sensor_287a_rows.h"
 #include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
+#include "models/sensor/early_cooled_desc.h"
 
 namespace vantrel::group10::itcmos00390kma {
 

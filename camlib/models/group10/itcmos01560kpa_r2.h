@@ -5,9 +5,9 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/common/sensor_1440_desc.h"
 #include "models/core/sim_boards.h"
 #include "models/group10/model_names.h"
+#include "models/sensor/sensor_1440_desc.h"
 
 namespace vantrel::group10::itcmos01560kpa_r2 {
 

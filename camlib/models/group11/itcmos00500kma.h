@@ -4,7 +4,7 @@
 // units, the sensor's readout switched with the sample width, its
 // thermometer in 0x128A/0x128B. Its first start-up list is known only in
 // part: the camera runs against the simulator only. Description data; the
-// camera is common/early_cooled_board.cpp.
+// camera is common/sony_io_cameras.cpp.
 #pragma once
 
 #include <array>

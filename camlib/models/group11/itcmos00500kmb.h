@@ -3,7 +3,7 @@
 // sensor program: the chip in 0xFFFF, the window in 0xA200 to 0xA800, row
 // packets, its thermometer in 0x3E8A/0x3E8B. Its first start-up list is
 // known only in part: the camera runs against the simulator only.
-// Description data; the camera is common/early_cooled_board.cpp.
+// Description data; the camera is common/sony_io_cameras.cpp.
 #pragma once
 
 #include "device/sim_profile.h"

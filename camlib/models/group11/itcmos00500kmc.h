@@ -4,7 +4,7 @@
 // ticks of the shortest frame's rows, its thermometer in 0x128A/0x128B. Its
 // first start-up list is known only in part: the camera runs against the
 // simulator only. Description data; the camera is
-// common/early_cooled_board.cpp.
+// common/sony_io_cameras.cpp.
 #pragma once
 
 #include "device/sim_profile.h"

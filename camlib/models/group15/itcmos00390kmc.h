@@ -7,15 +7,15 @@
 // window, frame memory and flush report their failures, the start-up's
 // window too, while the line's list goes out unchecked; every window and
 // sample-width switch applies the precise rate again. Description data; the
-// camera is common/early_cooled_board.cpp.
+// camera is common/sony_io_cameras.cpp.
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/common/early_cooled_board_desc.h"
 #include "models/common/sensor_287a_rows.h"
 #include "models/common/sensor_temperature.h"
 #include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
+#include "models/sensor/early_cooled_desc.h"
 
 namespace vantrel::group15::itcmos00390kmc {
 

@@ -6,7 +6,7 @@
 // runs the sensor at 18.5625 MHz instead of 74.25 MHz, with full-speed lines
 // of 330 clocks on the fast link and 1300 on USB 2.0. Its set-up program is
 // known only in part: the camera runs against the simulator only.
-// Description data; the camera is common/early_cooled_board.cpp.
+// Description data; the camera is common/sony_io_cameras.cpp.
 #pragma once
 
 #include "device/sim_profile.h"

@@ -11,12 +11,12 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/common/early_cooled_board_desc.h"
 #include "models/common/sensor_264a_desc.h"
 #include "models/common/sensor_264b_desc.h"
 #include "models/common/sensor_temperature.h"
 #include "models/core/sim_boards.h"
 #include "models/group15/model_names.h"
+#include "models/sensor/early_cooled_desc.h"
 
 namespace vantrel::group15::itcmos05010kpc {
 

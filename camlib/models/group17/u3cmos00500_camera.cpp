@@ -12,7 +12,7 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/long_frame_rule.h"
+#include "models/core/long_frame_rule.h"
 #include "models/group17/factories.h"
 #include "models/group17/u3cmos00500kma.h"
 #include "models/sonycmos/sony_bridge.h"

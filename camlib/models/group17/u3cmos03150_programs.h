@@ -6,8 +6,8 @@
 // four run against the simulator only. Data only.
 #pragma once
 
-#include "models/common/bridged_io_sensor_desc.h"
 #include "models/common/sensor_264a_desc.h"
+#include "models/sensor/bridged_io_desc.h"
 
 namespace vantrel::group17::u3cmos03150 {
 

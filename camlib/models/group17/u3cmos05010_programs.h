@@ -8,10 +8,10 @@
 #pragma once
 
 #include "device/sim_profile.h"
-#include "models/common/bridged_io_sensor_desc.h"
 #include "models/common/sensor_264a_desc.h"
 #include "models/core/sim_boards.h"
 #include "models/group17/u3cmos03150_programs.h"
+#include "models/sensor/bridged_io_desc.h"
 
 namespace vantrel::group17::u3cmos05010 {
 

@@ -15,7 +15,7 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/long_frame_rule.h"
+#include "models/core/long_frame_rule.h"
 #include "models/core/packet_layout.h"
 #include "models/group17/bridged_7425_camera.h"
 #include "models/group17/factories.h"

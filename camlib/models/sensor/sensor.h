@@ -25,6 +25,16 @@ struct SensorState {
   uint32_t rowWidth = 0, rowHeight = 0;
   uint32_t skip = 0;  // the reduced readouts skip rather than bin
   bool realtime = false;  // the stream runs in real time (the frame memory follows it)
+  // What the sensors of the I/O-line boards read beside it: the precise
+  // frame rate (0.1 frames a second), the bandwidth in percent, RGB888 output,
+  // the stored black level, the trigger parameter, whether the precise
+  // rate is on.
+  uint32_t preciseRate = 0;
+  uint32_t bandwidth = 100;
+  bool rgb = false;
+  uint16_t blackLevel = 0;
+  uint32_t triggerParam = 0;
+  bool precise = false;  // the precise frame rate is on
 };
 
 class Sensor {
@@ -82,6 +92,26 @@ class Sensor {
   virtual bool SwitchesBinSkip() const { return false; }
   virtual bool BinSkipBeforeSpeed(Board&, const SensorState&) { return false; }
   virtual HRESULT BinSkipAfterSpeed(Board&, const SensorState&) { return S_OK; }
+  // The operations a sensor runs on its board itself where they are more
+  // than rows (a window that lays out the board's frame memory, a
+  // sample-width switch that programs the sensor in standby): each is false
+  // where the sensor has none of its own, and the camera runs its family's;
+  // `hr` (or `rate`) is the result of one that ran. The I/O-line boards'
+  // sensors answer them.
+  virtual bool Start(Board&, uint32_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool StartStream(Board&, const SensorState&, HRESULT*) { return false; }
+  virtual bool SwitchDepth(Board&, const SensorState&) { return false; }
+  virtual bool SwitchOutput(Board&, uint8_t, const SensorState&) { return false; }
+  virtual bool Regions(Board&, const RECT*, uint32_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool BinSkip(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool MaxFrameRate(const SensorState&, uint32_t*) { return false; }
+  virtual bool MinFrameRate(const SensorState&, uint32_t*) { return false; }
+  virtual bool Bandwidth(Board&, uint32_t, bool, const SensorState&, HRESULT*) { return false; }
+  virtual bool WriteRoiN(Board&, const RECT*, uint32_t, const RECT*, const SensorState&, HRESULT*) { return false; }
+  virtual bool WriteRoi(Board&, const RECT*, const SensorState&, HRESULT*) { return false; }
+  // The sensor and its board into (1) or out of (0) trigger mode, for a
+  // board whose trigger switch runs the sensor's.
+  virtual HRESULT SetTrigger(Board&, uint8_t) { return E_NOTIMPL; }
 };
 
 }  // namespace vantrel

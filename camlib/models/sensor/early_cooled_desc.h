@@ -10,7 +10,7 @@
 // and readout's ticks in registers of their own), run on the same camera
 // without the TEC block, reading the sensor's own thermometer. What the
 // sensors and boards keep elsewhere is an EarlyCooledDesc; the camera
-// reading it (early_cooled_board.cpp) is compiled once. Description data
+// is the Sony I/O-line board with the sensor of sensor/early_cooled_sensor.cpp. Description data
 // only.
 #pragma once
 

@@ -7,7 +7,7 @@
 // extended I/O) count I/O ticks at 48.001 MHz, crop in units of 8 and end
 // each frame in a 60-byte trailer. What the models around the sensor do
 // differently is data here. Data only: the camera that reads it is
-// BridgedIoSensorCamera, compiled once in bridged_io_sensor.cpp.
+// the Sony I/O-line board (board/) with the bridged sensor (sensor/bridged_io_sensor.cpp).
 #pragma once
 
 #include <cstdint>

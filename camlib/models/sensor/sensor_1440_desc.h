@@ -2,8 +2,8 @@
 // 0x273A (read in full, or 2 x 2 binned by the sensor with the board's crop)
 // whose lines count the sensor's 74.25 MHz clock and whose I/O part counts
 // 50 ticks a microsecond: what its board revisions and colours set apart.
-// Data only: the camera that reads it is Sensor1440Camera, compiled once in
-// sensor_1440.cpp.
+// Data only: the Sony I/O-line board with the sensor of
+// sensor/sensor_1440.cpp reads it.
 #pragma once
 
 #include <cstdint>

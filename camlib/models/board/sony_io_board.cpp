@@ -1,0 +1,358 @@
+#include "models/board/sony_io_board.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/hresult.h"
+
+#include "device/cam.h"
+#include "device/caps.h"
+#include "host/clock.h"
+#include "models/boards/board74.h"
+#include "models/core/sensor_rules.h"
+#include "models/sonycmos/board_cooling.h"
+#include "models/sonycmos/board_filters.h"
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_bulk.h"
+#include "models/sonycmos/sony_cmos.h"
+#include "usb/board_checks.h"
+#include "usb/io_usb.h"
+#include "usb/venreq.h"
+
+namespace vantrel {
+namespace {
+
+// Catalogue bits 6, 58 and 59: a registration on a link faster than USB 2.0.
+constexpr uint64_t kLinkBits = 0x0C00000000000040ull;
+constexpr uint8_t kSoftwareSource = 5;
+constexpr uint16_t kOlderTrailerBytes = 60;
+constexpr double kOlderTickMHz = 96.002;
+constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
+
+class SonyIoBoard final : public SonyIoLineBoard {
+ public:
+  SonyIoBoard(CUsb& usb, const SonyIoBoardDesc& d)
+      : cam_(static_cast<CSonyCmos&>(usb)), d_(d), clock_(d.clockMHz), tick_(d.tickMHz) {
+    consts_.trailerBytes = 68;
+    consts_.tickMHz = d.tickMHz;
+    consts_.ispStages = ispstage::kWb | ispstage::kMatrix;
+    consts_.legacyStart = true;
+  }
+
+  // The register channel: single writes, a table as a list in the board's
+  // form, 16-bit reads.
+  HRESULT Write(uint16_t reg, uint32_t value) override { return cam_.bWriteReg(reg, static_cast<uint16_t>(value)); }
+  HRESULT WriteTable(const uint32_t* t, uint32_t words) override {
+    std::vector<RegRow> rows;
+    rows.reserve(words / 2);
+    for (uint32_t i = 0; i + 1 < words; i += 2)
+      rows.push_back(RegRow{static_cast<uint16_t>(t[i]), static_cast<uint16_t>(t[i + 1])});
+    return Send(rows.data(), static_cast<uint16_t>(rows.size()));
+  }
+  HRESULT Read(uint16_t reg, uint32_t* value) override {
+    uint16_t v = 0;
+    const HRESULT hr = cam_.bReadReg(reg, &v);
+    if (hr >= 0 && value) *value = v;
+    return hr;
+  }
+  HRESULT PollChip(const ChipPoll32&, uint32_t, const char*) override { return E_NOTIMPL; }
+
+  // The described clocks, the chip check (an older board's I/O clock), and
+  // the later clocks where the version word picks them.
+  HRESULT Open() override {
+    clock_ = d_.clockMHz;
+    tick_ = d_.tickMHz;
+    Io().clockScale = clock_;
+    HRESULT hr = OpenWithChipCheck(cam_, d_.io.open);
+    if (hr >= 0 && d_.io.open.olderBoards) TakeOlderBoard();
+    if (d_.olderBoardsAlways || d_.versionByte) {
+      if (hr < 0) return hr;
+      if (d_.olderBoardsAlways) TakeOlderBoard();
+      uint8_t byte = 0;
+      if (d_.versionByte && cam_.VenReq({kIn, 0x10, 0, 0}, &byte, 1, nullptr, true) >= 0) cam_.boardVersion = byte;
+      hr = S_OK;
+    }
+    if (LaterBoard() && d_.laterFrom) {
+      clock_ = d_.laterClockMHz;
+      tick_ = d_.laterTickMHz;
+      Io().clockScale = clock_;
+    }
+    consts_.tickMHz = tick_;
+    opened_ = hr >= 0;
+    if (d_.olderTrailer && !Io().bidirectional) {
+      consts_.trailerBytes = kOlderTrailerBytes;
+      consts_.tickMHz = kOlderTickMHz;
+    }
+    return hr;
+  }
+
+  const UsbModelConsts& Consts() const override { return consts_; }
+  bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
+  uint32_t Caps(uint32_t) override { return BoardCapsOf(cam_, d_.caps); }
+
+  // 0xFFFF leaves trigger mode on the device (the stored mode stays), 0
+  // re-arms it, any other count is a burst the board lets out, released at
+  // once by a software pulse when software triggers are accepted.
+  HRESULT Trigger(uint16_t count) override {
+    HRESULT hr = S_OK;
+    if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
+    if (count == 0) {
+      FirstFailure first(HoldStream(true));
+      host::SleepMs(10);
+      first.Keep(SensorTrigger(0));
+      host::SleepMs(1);
+      first.Keep(SensorTrigger(1));
+      first.Keep(FlushAfterRearm());
+      first.Keep(HoldStream(false));
+      host::SleepMs(10);
+      return first.Result();
+    }
+    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
+    if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
+    return S_OK;
+  }
+
+  // The stored trigger mode with the stream held: out of trigger mode the
+  // sequencer stops and the exposure and gain are sent again; software
+  // trigger takes the software source; external trigger accepts software
+  // triggers too when mixed; then the frame memory is flushed.
+  void SwitchTrigger(uint8_t mode) override {
+    const bool fromVideo = lastMode_ == 0 || !d_.io.switchFromVideoOnly;
+    lastMode_ = mode;
+    HoldStream(true);
+    host::SleepMs(10);
+    if (mode == 0) {
+      SensorTrigger(0);
+      cam_.bWriteReg(ioboard::kMixedTrigger, 0);
+      cam_.bWriteReg(ioboard::kSequencer, 0);
+      camera_->ResendExposure();
+    } else if (mode == 1) {
+      if (fromVideo) SensorTrigger(1);
+      Io().SetTriggerSource(kSoftwareSource);
+    } else if (mode == 2) {
+      if (fromVideo) SensorTrigger(1);
+      cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+    }
+    FlushAfterSwitch(false);
+    HoldStream(false);
+    host::SleepMs(10);
+  }
+
+  HRESULT SetHighBitDepth(bool high) override { return cam_.bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0); }
+
+  // On: the board lets frames through as they come; off: it keeps as many
+  // as its frame memory holds. Up to the version word that says so the
+  // board's own switch instead.
+  HRESULT SetRealtime(bool on) override {
+    realtime_ = on;
+    if (d_.ownRealtimeUpTo && cam_.fpgaVersion <= d_.ownRealtimeUpTo)
+      return cam_.bWriteReg(ioboard::kRealtime, on ? 1 : 0);
+    return cam_.bWriteReg(ioboard::kSlots, on ? 0 : slots_);
+  }
+
+  void NormalizeRoi(RECT* rect, uint64_t) override {
+    uint32_t width = 0, height = 0;
+    const uint32_t res = camera_->CurrentResolution(&width, &height);
+    NormalizeRoiRule(rect, d_.io.roi, res, width, height);
+  }
+
+  // The version the open read, or the board's register where it read none.
+  HRESULT GetFpgaVersion(uint16_t* version) override {
+    if (d_.storedVersion || d_.io.open.fpgaVersionRegister) return GetStoredFpgaVersion(cam_, version);
+    return cam_.bReadReg(ioboard::kFpgaVersion, version);
+  }
+
+  // The cooler, fan and temperature where the board has them; the camera's
+  // own answers elsewhere.
+  HRESULT GetTemperature(int16_t* tenths) override {
+    if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
+    if (d_.tec) return ReadLatchedTemperature(cam_, d_.tec->temperature, cam_.powerSwitch != 0, tenths);
+    return cam_.vantrel::Cam::GetTemperature(tenths);
+  }
+  HRESULT SetTEC(int32_t on) override {
+    if (!d_.tec) return cam_.vantrel::Cam::SetTEC(on);
+    return poweredcooling::SetTec(cam_, on != 0, Tec());
+  }
+  // 20 ms, then the target's tenths through a single-precision degree, in
+  // 16-bit two's complement.
+  HRESULT SetTECTarget(int32_t target) override {
+    if (!d_.tec) return cam_.vantrel::Cam::SetTECTarget(target);
+    host::SleepMs(20);
+    return cam_.bWriteReg(d_.tec->target, poweredcooling::TargetWord(target));
+  }
+  // Any level runs the fan; 0 powers the TEC block down, fan and TEC off.
+  HRESULT SetFan(int32_t level) override {
+    if (!d_.tec) return cam_.vantrel::Cam::SetFan(level);
+    if (level == 0) return poweredcooling::PowerDown(cam_, Tec());
+    host::SleepMs(20);
+    return cam_.bWriteReg(d_.tec->fan, 0);
+  }
+  HRESULT GetTecVoltage(uint32_t* voltage) override {
+    if (!d_.tec) return cam_.vantrel::Cam::GetTecVoltage(voltage);
+    return poweredcooling::ReadTecVoltage(cam_, voltage, d_.tec->voltage);
+  }
+
+  void Attach(CameraSide& camera) override { camera_ = &camera; }
+
+  // Sharpening in both registers, the second's result kept.
+  bool SetSharpen(int32_t value, HRESULT* hr) override {
+    if (!d_.filters) return false;
+    const auto v = static_cast<uint16_t>(value);
+    cam_.bWriteReg(boardfilters::kSharpenA, v);
+    *hr = cam_.bWriteReg(boardfilters::kSharpenB, v);
+    return true;
+  }
+  // The strength's weight tables and mode, one list.
+  bool SetDenoise(int32_t value, HRESULT* hr) override {
+    if (!d_.filters) return false;
+    int16_t line[64] = {}, square[25] = {};
+    const int mode = CalcDenoiseTable(static_cast<uint8_t>(value), line, square);
+    *hr = Send(boardfilters::DenoiseRows(line, square, mode));
+    return true;
+  }
+
+  bool SetSequencerMode(int32_t on, HRESULT* hr) override {
+    *hr = cam_.bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(d_.sequencerModeAsGiven ? on & 0xFF : on ? 1 : 0));
+    if (*hr < 0) return true;
+    if (!on) camera_->ResendExposure();
+    *hr = S_OK;
+    return true;
+  }
+  bool SetSequencerExpoTime(uint32_t index, uint32_t time, HRESULT* hr) override {
+    const uint32_t offset = d_.sequencerOffsetUs;
+    const uint32_t ticks =
+        d_.sequencerTicksWrap
+            ? static_cast<uint32_t>(static_cast<uint64_t>(double(time - offset) * board74::kIoClockMHz))
+        : d_.sequencerBoardTicks ? board74::Ticks(time > offset ? time - offset : 0)
+                                 : ExposureTicks(time);
+    const SequencerRegs& r = d_.io.sequencer;
+    const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
+                          RegRow{r.timeHigh, static_cast<uint16_t>(ticks >> 16)},
+                          RegRow{r.timeLow, static_cast<uint16_t>(ticks & 0xFFFF)});
+    *hr = SequencerRows(rows);
+    return true;
+  }
+  // The sequencer takes the gain code one above the live gain's.
+  bool SetSequencerGain(uint32_t index, uint16_t gain, HRESULT* hr) override {
+    const RowList<2> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
+                          RegRow{d_.io.sequencer.gain, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
+    *hr = SequencerRows(rows);
+    return true;
+  }
+
+  CSonyCmos& Cam() override { return cam_; }
+  // The camera's I/O part is a sibling of its transport in the camera object.
+  CIoUsb& Io() override { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(cam_)); }
+  CameraSide& Camera() override { return *camera_; }
+  const SonyIoBoardDesc& Desc() const override { return d_; }
+
+  HRESULT Send(const RegRow* rows, uint16_t count) override {
+    return d_.lists == IoListForm::kRecords ? SendBulkRows(cam_, rows, count) : SendPairRows(cam_, rows, count);
+  }
+  using SonyIoLineBoard::Send;
+  using SonyIoLineBoard::Singles;
+  HRESULT Singles(const RegRow* rows, uint16_t count) override {
+    return RunProgramWith({ProgramTarget::kBoard, ProgramEnd::kStops, rows, count},
+                          [this](ProgramTarget, uint16_t reg, uint16_t value) { return cam_.bWriteReg(reg, value); });
+  }
+  RegRow Bracket(bool on) const override { return Page(2, d_.io.bracket, on ? 1 : 0); }
+  HRESULT SoftwarePulse() override {
+    if (d_.pulse == IoPulseForm::kEachWrite) {
+      for (const RegRow& r : kPulse) cam_.bWriteReg(r.reg, r.value);
+      return S_OK;
+    }
+    return d_.pulse == IoPulseForm::kWrites ? Singles(kPulse, 3) : Send(kPulse, 3);
+  }
+  // The frame memory for frames of `bytes` (512 MB less one frame, at most
+  // 0xFFFF slots): the slot count, stored, then its rows (the count, or 0
+  // in real time; the frame's and all slots' bytes).
+  RowList<5> FrameMemory(uint32_t bytes) override {
+    slots_ = FrameSlotsOf(bytes);
+    const uint32_t total = uint32_t{slots_} * bytes;
+    return RowList<5>(RegRow{ioboard::kSlots, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
+                      RegRow{ioboard::kSlotBytesLow, static_cast<uint16_t>(bytes & 0xFFF8)},
+                      RegRow{ioboard::kSlotBytesHigh, static_cast<uint16_t>(bytes >> 16)},
+                      RegRow{ioboard::kMemoryBytesLow, static_cast<uint16_t>(total & 0xFFFF)},
+                      RegRow{ioboard::kMemoryBytesHigh, static_cast<uint16_t>(total >> 16)});
+  }
+  double ClockMHz() const override { return clock_; }
+  bool LaterBoard() const override { return !d_.laterFrom || cam_.fpgaVersion >= d_.laterFrom; }
+  uint32_t ExposureTicks(uint32_t micros) override {
+    const uint32_t t = micros > kIoExposureOffsetUs ? micros - kIoExposureOffsetUs : 0;
+    const double ticks = std::trunc(double(t) * Io().clockScale);
+    return ticks >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(ticks);
+  }
+  HRESULT StandbySensor(uint32_t pauseMs) override {
+    const RegRow row = Page(iosensor::kStandbyPage, iosensor::kStandby, 1);
+    const HRESULT hr = cam_.bWriteReg(row.reg, row.value);
+    if (pauseMs) host::SleepMs(pauseMs);
+    return hr;
+  }
+  bool Link() const override { return cam_.model && (cam_.model->flag & kLinkBits) != 0; }
+  bool Opened() const override { return opened_; }
+  HRESULT PowerDownCooling() override { return d_.tec ? poweredcooling::PowerDown(cam_, Tec()) : S_OK; }
+
+ private:
+  poweredcooling::TecBlock Tec() const {
+    const IoTecBlock& t = *d_.tec;
+    return {t.power, t.fan, t.drive, t.limit, t.limitValue, t.off, t.reportsFailures, t.fanOff};
+  }
+  bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
+  HRESULT SensorTrigger(uint8_t on) { return camera_->SensorTrigger(on); }
+  // The stream held (or let go) around a trigger switch.
+  HRESULT HoldStream(bool hold) {
+    return d_.hold == IoHoldForm::kPause ? cam_.Pause(hold) : cam_.bLegacyInit(hold ? 0 : 3);
+  }
+  // What follows a re-arm, with the failures the board counts.
+  HRESULT FlushAfterRearm() {
+    if (d_.switchFlush == IoSwitchFlush::kFifoThenFlush) {
+      const HRESULT fifo = cam_.bFifoReset();
+      host::SleepMs(30);
+      const HRESULT flush = Io().bidirectional ? cam_.DdrFlush() : S_OK;
+      if (d_.rearmFifoCounts && fifo < 0) return fifo;
+      return d_.restartFlushCounts && flush < 0 ? flush : S_OK;
+    }
+    const HRESULT flush = FlushAfterSwitch(true);
+    return d_.restartFlushCounts ? flush : S_OK;
+  }
+  // The frame memory flushed after a trigger switch; a restart first sends
+  // exposure and gain again where the board wants them, then waits 1 ms.
+  HRESULT FlushAfterSwitch(bool restarting) {
+    if (d_.switchFlush == IoSwitchFlush::kFifoThenFlush) return FlushAfterRearm();
+    if (restarting) {
+      if (d_.reexposeOnRestart) camera_->ResendExposure();
+      host::SleepMs(1);
+    }
+    return cam_.DdrFlush();
+  }
+  // A board of an FPGA version below kExtendedIoVersion: no extended I/O
+  // lines, the older I/O clock.
+  void TakeOlderBoard() {
+    if (cam_.fpgaVersion >= kExtendedIoVersion) return;
+    Io().bidirectional = 0;
+    Io().clockScale = kOlderIoClockMHz;
+  }
+  template <size_t N>
+  HRESULT SequencerRows(const RowList<N>& rows) {
+    return d_.sequencerWrites ? Singles(rows) : Send(rows);
+  }
+
+  CSonyCmos& cam_;
+  const SonyIoBoardDesc d_;
+  CameraSide* camera_ = nullptr;
+  UsbModelConsts consts_{};
+  double clock_, tick_;
+  uint16_t slots_ = 0;
+  bool realtime_ = false;
+  bool opened_ = false;
+  uint8_t lastMode_ = 0;  // the trigger mode the last switch saw
+};
+
+}  // namespace
+
+std::unique_ptr<SonyIoLineBoard> NewSonyIoBoard(CUsb& usb, const SonyIoBoardDesc& desc) {
+  return std::make_unique<SonyIoBoard>(usb, desc);
+}
+
+}  // namespace vantrel

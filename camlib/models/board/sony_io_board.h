@@ -1,0 +1,70 @@
+// The Sony I/O-line board (boards/sony_io_board.h): a monochrome sensor
+// reached only through the board's bridge registers, a board that times
+// lines and frames, keeps frames in its memory, drives the trigger input,
+// the strobe and the other lines (the camera's I/O part), runs an exposure
+// sequencer and sends each frame with a 68-byte trailer. Its register
+// channel (single writes, pair lists or bulk records), the open's chip
+// check and clocks, the trigger switch and counts around the sensor's own
+// switch, the frame memory, real time, the stream hold, the software
+// pulse, the sequencer, the filters and the logic version are here; the
+// sensors of the board reach these services through this class.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "models/board/board.h"
+#include "models/boards/sony_io_board.h"
+#include "models/core/register_program.h"
+#include "usb/cusb.h"
+
+namespace vantrel {
+
+class CIoUsb;
+class CSonyCmos;
+
+class SonyIoLineBoard : public Board {
+ public:
+  // The camera object's transport and I/O part.
+  virtual CSonyCmos& Cam() = 0;
+  virtual CIoUsb& Io() = 0;
+  virtual CameraSide& Camera() = 0;
+  virtual const SonyIoBoardDesc& Desc() const = 0;
+
+  // A list in the board's form (pairs or records); its result.
+  virtual HRESULT Send(const RegRow* rows, uint16_t count) = 0;
+  template <size_t N>
+  HRESULT Send(const RowList<N>& rows) {
+    return Send(rows.data(), rows.size());
+  }
+  // Single writes, pauses kept, ending at the first failure.
+  virtual HRESULT Singles(const RegRow* rows, uint16_t count) = 0;
+  template <size_t N>
+  HRESULT Singles(const RowList<N>& rows) {
+    return Singles(rows.data(), rows.size());
+  }
+  // The bracket register's row of the sensor behind the bridge.
+  virtual RegRow Bracket(bool on) const = 0;
+  // The software pulse in the board's form.
+  virtual HRESULT SoftwarePulse() = 0;
+  // The frame memory's rows for frames of `bytes` (the slot count stored).
+  virtual RowList<5> FrameMemory(uint32_t bytes) = 0;
+  // The sensor's clock and the trailer's stamps a microsecond as the open
+  // picked them; whether the board is of the later kind (or of one kind).
+  virtual double ClockMHz() const = 0;
+  virtual bool LaterBoard() const = 0;
+  // Microseconds after the board's fixed part (none below it) in I/O ticks.
+  virtual uint32_t ExposureTicks(uint32_t micros) = 0;
+  // The sensor to standby: page 2 register 0 = 1, then `pauseMs`.
+  virtual HRESULT StandbySensor(uint32_t pauseMs) = 0;
+  // A registration on a link faster than USB 2.0.
+  virtual bool Link() const = 0;
+  // Whether the last open passed its check.
+  virtual bool Opened() const = 0;
+  // The cooler powered down where the board has one.
+  virtual HRESULT PowerDownCooling() = 0;
+};
+
+std::unique_ptr<SonyIoLineBoard> NewSonyIoBoard(CUsb& usb, const SonyIoBoardDesc& desc);
+
+}  // namespace vantrel

@@ -1,0 +1,88 @@
+// The Sony I/O-line board as the generic camera's board reads it: the
+// sensor behind its bridge (open, bracket, window rule, sequencer), how it
+// takes lists and the software pulse, how it holds the stream around a
+// trigger switch, its clocks (picked by its FPGA version where a later
+// board runs others), its real-time switch, its filters and what its flush
+// after a re-arm does. Description data only: board/sony_io_board.cpp reads
+// it.
+#pragma once
+
+#include <cstdint>
+
+#include "device/caps.h"
+#include "models/boards/io_board.h"
+
+namespace vantrel {
+
+// The board's lists: register pairs (one pair-list request) or bulk records.
+enum class IoListForm : uint8_t { kPairs, kRecords };
+// The software pulse: one list in the board's form, three single writes
+// ending at the first failure, or three single writes whatever becomes of
+// them.
+enum class IoPulseForm : uint8_t { kList, kWrites, kEachWrite };
+// What follows a trigger switch: the frame memory flushed (a re-arm's flush
+// counted where `restartFlushCounts`), or the FIFO reset, 30 ms and the
+// flush on a board with extended I/O (a re-arm's failures of either
+// counted as `rearmFifoCounts`, `restartFlushCounts` say).
+enum class IoSwitchFlush : uint8_t { kFlush, kFifoThenFlush };
+// The stream around a trigger switch: halted by the legacy initialisation's
+// steps 0 and 3, or paused (request 0x89).
+enum class IoHoldForm : uint8_t { kLegacy, kPause };
+
+// A TEC block powered through `power`: its fan, drive and limit (at
+// `limitValue`) set up before it is powered, its off switches, the target,
+// the cooler's voltage and the latched temperature; `reportsFailures`: a
+// failed set-up write is returned and the block left unpowered.
+struct IoTecBlock {
+  uint16_t power, fan, drive, limit, limitValue, off, fanOff;
+  uint16_t target, voltage, temperature;
+  bool reportsFailures;
+};
+
+struct SonyIoBoardDesc {
+  SonyIoSensor io{};
+  IoListForm lists = IoListForm::kPairs;
+  IoPulseForm pulse = IoPulseForm::kList;
+  IoHoldForm hold = IoHoldForm::kLegacy;
+  bool sequencerWrites = false;     // the sequencer's rows as single writes
+  bool reexposeOnRestart = false;   // a re-armed trigger sends exposure and gain again before its flush
+  bool restartFlushCounts = false;  // a re-armed trigger returns its flush's failure
+  IoSwitchFlush switchFlush = IoSwitchFlush::kFlush;
+  bool rearmFifoCounts = false;
+  bool filters = false;  // sharpening and denoise
+  devcap::CapsRule caps{kIoBoardCaps};
+  // The open: every board's I/O taken as an older board's where its version
+  // says so (beside the check's own), the board's version byte asked for
+  // (request 0x10) and the open's result S_OK once the check passed.
+  bool olderBoardsAlways = false;
+  bool versionByte = false;
+  // A board without extended I/O sends a 60-byte trailer counting 96.002
+  // ticks a microsecond.
+  bool olderTrailer = false;
+  bool storedVersion = false;  // the logic version the open read, whatever the check
+  // The sensor's temperature through the board's registers ({register,
+  // value, register, value, low, high}); none: the board reads none.
+  const uint16_t (*sensorTemperature)[6] = nullptr;
+  const IoTecBlock* tec = nullptr;  // the cooler, fan and latched temperature; none: the board has none
+  // The sequencer's mode written as given (else 1 or 0), its exposure in
+  // the older boards' 50 MHz ticks after `sequencerOffsetUs` (else I/O
+  // ticks after the board's fixed part).
+  bool sequencerModeAsGiven = false;
+  bool sequencerBoardTicks = false;
+  uint32_t sequencerOffsetUs = 0;
+  // The same ticks of the exposure less the offset taken unsigned, as the
+  // board takes it, and cut to 32 bits.
+  bool sequencerTicksWrap = false;
+  // The sensor's clock (lines, frames, the I/O part's ticks) and the
+  // trailer's stamps a microsecond; from FPGA version word `laterFrom` on
+  // (0: one board) the later ones.
+  double clockMHz = 0, tickMHz = 100.0;
+  uint16_t laterFrom = 0;
+  double laterClockMHz = 0, laterTickMHz = 0;
+  // Up to this version word real time is the board's own switch
+  // (ioboard::kRealtime) instead of the frame memory's slot count; 0: never,
+  // 0xFFFF: on every board.
+  uint16_t ownRealtimeUpTo = 0;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,58 @@
+// The cameras of the Sony I/O-line board (board/sony_io_board.h): the
+// generic camera carrying the board and the sensor of the model's
+// description.
+#include "models/board/sony_io_board.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/bridged_io_sensor.h"
+#include "models/sensor/early_cooled_sensor.h"
+#include "models/sensor/io1920_sensor.h"
+#include "models/sensor/sensor_1440.h"
+
+namespace vantrel {
+namespace {
+
+// The parts of a camera on the board of `board` with the sensor `sensor`
+// makes on it: the board is made first, and the sensor reaches its
+// services.
+template <typename MakeSensor>
+UsbCameraParts SonyIoParts(const SonyIoBoardDesc& board, MakeSensor&& sensor) {
+  auto made = std::make_shared<SonyIoLineBoard*>(nullptr);
+  return {[made, board](CUsb& usb) {
+            std::unique_ptr<SonyIoLineBoard> b = NewSonyIoBoard(usb, board);
+            *made = b.get();
+            return std::unique_ptr<Board>(std::move(b));
+          },
+          [made, sensor] { return sensor(**made); }};
+}
+
+}  // namespace
+
+ICam* NewIo1920Camera(const Io1920Sensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                      const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(Io1920BoardOf(sensor), [&sensor](SonyIoLineBoard& b) {
+                        return NewIo1920Sensor(sensor, b);
+                      }));
+}
+
+ICam* NewBridgedIoSensorCamera(const BridgedIoSensorDesc& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                               const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(BridgedIoBoardOf(sensor), [&sensor](SonyIoLineBoard& b) {
+                        return NewBridgedIoSensor(sensor, b);
+                      }));
+}
+
+ICam* NewEarlyCooledCamera(const EarlyCooledDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                           const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(EarlyCooledBoardOf(desc), [&desc](SonyIoLineBoard& b) {
+                        return NewEarlyCooledSensor(desc, b);
+                      }));
+}
+
+ICam* NewSensor1440Camera(const sensor1440::Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(Sensor1440BoardOf(desc), [&desc](SonyIoLineBoard& b) {
+                        return NewSensor1440(desc, b);
+                      }));
+}
+
+}  // namespace vantrel

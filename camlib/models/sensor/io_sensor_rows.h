@@ -1,0 +1,55 @@
+// What the sensors behind the Sony I/O-line board's bridge share: a list of
+// the board's rows as checked sensor rows, the gain in 0.1 dB, nine bits on
+// page 4, between the bracket's rows, and the sensor class they derive from.
+#pragma once
+
+#include <cstdint>
+
+#include "models/board/sony_io_board.h"
+#include "models/core/sensor_rows.h"
+#include "models/core/sensor_rules.h"
+#include "models/sensor/sensor.h"
+
+namespace vantrel {
+
+template <size_t N>
+SensorRows IoCheckedRows(const RowList<N>& list) {
+  SensorRows rows;
+  for (const RegRow& r : list) rows.Row(r.reg, r.value);
+  return rows;
+}
+
+inline SensorRows IoGainRows(const SonyIoLineBoard& board, uint16_t gain) {
+  const uint16_t code = GainCode(gain, kGainSteps01dB);
+  using iosensor::kGainPage, iosensor::kGain;
+  return IoCheckedRows(RowList<4>(board.Bracket(true), Page(kGainPage, kGain, code & 0xFF),
+                                  Page(kGainPage, kGain + 1, (code >> 8) & 0x01), board.Bracket(false)));
+}
+
+// A sensor behind the board's bridge: that gain, no speed of its own (the
+// family's answer, E_NOTIMPL), and one start-up of its own instead of two
+// parts around the pipeline's speed.
+class IoLineSensor : public Sensor {
+ public:
+  explicit IoLineSensor(SonyIoLineBoard& board) : b_(board) {}
+
+  SensorRows GainRows(uint16_t gain, const SensorState&) override { return IoGainRows(b_, gain); }
+  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
+  bool WriteSpeed(Board&, uint16_t, const SensorState&, HRESULT* hr) override {
+    *hr = E_NOTIMPL;
+    return true;
+  }
+  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
+  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return E_NOTIMPL; }
+  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* out) override {
+    *out = StartUp(s);
+    return true;
+  }
+
+ protected:
+  virtual HRESULT StartUp(const SensorState& s) = 0;
+
+  SonyIoLineBoard& b_;
+};
+
+}  // namespace vantrel
