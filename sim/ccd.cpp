@@ -260,25 +260,42 @@ void CcdSendOrder(Device& d, const VsimConfig& g, std::vector<uint8_t>& frame) {
   if (fields > 1) SendFields(d, {fields, fields == 2 ? 1u : 2u, rows, 0, false}, row, rows, frame);
 }
 
+uint64_t CcdFrameUs(const Device& d) {
+  const CcdProduct* p = Find(d.config.product);
+  const auto& f = d.fpga;
+  if (!p || !d.config.ccdFamily || !f[kLine] || d.config.unpaced) return 0;
+  const uint64_t lines = uint64_t{f[kFrameHigh]} << 16 | f[kFrameLow];
+  return static_cast<uint64_t>(double(lines) * f[kLine] / p->clockMHz);
+}
+
 bool CcdWaitExposure(Device& d, std::unique_lock<std::mutex>& lock) {
   const CcdProduct* p = Find(d.config.product);
   const auto& f = d.fpga;
   if (!p || !d.config.ccdFamily || !f[kLine]) return true;
   if (d.config.unpaced) return d.gateFrames != 0;  // no readout time, the gate as below
+  // The sensor exposes the next frame while it reads out the last: a frame
+  // asked for within a frame time of the last one's readout keeps the
+  // cadence; after a longer pause (or a gate that held a frame) it is
+  // exposed from now.
   if (!d.ccd.frameDueUs) {
-    const uint64_t lines = uint64_t{f[kFrameHigh]} << 16 | f[kFrameLow];
-    d.ccd.frameDueUs = NowUs() + static_cast<uint64_t>(double(lines) * f[kLine] / p->clockMHz);
+    const uint64_t frameUs = CcdFrameUs(d), now = NowUs(), last = d.ccd.lastDueUs;
+    d.ccd.frameDueUs = last && last + 2 * frameUs >= now + frameUs ? last + frameUs : now + frameUs;
   }
   // Short real waits, so that time a test advances shows at once.
+  d.pacing = true;
   while (NowUs() < d.ccd.frameDueUs) {
     const uint64_t left = d.ccd.frameDueUs - NowUs();
     d.changed.wait_for(lock, std::chrono::microseconds(std::min<uint64_t>(left, 2000)),
                        [&d] { return d.stopping || d.reads.empty(); });
     if (d.stopping || d.reads.empty()) {
-      d.ccd.frameDueUs = 0;
+      d.pacing = false;
+      d.ccd.frameDueUs = d.ccd.lastDueUs = 0;
       return false;
     }
   }
+  d.pacing = false;
+  d.frameDueUs = d.ccd.frameDueUs;
+  d.ccd.lastDueUs = d.gateFrames ? d.ccd.frameDueUs : 0;
   d.ccd.frameDueUs = 0;
   // A frame whose gate closed while it was exposed is held too; the next
   // one is exposed once the gate opens again.

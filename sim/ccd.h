@@ -22,6 +22,7 @@ struct Device;
 // The per-device state of a CCD board.
 struct CcdState {
   uint64_t frameDueUs = 0;          // when the frame being exposed is read out; 0 = none started
+  uint64_t lastDueUs = 0;           // when the last frame was read out; 0 = none since the stream began
   bool thirdRows = false;           // the two-mode sensor runs its small mode
   std::vector<uint32_t> fieldEnds;  // where the frame's fields end: a read stops there
 };
@@ -41,5 +42,9 @@ uint32_t CcdPiece(const Device& d, uint32_t sent, uint32_t n);
 // has passed; false when the device stops, the reads were taken away or the
 // frame gate closed meanwhile.
 bool CcdWaitExposure(Device& d, std::unique_lock<std::mutex>& lock);
+// The frame time the FPGA timing gives: the frame's lines (the exposure's
+// among them) of the programmed line at the board's pixel clock; 0 for
+// other boards, or before the model programmed the line.
+uint64_t CcdFrameUs(const Device& d);
 
 }  // namespace vsim

@@ -4,6 +4,7 @@
 
 #include "device.h"
 #include "sony_bulk.h"
+#include "sony_ccd.h"
 
 namespace vsim {
 namespace {
@@ -228,6 +229,8 @@ uint64_t LineClocks(const Device& d) {
 uint64_t FrameTimeUs(const Device& d) {
   const VsimConfig& c = d.config;
   if (c.framePeriodClockKHz) return FramePeriodUs(d);
+  if (c.sonyCcdFamily) return SonyCcdFrameUs(d);
+  if (c.ccdFamily) return CcdFrameUs(d);
   if (c.exposureUsRegisters[0] && !c.unpaced) {
     const uint64_t exposure =
         uint64_t{d.registers[c.exposureUsRegisters[0]]} << 16 | d.registers[c.exposureUsRegisters[1]];

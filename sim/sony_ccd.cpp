@@ -35,6 +35,9 @@ namespace g19 = vantrel::group19;
 namespace g20 = vantrel::group20;
 namespace g21 = vantrel::group21;
 
+// The 2748 x 2200 sensor's pixel clock on either row.
+constexpr uint32_t kClockKHz = 53846;
+
 // The sensor behind a board: the register its identifier is selected and
 // read in, its answer, and the full frame; whether the board bins 2 x 2 by
 // its register 0x2800; whether it answers in its second form (0x1000 above
@@ -46,6 +49,9 @@ struct SonyCcdSensor {
   bool binsByRegister;
   bool secondForm = false;
   uint32_t secondChip = 0;
+  // The pixel clock the line register counts, on the USB 3 row and on the
+  // USB 2.0 row (kHz).
+  uint32_t clockKHz[2] = {kClockKHz, kClockKHz};
 };
 constexpr SonyCcdSensor kSensor2748 = {cc::kSensorId, cc::kSensorChip, cc::kWidth, cc::kFullHeight, false, false};
 constexpr SonyCcdSensor SensorOf(const vantrel::CooledCcdBoardDesc& d) {
@@ -54,7 +60,9 @@ constexpr SonyCcdSensor SensorOf(const vantrel::CooledCcdBoardDesc& d) {
           static_cast<uint16_t>(d.width),
           static_cast<uint16_t>(d.height),
           true,
-          false};
+          false,
+          0,
+          {static_cast<uint32_t>(d.clockMHz[0] * 1000 + 0.5), static_cast<uint32_t>(d.clockMHz[1] * 1000 + 0.5)}};
 }
 
 // The boards' products, taken from the entries at compile time (so that no
@@ -67,11 +75,12 @@ struct SonyCcdProduct {
   // The board keeps its logic version as a whole word in 0xFFF0 (the
   // version byte's value until a test gives the word).
   bool versionWord = false;
+  bool usb2 = false;  // the camera's USB 2.0 row, whose clock may be slower
 };
 template <const vantrel::modelrows::Model& kEntry, bool kUsb2>
 constexpr SonyCcdProduct ProductOf(const SonyCcdSensor& sensor) {
   constexpr vantrel::ModelSlot kRow = kEntry.Row(kUsb2);
-  return {kRow.pid[0], (kRow.model.flag & vantrel::modelflag::kMono) != 0, sensor};
+  return {kRow.pid[0], (kRow.model.flag & vantrel::modelflag::kMono) != 0, sensor, false, kUsb2};
 }
 // A row's second product identifier.
 template <const vantrel::modelrows::Model& kEntry, bool kUsb2>
@@ -213,6 +222,17 @@ void SonyCcdProfile(uint16_t product, VsimConfig* out) {
     out->modeRegister = vantrel::ccdboard::reg::kBinning;
     out->modeBinning[1] = 2;
   }
+}
+
+uint64_t SonyCcdFrameUs(const Device& d) {
+  if (!d.config.sonyCcdFamily || d.config.unpaced) return 0;
+  // The frame register counts the lines from the exposure's start, so a
+  // long exposure stretches the frame; each line takes the line register's
+  // clocks.
+  const SonyCcdProduct* p = Find(d.config.product);
+  const uint64_t clockKHz = p ? p->sensor.clockKHz[p->usb2 ? 1 : 0] : kClockKHz;
+  const uint64_t lines = d.fpga[reg::kFrame], clocks = d.fpga[reg::kLine];
+  return lines * clocks * 1000u / clockKHz;
 }
 
 bool SonyCcdRead(const Device& d, uint16_t r, uint32_t* value) {

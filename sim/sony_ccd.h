@@ -16,5 +16,9 @@ void SonyCcdProfile(uint16_t product, VsimConfig* out);
 // True (and the register's 32 bits) where the board answers a read of
 // `reg` itself: its identifier registers (lock held).
 bool SonyCcdRead(const Device& d, uint16_t reg, uint32_t* value);
+// The frame time the board's timing gives (lock held): the frame's lines of
+// the programmed line length at the board's pixel clock; 0 for other
+// boards, or before the model programmed them.
+uint64_t SonyCcdFrameUs(const Device& d);
 
 }  // namespace vsim

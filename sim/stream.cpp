@@ -306,8 +306,8 @@ void Run(Device* d) {
     }
     // A sensor's own pace: the next frame leaves one frame time after the
     // last; the simulator's clock counts, so a test that advances it is
-    // not held up.
-    if (FrameIdle(*d) && !d->zeroLengthDue && FrameTimeUs(*d)) {
+    // not held up. (A CCD board's wait above paced its frame already.)
+    if (FrameIdle(*d) && !d->zeroLengthDue && !d->config.ccdFamily && FrameTimeUs(*d)) {
       // Short real slices, so that time a test advances shows at once (a
       // long exposure is waited out on the simulator's clock).
       const uint64_t now = NowUs();

@@ -212,8 +212,8 @@ uint64_t vsim_frame_wait_us(int id) {
   if (!d) return 0;
   std::lock_guard<std::mutex> lock(d->mutex);
   if (!d->pacing) return 0;
-  const uint64_t now = vsim::NowUs();
-  return d->nextFrameUs > now ? d->nextFrameUs - now : 0;
+  const uint64_t now = vsim::NowUs(), next = d->ccd.frameDueUs ? d->ccd.frameDueUs : d->nextFrameUs;
+  return next > now ? next - now : 0;
 }
 
 uint64_t vsim_frame_time_us(int id) {

@@ -77,22 +77,10 @@ class Pacing : public SimModels<PaceCase> {
   // frame back, and no further.
   uint64_t Interval(HNerilux h, uint32_t time, uint16_t speed, uint32_t frames = 3) {
     auto times = S<decltype(vsim_frame_times)>("vsim_frame_times");
-    auto wait = S<decltype(vsim_frame_wait_us)>("vsim_frame_wait_us");
-    auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
-    EXPECT_EQ(S_OK, L<HRESULT(HNerilux, NxDataCallbackV2, void*)>("Nerilux_StartPushModeV2")(h, OnFrame, nullptr));
-    // The start may bring back a stored automatic exposure.
-    EXPECT_EQ(S_OK, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
-    EXPECT_LE(0, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_ExpoTime")(h, time));
+    StartExposed(h, time);
     EXPECT_LE(0, L<HRESULT(HNerilux, uint16_t)>("Nerilux_put_Speed")(h, speed));
     const uint32_t before = times(id_, nullptr, 0);
-    // A deadline for a stalled stream, not a measure of speed.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (times(id_, nullptr, 0) < before + frames + 3 && std::chrono::steady_clock::now() < end) {
-      if (const uint64_t us = wait(id_))
-        advance(static_cast<uint32_t>((us + 999) / 1000));
-      else
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
+    WaitForFrames(before + frames + 3);
     EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
     std::vector<uint64_t> left(frames + 1);
     const uint32_t sent = times(id_, left.data(), frames + 1);
@@ -102,8 +90,6 @@ class Pacing : public SimModels<PaceCase> {
     }
     return (left[frames] - left[0]) / frames;
   }
-
-  static void OnFrame(const void*, const NxFrameInfoV2*, int32_t, void*) {}
 };
 
 TEST_P(Pacing, FramesFollowTheExposureAndTheSpeed) {

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "base/hresult.h"
 #include "nerilux.h"
@@ -66,6 +68,31 @@ class SimModels : public ::testing::TestWithParam<Param> {
     const std::u16string wide(narrow.begin(), narrow.end());
     return L<HNerilux(const nx_wchar*)>("Nerilux_Open")(reinterpret_cast<const nx_wchar*>(wide.c_str()));
   }
+
+  // Starts push mode with automatic exposure off (the start may bring back
+  // a stored one) and exposure `time`.
+  void StartExposed(HNerilux h, uint32_t time) {
+    EXPECT_EQ(S_OK, L<HRESULT(HNerilux, NxDataCallbackV2, void*)>("Nerilux_StartPushModeV2")(h, Ignore, nullptr));
+    EXPECT_EQ(S_OK, L<HRESULT(HNerilux, int32_t)>("Nerilux_put_AutoExpoEnable")(h, 0));
+    EXPECT_LE(0, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_ExpoTime")(h, time));
+  }
+  // Waits until the simulated sensor has sent `count` frames in all,
+  // advancing the simulator's clock by what it still waits whenever it
+  // holds its next frame back, and no further.
+  void WaitForFrames(uint32_t count) {
+    auto times = S<decltype(vsim_frame_times)>("vsim_frame_times");
+    auto wait = S<decltype(vsim_frame_wait_us)>("vsim_frame_wait_us");
+    auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
+    // A deadline for a stalled stream, not a measure of speed.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (times(id_, nullptr, 0) < count && std::chrono::steady_clock::now() < end) {
+      if (const uint64_t us = wait(id_))
+        advance(static_cast<uint32_t>((us + 999) / 1000));
+      else
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+  }
+  static void Ignore(const void*, const NxFrameInfoV2*, int32_t, void*) {}
 
   LibraryCopy lib_;
   void* sim_ = nullptr;

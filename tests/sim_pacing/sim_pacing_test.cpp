@@ -1,0 +1,200 @@
+// Every camera of the catalogue on a simulated board that paces its frames
+// by the registers the library wrote: at a short exposure the frame is the
+// sensor's own (its lines, clock and bit depth as programmed), at a long one
+// the exposure sets it, and the frames come one such frame time apart. The
+// boards whose timing the simulator does not know (or knows only in part)
+// are the exception table's, each with what it leaves out and why. Measured
+// on the simulator's clock, held and advanced by what the sensor still
+// waits, at the smallest resolution, so a frame time costs little real time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "models_stream/catalogue_cases.h"
+#include "models_stream/sim_models.h"
+
+namespace vantrel::test {
+namespace catalogue_cases {
+void PrintTo(const ModelCase& m, std::ostream* os) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "%04X", m.product);
+  *os << m.name << " (" << hex << ")";
+}
+}  // namespace catalogue_cases
+namespace sim_pacing_test {
+
+using catalogue_cases::ModelCase;
+
+// What a board's pace leaves out.
+enum class Gap {
+  kLibraryRate,    // no frame time from its registers: frames as fast as the library reads them
+  kShortOnly,      // its frame time leaves the long exposure out: the short exposure's is checked
+  kLibraryPauses,  // the library waits on the board between frames: no faster than the frame time
+  kNotStreamed,    // not streamed here
+};
+
+struct Exception {
+  Gap gap;
+  const char* why;
+  std::vector<uint16_t> products;
+};
+
+// clang-format off
+const Exception kExceptions[] = {
+    {Gap::kLibraryRate, "the CCD boards whose timing lives in the analogue front end's program alone, with no "
+     "FPGA line or frame register (EXCCD00300KMD, EXCCD00800KPA, EXCCD01400KMA/KMC/KMD/KME/KMF, "
+     "EXCCD01400KPB/KPD/KPE/KPF/KPG, EXCCD02000KPA, EXCCD03100KPA, EXCCD05000KPA/KPB/KPE, EXCCD05100KPA)", {
+      0x7140, 0x7141, 0x8031, 0x8080, 0x8140, 0x8141, 0x8142, 0x8146, 0x8200, 0x8311, 0x8500, 0x8510, 0x8520, 0x9141,
+      0x9142, 0x9143, 0x9146, 0x9520}},
+    {Gap::kLibraryRate, "boards whose line, frame and exposure registers the simulator does not decode yet (among "
+     "them the C2630 bridge's boards, ATR3SWIR01310KMD and MTR3CMOS12580KMA)", {
+      0x0A12, 0x0A51, 0x1002, 0x1003, 0x1004, 0x1142, 0x1143, 0x1148, 0x1149, 0x1186, 0x1187, 0x1188, 0x1189, 0x11FC,
+      0x1203, 0x1204, 0x1205, 0x1206, 0x1207, 0x120F, 0x1210, 0x122B, 0x122C, 0x122D, 0x122E, 0x1235, 0x1236, 0x1237,
+      0x1238, 0x1239, 0x123A, 0x123B, 0x123C, 0x1251, 0x12AD, 0x12AE, 0x12AF, 0x12B0, 0x12D6, 0x12D7, 0x12EE, 0x12EF,
+      0x12F0, 0x12F1, 0x12F2, 0x12F3, 0x12F4, 0x12F5, 0x12FA, 0x12FB, 0x12FC, 0x12FD, 0x12FE, 0x12FF, 0x132B, 0x132C,
+      0x132D, 0x132E, 0x1332, 0x1333, 0x133B, 0x133C, 0x1341, 0x1342, 0x1345, 0x1346, 0x1349, 0x134A, 0x1375, 0x1376,
+      0x1377, 0x1378, 0x1379, 0x137A, 0x137B, 0x137E, 0x137F, 0x1380, 0x1390, 0x1391, 0x1392, 0x1393, 0x1394, 0x1395,
+      0x1396, 0x1397, 0x1398, 0x1399, 0x139A, 0x139B, 0x139C, 0x13A1, 0x13A2, 0x13A3, 0x13A4, 0x13A5, 0x13A6, 0x13A7,
+      0x13A8, 0x13AB, 0x13AC, 0x13B7, 0x13B8, 0x13C4, 0x13C5, 0x13D6, 0x13D7, 0x13D8, 0x13D9, 0x1475, 0x1476, 0x147B,
+      0x147C, 0x147D, 0x147E, 0x1499, 0x149A, 0x149B, 0x149C, 0x149F, 0x14A0, 0x14A5, 0x14A6, 0x14C6, 0x14C7, 0x14E3,
+      0x14F5, 0x14F6, 0x14F7, 0x14F8, 0x1503, 0x1504, 0x1505, 0x1506, 0x151B, 0x151C, 0x151D, 0x1524, 0x1527, 0x1528,
+      0x1564, 0x158A, 0x158B, 0x158F, 0x1590, 0x15AC, 0x15AD, 0x15B8, 0x15B9, 0x15CA, 0x15CB, 0x15E5, 0x15E6, 0x3010,
+      0x3310, 0x3312, 0x3510, 0x3511, 0x3850, 0x4010, 0x4310, 0x4312, 0x4510, 0x4511, 0x4850, 0x5002, 0x5003, 0x6010,
+      0x6014, 0x6035, 0x6121, 0x6122, 0x6130, 0x6131, 0x6200, 0x6201, 0x6310, 0x6510, 0x6511, 0x6512, 0x6518, 0x6800,
+      0x6801, 0x6900, 0x6901, 0x6B10, 0x7808, 0xA014, 0xA131, 0xA310, 0xA312, 0xB121, 0xB122, 0xB123, 0xB124, 0xB133,
+      0xB134, 0xB135, 0xB136, 0xB310, 0xC010, 0xC014, 0xC310, 0xC510, 0xC850, 0xCB14, 0xD010, 0xD014, 0xD310, 0xD510,
+      0xD850, 0xDB14, 0xF014, 0xF130, 0xF132, 0xF200, 0xF310, 0xF510, 0xFC15}},
+    {Gap::kShortOnly, "boards whose line and frame registers the simulator decodes but not the registers a long "
+     "exposure stretches the frame by: their frame time stops short of it", {
+      0x1007, 0x100C, 0x1100, 0x1101, 0x113A, 0x113B, 0x1156, 0x1157, 0x1365, 0x1477, 0x1478, 0x1479, 0x147A, 0x14AB,
+      0x1501, 0x1502, 0x15D1, 0x15D2, 0x3014, 0x3018, 0x3B14, 0x3BB4, 0x4008, 0x4009, 0x400C, 0x400D, 0x4014, 0x4018,
+      0x4B14, 0x4BB4, 0xA010, 0xE217, 0xE317, 0xF010, 0xF312, 0xF800, 0xF900}},
+    {Gap::kLibraryPauses, "the ATR3CMOS25940/61040 and MTR3CMOS25940/61040 boards: the library polls the board "
+     "between frames on the simulator's clock, so the frames come no faster than the frame time, and later by "
+     "as many polls as the host's real time lets pass", {
+      0x1529, 0x152A, 0x152B, 0x152C, 0x152D, 0x152E, 0x1537, 0x1538, 0x153F, 0x1540, 0x1542, 0x1544, 0x1543, 0x1545}},
+    {Gap::kNotStreamed, "the 557-megapixel sensor (ATR3CMOS557060KMA, both rows): its smallest frame is too "
+     "large to stream here; its whole frame has a test of its own", {0x15B6, 0x15B7}},
+};
+// clang-format on
+
+const Exception* ExceptionOf(uint16_t product) {
+  for (const Exception& e : kExceptions)
+    if (std::find(e.products.begin(), e.products.end(), product) != e.products.end()) return &e;
+  return nullptr;
+}
+
+class SimPacing : public SimModels<ModelCase> {
+ protected:
+  // When `frames` + 1 frames were due, in simulator microseconds, after two
+  // that may have been timed before the exposure was set.
+  std::vector<uint64_t> DueTimes(HNerilux h, uint32_t time, uint32_t frames) {
+    auto times = S<decltype(vsim_frame_times)>("vsim_frame_times");
+    StartExposed(h, time);
+    const uint32_t before = times(id_, nullptr, 0);
+    // Held, the clock moves only by the waits the sensor asks for and the
+    // library's own pauses, so that the real time the host takes for each
+    // frame (the more under the sanitizers and on a loaded machine) counts
+    // nothing.
+    auto hold = S<decltype(vsim_clock_hold)>("vsim_clock_hold");
+    hold(1);
+    WaitForFrames(before + frames + 3);
+    hold(0);
+    EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
+    std::vector<uint64_t> left(frames + 1);
+    const uint32_t sent = times(id_, left.data(), frames + 1);
+    if (sent < before + frames + 3) {
+      ADD_FAILURE() << "frames " << sent - before << " at exposure " << time;
+      return {};
+    }
+    return left;
+  }
+};
+
+TEST_P(SimPacing, FramesComeAtTheProgrammedFrameTime) {
+  const ModelCase& m = GetParam();
+  if (const Exception* e = ExceptionOf(m.product); e && e->gap == Gap::kNotStreamed) GTEST_SKIP() << e->why;
+  const HNerilux h = Open(m.product, false);
+  ASSERT_NE(h, nullptr);
+  const std::unique_ptr<NxCamera, void (*)(HNerilux)> closer(h, L<void(HNerilux)>("Nerilux_Close"));
+  const HRESULT resolutions = L<HRESULT(HNerilux)>("Nerilux_get_ResolutionNumber")(h);
+  ASSERT_GT(resolutions, 0);
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t)>("Nerilux_put_eSize")(h, uint32_t(resolutions - 1)));
+  const HRESULT maxSpeed = L<HRESULT(HNerilux)>("Nerilux_get_MaxSpeed")(h);
+  if (maxSpeed > 0) L<HRESULT(HNerilux, uint16_t)>("Nerilux_put_Speed")(h, uint16_t(maxSpeed));
+  uint32_t shortest = 0, longest = 0, def = 0;
+  ASSERT_EQ(S_OK, L<HRESULT(HNerilux, uint32_t*, uint32_t*, uint32_t*)>("Nerilux_get_ExpTimeRange")(h, &shortest,
+                                                                                                    &longest, &def));
+  auto frameTime = S<decltype(vsim_frame_time_us)>("vsim_frame_time_us");
+  const Exception* e = ExceptionOf(m.product);
+  const auto listed = [e](Gap gap) { return e && e->gap == gap; };
+  // A short exposure, the sensor's own frame; then a long one that
+  // outlasts that frame three times over.
+  const uint32_t brief = std::max(shortest, 1000u);
+  uint32_t held = 0;
+  for (uint32_t time : {brief, 0u}) {
+    if (!time) time = held;
+    const std::vector<uint64_t> due = DueTimes(h, time, time == brief ? 4 : 2);
+    const uint64_t programmed = frameTime(id_);
+    if (listed(Gap::kLibraryRate)) {
+      EXPECT_EQ(programmed, 0u) << "listed as keeping the library's rate: " << e->why;
+      if (!held) held = std::min(longest, 400000u);
+      continue;
+    }
+    ASSERT_GT(programmed, 0u) << "no frame time from the registers at exposure " << time;
+    if (!held) held = static_cast<uint32_t>(std::min<uint64_t>(longest, std::max<uint64_t>(400000u, 3 * programmed)));
+    // No two frames closer than the frame time; a frame the host asked for
+    // in time one frame time after the last (the library's own pauses on
+    // the simulator's clock may leave the sensor waiting for a read, and it
+    // starts again from then).
+    ASSERT_FALSE(due.empty());
+    uint64_t closest = UINT64_MAX;
+    for (size_t i = 1; i < due.size(); ++i) closest = std::min(closest, due[i] - due[i - 1]);
+    EXPECT_GE(closest, programmed - programmed / 33) << "exposure " << time;
+    if (!listed(Gap::kLibraryPauses)) EXPECT_LE(closest, programmed + programmed / 33) << "exposure " << time;
+    if (time == brief || listed(Gap::kShortOnly)) continue;
+    EXPECT_GE(programmed, time - time / 100) << "the exposure sets the frame";
+    EXPECT_LE(programmed, time + time / 5 + 10000) << "the exposure sets the frame";
+  }
+}
+
+// Every listed product is a catalogue row's, listed once.
+TEST(SimPacingExceptions, NameCatalogueRowsOnce) {
+  std::set<uint16_t> rows, listed;
+  for (const ModelCase& m : catalogue_cases::AllCases()) rows.insert(m.product);
+  for (const Exception& e : kExceptions) {
+    for (uint16_t product : e.products) {
+      EXPECT_TRUE(rows.count(product)) << std::hex << product << ": " << e.why;
+      EXPECT_TRUE(listed.insert(product).second) << std::hex << product << " listed twice";
+    }
+  }
+}
+
+// The catalogue's cases, a name that two groups share told apart by the
+// product identifier.
+std::vector<ModelCase> Cases() {
+  std::vector<ModelCase> cases = catalogue_cases::AllCases();
+  std::set<std::string> taken;
+  for (ModelCase& m : cases) {
+    if (taken.insert(m.name).second) continue;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "_%04X", m.product);
+    m.name += hex;
+    taken.insert(m.name);
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SimPacing, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<ModelCase>& i) { return i.param.name; });
+
+}  // namespace sim_pacing_test
+}  // namespace vantrel::test
