@@ -23,7 +23,7 @@ struct SensorState {
   // The resolution's whole frame, for the sensors that write their window
   // and the region rules of their own.
   uint32_t rowWidth = 0, rowHeight = 0;
-  uint32_t skip = 0;  // the reduced readouts skip rather than bin
+  uint32_t skip = 0;      // the reduced readouts skip rather than bin
   bool realtime = false;  // the stream runs in real time (the frame memory follows it)
   // What the sensors of the I/O-line boards read beside it: the precise
   // frame rate (0.1 frames a second), the bandwidth in percent, RGB888 output,
