@@ -12,6 +12,7 @@
 #include "host/types.h"
 #include "nerilux.h"
 #include "support/cmos_camera.h"
+#include "support/held_clock.h"
 
 namespace vantrel::test {
 namespace bridged_sony_open_test {
@@ -56,7 +57,13 @@ TEST(BridgedSonyOpen, WaitsForItsChipAndGivesUpAfterTwoSeconds) {
     g_case = &t;
     CmosCamera cam(t.product, Board);
     ASSERT_NE(nullptr, cam.handle);
-    EXPECT_EQ(t.open, cam.Impl()->EnsureOpen());
+    {
+      // Held, the clock moves by the library's pauses alone: a read's two
+      // transfers stay 1 ms apart however long they take for real on a
+      // loaded machine.
+      HeldClock held;
+      EXPECT_EQ(t.open, cam.Impl()->EnsureOpen());
+    }
     // Tries: reads of 0xFFFF more than 15 ms apart (each read is two
     // transfers 1 ms apart).
     std::vector<uint64_t> tries;
