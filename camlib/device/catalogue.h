@@ -202,6 +202,8 @@ struct ModelGroupRows {
   const ModelSlot* begin() const { return first; }
   const ModelSlot* end() const { return first + count; }
   size_t size() const { return count; }
+  const ModelSlot& operator[](size_t i) const { return first[i]; }
+  const ModelSlot& back() const { return first[count - 1]; }
 };
 
 struct ModelGroup {

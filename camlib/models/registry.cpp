@@ -25,45 +25,36 @@
 #include "models/group21/catalogue_rows.h"
 
 namespace vantrel {
-namespace {
-
-// Each group's array of rows arrives with the group's models; a group
-// without models yet registers nothing.
-template <typename Rows>
-constexpr ModelGroupRows RowsOf(const Rows& rows) {
-  return {rows.data(), rows.size()};
-}
-
-constexpr ModelGroup kGroups[] = {
-    {"group 1", RowsOf(kGroup01Rows)},
-    {"group 2", RowsOf(kGroup02Rows)},
-    {"group 3", RowsOf(kGroup03Rows)},
-    {"group 4", RowsOf(kGroup04Rows)},
-    {"group 5", RowsOf(kGroup05Rows)},
-    {"group 6", RowsOf(kGroup06Rows)},
-    {"group 7", RowsOf(kGroup07Rows)},
-    {"group 8", RowsOf(kGroup08Rows)},
-    {"group 9", RowsOf(kGroup09Rows)},
-    {"group 10", RowsOf(kGroup10Rows)},
-    {"group 11", RowsOf(kGroup11Rows)},
-    {"group 12", RowsOf(kGroup12Rows)},
-    {"group 13", RowsOf(kGroup13Rows)},
-    {"group 14", RowsOf(kGroup14Rows)},
-    {"group 15", RowsOf(kGroup15Rows)},
-    {"group 16", RowsOf(kGroup16Rows)},
-    {"group 17", RowsOf(kGroup17Rows)},
-    {"group 18", RowsOf(kGroup18Rows)},
-    {"group 19", RowsOf(kGroup19Rows)},
-    {"group 20", RowsOf(kGroup20Rows)},
-    {"group 21", RowsOf(kGroup21Rows)},
-    // The accessory devices come after every camera.
-    {"accessories", RowsOf(kAccessoryRows)},
-};
-static_assert(sizeof(kGroups) / sizeof(kGroups[0]) == 22, "one array per model group and the accessories'");
-
-}  // namespace
 
 const ModelGroup* CatalogueGroups(size_t* count) {
+  // Made at the first call: each group's rows are known only to its own
+  // unit, as data that is there before any code runs.
+  static const ModelGroup kGroups[] = {
+      {"group 1", kGroup01Rows},
+      {"group 2", kGroup02Rows},
+      {"group 3", kGroup03Rows},
+      {"group 4", kGroup04Rows},
+      {"group 5", kGroup05Rows},
+      {"group 6", kGroup06Rows},
+      {"group 7", kGroup07Rows},
+      {"group 8", kGroup08Rows},
+      {"group 9", kGroup09Rows},
+      {"group 10", kGroup10Rows},
+      {"group 11", kGroup11Rows},
+      {"group 12", kGroup12Rows},
+      {"group 13", kGroup13Rows},
+      {"group 14", kGroup14Rows},
+      {"group 15", kGroup15Rows},
+      {"group 16", kGroup16Rows},
+      {"group 17", kGroup17Rows},
+      {"group 18", kGroup18Rows},
+      {"group 19", kGroup19Rows},
+      {"group 20", kGroup20Rows},
+      {"group 21", kGroup21Rows},
+      // The accessory devices come after every camera.
+      {"accessories", {kAccessoryRows.data(), kAccessoryRows.size()}},
+  };
+  static_assert(sizeof(kGroups) / sizeof(kGroups[0]) == 22, "one array per model group and the accessories'");
   if (count) *count = sizeof(kGroups) / sizeof(kGroups[0]);
   return kGroups;
 }

@@ -175,9 +175,9 @@ const rowcheck::ModelNames kGroup11Names[] = {
 };
 // clang-format on
 
-constexpr size_t kBeforeGroup11 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount +
-                                  kGroup05RowCount + kGroup06RowCount + kGroup07RowCount + kGroup08RowCount +
-                                  kGroup09RowCount + kGroup10RowCount;
+const size_t kBeforeGroup11 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount +
+                              kGroup05RowCount + kGroup06RowCount + kGroup07RowCount + kGroup08RowCount +
+                              kGroup09RowCount + kGroup10RowCount;
 
 const rowcheck::Group kRows = {kGroup11, std::size(kGroup11), kBeforeGroup11, kGroup11RowCount};
 

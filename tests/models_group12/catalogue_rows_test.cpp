@@ -118,9 +118,9 @@ const ModelValues kGroup12[] = {
 };
 // clang-format on
 
-constexpr size_t kBeforeGroup12 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount +
-                                  kGroup05RowCount + kGroup06RowCount + kGroup07RowCount + kGroup08RowCount +
-                                  kGroup09RowCount + kGroup10RowCount + kGroup11RowCount;
+const size_t kBeforeGroup12 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount +
+                              kGroup05RowCount + kGroup06RowCount + kGroup07RowCount + kGroup08RowCount +
+                              kGroup09RowCount + kGroup10RowCount + kGroup11RowCount;
 
 const rowcheck::Group kRows = {kGroup12, std::size(kGroup12), kBeforeGroup12, kGroup12RowCount};
 

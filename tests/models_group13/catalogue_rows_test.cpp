@@ -174,9 +174,9 @@ const ModelValues kGroup13[] = {
 };
 // clang-format on
 
-constexpr size_t kBeforeGroup13 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount +
-                                  kGroup05RowCount + kGroup06RowCount + kGroup07RowCount + kGroup08RowCount +
-                                  kGroup09RowCount + kGroup10RowCount + kGroup11RowCount + kGroup12RowCount;
+const size_t kBeforeGroup13 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount +
+                              kGroup05RowCount + kGroup06RowCount + kGroup07RowCount + kGroup08RowCount +
+                              kGroup09RowCount + kGroup10RowCount + kGroup11RowCount + kGroup12RowCount;
 
 const rowcheck::Group kRows = {kGroup13, std::size(kGroup13), kBeforeGroup13, kGroup13RowCount};
 

@@ -285,10 +285,10 @@ const ModelValues kGroup14[] = {
 };
 // clang-format on
 
-constexpr size_t kBeforeGroup14 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount +
-                                  kGroup05RowCount + kGroup06RowCount + kGroup07RowCount + kGroup08RowCount +
-                                  kGroup09RowCount + kGroup10RowCount + kGroup11RowCount + kGroup12RowCount +
-                                  kGroup13RowCount;
+const size_t kBeforeGroup14 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount +
+                              kGroup05RowCount + kGroup06RowCount + kGroup07RowCount + kGroup08RowCount +
+                              kGroup09RowCount + kGroup10RowCount + kGroup11RowCount + kGroup12RowCount +
+                              kGroup13RowCount;
 
 const rowcheck::Group kRows = {kGroup14, std::size(kGroup14), kBeforeGroup14, kGroup14RowCount};
 

@@ -205,7 +205,7 @@ const rowcheck::ModelNames kGroup02Names[] = {
 };
 // clang-format on
 
-constexpr size_t kBeforeGroup02 = kGroup01RowCount;
+const size_t kBeforeGroup02 = kGroup01RowCount;
 
 const rowcheck::Group kRows = {kGroup02, std::size(kGroup02), kBeforeGroup02, kGroup02RowCount};
 
@@ -415,7 +415,7 @@ const rowcheck::ModelNames kGroup03Names[] = {
 };
 // clang-format on
 
-constexpr size_t kBeforeGroup03 = kGroup01RowCount + kGroup02RowCount;
+const size_t kBeforeGroup03 = kGroup01RowCount + kGroup02RowCount;
 
 const rowcheck::Group kRows3 = {kGroup03, std::size(kGroup03), kBeforeGroup03, kGroup03RowCount};
 

@@ -260,7 +260,7 @@ const rowcheck::ModelNames kGroup04Names[] = {
 };
 // clang-format on
 
-constexpr size_t kBeforeGroup04 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount;
+const size_t kBeforeGroup04 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount;
 
 const rowcheck::Group kRows = {kGroup04, std::size(kGroup04), kBeforeGroup04, kGroup04RowCount};
 

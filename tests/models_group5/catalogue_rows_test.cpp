@@ -265,7 +265,7 @@ const rowcheck::ModelNames kGroup05Names[] = {
 };
 // clang-format on
 
-constexpr size_t kBeforeGroup05 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount;
+const size_t kBeforeGroup05 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount;
 
 const rowcheck::Group kRows = {kGroup05, std::size(kGroup05), kBeforeGroup05, kGroup05RowCount};
 

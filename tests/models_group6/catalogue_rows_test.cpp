@@ -323,7 +323,7 @@ const rowcheck::ModelNames kGroup06Names[] = {
 };
 // clang-format on
 
-constexpr size_t kBeforeGroup06 =
+const size_t kBeforeGroup06 =
     kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount + kGroup05RowCount;
 
 const rowcheck::Group kRows = {kGroup06, std::size(kGroup06), kBeforeGroup06, kGroup06RowCount};

@@ -246,7 +246,7 @@ const rowcheck::ModelNames kGroup07Names[] = {
 };
 // clang-format on
 
-constexpr size_t kBeforeGroup07 =
+const size_t kBeforeGroup07 =
     kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount + kGroup05RowCount + kGroup06RowCount;
 
 const rowcheck::Group kRows = {kGroup07, std::size(kGroup07), kBeforeGroup07, kGroup07RowCount};

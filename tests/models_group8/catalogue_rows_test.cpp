@@ -170,8 +170,8 @@ const rowcheck::ModelNames kGroup08Names[] = {
 };
 // clang-format on
 
-constexpr size_t kBeforeGroup08 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount +
-                                  kGroup05RowCount + kGroup06RowCount + kGroup07RowCount;
+const size_t kBeforeGroup08 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount +
+                              kGroup05RowCount + kGroup06RowCount + kGroup07RowCount;
 
 const rowcheck::Group kRows = {kGroup08, std::size(kGroup08), kBeforeGroup08, kGroup08RowCount};
 

@@ -192,8 +192,8 @@ const rowcheck::ModelNames kGroup09Names[] = {
 };
 // clang-format on
 
-constexpr size_t kBeforeGroup09 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount +
-                                  kGroup05RowCount + kGroup06RowCount + kGroup07RowCount + kGroup08RowCount;
+const size_t kBeforeGroup09 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount +
+                              kGroup05RowCount + kGroup06RowCount + kGroup07RowCount + kGroup08RowCount;
 
 const rowcheck::Group kRows = {kGroup09, std::size(kGroup09), kBeforeGroup09, kGroup09RowCount};
 
@@ -445,9 +445,9 @@ const rowcheck::ModelNames kGroup10Names[] = {
 };
 // clang-format on
 
-constexpr size_t kBeforeGroup10 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount +
-                                  kGroup05RowCount + kGroup06RowCount + kGroup07RowCount + kGroup08RowCount +
-                                  kGroup09RowCount;
+const size_t kBeforeGroup10 = kGroup01RowCount + kGroup02RowCount + kGroup03RowCount + kGroup04RowCount +
+                              kGroup05RowCount + kGroup06RowCount + kGroup07RowCount + kGroup08RowCount +
+                              kGroup09RowCount;
 
 const rowcheck::Group kRows10 = {kGroup10, std::size(kGroup10), kBeforeGroup10, kGroup10RowCount};
 

@@ -1,7 +1,8 @@
 // The catalogue rows of a model written as data: a Model starts from the
 // values every row shares and takes the model's own by name, in the order the
 // row holds them; Row() gives its row, or its USB 2.0 twin's. Each model
-// group builds its array of rows from a constexpr list of Models.
+// group builds its array of rows from its entries, in the order of the places
+// their headers give them (Placed).
 #pragma once
 
 #include <array>
@@ -260,32 +261,70 @@ class Model {
   ModelSlot s_ = Shared();
 };
 
-// The number of rows of a list of models (two for a model with a twin).
-template <size_t N>
-constexpr size_t RowCount(const Model (&models)[N]) {
+// A catalogue entry and its place in its group. A group's rows follow their
+// entries' places, which each model's header names beside its entries, so a
+// new model takes a free place between its neighbours and no list names it.
+struct Placed {
+  uint16_t place;
+  Model entry = Model(nullptr, nullptr);
+};
+
+// The entries of a group's lists in the order of their places.
+template <size_t... N>
+constexpr std::array<Placed, (N + ...)> InPlaceOrder(const Placed (&... lists)[N]) {
+  std::array<Placed, (N + ...)> all{};
   size_t n = 0;
-  for (const Model& m : models) n += m.Twin() ? 2 : 1;
+  auto add = [&](const auto& list) {
+    for (const Placed& p : list) all[n++] = p;
+  };
+  (add(lists), ...);
+  // A selection sort: one exchange per place, the entries being large.
+  for (size_t i = 0; i < n; ++i) {
+    size_t first = i;
+    for (size_t j = i + 1; j < n; ++j)
+      if (all[j].place < all[first].place) first = j;
+    if (first == i) continue;
+    const Placed p = all[i];
+    all[i] = all[first];
+    all[first] = p;
+  }
+  return all;
+}
+
+// True when no two of the ordered entries share a place.
+template <size_t N>
+constexpr bool PlacesDiffer(const std::array<Placed, N>& ordered) {
+  for (size_t i = 1; i < N; ++i)
+    if (ordered[i].place == ordered[i - 1].place) return false;
+  return true;
+}
+
+// The number of rows of the ordered entries (two for a model with a twin).
+template <size_t N>
+constexpr size_t RowCount(const std::array<Placed, N>& ordered) {
+  size_t n = 0;
+  for (const Placed& p : ordered) n += p.entry.Twin() ? 2 : 1;
   return n;
 }
 
-// The rows of a list of models in its order, each twin after its model.
+// The rows of the ordered entries, each twin after its model.
 template <size_t Rows, size_t N>
-constexpr std::array<ModelSlot, Rows> BuildRows(const Model (&models)[N]) {
+constexpr std::array<ModelSlot, Rows> BuildRows(const std::array<Placed, N>& ordered) {
   std::array<ModelSlot, Rows> rows{};
   size_t i = 0;
-  for (const Model& m : models) {
-    rows[i++] = m.Row(false);
-    if (m.Twin()) rows[i++] = m.Row(true);
+  for (const Placed& p : ordered) {
+    rows[i++] = p.entry.Row(false);
+    if (p.entry.Twin()) rows[i++] = p.entry.Row(true);
   }
   return rows;
 }
 
-// True when the list holds a simulator-only model of this internal name.
+// True when the entries hold a simulator-only model of this internal name.
 template <size_t N>
-bool SimulatorOnlyIn(const Model (&models)[N], const char* internalName) {
+bool SimulatorOnlyIn(const std::array<Placed, N>& ordered, const char* internalName) {
   if (!internalName) return false;
-  for (const Model& m : models)
-    if (m.OnlySimulated() && std::strcmp(m.InternalName(), internalName) == 0) return true;
+  for (const Placed& p : ordered)
+    if (p.entry.OnlySimulated() && std::strcmp(p.entry.InternalName(), internalName) == 0) return true;
   return false;
 }
 

@@ -1,7 +1,7 @@
 // The names a group's model entries and catalogue rows are written with:
 // the model-flag bits, the I/O-line boards' share of them, the mosaic codes,
-// colour data and the entry itself. A group takes them all with
-// `using namespace entrynames;`. Description data only.
+// colour data, the entry itself and its place in the catalogue. A group
+// takes them all with `using namespace entrynames;`. Description data only.
 #pragma once
 
 #include "models/core/catalogue_model.h"
@@ -19,5 +19,6 @@ using modelrows::kMono;
 using modelrows::kNeutral;
 using modelrows::kRGGB;
 using modelrows::Model;
+using modelrows::Placed;
 
 }  // namespace vantrel::entrynames

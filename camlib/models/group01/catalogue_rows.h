@@ -3,15 +3,14 @@
 // come in both links.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup01RowCount = 70;
-extern const std::array<ModelSlot, kGroup01RowCount> kGroup01Rows;
+extern const ModelGroupRows kGroup01Rows;
+extern const size_t kGroup01RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

@@ -55,6 +55,9 @@ inline constexpr Model kEntryKpa = Model(u"E3CMOS00390KPA", "e3cmos00390kpa")
     .Mosaic(kRGGB).Colour(kNeutral).MaxGain(5000).Exposure(100, 1000000000, 1000).Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{110, kEntry}, {120, kEntryKpa}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -67,6 +67,9 @@ inline constexpr Model kEntryKpb = Model(u"E3CMOS02300KPB", "e3cmos02300kpb")
     .Colour(kNeutral).MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(SonyFactory<kSensorKpb>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{130, kEntry}, {150, kEntryKpb}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

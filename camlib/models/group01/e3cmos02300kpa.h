@@ -118,6 +118,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS02300KPA", "e3cmos02300kpa")
     .Exposure(25, 1000000000, 94000).Factory(SonyFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{140, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -159,6 +159,9 @@ inline constexpr Model kEntryKpa = Model(u"E3CMOS06300KPA", "e3cmos06300kpa")
     .Exposure(244, 1000000000, 10000).Factory(SonyFactory<kSensorKpa>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{160, kEntry}, {170, kEntryKpa}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -44,4 +44,7 @@ inline constexpr Model kEntryKmb = Model(u"EXCCD00300KMA", "exccd00300kmb").Usb(
     .PixelSize(5.6f).Mosaic(kMono).MaxGain(500).Exposure(126, 240000000, 12000).Factory(CcdFactory<kExccd00300kmb>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{190, kEntry}, {200, kEntryKmb}};
+
 }  // namespace vantrel::group01::exccd00300kma

@@ -44,4 +44,7 @@ inline constexpr Model kEntryKpa = Model(u"EXCCD00300KPA", "exccd00300kpa").Usb(
     .Factory(CcdFactory<kExccd00300kmc>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{210, kEntry}, {220, kEntryKpa}};
+
 }  // namespace vantrel::group01::exccd00300kmc

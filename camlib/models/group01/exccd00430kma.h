@@ -28,4 +28,7 @@ inline constexpr Model kEntryKmb = Model(u"EXCCD00430KMB", "exccd00430kmb").Usb(
     .Exposure(203, 3600000000u, 50000).Factory(CcdFactory<kExccd00430kmb>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{230, kEntry}, {240, kEntryKmb}};
+
 }  // namespace vantrel::group01::exccd00430kma

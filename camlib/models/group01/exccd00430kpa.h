@@ -26,4 +26,7 @@ inline constexpr Model kEntryKpb = Model(u"EXCCD00430KPB", "exccd00430kpb")
     .Factory(CcdFactory<kExccd00430kpa>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{250, kEntry}, {260, kEntryKpb}};
+
 }  // namespace vantrel::group01::exccd00430kpa

@@ -28,4 +28,7 @@ inline constexpr Model kEntry = Model(u"EXCCD00430KPB", "exccd00430kpc").Usb(0x8
     .Colour(kNeutral).MaxGain(500).Exposure(203, 3600000000u, 50000).Factory(CcdFactory<kExccd00430kpc>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{270, kEntry}};
+
 }  // namespace vantrel::group01::exccd00430kpc

@@ -36,4 +36,7 @@ inline constexpr Model kEntry = Model(u"EXCCD01400KPA", "exccd01400kpa").Usb(0x8
     .Factory(CcdFactory<kExccd01400kpa>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{280, kEntry}};
+
 }  // namespace vantrel::group01::exccd01400kpa

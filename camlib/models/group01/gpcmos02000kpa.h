@@ -49,4 +49,7 @@ inline constexpr Model kEntryKma = Model(u"GPCMOS02000KMA", "gpcmos02000kma").Us
     .Exposure(50, 900000000, 10000).Factory(Sensor2210Factory<kKma>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{300, kEntry}, {310, kEntryKma}};
+
 }  // namespace vantrel::group01::gpcmos02000kpa

@@ -29,4 +29,7 @@ inline constexpr Model kEntry = Model(u"GPCMOS02000KPB", "gpcmos02000kpb").Usb3(
     .MaxGain(15000).Exposure(100, 1000000000, 10000).Factory(CgBulkFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{330, kEntry}};
+
 }  // namespace vantrel::group01::gpcmos02000kpb

@@ -155,4 +155,7 @@ inline constexpr Model kEntryKma = Model(u"GPCMOS08300KMA", "gpcmos08300kma").Us
     .Factory(CgBulkFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{340, kEntry}, {350, kEntryKma}};
+
 }  // namespace vantrel::group01::gpcmos08300kpa

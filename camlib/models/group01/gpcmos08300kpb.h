@@ -35,4 +35,7 @@ inline constexpr Model kEntry = Model(u"GPCMOS08300KPB", "gpcmos08300kpb").Usb3(
     .Exposure(100, 1000000000, 10000).Factory(Sensor3840Factory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{360, kEntry}};
+
 }  // namespace vantrel::group01::gpcmos08300kpb

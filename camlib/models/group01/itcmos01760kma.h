@@ -35,6 +35,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS01760KMA", "itcmos01760kma").Usb3(
     .Factory(IoBoard74Factory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{390, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -78,6 +78,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS02300KMA", "itcmos02300kma")
                                     .Exposure(15, 15000000, 2000)
                                     .Factory(Io1920Factory<kSensor>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{410, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

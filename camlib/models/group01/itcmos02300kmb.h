@@ -28,6 +28,9 @@ inline constexpr Model kEntry =
         .Exposure(42, 15000000, 2000)
         .Factory(Io1920Factory<kSensor>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{420, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -52,6 +52,9 @@ inline constexpr Model kEntry07040 = Model(u"ITCMOS07040KMA", "itcmos07040kma")
     .Factory(IoBoard74Factory<k07040>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{430, kEntry02830}, {450, kEntry07040}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

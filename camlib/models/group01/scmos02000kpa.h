@@ -79,6 +79,9 @@ inline constexpr Model kEntryKma = Model(u"SCMOS02000KMA", "scmos02000kma").Usb(
     .Factory(FrameCountFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{370, kEntry}, {380, kEntryKma}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

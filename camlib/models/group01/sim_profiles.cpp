@@ -1,27 +1,14 @@
-// The lists of group 1's profiles: each model's own, and those of the models
-// whose entries the group's catalogue rows hold themselves. Data only.
+// Group 1's simulator profiles: those of its model headers, which the build
+// lists (models/group01/model_sim_profiles.h, made in the build tree), and those
+// of the models whose entries the group's catalogue rows hold themselves.
+// Data only.
 #include "models/group01/sim_profiles.h"
 
 #include "device/sim_profile.h"
 #include "models/common/sensor_304b_desc.h"
 #include "models/core/sim_boards.h"
-#include "models/group01/e3cmos00390kma.h"
-#include "models/group01/e3cmos02300kma.h"
-#include "models/group01/e3cmos02300kpa.h"
-#include "models/group01/e3cmos06300kma.h"
-#include "models/group01/e3cmos20000kpa.h"
-#include "models/group01/itcmos01760kma.h"
-#include "models/group01/itcmos01760kmb.h"
-#include "models/group01/itcmos02300kma.h"
-#include "models/group01/itcmos02300kmb.h"
-#include "models/group01/itcmos02830kma_07040kma.h"
 #include "models/group01/itcmos05000kma.h"
-#include "models/group01/scmos02000kpa.h"
-#include "models/group01/ucmos03100kpa.h"
-#include "models/group01/ucmos03100kpb.h"
-#include "models/group01/ucmos05100kpa.h"
-#include "models/group01/ucmos05100kpb.h"
-#include "models/group01/ucmos06600kpa.h"
+#include "models/group01/model_sim_profiles.h"
 
 namespace vantrel {
 namespace group01 {
@@ -49,25 +36,7 @@ constexpr SimProfile kCatalogueSimProfiles[] = {
 }  // namespace group01
 namespace {
 
-constexpr SimProfileRows kLists[] = {
-    SimRowsOf(group01::ucmos03100kpa::kSimProfiles),
-    SimRowsOf(group01::ucmos03100kpb::kSimProfiles),
-    SimRowsOf(group01::ucmos05100kpb::kSimProfiles),
-    SimRowsOf(group01::ucmos05100kpa::kSimProfiles),
-    SimRowsOf(group01::ucmos06600kpa::kSimProfiles),
-    SimRowsOf(group01::e3cmos00390kma::kSimProfiles),
-    SimRowsOf(group01::e3cmos02300kma::kSimProfiles),
-    SimRowsOf(group01::e3cmos02300kpa::kSimProfiles),
-    SimRowsOf(group01::e3cmos06300kma::kSimProfiles),
-    SimRowsOf(group01::e3cmos20000kpa::kSimProfiles),
-    SimRowsOf(group01::scmos02000kpa::kSimProfiles),
-    SimRowsOf(group01::itcmos02300kmb::kSimProfiles),
-    SimRowsOf(group01::itcmos02830kma_07040kma::kSimProfiles),
-    SimRowsOf(group01::itcmos01760kma::kSimProfiles),
-    SimRowsOf(group01::itcmos01760kmb::kSimProfiles),
-    SimRowsOf(group01::itcmos02300kma::kSimProfiles),
-    SimRowsOf(group01::kCatalogueSimProfiles),
-};
+constexpr SimProfileRows kLists[] = {VANTREL_MODEL_SIM_PROFILES, SimRowsOf(group01::kCatalogueSimProfiles)};
 
 }  // namespace
 

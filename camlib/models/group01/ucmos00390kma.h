@@ -77,4 +77,7 @@ inline constexpr Model kEntry = Model(u"UCMOS00390KMA", "ucmos00390kma")
     .Mosaic(kMono).MaxGain(10000).Exposure(105, 5000000, 10000).Factory(CmosFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}};
+
 }  // namespace vantrel::group01::ucmos00390kma

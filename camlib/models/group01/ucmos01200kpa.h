@@ -88,4 +88,7 @@ inline constexpr Model kEntry = Model(u"UCMOS01200KPA", "ucmos01200kpa")
     .Exposure(105, 15000000, 10000).Factory(CmosFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{20, kEntry}};
+
 }  // namespace vantrel::group01::ucmos01200kpa

@@ -67,4 +67,7 @@ inline constexpr Model kEntry = Model(u"UCMOS02000KPA", "ucmos02000kpa")
     .Factory(CmosFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{30, kEntry}};
+
 }  // namespace vantrel::group01::ucmos02000kpa

@@ -20,6 +20,9 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPA", "ucmos03100kpa").Usb(0x1
     .Factory(CmosWindowFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{40, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -20,6 +20,9 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPA", "ucmos03100kpb").Usb(0x1
     .Factory(CmosWindowFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{50, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -202,6 +202,9 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPA", "ucmos05100kpa").Usb(0x1
     .Factory(CmosWindowFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -262,6 +262,9 @@ inline constexpr Model kEntry5300 = Model(u"UCMOS05300KPA", "ucmos05300kpa").Usb
     .Factory(CmosWindowFactory<kSensor5300>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}, {80, kEntry5300}};
+
 constexpr uint8_t kBinnedAtMode2[4] = {1, 1, 2, 1};
 
 // The simulator's profile (device/sim_profile.h).

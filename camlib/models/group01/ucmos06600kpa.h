@@ -242,6 +242,9 @@ inline constexpr Model kEntry8300 = Model(u"UCMOS08300KPA", "ucmos08300kpa").Usb
     .Factory(CmosWindowFactory<kSensor8300>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{90, kEntry}, {100, kEntry8300}};
+
 constexpr uint8_t kFoursAtMode1[4] = {6, 4, 6, 6};
 
 // The simulator's profile (device/sim_profile.h).

@@ -92,4 +92,7 @@ inline constexpr Model kEntryKpa =
         .Factory(CgBulkFactory<kKpa>)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{40, kEntryKma}, {90, kEntryKpa}};
+
 }  // namespace vantrel::group02::atr3cmos08290

@@ -1,29 +1,26 @@
-// Catalogue rows of model group 2, in registration order, built at compile
-// time from one Model per camera. The rows of a model differ only in name,
-// product identifier and link bits (hence block size). A model whose camera
-// object is not built yet has no factory: it is listed by enumeration and
-// its open fails cleanly.
+// Catalogue rows of model group 2, in the order of their entries' places,
+// built at compile time from one Model per camera. The rows of a model differ
+// only in name, product identifier and link bits (hence block size). A model
+// whose camera object is not built yet has no factory: it is listed by
+// enumeration and its open fails cleanly.
+//
+// Each model header places its entries in the catalogue (kCatalogue), and
+// the build lists the headers (models/group02/model_entries.h, made in the
+// build tree): a new model adds its header and nothing here. The entries
+// below, of the cameras with objects of their own, take their places here.
 #include "models/group02/catalogue_rows.h"
 
 #include "models/core/catalogue_model.h"
 #include "models/core/entry_names.h"
-#include "models/group02/atr3cmos08290kma_kpa.h"
 #include "models/group02/e3ispm08290kpa.h"
 #include "models/group02/factories.h"
-#include "models/group02/mtr3cmos01310kma.h"
+#include "models/group02/model_entries.h"
 #include "models/group02/mtr3cmos02000kma.h"
 #include "models/group02/mtr3cmos02000kpa.h"
 #include "models/group02/mtr3cmos02810kpa.h"
 #include "models/group02/mtr3cmos02830kma.h"
-#include "models/group02/mtr3cmos03150kma.h"
-#include "models/group02/mtr3cmos20210kma.h"
-#include "models/group02/scmos00390kma.h"
-#include "models/group02/scmos02070kma.h"
-#include "models/group02/scmos02300kma.h"
-#include "models/group02/scmos04090kpa.h"
 #include "models/group02/scmos08290kma.h"
 #include "models/group02/scmos08290kmb.h"
-#include "models/group02/scmos12500kpa.h"
 
 namespace vantrel {
 namespace {
@@ -49,24 +46,22 @@ constexpr ResolutionRow kRes1920x1080at121[] = {{1920, 1080, 121, 1, 1}};
 constexpr ResolutionRow kRes1920x1464at121[] = {{1920, 1464, 121, 1, 1}, {960, 732, 121, 2, 1}};
 
 // clang-format off
-constexpr Model kModels[] = {
-    group02::scmos12500kpa::kEntry,
-    Model(u"ATR3CMOS46370KMA", "ATR3CMOS46370KMA").Usb3(0x12A9, 0x12AA, u"ATR3CMOS46370KMA(USB2.0)")
+constexpr Placed kOwnEntries[] = {
+    {20, Model(u"ATR3CMOS46370KMA", "ATR3CMOS46370KMA").Usb3(0x12A9, 0x12AA, u"ATR3CMOS46370KMA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 |
                f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
                f::kDdr | f::kCg | f::kRaw8 | f::kHeat)
         .Speed(2, 2).Resolutions(kRes8256x5616at9).Fan(1).PixelSize(2.315f).Mosaic(kMono).Tec(true, 61).Heat(4, 4)
         .BlackLevel(1).MaxGain(16000).Exposure(100, 1000000000, 10000)
-        .Factory(CreateAtr3cmos46370kma).SimulatorOnly(),
-    Model(u"ATR3CMOS07040KMA", "ATR3CMOS07040KMA").Usb3(0x15CE, 0x15CF, u"ATR3CMOS07040KMA(USB2.0)")
+        .Factory(CreateAtr3cmos46370kma).SimulatorOnly()},
+    {30, Model(u"ATR3CMOS07040KMA", "ATR3CMOS07040KMA").Usb3(0x15CE, 0x15CF, u"ATR3CMOS07040KMA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTec | f::kTemperature | f::kRaw12 |
                f::kFan | f::kTecOnOff | f::kTriggerSoftware | f::kTriggerSingle | f::kBlackLevel | f::kDdrAny |
                f::kDdr | f::kCg | f::kRaw8 | f::kVariantAny | f::kHeat)
         .Speed(2, 2).Resolutions(kRes3200x2200at51).Fan(1).PixelSize(4.5f).Mosaic(kMono).Tec(true, 61).Heat(4, 4)
         .ConversionGain(1).BlackLevel(1).MaxGain(25000).Exposure(100, 1000000000, 10000)
-        .Factory(CreateAtr3cmos07040kma).SimulatorOnly(),
-    group02::atr3cmos08290::kEntryKma,
-    Model(u"E3ISPM08290KPA", "E3ISPM08290KPA").Usb3(0x15ED, 0x15EE, u"E3ISPM08290KPA(USB3.0)")
+        .Factory(CreateAtr3cmos07040kma).SimulatorOnly()},
+    {50, Model(u"E3ISPM08290KPA", "E3ISPM08290KPA").Usb3(0x15ED, 0x15EE, u"E3ISPM08290KPA(USB3.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kDdrAny |
                f::kCg | f::kRaw8 | f::kUsb32)
         .TwinFlags(f::kVariant0 | f::kRoiHardware | f::kTemperature | f::kRaw12 | f::kIsp | f::kBlackLevel |
@@ -75,86 +70,78 @@ constexpr Model kModels[] = {
         .Colour({{458, 256, 474}, {1.527978, -0.363361, -0.164617, -0.216553, 1.319565, -0.103012, 0.105034, -0.652,
                1.546966}})
         .MaxGain(5000).Exposure(13, 15000000, 10000)
-        .Factory(Sony3840Factory<group02::e3ispm08290kpa::kSensor>).SimulatorOnly(),
-    Model(u"SCMOS08290KMA", "SCMOS08290KMA").Usb3(0x15BA, 0x15BB, u"SCMOS08290KMA(USB2.0)")
+        .Factory(Sony3840Factory<group02::e3ispm08290kpa::kSensor>).SimulatorOnly()},
+    {60, Model(u"SCMOS08290KMA", "SCMOS08290KMA").Usb3(0x15BA, 0x15BB, u"SCMOS08290KMA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kBlackLevel |
                f::kDdrAny | f::kCg | f::kRaw8)
         .Speed(4, 4).Resolutions(kRes3840x2160at45).Stills(2).PixelSize(2.9f).Mosaic(kMono).ConversionGain(1)
         .BlackLevel(1).MaxGain(5000).Exposure(13, 15000000, 10000)
-        .Factory(Sony3840Factory<group02::scmos08290kma::kSensor>).SimulatorOnly(),
-    Model(u"E3ISPM19850KPA", "E3ISPM19850KPA").Usb3(0x1556, 0x1557, u"E3ISPM19850KPA(USB2.0)")
+        .Factory(Sony3840Factory<group02::scmos08290kma::kSensor>).SimulatorOnly()},
+    {70, Model(u"E3ISPM19850KPA", "E3ISPM19850KPA").Usb3(0x1556, 0x1557, u"E3ISPM19850KPA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kRaw12 | f::kIsp | f::kDdrAny | f::kRaw8).Speed(2, 2)
         .Resolutions(kRes5440x3648at15).Stills(3).PixelSize(2.4f).Mosaic(kRGGB).Curve()
         .Colour({{502, 256, 436}, {1.376664, -0.300068, -0.076595, -0.193335, 1.282028, -0.088693, 0.068079,
                -0.578624, 1.510545}})
         .MaxGain(5000).Exposure(264, 15000000, 10000)
-        .Factory(CreateE3ispm19850kpa),
-    Model(u"SCMOS09050KPA", "SCMOS09050KPA").Usb3(0x15D9, 0x15DA, u"SCMOS09050KPA(USB2.0)")
+        .Factory(CreateE3ispm19850kpa)},
+    {80, Model(u"SCMOS09050KPA", "SCMOS09050KPA").Usb3(0x15D9, 0x15DA, u"SCMOS09050KPA(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kUsb3 | f::kHighFullwell | f::kRaw14 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLowNoise | f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes3008x3008at40).PixelSize(3.76f).Mosaic(kRGGB).LowNoise().Colour(kNeutral)
         .MaxGain(15000).Exposure(100, 3600000000, 10000)
-        .Factory(CreateScmos09050kpa).SimulatorOnly(),
-    group02::atr3cmos08290::kEntryKpa,
-    group02::scmos02070kma::kEntry,
-    group02::scmos04090kpa::kEntry,
-    Model(u"SCMOS08290KMB", "SCMOS08290KMB").Usb3(0x157E, 0x157F, u"SCMOS08290KMB(USB2.0)")
+        .Factory(CreateScmos09050kpa).SimulatorOnly()},
+    {120, Model(u"SCMOS08290KMB", "SCMOS08290KMB").Usb3(0x157E, 0x157F, u"SCMOS08290KMB(USB2.0)")
         .Flags(f::kVariant0 | f::kRoiHardware | f::kMono | f::kUsb3 | f::kSt4 | f::kRaw12 | f::kTriggerSoftware |
                f::kTriggerSingle | f::kBlackLevel | f::kDdrAny | f::kDdr | f::kRaw8 | f::kLensPorts)
         .Speed(2, 2).Resolutions(kRes3840x2160at47).PixelSize(1.45f).Mosaic(kMono).BlackLevel(1).MaxGain(15000)
         .Exposure(100, 1000000000, 10000)
-        .Factory(Sensor3840Factory<group02::scmos08290kmb::kSensor>).SimulatorOnly(),
-    Model(u"MTR3CMOS08290KMA", "MTR3CMOS08290KMA").Usb3(0x15B4, 0x15B5, u"MTR3CMOS08290KMA(USB2.0)")
+        .Factory(Sensor3840Factory<group02::scmos08290kmb::kSensor>).SimulatorOnly()},
+    {130, Model(u"MTR3CMOS08290KMA", "MTR3CMOS08290KMA").Usb3(0x15B4, 0x15B5, u"MTR3CMOS08290KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kRaw12 | f::kBlackLevel | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes3840x2160at47).Stills(2).IoLines(4).PixelSize(1.45f).Mosaic(kMono).BlackLevel(1)
         .MaxGain(15000).Exposure(100, 1000000000, 10000)
-        .Factory(CreateMtr3cmos08290kma).SimulatorOnly(),
-    group02::scmos02300kma::kEntry,
-    group02::scmos00390kma::kEntry,
-    group02::mtr3cmos01310kma::kEntry,
-    Model(u"MTR3CMOS02000KMA", "MTR3CMOS02000KMA").Usb3(0x10C6, 0x10D3, u"MTR3CMOS02000KMA(USB2.0)")
+        .Factory(CreateMtr3cmos08290kma).SimulatorOnly()},
+    {170, Model(u"MTR3CMOS02000KMA", "MTR3CMOS02000KMA").Usb3(0x10C6, 0x10D3, u"MTR3CMOS02000KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg | f::kVariantAny |
                f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kMono).ConversionGain(1)
         .MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(IoBoard74Factory<group02::mtr3cmos02000kma::kBoard>).SimulatorOnly(),
-    group02::mtr3cmos03150kma::kEntry,
-    Model(u"MTR3CMOS12580KMA", "MTR3CMOS12580KMA").Usb3(0x158A, 0x158B, u"MTR3CMOS12580KMA(USB2.0)")
+        .Factory(IoBoard74Factory<group02::mtr3cmos02000kma::kBoard>).SimulatorOnly()},
+    {190, Model(u"MTR3CMOS12580KMA", "MTR3CMOS12580KMA").Usb3(0x158A, 0x158B, u"MTR3CMOS12580KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 9).Resolutions(kRes4096x3072at30).Stills(2).IoLines(2).PixelSize(3.4f).Mosaic(kMono).MaxGain(1219)
         .Exposure(80, 15000000, 2000)
-        .Factory(CreateMtr3cmos12580kma).SimulatorOnly(),
-    group02::mtr3cmos20210kma::kEntry,
-    Model(u"MTR3CMOS01230KPA", "MTR3CMOS01230KPA").Usb3(0x158C, 0x158D, u"MTR3CMOS01230KPA(USB2.0)")
+        .Factory(CreateMtr3cmos12580kma).SimulatorOnly()},
+    {210, Model(u"MTR3CMOS01230KPA", "MTR3CMOS01230KPA").Usb3(0x158C, 0x158D, u"MTR3CMOS01230KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw12 | f::kIsp | f::kBlackLevel | f::kCg | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1280x960at60).Stills(2).IoLines(4).PixelSize(3.75f).Mosaic(kRGGB).Curve()
         .ConversionGain(1)
         .Colour({{456, 256, 456}, {0.943121, -0.21281, 0.269689, -0.23624, 1.17042, 0.065819, 0.077788, -0.445289,
                1.367502}})
         .MaxGain(30000).Exposure(8, 15000000, 10000)
-        .Factory(CreateMtr3cmos01230kpa).SimulatorOnly(),
-    Model(u"MTR3CMOS02000KPA", "MTR3CMOS02000KPA").Usb3(0x1552, 0x1553, u"MTR3CMOS02000KPA(USB2.0)")
+        .Factory(CreateMtr3cmos01230kpa).SimulatorOnly()},
+    {220, Model(u"MTR3CMOS02000KPA", "MTR3CMOS02000KPA").Usb3(0x1552, 0x1553, u"MTR3CMOS02000KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
                f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1616x1240at89).IoLines(3).PixelSize(4.5f).Mosaic(kRGGB).Curve().ConversionGain(1)
         .Colour({{448, 256, 493}, {1.636978, -0.326912, -0.310066, -0.427237, 1.981837, -0.5546, 0.145297, -0.739285,
                1.593988}})
         .MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(IoBoard74Factory<group02::mtr3cmos02000kpa::kBoard>).SimulatorOnly(),
-    Model(u"MTR3CMOS02830KMA", "MTR3CMOS02830KMA").Usb3(0x1554, 0x1555, u"MTR3CMOS02830KMA(USB2.0)")
+        .Factory(IoBoard74Factory<group02::mtr3cmos02000kpa::kBoard>).SimulatorOnly()},
+    {230, Model(u"MTR3CMOS02830KMA", "MTR3CMOS02830KMA").Usb3(0x1554, 0x1555, u"MTR3CMOS02830KMA(USB2.0)")
         .Flags(kIoLineBoard | f::kMono | f::kBinSkip | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kCg |
                f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1936x1464at121).IoLines(3).PixelSize(4.5f).Skipping().Mosaic(kMono)
         .ConversionGain(1).MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(IoBoard74Factory<group02::mtr3cmos02830kma::kBoard>).SimulatorOnly(),
-    Model(u"MTR3CMOS02070KPA", "MTR3CMOS02070KPA").Usb3(0x15DF, 0x15E0, u"MTR3CMOS02070KPA(USB2.0)")
+        .Factory(IoBoard74Factory<group02::mtr3cmos02830kma::kBoard>).SimulatorOnly()},
+    {240, Model(u"MTR3CMOS02070KPA", "MTR3CMOS02070KPA").Usb3(0x15DF, 0x15E0, u"MTR3CMOS02070KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kRaw10 | f::kIsp | f::kBlackLevel | f::kVariantAny | f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1920x1080at121).IoLines(3).PixelSize(3.75f).Mosaic(kRGGB).Curve()
         .Colour({{459, 256, 471}, {1.520931, -0.335167, -0.185764, -0.36887, 1.80379, -0.43492, 0.132781, -0.675226,
                1.542445}})
         .MaxGain(5000).Exposure(30, 15000000, 5000)
-        .Factory(CreateMtr3cmos02070kpa),
-    Model(u"MTR3CMOS02810KPA", "MTR3CMOS02810KPA").Usb3(0x150B, 0x150C, u"MTR3CMOS02810KPA(USB2.0)")
+        .Factory(CreateMtr3cmos02070kpa)},
+    {250, Model(u"MTR3CMOS02810KPA", "MTR3CMOS02810KPA").Usb3(0x150B, 0x150C, u"MTR3CMOS02810KPA(USB2.0)")
         .Flags(kIoLineBoard | f::kUsb3 | f::kTemperature | f::kRaw12 | f::kIsp | f::kCg | f::kRgb888 | f::kVariantAny |
                f::kPreciseFrameRate)
         .Speed(9, 0).Resolutions(kRes1920x1464at121).IoLines(3).PixelSize(4.5f).Mosaic(kRGGB).Curve()
@@ -162,14 +149,19 @@ constexpr Model kModels[] = {
         .Colour({{457, 256, 482}, {1.612665, -0.296923, -0.315742, -0.419163, 1.933209, -0.514046, 0.132316,
                -0.67096, 1.538644}})
         .MaxGain(5000).Exposure(6, 15000000, 2000)
-        .Factory(IoBoard74Factory<group02::mtr3cmos02810kpa::kBoard>).SimulatorOnly(),
+        .Factory(IoBoard74Factory<group02::mtr3cmos02810kpa::kBoard>).SimulatorOnly()},
 };
 // clang-format on
-static_assert(modelrows::RowCount(kModels) == kGroup02RowCount, "the group's rows");
+
+constexpr auto kModels = modelrows::InPlaceOrder(VANTREL_MODEL_ENTRIES, kOwnEntries);
+static_assert(modelrows::PlacesDiffer(kModels), "every entry of the group has a place of its own");
+constexpr size_t kRowCount = modelrows::RowCount(kModels);
+constexpr std::array<ModelSlot, kRowCount> kRows = modelrows::BuildRows<kRowCount>(kModels);
 
 }  // namespace
 
-constexpr std::array<ModelSlot, kGroup02RowCount> kGroup02Rows = modelrows::BuildRows<kGroup02RowCount>(kModels);
+const ModelGroupRows kGroup02Rows = {kRows.data(), kRows.size()};
+const size_t kGroup02RowCount = kRowCount;
 
 bool Group02SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
 

@@ -3,15 +3,14 @@
 // models), two models with one row.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup02RowCount = 48;
-extern const std::array<ModelSlot, kGroup02RowCount> kGroup02Rows;
+extern const ModelGroupRows kGroup02Rows;
+extern const size_t kGroup02RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

@@ -84,6 +84,9 @@ inline constexpr Model kEntry = Model(u"SCMOS00390KMA", "SCMOS00390KMA").Usb(0x1
     .Factory(FrameCountFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{150, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

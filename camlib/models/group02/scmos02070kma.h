@@ -30,4 +30,7 @@ inline constexpr modelrows::Model kEntry =
         .Factory(CgBulkFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr modelrows::Placed kCatalogue[] = {{100, kEntry}};
+
 }  // namespace vantrel::group02::scmos02070kma

@@ -100,4 +100,7 @@ inline constexpr modelrows::Model kEntry =
         .Factory(CgBulkFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr modelrows::Placed kCatalogue[] = {{110, kEntry}};
+
 }  // namespace vantrel::group02::scmos04090kpa

@@ -96,4 +96,7 @@ inline constexpr modelrows::Model kEntry =
         .Factory(CgBulkFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr modelrows::Placed kCatalogue[] = {{10, kEntry}};
+
 }  // namespace vantrel::group02::scmos12500kpa

@@ -1,16 +1,14 @@
-// The lists of group 2's profiles: each model's own, and those of the models
-// whose entries the group's catalogue rows hold themselves. Data only.
+// Group 2's simulator profiles: those of its model headers, which the build
+// lists (models/group02/model_sim_profiles.h, made in the build tree), and those
+// of the models whose entries the group's catalogue rows hold themselves.
+// Data only.
 #include "models/group02/sim_profiles.h"
 
 #include "device/sim_profile.h"
 #include "models/boards/board74.h"
 #include "models/boards/board7425.h"
 #include "models/core/sim_boards.h"
-#include "models/group02/mtr3cmos01310kma.h"
-#include "models/group02/mtr3cmos03150kma.h"
-#include "models/group02/mtr3cmos20210kma.h"
-#include "models/group02/scmos00390kma.h"
-#include "models/group02/scmos02300kma.h"
+#include "models/group02/model_sim_profiles.h"
 #include "models/group02/sensor_3840x2160.h"
 
 namespace vantrel {
@@ -75,11 +73,7 @@ constexpr SimProfile kCatalogueSimProfiles[] = {
 }  // namespace group02
 namespace {
 
-constexpr SimProfileRows kLists[] = {
-    SimRowsOf(group02::scmos02300kma::kSimProfiles),    SimRowsOf(group02::scmos00390kma::kSimProfiles),
-    SimRowsOf(group02::mtr3cmos01310kma::kSimProfiles), SimRowsOf(group02::mtr3cmos03150kma::kSimProfiles),
-    SimRowsOf(group02::mtr3cmos20210kma::kSimProfiles), SimRowsOf(group02::kCatalogueSimProfiles),
-};
+constexpr SimProfileRows kLists[] = {VANTREL_MODEL_SIM_PROFILES, SimRowsOf(group02::kCatalogueSimProfiles)};
 
 }  // namespace
 

@@ -89,6 +89,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS01310KMA", "atr3cmos01310kma")
                                     .Factory(Sensor9701Factory<kSensor>)
                                     .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{160, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -3,15 +3,14 @@
 // variant, its four rows in their own order.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup03RowCount = 56;
-extern const std::array<ModelSlot, kGroup03RowCount> kGroup03Rows;
+extern const ModelGroupRows kGroup03Rows;
+extern const size_t kGroup03RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

@@ -79,6 +79,9 @@ inline constexpr Model kEntryKpa =
         .Factory(Sensor264BFactory<kSensor>)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntryKmb}, {20, kEntryKpa}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

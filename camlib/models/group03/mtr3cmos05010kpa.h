@@ -27,6 +27,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS05010KPA", "mtr3cmos05010kpa")
     .Factory(Board2448Factory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{50, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -34,6 +34,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS08020KPA", "mtr3cmos08020kpa")
     .MaxGain(5000).Exposure(32, 15000000, 2000).Factory(Sensor2832Factory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{100, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

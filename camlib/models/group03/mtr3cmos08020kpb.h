@@ -36,6 +36,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS08020KPB", "mtr3cmos08020kpb")
     .Factory(Sensor2832Factory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{230, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

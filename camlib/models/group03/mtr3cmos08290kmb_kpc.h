@@ -56,6 +56,9 @@ inline constexpr Model kEntryKpc = Model(u"MTR3CMOS08290KPC", "mtr3cmos08290kpc"
     .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(Board3840At24Factory<kColour>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{240, kEntryKmb}, {250, kEntryKpc}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

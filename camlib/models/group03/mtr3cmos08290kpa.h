@@ -20,6 +20,7 @@ namespace f = modelflag;
 using modelrows::kIoLineBoard;
 using modelrows::kRGGB;
 using modelrows::Model;
+using modelrows::Placed;
 
 inline constexpr uint16_t kTarget = 0x0134;
 constexpr BulkRecord S(uint16_t reg, uint8_t value) { return {kTarget, reg, value}; }
@@ -84,6 +85,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS08290KPA", "mtr3cmos08290kpa")
            1.39003}})
     .MaxGain(5000).Exposure(13, 15000000, 10000).Factory(IoCgFactory<kCamera>).SimulatorOnly();
 // clang-format on
+
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{110, kEntry}};
 
 // The simulator's profile (device/sim_profile.h).
 // clang-format off

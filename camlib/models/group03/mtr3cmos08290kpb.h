@@ -37,6 +37,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS08290KPB", "mtr3cmos08290kpb")
     .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(Board3840At24Factory<kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{120, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

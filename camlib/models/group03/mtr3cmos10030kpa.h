@@ -34,6 +34,9 @@ inline constexpr Model kEntryRgb = kModelRgb.Usb(0x15DD);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x1454);
 inline constexpr Model kEntryRgbUsb2 = kModelRgb.OverUsb2(u"MTR3CMOS10030KPA(USB2.0)").Usb(0x15DE);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}, {70, kEntryRgb}, {80, kEntryUsb2}, {90, kEntryRgbUsb2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

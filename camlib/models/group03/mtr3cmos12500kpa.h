@@ -17,6 +17,7 @@ namespace f = modelflag;
 using modelrows::kIoLineBoard;
 using modelrows::kRGGB;
 using modelrows::Model;
+using modelrows::Placed;
 
 inline constexpr BulkRecord kStart[] = {S(0x3000, 0x01), S(0x3020, 0x01), S(0x30DC, 0x10), S(0x30DD, 0x00),
                                         S(0x3030, 0x00), S(0x3000, 0x00), BulkPause(20)};
@@ -38,6 +39,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS12500KPA", "mtr3cmos12500kpa")
     .ConversionGain(1).Colour(kColour).MaxGain(5000).Exposure(13, 15000000, 10000)
     .Factory(IoCgFactory<kCamera>).SimulatorOnly();
 // clang-format on
+
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{140, kEntry}};
 
 // The simulator's profile (device/sim_profile.h).
 // clang-format off

@@ -43,6 +43,9 @@ inline constexpr modelrows::Model kEntry =
         .Factory(Sensor4496Factory<kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr modelrows::Placed kCatalogue[] = {{150, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

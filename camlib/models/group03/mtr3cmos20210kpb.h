@@ -77,6 +77,9 @@ inline constexpr modelrows::Model kEntry =
         .Factory(Board1291Factory<kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr modelrows::Placed kCatalogue[] = {{260, kEntry}};
+
 // A model that is its description on the board of chip 0x1291, from the
 // description and its entry: the open's chip, board version 56 and FPGA
 // version 0x0102, the first resolution, the board's crop in fours, its

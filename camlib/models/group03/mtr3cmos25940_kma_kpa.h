@@ -60,6 +60,9 @@ inline constexpr Model kEntryKpa =
         .Factory(Af6224Factory<kKpa>)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{280, kEntryKma}, {300, kEntryKpa}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -1,26 +1,14 @@
-// The lists of group 3's profiles: each model's own, and those of the models
-// whose entries the group's catalogue rows hold themselves. Data only.
+// Group 3's simulator profiles: those of its model headers, which the build
+// lists (models/group03/model_sim_profiles.h, made in the build tree), and those
+// of the models whose entries the group's catalogue rows hold themselves.
+// Data only.
 #include "models/group03/sim_profiles.h"
 
 #include "device/sim_profile.h"
 #include "models/common/mtr3cmos04160kpa.h"
 #include "models/core/sim_boards.h"
-#include "models/group03/atr3cmos01310kma.h"
 #include "models/group03/board_2448_desc.h"
-#include "models/group03/mtr3cmos01760_kma_kpa.h"
-#include "models/group03/mtr3cmos03150_kmb_kpa.h"
-#include "models/group03/mtr3cmos03150kpb.h"
-#include "models/group03/mtr3cmos05010kpa.h"
-#include "models/group03/mtr3cmos08020kpa.h"
-#include "models/group03/mtr3cmos08020kpb.h"
-#include "models/group03/mtr3cmos08290kmb_kpc.h"
-#include "models/group03/mtr3cmos08290kpa.h"
-#include "models/group03/mtr3cmos08290kpb.h"
-#include "models/group03/mtr3cmos10030kpa.h"
-#include "models/group03/mtr3cmos12500kpa.h"
-#include "models/group03/mtr3cmos20210kpa.h"
-#include "models/group03/mtr3cmos20210kpb.h"
-#include "models/group03/mtr3cmos25940_kma_kpa.h"
+#include "models/group03/model_sim_profiles.h"
 
 namespace vantrel {
 namespace group03 {
@@ -71,16 +59,7 @@ constexpr SimProfile kCatalogueSimProfiles[] = {
 }  // namespace group03
 namespace {
 
-constexpr SimProfileRows kLists[] = {
-    SimRowsOf(group03::mtr3cmos03150_kmb_kpa::kSimProfiles), SimRowsOf(group03::mtr3cmos03150kpb::kSimProfiles),
-    SimRowsOf(group03::mtr3cmos08020kpa::kSimProfiles),      SimRowsOf(group03::mtr3cmos08290kpa::kSimProfiles),
-    SimRowsOf(group03::mtr3cmos08290kpb::kSimProfiles),      SimRowsOf(group03::mtr3cmos05010kpa::kSimProfiles),
-    SimRowsOf(group03::mtr3cmos10030kpa::kSimProfiles),      SimRowsOf(group03::mtr3cmos12500kpa::kSimProfiles),
-    SimRowsOf(group03::mtr3cmos20210kpb::kSimProfiles),      SimRowsOf(group03::mtr3cmos08020kpb::kSimProfiles),
-    SimRowsOf(group03::mtr3cmos01760_kma_kpa::kSimProfiles), SimRowsOf(group03::mtr3cmos25940::kSimProfiles),
-    SimRowsOf(group03::mtr3cmos08290kmb_kpc::kSimProfiles),  SimRowsOf(group03::mtr3cmos20210kpa::kSimProfiles),
-    SimRowsOf(group03::atr3cmos01310kma::kSimProfiles),      SimRowsOf(group03::kCatalogueSimProfiles),
-};
+constexpr SimProfileRows kLists[] = {VANTREL_MODEL_SIM_PROFILES, SimRowsOf(group03::kCatalogueSimProfiles)};
 
 }  // namespace
 

@@ -85,6 +85,9 @@ inline constexpr Model kEntry =
         .Exposure(1, 60000000, 10000)
         .Factory(NewAtr3cmos00560kmaCamera);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{100, kEntry}};
+
 }  // namespace group04::atr3cmos00560kma
 }  // namespace vantrel
 

@@ -119,6 +119,9 @@ inline constexpr Model kEntry =
         .Exposure(12, 3600000000, 10000)
         .Factory(NewAtr3cmos04190kmaCamera);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{80, kEntry}};
+
 }  // namespace group04::atr3cmos04190kma
 }  // namespace vantrel
 

@@ -140,6 +140,9 @@ inline constexpr Model kEntry =
         .Exposure(4, 10000000, 10000)
         .Factory(NewAtr3cmos04190kmbCamera);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{180, kEntry}};
+
 }  // namespace group04::atr3cmos04190kmb
 }  // namespace vantrel
 

@@ -52,6 +52,9 @@ inline constexpr Model kEntry =
         .Factory(SwirSonyFactory<kBoard>)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{340, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

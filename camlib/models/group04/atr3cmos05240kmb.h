@@ -37,6 +37,9 @@ inline constexpr Model kEntry = swirsony::Camera2560(Model(u"ATR3CMOS05240KMB", 
                                     .Factory(SwirSonyFactory<kBoard>)
                                     .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{360, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

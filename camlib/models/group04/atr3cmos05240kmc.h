@@ -40,6 +40,9 @@ inline constexpr Model kEntry = swirsony::Camera2560(Model(u"ATR3CMOS05240KMC", 
                                     .Factory(SwirSonyFactory<kBoard>)
                                     .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{370, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

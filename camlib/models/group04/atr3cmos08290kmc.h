@@ -57,6 +57,9 @@ inline constexpr Model kEntry =
         .Factory(NewAtr3cmos08290kmcCamera)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{90, kEntry}};
+
 }  // namespace group04::atr3cmos08290kmc
 }  // namespace vantrel
 

@@ -43,6 +43,9 @@ inline constexpr Model kEntryGps = kModelGps.Usb(0x159A);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"ATR3CMOS16780KMA(USB2.0)").Usb(0x14FE);
 inline constexpr Model kEntryGpsUsb2 = kModelGps.OverUsb2(u"ATR3CMOS16780KMA(USB2.0)").Usb(0x159B);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{120, kEntry}, {130, kEntryGps}, {140, kEntryUsb2}, {150, kEntryGpsUsb2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

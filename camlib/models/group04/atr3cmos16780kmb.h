@@ -45,6 +45,9 @@ inline constexpr Model kEntryGps = kModelGps.Usb(0x15A0);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"ATR3CMOS16780KMB(USB2.0)").Usb(0x159F);
 inline constexpr Model kEntryGpsUsb2 = kModelGps.OverUsb2(u"ATR3CMOS16780KMB(USB2.0)").Usb(0x15A1);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{190, kEntry}, {200, kEntryGps}, {210, kEntryUsb2}, {220, kEntryGpsUsb2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

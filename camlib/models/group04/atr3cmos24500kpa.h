@@ -166,6 +166,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS24500KPA", "atr3cmos24500kpa")
                                     .Factory(NewAtr3cmos24500kpaCamera)
                                     .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{110, kEntry}};
+
 }  // namespace group04::atr3cmos24500kpa
 }  // namespace vantrel
 

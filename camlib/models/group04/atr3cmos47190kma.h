@@ -180,6 +180,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS47190KMA", "atr3cmos47190kma")
                                     .Factory(CreateAtr3cmos47190kma)
                                     .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{330, kEntry}};
+
 constexpr uint16_t k7680Modes[4][2] = {{7680, 6144}, {3840, 3072}, {0, 0}, {0, 0}};
 
 // The simulator's profile (device/sim_profile.h).

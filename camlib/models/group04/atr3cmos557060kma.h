@@ -202,6 +202,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS557060KMA", "atr3cmos557060kma")
                                     .Factory(NewAtr3cmos557060kmaCamera)
                                     .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{250, kEntry}};
+
 }  // namespace group04::atr3cmos557060kma
 }  // namespace vantrel
 

@@ -138,6 +138,9 @@ inline constexpr Model kEntry =
         .Factory(CreateAtr3cmos61040kma)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{170, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

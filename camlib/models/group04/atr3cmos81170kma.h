@@ -99,6 +99,9 @@ inline constexpr Model kEntry =
         .Exposure(15, 2000000000, 10000)
         .Factory(CreateAtr3cmos81170kma);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{230, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

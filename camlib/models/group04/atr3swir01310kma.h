@@ -34,6 +34,9 @@ inline constexpr Model kEntry =
         .MaxGain(100)
         .Factory(SwirBoardFactory<kBoard>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{270, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

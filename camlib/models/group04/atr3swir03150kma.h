@@ -31,6 +31,9 @@ inline constexpr Model kEntry = Model(u"ATR3SWIR03150KMA", "atr3swir03150kma")
                                     .Factory(SwirSonyFactory<swirsony::kCooledBoard>)
                                     .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{280, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -1,42 +1,16 @@
-// Catalogue rows of model group 4, in registration order, built at compile
-// time from one Model per camera (four single rows for each model with a
-// second hardware variant). Each row names the factory of its model's camera
-// object; the models whose object is not built yet name the one factory that
-// refuses the open.
+// Catalogue rows of model group 4, in the order of their entries' places,
+// built at compile time from one Model per camera (four single rows for each
+// model with a second hardware variant). Each row names the factory of its
+// model's camera object; the models whose object is not built yet name the one
+// factory that refuses the open.
+//
+// Each model header places its entries in the catalogue (kCatalogue), and
+// the build lists the headers (models/group04/model_entries.h, made in the
+// build tree): a new model adds its header and nothing here.
 #include "models/group04/catalogue_rows.h"
 
-#include "models/group04/atr3cmos00560kma.h"
-#include "models/group04/atr3cmos04190kma.h"
-#include "models/group04/atr3cmos04190kmb.h"
-#include "models/group04/atr3cmos05240kma.h"
-#include "models/group04/atr3cmos05240kmb.h"
-#include "models/group04/atr3cmos05240kmc.h"
-#include "models/group04/atr3cmos08290kmc.h"
-#include "models/group04/atr3cmos16780kma.h"
-#include "models/group04/atr3cmos16780kmb.h"
-#include "models/group04/atr3cmos24500kpa.h"
-#include "models/group04/atr3cmos25940kma.h"
-#include "models/group04/atr3cmos47190kma.h"
-#include "models/group04/atr3cmos557060kma.h"
-#include "models/group04/atr3cmos61040kma.h"
-#include "models/group04/atr3cmos81170kma.h"
-#include "models/group04/atr3swir00080kma.h"
-#include "models/group04/atr3swir00330kma.h"
-#include "models/group04/atr3swir00330kmb.h"
-#include "models/group04/atr3swir00330kmc.h"
-#include "models/group04/atr3swir00330kmd.h"
-#include "models/group04/atr3swir01310kma.h"
-#include "models/group04/atr3swir03150kma.h"
+#include "models/group04/model_entries.h"
 #include "models/group04/model_names.h"
-#include "models/group04/mtr3cmos01840kma.h"
-#include "models/group04/mtr3cmos05240kma.h"
-#include "models/group04/mtr3cmos26210kma.h"
-#include "models/group04/mtr3cmos61040_kma_kpa.h"
-#include "models/group04/mtr3cmos61040kmb.h"
-#include "models/group04/mtr3cmos61040kpb.h"
-#include "models/group04/mtr3cmos83550kma.h"
-#include "models/group04/mtr3swir03150kma.h"
-#include "models/group04/ucmos02070kpa.h"
 #include "usb/discovery.h"
 
 namespace vantrel {
@@ -44,55 +18,15 @@ namespace {
 
 using namespace group04;
 
-// Resolution tables: width, height, nominal frame rate, binning ratio.
-
-// clang-format off
-constexpr Model kModels[] = {
-    mtr3cmos61040::kEntryKma,
-    group04::mtr3cmos61040kmb::kEntry,
-    mtr3cmos61040::kEntryKpa,
-    group04::mtr3cmos61040kpb::kEntry,
-    group04::mtr3cmos83550kma::kEntry,
-    group04::mtr3cmos26210kma::kEntry,
-    group04::mtr3cmos01840kma::kEntry,
-    group04::atr3cmos04190kma::kEntry,
-    group04::atr3cmos08290kmc::kEntry,
-    group04::atr3cmos00560kma::kEntry,
-    atr3cmos24500kpa::kEntry,
-    atr3cmos16780kma::kEntry,
-    atr3cmos16780kma::kEntryGps,
-    atr3cmos16780kma::kEntryUsb2,
-    atr3cmos16780kma::kEntryGpsUsb2,
-    atr3cmos25940kma::kEntry,
-    atr3cmos61040kma::kEntry,
-    atr3cmos04190kmb::kEntry,
-    atr3cmos16780kmb::kEntry,
-    atr3cmos16780kmb::kEntryGps,
-    atr3cmos16780kmb::kEntryUsb2,
-    atr3cmos16780kmb::kEntryGpsUsb2,
-    atr3cmos81170kma::kEntry,
-    group04::atr3swir00330kma::kEntry,
-    atr3cmos557060kma::kEntry,
-    group04::atr3swir00080kma::kEntry,
-    group04::atr3swir01310kma::kEntry,
-    atr3swir03150kma::kEntry,
-    mtr3swir03150kma::kEntry,
-    group04::atr3swir00330kmb::kEntry,
-    group04::atr3swir00330kmc::kEntry,
-    group04::atr3swir00330kmd::kEntry,
-    atr3cmos47190kma::kEntry,
-    atr3cmos05240kma::kEntry,
-    mtr3cmos05240kma::kEntry,
-    atr3cmos05240kmb::kEntry,
-    atr3cmos05240kmc::kEntry,
-    group04::ucmos02070kpa::kEntry,
-};
-// clang-format on
-static_assert(modelrows::RowCount(kModels) == kGroup04RowCount, "the group's rows");
+constexpr auto kModels = modelrows::InPlaceOrder(VANTREL_MODEL_ENTRIES);
+static_assert(modelrows::PlacesDiffer(kModels), "every entry of the group has a place of its own");
+constexpr size_t kRowCount = modelrows::RowCount(kModels);
+constexpr std::array<ModelSlot, kRowCount> kRows = modelrows::BuildRows<kRowCount>(kModels);
 
 }  // namespace
 
-constexpr std::array<ModelSlot, kGroup04RowCount> kGroup04Rows = modelrows::BuildRows<kGroup04RowCount>(kModels);
+const ModelGroupRows kGroup04Rows = {kRows.data(), kRows.size()};
+const size_t kGroup04RowCount = kRowCount;
 
 bool Group04SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
 

@@ -4,15 +4,14 @@
 // single row.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup04RowCount = 67;
-extern const std::array<ModelSlot, kGroup04RowCount> kGroup04Rows;
+extern const ModelGroupRows kGroup04Rows;
+extern const size_t kGroup04RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

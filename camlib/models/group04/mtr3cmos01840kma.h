@@ -128,6 +128,9 @@ inline constexpr Model kEntry =
         .Factory(CreateMtr3cmos01840kma)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
 }  // namespace group04::mtr3cmos01840kma
 }  // namespace vantrel
 

@@ -41,6 +41,9 @@ inline constexpr Model kEntry = swirsony::Camera2560(Model(u"MTR3CMOS05240KMA", 
                                     .Factory(SwirSonyFactory<kBoard>)
                                     .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{350, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

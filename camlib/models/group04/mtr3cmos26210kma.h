@@ -172,6 +172,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS26210KMA", "mtr3cmos26210kma")
                                     .Factory(CreateMtr3cmos26210kma)
                                     .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}};
+
 }  // namespace group04::mtr3cmos26210kma
 }  // namespace vantrel
 

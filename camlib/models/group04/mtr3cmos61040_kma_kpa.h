@@ -118,6 +118,9 @@ inline constexpr Model kEntryKpa =
                    .Colour(kColour9568)
                    .Factory(Af6224Factory<kKpa>));
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntryKma}, {30, kEntryKpa}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -29,6 +29,9 @@ inline constexpr Model kEntry =
         .Factory(SwirSonyFactory<swirsony::kRecordBoard>)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{290, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

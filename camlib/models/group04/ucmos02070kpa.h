@@ -71,6 +71,9 @@ inline constexpr Model kEntry = Model(u"UCMOS02070KPA", "ucmos02070kpa").Usb(0x1
     .MaxGain(800).Exposure(200, 1900000, 70000).Factory(C2630Factory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{380, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

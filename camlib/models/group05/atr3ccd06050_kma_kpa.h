@@ -45,4 +45,7 @@ inline constexpr Model kEntryKpa =
         .Colour(kNeutral)
         .Factory(CooledCcdFactory<kSensorKpa>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntryKma}, {20, kEntryKpa}};
+
 }  // namespace vantrel::group05::atr3ccd06050

@@ -52,6 +52,9 @@ inline constexpr Model kEntryKpa =
         .Factory(CreateAtr3cmos01760kpa)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{30, kEntryKma}, {50, kEntryKpa}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

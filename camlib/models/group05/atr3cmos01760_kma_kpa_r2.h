@@ -32,4 +32,7 @@ inline constexpr Model kEntryKpa =
         .Factory(CreateAtr3cmos01760kpaR2)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{40, kEntryKma}, {60, kEntryKpa}};
+
 }  // namespace vantrel::group05::atr3cmos01760r2

@@ -87,4 +87,7 @@ inline constexpr Model kEntryKpa =
         .Factory(Sensor2110Factory<kSensor>)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntryKma}, {80, kEntryKpa}};
+
 }  // namespace vantrel::group05::atr3cmos02300

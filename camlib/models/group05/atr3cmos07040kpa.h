@@ -75,6 +75,9 @@ inline constexpr Model kEntry =
         .Factory(FirstBridgedFactory<kSensor>)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{100, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

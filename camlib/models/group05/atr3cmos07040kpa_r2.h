@@ -23,4 +23,7 @@ inline constexpr Model kEntry =
         .Factory(BridgedBulkFactory<kSensor>)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{110, kEntry}};
+
 }  // namespace vantrel::group05::atr3cmos07040kpa_r2

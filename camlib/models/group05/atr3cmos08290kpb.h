@@ -46,4 +46,7 @@ inline constexpr Model kEntry =
         .Factory(CgBulkFactory<kSensor>)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{120, kEntry}};
+
 }  // namespace vantrel::group05::atr3cmos08290kpb

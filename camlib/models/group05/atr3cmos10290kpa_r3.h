@@ -21,4 +21,7 @@ inline constexpr Model kEntry =
         .Factory(Sensor294aLaterFactory<kSensor>)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{210, kEntry}};
+
 }  // namespace vantrel::group05::atr3cmos10290kpa_r3

@@ -31,6 +31,9 @@ inline constexpr Model kEntry =
         .Exposure(150, 3600000000, 10000)
         .Factory(Sensor071AFactory<kSensor>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{260, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -28,6 +28,9 @@ inline constexpr Model kEntryR2 =
         .BlackLevel(1)
         .Factory(Sensor1200Factory<kLater>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{220, kEntry}, {230, kEntryR2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -26,6 +26,9 @@ inline constexpr Model kEntryR2 =
         .Colour(kNeutral)
         .Factory(Sensor1200Factory<kLater>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{240, kEntry}, {250, kEntryR2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

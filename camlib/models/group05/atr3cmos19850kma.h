@@ -19,6 +19,9 @@ inline constexpr Model kEntry =
         .BlackLevel(1)
         .Factory(Cooled5440Factory<kFirst>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{270, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

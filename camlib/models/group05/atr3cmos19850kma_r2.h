@@ -21,6 +21,9 @@ inline constexpr Model kEntry =
         .BlackLevel(1)
         .Factory(Cooled5440Factory<kSecond>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{280, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -22,6 +22,9 @@ inline constexpr Model kEntry =
         .Colour(kNeutral)
         .Factory(Cooled5440Factory<kSecond>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{300, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -57,6 +57,9 @@ inline constexpr Model kEntryR2 =
         .Factory(Cooled5280Factory<kLater>)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{310, kEntry}, {320, kEntryR2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

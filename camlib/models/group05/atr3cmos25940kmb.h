@@ -29,6 +29,9 @@ inline constexpr Model kEntryR2 =
         .Factory(Cooled6224Factory<kSensorR2>)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{330, kEntry}, {340, kEntryR2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

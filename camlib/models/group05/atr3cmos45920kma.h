@@ -44,6 +44,9 @@ inline constexpr Model kEntry =
         .Factory(Sensor294aFactory<kSensor>)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{170, kEntry}};
+
 // ... its every-row readout (mode 1) in units of 8, the others of 4, from board version 1024.
 constexpr uint8_t k294aUnits[4] = {4, 8, 4, 4};
 

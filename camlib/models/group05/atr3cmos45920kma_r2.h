@@ -26,4 +26,7 @@ inline constexpr Model kEntry =
         .Factory(Sensor294aLaterFactory<kSensor>)
         .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{180, kEntry}};
+
 }  // namespace vantrel::group05::atr3cmos45920kma_r2

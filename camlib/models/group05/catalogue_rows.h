@@ -4,15 +4,14 @@
 // their own.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup05RowCount = 72;
-extern const std::array<ModelSlot, kGroup05RowCount> kGroup05Rows;
+extern const ModelGroupRows kGroup05Rows;
+extern const size_t kGroup05RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

@@ -68,6 +68,9 @@ inline constexpr Model kEntryKpb =
         .Colour(kColourKpb)
         .Factory(Cooled1600IoFactory<kKpb>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{240, kEntry}, {250, kEntryKpb}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -76,6 +76,9 @@ inline constexpr Model kEntryKpb =
         .Colour(kColourKpb)
         .Factory(Cooled5440IoFactory<kKpb>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{140, kEntry}, {150, kEntryKpb}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

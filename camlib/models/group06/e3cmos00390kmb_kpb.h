@@ -79,6 +79,9 @@ inline constexpr Model kEntryKpb =
         .Flags(kRow).Mosaic(kRGGB).Curve().Colour(kColour);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{420, kEntry}, {430, kEntryKpb}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

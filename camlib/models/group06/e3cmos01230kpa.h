@@ -54,6 +54,9 @@ inline constexpr Model kEntryR2 =
         .Flags(kRow | f::kRaw10).Exposure(8, 15000000, 10000).Factory(Sensor1280x960Factory<kSensorR2>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{440, kEntry}, {450, kEntryR2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -153,6 +153,9 @@ inline constexpr Model kEntry = I2cColourCamera(Model(u"E3CMOS02300KPC", "e3cmos
                                     .Factory(SonyFactory<kSensor>)
                                     .SimulatorOnly();
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{400, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -56,6 +56,9 @@ inline constexpr Model kEntry =
         .MaxGain(1500).Exposure(20, 680000, 30000).Factory(HalfLineFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{80, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

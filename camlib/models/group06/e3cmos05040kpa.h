@@ -98,6 +98,9 @@ inline constexpr Model kEntry =
         .MaxGain(5000).Exposure(50, 2000000, 50000).Factory(ShutterFrameFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{120, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -48,6 +48,9 @@ inline constexpr Model kEntry =
         .MaxGain(300).Exposure(50, 2000000, 70000).Factory(RowClockFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{160, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -178,6 +178,9 @@ inline constexpr Model kEntry =
                         .Mosaic(kMono))
         .Factory(SonyFactory<kSensor>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{390, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -50,6 +50,9 @@ inline constexpr Model kEntry =
         .MaxGain(300).Exposure(100, 2000000, 150000).Factory(ColourGainFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{270, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -61,6 +61,9 @@ inline constexpr Model kEntry =
         .Resolutions(kResolutions)
         .Factory(CropWindowFactory<kSensor>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{290, kEntry}};
+
 }  // namespace vantrel::group06::e3cmos11670kpa
 
 namespace vantrel::group06::e3cmos10070kpar2 {
@@ -72,6 +75,9 @@ inline constexpr Model kEntry =
         Model(u"E3CMOS10070KPA", "e3cmos10070kpa_r2").Usb3(0x1377, 0x1378, u"E3CMOS10070KPA(USB2.0)"))
         .Resolutions(kResolutions)
         .Factory(CropWindowFactory<kSensor>);
+
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{280, kEntry}};
 
 // The simulator's profile (device/sim_profile.h).
 // clang-format off

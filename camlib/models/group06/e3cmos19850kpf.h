@@ -41,6 +41,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS19850KPF", "e3cmos19850kpf")
                                     .Colour(cooled::kColourKpb)
                                     .Factory(Uncooled5440Factory<kDesc>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{260, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

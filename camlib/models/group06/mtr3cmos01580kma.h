@@ -119,6 +119,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS01580KMA", "mtr3cmos01580kma")
     .MaxGain(5000).Exposure(20, 60000000, 10000)
     .Factory(SonyFactory<kSensor>);
 // clang-format on
+
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{380, kEntry}};
 static_assert(kEntry.Row(false).model.flag == 0x1081002459ull, "the USB 3 row's flags");
 
 // The simulator's profile (device/sim_profile.h).

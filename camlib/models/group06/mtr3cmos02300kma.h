@@ -77,6 +77,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS02300KMA", "mtr3cmos02300kma")
                                     .Exposure(25, 60000000, 10000)
                                     .Factory(SonyFactory<kSensor>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{320, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

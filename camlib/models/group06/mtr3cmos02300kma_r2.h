@@ -66,6 +66,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS02300KMA", "mtr3cmos02300kma_r2"
                                     .Exposure(15, 15000000, 2000)
                                     .Factory(Io1920Factory<kSensor>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

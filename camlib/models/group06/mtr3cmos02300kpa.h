@@ -127,6 +127,9 @@ inline constexpr Model kEntry =
         .Exposure(244, 2000000, 94000)
         .Factory(SonyFactory<kSensor>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{330, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -192,6 +192,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS03150KMC", "mtr3cmos03150kmc")
                                     .SimulatorOnly()
                                     .Factory(SonyFactory<kSensor>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{340, kEntry}};
+
 constexpr uint16_t k2048x1536Modes[4][2] = {{2048, 1536}, {1024, 768}, {0, 0}, {0, 0}};
 
 // The simulator's profile (device/sim_profile.h).

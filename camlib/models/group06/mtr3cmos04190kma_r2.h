@@ -42,6 +42,9 @@ inline constexpr Model kEntry =
         .Resolutions(kRes2048)
         .Factory(TrainedBoardFactory<kBoard>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -49,6 +49,9 @@ inline constexpr Model kEntry =
         .Skipping()
         .Factory(TrainedBoardFactory<kBoard>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{30, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

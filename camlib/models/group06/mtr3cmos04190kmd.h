@@ -47,6 +47,9 @@ inline constexpr Model kEntry =
         .Resolutions(kRes2046)
         .Factory(FirstRevisionBoardFactory<kBoard>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{220, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

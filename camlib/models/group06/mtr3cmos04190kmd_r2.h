@@ -48,6 +48,9 @@ inline constexpr Model kEntry =
         .MaxGain(2200)
         .Factory(TrainedBoardFactory<kBoard>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{180, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

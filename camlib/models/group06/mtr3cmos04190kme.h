@@ -64,6 +64,9 @@ inline constexpr Model kEntry =
         .Exposure(21, 60000000, 10000)
         .Factory(TrainedBoardFactory<kBoard>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{190, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -96,6 +96,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS05000KMA", "mtr3cmos05000kma_r2"
     .MaxGain(5000).Exposure(20, 15000000, 10000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
 // clang-format on
+
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{360, kEntry}};
 static_assert(kEntry.Row(false).model.flag == 0x1081002459ull, "the USB 3 row's flags");
 
 // The simulator's profile (device/sim_profile.h).

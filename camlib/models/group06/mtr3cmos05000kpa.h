@@ -55,6 +55,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS05000KPA", "mtr3cmos05000kpa")
     .MaxGain(5000).Exposure(100, 60000000, 10000)
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
 // clang-format on
+
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{370, kEntry}};
 static_assert(kEntry.Row(false).model.flag == 0x1081002449ull, "the USB 3 row's flags");
 
 // The simulator's profile (device/sim_profile.h).

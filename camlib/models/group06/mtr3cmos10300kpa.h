@@ -37,6 +37,9 @@ inline constexpr Model kEntry =
         .Stills(6)
         .Factory(Sensor294aListFactory<kSensor>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{50, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

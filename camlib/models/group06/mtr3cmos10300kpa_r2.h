@@ -36,6 +36,9 @@ inline constexpr Model kEntry =
         .Stills(6)
         .Factory(Sensor294aListFactory<kSensor>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

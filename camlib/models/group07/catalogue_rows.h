@@ -2,15 +2,14 @@
 // USB 3.0 row and its USB 2.0 twin.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup07RowCount = 63;
-extern const std::array<ModelSlot, kGroup07RowCount> kGroup07Rows;
+extern const ModelGroupRows kGroup07Rows;
+extern const size_t kGroup07RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

@@ -21,6 +21,9 @@ inline constexpr Model kEntry =
         .Factory(IoDesignFactory<mtr3cmos05010kpa_tables::kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{200, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -218,6 +218,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS06290KMA", "mtr3cmos06290kma")
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{150, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

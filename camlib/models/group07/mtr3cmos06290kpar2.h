@@ -114,6 +114,9 @@ inline constexpr Model kEntryRgb = Model(u"MTR3CMOS06290KPA", "mtr3cmos06290kpar
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{230, kEntry}, {240, kEntryRgb}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -73,6 +73,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS07840KPA", "mtr3cmos07840kpa")
     .Factory(Sensor2800Factory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{130, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -54,6 +54,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS10290KPA", "mtr3cmos10290kpa")
     .Factory(Sensor294aListFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{320, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -20,6 +20,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS12290KMA", "mtr3cmos12290kma")
     .Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

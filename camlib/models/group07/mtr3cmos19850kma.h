@@ -198,6 +198,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS19850KMA", "mtr3cmos19850kma")
     .Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{140, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS19850KPA", "mtr3cmos19850kpa")
     .Factory(SonyFactory<mtr3cmos19850kpa_design::kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{180, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -22,6 +22,9 @@ inline constexpr Model kEntry =
         .Factory(IoDesignFactory<mtr3cmos20210kmb_tables::kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{190, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -21,6 +21,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS20220KPA", "mtr3cmos20220kpa")
     .Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{30, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

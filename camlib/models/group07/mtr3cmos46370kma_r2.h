@@ -19,6 +19,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS46370KMA", "mtr3cmos46370kma_r2"
     .Factory(Sensor8256Factory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{170, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

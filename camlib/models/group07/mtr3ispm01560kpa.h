@@ -149,6 +149,9 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM01560KPA", "mtr3ispm01560kpa")
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{40, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -150,6 +150,9 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM02070KPA", "mtr3ispm02070kpa")
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{100, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM02070KPB", "mtr3ispm02070kpb")
     .Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{50, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -185,6 +185,9 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM03150KPB", "mtr3ispm03150kpb")
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -140,6 +140,9 @@ inline constexpr Model kEntryR2 = Ispm0501(Model(u"MTR3ISPM05010KPA", "mtr3ispm0
     .Resolutions(kSecondResolutions).Factory(SonyFactory<kSecondSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{80, kEntry}, {90, kEntryR2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -203,6 +203,9 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM08290KPC", "mtr3ispm08290kpc")
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{270, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

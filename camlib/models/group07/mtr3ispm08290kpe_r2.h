@@ -34,6 +34,9 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM08290KPE", "mtr3ispm08290kpe_r2"
     .Factory(SonyFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{300, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -22,6 +22,9 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM08850KPA", "mtr3ispm08850kpa")
     .Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{310, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -259,6 +259,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS09020KPA", "mtr3cmos09020kpa")
     .Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -204,6 +204,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS15620KPA", "mtr3cmos15620kpa")
     .SimulatorOnly().Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

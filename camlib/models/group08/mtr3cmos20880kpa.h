@@ -121,6 +121,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS20880KPA", "mtr3cmos20880kpa")
     .SimulatorOnly().Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{120, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -269,6 +269,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS24290KPA", "mtr3cmos24290kpa")
     .Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{100, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -64,6 +64,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS31360KPA", "mtr3cmos31360kpa")
     .Factory(Sensor5600Factory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{130, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -46,6 +46,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS31360KPA", "mtr3cmos31360kpa_r2"
     .Factory(Sensor5600Factory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{140, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -86,6 +86,9 @@ inline constexpr Model kEntry = Colour8176(Model(u"MTR3CMOS46370KPA", "mtr3cmos4
     .Factory(Sensor8256Factory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{180, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

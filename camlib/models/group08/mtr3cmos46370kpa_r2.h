@@ -33,6 +33,9 @@ inline constexpr Model kEntry = kpa::Colour8176(Model(u"MTR3CMOS46370KPA", "mtr3
     .Factory(Sensor8256Factory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{190, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

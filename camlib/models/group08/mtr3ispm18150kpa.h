@@ -97,6 +97,9 @@ inline constexpr Model kEntry = Model(u"MTR3ISPM18150KPA", "mtr3ispm18150kpa")
     .Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{80, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

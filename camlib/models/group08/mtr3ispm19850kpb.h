@@ -152,6 +152,9 @@ inline constexpr Model kEntryRgb = Model(u"MTR3ISPM19850KPB", "mtr3ispm19850kpb"
     .Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{160, kEntry}, {170, kEntryRgb}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

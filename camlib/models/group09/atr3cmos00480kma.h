@@ -56,6 +56,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS00480KMA", "atr3cmos00480kma")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{80, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -30,6 +30,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS01760KMC", "atr3cmos01760kmc")
     .Factory(Cooled432aFactory<kDesc>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{90, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS02300KMB", "atr3cmos02300kmb")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{110, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -27,6 +27,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS02300KPB", "atr3cmos02300kpb")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{120, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -27,6 +27,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS07040KMD", "atr3cmos07040kmd")
     .Factory(Cooled428aLongFactory<cooled428along::kMono>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{130, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -29,6 +29,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS07040KPC", "atr3cmos07040kpc")
     .Factory(Cooled428aLongFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{140, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

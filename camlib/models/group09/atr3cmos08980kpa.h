@@ -32,6 +32,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08980KPA", "atr3cmos08980kpa")
     .Factory(Sensor2992Factory<kDesc>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{160, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

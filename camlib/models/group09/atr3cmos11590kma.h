@@ -28,6 +28,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS11590KMA", "atr3cmos11590kma")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{170, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -30,6 +30,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS11590KPA", "atr3cmos11590kpa")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{180, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

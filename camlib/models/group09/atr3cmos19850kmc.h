@@ -36,6 +36,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS19850KMC", "atr3cmos19850kmc")
     .TecTarget(200).Heat(4, 2).MaxGain(5000).Exposure(100, 3600000000, 2000).Factory(Cooled5440IoFactory<kDescription>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{190, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -39,6 +39,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS19850KPC", "atr3cmos19850kpc")
     .Factory(Cooled5440IoFactory<kDescription>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{200, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -34,6 +34,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS20880KPA", "atr3cmos20880kpa")
     .Factory(Cooled5280Factory<kDesc>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{210, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

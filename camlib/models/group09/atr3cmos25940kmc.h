@@ -31,6 +31,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS25940KMC", "atr3cmos25940kmc")
     .Exposure(100, 3600000000, 10000).Factory(Cooled6224DdrFactory<kDesc>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{220, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

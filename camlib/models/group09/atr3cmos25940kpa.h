@@ -33,6 +33,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS25940KPA", "atr3cmos25940kpa")
     .Exposure(100, 3600000000, 10000).Factory(Cooled6224DdrFactory<kDesc>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{230, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -1,32 +1,14 @@
-// Catalogue rows of model group 9, in registration order, built at compile
-// time from one Model per camera, each followed by its USB 2.0 twin. The
-// models whose camera object is not built yet name the one factory that
-// refuses the open.
+// Catalogue rows of model group 9, in the order of their entries' places,
+// built at compile time from one Model per camera, each followed by its
+// USB 2.0 twin. The models whose camera object is not built yet name the one
+// factory that refuses the open.
+//
+// Each model header places its entries in the catalogue (kCatalogue), and
+// the build lists the headers (models/group09/model_entries.h, made in the
+// build tree): a new model adds its header and nothing here.
 #include "models/group09/catalogue_rows.h"
 
-#include "models/group09/atr3cmos00480kma.h"
-#include "models/group09/atr3cmos01760kmc.h"
-#include "models/group09/atr3cmos01760kpc.h"
-#include "models/group09/atr3cmos02300kmb.h"
-#include "models/group09/atr3cmos02300kpb.h"
-#include "models/group09/atr3cmos07040kmd.h"
-#include "models/group09/atr3cmos07040kpc.h"
-#include "models/group09/atr3cmos08980kma.h"
-#include "models/group09/atr3cmos08980kpa.h"
-#include "models/group09/atr3cmos11590kma.h"
-#include "models/group09/atr3cmos11590kpa.h"
-#include "models/group09/atr3cmos19850kmc.h"
-#include "models/group09/atr3cmos19850kpc.h"
-#include "models/group09/atr3cmos20880kpa.h"
-#include "models/group09/atr3cmos25940kmc.h"
-#include "models/group09/atr3cmos25940kpa.h"
-#include "models/group09/itcmos01740kpa.h"
-#include "models/group09/itcmos01760kpa.h"
-#include "models/group09/itcmos02300kpa.h"
-#include "models/group09/itcmos02300kpb.h"
-#include "models/group09/itcmos02300kpb_r2.h"
-#include "models/group09/itcmos06290kpa.h"
-#include "models/group09/itcmos07040kpa.h"
+#include "models/group09/model_entries.h"
 #include "models/group09/model_names.h"
 
 namespace vantrel {
@@ -34,38 +16,15 @@ namespace {
 
 using namespace group09;
 
-// clang-format off
-constexpr Model kModels[] = {
-    itcmos01760kpa::kEntry,
-    itcmos01740kpa::kEntry,
-    itcmos02300kpa::kEntry,
-    itcmos02300kpb::kEntry,
-    itcmos02300kpb_r2::kEntry,
-    itcmos06290kpa::kEntry,
-    itcmos07040kpa::kEntry,
-    atr3cmos00480kma::kEntry,
-    atr3cmos01760kmc::kEntry,
-    atr3cmos01760kpc::kEntry,
-    atr3cmos02300kmb::kEntry,
-    atr3cmos02300kpb::kEntry,
-    atr3cmos07040kmd::kEntry,
-    atr3cmos07040kpc::kEntry,
-    atr3cmos08980kma::kEntry,
-    atr3cmos08980kpa::kEntry,
-    atr3cmos11590kma::kEntry,
-    atr3cmos11590kpa::kEntry,
-    atr3cmos19850kmc::kEntry,
-    atr3cmos19850kpc::kEntry,
-    atr3cmos20880kpa::kEntry,
-    atr3cmos25940kmc::kEntry,
-    atr3cmos25940kpa::kEntry,
-};
-// clang-format on
-static_assert(modelrows::RowCount(kModels) == kGroup09RowCount, "the group's rows");
+constexpr auto kModels = modelrows::InPlaceOrder(VANTREL_MODEL_ENTRIES);
+static_assert(modelrows::PlacesDiffer(kModels), "every entry of the group has a place of its own");
+constexpr size_t kRowCount = modelrows::RowCount(kModels);
+constexpr std::array<ModelSlot, kRowCount> kRows = modelrows::BuildRows<kRowCount>(kModels);
 
 }  // namespace
 
-constexpr std::array<ModelSlot, kGroup09RowCount> kGroup09Rows = modelrows::BuildRows<kGroup09RowCount>(kModels);
+const ModelGroupRows kGroup09Rows = {kRows.data(), kRows.size()};
+const size_t kGroup09RowCount = kRowCount;
 
 bool Group09SimulatorOnly(const char* internalName) { return modelrows::SimulatorOnlyIn(kModels, internalName); }
 

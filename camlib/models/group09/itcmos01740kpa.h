@@ -82,6 +82,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS01740KPA", "itcmos01740kpa")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{20, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

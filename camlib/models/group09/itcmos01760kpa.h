@@ -43,6 +43,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS01760KPA", "itcmos01760kpa")
     .Colour(kColour).MaxGain(5000).Exposure(6, 15000000, 2000).Factory(IoBoard74Factory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -105,6 +105,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS06290KPA", "itcmos06290kpa")
     .MaxGain(5000).Exposure(17, 15000000, 2000).Factory(Board27Factory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -79,6 +79,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS00390KMA", "itcmos00390kma")
     .Exposure(16, 15000000, 2000).Factory(EarlyCooledFactory<kCamera>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{270, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

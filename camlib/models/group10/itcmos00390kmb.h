@@ -45,6 +45,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS00390KMB", "itcmos00390kmb")
     .Exposure(17, 60000000, 2000).Factory(Board178bFactory<kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{280, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -60,6 +60,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS00480KMA", "itcmos00480kma")
     .MaxGain(1600).Exposure(27, 60000000, 10000).Factory(Sensor1605Factory<kDesc>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{360, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -35,6 +35,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS01310KMA", "itcmos01310kma")
     .MaxGain(1600).Exposure(63, 60000000, 10000).Factory(Sensor9701Factory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}};
+
 constexpr uint8_t kItcmos01310kmaEeprom[] = {'Q', 'D', 'W', 0x10, 0x04, 0x0F, 0x3C, 0x0E, 0xA6,
                                              'W', 'Q', 'Z', 0x00, 0x02, 0,    0,    0,    0};
 

@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS01560KMA", "itcmos01560kma")
     .Exposure(15, 15000000, 2000).Factory(Sensor1440Factory<kDesc>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS01760KMC", "itcmos01760kmc")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{110, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -28,6 +28,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS01760KPB", "itcmos01760kpb")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{130, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -40,4 +40,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS02070KMA", "itcmos02070kma")
     .Exposure(50, 300000000, 10000).Factory(Sensor2210IoFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{150, kEntry}};
+
 }  // namespace vantrel::group10::itcmos02070kma

@@ -44,4 +44,7 @@ inline constexpr Model kEntry = Model(u"ITCMOS02070KPA", "itcmos02070kpa")
     .MaxGain(15000).Exposure(50, 300000000, 10000).Factory(Sensor2210IoFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{160, kEntry}};
+
 }  // namespace vantrel::group10::itcmos02070kpa

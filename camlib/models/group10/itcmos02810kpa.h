@@ -29,6 +29,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS02810KPA", "itcmos02810kpa")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{260, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

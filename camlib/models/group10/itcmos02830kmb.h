@@ -27,6 +27,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS02830KMB", "itcmos02830kmb")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{250, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

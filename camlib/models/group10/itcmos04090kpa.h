@@ -44,6 +44,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS04090KPA", "itcmos04090kpa")
     .Colour(kColour).MaxGain(5000).Exposure(11, 15000000, 2000).Factory(Board464aFactory<kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{290, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -63,6 +63,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS04190KMA", "itcmos04190kma")
     .Factory(Trained1200Factory<kBoard>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{300, kEntry}};
+
 // ITCMOS04190KMA's EEPROM from 0x48: the HDR defaults' marker, then K 2089,
 // B 1459 and the threshold 3900, big-endian.
 constexpr uint8_t kItcmos04190kmaEeprom[] = {0x4B, 0x4B, 0x4A, 0x08, 0x29, 0x05, 0xB3, 0x0F, 0x3C};

@@ -28,6 +28,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS05010KPA", "itcmos05010kpa")
     .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(Sensor264BFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{340, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

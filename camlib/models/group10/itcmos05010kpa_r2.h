@@ -29,6 +29,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS05010KPA", "itcmos05010kpa_r2")
     .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(Sensor264BFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{350, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -31,6 +31,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS12290KMB", "itcmos12290kmb")
     .Exposure(20, 15000000, 10000).Factory(Sensor304bFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{30, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -52,6 +52,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS12290KPB", "itcmos12290kpb")
     .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(Sensor304bFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{50, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

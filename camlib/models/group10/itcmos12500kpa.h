@@ -62,6 +62,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS12500KPA", "itcmos12500kpa")
     .Factory(IoCgFactory<kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

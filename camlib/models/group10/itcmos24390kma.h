@@ -81,6 +81,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS24390KMA", "itcmos24390kma")
     .MaxGain(5000).Exposure(30, 15000000, 2000).Factory(IoDesignFactory<kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{210, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

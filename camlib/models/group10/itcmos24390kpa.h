@@ -61,6 +61,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS24390KPA", "itcmos24390kpa")
     .MaxGain(5000).Exposure(30, 15000000, 2000).Factory(IoDesignFactory<kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{220, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -37,6 +37,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS26210KMA", "itcmos26210kma")
     .Exposure(15, 15000000, 2000).Factory(Sensor0505Factory<kDesc>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{230, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

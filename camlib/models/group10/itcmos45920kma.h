@@ -55,6 +55,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS45920KMA", "itcmos45920kma")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{310, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

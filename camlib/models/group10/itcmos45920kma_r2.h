@@ -33,6 +33,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS45920KMA", "itcmos45920kma_r2")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{320, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -3,15 +3,14 @@
 // of one row.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup11RowCount = 34;
-extern const std::array<ModelSlot, kGroup11RowCount> kGroup11Rows;
+extern const ModelGroupRows kGroup11Rows;
+extern const size_t kGroup11RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

@@ -88,6 +88,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS00500KMA", "itcmos00500kma")
     .Exposure(6, 15000000, 2000).Factory(EarlyCooledFactory<kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -36,6 +36,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS05010KPB", "itcmos05010kpb")
     .MaxGain(5000).Exposure(12, 15000000, 2000).Factory(IoDesignFactory<kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{50, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

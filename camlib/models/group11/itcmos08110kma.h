@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS08110KMA", "itcmos08110kma")
     .Exposure(30, 15000000, 2000).Factory(Sensor2848Factory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -58,6 +58,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS08290KMA", "itcmos08290kma")
     .MaxGain(5000).Exposure(30, 15000000, 10000).Factory(Board3840At24Factory<kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{90, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

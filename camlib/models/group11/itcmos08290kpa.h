@@ -46,6 +46,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS08290KPA", "itcmos08290kpa")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{100, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

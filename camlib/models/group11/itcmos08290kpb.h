@@ -39,6 +39,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS08290KPB", "itcmos08290kpb")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{110, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

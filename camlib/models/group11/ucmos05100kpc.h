@@ -66,6 +66,9 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPC", "ucmos05100kpc")
     .MaxGain(500).Exposure(50, 2000000, 70000).Factory(GlobalGainFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{160, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -45,6 +45,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS01760KPD", "atr3cmos01760kpd")
     .Factory(Cooled432aFactory<kDesc>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

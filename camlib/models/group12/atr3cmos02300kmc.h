@@ -27,6 +27,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS02300KMC", "atr3cmos02300kmc")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{80, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -52,6 +52,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS04190KME", "atr3cmos04190kme")
     .MaxGain(800).Exposure(12, 3600000000, 10000).Factory(Cooled2048TrainedFactory<kBoard>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{30, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -46,6 +46,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS07040KPD", "atr3cmos07040kpd")
     .Factory(Cooled428aSeriesFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{100, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

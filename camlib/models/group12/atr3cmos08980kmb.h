@@ -34,6 +34,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08980KMB", "atr3cmos08980kmb")
     .Factory(Sensor2992Factory<kDesc>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{110, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

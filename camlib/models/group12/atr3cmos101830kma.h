@@ -33,6 +33,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS101830KMA", "atr3cmos101830kma")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{40, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -35,6 +35,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS101830KPA", "atr3cmos101830kpa")
     .Factory(CooledLargeFactory<kDesc>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{50, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

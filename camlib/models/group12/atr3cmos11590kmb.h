@@ -31,6 +31,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS11590KMB", "atr3cmos11590kmb")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{130, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

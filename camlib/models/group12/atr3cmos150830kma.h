@@ -57,6 +57,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS150830KMA", "atr3cmos150830kma")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -32,6 +32,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS25940KMD", "atr3cmos25940kmd")
     .Factory(Cooled6224DdrFactory<kDesc>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{140, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

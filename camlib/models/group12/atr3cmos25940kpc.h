@@ -34,6 +34,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS25940KPC", "atr3cmos25940kpc")
     .Factory(Cooled6224DdrFactory<kDesc>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{150, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -28,6 +28,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS46370KMB", "atr3cmos46370kmb")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{160, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -2,15 +2,14 @@
 // cooled Sony-sensor models, each a USB 3.0 row and its USB 2.0 twin.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup12RowCount = 32;
-extern const std::array<ModelSlot, kGroup12RowCount> kGroup12Rows;
+extern const ModelGroupRows kGroup12Rows;
+extern const size_t kGroup12RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"ATR3CCD05910KMA", "atr3ccd05910kma")
     .Exposure(20, 3600000000, 2000).Factory(CcdIoFactory<kDesc>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}};
+
 }  // namespace vantrel::group13::atr3ccd05910kma
 
 namespace vantrel::group13 {

@@ -25,4 +25,7 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS04190KMF", "atr3cmos04190kmf")
     .Factory(Cooled2048AdcFactory<kBoard>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{20, kEntry}};
+
 }  // namespace vantrel::group13::atr3cmos04190kmf

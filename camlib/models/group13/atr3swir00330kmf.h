@@ -37,6 +37,9 @@ inline constexpr Model kEntry = Model(u"ATR3SWIR00330KMF", "atr3swir00330kmf")
     .Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

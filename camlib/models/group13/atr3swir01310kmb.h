@@ -37,6 +37,9 @@ inline constexpr Model kEntry = Model(u"ATR3SWIR01310KMB", "atr3swir01310kmb")
     .Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{30, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -41,6 +41,9 @@ inline constexpr Model kEntry = Model(u"ATR3SWIR01310KMC", "atr3swir01310kmc")
     .Exposure(16, 50000000, 2000).Factory(SwirBoardFactory<kBoard>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{40, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -4,15 +4,14 @@
 // one row.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup13RowCount = 40;
-extern const std::array<ModelSlot, kGroup13RowCount> kGroup13Rows;
+extern const ModelGroupRows kGroup13Rows;
+extern const size_t kGroup13RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

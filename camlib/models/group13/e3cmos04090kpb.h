@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS04090KPB", "e3cmos04090kpb")
     .MaxGain(5000).Exposure(200, 2000000, 70000).Factory(ShutterFrameFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{90, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -91,4 +91,7 @@ inline constexpr Model kEntry = Model(u"E3ISPM19660KPA", "e3ispm19660kpa")
     .MaxGain(5000).Exposure(13, 3480000, 10000).Factory(RecordIspFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{130, kEntry}};
+
 }  // namespace vantrel::group13::e3ispm19660kpa

@@ -50,6 +50,9 @@ inline constexpr Model kEntry = Model(u"MTR3SWIR00330KMA", "mtr3swir00330kma")
     .MaxGain(1500).Exposure(15, 60000000, 10000).Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{80, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -95,6 +95,9 @@ inline constexpr Model kEntry = Model(u"MTR3SWIR01310KMA", "mtr3swir01310kma")
     .MaxGain(1500).Exposure(15, 60000000, 10000).Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{50, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

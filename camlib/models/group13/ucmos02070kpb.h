@@ -48,6 +48,9 @@ inline constexpr Model kEntry = Model(u"UCMOS02070KPB", "ucmos02070kpb")
     .MaxGain(800).Exposure(200, 1900000, 70000).Factory(C2630Factory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{200, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

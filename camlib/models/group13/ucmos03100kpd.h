@@ -33,6 +33,9 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPD", "ucmos03100kpd")
     .MaxGain(5000).Exposure(105, 15000000, 10000).Factory(CmosWindowFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{210, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

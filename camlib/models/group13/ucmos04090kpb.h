@@ -22,6 +22,9 @@ inline constexpr Model kEntry = Model(u"UCMOS04090KPB", "ucmos04090kpb")
     .MaxGain(800).Exposure(200, 2000000, 70000).Factory(ShutterFrameFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{170, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -17,4 +17,7 @@ inline constexpr Model kEntry = Model(u"UCMOS04090KPC", "ucmos04090kpc")
     .Factory(ShutterFrameFactory<ucmos04090kpa::kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{220, kEntry}};
+
 }  // namespace vantrel::group13::ucmos04090kpc

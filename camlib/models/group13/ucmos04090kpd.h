@@ -21,6 +21,9 @@ inline constexpr Model kEntry = Model(u"UCMOS04090KPD", "ucmos04090kpd")
     .MaxGain(800).Exposure(200, 2000000, 70000).Factory(ShutterFrameFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{230, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

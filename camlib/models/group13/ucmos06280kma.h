@@ -20,6 +20,9 @@ inline constexpr Model kEntry = Model(u"UCMOS06280KMA", "ucmos06280kma")
     .Exposure(244, 15000000, 10000).Factory(FpgaFrameFactory<fpga3072::kMono>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{190, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

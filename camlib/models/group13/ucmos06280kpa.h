@@ -22,6 +22,9 @@ inline constexpr Model kEntry = Model(u"UCMOS06280KPA", "ucmos06280kpa")
     .MaxGain(5000).Exposure(244, 15000000, 10000).Factory(FpgaFrameFactory<fpga3072::kColour>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{180, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -18,4 +18,7 @@ inline constexpr Model kEntry = Model(u"UCMOS08000KPC", "ucmos08000kpc")
     .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<ucmos08000kpb_desc::kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{240, kEntry}};
+
 }  // namespace vantrel::group13::ucmos08000kpc

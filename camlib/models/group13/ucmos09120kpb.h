@@ -17,4 +17,7 @@ inline constexpr Model kEntry = Model(u"UCMOS09120KPB", "ucmos09120kpb")
     .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<ucmos09120kpa_desc::kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{250, kEntry}};
+
 }  // namespace vantrel::group13::ucmos09120kpb

@@ -17,4 +17,7 @@ inline constexpr Model kEntry = Model(u"UCMOS09850KPC", "ucmos09850kpc")
     .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<ucmos09850kpb::kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{260, kEntry}};
+
 }  // namespace vantrel::group13::ucmos09850kpc

@@ -21,4 +21,7 @@ inline constexpr Model kEntry = Model(u"UCMOS11670KPC", "ucmos11670kpc")
     .Colour(kBridgeColour).MaxGain(5000).Exposure(200, 2000000, 70000).Factory(CropWindowFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{270, kEntry}};
+
 }  // namespace vantrel::group13::ucmos11670kpc

@@ -3,15 +3,14 @@
 // cameras of one row, of two product identifiers or of hardware variants.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup14RowCount = 72;
-extern const std::array<ModelSlot, kGroup14RowCount> kGroup14Rows;
+extern const ModelGroupRows kGroup14Rows;
+extern const size_t kGroup14RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

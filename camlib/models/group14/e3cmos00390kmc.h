@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS00390KMC", "e3cmos00390kmc")
     .MaxGain(5000).Exposure(100, 1000000000, 1000).Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{280, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

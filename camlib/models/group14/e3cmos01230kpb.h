@@ -87,6 +87,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS01230KPB", "e3cmos01230kpb")
     .Colour(kNeutral).MaxGain(5000).Exposure(105, 1000000000, 10000).Factory(NewE3cmos01230kpb);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{260, kEntry}};
+
 }  // namespace vantrel::group14::e3cmos01230kpb
 
 namespace vantrel::group14 {

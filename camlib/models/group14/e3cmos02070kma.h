@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS02070KMA", "e3cmos02070kma")
     .MaxGain(5000).Exposure(244, 1000000000, 10000).Factory(Full1080Factory<e3cmos02070kpa::kCamera>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{300, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

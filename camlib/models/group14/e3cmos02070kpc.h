@@ -164,6 +164,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS02070KPC", "e3cmos02070kpc")
     .MaxGain(10000).Exposure(244, 1000000000, 10000).Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{320, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -140,6 +140,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS02300KMB", "e3cmos02300kmb")
     .MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -203,6 +203,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS02300KPD", "e3cmos02300kpd")
     .MaxGain(5000).Exposure(25, 1000000000, 94000).Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{20, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

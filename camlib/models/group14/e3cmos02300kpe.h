@@ -61,6 +61,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS02300KPE", "e3cmos02300kpe")
     .MaxGain(5000).Exposure(25, 1000000000, 10000).Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{30, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -30,6 +30,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS06230KMA", "e3cmos06230kma")
     .MaxGain(5000).Exposure(244, 1000000000, 10000).Factory(sensor3040::FanCameraFactory<kBoard>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{40, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -21,6 +21,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS06230KPA", "e3cmos06230kpa")
     .MaxGain(5000).Exposure(244, 1000000000, 10000).Factory(Sensor3040RevisionFactory<kRevision>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{220, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

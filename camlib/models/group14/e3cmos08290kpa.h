@@ -60,6 +60,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS08290KPA", "e3cmos08290kpa")
     .MaxGain(15000).Exposure(100, 3600000000, 10000).Factory(NewE3cmos08290kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{50, kEntry}};
+
 }  // namespace vantrel::group14::e3cmos08290kpa
 
 namespace vantrel::group14 {

@@ -114,4 +114,7 @@ inline constexpr Model kEntry = Model(u"E3CMOS08290KPB", "e3cmos08290kpb")
     .MaxGain(15000).Exposure(100, 3600000000, 10000).Factory(CgBulkFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}};
+
 }  // namespace vantrel::group14::e3cmos08290kpb

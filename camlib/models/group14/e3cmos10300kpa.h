@@ -37,6 +37,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS10300KPA", "e3cmos10300kpa")
     .Colour(kNeutral).MaxGain(16000).Exposure(100, 1000000000, 10000).Factory(Sensor294aFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS16270KMA", "e3cmos16270kma")
     .MaxGain(2000).Exposure(244, 1000000000, 10000).Factory(group14::Fan4640FirstFactory<kBoard>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{90, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS16270KPA", "e3cmos16270kpa")
     .MaxGain(2000).Exposure(244, 1000000000, 10000).Factory(group14::Fan4640FirstFactory<kBoard>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{120, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS16270KPB", "e3cmos16270kpb")
     .Colour(kNeutral).MaxGain(2000).Exposure(244, 1000000000, 10000).Factory(Sensor1200Factory<kDesc>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{130, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS16270KPC", "e3cmos16270kpc")
     .Colour(kNeutral).MaxGain(3000).Exposure(150, 3600000000, 10000).Factory(Sensor1200Factory<kDesc>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{140, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -73,6 +73,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS19850KMC", "e3cmos19850kmc")
     .MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(NewE3cmos19850kmc);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{170, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -29,6 +29,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS19850KPA", "e3cmos19850kpa")
     .MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{180, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

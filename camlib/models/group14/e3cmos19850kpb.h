@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS19850KPB", "e3cmos19850kpb")
     .MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(group14::Fan5440SecondFactory<kBoard>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{190, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS19850KPC", "e3cmos19850kpc")
     .MaxGain(5000).Exposure(264, 1000000000, 10000).Factory(group14::Fan5440ThirdFactory<kBoard>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{200, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

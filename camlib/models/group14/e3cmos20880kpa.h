@@ -34,6 +34,9 @@ inline constexpr Model kEntry = Model(u"E3CMOS20880KPA", "e3cmos20880kpa")
     .MaxGain(2000).Exposure(100, 1000000000, 10000).Factory(Cooled5280Factory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{210, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -21,6 +21,9 @@ inline constexpr Model kEntry = Model(u"UCMOS01230KMA", "ucmos01230kma")
     .MaxGain(1000).Exposure(115, 800000000, 85000).TriggerTimeout(102, 12000, 20000).Factory(NewSensor2402Camera);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{330, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

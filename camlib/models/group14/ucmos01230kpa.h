@@ -114,6 +114,9 @@ inline constexpr Model kEntryMemory =
 inline constexpr Model kEntryMemoryB =
     Board(u"UCMOS01230KPB").Usb(0x1591).MoreFlags(f::kDdrAny | f::kDdr).HardwareVariant(3);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{340, kEntry}, {350, kEntryMemory}, {360, kEntryMemoryB}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

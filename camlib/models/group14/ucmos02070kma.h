@@ -117,6 +117,9 @@ inline constexpr Model kEntry = Model(u"UCMOS02070KMA", "ucmos02070kma")
     .MaxGain(5000).Exposure(105, 1000000000, 10000).Factory(GenerationFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{370, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"UCMOS02070KPC", "ucmos02070kpc")
     .MaxGain(5000).Exposure(105, 1000000000, 10000).Factory(GenerationFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{380, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -102,6 +102,9 @@ inline constexpr Model kEntry = Board(u"UCMOS02070KPD").Usb(0x1219);
 inline constexpr Model kEntryMemory =
     Board(u"UCMOS02070KPD").Usb(0x1369).MoreFlags(f::kDdrAny | f::kDdr).HardwareVariant(2);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{390, kEntry}, {400, kEntryMemory}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

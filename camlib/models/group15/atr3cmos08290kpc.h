@@ -64,6 +64,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08290KPC", "atr3cmos08290kpc")
     .Factory(NewAtr3cmos08290kpc);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
 }  // namespace vantrel::group15::atr3cmos08290kpc
 
 namespace vantrel::group15 {

@@ -47,6 +47,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08290KPD", "atr3cmos08290kpd")
     .Exposure(30, 3600000000, 10000).Factory(NewAtr3cmos08290kpd).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{80, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

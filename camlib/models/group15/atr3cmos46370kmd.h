@@ -101,6 +101,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS46370KMD", "atr3cmos46370kmd")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{100, kEntry}};
+
 }  // namespace vantrel::group15::atr3cmos46370kmd
 
 namespace vantrel::group15 {

@@ -37,6 +37,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS46370KME", "atr3cmos46370kme")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{110, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

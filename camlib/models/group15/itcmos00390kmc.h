@@ -59,6 +59,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS00390KMC", "itcmos00390kmc")
     .Exposure(16, 15000000, 2000).Factory(EarlyCooledFactory<kCamera>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{180, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

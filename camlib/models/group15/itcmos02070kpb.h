@@ -35,6 +35,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS02070KPB", "itcmos02070kpb")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{160, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -49,6 +49,9 @@ inline constexpr Model kEntryIsp = kModelIsp.Usb(0x136F);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"ITCMOS02300KPD(USB2.0)").Usb(0x1372);
 inline constexpr Model kEntryIspUsb2 = kModelIsp.OverUsb2(u"ITCMOS02300KPD(USB2.0)").Usb(0x1370);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}, {20, kEntryIsp}, {30, kEntryUsb2}, {40, kEntryIspUsb2}};
+
 // A model that is its description on the 1920 x 1200 sensor's pair-list
 // I/O-line board, from the description and the entries of a row and its
 // USB 2.0 twin: the open's chip, the first resolution and its colour, the

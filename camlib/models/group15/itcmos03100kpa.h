@@ -148,6 +148,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS03100KPA", "itcmos03100kpa").Usb(0
     .MaxGain(5000).Exposure(105, 15000000, 10000).Factory(CmosWindowFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -49,6 +49,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS04090KPB", "itcmos04090kpb")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{190, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

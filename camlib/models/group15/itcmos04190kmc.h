@@ -63,6 +63,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS04190KMC", "itcmos04190kmc")
     .Exposure(21, 60000000, 10000).Factory(TrainedIo2048Factory<kBoard>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{210, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -27,6 +27,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS04190KMD", "itcmos04190kmd")
     .MaxGain(2100).Exposure(12, 300000000, 10000).Factory(Cooled2048AdcFactory<kBoard>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{220, kEntry}};
+
 // ITCMOS04190KMD's EEPROM from 72: the calibration block's marker and 16
 // bytes, then at 92 the temperature record's marker, a byte and at 96 the
 // slope and offset.

@@ -93,6 +93,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS05010KPC", "itcmos05010kpc")
     .MaxGain(5000).Exposure(15, 15000000, 2000).Factory(Sensor264BFactory<kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{230, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

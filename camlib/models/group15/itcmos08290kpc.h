@@ -65,6 +65,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS08290KPC", "itcmos08290kpc")
     .Factory(NewItcmos08290kpc);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{250, kEntry}};
+
 }  // namespace vantrel::group15::itcmos08290kpc
 
 namespace vantrel::group15 {

@@ -45,6 +45,9 @@ inline constexpr Model kEntry =
     SquareRows(Model(u"ITCMOS20210KMA", "itcmos20210kma").Usb3(0x1351, 0x1352, u"ITCMOS20210KMA(USB2.0)"))
         .Factory(Sensor4496Factory<kCamera>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{120, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

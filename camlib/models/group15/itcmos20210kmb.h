@@ -27,6 +27,9 @@ inline constexpr Model kEntry =
         Model(u"ITCMOS20210KMB", "itcmos20210kmb").Usb3(0x1491, 0x1492, u"ITCMOS20210KMB(USB2.0)"))
         .Factory(Sensor4496Factory<kCamera>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{130, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

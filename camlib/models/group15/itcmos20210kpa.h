@@ -60,6 +60,9 @@ inline constexpr Model kEntry =
     ColourRows(Model(u"ITCMOS20210KPA", "itcmos20210kpa").Usb3(0x1353, 0x1354, u"ITCMOS20210KPA(USB2.0)"))
         .Factory(Sensor4496Factory<kCamera>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{140, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

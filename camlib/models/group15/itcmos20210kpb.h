@@ -37,6 +37,9 @@ inline constexpr Model kEntry =
         Model(u"ITCMOS20210KPB", "itcmos20210kpb").Usb3(0x1493, 0x1494, u"ITCMOS20210KPB(USB2.0)"))
         .Factory(Sensor4496Factory<kCamera>);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{150, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

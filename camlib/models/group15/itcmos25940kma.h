@@ -35,6 +35,9 @@ inline constexpr Model kEntry = Model(u"ITCMOS25940KMA", "itcmos25940kma")
     .MaxGain(10000).Exposure(150, 15000000, 10000).Factory(Af6224Factory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{260, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -74,6 +74,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS04190KMH", "atr3cmos04190kmh")
     .Heat(4, 4).MaxGain(2100).Exposure(50, 3600000000, 10000).Factory(Cooled2048TrainedFactory<kBoard>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{20, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

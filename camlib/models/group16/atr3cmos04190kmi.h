@@ -58,6 +58,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS04190KMI", "atr3cmos04190kmi")
     .Heat(4, 4).MaxGain(800).Exposure(50, 3600000000, 10000).Factory(Cooled2048TrainedFactory<kBoard>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{30, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

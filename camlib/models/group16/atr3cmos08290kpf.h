@@ -41,6 +41,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08290KPF", "atr3cmos08290kpf")
     .Factory(NewAtr3cmos08290kpf);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
 }  // namespace vantrel::group16::atr3cmos08290kpf
 
 namespace vantrel::group16 {

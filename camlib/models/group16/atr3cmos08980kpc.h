@@ -97,6 +97,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS08980KPC", "atr3cmos08980kpc")
     .Factory(NewAtr3cmos08980kpc).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{90, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -43,6 +43,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS11590KPC", "atr3cmos11590kpc")
     .Factory(NewAtr3cmos11590kpc).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{120, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -33,6 +33,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS11590KPD", "atr3cmos11590kpd")
     .Exposure(100, 3600000000, 10000).Factory(Sensor294aResetFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{110, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

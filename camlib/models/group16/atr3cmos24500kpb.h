@@ -129,6 +129,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS24500KPB", "atr3cmos24500kpb")
     .Factory(NewAtr3cmos24500kpb).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{40, kEntry}};
+
 }  // namespace vantrel::group16::atr3cmos24500kpb
 
 namespace vantrel::group16 {

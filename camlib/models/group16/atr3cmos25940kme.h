@@ -46,6 +46,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS25940KME", "atr3cmos25940kme")
     .Factory(Gated6224Factory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{130, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

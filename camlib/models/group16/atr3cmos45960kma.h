@@ -52,6 +52,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS45960KMA", "atr3cmos45960kma")
     .MaxGain(16000).Exposure(100, 1000000000, 10000).Factory(Sensor294aFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{100, kEntry}};
+
 }  // namespace vantrel::group16::atr3cmos45960kma
 
 namespace vantrel::group16 {

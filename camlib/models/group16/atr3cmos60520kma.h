@@ -235,6 +235,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS60520KMA", "atr3cmos60520kma")
     .Factory(NewAtr3cmos60520kma).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{150, kEntry}};
+
 }  // namespace vantrel::group16::atr3cmos60520kma
 
 namespace vantrel::group16 {

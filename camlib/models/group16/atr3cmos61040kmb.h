@@ -52,6 +52,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS61040KMB", "atr3cmos61040kmb")
     .Exposure(150, 3600000000, 10000).Factory(Cooled9568Factory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

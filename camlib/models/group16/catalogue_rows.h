@@ -2,15 +2,14 @@
 // brings its rows as it is built.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup16RowCount = 31;
-extern const std::array<ModelSlot, kGroup16RowCount> kGroup16Rows;
+extern const ModelGroupRows kGroup16Rows;
+extern const size_t kGroup16RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

@@ -65,6 +65,9 @@ inline constexpr Model kEntry = Model(u"UCMOS02000KPB", "ucmos02000kpb").Usb(0x1
     .MaxGain(5000).Exposure(105, 15000000, 10000).Factory(OpenBridgeFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{160, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -3,15 +3,14 @@
 // hardware variants both variants on USB 3.0, then both on USB 2.0.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup17RowCount = 98;
-extern const std::array<ModelSlot, kGroup17RowCount> kGroup17Rows;
+extern const ModelGroupRows kGroup17Rows;
+extern const size_t kGroup17RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

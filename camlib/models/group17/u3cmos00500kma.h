@@ -75,6 +75,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS00500KMA", "u3cmos00500kma")
     .MaxGain(5000).Exposure(6, 15000000, 2000).Factory(CreateU3cmos00500kma).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

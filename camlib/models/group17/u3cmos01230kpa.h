@@ -28,6 +28,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS01230KPA", "u3cmos01230kpa")
     .Colour(kColour).MaxGain(5000).Exposure(105, 15000000, 10000).Factory(Sensor1280x960Factory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{20, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

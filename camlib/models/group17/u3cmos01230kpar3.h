@@ -62,6 +62,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS01230KPA", "u3cmos01230kpar3")
     .Colour(kColour).MaxGain(30000).Exposure(8, 15000000, 10000).Factory(Sensor1280x960Factory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{30, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

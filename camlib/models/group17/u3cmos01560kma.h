@@ -47,6 +47,9 @@ inline constexpr Model kEntryDdr = kModelDdr.Usb(0x126E);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS01560KMA(USB2.0)").Usb(0x120C);
 inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS01560KMA(USB2.0)").Usb(0x126F);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{40, kEntry}, {50, kEntryDdr}, {60, kEntryUsb2}, {70, kEntryDdrUsb2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -49,6 +49,9 @@ inline constexpr Model kEntryDdr = kModelDdr.Usb(0x127A);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS01560KPA(USB2.0)").Usb(0x120A);
 inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS01560KPA(USB2.0)").Usb(0x127B);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{270, kEntry}, {280, kEntryDdr}, {290, kEntryUsb2}, {300, kEntryDdrUsb2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -121,6 +121,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS01760KMA", "u3cmos01760kma")
     .MaxGain(5000).Exposure(6, 15000000, 2000).Factory(CreateU3cmos01760kma).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{510, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

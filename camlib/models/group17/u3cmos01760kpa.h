@@ -21,6 +21,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS01760KPA", "u3cmos01760kpa")
     .Colour(kColour).MaxGain(5000).Exposure(6, 15000000, 2000).Factory(CreateU3cmos01760kpa).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{520, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -55,6 +55,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS02070KPA", "u3cmos02070kpa")
     .Colour(kColour).MaxGain(5000).Exposure(30, 15000000, 5000).Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{310, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

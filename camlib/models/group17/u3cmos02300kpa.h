@@ -28,6 +28,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS02300KPA", "u3cmos02300kpa")
     .Colour(kColour02300kpa).MaxGain(4800).Exposure(42, 15000000, 2000).Factory(Io1920Factory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{550, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -34,6 +34,9 @@ inline constexpr Model kEntryDdr = kModelDdr.Usb(0x1270);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS03150KMA(USB2.0)").Usb(0x10D5);
 inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS03150KMA(USB2.0)").Usb(0x1271);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{80, kEntry}, {90, kEntryDdr}, {100, kEntryUsb2}, {110, kEntryDdrUsb2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -35,6 +35,9 @@ inline constexpr Model kEntryDdr = kModelDdr.Usb(0x1272);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS03150KMB(USB2.0)").Usb(0x125D);
 inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS03150KMB(USB2.0)").Usb(0x1273);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{120, kEntry}, {130, kEntryDdr}, {140, kEntryUsb2}, {150, kEntryDdrUsb2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -83,6 +83,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS03150KPA", "u3cmos03150kpa")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{160, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

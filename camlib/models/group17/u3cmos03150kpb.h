@@ -39,6 +39,9 @@ inline constexpr Model kEntryDdr = kModelDdr.Usb(0x127C);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS03150KPB(USB2.0)").Usb(0x1240);
 inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS03150KPB(USB2.0)").Usb(0x127D);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{320, kEntry}, {330, kEntryDdr}, {340, kEntryUsb2}, {350, kEntryDdrUsb2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

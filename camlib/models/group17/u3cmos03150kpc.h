@@ -40,6 +40,9 @@ inline constexpr Model kEntryDdr = kModelDdr.Usb(0x127E);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS03150KPC(USB2.0)").Usb(0x1261);
 inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS03150KPC(USB2.0)").Usb(0x127F);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{360, kEntry}, {370, kEntryDdr}, {380, kEntryUsb2}, {390, kEntryDdrUsb2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

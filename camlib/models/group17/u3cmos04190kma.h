@@ -78,6 +78,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS04190KMA", "u3cmos04190kma")
     .MaxGain(2100).Exposure(150, 60000000, 10000).Factory(CreateU3cmos04190kma);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{620, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -38,6 +38,9 @@ inline constexpr Model kEntryDdr = kModelDdr.Usb(0x1274);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS05010KMA(USB2.0)").Usb(0x10D7);
 inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS05010KMA(USB2.0)").Usb(0x1275);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{170, kEntry}, {180, kEntryDdr}, {190, kEntryUsb2}, {200, kEntryDdrUsb2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

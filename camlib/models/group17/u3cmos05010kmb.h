@@ -37,6 +37,9 @@ inline constexpr Model kEntryDdr = kModelDdr.Usb(0x1276);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS05010KMB(USB2.0)").Usb(0x125F);
 inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS05010KMB(USB2.0)").Usb(0x1277);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{210, kEntry}, {220, kEntryDdr}, {230, kEntryUsb2}, {240, kEntryDdrUsb2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -38,6 +38,9 @@ inline constexpr Model kEntryDdr = kModelDdr.Usb(0x1280);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS05010KPA(USB2.0)").Usb(0x123E);
 inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS05010KPA(USB2.0)").Usb(0x1281);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{400, kEntry}, {410, kEntryDdr}, {420, kEntryUsb2}, {430, kEntryDdrUsb2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

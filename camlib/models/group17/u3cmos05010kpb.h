@@ -42,6 +42,9 @@ inline constexpr Model kEntryDdr = kModelDdr.Usb(0x1282);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"U3CMOS05010KPB(USB2.0)").Usb(0x1263);
 inline constexpr Model kEntryDdrUsb2 = kModelDdr.OverUsb2(u"U3CMOS05010KPB(USB2.0)").Usb(0x1283);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{440, kEntry}, {450, kEntryDdr}, {460, kEntryUsb2}, {470, kEntryDdrUsb2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

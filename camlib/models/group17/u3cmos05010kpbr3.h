@@ -43,6 +43,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS05010KPB", "u3cmos05010kpbr3")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{480, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

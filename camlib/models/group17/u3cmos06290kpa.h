@@ -29,6 +29,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS06290KPA", "u3cmos06290kpa")
     .Colour(kColour06290kpa).MaxGain(5000).Exposure(17, 15000000, 2000).Factory(Bridged3072Factory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{490, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

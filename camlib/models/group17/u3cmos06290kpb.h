@@ -34,6 +34,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS06290KPB", "u3cmos06290kpb")
     .Colour(kColour06290kpa).MaxGain(5000).Exposure(17, 60000000, 2000).Factory(Board27I2cFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{570, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -106,6 +106,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS07040KMA", "u3cmos07040kma")
     .MaxGain(5000).Exposure(6, 15000000, 2000).Factory(CreateU3cmos07040kma).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{580, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

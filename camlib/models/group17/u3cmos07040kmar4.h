@@ -78,6 +78,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS07040KMA", "u3cmos07040kmar4")
     .MaxGain(5000).Exposure(6, 15000000, 2000).Factory(CreateU3cmos07040kmar4).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{590, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -22,6 +22,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS07040KPA", "u3cmos07040kpar4")
     .Colour(kColour02300kpa).MaxGain(5000).Exposure(6, 15000000, 2000).Factory(CreateU3cmos07040kpar4).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{610, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -111,6 +111,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS12000KPA", "u3cmos12000kpa")
     .Colour(kColour).MaxGain(5000).Exposure(244, 15000000, 10000).Factory(CreateU3cmos12000kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{500, kEntry}};
+
 // U3CMOS12000KPA's crop width units: 10 pixels, 4 in its 2048 x 1080 mode.
 constexpr uint8_t k12000CropUnits[4] = {10, 4, 10, 10};
 

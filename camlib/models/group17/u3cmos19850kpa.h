@@ -20,6 +20,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS19850KPA", "u3cmos19850kpa")
     .Colour(kColour).MaxGain(5000).Exposure(53, 15000000, 2000).Factory(CreateU3cmos19850kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{540, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS25940KPA", "u3cmos25940kpar4")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{650, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

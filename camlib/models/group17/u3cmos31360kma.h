@@ -115,6 +115,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS31360KMA", "u3cmos31360kma")
     .MaxGain(5000).Exposure(32, 15000000, 10000).Factory(CreateU3cmos31360kma).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{660, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -20,6 +20,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS31360KPA", "u3cmos31360kpa")
     .Colour(kColour).MaxGain(5000).Exposure(32, 15000000, 10000).Factory(CreateU3cmos31360kpa).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{670, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -92,6 +92,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS42930KMA", "u3cmos42930kma")
     .MaxGain(600).Exposure(15, 15000000, 2000).Factory(CreateU3cmos42930kma);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{630, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

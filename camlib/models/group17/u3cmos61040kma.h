@@ -80,6 +80,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS61040KMA", "u3cmos61040kma")
     .MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateU3cmos61040kma).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{680, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

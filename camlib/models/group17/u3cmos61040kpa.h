@@ -22,6 +22,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS61040KPA", "u3cmos61040kpa")
     .Colour(kColour).MaxGain(10000).Exposure(150, 15000000, 10000).Factory(CreateU3cmos61040kpa).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{690, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

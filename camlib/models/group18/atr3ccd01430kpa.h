@@ -34,4 +34,7 @@ inline constexpr Model kEntry = Model(u"ATR3CCD01430KPA", "atr3ccd01430kpa")
     .Exposure(60, 3600000000, 100000).Factory(CooledCcdBoardFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{40, kEntry}};
+
 }  // namespace vantrel::group18::atr3ccd01430kpa

@@ -33,4 +33,7 @@ inline constexpr Model kEntry = Model(u"ATR3CCD09190KPA", "atr3ccd09190kpa")
     .Exposure(60, 3600000000, 100000).Factory(CooledCcdBoardFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{50, kEntry}};
+
 }  // namespace vantrel::group18::atr3ccd09190kpa

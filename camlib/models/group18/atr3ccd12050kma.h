@@ -32,4 +32,7 @@ inline constexpr Model kEntry = Model(u"ATR3CCD12050KMA", "atr3ccd12050kma")
     .Factory(CooledCcdBoardFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}};
+
 }  // namespace vantrel::group18::atr3ccd12050kma

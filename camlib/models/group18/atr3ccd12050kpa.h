@@ -16,4 +16,7 @@ inline constexpr Model kEntry = Model(u"ATR3CCD12050KPA", "atr3ccd12050kpa")
     .Exposure(60, 3600000000, 100000).Factory(CooledCcdBoardFactory<atr3ccd12050kma::kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
 }  // namespace vantrel::group18::atr3ccd12050kpa

@@ -43,6 +43,9 @@ inline constexpr Model kEntrySecond = kSecondName.Usb(0x129F);
 inline constexpr Model kEntryUsb2 = kModel.OverUsb2(u"ATR3CMOS01760KMD(USB2.0)").Usb(0x1250);
 inline constexpr Model kEntrySecondUsb2 = kSecondName.OverUsb2(u"ATR3CMOS01760KME(USB2.0)").Usb(0x12A0);
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{80, kEntry}, {90, kEntrySecond}, {100, kEntryUsb2}, {110, kEntrySecondUsb2}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -36,6 +36,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS01760KMD", "atr3cmos01760kmdr4")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{120, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

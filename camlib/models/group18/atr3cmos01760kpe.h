@@ -28,6 +28,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS01760KPE", "atr3cmos01760kpe")
     .Exposure(41, 1000000000, 10000).Factory(FirstBridgedFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{130, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -39,6 +39,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS07040KME", "atr3cmos07040kmer4")
     .Factory(Cooled428aSeriesFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{150, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

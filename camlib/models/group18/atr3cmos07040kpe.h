@@ -38,6 +38,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS07040KPE", "atr3cmos07040kpe")
     .MaxGain(25000).Exposure(41, 1000000000, 10000).Factory(FirstBridgedFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{160, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

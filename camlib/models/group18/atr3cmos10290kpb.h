@@ -30,6 +30,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS10290KPB", "atr3cmos10290kpb")
     .Colour(kColour10290kpb).MaxGain(16000).Exposure(100, 1000000000, 10000).Factory(Sensor294aFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{170, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -21,6 +21,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS16270KMB", "atr3cmos16270kmb")
     .Tec(true, 61).MaxGain(2000).Exposure(150, 1000000000, 10000).Factory(Cooled1200FirstFactory<kDesc>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{190, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

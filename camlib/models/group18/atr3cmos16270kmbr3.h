@@ -32,6 +32,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS16270KMB", "atr3cmos16270kmbr3")
     .FrameBytes(kFrameBytes4640Later).Factory(Sensor1200Factory<kDesc>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{200, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

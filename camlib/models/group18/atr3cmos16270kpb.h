@@ -28,6 +28,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS16270KPB", "atr3cmos16270kpb")
     .Factory(Cooled1200FirstFactory<kDesc>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{210, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

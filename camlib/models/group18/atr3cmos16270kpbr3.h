@@ -42,6 +42,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS16270KPB", "atr3cmos16270kpbr3")
     .FrameBytes(kFrameBytes4640Later).Factory(Sensor1200Factory<kDesc>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{230, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

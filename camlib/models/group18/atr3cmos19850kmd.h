@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS19850KMD", "atr3cmos19850kmd")
     .Factory(Cooled5440Factory<kDesc>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{240, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS19850KMD", "atr3cmos19850kmdr4")
     .Heat(4, 2).MaxGain(5000).Exposure(100, 3600000000, 2000).Factory(Cooled5440IoFactory<kDesc>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{250, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -28,6 +28,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS20890KPB", "atr3cmos20890kpb")
     .Exposure(100, 3600000000, 10000).Factory(Cooled5280Factory<kDesc>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{280, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -38,6 +38,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS20890KPB", "atr3cmos20890kpbr4")
     .Colour(kNeutral).MaxGain(2000).Exposure(100, 3600000000, 10000).Factory(Cooled5280Factory<kDesc>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{290, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -31,6 +31,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS46370KMC", "atr3cmos46370kmc")
     .Exposure(100, 1000000000, 10000).Factory(CreateAtr3cmos46370kmc).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{300, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -4,15 +4,14 @@
 // row.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup18RowCount = 55;
-extern const std::array<ModelSlot, kGroup18RowCount> kGroup18Rows;
+extern const ModelGroupRows kGroup18Rows;
+extern const size_t kGroup18RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

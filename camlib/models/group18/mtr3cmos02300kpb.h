@@ -162,6 +162,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS02300KPB", "mtr3cmos02300kpb")
     .Colour(kNeutral).MaxGain(5000).Exposure(25, 15000000, 10000).Factory(SonyFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{20, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"MTR3CMOS16270KPA", "mtr3cmos16270kpa")
     .Colour(kNeutral).MaxGain(2000).Exposure(244, 15000000, 10000).Factory(NewMtr3cmos16270kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{30, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -28,6 +28,9 @@ inline constexpr Model kEntry = Model(u"UCMOS01200KPB", "ucmos01200kpb")
     .Colour(kColour).MaxGain(500).Exposure(100, 2000000, 10000).Factory(NewUcmos01200kpb).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

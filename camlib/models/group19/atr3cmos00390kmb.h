@@ -27,6 +27,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS00390KMB", "atr3cmos00390kmb")
     .Exposure(15, 3600000000, 10000).Factory(NewAtr3cmos00390kmb);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -29,6 +29,9 @@ inline constexpr Model kEntry = Model(u"ATR3CMOS24500KPC", "atr3cmos24500kpc")
     .Exposure(100, 3600000000, 10000).Factory(NewAtr3cmos24500kpc).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

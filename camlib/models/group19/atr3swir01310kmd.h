@@ -41,6 +41,9 @@ inline constexpr Model kEntry = Model(u"ATR3SWIR01310KMD", "atr3swir01310kmd")
     .Factory(NewAtr3swir01310kmdCamera).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

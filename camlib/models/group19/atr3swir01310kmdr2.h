@@ -58,6 +58,9 @@ inline constexpr Model kEntry = Model(u"ATR3SWIR01310KMD", "atr3swir01310kmdr2")
     .Factory(SwirSonyFactory<kBoard>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{80, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -3,15 +3,14 @@
 // the USB 2.0 cameras' single rows.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup19RowCount = 51;
-extern const std::array<ModelSlot, kGroup19RowCount> kGroup19Rows;
+extern const ModelGroupRows kGroup19Rows;
+extern const size_t kGroup19RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

@@ -29,4 +29,7 @@ inline constexpr Model kEntry = Model(u"U3CCD01430KMA", "u3ccd01430kma")
     .Factory(UncooledCcdBoardFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{90, kEntry}};
+
 }  // namespace vantrel::group19::u3ccd01430kma

@@ -28,4 +28,7 @@ inline constexpr Model kEntry = Model(u"U3CCD01430KPA", "u3ccd01430kpa")
     .Factory(UncooledCcdBoardFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{100, kEntry}};
+
 }  // namespace vantrel::group19::u3ccd01430kpa

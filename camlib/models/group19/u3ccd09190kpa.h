@@ -36,4 +36,7 @@ inline constexpr Model kEntry = Model(u"U3CCD09190KPA", "u3ccd09190kpa")
     .Factory(UncooledCcdBoardFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{110, kEntry}};
+
 }  // namespace vantrel::group19::u3ccd09190kpa

@@ -36,4 +36,7 @@ inline constexpr Model kEntry = Model(u"U3CCD12050KPA", "u3ccd12050kpa")
     .Factory(UncooledCcdBoardFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{120, kEntry}};
+
 }  // namespace vantrel::group19::u3ccd12050kpa

@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS09850KMA", "u3cmos09850kma")
     .Mosaic(kMono).Skipping().MaxGain(300).Exposure(50, 2000000, 150000).Factory(NewU3cmos09850kma);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{130, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS16160KPA", "u3cmos16160kpa")
     .Mosaic(kBGGR).Curve().Colour(kNeutral).MaxGain(1400).Exposure(244, 15000000, 10000).Factory(NewU3cmos16160kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{170, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

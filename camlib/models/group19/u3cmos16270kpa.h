@@ -21,6 +21,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS16270KPA", "u3cmos16270kpa")
     .Mosaic(kBGGR).Curve().Colour(kNeutral).MaxGain(2000).Exposure(244, 15000000, 10000).Factory(NewU3cmos16270kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{160, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS16270KPB", "u3cmos16270kpb")
     .Factory(NewU3cmos16270kpb);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{180, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS16270KMA", "u3cmos16300kma")
     .Mosaic(kMono).MaxGain(2000).Exposure(244, 15000000, 10000).Factory(NewU3cmos16300kma);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{140, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS18100KPA", "u3cmos18100kpa")
     .Colour(kNeutral).MaxGain(500).Exposure(100, 2000000, 10000).Factory(NewU3cmos18100kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{190, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"UCMOS01200KPC", "ucmos01200kpc")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{220, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -28,6 +28,9 @@ inline constexpr Model kEntry = Model(u"UCMOS01200KPD", "ucmos01200kpd")
     .SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{310, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

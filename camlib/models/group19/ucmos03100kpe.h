@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPE", "ucmos03100kpe")
     .Curve().Colour(kColour03100kpe).MaxGain(500).Exposure(244, 2000000, 94000).Factory(NewUcmos03100kpe);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{240, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -27,6 +27,9 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPF", "ucmos03100kpf")
     .Factory(NewUcmos03100kpf).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{260, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPD", "ucmos05100kpd")
     .Factory(NewUcmos05100kpd);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{270, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

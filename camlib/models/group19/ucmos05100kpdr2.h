@@ -59,6 +59,9 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPD", "ucmos05100kpdr2")
     .Factory(RowClockFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{280, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

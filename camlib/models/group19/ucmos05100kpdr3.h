@@ -21,6 +21,9 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPD", "ucmos05100kpdr3")
     .Factory(GlobalGainFactory<sensor0457::kUsb2Camera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{290, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

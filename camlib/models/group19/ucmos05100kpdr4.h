@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPD", "ucmos05100kpdr4")
     .Factory(NewUcmos05100kpdr4).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{300, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -27,6 +27,9 @@ inline constexpr Model kEntry = Model(u"UCMOS09850KPD", "ucmos09850kpd")
     .Factory(NewUcmos09850kpd);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{200, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

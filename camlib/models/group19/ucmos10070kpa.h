@@ -59,6 +59,9 @@ inline constexpr Model kEntry = Model(u"UCMOS09850KPD", "ucmos10070kpa")
     .Factory(ColourGainFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{210, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"UCMOS16160KPA", "ucmos16160kpa")
     .Colour(kNeutral).MaxGain(1000).Exposure(100, 15000000, 10000).Factory(NewUcmos16160kpa).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{230, kEntry}};
+
 // ... and those whose binned ones count 4.
 constexpr uint8_t kUnits844[4] = {8, 4, 4, 0};
 

@@ -18,4 +18,7 @@ inline constexpr Model kEntry = Model(u"ATR3CCD01400KMA", "atr3ccd01400kma")
     .Exposure(60, 3600000000u, 100000).Factory(UncooledCcdBoardFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{500, kEntry}};
+
 }  // namespace vantrel::group20::atr3ccd01400kma

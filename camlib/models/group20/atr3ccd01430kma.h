@@ -18,4 +18,7 @@ inline constexpr Model kEntry = Model(u"ATR3CCD01430KMA", "atr3ccd01430kma")
     .Exposure(60, 3600000000u, 10000).Factory(UncooledCcdBoardFactory<atr3ccd01430::kSensorWithOutputs>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{510, kEntry}};
+
 }  // namespace vantrel::group20::atr3ccd01430kma

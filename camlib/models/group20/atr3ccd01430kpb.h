@@ -20,4 +20,7 @@ inline constexpr Model kEntry = Model(u"ATR3CCD01430KPB", "atr3ccd01430kpb")
     .MaxGain(4700).Exposure(60, 3600000000u, 10000).Factory(UncooledCcdBoardFactory<atr3ccd01430::kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{520, kEntry}};
+
 }  // namespace vantrel::group20::atr3ccd01430kpb

@@ -18,4 +18,7 @@ inline constexpr Model kEntry = Model(u"ATR3CCD02800KMA", "atr3ccd02800kma")
     .Exposure(60, 3600000000u, 100000).Factory(UncooledCcdBoardFactory<atr3ccd02800::kSensorKma>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{530, kEntry}};
+
 }  // namespace vantrel::group20::atr3ccd02800kma

@@ -21,4 +21,7 @@ inline constexpr Model kEntry = Model(u"ATR3CCD02800KPA", "atr3ccd02800kpa")
     .MaxGain(4700).Exposure(60, 3600000000u, 100000).Factory(UncooledCcdBoardFactory<atr3ccd02800::kSensorKpa>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{540, kEntry}};
+
 }  // namespace vantrel::group20::atr3ccd02800kpa

@@ -101,4 +101,7 @@ inline constexpr Model kEntry = Model(u"ATR3CCD06050KMB", "atr3ccd06050kmb")
     .Exposure(60, 3600000000u, 100000).Factory(UncooledCcdBoardFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{550, kEntry}};
+
 }  // namespace vantrel::group20::atr3ccd06050kmb

@@ -3,15 +3,14 @@
 // twin right after it.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "device/catalogue.h"
 
 namespace vantrel {
 
-constexpr size_t kGroup20RowCount = 79;
-extern const std::array<ModelSlot, kGroup20RowCount> kGroup20Rows;
+extern const ModelGroupRows kGroup20Rows;
+extern const size_t kGroup20RowCount;
 
 // True for the models (by internal name) whose start-up programs are known
 // only in part: they run against the simulator only.

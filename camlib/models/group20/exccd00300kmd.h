@@ -20,4 +20,7 @@ inline constexpr Model kEntry = Model(u"EXCCD00300KMD", "exccd00300kmd")
     .MaxGain(500).Exposure(56, 60000000, 13000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{20, kEntry}};
+
 }  // namespace vantrel::group20::exccd00300kmd

@@ -18,4 +18,7 @@ inline constexpr Model kEntry = Model(u"EXCCD00430KMC", "exccd00430kmc")
     .BlockSize(95744).Mosaic(kMono).Fields(2).MaxGain(500).Exposure(203, 3600000000u, 50000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{30, kEntry}};
+
 }  // namespace vantrel::group20::exccd00430kmc

@@ -19,4 +19,7 @@ inline constexpr Model kEntry = Model(u"EXCCD00430KMD", "exccd00430kmd")
     .Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{40, kEntry}};
+
 }  // namespace vantrel::group20::exccd00430kmd

@@ -22,4 +22,7 @@ inline constexpr Model kEntry = Model(u"EXCCD00430KPD", "exccd00430kpd")
     .Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{50, kEntry}};
+
 }  // namespace vantrel::group20::exccd00430kpd

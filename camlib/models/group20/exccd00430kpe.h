@@ -31,4 +31,7 @@ inline constexpr Model kEntry = Model(u"EXCCD00430KPE", "exccd00430kpe")
     .Exposure(203, 3600000000u, 50000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}};
+
 }  // namespace vantrel::group20::exccd00430kpe

@@ -18,4 +18,7 @@ inline constexpr Model kEntry = Model(u"EXCCD01400KMC", "exccd01400kmc")
     .Mosaic(kMono).MaxGain(500).Exposure(126, 240000000, 12000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{560, kEntry}};
+
 }  // namespace vantrel::group20::exccd01400kmc

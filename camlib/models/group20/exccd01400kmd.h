@@ -19,4 +19,7 @@ inline constexpr Model kEntry = Model(u"EXCCD01400KMD", "exccd01400kmd")
     .Mosaic(kMono).MaxGain(500).Exposure(127, 60000000, 110000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{570, kEntry}};
+
 }  // namespace vantrel::group20::exccd01400kmd

@@ -21,4 +21,7 @@ inline constexpr Model kEntry = Model(u"EXCCD01400KPB", "exccd01400kpb")
     .Colour(kColour01400kpb).MaxGain(500).Exposure(126, 240000000, 12000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{90, kEntry}};
+
 }  // namespace vantrel::group20::exccd01400kpb

@@ -20,4 +20,7 @@ inline constexpr Model kEntry = Model(u"EXCCD01400KPD", "exccd01400kpd")
     .Curve().Colour(kColour01400kpb).MaxGain(500).Exposure(126, 240000000, 12000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{580, kEntry}};
+
 }  // namespace vantrel::group20::exccd01400kpd

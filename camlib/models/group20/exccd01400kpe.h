@@ -30,4 +30,7 @@ inline constexpr Model kEntry = Model(u"EXCCD01400KPE", "exccd01400kpe")
     .Curve().Colour(kColour).MaxGain(500).Exposure(127, 240000000, 110000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{590, kEntry}};
+
 }  // namespace vantrel::group20::exccd01400kpe

@@ -23,4 +23,7 @@ inline constexpr Model kEntry = Model(u"EXCCD05000KPA", "exccd05000kpa")
     .Mosaic(kGBRG).Curve().Colour(kColour).MaxGain(500).Exposure(224, 240000000, 12000).Factory(CcdModesFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{600, kEntry}};
+
 }  // namespace vantrel::group20::exccd05000kpa

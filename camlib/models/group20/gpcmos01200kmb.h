@@ -27,6 +27,9 @@ inline constexpr Model kEntry = Model(u"GPCMOS01200KMA", "gpcmos01200kmb")
     .Factory(Sensor2402RevisionFactory<kCamera>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{170, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

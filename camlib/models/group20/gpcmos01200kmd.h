@@ -27,6 +27,9 @@ inline constexpr Model kEntry = Model(u"GPCMOS01200KMC", "gpcmos01200kmd")
     .Factory(Sensor2402RevisionFactory<kCamera>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{190, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

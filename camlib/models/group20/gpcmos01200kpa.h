@@ -112,6 +112,9 @@ inline constexpr Model kEntry = Model(u"GPCMOS01200KPA", "gpcmos01200kpa")
     .Factory(NewGpcmos01200kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{110, kEntry}};
+
 }  // namespace group20::gpcmos01200kpa
 }  // namespace vantrel
 

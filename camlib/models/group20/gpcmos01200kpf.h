@@ -104,5 +104,8 @@ inline constexpr Model kEntry = Model(u"GPCMOS01200KPF", "gpcmos01200kpf")
     .ConversionGain(1).Colour(kNeutral).MaxGain(5000).Exposure(105, 1000000000, 10000).Factory(NewGpcmos01200kpf);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{260, kEntry}};
+
 }  // namespace group20::gpcmos01200kpf
 }  // namespace vantrel

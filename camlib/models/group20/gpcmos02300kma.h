@@ -65,6 +65,9 @@ inline constexpr Model kEntry = Model(u"GPCMOS02300KMA", "gpcmos02300kma")
     .Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{120, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -96,6 +96,9 @@ inline constexpr Model kEntry = Model(u"GPCMOS02300KPB", "gpcmos02300kpb")
     .Colour(kNeutral).MaxGain(5000).Exposure(25, 1000000000, 94000).Factory(SonyFactory<kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{140, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

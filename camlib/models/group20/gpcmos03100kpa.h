@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"GPCMOS03100KPA", "gpcmos03100kpa")
     .Mosaic(kGBRG).Colour(kNeutral).MaxGain(800).Exposure(400, 15000000, 85000).Factory(NewGpcmos03100kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{230, kEntry}};
+
 // GPCMOS03100KPA's frame sizes by its sensor's column increment.
 constexpr uint16_t kGpcmos03100Modes[4][2] = {{0, 0}, {2048, 1536}, {0, 0}, {1024, 768}};
 

@@ -40,6 +40,9 @@ inline constexpr Model kEntry = Model(u"GPCMOS06300KPA", "gpcmos06300kpa")
     .Factory(sensor3040::FanCameraFactory<kBoard>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{150, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -29,6 +29,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS03150KPD", "u3cmos03150kpd")
     .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour).MaxGain(400).Factory(NewU3cmos03150kpd);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -31,6 +31,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS03150KPE", "u3cmos03150kpe")
     .Factory(NewU3cmos03150kpe);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{330, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS03150KPF", "u3cmos03150kpf")
     .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour03150kpf).MaxGain(500).Factory(NewU3cmos03150kpf);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{340, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -29,6 +29,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS04900KPA", "u3cmos04900kpa")
     .MaxGain(300).Exposure(50, 2000000, 70000).Factory(NewU3cmos04900kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{350, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

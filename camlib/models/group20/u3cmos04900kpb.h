@@ -29,6 +29,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS04900KPA", "u3cmos04900kpb")
     .Exposure(50, 2000000, 70000).Factory(GlobalGainFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{360, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

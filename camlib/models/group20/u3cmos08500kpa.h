@@ -29,6 +29,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS08500KPA", "u3cmos08500kpa")
     .MaxGain(300).Exposure(100, 2000000, 150000).Factory(NewU3cmos08500kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{370, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -29,6 +29,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS13500KPA", "u3cmos13500kpa")
     .Exposure(100, 2000000, 85000).Factory(NewU3cmos13500kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{390, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

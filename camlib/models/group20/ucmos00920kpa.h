@@ -27,6 +27,9 @@ inline constexpr Model kEntry = Model(u"UCMOS00920KPA", "ucmos00920kpa")
     .Factory(NewUcmos00920kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{320, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"UCMOS01200KPE", "ucmos01200kpe")
     .Curve().Colour(kColour13500kpa).MaxGain(300).Exposure(400, 2000000, 85000).Factory(NewUcmos01200kpe);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{400, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"UCMOS01300KMA", "ucmos01300kma")
     .MaxGain(300).Exposure(96, 750000, 6400).Factory(NewUcmos01300kma);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{270, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

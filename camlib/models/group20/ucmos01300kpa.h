@@ -33,6 +33,9 @@ inline constexpr Model kEntry = Model(u"UCMOS01300KPA", "ucmos01300kpa")
     .Colour(kColour).MaxGain(300).Exposure(140, 2000000, 44000).Factory(NewUcmos01300kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{410, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"UCMOS01900KPA", "ucmos01900kpa")
     .Mosaic(kGBRG).Curve().Colour(kColour03100kpg).MaxGain(300).Exposure(128, 2000000, 1280).Factory(NewUcmos01900kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{420, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

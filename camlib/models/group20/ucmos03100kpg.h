@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPG", "ucmos03100kpg")
     .Factory(NewUcmos03100kpg);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{280, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPG", "ucmos03100kph")
     .Colour(kColour03100kpg).MaxGain(500).Exposure(244, 2000000, 94000).Factory(NewUcmos03100kph);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{290, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPI", "ucmos03100kpi")
     .Exposure(244, 2000000, 94000).Factory(NewUcmos03100kpi);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{430, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

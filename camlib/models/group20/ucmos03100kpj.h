@@ -27,6 +27,9 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPJ", "ucmos03100kpj")
     .DefaultResolution(1).Mosaic(kRGGB).Curve().Colour(kColour03150kpf).MaxGain(400).Factory(NewUcmos03100kpj);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{440, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

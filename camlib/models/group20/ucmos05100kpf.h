@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPF", "ucmos05100kpf")
     .MaxGain(300).Exposure(294, 2000000, 70000).Factory(NewUcmos05100kpf);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{450, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"UCMOS08000KPA", "ucmos08000kpa")
     .MaxGain(300).Exposure(400, 2000000, 6400).Factory(NewUcmos08000kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{460, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"UCMOS09100KPA", "ucmos09100kpa")
     .MaxGain(300).Exposure(400, 2000000, 6400).Factory(NewUcmos09100kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{470, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

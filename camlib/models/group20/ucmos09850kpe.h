@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"UCMOS09850KPE", "ucmos09850kpe")
     .Exposure(400, 2000000, 300000).Factory(NewUcmos09850kpe);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{300, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"UCMOS09850KPF", "ucmos09850kpf")
     .MaxGain(300).Exposure(400, 2000000, 300000).Factory(NewUcmos09850kpf);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{480, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"UCMOS13500KPA", "ucmos13500kpa")
     .Exposure(400, 2000000, 85000).Factory(NewUcmos13500kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{310, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"UCMOS13500KPB", "ucmos13500kpb")
     .Exposure(400, 2000000, 85000).Factory(NewUcmos13500kpb);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{490, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

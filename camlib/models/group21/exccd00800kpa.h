@@ -23,4 +23,7 @@ inline constexpr Model kEntry = Model(u"EXCCD00800KPA", "exccd00800kpa")
     .Colour(kColour).MaxGain(500).Exposure(160, 60000000, 62000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{390, kEntry}};
+
 }  // namespace vantrel::group21::exccd00800kpa

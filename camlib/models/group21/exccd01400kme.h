@@ -19,4 +19,7 @@ inline constexpr Model kEntry = Model(u"EXCCD01400KME", "exccd01400kme")
     .MaxGain(500).Exposure(227, 60000000, 110000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{400, kEntry}};
+
 }  // namespace vantrel::group21::exccd01400kme

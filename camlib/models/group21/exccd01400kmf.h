@@ -23,4 +23,7 @@ inline constexpr Model kEntry = Model(u"EXCCD01400KMF", "exccd01400kmf")
     .MaxGain(500).Exposure(127, 60000000, 110000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{410, kEntry}};
+
 }  // namespace vantrel::group21::exccd01400kmf

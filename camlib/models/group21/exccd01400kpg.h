@@ -25,4 +25,7 @@ inline constexpr Model kEntry = Model(u"EXCCD01400KPG", "exccd01400kpg")
     .Colour(kColour01400kpf).MaxGain(500).Exposure(127, 60000000, 110000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{440, kEntry}};
+
 }  // namespace vantrel::group21::exccd01400kpg

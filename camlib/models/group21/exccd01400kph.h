@@ -22,4 +22,7 @@ inline constexpr Model kEntry = Model(u"EXCCD01400KPH", "exccd01400kph")
     .Colour(kColour01400kpf).MaxGain(500).Exposure(127, 60000000, 110000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{450, kEntry}};
+
 }  // namespace vantrel::group21::exccd01400kph

@@ -17,4 +17,7 @@ inline constexpr Model kEntry = Model(u"EXCCD02000KPB", "exccd02000kpb")
     .Colour(kColour02000kpa).MaxGain(500).Exposure(135, 60000000, 100000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{470, kEntry}};
+
 }  // namespace vantrel::group21::exccd02000kpb

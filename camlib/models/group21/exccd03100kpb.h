@@ -24,4 +24,7 @@ inline constexpr Model kEntry = Model(u"EXCCD03100KPB", "exccd03100kpb")
     .Exposure(200, 60000000, 50000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{490, kEntry}};
+
 }  // namespace vantrel::group21::exccd03100kpb

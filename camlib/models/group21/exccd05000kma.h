@@ -17,4 +17,7 @@ inline constexpr Model kEntry = Model(u"EXCCD05000KMA", "exccd05000kma")
     .Mosaic(kMono).MaxGain(500).Exposure(230, 60000000, 12000).Factory(CcdTimedModesFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{540, kEntry}};
+
 }  // namespace vantrel::group21::exccd05000kma

@@ -20,4 +20,7 @@ inline constexpr Model kEntry = Model(u"EXCCD05000KPB", "exccd05000kpb")
     .Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{500, kEntry}};
+
 }  // namespace vantrel::group21::exccd05000kpb

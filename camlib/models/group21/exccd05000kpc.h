@@ -20,4 +20,7 @@ inline constexpr Model kEntry = Model(u"EXCCD05000KPC", "exccd05000kpc")
     .Exposure(203, 60000000, 50000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{510, kEntry}};
+
 }  // namespace vantrel::group21::exccd05000kpc

@@ -20,4 +20,7 @@ inline constexpr Model kEntry = Model(u"EXCCD05000KPE", "exccd05000kpe")
     .Curve().Colour(kColour05000kpe).MaxGain(500).Exposure(230, 60000000, 12000).Factory(CcdModesFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{550, kEntry}};
+
 }  // namespace vantrel::group21::exccd05000kpe

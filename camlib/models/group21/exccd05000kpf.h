@@ -16,4 +16,7 @@ inline constexpr Model kEntry = Model(u"EXCCD05000KPF", "exccd05000kpf")
     .Curve().Colour(kColour05000kpe).MaxGain(500).Exposure(230, 60000000, 12000).Factory(CcdTimedModesFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{560, kEntry}};
+
 }  // namespace vantrel::group21::exccd05000kpf

@@ -22,4 +22,7 @@ inline constexpr Model kEntry = Model(u"EXCCD05100KPA", "exccd05100kpa")
     .Exposure(212, 77503, 77503).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{520, kEntry}};
+
 }  // namespace vantrel::group21::exccd05100kpa

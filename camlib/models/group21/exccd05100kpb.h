@@ -22,4 +22,7 @@ inline constexpr Model kEntry = Model(u"EXCCD05100KPB", "exccd05100kpb")
     .Exposure(212, 60000000, 50000).Factory(CcdFactory<kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{530, kEntry}};
+
 }  // namespace vantrel::group21::exccd05100kpb

@@ -28,6 +28,9 @@ inline constexpr Model kEntry = Model(u"GPCMOS01200KPG", "gpcmos01200kpg")
     .Factory(group20::Sensor2402RevisionFactory<kCamera>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{580, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -20,4 +20,7 @@ inline constexpr Model kEntry = Model(u"U3CCD01400KPA", "u3ccd01400kpa")
     .Tec(true, 106).Colour(kColour).MaxGain(4700).Exposure(60, 3600000000u, 100000).Factory(UncooledCcdBoardFactory<atr3ccd01400kma_desc::kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{10, kEntry}};
+
 }  // namespace vantrel::group21::u3ccd01400kpa

@@ -15,4 +15,7 @@ inline constexpr Model kEntry = Model(u"U3CCD02800KMA", "u3ccd02800kma")
     .Exposure(60, 1000000000, 100000).Factory(UncooledCcdBoardFactory<u3ccd02800::kSensor>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{30, kEntry}};
+
 }  // namespace vantrel::group21::u3ccd02800kma

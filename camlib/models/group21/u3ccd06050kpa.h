@@ -16,4 +16,7 @@ inline constexpr Model kEntry = Model(u"U3CCD06050KPA", "u3ccd06050kpa")
     .Tec(true, 106).Colour(kColour06050kpa).MaxGain(4700).Exposure(60, 3600000000u, 100000).Factory(UncooledCcdBoardFactory<u3ccd06050::kSensorCooled>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{20, kEntry}};
+
 }  // namespace vantrel::group21::u3ccd06050kpa

@@ -15,4 +15,7 @@ inline constexpr Model kEntry = Model(u"U3CCD06050KPB", "u3ccd06050kpb")
     .MaxGain(4700).Exposure(60, 1000000000, 100000).Factory(UncooledCcdBoardFactory<u3ccd06050::kSensorColour>);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{60, kEntry}};
+
 }  // namespace vantrel::group21::u3ccd06050kpb

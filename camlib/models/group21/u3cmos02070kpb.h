@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS02070KPB", "u3cmos02070kpb")
     .Exposure(100, 2000000, 94000).Factory(NewU3cmos02070kpb);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{80, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

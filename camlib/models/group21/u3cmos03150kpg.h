@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS03150KPG", "u3cmos03150kpg")
     .Factory(NewU3cmos03150kpg);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{70, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

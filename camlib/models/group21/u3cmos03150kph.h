@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS03150KPH", "u3cmos03150kph")
     .PixelSize(2.5f).Mosaic(kRGGB).Curve().Colour(kColour).MaxGain(500).Factory(NewU3cmos03150kph);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{90, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

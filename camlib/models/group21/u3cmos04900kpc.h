@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS04900KPC", "u3cmos04900kpc")
     .Exposure(50, 2000000, 70000).Factory(NewU3cmos04900kpc);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{100, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -19,6 +19,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS04900KPD", "u3cmos04900kpd")
     .Factory(GlobalGainFactory<u3cmos05100kpa::kSensor>).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{120, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

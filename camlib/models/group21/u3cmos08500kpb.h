@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS08500KPB", "u3cmos08500kpb")
     .MaxGain(300).Exposure(100, 2000000, 150000).Factory(NewU3cmos08500kpb);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{130, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

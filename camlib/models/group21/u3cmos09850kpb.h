@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS09850KPB", "u3cmos09850kpb")
     .Exposure(100, 2000000, 150000).Factory(NewU3cmos09850kpb);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{140, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS13500KPB", "u3cmos13500kpb")
     .Exposure(100, 2000000, 85000).Factory(NewU3cmos13500kpb);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{150, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

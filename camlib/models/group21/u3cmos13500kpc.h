@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS13500KPC", "u3cmos13500kpc")
     .Exposure(100, 2000000, 85000).Factory(NewU3cmos13500kpc);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{160, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS16160KPB", "u3cmos16160kpb")
     .Factory(NewU3cmos16160kpb);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{170, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

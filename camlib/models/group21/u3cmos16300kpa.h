@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS16300KPA", "u3cmos16300kpa")
     .Factory(NewU3cmos16300kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{180, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -27,6 +27,9 @@ inline constexpr Model kEntry = Model(u"U3CMOS18100KPB", "u3cmos18100kpb")
     .Exposure(100, 2000000, 85000).Factory(NewU3cmos18100kpb);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{190, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

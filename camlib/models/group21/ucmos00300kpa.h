@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"UCMOS00300KPA", "ucmos00300kpa")
     .Colour(kColour).MaxGain(300).Exposure(111, 192465, 40000).Factory(NewUcmos00300kpa);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{200, kEntry}};
+
 // UCMOS00300KPA's read modes in its sensor's 0x20 and their frames.
 constexpr uint16_t kCodes300[2] = {0x1000, 0x1018};
 

@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"UCMOS01200KMA", "ucmos01200kma")
     .MaxGain(300).Exposure(96, 2000000, 6400).Factory(NewUcmos01200kma).SimulatorOnly();
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{210, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

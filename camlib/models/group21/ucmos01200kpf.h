@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"UCMOS01200KPF", "ucmos01200kpf")
     .Curve().Colour(kColour).MaxGain(300).Exposure(400, 2000000, 85000).Factory(NewUcmos01200kpf);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{220, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

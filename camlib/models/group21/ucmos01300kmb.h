@@ -22,6 +22,9 @@ inline constexpr Model kEntry = Model(u"UCMOS01300KMB", "ucmos01300kmb")
     .MaxGain(300).Exposure(96, 500000, 6400).Factory(NewUcmos01300kmb);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{230, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

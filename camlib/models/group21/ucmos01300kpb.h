@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"UCMOS01300KPB", "ucmos01300kpb")
     .Colour(kColour).MaxGain(300).Exposure(140, 2000000, 44000).Factory(NewUcmos01300kpb);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{240, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

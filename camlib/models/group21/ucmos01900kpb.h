@@ -22,6 +22,9 @@ inline constexpr Model kEntry = Model(u"UCMOS01900KPB", "ucmos01900kpb")
     .Mosaic(kGBRG).Curve().Colour(kColour02070kpb).MaxGain(300).Exposure(128, 2000000, 1280).Factory(NewUcmos01900kpb);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{260, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"UCMOS01900KPC", "ucmos01900kpc")
     .Factory(NewUcmos01900kpc);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{270, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -22,6 +22,9 @@ inline constexpr Model kEntry = Model(u"UCMOS02000KPC", "ucmos02000kpc")
     .MaxGain(300).Exposure(163, 2000000, 200816).Factory(NewUcmos02000kpc);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{250, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -25,6 +25,9 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPK", "ucmos03100kpk")
     .Factory(NewUcmos03100kpk);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{280, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"UCMOS03100KPL", "ucmos03100kpl")
     .Factory(NewUcmos03100kpl);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{290, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

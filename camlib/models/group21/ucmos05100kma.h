@@ -21,6 +21,9 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KMA", "ucmos05100kma")
     .Factory(NewUcmos05100kma);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{300, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

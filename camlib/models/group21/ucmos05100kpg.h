@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPG", "ucmos05100kpg")
     .Exposure(294, 2000000, 70000).Factory(NewUcmos05100kpg);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{310, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -21,6 +21,9 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPH", "ucmos05100kph")
     .Exposure(294, 2000000, 70000).Factory(NewUcmos05100kph);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{320, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -22,6 +22,9 @@ inline constexpr Model kEntry = Model(u"UCMOS05100KPI", "ucmos05100kpi")
     .Exposure(294, 2000000, 70000).Factory(NewUcmos05100kpi);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{590, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

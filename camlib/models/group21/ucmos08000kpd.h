@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"UCMOS08000KPD", "ucmos08000kpd")
     .Factory(NewUcmos08000kpd);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{330, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

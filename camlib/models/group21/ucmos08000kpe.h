@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"UCMOS08000KPE", "ucmos08000kpe")
     .Exposure(400, 2000000, 6400).Factory(NewUcmos08000kpe);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{340, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -26,6 +26,9 @@ inline constexpr Model kEntry = Model(u"UCMOS09100KPB", "ucmos09100kpb")
     .Factory(NewUcmos09100kpb);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{350, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

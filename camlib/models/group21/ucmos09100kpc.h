@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"UCMOS09100KPC", "ucmos09100kpc")
     .Exposure(400, 2000000, 6400).Factory(NewUcmos09100kpc);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{360, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

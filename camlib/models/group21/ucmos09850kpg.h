@@ -23,6 +23,9 @@ inline constexpr Model kEntry = Model(u"UCMOS09850KPG", "ucmos09850kpg")
     .Exposure(400, 2000000, 300000).Factory(NewUcmos09850kpg);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{370, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

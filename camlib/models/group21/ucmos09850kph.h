@@ -22,6 +22,9 @@ inline constexpr Model kEntry = Model(u"UCMOS09850KPH", "ucmos09850kph")
     .Exposure(400, 2000000, 300000).Factory(NewUcmos09850kph);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{570, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {

@@ -24,6 +24,9 @@ inline constexpr Model kEntry = Model(u"UCMOS13500KPC", "ucmos13500kpc")
     .Exposure(400, 2000000, 85000).Factory(NewUcmos13500kpc);
 // clang-format on
 
+// Where its rows stand in the group's catalogue.
+inline constexpr Placed kCatalogue[] = {{380, kEntry}};
+
 // The simulator's profile (device/sim_profile.h).
 // clang-format off
 inline constexpr SimProfile kSimProfiles[] = {
