@@ -249,17 +249,17 @@ TEST(Pipeline, NoWorkersForMonoOrFewProcessors) {
   EXPECT_FALSE(mono->workers.running());
 }
 
-// A camera whose board colours the frame still demosaics it on the host,
-// whether or not the host applies its tone table and curve: it takes the
+// A camera whose board colours the frame has no colour work on the host,
+// unless the host applies its tone table and curve: then it takes the
 // workers a camera without a board processor takes.
-TEST(Pipeline, BoardColouredCamerasTakeWorkersForTheDemosaic) {
+TEST(Pipeline, BoardColouredCamerasTakeWorkersForTheHostTables) {
   for (const bool hostLut : {false, true}) {
     Fixture f;
     f.model.flags |= modelflag::kIsp;
     f.params.hostLut = hostLut;
     auto p = f.New<uint8_t>();
     PL_StartWith(p.get(), 8);
-    EXPECT_EQ(p->workers.count(), 3u) << "host tables " << hostLut;
+    EXPECT_EQ(p->workers.count(), hostLut ? 3u : 0u) << "host tables " << hostLut;
   }
 }
 

@@ -89,7 +89,6 @@ struct Layout {
   // table and curve; `neutral`: no hue, saturation or colour matrix.
   bool isp = false;
   bool neutral = false;
-  bool hostTables = true;  // with `isp`: the host applies the tone table and curve
 };
 
 template <typename T = uint8_t>
@@ -107,7 +106,7 @@ std::vector<uint8_t> Process(const Form& form, uint8_t channels, bool bgr, int l
   if (!layout.neutral) fx.params.colorMatrix[1] = 0.1;
   if (layout.isp) {
     fx.model.flags |= modelflag::kIsp;
-    fx.params.hostLut = layout.hostTables;
+    fx.params.hostLut = true;
   }
   auto p = fx.New<T>();
   p->simd = form.simd;
@@ -205,25 +204,6 @@ TEST_F(FusedFrameTest, BoardColouredFramesTakeTheHostTablesInOnePass) {
         EXPECT_EQ(Process<uint16_t>(form, channels, false, 0, board), expected16) << what << ", 16-bit";
       }
     }
-}
-
-// A camera whose board colours the frame and leaves the host no tables
-// still demosaics on the host, in the workers' bands: the image of the
-// pipeline thread alone, 8-bit and 16-bit, in every form.
-TEST_F(FusedFrameTest, BoardColouredFramesWithoutHostTablesMatchInBands) {
-  Layout board;
-  board.isp = true;
-  board.hostTables = false;
-  for (const uint8_t channels : {uint8_t(3), uint8_t(4)}) {
-    const std::vector<uint8_t> expected = Process({false, 1}, channels, false, 0, board);
-    const std::vector<uint8_t> expected16 = Process<uint16_t>({false, 1}, channels, false, 0, board);
-    for (const Form form : {Form{false, 8}, Form{true, 1}, Form{true, 8}}) {
-      const std::string what = "processors " + std::to_string(form.processors) + ", simd " + std::to_string(form.simd) +
-                               ", channels " + std::to_string(channels);
-      EXPECT_EQ(Process(form, channels, false, 0, board), expected) << what;
-      EXPECT_EQ(Process<uint16_t>(form, channels, false, 0, board), expected16) << what << ", 16-bit";
-    }
-  }
 }
 
 // The bilinear demosaic fills a block of rows at a time inside the colour

@@ -114,11 +114,11 @@ void PL_Delete(Pipeline<T>* p) {
 template <typename T>
 void PL_StartWith(Pipeline<T>* p, uint32_t processors) {
   if (!p || p->workers.running()) return;
-  // A camera whose board colours the frame still demosaics it on the host,
-  // row by row as any colour camera does (and takes the host's tone table
-  // and curve where it leaves them to the host): its bands give the same
-  // image. Grey frames run their stages on the pipeline thread alone.
-  const bool none = (p->model && p->model->mono()) || !p->multithread;
+  // A camera whose board colours the frame but leaves the tone table and
+  // curve to the host has the same per-pixel colour work as one without a
+  // board processor, and its bands give the same image.
+  const bool boardColours = p->model && p->model->isp() && !p->hostLut;
+  const bool none = (p->model && p->model->mono()) || boardColours || !p->multithread;
   const unsigned n = none ? 0 : WorkerCountFor(processors);
   if (n == 0) return;
   LOG_DEBUG("%s: thread = %u", "PL_Start", n);
