@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -21,7 +22,11 @@
 
 namespace vantrel::test {
 
-template <typename Param>
+// With kShared the cases of one process share one copy of the library,
+// loaded by the first: for a table of many short cases, each opening one
+// camera, whose devices leave with it, where loading the library again
+// would be most of a case's time.
+template <typename Param, bool kShared = false>
 class SimModels : public ::testing::TestWithParam<Param> {
  protected:
   void SetUp() override {
@@ -29,8 +34,16 @@ class SimModels : public ::testing::TestWithParam<Param> {
     setenv("VANTREL_SIM_CLOCK", "virtual", 1);
     sim_ = dlopen(VANTREL_SIM_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(sim_, nullptr) << dlerror();
-    ASSERT_TRUE(lib_.Load()) << dlerror();
-    if (getenv("MODELS_TRACE")) lib_.Bind<HRESULT(int32_t)>("Nerilux_log_Level")(3);
+    if constexpr (kShared) {
+      static LibraryCopy shared;
+      if (!shared.handle()) ASSERT_TRUE(shared.Load()) << dlerror();
+      lib_ = &shared;
+    } else {
+      own_ = std::make_unique<LibraryCopy>();
+      ASSERT_TRUE(own_->Load()) << dlerror();
+      lib_ = own_.get();
+    }
+    if (getenv("MODELS_TRACE")) lib_->Bind<HRESULT(int32_t)>("Nerilux_log_Level")(3);
   }
   // Each case's device leaves with it: the host lists a bounded number of
   // USB devices, so a process running many cases would otherwise stop
@@ -43,7 +56,7 @@ class SimModels : public ::testing::TestWithParam<Param> {
 
   template <typename Fn>
   Fn* L(const char* name) {
-    return lib_.Bind<Fn>(name);
+    return lib_->Bind<Fn>(name);
   }
   template <typename Fn>
   Fn* S(const char* name) {
@@ -94,7 +107,8 @@ class SimModels : public ::testing::TestWithParam<Param> {
   }
   static void Ignore(const void*, const NxFrameInfoV2*, int32_t, void*) {}
 
-  LibraryCopy lib_;
+  std::unique_ptr<LibraryCopy> own_;
+  LibraryCopy* lib_ = nullptr;
   void* sim_ = nullptr;
   int id_ = 0;
 };

@@ -92,7 +92,7 @@ const Exception* ExceptionOf(uint16_t product) {
   return nullptr;
 }
 
-class SimPacing : public SimModels<ModelCase> {
+class SimPacing : public SimModels<ModelCase, true> {
  protected:
   // When `frames` + 1 frames were due, in simulator microseconds, after two
   // that may have been timed before the exposure was set.
