@@ -36,7 +36,9 @@ class SimModels : public ::testing::TestWithParam<Param> {
     ASSERT_NE(sim_, nullptr) << dlerror();
     if constexpr (kShared) {
       static LibraryCopy shared;
-      if (!shared.handle()) ASSERT_TRUE(shared.Load()) << dlerror();
+      if (!shared.handle()) {
+        ASSERT_TRUE(shared.Load()) << dlerror();
+      }
       lib_ = &shared;
     } else {
       own_ = std::make_unique<LibraryCopy>();
