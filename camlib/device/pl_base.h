@@ -368,7 +368,7 @@ class PlBase : public PresetHost, public Preset {
   std::atomic<uint8_t> pixelFormat{0};  // written by control calls, read by the grab thread
   uint8_t extFeature = 0;
   uint8_t aeInTrigger = 0;
-  uint8_t precise = 0;
+  std::atomic<uint8_t> precise{0};  // written by control calls, read by the grab thread
   uint8_t defectLoaded = 0;
   uint8_t highFullwell = 0;
   uint8_t globalReset = 0;
