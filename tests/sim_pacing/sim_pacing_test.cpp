@@ -159,7 +159,9 @@ TEST_P(SimPacing, FramesComeAtTheProgrammedFrameTime) {
     uint64_t closest = UINT64_MAX;
     for (size_t i = 1; i < due.size(); ++i) closest = std::min(closest, due[i] - due[i - 1]);
     EXPECT_GE(closest, programmed - programmed / 33) << "exposure " << time;
-    if (!listed(Gap::kLibraryPauses)) EXPECT_LE(closest, programmed + programmed / 33) << "exposure " << time;
+    if (!listed(Gap::kLibraryPauses)) {
+      EXPECT_LE(closest, programmed + programmed / 33) << "exposure " << time;
+    }
     if (time == brief || listed(Gap::kShortOnly)) continue;
     EXPECT_GE(programmed, time - time / 100) << "the exposure sets the frame";
     EXPECT_LE(programmed, time + time / 5 + 10000) << "the exposure sets the frame";
