@@ -10,10 +10,22 @@
 #include <cstdlib>
 #include <string>
 
+#include <QGuiApplication>
 #include <QSettings>
 #include <QString>
 
 #include "shell/main_settings.h"
+
+// The application reads its settings with its QGuiApplication running: a
+// stored value of a GUI type (an "@Variant" picture) is built from the file
+// then, and Qt stops a process that builds one without it. It lives as
+// long as the process, as the application's does.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QGuiApplication* app = new QGuiApplication(*argc, *argv);
+  (void)app;
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string folder = [] {
