@@ -4,9 +4,6 @@
 // depth. Its main start-up program is known only in part: the camera runs
 // against the simulator only. The camera is the generic USB camera on the
 // bulk-list board; this file holds its sensor.
-// A sensor of its own: the only model on this sensor (shutter from 0x3020, a
-// capped one-register gain, depth rows); its rules would be a set for one
-// model.
 #include <cmath>
 #include <memory>
 
@@ -37,6 +34,11 @@ HRESULT Send(BulkListBoard& board, const BulkList& list) {
   return board.SendRecords(list.records().data(), list.records().size());
 }
 
+// A sensor of its own: its shutter counts back from the frame's end, three
+// sensor bytes written in one held list with the frame length raised to fit;
+// its gain is one capped register; its depth switch writes rows of its own.
+// It is the only model on this sensor, so named rules for these would be a
+// set that serves one model.
 class Gpcmos02000kmbSensor final : public Sensor {
  public:
   // Every operation writes its own lists on the board (below).
