@@ -153,7 +153,11 @@ HRESULT Send(AnyBoard& board, const BulkList& list) {
 }
 
 // The sensor on a board timing frames from the window alone, from its
-// description: it writes its own lists on the board.
+// description. A sensor of its own: its operations are bulk lists that mix
+// its records with the board's (the frame length beside the shutter, the
+// board's crop beside the window), which rows of one kind cannot say, and
+// the board crops a binned frame while the sensor's window crops a full one;
+// no named rule holds these.
 class Sensor3840Mono final : public Sensor {
  public:
   explicit Sensor3840Mono(const Sensor3840Desc& d)
