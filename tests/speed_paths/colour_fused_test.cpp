@@ -272,6 +272,54 @@ TEST_F(ColourFusedTest, UnitGainOverEveryGreyLevel) {
   EXPECT_EQ(fast, plain);
 }
 
+// Gains of exactly 1 go through vignetting in integers: there red's and
+// blue's results sit exactly on a whole number for a few pixels (10^8
+// times the rule's part beyond the sample, -2208 r - 3596 g + 4476 b -
+// 360000 for red and 6792 r - 3596 g - 5524 b - 460000 for blue, is 0),
+// which the double rule must take, and one step either side of it. Those
+// pixels, then every red and green over blues in steps, on whole steps of
+// unit gains, on steps mixing them with gains just off 1 and with others,
+// and on rows whose widths end in groups of eight and single pixels.
+TEST_F(ColourFusedTest, UnitGainsInIntegersMatchTheStagesInTurn) {
+  std::vector<uint8_t> pixels;
+  int whole = 0;  // pixels where red's or blue's result is a whole number
+  // Every term is a multiple of 4: one step is 4.
+  for (int r = 0; r < 256; ++r)
+    for (int g = 0; g < 256; ++g)
+      for (const int j : {-4, 0, 4}) {
+        const int red = 360000 + 2208 * r + 3596 * g + j, blue = 6792 * r - 3596 * g - 460000 + j;
+        for (const auto& [sum, coef] : {std::pair{red, 4476}, std::pair{blue, 5524}})
+          if (sum >= 0 && sum % coef == 0 && sum / coef < 256) {
+            pixels.insert(pixels.end(), {uint8_t(r), uint8_t(g), uint8_t(sum / coef)});
+            whole += j == 0;
+          }
+      }
+  ASSERT_EQ(whole, 54);
+  for (int r = 0; r < 256; ++r)
+    for (int g = 0; g < 256; ++g)
+      for (int b = (r + g) % 61; b < 256; b += 61) pixels.insert(pixels.end(), {uint8_t(r), uint8_t(g), uint8_t(b)});
+  const std::vector<double> gain = {1.0, 1.0 + std::ldexp(1.0, -52), 1.0 - std::ldexp(1.0, -53), 1.0001, 40.0};
+  Products(10, 140, hsb_);
+  struct Case {
+    int width;
+    int run;  // codes in runs of this many pixels, one gain after the other; 0: every gain 1
+    uint8_t spp;
+  };
+  for (const Case k : {Case{4099, 0, 3}, Case{4099, 0, 4}, Case{4096, 96, 3}, Case{333, 40, 3}, Case{333, 5, 4}})
+    for (const bool bgr : {false, true}) {
+      const size_t count = pixels.size() / 3;
+      const int rows = int((count + size_t(k.width) - 1) / size_t(k.width));
+      const size_t pitch = PaddedPitch8(size_t(k.width) * k.spp);
+      std::vector<uint8_t> image(pitch * size_t(rows));
+      for (size_t i = 0; i < count; ++i)
+        std::copy_n(&pixels[3 * i], 3, &image[(i / size_t(k.width)) * pitch + (i % size_t(k.width)) * k.spp]);
+      const std::vector<int32_t> codes =
+          k.run ? RunCodes(k.width, rows, k.run, 0, gain.size()) : std::vector<int32_t>(size_t(k.width) * rows, 0);
+      ExpectSame(Output(products_.data(), hsb_, post_[0].data(), true, k.width, rows, k.spp, bgr), gain.data(),
+                 gain.size(), true, "unit gains", &codes, &image);
+    }
+}
+
 // For each gain, the pixels whose vignetted value lies nearest a whole
 // number: the single-precision form's bound must send every one it cannot
 // settle to the double rule.

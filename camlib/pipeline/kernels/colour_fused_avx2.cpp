@@ -214,6 +214,47 @@ VT_AVX2F inline __attribute__((always_inline)) int Vignet(__m256i rgb[3], __m256
   return single::Vignet<Fma>(rgb[0], rgb[1], rgb[2], km1, 1.0f / 4194304);
 }
 
+// Whether every gain of a group is exactly 1: a gain less one is +0 in
+// single precision only there, as any other double lies at least 2^-53
+// from 1, far inside single precision's range.
+VT_AVX2 inline bool UnitGains(__m256 km1) {
+  const __m256i bits = _mm256_castps_si256(km1);
+  return _mm256_testz_si256(bits, bits);
+}
+
+// A pair of 16-bit coefficients, for one multiply-add of a pixel's two
+// samples held as a pair.
+VT_AVX2 inline __m256i Pair(int16_t low, int16_t high) {
+  return I(int32_t(uint32_t(uint16_t(low)) | uint32_t(uint16_t(high)) << 16));
+}
+
+// Vignetting at a gain of exactly 1 (the whole middle of a frame whose
+// vignetting starts part way out) in integers, for red, green and blue
+// (0 .. 255) in place, unclamped as Vignet leaves them. There the rule
+// gives each colour the sample plus E, whose 10^8 E is an integer:
+//   red    -2208 r - 3596 g + 4476 b - 360000
+//   green   1792 r + 1404 g - 3524 b - 860000
+//   blue    6792 r - 3596 g - 5524 b - 460000
+// Over 8-bit samples |E| < 0.03 and the double rule lies within 1e-12 of
+// the real value, so it stores the sample less one where E < 0 (0 for a
+// sample of 0, as the clamp leaves the sum) and the sample where E > 0
+// (255 at most). Green's E is below zero for every pixel. Returns the
+// certain lanes: those where red's or blue's E is 0 take the double rule.
+VT_AVX2 inline int UnitVignet(__m256i rgb[3]) {
+  const __m256i rg = _mm256_or_si256(rgb[0], _mm256_slli_epi32(rgb[1], 16));
+  const __m256i red =
+      _mm256_add_epi32(_mm256_madd_epi16(rg, Pair(-2208, -3596)), _mm256_madd_epi16(rgb[2], Pair(4476, 0)));
+  const __m256i blue =
+      _mm256_add_epi32(_mm256_madd_epi16(rg, Pair(6792, -3596)), _mm256_madd_epi16(rgb[2], Pair(-5524, 0)));
+  // The sums of the samples' terms against their constants: a lane is all
+  // ones where E < 0.
+  rgb[0] = _mm256_add_epi32(rgb[0], _mm256_cmpgt_epi32(I(360000), red));
+  rgb[1] = _mm256_sub_epi32(rgb[1], I(1));
+  rgb[2] = _mm256_add_epi32(rgb[2], _mm256_cmpgt_epi32(I(460000), blue));
+  const __m256i zero = _mm256_or_si256(_mm256_cmpeq_epi32(red, I(360000)), _mm256_cmpeq_epi32(blue, I(460000)));
+  return ~_mm256_movemask_ps(_mm256_castsi256_ps(zero)) & 0xFF;
+}
+
 // The eight pixels at `p` through vignetting (at the gains of `codes`,
 // given in `gains`; `saturated` when every one saturates, see Saturated)
 // and the matrix: red, green and blue table indices of each pixel in its
@@ -226,7 +267,7 @@ VT_AVX2F inline __attribute__((always_inline)) void Group(const uint8_t* p, cons
     rgb[0] = rgb[1] = rgb[2] = I(255);
   } else if (codes) {
     const __m256i in[3] = {rgb[0], rgb[1], rgb[2]};
-    const int sure = Vignet<Fma>(rgb, gains);
+    const int sure = UnitGains(gains) ? UnitVignet(rgb) : Vignet<Fma>(rgb, gains);
     if (__builtin_expect(sure != 0xFF, 0)) Exact(in, rgb, codes, k.gain, sure);
   }
   Matrix(k, rgb);
@@ -304,7 +345,13 @@ VT_AVX2F inline __attribute__((always_inline)) size_t Steps32(uint8_t* row, size
       for (int q = 0; q < 4; ++q) Load<3>(p + 24 * q, k, rgb[q]);
       if (codes) {
         int sure[4];
-        for (int q = 0; q < 4; ++q) sure[q] = Vignet<Fma>(rgb[q], gains[q]);
+        // The whole step at unit gains, or all of it in single precision
+        // (which gives unit gains the same samples).
+        const __m256 any = _mm256_or_ps(_mm256_or_ps(gains[0], gains[1]), _mm256_or_ps(gains[2], gains[3]));
+        if (UnitGains(any))
+          for (int q = 0; q < 4; ++q) sure[q] = UnitVignet(rgb[q]);
+        else
+          for (int q = 0; q < 4; ++q) sure[q] = Vignet<Fma>(rgb[q], gains[q]);
         // The rare uncertain groups read their pixels again (none is stored
         // yet) rather than hold twelve more vectors through the loop.
         if (__builtin_expect((sure[0] & sure[1] & sure[2] & sure[3]) != 0xFF, 0))
