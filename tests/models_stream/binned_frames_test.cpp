@@ -54,7 +54,7 @@ struct ImageEvents {
   }
 };
 
-class BinnedFrames : public SimModels<BinCase> {};
+class BinnedFrames : public SimModels<BinCase, true> {};
 
 TEST_P(BinnedFrames, TheReportedSizeIsTheSizeOfThePulledFrame) {
   const BinCase& c = GetParam();

@@ -74,7 +74,7 @@ Region SmallRegion(int32_t w, int32_t h) {
   return {(uw / 4) & ~15u, (uh / 4) & ~15u, std::min(uw / 2, 256u) & ~15u, std::min(uh / 2, 256u) & ~15u};
 }
 
-class ModelsStream : public SimModels<ModelCase> {
+class ModelsStream : public SimModels<ModelCase, true> {
  protected:
   HNerilux Open(uint16_t product) { return SimModels::Open(product, true); }
 

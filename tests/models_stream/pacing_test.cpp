@@ -67,7 +67,7 @@ constexpr PaceCase kModels[] = {
     {"E3CMOS01230KPA_R2", 0x11F8},
 };
 
-class Pacing : public SimModels<PaceCase> {
+class Pacing : public SimModels<PaceCase, true> {
  protected:
   // The mean interval, in simulator microseconds, between the times the
   // simulated sensor's frames were due with automatic exposure off, `time`

@@ -22,10 +22,19 @@
 
 namespace vantrel::test {
 
+// The copy of the library that the shared tables of a process use, one for
+// all of them: a second copy alive beside it would be written out in full
+// (LibraryCopy::Load).
+inline LibraryCopy& SharedLibrary() {
+  static LibraryCopy shared;
+  return shared;
+}
+
 // With kShared the cases of one process share one copy of the library,
-// loaded by the first: for a table of many short cases, each opening one
-// camera, whose devices leave with it, where loading the library again
-// would be most of a case's time.
+// loaded by the first: for tables of cases that each open one camera and
+// close it, whose devices leave with it and that set nothing beyond their
+// camera, where loading and unloading the library again (some 35 ms under
+// the sanitizers) would be a fifth of a short case's time.
 template <typename Param, bool kShared = false>
 class SimModels : public ::testing::TestWithParam<Param> {
  protected:
@@ -35,7 +44,7 @@ class SimModels : public ::testing::TestWithParam<Param> {
     sim_ = dlopen(VANTREL_SIM_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(sim_, nullptr) << dlerror();
     if constexpr (kShared) {
-      static LibraryCopy shared;
+      LibraryCopy& shared = SharedLibrary();
       if (!shared.handle()) {
         ASSERT_TRUE(shared.Load()) << dlerror();
       }

@@ -61,7 +61,7 @@ struct StreamEvents {
   }
 };
 
-class StreamStop : public SimModels<StopCase> {
+class StreamStop : public SimModels<StopCase, true> {
  protected:
   HRESULT Start(HNerilux h, StreamEvents* events) {
     return L<HRESULT(HNerilux, NxEventCallback, void*)>("Nerilux_StartPullModeWithCallback")(h, StreamEvents::On,
