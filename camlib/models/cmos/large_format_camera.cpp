@@ -46,10 +46,10 @@ HRESULT WaitSensorWord(CCmos& cam, bool (*accept)(uint16_t word)) {
 }
 
 void TellPicture(CCmos& cam, uint32_t w, uint32_t h, uint16_t top) {
-  cam.bWriteFPGA(kPictureWidth, static_cast<uint16_t>(w / 4));
-  cam.bWriteFPGA(kPictureHeight, static_cast<uint16_t>(h));
-  cam.bWriteFPGA(kPictureLeft, 1);
-  cam.bWriteFPGA(kPictureTop, top);
+  cam.bWriteFPGA(largeformatboard::kPictureWidth, static_cast<uint16_t>(w / 4));
+  cam.bWriteFPGA(largeformatboard::kPictureHeight, static_cast<uint16_t>(h));
+  cam.bWriteFPGA(largeformatboard::kPictureLeft, 1);
+  cam.bWriteFPGA(largeformatboard::kPictureTop, top);
 }
 
 Stretched Stretch(uint64_t lines, uint32_t line) {

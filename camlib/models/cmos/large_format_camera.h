@@ -16,6 +16,7 @@
 #include "device/cam_types.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/large_format_board.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
 #include "models/core/register_program.h"
@@ -30,10 +31,6 @@ inline constexpr uint16_t kStream = 0x0100, kStreamOn = 0x0100, kReset = 0x0103,
 inline constexpr uint16_t kLineLength = 0x300C, kLines = 0x3012, kControl = 0x301A;
 inline constexpr uint16_t kGains[4] = {0x3056, 0x3058, 0x305A, 0x305C};
 inline constexpr uint16_t kGainFactors[4] = {100, 115, 158, 100};  // percent of the gain each colour takes
-// FPGA registers: the sensor's line in fours less 3, the rows; the mode;
-// the picture's width in fours, height, and the two offsets.
-inline constexpr uint16_t kFpgaLine = 0x0000, kFpgaRows = 0x0001, kFpgaMode = 0x2000, kFpgaEnable = 0x4000;
-inline constexpr uint16_t kPictureWidth = 0xA200, kPictureHeight = 0xA400, kPictureLeft = 0xA600, kPictureTop = 0xA800;
 
 inline constexpr uint64_t kFastLinkBits = 0x0C00000000000040ull;
 // The versions of an FPGA that frames the picture run from the model's first

@@ -121,10 +121,10 @@ class Sensor4096TwinCamera : public LargeFormatCamera<Sensor4096TwinCamera<D>> {
     this->bWriteSensor(kStream, 0);
     WriteModeTable();
     const bool framing = Other() && Versioned();
-    if (framing) this->bWriteFPGA(kFpgaMode, 0);
+    if (framing) this->bWriteFPGA(largeformatboard::kReadoutMode, 0);
     Pl().SetSpeed(Pl().speed, true);
     this->bWriteSensor(kStream, kStreamOn);
-    if (framing && Res() != 0) this->bWriteFPGA(kFpgaMode, static_cast<uint16_t>(Res()));
+    if (framing && Res() != 0) this->bWriteFPGA(largeformatboard::kReadoutMode, static_cast<uint16_t>(Res()));
     return Pl().CallExpoProcTime();
   }
 
@@ -203,10 +203,10 @@ class Sensor4096TwinCamera : public LargeFormatCamera<Sensor4096TwinCamera<D>> {
     const uint16_t width = static_cast<uint16_t>(m.width + extra);
     if (other) {
       if (Versioned()) {
-        this->bWriteFPGA(kFpgaMode, static_cast<uint16_t>(res));
+        this->bWriteFPGA(largeformatboard::kReadoutMode, static_cast<uint16_t>(res));
         TellPicture(*this, m.width, m.height, 0);
       }
-      this->bWriteFPGA(kFpgaLine, static_cast<uint16_t>(width / 4 - 3));
+      this->bWriteFPGA(largeformatboard::kLine, static_cast<uint16_t>(width / 4 - 3));
       host::SleepMs(30);
     }
     const auto rows = ModeRows4096(res, x0, extra, binned, true);

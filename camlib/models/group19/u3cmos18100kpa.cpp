@@ -8,6 +8,7 @@
 
 #include "base/trace.h"
 #include "host/clock.h"
+#include "models/boards/board1820_map.h"
 #include "models/cmos/cmos.h"
 #include "models/cmos/cmos_board.h"
 #include "models/common/sensor_4912x3684.h"
@@ -30,10 +31,6 @@ constexpr uint16_t kLineLength = 0x0342, kLongLine = 0x300C, kLines = 0x3012, kF
 constexpr uint16_t kGain = 0x305E, kControl = 0x301A, kBlack = 0x301E, kReadMode = 0x3040;
 constexpr uint16_t kVariant = 0x3064;
 constexpr uint16_t kControlHeld = 0x0010, kControlRun = 0x001E;
-// Board registers.
-constexpr uint16_t kBinMode = 0x2000;
-constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
-                   kCropTop = ioboard::kCropTop;
 
 constexpr uint16_t kChipId = 0x1820, kSensorId = 0x0050;
 constexpr uint32_t kSensorIdTimeoutMs = 1000;
@@ -194,7 +191,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   // The board's mode and the sensor's read mode, without the window.
   HRESULT SetBinSkipMode(int32_t) override {  // 31
     const uint32_t res = Pl().resolution;
-    if (res < 3) bWriteReg(kBinMode, static_cast<uint16_t>(res));
+    if (res < 3) bWriteReg(board1820::kReadoutMode, static_cast<uint16_t>(res));
     return bWriteSensor(kReadMode, ReadMode());
   }
 
@@ -324,10 +321,10 @@ class Camera : public CCmos, public PlUsb<Camera> {
                              {0x034C, static_cast<uint16_t>(w + 4)},
                              {0x034E, static_cast<uint16_t>(h + 8)}};
     RunProgram(*this, Program(T::kSensor, E::kQuiet, window));
-    bWriteReg(kCropWidth, static_cast<uint16_t>(w / 4));
-    bWriteReg(kCropHeight, h);
-    bWriteReg(kCropLeft, 0);
-    bWriteReg(kCropTop, 2);
+    bWriteReg(board1820::kCropWidth, static_cast<uint16_t>(w / 4));
+    bWriteReg(board1820::kCropHeight, h);
+    bWriteReg(board1820::kCropLeft, 0);
+    bWriteReg(board1820::kCropTop, 2);
     bWriteSensor(kHold, 0);
     return Pl().SetSpeed(Pl().speed, true);
   }
@@ -336,7 +333,7 @@ class Camera : public CCmos, public PlUsb<Camera> {
   // read mode; the last write's result.
   HRESULT WriteModeTable() {
     const uint32_t res = Pl().resolution;
-    if (res < 3) bWriteReg(kBinMode, static_cast<uint16_t>(res));
+    if (res < 3) bWriteReg(board1820::kReadoutMode, static_cast<uint16_t>(res));
     const ResolutionRow* row = ResolutionRowOf(Cam::model, Pl().resolution);
     SetWindow(static_cast<uint16_t>(row ? row->width : 0), static_cast<uint16_t>(row ? row->height : 0), 0, 0);
     return bWriteSensor(kReadMode, ReadMode());

@@ -136,7 +136,7 @@ class Camera : public LargeFormatCamera<Camera> {
     if (res == 2) v = skipping ? (fast ? 1800 : 2500) : 3600;
     lineLength_ = written_ = v;
     const HRESULT hr = bWriteSensor(kLineLength, static_cast<uint16_t>(v));
-    bWriteFPGA(kFpgaLine, static_cast<uint16_t>((kWindows4096[res].width + kExtra) / 4 - 3));
+    bWriteFPGA(largeformatboard::kLine, static_cast<uint16_t>((kWindows4096[res].width + kExtra) / 4 - 3));
     host::SleepMs(30);
     return hr;
   }

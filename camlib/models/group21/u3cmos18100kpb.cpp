@@ -173,7 +173,7 @@ class Camera : public LargeFormatCamera<Camera> {
     const uint16_t mode =
         static_cast<uint16_t>(65 * (2 * k - 1) + (res ? 0x2000 : 0) + (res && Pl().skip == 0 ? 0x800 : 0));
     if (Versioned()) {
-      bWriteFPGA(kFpgaMode, static_cast<uint16_t>(res));
+      bWriteFPGA(largeformatboard::kReadoutMode, static_cast<uint16_t>(res));
       frameHeight_ = static_cast<uint16_t>(h);
       TellPicture(*this, w, h, res < 2 ? 2 : 0);
       const RegRow rows[] = {{kHold, 0x0100},
@@ -192,8 +192,8 @@ class Camera : public LargeFormatCamera<Camera> {
       Pl().SetSpeed(Pl().speed, true);
       return bWriteSensor(kReadMode, static_cast<uint16_t>(0x4000 + mode));
     }
-    bWriteFPGA(kFpgaLine, static_cast<uint16_t>((w + 4) / 4 - 3));
-    bWriteFPGA(kFpgaRows, static_cast<uint16_t>(h));
+    bWriteFPGA(largeformatboard::kLine, static_cast<uint16_t>((w + 4) / 4 - 3));
+    bWriteFPGA(largeformatboard::kRows, static_cast<uint16_t>(h));
     const RegRow rows[] = {{kHold, 0x0100},
                            {0x0344, 8},
                            {0x0348, static_cast<uint16_t>(k * w +
@@ -222,7 +222,7 @@ class Camera : public LargeFormatCamera<Camera> {
   HRESULT InitSensor() {
     HRESULT hr = WaitSensorWord(*this, IsSensor);
     if (hr < 0) return hr;
-    if (Versioned()) bWriteFPGA(kFpgaEnable, 1);
+    if (Versioned()) bWriteFPGA(largeformatboard::kFraming, 1);
     uint16_t word = 0;
     modeBit_ = ReadSensorWord(*this, kModeRegister, &word) >= 0 && (word & kModeBit) != 0;
     if ((hr = WritePll()) < 0) return hr;

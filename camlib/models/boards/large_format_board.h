@@ -1,0 +1,18 @@
+// The registers of the large-format CMOS cameras' board, whose FPGA may
+// frame the picture itself: the sensor's line in fours less 3 and the rows
+// it reads, the readout mode by resolution, the switch that has the FPGA
+// frame the picture (and send its tail), and the picture it frames (width in
+// fours, height, left, top). Other CMOS boards hold their frame length where
+// this board has the switch (cmos_boards.h). Description data only.
+#pragma once
+
+#include <cstdint>
+
+namespace vantrel::largeformatboard {
+
+constexpr uint16_t kLine = 0x0000, kRows = 0x0001;
+constexpr uint16_t kReadoutMode = 0x2000;
+constexpr uint16_t kFraming = 0x4000;  // 1: the FPGA frames the picture
+constexpr uint16_t kPictureWidth = 0xA200, kPictureHeight = 0xA400, kPictureLeft = 0xA600, kPictureTop = 0xA800;
+
+}  // namespace vantrel::largeformatboard
