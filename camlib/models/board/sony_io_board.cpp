@@ -16,6 +16,7 @@
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 #include "usb/board_checks.h"
 #include "usb/io_usb.h"
 #include "usb/venreq.h"
@@ -87,9 +88,17 @@ class SonyIoBoard final : public SonyIoLineBoard {
     return hr;
   }
 
-  const UsbModelConsts& Consts() const override { return consts_; }
+  // A trailer of the version's form where the description names one.
+  const UsbModelConsts& Consts() const override {
+    if (!d_.frames) return consts_;
+    frameConsts_ = FrameReadConsts(*d_.frames, cam_.fpgaVersion, consts_);
+    return frameConsts_;
+  }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
-  uint32_t Caps(uint32_t) override { return BoardCapsOf(cam_, d_.caps); }
+  uint32_t Caps(uint32_t) override {
+    const uint32_t caps = BoardCapsOf(cam_, d_.caps);
+    return d_.reloadFrom && cam_.fpgaVersion >= d_.reloadFrom ? caps | devcap::kReload : caps;
+  }
 
   // 0xFFFF leaves trigger mode on the device (the stored mode stays), 0
   // re-arms it, any other count is a burst the board lets out, released at
@@ -225,6 +234,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
         d_.sequencerTicksWrap
             ? static_cast<uint32_t>(static_cast<uint64_t>(double(time - offset) * board74::kIoClockMHz))
         : d_.sequencerBoardTicks ? board74::Ticks(time > offset ? time - offset : 0)
+        : d_.sequencerIoTicks    ? IoTicks(time, offset)
                                  : ExposureTicks(time);
     const SequencerRegs& r = d_.io.sequencer;
     const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
@@ -267,8 +277,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // The frame memory for frames of `bytes` (512 MB less one frame, at most
   // 0xFFFF slots): the slot count, stored, then its rows (the count, or 0
   // in real time; the frame's and all slots' bytes).
-  RowList<5> FrameMemory(uint32_t bytes) override {
-    slots_ = FrameSlotsOf(bytes);
+  RowList<5> FrameMemory(uint32_t bytes, uint32_t memoryBytes) override {
+    slots_ = FrameSlotsOf(bytes, memoryBytes);
     const uint32_t total = uint32_t{slots_} * bytes;
     return RowList<5>(RegRow{ioboard::kSlots, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
                       RegRow{ioboard::kSlotBytesLow, static_cast<uint16_t>(bytes & 0xFFF8)},
@@ -278,11 +288,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   double ClockMHz() const override { return clock_; }
   bool LaterBoard() const override { return !d_.laterFrom || cam_.fpgaVersion >= d_.laterFrom; }
-  uint32_t ExposureTicks(uint32_t micros) override {
-    const uint32_t t = micros > kIoExposureOffsetUs ? micros - kIoExposureOffsetUs : 0;
-    const double ticks = std::trunc(double(t) * Io().clockScale);
-    return ticks >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(ticks);
-  }
+  uint32_t ExposureTicks(uint32_t micros) override { return IoTicks(micros, kIoExposureOffsetUs); }
   HRESULT StandbySensor(uint32_t pauseMs) override {
     const RegRow row = Page(iosensor::kStandbyPage, iosensor::kStandby, 1);
     const HRESULT hr = cam_.bWriteReg(row.reg, row.value);
@@ -297,6 +303,12 @@ class SonyIoBoard final : public SonyIoLineBoard {
   poweredcooling::TecBlock Tec() const {
     const IoTecBlock& t = *d_.tec;
     return {t.power, t.fan, t.drive, t.limit, t.limitValue, t.off, t.reportsFailures, t.fanOff};
+  }
+  // Microseconds after `offsetUs` (none below it) in I/O ticks.
+  uint32_t IoTicks(uint32_t micros, uint32_t offsetUs) {
+    const uint32_t t = micros > offsetUs ? micros - offsetUs : 0;
+    const double ticks = std::trunc(double(t) * Io().clockScale);
+    return ticks >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(ticks);
   }
   bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
   HRESULT SensorTrigger(uint8_t on) { return camera_->SensorTrigger(on); }
@@ -342,6 +354,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   const SonyIoBoardDesc d_;
   CameraSide* camera_ = nullptr;
   UsbModelConsts consts_{};
+  mutable UsbModelConsts frameConsts_{};
   double clock_, tick_;
   uint16_t slots_ = 0;
   bool realtime_ = false;

@@ -14,6 +14,8 @@
 
 namespace vantrel {
 
+struct FrameRead;
+
 // The board's lists: register pairs (one pair-list request) or bulk records.
 enum class IoListForm : uint8_t { kPairs, kRecords };
 // The software pulse: one list in the board's form, three single writes
@@ -73,6 +75,9 @@ struct SonyIoBoardDesc {
   // The same ticks of the exposure less the offset taken unsigned, as the
   // board takes it, and cut to 32 bits.
   bool sequencerTicksWrap = false;
+  // The sequencer's exposure in I/O ticks after `sequencerOffsetUs` (none
+  // below it) instead of after the board's fixed part.
+  bool sequencerIoTicks = false;
   // The sensor's clock (lines, frames, the I/O part's ticks) and the
   // trailer's stamps a microsecond; from FPGA version word `laterFrom` on
   // (0: one board) the later ones.
@@ -83,6 +88,11 @@ struct SonyIoBoardDesc {
   // (ioboard::kRealtime) instead of the frame memory's slot count; 0: never,
   // 0xFFFF: on every board.
   uint16_t ownRealtimeUpTo = 0;
+  // Trigger reload (devcap::kReload) from this FPGA version on beside the
+  // capability rule (0: by the rule alone).
+  uint16_t reloadFrom = 0;
+  // A trailer whose form the FPGA version picks; none: the board's 68 bytes.
+  const FrameRead* frames = nullptr;
 };
 
 }  // namespace vantrel
