@@ -65,6 +65,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     clock_ = d_.clockMHz;
     tick_ = d_.tickMHz;
     Io().clockScale = clock_;
+    if (d_.neverExtended) Io().bidirectional = 0;
     HRESULT hr = OpenWithChipCheck(cam_, d_.io.open);
     if (hr >= 0 && d_.io.open.olderBoards) TakeOlderBoard();
     if (d_.olderBoardsAlways || d_.versionByte) {

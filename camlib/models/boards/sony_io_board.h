@@ -62,6 +62,7 @@ struct SonyIoBoardDesc {
   // ticks a microsecond.
   bool olderTrailer = false;
   bool storedVersion = false;  // the logic version the open read, whatever the check
+  bool neverExtended = false;  // the board never has the extended I/O lines
   // The sensor's temperature through the board's registers ({register,
   // value, register, value, low, high}); none: the board reads none.
   const uint16_t (*sensorTemperature)[6] = nullptr;

@@ -27,7 +27,8 @@ constexpr group17::Bridged7425Desc Camera(bool colour) {
           Sensor(),
           &kFrames,
           {kMain07040, static_cast<uint16_t>(std::size(kMain07040))},
-          true};
+          true,
+          kIoClockMHz};
 }
 constexpr group17::Bridged7425Desc kMono = Camera(false), kColour = Camera(true);
 

@@ -16,8 +16,10 @@ using namespace group17::u3cmos31360kma;
 constexpr SonyIoSensor kSensor = group17::sensor7425::OnIoBoard(kOpen, {16, 4, 0x1, kWidth, kHeight, 32, 32, false});
 
 // A re-arm's failed flush its result on the monochrome board only.
-constexpr group17::Bridged7425Desc kMono = {group17::Sensor7425Chip::k342A, false, kSensor, &kFrames, {}, true};
-constexpr group17::Bridged7425Desc kColour = {group17::Sensor7425Chip::k342A, true, kSensor, &kFrames, {}, false};
+constexpr group17::Bridged7425Desc kMono = {
+    group17::Sensor7425Chip::k342A, false, kSensor, &kFrames, {}, true, kIoClockMHz};
+constexpr group17::Bridged7425Desc kColour = {
+    group17::Sensor7425Chip::k342A, true, kSensor, &kFrames, {}, false, kIoClockMHz};
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "models/core/sensor_rules.h"
 #include "models/sensor/io_sensor_rows.h"
 #include "models/sensor/sensor_7425.h"
+#include "models/sensor/u3cmos00500_desc.h"
 #include "models/sensor/u3cmos07040_desc.h"
 #include "models/sensor/u3cmos31360_desc.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -27,35 +28,49 @@ namespace {
 
 constexpr uint8_t kSoftwareSource = 5;
 constexpr uint64_t kFrameClock10 = 742500000;  // the sensor clock in 0.1 Hz
-constexpr uint16_t kReloadVersion = 0x108;
-static_assert(group17::u3cmos07040kma::kReloadVersion == kReloadVersion &&
-                  group17::u3cmos31360kma::kReloadVersion == kReloadVersion,
-              "both boards reload triggers from the same version");
-
-bool Chip428A(const Bridged7425Desc& d) { return d.chip == Sensor7425Chip::k428A; }
-
 }  // namespace
 
 SonyIoBoardDesc Bridged7425BoardOf(const Bridged7425Desc& d) {
+  namespace c00500 = group17::u3cmos00500kma;
+  namespace c07040 = group17::u3cmos07040kma;
+  namespace c31360 = group17::u3cmos31360kma;
+  constexpr uint32_t kLater = devcap::kSequencer | devcap::kUart | devcap::kMixedTrigger;
   SonyIoBoardDesc b;
   b.io = d.io;
   b.sequencerWrites = true;
-  b.restartFlushCounts = d.flushFailureCounts;
-  constexpr uint32_t kLater = devcap::kSequencer | devcap::kUart | devcap::kMixedTrigger;
-  const uint16_t capsVersion =
-      Chip428A(d) ? group17::u3cmos07040kma::kCapsVersion : group17::u3cmos31360kma::kCapsVersion;
-  // The colour board of chip 0x342A has none of the later capabilities.
-  b.caps = d.colour && !Chip428A(d) ? devcap::CapsRule{0, 0, 0, true} : devcap::CapsRule{0, kLater, capsVersion, true};
-  b.reloadFrom = kReloadVersion;
   b.storedVersion = true;
-  b.sensorTemperature = Chip428A(d) ? &sensor7425::kBoardThermometer : &group17::u3cmos31360kma::kTemperatureRegisters;
-  b.clockMHz = 50.0;
+  b.clockMHz = d.ioClockMHz;
   b.sequencerIoTicks = true;
   b.sequencerOffsetUs = sensor7425::kExposureOffsetUs;
-  // Without frame memory (chip 0x428A's boards up to 0x205, every board of
-  // chip 0x342A) real time is the board's own switch.
-  b.ownRealtimeUpTo = Chip428A(d) ? group17::u3cmos07040kma::kLastWithoutMemory : 0xFFFF;
   b.frames = d.frames;
+  switch (d.chip) {
+    case Sensor7425Chip::k428A:
+      b.restartFlushCounts = d.flushFailureCounts;
+      b.caps = {0, kLater, c07040::kCapsVersion, true};
+      b.reloadFrom = c07040::kReloadVersion;
+      b.sensorTemperature = &sensor7425::kBoardThermometer;
+      // Without frame memory (up to 0x205) real time is the board's own
+      // switch.
+      b.ownRealtimeUpTo = c07040::kLastWithoutMemory;
+      break;
+    case Sensor7425Chip::k342A:
+      b.restartFlushCounts = d.flushFailureCounts;
+      // The colour board has none of the later capabilities.
+      b.caps = d.colour ? devcap::CapsRule{0, 0, 0, true} : devcap::CapsRule{0, kLater, c31360::kCapsVersion, true};
+      b.reloadFrom = c31360::kReloadVersion;
+      b.sensorTemperature = &c31360::kTemperatureRegisters;
+      b.ownRealtimeUpTo = 0xFFFF;  // no frame memory
+      break;
+    case Sensor7425Chip::k433A:
+      // A trigger switch resets the FIFO and waits 30 ms; a re-arm returns
+      // the reset's failure.
+      b.switchFlush = IoSwitchFlush::kFifoThenFlush;
+      b.rearmFifoCounts = true;
+      b.caps = {0, kLater, c00500::kCapsVersion, true};
+      b.sensorTemperature = &c00500::kTemperatureRegisters;
+      b.neverExtended = true;
+      break;
+  }
   return b;
 }
 
@@ -479,11 +494,141 @@ class Sensor342A final : public Bridged7425 {
 
 }  // namespace chip342a
 
+namespace chip433a {
+
+using namespace group17::u3cmos00500kma;
+
+// The 800 x 620 sensor: its exposure counts past 5 us with the board's
+// frame period beside it, its line by link from the row's flags, its
+// window counted from the bottom edge and its readout switch in the
+// sensor. The colour board differs in the window's width unit and its
+// start-up's end.
+class Sensor433A final : public Bridged7425 {
+ public:
+  Sensor433A(const Bridged7425Desc& d, SonyIoLineBoard& b)
+      : Bridged7425(d, b, kWidth, kHeight, kLineUsb3, kHeight + kFrameBlanking, kLineUsb3) {}
+
+  // The sample width, then the line for it.
+  bool SwitchDepth(Board&, const SensorState& s) override {
+    cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    ApplyBandwidth(s.bandwidth, true, s);
+    return true;
+  }
+
+  // The rectangle (all zero: the whole frame); the sensor's vertical
+  // offset counts from the bottom edge.
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, kWidth, kHeight);
+    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(r.left), static_cast<uint16_t>(kHeight - r.bottom), s);
+    *hr = ApplyBandwidth(s.bandwidth, true, s);
+    return true;
+  }
+
+  HRESULT Stop(Board&) override { return b_.StandbySensor(0); }
+
+  // The readout switch inside the sensor's setting window, the board's
+  // trigger register last.
+  HRESULT SetTrigger(Board&, uint8_t on) override {
+    return b_.Singles(sensor7425::SensorTriggerTable(on, 30, ioboard::kSensorTrigger));
+  }
+
+ private:
+  // 50 ms, the sensor to standby, the sample width, the clocks, defaults
+  // and readout (each failure ends the start-up), the whole window, the
+  // run and the stream; in a trigger mode the sensor armed with the stored
+  // source, 5 ms, the FIFO reset and 30 ms. The colour board sets up its
+  // processor before the stream and looks only at that result.
+  HRESULT StartUp(const SensorState& s) override {
+    host::SleepMs(50);
+    HRESULT hr = b_.StandbySensor(0);
+    if (hr < 0) return hr;
+    cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    if ((hr = Table(kClockSetup)) < 0 || (hr = Table(kDefaults)) < 0 || (hr = Table(kReadoutSetup)) < 0) return hr;
+    SetWindow(kWidth, kHeight, 0, 0, s);
+    if (d_.colour) {
+      Table(kRun);
+      if ((hr = cam_.IspSetup(kIspBayer, kIspDemosaic)) < 0) return hr;
+      cam_.bWriteReg(kStream.reg, kStream.value);
+      if (s.triggerMode) {
+        SetTrigger(b_, 1);
+        b_.Io().SetTriggerSource(b_.Io().triggerSource);
+        host::SleepMs(5);
+        cam_.bFifoReset();
+        host::SleepMs(30);
+      }
+      return S_OK;
+    }
+    if ((hr = Table(kRun)) < 0 || (hr = cam_.bWriteReg(kStream.reg, kStream.value)) < 0) return hr;
+    if (s.triggerMode) {
+      if ((hr = SetTrigger(b_, 1)) < 0) return hr;
+      b_.Io().SetTriggerSource(b_.Io().triggerSource);
+      host::SleepMs(5);
+      if ((hr = cam_.bFifoReset()) < 0) return hr;
+      host::SleepMs(30);
+    }
+    return S_OK;
+  }
+
+  RowList<13> Exposure(uint32_t time, const SensorState& s) override {
+    // Below the offset the difference wraps, as the sensor's timing takes
+    // it; the catalogue's shortest exposure keeps such times away.
+    const double d = static_cast<uint32_t>(time - kExposureOffsetUs);
+    const double clock = b_.Io().clockScale;
+    const uint64_t ticks = static_cast<uint64_t>(d * clock);
+    const uint32_t lines = sensor7425::ExposureLines(time, line_);
+    const uint64_t divisor = uint64_t{s.preciseRate} * line_;
+    const uint32_t rate = divisor ? static_cast<uint32_t>(kFrameClock10 / divisor) : 0;
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", std::max(rate, minFrame_),
+              s.preciseRate, line_);
+    const FrameShutter fs =
+        ApplyLongFrameRule(lines, std::max(rate, minFrame_), LongFrame(kShutterMargin, kLongestFrame));
+    const uint32_t period = static_cast<uint32_t>(std::trunc(line_ * clock * kPeriodLines / kLineClockMHz));
+    RowList<13> rows;
+    sensor7425::AddShutterAndFrame(rows, fs.shutter, fs.frameLength);
+    AddTiming(rows, static_cast<uint32_t>(ticks & 0xFFFFFFFFu),
+              static_cast<uint32_t>(static_cast<int>(clock * kExposureOffsetUs)), period);
+    return rows;
+  }
+
+  HRESULT ApplyBandwidth(uint32_t percent, bool apply, const SensorState& s) override {
+    minFrame_ = roiHeight_ + kFrameBlanking;
+    const bool fast = b_.Link();  // a USB 3 row
+    baseLine_ = fast ? kLineUsb3 : kLineUsb2 * (s.highBitDepth ? 2 : 1);
+    const HRESULT hr = Line(percent, fast ? kTimingUsb3 : kTimingUsb2);
+    if (hr < 0) return hr;
+    if (apply) b_.Camera().ApplyPreciseRate();
+    return S_OK;
+  }
+
+  // The window w x h from (x, y) in the sensor and the board; a failure
+  // ends the table without a result.
+  void SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState&) override {
+    roiHeight_ = h;
+    RowList<12> rows;
+    sensor7425::AddWindow(rows, w, h, x, y);
+    rows.Add(RegRow{ioboard::kCropWidth, static_cast<uint16_t>(w >> (d_.colour ? 2 : 1))});
+    rows.Add(RegRow{ioboard::kCropHeight, h});
+    rows.Add(RegRow{ioboard::kCropLeft, 2});
+    rows.Add(RegRow{ioboard::kCropTop, 0x20});
+    b_.Singles(rows);
+  }
+};
+
+}  // namespace chip433a
+
 }  // namespace
 
 std::unique_ptr<Sensor> NewBridged7425Sensor(const Bridged7425Desc& desc, SonyIoLineBoard& board) {
-  if (Chip428A(desc)) return std::make_unique<chip428a::Sensor428A>(desc, board);
-  return std::make_unique<chip342a::Sensor342A>(desc, board);
+  switch (desc.chip) {
+    case Sensor7425Chip::k428A:
+      return std::make_unique<chip428a::Sensor428A>(desc, board);
+    case Sensor7425Chip::k342A:
+      return std::make_unique<chip342a::Sensor342A>(desc, board);
+    case Sensor7425Chip::k433A:
+      break;
+  }
+  return std::make_unique<chip433a::Sensor433A>(desc, board);
 }
 
 }  // namespace vantrel

@@ -1,11 +1,11 @@
-// The 74.25 MHz Sony sensors of chips 0x428A (U3CMOS07040KMA/KPA) and
-// 0x342A (U3CMOS31360KMA/KPA) behind the bridge of the I/O-line board that
-// stops its stream with the legacy initialisation around a trigger switch
-// and times I/O at 50 ticks a microsecond. Sensors of their own: the
-// full readout's window counted from the sensor's bottom edge while the
-// board crops the binned one, a read-out wait sent with each exposure, a
-// frame memory of half-size frames in half the memory on the older boards
-// of chip 0x428A and the window rows past 4095 of chip 0x342A are no named
+// The 74.25 MHz Sony sensors of chips 0x428A (U3CMOS07040KMA/KPA), 0x342A
+// (U3CMOS31360KMA/KPA) and 0x433A (U3CMOS00500KMA/KPA) behind the bridge of
+// the I/O-line board that stops its stream with the legacy initialisation
+// around a trigger switch. Sensors of their own: the full readout's window
+// counted from the sensor's bottom edge while the board crops the binned
+// one, a read-out wait or frame period sent with each exposure, a frame
+// memory of half-size frames in half the memory on the older boards of
+// chip 0x428A and the window rows past 4095 of chip 0x342A are no named
 // rule.
 #pragma once
 
@@ -24,14 +24,14 @@ struct FrameRead;
 
 namespace group17 {
 
-enum class Sensor7425Chip : uint8_t { k428A, k342A };
+enum class Sensor7425Chip : uint8_t { k428A, k342A, k433A };
 
 // A camera of one of them: the chip, the colour board, the sensor on the
 // board (open, sequencer, bracket, window rule, whether software and
 // external trigger switch the sensor only from video), the trailer's
 // form, the fixed settings of chip 0x428A's start-up (the list another
-// camera of the chip sends) and whether a re-arm's failed flush is its
-// result.
+// camera of the chip sends), whether a re-arm's failed flush is its
+// result, and the board's I/O ticks a microsecond.
 struct Bridged7425Desc {
   Sensor7425Chip chip;
   bool colour;
@@ -39,6 +39,7 @@ struct Bridged7425Desc {
   const FrameRead* frames;
   RowTable main;
   bool flushFailureCounts;
+  double ioClockMHz;
 };
 
 }  // namespace group17
