@@ -105,6 +105,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // re-arms it, any other count is a burst the board lets out, released at
   // once by a software pulse when software triggers are accepted.
   HRESULT Trigger(uint16_t count) override {
+    if (d_.trigger == IoTriggerForm::kSensorOnly) return TriggerSensorOnly(count);
     HRESULT hr = S_OK;
     if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
     if (count == 0) {
@@ -128,6 +129,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // trigger takes the software source; external trigger accepts software
   // triggers too when mixed; then the frame memory is flushed.
   void SwitchTrigger(uint8_t mode) override {
+    if (d_.trigger == IoTriggerForm::kSensorOnly) return SwitchSensorOnly(mode);
     const bool fromVideo = lastMode_ == 0 || !d_.io.switchFromVideoOnly;
     lastMode_ = mode;
     HoldStream(true);
@@ -345,6 +347,46 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (cam_.fpgaVersion >= kExtendedIoVersion) return;
     Io().bidirectional = 0;
     Io().clockScale = kOlderIoClockMHz;
+  }
+  // The sensor's switch alone, the stream held around it (10 ms after
+  // each step); codes are dropped.
+  void SwitchSensorOnly(uint8_t mode) {
+    HoldStream(true);
+    host::SleepMs(10);
+    if (mode == 0) {
+      SensorTrigger(0);
+    } else if (mode == 1) {
+      SensorTrigger(1);
+      Io().SetTriggerSource(kSoftwareSource);
+    } else if (mode == 2) {
+      SensorTrigger(1);
+    }
+    HoldStream(false);
+    host::SleepMs(10);
+  }
+  // 0xFFFF takes the sensor out of trigger mode; 0 re-arms it with the
+  // stream held (1 ms between out and in, the first failure ending the
+  // re-arm), the stream let go again whatever failed; any other count is a
+  // burst, released at once by the pulse from the software source. The
+  // first failure is returned.
+  HRESULT TriggerSensorOnly(uint16_t count) {
+    HRESULT hr;
+    if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
+    if (count == 0) {
+      if ((hr = HoldStream(true)) < 0) return hr;
+      host::SleepMs(10);
+      FirstFailure first(SensorTrigger(0));
+      if (first.Result() >= 0) {
+        host::SleepMs(1);
+        first.Keep(SensorTrigger(1));
+      }
+      first.Keep(HoldStream(false));
+      host::SleepMs(10);
+      return first.Result() < 0 ? first.Result() : S_OK;
+    }
+    if ((hr = cam_.bWriteReg(ioboard::kTriggerCount, count)) < 0) return hr;
+    if (Io().triggerSource == kSoftwareSource) return (hr = Send(kPulse, 3)) < 0 ? hr : S_OK;
+    return S_OK;
   }
   template <size_t N>
   HRESULT SequencerRows(const RowList<N>& rows) {

@@ -31,6 +31,13 @@ enum class IoSwitchFlush : uint8_t { kFlush, kFifoThenFlush };
 // steps 0 and 3, or paused (request 0x89).
 enum class IoHoldForm : uint8_t { kLegacy, kPause };
 
+// The trigger's switch and counts: the family's (the stream held around
+// the sensor's switch, the sequencer and mixed flag, the flush), or the
+// sensor's switch alone with the stream held, a re-arm ending at its first
+// failure, bursts in the trigger count register released by the pulse
+// from the software source only.
+enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly };
+
 // A TEC block powered through `power`: its fan, drive and limit (at
 // `limitValue`) set up before it is powered, its off switches, the target,
 // the cooler's voltage and the latched temperature; `reportsFailures`: a
@@ -46,6 +53,7 @@ struct SonyIoBoardDesc {
   IoListForm lists = IoListForm::kPairs;
   IoPulseForm pulse = IoPulseForm::kList;
   IoHoldForm hold = IoHoldForm::kLegacy;
+  IoTriggerForm trigger = IoTriggerForm::kFamily;
   bool sequencerWrites = false;     // the sequencer's rows as single writes
   bool reexposeOnRestart = false;   // a re-armed trigger sends exposure and gain again before its flush
   bool restartFlushCounts = false;  // a re-armed trigger returns its flush's failure
