@@ -81,17 +81,20 @@ using sensor7425::kLongestFrame;
 using sensor7425::Reg;
 using sensor7425::TicksOf;
 
-// What both sensors do alike: the gain in the sensor's 0.1 dB registers;
+// What the sensors do alike: the gain in the sensor's 0.1 dB registers;
 // the shortest and longest frames' rates; a rectangle's window with the
-// full readout's rows counted from the sensor's bottom edge.
+// full readout's rows counted from the sensor's bottom edge; the standby
+// and the readout switch after their own pauses.
 class Bridged7425 : public IoLineSensor {
  public:
   Bridged7425(const Bridged7425Desc& d, SonyIoLineBoard& b, uint32_t fullWidth, uint32_t fullHeight, uint32_t firstLine,
-              uint32_t firstMinFrame, uint32_t firstBaseLine)
+              uint32_t firstMinFrame, uint32_t firstBaseLine, uint32_t standbyMs, uint32_t triggerSettleMs)
       : IoLineSensor(b),
         d_(d),
         cam_(b.Cam()),
         fullHeight_(fullHeight),
+        standbyMs_(standbyMs),
+        triggerSettleMs_(triggerSettleMs),
         line_(firstLine),
         roiWidth_(fullWidth),
         roiHeight_(fullHeight),
@@ -124,6 +127,16 @@ class Bridged7425 : public IoLineSensor {
   bool Bandwidth(Board&, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
     *hr = ApplyBandwidth(percent, apply, s);
     return true;
+  }
+
+  // The sensor to standby, then the sensor's pause.
+  HRESULT Stop(Board&) override { return b_.StandbySensor(standbyMs_); }
+
+  // The readout switch, the sensor's settle time before its setting
+  // window closes, the board's trigger register last; one table ending at
+  // the first failure.
+  HRESULT SetTrigger(Board&, uint8_t on) override {
+    return b_.Singles(sensor7425::SensorTriggerTable(on, triggerSettleMs_, ioboard::kSensorTrigger));
   }
 
   // The rectangle (all zero: the whole frame of the resolution); the full
@@ -175,7 +188,7 @@ class Bridged7425 : public IoLineSensor {
 
   const Bridged7425Desc& d_;
   CSonyCmos& cam_;
-  const uint32_t fullHeight_;
+  const uint32_t fullHeight_, standbyMs_, triggerSettleMs_;
   uint32_t line_, roiWidth_, roiHeight_, minFrame_, baseLine_;
 };
 
@@ -191,7 +204,7 @@ using sensor7425::kExposureOffsetUs;
 class Sensor428A final : public Bridged7425 {
  public:
   Sensor428A(const Bridged7425Desc& d, SonyIoLineBoard& b)
-      : Bridged7425(d, b, kWidth, kHeight, kLineUsb3[0][0], kFirstMinFrame, kLineUsb3[0][0]) {}
+      : Bridged7425(d, b, kWidth, kHeight, kLineUsb3[0][0], kFirstMinFrame, kLineUsb3[0][0], 10, 10) {}
 
   // In a trigger mode the sensor switched, one software-triggered 100 us
   // exposure on the software source (written, not stored), then exposure,
@@ -229,15 +242,6 @@ class Sensor428A final : public Bridged7425 {
     ApplyBandwidth(s.bandwidth, true, s);
     cam_.bWriteReg(ioboard::kFlushStrobe, 0);
     return true;
-  }
-
-  HRESULT Stop(Board&) override { return b_.StandbySensor(10); }
-
-  // The readout switch, 10 ms before the sensor's setting window closes,
-  // the board's trigger register last; one table ending at the first
-  // failure.
-  HRESULT SetTrigger(Board&, uint8_t on) override {
-    return b_.Singles(sensor7425::SensorTriggerTable(on, 10, ioboard::kSensorTrigger));
   }
 
  private:
@@ -360,7 +364,7 @@ using namespace group17::u3cmos31360kma;
 class Sensor342A final : public Bridged7425 {
  public:
   Sensor342A(const Bridged7425Desc& d, SonyIoLineBoard& b)
-      : Bridged7425(d, b, kWidth, kHeight, kFirstLine, kFirstMinFrame, kFirstBaseLine) {}
+      : Bridged7425(d, b, kWidth, kHeight, kFirstLine, kFirstMinFrame, kFirstBaseLine, 0, 0) {}
 
   // No start step of its own: the start-up arms the trigger.
   bool StartStream(Board&, const SensorState&, HRESULT* hr) override {
@@ -385,9 +389,6 @@ class Sensor342A final : public Bridged7425 {
     }
     return true;
   }
-
-  // The sensor to standby, no pause.
-  HRESULT Stop(Board&) override { return b_.StandbySensor(0); }
 
   // The readout switch inside the sensor's setting window, 30 ms before it
   // closes, the board's trigger register last; one table ending at the
@@ -506,7 +507,7 @@ using namespace group17::u3cmos00500kma;
 class Sensor433A final : public Bridged7425 {
  public:
   Sensor433A(const Bridged7425Desc& d, SonyIoLineBoard& b)
-      : Bridged7425(d, b, kWidth, kHeight, kLineUsb3, kHeight + kFrameBlanking, kLineUsb3) {}
+      : Bridged7425(d, b, kWidth, kHeight, kLineUsb3, kHeight + kFrameBlanking, kLineUsb3, 0, 30) {}
 
   // The sample width, then the line for it.
   bool SwitchDepth(Board&, const SensorState& s) override {
@@ -523,14 +524,6 @@ class Sensor433A final : public Bridged7425 {
               static_cast<uint16_t>(r.left), static_cast<uint16_t>(kHeight - r.bottom), s);
     *hr = ApplyBandwidth(s.bandwidth, true, s);
     return true;
-  }
-
-  HRESULT Stop(Board&) override { return b_.StandbySensor(0); }
-
-  // The readout switch inside the sensor's setting window, the board's
-  // trigger register last.
-  HRESULT SetTrigger(Board&, uint8_t on) override {
-    return b_.Singles(sensor7425::SensorTriggerTable(on, 30, ioboard::kSensorTrigger));
   }
 
  private:
