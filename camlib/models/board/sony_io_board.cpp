@@ -39,6 +39,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     consts_.tickMHz = d.tickMHz;
     consts_.ispStages = ispstage::kWb | ispstage::kMatrix;
     consts_.legacyStart = true;
+    TakeFrameForm();
   }
 
   // The register channel: single writes, a table as a list in the board's
@@ -86,15 +87,11 @@ class SonyIoBoard final : public SonyIoLineBoard {
       consts_.trailerBytes = kOlderTrailerBytes;
       consts_.tickMHz = kOlderTickMHz;
     }
+    TakeFrameForm();
     return hr;
   }
 
-  // A trailer of the version's form where the description names one.
-  const UsbModelConsts& Consts() const override {
-    if (!d_.frames) return consts_;
-    frameConsts_ = FrameReadConsts(*d_.frames, cam_.fpgaVersion, consts_);
-    return frameConsts_;
-  }
+  const UsbModelConsts& Consts() const override { return consts_; }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
   uint32_t Caps(uint32_t) override {
     const uint32_t caps = BoardCapsOf(cam_, d_.caps);
@@ -277,8 +274,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
     }
     return d_.pulse == IoPulseForm::kWrites ? Singles(kPulse, 3) : Send(kPulse, 3);
   }
-  // The frame memory for frames of `bytes` (512 MB less one frame, at most
-  // 0xFFFF slots): the slot count, stored, then its rows (the count, or 0
+  // The frame memory for frames of `bytes` (`memoryBytes` less one frame,
+  // at most 0xFFFF slots): the slot count, stored, then its rows (the count, or 0
   // in real time; the frame's and all slots' bytes).
   RowList<5> FrameMemory(uint32_t bytes, uint32_t memoryBytes) override {
     slots_ = FrameSlotsOf(bytes, memoryBytes);
@@ -306,6 +303,11 @@ class SonyIoBoard final : public SonyIoLineBoard {
   poweredcooling::TecBlock Tec() const {
     const IoTecBlock& t = *d_.tec;
     return {t.power, t.fan, t.drive, t.limit, t.limitValue, t.off, t.reportsFailures, t.fanOff};
+  }
+  // The trailer of the FPGA version's form where the description names one
+  // (the version the open read).
+  void TakeFrameForm() {
+    if (d_.frames) consts_ = FrameReadConsts(*d_.frames, cam_.fpgaVersion, consts_);
   }
   // Microseconds after `offsetUs` (none below it) in I/O ticks.
   uint32_t IoTicks(uint32_t micros, uint32_t offsetUs) {
@@ -397,7 +399,6 @@ class SonyIoBoard final : public SonyIoLineBoard {
   const SonyIoBoardDesc d_;
   CameraSide* camera_ = nullptr;
   UsbModelConsts consts_{};
-  mutable UsbModelConsts frameConsts_{};
   double clock_, tick_;
   uint16_t slots_ = 0;
   bool realtime_ = false;
