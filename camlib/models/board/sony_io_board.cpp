@@ -16,6 +16,7 @@
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
+#include "models/sonycmos/sony_usb3_pattern.h"
 #include "usb/board_checks.h"
 #include "usb/io_usb.h"
 #include "usb/venreq.h"
@@ -38,6 +39,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     consts_.tickMHz = d.tickMHz;
     consts_.ispStages = ispstage::kWb | ispstage::kMatrix;
     consts_.legacyStart = true;
+    TakeFrameForm();
   }
 
   // The register channel: single writes, a table as a list in the board's
@@ -64,6 +66,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     clock_ = d_.clockMHz;
     tick_ = d_.tickMHz;
     Io().clockScale = clock_;
+    if (d_.neverExtended) Io().bidirectional = 0;
     HRESULT hr = OpenWithChipCheck(cam_, d_.io.open);
     if (hr >= 0 && d_.io.open.olderBoards) TakeOlderBoard();
     if (d_.olderBoardsAlways || d_.versionByte) {
@@ -84,17 +87,22 @@ class SonyIoBoard final : public SonyIoLineBoard {
       consts_.trailerBytes = kOlderTrailerBytes;
       consts_.tickMHz = kOlderTickMHz;
     }
+    TakeFrameForm();
     return hr;
   }
 
   const UsbModelConsts& Consts() const override { return consts_; }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
-  uint32_t Caps(uint32_t) override { return BoardCapsOf(cam_, d_.caps); }
+  uint32_t Caps(uint32_t) override {
+    const uint32_t caps = BoardCapsOf(cam_, d_.caps);
+    return d_.reloadFrom && cam_.fpgaVersion >= d_.reloadFrom ? caps | devcap::kReload : caps;
+  }
 
   // 0xFFFF leaves trigger mode on the device (the stored mode stays), 0
   // re-arms it, any other count is a burst the board lets out, released at
   // once by a software pulse when software triggers are accepted.
   HRESULT Trigger(uint16_t count) override {
+    if (d_.trigger == IoTriggerForm::kSensorOnly) return TriggerSensorOnly(count);
     HRESULT hr = S_OK;
     if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
     if (count == 0) {
@@ -118,6 +126,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // trigger takes the software source; external trigger accepts software
   // triggers too when mixed; then the frame memory is flushed.
   void SwitchTrigger(uint8_t mode) override {
+    if (d_.trigger == IoTriggerForm::kSensorOnly) return SwitchSensorOnly(mode);
     const bool fromVideo = lastMode_ == 0 || !d_.io.switchFromVideoOnly;
     lastMode_ = mode;
     HoldStream(true);
@@ -225,6 +234,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
         d_.sequencerTicksWrap
             ? static_cast<uint32_t>(static_cast<uint64_t>(double(time - offset) * board74::kIoClockMHz))
         : d_.sequencerBoardTicks ? board74::Ticks(time > offset ? time - offset : 0)
+        : d_.sequencerIoTicks    ? IoTicks(time, offset)
                                  : ExposureTicks(time);
     const SequencerRegs& r = d_.io.sequencer;
     const RowList<3> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
@@ -264,11 +274,11 @@ class SonyIoBoard final : public SonyIoLineBoard {
     }
     return d_.pulse == IoPulseForm::kWrites ? Singles(kPulse, 3) : Send(kPulse, 3);
   }
-  // The frame memory for frames of `bytes` (512 MB less one frame, at most
-  // 0xFFFF slots): the slot count, stored, then its rows (the count, or 0
+  // The frame memory for frames of `bytes` (`memoryBytes` less one frame,
+  // at most 0xFFFF slots): the slot count, stored, then its rows (the count, or 0
   // in real time; the frame's and all slots' bytes).
-  RowList<5> FrameMemory(uint32_t bytes) override {
-    slots_ = FrameSlotsOf(bytes);
+  RowList<5> FrameMemory(uint32_t bytes, uint32_t memoryBytes) override {
+    slots_ = FrameSlotsOf(bytes, memoryBytes);
     const uint32_t total = uint32_t{slots_} * bytes;
     return RowList<5>(RegRow{ioboard::kSlots, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
                       RegRow{ioboard::kSlotBytesLow, static_cast<uint16_t>(bytes & 0xFFF8)},
@@ -278,11 +288,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   double ClockMHz() const override { return clock_; }
   bool LaterBoard() const override { return !d_.laterFrom || cam_.fpgaVersion >= d_.laterFrom; }
-  uint32_t ExposureTicks(uint32_t micros) override {
-    const uint32_t t = micros > kIoExposureOffsetUs ? micros - kIoExposureOffsetUs : 0;
-    const double ticks = std::trunc(double(t) * Io().clockScale);
-    return ticks >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(ticks);
-  }
+  uint32_t ExposureTicks(uint32_t micros) override { return IoTicks(micros, kIoExposureOffsetUs); }
   HRESULT StandbySensor(uint32_t pauseMs) override {
     const RegRow row = Page(iosensor::kStandbyPage, iosensor::kStandby, 1);
     const HRESULT hr = cam_.bWriteReg(row.reg, row.value);
@@ -297,6 +303,17 @@ class SonyIoBoard final : public SonyIoLineBoard {
   poweredcooling::TecBlock Tec() const {
     const IoTecBlock& t = *d_.tec;
     return {t.power, t.fan, t.drive, t.limit, t.limitValue, t.off, t.reportsFailures, t.fanOff};
+  }
+  // The trailer of the FPGA version's form where the description names one
+  // (the version the open read).
+  void TakeFrameForm() {
+    if (d_.frames) consts_ = FrameReadConsts(*d_.frames, cam_.fpgaVersion, consts_);
+  }
+  // Microseconds after `offsetUs` (none below it) in I/O ticks.
+  uint32_t IoTicks(uint32_t micros, uint32_t offsetUs) {
+    const uint32_t t = micros > offsetUs ? micros - offsetUs : 0;
+    const double ticks = std::trunc(double(t) * Io().clockScale);
+    return ticks >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(ticks);
   }
   bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
   HRESULT SensorTrigger(uint8_t on) { return camera_->SensorTrigger(on); }
@@ -332,6 +349,46 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (cam_.fpgaVersion >= kExtendedIoVersion) return;
     Io().bidirectional = 0;
     Io().clockScale = kOlderIoClockMHz;
+  }
+  // The sensor's switch alone, the stream held around it (10 ms after
+  // each step); codes are dropped.
+  void SwitchSensorOnly(uint8_t mode) {
+    HoldStream(true);
+    host::SleepMs(10);
+    if (mode == 0) {
+      SensorTrigger(0);
+    } else if (mode == 1) {
+      SensorTrigger(1);
+      Io().SetTriggerSource(kSoftwareSource);
+    } else if (mode == 2) {
+      SensorTrigger(1);
+    }
+    HoldStream(false);
+    host::SleepMs(10);
+  }
+  // 0xFFFF takes the sensor out of trigger mode; 0 re-arms it with the
+  // stream held (1 ms between out and in, the first failure ending the
+  // re-arm), the stream let go again whatever failed; any other count is a
+  // burst, released at once by the pulse from the software source. The
+  // first failure is returned.
+  HRESULT TriggerSensorOnly(uint16_t count) {
+    HRESULT hr;
+    if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
+    if (count == 0) {
+      if ((hr = HoldStream(true)) < 0) return hr;
+      host::SleepMs(10);
+      FirstFailure first(SensorTrigger(0));
+      if (first.Result() >= 0) {
+        host::SleepMs(1);
+        first.Keep(SensorTrigger(1));
+      }
+      first.Keep(HoldStream(false));
+      host::SleepMs(10);
+      return first.Result() < 0 ? first.Result() : S_OK;
+    }
+    if ((hr = cam_.bWriteReg(ioboard::kTriggerCount, count)) < 0) return hr;
+    if (Io().triggerSource == kSoftwareSource) return (hr = Send(kPulse, 3)) < 0 ? hr : S_OK;
+    return S_OK;
   }
   template <size_t N>
   HRESULT SequencerRows(const RowList<N>& rows) {

@@ -47,8 +47,10 @@ class SonyIoLineBoard : public Board {
   virtual RegRow Bracket(bool on) const = 0;
   // The software pulse in the board's form.
   virtual HRESULT SoftwarePulse() = 0;
-  // The frame memory's rows for frames of `bytes` (the slot count stored).
-  virtual RowList<5> FrameMemory(uint32_t bytes) = 0;
+  // The frame memory's rows for frames of `bytes` in `memoryBytes` (the
+  // slot count stored).
+  virtual RowList<5> FrameMemory(uint32_t bytes, uint32_t memoryBytes) = 0;
+  RowList<5> FrameMemory(uint32_t bytes) { return FrameMemory(bytes, 512000000u); }
   // The sensor's clock and the trailer's stamps a microsecond as the open
   // picked them; whether the board is of the later kind (or of one kind).
   virtual double ClockMHz() const = 0;

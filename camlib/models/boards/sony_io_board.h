@@ -14,6 +14,8 @@
 
 namespace vantrel {
 
+struct FrameRead;
+
 // The board's lists: register pairs (one pair-list request) or bulk records.
 enum class IoListForm : uint8_t { kPairs, kRecords };
 // The software pulse: one list in the board's form, three single writes
@@ -28,6 +30,13 @@ enum class IoSwitchFlush : uint8_t { kFlush, kFifoThenFlush };
 // The stream around a trigger switch: halted by the legacy initialisation's
 // steps 0 and 3, or paused (request 0x89).
 enum class IoHoldForm : uint8_t { kLegacy, kPause };
+
+// The trigger's switch and counts: the family's (the stream held around
+// the sensor's switch, the sequencer and mixed flag, the flush), or the
+// sensor's switch alone with the stream held, a re-arm ending at its first
+// failure, bursts in the trigger count register released by the pulse
+// from the software source only.
+enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly };
 
 // A TEC block powered through `power`: its fan, drive and limit (at
 // `limitValue`) set up before it is powered, its off switches, the target,
@@ -44,6 +53,7 @@ struct SonyIoBoardDesc {
   IoListForm lists = IoListForm::kPairs;
   IoPulseForm pulse = IoPulseForm::kList;
   IoHoldForm hold = IoHoldForm::kLegacy;
+  IoTriggerForm trigger = IoTriggerForm::kFamily;
   bool sequencerWrites = false;     // the sequencer's rows as single writes
   bool reexposeOnRestart = false;   // a re-armed trigger sends exposure and gain again before its flush
   bool restartFlushCounts = false;  // a re-armed trigger returns its flush's failure
@@ -60,6 +70,7 @@ struct SonyIoBoardDesc {
   // ticks a microsecond.
   bool olderTrailer = false;
   bool storedVersion = false;  // the logic version the open read, whatever the check
+  bool neverExtended = false;  // the board never has the extended I/O lines
   // The sensor's temperature through the board's registers ({register,
   // value, register, value, low, high}); none: the board reads none.
   const uint16_t (*sensorTemperature)[6] = nullptr;
@@ -73,6 +84,9 @@ struct SonyIoBoardDesc {
   // The same ticks of the exposure less the offset taken unsigned, as the
   // board takes it, and cut to 32 bits.
   bool sequencerTicksWrap = false;
+  // The sequencer's exposure in I/O ticks after `sequencerOffsetUs` (none
+  // below it) instead of after the board's fixed part.
+  bool sequencerIoTicks = false;
   // The sensor's clock (lines, frames, the I/O part's ticks) and the
   // trailer's stamps a microsecond; from FPGA version word `laterFrom` on
   // (0: one board) the later ones.
@@ -83,6 +97,11 @@ struct SonyIoBoardDesc {
   // (ioboard::kRealtime) instead of the frame memory's slot count; 0: never,
   // 0xFFFF: on every board.
   uint16_t ownRealtimeUpTo = 0;
+  // Trigger reload (devcap::kReload) from this FPGA version on beside the
+  // capability rule (0: by the rule alone).
+  uint16_t reloadFrom = 0;
+  // A trailer whose form the FPGA version picks; none: the board's 68 bytes.
+  const FrameRead* frames = nullptr;
 };
 
 }  // namespace vantrel

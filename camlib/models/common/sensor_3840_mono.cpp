@@ -192,10 +192,14 @@ class Sensor3840Mono final : public Sensor {
   }
   // The board's flag alone; the exposure follows the width.
   uint8_t WriteDepth(AnyBoard&, const SensorState&) override { return kReapplyExposure; }
-  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s) override {
+  // The window, then the speed again for its line, whose result is the
+  // window's.
+  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain& speed,
+                   HRESULT* hr) override {
     const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
     SendWindow(board, s, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
                static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+    *hr = speed();
     return true;
   }
 

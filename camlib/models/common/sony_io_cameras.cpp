@@ -7,6 +7,8 @@
 #include "models/sensor/early_cooled_sensor.h"
 #include "models/sensor/io1920_sensor.h"
 #include "models/sensor/sensor_1440.h"
+#include "models/sensor/sensor_42930.h"
+#include "models/sensor/sensor_7425_io.h"
 
 namespace vantrel {
 namespace {
@@ -53,6 +55,19 @@ ICam* NewSensor1440Camera(const sensor1440::Desc& desc, const char16_t* path, st
   return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(Sensor1440BoardOf(desc), [&desc](SonyIoLineBoard& b) {
                         return NewSensor1440(desc, b);
                       }));
+}
+
+ICam* NewBridged7425Camera(const group17::Bridged7425Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                           const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(Bridged7425BoardOf(desc), [&desc](SonyIoLineBoard& b) {
+                        return NewBridged7425Sensor(desc, b);
+                      }));
+}
+
+ICam* NewSensor42930Camera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                           const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor42930(b); }));
 }
 
 }  // namespace vantrel

@@ -149,7 +149,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   }
   HRESULT WriteRoiN(const RECT* rects, uint32_t count, const RECT* bounding) override {  // 155
     HRESULT hr = S_OK;
-    return sensor_.WriteRoiN(board_, rects, count, bounding, State(), &hr)
+    return sensor_.WriteRegions(board_, rects, count, bounding, State(), &hr)
                ? hr
                : CSonyCmos::WriteRoiN(rects, count, bounding);
   }
@@ -183,26 +183,16 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   // The sensor's own bin/skip switch.
   HRESULT SetBinSkipMode(int32_t skipping) override {  // 31
     HRESULT hr = S_OK;
-    if (sensor_.BinSkip(board_, skipping, State(), &hr)) return hr;
-    if (!sensor_.SwitchesBinSkip()) return CSonyCmos::SetBinSkipMode(skipping);
-    if (sensor_.BinSkipBeforeSpeed(board_, State())) PlBase::SetSpeed(speed, true);
-    return sensor_.BinSkipAfterSpeed(board_, State());
+    if (sensor_.BinSkip(board_, skipping, State(), SpeedStep(), &hr)) return hr;
+    return CSonyCmos::SetBinSkipMode(skipping);
   }
 
   // 156: the rectangle (all zero: the resolution's whole frame) to the
-  // sensor's window, then the speed again. A sensor that writes its window
-  // in one list with the board's rows answers for the speed's result.
+  // sensor's window.
   HRESULT WriteRoi(const RECT* rect) override {
-    const SensorState s = State();
     HRESULT hr = S_OK;
-    if (sensor_.WriteRoi(board_, rect, s, &hr)) return hr;
-    if (sensor_.WriteWindow(board_, rect ? *rect : RECT{}, s)) return PlBase::SetSpeed(speed, true);
-    if (!sensor_.HasWindow()) return CSonyCmos::WriteRoi(rect);
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, s.rowWidth, s.rowHeight);
-    sensor_.Window(board_, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-                   static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
-    PlBase::SetSpeed(speed, true);
-    return S_OK;
+    if (sensor_.WriteWindow(board_, rect ? *rect : RECT{}, State(), SpeedStep(), &hr)) return hr;
+    return CSonyCmos::WriteRoi(rect);
   }
 
   // The camera's steps inside the board's and the sensor's sequences.
@@ -219,6 +209,11 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   }
 
  private:
+  // The stored speed applied again, inside a sensor's window or bin/skip.
+  SpeedAgain SpeedStep() {
+    return [this] { return PlBase::SetSpeed(speed, true); };
+  }
+
   SensorState State() {
     SensorState s;
     s.resolution = resolution;

@@ -138,6 +138,12 @@ RECT WholeWindowIfZero(const RECT& rect, uint32_t rowWidth, uint32_t rowHeight) 
   return whole;
 }
 
+WindowBox WindowBoxOf(const RECT& rect, uint32_t rowWidth, uint32_t rowHeight) {
+  const RECT r = WholeWindowIfZero(rect, rowWidth, rowHeight);
+  return {static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+          static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top)};
+}
+
 void WidenRoiToLeast(RECT& r, int32_t w, int32_t h) {
   if ((r.left == 0 && r.right == 0) || r.right - r.left < 128) {
     if (w - r.right > r.left)

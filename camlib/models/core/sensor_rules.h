@@ -119,6 +119,12 @@ void NormalizeRoiRule(RECT* rect, const RoiRule& rule, uint32_t resIndex, uint32
 
 // An all-zero rectangle as the whole window of the current resolution.
 RECT WholeWindowIfZero(const RECT& rect, uint32_t rowWidth, uint32_t rowHeight);
+// The same window as its size and offset, for a sensor whose window
+// rows take them.
+struct WindowBox {
+  uint16_t w, h, x, y;
+};
+WindowBox WindowBoxOf(const RECT& rect, uint32_t rowWidth, uint32_t rowHeight);
 
 // A rectangle narrower than 128 columns (or with both side edges at 0)
 // widened to 128, and one lower than 32 rows raised to 32, each toward the

@@ -99,10 +99,14 @@ class Gpcmos02000kmbSensor final : public Sensor {
     return kReapplyGain | kReapplyExposure;
   }
 
-  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s) override {
+  // The window, then the speed again for its line, whose result is the
+  // window's.
+  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain& speed,
+                   HRESULT* hr) override {
     const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
     SendWindow(Bulk(board), static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
                static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+    *hr = speed();
     return true;
   }
 

@@ -16,7 +16,7 @@
 #include "models/group17/board_forms.h"
 #include "models/group17/factories.h"
 #include "models/group17/model_names.h"
-#include "models/group17/sensor_7425.h"
+#include "models/sensor/sensor_7425.h"
 
 namespace vantrel::group17::u3cmos01760kma {
 

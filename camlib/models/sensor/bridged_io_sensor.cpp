@@ -132,8 +132,8 @@ class BridgedIo final : public IoLineSensor {
 
   // The rectangle (all zero: the whole frame); at full resolution the
   // sensor's vertical offset counts from the bottom edge.
-  bool WriteRoi(Board&, const RECT* rect, const SensorState& s, HRESULT* hr) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, s.rowWidth, s.rowHeight);
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
     const int32_t y = s.resolution == 0 ? d_.fullHeight - r.bottom : r.top;
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
               static_cast<uint16_t>(r.left), static_cast<uint16_t>(y), s);

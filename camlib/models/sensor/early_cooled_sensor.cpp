@@ -126,8 +126,8 @@ class EarlyCooled final : public IoLineSensor {
   // The rectangle (all zero: the whole frame), its columns counted from the
   // right edge (or its rows from the bottom); then the line and frame
   // again, whose result is the call's.
-  bool WriteRoi(Board&, const RECT* rect, const SensorState& s, HRESULT* hr) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, d_.fullWidth, d_.fullHeight);
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, d_.fullWidth, d_.fullHeight);
     const bool fromBottom = d_.rowsFromBottom;
     SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
               static_cast<uint32_t>(fromBottom ? r.left : d_.fullWidth - r.right),

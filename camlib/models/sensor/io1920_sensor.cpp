@@ -170,7 +170,7 @@ class Io1920 final : public IoLineSensor {
 
   // A reduced resolution is reduced again in the new mode (binned or
   // skipped), and the region written again.
-  bool BinSkip(Board&, int32_t, const SensorState& s, HRESULT* hr) override {
+  bool BinSkip(Board&, int32_t, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
     if (!d_.reductions) return false;
     if (s.resolution != 0) {
       const RowList<2> rows(RegRow{io1920reg::kReduced, 1}, RegRow{io1920reg::kReduction, ReductionCode(s)});
@@ -208,8 +208,8 @@ class Io1920 final : public IoLineSensor {
 
   // The regions side by side, each with its own offset and size in sensor
   // pixels; the board reads out their enclosing window.
-  bool WriteRoiN(Board&, const RECT* rects, uint32_t count, const RECT* bounding, const SensorState& s,
-                 HRESULT* hr) override {
+  bool WriteRegions(Board&, const RECT* rects, uint32_t count, const RECT* bounding, const SensorState& s,
+                    HRESULT* hr) override {
     if (!d_.regions) return false;
     if (count == 0 || !rects || !bounding) {
       SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
@@ -227,8 +227,8 @@ class Io1920 final : public IoLineSensor {
 
   // The rectangle (all zero: the whole resolution), the sensor's offset
   // counted from the right edge, then the line length for the new window.
-  bool WriteRoi(Board&, const RECT* rect, const SensorState& s, HRESULT* hr) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, s.rowWidth, s.rowHeight);
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
               static_cast<uint16_t>(s.rowWidth - r.right), static_cast<uint16_t>(r.top), s);
     if (!d_.speedLines) ApplyBandwidth(s.bandwidth, true, s);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "host/types.h"
 #include "models/board/board.h"
@@ -37,6 +38,10 @@ struct SensorState {
   bool precise = false;  // the precise frame rate is on
 };
 
+// The camera's readout speed applied again (its result), for a sensor
+// operation whose new window or mode takes the line of the speed.
+using SpeedAgain = std::function<HRESULT()>;
+
 class Sensor {
  public:
   virtual ~Sensor() = default;
@@ -62,10 +67,6 @@ class Sensor {
   // the camera applies again before the speed (kReapply bits).
   static constexpr uint8_t kReapplyGain = 1, kReapplyExposure = 2;
   virtual uint8_t WriteDepth(Board&, const SensorState&) { return 0; }
-  // The window `rect` (all zero: the whole frame): true when written, the
-  // camera then setting its speed again, whose result is the window's;
-  // false for a sensor whose window the transport's region writes.
-  virtual bool WriteWindow(Board&, const RECT&, const SensorState&) { return false; }
 
   // The start of a resolution in two parts around the camera's speed (the
   // pipeline applies the stored speed between them): the first's failure
@@ -76,10 +77,16 @@ class Sensor {
 
   // A region rule of the sensor's own; false leaves the board's.
   virtual bool NormalizeRoi(RECT*, const SensorState&) { return false; }
-  // A sensor that writes its window: the window of w x h at x, y on the
-  // board (the camera applies its speed after it, and reports S_OK).
-  virtual bool HasWindow() const { return false; }
-  virtual HRESULT Window(Board&, uint16_t, uint16_t, uint16_t, uint16_t, const SensorState&) { return S_OK; }
+  // The window `rect` (all zero: the resolution's whole frame) on the
+  // board, `hr` (S_OK as it comes) its result: true when the sensor wrote
+  // it; false for a sensor whose window the transport's region writes. A
+  // window whose line follows the camera's readout speed runs `speed` where
+  // the line is due.
+  virtual bool WriteWindow(Board&, const RECT&, const SensorState&, const SpeedAgain&, HRESULT*) { return false; }
+  // Several regions read side by side (`bounding` their enclosing window;
+  // none: the whole frame), `hr` the result; false for a sensor without
+  // them. Not one window: the sensor's region registers, not its window's.
+  virtual bool WriteRegions(Board&, const RECT*, uint32_t, const RECT*, const SensorState&, HRESULT*) { return false; }
   // A sensor with a still switch of its own: in two parts around the
   // camera's speed, the resolution already the one it switches to (the
   // first's failure ends the switch, the second's result is the switch's).
@@ -87,11 +94,9 @@ class Sensor {
   virtual HRESULT StillBeforeSpeed(Board&, bool, const SensorState&) { return S_OK; }
   virtual HRESULT StillAfterSpeed(Board&, bool, const SensorState&) { return S_OK; }
   // A sensor with a bin/skip switch of its own (the skip setting already
-  // changed): in two parts around the camera's speed, which follows the
-  // first only when it says so; the second's result is the switch's.
-  virtual bool SwitchesBinSkip() const { return false; }
-  virtual bool BinSkipBeforeSpeed(Board&, const SensorState&) { return false; }
-  virtual HRESULT BinSkipAfterSpeed(Board&, const SensorState&) { return S_OK; }
+  // changed), `hr` its result; `speed` where the new mode's line is due.
+  // False leaves the transport's switch.
+  virtual bool BinSkip(Board&, int32_t, const SensorState&, const SpeedAgain&, HRESULT*) { return false; }
   // The operations a sensor runs on its board itself where they are more
   // than rows (a window that lays out the board's frame memory, a
   // sample-width switch that programs the sensor in standby): each is false
@@ -103,12 +108,9 @@ class Sensor {
   virtual bool SwitchDepth(Board&, const SensorState&) { return false; }
   virtual bool SwitchOutput(Board&, uint8_t, const SensorState&) { return false; }
   virtual bool Regions(Board&, const RECT*, uint32_t, const SensorState&, HRESULT*) { return false; }
-  virtual bool BinSkip(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
   virtual bool MaxFrameRate(const SensorState&, uint32_t*) { return false; }
   virtual bool MinFrameRate(const SensorState&, uint32_t*) { return false; }
   virtual bool Bandwidth(Board&, uint32_t, bool, const SensorState&, HRESULT*) { return false; }
-  virtual bool WriteRoiN(Board&, const RECT*, uint32_t, const RECT*, const SensorState&, HRESULT*) { return false; }
-  virtual bool WriteRoi(Board&, const RECT*, const SensorState&, HRESULT*) { return false; }
   // The sensor and its board into (1) or out of (0) trigger mode, for a
   // board whose trigger switch runs the sensor's.
   virtual HRESULT SetTrigger(Board&, uint8_t) { return E_NOTIMPL; }

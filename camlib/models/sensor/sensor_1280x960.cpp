@@ -95,10 +95,18 @@ class Sensor1280x960 : public Sensor {
     return true;
   }
 
+  // The window, then the speed again for its line (the results are not
+  // looked at: `hr` stays S_OK).
+  bool WriteWindow(Board& board, const RECT& rect, const SensorState& st, const SpeedAgain& speed, HRESULT*) override {
+    Window(board, WindowBoxOf(rect, st.rowWidth, st.rowHeight), st);
+    speed();
+    return true;
+  }
+
   // The full frame's window on the sensor and the board (the window kept
   // for its line and frame); the binned mode's on the board alone.
-  bool HasWindow() const override { return true; }
-  HRESULT Window(Board& board, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& st) override {
+  void Window(Board& board, const WindowBox& box, const SensorState& st) {
+    const uint16_t w = box.w, h = box.h, x = box.x, y = box.y;
     if (ModeOf(st) == 0) {
       const auto byte = [](uint32_t v, uint32_t shift, uint32_t mask) {
         return static_cast<uint16_t>((v >> shift) & mask);
@@ -123,7 +131,6 @@ class Sensor1280x960 : public Sensor {
     } else {
       WriteCrop(board, w, h, static_cast<uint16_t>(x / 4 + 2), static_cast<uint16_t>(y + 12));
     }
-    return S_OK;
   }
 
   // The sensor awaited, reset, set up and clocked (a failure ends the
@@ -165,26 +172,26 @@ class Sensor1280x960 : public Sensor {
 
   // The binned mode's readout switched between binning and skipping with
   // the stream held, inside the legacy steps (the camera object calls it
-  // only in that mode); the speed again after the sensor's rows.
-  bool SwitchesBinSkip() const override { return d_.binSkipChoice; }
-  bool BinSkipBeforeSpeed(Board& board, const SensorState& st) override {
+  // only in that mode); the speed again after the sensor's rows, whose
+  // line it takes.
+  bool BinSkip(Board& board, int32_t, const SensorState& st, const SpeedAgain& speed, HRESULT* hr) override {
+    if (!d_.binSkipChoice) return false;
     SonyFirstBoard& b = Sony(board);
     b.LegacyStep(0);
     b.Write(sonyreg::kGate, 0);
     b.Write(sonyreg::kGate, 0);
-    if (ModeOf(st) != 1) return false;
-    const s::ModeValues& m = Binning(st) ? d_.binning : d_.skipping;
-    const RegRow rows[] = {
-        {s::kModeRegisters[0], m.v[0]}, {s::kModeRegisters[1], m.v[1]}, {s::kModeRegisters[3], m.v[3]}};
-    Run(b, Program(ProgramTarget::kSensor, ProgramEnd::kQuiet, rows));
-    return true;
-  }
-  HRESULT BinSkipAfterSpeed(Board& board, const SensorState& st) override {
-    SonyFirstBoard& b = Sony(board);
+    if (ModeOf(st) == 1) {
+      const s::ModeValues& m = Binning(st) ? d_.binning : d_.skipping;
+      const RegRow rows[] = {
+          {s::kModeRegisters[0], m.v[0]}, {s::kModeRegisters[1], m.v[1]}, {s::kModeRegisters[3], m.v[3]}};
+      Run(b, Program(ProgramTarget::kSensor, ProgramEnd::kQuiet, rows));
+      speed();
+    }
     if (Newer(b)) b.Write(s::kSkipFlag, Binning(st) ? 0 : 1);
     b.Write(sonyreg::kGate, 0);
     b.Write(sonyreg::kGate, 0xFFFF);
-    return b.LegacyStep(3);
+    *hr = b.LegacyStep(3);
+    return true;
   }
 
  private:
@@ -225,7 +232,7 @@ class Sensor1280x960 : public Sensor {
                             {s::kSkipFlag, static_cast<uint16_t>(Binning(st) ? 0 : 1)}};
     const bool skipFlag = mode == 1 && Newer(b) && d_.binSkipChoice;
     Run(b, {ProgramTarget::kBoard, ProgramEnd::kQuiet, board, static_cast<uint16_t>(skipFlag ? 4 : 3)});
-    Window(b, static_cast<uint16_t>(st.rowWidth), static_cast<uint16_t>(st.rowHeight), 0, 0, st);
+    Window(b, WindowBoxOf(RECT{}, st.rowWidth, st.rowHeight), st);
   }
 
   void WriteCrop(Board& board, uint16_t w, uint16_t h, uint16_t left, uint16_t top) {

@@ -149,8 +149,8 @@ class Sensor1440 final : public IoLineSensor {
 
   // The rectangle (all zero: the whole frame); in the full frame the
   // sensor's rows run opposite to the image's.
-  bool WriteRoi(Board&, const RECT* rect, const SensorState& s, HRESULT* hr) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, s.rowWidth, s.rowHeight);
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
     const int32_t y = Binned(s) ? r.top : kFullHeight - r.bottom;
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
               static_cast<uint16_t>(r.left), static_cast<uint16_t>(y), s);

@@ -78,16 +78,23 @@ class Sensor577b : public Sensor {
     return true;
   }
 
-  bool HasWindow() const override { return true; }
+  // The window, then the speed again for its line (the results are not
+  // looked at: `hr` stays S_OK).
+  bool WriteWindow(Board& board, const RECT& rect, const SensorState& s, const SpeedAgain& speed, HRESULT*) override {
+    Window(board, WindowBoxOf(rect, s.rowWidth, s.rowHeight), s);
+    speed();
+    return true;
+  }
+
   // The sensor's window and output size in one list, the board's crop in a
   // pair list (neither result looked at): the line follows the width, the
   // frame the height.
-  HRESULT Window(Board& board, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) override {
-    width_ = w;
-    height_ = h;
-    const s577::Window win = s577::WindowOf(static_cast<uint8_t>(s.resolution), w, h, x, y);
+  void Window(Board& board, const WindowBox& box, const SensorState& s) {
+    width_ = box.w;
+    height_ = box.h;
+    const s577::Window win = s577::WindowOf(static_cast<uint8_t>(s.resolution), box.w, box.h, box.x, box.y);
     const auto u16 = [](uint32_t v) { return static_cast<uint16_t>(v); };
-    const uint16_t ow = u16(w + 8), oh = u16(h + 8);
+    const uint16_t ow = u16(box.w + 8), oh = u16(box.h + 8);
     // The window's corners, its output size, the scaler off, the crop
     // inside it at the output size again.
     const RegRow sensor[] = {
@@ -116,12 +123,11 @@ class Sensor577b : public Sensor {
         Low(s577::kCropHeight, oh),
     };
     Sony(board).SensorList(sensor, static_cast<uint16_t>(std::size(sensor)));
-    const RegRow crop[] = {{sonyreg::kCropWidth, u16(w >> 2)},
-                           {sonyreg::kCropHeight, h},
+    const RegRow crop[] = {{sonyreg::kCropWidth, u16(box.w >> 2)},
+                           {sonyreg::kCropHeight, box.h},
                            {sonyreg::kCropLeft, s577::kBoardLeft},
                            {sonyreg::kCropTop, s577::kBoardTop}};
     Sony(board).BoardList(crop, static_cast<uint16_t>(std::size(crop)));
-    return S_OK;
   }
 
   // The reset, the sample width, the clocks and set-up (a failure ends the
@@ -174,7 +180,7 @@ class Sensor577b : public Sensor {
     const uint8_t mode = std::min<uint8_t>(static_cast<uint8_t>(s.resolution), 2);
     board.Write(s577::kReadout, mode);
     Sony(board).SensorList(d_.modes[mode].rows, d_.modes[mode].count);
-    Window(board, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+    Window(board, WindowBoxOf(RECT{}, s.rowWidth, s.rowHeight), s);
   }
 
   const Sensor577bDesc& d_;
