@@ -208,10 +208,9 @@ TEST(Gpcmos08300kpa, ModeProgramOfFiftyRecords) {
 TEST(Gpcmos08300kpa, SlowLinkLinesAreTenTimesAsLong) {
   CmosCamera cam(kGpcmos08300kpaUsb2);
   Started(cam);
-  auto& board = static_cast<SonyBulkBoardBase&>(cam.Dev());
   for (int i = 0; i < 2; ++i) {
     ASSERT_EQ(S_OK, cam.Dev().SetSpeed(5));
-    EXPECT_EQ(20000u, board.LineLength());
+    EXPECT_EQ(20000u, LastLineLength(cam));
   }
 }
 
@@ -230,10 +229,9 @@ TEST(Gpcmos02000kpb, ExposureGainAndBlackLevel) {
 TEST(Gpcmos02000kpb, SlowLinkLines) {
   CmosCamera cam(kGpcmos02000kpbUsb2);
   Started(cam);
-  auto& board = static_cast<SonyBulkBoardBase&>(cam.Dev());
   for (int i = 0; i < 2; ++i) {
     ASSERT_EQ(S_OK, cam.Dev().SetSpeed(0));
-    EXPECT_EQ(12000u, board.LineLength());
+    EXPECT_EQ(12000u, LastLineLength(cam));
   }
 }
 

@@ -29,6 +29,11 @@ class CameraSide {
   // The camera's exposure set to `micros` as it stands (a dummy frame's).
   virtual HRESULT Expose(uint32_t micros) = 0;
   virtual uint32_t CurrentResolution(uint32_t* rowWidth, uint32_t* rowHeight) = 0;
+  // The pipeline's exposure, gain and black level applied again, for a
+  // sensor's mode switch that rewrites them (their results).
+  virtual HRESULT ExposeAgain() = 0;
+  virtual HRESULT GainAgain() = 0;
+  virtual HRESULT BlackLevelAgain() = 0;
 
  protected:
   ~CameraSide() = default;
@@ -97,6 +102,11 @@ class Board {
   virtual bool SetSequencerMode(int32_t, HRESULT*) { return false; }
   virtual bool SetSequencerExpoTime(uint32_t, uint32_t, HRESULT*) { return false; }
   virtual bool SetSequencerGain(uint32_t, uint16_t, HRESULT*) { return false; }
+  // The board's lights (a status light by its index, the tail light) and
+  // its heater, false where the board has none and the transport's run.
+  virtual bool SetLight(uint16_t, uint16_t, HRESULT*) { return false; }
+  virtual bool SetTailLight(int32_t, HRESULT*) { return false; }
+  virtual bool SetHeat(uint16_t, HRESULT*) { return false; }
 };
 
 }  // namespace vantrel

@@ -147,6 +147,10 @@ HRESULT BulkListBoard::Flush() {
 
 void BulkListBoard::SwitchTrigger(uint8_t mode) {
   Trigger(mode ? 0 : 0xFFFF);
+  FlushAfterSwitch();
+}
+
+void BulkListBoard::FlushAfterSwitch() {
   if (usb_.bWriteReg(bulkboard::kFlushStrobe, 1) >= 0) {
     host::SleepMs(1);
     if (usb_.bFifoReset() >= 0) {

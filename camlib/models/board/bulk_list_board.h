@@ -28,7 +28,9 @@ HRESULT SendBulkRecords(CUsb& usb, bool asPairs, const BulkRecord* records, size
 uint16_t SendDdrFrame(CUsb& usb, bool asPairs, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
                       uint32_t extraWords = 0, bool highByteNumbers = false);
 
-class BulkListBoard final : public Board {
+// A board of a family with services of its own beside these derives from it
+// (board/cg_bulk_board.h).
+class BulkListBoard : public Board {
  public:
   // `consts`: the chip the open polls and how frames are read.
   BulkListBoard(CUsb& usb, const BulkListBoardDesc& desc, const UsbModelConsts& consts)
@@ -59,6 +61,9 @@ class BulkListBoard final : public Board {
   // The trigger-mode switch of the later boards: the frame count and a
   // flush of the frame memory.
   void SwitchTrigger(uint8_t mode) override;
+  // That switch's flush after the frame count, for a board whose count
+  // goes its own way.
+  void FlushAfterSwitch();
   HRESULT SetHighBitDepth(bool high) override;
   // Real time: no slots; else the slots of the last frame memory.
   HRESULT SetRealtime(bool on) override;

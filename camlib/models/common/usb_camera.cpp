@@ -154,6 +154,29 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
                : CSonyCmos::WriteRoiN(rects, count, bounding);
   }
 
+  // The board's lights and heater, the sensor's HDR K and B and its line
+  // query; the transport's where they have none.
+  HRESULT SetLEDState(uint16_t led, uint16_t state, uint16_t period) override {  // 26
+    HRESULT hr = S_OK;
+    return board_.SetLight(led, state, &hr) ? hr : CSonyCmos::SetLEDState(led, state, period);
+  }
+  HRESULT SetHeat(uint16_t level) override {  // 32
+    HRESULT hr = S_OK;
+    return board_.SetHeat(level, &hr) ? hr : CSonyCmos::SetHeat(level);
+  }
+  HRESULT SetHdrKb(uint32_t k, uint32_t b) override {  // 98
+    HRESULT hr = S_OK;
+    return sensor_.WriteHdrKb(board_, k, b, &hr) ? hr : CSonyCmos::SetHdrKb(k, b);
+  }
+  HRESULT SetTailLight(int32_t on) override {  // 121
+    HRESULT hr = S_OK;
+    return board_.SetTailLight(on, &hr) ? hr : CSonyCmos::SetTailLight(on);
+  }
+  uint32_t DeviceQuery() override {  // 131
+    uint32_t line = 0;
+    return sensor_.LineQuery(board_, &line) ? line : CSonyCmos::DeviceQuery();
+  }
+
   // The board's own I/O controls; the I/O part's for every other.
   bool ModelIoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out, HRESULT* hr) {
     return board_.IoControl(line, code, value, out, hr);
@@ -201,6 +224,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   void ApplySpeed() override { PlBase::SetSpeed(speed, true); }
   HRESULT SensorTrigger(uint8_t on) override { return sensor_.SetTrigger(board_, on); }
   HRESULT Expose(uint32_t micros) override { return SetExpoTime(micros); }
+  HRESULT ExposeAgain() override { return CallExpoProcTime(); }
+  HRESULT GainAgain() override { return CallExpoProcGain(); }
+  HRESULT BlackLevelAgain() override { return ApplyBlackLevel(); }
   uint32_t CurrentResolution(uint32_t* rowWidth, uint32_t* rowHeight) override {
     const ResolutionRow* row = ResolutionRowOf(Cam::model, resolution);
     *rowWidth = row ? row->width : 0;
@@ -232,6 +258,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     s.blackLevel = blackLevel;
     s.triggerParam = triggerParam;
     s.precise = precise != 0;
+    s.conversionGain = GetCG();
     return s;
   }
 

@@ -36,6 +36,9 @@ struct SensorState {
   uint16_t blackLevel = 0;
   uint32_t triggerParam = 0;
   bool precise = false;  // the precise frame rate is on
+  // The conversion-gain mode the pipeline holds (0 LCG, 1 HCG, 2 HDR), for
+  // the sensors with one.
+  uint8_t conversionGain = 0;
 };
 
 // The camera's readout speed applied again (its result), for a sensor
@@ -111,6 +114,10 @@ class Sensor {
   virtual bool MaxFrameRate(const SensorState&, uint32_t*) { return false; }
   virtual bool MinFrameRate(const SensorState&, uint32_t*) { return false; }
   virtual bool Bandwidth(Board&, uint32_t, bool, const SensorState&, HRESULT*) { return false; }
+  // The HDR combination's K and B, and the line time a device query
+  // answers; false where the sensor has none and the transport's run.
+  virtual bool WriteHdrKb(Board&, uint32_t, uint32_t, HRESULT*) { return false; }
+  virtual bool LineQuery(Board&, uint32_t*) { return false; }
   // The sensor and its board into (1) or out of (0) trigger mode, for a
   // board whose trigger switch runs the sensor's.
   virtual HRESULT SetTrigger(Board&, uint8_t) { return E_NOTIMPL; }

@@ -6,7 +6,7 @@
 // here: the register lists (each row's value chosen by bit depth or
 // resolution), the frame and line tables, the window margins, and which of
 // a few named forms the mode switch, black level and thermometer take. The
-// family camera (CgBulkCamera, compiled once) reads it.
+// family's board and sensor (board/cg_bulk_board.h, sensor/cg_sensor.h) read it.
 #pragma once
 
 #include <array>
@@ -226,7 +226,7 @@ struct CgBulkSensor {
   bool fanSwitches = false;  // the fan switched by its registers (poweredcooling::SwitchFan)
 };
 
-// The rules the family camera applies to a description, pure so that each
+// The rules the family's sensor applies to a description, pure so that each
 // is tested as a table.
 
 // What a row sends given the depth and resolution; `sent` false where a
@@ -283,7 +283,7 @@ constexpr uint32_t CgLineTime(const CgBulkSensor& s, uint16_t level, bool binned
 // times it truncated to a whole percent (at most 0xFFFF).
 uint16_t CgWholeGainCode(uint16_t gain, bool hcg);
 
-// The family camera running `desc` (defined once, with the camera).
+// The family's camera running `desc`: the generic USB camera on its board.
 ICam* NewCgBulkCamera(const CgBulkSensor& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                       const CamModel* model);
 

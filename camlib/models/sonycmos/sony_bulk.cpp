@@ -153,16 +153,7 @@ HRESULT SonyBulkBoardBase::StopBoard() { return bulkBoard_.Stop(); }  // ICam 19
 
 void SonyBulkBoardBase::SwitchGate() {
   Trigger(triggerMode ? 0 : 0xFFFF);
-  if (bWriteReg(bulkreg::kFlushStrobe, 1) >= 0) {
-    host::SleepMs(1);
-    if (bFifoReset() >= 0) {
-      host::SleepMs(30);
-      if (bWriteReg(bulkreg::kFlushStrobe, 0) >= 0) host::SleepMs(1);
-    }
-  }
-  host::SleepMs(20);
-  bFifoReset();
-  host::SleepMs(30);
+  bulkBoard_.FlushAfterSwitch();
 }
 
 void SonyBulkBoardBase::SwitchGateSettled() {
@@ -189,12 +180,14 @@ HRESULT SonyBulkBoardBase::WriteLight(uint16_t state) { return WriteStatusLight(
 
 uint8_t SonyBulkBoardBase::ConversionGainMode() { return Pl().GetCG(); }
 
-uint16_t SonyBulkBoardBase::ReadGpsWord() {
+uint16_t ReadBoardGps(CUsb& usb) {
   uint16_t g = 0;
-  if (bReadReg(cooledreg::kGps, &g) < 0 || g == cooledreg::kGpsAbsent) g = 0;
+  if (usb.bReadReg(cooledreg::kGps, &g) < 0 || g == cooledreg::kGpsAbsent) g = 0;
   LOG_DEBUG("%s: gps = %hu", "InitSensor", g);
   return g;
 }
+
+uint16_t SonyBulkBoardBase::ReadGpsWord() { return ReadBoardGps(*this); }
 
 uint32_t BulkExposureLines(uint32_t micros, double ticksPerMicro, uint32_t line, uint32_t least) {
   const double lines = micros * ticksPerMicro / (line ? line : 1) + 0.5;
@@ -228,6 +221,11 @@ void SonyBulkBoardBase::WriteCgWindow(uint32_t column, uint32_t width, uint32_t 
   winW_ = w;
   winH_ = h;
   BulkList list = List();
+  SendBulk(*this, AddCgWindow(list, column, width, row, height, w, h, cropX, cropY));
+}
+
+BulkList& AddCgWindow(BulkList& list, uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w,
+                      uint16_t h, uint32_t cropX, uint32_t cropY) {
   using namespace sonyreg;  // NOLINT: the window registers
   list.S(kWindowColumn, column & 0xFF).S(kWindowColumn + 1, (column >> 8) & 0x1F);
   list.S(kWindowWidth, width & 0xFF).S(kWindowWidth + 1, (width >> 8) & 0x1F);
@@ -235,62 +233,68 @@ void SonyBulkBoardBase::WriteCgWindow(uint32_t column, uint32_t width, uint32_t 
   list.S(kWindowHeight, height & 0xFF).S(kWindowHeight + 1, (height >> 8) & 0x1F);
   list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h);
   // The crop's top goes by its single-write number in either numbering.
-  list.B(bulkreg::kCropLeft, cropX).AsNumbered(bulkreg::kCropTop, cropY);
-  SendBulk(*this, list);
+  return list.B(bulkreg::kCropLeft, cropX).AsNumbered(bulkreg::kCropTop, cropY);
+}
+
+BulkList& AddCgShutter(BulkList& list, uint32_t shutter, uint32_t frameLines) {
+  list.B(bulkreg::kFrameLengthHigh, frameLines >> 16).B(bulkreg::kFrameLengthLow, frameLines & 0xFFFF);
+  using namespace sonyreg;  // NOLINT: the held shutter
+  return list.S(kHold, 1).S(kShutter, shutter & 0xFF).S(kShutter + 1, shutter >> 8).S(kShutter + 2, 0).S(kHold, 0);
+}
+
+CgShutter CgShutterOf(uint32_t lines, uint32_t frameLines, uint32_t longShutter, uint32_t margin) {
+  if (lines < frameLines - margin) return {static_cast<uint16_t>(frameLines - lines), frameLines};
+  return {longShutter, lines > 0xFFFFFFFFu - margin ? 0xFFFFFFFFu : lines + margin};
 }
 
 HRESULT SonyBulkBoardBase::WriteCgShutter(uint32_t shutter, uint32_t frameLines) {
   BulkList list = List();
-  list.B(bulkreg::kFrameLengthHigh, frameLines >> 16).B(bulkreg::kFrameLengthLow, frameLines & 0xFFFF);
-  using namespace sonyreg;  // NOLINT: the held shutter
-  list.S(kHold, 1).S(kShutter, shutter & 0xFF).S(kShutter + 1, shutter >> 8).S(kShutter + 2, 0).S(kHold, 0);
-  return SendBulk(*this, list);
+  return SendBulk(*this, AddCgShutter(list, shutter, frameLines));
 }
 
 HRESULT SonyBulkBoardBase::WriteCgLines(uint32_t lines, uint32_t frameLines, uint32_t longShutter, uint32_t margin) {
-  if (lines < frameLines - margin) return WriteCgShutter(static_cast<uint16_t>(frameLines - lines), frameLines);
-  return WriteCgShutter(longShutter, lines > 0xFFFFFFFFu - margin ? 0xFFFFFFFFu : lines + margin);
+  const CgShutter c = CgShutterOf(lines, frameLines, longShutter, margin);
+  return WriteCgShutter(c.shutter, c.frameLines);
 }
 
 uint16_t SonyBulkBoardBase::CgGainCode(uint16_t gain) { return CgModeGainCode(gain, ConversionGainMode() == 1); }
 
+BulkList& AddHeldGain(BulkList& list, uint32_t c, uint16_t reg) {
+  using sonyreg::kHold;
+  return list.S(kHold, 1).S(reg, c & 0xFF).S(reg + 1, (c >> 8) & 0x07).S(kHold, 0);
+}
+
 HRESULT SonyBulkBoardBase::WriteHeldGain(uint32_t c, uint16_t reg) {
   BulkList list = List();
-  using sonyreg::kHold;
-  list.S(kHold, 1).S(reg, c & 0xFF).S(reg + 1, (c >> 8) & 0x07).S(kHold, 0);
-  return SendBulk(*this, list);
+  return SendBulk(*this, AddHeldGain(list, c, reg));
+}
+
+CgBlack CgBlackOf(uint16_t level, bool hdr, uint16_t hdrLevel, bool highBitDepth) {
+  if (hdr) return {0, hdrLevel, 0};
+  if (highBitDepth) return {0, static_cast<uint16_t>((level >> 6) & 0xFF), static_cast<uint16_t>(level >> 14)};
+  const uint16_t t = static_cast<uint16_t>(level << 2);
+  return {0, static_cast<uint16_t>(t & 0xFF), static_cast<uint16_t>((t >> 8) & 0x03)};
 }
 
 HRESULT SonyBulkBoardBase::WriteCgBlackLevel(uint16_t level, uint16_t hdrLevel) {
-  if (Hdr()) {
-    bWriteSonyI2C(sonyreg::kBlackLow, hdrLevel);
-    return bWriteSonyI2C(sonyreg::kBlackHigh, 0);
-  }
-  if (HighBitDepth()) {
-    bWriteSonyI2C(sonyreg::kBlackLow, (level >> 6) & 0xFF);
-    return bWriteSonyI2C(sonyreg::kBlackHigh, level >> 14);
-  }
-  const uint16_t t = static_cast<uint16_t>(level << 2);
-  bWriteSonyI2C(sonyreg::kBlackLow, t & 0xFF);
-  return bWriteSonyI2C(sonyreg::kBlackHigh, (t >> 8) & 0x03);
+  const CgBlack k = CgBlackOf(level, Hdr(), hdrLevel, HighBitDepth());
+  bWriteSonyI2C(sonyreg::kBlackLow, k.low);
+  return bWriteSonyI2C(sonyreg::kBlackHigh, k.high);
+}
+
+CgBlack BoardBlackOf(uint16_t v, bool hdr, bool hb) {
+  if (hdr)
+    return {static_cast<uint16_t>(hb ? 0x200 : 4), static_cast<uint16_t>(hb ? 0x80 : 0),
+            static_cast<uint16_t>(hb ? 0 : 1)};
+  const uint16_t k = hb ? static_cast<uint16_t>(v >> 6) : static_cast<uint16_t>(v << 2);
+  return {k, static_cast<uint16_t>(k & 0xFF), static_cast<uint16_t>(hb ? k >> 8 : (k >> 8) & 0x03)};
 }
 
 HRESULT SonyBulkBoardBase::WriteBoardBlackLevel(uint16_t v) {
-  const bool hb = HighBitDepth();
-  uint16_t board, low, high;
-  if (Hdr()) {
-    board = hb ? 0x200 : 4;
-    low = hb ? 0x80 : 0;
-    high = hb ? 0 : 1;
-  } else {
-    const uint16_t k = hb ? static_cast<uint16_t>(v >> 6) : static_cast<uint16_t>(v << 2);
-    board = k;
-    low = k & 0xFF;
-    high = hb ? k >> 8 : (k >> 8) & 0x03;
-  }
-  bWriteReg(bulkreg::kIspBlack, board);
-  bWriteSonyI2C(sonyreg::kBlackLow, low);
-  return bWriteSonyI2C(sonyreg::kBlackHigh, high);
+  const CgBlack k = BoardBlackOf(v, Hdr(), HighBitDepth());
+  bWriteReg(bulkreg::kIspBlack, k.board);
+  bWriteSonyI2C(sonyreg::kBlackLow, k.low);
+  return bWriteSonyI2C(sonyreg::kBlackHigh, k.high);
 }
 
 HRESULT SonyBulkBoardBase::ReapplyGain() {

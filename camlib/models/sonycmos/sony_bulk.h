@@ -76,10 +76,39 @@ uint16_t SendDdrFrame(CSonyCmos& cam, uint32_t width, uint32_t height, bool high
 // The cooled boards' status and tail light (board 0x2000): 1 on, 2
 // refused, else off.
 HRESULT WriteStatusLight(CUsb& cam, uint16_t state);
+// The cooled boards' GPS unit: its word (traced), 0 when the read fails
+// or no unit answers.
+uint16_t ReadBoardGps(CUsb& usb);
 
 // Exposure lines of the later sensors: a x ticks per microsecond / line
 // length, rounded; at least `least` (2^32 or more counts as 0 first).
 uint32_t BulkExposureLines(uint32_t micros, double ticksPerMicro, uint32_t line, uint32_t least);
+
+// The records of the conversion-gain sensors, added to `list`: their frame
+// length on the board and the held shutter (lines from the frame's end) in
+// 0x3050 to 0x3052; a gain code in the held registers `reg` and `reg` + 1
+// (3 bits); their window registers from 0x303C (column, width) and 0x3044
+// (row, height) in sensor units with the board's crop of w x h from
+// (cropX, cropY).
+BulkList& AddCgShutter(BulkList& list, uint32_t shutter, uint32_t frameLines);
+BulkList& AddHeldGain(BulkList& list, uint32_t code, uint16_t reg);
+BulkList& AddCgWindow(BulkList& list, uint32_t column, uint32_t width, uint32_t row, uint32_t height, uint16_t w,
+                      uint16_t h, uint32_t cropX, uint32_t cropY);
+// An exposure of `lines` in a frame of `frameLines`: the shutter from the
+// frame's end (16 bits) while the lines fit `margin` short of the frame,
+// else the frame stretched to the lines + `margin` (at most all ones) with
+// `longShutter`.
+struct CgShutter {
+  uint32_t shutter, frameLines;
+};
+CgShutter CgShutterOf(uint32_t lines, uint32_t frameLines, uint32_t longShutter, uint32_t margin);
+// Their black level in 0x30DC/0x30DD (`hdrLevel` in HDR whatever is asked),
+// and with the board's ISP black level beside it (`board`, fixed in HDR).
+struct CgBlack {
+  uint16_t board, low, high;
+};
+CgBlack CgBlackOf(uint16_t level, bool hdr, uint16_t hdrLevel, bool highBitDepth);
+CgBlack BoardBlackOf(uint16_t level, bool hdr, bool highBitDepth);
 
 // What the board of a sensor's description differs in.
 constexpr BulkListBoardDesc BulkBoardDescOf(const SonyBulkSensor& s) {
