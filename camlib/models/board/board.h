@@ -29,6 +29,18 @@ class CameraSide {
   // The camera's exposure set to `micros` as it stands (a dummy frame's).
   virtual HRESULT Expose(uint32_t micros) = 0;
   virtual uint32_t CurrentResolution(uint32_t* rowWidth, uint32_t* rowHeight) = 0;
+  // For the sensors whose described sequences take the camera's steps and
+  // read its settings as they stand at that step: the speed applied again
+  // (its result), the gain again, the exposure again (forced), the
+  // conversion gain's setting, the low-noise switch, the exposure time the
+  // host set, and the fan.
+  virtual HRESULT ReapplySpeed() { return E_NOTIMPL; }
+  virtual HRESULT GainAgain() { return E_NOTIMPL; }
+  virtual HRESULT ExposureAgain() { return E_NOTIMPL; }
+  virtual uint8_t ConversionGain() { return 0; }
+  virtual bool LowNoise() { return false; }
+  virtual uint32_t ExposureTime() { return 0; }
+  virtual uint16_t Fan() { return 0; }
 
  protected:
   ~CameraSide() = default;

@@ -1,5 +1,7 @@
 #include "models/board/sony_first_board.h"
 
+#include <cstring>
+
 #include "host/clock.h"
 #include "models/core/plain_open.h"
 #include "models/core/sensor_rules.h"
@@ -7,6 +9,7 @@
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
+#include "models/sonycmos/sony_filters.h"
 
 namespace vantrel {
 namespace {
@@ -62,6 +65,15 @@ class FirstBoard : public SonyFirstBoard {
   HRESULT PollChip(const ChipPoll32&, uint32_t, const char*) override { return E_NOTIMPL; }
 
   HRESULT Open() override {
+    const HRESULT hr = OpenBoard();
+    if (hr >= 0) {
+      opened_ = true;
+      openedVersion_ = usb_.fpgaVersion;
+    }
+    return hr;
+  }
+
+  HRESULT OpenBoard() {
     if (form_.legacyStepsOpen) {
       const HRESULT hr = LegacyStepsOpen(usb_);
       if (hr < 0 || !form_.versionAtOpen) return hr;
@@ -73,6 +85,7 @@ class FirstBoard : public SonyFirstBoard {
   }
 
   // The trailer of the board's logic version, once the open has read it.
+  uint32_t Caps(uint32_t transportCaps) override { return form_.caps ? BoardCapsOf(usb_, *form_.caps) : transportCaps; }
   const UsbModelConsts& Consts() const override {
     if (form_.frames) consts_ = FrameReadConsts(*form_.frames, usb_.fpgaVersion, SonyBoardConsts(d_.frameExtraBytes));
     return consts_;
@@ -90,7 +103,10 @@ class FirstBoard : public SonyFirstBoard {
     host::SleepMs(30);
   }
   HRESULT SetHighBitDepth(bool high) override { return usb_.bWriteReg(sonyboard::kHighBitDepth, high ? 1 : 0); }
-  HRESULT SetRealtime(bool on) override { return usb_.bWriteReg(sonyreg::kRealtime, on ? 1 : 0); }
+  HRESULT SetRealtime(bool on) override {
+    realtime_ = on;
+    return usb_.bWriteReg(sonyreg::kRealtime, on ? 1 : 0);
+  }
   // The family's even rectangle.
   void NormalizeRoi(RECT* rect, uint64_t flags) override { NormalizeRoiEven(rect, flags); }
   HRESULT GetFpgaVersion(uint16_t* version) override {
@@ -102,12 +118,29 @@ class FirstBoard : public SonyFirstBoard {
     return usb_.bReadReg(sonyreg::kFpgaVersion, version);
   }
   HRESULT GetTemperature(int16_t* tenths) override {
+    if (form_.i2cThermometer) return ReadI2cThermometer(usb_, *form_.i2cThermometer, tenths);
+    if (form_.sensorTemperature) {
+      uint16_t regs[6];
+      std::memcpy(regs, form_.sensorTemperature, sizeof(regs));
+      return usb_.ReadSensorTemp(tenths, regs);
+    }
     return form_.boardThermometer ? ReadFamilyBoardTemperature(usb_, tenths) : E_NOTIMPL;
   }
-  // No cooler, fan switch or cooler voltage on these boards.
+  // No cooler or cooler voltage on these boards; a fan where the board has
+  // its register.
   HRESULT SetTEC(int32_t) override { return E_NOTIMPL; }
   HRESULT SetTECTarget(int32_t) override { return E_NOTIMPL; }
-  HRESULT SetFan(int32_t) override { return E_NOTIMPL; }
+  HRESULT SetFan(int32_t on) override { return form_.fan ? usb_.bWriteReg(sonyreg::kFan, on ? 1 : 0) : E_NOTIMPL; }
+  bool SetSharpen(int32_t strength, HRESULT* hr) override {
+    if (!form_.sharpen) return false;
+    *hr = SendSonySharpen(usb_, *form_.sharpen, strength);
+    return true;
+  }
+  bool SetDenoise(int32_t level, HRESULT* hr) override {
+    if (!form_.denoise) return false;
+    *hr = SendSonyDenoise(usb_, *form_.denoise, level);
+    return true;
+  }
   HRESULT GetTecVoltage(uint32_t*) override { return E_NOTIMPL; }
 
   HRESULT Gate(uint16_t n) override {
@@ -124,12 +157,24 @@ class FirstBoard : public SonyFirstBoard {
   HRESULT LegacyStep(uint8_t step) override { return usb_.bLegacyInit(step); }
   HRESULT WaitSensorId(const SensorIdWait& wait) override { return vantrel::WaitSensorId(usb_, wait); }
   uint16_t OpenVersion() const override { return usb_.fpgaVersion; }
+  void Attach(CameraSide& camera) override { camera_ = &camera; }
+  CSonyCmos& Cam() override { return usb_; }
+  CameraSide& Camera() override { return *camera_; }
+  bool Opened(uint16_t* version) const override {
+    *version = openedVersion_;
+    return opened_;
+  }
+  bool Realtime() const override { return realtime_; }
 
  private:
   CSonyCmos& usb_;
   const SonyBoardSensor& d_;
   const SonyFirstBoardForm form_;
   mutable UsbModelConsts consts_;
+  CameraSide* camera_ = nullptr;
+  bool opened_ = false;
+  uint16_t openedVersion_ = 0;
+  bool realtime_ = false;
 };
 
 }  // namespace

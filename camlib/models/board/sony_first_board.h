@@ -10,14 +10,18 @@
 #include <cstdint>
 #include <memory>
 
+#include "device/caps.h"
 #include "models/board/board.h"
 #include "models/core/register_program.h"
+#include "models/sonycmos/i2c_thermometer.h"
 #include "models/sonycmos/sensor_id_wait.h"
 #include "models/sonycmos/sony_sensor.h"
 #include "models/sonycmos/sony_usb3_pattern.h"
 #include "usb/cusb.h"
 
 namespace vantrel {
+
+class CSonyCmos;
 
 // A row's register with this bit goes, with the rows beside it that carry
 // it, to the sensor as one pair list (the result the list's).
@@ -48,6 +52,16 @@ class SonyFirstBoard : public Board {
   virtual HRESULT WaitSensorId(const SensorIdWait& wait) = 0;
   // The version word the open read (0 before it, or on a board not asked).
   virtual uint16_t OpenVersion() const = 0;
+
+  // What the described sensors reach beside the rows (the board's hardware
+  // reset, legacy steps and flush, its feature byte and revision): the
+  // camera's transport, the camera's own steps inside a sequence, whether
+  // an open has passed (with the logic version it read), and the real-time
+  // setting last switched (their frame memory follows it).
+  virtual CSonyCmos& Cam() = 0;
+  virtual CameraSide& Camera() = 0;
+  virtual bool Opened(uint16_t* version) const = 0;
+  virtual bool Realtime() const = 0;
 };
 
 // What a model's board adds to the open's description: the frames' trailer
@@ -65,6 +79,16 @@ struct SonyFirstBoardForm {
   bool storedVersion = false;
   bool noVersion = false;
   bool stillSecondFrame = false;
+  // The board's services a description names (null or false: none): its
+  // capability rule, the sensor thermometer's six words (ReadSensorTemp's)
+  // or the thermometer over the I2C master in place of the board's, the fan
+  // register, sharpening and denoise.
+  const devcap::CapsRule* caps = nullptr;
+  const uint16_t* sensorTemperature = nullptr;
+  const I2cThermometer* i2cThermometer = nullptr;
+  bool fan = false;
+  const SonySharpen* sharpen = nullptr;
+  const SonyDenoise* denoise = nullptr;
 };
 
 // The board over `usb`, which is the generic camera's Sony CMOS transport.

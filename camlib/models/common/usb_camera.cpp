@@ -168,10 +168,17 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     return sensor_.StartAfterSpeed(board_, res, State());
   }
 
-  HRESULT Standby() override { return sensor_.Stop(board_); }  // ICam 195
+  HRESULT Standby() override {  // ICam 195
+    HRESULT hr = S_OK;
+    return sensor_.StopWith(board_, State(), &hr) ? hr : sensor_.Stop(board_);
+  }
 
   // The sensor's own still switch, the resolution switched first.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {  // ICam 196
+    if (sensor_.StillBegins(board_, entering != 0, State())) {
+      resolution = still_.Target(static_cast<uint8_t>(resolution), res, entering);
+      return sensor_.StillSteps(board_, State());
+    }
     if (!sensor_.SwitchesStill()) return PlUsb::StillSwitch(res, entering, still);
     resolution = still_.Target(static_cast<uint8_t>(resolution), res, entering);
     const HRESULT hr = sensor_.StillBeforeSpeed(board_, entering != 0, State());
@@ -201,6 +208,13 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   void ApplySpeed() override { PlBase::SetSpeed(speed, true); }
   HRESULT SensorTrigger(uint8_t on) override { return sensor_.SetTrigger(board_, on); }
   HRESULT Expose(uint32_t micros) override { return SetExpoTime(micros); }
+  HRESULT ReapplySpeed() override { return PlBase::SetSpeed(speed, true); }
+  HRESULT GainAgain() override { return CallExpoProcGain(); }
+  HRESULT ExposureAgain() override { return ExpoProcTime(true); }
+  uint8_t ConversionGain() override { return GetCG(); }
+  bool LowNoise() override { return GetLowNoise(); }
+  uint32_t ExposureTime() override { return CurExpoTime(); }
+  uint16_t Fan() override { return fan; }
   uint32_t CurrentResolution(uint32_t* rowWidth, uint32_t* rowHeight) override {
     const ResolutionRow* row = ResolutionRowOf(Cam::model, resolution);
     *rowWidth = row ? row->width : 0;

@@ -552,8 +552,8 @@ class SonyCamera : public SonyBoard<SonyCamera> {
 
 }  // namespace
 
-ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                    const CamModel* model) {
+ICam* NewSonyFamilyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
   return MakeUsbCamera<ImplUsb<SonyCamera>>(path, std::move(cfg), model, sensor);
 }
 

@@ -705,9 +705,14 @@ struct SonyLine {
 SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool link, bool high, uint32_t windowWidth,
                         int32_t columnsLeftOut = 0);
 
-// The family camera running `sensor` (defined once, with the camera).
+// The camera running `sensor`: the generic USB camera holding the
+// first-generation board and the described sensor (models/common/
+// sony_described_camera.cpp), or for the descriptions that camera does not
+// run, the family camera (sony_camera.cpp).
 ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                     const CamModel* model);
+ICam* NewSonyFamilyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model);
 
 template <const SonySensor& kDescription>
 constexpr auto SonyFactory = DescribedModel<NewSonyCamera, kDescription>;

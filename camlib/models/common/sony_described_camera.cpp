@@ -1,0 +1,20 @@
+// The cameras of the first-generation Sony boards' descriptions: the
+// generic USB camera holding the first-generation board (its services as
+// the description names them) and the described sensor.
+#include "models/board/sony_first_board.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/sony_described_sensor.h"
+#include "models/sonycmos/sony_sensor.h"
+
+namespace vantrel {
+
+ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                    const CamModel* model) {
+  if (!DescribedOnGenericCamera(sensor)) return NewSonyFamilyCamera(sensor, path, std::move(cfg), model);
+  const SonyFirstBoardForm form = DescribedBoardForm(sensor);
+  return NewUsbCamera(path, std::move(cfg), model,
+                      {[&sensor, form](CUsb& usb) { return NewSonyFirstBoard(usb, sensor.board, form); },
+                       [&sensor] { return NewSonyDescribedSensor(sensor); }});
+}
+
+}  // namespace vantrel
