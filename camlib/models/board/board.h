@@ -109,6 +109,17 @@ class Board {
   virtual bool SetSequencerMode(int32_t, HRESULT*) { return false; }
   virtual bool SetSequencerExpoTime(uint32_t, uint32_t, HRESULT*) { return false; }
   virtual bool SetSequencerGain(uint32_t, uint16_t, HRESULT*) { return false; }
+  // For the first-generation Sony boards that have them: the frame read of
+  // a board that tags its frames (`got` the read's result; `expoMax` the
+  // longest exposure, for its time-out), the light source, the focus drive
+  // and its part of the start record, and the host's whole tone curve; false
+  // (or nothing) where the board has none and the camera runs its own.
+  virtual bool ReadFrame(uint32_t, FrontBuffer*, uint32_t, uint32_t, Event*, int*) { return false; }
+  virtual bool SetLightSource(int32_t, HRESULT*) { return false; }
+  virtual bool SetFocusPos(int32_t, HRESULT*) { return false; }
+  virtual bool GetFocusPos(int32_t*, HRESULT*) { return false; }
+  virtual void StartRecord(uint8_t[28]) {}
+  virtual bool SetGamma(const uint16_t*, uint32_t, HRESULT*) { return false; }
 };
 
 }  // namespace vantrel

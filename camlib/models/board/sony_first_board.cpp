@@ -6,10 +6,13 @@
 #include "models/core/plain_open.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_temperature.h"
+#include "models/sonycmos/focus_drive.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_filters.h"
+#include "models/sonycmos/tagged_frame.h"
+#include "models/sonycmos/tone_curve.h"
 
 namespace vantrel {
 namespace {
@@ -20,7 +23,9 @@ constexpr uint64_t kLinkBits = 0x0C00000000000040ull;
 class FirstBoard : public SonyFirstBoard {
  public:
   FirstBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form)
-      : usb_(static_cast<CSonyCmos&>(usb)), d_(desc), form_(form), consts_(SonyBoardConsts(desc.frameExtraBytes)) {}
+      : usb_(static_cast<CSonyCmos&>(usb)), d_(desc), form_(form), consts_(SonyBoardConsts(TrailerBytes())) {
+    if (form.frameMarkers) usb_.boardVersion = 1;  // frames carry markers until the board says otherwise
+  }
 
   HRESULT Write(uint16_t reg, uint32_t value) override { return usb_.bWriteReg(reg, static_cast<uint16_t>(value)); }
 
@@ -66,10 +71,16 @@ class FirstBoard : public SonyFirstBoard {
 
   HRESULT Open() override {
     const HRESULT hr = OpenBoard();
-    if (hr >= 0) {
-      opened_ = true;
-      openedVersion_ = usb_.fpgaVersion;
-    }
+    if (hr < 0 || !form_.described) return hr;
+    // Boards of the newer logic versions take the newer description (and
+    // within its range, the one newer still) from then on.
+    const SonySensor* chosen = form_.described;
+    const uint16_t version = usb_.fpgaVersion;
+    while (chosen->newer && version >= chosen->newerFrom && (!chosen->newerTo || version <= chosen->newerTo))
+      chosen = chosen->newer;
+    described_ = chosen;
+    form_ = DescribedBoardForm(*chosen);
+    form_.described = base_;
     return hr;
   }
 
@@ -87,11 +98,19 @@ class FirstBoard : public SonyFirstBoard {
   // The trailer of the board's logic version, once the open has read it.
   uint32_t Caps(uint32_t transportCaps) override { return form_.caps ? BoardCapsOf(usb_, *form_.caps) : transportCaps; }
   const UsbModelConsts& Consts() const override {
-    if (form_.frames) consts_ = FrameReadConsts(*form_.frames, usb_.fpgaVersion, SonyBoardConsts(d_.frameExtraBytes));
+    if (form_.frames) consts_ = FrameReadConsts(*form_.frames, usb_.fpgaVersion, SonyBoardConsts(TrailerBytes()));
     return consts_;
   }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
   bool StillSecondFrame() const override { return form_.stillSecondFrame; }
+  // The frame between its two markers: a frame whose markers differ is not
+  // delivered, and the grab loop goes on to the next one.
+  bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
+                 int* got) override {
+    if (!form_.frameMarkers || form_.frames) return false;
+    *got = ReadTaggedFrame(usb_, expoMax, usb_.boardVersion >= 1, frame, width, height, abort);
+    return true;
+  }
 
   HRESULT Trigger(uint16_t count) override { return Gate(count); }
   // The stored mode at the gate (shut, then open in video mode), 20 ms, the
@@ -136,6 +155,32 @@ class FirstBoard : public SonyFirstBoard {
     *hr = SendSonySharpen(usb_, *form_.sharpen, strength);
     return true;
   }
+  bool SetLightSource(int32_t level, HRESULT* hr) override {
+    if (!form_.light) return false;
+    *hr = SetBoardLight(usb_, *form_.light, level);
+    return true;
+  }
+  bool SetFocusPos(int32_t position, HRESULT* hr) override {
+    if (!form_.focus) return false;
+    *hr = MoveFocus(usb_, *form_.focus, position);
+    return true;
+  }
+  bool GetFocusPos(int32_t* position, HRESULT* hr) override {
+    if (!form_.focus) return false;
+    *hr = ReadFocus(usb_, *form_.focus, position);
+    return true;
+  }
+  // The focus-motor record: the drive's first field, the rest as it was.
+  void StartRecord(uint8_t record[28]) override {
+    if (!form_.focus) return;
+    const uint32_t first = form_.focus->recordFirst;
+    for (int i = 0; i < 4; ++i) record[i] = static_cast<uint8_t>(first >> (8 * i));
+  }
+  bool SetGamma(const uint16_t* table, uint32_t bits, HRESULT* hr) override {
+    if (!form_.curveBlocks) return false;
+    *hr = SendCurveBlocks(usb_, table, bits);
+    return true;
+  }
   bool SetDenoise(int32_t level, HRESULT* hr) override {
     if (!form_.denoise) return false;
     *hr = SendSonyDenoise(usb_, *form_.denoise, level);
@@ -160,24 +205,45 @@ class FirstBoard : public SonyFirstBoard {
   void Attach(CameraSide& camera) override { camera_ = &camera; }
   CSonyCmos& Cam() override { return usb_; }
   CameraSide& Camera() override { return *camera_; }
-  bool Opened(uint16_t* version) const override {
-    *version = openedVersion_;
-    return opened_;
-  }
+  const SonySensor* Described() const override { return described_; }
   bool Realtime() const override { return realtime_; }
 
  private:
+  uint16_t TrailerBytes() const { return form_.trailerBytes ? form_.trailerBytes : d_.frameExtraBytes; }
+
   CSonyCmos& usb_;
   const SonyBoardSensor& d_;
-  const SonyFirstBoardForm form_;
+  SonyFirstBoardForm form_;
   mutable UsbModelConsts consts_;
   CameraSide* camera_ = nullptr;
-  bool opened_ = false;
-  uint16_t openedVersion_ = 0;
+  const SonySensor* const base_ = form_.described;
+  const SonySensor* described_ = form_.described;
   bool realtime_ = false;
 };
 
 }  // namespace
+
+SonyFirstBoardForm DescribedBoardForm(const SonySensor& s) {
+  SonyFirstBoardForm form;
+  form.frames = s.frameRead;
+  form.boardThermometer = s.boardThermometer;
+  form.storedVersion = s.versionFromOpen;
+  form.caps = s.caps;
+  form.sensorTemperature = s.temperature;
+  form.i2cThermometer = s.i2cThermometer;
+  form.fan = s.fan;
+  form.sharpen = s.sharpen;
+  form.denoise = s.denoise;
+  // The family's frames end in the 4-byte tail whatever the board's extra
+  // bytes.
+  form.frameMarkers = s.frameMarkers;
+  form.trailerBytes = 4;
+  form.light = s.light;
+  form.focus = s.focus;
+  form.curveBlocks = s.curveBlocks;
+  form.described = &s;
+  return form;
+}
 
 std::unique_ptr<SonyFirstBoard> NewSonyFirstBoard(CUsb& usb, const SonyBoardSensor& desc,
                                                   const SonyFirstBoardForm& form) {

@@ -55,13 +55,14 @@ class SonyFirstBoard : public Board {
 
   // What the described sensors reach beside the rows (the board's hardware
   // reset, legacy steps and flush, its feature byte and revision): the
-  // camera's transport, the camera's own steps inside a sequence, whether
-  // an open has passed (with the logic version it read), and the real-time
-  // setting last switched (their frame memory follows it).
+  // camera's transport, the camera's own steps inside a sequence and the
+  // real-time setting last switched (their frame memory follows it).
   virtual CSonyCmos& Cam() = 0;
   virtual CameraSide& Camera() = 0;
-  virtual bool Opened(uint16_t* version) const = 0;
   virtual bool Realtime() const = 0;
+  // The description the board runs (null: none): the first one until an
+  // open reads a logic version that takes a newer one.
+  virtual const SonySensor* Described() const = 0;
 };
 
 // What a model's board adds to the open's description: the frames' trailer
@@ -89,7 +90,22 @@ struct SonyFirstBoardForm {
   bool fan = false;
   const SonySharpen* sharpen = nullptr;
   const SonyDenoise* denoise = nullptr;
+  // Frames between two markers while the board's feature byte is 1 or more
+  // (1 until the board says otherwise); the frames' trailer in place of the
+  // description's (0: the description's); the light source, the focus drive
+  // and the host's whole tone curve in blocks.
+  bool frameMarkers = false;
+  uint16_t trailerBytes = 0;
+  const BoardLight* light = nullptr;
+  const FocusDrive* focus = nullptr;
+  bool curveBlocks = false;
+  // The description whose board this is: at each open that passes the board
+  // takes the services of the description its logic version takes (`newer`).
+  const SonySensor* described = nullptr;
 };
+
+// The form of a description's board, the services it names.
+SonyFirstBoardForm DescribedBoardForm(const SonySensor& sensor);
 
 // The board over `usb`, which is the generic camera's Sony CMOS transport.
 std::unique_ptr<SonyFirstBoard> NewSonyFirstBoard(CUsb& usb, const SonyBoardSensor& desc,

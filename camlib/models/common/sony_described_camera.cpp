@@ -10,7 +10,6 @@ namespace vantrel {
 
 ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                     const CamModel* model) {
-  if (!DescribedOnGenericCamera(sensor)) return NewSonyFamilyCamera(sensor, path, std::move(cfg), model);
   const SonyFirstBoardForm form = DescribedBoardForm(sensor);
   return NewUsbCamera(path, std::move(cfg), model,
                       {[&sensor, form](CUsb& usb) { return NewSonyFirstBoard(usb, sensor.board, form); },

@@ -75,6 +75,11 @@ class Sensor {
   virtual HRESULT StartAfterSpeed(Board& board, uint32_t res, const SensorState& s) = 0;
   virtual HRESULT Stop(Board& board) = 0;
 
+  // The low-noise switch (the pipeline's setting already changed) and the
+  // sensor reset of a sensor that has its own (`hr` the result); false
+  // for the camera's.
+  virtual bool WriteLowNoise(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool Reset(Board&, HRESULT*) { return false; }
   // A stop that reads the camera's state (`hr` its result); false for the
   // sensor's Stop above.
   virtual bool StopWith(Board&, const SensorState&, HRESULT*) { return false; }

@@ -15,8 +15,7 @@ namespace {
 class DescribedSensor : public Sensor {
  public:
   explicit DescribedSensor(const SonySensor& sensor)
-      : base_(sensor),
-        s_(&sensor),
+      : s_(&sensor),
         windowWidth_(sensor.fullWidth),
         windowHeight_(sensor.initialHeight ? sensor.initialHeight : sensor.fullHeight),
         lineLength_(sensor.board.initialLine),
@@ -184,6 +183,22 @@ class DescribedSensor : public Sensor {
     return true;
   }
 
+  // The low-noise switch, the pipeline's setting already changed.
+  bool WriteLowNoise(Board& board, int32_t, const SensorState& s, HRESULT* hr) override {
+    Bind(board, s);
+    if (!s_->lowNoiseSteps.count) return false;
+    if (At(s_->lowNoiseAt)) Steps(s_->lowNoiseSteps);
+    *hr = S_OK;
+    return true;
+  }
+
+  bool Reset(Board& board, HRESULT* hr) override {
+    Bind(board, st_);
+    if (!s_->reset.count) return false;
+    *hr = Run(s_->reset);
+    return true;
+  }
+
   bool StopWith(Board& board, const SensorState& s, HRESULT* hr) override {
     Bind(board, s);
     if (s_->stopSteps.count) {
@@ -213,18 +228,11 @@ class DescribedSensor : public Sensor {
 
  private:
   // The board and the state of the operation at hand, and the description
-  // the board's logic version takes: boards of the newer versions take the
-  // newer description (and within its range, the one newer still) from the
-  // open on.
+  // the board's logic version takes.
   void Bind(Board& board, const SensorState& s) {
     board_ = static_cast<SonyFirstBoard*>(&board);
     st_ = s;
-    uint16_t version = 0;
-    if (!base_.newer || !board_->Opened(&version)) return;
-    const SonySensor* chosen = &base_;
-    while (chosen->newer && version >= chosen->newerFrom && (!chosen->newerTo || version <= chosen->newerTo))
-      chosen = chosen->newer;
-    s_ = chosen;
+    if (const SonySensor* described = board_->Described()) s_ = described;
   }
 
   SonyFirstBoard& First() { return *board_; }
@@ -541,7 +549,6 @@ class DescribedSensor : public Sensor {
     return RunSteps(steps, [this](const SonyStepRow& row) { return Step(row); });
   }
 
-  const SonySensor& base_;
   const SonySensor* s_;
   SonyFirstBoard* board_ = nullptr;
   SensorState st_;
@@ -557,40 +564,7 @@ class DescribedSensor : public Sensor {
   uint32_t baseLine_;
 };
 
-bool OnGeneric(const SonySensor& s) {
-  return !s.focus && !s.light && !s.curveBlocks && !s.lowNoiseSteps.count && !s.reset.count && !s.frameMarkers &&
-         s.board.frameExtraBytes == 4 && s.board.frameEndpoint == 1;
-}
-
-// The board's services are the first description's: a newer one that
-// names others stays on the family camera too.
-bool SameBoard(const SonySensor& a, const SonySensor& b) {
-  return a.frameRead == b.frameRead && a.boardThermometer == b.boardThermometer &&
-         a.versionFromOpen == b.versionFromOpen && a.caps == b.caps && a.temperature == b.temperature &&
-         a.i2cThermometer == b.i2cThermometer && a.fan == b.fan && a.sharpen == b.sharpen && a.denoise == b.denoise;
-}
-
 }  // namespace
-
-bool DescribedOnGenericCamera(const SonySensor& sensor) {
-  for (const SonySensor* s = &sensor; s; s = s->newer)
-    if (!OnGeneric(*s) || !SameBoard(sensor, *s)) return false;
-  return true;
-}
-
-SonyFirstBoardForm DescribedBoardForm(const SonySensor& s) {
-  SonyFirstBoardForm form;
-  form.frames = s.frameRead;
-  form.boardThermometer = s.boardThermometer;
-  form.storedVersion = s.versionFromOpen;
-  form.caps = s.caps;
-  form.sensorTemperature = s.temperature;
-  form.i2cThermometer = s.i2cThermometer;
-  form.fan = s.fan;
-  form.sharpen = s.sharpen;
-  form.denoise = s.denoise;
-  return form;
-}
 
 std::unique_ptr<Sensor> NewSonyDescribedSensor(const SonySensor& sensor) {
   return std::make_unique<DescribedSensor>(sensor);

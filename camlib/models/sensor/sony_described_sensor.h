@@ -13,15 +13,6 @@
 
 namespace vantrel {
 
-// Whether the generic camera runs `sensor` (and the descriptions boards of
-// other versions take instead): a description whose board answers a focus
-// drive, a light source, the whole tone curve, a low-noise switch or a
-// sensor reset, or whose frames carry markers, stays on the family camera.
-bool DescribedOnGenericCamera(const SonySensor& sensor);
-
-// The board's services of the description.
-SonyFirstBoardForm DescribedBoardForm(const SonySensor& sensor);
-
 std::unique_ptr<Sensor> NewSonyDescribedSensor(const SonySensor& sensor);
 
 }  // namespace vantrel

@@ -3,10 +3,11 @@
 // writes (shutter, frame length, gain, black level, window) as rows whose
 // values come from a named quantity, its line tables, its start-up, stop and
 // still steps. A model on these boards is such a description and a catalogue
-// entry; the family camera (SonyCamera, compiled once in sony_camera.cpp)
-// runs it. The CMOS boards' window models are such descriptions too, run by
-// their board's camera (CmosWindowCamera, models/cmos/cmos_window_camera.cpp). Data types and pure rules only, so a
-// model's translation unit stays small.
+// entry; the generic USB camera runs it, holding the first-generation board
+// and the described sensor (models/sensor/sony_described_sensor.cpp). The
+// CMOS boards' window models are such descriptions too, run by their board's
+// camera (CmosWindowCamera, models/cmos/cmos_window_camera.cpp). Data types
+// and pure rules only, so a model's translation unit stays small.
 #pragma once
 
 #include <cstddef>
@@ -707,12 +708,9 @@ SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool l
 
 // The camera running `sensor`: the generic USB camera holding the
 // first-generation board and the described sensor (models/common/
-// sony_described_camera.cpp), or for the descriptions that camera does not
-// run, the family camera (sony_camera.cpp).
+// sony_described_camera.cpp).
 ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                     const CamModel* model);
-ICam* NewSonyFamilyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                          const CamModel* model);
 
 template <const SonySensor& kDescription>
 constexpr auto SonyFactory = DescribedModel<NewSonyCamera, kDescription>;
