@@ -14,8 +14,9 @@ namespace {
 
 class DescribedSensor : public Sensor {
  public:
-  explicit DescribedSensor(const SonySensor& sensor)
+  DescribedSensor(const SonySensor& sensor, SonyFirstBoard& board)
       : s_(&sensor),
+        board_(board),
         windowWidth_(sensor.fullWidth),
         windowHeight_(sensor.initialHeight ? sensor.initialHeight : sensor.fullHeight),
         lineLength_(sensor.board.initialLine),
@@ -87,8 +88,8 @@ class DescribedSensor : public Sensor {
   }
 
   bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    Bind(s);
     if (s_->roiForm == SonyRoiForm::kEven) return false;
-    st_ = s;
     if (s_->roiForm == SonyRoiForm::kEvenRowsThenRule) {
       if (!rect) return true;
       rect->top -= rect->top & 1;
@@ -135,12 +136,13 @@ class DescribedSensor : public Sensor {
   // The rates of the shortest frame at the line, and of the longest frame
   // at the full bandwidth's line, in 0.1 frames a second.
   bool MaxFrameRate(const SensorState& s, uint32_t* rate) override {
+    Bind(s);
     if (!s_->bandwidth) return false;
-    st_ = s;
     *rate = MaxRate();
     return true;
   }
-  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
+  bool MinFrameRate(const SensorState& s, uint32_t* rate) override {
+    Bind(s);
     if (!s_->bandwidth) return false;
     const uint64_t clocks = uint64_t{baseLine_ ? baseLine_ : 1} * s_->bandwidth->slowestLines;
     *rate = static_cast<uint32_t>(s_->bandwidth->frameClock10 / clocks + 1);
@@ -192,8 +194,8 @@ class DescribedSensor : public Sensor {
     return true;
   }
 
-  bool Reset(Board& board, HRESULT* hr) override {
-    Bind(board, st_);
+  bool Reset(Board&, HRESULT* hr) override {
+    Bind(st_);
     if (!s_->reset.count) return false;
     *hr = Run(s_->reset);
     return true;
@@ -227,17 +229,18 @@ class DescribedSensor : public Sensor {
   }
 
  private:
-  // The board and the state of the operation at hand, and the description
-  // the board's logic version takes.
-  void Bind(Board& board, const SensorState& s) {
-    board_ = static_cast<SonyFirstBoard*>(&board);
+  // The state of the operation at hand, and the description the board's
+  // logic version takes (the board this sensor was made with is the one the
+  // camera hands every operation).
+  void Bind(Board&, const SensorState& s) { Bind(s); }
+  void Bind(const SensorState& s) {
     st_ = s;
-    if (const SonySensor* described = board_->Described()) s_ = described;
+    if (const SonySensor* described = board_.Described()) s_ = described;
   }
 
-  SonyFirstBoard& First() { return *board_; }
-  CSonyCmos& Cam() { return board_->Cam(); }
-  CameraSide& Camera() { return board_->Camera(); }
+  SonyFirstBoard& First() { return board_; }
+  CSonyCmos& Cam() { return board_.Cam(); }
+  CameraSide& Camera() { return board_.Camera(); }
   uint8_t Resolution() const { return static_cast<uint8_t>(st_.resolution); }
   bool HighBitDepth() const { return st_.highBitDepth; }
   bool Link() const { return st_.usb3; }
@@ -550,7 +553,7 @@ class DescribedSensor : public Sensor {
   }
 
   const SonySensor* s_;
-  SonyFirstBoard* board_ = nullptr;
+  SonyFirstBoard& board_;
   SensorState st_;
   uint16_t windowWidth_, windowHeight_;
   int32_t lineLength_;
@@ -566,8 +569,8 @@ class DescribedSensor : public Sensor {
 
 }  // namespace
 
-std::unique_ptr<Sensor> NewSonyDescribedSensor(const SonySensor& sensor) {
-  return std::make_unique<DescribedSensor>(sensor);
+std::unique_ptr<Sensor> NewSonyDescribedSensor(const SonySensor& sensor, SonyFirstBoard& board) {
+  return std::make_unique<DescribedSensor>(sensor, board);
 }
 
 }  // namespace vantrel

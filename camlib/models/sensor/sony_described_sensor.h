@@ -13,6 +13,7 @@
 
 namespace vantrel {
 
-std::unique_ptr<Sensor> NewSonyDescribedSensor(const SonySensor& sensor);
+// The sensor of `sensor` on `board`, the board of the camera it is made for.
+std::unique_ptr<Sensor> NewSonyDescribedSensor(const SonySensor& sensor, SonyFirstBoard& board);
 
 }  // namespace vantrel
