@@ -624,7 +624,7 @@ constexpr SonySensor WithNewer(SonySensor s, const SonySensor& newer, uint16_t f
   return s;
 }
 
-// The rules the family camera reads a description by (pure, in
+// The rules the described sensor reads a description by (pure, in
 // sony_sensor.cpp).
 
 // The row of `f` carrying `quantity`.
