@@ -34,6 +34,17 @@ class CameraSide {
   virtual HRESULT ExposeAgain() = 0;
   virtual HRESULT GainAgain() = 0;
   virtual HRESULT BlackLevelAgain() = 0;
+  // For the sensors whose described sequences take the camera's steps and
+  // read its settings as they stand at that step: the speed applied again
+  // (its result), the exposure again forced even where it is unchanged, the
+  // conversion gain's setting, the low-noise switch, the exposure time the
+  // host set, and the fan.
+  virtual HRESULT ReapplySpeed() { return E_NOTIMPL; }
+  virtual HRESULT ExposureAgain() { return E_NOTIMPL; }
+  virtual uint8_t ConversionGain() { return 0; }
+  virtual bool LowNoise() { return false; }
+  virtual uint32_t ExposureTime() { return 0; }
+  virtual uint16_t Fan() { return 0; }
 
  protected:
   ~CameraSide() = default;
@@ -107,6 +118,17 @@ class Board {
   virtual bool SetLight(uint16_t, uint16_t, HRESULT*) { return false; }
   virtual bool SetTailLight(int32_t, HRESULT*) { return false; }
   virtual bool SetHeat(uint16_t, HRESULT*) { return false; }
+  // For the first-generation Sony boards that have them: the frame read of
+  // a board that tags its frames (`got` the read's result; `expoMax` the
+  // longest exposure, for its time-out), the light source, the focus drive
+  // and its part of the start record, and the host's whole tone curve; false
+  // (or nothing) where the board has none and the camera runs its own.
+  virtual bool ReadFrame(uint32_t, FrontBuffer*, uint32_t, uint32_t, Event*, int*) { return false; }
+  virtual bool SetLightSource(int32_t, HRESULT*) { return false; }
+  virtual bool SetFocusPos(int32_t, HRESULT*) { return false; }
+  virtual bool GetFocusPos(int32_t*, HRESULT*) { return false; }
+  virtual void StartRecord(uint8_t[28]) {}
+  virtual bool SetGamma(const uint16_t*, uint32_t, HRESULT*) { return false; }
 };
 
 }  // namespace vantrel

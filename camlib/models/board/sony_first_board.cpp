@@ -1,12 +1,18 @@
 #include "models/board/sony_first_board.h"
 
+#include <cstring>
+
 #include "host/clock.h"
 #include "models/core/plain_open.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_temperature.h"
+#include "models/sonycmos/focus_drive.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
+#include "models/sonycmos/sony_filters.h"
+#include "models/sonycmos/tagged_frame.h"
+#include "models/sonycmos/tone_curve.h"
 
 namespace vantrel {
 namespace {
@@ -17,7 +23,9 @@ constexpr uint64_t kLinkBits = 0x0C00000000000040ull;
 class FirstBoard : public SonyFirstBoard {
  public:
   FirstBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form)
-      : usb_(static_cast<CSonyCmos&>(usb)), d_(desc), form_(form), consts_(SonyBoardConsts(desc.frameExtraBytes)) {}
+      : usb_(static_cast<CSonyCmos&>(usb)), d_(desc), form_(form), consts_(SonyBoardConsts(TrailerBytes())) {
+    if (form.frameMarkers) usb_.boardVersion = 1;  // frames carry markers until the board says otherwise
+  }
 
   HRESULT Write(uint16_t reg, uint32_t value) override { return usb_.bWriteReg(reg, static_cast<uint16_t>(value)); }
 
@@ -62,6 +70,21 @@ class FirstBoard : public SonyFirstBoard {
   HRESULT PollChip(const ChipPoll32&, uint32_t, const char*) override { return E_NOTIMPL; }
 
   HRESULT Open() override {
+    const HRESULT hr = OpenBoard();
+    if (hr < 0 || !form_.described) return hr;
+    // Boards of the newer logic versions take the newer description (and
+    // within its range, the one newer still) from then on.
+    const SonySensor* chosen = form_.described;
+    const uint16_t version = usb_.fpgaVersion;
+    while (chosen->newer && version >= chosen->newerFrom && (!chosen->newerTo || version <= chosen->newerTo))
+      chosen = chosen->newer;
+    described_ = chosen;
+    form_ = DescribedBoardForm(*chosen);
+    form_.described = base_;
+    return hr;
+  }
+
+  HRESULT OpenBoard() {
     if (form_.legacyStepsOpen) {
       const HRESULT hr = LegacyStepsOpen(usb_);
       if (hr < 0 || !form_.versionAtOpen) return hr;
@@ -73,12 +96,21 @@ class FirstBoard : public SonyFirstBoard {
   }
 
   // The trailer of the board's logic version, once the open has read it.
+  uint32_t Caps(uint32_t transportCaps) override { return form_.caps ? BoardCapsOf(usb_, *form_.caps) : transportCaps; }
   const UsbModelConsts& Consts() const override {
-    if (form_.frames) consts_ = FrameReadConsts(*form_.frames, usb_.fpgaVersion, SonyBoardConsts(d_.frameExtraBytes));
+    if (form_.frames) consts_ = FrameReadConsts(*form_.frames, usb_.fpgaVersion, SonyBoardConsts(TrailerBytes()));
     return consts_;
   }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
   bool StillSecondFrame() const override { return form_.stillSecondFrame; }
+  // The frame between its two markers: a frame whose markers differ is not
+  // delivered, and the grab loop goes on to the next one.
+  bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
+                 int* got) override {
+    if (!form_.frameMarkers || form_.frames) return false;
+    *got = ReadTaggedFrame(usb_, expoMax, usb_.boardVersion >= 1, frame, width, height, abort);
+    return true;
+  }
 
   HRESULT Trigger(uint16_t count) override { return Gate(count); }
   // The stored mode at the gate (shut, then open in video mode), 20 ms, the
@@ -90,7 +122,10 @@ class FirstBoard : public SonyFirstBoard {
     host::SleepMs(30);
   }
   HRESULT SetHighBitDepth(bool high) override { return usb_.bWriteReg(sonyboard::kHighBitDepth, high ? 1 : 0); }
-  HRESULT SetRealtime(bool on) override { return usb_.bWriteReg(sonyreg::kRealtime, on ? 1 : 0); }
+  HRESULT SetRealtime(bool on) override {
+    realtime_ = on;
+    return usb_.bWriteReg(sonyreg::kRealtime, on ? 1 : 0);
+  }
   // The family's even rectangle.
   void NormalizeRoi(RECT* rect, uint64_t flags) override { NormalizeRoiEven(rect, flags); }
   HRESULT GetFpgaVersion(uint16_t* version) override {
@@ -102,12 +137,55 @@ class FirstBoard : public SonyFirstBoard {
     return usb_.bReadReg(sonyreg::kFpgaVersion, version);
   }
   HRESULT GetTemperature(int16_t* tenths) override {
+    if (form_.i2cThermometer) return ReadI2cThermometer(usb_, *form_.i2cThermometer, tenths);
+    if (form_.sensorTemperature) {
+      uint16_t regs[6];
+      std::memcpy(regs, form_.sensorTemperature, sizeof(regs));
+      return usb_.ReadSensorTemp(tenths, regs);
+    }
     return form_.boardThermometer ? ReadFamilyBoardTemperature(usb_, tenths) : E_NOTIMPL;
   }
-  // No cooler, fan switch or cooler voltage on these boards.
+  // No cooler or cooler voltage on these boards; a fan where the board has
+  // its register.
   HRESULT SetTEC(int32_t) override { return E_NOTIMPL; }
   HRESULT SetTECTarget(int32_t) override { return E_NOTIMPL; }
-  HRESULT SetFan(int32_t) override { return E_NOTIMPL; }
+  HRESULT SetFan(int32_t on) override { return form_.fan ? usb_.bWriteReg(sonyreg::kFan, on ? 1 : 0) : E_NOTIMPL; }
+  bool SetSharpen(int32_t strength, HRESULT* hr) override {
+    if (!form_.sharpen) return false;
+    *hr = SendSonySharpen(usb_, *form_.sharpen, strength);
+    return true;
+  }
+  bool SetLightSource(int32_t level, HRESULT* hr) override {
+    if (!form_.light) return false;
+    *hr = SetBoardLight(usb_, *form_.light, level);
+    return true;
+  }
+  bool SetFocusPos(int32_t position, HRESULT* hr) override {
+    if (!form_.focus) return false;
+    *hr = MoveFocus(usb_, *form_.focus, position);
+    return true;
+  }
+  bool GetFocusPos(int32_t* position, HRESULT* hr) override {
+    if (!form_.focus) return false;
+    *hr = ReadFocus(usb_, *form_.focus, position);
+    return true;
+  }
+  // The focus-motor record: the drive's first field, the rest as it was.
+  void StartRecord(uint8_t record[28]) override {
+    if (!form_.focus) return;
+    const uint32_t first = form_.focus->recordFirst;
+    for (int i = 0; i < 4; ++i) record[i] = static_cast<uint8_t>(first >> (8 * i));
+  }
+  bool SetGamma(const uint16_t* table, uint32_t bits, HRESULT* hr) override {
+    if (!form_.curveBlocks) return false;
+    *hr = SendCurveBlocks(usb_, table, bits);
+    return true;
+  }
+  bool SetDenoise(int32_t level, HRESULT* hr) override {
+    if (!form_.denoise) return false;
+    *hr = SendSonyDenoise(usb_, *form_.denoise, level);
+    return true;
+  }
   HRESULT GetTecVoltage(uint32_t*) override { return E_NOTIMPL; }
 
   HRESULT Gate(uint16_t n) override {
@@ -124,15 +202,48 @@ class FirstBoard : public SonyFirstBoard {
   HRESULT LegacyStep(uint8_t step) override { return usb_.bLegacyInit(step); }
   HRESULT WaitSensorId(const SensorIdWait& wait) override { return vantrel::WaitSensorId(usb_, wait); }
   uint16_t OpenVersion() const override { return usb_.fpgaVersion; }
+  void Attach(CameraSide& camera) override { camera_ = &camera; }
+  CSonyCmos& Cam() override { return usb_; }
+  CameraSide& Camera() override { return *camera_; }
+  const SonySensor* Described() const override { return described_; }
+  bool Realtime() const override { return realtime_; }
 
  private:
+  uint16_t TrailerBytes() const { return form_.trailerBytes ? form_.trailerBytes : d_.frameExtraBytes; }
+
   CSonyCmos& usb_;
   const SonyBoardSensor& d_;
-  const SonyFirstBoardForm form_;
+  SonyFirstBoardForm form_;
   mutable UsbModelConsts consts_;
+  CameraSide* camera_ = nullptr;
+  const SonySensor* const base_ = form_.described;
+  const SonySensor* described_ = form_.described;
+  bool realtime_ = false;
 };
 
 }  // namespace
+
+SonyFirstBoardForm DescribedBoardForm(const SonySensor& s) {
+  SonyFirstBoardForm form;
+  form.frames = s.frameRead;
+  form.boardThermometer = s.boardThermometer;
+  form.storedVersion = s.versionFromOpen;
+  form.caps = s.caps;
+  form.sensorTemperature = s.temperature;
+  form.i2cThermometer = s.i2cThermometer;
+  form.fan = s.fan;
+  form.sharpen = s.sharpen;
+  form.denoise = s.denoise;
+  // The family's frames end in the 4-byte tail whatever the board's extra
+  // bytes.
+  form.frameMarkers = s.frameMarkers;
+  form.trailerBytes = 4;
+  form.light = s.light;
+  form.focus = s.focus;
+  form.curveBlocks = s.curveBlocks;
+  form.described = &s;
+  return form;
+}
 
 std::unique_ptr<SonyFirstBoard> NewSonyFirstBoard(CUsb& usb, const SonyBoardSensor& desc,
                                                   const SonyFirstBoardForm& form) {

@@ -10,14 +10,18 @@
 #include <cstdint>
 #include <memory>
 
+#include "device/caps.h"
 #include "models/board/board.h"
 #include "models/core/register_program.h"
+#include "models/sonycmos/i2c_thermometer.h"
 #include "models/sonycmos/sensor_id_wait.h"
 #include "models/sonycmos/sony_sensor.h"
 #include "models/sonycmos/sony_usb3_pattern.h"
 #include "usb/cusb.h"
 
 namespace vantrel {
+
+class CSonyCmos;
 
 // A row's register with this bit goes, with the rows beside it that carry
 // it, to the sensor as one pair list (the result the list's).
@@ -48,6 +52,17 @@ class SonyFirstBoard : public Board {
   virtual HRESULT WaitSensorId(const SensorIdWait& wait) = 0;
   // The version word the open read (0 before it, or on a board not asked).
   virtual uint16_t OpenVersion() const = 0;
+
+  // What the described sensors reach beside the rows (the board's hardware
+  // reset, legacy steps and flush, its feature byte and revision): the
+  // camera's transport, the camera's own steps inside a sequence and the
+  // real-time setting last switched (their frame memory follows it).
+  virtual CSonyCmos& Cam() = 0;
+  virtual CameraSide& Camera() = 0;
+  virtual bool Realtime() const = 0;
+  // The description the board runs (null: none): the first one until an
+  // open reads a logic version that takes a newer one.
+  virtual const SonySensor* Described() const = 0;
 };
 
 // What a model's board adds to the open's description: the frames' trailer
@@ -65,7 +80,32 @@ struct SonyFirstBoardForm {
   bool storedVersion = false;
   bool noVersion = false;
   bool stillSecondFrame = false;
+  // The board's services a description names (null or false: none): its
+  // capability rule, the sensor thermometer's six words (ReadSensorTemp's)
+  // or the thermometer over the I2C master in place of the board's, the fan
+  // register, sharpening and denoise.
+  const devcap::CapsRule* caps = nullptr;
+  const uint16_t* sensorTemperature = nullptr;
+  const I2cThermometer* i2cThermometer = nullptr;
+  bool fan = false;
+  const SonySharpen* sharpen = nullptr;
+  const SonyDenoise* denoise = nullptr;
+  // Frames between two markers while the board's feature byte is 1 or more
+  // (1 until the board says otherwise); the frames' trailer in place of the
+  // description's (0: the description's); the light source, the focus drive
+  // and the host's whole tone curve in blocks.
+  bool frameMarkers = false;
+  uint16_t trailerBytes = 0;
+  const BoardLight* light = nullptr;
+  const FocusDrive* focus = nullptr;
+  bool curveBlocks = false;
+  // The description whose board this is: at each open that passes the board
+  // takes the services of the description its logic version takes (`newer`).
+  const SonySensor* described = nullptr;
 };
+
+// The form of a description's board, the services it names.
+SonyFirstBoardForm DescribedBoardForm(const SonySensor& sensor);
 
 // The board over `usb`, which is the generic camera's Sony CMOS transport.
 std::unique_ptr<SonyFirstBoard> NewSonyFirstBoard(CUsb& usb, const SonyBoardSensor& desc,

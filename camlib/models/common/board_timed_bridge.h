@@ -3,9 +3,9 @@
 // length (0x8000) and the frame length (0x4000/0x5000), the sensor only its
 // shutter, gain, window and readout rows; page-2 register 0x08 holds the
 // exposure and gain groups, page-2 0x00 is standby. The rows, windows and
-// steps here are read by the first-generation Sony boards' family camera
-// (sonycmos/sony_camera.cpp) through each model's description. Description
-// data only.
+// steps here are read by the first-generation Sony boards' described sensor
+// (sensor/sony_described_sensor.cpp) through each model's description.
+// Description data only.
 #pragma once
 
 #include <cstdint>

@@ -30,6 +30,8 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
 
   HRESULT OpenUSB() override { return board_.Open(); }  // PlBase 1
   int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
+    int got = 0;
+    if (board_.ReadFrame(expoMax, frame, width, height, abort, &got)) return got;
     if (board_.StillSecondFrame())
       return UsbReadFrameStillSecond(*this, *this, board_.Consts(), frame, width, height, abort);
     return UsbReadFrame(*this, *this, board_.Consts(), frame, width, height, abort);
@@ -132,7 +134,37 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     HRESULT hr = S_OK;
     return board_.SetSequencerGain(index, gain, &hr) ? hr : CSonyCmos::SetSequencerGain(index, gain);
   }
-  HRESULT GetTecVoltage(uint32_t* voltage) override { return board_.GetTecVoltage(voltage); }    // 83
+  HRESULT GetTecVoltage(uint32_t* voltage) override { return board_.GetTecVoltage(voltage); }  // 83
+  // The board's light source, focus drive and tone curve, the sensor's
+  // low-noise switch and reset; the transport's where they have none.
+  HRESULT SetLightSource(int32_t level) override {  // 85
+    HRESULT hr = S_OK;
+    return board_.SetLightSource(level, &hr) ? hr : CSonyCmos::SetLightSource(level);
+  }
+  HRESULT SetFocusPos(int32_t position) override {  // 93
+    HRESULT hr = S_OK;
+    return board_.SetFocusPos(position, &hr) ? hr : CSonyCmos::SetFocusPos(position);
+  }
+  HRESULT GetFocusPos(int32_t* position) override {  // 94
+    HRESULT hr = S_OK;
+    return board_.GetFocusPos(position, &hr) ? hr : CSonyCmos::GetFocusPos(position);
+  }
+  void QueryStartRecord(uint8_t record[28]) override {  // PlBase 9
+    PlBase::QueryStartRecord(record);
+    board_.StartRecord(record);
+  }
+  HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override {  // 47
+    HRESULT hr = S_OK;
+    return board_.SetGamma(table, bits, &hr) ? hr : CSonyCmos::IspSetGamma(table, bits);
+  }
+  HRESULT SetLowNoise(int32_t on) override {  // 39
+    HRESULT hr = S_OK;
+    return sensor_.WriteLowNoise(board_, on, State(), &hr) ? hr : CSonyCmos::SetLowNoise(on);
+  }
+  HRESULT ResetSensor() override {  // 107
+    HRESULT hr = S_OK;
+    return sensor_.Reset(board_, &hr) ? hr : CSonyCmos::ResetSensor();
+  }
   HRESULT GetFpgaVersion(uint16_t* version) override { return board_.GetFpgaVersion(version); }  // 146
 
   // A sensor's conversion gain and a board's flush of its frame memory;
@@ -191,10 +223,17 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     return sensor_.StartAfterSpeed(board_, res, State());
   }
 
-  HRESULT Standby() override { return sensor_.Stop(board_); }  // ICam 195
+  HRESULT Standby() override {  // ICam 195
+    HRESULT hr = S_OK;
+    return sensor_.StopWith(board_, State(), &hr) ? hr : sensor_.Stop(board_);
+  }
 
   // The sensor's own still switch, the resolution switched first.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {  // ICam 196
+    if (sensor_.StillBegins(board_, entering != 0, State())) {
+      resolution = still_.Target(static_cast<uint8_t>(resolution), res, entering);
+      return sensor_.StillSteps(board_, State());
+    }
     if (!sensor_.SwitchesStill()) return PlUsb::StillSwitch(res, entering, still);
     resolution = still_.Target(static_cast<uint8_t>(resolution), res, entering);
     const HRESULT hr = sensor_.StillBeforeSpeed(board_, entering != 0, State());
@@ -227,6 +266,12 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   HRESULT ExposeAgain() override { return CallExpoProcTime(); }
   HRESULT GainAgain() override { return CallExpoProcGain(); }
   HRESULT BlackLevelAgain() override { return ApplyBlackLevel(); }
+  HRESULT ReapplySpeed() override { return PlBase::SetSpeed(speed, true); }
+  HRESULT ExposureAgain() override { return ExpoProcTime(true); }
+  uint8_t ConversionGain() override { return GetCG(); }
+  bool LowNoise() override { return GetLowNoise(); }
+  uint32_t ExposureTime() override { return CurExpoTime(); }
+  uint16_t Fan() override { return fan; }
   uint32_t CurrentResolution(uint32_t* rowWidth, uint32_t* rowHeight) override {
     const ResolutionRow* row = ResolutionRowOf(Cam::model, resolution);
     *rowWidth = row ? row->width : 0;

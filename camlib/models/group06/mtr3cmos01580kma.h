@@ -5,8 +5,8 @@
 // to 720 x 540 at an exposure clock of 73.84 MHz, the sensor's rows counted
 // from the bottom in the full frame. A still's exposure is four times the
 // preview's into the full frame from the binned one and a quarter the
-// other way. Description data; the camera is the first-generation Sony
-// boards' family camera.
+// other way. Description data; the camera is the generic USB camera on the first-generation
+// Sony board.
 #pragma once
 
 #include "device/sim_profile.h"

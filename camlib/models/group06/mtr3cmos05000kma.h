@@ -7,7 +7,7 @@
 // exposure doubles into the full frame from the binned one and halves the
 // other way. Its set-up list is known only in part: the camera runs
 // against the simulator only. Description data; the camera is the
-// first-generation Sony boards' family camera.
+// generic USB camera on the first-generation Sony board.
 #pragma once
 
 #include <iterator>

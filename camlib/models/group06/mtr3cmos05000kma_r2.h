@@ -7,7 +7,7 @@
 // thermometer in 0x121E/0x121F and end each frame in 60 bytes; the others
 // in 0x321E/0x321F and 4 bytes. Its set-up list is known only in part: the
 // camera runs against the simulator only. Description data; the camera is
-// the first-generation Sony boards' family camera.
+// the generic USB camera on the first-generation Sony board.
 #pragma once
 
 #include <iterator>

@@ -2,8 +2,8 @@
 // sensor on the same board-timed board: read in full or binned to
 // 1224 x 1024 at one exposure clock of 24.539 MHz, with lines of its own.
 // Its set-up list is known only in part: the camera runs against the
-// simulator only. Description data; the camera is the first-generation
-// Sony boards' family camera.
+// simulator only. Description data; the camera is the generic USB camera on the
+// first-generation Sony board.
 #pragma once
 
 #include <iterator>

@@ -6,7 +6,7 @@
 // A still at the other resolution programs the whole sensor again with the
 // exposure scaled by the two modes' bins. The sensor's table is known only
 // in part, so the camera runs against the simulator only. Description data
-// and the entry; the Sony family camera runs it.
+// and the entry; the generic USB camera on the first-generation Sony board runs it.
 #pragma once
 
 #include "device/sim_profile.h"

@@ -78,6 +78,15 @@ class Sensor {
   virtual HRESULT StartAfterSpeed(Board& board, uint32_t res, const SensorState& s) = 0;
   virtual HRESULT Stop(Board& board) = 0;
 
+  // The low-noise switch (the pipeline's setting already changed) and the
+  // sensor reset of a sensor that has its own (`hr` the result); false
+  // for the camera's.
+  virtual bool WriteLowNoise(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool Reset(Board&, HRESULT*) { return false; }
+  // A stop that reads the camera's state (`hr` its result); false for the
+  // sensor's Stop above.
+  virtual bool StopWith(Board&, const SensorState&, HRESULT*) { return false; }
+
   // A region rule of the sensor's own; false leaves the board's.
   virtual bool NormalizeRoi(RECT*, const SensorState&) { return false; }
   // The window `rect` (all zero: the resolution's whole frame) on the
@@ -96,6 +105,12 @@ class Sensor {
   virtual bool SwitchesStill() const { return false; }
   virtual HRESULT StillBeforeSpeed(Board&, bool, const SensorState&) { return S_OK; }
   virtual HRESULT StillAfterSpeed(Board&, bool, const SensorState&) { return S_OK; }
+  // A sensor whose still switch is one sequence of its own, without the
+  // camera's speed around it: told first (true where it takes the switch,
+  // reading what the switch begins with), then run with the resolution
+  // already the one it switches to; the run's result is the switch's.
+  virtual bool StillBegins(Board&, bool, const SensorState&) { return false; }
+  virtual HRESULT StillSteps(Board&, const SensorState&) { return S_OK; }
   // A sensor with a bin/skip switch of its own (the skip setting already
   // changed), `hr` its result; `speed` where the new mode's line is due.
   // False leaves the transport's switch.

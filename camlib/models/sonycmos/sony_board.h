@@ -1,10 +1,11 @@
 // The Sony-sensor boards of the first generation: a sensor behind the
 // board's bridge registers (or its I2C master), the board timing lines
 // (0x8000) and frames (0x4000/0x5000) and gating the stream (0x0A00).
-// SonyBoardBase holds what every such model does the same way; a model is a
-// SonySensor description (sony_sensor.h) run by the family camera
-// (sony_camera.cpp), or, the reviewed exception, a class of its own on
-// SonyBoard<> whose file says why.
+// SonyBoardBase holds what every such model's own class does the same way:
+// a model is a SonySensor description (sony_sensor.h) run by the generic USB
+// camera on the first-generation board (models/board/sony_first_board.h), or,
+// the reviewed exception, a class of its own on SonyBoard<> whose file says
+// why.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The board's sharpening and denoise of the Sony cameras that carry them
-// (the family camera's SonySharpen and SonyDenoise descriptions): one body
+// (the SonySharpen and SonyDenoise descriptions): one body
 // each, and the filters of the later 8176 x 5616 boards and their kin, a
 // third of the strength in 0xBC00 and 0xBD00 and the denoise tables from
 // 0x3000 and 0x9100 on, the strength in 0xC500, offered from FPGA version

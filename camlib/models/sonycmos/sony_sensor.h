@@ -3,10 +3,11 @@
 // writes (shutter, frame length, gain, black level, window) as rows whose
 // values come from a named quantity, its line tables, its start-up, stop and
 // still steps. A model on these boards is such a description and a catalogue
-// entry; the family camera (SonyCamera, compiled once in sony_camera.cpp)
-// runs it. The CMOS boards' window models are such descriptions too, run by
-// their board's camera (CmosWindowCamera, models/cmos/cmos_window_camera.cpp). Data types and pure rules only, so a
-// model's translation unit stays small.
+// entry; the generic USB camera runs it, holding the first-generation board
+// and the described sensor (models/sensor/sony_described_sensor.cpp). The
+// CMOS boards' window models are such descriptions too, run by their board's
+// camera (CmosWindowCamera, models/cmos/cmos_window_camera.cpp). Data types
+// and pure rules only, so a model's translation unit stays small.
 #pragma once
 
 #include <cstddef>
@@ -623,7 +624,7 @@ constexpr SonySensor WithNewer(SonySensor s, const SonySensor& newer, uint16_t f
   return s;
 }
 
-// The rules the family camera reads a description by (pure, in
+// The rules the described sensor reads a description by (pure, in
 // sony_sensor.cpp).
 
 // The row of `f` carrying `quantity`.
@@ -705,7 +706,9 @@ struct SonyLine {
 SonyLine SonyLineLength(const SonySpeed& sp, uint16_t level, uint8_t res, bool link, bool high, uint32_t windowWidth,
                         int32_t columnsLeftOut = 0);
 
-// The family camera running `sensor` (defined once, with the camera).
+// The camera running `sensor`: the generic USB camera holding the
+// first-generation board and the described sensor (models/common/
+// sony_described_camera.cpp).
 ICam* NewSonyCamera(const SonySensor& sensor, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                     const CamModel* model);
 
