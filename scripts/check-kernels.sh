@@ -19,15 +19,28 @@ command -v ccache > /dev/null && launcher=(ccache)
 jobs=$(nproc)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+# The objects are thrown away: what the check wants is the compiler's
+# diagnostics, which come from the front end, the expansion of the
+# intrinsics and the optimiser's analyses of the tree. RTL instruction
+# combining reports nothing, yet it is half or more of the optimised
+# compile of the large demosaic kernels (VNG at -O2: 36 s, 13 s without it),
+# so the optimised levels run without it (GCC then notes the disabled pass
+# once a file; those notes are left out of the output).
 compile() {
-  local level=$1 source=$2 name
+  local level=$1 source=$2 name status=0
+  local skip=()
+  [ "$level" = -O0 ] || skip=(-fdisable-rtl-combine)
   name=$(basename "$source" .cpp)
-  "${launcher[@]}" "$compiler" -std=c++17 "$level" -g0 -DNDEBUG -fPIC -Icamlib -Iinclude \
-    -Wall -Wextra -Werror -ffp-contract=off -c "$source" -o "$out/$name$level.o" || touch "$out/failed$level"
+  "${launcher[@]}" "$compiler" -std=c++17 "$level" "${skip[@]}" -g0 -DNDEBUG -fPIC -Icamlib -Iinclude \
+    -Wall -Wextra -Werror -ffp-contract=off -c "$source" -o "$out/$name$level.o" 2> "$out/$name$level.err" || status=1
+  grep -v 'note: disable pass rtl-combine' "$out/$name$level.err" >&2 || true
+  [ $status = 0 ] || touch "$out/failed$level"
 }
 running=0
-for level in -O0 -O2 -O3 -Os; do
-  for source in camlib/pipeline/kernels/*.cpp; do
+# The largest files first, each at every level, so that no long compile is
+# left to run alone at the end.
+for source in $(ls -S camlib/pipeline/kernels/*.cpp); do
+  for level in -O0 -O2 -O3 -Os; do
     if [ "$running" -ge "$jobs" ]; then
       wait -n || true
       running=$((running - 1))

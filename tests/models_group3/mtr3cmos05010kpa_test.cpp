@@ -11,6 +11,9 @@ namespace vantrel::test {
 namespace mtr3cmos05010kpa_test {
 
 using namespace board2448;
+// Its own of the names bridge_rows.h shares too, in a unit with its users.
+using board2448::kBulk;
+using board2448::Sen;
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CmosEnvironment);
 

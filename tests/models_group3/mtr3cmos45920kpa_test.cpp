@@ -267,7 +267,7 @@ namespace mtr3cmos45920kpa_test {
 
 // A camera of `product` started at resolution `res` (with the pixel format
 // `format` when it is not negative), its writes cleared.
-void StartedAt(CmosCamera& cam, uint32_t res, int32_t format = -1) {
+void StartedAtRes(CmosCamera& cam, uint32_t res, int32_t format = -1) {
   ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
   ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, res));
   if (format >= 0) {
@@ -305,7 +305,7 @@ TEST(Mtr3cmos45920kpa, ExposureFramesAndShutters) {
   for (const ExposureCase& c : cases) {
     SCOPED_TRACE(c.name);
     CmosCamera cam(c.product);
-    StartedAt(cam, c.res);
+    StartedAtRes(cam, c.res);
     EXPECT_EQ(S_OK, cam.Dev().SetExpoTime(c.micros));
     ExpectRows(Writes(cam), ExposureRows(c.e));
   }
@@ -316,7 +316,7 @@ TEST(Mtr3cmos45920kpa, ExposureFramesAndShutters) {
 // sequencer takes the same code.
 TEST(Mtr3cmos45920kpa, GainCodes) {
   CmosCamera cam(kUsb3Row);
-  StartedAt(cam, 0);
+  StartedAtRes(cam, 0);
   const std::vector<GainCodeCase> cases = {{-1, 100, 0},   {-1, 200, 1024}, {-1, 5000, 2007},
                                            {-1, 150, 682}, {-1, 50, 0},     {-1, 0, 0}};
   ExpectGainCodes(cam, cases, GainRows, 0, Writes);
@@ -339,7 +339,7 @@ TEST(Mtr3cmos45920kpa, LineLengths) {
 // no frames; leaving it restores the slots.
 TEST(Mtr3cmos45920kpa, FrameMemoryAndRealTime) {
   CmosCamera cam(kUsb3Row);
-  StartedAt(cam, 0, NX_PIXELFORMAT_RAW12);
+  StartedAtRes(cam, 0, NX_PIXELFORMAT_RAW12);
   const auto memory = [](uint16_t slots) {
     // clang-format off
     return sony::Rows{{'B', 0xB600, slots},   {'B', 0xB800, 0x5200}, {'B', 0xBA00, 1401},
@@ -407,7 +407,7 @@ TEST(Mtr3cmos45920kpa, Windows) {
   for (const WindowCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "res " << c.res << ": " << c.rect.left << ", " << c.rect.top);
     CmosCamera cam(kUsb3Row);
-    StartedAt(cam, c.res);
+    StartedAtRes(cam, c.res);
     cam.Dev().WriteRoi(&c.rect);
     const std::vector<StampedRow> writes = Writes(cam);
     size_t at = 0;  // the window's writes come first; the speed's follow
@@ -467,7 +467,7 @@ TEST(Mtr3cmos45920kpa, ConversionGainAndBlackLevel) {
   for (const SettingCase& c : cases) {
     SCOPED_TRACE(c.name);
     CmosCamera cam(kUsb3Row);
-    StartedAt(cam, c.res, c.format);
+    StartedAtRes(cam, c.res, c.format);
     EXPECT_EQ(c.result, c.call(cam.Dev()));
     ExpectRows(Writes(cam), c.rows);
   }
@@ -477,7 +477,7 @@ TEST(Mtr3cmos45920kpa, ConversionGainAndBlackLevel) {
 // in tenths; the stop puts the sensor's output to standby alone.
 TEST(Mtr3cmos45920kpa, LowNoiseTemperatureAndStop) {
   CmosCamera cam(kUsb3Row);
-  StartedAt(cam, 0);
+  StartedAtRes(cam, 0);
   EXPECT_EQ(S_OK, cam.Dev().SetLowNoise(1));
   ExpectFromFirst(Writes(cam), Join({ExposureRows(kTenMsFull), {kSkip}, GainRows(0)}), false);
   int16_t t = 0;
@@ -518,7 +518,7 @@ TEST(Mtr3cmos45920kpa, TriggerModes) {
   for (const TriggerModeCase& c : cases) {
     SCOPED_TRACE(c.name);
     CmosCamera cam(kUsb3Row);
-    StartedAt(cam, 0);
+    StartedAtRes(cam, 0);
     cam.Dev().triggerMode = c.mode;
     cam.Dev().triggerParam = c.param;
     cam.Dev().SetTriggerMode();
@@ -559,7 +559,7 @@ TEST(Mtr3cmos45920kpa, TriggerCounts) {
                       Writes);
   // After a burst of 5 the re-arm writes it again.
   CmosCamera cam(kUsb3Row);
-  StartedAt(cam, 0);
+  StartedAtRes(cam, 0);
   ASSERT_LE(0, Nerilux_put_Option(cam.handle, NX_OPTION_TRIGGER, 2));
   ASSERT_EQ(S_OK, cam.Dev().Trigger(5));
   cam.Clear();
@@ -572,7 +572,7 @@ TEST(Mtr3cmos45920kpa, TriggerCounts) {
 // ticks; an entry's gain code.
 TEST(Mtr3cmos45920kpa, Sequencer) {
   CmosCamera cam(kUsb3Row);
-  StartedAt(cam, 0);
+  StartedAtRes(cam, 0);
   EXPECT_EQ(S_OK, cam.Dev().SetSequencerMode(1));
   ExpectRows(Writes(cam), {{'B', 0xEC50, 1}});
   cam.Clear();
@@ -638,7 +638,7 @@ namespace mtr3cmos45920kpa_test {
 // lines of 2096 ticks.
 TEST(Mtr3cmos45920kpa, BitDepthSwitch) {
   CmosCamera cam(kUsb3Row);
-  StartedAt(cam, 0, NX_PIXELFORMAT_RAW12);
+  StartedAtRes(cam, 0, NX_PIXELFORMAT_RAW12);
   cam.Dev().SetHighBitDepth(true);
   // clang-format off
   ExpectFromFirst(Writes(cam),

@@ -13,6 +13,8 @@ namespace vantrel {
 namespace sensor_9701_rules_test {
 
 using namespace sensor9701;  // NOLINT: the rules under test
+// The sensor's own shutter, not the library's of the same name beside it in a unit.
+using sensor9701::FrameShutter;
 
 template <size_t N>
 void ExpectRows(const RowList<N>& rows, const std::vector<RegRow>& expected) {
