@@ -354,6 +354,7 @@ uint32_t ProgrammedLines(const Device& d) {
 
 double ProgrammedGain(const Device& d) {
   const VsimConfig& c = d.config;
+  if (c.liveExposureUs) return LiveLight(d) * LightFactor(d);
   const uint32_t reg = c.gainRegister;
   if (!reg || !c.gainStepsPerDecade || reg + 1 >= d.registers.size()) return LightFactor(d);
   const uint32_t code = (d.registers[reg] & 0xFFu) | (d.registers[reg + 1] & c.gainTopMask & 0xFFu) << 8;

@@ -223,6 +223,10 @@ void RenderFrame(const VsimConfig& frame, const SceneWindow& scene, uint32_t num
                  uint32_t lines = 0, double gain = 1.0);
 // The factor the model's programmed gain lights the scene by (lock held).
 double ProgrammedGain(const Device& d);
+// The factor the exposure and the gain the board holds light the chart by,
+// against the model's defaults (live_light.cpp; lock held): 1 where the
+// configuration does not ask for it or the board's exposure is not decoded.
+double LiveLight(const Device& d);
 // The exposure in lines the model programmed, for a scene lit by it (lock held).
 uint32_t ProgrammedLines(const Device& d);
 uint32_t FrameBytes(const VsimConfig& config);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "catalogue_light.h"
 #include "ccd.h"
 #include "model_profiles.h"
 #include "sony_bulk.h"
@@ -16,7 +17,6 @@
 #include "models/group01/ucmos00390kma.h"
 #include "models/group01/ucmos01200kpa.h"
 #include "models/group01/ucmos02000kpa.h"
-#include "models/group20/exccd01400kpe.h"
 #include "models/group20/gpcmos01200kpf.h"
 
 namespace {
@@ -247,30 +247,17 @@ namespace {
 struct Response {
   uint16_t permille[3];
 };
-constexpr Response ResponseOf(const vantrel::ModelSlot& row) {
+Response ResponseOf(const vsim::CatalogueLight& row) {
   Response r{};
   const uint32_t least = std::min({row.wbGain[0], row.wbGain[1], row.wbGain[2]});
-  if (row.model.flag & vantrel::modelflag::kIsp) return r;
+  if (row.isp) return r;
   for (int i = 0; i < 3; ++i)
     if (least && row.wbGain[i] > least) r.permille[i] = static_cast<uint16_t>(1000u * least / row.wbGain[i]);
   return r;
 }
 
-// A colour model's chart, in the colours its catalogue entry's default white
-// balance shows grey: the products of its USB 3.0 and USB 2.0 rows.
-struct ChartColour {
-  uint16_t products[2];
-  Response response;
-};
-constexpr ChartColour ChartOf(const vantrel::modelrows::Model& entry) {
-  return {{entry.Row(false).pid[0], entry.Row(true).pid[0]}, ResponseOf(entry.Row(false))};
-}
-
-constexpr ChartColour kChartColours[] = {
-    ChartOf(ucmos01200kpa::kEntry),
-    ChartOf(gpcmos01200kpf::kEntry),
-    ChartOf(vantrel::group20::exccd01400kpe::kEntry),
-};
+// The catalogue's Bayer order codes as the chart's mosaics.
+constexpr uint8_t kMosaics[] = {VSIM_MOSAIC_GBRG, VSIM_MOSAIC_RGGB, VSIM_MOSAIC_BGGR, VSIM_MOSAIC_GRBG};
 
 // Where the chart is lit by the model's own exposure and gain: the sensor's
 // shutter registers (counted from the frame's end when the board's frame
@@ -297,8 +284,11 @@ constexpr Light kLights[] = {
 extern "C" void vsim_live_config(uint16_t product, VsimConfig* out) {
   vsim_default_config(product, out);
   out->scene = VSIM_SCENE_CHART;
+  const vsim::CatalogueLight* row = vsim::FindCatalogueLight(product);
+  bool lit = false;
   for (const Light& l : kLights) {
     if (l.product != product) continue;
+    lit = true;
     out->shutterRegister = l.shutter;
     out->frameLengthRegisters[0] = l.frameHigh;
     out->frameLengthRegisters[1] = l.frameLow;
@@ -307,8 +297,14 @@ extern "C" void vsim_live_config(uint16_t product, VsimConfig* out) {
     out->gainStepsPerDecade = l.gainSteps;
     out->gainTopMask = l.gainTopMask;
   }
-  if (out->mono) return;
-  for (const ChartColour& m : kChartColours)
-    if (m.products[0] == product || m.products[1] == product)
-      for (int i = 0; i < 3; ++i) out->chartResponse[i] = m.response.permille[i];
+  // Elsewhere the exposure and gain the board holds light the chart, the
+  // model's defaults showing it as drawn.
+  if (!lit && row) {
+    out->liveExposureUs = row->expoDefUs;
+    out->liveGainPercent = row->gainDefPercent;
+  }
+  if (out->mono || !row) return;
+  if (row->mosaic < sizeof kMosaics) out->chartMosaic = kMosaics[row->mosaic];
+  const Response response = ResponseOf(*row);
+  for (int i = 0; i < 3; ++i) out->chartResponse[i] = response.permille[i];
 }

@@ -1,5 +1,7 @@
 #include "sony_ccd.h"
 
+#include <cmath>
+
 #include "board_cooling.h"
 #include "device.h"
 #include "models/group05/atr3ccd06050_kma_kpa.h"
@@ -35,8 +37,10 @@ namespace g19 = vantrel::group19;
 namespace g20 = vantrel::group20;
 namespace g21 = vantrel::group21;
 
-// The 2748 x 2200 sensor's pixel clock on either row.
+// The 2748 x 2200 sensor's pixel clock on either row, and the factor k of
+// its front end's gain code.
 constexpr uint32_t kClockKHz = 53846;
+constexpr double kGainFactor = 0.028;
 
 // The sensor behind a board: the register its identifier is selected and
 // read in, its answer, and the full frame; whether the board bins 2 x 2 by
@@ -52,6 +56,9 @@ struct SonyCcdSensor {
   // The pixel clock the line register counts, on the USB 3 row and on the
   // USB 2.0 row (kHz).
   uint32_t clockKHz[2] = {kClockKHz, kClockKHz};
+  // The front end's gain register and the factor k of its code.
+  uint16_t gainRegister = reg::kGain;
+  double gainFactor = kGainFactor;
 };
 constexpr SonyCcdSensor kSensor2748 = {cc::kSensorId, cc::kSensorChip, cc::kWidth, cc::kFullHeight, false, false};
 constexpr SonyCcdSensor SensorOf(const vantrel::CooledCcdBoardDesc& d) {
@@ -62,7 +69,9 @@ constexpr SonyCcdSensor SensorOf(const vantrel::CooledCcdBoardDesc& d) {
           true,
           false,
           0,
-          {static_cast<uint32_t>(d.clockMHz[0] * 1000 + 0.5), static_cast<uint32_t>(d.clockMHz[1] * 1000 + 0.5)}};
+          {static_cast<uint32_t>(d.clockMHz[0] * 1000 + 0.5), static_cast<uint32_t>(d.clockMHz[1] * 1000 + 0.5)},
+          d.gainRegister,
+          d.gainFactor};
 }
 
 // The boards' products, taken from the entries at compile time (so that no
@@ -233,6 +242,22 @@ uint64_t SonyCcdFrameUs(const Device& d) {
   const uint64_t clockKHz = p ? p->sensor.clockKHz[p->usb2 ? 1 : 0] : kClockKHz;
   const uint64_t lines = d.fpga[reg::kFrame], clocks = d.fpga[reg::kLine];
   return lines * clocks * 1000u / clockKHz;
+}
+
+bool SonyCcdLight(const Device& d, double* exposureUs, double* gainPercent) {
+  if (!d.config.sonyCcdFamily) return false;
+  const SonyCcdProduct* p = Find(d.config.product);
+  const SonyCcdSensor& sensor = p ? p->sensor : kSensor2748;
+  const double clockMHz = (p ? sensor.clockKHz[p->usb2 ? 1 : 0] : kClockKHz) / 1000.0;
+  // The exposure's lines: the frame's less those from the frame's start to
+  // the exposure's (the shutter, shifted), which is 1 once the exposure
+  // outlasts the frame.
+  const uint32_t frame = d.fpga[reg::kFrame], shutter = d.fpga[reg::kShutter] >> cc::kShutterShift;
+  *exposureUs = (frame > shutter ? frame - shutter : 0) * double(d.fpga[reg::kLine]) / clockMHz;
+  // The gain code counts 0.0358 dB from 5.75 dB of the gain times k.
+  const double code = static_cast<int16_t>(d.fpga[sensor.gainRegister] & 0xFFFF);
+  *gainPercent = std::pow(10.0, (code * 0.0358 + 5.75) / 20.0) / sensor.gainFactor;
+  return true;
 }
 
 bool SonyCcdRead(const Device& d, uint16_t r, uint32_t* value) {

@@ -20,5 +20,8 @@ bool SonyCcdRead(const Device& d, uint16_t reg, uint32_t* value);
 // the programmed line length at the board's pixel clock; 0 for other
 // boards, or before the model programmed them.
 uint64_t SonyCcdFrameUs(const Device& d);
+// The exposure and the gain the board holds, as the model programmed them
+// (lock held; false for other boards).
+bool SonyCcdLight(const Device& d, double* exposureUs, double* gainPercent);
 
 }  // namespace vsim

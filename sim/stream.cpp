@@ -84,7 +84,13 @@ uint32_t Sample(const VsimConfig& c, uint32_t x, uint32_t y) {
   if (OnGreyCard(c, x, y)) return c.greyCard[c.mono ? 1 : (y % 2) + (x % 2)];
   if (c.scene == VSIM_SCENE_CHART && c.width && c.height) {
     if (!c.mono) {
-      const int channel = (y % 2) + (x % 2) == 1 ? 1 : int(y % 2) * 2;
+      // A mosaic of another order is the RGGB one moved by a column, a row
+      // or both (an RGB or UYVY board takes its cell's colours as RGGB).
+      const bool own = c.bytesPerPixel != 3 && !c.uyvy;
+      const uint32_t m = own ? c.chartMosaic : VSIM_MOSAIC_RGGB;
+      const uint32_t mx = x + (m == VSIM_MOSAIC_BGGR || m == VSIM_MOSAIC_GRBG ? 1 : 0);
+      const uint32_t my = y + (m == VSIM_MOSAIC_GBRG || m == VSIM_MOSAIC_BGGR ? 1 : 0);
+      const int channel = (my % 2) + (mx % 2) == 1 ? 1 : int(my % 2) * 2;
       const uint32_t v = ChartChannel(c, x, y, channel, full);
       return c.chartResponse[channel] ? v * c.chartResponse[channel] / 1000 : v;
     }

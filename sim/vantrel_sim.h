@@ -683,7 +683,19 @@ typedef struct VsimConfig {
   /* Frames of UYVY pixels, two bytes each (0 = samples as the bit depth
      gives them). */
   uint8_t uyvy;
+  /* The chart lit by the exposure and the gain the board holds, decoded
+     from what the model wrote: every sample scales by that exposure over
+     liveExposureUs and (where the board's gain is decoded) that gain over
+     liveGainPercent, clipped at full scale; so the model's default exposure
+     and gain show the chart as drawn (0 = not lit this way). */
+  uint32_t liveExposureUs;
+  uint16_t liveGainPercent;
+  /* The chart's colour mosaic, VSIM_MOSAIC_*: the colour of each sample as
+     the model's own order names it (the bars stay RGGB). */
+  uint8_t chartMosaic;
 } VsimConfig;
+
+enum { VSIM_MOSAIC_RGGB = 0, VSIM_MOSAIC_GBRG = 1, VSIM_MOSAIC_BGGR = 2, VSIM_MOSAIC_GRBG = 3 };
 
 enum { VSIM_TRAIN_NEVER = 0xFF };
 
