@@ -87,7 +87,7 @@ uint32_t Sample(const VsimConfig& c, uint32_t x, uint32_t y) {
       // A mosaic of another order is the RGGB one moved by a column, a row
       // or both (an RGB or UYVY board takes its cell's colours as RGGB).
       const bool own = c.bytesPerPixel != 3 && !c.uyvy;
-      const uint32_t m = own ? c.chartMosaic : VSIM_MOSAIC_RGGB;
+      const uint32_t m = own ? uint32_t(c.chartMosaic) : uint32_t(VSIM_MOSAIC_RGGB);
       const uint32_t mx = x + (m == VSIM_MOSAIC_BGGR || m == VSIM_MOSAIC_GRBG ? 1 : 0);
       const uint32_t my = y + (m == VSIM_MOSAIC_GBRG || m == VSIM_MOSAIC_BGGR ? 1 : 0);
       const int channel = (my % 2) + (mx % 2) == 1 ? 1 : int(my % 2) * 2;
