@@ -12,6 +12,7 @@
 #include "device/front_buffer.h"
 #include "models/ccd/ccd_field_assembly.h"
 #include "support/ccd_camera.h"
+#include "support/held_clock.h"
 
 namespace vantrel::test::cases {
 namespace exccd_fields_frames_test {
@@ -142,6 +143,14 @@ void Chart(VsimConfig& c) {
   c.fpgaVersion = 1;
 }
 
+// Frames as soon as they are asked for, on a held clock: what these cases
+// check is where the fields' rows land, so neither the sensor's readout nor
+// the read's time-out may depend on how fast a loaded machine renders them.
+void ChartUnpaced(VsimConfig& c) {
+  Chart(c);
+  c.unpaced = 1;
+}
+
 // The frame read into a record of `room` bytes (at most the image for
 // EXCCD05000KPB, whose fields place 2560 rows of 2560 for its 1920): the
 // image's rows equal the scene, nothing lands beyond the room.
@@ -157,8 +166,9 @@ TEST(ExccdFields, FramesReassembleFromTheirFields) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CmosCamera cam(c.pid, Chart);
+    CmosCamera cam(c.pid, ChartUnpaced);
     ASSERT_NE(nullptr, cam.handle);
+    HeldClock held;
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
     ASSERT_EQ(S_OK, cam.Impl()->StartCamera(0));
     const size_t image = size_t{c.width} * c.height;
@@ -189,8 +199,9 @@ TEST(ExccdFields, BlockOfTheWrongLengthRestartsTheFrame) {
                {"05100kpa, one row short", 0x8510, 2592, 1944, 2592}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CmosCamera cam(c.pid, Chart);
+    CmosCamera cam(c.pid, ChartUnpaced);
     ASSERT_NE(nullptr, cam.handle);
+    HeldClock held;
     ASSERT_EQ(S_OK, cam.Impl()->EnsureOpen());
     ASSERT_EQ(S_OK, cam.Impl()->StartCamera(0));
     const uint32_t badBefore = cam.Dev().badBlocks;
