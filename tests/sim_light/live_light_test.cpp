@@ -182,7 +182,9 @@ class LiveChart : public SimModels<LightCase, true> {
   // mean of its grey patch 2 (half of full scale as drawn).
   double LitPatch(uint32_t us, uint16_t percent) {
     EXPECT_LE(0, PutTime(us));
-    if (percent) EXPECT_LE(0, PutGain(percent));
+    if (percent) {
+      EXPECT_LE(0, PutGain(percent));
+    }
     PullFresh();
     return Patch(2).Grey();
   }
@@ -218,7 +220,9 @@ TEST_P(LitBoards, BrightnessFollowsExposureAndGain) {
   ASSERT_GT(base, 15.0) << "the patch is lit at " << quarter << " us";
   ASSERT_LT(base, 100.0) << "the patch has room to brighten at " << quarter << " us";
   EXPECT_NEAR(LitPatch(2 * quarter, unity) / base, 2.0, 0.12) << "twice the exposure";
-  if (m.gain && gmax >= 2 * gdef) EXPECT_NEAR(LitPatch(quarter, 2 * gdef) / base, 2.0, 0.12) << "twice the gain";
+  if (m.gain && gmax >= 2 * gdef) {
+    EXPECT_NEAR(LitPatch(quarter, 2 * gdef) / base, 2.0, 0.12) << "twice the gain";
+  }
   // Twice the default exposure clips the white patch (at either end of the
   // band, the picture being mirrored or not).
   EXPECT_LE(0, PutTime(std::min(mx, 8 * quarter)));
