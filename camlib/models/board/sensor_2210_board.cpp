@@ -3,6 +3,6 @@
 namespace vantrel {
 
 // The switch's result is not kept.
-void Sensor2210Board::SwitchTrigger(uint8_t mode) { camera_->SensorTrigger(mode); }
+void Sensor2210Board::SwitchTrigger(uint8_t mode) { Camera().SensorTrigger(mode); }
 
 }  // namespace vantrel

@@ -7,29 +7,15 @@
 
 #include <cstdint>
 
-#include "models/board/board.h"
-#include "models/board/bulk_list_board.h"
-#include "models/sonycmos/sony_cmos.h"
+#include "models/board/stepped_bulk_list_board.h"
 
 namespace vantrel {
 
-class Sensor2210Board final : public BulkListBoard {
+class Sensor2210Board final : public SteppedBulkListBoard {
  public:
-  Sensor2210Board(CSonyCmos& usb, const BulkListBoardDesc& desc, const UsbModelConsts& consts)
-      : BulkListBoard(usb, desc, consts), usb_(usb) {}
+  using SteppedBulkListBoard::SteppedBulkListBoard;
 
   void SwitchTrigger(uint8_t mode) override;
-  void Attach(CameraSide& camera) override { camera_ = &camera; }
-
-  // What the sensor writes through beside the board's channel: the Sony
-  // transport (its sensor writes, lists and start-up steps) and the
-  // camera's steps.
-  CSonyCmos& Usb() { return usb_; }
-  CameraSide& Camera() { return *camera_; }
-
- private:
-  CSonyCmos& usb_;
-  CameraSide* camera_ = nullptr;
 };
 
 }  // namespace vantrel
