@@ -35,6 +35,21 @@ uint32_t LastLineLength(CmosCamera& cam) {
   return 0;
 }
 
+// The line length the 1920 x 1080 sensor was last given: its half-line
+// registers (S 0x320C high bits, S 0x320D the low byte of the half), for a
+// camera whose line the generic camera's sensor keeps.
+uint32_t LastHalfLineLength(CmosCamera& cam) {
+  const std::vector<StampedRow> rows = SonyWrites(cam);
+  uint32_t high = 0, low = 0;
+  bool haveHigh = false, haveLow = false;
+  for (auto it = rows.rbegin(); it != rows.rend() && !(haveHigh && haveLow); ++it) {
+    if (it->row.kind != 'S') continue;
+    if (!haveHigh && it->row.reg == 0x320C) high = it->row.value, haveHigh = true;
+    if (!haveLow && it->row.reg == 0x320D) low = it->row.value, haveLow = true;
+  }
+  return high << 9 | low << 1;
+}
+
 // One operation of the camera and the rows it must write.
 struct Case {
   const char* name;
@@ -132,10 +147,9 @@ TEST(Gpcmos02000kpa, ExposureBelowOneLineGivesTheShortestFrame) {
 TEST(Gpcmos02000kpa, SlowLinkLinesAreTenTimesAsLongOnce) {
   CmosCamera cam(kGpcmos02000kpaUsb2);
   Started(cam);
-  auto& board = static_cast<SonyBulkBoardBase&>(cam.Dev());
   for (uint16_t speed : {2, 2, 7, 7, 2}) {
     ASSERT_EQ(S_OK, cam.Dev().SetSpeed(speed));
-    EXPECT_EQ(22220u, board.LineLength()) << speed;
+    EXPECT_EQ(22220u, LastHalfLineLength(cam)) << speed;
   }
 }
 

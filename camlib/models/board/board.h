@@ -45,6 +45,11 @@ class CameraSide {
   virtual bool LowNoise() { return false; }
   virtual uint32_t ExposureTime() { return 0; }
   virtual uint16_t Fan() { return 0; }
+  // For a sensor whose trigger switch runs its whole start-up, which reads
+  // the sample width, and whose speed sends again the exposure the camera
+  // last sent (0 before any): the width and that exposure.
+  virtual bool HighBitDepth() { return false; }
+  virtual uint32_t LastExposureTime() { return 0; }
 
  protected:
   ~CameraSide() = default;

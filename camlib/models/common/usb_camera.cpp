@@ -272,6 +272,8 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   bool LowNoise() override { return GetLowNoise(); }
   uint32_t ExposureTime() override { return CurExpoTime(); }
   uint16_t Fan() override { return fan; }
+  bool HighBitDepth() override { return IsHighBitDepth(); }
+  uint32_t LastExposureTime() override { return lastExpoTime; }
   uint32_t CurrentResolution(uint32_t* rowWidth, uint32_t* rowHeight) override {
     const ResolutionRow* row = ResolutionRowOf(Cam::model, resolution);
     *rowWidth = row ? row->width : 0;

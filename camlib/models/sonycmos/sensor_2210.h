@@ -6,7 +6,8 @@
 // sensor clock, frame margin and line base of each readout (a mono sensor
 // has a fast form for 8-bit video at full resolution), how a line is timed,
 // the black level's width and the mode programs as far as they are known.
-// The family camera (Sensor2210Camera, compiled once) reads it.
+// The generic USB camera runs it on the board of these models
+// (board/sensor_2210_board.h) with the sensor that reads it (sensor/sensor_2210.h).
 #pragma once
 
 #include <cstddef>
@@ -21,6 +22,11 @@ namespace vantrel {
 
 namespace sensor2210 {
 inline constexpr uint16_t kTarget = 0x0160;
+
+// The board: the older trigger that restarts the sensor's readout, no
+// standby at the stop, windows of at least 256 x 32 rounded at every
+// resolution.
+inline constexpr BulkListBoardDesc kBoard = {false, false, 256, 32, false};
 
 // The board times the whole frame in 48 bits of 27 MHz ticks, high word
 // first, over the registers the other boards keep the line and frame
@@ -96,7 +102,7 @@ constexpr uint32_t LineMicros(LineTimeRule rule, uint32_t line, double clockHz) 
   return t ? t : 1;
 }
 
-// The family camera running `desc` (defined once, with the camera).
+// The camera running `desc` (defined once, beside the other bulk-list cameras).
 ICam* NewSensor2210Camera(const Sensor2210Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model);
 
