@@ -147,17 +147,19 @@ class LiveChart : public SimModels<LightCase, true> {
   }
   // The newest picture once two more frames have come (the first of them
   // may have left before the last setting): the held clock advanced by what
-  // the sensor still waits, else by the exposure the library waits out,
-  // until they come.
+  // the sensor still waits, until they come. While the sensor waits for
+  // nothing the frame is on its way through the library, and the clock
+  // stands: moved on, it would run the read's time-out out from under a
+  // frame that a loaded machine is slow to hand over.
   void PullFresh() {
     const uint32_t target = images_.Count() + 2;
     auto wait = S<decltype(vsim_frame_wait_us)>("vsim_frame_wait_us");
     auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
-    const uint32_t exposureMs = std::max<uint32_t>(1, (Time() + 999) / 1000);
-    // A bound for a stalled stream, not a measure of speed.
-    for (int step = 0; step < 3000 && !images_.WaitBriefly(target); ++step) {
+    // A deadline for a stalled stream, not a measure of speed.
+    const auto stalled = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!images_.WaitBriefly(target) && std::chrono::steady_clock::now() < stalled) {
       const uint64_t us = wait(id_);
-      advance(us ? static_cast<uint32_t>((us + 999) / 1000) : exposureMs);
+      if (us) advance(static_cast<uint32_t>((us + 999) / 1000));
     }
     ASSERT_TRUE(images_.Wait(target)) << "event " << images_.error << ", images " << images_.Count();
     ASSERT_GT(Drain(), 0u);
