@@ -63,15 +63,14 @@ struct Images {
     std::lock_guard<std::mutex> lock(mutex);
     return images;
   }
+  uint32_t Errors() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return errors;
+  }
   // The images are there, or come within a moment.
   bool WaitBriefly(uint32_t atLeast) {
     std::unique_lock<std::mutex> lock(mutex);
     return changed.wait_for(lock, std::chrono::milliseconds(2), [&] { return images >= atLeast || errors; });
-  }
-  // A deadline for a stalled stream, not a measure of speed.
-  bool Wait(uint32_t atLeast) {
-    std::unique_lock<std::mutex> lock(mutex);
-    return changed.wait_for(lock, std::chrono::seconds(60), [&] { return images >= atLeast || errors; }) && !errors;
   }
 };
 
@@ -146,23 +145,31 @@ class LiveChart : public SimModels<LightCase, true> {
     return pulled;
   }
   // The newest picture once two more frames have come (the first of them
-  // may have left before the last setting): the held clock advanced by what
-  // the sensor still waits, until they come. While the sensor waits for
-  // nothing the frame is on its way through the library, and the clock
-  // stands: moved on, it would run the read's time-out out from under a
-  // frame that a loaded machine is slow to hand over.
+  // may have left before the last setting). Each frame is pulled as it
+  // comes: the library holds only a few and reads no more while they wait,
+  // so frames left waiting would stall the stream. The held clock advances
+  // by what the sensor still waits; while it waits for nothing the frame is
+  // on its way through the library, and the clock stands, so that the
+  // read's time-out never runs out from under a frame a loaded machine is
+  // slow to hand over.
   void PullFresh() {
     const uint32_t target = images_.Count() + 2;
     auto wait = S<decltype(vsim_frame_wait_us)>("vsim_frame_wait_us");
     auto advance = S<decltype(vsim_clock_advance)>("vsim_clock_advance");
     // A deadline for a stalled stream, not a measure of speed.
     const auto stalled = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!images_.WaitBriefly(target) && std::chrono::steady_clock::now() < stalled) {
-      const uint64_t us = wait(id_);
-      if (us) advance(static_cast<uint32_t>((us + 999) / 1000));
+    for (;;) {
+      const uint32_t seen = images_.Count();
+      ASSERT_EQ(images_.Errors(), 0u) << "event " << images_.error;
+      // Oldest first until none is left: with the count read before, the
+      // last one pulled is no older than the target's frame.
+      if (Drain() > 0 && seen >= target) break;
+      ASSERT_LT(std::chrono::steady_clock::now(), stalled) << "images " << seen << " of " << target;
+      if (!images_.WaitBriefly(std::max(target, seen + 1))) {
+        const uint64_t us = wait(id_);
+        if (us) advance(static_cast<uint32_t>((us + 999) / 1000));
+      }
     }
-    ASSERT_TRUE(images_.Wait(target)) << "event " << images_.error << ", images " << images_.Count();
-    ASSERT_GT(Drain(), 0u);
     ASSERT_GE(w_, 48u);
     ASSERT_GE(h24_, 12u);
   }
