@@ -27,6 +27,7 @@ namespace {
 // Catalogue bits 6, 58 and 59: a registration on a link faster than USB 2.0.
 constexpr uint64_t kLinkBits = 0x0C00000000000040ull;
 constexpr uint8_t kSoftwareSource = 5;
+constexpr uint32_t kTriggerEntryUs = 10;  // the exposure a board-only trigger switch enters with
 constexpr uint16_t kOlderTrailerBytes = 60;
 constexpr double kOlderTickMHz = 96.002;
 constexpr RegRow kPulse[] = {{ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}};
@@ -103,6 +104,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // once by a software pulse when software triggers are accepted.
   HRESULT Trigger(uint16_t count) override {
     if (d_.trigger == IoTriggerForm::kSensorOnly) return TriggerSensorOnly(count);
+    if (d_.trigger == IoTriggerForm::kBoardOnly) return TriggerBoardOnly(count);
     HRESULT hr = S_OK;
     if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
     if (count == 0) {
@@ -127,6 +129,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // triggers too when mixed; then the frame memory is flushed.
   void SwitchTrigger(uint8_t mode) override {
     if (d_.trigger == IoTriggerForm::kSensorOnly) return SwitchSensorOnly(mode);
+    if (d_.trigger == IoTriggerForm::kBoardOnly) return SwitchBoardOnly(mode);
     const bool fromVideo = lastMode_ == 0 || !d_.io.switchFromVideoOnly;
     lastMode_ = mode;
     HoldStream(true);
@@ -160,7 +163,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
     return cam_.bWriteReg(ioboard::kSlots, on ? 0 : slots_);
   }
 
-  void NormalizeRoi(RECT* rect, uint64_t) override {
+  void NormalizeRoi(RECT* rect, uint64_t flags) override {
+    if (d_.evenRoi) return NormalizeRoiEven(rect, flags);
     uint32_t width = 0, height = 0;
     const uint32_t res = camera_->CurrentResolution(&width, &height);
     NormalizeRoiRule(rect, d_.io.roi, res, width, height);
@@ -176,6 +180,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // own answers elsewhere.
   HRESULT GetTemperature(int16_t* tenths) override {
     if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
+    if (d_.tec && d_.tecHundredths) return ReadHundredths(tenths);
     if (d_.tec) return ReadLatchedTemperature(cam_, d_.tec->temperature, cam_.powerSwitch != 0, tenths);
     return cam_.vantrel::Cam::GetTemperature(tenths);
   }
@@ -198,7 +203,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     return cam_.bWriteReg(d_.tec->fan, 0);
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override {
-    if (!d_.tec) return cam_.vantrel::Cam::GetTecVoltage(voltage);
+    if (!d_.tec || d_.tecHundredths) return cam_.vantrel::Cam::GetTecVoltage(voltage);
     return poweredcooling::ReadTecVoltage(cam_, voltage, d_.tec->voltage);
   }
 
@@ -222,6 +227,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
 
   bool SetSequencerMode(int32_t on, HRESULT* hr) override {
+    if (!d_.sequencer) return false;
     *hr = cam_.bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(d_.sequencerModeAsGiven ? on & 0xFF : on ? 1 : 0));
     if (*hr < 0) return true;
     if (!on) camera_->ResendExposure();
@@ -229,6 +235,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     return true;
   }
   bool SetSequencerExpoTime(uint32_t index, uint32_t time, HRESULT* hr) override {
+    if (!d_.sequencer) return false;
     const uint32_t offset = d_.sequencerOffsetUs;
     const uint32_t ticks =
         d_.sequencerTicksWrap
@@ -245,6 +252,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   // The sequencer takes the gain code one above the live gain's.
   bool SetSequencerGain(uint32_t index, uint16_t gain, HRESULT* hr) override {
+    if (!d_.sequencer) return false;
     const RowList<2> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
                           RegRow{d_.io.sequencer.gain, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
     *hr = SequencerRows(rows);
@@ -285,6 +293,10 @@ class SonyIoBoard final : public SonyIoLineBoard {
                       RegRow{ioboard::kSlotBytesHigh, static_cast<uint16_t>(bytes >> 16)},
                       RegRow{ioboard::kMemoryBytesLow, static_cast<uint16_t>(total & 0xFFFF)},
                       RegRow{ioboard::kMemoryBytesHigh, static_cast<uint16_t>(total >> 16)});
+  }
+  uint16_t KeepSlots(uint16_t slots) override {
+    slots_ = slots;
+    return realtime_ ? 0 : slots_;
   }
   double ClockMHz() const override { return clock_; }
   bool LaterBoard() const override { return !d_.laterFrom || cam_.fpgaVersion >= d_.laterFrom; }
@@ -388,6 +400,55 @@ class SonyIoBoard final : public SonyIoLineBoard {
     }
     if ((hr = cam_.bWriteReg(ioboard::kTriggerCount, count)) < 0) return hr;
     if (Io().triggerSource == kSoftwareSource) return (hr = Send(kPulse, 3)) < 0 ? hr : S_OK;
+    return S_OK;
+  }
+  // The board's switch alone, the stream paused around it (10 ms after the
+  // pause): video clears the mixed flag; a trigger mode takes a 10 us
+  // exposure, 10 ms, then the software source or the mixed flag; the frame
+  // memory flushed and the exposure sent again. Codes are dropped.
+  void SwitchBoardOnly(uint8_t mode) {
+    HoldStream(true);
+    host::SleepMs(10);
+    if (mode == 0) {
+      cam_.bWriteReg(ioboard::kMixedTrigger, 0);
+    } else {
+      camera_->Expose(kTriggerEntryUs);
+      host::SleepMs(10);
+      if (mode == 1)
+        Io().SetTriggerSource(kSoftwareSource);
+      else
+        cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+    }
+    cam_.DdrFlush();
+    camera_->ExposureAgain();
+    HoldStream(false);
+  }
+  // 0xFFFF leaves the device as it is; 0 flushes the frame memory with the
+  // stream paused (12 ms before the flush, 10 after the stream goes on),
+  // the first failure ending the re-arm; any other count is a burst,
+  // released at once by the software pulse when software triggers are
+  // accepted.
+  HRESULT TriggerBoardOnly(uint16_t count) {
+    HRESULT hr;
+    if (count == 0xFFFF) return S_OK;
+    if (count == 0) {
+      if ((hr = HoldStream(true)) < 0) return hr;
+      host::SleepMs(12);
+      if ((hr = cam_.DdrFlush()) < 0 || (hr = HoldStream(false)) < 0) return hr;
+      host::SleepMs(10);
+      return S_OK;
+    }
+    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
+    if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
+    return S_OK;
+  }
+  // The cooler's register in hundredths of a degree, signed, as tenths.
+  HRESULT ReadHundredths(int16_t* tenths) {
+    if (!tenths) return E_POINTER;
+    uint16_t raw = 0;
+    const HRESULT hr = cam_.bReadReg(d_.tec->temperature, &raw);
+    if (hr < 0) return hr;
+    *tenths = static_cast<int16_t>(static_cast<int16_t>(raw) / 10);
     return S_OK;
   }
   template <size_t N>

@@ -51,6 +51,9 @@ class SonyIoLineBoard : public Board {
   // slot count stored).
   virtual RowList<5> FrameMemory(uint32_t bytes, uint32_t memoryBytes) = 0;
   RowList<5> FrameMemory(uint32_t bytes) { return FrameMemory(bytes, 512000000u); }
+  // The slot count of a frame memory its sensor lays out itself, stored for
+  // real time; what the slot register takes now (0 in real time).
+  virtual uint16_t KeepSlots(uint16_t slots) = 0;
   // The sensor's clock and the trailer's stamps a microsecond as the open
   // picked them; whether the board is of the later kind (or of one kind).
   virtual double ClockMHz() const = 0;

@@ -35,8 +35,11 @@ enum class IoHoldForm : uint8_t { kLegacy, kPause };
 // the sensor's switch, the sequencer and mixed flag, the flush), or the
 // sensor's switch alone with the stream held, a re-arm ending at its first
 // failure, bursts in the trigger count register released by the pulse
-// from the software source only.
-enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly };
+// from the software source only; or the board's alone, the sensor never
+// switched (the stream paused around it, a trigger mode entered with a
+// 10 us exposure, the flush and the exposure again; a re-arm only flushes,
+// free running leaves the device as it is).
+enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly, kBoardOnly };
 
 // A TEC block powered through `power`: its fan, drive and limit (at
 // `limitValue`) set up before it is powered, its off switches, the target,
@@ -59,7 +62,11 @@ struct SonyIoBoardDesc {
   bool restartFlushCounts = false;  // a re-armed trigger returns its flush's failure
   IoSwitchFlush switchFlush = IoSwitchFlush::kFlush;
   bool rearmFifoCounts = false;
-  bool filters = false;  // sharpening and denoise
+  bool filters = false;   // sharpening and denoise
+  bool sequencer = true;  // the exposure sequencer (else the camera's answers)
+  // The family's region alignment, even edges where the catalogue row has
+  // regions (else the sensor's region rule).
+  bool evenRoi = false;
   devcap::CapsRule caps{kIoBoardCaps};
   // The open: every board's I/O taken as an older board's where its version
   // says so (beside the check's own), the board's version byte asked for
@@ -75,6 +82,9 @@ struct SonyIoBoardDesc {
   // value, register, value, low, high}); none: the board reads none.
   const uint16_t (*sensorTemperature)[6] = nullptr;
   const IoTecBlock* tec = nullptr;  // the cooler, fan and latched temperature; none: the board has none
+  // The cooler's temperature read as it stands in hundredths of a degree
+  // (not latched), and no voltage read.
+  bool tecHundredths = false;
   // The sequencer's mode written as given (else 1 or 0), its exposure in
   // the older boards' 50 MHz ticks after `sequencerOffsetUs` (else I/O
   // ticks after the board's fixed part).

@@ -6,6 +6,7 @@
 #include "models/sensor/bridged_io_sensor.h"
 #include "models/sensor/early_cooled_sensor.h"
 #include "models/sensor/io1920_sensor.h"
+#include "models/sensor/sensor_00560.h"
 #include "models/sensor/sensor_1440.h"
 #include "models/sensor/sensor_42930.h"
 #include "models/sensor/sensor_7425_io.h"
@@ -68,6 +69,12 @@ ICam* NewSensor42930Camera(const SonyIoBoardDesc& board, const char16_t* path, s
                            const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model,
                       SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor42930(b); }));
+}
+
+ICam* NewSensor00560Camera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                           const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor00560(b); }));
 }
 
 }  // namespace vantrel

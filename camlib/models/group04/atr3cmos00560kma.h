@@ -1,9 +1,10 @@
 // The cooled monochrome 2112 x 264 camera's description: a sensor read with
 // its lines binned in eight steps down to one line, timed entirely by board
 // registers, its exposure in ticks of the 50 MHz I/O clock; its board's
-// registers, the timing set of its start-up, its bin factors and its
-// catalogue entry. The camera (atr3cmos00560kma.cpp) is a class of its own.
-// Description data only.
+// open, its catalogue entry and the simulator's profile. The board's
+// registers, the timing set of its start-up and its bin factors are in
+// sensor/atr3cmos00560_desc.h. Description data only: the camera
+// (atr3cmos00560kma.cpp) is the generic one on the Sony I/O-line board.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +13,9 @@
 #include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "device/sim_profile.h"
-#include "models/boards/board27_map.h"
-#include "models/boards/io_board.h"
 #include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
-#include "models/sonycmos/sony_bulk_sensor.h"
+#include "models/sensor/atr3cmos00560_desc.h"
 
 namespace vantrel {
 
@@ -24,45 +23,9 @@ ICam* NewAtr3cmos00560kmaCamera(const char16_t* path, std::unique_ptr<Implcfg> c
 
 namespace group04::atr3cmos00560kma {
 
-constexpr uint32_t kWidth = 2112;
-constexpr double kClockMHz = 50.0;  // the I/O clock
-constexpr double kTickMHz = 100.0;  // the trailer's tick counter
-constexpr uint32_t kTickNs = 20;    // an exposure tick
-constexpr uint16_t kColumnOffset = 4;
-constexpr uint32_t kFrameTrailerWords = 2056;  // a frame's 16-bit words in memory beyond its pixels
-constexpr uint32_t kMemoryWords = 256000000;
-
 // The chip polled in board register 0xFFFF every 10 ms, the board's version
 // byte once it matched, then the firmware version word.
 inline constexpr BoardChipCheck kOpen = {0xFFFF, 0x432A, 10, 0, true, 0xFE00, false, true};
-
-namespace reg {
-using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
-constexpr uint16_t kBinning = 0x1F1B;
-constexpr uint16_t kExposureLow = 0xEC10;
-// The frame memory: frames it holds (0 in real time), a frame's words (low
-// word to a multiple of 8, high word), all frames' words.
-constexpr uint16_t kMemorySlots = 0xB600, kFrameWordsLow = 0xB800, kFrameWordsHigh = 0xBA00;
-constexpr uint16_t kMemoryWordsLow = 0xBC00, kMemoryWordsHigh = 0xBE00;
-}  // namespace reg
-
-// The lines binned into one by resolution index: the last bins them all.
-constexpr uint16_t kBinFactors[] = {1, 2, 4, 8, 16, 32, 64, 265};
-
-// The sensor's timing and the board's set-up, all board records.
-inline constexpr BulkRecord kTimingSet[] = {
-    Board(0x1F1C, 1),      Board(0x1F1E, 1),   Board(0x1F1F, 4),   Board(0x1F40, 500),    Board(0x1F41, 250),
-    Board(0x1F42, 250),    Board(0x1F43, 250), Board(0x1F44, 250), Board(0x1F45, 250),    Board(0x1F46, 500),
-    Board(0x1F47, 200),    Board(0x1F48, 0),   Board(0x1B00, 1),   Board(0x1F27, 0x0864), Board(0x1F28, 0x07D0),
-    Board(0x1F29, 0x07D0), Board(0x1F07, 50),  Board(0x1F08, 20),  Board(0x1F09, 50),     Board(0x1F0A, 100),
-    Board(0x1FA1, 50),     Board(0x1FA2, 3),   Board(0x1FA4, 5),   Board(0x1FA5, 2),      Board(0x1FA6, 2),
-    Board(0x1FA7, 30),     Board(0x1FA8, 10),  Board(0x1FA9, 35),  Board(0x1FAA, 5),      Board(0x1F1A, 1),
-    Board(0x2A00, 30),     Board(0x8000, 2),   Board(0x1F06, 0),   Board(0x0F00, 1),      Board(0x1A00, 50000),
-};
-
-// The software trigger's pulse.
-inline constexpr BulkRecord kPulse[] = {Board(ioboard::kSoftwarePulse, 0), Board(ioboard::kSoftwarePulse, 1),
-                                        Board(ioboard::kSoftwarePulse, 0)};
 
 // Resolutions: the full width, the lines binned (width, height, nominal frame
 // rate, binning ratio).
