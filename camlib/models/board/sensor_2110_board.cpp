@@ -10,7 +10,7 @@ namespace vantrel {
 
 // The board's bulk-list rules are those of the 1920 x 1080 sensor's board.
 Sensor2110Board::Sensor2110Board(CSonyCmos& usb, const CooledBulkBoard& board)
-    : SteppedBulkListBoard(usb, sensor2210::kBoard, CooledBulkConsts(board)), board_(board) {}
+    : CooledSteppedBulkListBoard(usb, sensor2210::kBoard, CooledBulkConsts(board), BoardCooling()), board_(board) {}
 
 HRESULT Sensor2110Board::Open() { return OpenWithChipCheck(Usb(), board_.open); }
 

@@ -10,33 +10,23 @@
 #include <cstdint>
 
 #include "models/board/stepped_bulk_list_board.h"
-#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/cooled_bulk_board.h"
 
 namespace vantrel {
 
-class Sensor2110Board final : public SteppedBulkListBoard {
+class Sensor2110Board final : public CooledSteppedBulkListBoard {
  public:
   Sensor2110Board(CSonyCmos& usb, const CooledBulkBoard& board);
 
   HRESULT Open() override;
   uint32_t Caps(uint32_t transportCaps) override;
   void SwitchTrigger(uint8_t mode) override;
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(Usb(), tenths); }
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(Usb(), on != 0); }
-  HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(Usb(), target); }
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(Usb(), level); }
   HRESULT GetTecVoltage(uint32_t* voltage) override;
-  bool SetHeat(uint16_t level, HRESULT* hr) override {
-    *hr = cooling_.SetHeat(Usb(), level);
-    return true;
-  }
   bool SetLight(uint16_t led, uint16_t state, HRESULT* hr) override;
   bool SetTailLight(int32_t on, HRESULT* hr) override;
 
  private:
   const CooledBulkBoard& board_;
-  BoardCooling cooling_;
 };
 
 }  // namespace vantrel
