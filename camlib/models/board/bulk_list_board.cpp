@@ -64,28 +64,58 @@ HRESULT SendBulkRecords(CUsb& usb, bool asPairs, const BulkRecord* records, size
   return usb.SendBulkList(0x22, static_cast<uint32_t>(bytes.size()), bytes.data(), 4092, "bWriteHwBulk", 3);
 }
 
+namespace {
+
+// A list of board records; a board that numbers its list registers by
+// their high byte takes 0xB600 as 0xB6.
+class BoardRecords {
+ public:
+  explicit BoardRecords(bool highByteNumbers) : highByte_(highByteNumbers) {}
+  void B(uint16_t reg, uint32_t value) {
+    const bool byHighByte = highByte_ && (reg & 0xFF) == 0;
+    list.push_back({kBoardTarget, byHighByte ? static_cast<uint16_t>(reg >> 8) : reg, static_cast<uint16_t>(value)});
+  }
+  std::vector<BulkRecord> list;
+
+ private:
+  bool highByte_;
+};
+
+// The frame memory's slots (none in real time), their size and the whole
+// memory's.
+void AddMemory(BoardRecords& b, const DdrLayout& d, bool realtime) {
+  const uint64_t all = uint64_t{d.slots} * d.slotBytes;
+  b.B(bulkboard::kSlots, realtime ? 0 : d.slots);
+  b.B(bulkboard::kSlotBytesLow, d.slotBytes & 0xFFF8);
+  b.B(bulkboard::kSlotBytesHigh, d.slotBytes >> 16);
+  b.B(bulkboard::kMemoryBytesLow, static_cast<uint32_t>(all & 0xFFFF));
+  b.B(bulkboard::kMemoryBytesHigh, static_cast<uint32_t>(all >> 16));
+}
+
+}  // namespace
+
 uint16_t SendDdrFrame(CUsb& usb, bool asPairs, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
                       uint32_t extraWords, bool highByteNumbers) {
   DdrLayout d = DdrLayoutOf(width, height, highBitDepth);
   d.words += extraWords;
-  const uint64_t all = uint64_t{d.slots} * d.slotBytes;
-  std::vector<BulkRecord> list;
-  // A board that numbers its list registers by their high byte takes
-  // 0xB600 as 0xB6.
-  const auto b = [&](uint16_t reg, uint32_t value) {
-    const bool byHighByte = highByteNumbers && (reg & 0xFF) == 0;
-    list.push_back({kBoardTarget, byHighByte ? static_cast<uint16_t>(reg >> 8) : reg, static_cast<uint16_t>(value)});
-  };
-  b(bulkboard::kSlots, realtime ? 0 : d.slots);
-  b(bulkboard::kSlotBytesLow, d.slotBytes & 0xFFF8);
-  b(bulkboard::kSlotBytesHigh, d.slotBytes >> 16);
-  b(bulkboard::kMemoryBytesLow, static_cast<uint32_t>(all & 0xFFFF));
-  b(bulkboard::kMemoryBytesHigh, static_cast<uint32_t>(all >> 16));
-  b(bulkboard::kPacketWords, (d.words % 64) << 8);
-  b(bulkboard::kPacketBlocksLow, (d.words / 64) & 0xFFFF);
-  b(bulkboard::kPacketBlocksHigh, (d.words / 64) >> 16);
-  SendBulkRecords(usb, asPairs, list.data(), list.size());
+  BoardRecords b(highByteNumbers);
+  AddMemory(b, d, realtime);
+  b.B(bulkboard::kPacketWords, (d.words % 64) << 8);
+  b.B(bulkboard::kPacketBlocksLow, (d.words / 64) & 0xFFFF);
+  b.B(bulkboard::kPacketBlocksHigh, (d.words / 64) >> 16);
+  SendBulkRecords(usb, asPairs, b.list.data(), b.list.size());
   return d.slots;
+}
+
+HRESULT BulkListBoard::SetFrameMemorySplit(uint32_t width, uint32_t height, bool highBitDepth, bool realtime) {
+  const DdrLayout d = DdrLayoutOf(width, height, highBitDepth);
+  BoardRecords b(false);
+  AddMemory(b, d, realtime);
+  SendBulkRecords(usb_, asPairs, b.list.data(), b.list.size());
+  slots = d.slots;
+  usb_.bWriteReg(bulkboard::kPacketWords, static_cast<uint16_t>((d.words % 64) << 8));
+  usb_.bWriteReg(bulkboard::kPacketBlocksLow, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
+  return usb_.bWriteReg(bulkboard::kPacketBlocksHigh, static_cast<uint16_t>((d.words / 64) >> 16));
 }
 
 // Edges to 16 columns and 4 rows, then the rule's whole frame and least size.

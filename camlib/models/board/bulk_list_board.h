@@ -97,6 +97,10 @@ class BulkListBoard : public Board {
                       bool highByteNumbers) {
     slots = SendDdrFrame(usb_, asPairs, width, height, highBitDepth, realtime, extraWords, highByteNumbers);
   }
+  // The same memory's slots and size in one bulk list, the packet words as
+  // three single writes, as some boards are told them; the last write's
+  // result.
+  HRESULT SetFrameMemorySplit(uint32_t width, uint32_t height, bool highBitDepth, bool realtime);
 
   // The slots the frame memory holds outside real time.
   uint16_t slots = 0;

@@ -12,22 +12,12 @@
 
 namespace vantrel {
 
-class CooledBulkListBoard final : public SteppedBulkListBoard {
+class CooledBulkListBoard final : public CooledSteppedBulkListBoard {
  public:
-  using SteppedBulkListBoard::SteppedBulkListBoard;
+  CooledBulkListBoard(CSonyCmos& usb, const BulkListBoardDesc& desc, const UsbModelConsts& consts)
+      : CooledSteppedBulkListBoard(usb, desc, consts, BoardCooling()) {}
 
   void SwitchTrigger(uint8_t mode) override;
-  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(Usb(), tenths); }
-  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(Usb(), on != 0); }
-  HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(Usb(), target); }
-  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(Usb(), level); }
-  bool SetHeat(uint16_t level, HRESULT* hr) override {
-    *hr = cooling_.SetHeat(Usb(), level);
-    return true;
-  }
-
- private:
-  BoardCooling cooling_;
 };
 
 }  // namespace vantrel

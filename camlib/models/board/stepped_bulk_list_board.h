@@ -1,10 +1,12 @@
 // A bulk-list board (board/bulk_list_board.h) whose sensor writes through
 // the Sony transport beside the board's channel (its sensor writes, lists
-// and start-up steps) and takes the camera's steps inside its sequences.
+// and start-up steps) and takes the camera's steps inside its sequences;
+// and one of those with the cooled boards' cooling.
 #pragma once
 
 #include "models/board/board.h"
 #include "models/board/bulk_list_board.h"
+#include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
@@ -21,6 +23,27 @@ class SteppedBulkListBoard : public BulkListBoard {
  private:
   CSonyCmos& sony_;
   CameraSide* camera_ = nullptr;
+};
+
+// One whose board carries the cooled boards' cooler, fan, heater and
+// thermometer (sonycmos/board_cooling.h), written as `cooling` has them.
+class CooledSteppedBulkListBoard : public SteppedBulkListBoard {
+ public:
+  CooledSteppedBulkListBoard(CSonyCmos& usb, const BulkListBoardDesc& desc, const UsbModelConsts& consts,
+                             const BoardCooling& cooling)
+      : SteppedBulkListBoard(usb, desc, consts), cooling_(cooling) {}
+
+  HRESULT GetTemperature(int16_t* tenths) override { return cooling_.Temperature(Usb(), tenths); }
+  HRESULT SetTEC(int32_t on) override { return cooling_.SetTec(Usb(), on != 0); }
+  HRESULT SetTECTarget(int32_t target) override { return cooling_.SetTecTarget(Usb(), target); }
+  HRESULT SetFan(int32_t level) override { return cooling_.SetFan(Usb(), level); }
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    *hr = cooling_.SetHeat(Usb(), level);
+    return true;
+  }
+
+ private:
+  BoardCooling cooling_;
 };
 
 }  // namespace vantrel

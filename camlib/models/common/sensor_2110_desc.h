@@ -3,8 +3,9 @@
 // the board's I2C master (bulk target 0x0160) with a program for each
 // conversion gain (linear, high gain, low gain) and resolution, the frame
 // timed by the board in 27 MHz ticks, the window cut by the board. Its
-// rules are sensor_2110_rules.h; the family camera (Sensor2110Camera,
-// compiled once) reads the description.
+// rules are sensor_2110_rules.h; the model's board
+// (board/sensor_2110_board.h) and sensor (sensor/sensor_2110.h) read the
+// description.
 #pragma once
 
 #include <memory>
