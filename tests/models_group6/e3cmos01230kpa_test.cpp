@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/cmos_camera.h"
+#include "support/held_clock.h"
 
 namespace vantrel::test {
 namespace e3cmos01230kpa_test {
@@ -37,7 +38,11 @@ TEST(Sensor1280x960StartUp, SensorThatNeverAnswersFailsTheStart) {
     ASSERT_EQ(S_OK, Nerilux_put_eSize(cam.handle, 0));
     cam.Clear();
     const uint32_t before = vsim_clock_ms();
-    EXPECT_EQ(kTimeout, cam.Api()->StartCamera(0));
+    {
+      // The 2 s are the polls' pauses alone, not the reads' real time too.
+      HeldClock held;
+      EXPECT_EQ(kTimeout, cam.Api()->StartCamera(0));
+    }
     EXPECT_GT(vsim_clock_ms() - before, 2000u);
     EXPECT_GE(IdReads(cam), 2000u / 30u);  // a read every 30 ms
     EXPECT_EQ(0u, SensorWrites(cam));
