@@ -208,6 +208,11 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
 
   void Attach(CameraSide& camera) override { camera_ = &camera; }
+  bool FlushFrameMemory(HRESULT* hr) override {
+    if (!d_.flushHeld) return false;
+    *hr = FlushHeld();
+    return true;
+  }
 
   // Sharpening in both registers, the second's result kept.
   bool SetSharpen(int32_t value, HRESULT* hr) override {
@@ -441,6 +446,18 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if ((hr = Io().SetIoReg03(count)) < 0) return hr;
     if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
     return S_OK;
+  }
+  // The frame memory flushed with the board holding it; the first failure
+  // ends the flush.
+  HRESULT FlushHeld() {
+    HRESULT hr = cam_.bWriteReg(sonyioboard::kMemoryHold, 1);
+    if (hr < 0) return hr;
+    host::SleepMs(1);
+    if ((hr = cam_.bFifoReset()) < 0) return hr;
+    host::SleepMs(30);
+    hr = cam_.bWriteReg(sonyioboard::kMemoryHold, 0);
+    host::SleepMs(1);
+    return hr < 0 ? hr : S_OK;
   }
   // The cooler's register in hundredths of a degree, signed, as tenths.
   HRESULT ReadHundredths(int16_t* tenths) {

@@ -16,6 +16,12 @@ namespace vantrel {
 
 struct FrameRead;
 
+namespace sonyioboard {
+// 1 while the frame memory is flushed, on the boards that hold it so
+// (SonyIoBoardDesc::flushHeld).
+constexpr uint16_t kMemoryHold = 0xE800;
+}  // namespace sonyioboard
+
 // The board's lists: register pairs (one pair-list request) or bulk records.
 enum class IoListForm : uint8_t { kPairs, kRecords };
 // The software pulse: one list in the board's form, three single writes
@@ -62,7 +68,11 @@ struct SonyIoBoardDesc {
   bool restartFlushCounts = false;  // a re-armed trigger returns its flush's failure
   IoSwitchFlush switchFlush = IoSwitchFlush::kFlush;
   bool rearmFifoCounts = false;
-  bool filters = false;   // sharpening and denoise
+  bool filters = false;  // sharpening and denoise
+  // The frame memory flushed while held (sonyioboard::kMemoryHold): held,
+  // 1 ms, the FIFO reset, 30 ms, let go, 1 ms, the first failure ending it
+  // (else the transport's flush).
+  bool flushHeld = false;
   bool sequencer = true;  // the exposure sequencer (else the camera's answers)
   // The family's region alignment, even edges where the catalogue row has
   // regions (else the sensor's region rule).

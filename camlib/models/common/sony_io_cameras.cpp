@@ -2,6 +2,7 @@
 // generic camera carrying the board and the sensor of the model's
 // description.
 #include "models/board/sony_io_board.h"
+#include "models/common/sensor_04190.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/bridged_io_sensor.h"
 #include "models/sensor/early_cooled_sensor.h"
@@ -75,6 +76,12 @@ ICam* NewSensor00560Camera(const SonyIoBoardDesc& board, const char16_t* path, s
                            const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model,
                       SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor00560(b); }));
+}
+
+ICam* NewSensor04190Camera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                           const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor04190(b); }));
 }
 
 }  // namespace vantrel

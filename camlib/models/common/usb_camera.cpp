@@ -126,17 +126,21 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     HRESULT hr = S_OK;
     return board_.SetSequencerMode(on, &hr) ? hr : CSonyCmos::SetSequencerMode(on);
   }
+  // A sensor's own sequencer entries before the board's.
   HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
     HRESULT hr = S_OK;
+    if (sensor_.SequencerExpoTime(board_, index, time, State(), &hr)) return hr;
     return board_.SetSequencerExpoTime(index, time, &hr) ? hr : CSonyCmos::SetSequencerExpoTime(index, time);
   }
   HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
     HRESULT hr = S_OK;
+    if (sensor_.SequencerGain(board_, index, gain, State(), &hr)) return hr;
     return board_.SetSequencerGain(index, gain, &hr) ? hr : CSonyCmos::SetSequencerGain(index, gain);
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override { return board_.GetTecVoltage(voltage); }  // 83
   // The board's light source, focus drive and tone curve, the sensor's
-  // low-noise switch and reset; the transport's where they have none.
+  // low-noise switch, reset and global reset; the transport's where they
+  // have none.
   HRESULT SetLightSource(int32_t level) override {  // 85
     HRESULT hr = S_OK;
     return board_.SetLightSource(level, &hr) ? hr : CSonyCmos::SetLightSource(level);
@@ -164,6 +168,10 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   HRESULT ResetSensor() override {  // 107
     HRESULT hr = S_OK;
     return sensor_.Reset(board_, &hr) ? hr : CSonyCmos::ResetSensor();
+  }
+  HRESULT SetGlobalReset(int32_t on) override {  // 66
+    HRESULT hr = S_OK;
+    return sensor_.GlobalReset(board_, on, &hr) ? hr : CSonyCmos::SetGlobalReset(on);
   }
   HRESULT GetFpgaVersion(uint16_t* version) override { return board_.GetFpgaVersion(version); }  // 146
 

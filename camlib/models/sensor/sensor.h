@@ -83,6 +83,14 @@ class Sensor {
   // for the camera's.
   virtual bool WriteLowNoise(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
   virtual bool Reset(Board&, HRESULT*) { return false; }
+  // The global reset (all rows at once) on or off, `hr` its result; false
+  // for a sensor without one of its own, where the transport answers.
+  virtual bool GlobalReset(Board&, int32_t, HRESULT*) { return false; }
+  // A sequencer entry's exposure and gain where the sensor computes them
+  // (from the line it keeps and the state's precise rate), `hr` the
+  // result; false leaves them to the board's sequencer.
+  virtual bool SequencerExpoTime(Board&, uint32_t, uint32_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool SequencerGain(Board&, uint32_t, uint16_t, const SensorState&, HRESULT*) { return false; }
   // A stop that reads the camera's state (`hr` its result); false for the
   // sensor's Stop above.
   virtual bool StopWith(Board&, const SensorState&, HRESULT*) { return false; }
