@@ -232,6 +232,7 @@ uint64_t FrameTimeUs(const Device& d) {
   if (c.framePeriodClockKHz) return FramePeriodUs(d);
   if (c.sonyCcdFamily) return SonyCcdFrameUs(d);
   if (const uint64_t swir = Swir1280FrameUs(d)) return swir;
+  if (const uint64_t sensor = Sensor2630FrameUs(d)) return sensor;
   if (c.ccdFamily) return CcdFrameUs(d);
   if (c.exposureUsRegisters[0] && !c.unpaced) {
     const uint64_t exposure =
