@@ -1,7 +1,8 @@
 // The C2630 board: its bridge registers written by request 0x51, the frame
 // format of request 0x11, the legacy steps that open and close its block
 // stream, the bulk-stop flag, the frame's size from the bridge's geometry
-// record, and the end of a frame in the family's block plan.
+// record, the end of a frame in the family's block plan, and the pace of
+// the one sensor behind it whose timing the simulator knows.
 #include "device.h"
 #include "models/c2630/c2630_requests.h"
 #include "models/c2630/chip2630_desc.h"
@@ -20,6 +21,31 @@ constexpr uint16_t kFullReadout = 1;
 
 // A last block of a whole number of these needs no zero-length read after it.
 constexpr uint32_t kAlignedRemainder = 16384;
+
+// The SMIA sensor of identifier 0x0577 behind the board, read in a window
+// of its field: its frame length in lines (0x0340, high byte first),
+// doubled by each halving a long exposure keeps in 0x3100, of its line
+// length in clocks (0x0342); its clock the one the chip gives in the mode
+// of 0x275A (3 in the fast link's program, 9 in the slower one's).
+namespace smia {
+constexpr uint16_t kIdRegisters[2] = {0x0016, 0x0017}, kId[2] = {0x05, 0x77};
+constexpr uint16_t kFrameLength = 0x0340, kLineLength = 0x0342, kHalvings = 0x3100, kChipMode = 0x275A;
+constexpr uint16_t kLongestHalvings = 16;
+struct ModeClock {
+  uint16_t mode;
+  uint64_t clocksPerUs;
+};
+constexpr ModeClock kClocks[] = {{3, 420}, {9, 168}};
+
+bool Known(const VsimConfig& c) {
+  for (int i = 0; i < 2; ++i)
+    if (c.presetRegisters[i] != kIdRegisters[i] || c.presetValues[i] != kId[i]) return false;
+  return c.board2630 != 0;
+}
+uint64_t HighFirst(const Device& d, uint16_t reg) {
+  return uint64_t{d.registers[reg] & 0xFFu} << 8 | (d.registers[(reg + 1) & 0xFFFF] & 0xFFu);
+}
+}  // namespace smia
 
 void Gate(Device& d, bool open) {
   d.gateFrames = open ? Device::kGateOpen : 0;
@@ -84,6 +110,16 @@ void Geometry2630(const Device& d, VsimConfig* c) {
   if (!c->board2630 || !d.board2630.width || !d.board2630.height) return;
   c->width = d.board2630.width;
   c->height = d.board2630.height;
+}
+
+uint64_t Sensor2630FrameUs(const Device& d) {
+  if (d.config.unpaced || !smia::Known(d.config)) return 0;
+  uint64_t perUs = 0;
+  for (const smia::ModeClock& m : smia::kClocks)
+    if (d.registers[smia::kChipMode] == m.mode) perUs = m.clocksPerUs;
+  const uint16_t halvings = d.registers[smia::kHalvings] & 0xFF;
+  if (!perUs || halvings > smia::kLongestHalvings) return 0;
+  return (smia::HighFirst(d, smia::kFrameLength) << halvings) * smia::HighFirst(d, smia::kLineLength) / perUs;
 }
 
 bool ZeroLengthAfter(const Device& d, uint32_t last, uint32_t asked) {

@@ -5,6 +5,7 @@
 #include "device.h"
 #include "sony_bulk.h"
 #include "sony_ccd.h"
+#include "swir_1280.h"
 
 namespace vsim {
 namespace {
@@ -230,6 +231,8 @@ uint64_t FrameTimeUs(const Device& d) {
   const VsimConfig& c = d.config;
   if (c.framePeriodClockKHz) return FramePeriodUs(d);
   if (c.sonyCcdFamily) return SonyCcdFrameUs(d);
+  if (const uint64_t swir = Swir1280FrameUs(d)) return swir;
+  if (const uint64_t sensor = Sensor2630FrameUs(d)) return sensor;
   if (c.ccdFamily) return CcdFrameUs(d);
   if (c.exposureUsRegisters[0] && !c.unpaced) {
     const uint64_t exposure =

@@ -293,6 +293,11 @@ bool Control2630(Device& d, bool in, uint8_t code, uint16_t value, uint16_t inde
                  uint32_t* transferred);
 void Geometry2630(const Device& d, VsimConfig* c);
 bool ZeroLengthAfter(const Device& d, uint32_t last, uint32_t asked);
+// The frame time the board's sensor runs at as the model programmed it
+// (lock held): its frame of lines of its line length at the chip's clock;
+// 0 for sensors whose timing the simulator does not know, or before the
+// chip's mode is set.
+uint64_t Sensor2630FrameUs(const Device& d);
 
 // The self-framing boards and their sensor controller (half_row.cpp; lock
 // held): a board register written (the controller's window, free run);
