@@ -55,15 +55,15 @@ TEST(BridgedSonyOpen, WaitsForItsChipAndGivesUpAfterTwoSeconds) {
   for (const OpenCase& t : kCases) {
     SCOPED_TRACE(t.name);
     g_case = &t;
+    // Held, the clock moves by the library's pauses alone: a read's two
+    // transfers stay 1 ms apart however long they take for real on a
+    // loaded machine. The camera opens as it is made, so the clock is held
+    // from before.
+    HeldClock held;
     CmosCamera cam(t.product, Board);
     ASSERT_NE(nullptr, cam.handle);
-    {
-      // Held, the clock moves by the library's pauses alone: a read's two
-      // transfers stay 1 ms apart however long they take for real on a
-      // loaded machine.
-      HeldClock held;
-      EXPECT_EQ(t.open, cam.Impl()->EnsureOpen());
-    }
+    EXPECT_EQ(t.open, cam.Impl()->EnsureOpen());
+    held.Release();
     // Tries: reads of 0xFFFF more than 15 ms apart (each read is two
     // transfers 1 ms apart).
     std::vector<uint64_t> tries;
