@@ -9,6 +9,7 @@
 #include "device/caps.h"
 #include "host/clock.h"
 #include "models/boards/board74.h"
+#include "models/core/memory_flush.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/board_filters.h"
@@ -210,7 +211,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   void Attach(CameraSide& camera) override { camera_ = &camera; }
   bool FlushFrameMemory(HRESULT* hr) override {
     if (!d_.flushHeld) return false;
-    *hr = FlushHeld();
+    *hr = memoryhold::FlushThrough(cam_, sonyioboard::kMemoryHold);
     return true;
   }
 
@@ -446,18 +447,6 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if ((hr = Io().SetIoReg03(count)) < 0) return hr;
     if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
     return S_OK;
-  }
-  // The frame memory flushed with the board holding it; the first failure
-  // ends the flush.
-  HRESULT FlushHeld() {
-    HRESULT hr = cam_.bWriteReg(sonyioboard::kMemoryHold, 1);
-    if (hr < 0) return hr;
-    host::SleepMs(1);
-    if ((hr = cam_.bFifoReset()) < 0) return hr;
-    host::SleepMs(30);
-    hr = cam_.bWriteReg(sonyioboard::kMemoryHold, 0);
-    host::SleepMs(1);
-    return hr < 0 ? hr : S_OK;
   }
   // The cooler's register in hundredths of a degree, signed, as tenths.
   HRESULT ReadHundredths(int16_t* tenths) {

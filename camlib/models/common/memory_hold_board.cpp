@@ -12,17 +12,6 @@ constexpr float kPowerScale = 2.5012217f;  // one step of the 12-bit power readi
 
 HRESULT FlushHeld(CUsb& cam, uint16_t hold) { return FlushThrough(cam, kMemoryHold, hold); }
 
-HRESULT FlushThrough(CUsb& cam, uint16_t strobe, uint16_t hold) {
-  HRESULT hr = cam.bWriteReg(strobe, hold);
-  if (hr < 0) return hr;
-  host::SleepMs(1);
-  if ((hr = cam.bFifoReset()) < 0) return hr;
-  host::SleepMs(30);
-  hr = cam.bWriteReg(strobe, hold ? 0 : 1);
-  host::SleepMs(1);
-  return hr < 0 ? hr : S_OK;
-}
-
 void SwitchSampleWidth(CUsb& cam, PlBase& pl, bool high, uint16_t strobe) {
   constexpr uint16_t kHighBitDepth = 0x0200;
   cam.bWriteReg(strobe, 1);

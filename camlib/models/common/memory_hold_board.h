@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "device/pl_base.h"
+#include "models/core/memory_flush.h"
 #include "usb/cusb.h"
 
 namespace vantrel::memoryhold {
@@ -25,12 +26,9 @@ constexpr uint16_t kDenoise1d[22] = {0xA000, 0xB200, 0xB400, 0xB600, 0xB800, 0xB
                                      0xD000, 0xD200, 0xD400, 0xD600, 0xD800, 0xDA00};
 constexpr uint16_t kDenoise2d[6] = {0xDC00, 0xDE00, 0xF000, 0xF200, 0xF400, 0xF600};
 
-// Held, 1 ms, the FIFO reset, 30 ms, released, 1 ms; the first failure ends it.
-// `hold` is the level that holds (the first-revision board holds with 0).
+// The flush of models/core/memory_flush.h held through 0xE800; `hold` is
+// the level that holds (the first-revision board holds with 0).
 HRESULT FlushHeld(CUsb& cam, uint16_t hold = 1);
-// The same flush held through board register `strobe` (the later Sony
-// boards' 0xB200).
-HRESULT FlushThrough(CUsb& cam, uint16_t strobe, uint16_t hold = 1);
 // The 12-bit reading (first byte << 4 | second byte >> 4) in its steps of
 // 2.5012217; a failing request leaves `power` untouched.
 HRESULT ReadPower(CUsb& cam, uint32_t* power);
