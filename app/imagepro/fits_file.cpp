@@ -147,9 +147,12 @@ bool writeFitsImage(const QString& path, const QImage& image) {
 namespace {
 
 // Spreads samples of any type over 0..65535, or keeps 8-bit and unsigned
-// 16-bit values as they are.
+// 16-bit values as they are. Samples are halved before the offset is taken:
+// the span between the largest and the most negative double does not fit in
+// a double, and a span of infinity would scale every sample to nothing.
 struct Scaling {
-  double offset = 0, factor = 1;
+  double offset = 0, factor = 2;
+  double of(double x) const { return (x / 2 - offset / 2) * factor; }
 };
 
 Scaling scalingOf(const std::vector<double>& v, int equivType) {
@@ -157,13 +160,14 @@ Scaling scalingOf(const std::vector<double>& v, int equivType) {
   double lo = std::numeric_limits<double>::max(), hi = std::numeric_limits<double>::lowest();
   for (double x : v)
     if (std::isfinite(x)) lo = std::min(lo, x), hi = std::max(hi, x);
-  if (!(hi > lo)) return {lo > 0 && lo <= 65535 ? 0.0 : (std::isfinite(lo) ? lo : 0.0), 1};
-  return {lo, 65535.0 / (hi - lo)};
+  if (!(hi > lo)) return {lo > 0 && lo <= 65535 ? 0.0 : (std::isfinite(lo) ? lo : 0.0), 2};
+  return {lo, 65535.0 / (hi / 2 - lo / 2)};
 }
 
 quint16 sampleOf(double x, const Scaling& s, double top) {
-  if (!std::isfinite(x)) return 0;
-  return quint16(std::clamp((x - s.offset) * s.factor, 0.0, top) + 0.5);
+  const double scaled = s.of(x);
+  if (!(scaled > 0)) return 0;  // NaN and infinities included
+  return quint16(std::min(scaled, top) + 0.5);
 }
 
 QImage::Format formatOf(int planes, bool wide) {

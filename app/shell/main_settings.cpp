@@ -48,9 +48,14 @@ QString knownLanguage(const QString& code) {
 // damaged file can carry a colour model outside QColor's (the file's byte
 // is taken as it stands), and no copy of such a colour may be made; QColor
 // holds its model first, as an int-sized enum, so it is checked there.
+// Only a colour and a colour's name are taken: Qt would also convert a
+// brush or another stored type holding a colour, unchecked.
 QColor storedColour(const QVariant& v, const QColor& fallback) {
-  if (!v.isValid()) return fallback;
-  if (v.userType() != QMetaType::QColor) return v.value<QColor>();
+  if (v.userType() == QMetaType::QString || v.userType() == QMetaType::QByteArray) {
+    const QColor named(v.toString());
+    return named.isValid() ? named : fallback;
+  }
+  if (v.userType() != QMetaType::QColor) return fallback;
   int spec = 0;
   static_assert(sizeof(QColor::Spec) == sizeof spec, "QColor's colour model is int-sized");
   std::memcpy(&spec, v.constData(), sizeof spec);

@@ -171,9 +171,10 @@ class SettingsTest : public QObject {
     QCOMPARE(got, read);
   }
 
-  // A pen colour stored as a colour, as a name, and as a colour whose model
-  // byte a damaged file set out of range (31): the last reads as the shape's
-  // default colour instead of a colour no copy may be made of.
+  // A pen colour stored as a colour, as a name, as a colour whose model
+  // byte a damaged file set out of range (31), and as a brush holding such a
+  // colour: the last two read as the shape's default colour instead of a
+  // colour no copy may be made of.
   void damagedPenColoursReadAsTheDefault() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -186,14 +187,16 @@ class SettingsTest : public QObject {
     QFile file(path);
     QVERIFY(file.open(QIODevice::Append));
     file.write("3\\DefaultColor=@Variant(\\0\\0\\0\\x43\\x1f\\xff\\xff\\0\\0\\0\\0\\0\\0)\n");
+    file.write("4\\DefaultColor=@Variant(\\0\\0\\0\\x42\\x1\\x1f\\xff\\xff\\0\\0\\0\\0\\0\\0\\0\\0)\n");
     file.close();
     QSettings store(path, QSettings::IniFormat);
     // The array's keys count from 1.
     const QList<ShapePen> pens = readMainSettings(store).defaultPens;
-    QVERIFY(pens.size() > 2);
+    QVERIFY(pens.size() > 3);
     QCOMPARE(pens[0].color, QColor(10, 20, 30));
     QCOMPARE(pens[1].color, QColor(0x40, 0x50, 0x60));
     QCOMPARE(pens[2].color, defaultShapeColor(2));
+    QCOMPARE(pens[3].color, defaultShapeColor(3));
   }
 
   void columnFlagsOfTheWrongLengthAreNotWritten() {

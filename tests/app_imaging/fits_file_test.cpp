@@ -7,7 +7,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "imagepro/fits_file.h"
@@ -149,6 +151,36 @@ class FitsFileTest : public QObject {
     QCOMPARE(back.size(), image.size());
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) QCOMPARE(back.pixelColor(x, y).rgba64(), image.pixelColor(x, y).rgba64());
+  }
+
+  // Floating-point samples are spread over the 16-bit range, even when they
+  // span more than a double can hold, and what is not a number reads as 0.
+  void floatSamplesSpreadOverTheRange() {
+    QByteArray header;
+    for (const char* card :
+         {"SIMPLE  =                    T", "BITPIX  =                  -64", "NAXIS   =                    2",
+          "NAXIS1  =                    4", "NAXIS2  =                    1", "END"})
+      header += QByteArray(card).leftJustified(80, ' ');
+    QByteArray data;
+    for (double v : {-1.5e308, 1.5e308, 0.0, std::nan("")}) {
+      uint64_t bits;
+      std::memcpy(&bits, &v, sizeof bits);
+      for (int shift = 56; shift >= 0; shift -= 8) data += char(bits >> shift);
+    }
+    const QString path = m_dir.filePath("wide-floats.fits");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(header.leftJustified(2880, ' ') + data.leftJustified(2880, '\0'));
+    out.close();
+    QString error;
+    const QImage back = readFitsImage(path, &error);
+    QVERIFY2(!back.isNull(), qPrintable(error));
+    QCOMPARE(back.format(), QImage::Format_Grayscale16);
+    const auto* row = reinterpret_cast<const quint16*>(back.constScanLine(0));
+    QCOMPARE(row[0], quint16(0));
+    QCOMPARE(row[1], quint16(65535));
+    QCOMPARE(row[2], quint16(32768));
+    QCOMPARE(row[3], quint16(0));
   }
 
   // Files that are not whole images give a null image and a reason.
