@@ -133,10 +133,18 @@ int32_t Mode(const AfLens& c) {
 }
 
 // Until the controller reaches `mode` or the lens's clock passes `until`;
-// a controller that neither moves the clock nor gets there is hung.
+// a controller that neither moves the clock nor gets there is hung. The
+// five seconds count from the clock's last move, so a controller that a
+// loaded machine runs slowly is not taken for a hung one.
 void Wait(const AfLens& c, uint32_t mode, uint32_t until) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  constexpr auto kStill = std::chrono::seconds(5);
+  auto deadline = std::chrono::steady_clock::now() + kStill;
+  uint32_t seen = g_lens->now();
   while (Mode(c) != static_cast<int32_t>(mode) && g_lens->now() < until) {
+    if (g_lens->now() != seen) {
+      seen = g_lens->now();
+      deadline = std::chrono::steady_clock::now() + kStill;
+    }
     if (std::chrono::steady_clock::now() > deadline) __builtin_trap();
     std::this_thread::sleep_for(std::chrono::microseconds(50));
   }

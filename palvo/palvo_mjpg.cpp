@@ -53,6 +53,13 @@ bool decodeInto(Decoder* d, const unsigned char* data, unsigned long length, uns
     jpeg_destroy_decompress(&info);
     return false;
   }
+  // The size is checked before the decode starts: a damaged header may claim
+  // a picture of gigabytes, which a progressive stream would be buffered
+  // for whole before its size could be refused.
+  if (int(info.image_width) != d->width || int(info.image_height) != d->height) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_EXT_BGR;
   jpeg_start_decompress(&info);
   if (int(info.output_width) != d->width || int(info.output_height) != d->height || info.output_components != 3) {
