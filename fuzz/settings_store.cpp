@@ -27,6 +27,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
+// A stored font has fontconfig load its configuration, which it keeps for
+// the process, as the application's tests also allow (lsan.supp).
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string folder = [] {
     char name[] = "/tmp/fuzz_settings_XXXXXX";
