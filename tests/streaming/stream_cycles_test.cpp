@@ -4,6 +4,7 @@
 // triggers and the loop handshake of pause and flush.
 #include <atomic>
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 #include "camera/events.h"
@@ -120,8 +121,44 @@ TEST(StreamCycles, PausedStreamRaisesNoTimeout) {
   cam.Api()->Stop();
 }
 
+// Where a triggered stream stands, from the device out to the host.
+struct TriggerFlow {
+  uint32_t sent = 0;       // frames that began to leave the device
+  uint32_t reads = 0;      // reads queued at the device and not yet answered
+  uint32_t grabbed = 0;    // frames the grab thread completed
+  uint32_t delivered = 0;  // frames the host's callback received
+  int32_t triggers = 0;    // triggers the grab thread has still to take
+
+  // The grab thread has taken every trigger it was given and waits for the
+  // next (it counts below zero only there), no read is left at the device,
+  // and every frame the device sent was grabbed and reached the host: no
+  // frame can come until the next trigger, however slowly the threads run.
+  bool Settled() const { return triggers < 0 && reads == 0 && sent == grabbed && grabbed == delivered; }
+};
+
+std::ostream& operator<<(std::ostream& os, const TriggerFlow& f) {
+  return os << "sent " << f.sent << ", reads " << f.reads << ", grabbed " << f.grabbed << ", delivered " << f.delivered
+            << ", triggers " << f.triggers;
+}
+
+TriggerFlow FlowOf(const CmosCamera& cam, const Counts& c) {
+  TriggerFlow f;
+  f.triggers = cam.Impl()->triggerCount.load();
+  f.delivered = c.frames.load();
+  EXPECT_EQ(S_OK, cam.Api()->get_FrameCounters(nullptr, nullptr, &f.grabbed, nullptr, nullptr));
+  f.reads = vsim_pending_reads(cam.id);
+  f.sent = vsim_frame_times(cam.id, nullptr, 0);
+  return f;
+}
+
+// Waits until the triggered stream has settled; `f` tells where it stands.
+bool Settles(const CmosCamera& cam, const Counts& c, TriggerFlow* f) {
+  return Eventually([&] { return (*f = FlowOf(cam, c)).Settled(); });
+}
+
 // In software trigger mode the grab thread reads one frame per trigger;
-// 0xFFFF grabs without limit and 0 cancels what is left.
+// 0xFFFF grabs without limit and 0 cancels what is left. Each count is read
+// once the stream has settled, so a slow pipeline only delays it.
 TEST(StreamCycles, SoftwareTriggersCountFrames) {
   CmosCamera cam(kUcmos00390kma, Unpaced);
   ASSERT_NE(nullptr, cam.handle);
@@ -129,24 +166,26 @@ TEST(StreamCycles, SoftwareTriggersCountFrames) {
   cam.Dev().triggerMode = 1;
   Counts c;
   ASSERT_EQ(S_OK, StartPush(cam.Api(), c));
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  EXPECT_EQ(0u, c.frames.load()) << "no frame without a trigger";
+  TriggerFlow f;
+  ASSERT_TRUE(Settles(cam, c, &f)) << f;
+  EXPECT_EQ(0u, f.sent) << "no frame without a trigger";
+  EXPECT_EQ(0u, f.delivered) << "no frame without a trigger";
   ASSERT_EQ(S_OK, cam.Api()->Trigger(3));
-  EXPECT_TRUE(Eventually([&] { return c.frames.load() >= 3; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  EXPECT_EQ(3u, c.frames.load());
+  ASSERT_TRUE(Settles(cam, c, &f)) << f;
+  EXPECT_EQ(3u, f.sent);
+  EXPECT_EQ(3u, f.delivered);
   ASSERT_EQ(S_OK, cam.Api()->Trigger(0xFFFF));
   EXPECT_TRUE(Eventually([&] { return c.frames.load() >= 10; }));
   ASSERT_EQ(S_OK, cam.Api()->Trigger(0));
+  uint32_t grabbed = 0;
+  EXPECT_EQ(S_OK, cam.Api()->get_FrameCounters(nullptr, nullptr, &grabbed, nullptr, nullptr));
   // Frames already grabbed still reach the host; then nothing more comes.
-  uint32_t settled = c.frames.load();
-  for (int i = 0; i < 30; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (c.frames.load() == settled) break;
-    settled = c.frames.load();
-  }
+  ASSERT_TRUE(Settles(cam, c, &f)) << f;
+  EXPECT_GE(f.delivered, grabbed);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(settled, c.frames.load());
+  const TriggerFlow after = FlowOf(cam, c);
+  EXPECT_EQ(f.sent, after.sent);
+  EXPECT_EQ(f.delivered, after.delivered);
   cam.Api()->Stop();
   EXPECT_EQ(0u, c.noFrame.load()) << "no time-out in trigger mode";
 }
