@@ -23,7 +23,8 @@
 // 0xEC0C, 0xEC25), except the older generation below version 0x400 of the
 // model that has two, which holds the exposure alone; the others hold them
 // in 32 (0xEC05, 0xEC06; 0xEC24, 0xEC25). The rest is 32 bits in 0xEC30 and
-// 0xEC31.
+// 0xEC31. The board of the 2048 x 2046 sensor holds no rest: its frame
+// period's 32 bits are the readout that follows each exposure.
 #include "trained_2048.h"
 
 #include <algorithm>
@@ -34,6 +35,8 @@
 #include "models/common/cooled_2048_trained_desc.h"
 #include "models/common/first_revision_board_desc.h"
 #include "models/common/trained_board_desc.h"
+#include "models/group04/atr3cmos04190kma.h"
+#include "models/group04/atr3cmos04190kmb.h"
 #include "models/group06/mtr3cmos04190kma.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
@@ -51,6 +54,7 @@
 #include "models/group16/atr3cmos04190kmg.h"
 #include "models/group16/atr3cmos04190kmh.h"
 #include "models/group16/atr3cmos04190kmi.h"
+#include "models/group17/u3cmos04190kma.h"
 
 namespace vsim {
 namespace {
@@ -68,6 +72,7 @@ enum class Timing : uint8_t {
   kFirst,     // the first revision's lines
   kIoWide,    // its I/O block, in 48 bits (of a model of two generations from version 0x400 on)
   kIoNarrow,  // its I/O block, in 32 bits
+  kReadout,   // its I/O block's exposure, then the readout in its frame period
 };
 constexpr uint16_t kOlderBelow = 0x400;
 constexpr uint16_t kExposureLowest = 0xEC10;
@@ -90,10 +95,12 @@ constexpr Board Of(const Model& entry, const vantrel::Cooled2048Desc& cooled) {
   return {{entry.Row(false).pid[0], entry.Row(true).pid[0]}, Timing::kIoWide, nullptr, nullptr, cooled.generations};
 }
 
+namespace g4 = vantrel::group04;
 namespace g6 = vantrel::group06;
 namespace g12 = vantrel::group12;
 namespace g15 = vantrel::group15;
 namespace g16 = vantrel::group16;
+namespace g17 = vantrel::group17;
 constexpr Board kBoards[] = {
     Of(g6::mtr3cmos04190kma::kEntry, g6::mtr3cmos04190kma::kBoard),
     Of(g6::mtr3cmos04190kmd::kEntry, g6::mtr3cmos04190kmd::kBoard),
@@ -110,8 +117,11 @@ constexpr Board kBoards[] = {
     Of(g16::atr3cmos04190kmh::kEntry, g16::atr3cmos04190kmh::kBoard),
     Of(g16::atr3cmos04190kmi::kEntry, g16::atr3cmos04190kmi::kBoard),
     Of(g15::itcmos04190kmd::kEntry, Timing::kIoWide),
+    Of(g4::atr3cmos04190kma::kEntry, Timing::kIoWide),
+    Of(g4::atr3cmos04190kmb::kEntry, Timing::kIoWide),
     Of(g15::itcmos04190kmb::kEntry, Timing::kIoNarrow),
     Of(g15::itcmos04190kmc::kEntry, Timing::kIoNarrow),
+    Of(g17::u3cmos04190kma::kEntry, Timing::kReadout),
 };
 
 const Board* BoardOf(uint16_t product) {
@@ -159,6 +169,14 @@ uint64_t FirstRevisionFrameUs(const Device& d, const FirstRevisionBoardDesc& b) 
   return lines * b.lines.div / b.lines.mul;
 }
 
+// The exposure's ticks, then the frame's readout in the frame period's.
+uint64_t ReadoutFrameUs(const Device& d) {
+  const uint32_t kHz = d.config.ioClockKHz;
+  const uint64_t exposure = Words(d, {io::kExposureHigh, io::kExposureLow});
+  if (!kHz || !exposure) return 0;
+  return (exposure + Words(d, {io::kFramePeriodHigh, io::kFramePeriodLow})) * 1000u / kHz;
+}
+
 uint64_t IoFrameUs(const Device& d, bool wide) {
   const uint32_t kHz = d.config.ioClockKHz;
   if (!kHz) return 0;
@@ -187,6 +205,8 @@ uint64_t Trained2048FrameUs(const Device& d) {
       return !b->generations || c.versionWord >= kOlderBelow ? IoFrameUs(d, true) : 0;
     case Timing::kIoNarrow:
       return IoFrameUs(d, false);
+    case Timing::kReadout:
+      return ReadoutFrameUs(d);
   }
   return 0;
 }
