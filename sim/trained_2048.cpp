@@ -1,5 +1,5 @@
-// The trained boards of the monochrome 2048 x 2048 sensor (trained_2048.h),
-// in two kinds by what times the frame.
+// The trained boards of the monochrome 2048-wide sensors (trained_2048.h),
+// by what times the frame: the sensor's lines, or the I/O block's ticks.
 //
 // The second-revision board's sensor reads a frame of the rows the window's
 // program gives (0x6200) and exposes for the lines of 0x7C00 (high) and
@@ -13,7 +13,8 @@
 //
 // The first-revision board counts a frame as the longer of 2048 lines and
 // the exposure's lines (0x9E40 high, 0x9640 low), and the blanking lines of
-// 0x9840; its line is the one its description converts the exposure by.
+// 0x9840, from its start on; its line is the one its description converts
+// the exposure by.
 //
 // The cooled boards and the boards timed on their I/O block expose for the
 // I/O block's ticks, then wait the rest of the frame its shutter register
