@@ -2,7 +2,9 @@
 // single writes (sonycmos/board_cooling.h), as the 8256 x 5616 sensor's
 // camera has it: the bulk-list board's channel, frame memory, flush,
 // trigger and window rules, with the cooling and a trigger-mode switch that
-// resets the FIFO 20 ms after the frame count instead of flushing.
+// resets the FIFO 20 ms after the frame count instead of flushing. The
+// 0x294A sensor's later board (board/sensor_294a_later_board.h) is one
+// with services of its own beside.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +14,7 @@
 
 namespace vantrel {
 
-class CooledBulkListBoard final : public CooledSteppedBulkListBoard {
+class CooledBulkListBoard : public CooledSteppedBulkListBoard {
  public:
   CooledBulkListBoard(CSonyCmos& usb, const BulkListBoardDesc& desc, const UsbModelConsts& consts)
       : CooledSteppedBulkListBoard(usb, desc, consts, BoardCooling()) {}

@@ -4,6 +4,7 @@
 // and one of those with the cooled boards' cooling.
 #pragma once
 
+#include "host/clock.h"
 #include "models/board/board.h"
 #include "models/board/bulk_list_board.h"
 #include "models/sonycmos/board_cooling.h"
@@ -19,6 +20,22 @@ class SteppedBulkListBoard : public BulkListBoard {
   void Attach(CameraSide& camera) override { camera_ = &camera; }
   CSonyCmos& Usb() { return sony_; }
   CameraSide& Camera() { return *camera_; }
+
+  // The sample width switched with the board held in its legacy init: the
+  // board's flag (`high`), then `reprogram` (the sensor's readout and the
+  // camera's steps after it), then the frame memory flushed of the frames
+  // read at the old width; 10 ms after each of the board's steps.
+  template <typename Reprogram>
+  void SwitchDepthHeld(bool high, Reprogram&& reprogram) {
+    sony_.bLegacyInit(0);
+    host::SleepMs(10);
+    SetHighBitDepth(high);
+    reprogram();
+    Flush();
+    host::SleepMs(10);
+    sony_.bLegacyInit(3);
+    host::SleepMs(10);
+  }
 
  private:
   CSonyCmos& sony_;

@@ -7,7 +7,8 @@
 // sensor lists as board pair lists, board registers one request each),
 // read by the family camera of sensor_294a.cpp, and on the later one (every
 // list one bulk list of records, the frame in the board's memory), read by
-// that of sensor_294a_later.cpp; each compiled once.
+// the generic USB camera's board and sensor that sensor_294a_later.cpp
+// makes; each compiled once.
 #pragma once
 
 #include <cstdint>

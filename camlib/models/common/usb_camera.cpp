@@ -61,7 +61,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   // the width. A sensor with rows of its own for the width has the gain and
   // the exposure applied again before the speed.
   void SetHighBitDepth(bool high) override {  // 20
-    if (sensor_.SwitchDepth(board_, State())) return;
+    SensorState asked = State();
+    asked.askedHighBitDepth = high;
+    if (sensor_.SwitchDepth(board_, asked)) return;
     board_.SetHighBitDepth(high);
     const uint8_t again = sensor_.WriteDepth(board_, State());
     if (again & Sensor::kReapplyGain) CallExpoProcGain();

@@ -1,7 +1,7 @@
 // ATR3CMOS10290KPA, later board revision: the colour camera of
 // ATR3CMOS45920KMA's later revision (atr3cmos45920kma_r2.h), its cooler
 // switched off 20 ms after it is unpowered. Simulator-only. Description data;
-// the camera is common/sensor_294a_later.cpp.
+// the camera is made in common/sensor_294a_later.cpp.
 #pragma once
 
 #include "models/common/sensor_294a_desc.h"

@@ -3,7 +3,7 @@
 // version in 0xFEFF) at 4128 x 2808, 4096 x 2160 and binned by 2 and by 3,
 // its lists sent as bulk records, its frames in the board's frame memory.
 // Its start's analogue list is known only in part: the camera runs against
-// the simulator only. Description data; the camera is
+// the simulator only. Description data; the camera is made in
 // common/sensor_294a_later.cpp.
 #pragma once
 

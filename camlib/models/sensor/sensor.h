@@ -39,6 +39,9 @@ struct SensorState {
   // The conversion-gain mode the pipeline holds (0 LCG, 1 HCG, 2 HDR), for
   // the sensors with one.
   uint8_t conversionGain = 0;
+  // In a sample-width switch, the width the host asked for: the pipeline's
+  // format (highBitDepth) need not have followed it.
+  bool askedHighBitDepth = false;
 };
 
 // The camera's readout speed applied again (its result), for a sensor
