@@ -39,6 +39,12 @@ struct SensorState {
   // The conversion-gain mode the pipeline holds (0 LCG, 1 HCG, 2 HDR), for
   // the sensors with one.
   uint8_t conversionGain = 0;
+  // The pipeline's overclock setting, its pixel format and the
+  // anti-shutter switch, for the sensors whose clock, frame memory and
+  // exposure follow them.
+  uint8_t overclock = 0;
+  uint8_t pixelFormat = 0;
+  bool antiShutter = false;
 };
 
 // The camera's readout speed applied again (its result), for a sensor
@@ -95,6 +101,18 @@ class Sensor {
   // sensor's Stop above.
   virtual bool StopWith(Board&, const SensorState&, HRESULT*) { return false; }
 
+  // The sensor's faster clock switched (the pipeline's setting already
+  // changed) and its highest setting, a mechanical shutter and the
+  // anti-shutter switch, where the sensor has them (`hr` or `max` the
+  // result); false for the transport's.
+  virtual bool WriteOverClock(Board&, uint32_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool OverClockMax(Board&, uint32_t*) { return false; }
+  virtual bool WriteShutter(Board&, int32_t, HRESULT*) { return false; }
+  virtual bool WriteAntiShutter(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
+  // The I/O part's switch of `line` (`hr` its result), for a sensor whose
+  // board keeps it in a register of its own; false for the I/O part's.
+  virtual bool WriteIoSwitch(Board&, uint32_t, bool, HRESULT*) { return false; }
+
   // A region rule of the sensor's own; false leaves the board's.
   virtual bool NormalizeRoi(RECT*, const SensorState&) { return false; }
   // The window `rect` (all zero: the resolution's whole frame) on the
@@ -132,6 +150,9 @@ class Sensor {
   virtual bool Start(Board&, uint32_t, const SensorState&, HRESULT*) { return false; }
   virtual bool StartStream(Board&, const SensorState&, HRESULT*) { return false; }
   virtual bool SwitchDepth(Board&, const SensorState&) { return false; }
+  // The same for a sensor that takes the width the camera was told (`high`)
+  // beside the state's, tried first.
+  virtual bool SwitchDepthTo(Board&, bool, const SensorState&) { return false; }
   virtual bool SwitchOutput(Board&, uint8_t, const SensorState&) { return false; }
   virtual bool Regions(Board&, const RECT*, uint32_t, const SensorState&, HRESULT*) { return false; }
   virtual bool MaxFrameRate(const SensorState&, uint32_t*) { return false; }
