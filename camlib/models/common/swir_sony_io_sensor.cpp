@@ -419,16 +419,6 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
     uint32_t w = 0, h = 0;
     return side().CurrentResolution(&w, &h);
   }
-  uint32_t RowWidth() {
-    uint32_t w = 0, h = 0;
-    side().CurrentResolution(&w, &h);
-    return w;
-  }
-  uint32_t RowHeight() {
-    uint32_t w = 0, h = 0;
-    side().CurrentResolution(&w, &h);
-    return h;
-  }
   bool HighBitDepth() { return side().HighBitDepth(); }
   bool Mixed() { return cam().triggerMode == 2 && cam().triggerParam != 0; }
 
@@ -539,7 +529,7 @@ class SwirSonySensor final : public Sensor, public IoSensorSteps {
     } else {
       for (const RegRow& r : readout) c.bWriteReg(r.reg, r.value);  // results not looked at
     }
-    SetWindow(RowWidth(), RowHeight(), 0, 0);
+    SetWindow(st_.rowWidth, st_.rowHeight, 0, 0);
     const RegRow* depthSet = d_.depthSets ? DepthSet(WideSet(HighBitDepth())) : nullptr;
     const uint16_t depthRows = d_.startDepthRows ? d_.startDepthRows : d_.depthRows;
     if (d_.records) {
