@@ -7,6 +7,7 @@
 
 #include "device/cam.h"
 #include "device/caps.h"
+#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/board74.h"
 #include "models/core/memory_flush.h"
@@ -96,6 +97,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   const UsbModelConsts& Consts() const override { return consts_; }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
   uint32_t Caps(uint32_t) override {
+    if (steps_) return steps_->Caps();
     const uint32_t caps = BoardCapsOf(cam_, d_.caps);
     return d_.reloadFrom && cam_.fpgaVersion >= d_.reloadFrom ? caps | devcap::kReload : caps;
   }
@@ -104,6 +106,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // re-arms it, any other count is a burst the board lets out, released at
   // once by a software pulse when software triggers are accepted.
   HRESULT Trigger(uint16_t count) override {
+    if (steps_) return steps_->Trigger(count);
     if (d_.trigger == IoTriggerForm::kSensorOnly) return TriggerSensorOnly(count);
     if (d_.trigger == IoTriggerForm::kBoardOnly) return TriggerBoardOnly(count);
     HRESULT hr = S_OK;
@@ -129,6 +132,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // trigger takes the software source; external trigger accepts software
   // triggers too when mixed; then the frame memory is flushed.
   void SwitchTrigger(uint8_t mode) override {
+    if (steps_) return steps_->SwitchTrigger(mode);
     if (d_.trigger == IoTriggerForm::kSensorOnly) return SwitchSensorOnly(mode);
     if (d_.trigger == IoTriggerForm::kBoardOnly) return SwitchBoardOnly(mode);
     const bool fromVideo = lastMode_ == 0 || !d_.io.switchFromVideoOnly;
@@ -180,35 +184,53 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // The cooler, fan and temperature where the board has them; the camera's
   // own answers elsewhere.
   HRESULT GetTemperature(int16_t* tenths) override {
+    if (steps_) return steps_->GetTemperature(tenths);
     if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
     if (d_.tec && d_.tecHundredths) return ReadHundredths(tenths);
     if (d_.tec) return ReadLatchedTemperature(cam_, d_.tec->temperature, cam_.powerSwitch != 0, tenths);
     return cam_.vantrel::Cam::GetTemperature(tenths);
   }
   HRESULT SetTEC(int32_t on) override {
+    if (steps_) return steps_->SetTEC(on);
     if (!d_.tec) return cam_.vantrel::Cam::SetTEC(on);
     return poweredcooling::SetTec(cam_, on != 0, Tec());
   }
   // 20 ms, then the target's tenths through a single-precision degree, in
   // 16-bit two's complement.
   HRESULT SetTECTarget(int32_t target) override {
+    if (steps_) return steps_->SetTECTarget(target);
     if (!d_.tec) return cam_.vantrel::Cam::SetTECTarget(target);
     host::SleepMs(20);
     return cam_.bWriteReg(d_.tec->target, poweredcooling::TargetWord(target));
   }
   // Any level runs the fan; 0 powers the TEC block down, fan and TEC off.
   HRESULT SetFan(int32_t level) override {
+    if (steps_) return steps_->SetFan(level);
     if (!d_.tec) return cam_.vantrel::Cam::SetFan(level);
     if (level == 0) return poweredcooling::PowerDown(cam_, Tec());
     host::SleepMs(20);
     return cam_.bWriteReg(d_.tec->fan, 0);
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override {
+    if (steps_) return steps_->GetTecVoltage(voltage);
     if (!d_.tec || d_.tecHundredths) return cam_.vantrel::Cam::GetTecVoltage(voltage);
     return poweredcooling::ReadTecVoltage(cam_, voltage, d_.tec->voltage);
   }
 
   void Attach(CameraSide& camera) override { camera_ = &camera; }
+  void TakeSteps(IoSensorSteps& steps) override { steps_ = &steps; }
+  // A sensor's steps count the trailer's ticks at its clock and mark the
+  // frames they read; the camera object's pipeline side is a sibling of
+  // its transport.
+  bool ReadFrame(uint32_t, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort, int* got) override {
+    if (!steps_) return false;
+    UsbModelConsts consts = consts_;
+    consts.tickMHz = steps_->TickMHz();
+    PlBase& pl = dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(cam_));
+    *got = UsbReadFrame(pl, cam_, consts, frame, width, height, abort);
+    steps_->FrameRead(frame, width, height, *got);
+    return true;
+  }
   bool FlushFrameMemory(HRESULT* hr) override {
     if (!d_.flushHeld) return false;
     *hr = memoryhold::FlushThrough(cam_, sonyioboard::kMemoryHold);
@@ -217,6 +239,10 @@ class SonyIoBoard final : public SonyIoLineBoard {
 
   // Sharpening in both registers, the second's result kept.
   bool SetSharpen(int32_t value, HRESULT* hr) override {
+    if (steps_) {
+      *hr = steps_->SetSharpen(value);
+      return true;
+    }
     if (!d_.filters) return false;
     const auto v = static_cast<uint16_t>(value);
     cam_.bWriteReg(boardfilters::kSharpenA, v);
@@ -225,6 +251,10 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   // The strength's weight tables and mode, one list.
   bool SetDenoise(int32_t value, HRESULT* hr) override {
+    if (steps_) {
+      *hr = steps_->SetDenoise(value);
+      return true;
+    }
     if (!d_.filters) return false;
     int16_t line[64] = {}, square[25] = {};
     const int mode = CalcDenoiseTable(static_cast<uint8_t>(value), line, square);
@@ -465,6 +495,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   CSonyCmos& cam_;
   const SonyIoBoardDesc d_;
   CameraSide* camera_ = nullptr;
+  IoSensorSteps* steps_ = nullptr;
   UsbModelConsts consts_{};
   double clock_, tick_;
   uint16_t slots_ = 0;

@@ -23,8 +23,37 @@ namespace vantrel {
 class CIoUsb;
 class CSonyCmos;
 
+// The board's sequences that a sensor runs in the board's place, where its
+// trigger switch primes or flushes at the sensor's own timing, its trailer
+// counts the sensor's clock, and its temperature, cooler and filters
+// sit in registers that the sensor's boards keep apart: the switch
+// of the stored trigger mode, a trigger count, the capability word, the
+// trailer's ticks a microsecond and a read frame's mark, the temperature,
+// the cooler and fan, sharpening and denoise.
+class IoSensorSteps {
+ public:
+  virtual void SwitchTrigger(uint8_t mode) = 0;
+  virtual HRESULT Trigger(uint16_t count) = 0;
+  virtual uint32_t Caps() = 0;
+  virtual double TickMHz() = 0;
+  virtual void FrameRead(FrontBuffer* frame, uint32_t width, uint32_t height, int result) = 0;
+  virtual HRESULT GetTemperature(int16_t* tenths) = 0;
+  virtual HRESULT SetTEC(int32_t on) = 0;
+  virtual HRESULT SetTECTarget(int32_t target) = 0;
+  virtual HRESULT SetFan(int32_t level) = 0;
+  virtual HRESULT GetTecVoltage(uint32_t* voltage) = 0;
+  virtual HRESULT SetSharpen(int32_t level) = 0;
+  virtual HRESULT SetDenoise(int32_t strength) = 0;
+
+ protected:
+  ~IoSensorSteps() = default;
+};
+
 class SonyIoLineBoard : public Board {
  public:
+  // The sensor that runs the board's sequences above (it outlives none of
+  // the board's calls: the camera drops the sensor only as it closes).
+  virtual void TakeSteps(IoSensorSteps& steps) = 0;
   // The camera object's transport and I/O part.
   virtual CSonyCmos& Cam() = 0;
   virtual CIoUsb& Io() = 0;

@@ -3,6 +3,7 @@
 // description.
 #include "models/board/sony_io_board.h"
 #include "models/common/sensor_04190.h"
+#include "models/common/swir_sony_io_sensor.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/bridged_io_sensor.h"
 #include "models/sensor/early_cooled_sensor.h"
@@ -82,6 +83,13 @@ ICam* NewSensor04190Camera(const SonyIoBoardDesc& board, const char16_t* path, s
                            const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model,
                       SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor04190(b); }));
+}
+
+ICam* NewSwirSonyCamera(const swirsony::Board& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                        const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(swirsony::IoBoardOf(desc), [&desc](SonyIoLineBoard& b) {
+                        return NewSwirSonySensor(desc, b);
+                      }));
 }
 
 }  // namespace vantrel

@@ -6,8 +6,8 @@
 // the sensor faster for 8-bit samples. Up to eight regions of the sensor
 // are read in one frame. The sensor's registers by name, its start-up
 // tables (the set-up table known only in part), the two boards'
-// differences and the camera that reads them (swir_sony_camera.cpp).
-// Description data only.
+// differences, and the I/O-line board's description they make (the sensor
+// that reads them: swir_sony_io_sensor.cpp). Description data only.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/boards/io_board.h"
+#include "models/boards/sony_io_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 #include "models/core/sim_boards.h"
@@ -363,9 +364,25 @@ inline constexpr Board kRecordBoard = {
     ioboard::kFramePeriodHighLater,
     10};
 
+// The I/O-line board's description of `b`: its open and sequencer, its
+// lists, the sequencer's mode as given, the logic version the open read,
+// I/O ticks at 50 MHz and the trailer's clock; the sensor runs the rest of
+// the board's sequences.
+constexpr SonyIoBoardDesc IoBoardOf(const Board& b) {
+  SonyIoBoardDesc d{};
+  d.io = b.io;
+  d.lists = b.records ? IoListForm::kRecords : IoListForm::kPairs;
+  d.sequencerModeAsGiven = true;
+  d.storedVersion = true;
+  d.clockMHz = kIoMHz;
+  d.tickMHz = b.tickMHz;
+  return d;
+}
+
 }  // namespace swirsony
 
-// The camera of either board (defined once, with the camera).
+// The generic camera on the I/O-line board of either board's description
+// with its sensor (common/sony_io_cameras.cpp).
 ICam* NewSwirSonyCamera(const swirsony::Board& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                         const CamModel* model);
 

@@ -176,6 +176,24 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     return sensor_.GlobalReset(board_, on, &hr) ? hr : CSonyCmos::SetGlobalReset(on);
   }
   HRESULT GetFpgaVersion(uint16_t* version) override { return board_.GetFpgaVersion(version); }  // 146
+  // The sensor's clock switch, mechanical shutter and anti-shutter; the
+  // transport's where it has none.
+  HRESULT SetOverClock(uint32_t flag) override {  // 103
+    HRESULT hr = S_OK;
+    return sensor_.WriteOverClock(board_, flag, State(), &hr) ? hr : CSonyCmos::SetOverClock(flag);
+  }
+  uint32_t GetOverClockMax() override {  // 106
+    uint32_t max = 0;
+    return sensor_.OverClockMax(board_, &max) ? max : CSonyCmos::GetOverClockMax();
+  }
+  HRESULT SetMechanicalShutter(int32_t value) override {  // 130
+    HRESULT hr = S_OK;
+    return sensor_.WriteShutter(board_, value, &hr) ? hr : CSonyCmos::SetMechanicalShutter(value);
+  }
+  HRESULT SetAntiShutter(int32_t on) override {  // 59
+    HRESULT hr = S_OK;
+    return sensor_.WriteAntiShutter(board_, on, State(), &hr) ? hr : CSonyCmos::SetAntiShutter(on);
+  }
 
   // A sensor's conversion gain and a board's flush of its frame memory;
   // the transport's where they have none.
@@ -223,6 +241,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   bool ModelIoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out, HRESULT* hr) {
     return board_.IoControl(line, code, value, out, hr);
   }
+  // The I/O part's switch where the sensor's board keeps it; the I/O
+  // part's own register otherwise.
+  bool ModelIoSwitch(uint32_t line, bool flag, HRESULT* hr) { return sensor_.WriteIoSwitch(board_, line, flag, hr); }
 
   HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
     HRESULT own = S_OK;
@@ -316,6 +337,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     s.triggerParam = triggerParam;
     s.precise = precise != 0;
     s.conversionGain = GetCG();
+    s.overclock = overclock;
+    s.pixelFormat = pixelFormat;
+    s.antiShutter = CurrentSettings().AntiShutterEffect != 0;
     return s;
   }
 
@@ -327,6 +351,27 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
 };
 
 }  // namespace
+
+// The camera's I/O part: the board's I/O controls first (ModelControlIo),
+// and the I/O switch where the sensor's board keeps it.
+class UsbCameraIo : public ModelControlIo<UsbCamera> {
+ public:
+  UsbCameraIo(CUsb* owner, double scale) : ModelControlIo(owner, scale), camera_(static_cast<UsbCamera*>(owner)) {}
+  HRESULT SetIoReg70(uint32_t line, bool flag) override {
+    HRESULT hr = S_OK;
+    return camera_->ModelIoSwitch(line, flag, &hr) ? hr : CIoUsb::SetIoReg70(line, flag);
+  }
+
+ protected:
+  ~UsbCameraIo() = default;
+
+ private:
+  UsbCamera* camera_;
+};
+template <>
+struct IoPartOf<UsbCamera> {
+  using type = UsbCameraIo;
+};
 
 ICam* NewUsbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model,
                    const UsbCameraParts& parts) {

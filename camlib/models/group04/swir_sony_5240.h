@@ -1,6 +1,6 @@
 // The short-wave-infrared Sony sensor of 2560 x 2048 pixels (1280 x 1024
 // binned by 2), the 2048 x 1536 sensor's larger sibling behind the same
-// bridge and read by the same camera (swir_sony_camera.cpp): its size and
+// bridge and read by the same sensor (swir_sony_io_sensor.cpp): its size and
 // frame, its set-up tables (known only in part) and what its four boards
 // do otherwise than the 2048 x 1536 sensor's two. Description data only.
 #pragma once

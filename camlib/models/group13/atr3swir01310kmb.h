@@ -3,7 +3,7 @@
 // 0x990A), with up to 8 regions, an overclocked sensor clock of 115.0875 MHz
 // and a 4-entry sequencer. What it does otherwise than the 2048 x 1536
 // sensor on that board, as a description of the camera of both
-// (swir_sony_camera.cpp). Its sensor program is known only by its first and
+// (swir_sony_io_sensor.cpp). Its sensor program is known only by its first and
 // last four pairs (never sent): the camera runs against the simulator only.
 // Description data only.
 #pragma once

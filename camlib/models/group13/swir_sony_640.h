@@ -1,6 +1,6 @@
 // The 640 x 512 short-wave-infrared Sony sensor of 5 um pixels (model
 // number 991; 320 x 256 binned by 2), as the camera of the Sony
-// short-wave-infrared sensors (swir_sony_camera.cpp) reads it on any of
+// short-wave-infrared sensors (swir_sony_io_sensor.cpp) reads it on any of
 // its boards: its lines, region geometry and sensor program, applied to a
 // board description by With640Sensor. Its program is known only by its
 // first eight and last seven pairs (never sent): cameras of this sensor run

@@ -4,7 +4,7 @@
 // overclocked sensor clock of 115.0875 MHz and a precise frame rate;
 // monochrome, 5 um pixels, shown under the display name of the first
 // revision. It is the cooled board's camera of the Sony short-wave-infrared
-// sensors (swir_sony_camera.cpp) with a low-noise switch (0x7D00, whose
+// sensors (swir_sony_io_sensor.cpp) with a low-noise switch (0x7D00, whose
 // readout set the firmware takes from 0x0308 on), the start table followed
 // by the black level, a TEC switch that reports a failing set-up and leaves
 // the cooler unpowered, and an exposure reached before the stream has its

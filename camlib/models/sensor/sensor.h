@@ -42,6 +42,12 @@ struct SensorState {
   // In a sample-width switch, the width the host asked for: the pipeline's
   // format (highBitDepth) need not have followed it.
   bool askedHighBitDepth = false;
+  // The pipeline's overclock setting, its pixel format and the
+  // anti-shutter switch, for the sensors whose clock, frame memory and
+  // exposure follow them.
+  uint8_t overclock = 0;
+  uint8_t pixelFormat = 0;
+  bool antiShutter = false;
 };
 
 // The camera's readout speed applied again (its result), for a sensor
@@ -97,6 +103,18 @@ class Sensor {
   // A stop that reads the camera's state (`hr` its result); false for the
   // sensor's Stop above.
   virtual bool StopWith(Board&, const SensorState&, HRESULT*) { return false; }
+
+  // The sensor's faster clock switched (the pipeline's setting already
+  // changed) and its highest setting, a mechanical shutter and the
+  // anti-shutter switch, where the sensor has them (`hr` or `max` the
+  // result); false for the transport's.
+  virtual bool WriteOverClock(Board&, uint32_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool OverClockMax(Board&, uint32_t*) { return false; }
+  virtual bool WriteShutter(Board&, int32_t, HRESULT*) { return false; }
+  virtual bool WriteAntiShutter(Board&, int32_t, const SensorState&, HRESULT*) { return false; }
+  // The I/O part's switch of `line` (`hr` its result), for a sensor whose
+  // board keeps it in a register of its own; false for the I/O part's.
+  virtual bool WriteIoSwitch(Board&, uint32_t, bool, HRESULT*) { return false; }
 
   // A region rule of the sensor's own; false leaves the board's.
   virtual bool NormalizeRoi(RECT*, const SensorState&) { return false; }
