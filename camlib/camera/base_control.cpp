@@ -85,12 +85,17 @@ HRESULT BaseImpl::Pause(uint8_t p) {
   LOG_DEBUG("%s: %d", "pause", static_cast<int>(p));
   if (!started) return E_UNEXPECTED;
   if (p > 1 || p == paused.load()) return S_FALSE;
+  // The pause cuts the read the grab thread has pending, and its empty end
+  // would look like frames staying away; nothing times out until the loop
+  // is parked and the new state set.
+  pausing = true;
   if (device) device->Pause(p != 0);
   const bool onGrab = StreamRoleOf(this) == StreamRole::kGrab;
   if (!onGrab) interrupt_grab(true);
   paused = p;
   lastGrabMs = 0;
   lastFrameMs = 0;
+  pausing = false;
   if (!onGrab) interrupt_grab(false);
   return S_OK;
 }

@@ -89,12 +89,14 @@ uint32_t BaseImpl::NoFrameTimeoutMs() const {
 }
 
 // An empty grab: arms the timer on the first one, else raises 0x82 while
-// video frames stay away longer than the time-out.
+// video frames stay away longer than the time-out. A read that a pause cut
+// raises nothing: `pausing` is read before `paused`, which Pause sets before
+// it clears `pausing`, so a read cut once the pause began sees one of them.
 void BaseImpl::EmptyGrab(uint32_t now) {
   lastGrabMs = now;
   if (lastFrameMs.load() == 0) {
     lastFrameMs = now;
-  } else if (!paused.load() && VideoMode()) {
+  } else if (!pausing.load() && !paused.load() && VideoMode()) {
     const uint32_t t = NoFrameTimeoutMs();
     if (t != 0 && now - lastFrameMs.load() > t) {
       LOG_ERROR("%s: no frame timeout, timeout = %u", "PriPreviewFrame", t);

@@ -517,6 +517,7 @@ class BaseImpl : public ImplBase,
   std::atomic<bool> callbackRun{false};
   std::atomic<bool> eventRun{false};
   std::atomic<uint8_t> paused{0};
+  std::atomic<bool> pausing{false};  // while Pause cuts the grab's read and parks the loop
   std::atomic<int32_t> triggerCount{0};
   std::atomic<bool> deviceError{false};  // set from whichever thread raised 0x8007001F
   std::atomic<bool> triggerSyncWaiting{false};

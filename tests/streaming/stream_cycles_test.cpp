@@ -1,7 +1,7 @@
 // The camera object's streaming threads in process, on a simulated
-// UCMOS00390KMA with device pauses on virtual time and frames unpaced: many
-// start/stop cycles in every delivery mode, the no-frame time-out, software
-// triggers and the loop handshake of pause and flush.
+// UCMOS00390KMA with device pauses on virtual time and frames mostly
+// unpaced: many start/stop cycles in every delivery mode, the no-frame
+// time-out, software triggers and the loop handshake of pause and flush.
 #include <atomic>
 #include <chrono>
 #include <ostream>
@@ -9,6 +9,7 @@
 
 #include "camera/events.h"
 #include "support/cmos_camera.h"
+#include "support/held_clock.h"
 
 namespace vantrel::test {
 namespace {
@@ -89,14 +90,22 @@ TEST(StreamCycles, ThousandStartStopCyclesInEveryMode) {
   EXPECT_EQ(0u, c.errors.load()) << "no error or removal event";
 }
 
+// Pushes frames with a no-frame time-out of `timeoutMs`, once `frames` of
+// them have arrived.
+::testing::AssertionResult PushWithTimeout(CmosCamera& cam, Counts& c, uint32_t timeoutMs, uint32_t frames) {
+  cam.Impl()->noFrameTimeout = timeoutMs;
+  if (StartPush(cam.Api(), c) != S_OK) return ::testing::AssertionFailure() << "the stream did not start";
+  if (!Eventually([&] { return c.frames.load() >= frames; }))
+    return ::testing::AssertionFailure() << c.frames.load() << " of " << frames << " frames arrived";
+  return ::testing::AssertionSuccess();
+}
+
 TEST(StreamCycles, EmptyGrabsPastTheTimeoutRaiseNoFrameEvents) {
   CmosCamera cam(kUcmos00390kma, Unpaced);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
-  cam.Impl()->noFrameTimeout = 30;
   Counts c;
-  ASSERT_EQ(S_OK, StartPush(cam.Api(), c));
-  ASSERT_TRUE(Eventually([&] { return c.frames.load() >= 2; }));
+  ASSERT_TRUE(PushWithTimeout(cam, c, 30, 2));
   EXPECT_EQ(0u, c.noFrame.load());
   vsim_fault(cam.id, VSIM_FAULT_BLOCK_LENGTH, 16, 0x7FFFFFFF);  // every block short: no frame completes
   // Each empty grab first retries the model's budget of short blocks.
@@ -109,16 +118,55 @@ TEST(StreamCycles, PausedStreamRaisesNoTimeout) {
   CmosCamera cam(kUcmos00390kma, Unpaced);
   ASSERT_NE(nullptr, cam.handle);
   StopAtExit stopAtExit{cam.Api()};
-  cam.Impl()->noFrameTimeout = 200;
   Counts c;
-  ASSERT_EQ(S_OK, StartPush(cam.Api(), c));
-  ASSERT_TRUE(Eventually([&] { return c.frames.load() >= 1; }));
+  ASSERT_TRUE(PushWithTimeout(cam, c, 200, 1));
   ASSERT_EQ(S_OK, cam.Api()->Pause(1));
   const uint32_t frames = c.frames.load();
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   EXPECT_EQ(0u, c.noFrame.load());
   EXPECT_LE(c.frames.load(), frames + 1) << "at most the frame already in the pipeline";
   cam.Api()->Stop();
+}
+
+uint32_t Grabbed(const CmosCamera& cam) {
+  uint32_t grabbed = 0;
+  EXPECT_EQ(S_OK, cam.Api()->get_FrameCounters(nullptr, nullptr, &grabbed, nullptr, nullptr));
+  return grabbed;
+}
+
+// The read the grab thread has pending when the host pauses is cut short;
+// it says nothing of frames staying away, even right after a frame that was
+// long in coming. On the sensor's own pace and the held clock: one frame
+// comes 400 ms late, then the host pauses while the next one is awaited,
+// and resumes.
+TEST(StreamCycles, PauseCuttingAReadAfterALateFrameRaisesNoTimeout) {
+  CmosCamera cam(kUcmos00390kma);
+  ASSERT_NE(nullptr, cam.handle);
+  StopAtExit stopAtExit{cam.Api()};
+  Counts c;
+  ASSERT_TRUE(PushWithTimeout(cam, c, 200, 1));
+  uint32_t grabbed = 0;
+  {
+    HeldClock held;
+    // A read waits at the device for a frame the sensor holds back.
+    const auto awaited = [&] { return vsim_pending_reads(cam.id) > 0 && vsim_frame_wait_us(cam.id) > 0; };
+    ASSERT_TRUE(Eventually(awaited));
+    grabbed = Grabbed(cam);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ASSERT_EQ(grabbed, Grabbed(cam)) << "the clock held the frame";
+    vsim_clock_advance(static_cast<uint32_t>((vsim_frame_wait_us(cam.id) + 999) / 1000));
+    ASSERT_TRUE(Eventually([&] { return Grabbed(cam) == grabbed + 1 && awaited(); }));
+    ASSERT_EQ(grabbed + 1, Grabbed(cam)) << "one frame let through";
+    ASSERT_EQ(S_OK, cam.Api()->Pause(1));
+    // Resuming arms the timer again from the next read; the held clock
+    // keeps that read waiting.
+    ASSERT_EQ(S_OK, cam.Api()->Pause(0));
+    EXPECT_EQ(0u, cam.Impl()->lastFrameMs.load());
+  }
+  EXPECT_TRUE(Eventually([&] { return Grabbed(cam) > grabbed + 1; })) << "frames come again once resumed";
+  cam.Api()->Stop();  // delivers the events still queued
+  EXPECT_EQ(0u, c.noFrame.load());
+  EXPECT_EQ(0u, c.errors.load());
 }
 
 // Where a triggered stream stands, from the device out to the host.
