@@ -17,6 +17,12 @@ constexpr uint16_t kClockSelected = 1;
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
+// A start that ends early with `hr`.
+bool Ends(HRESULT hr, HRESULT* result) {
+  *result = hr;
+  return true;
+}
+
 }  // namespace
 
 bool Sensor294aCommon::WriteConversionGain(AnyBoard& board, int32_t mode, const SensorState&, HRESULT* hr) {

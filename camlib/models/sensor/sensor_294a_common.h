@@ -56,10 +56,6 @@ class Sensor294aCommon : public Sensor {
       : winW_(fullWidth), winH_(fullHeight), blackLevelByte_(blackLevelByte), boardDepth_(boardDepth) {}
 
   static SteppedBulkListBoard& Of(Board& board) { return static_cast<SteppedBulkListBoard&>(board); }
-  static bool Ends(HRESULT hr, HRESULT* result) {
-    *result = hr;
-    return true;
-  }
 
   // The board reset into the readout of the state, before the sensor's
   // start.
