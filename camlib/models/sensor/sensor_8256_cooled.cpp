@@ -11,14 +11,15 @@
 // MTR3CMOS11590KPA has the same sensor on an I/O-line board whose every body
 // (exposure, trigger, window constants) is otherwise, so no family camera
 // reads both, and a description of this one alone would be rules of one.
+// What it does as the later boards' sensor of its chip does is theirs
+// (sensor/sensor_294a_common.h).
 #include "models/sensor/sensor_8256_cooled.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "host/clock.h"
-#include "models/board/cooled_bulk_list_board.h"
 #include "models/core/sensor_rules.h"
+#include "models/sensor/sensor_294a_common.h"
 #include "models/sonycmos/sensor_294a_regs.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -70,12 +71,13 @@ constexpr BulkRecord kMode4[] = {S(0x3004, 0x4F), S(0x3005, 0x35), S(0x3006, 0),
                                  S(0x3030, 0x77), BulkUnknown(22), ATR3_MODE_END(0x90)};
 #undef ATR3_MODE_END
 
-struct ModeProgram {
+// A program as its records.
+struct Records {
   const BulkRecord* records;
   size_t count;
 };
 template <size_t N>
-constexpr ModeProgram Mode(const BulkRecord (&r)[N]) {
+constexpr Records RecordsOf(const BulkRecord (&r)[N]) {
   return {r, N};
 }
 
@@ -127,21 +129,17 @@ FrameRule FrameRuleOf(uint8_t mode, uint32_t width, uint32_t height) {
 // The records' Board() hides the class's name here.
 using AnyBoard = class Board;
 
-CooledBulkListBoard& Of(AnyBoard& board) { return static_cast<CooledBulkListBoard&>(board); }
-
-class Sensor8256Cooled final : public Sensor {
+class Sensor8256Cooled final : public Sensor294aCommon {
  public:
-  explicit Sensor8256Cooled(const Sensor8256Rules& rules) : rules_(rules) {}
-
-  // Every operation writes its own lists on the board (below).
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
+  // A sample-width switch reprograms the mode, the board taking the
+  // pipeline's width.
+  explicit Sensor8256Cooled(const Sensor8256Rules& rules)
+      : Sensor294aCommon(kFullWidth, kFullHeight, rules.blackLevelByte, BoardDepth::kPipeline), rules_(rules) {}
 
   bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     uint32_t lines = LinesHalfUp(micros, kClockMHz, static_cast<int32_t>(line_));
     if (lines < 4) lines = 4;
-    FrameRule f = FrameRuleOf(static_cast<uint8_t>(s.resolution), winW_, winH_);
+    FrameRule f = FrameRuleOf(static_cast<uint8_t>(s.resolution), WindowWidth(), WindowHeight());
     uint32_t shutter = f.least;
     if (lines < f.frame - 12)
       shutter = f.frame - lines;
@@ -171,7 +169,7 @@ class Sensor8256Cooled final : public Sensor {
   }
 
   bool WriteSpeed(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
-    CooledBulkListBoard& b = Of(board);
+    SteppedBulkListBoard& b = Of(board);
     FrameMemory(b, s);
     const uint32_t mode = s.resolution;
     const bool hb = s.highBitDepth;
@@ -191,92 +189,33 @@ class Sensor8256Cooled final : public Sensor {
     return true;
   }
 
-  // The sample width reprograms the mode between the board's start-up
-  // steps.
-  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
-    CooledBulkListBoard& b = Of(board);
-    CSonyCmos& usb = b.Usb();
-    usb.bLegacyInit(0);
-    host::SleepMs(10);
-    usb.bWriteReg(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0);
-    WriteModeTable(b, s);
-    FrameMemory(b, s);
-    b.Camera().ReapplySpeed();
-    b.Flush();
-    host::SleepMs(10);
-    usb.bLegacyInit(3);
-    host::SleepMs(10);
-    return true;
-  }
-
-  // The high-gain switch, then the pipeline's gain again (its result).
-  bool WriteConversionGain(AnyBoard& board, int32_t mode, const SensorState&, HRESULT* hr) override {
-    CooledBulkListBoard& b = Of(board);
-    b.Usb().bWriteSonyI2C(reg294a::kHighGain, mode ? 1 : 0);
-    *hr = b.Camera().GainAgain();
-    return true;
-  }
-
-  bool WriteBlackLevel(AnyBoard& board, uint16_t v, const SensorState& s, HRESULT* hr) override {
-    *hr = Of(board).Usb().bWriteSonyI2C(reg294a::kBlack, rules_.blackLevelByte(v, s.highBitDepth));
-    return true;
-  }
-
-  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain& speed,
-                   HRESULT* hr) override {
-    const WindowBox box = WindowBoxOf(rect, s.rowWidth, s.rowHeight);
-    Window(Of(board), box, s);
-    *hr = speed();
-    return true;
-  }
-
-  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* result) override {
-    CooledBulkListBoard& b = Of(board);
-    CSonyCmos& usb = b.Usb();
-    HRESULT hr = rules_.resetToMode(usb, bulkreg::kReadout, static_cast<uint8_t>(s.resolution), s.highBitDepth);
-    if (hr < 0) return Ends(hr, result);
-    usb.bWriteSonyI2C(reg294a::kStandby, 0x13);
-    usb.bWriteSonyI2C(reg294a::kMaster, 0x10);
-    usb.bWriteSonyI2C(reg294a::kClockSelect, 1);
-    if ((hr = Send(usb, kClockProgram)) < 0 || (hr = Send(usb, kStandbyProgram)) < 0) return Ends(hr, result);
-    WriteModeTable(b, s);
-    Send(usb, kCommonProgram);
-    if ((hr = Send(usb, kWakeProgram)) < 0) return Ends(hr, result);
-    if (!s.triggerMode) usb.bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
-    *result = usb.bWriteReg(bulkreg::kStream, 1);
-    return true;
-  }
-  // The start is one sequence (Start above).
-  HRESULT StartBeforeSpeed(AnyBoard&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(AnyBoard&, uint32_t, const SensorState&) override { return S_OK; }
-
-  // The frame counter stopped, the sensor's master mode off.
-  HRESULT Stop(AnyBoard& board) override {
-    CSonyCmos& usb = Of(board).Usb();
-    usb.bWriteReg(bulkreg::kFrameCounter, 0);
-    return usb.bWriteSonyI2C(reg294a::kMaster, 0x30);
-  }
-
  private:
-  static bool Ends(HRESULT hr, HRESULT* result) {
-    *result = hr;
-    return true;
-  }
-  template <size_t N>
-  static HRESULT Send(CSonyCmos& usb, const BulkRecord (&records)[N]) {
-    return SendBulk(usb, records, N);
-  }
-  static BulkList List() { return BulkList(kTarget); }
-  void FrameMemory(CooledBulkListBoard& b, const SensorState& s) {
-    b.SetFrameMemory(winW_, winH_, s.highBitDepth, s.realtime, 0, false);
+  HRESULT ResetToReadout(CSonyCmos& usb, const SensorState& s) override {
+    return rules_.resetToMode(usb, bulkreg::kReadout, static_cast<uint8_t>(s.resolution), s.highBitDepth);
   }
 
-  // The window (kept) in the mode's registers and the board's crop, then
-  // the frame memory for it; the speed follows where the caller has it.
-  void Window(CooledBulkListBoard& b, const WindowBox& box, const SensorState& s) {
+  HRESULT SendStartList(CSonyCmos& usb, StartList which) override {
+    static constexpr Records kLists[] = {RecordsOf(kClockProgram), RecordsOf(kStandbyProgram),
+                                         RecordsOf(kCommonProgram), RecordsOf(kWakeProgram)};  // in StartList's order
+    const Records list = kLists[static_cast<int>(which)];
+    return SendBulk(usb, list.records, list.count);
+  }
+
+  // The current mode's program behind its board record.
+  void SendReadout(SteppedBulkListBoard& b, const SensorState& s) override {
+    static constexpr Records kModes[] = {RecordsOf(kMode0), RecordsOf(kMode1High), RecordsOf(kMode2), RecordsOf(kMode3),
+                                         RecordsOf(kMode4)};
+    const uint32_t mode = s.resolution;
+    if (mode > 4) return;
+    const Records p = mode == 1 && !s.highBitDepth ? RecordsOf(kMode1Eight) : kModes[mode];
+    std::vector<BulkRecord> list{Board(bulkreg::kReadout, static_cast<uint16_t>(mode))};
+    list.insert(list.end(), p.records, p.records + p.count);
+    SendBulk(b.Usb(), list.data(), list.size());
+  }
+
+  // The window in the mode's registers and the board's crop.
+  void SendWindow(SteppedBulkListBoard& b, const WindowBox& box, const SensorState& s) override {
     const uint16_t w = box.w, h = box.h, x = box.x, y = box.y;
-    winW_ = w;
-    winH_ = h;
     const uint32_t mode = s.resolution;
     BulkList list = List();
     if (mode <= 2) {
@@ -300,27 +239,12 @@ class Sensor8256Cooled final : public Sensor {
           .B(bulkreg::kCropTop, y + 10);
     }
     SendBulk(b.Usb(), list);
-    FrameMemory(b, s);
   }
 
-  // The current mode's program behind its board record, then its whole
-  // window with the speed.
-  void WriteModeTable(CooledBulkListBoard& b, const SensorState& s) {
-    static constexpr ModeProgram kModes[] = {Mode(kMode0), Mode(kMode1High), Mode(kMode2), Mode(kMode3), Mode(kMode4)};
-    const uint32_t mode = s.resolution;
-    if (mode <= 4) {
-      const ModeProgram p = mode == 1 && !s.highBitDepth ? Mode(kMode1Eight) : kModes[mode];
-      std::vector<BulkRecord> list{Board(bulkreg::kReadout, static_cast<uint16_t>(mode))};
-      list.insert(list.end(), p.records, p.records + p.count);
-      SendBulk(b.Usb(), list.data(), list.size());
-    }
-    Window(b, WindowBoxOf(RECT{}, s.rowWidth, s.rowHeight), s);
-    b.Camera().ReapplySpeed();
-  }
+  static BulkList List() { return BulkList(kTarget); }
 
   const Sensor8256Rules rules_;
   uint32_t line_ = kInitialLine;
-  uint32_t winW_ = kFullWidth, winH_ = kFullHeight;
 };
 
 }  // namespace
