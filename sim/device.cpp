@@ -4,6 +4,7 @@
 
 #include "device.h"
 #include "sensor_0457.h"
+#include "shutter_frame.h"
 #include "sony_bulk.h"
 #include "sony_ccd.h"
 #include "swir_1280.h"
@@ -236,6 +237,7 @@ uint64_t FrameTimeUs(const Device& d) {
   if (const uint64_t swir = Swir1280FrameUs(d)) return swir;
   if (const uint64_t sensor = Sensor2630FrameUs(d)) return sensor;
   if (const uint64_t sensor = Sensor0457FrameUs(d)) return sensor;
+  if (const uint64_t sensor = ShutterFrameUs(d)) return sensor;
   if (const uint64_t trained = Trained2048FrameUs(d)) return trained;
   if (c.ccdFamily) return CcdFrameUs(d);
   if (c.exposureUsRegisters[0] && !c.unpaced) {
