@@ -2,6 +2,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "colour_gain.h"
 #include "device.h"
 #include "sensor_0457.h"
 #include "shutter_frame.h"
@@ -238,6 +239,7 @@ uint64_t FrameTimeUs(const Device& d) {
   if (const uint64_t sensor = Sensor2630FrameUs(d)) return sensor;
   if (const uint64_t sensor = Sensor0457FrameUs(d)) return sensor;
   if (const uint64_t sensor = ShutterFrameUs(d)) return sensor;
+  if (const uint64_t sensor = ColourGainFrameUs(d)) return sensor;
   if (const uint64_t trained = Trained2048FrameUs(d)) return trained;
   if (c.ccdFamily) return CcdFrameUs(d);
   if (c.exposureUsRegisters[0] && !c.unpaced) {

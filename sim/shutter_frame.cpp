@@ -10,6 +10,7 @@
 // sensor of identifier 0x0608 runs at 49.5 or 66 MHz by build).
 #include "shutter_frame.h"
 
+#include "described_cameras.h"
 #include "device.h"
 #include "models/c2630/shutter_frame_sensor.h"
 #include "models/group06/e3cmos04090kpa.h"
@@ -24,36 +25,20 @@ namespace vsim {
 namespace {
 
 using vantrel::ShutterFrameSensor;
-using vantrel::modelrows::Model;
 
 constexpr uint8_t kFrameTopBits = 0x0F;
 
-struct Camera {
-  uint16_t products[2];
-  const ShutterFrameSensor* desc;
-};
-
-constexpr Camera Of(const Model& entry, const ShutterFrameSensor& desc) {
-  return {{entry.Row(false).pid[0], entry.Row(true).pid[0]}, &desc};
-}
-
 namespace g6 = vantrel::group06;
 namespace g13 = vantrel::group13;
-constexpr Camera kCameras[] = {
-    Of(g6::e3cmos04090kpa::kEntry, g6::e3cmos04090kpa::kSensor),
-    Of(g6::e3cmos05040kpa::kEntry, g6::e3cmos05040kpa::kSensor),
-    Of(g13::e3cmos04090kpb::kEntry, g13::e3cmos04090kpb::kSensor),
-    Of(g13::ucmos04090kpa::kEntry, g13::ucmos04090kpa::kSensor),
-    Of(g13::ucmos04090kpb::kEntry, g13::ucmos04090kpb::kSensor),
-    Of(g13::ucmos04090kpc::kEntry, g13::ucmos04090kpa::kSensor),
-    Of(g13::ucmos04090kpd::kEntry, g13::ucmos04090kpd::kSensor),
+constexpr DescribedCamera<ShutterFrameSensor> kCameras[] = {
+    DescribedBy(g6::e3cmos04090kpa::kEntry, g6::e3cmos04090kpa::kSensor),
+    DescribedBy(g6::e3cmos05040kpa::kEntry, g6::e3cmos05040kpa::kSensor),
+    DescribedBy(g13::e3cmos04090kpb::kEntry, g13::e3cmos04090kpb::kSensor),
+    DescribedBy(g13::ucmos04090kpa::kEntry, g13::ucmos04090kpa::kSensor),
+    DescribedBy(g13::ucmos04090kpb::kEntry, g13::ucmos04090kpb::kSensor),
+    DescribedBy(g13::ucmos04090kpc::kEntry, g13::ucmos04090kpa::kSensor),
+    DescribedBy(g13::ucmos04090kpd::kEntry, g13::ucmos04090kpd::kSensor),
 };
-
-const ShutterFrameSensor* DescOf(uint16_t product) {
-  for (const Camera& c : kCameras)
-    if (c.products[0] == product || c.products[1] == product) return c.desc;
-  return nullptr;
-}
 
 // `bytes` of the sensor's 8-bit registers from `reg`, low first.
 uint64_t LowFirst(const Device& d, uint16_t reg, int bytes) {
@@ -66,7 +51,7 @@ uint64_t LowFirst(const Device& d, uint16_t reg, int bytes) {
 
 uint64_t ShutterFrameUs(const Device& d) {
   const VsimConfig& c = d.config;
-  const ShutterFrameSensor* s = c.unpaced || !c.board2630 ? nullptr : DescOf(c.product);
+  const ShutterFrameSensor* s = c.unpaced || !c.board2630 ? nullptr : DescriptionOf(kCameras, c.product);
   if (!s) return 0;
   const uint64_t top = d.registers[(s->regs.frameLength + 2) & 0xFFFF] & kFrameTopBits;
   const uint64_t frame = top << 16 | LowFirst(d, s->regs.frameLength, 2);
