@@ -5,6 +5,7 @@
 #include "colour_gain.h"
 #include "device.h"
 #include "sensor_0457.h"
+#include "sensor_cb17.h"
 #include "shutter_frame.h"
 #include "sony_bulk.h"
 #include "sony_ccd.h"
@@ -240,6 +241,7 @@ uint64_t FrameTimeUs(const Device& d) {
   if (const uint64_t sensor = Sensor0457FrameUs(d)) return sensor;
   if (const uint64_t sensor = ShutterFrameUs(d)) return sensor;
   if (const uint64_t sensor = ColourGainFrameUs(d)) return sensor;
+  if (const uint64_t sensor = SensorCb17FrameUs(d)) return sensor;
   if (const uint64_t trained = Trained2048FrameUs(d)) return trained;
   if (c.ccdFamily) return CcdFrameUs(d);
   if (c.exposureUsRegisters[0] && !c.unpaced) {
