@@ -40,8 +40,7 @@ uint64_t ClocksPerUs(const ColourGainSensor& s, uint16_t multiplier) {
 }  // namespace
 
 uint64_t ColourGainFrameUs(const Device& d) {
-  const VsimConfig& c = d.config;
-  const ColourGainSensor* s = c.unpaced || !c.board2630 ? nullptr : DescriptionOf(kCameras, c.product);
+  const ColourGainSensor* s = Paced2630Description(d, kCameras);
   if (!s) return 0;
   const uint64_t perUs = ClocksPerUs(*s, d.registers[cg::kClockMultiplier]);
   if (!perUs) return 0;

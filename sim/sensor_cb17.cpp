@@ -32,8 +32,7 @@ uint64_t HighFirst(const Device& d, uint16_t reg) {
 }  // namespace
 
 uint64_t SensorCb17FrameUs(const Device& d) {
-  const VsimConfig& c = d.config;
-  const C2630Sensor* s = c.unpaced || !c.board2630 ? nullptr : DescriptionOf(kCameras, c.product);
+  const C2630Sensor* s = Paced2630Description(d, kCameras);
   if (!s) return 0;
   const uint64_t clocks = HighFirst(d, sc::kFrameLength) * HighFirst(d, sc::kLineLength);
   return static_cast<uint64_t>(static_cast<double>(clocks) / s->clockMHz);

@@ -50,8 +50,7 @@ uint64_t LowFirst(const Device& d, uint16_t reg, int bytes) {
 }  // namespace
 
 uint64_t ShutterFrameUs(const Device& d) {
-  const VsimConfig& c = d.config;
-  const ShutterFrameSensor* s = c.unpaced || !c.board2630 ? nullptr : DescriptionOf(kCameras, c.product);
+  const ShutterFrameSensor* s = Paced2630Description(d, kCameras);
   if (!s) return 0;
   const uint64_t top = d.registers[(s->regs.frameLength + 2) & 0xFFFF] & kFrameTopBits;
   const uint64_t frame = top << 16 | LowFirst(d, s->regs.frameLength, 2);
