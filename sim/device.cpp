@@ -2,7 +2,11 @@
 #include <cmath>
 #include <iterator>
 
+#include "colour_gain.h"
 #include "device.h"
+#include "sensor_0457.h"
+#include "sensor_cb17.h"
+#include "shutter_frame.h"
 #include "sony_bulk.h"
 #include "sony_ccd.h"
 #include "swir_1280.h"
@@ -234,6 +238,10 @@ uint64_t FrameTimeUs(const Device& d) {
   if (c.sonyCcdFamily) return SonyCcdFrameUs(d);
   if (const uint64_t swir = Swir1280FrameUs(d)) return swir;
   if (const uint64_t sensor = Sensor2630FrameUs(d)) return sensor;
+  if (const uint64_t sensor = Sensor0457FrameUs(d)) return sensor;
+  if (const uint64_t sensor = ShutterFrameUs(d)) return sensor;
+  if (const uint64_t sensor = ColourGainFrameUs(d)) return sensor;
+  if (const uint64_t sensor = SensorCb17FrameUs(d)) return sensor;
   if (const uint64_t trained = Trained2048FrameUs(d)) return trained;
   if (c.ccdFamily) return CcdFrameUs(d);
   if (c.exposureUsRegisters[0] && !c.unpaced) {

@@ -1,0 +1,42 @@
+// The sensor of identifier 0x0457 on the C2630 board (sensor_0457.h).
+//
+// Every camera on it writes its 16-bit registers whole: the window's frame
+// length in lines (0x300A), the line length in clocks (0x300C) by speed and
+// window, and the exposure in lines of that line (0x3012). An exposure of
+// more lines than the frame holds stretches the frame to it; one past 16
+// bits of lines is halved with the line doubled, which keeps the product.
+// The pixel clock is the one the model's description converts the exposure
+// by, on either link: the slower link lengthens the line, not the clock.
+#include "sensor_0457.h"
+
+#include <algorithm>
+
+#include "device.h"
+#include "models/c2630/global_gain_sensor.h"
+#include "models/c2630/sensor_0457_desc.h"
+
+namespace vsim {
+namespace {
+
+namespace gg = vantrel::sensorglobalgain;
+namespace s0457 = vantrel::sensor0457;
+
+// The identifier as the sensor answers its read, low byte first.
+constexpr uint16_t kIdAnswered = static_cast<uint16_t>((s0457::kChipWait.id & 0xFF) << 8 | s0457::kChipWait.id >> 8);
+// The pixel clock in clocks a millisecond.
+constexpr uint64_t kClocksPerMs = static_cast<uint64_t>(s0457::kClockMHz * 1000 + 0.5);
+
+bool Known(const VsimConfig& c) {
+  return c.board2630 && c.chipRead == VSIM_CHIP_SENSOR && c.chipRegister == s0457::kChipWait.reg &&
+         c.chipId == kIdAnswered;
+}
+
+}  // namespace
+
+uint64_t Sensor0457FrameUs(const Device& d) {
+  if (d.config.unpaced || !Known(d.config)) return 0;
+  const uint64_t lines = std::max(d.registers[gg::kFrameLength], d.registers[gg::kLines]);
+  return lines * d.registers[gg::kLineLength] * 1000u / kClocksPerMs;
+}
+
+}  // namespace vsim

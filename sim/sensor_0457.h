@@ -1,0 +1,18 @@
+// The colour 2592 x 1944 sensor of identifier 0x0457 behind the C2630
+// board (sensor_0457.cpp): the pace of its frames from the frame length,
+// line length and exposure lines the model programmed.
+#pragma once
+
+#include <cstdint>
+
+namespace vsim {
+
+struct Device;
+
+// The frame time the sensor runs at as the model programmed it (lock held):
+// the longer of its frame length and its exposure's lines, of its line
+// length at its pixel clock; 0 for other boards, or before the model set
+// its window and line.
+uint64_t Sensor0457FrameUs(const Device& d);
+
+}  // namespace vsim

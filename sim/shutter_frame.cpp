@@ -1,0 +1,61 @@
+// The cameras of the C2630 board whose sensor holds a shutter count back
+// from the frame's end (shutter_frame.h).
+//
+// The model writes the sensor's frame length (3 bytes low first, 4 bits in
+// the top one) with every exposure: the window's base frame, or one grown to
+// hold a long exposure, so the register alone says how long the frame lasts,
+// at either exposure. Its line length (2 bytes low first) goes with the
+// speed. Both count the sensor's clock, which no register holds: it is the
+// build's, the one each model's description converts the exposure by (the
+// sensor of identifier 0x0608 runs at 49.5 or 66 MHz by build).
+#include "shutter_frame.h"
+
+#include "described_cameras.h"
+#include "device.h"
+#include "models/c2630/shutter_frame_sensor.h"
+#include "models/group06/e3cmos04090kpa.h"
+#include "models/group06/e3cmos05040kpa.h"
+#include "models/group13/e3cmos04090kpb.h"
+#include "models/group13/ucmos04090kpa.h"
+#include "models/group13/ucmos04090kpb.h"
+#include "models/group13/ucmos04090kpc.h"
+#include "models/group13/ucmos04090kpd.h"
+
+namespace vsim {
+namespace {
+
+using vantrel::ShutterFrameSensor;
+
+constexpr uint8_t kFrameTopBits = 0x0F;
+
+namespace g6 = vantrel::group06;
+namespace g13 = vantrel::group13;
+constexpr DescribedCamera<ShutterFrameSensor> kCameras[] = {
+    DescribedBy(g6::e3cmos04090kpa::kEntry, g6::e3cmos04090kpa::kSensor),
+    DescribedBy(g6::e3cmos05040kpa::kEntry, g6::e3cmos05040kpa::kSensor),
+    DescribedBy(g13::e3cmos04090kpb::kEntry, g13::e3cmos04090kpb::kSensor),
+    DescribedBy(g13::ucmos04090kpa::kEntry, g13::ucmos04090kpa::kSensor),
+    DescribedBy(g13::ucmos04090kpb::kEntry, g13::ucmos04090kpb::kSensor),
+    DescribedBy(g13::ucmos04090kpc::kEntry, g13::ucmos04090kpa::kSensor),
+    DescribedBy(g13::ucmos04090kpd::kEntry, g13::ucmos04090kpd::kSensor),
+};
+
+// `bytes` of the sensor's 8-bit registers from `reg`, low first.
+uint64_t LowFirst(const Device& d, uint16_t reg, int bytes) {
+  uint64_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = v << 8 | (d.registers[(reg + i) & 0xFFFF] & 0xFFu);
+  return v;
+}
+
+}  // namespace
+
+uint64_t ShutterFrameUs(const Device& d) {
+  const ShutterFrameSensor* s = Paced2630Description(d, kCameras);
+  if (!s) return 0;
+  const uint64_t top = d.registers[(s->regs.frameLength + 2) & 0xFFFF] & kFrameTopBits;
+  const uint64_t frame = top << 16 | LowFirst(d, s->regs.frameLength, 2);
+  const uint64_t line = LowFirst(d, s->regs.lineLength, 2);
+  return static_cast<uint64_t>(static_cast<double>(frame * line) / s->clockMHz);
+}
+
+}  // namespace vsim

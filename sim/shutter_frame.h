@@ -1,0 +1,18 @@
+// The C2630 board's cameras whose sensor counts its shutter back from the
+// frame's end (shutter_frame.cpp): the pace of their frames from the frame
+// and line lengths the model programmed.
+#pragma once
+
+#include <cstdint>
+
+namespace vsim {
+
+struct Device;
+
+// The frame time the sensor runs at as the model programmed it (lock held):
+// its frame length in lines of its line length at the clock the model's
+// description converts the exposure by; 0 for other boards, or before the
+// model set its line and frame.
+uint64_t ShutterFrameUs(const Device& d);
+
+}  // namespace vsim
