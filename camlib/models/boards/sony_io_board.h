@@ -49,8 +49,15 @@ enum class IoHoldForm : uint8_t { kLegacy, kPause };
 // exposure and 10 ms before the sensor goes in; video takes the sensor
 // out, clears the mixed flag and the sequencer and sends exposure and gain
 // again once the sequencer took its write; then the flush and the exposure
-// again), the counts the family's.
-enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly, kBoardOnly, kSensorPaused };
+// again), the counts the family's; or the board's gate through the
+// sensor's trigger with the stream paused (video flushes the frame memory
+// and lets the stream go before the mixed flag and the sequencer clear,
+// exposure and gain go again and the gate opens; a trigger mode closes the
+// gate only coming from video, takes the source or the mixed flag, exposure
+// and gain again, the flush and 10 ms), a re-arm opening and closing it
+// 1 ms apart before the flush, its first failure ending it with the stream
+// left paused, and a burst's failed pulse returned.
+enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly, kBoardOnly, kSensorPaused, kGate };
 
 // A TEC block powered through `power`: its fan, drive and limit (at
 // `limitValue`) set up before it is powered, its off switches, the target,
