@@ -109,6 +109,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (steps_) return steps_->Trigger(count);
     if (d_.trigger == IoTriggerForm::kSensorOnly) return TriggerSensorOnly(count);
     if (d_.trigger == IoTriggerForm::kBoardOnly) return TriggerBoardOnly(count);
+    if (d_.trigger == IoTriggerForm::kGate) return TriggerGate(count);
     HRESULT hr = S_OK;
     if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
     if (count == 0) {
@@ -122,9 +123,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
       host::SleepMs(10);
       return first.Result();
     }
-    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
-    if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
-    return S_OK;
+    return Burst(count);
   }
 
   // The stored trigger mode with the stream held: out of trigger mode the
@@ -135,6 +134,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (steps_) return steps_->SwitchTrigger(mode);
     if (d_.trigger == IoTriggerForm::kSensorOnly) return SwitchSensorOnly(mode);
     if (d_.trigger == IoTriggerForm::kBoardOnly) return SwitchBoardOnly(mode);
+    if (d_.trigger == IoTriggerForm::kSensorPaused) return SwitchSensorPaused(mode);
+    if (d_.trigger == IoTriggerForm::kGate) return SwitchGate(mode);
     const bool fromVideo = lastMode_ == 0 || !d_.io.switchFromVideoOnly;
     lastMode_ = mode;
     HoldStream(true);
@@ -186,6 +187,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   HRESULT GetTemperature(int16_t* tenths) override {
     if (steps_) return steps_->GetTemperature(tenths);
     if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
+    if (d_.countTemperature) return ReadCountTemperature(tenths);
     if (d_.tec && d_.tecHundredths) return ReadHundredths(tenths);
     if (d_.tec) return ReadLatchedTemperature(cam_, d_.tec->temperature, cam_.powerSwitch != 0, tenths);
     return cam_.vantrel::Cam::GetTemperature(tenths);
@@ -448,16 +450,9 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (mode == 0) {
       cam_.bWriteReg(ioboard::kMixedTrigger, 0);
     } else {
-      camera_->Expose(kTriggerEntryUs);
-      host::SleepMs(10);
-      if (mode == 1)
-        Io().SetTriggerSource(kSoftwareSource);
-      else
-        cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+      EnterShortExposed(mode, false);
     }
-    cam_.DdrFlush();
-    camera_->ExposureAgain();
-    HoldStream(false);
+    FlushAndResume();
   }
   // 0xFFFF leaves the device as it is; 0 flushes the frame memory with the
   // stream paused (12 ms before the flush, 10 after the stream goes on),
@@ -470,12 +465,113 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (count == 0) {
       if ((hr = HoldStream(true)) < 0) return hr;
       host::SleepMs(12);
-      if ((hr = cam_.DdrFlush()) < 0 || (hr = HoldStream(false)) < 0) return hr;
-      host::SleepMs(10);
-      return S_OK;
+      return FlushAndRelease();
     }
+    return Burst(count);
+  }
+  // The sensor's switch with the stream paused (10 ms after the pause): a
+  // trigger mode takes a 10 us exposure and 10 ms first; then the frame
+  // memory flushed and the exposure sent again. Codes are dropped.
+  void SwitchSensorPaused(uint8_t mode) {
+    HoldStream(true);
+    host::SleepMs(10);
+    if (mode == 0) {
+      SensorTrigger(0);
+      cam_.bWriteReg(ioboard::kMixedTrigger, 0);
+      if (cam_.bWriteReg(ioboard::kSequencer, 0) >= 0) camera_->ResendExposure();
+    } else if (mode == 1 || mode == 2) {
+      EnterShortExposed(mode, true);
+    }
+    FlushAndResume();
+  }
+  // A trigger mode entered with a 10 us exposure and 10 ms, the sensor
+  // then into it where `sensor`; the software source in software trigger,
+  // else the mixed flag.
+  void EnterShortExposed(uint8_t mode, bool sensor) {
+    camera_->Expose(kTriggerEntryUs);
+    host::SleepMs(10);
+    if (sensor) SensorTrigger(1);
+    if (mode == 1)
+      Io().SetTriggerSource(kSoftwareSource);
+    else
+      cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+  }
+  // The end of those switches: the frame memory flushed, the exposure
+  // again, the stream let go.
+  void FlushAndResume() {
+    cam_.DdrFlush();
+    camera_->ExposureAgain();
+    HoldStream(false);
+  }
+  // The gate through the sensor's trigger with the stream paused (10 ms
+  // after the pause), closed only coming from video. Codes are dropped.
+  void SwitchGate(uint8_t mode) {
+    const uint8_t previous = lastMode_;
+    lastMode_ = mode;
+    HoldStream(true);
+    host::SleepMs(10);
+    if (mode == 0) {
+      cam_.DdrFlush();
+      HoldStream(false);
+      cam_.bWriteReg(ioboard::kMixedTrigger, 0);
+      cam_.bWriteReg(ioboard::kSequencer, 0);
+      camera_->ResendExposure();
+      SensorTrigger(0);
+      return;
+    }
+    if (mode == 1 || mode == 2) {
+      if (previous == 0) SensorTrigger(1);
+      if (mode == 1)
+        Io().SetTriggerSource(kSoftwareSource);
+      else
+        cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+      camera_->ResendExposure();
+      cam_.DdrFlush();
+      host::SleepMs(10);
+    }
+    HoldStream(false);
+  }
+  // 0xFFFF opens the gate; 0 re-arms it with the stream paused (10 ms,
+  // open, 1 ms, closed, 1 ms, the flush, 10 ms after the stream goes on),
+  // the first failure ending it; any other count is a burst, released at
+  // once by the software pulse when software triggers are accepted, the
+  // pulse's failure returned.
+  HRESULT TriggerGate(uint16_t count) {
+    HRESULT hr;
+    if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
+    if (count == 0) {
+      if ((hr = HoldStream(true)) < 0) return hr;
+      host::SleepMs(10);
+      if ((hr = SensorTrigger(0)) < 0) return hr;
+      host::SleepMs(1);
+      if ((hr = SensorTrigger(1)) < 0) return hr;
+      host::SleepMs(1);
+      return FlushAndRelease();
+    }
+    return Burst(count);
+  }
+  // A burst of `count` frames, released at once by the software pulse when
+  // software triggers are accepted; the first failure.
+  HRESULT Burst(uint16_t count) {
+    HRESULT hr;
     if ((hr = Io().SetIoReg03(count)) < 0) return hr;
     if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
+    return S_OK;
+  }
+  // The end of a paused re-arm: the flush, the stream let go, 10 ms; the
+  // first failure ending it.
+  HRESULT FlushAndRelease() {
+    HRESULT hr;
+    if ((hr = cam_.DdrFlush()) < 0 || (hr = HoldStream(false)) < 0) return hr;
+    host::SleepMs(10);
+    return S_OK;
+  }
+  // Whole degrees from the sensor's count, as tenths.
+  HRESULT ReadCountTemperature(int16_t* tenths) {
+    uint16_t raw = 0;
+    if (cam_.bReadReg(d_.countTemperature, &raw) < 0) raw = 0;
+    const auto degrees = static_cast<int32_t>(std::trunc((int32_t{raw} - 80) * 0.625 + 30));
+    if (tenths) *tenths = static_cast<int16_t>(degrees * 10);
     return S_OK;
   }
   // The cooler's register in hundredths of a degree, signed, as tenths.

@@ -44,8 +44,20 @@ enum class IoHoldForm : uint8_t { kLegacy, kPause };
 // from the software source only; or the board's alone, the sensor never
 // switched (the stream paused around it, a trigger mode entered with a
 // 10 us exposure, the flush and the exposure again; a re-arm only flushes,
-// free running leaves the device as it is).
-enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly, kBoardOnly };
+// free running leaves the device as it is); or the sensor's switch with
+// the stream paused around it (a trigger mode entered with a 10 us
+// exposure and 10 ms before the sensor goes in; video takes the sensor
+// out, clears the mixed flag and the sequencer and sends exposure and gain
+// again once the sequencer took its write; then the flush and the exposure
+// again), the counts the family's; or the board's gate through the
+// sensor's trigger with the stream paused (video flushes the frame memory
+// and lets the stream go before the mixed flag and the sequencer clear,
+// exposure and gain go again and the gate opens; a trigger mode closes the
+// gate only coming from video, takes the source or the mixed flag, exposure
+// and gain again, the flush and 10 ms), a re-arm opening and closing it
+// 1 ms apart before the flush, its first failure ending it with the stream
+// left paused, and a burst's failed pulse returned.
+enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly, kBoardOnly, kSensorPaused, kGate };
 
 // A TEC block powered through `power`: its fan, drive and limit (at
 // `limitValue`) set up before it is powered, its off switches, the target,
@@ -91,6 +103,9 @@ struct SonyIoBoardDesc {
   // The sensor's temperature through the board's registers ({register,
   // value, register, value, low, high}); none: the board reads none.
   const uint16_t (*sensorTemperature)[6] = nullptr;
+  // The sensor's temperature as a count in this register, whole degrees at
+  // (count - 80) x 0.625 + 30, a failed read counting 0; 0: none.
+  uint16_t countTemperature = 0;
   const IoTecBlock* tec = nullptr;  // the cooler, fan and latched temperature; none: the board has none
   // The cooler's temperature read as it stands in hundredths of a degree
   // (not latched), and no voltage read.

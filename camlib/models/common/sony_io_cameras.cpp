@@ -2,6 +2,7 @@
 // generic camera carrying the board and the sensor of the model's
 // description.
 #include "models/board/sony_io_board.h"
+#include "models/common/sensor_02070.h"
 #include "models/common/sensor_04190.h"
 #include "models/common/swir_sony_io_sensor.h"
 #include "models/common/usb_camera.h"
@@ -10,6 +11,7 @@
 #include "models/sensor/io1920_sensor.h"
 #include "models/sensor/sensor_00560.h"
 #include "models/sensor/sensor_1440.h"
+#include "models/sensor/sensor_26210.h"
 #include "models/sensor/sensor_42930.h"
 #include "models/sensor/sensor_7425_io.h"
 
@@ -77,6 +79,18 @@ ICam* NewSensor00560Camera(const SonyIoBoardDesc& board, const char16_t* path, s
                            const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model,
                       SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor00560(b); }));
+}
+
+ICam* NewSensor26210Camera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                           const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor26210(b); }));
+}
+
+ICam* NewSensor02070Camera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                           const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor02070(b); }));
 }
 
 ICam* NewSensor04190Camera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,

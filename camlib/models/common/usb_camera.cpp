@@ -244,6 +244,10 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   // The I/O part's switch where the sensor's board keeps it; the I/O
   // part's own register otherwise.
   bool ModelIoSwitch(uint32_t line, bool flag, HRESULT* hr) { return sensor_.WriteIoSwitch(board_, line, flag, hr); }
+  // The sensor's side of a new trigger source where its trigger follows it.
+  bool ModelTriggerSource(uint8_t source, HRESULT* hr) {
+    return sensor_.WriteTriggerSource(board_, source, State(), hr);
+  }
 
   HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
     HRESULT own = S_OK;
@@ -353,13 +357,19 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
 }  // namespace
 
 // The camera's I/O part: the board's I/O controls first (ModelControlIo),
-// and the I/O switch where the sensor's board keeps it.
+// the I/O switch where the sensor's board keeps it, and a new trigger
+// source to the sensor first where its trigger follows it.
 class UsbCameraIo : public ModelControlIo<UsbCamera> {
  public:
   UsbCameraIo(CUsb* owner, double scale) : ModelControlIo(owner, scale), camera_(static_cast<UsbCamera*>(owner)) {}
   HRESULT SetIoReg70(uint32_t line, bool flag) override {
     HRESULT hr = S_OK;
     return camera_->ModelIoSwitch(line, flag, &hr) ? hr : CIoUsb::SetIoReg70(line, flag);
+  }
+  HRESULT WriteTriggerSource(uint8_t source) override {
+    HRESULT hr = S_OK;
+    if (camera_->ModelTriggerSource(source, &hr) && hr < 0) return hr;
+    return CIoUsb::WriteTriggerSource(source);
   }
 
  protected:

@@ -115,6 +115,10 @@ class Sensor {
   // The I/O part's switch of `line` (`hr` its result), for a sensor whose
   // board keeps it in a register of its own; false for the I/O part's.
   virtual bool WriteIoSwitch(Board&, uint32_t, bool, HRESULT*) { return false; }
+  // The sensor's side of a new trigger source, before the I/O part's
+  // register (`hr` its result; a failure leaves the register as it was),
+  // for a sensor whose trigger follows the source; false for none.
+  virtual bool WriteTriggerSource(Board&, uint8_t, const SensorState&, HRESULT*) { return false; }
 
   // A region rule of the sensor's own; false leaves the board's.
   virtual bool NormalizeRoi(RECT*, const SensorState&) { return false; }

@@ -1,6 +1,7 @@
 // MTR3CMOS02070KPA's sensor description: the registers of its sensor's
 // pages 0x02 and 0x03 by name, the board registers it adds to the I/O-line
-// board's and its fixed start-up rows. Description data only.
+// board's and its fixed start-up rows. Description data only:
+// common/sensor_02070.cpp reads it.
 #pragma once
 
 #include <cstdint>
