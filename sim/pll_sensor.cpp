@@ -20,29 +20,34 @@
 #include "device.h"
 #include "models/cmos/pll_sensor_camera.h"
 #include "models/cmos/sensor_3584_camera.h"
+#include "models/cmos/sensor_4096_two_board_camera.h"
 #include "models/group19/u3cmos09850kma.h"
 #include "models/group19/ucmos09850kpd.h"
 #include "models/group20/u3cmos08500kpa.h"
 #include "models/group20/u3cmos09850kpa.h"
+#include "models/group20/ucmos13500kpa.h"
+#include "models/group20/ucmos13500kpb.h"
 #include "models/group21/sensor_3584_48mhz.h"
 #include "models/group21/u3cmos08500kpb.h"
 #include "models/group21/u3cmos09850kpb.h"
 #include "models/group21/ucmos08000kpe.h"
 #include "models/group21/ucmos09100kpc.h"
 #include "models/group21/ucmos09850kpg.h"
+#include "models/group21/ucmos13500kpc.h"
 
 namespace vsim {
 namespace {
 
 namespace pll = vantrel::pllsensor;
 namespace s3584 = vantrel::sensor3584;
-using vantrel::RegRow;
+namespace two4096 = vantrel::twoboard4096;
 using vantrel::RowTable;
 using vantrel::modelrows::Model;
 
 // The PLL's registers: the pixel dividers, the pre-divider, the multiplier.
 constexpr uint16_t kPixelDivider = 0x0300, kSystemDivider = 0x0302, kPreDivider = 0x0304;
-static_assert(pll::kMultiplier == 0x0306, "the PLL multiplier both families write");
+static_assert(pll::kMultiplier == 0x0306 && two4096::kMultiplier == pll::kMultiplier,
+              "the PLL multiplier both families write");
 static_assert(s3584::kFrameLength == 0x300A && s3584::kLineLength == pll::kLineLength && s3584::kLines == pll::kLines,
               "the frame, line and exposure registers both families write");
 
@@ -54,41 +59,52 @@ constexpr uint32_t ValueIn(const RowTable& rows, uint16_t reg) {
   return v;
 }
 
-// The reference in kHz that runs the pixel clock at `clocksPerUs` at the
-// multiplier `multiplier` under the dividers the `rows` program writes.
-constexpr uint64_t ReferenceKHz(const RowTable& rows, uint32_t clocksPerUs, uint32_t multiplier) {
-  return uint64_t{clocksPerUs} * 1000u * ValueIn(rows, kPixelDivider) * ValueIn(rows, kSystemDivider) *
-         ValueIn(rows, kPreDivider) / multiplier;
+// A clock program of a board: the dividers it writes and the reference in
+// kHz that runs the pixel clock at the description's clocks a microsecond
+// at its multiplier under them.
+struct Clock {
+  uint32_t pixel, system, pre;
+  uint64_t referenceKHz;
+};
+constexpr Clock ClockOf(const RowTable& rows, uint32_t clocksPerUs, uint32_t multiplier) {
+  const uint32_t pixel = ValueIn(rows, kPixelDivider), system = ValueIn(rows, kSystemDivider),
+                 pre = ValueIn(rows, kPreDivider);
+  return {pixel, system, pre, uint64_t{clocksPerUs} * 1000u * pixel * system * pre / multiplier};
 }
-
-// The PLL-speed cameras: speed 3's clock at its multiplier under the start.
-constexpr uint64_t kPllSpeedReferenceKHz =
-    ReferenceKHz(vantrel::Rows(pll::kStart), pll::kClockMHz[3], pll::kMultipliers[3]);
 
 // The 3584 family's cameras: the clock of group 21's description under its
 // clock program (UCMOS09850KPD's 72 clocks a microsecond at multiplier 48
-// run from the same reference).
+// and UCMOS08000KPE's 60 at 40 at 4:1 run from the same reference).
 constexpr uint16_t kNoLines[6][3] = {}, kNoStillLines[3] = {};
 constexpr s3584::Description kSensor48 =
     vantrel::group21::Sensor48(0, kNoLines, kNoStillLines, s3584::kStillWindows, s3584::kWindows);
-constexpr uint64_t kWindowLineReferenceKHz =
-    ReferenceKHz(kSensor48.clock, kSensor48.clocksPerUs, ValueIn(kSensor48.clock, pll::kMultiplier));
 
 struct Family {
   const Model* models[5];
-  uint64_t referenceKHz;
+  // Its boards' clock programs, told apart by their dividers.
+  Clock clocks[2];
   bool binnedLineTwice;  // a binned read takes two lines of the line length
 };
 const Family kFamilies[] = {
+    // The PLL-speed cameras: speed 3's clock at its multiplier under the
+    // start.
     {{&vantrel::group19::u3cmos09850kma::kEntry, &vantrel::group20::u3cmos08500kpa::kEntry,
       &vantrel::group20::u3cmos09850kpa::kEntry, &vantrel::group21::u3cmos08500kpb::kEntry,
       &vantrel::group21::u3cmos09850kpb::kEntry},
-     kPllSpeedReferenceKHz,
+     {ClockOf(vantrel::Rows(pll::kStart), pll::kClockMHz[3], pll::kMultipliers[3])},
      false},
     {{&vantrel::group19::ucmos09850kpd::kEntry, &vantrel::group21::ucmos08000kpe::kEntry,
       &vantrel::group21::ucmos09100kpc::kEntry, &vantrel::group21::ucmos09850kpg::kEntry},
-     kWindowLineReferenceKHz,
+     {ClockOf(kSensor48.clock, kSensor48.clocksPerUs, ValueIn(kSensor48.clock, pll::kMultiplier))},
      true},
+    // The 4096 x 3288 sensor's two boards: the plain board's clock program
+    // at speed 3's multiplier (the models of other plain clocks divide the
+    // same reference), and the variant's dividers at its multiplier.
+    {{&vantrel::group20::ucmos13500kpa::kEntry, &vantrel::group20::ucmos13500kpb::kEntry,
+      &vantrel::group21::ucmos13500kpc::kEntry},
+     {ClockOf(vantrel::Rows(two4096::kPlainClock), two4096::kPlainClocks[3], two4096::kPlainSpeeds[3].multiplier),
+      ClockOf(vantrel::Rows(two4096::kVariantDividers), two4096::kVariantClock, two4096::kVariantMultiplier)},
+     false},
 };
 
 const Family* FamilyOf(uint16_t product) {
@@ -98,14 +114,24 @@ const Family* FamilyOf(uint16_t product) {
   return nullptr;
 }
 
+// The pixel clock in kHz of the PLL the model wrote; 0 before its dividers,
+// or for dividers none of the family's programs write.
+uint64_t ClockKHz(const Device& d, const Family& f) {
+  const uint32_t pixel = d.registers[kPixelDivider], system = d.registers[kSystemDivider],
+                 pre = d.registers[kPreDivider];
+  for (const Clock& c : f.clocks)
+    if (c.referenceKHz && c.pixel == pixel && c.system == system && c.pre == pre)
+      return c.referenceKHz * d.registers[pll::kMultiplier] / (uint64_t{pixel} * system * pre);
+  return 0;
+}
+
 }  // namespace
 
 uint64_t PllSensorFrameUs(const Device& d) {
   const Family* f = d.config.unpaced ? nullptr : FamilyOf(d.config.product);
   if (!f) return 0;
   const auto reg = [&d](uint16_t r) { return uint64_t{d.registers[r]}; };
-  const uint64_t dividers = reg(kPixelDivider) * reg(kSystemDivider) * reg(kPreDivider);
-  const uint64_t clockKHz = dividers ? f->referenceKHz * reg(pll::kMultiplier) / dividers : 0;
+  const uint64_t clockKHz = ClockKHz(d, *f);
   const uint64_t lines = std::max(reg(s3584::kFrameLength), reg(s3584::kLines));
   const uint64_t twice = f->binnedLineTwice && (reg(s3584::kReadMode) & s3584::kBinnedReadBit) ? 2 : 1;
   return clockKHz ? lines * reg(s3584::kLineLength) * twice * 1000u / clockKHz : 0;
