@@ -25,6 +25,7 @@
 #include "models/group19/ucmos09850kpd.h"
 #include "models/group20/u3cmos08500kpa.h"
 #include "models/group20/u3cmos09850kpa.h"
+#include "models/group20/ucmos00920kpa.h"
 #include "models/group20/ucmos13500kpa.h"
 #include "models/group20/ucmos13500kpb.h"
 #include "models/group21/sensor_3584_48mhz.h"
@@ -99,9 +100,10 @@ const Family kFamilies[] = {
      true},
     // The 4096 x 3288 sensor's two boards: the plain board's clock program
     // at speed 3's multiplier (the models of other plain clocks divide the
-    // same reference), and the variant's dividers at its multiplier.
+    // same reference), and the variant's dividers at its multiplier (which
+    // UCMOS00920KPA runs at its own).
     {{&vantrel::group20::ucmos13500kpa::kEntry, &vantrel::group20::ucmos13500kpb::kEntry,
-      &vantrel::group21::ucmos13500kpc::kEntry},
+      &vantrel::group21::ucmos13500kpc::kEntry, &vantrel::group20::ucmos00920kpa::kEntry},
      {ClockOf(vantrel::Rows(two4096::kPlainClock), two4096::kPlainClocks[3], two4096::kPlainSpeeds[3].multiplier),
       ClockOf(vantrel::Rows(two4096::kVariantDividers), two4096::kVariantClock, two4096::kVariantMultiplier)},
      false},
