@@ -1,8 +1,9 @@
 // The CMOS sensors of 16-bit registers whose pixel clock a PLL multiplier
 // sets (the 3584 x 2746 and 3328 x 2548 sensors of the PLL-speed cameras,
-// and the 3584 family's sensors whose line follows the window; see
-// pll_sensor.cpp): the pace of their frames from the frame length, line
-// length, exposure lines, read mode and PLL the model programmed.
+// the 3584 family's sensors whose line follows the window, and the 4096-wide
+// sensors of the two-board and twin-hardware cameras; see pll_sensor.cpp):
+// the pace of their frames from the frame length, line length, exposure
+// lines, read mode and PLL the model programmed.
 #pragma once
 
 #include <cstdint>
