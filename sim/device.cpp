@@ -4,6 +4,7 @@
 
 #include "colour_gain.h"
 #include "device.h"
+#include "pll_sensor.h"
 #include "sensor_0457.h"
 #include "sensor_cb17.h"
 #include "shutter_frame.h"
@@ -243,6 +244,7 @@ uint64_t FrameTimeUs(const Device& d) {
   if (const uint64_t sensor = ColourGainFrameUs(d)) return sensor;
   if (const uint64_t sensor = SensorCb17FrameUs(d)) return sensor;
   if (const uint64_t trained = Trained2048FrameUs(d)) return trained;
+  if (const uint64_t sensor = PllSensorFrameUs(d)) return sensor;
   if (c.ccdFamily) return CcdFrameUs(d);
   if (c.exposureUsRegisters[0] && !c.unpaced) {
     const uint64_t exposure =
