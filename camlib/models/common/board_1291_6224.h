@@ -140,7 +140,7 @@ class Board1291Sensor6224 : public Board1291<CModel> {
 
  private:
   // The register a 3 x 3 program starts with.
-  static constexpr uint16_t kBinned3Lead = 0x2000;
+  static constexpr uint16_t kBinned3Lead = sonyboard::kReadoutMode;
   // The board's crop row of the full readout, with and without low noise.
   uint16_t CropTop() { return LowNoise() ? 43 : 45; }
 };

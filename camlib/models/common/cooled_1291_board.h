@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "models/boards/cooled1291_map.h"
 #include "models/common/cooled_4700.h"
 #include "models/common/first_cooled_board.h"
 #include "models/sonycmos/powered_cooling.h"
@@ -18,23 +19,6 @@
 #include "usb/reg_table.h"
 
 namespace vantrel::cooled1291 {
-
-namespace reg {
-constexpr uint16_t kPower = 0x4700;
-constexpr uint16_t kTarget = 0x4800;
-constexpr uint16_t kTemperature = 0x8800;
-constexpr uint16_t kTecVoltage = 0x8300;
-// The cooler's values: the fan's and the TEC's drive and limit before the
-// TEC is powered, the fan's and the TEC's off switches.
-constexpr uint16_t kFan = 0xB100, kTecDrive = 0xD000, kTecLimit = 0xA000, kFanOff = 0xE000, kTecOff = 0xF000;
-constexpr uint16_t kFanLevel = 0x2B00;
-constexpr uint16_t kHeater = 0x2500, kHeaterLevel = 0x2A00;
-// The frame memory: its depth in frames (0 in real time), a frame's bytes
-// (low, high) and all frames' bytes (low, high).
-constexpr uint16_t kDepth = 0xE200, kFrameBytesLow = 0xE300, kFrameBytesHigh = 0xE400;
-constexpr uint16_t kMemoryBytesLow = 0xE500, kMemoryBytesHigh = 0xE600;
-constexpr uint16_t kOlderRealtime = 0xB000;  // the earlier boards' real-time switch
-}  // namespace reg
 
 // From this FPGA version on the board keeps a frame memory.
 constexpr uint16_t kFrameMemoryVersion = 0x200;

@@ -10,18 +10,11 @@
 
 #include <cstdint>
 
+#include "models/boards/cooled4700_map.h"
 #include "models/boards/io_board.h"
 #include "models/sonycmos/powered_cooling.h"
 
 namespace vantrel::cooled4700 {
-
-namespace reg {
-constexpr uint16_t kPower = 0x4700;
-constexpr uint16_t kTarget = 0x4800;
-constexpr uint16_t kTemperature = 0x6100;
-constexpr uint16_t kTecVoltage = 0x7300;
-constexpr uint16_t kFan = 0xB000, kTecDrive = 0xD000, kTecLimit = 0xA000, kTecOff = 0xF000;
-}  // namespace reg
 
 // The TEC's block: a failing set-up write is returned and leaves the TEC
 // unpowered (a TEC reported on while its drive is not set up would pull

@@ -31,7 +31,7 @@ constexpr uint32_t kFrameMargin = 56;
 
 // Registers both boards keep in one place.
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
-constexpr uint16_t kStart = 0xEE00;
+constexpr uint16_t kStart = ioboard::kStream;
 
 // The board registers by generation.
 struct BoardMap {

@@ -15,6 +15,7 @@
 
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/boards/board1200_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/board_training.h"
 #include "models/common/gain_code_table.h"
@@ -32,21 +33,9 @@ constexpr uint16_t kChipRegister = 0xFF00, kChipId = 0x1200;
 // The sensor's identifier, which the board shows once the sensor is up.
 constexpr uint16_t kSensorChipRegister = 0xFF40, kSensorChipId = 0x1201;
 
-// Board registers.
+// Board registers beside those of its map (board1200_map.h).
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kGate = ioboard::kGate;  // 0 at the stop
-constexpr uint16_t kRealtime = 0x5200;
-constexpr uint16_t kStream = 0x5400;  // 1 runs the board, 0 stops and empties it
-constexpr uint16_t kSensorPower = 0x5600;
-constexpr uint16_t kRowStart = 0x8040, kFrameRows = 0x8240;
-constexpr uint16_t kBinned = 0x8200, kReadout = 0x8400;
-constexpr uint16_t kTrain = 0x9040, kTrainedDepth = 0x9240, kSensorStandby = 0x9440;
-constexpr uint16_t kLinesLow = 0x9640, kLinesHigh = 0x9E40, kBlanking = 0x9840;
-constexpr uint16_t kCgMode = 0xAE00, kCgModeSecond = 0xAE40;
-constexpr uint16_t kDenoiseFirst = 0xB000;
-constexpr uint16_t kReadoutEnable = 0xE600;  // 0 while the sensor starts or the sample width changes
-constexpr uint16_t kMemoryHold = 0xE800;     // 0 holds the frame memory, 1 releases it
-constexpr uint16_t kVersionAtOpen = 0xFE40;
 using trainedboard::kCropHeight;
 using trainedboard::kCropLeft;
 using trainedboard::kCropTop;

@@ -18,6 +18,7 @@
 #include "device/sim_profile.h"
 #include "models/boards/io_board.h"
 #include "models/boards/sony_io_board.h"
+#include "models/boards/swir_sony_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 #include "models/core/sim_boards.h"
@@ -95,25 +96,6 @@ inline constexpr DenoiseEntry kDenoise1d[] = {
     {0x7200, 28}, {0x7400, 31}, {0xD400, 36}, {0xD600, 41}, {0xD800, 46}, {0xDA00, 51}};
 inline constexpr DenoiseEntry kDenoise2d[] = {{0xDC00, 0},  {0xDE00, 1},  {0x7600, 6},
                                               {0xF200, 10}, {0xF400, 11}, {0xF600, 12}};
-constexpr uint16_t kDenoiseEnable = 0xF800;
-
-// The cooled board's other registers.
-namespace cooled {
-constexpr uint16_t kPower = 0x4000;  // the TEC's power switch (bWritePowerReg)
-constexpr uint16_t kTecTarget = 0x4600;
-constexpr uint16_t kTecVoltage = 0x8200;  // read latched
-constexpr uint16_t kFanOn = 0xD200, kTecSetUp = 0xD000, kTecLimit = 0xA000, kFanOff = 0xE000, kTecOff = 0xF000;
-constexpr uint16_t kTecLimitValue = 50;
-constexpr uint16_t kTemperatureEcho = 0x8800;
-constexpr uint16_t kSharpen = 0x7800, kSharpenSecond = 0x4200;
-constexpr uint16_t kIoSwitch = 0x7F00;
-}  // namespace cooled
-
-constexpr uint16_t kSampleWidth = 0x0200;  // the board's wide samples
-constexpr uint16_t kFastClock = 0x1F02;    // the later board's faster sensor clock
-// The later board's frame-memory format: packed 12-bit samples or the others.
-constexpr uint16_t kMemoryFormat = 0xEF00;
-constexpr uint16_t kMemoryPacked = 1, kMemoryPlain = 3;
 
 // The sensor's clocks: the line clock and the frame clock (a frame of one
 // line of one clock, in 0.1 Hz).

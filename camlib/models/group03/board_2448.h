@@ -85,7 +85,7 @@ class Board2448 : public SonyBulkBoardBase, public strobe::KeptDelays<Board2448>
   void SendModeRows(uint16_t board0400, uint8_t sensor0500, uint8_t sensor020D);
   bool Format(uint8_t code);
 
-  static constexpr uint16_t kFlushHold = 0xB200;  // the frame memory held while 1
+  static constexpr uint16_t kFlushHold = bulkboard::kFlushStrobe;  // the frame memory held while 1
   // The software pulse releasing the burst.
   HRESULT SoftwarePulse();
 

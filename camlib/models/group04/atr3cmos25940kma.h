@@ -27,7 +27,7 @@ using sensor6224::Sen;
 
 // The board's registers the camera writes by name besides the design's
 // (af_board_1291_desc.h): the long exposure and the binned 3 program's lead.
-inline constexpr uint16_t kLongTimed = 0x1F03, kBinned3Lead = 0x2000;
+inline constexpr uint16_t kLongTimed = 0x1F03, kBinned3Lead = sonyboard::kReadoutMode;
 inline constexpr uint16_t kBurstHigh = 0xEC0E, kGlobalReset = 0xEC69;
 // The sensor's own registers the camera writes singly: its mode and its
 // sync.

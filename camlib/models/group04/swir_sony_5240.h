@@ -57,7 +57,6 @@ constexpr uint16_t kSensorType = 992;
 // 0x4A00, the target at 0x4300, the voltage at 0x4600; and its temperature
 // told to 0x4000.
 inline constexpr BoardTec kRecordTec = {0x4000, 0x4900, 0x4400, 0x4800, 50, 0x4500, 0x4A00, 0x4300, 0x4600};
-constexpr uint16_t kRecordTemperatureEcho = 0x4000;
 
 // The overclocked sensor's line clock and frame clock.
 constexpr double kOverclockMHz = 86.13;

@@ -14,30 +14,26 @@
 
 namespace vantrel::group13::mtr3swir01310kma {
 
-// The later board's own registers and values: the chip it answers with,
-// the mechanical shutter (0 closed), the anti-shutter's fit flag (the
-// sequencer entry's too), the denoise enable (cleared before the stream),
-// the sensor's model number, read from version word 0x0101 on, and the
-// version word from which the board has the shutter.
+// The later board's chip, its registers (swir_sony_board.h), the version
+// word from which the sensor's model number is read, and the version word
+// from which the board has the shutter.
 constexpr uint16_t kChip = 0x990B;
-constexpr uint16_t kShutter = 0x3900, kShutterClosed = 0;
-constexpr uint16_t kFit = 0x1F01;
-constexpr uint16_t kDenoiseEnable = 0x8000;
-constexpr uint16_t kModelNumberLow = 0x1316, kModelNumberHigh = 0x1317, kCheckFromVersion = 0x0101;
+namespace reg = swirsony::board990b;
+constexpr uint16_t kCheckFromVersion = 0x0101;
 constexpr uint16_t kShutterFromVersion = 0x0A00;
 // The sensor clock with the overclock on, and a frame of one line of one clock.
 constexpr double kOverclockMHz = 123.255;
 constexpr uint32_t kOverclockFrameClock10 = 1232550000;
 
-inline constexpr RegRow kBeforeStream = {kDenoiseEnable, 0};
+inline constexpr RegRow kBeforeStream = {reg::kDenoiseEnable, 0};
 
 constexpr swirsony::Board MakeBoard() {
   swirsony::Board b = atr3swir01310kmb::kBoard;
   const swirsony::Board& later = swirsony::kRecordBoard;
   BoardChipCheck open = later.io.open;
   open.id = kChip;
-  open.postOpenRegister = kShutter;
-  open.postOpenValue = kShutterClosed;
+  open.postOpenRegister = reg::kShutter;
+  open.postOpenValue = reg::kShutterClosed;
   open.postOpenMs = 0;
   b.io = swirsony::IoOf(open, later.io.sequencer);
   b.records = true;
@@ -55,8 +51,8 @@ constexpr swirsony::Board MakeBoard() {
   b.regionsCropTop = 22;
   b.binnedReadout = later.binnedReadout;
   b.checkFromVersion = kCheckFromVersion;
-  b.checkLow = kModelNumberLow;
-  b.checkHigh = kModelNumberHigh;
+  b.checkLow = reg::kModelNumberLow;
+  b.checkHigh = reg::kModelNumberHigh;
   b.temperatureLow = later.temperatureLow;
   b.temperatureHigh = later.temperatureHigh;
   b.readoutHigh = later.readoutHigh;
@@ -64,7 +60,7 @@ constexpr swirsony::Board MakeBoard() {
   b.memoryByFormat = false;
   b.evens = swirsony::Evens::kNone;
   b.boardDenoise = true;
-  b.fitRegister = b.sequencerFit = kFit;
+  b.fitRegister = b.sequencerFit = reg::kFit;
   b.clockSwitch = swirsony::kFastClock;
   b.clockFromVersion = 0;
   b.fastLineMHz = kOverclockMHz;
@@ -77,7 +73,7 @@ constexpr swirsony::Board MakeBoard() {
   b.zeroLinesAsOne = true;
   b.primedTrigger = true;
   b.stopMs = 5;  // after the stop's standby; no cooler to power down
-  b.shutter = kShutter;
+  b.shutter = reg::kShutter;
   b.shutterFromVersion = kShutterFromVersion;
   return b;
 }

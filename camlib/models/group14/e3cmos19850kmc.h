@@ -18,14 +18,15 @@
 
 namespace vantrel::group14::e3cmos19850kmc {
 
-// Board registers of this board beyond the bulk-list boards' common ones:
-// the restart pulse (1 then 0 around a FIFO reset), the long readout's run
-// and arm, the stream's start mark, and the fan's switches (0x4900 cleared
+// Board registers the camera writes by name besides the bulk-list boards'
+// common ones: the restart pulse (1 then 0 around a FIFO reset; the I/O-line
+// boards' flush strobe), the long readout's run and arm, the stream's start
+// mark (their stream register), and the fan's switches (0x4900 cleared
 // while it runs; 0x4200 and 0x4A00 cleared to stop it).
 namespace reg {
-constexpr uint16_t kRestart = 0xB200;
+constexpr uint16_t kRestart = ioboard::kFlushStrobe;
 constexpr uint16_t kLongRun = 0x1F03, kLongArm = 0x1F0F;
-constexpr uint16_t kStartMark = 0xEE00;
+constexpr uint16_t kStartMark = ioboard::kStream;
 constexpr uint16_t kFanRun = 0x4900, kFanPower = 0x4200, kFanSupply = 0x4A00;
 }  // namespace reg
 

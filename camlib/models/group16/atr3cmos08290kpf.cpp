@@ -28,7 +28,7 @@ namespace {
 
 namespace sen = sensor485a::reg;
 
-constexpr uint16_t kReadout = 0x2000;  // the sensor's readout mode on the board
+constexpr uint16_t kReadout = sonyboard::kReadoutMode;  // the sensor's readout mode on the board
 
 // A trigger-mode start's priming frame: 100 us, whose 3478 clocks the
 // board is told.

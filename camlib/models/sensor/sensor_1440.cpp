@@ -36,7 +36,7 @@ constexpr uint16_t kFullHeight = 1080;
 constexpr uint16_t kExposureOffsetTicks = static_cast<uint16_t>(kIoExposureOffsetUs * kIoClockMHz);
 // USB 2.0 lines at full bandwidth, full and binned (twice at high bit depth).
 constexpr uint32_t kSlowLine = 3086, kSlowBinnedLine = 1490;
-constexpr uint16_t kBinnedMode = 0x2000;  // the board's side of the binned readout
+constexpr uint16_t kBinnedMode = sonyboard::kReadoutMode;  // the board's side of the binned readout
 constexpr uint16_t kCropLeftFull = 8, kCropLeftBinned = 4, kCropTopFull = 10, kCropTopBinned = 10;
 
 constexpr RegRow S(uint16_t r, uint32_t value) { return Sen(r, static_cast<uint8_t>(value & 0xFF)); }

@@ -8,16 +8,10 @@
 
 #include <cstdint>
 
+#include "models/boards/cooled_bulk_map.h"
 #include "models/boards/io_board.h"
 
 namespace vantrel {
-
-namespace cooledreg {
-constexpr uint16_t kLight = 0x2000;       // 1 on, 0 off
-constexpr uint16_t kTecVoltage = 0x4600;  // read latched
-constexpr uint16_t kGps = 0x6F00;         // the GPS unit's word
-constexpr uint16_t kGpsAbsent = 0x9999;   // ... when no unit answers
-}  // namespace cooledreg
 
 struct CooledBulkBoard {
   BoardChipCheck open;        // the open's chip check; the FPGA version kept

@@ -29,7 +29,7 @@ enum class OpenFollowUp : uint8_t {
   kNone,               // nothing: the open succeeds once the chip matched
 };
 
-constexpr uint16_t kFpgaVersionWord = 0xFEFF;
+constexpr uint16_t kFpgaVersionWord = ioboard::kFpgaVersion;
 constexpr uint16_t kBoardVersionWord = 0xFE00;
 
 // The open's chip check of a model: its identifier register, one or two
