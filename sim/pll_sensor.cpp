@@ -86,36 +86,46 @@ constexpr uint16_t kNoLines[6][3] = {}, kNoStillLines[3] = {};
 constexpr s3584::Description kSensor48 =
     vantrel::group21::Sensor48(0, kNoLines, kNoStillLines, s3584::kStillWindows, s3584::kWindows);
 
+// A model's product ids, its row's and its USB 2.0 row's (0 where it has
+// none). Taken at compile time: the entry itself names the library's
+// factory, which the simulator does not link.
+struct Products {
+  uint16_t ids[4];
+};
+constexpr Products ProductsOf(const Model& m) {
+  return {{m.Row(false).pid[0], m.Row(false).pid[1], m.Row(true).pid[0], m.Row(true).pid[1]}};
+}
+
 struct Family {
-  const Model* models[5];
+  Products models[5];
   // Its boards' clock programs, told apart by their dividers.
   Clock clocks[3];
   bool binnedLineTwice;  // a binned read takes two lines of the line length
 };
-const Family kFamilies[] = {
+constexpr Family kFamilies[] = {
     // The PLL-speed cameras: speed 3's clock at its multiplier under the
     // start.
-    {{&vantrel::group19::u3cmos09850kma::kEntry, &vantrel::group20::u3cmos08500kpa::kEntry,
-      &vantrel::group20::u3cmos09850kpa::kEntry, &vantrel::group21::u3cmos08500kpb::kEntry,
-      &vantrel::group21::u3cmos09850kpb::kEntry},
+    {{ProductsOf(vantrel::group19::u3cmos09850kma::kEntry), ProductsOf(vantrel::group20::u3cmos08500kpa::kEntry),
+      ProductsOf(vantrel::group20::u3cmos09850kpa::kEntry), ProductsOf(vantrel::group21::u3cmos08500kpb::kEntry),
+      ProductsOf(vantrel::group21::u3cmos09850kpb::kEntry)},
      {ClockOf(vantrel::Rows(pll::kStart), pll::kClockMHz[3], pll::kMultipliers[3])},
      false},
-    {{&vantrel::group19::ucmos09850kpd::kEntry, &vantrel::group21::ucmos08000kpe::kEntry,
-      &vantrel::group21::ucmos09100kpc::kEntry, &vantrel::group21::ucmos09850kpg::kEntry},
+    {{ProductsOf(vantrel::group19::ucmos09850kpd::kEntry), ProductsOf(vantrel::group21::ucmos08000kpe::kEntry),
+      ProductsOf(vantrel::group21::ucmos09100kpc::kEntry), ProductsOf(vantrel::group21::ucmos09850kpg::kEntry)},
      {ClockOf(kSensor48.clock, kSensor48.clocksPerUs)},
      true},
     // The 4096 x 3288 sensor's two boards: the plain board's clock program
     // at speed 3's multiplier (the models of other plain clocks divide the
     // same reference), and the variant's dividers at its multiplier (which
     // UCMOS00920KPA runs at its own).
-    {{&vantrel::group20::ucmos13500kpa::kEntry, &vantrel::group20::ucmos13500kpb::kEntry,
-      &vantrel::group21::ucmos13500kpc::kEntry, &vantrel::group20::ucmos00920kpa::kEntry},
+    {{ProductsOf(vantrel::group20::ucmos13500kpa::kEntry), ProductsOf(vantrel::group20::ucmos13500kpb::kEntry),
+      ProductsOf(vantrel::group21::ucmos13500kpc::kEntry), ProductsOf(vantrel::group20::ucmos00920kpa::kEntry)},
      {ClockOf(vantrel::Rows(two4096::kPlainClock), two4096::kPlainClocks[3], two4096::kPlainSpeeds[3].multiplier),
       ClockOf(vantrel::Rows(two4096::kVariantDividers), two4096::kVariantClock, two4096::kVariantMultiplier)},
      false},
     // The 4096 x 3286 sensor's twin hardwares: the first's clock on either
     // link and the other's, each at the clock its exposure counts.
-    {{&vantrel::group20::u3cmos13500kpa::kEntry, &vantrel::group21::u3cmos13500kpb::kEntry},
+    {{ProductsOf(vantrel::group20::u3cmos13500kpa::kEntry), ProductsOf(vantrel::group21::u3cmos13500kpb::kEntry)},
      {ClockOf(vantrel::Rows(twin::kFastClockRows), twin::kClock),
       ClockOf(vantrel::Rows(twin::kSlowClockRows), twin::kClock),
       ClockOf(vantrel::Rows(twin::kOtherClockRows), twin::kOtherClock)},
@@ -123,10 +133,11 @@ const Family kFamilies[] = {
 };
 
 const Family* FamilyOf(uint16_t product) {
+  if (!product) return nullptr;
   for (const Family& f : kFamilies)
-    for (const Model* m : f.models)
-      for (bool usb2 : {false, true})
-        if (m && product && (m->Row(usb2).pid[0] == product || m->Row(usb2).pid[1] == product)) return &f;
+    for (const Products& m : f.models)
+      for (uint16_t id : m.ids)
+        if (id == product) return &f;
   return nullptr;
 }
 
