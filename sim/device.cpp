@@ -231,20 +231,21 @@ uint64_t LineClocks(const Device& d) {
   return c.lineLengthBytes ? LowFirst(d, c.lineLengthRegister, c.lineLengthBytes) : d.registers[c.lineLengthRegister];
 }
 
+// The boards and sensors whose frame time has a decode of its own, each 0
+// for a device it does not time; the first that times it holds.
+uint64_t (*const kFrameDecodes[])(const Device&) = {
+    Swir1280FrameUs,   Sensor2630FrameUs, Sensor0457FrameUs,  ShutterFrameUs,
+    ColourGainFrameUs, SensorCb17FrameUs, Trained2048FrameUs, PllSensorFrameUs,
+};
+
 }  // namespace
 
 uint64_t FrameTimeUs(const Device& d) {
   const VsimConfig& c = d.config;
   if (c.framePeriodClockKHz) return FramePeriodUs(d);
   if (c.sonyCcdFamily) return SonyCcdFrameUs(d);
-  if (const uint64_t swir = Swir1280FrameUs(d)) return swir;
-  if (const uint64_t sensor = Sensor2630FrameUs(d)) return sensor;
-  if (const uint64_t sensor = Sensor0457FrameUs(d)) return sensor;
-  if (const uint64_t sensor = ShutterFrameUs(d)) return sensor;
-  if (const uint64_t sensor = ColourGainFrameUs(d)) return sensor;
-  if (const uint64_t sensor = SensorCb17FrameUs(d)) return sensor;
-  if (const uint64_t trained = Trained2048FrameUs(d)) return trained;
-  if (const uint64_t sensor = PllSensorFrameUs(d)) return sensor;
+  for (const auto decode : kFrameDecodes)
+    if (const uint64_t us = decode(d)) return us;
   if (c.ccdFamily) return CcdFrameUs(d);
   if (c.exposureUsRegisters[0] && !c.unpaced) {
     const uint64_t exposure =

@@ -2,6 +2,7 @@
 // sensor behind it, a pause), the register and the value.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vantrel {
@@ -13,5 +14,13 @@ struct BulkRecord {
 };
 constexpr uint16_t kBulkPauseTarget = 0xFFFF;
 constexpr uint16_t kBulkUnknownTarget = 0;  // rows not known here: never sent
+
+// The records a list stands for in its place, the unknown ones counted.
+template <size_t N>
+constexpr size_t BulkRecordCount(const BulkRecord (&records)[N]) {
+  size_t n = 0;
+  for (const BulkRecord& r : records) n += r.target == kBulkUnknownTarget ? r.value : 1;
+  return n;
+}
 
 }  // namespace vantrel

@@ -107,13 +107,6 @@ inline constexpr RegRow kStartPairs[] = {
     Pause(2),  Page(0x00, 0x00, 0x03), Pause(10),
 };
 
-// Records a list sends in its place, the unknown ones counted.
-template <size_t N>
-constexpr size_t RecordsInPlace(const BulkRecord (&list)[N]) {
-  size_t n = 0;
-  for (const BulkRecord& r : list) n += r.target == kBulkUnknownTarget ? r.value : 1;
-  return n;
-}
-static_assert(RecordsInPlace(kRegisterMap) == 533 && RecordsInPlace(kEightBitList) == 71, "whole programs");
+static_assert(BulkRecordCount(kRegisterMap) == 533 && BulkRecordCount(kEightBitList) == 71, "whole programs");
 
 }  // namespace vantrel::group02::mtr3cmos12580kma

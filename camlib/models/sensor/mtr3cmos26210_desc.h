@@ -20,14 +20,6 @@ namespace vantrel::group04::mtr3cmos26210kma {
 constexpr uint16_t Reg(uint16_t a) { return static_cast<uint16_t>(0x1000 + a); }
 constexpr BulkRecord SensorRecord(uint16_t a, uint16_t value) { return Board(Reg(a), value); }
 
-// The records a list has in its place, those not known counted too.
-template <size_t N>
-constexpr size_t RecordCount(const BulkRecord (&records)[N]) {
-  size_t n = 0;
-  for (const BulkRecord& r : records) n += r.target == kBulkUnknownTarget ? r.value : 1;
-  return n;
-}
-
 // Sensor registers by name.
 namespace sensor {
 constexpr uint16_t kControl = 0x0C0;  // kControlIdle, | 1 takes the exposure, | 0x10 triggered, | 0x80 sampled by 2
@@ -92,7 +84,7 @@ inline constexpr BulkRecord kSetUp[] = {
     SensorRecord(sensor::kRowEnd, 0x13FF),
     BulkUnknown(65),
 };
-static_assert(RecordCount(kSetUp) == 108, "the set-up list has 108 records");
+static_assert(BulkRecordCount(kSetUp) == 108, "the set-up list has 108 records");
 
 // The sensor's readout on, then the link training asked for; the list ends
 // with the board's 25 ms to train.
