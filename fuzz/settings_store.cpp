@@ -1,7 +1,7 @@
 // The application's settings file, possibly edited by hand or written by
-// another version: every key read with its default and clamp, the stored
-// calibrations and pens included, then written back and read again to the
-// same values. A bad file gives defaults, never a crash or a hang.
+// another version, read in the store's own format: every key read with its
+// default and clamp, the stored calibrations and pens included, then written
+// back and read again to the same values. A bad file gives defaults, never a crash or a hang.
 #include <unistd.h>
 
 #include <cstddef>
@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QString>
 
+#include "common/settings_format.h"
 #include "shell/main_settings.h"
 
 // The application reads its settings with its QGuiApplication running: a
@@ -50,15 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fclose(f);
   MainSettings m;
   {
-    QSettings store(QString::fromStdString(path), QSettings::IniFormat);
+    QSettings store(QString::fromStdString(path), settingsFileFormat());
     m = readMainSettings(store);
   }
   {
-    QSettings store(QString::fromStdString(again), QSettings::IniFormat);
+    QSettings store(QString::fromStdString(again), settingsFileFormat());
     writeMainSettings(store, m, m.calibrationIndex);
   }
   {
-    QSettings store(QString::fromStdString(again), QSettings::IniFormat);
+    QSettings store(QString::fromStdString(again), settingsFileFormat());
     const MainSettings back = readMainSettings(store);
     if (back.calibrations.size() != m.calibrations.size()) __builtin_trap();
   }

@@ -13,6 +13,11 @@ tree=${1:-build/asan-clang}
 # mutations on every CI run; the long runs are made by hand
 # (FUZZ_TOTAL_SECONDS=...).
 total=${FUZZ_TOTAL_SECONDS:-120}
+# The same mutations on every run (libFuzzer's seed), so what a CI run finds
+# is found again by running this script on the same tree, and a green run
+# stays green until the code changes. FUZZ_SEED=0 has libFuzzer draw one,
+# as the long runs do.
+seed=${FUZZ_SEED:-1}
 jobs=$(nproc)
 if [ ! -f "$tree/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON
@@ -31,7 +36,7 @@ done
 # Each target's share of the budget; the targets run $jobs at a time.
 seconds=$(( total * jobs / ${#targets[@]} ))
 [ "$seconds" -ge 1 ] || seconds=1
-echo "fuzz: ${#targets[@]} targets, ${seconds}s each, $jobs at a time"
+echo "fuzz: ${#targets[@]} targets, ${seconds}s each, $jobs at a time, seed $seed"
 
 logs=$(mktemp -d)
 run_one() {
@@ -40,7 +45,7 @@ run_one() {
   seeds="fuzz/seeds/${name#fuzz_}"
   corpus=$(mktemp -d)
   [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
-  if ! "$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=0 "$corpus" >"$logs/$name.log" 2>&1; then
+  if ! "$target" -seed="$seed" -max_total_time="$seconds" -timeout=10 -print_final_stats=0 "$corpus" >"$logs/$name.log" 2>&1; then
     touch "$logs/$name.failed"
   fi
   rm -rf "$corpus"

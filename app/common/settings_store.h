@@ -1,6 +1,6 @@
 #pragma once
-// The per-user settings store: QSettings in the native format, which on Linux
-// is ~/.config/VESPRAN/Mirovex.conf.
+// The per-user settings store, ~/.config/VESPRAN/Mirovex.conf: QSettings in
+// the INI format of settings_format.h, which is the native one on Linux.
 #include <QSettings>
 #include <memory>
 

@@ -7,8 +7,24 @@
 #include "camera/camera_params.h"
 #include "common/dpi.h"
 #include "common/lang.h"
+#include "common/settings_format.h"
 #include "common/settings_store.h"
 #include "shell/main_settings.h"
+
+namespace {
+
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& text) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  QCOMPARE(f.write(text), qint64(text.size()));
+}
+
+}  // namespace
 
 class SettingsTest : public QObject {
   Q_OBJECT
@@ -197,6 +213,103 @@ class SettingsTest : public QObject {
     QCOMPARE(pens[1].color, QColor(0x40, 0x50, 0x60));
     QCOMPARE(pens[2].color, defaultShapeColor(2));
     QCOMPARE(pens[3].color, defaultShapeColor(3));
+  }
+
+  // The store's format writes the bytes Qt's INI format writes, and reads
+  // back what Qt's reader reads, for every kind of value the two write.
+  void storeFormatIsQtsIniText() {
+    const QVariantMap values{
+        {"plain", "text"},
+        {"at/start", "@home"},
+        {"at/twice", "@@x"},
+        {"at/middle", "a@b"},
+        {"at/form", "@Variant(not stored)"},
+        {"list", QStringList{"@a", "b@", "@@c"}},
+        {"bytes", QByteArray("\x00\x40@\xff)", 5)},
+        {"colour", QColor(1, 2, 3, 4)},
+        {"rect", QRect(1, -2, 3, 4)},
+        {"size", QSize(5, 6)},
+        {"point", QPoint(-7, 8)},
+        {"number", 42},
+        {"real", 6e6},
+        {"flag", true},
+        {"unicode", QString::fromUtf8("\xc2\xb5m\xc2\xb2, \"quoted\"")},
+        {"Group With Spaces/key=odd", "v"},
+        {"empty", QString()},
+    };
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString qt = dir.filePath("qt.ini"), ours = dir.filePath("ours.conf");
+    {
+      QSettings a(qt, QSettings::IniFormat), b(ours, settingsFileFormat());
+      for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        a.setValue(it.key(), it.value());
+        b.setValue(it.key(), it.value());
+      }
+    }
+    QCOMPARE(contents(ours), contents(qt));
+    QSettings a(qt, QSettings::IniFormat), b(qt, settingsFileFormat());
+    QCOMPARE(b.allKeys(), a.allKeys());
+    for (const QString& key : a.allKeys()) QCOMPARE(b.value(key), a.value(key));
+  }
+
+  // Hand-written values, escapes and '@' forms among them: the store reads
+  // each as Qt's reader does.
+  void storeFormatReadsHandWrittenValuesAsQt_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("escaped at") << QByteArray("k=\\x40home");
+    QTest::newRow("octal at") << QByteArray("k=\\100x");
+    QTest::newRow("quoted") << QByteArray("k=\"@quoted, still\"");
+    QTest::newRow("list of ats") << QByteArray("k=a, @b, @@c");
+    QTest::newRow("list with a rect") << QByteArray("k=a, @Rect(1 2 3 4)");
+    QTest::newRow("rect") << QByteArray("k=@Rect(1 2 3 4)");
+    QTest::newRow("short rect") << QByteArray("k=@Rect(1 2 3)");
+    QTest::newRow("size") << QByteArray("k=@Size(1 2)");
+    QTest::newRow("point") << QByteArray("k=@Point(3 4)");
+    QTest::newRow("invalid") << QByteArray("k=@Invalid()");
+    QTest::newRow("bytes") << QByteArray("k=@ByteArray(\\x40\\0z)");
+    QTest::newRow("colour") << QByteArray(
+        "k=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\x12\\x12\\x34\\x34\\x56\\x56\\0\\0)");
+    QTest::newRow("continued") << QByteArray("k=line \\\n continued");
+    QTest::newRow("unknown form") << QByteArray("k=@Other(1)");
+  }
+  void storeFormatReadsHandWrittenValuesAsQt() {
+    QFETCH(QByteArray, line);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("hand.ini");
+    writeFile(path, "[g]\n" + line + "\nafter=1\n");
+    QSettings a(path, QSettings::IniFormat), b(path, settingsFileFormat());
+    QVERIFY(a.contains("g/k"));
+    QCOMPARE(b.value("g/k"), a.value("g/k"));
+    QCOMPARE(b.value("g/after"), QVariant("1"));
+  }
+
+  // Stored types the application never writes, which Qt's reader would
+  // build from counts the file gives (a list of 2^31 entries, the damaged
+  // value of a fuzzed file), however the '@' is spelled: each reads as
+  // missing, and the keys beside it as they are.
+  void storedTypesNotWrittenReadAsMissing_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("list of 2^31") << QByteArray("@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)");
+    QTest::newRow("escaped at") << QByteArray("\\x40Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)");
+    QTest::newRow("octal at") << QByteArray("\\100Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)");
+    QTest::newRow("wrapped escape") << QByteArray("\\x10040Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)");
+    QTest::newRow("fuzzed") << QByteArray("@Variant(\\0\\0\\0\\Q14x\\x1\\xff\\xff\\xff\\xff\\0\\0\\0\\0\\0\\1)");
+    QTest::newRow("brush") << QByteArray("@Variant(\\0\\0\\0\\x42\\x1\\x1\\xff\\xff\\0\\0\\0\\0\\0\\0\\0\\0)");
+    QTest::newRow("short colour") << QByteArray("@Variant(\\0\\0\\0\\x43\\x1)");
+    QTest::newRow("date") << QByteArray("@DateTime(\\0\\0\\0\\0)");
+  }
+  void storedTypesNotWrittenReadAsMissing() {
+    QFETCH(QByteArray, value);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("damaged.conf");
+    writeFile(path, "[Default_Property]\n1\\DefaultColor=" + value + "\n1\\DefaultWidth=3\n");
+    QSettings store(path, settingsFileFormat());
+    QVERIFY(store.contains("Default_Property/1/DefaultColor"));
+    QVERIFY(!store.value("Default_Property/1/DefaultColor").isValid());
+    QCOMPARE(store.value("Default_Property/1/DefaultWidth"), QVariant("3"));
   }
 
   void columnFlagsOfTheWrongLengthAreNotWritten() {
