@@ -45,7 +45,7 @@ constexpr uint16_t kHold = 0x302B, kShutter = 0x302C, kGain = 0x300A, kStandby =
 constexpr uint16_t kMode = sonyboard::kReadoutMode, kHighBitDepth = sonyboard::kHighBitDepth,
                    kLine = ioboard::kLineLength, kFrameHigh = ioboard::kFrameLengthHigh,
                    kFrameLow = ioboard::kFrameLengthLow;
-constexpr uint16_t kCrop[4] = {0xA200, 0xA400, 0xA600, 0xA800};
+constexpr uint16_t kCrop[4] = {ioboard::kCropWidth, ioboard::kCropHeight, ioboard::kCropLeft, ioboard::kCropTop};
 constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kTriggerReset = 0xB400, kStart = ioboard::kStream;
 
 constexpr BoardChipCheck kOpen = {0xFFFF, sensor8256::kChipId, 100, 0, false, s294::kVersionRegister};
