@@ -1,8 +1,9 @@
 // The registers of the I/O-line boards of the short-wave-infrared Sony
 // sensor beyond those every I/O-line board has (io_board.h): the denoise
 // enable after the board's denoise table, the cooled board's TEC, fan,
-// sharpening and I/O switch, the wide samples, the later board's faster
-// sensor clock and frame-memory format, the cooled record board's
+// sharpening, I/O switch, line and frame length and binned readout (the
+// board ATR3CMOS00390KMB shares), the wide samples, the later board's
+// faster sensor clock and frame-memory format, the cooled record board's
 // temperature echo, and the board of chip 0x990B's own. The same numbers
 // mean other things on the other I/O-line boards (0x4000 is their frame
 // length's high word). Description data only.
@@ -24,6 +25,8 @@ constexpr uint16_t kTecLimitValue = 50;
 constexpr uint16_t kTemperatureEcho = 0x8800;
 constexpr uint16_t kSharpen = 0x7800, kSharpenSecond = 0x4200;
 constexpr uint16_t kIoSwitch = 0x7F00;
+constexpr uint16_t kBinned = 0x8000;  // 1: the binned readout
+constexpr uint16_t kLine = 0xAA00, kFrameHigh = 0xAE00, kFrameLow = 0xAC00;
 }  // namespace cooled
 
 constexpr uint16_t kSampleWidth = 0x0200;  // the board's wide samples

@@ -14,6 +14,7 @@
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/boards/io_board.h"
+#include "models/boards/wide_io_map.h"
 #include "models/core/model_entry.h"
 #include "models/core/sim_boards.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
@@ -33,8 +34,8 @@ constexpr uint16_t kRealtime = ioboard::kRealtime;
 // its gain codes.
 constexpr uint16_t kSequencerTime[3] = {0xEC44, 0xEC45, 0xEC46};
 constexpr uint16_t kSequencerShutter = 0xEC48, kSequencerFrameHigh = 0xEC49, kSequencerFrameLow = 0xEC4A;
-constexpr uint16_t kSequencerStartHigh = 0xEC40, kSequencerStartLow = 0xEC41;
-constexpr uint16_t kSequencerRange = 0xEC42, kSequencerCode = 0xEC43;
+constexpr uint16_t kSequencerStartHigh = wideio::kEntryShutterHigh, kSequencerStartLow = wideio::kEntryShutterLow;
+constexpr uint16_t kSequencerRange = wideio::kEntryGain, kSequencerCode = wideio::kEntryGainLow;
 }  // namespace reg
 
 // The sensor's standby in the bridge's first page: 1 halts it for a mode

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/boards/board178b_map.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
@@ -45,11 +46,9 @@ constexpr uint16_t kLeft = 0x319C, kTop = 0x31A0, kWidth = 0x319E, kHeight = 0x3
 }  // namespace sensor
 
 // Board registers beyond ioboard::'s: the start-up's switch, the burst
-// time (bits 32-47, 16-31, 0-15), the shutter's copy and the acquisition
-// gate's values.
-constexpr uint16_t kStartUp = 0x2000;
-constexpr uint16_t kBurstTop = 0xEC24, kBurstHigh = 0xEC29, kBurstLow = 0xEC25;
-constexpr uint16_t kShutterCopy = 0xEC42;  // the sensor's shutter lines, for the board
+// time (bits 32-47, 16-31, 0-15), the shutter's copy (board178b_map.h)
+// and the acquisition gate's values.
+constexpr uint16_t kBurstTop = ioboard::kFramePeriodHigh, kBurstLow = ioboard::kFramePeriodLow;
 constexpr uint16_t kGateFree = 0xFFFF, kGateStopped = 0, kGateTriggered = 2;
 
 }  // namespace board178b

@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/boards/board27_map.h"
 #include "models/boards/io_board.h"
+#include "models/boards/wide_io_map.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
@@ -53,19 +55,22 @@ constexpr uint16_t kTall = 0x30CE, kEndRow = 0x30D8;
 // Board registers: the run switch and its values, the start-up's clear, the
 // frame length (high, low), the line length, the window (width / 4,
 // height, and its two fixed values), the exposure's board timing.
-constexpr uint16_t kRun = 0x0100, kRunFree = 0xFFFF, kRunStopped = 0;
-constexpr uint16_t kStartClear = 0x0400;
-constexpr uint16_t kFrameHigh = 0x0500, kFrameLow = 0x0600, kLine = 0x0700;
-constexpr uint16_t kWindowWidth = 0x0800, kWindowHeight = 0x0900, kWindowFixed[2] = {0x0A00, 0x0B00};
-constexpr uint16_t kTicksHigh = 0xEC06, kTicksLow = 0xEC10;
-constexpr uint16_t kShutterTimeHigh = 0xEC30, kShutterTimeLow = 0xEC31;
-constexpr uint16_t kRestTime[3] = {0xEC24, 0xEC0C, 0xEC25};  // bits 32-47, 16-31, 0-15
+constexpr uint16_t kRun = board27::kGate, kRunFree = 0xFFFF, kRunStopped = 0;
+constexpr uint16_t kStartClear = board27::kReadoutMode;
+constexpr uint16_t kFrameHigh = board27::kFrameHigh, kFrameLow = board27::kFrameLow, kLine = board27::kLineLength;
+constexpr uint16_t kWindowWidth = board27::kCropWidth, kWindowHeight = board27::kCropHeight,
+                   kWindowFixed[2] = {0x0A00, 0x0B00};
+constexpr uint16_t kTicksHigh = wideio::kExposureMid, kTicksLow = wideio::kExposureLow;
+constexpr uint16_t kShutterTimeHigh = ioboard::kShutterHigh, kShutterTimeLow = ioboard::kShutterLow;
+constexpr uint16_t kRestTime[3] = {wideio::kReadoutTop, wideio::kReadoutMid,
+                                   wideio::kReadoutLow};  // bits 32-47, 16-31, 0-15
 // The sequencer entry's registers: ticks (high, low), shutter (low 16 bits,
 // bits 16-19), frame (high, low), shutter time (high, low) and gain.
 namespace seq {
 constexpr uint16_t kTicksHigh = 0xEC44, kTicksLow = 0xEC46, kShutter = 0xEC48, kShutterTop = 0xEC47;
-constexpr uint16_t kFrameHigh = 0xEC49, kFrameLow = 0xEC4A, kTimeHigh = 0xEC40, kTimeLow = 0xEC41;
-constexpr uint16_t kGain = 0xEC43;
+constexpr uint16_t kFrameHigh = 0xEC49, kFrameLow = 0xEC4A, kTimeHigh = wideio::kEntryShutterHigh,
+                   kTimeLow = wideio::kEntryShutterLow;
+constexpr uint16_t kGain = wideio::kEntryGainLow;
 }  // namespace seq
 
 }  // namespace board464a

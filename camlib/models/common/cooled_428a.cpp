@@ -13,6 +13,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/board7425.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/cooled_428a_desc.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/io_board_74.h"
@@ -32,10 +33,10 @@ constexpr uint32_t kStartExposureUs = 100;          // the start's software-trig
 constexpr uint16_t kRelease = 0x020C;               // the sensor's register that lets it run after a switch
 
 namespace reg {
-constexpr uint16_t kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
+constexpr uint16_t kExposureHigh = wideio::kExposureMid, kExposureLow = wideio::kExposureLow;
 constexpr uint16_t kReadoutHigh = ioboard::kFramePeriodHighLater, kReadoutLow = ioboard::kFramePeriodLow;
 constexpr uint16_t kTimingOn = 0xEC32;
-constexpr uint16_t kSequencerGainHigh = 0xEC42, kSequencerGainLow = 0xEC43;
+constexpr uint16_t kSequencerGainHigh = wideio::kEntryGain, kSequencerGainLow = wideio::kEntryGainLow;
 }  // namespace reg
 
 // The sensor's side: its chip in 0xFF00, the board's version byte asked for

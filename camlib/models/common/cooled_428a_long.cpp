@@ -16,6 +16,7 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/cooled_428a_long.h"
 #include "models/common/io_board_74.h"
 #include "models/core/register_program.h"
@@ -41,14 +42,16 @@ constexpr uint32_t kStartExposureUs = 100;
 constexpr uint16_t kCancelVersion = 1035;  // the FPGA version of the trigger-mode limits and 48-bit sequencer
 
 namespace reg {
-constexpr uint16_t kExposureTop = 0xEC05, kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
-constexpr uint16_t kOffset = 0xEC26;
-constexpr uint16_t kReadoutTop = 0xEC24, kReadoutHigh = 0xEC0C, kReadoutLow = 0xEC25;
-constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36, kShutterHigh = ioboard::kShutterHigh,
-                   kShutterLow = ioboard::kShutterLow;
+constexpr uint16_t kExposureTop = wideio::kExposureTop, kExposureHigh = wideio::kExposureMid,
+                   kExposureLow = wideio::kExposureLow;
+constexpr uint16_t kOffset = ioboard::kExposureOffset;
+constexpr uint16_t kReadoutTop = wideio::kReadoutTop, kReadoutHigh = wideio::kReadoutMid,
+                   kReadoutLow = wideio::kReadoutLow;
+constexpr uint16_t kLoopHigh = ioboard::kLoopPeriodHigh, kLoopLow = ioboard::kLoopPeriodLow,
+                   kShutterHigh = ioboard::kShutterHigh, kShutterLow = ioboard::kShutterLow;
 constexpr uint16_t kDelayHigh = 0xEC1C, kDelayLow = 0xEC1D, kDelay2High = 0xEC20, kDelay2Low = 0xEC21;
 constexpr uint16_t kSeqTimeTop = 0xEC44, kSeqTimeHigh = 0xEC45, kSeqTimeLow = 0xEC46;
-constexpr uint16_t kSeqGainHigh = 0xEC42, kSeqGainLow = 0xEC43;
+constexpr uint16_t kSeqGainHigh = wideio::kEntryGain, kSeqGainLow = wideio::kEntryGainLow;
 }  // namespace reg
 
 // The sensor's twelve timing registers of page 7 (six 12-bit values, low

@@ -16,6 +16,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/board27_map.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/cooled_432a_desc.h"
 #include "models/common/frame_memory_io_board.h"
 #include "models/core/sensor_rules.h"
@@ -28,22 +29,28 @@ namespace vantrel {
 namespace {
 
 // The sensor's registers behind the bridge (page << 8 | register).
+namespace bridgesensor {
 constexpr uint16_t kStandby = 0x0200, kHold = 0x0234, kShutter = 0x0440, kGain = 0x0714, kHighGain = 0x0710;
 constexpr uint16_t kWindowMode = 0x0304, kWindow = 0x0320;  // x, y, width + 16, height + 8 (low byte, high bits)
+}  // namespace bridgesensor
+using namespace bridgesensor;  // NOLINT: the sensor's own names
 
 // The board's registers.
-constexpr uint16_t kMode = 0x0400;
+constexpr uint16_t kMode = board27::kReadoutMode;
 using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 using board27::kFrameHigh, board27::kFrameLow;
 constexpr uint16_t kCropLeftValue = 1, kCropTopValue = 35;
-constexpr uint16_t kStart = 0xEE00;
-constexpr uint16_t kExposureTop = 0xEC05, kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
-constexpr uint16_t kHeldHigh = 0xEC30, kHeldLow = 0xEC31;  // the line x shutter clocks
-constexpr uint16_t kPeriodTop = 0xEC24, kPeriodHigh = 0xEC0C, kPeriodLow = 0xEC25;
+constexpr uint16_t kStart = ioboard::kStream;
+constexpr uint16_t kExposureTop = wideio::kExposureTop, kExposureHigh = wideio::kExposureMid,
+                   kExposureLow = wideio::kExposureLow;
+constexpr uint16_t kHeldHigh = ioboard::kShutterHigh, kHeldLow = ioboard::kShutterLow;  // the line x shutter clocks
+constexpr uint16_t kPeriodTop = wideio::kReadoutTop, kPeriodHigh = wideio::kReadoutMid,
+                   kPeriodLow = wideio::kReadoutLow;
 constexpr uint16_t kLinesHigh = 0xEC62, kLinesLow = 0xEC63, kFrameRows = 0xEC66;
 constexpr uint16_t kSeqExposureHigh = 0xEC44, kSeqExposureLow = 0xEC46;
 constexpr uint16_t kSeqShutterHigh = 0xEC47, kSeqShutterLow = 0xEC48, kSeqFrameHigh = 0xEC49, kSeqFrameLow = 0xEC4A;
-constexpr uint16_t kSeqHeldHigh = 0xEC40, kSeqHeldLow = 0xEC41, kSeqGainHigh = 0xEC42, kSeqGain = 0xEC43;
+constexpr uint16_t kSeqHeldHigh = wideio::kEntryShutterHigh, kSeqHeldLow = wideio::kEntryShutterLow,
+                   kSeqGainHigh = wideio::kEntryGain, kSeqGain = wideio::kEntryGainLow;
 constexpr uint8_t kSoftwareSource = 5;
 constexpr uint32_t kExposureOffsetUs = 5;
 constexpr uint32_t kShutterMin = 16;              // the shutter's least lines; the frame grows past them

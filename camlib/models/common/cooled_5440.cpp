@@ -7,6 +7,7 @@
 #include "device/front_buffer.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/long_readout_map.h"
 #include "models/common/cooled_5440_second.h"
 #include "models/common/first_cooled_board.h"
 #include "models/common/long_exposure_camera.h"
@@ -17,14 +18,16 @@ namespace vantrel {
 namespace {
 
 // Board registers of the first generation.
-constexpr uint16_t kChipRegister = 0xFFFF, kChipId = 0x230B, kVersionRegister = 0xFEFF;
+constexpr uint16_t kChipRegister = 0xFFFF, kChipId = 0x230B, kVersionRegister = ioboard::kFpgaVersion;
 constexpr uint16_t kGate = ioboard::kGate;  // 0 stop, 0xFFFF continuous, n frames
-constexpr uint16_t kLineLength = ioboard::kLineLength, kFrameHigh = 0x4000, kFrameLow = 0x5000;
-constexpr uint16_t kMode = 0x2000, kHighBitDepth = sonyboard::kHighBitDepth;
-constexpr uint16_t kWinWidth = 0xA200, kWinHeight = 0xA400, kWinLeft = 0xA600, kWinTop = 0xA800;
+constexpr uint16_t kLineLength = ioboard::kLineLength, kFrameHigh = ioboard::kFrameLengthHigh,
+                   kFrameLow = ioboard::kFrameLengthLow;
+constexpr uint16_t kMode = sonyboard::kReadoutMode, kHighBitDepth = sonyboard::kHighBitDepth;
+constexpr uint16_t kWinWidth = ioboard::kCropWidth, kWinHeight = ioboard::kCropHeight, kWinLeft = ioboard::kCropLeft,
+                   kWinTop = ioboard::kCropTop;
 constexpr uint16_t kFlush = 0xE800;  // 0, then 1 around a restart
-constexpr uint16_t kLongReadout = 0xB600, kLongArm = 0xE600;
-constexpr uint16_t kStartDone = 0xEE00;
+constexpr uint16_t kLongReadout = longreadout::kLongReadout, kLongArm = 0xE600;
+constexpr uint16_t kStartDone = ioboard::kStream;
 
 // A sensor register behind the bridge: its board register and the value
 // carrying register and data.

@@ -13,6 +13,7 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/board_io_trigger.h"
 #include "models/common/sensor_5440.h"
 #include "models/common/sensor_5440_rules.h"
@@ -36,12 +37,15 @@ constexpr double kTickMHz = 100.04;
 
 // Board registers.
 constexpr uint16_t kGate = bulkreg::kFrameCounter;  // 0 output held, 0xFFFF running
-constexpr uint16_t kHighBitDepth = bulkreg::kHighBitDepth, kMode = 0x0400;
-constexpr uint16_t kFrameHigh = 0x0500, kFrameLow = 0x0600, kLineLength = bulkreg::kLineLength;
-constexpr uint16_t kWinWidth = 0x0800, kWinHeight = 0x0900, kWinLeft = 0x0A00, kWinTop = 0x0B00;
+constexpr uint16_t kHighBitDepth = bulkreg::kHighBitDepth, kMode = bulkreg::kReadout;
+constexpr uint16_t kFrameHigh = bulkreg::kFrameLengthHigh, kFrameLow = bulkreg::kFrameLengthLow,
+                   kLineLength = bulkreg::kLineLength;
+constexpr uint16_t kWinWidth = bulkreg::kCropWidth, kWinHeight = bulkreg::kCropHeight, kWinLeft = bulkreg::kCropLeft,
+                   kWinTop = bulkreg::kCropTop;
 constexpr uint16_t kStream = ioboard::kStream;
 // A sequencer entry's shutter (its bit 16) and gain.
-constexpr uint16_t kEntryShutterTop = 0xEC47, kEntryGainHigh = 0xEC42, kEntryGain = 0xEC43, kEntryIndex = 0xEC52;
+constexpr uint16_t kEntryShutterTop = 0xEC47, kEntryGainHigh = wideio::kEntryGain, kEntryGain = wideio::kEntryGainLow,
+                   kEntryIndex = ioboard::kSequencerIndex;
 // The sensor's restart (page 0 register 0x00) and its run (0x01 = 0x11).
 constexpr uint8_t kRestart = 0x00, kRun = 0x01;
 constexpr uint8_t kRestartValue = 0x02, kStandbyValue = 0x03, kRunValue = 0x11;

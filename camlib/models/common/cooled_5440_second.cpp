@@ -6,6 +6,7 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/board27_map.h"
 #include "models/common/cooled_5440.h"
 #include "models/common/sensor_5440.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -16,16 +17,17 @@ namespace {
 
 // Board registers of the second generation.
 constexpr uint16_t kChipRegister = 0xFF00, kChipId = 0x183A, kVersionRegister = 0xFE00;
-constexpr uint16_t kGate = 0x0100;  // 0 stop, 0xFFFF continuous, n frames
-constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth, kMode = 0x0400;
-constexpr uint16_t kFrameHigh = 0x0500, kFrameLow = 0x0600, kLineLength = 0x0700;
-constexpr uint16_t kWinWidth = 0x0800, kWinHeight = 0x0900, kWinLeft = 0x0A00, kWinTop = 0x0B00;
-constexpr uint16_t kFlush = 0xB200;                       // 1, then 0 around a restart
+constexpr uint16_t kGate = board27::kGate;  // 0 stop, 0xFFFF continuous, n frames
+constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth, kMode = board27::kReadoutMode;
+constexpr uint16_t kFrameHigh = board27::kFrameHigh, kFrameLow = board27::kFrameLow, kLineLength = board27::kLineLength;
+constexpr uint16_t kWinWidth = board27::kCropWidth, kWinHeight = board27::kCropHeight, kWinLeft = board27::kCropLeft,
+                   kWinTop = board27::kCropTop;
+constexpr uint16_t kFlush = ioboard::kFlushStrobe;        // 1, then 0 around a restart
 constexpr uint16_t kLongRun = 0x1F03, kLongArm = 0x1F09;  // the long readout's run and arm
-constexpr uint16_t kStartDone = 0xEE00;                   // sent as a request of its own
+constexpr uint16_t kStartDone = ioboard::kStream;         // sent as a request of its own
 constexpr uint16_t kVideoMark = 0xFFFF;                   // the video stop's last record, a board write
 constexpr uint16_t kSlots = ioboard::kSlots;              // the frame memory's slots, 0 in real time
-constexpr uint16_t kTecVoltage = 0x4600;                  // read latched
+constexpr uint16_t kTecVoltage = cooledreg::kTecVoltage;  // read latched
 constexpr uint16_t kStartLine = 2320;
 
 constexpr BoardChipCheck kOpen = {kChipRegister, kChipId, 100, 30, false, kVersionRegister, false, false, 2000};

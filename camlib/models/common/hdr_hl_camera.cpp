@@ -6,6 +6,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/io_board.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/hdr_hl_board.h"
 #include "models/core/packet_layout.h"
 #include "models/sonycmos/sony_bridge.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr uint32_t kFrameMemoryWords = 256000000;  // 16-bit words
 constexpr uint32_t kFrameOverheadWords = 4096;
-constexpr uint16_t kSeqCoarse = 0xEC42, kSeqFine = 0xEC43;
 
 }  // namespace
 
@@ -80,9 +80,9 @@ HRESULT SetBurstCounter(CUsb& cam, CIoUsb& io, PlBase& pl, uint16_t frames) {
 HRESULT SetSequencerGain(CUsb& cam, uint32_t index, uint16_t gain) {
   const GainSteps s = GainStepsOf(gain);
   HRESULT hr = cam.bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
-  if (hr < 0 || (hr = cam.bWriteReg(kSeqCoarse, static_cast<uint16_t>(s.coarse + 1))) < 0) return hr;
+  if (hr < 0 || (hr = cam.bWriteReg(wideio::kEntryGain, static_cast<uint16_t>(s.coarse + 1))) < 0) return hr;
   host::SleepMs(1);
-  return cam.bWriteReg(kSeqFine, s.fine);
+  return cam.bWriteReg(wideio::kEntryGainLow, s.fine);
 }
 
 }  // namespace vantrel::hdrhl

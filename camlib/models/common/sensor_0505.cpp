@@ -15,6 +15,7 @@
 #include "base/hresult.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/sensor_0505_desc.h"
 #include "models/common/strobe_delays.h"
 #include "models/core/sensor_rules.h"
@@ -39,10 +40,11 @@ constexpr uint16_t kGainA = 0xDB, kGainB = 0xDD;
 constexpr uint16_t kSetUpA = 0xCF, kSetUpB = 0xD1, kSetUpC = 0xD2;
 
 // The board's registers.
-constexpr uint16_t kRun = 0x0100;  // 0 while the sensor is reprogrammed, 0xFFFF running
-constexpr uint16_t kResolution = 0x0400;
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
-constexpr uint16_t kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
+constexpr uint16_t kRun = bulkreg::kFrameCounter;  // 0 while the sensor is reprogrammed, 0xFFFF running
+constexpr uint16_t kResolution = bulkreg::kReadout;
+constexpr uint16_t kCropWidth = bulkreg::kCropWidth, kCropHeight = bulkreg::kCropHeight, kCropLeft = bulkreg::kCropLeft,
+                   kCropTop = bulkreg::kCropTop;
+constexpr uint16_t kExposureHigh = wideio::kExposureMid, kExposureLow = wideio::kExposureLow;
 constexpr uint16_t kTimeAHigh = 0xEC1C, kTimeBHigh = 0xEC20;
 
 constexpr uint8_t kSoftwareSource = 5;

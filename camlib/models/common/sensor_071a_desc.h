@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/boards/long_readout_map.h"
 #include "models/core/model_entry.h"
 #include "models/sonycmos/sony_sensor.h"
 
@@ -25,15 +26,16 @@ namespace sensor071a {
 
 inline constexpr uint16_t kChipRegister = 0xFFFF, kChipId = 0x071A;
 // Board registers.
-inline constexpr uint16_t kGate = ioboard::kGate, kLineLength = ioboard::kLineLength, kFrameHigh = 0x4000,
-                          kFrameLow = 0x5000;
+inline constexpr uint16_t kGate = ioboard::kGate, kLineLength = ioboard::kLineLength,
+                          kFrameHigh = ioboard::kFrameLengthHigh, kFrameLow = ioboard::kFrameLengthLow;
 inline constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
-inline constexpr uint16_t kReadout = 0x0800, kReadoutB = 0x0400;  // 1: the binning program
-inline constexpr uint16_t kWinWidth = 0xA200, kWinHeight = 0xA400, kWinLeft = 0xA600, kWinTop = 0xA800;
-inline constexpr uint16_t kHold = 0xB200;  // 1 while the start or a depth change runs; pulsed to flush
-inline constexpr uint16_t kBinMode = 0x2000;
+inline constexpr uint16_t kReadout = 0x0800, kReadoutB = ioboard::kBinning;  // 1: the binning program
+inline constexpr uint16_t kWinWidth = ioboard::kCropWidth, kWinHeight = ioboard::kCropHeight,
+                          kWinLeft = ioboard::kCropLeft, kWinTop = ioboard::kCropTop;
+inline constexpr uint16_t kHold = ioboard::kFlushStrobe;  // 1 while the start or a depth change runs; pulsed to flush
+inline constexpr uint16_t kBinMode = sonyboard::kReadoutMode;
 inline constexpr uint16_t kFooter = 0xE400;
-inline constexpr uint16_t kArm = 0xB400, kLongReadout = 0xB600, kReadoutEnable = 0xE600;
+inline constexpr uint16_t kArm = 0xB400, kLongReadout = longreadout::kLongReadout, kReadoutEnable = 0xE600;
 inline constexpr uint16_t kPage2 = 0x1002;  // (register << 8) | byte writes the sensor's page 2
 
 // The sensor's page-2 registers.

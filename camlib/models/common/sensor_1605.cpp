@@ -16,6 +16,8 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/board27_map.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/frame_memory_io_board.h"
 #include "models/common/sensor_1605_desc.h"
 #include "models/common/sensor_9701.h"
@@ -33,17 +35,21 @@ namespace {
 using sensor1605::Sensor;
 
 // The board's registers.
-constexpr uint16_t kModeBinned = 0x0400, kModePair = 0x0D00, kModePairEnd = 0x0E00;
-constexpr uint16_t kLine = 0x0700, kFrameHigh = 0x0500, kFrameLow = 0x0600;
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+constexpr uint16_t kModeBinned = board27::kReadoutMode, kModePair = 0x0D00, kModePairEnd = 0x0E00;
+constexpr uint16_t kLine = board27::kLineLength, kFrameHigh = board27::kFrameHigh, kFrameLow = board27::kFrameLow;
+constexpr uint16_t kCropWidth = board27::kCropWidth, kCropHeight = board27::kCropHeight, kCropLeft = board27::kCropLeft,
+                   kCropTop = board27::kCropTop;
 constexpr uint16_t kCgMode = 0x0C00, kLowNoiseMode = 0x0F00;
 constexpr uint16_t kTriggerReset = 0xB400;  // 0 clears the trigger state, 1 arms it
-constexpr uint16_t kExposureTop = 0xEC05, kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
-constexpr uint16_t kHeldHigh = 0xEC30, kHeldLow = 0xEC31;  // the line x shutter clocks
-constexpr uint16_t kPeriodTop = 0xEC24, kPeriodHigh = 0xEC0C, kPeriodLow = 0xEC25;
+constexpr uint16_t kExposureTop = wideio::kExposureTop, kExposureHigh = wideio::kExposureMid,
+                   kExposureLow = wideio::kExposureLow;
+constexpr uint16_t kHeldHigh = ioboard::kShutterHigh, kHeldLow = ioboard::kShutterLow;  // the line x shutter clocks
+constexpr uint16_t kPeriodTop = wideio::kReadoutTop, kPeriodHigh = wideio::kReadoutMid,
+                   kPeriodLow = wideio::kReadoutLow;
 constexpr uint16_t kSeqExposureTop = 0xEC44, kSeqExposureHigh = 0xEC45, kSeqExposureLow = 0xEC46;
-constexpr uint16_t kSeqShutterHigh = 0xEC40, kSeqShutterLow = 0xEC41, kSeqFrameHigh = 0xEC4A, kSeqFrameLow = 0xEC49;
-constexpr uint16_t kSeqHeldHigh = 0xEC47, kSeqHeldLow = 0xEC48, kSeqGain = 0xEC42;
+constexpr uint16_t kSeqShutterHigh = wideio::kEntryShutterHigh, kSeqShutterLow = wideio::kEntryShutterLow,
+                   kSeqFrameHigh = 0xEC4A, kSeqFrameLow = 0xEC49;
+constexpr uint16_t kSeqHeldHigh = 0xEC47, kSeqHeldLow = 0xEC48, kSeqGain = wideio::kEntryGain;
 constexpr uint16_t kTecVoltageOld = 0x7200;  // before firmware revision 256
 constexpr uint32_t kPeriodLines = 630;       // the trigger frame's lines the board counts
 constexpr uint32_t kArmingExposureUs = 100;  // the exposure the board is armed with

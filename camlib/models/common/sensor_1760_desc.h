@@ -59,7 +59,7 @@ constexpr uint32_t kTriggerExtra = 24;        // trigger frame lines beyond the 
 // The sensor's registers behind the bridge (page << 8 | register); a value
 // wider than a byte spans the registers from the one named on, low byte
 // first. The timing registers are board74::sensor's.
-namespace reg {
+namespace sensor {
 constexpr uint16_t kStandby = 0x0200;      // 1 standby, 0 running
 constexpr uint16_t kSetting = 0x020C;      // 1 while a setting sequence runs
 constexpr uint16_t kHold = 0x0234;         // writes between 1 and 0 take effect together
@@ -81,7 +81,8 @@ constexpr uint16_t kGain = 0x0714, kSecondGain = 0x0716;              // gain co
 constexpr uint16_t kLowPower = 0x0798;                                // 0x3F low power, 0x20 normal
 constexpr uint16_t kDualGainLevel = 0x07A0;                           // 0x70 dual gain, 0x00 linear
 constexpr uint16_t kLineTiming = 0x082A;                              // 0, then the timing value for the line length
-}  // namespace reg
+}  // namespace sensor
+namespace reg = sensor;
 
 // The board's registers the camera writes by itself: the output crop
 // (width in units of 4 pixels, height, left and top), the dual-gain

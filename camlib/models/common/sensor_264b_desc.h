@@ -24,6 +24,7 @@ namespace vantrel {
 // The sensor's registers behind the bridge (page << 8 | address); a value
 // of several bytes low byte first from the register named.
 namespace sensor264b {
+namespace bridgesensor {
 constexpr uint16_t kStandby = 0x0200;                          // 1 standby, 0 running
 constexpr uint16_t kTriggerHold = 0x020A;                      // the sensor holds its trigger switch while 1
 constexpr uint16_t kTriggerMode = 0x020B;                      // 1 triggered
@@ -42,6 +43,8 @@ inline constexpr RegRow kModeFull[] = {
     {ioboard::kBinning, 0}, board7425::SensorRow(0x0500, 0x03), board7425::SensorRow(0x020D, 0x00)};
 inline constexpr RegRow kModeBinned[] = {
     {ioboard::kBinning, 1}, board7425::SensorRow(0x0500, 0x00), board7425::SensorRow(0x020D, 0x11)};
+}  // namespace bridgesensor
+using namespace bridgesensor;  // NOLINT: the sensor's own names
 }  // namespace sensor264b
 
 // The bring-up's parts, in the order they go: the clock rows, the start

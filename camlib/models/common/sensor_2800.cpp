@@ -12,6 +12,7 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/realtime_switch_map.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/sensor_2800_desc.h"
 #include "models/common/sensor_294a_desc.h"
@@ -30,8 +31,9 @@ namespace s294 = sensor294a;
 
 constexpr uint32_t kLineClockMHz = 54;
 constexpr uint32_t kLeastLines = 4, kShutterMargin = 8, kFrameMargin = 52;
-constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kRealtime = 0xB600, kStart = 0xEE00;
-constexpr uint16_t kLineDone = 0x1E00, kLineDoneValue = 6000;
+constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kRealtime = realtimeswitch::kRealtime,
+                   kStart = ioboard::kStream;
+constexpr uint16_t kLineDone = realtimeswitch::kLineDone, kLineDoneValue = 6000;
 constexpr uint16_t kMaster = 0x3033, kMasterStopped = 0x30, kHighGain = 0x3092;
 constexpr uint16_t kFirstLateVersion = 0x0200;
 constexpr uint8_t kModes = 3;

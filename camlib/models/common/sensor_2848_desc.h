@@ -11,6 +11,7 @@
 #include "base/implcfg.h"
 #include "models/boards/board27_map.h"
 #include "models/boards/board74.h"
+#include "models/boards/wide_io_map.h"
 #include "models/core/catalogue_model.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
@@ -37,7 +38,7 @@ constexpr uint16_t kWindowSwitch = 0x0304, kWindowSwitch2 = 0x0305, kColumnStart
 // The board's crop (width in units of 4, height, left, top).
 using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 // Trigger readout's board side, the board's frame timing switch.
-constexpr uint16_t kTriggerOn = 0xEC00, kTimingOn = 0xEC32;
+constexpr uint16_t kTriggerOn = ioboard::kSensorTrigger, kTimingOn = 0xEC32;
 // The sequence time stamp's mode (its low byte).
 constexpr uint16_t kSeqTimestamp = 0x3E00;
 // The I/O unit's copy of the shutter and the strobe's delay pairs.
@@ -48,7 +49,7 @@ constexpr uint16_t kTimestampVersion = 0x0204;
 // The sequence time stamp's capabilities.
 constexpr uint32_t kTimestampCaps = 0x40800000;
 // The sequencer gain's high word (always 0).
-constexpr uint16_t kSequencerGainHigh = 0xEC42;
+constexpr uint16_t kSequencerGainHigh = wideio::kEntryGain;
 
 // clang-format off
 // The clocks and drive of the start-up.

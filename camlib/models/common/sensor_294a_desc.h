@@ -25,7 +25,7 @@
 namespace vantrel::sensor294a {
 
 constexpr uint16_t kChipId = 0x294A;
-constexpr uint16_t kVersionRegister = 0xFEFF;
+constexpr uint16_t kVersionRegister = ioboard::kFpgaVersion;
 
 constexpr BoardChipCheck kOpenFirst = {0xFFFF, kChipId, 100, 0, false, kVersionRegister};
 constexpr BoardChipCheck kOpenLater = {0xFF00, kChipId, 100, 0, false, kVersionRegister};
@@ -38,13 +38,14 @@ constexpr uint16_t kLaterBoard = 1024;
 
 // The first revision's board registers.
 namespace firstreg {
-constexpr uint16_t kMode = 0x2000;                            // the resolution's readout
+constexpr uint16_t kMode = sonyboard::kReadoutMode;           // the resolution's readout
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;  // 1: samples deeper than 8 bits
 constexpr uint16_t kSetUp = 0xB400, kSetUpValue = 7;
 constexpr uint16_t kWindow[4] = {0xA200, 0xA400, 0xA600, 0xA800};  // width, height, set-up pair
-constexpr uint16_t kPacketRow = 0x5A00, kPacketsLow = 0x5C00, kPacketsHigh = ioboard::kPacketsHigh;
+constexpr uint16_t kPacketRow = ioboard::kPacketTail, kPacketsLow = ioboard::kPackets,
+                   kPacketsHigh = ioboard::kPacketsHigh;
 constexpr uint16_t kFan = 0x0C00;
-constexpr uint16_t kStart = 0xEE00;
+constexpr uint16_t kStart = ioboard::kStream;
 }  // namespace firstreg
 
 // Sensor registers the cameras write singly.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "models/boards/wide_io_map.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/core/register_program.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
@@ -38,11 +39,13 @@ inline constexpr BulkRecord kProgram6[] = {S(0x3000, 0x02), S(0x35E5, 0x92), S(0
                                            BulkPause(10),   S(0x3033, 0x10), S(0x3000, 0x00)};
 
 // The exposure in 48 MHz clocks, three words from the top.
-constexpr uint16_t kExposureClocksTop = 0xEC05, kExposureClocksHigh = 0xEC06, kExposureClocksLow = 0xEC10;
+constexpr uint16_t kExposureClocksTop = wideio::kExposureTop, kExposureClocksHigh = wideio::kExposureMid,
+                   kExposureClocksLow = wideio::kExposureLow;
 // The shutter's start in clocks (its lines times the line length), two words.
-constexpr uint16_t kShutterClocksHigh = 0xEC30, kShutterClocksLow = 0xEC31;
+constexpr uint16_t kShutterClocksHigh = ioboard::kShutterHigh, kShutterClocksLow = ioboard::kShutterLow;
 // The rows the frame reads times the line length, three words from the top.
-constexpr uint16_t kReadoutClocksTop = 0xEC24, kReadoutClocksHigh = 0xEC0C, kReadoutClocksLow = 0xEC25;
+constexpr uint16_t kReadoutClocksTop = wideio::kReadoutTop, kReadoutClocksHigh = wideio::kReadoutMid,
+                   kReadoutClocksLow = wideio::kReadoutLow;
 // The exposure in lines and the shutter's line (two words each), and the
 // rows the frame reads.
 constexpr uint16_t kExposureLinesHigh = 0xEC62, kExposureLinesLow = 0xEC63;
@@ -52,6 +55,7 @@ constexpr uint16_t kShutterLineHigh = 0xEC64, kShutterLineLow = 0xEC65, kFrameRo
 // shutter's start in clocks (two words).
 constexpr uint16_t kEntryClocksTop = 0xEC44, kEntryClocksHigh = 0xEC45, kEntryClocksLow = 0xEC46;
 constexpr uint16_t kEntryShutter = 0xEC48, kEntryFrameHigh = 0xEC49, kEntryFrameLow = 0xEC4A;
-constexpr uint16_t kEntryShutterClocksHigh = 0xEC40, kEntryShutterClocksLow = 0xEC41;
+constexpr uint16_t kEntryShutterClocksHigh = wideio::kEntryShutterHigh,
+                   kEntryShutterClocksLow = wideio::kEntryShutterLow;
 
 }  // namespace vantrel::reset294a

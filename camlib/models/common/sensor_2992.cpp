@@ -13,6 +13,8 @@
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/board27_map.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/cooled_432a_desc.h"
 #include "models/common/io_ddr_board.h"
 #include "models/common/sensor_2992_desc.h"
@@ -30,13 +32,14 @@ namespace {
 namespace s2992 = sensor2992;
 
 // The board's registers.
-constexpr uint16_t kMode = 0x0400, kLine = 0x0700, kRowStart = 0x0B00;
+constexpr uint16_t kMode = board27::kReadoutMode, kLine = board27::kLineLength, kRowStart = board27::kCropTop;
 constexpr uint16_t kLineMode = 0x1A00;         // 2048 above 8 bits, else 1024
 constexpr uint16_t kFullSampleWidth = 0x1F02;  // at full resolution: 2 above 8 bits, else 1
 constexpr uint16_t kLongGate = 0x1F03, kLongSwitch = 0xEC69;
 constexpr uint16_t kSeqClocks[3] = {0xEC44, 0xEC45, 0xEC46};
 constexpr uint16_t kSeqShutter = 0xEC48, kSeqFrameHigh = 0xEC49, kSeqFrameLow = 0xEC4A;
-constexpr uint16_t kSeqHeldHigh = 0xEC40, kSeqHeldLow = 0xEC41, kSeqGain = 0xEC43;
+constexpr uint16_t kSeqHeldHigh = wideio::kEntryShutterHigh, kSeqHeldLow = wideio::kEntryShutterLow,
+                   kSeqGain = wideio::kEntryGainLow;
 // Sensor registers (page << 8 | byte).
 constexpr uint16_t kStandby = 0x0000, kDrive = 0x0002, kReadout = 0x019E;
 constexpr uint8_t kDriveNormal = 0x10, kDriveLong = 0x11;

@@ -4,6 +4,7 @@
 
 #include "models/boards/board27_map.h"
 #include "models/boards/io_board.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/sensor_3008_rules.h"
 #include "models/sonycmos/sony_bridge.h"
 
@@ -15,9 +16,11 @@ namespace reg {
 using board27::kFrameHigh, board27::kFrameLow;
 constexpr uint16_t kGuardHigh = 0x1F06, kGuardLow = 0x1F07;
 constexpr uint16_t kTriggerFrameHigh = 0x1F0A, kTriggerFrameLow = 0x1F0B;
-constexpr uint16_t kClocks[3] = {0xEC05, 0xEC06, 0xEC10};  // bits 32-47, 16-31, 0-15
-constexpr uint16_t kDelayHigh = 0xEC30, kDelayLow = 0xEC31;
-constexpr uint16_t kReadout[3] = {0xEC24, 0xEC0C, 0xEC25};  // bits 32-47, 16-31, 0-15
+constexpr uint16_t kClocks[3] = {wideio::kExposureTop, wideio::kExposureMid,
+                                 wideio::kExposureLow};  // bits 32-47, 16-31, 0-15
+constexpr uint16_t kDelayHigh = ioboard::kShutterHigh, kDelayLow = ioboard::kShutterLow;
+constexpr uint16_t kReadout[3] = {wideio::kReadoutTop, wideio::kReadoutMid,
+                                  wideio::kReadoutLow};  // bits 32-47, 16-31, 0-15
 constexpr uint16_t kLinesHigh = 0xEC62, kLinesLow = 0xEC63;
 constexpr uint16_t kPlainFrame = 0xEC66;
 }  // namespace reg

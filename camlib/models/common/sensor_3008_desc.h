@@ -34,9 +34,9 @@ constexpr uint64_t kFrameTimeBase = 21600000;
 namespace reg {
 constexpr uint16_t kPage0 = 0x1000;  // the bridge to the sensor's page 0
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
-constexpr uint16_t kDdrFlush = 0xB200;
-constexpr uint16_t kStart = 0xEE00;
-constexpr uint16_t kFirstOpenMode = 0x0400;  // the first board's post-open write
+constexpr uint16_t kDdrFlush = ioboard::kFlushStrobe;
+constexpr uint16_t kStart = ioboard::kStream;
+constexpr uint16_t kFirstOpenMode = ioboard::kBinning;  // the first board's post-open write
 }  // namespace reg
 
 // Sensor registers, as page << 8 | byte.

@@ -13,6 +13,7 @@
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/boards/io_board.h"
+#include "models/boards/wide_io_map.h"
 #include "models/core/model_entry.h"
 #include "models/core/sim_boards.h"
 
@@ -24,7 +25,7 @@ constexpr double kLineClockMHz = 74.25;
 // The sensor's registers behind the bridge (page << 8 | register); a value
 // wider than a byte spans the registers from the one named on, low byte
 // first.
-namespace reg {
+namespace sensor {
 constexpr uint16_t kStandby = 0x0200;      // 1 standby, 0 running
 constexpr uint16_t kSetting = 0x020A;      // 1 while the trigger is switched, 0 once running
 constexpr uint16_t kTrigger = 0x020B;      // the sensor's trigger mode
@@ -37,7 +38,8 @@ constexpr uint16_t kWindowMode = 0x0500;   // 0x03 the window below, 0x00 binned
 // The full-resolution window: x, y, width and height, each a low byte
 // then its high bits.
 constexpr uint16_t kWindow = 0x0510;
-}  // namespace reg
+}  // namespace sensor
+namespace reg = sensor;
 
 // The sensor's register `r` set to `value`.
 constexpr RegRow Reg(uint16_t r, uint32_t value) { return Sen(r, static_cast<uint8_t>(value)); }
@@ -48,14 +50,14 @@ constexpr RegRow Reg(uint16_t r, uint32_t value) { return Sen(r, static_cast<uin
 // sample packing (1 packed 12-bit samples, 3 otherwise), and the colour
 // board's timing switch, sharpening pair and denoise level.
 namespace board {
-constexpr uint16_t kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
+constexpr uint16_t kExposureHigh = wideio::kExposureMid, kExposureLow = wideio::kExposureLow;
 constexpr uint16_t kQuarter = 0x0D00, kModeClear = 0x0E00;
 constexpr uint16_t kPacking = 0xEF00;
 constexpr uint16_t kTimingOn = 0xEC32;
 constexpr uint16_t kSharpenA = 0x2A00, kSharpenB = 0x2B00;
 constexpr uint16_t kDenoiseLevel = 0x9F00;
 // A sequencer entry's gain and exposure ticks (high and low word).
-constexpr uint16_t kSequencerGain = 0xEC43, kSequencerTimeHigh = 0xEC44, kSequencerTimeLow = 0xEC46;
+constexpr uint16_t kSequencerGain = wideio::kEntryGainLow, kSequencerTimeHigh = 0xEC44, kSequencerTimeLow = 0xEC46;
 }  // namespace board
 
 // The open: the chip identifier polled in board register 0xFF00 every

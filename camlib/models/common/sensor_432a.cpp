@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/boards/wide_io_map.h"
 #include "models/common/io_board_74.h"
 #include "models/common/strobe_delays.h"
 #include "models/core/sensor_rules.h"
@@ -320,11 +321,11 @@ class Sensor432aCamera : public IoBoard74Camera {
     return strobe::Ticks(strobe::EndDelayUs(triggerMode != 0, timeB_, frame_, line_, c), c.ioMHz);
   }
 
-  static constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36, kShutterHigh = ioboard::kShutterHigh,
-                            kShutterLow = ioboard::kShutterLow;
+  static constexpr uint16_t kLoopHigh = ioboard::kLoopPeriodHigh, kLoopLow = ioboard::kLoopPeriodLow,
+                            kShutterHigh = ioboard::kShutterHigh, kShutterLow = ioboard::kShutterLow;
   static constexpr uint16_t kTimeA = 0xEC1C, kTimeB = 0xEC20;
-  static constexpr uint16_t kSequencerGainHigh = 0xEC42;  // the later revision writes it 0 before the gain
-  static constexpr uint16_t kBoardRunning = 0xEE00, kStartedFlag = 0xEC32;
+  static constexpr uint16_t kSequencerGainHigh = wideio::kEntryGain;  // the later revision writes it 0 before the gain
+  static constexpr uint16_t kBoardRunning = ioboard::kStream, kStartedFlag = 0xEC32;
   static constexpr RegRow kLevel[] = {
       Page(2, 0xDC, 0x00), Page(7, 0x02, 0x08), Page(6, 0x3C, 0xC0), Page(4, 0x04, 0x02), Page(6, 0x44, 0x02),
       Page(6, 0x45, 0x03), Page(4, 0x26, 0x93), Page(7, 0xC0, 0x10), Page(7, 0xC1, 0x00), Page(7, 0x10, 0x01)};

@@ -18,6 +18,7 @@
 #include "models/boards/board74.h"
 #include "models/boards/board7425.h"
 #include "models/boards/io_board.h"
+#include "models/boards/row_packets_map.h"
 #include "models/core/catalogue_model.h"
 #include "models/core/model_entry.h"
 #include "models/core/sim_boards.h"
@@ -45,14 +46,14 @@ constexpr uint16_t kStrobeDelay1High = 0xEC20, kStrobeDelay1Low = 0xEC21;
 // The same registers on the board's first generation, which takes its lists
 // as register pairs (request 0xDA) and answers its chip in 0xFFFF.
 namespace firstreg {
-constexpr uint16_t kChipRegister = 0xFFFF, kVersionRegister = 0xFEFF;
+constexpr uint16_t kChipRegister = 0xFFFF, kVersionRegister = ioboard::kFpgaVersion;
 constexpr uint16_t kReadoutMode = sonyboard::kReadoutMode;
 constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
                    kCropTop = ioboard::kCropTop;
 constexpr uint16_t kSmallestMode = 0x3200, kSmallestGate = 0x3300;
 constexpr uint16_t kThermometer = 0x3E94;
 // The packet layout: the tail and packets a row, the frame's packets.
-constexpr uint16_t kPacketTail = 0x5C00, kPackets = 0x5E00;
+constexpr uint16_t kPacketTail = rowpackets::kRowPackets, kPackets = rowpackets::kFramePackets;
 // The sequencer's gain and exposure ticks (high, low).
 constexpr uint16_t kSequencerGain = ioboard::kSequencerGain, kSequencerTimeHigh = ioboard::kSequencerTimeHigh,
                    kSequencerTimeLow = ioboard::kSequencerTimeLow;

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "device/pl_base.h"
+#include "models/boards/realtime_switch_map.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_rules.h"
@@ -31,8 +32,10 @@ namespace s294 = sensor294a;
 constexpr uint32_t kLineClockMHz = 54;
 constexpr uint32_t kLeastLines = 4, kFrameExtra = 100;
 constexpr uint32_t kFullMargin = 12, kReducedMargin = 8;
-constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kRealtime = 0xB600, kStart = 0xEE00, kLineDone = 0x1E00;
-constexpr uint16_t kSetUpCode = 0xBE00, kSetUpCodeValue = 14;
+constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kRealtime = realtimeswitch::kRealtime,
+                   kStart = ioboard::kStream;
+constexpr uint16_t kLineDone = realtimeswitch::kLineDone;
+constexpr uint16_t kSetUpCode = realtimeswitch::kSetUpCode, kSetUpCodeValue = 14;
 constexpr uint8_t kModes = 3;
 // The black-level offset of the gain rides on these links only.
 constexpr uint64_t kOffsetLinks = modelflag::kUsb3 | modelflag::kUsb32OverUsb30;

@@ -13,6 +13,7 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/realtime_switch_map.h"
 #include "models/common/memory_hold_board.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_rules.h"
@@ -36,7 +37,8 @@ constexpr double kLineClockMHz = 19.872;
 constexpr uint32_t kLeastLines = 4;
 constexpr ShutterRule kShutter = {12, 0, 12, 12};
 constexpr uint32_t kCropFrame = 1200;
-constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kRealtime = 0xB600, kStart = 0xEE00;
+constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kRealtime = realtimeswitch::kRealtime,
+                   kStart = ioboard::kStream;
 constexpr uint16_t kHold = 0x302B, kShutterLow = 0x302C, kGainLow = 0x300A, kHighGain = 0x3092;
 constexpr uint16_t kStandby = 0x3000;
 
@@ -54,8 +56,8 @@ constexpr RegRow kStartRows[] = {{kStandby, 2}, {0x35E5, 0x92}, {0x35E5, 0x9A}};
 // its board crops, the line's completion register, the set-up code.
 constexpr double kSecondClockMHz = 54.0;
 constexpr uint32_t kSecondCropFrame = 1200;
-constexpr uint16_t kLineDone = 0x1E00;
-constexpr uint16_t kSetUpCode = 0xBE00, kSetUpCodeValue = 14;
+constexpr uint16_t kLineDone = realtimeswitch::kLineDone;
+constexpr uint16_t kSetUpCode = realtimeswitch::kSetUpCode, kSetUpCodeValue = 14;
 constexpr uint16_t kMaster = 0x3033, kMasterStopped = 0x30;
 constexpr uint8_t kSecondModes = 8;
 // The colour cameras' board processor's Bayer phase where the camera sets

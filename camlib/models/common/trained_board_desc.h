@@ -17,6 +17,7 @@
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/boards/io_board.h"
+#include "models/boards/trained1200_map.h"
 #include "models/core/model_entry.h"
 #include "models/core/sim_boards.h"
 
@@ -37,7 +38,7 @@ constexpr uint16_t kTrainRetry = 0x6400, kTrain = 0x7000, kTrainState = 0x7E00;
 constexpr uint16_t kCommit = 0x7200;   // takes over the registers written before it
 constexpr uint16_t kRelease = 0x7400;  // 0xFFFF free-running, 0 none, n a burst of n
 constexpr uint16_t kLinesLow = 0x7600, kLinesHigh = 0x7C00;
-constexpr uint16_t kRowStart = 0x8000;
+constexpr uint16_t kRowStart = trained1200::kRowStart;
 constexpr uint16_t kBinned = 0x8200, kReadout = 0x8400;
 constexpr uint16_t kLineExtra = 0x8800;
 constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
@@ -46,8 +47,9 @@ constexpr uint16_t kCgMode = 0xAE00;
 constexpr uint16_t kTriggerReset = 0xE400;
 constexpr uint16_t kMemoryHold = 0xE800;  // 1 while the memory is flushed or the sample width changes
 constexpr uint16_t kMixedTrigger = ioboard::kMixedTrigger;
-constexpr uint16_t kSeqGain = 0xEC40, kSeqLinesHigh = 0xEC41, kSeqLinesLow = 0xEC42, kSeqGainExtra = 0xEC43;
-constexpr uint16_t kSequencer = ioboard::kSequencer, kSeqIndex = 0xEC52;
+constexpr uint16_t kSeqGain = ioboard::kSequencerGain, kSeqLinesHigh = ioboard::kSequencerTimeHigh,
+                   kSeqLinesLow = ioboard::kSequencerTimeLow, kSeqGainExtra = 0xEC43;
+constexpr uint16_t kSequencer = ioboard::kSequencer, kSeqIndex = ioboard::kSequencerIndex;
 constexpr uint16_t kStream = ioboard::kStream;
 constexpr uint16_t kIspMatrix = 0xF800, kIspWb = 0xFC00;
 constexpr uint16_t kPowerRequest = 0x90;  // vendor request of the power reading

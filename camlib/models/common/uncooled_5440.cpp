@@ -14,6 +14,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/io_board.h"
+#include "models/boards/row_packets_map.h"
 #include "models/common/sensor_5440.h"
 #include "models/common/sensor_5440_rules.h"
 #include "models/core/packet_layout.h"
@@ -36,10 +37,10 @@ constexpr BoardChipCheck kOpen = {0xFFFF, kChipId, 100, 0, true, reg::kFpgaVersi
 constexpr double kTickMHz = 102.094;
 
 // Board registers beyond the I/O-line boards' names.
-constexpr uint16_t kReset = 0xE000, kMode = 0x2000, kSensorRun = 0xB900;
+constexpr uint16_t kReset = 0xE000, kMode = sonyboard::kReadoutMode, kSensorRun = 0xB900;
 // The frame's rows in the board's 1024-byte packets: the row's rest and
 // packets, and the frame's packets.
-constexpr uint16_t kRowPackets = 0x5C00, kFramePackets = 0x5E00;
+using rowpackets::kRowPackets, rowpackets::kFramePackets;
 // The focus drive: its direction, its step (0 then 1) and its pulse (0
 // then 1); the motor's number and its index and position.
 constexpr uint16_t kFocusDirection = 0xC900, kFocusStep = 0xC000, kFocusPulse = 0xC200;

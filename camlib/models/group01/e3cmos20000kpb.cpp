@@ -132,12 +132,12 @@ class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
   }
 
   void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(reg::kFlush, 1);
+    bWriteReg(reg::kFlushStrobe, 1);
     host::SleepMs(1);
     bFifoReset();
     host::SleepMs(1);
     bWriteReg(sonyreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    bWriteReg(reg::kFlush, 0);
+    bWriteReg(reg::kFlushStrobe, 0);
     SetWindow(windowWidth_, windowHeight_, windowX_, windowY_);
   }
 
@@ -171,7 +171,7 @@ class E3cmos20000kpb : public SonyBoard<E3cmos20000kpb> {
     HRESULT hr = SendBulkRows(*this, StartRows(HighBitDepth()));
     if (hr < 0) return hr;
     WriteModeTable();
-    if ((hr = bWriteReg(reg::kTriggerMode, 1)) < 0 || (hr = bWriteReg(reg::kLongTimer, 1)) < 0) return hr;
+    if ((hr = bWriteReg(reg::kStream, 1)) < 0 || (hr = bWriteReg(reg::kLongTimer, 1)) < 0) return hr;
     if (triggerMode) return S_OK;
     hr = Trigger(0xFFFF);
     return hr < 0 ? hr : S_OK;
@@ -243,7 +243,7 @@ void E3cmos20000kpb::WriteModeTable() {
     const Mode& m = r == 0 && high ? kFullHigh : kModes[r];
     const RowList<7> rows(Reg(sensor::kReadoutMode, m.r03), Reg(sensor::kReadoutMode + 1, m.r04),
                           Reg(sensor::kReadoutMode + 2, m.r05), Reg(sensor::kReadoutMode + 3, m.r06),
-                          Reg(sensor::kReadoutMode + 4, m.r07), RegRow{reg::kMode, m.board},
+                          Reg(sensor::kReadoutMode + 4, m.r07), RegRow{reg::kReadoutMode, m.board},
                           RegRow{sonyreg::kHighBitDepth, static_cast<uint16_t>(high ? 1 : 0)});
     SendBulkRows(*this, rows);
   }
@@ -256,9 +256,9 @@ HRESULT E3cmos20000kpb::Flush() {
   HRESULT hr = bFifoReset();
   if (hr < 0) return hr;
   host::SleepMs(1);
-  if ((hr = bWriteReg(reg::kFlush, 1)) < 0) return hr;
+  if ((hr = bWriteReg(reg::kFlushStrobe, 1)) < 0) return hr;
   host::SleepMs(1);
-  if ((hr = bWriteReg(reg::kFlush, 0)) < 0) return hr;
+  if ((hr = bWriteReg(reg::kFlushStrobe, 0)) < 0) return hr;
   host::SleepMs(1);
   return hr;
 }

@@ -12,12 +12,12 @@
 namespace vantrel::group01::e3cmos20000kpb {
 
 namespace reg {
-using board27::kGate;
-constexpr uint16_t kMode = 0x0400;  // the board's readout mode by resolution (3, 1, 2; 0 at full depth)
 using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 using board27::kFrameHigh, board27::kFrameLow, board27::kLineLength;
-constexpr uint16_t kFlush = 0xB200;  // the frame memory is flushed while it is 1
-constexpr uint16_t kTriggerMode = 0xEE00;
+using board27::kGate;
+using board27::kReadoutMode;  // by resolution (3, 1, 2; 0 at full depth)
+using ioboard::kFlushStrobe;  // the frame memory is flushed while it is 1
+using ioboard::kStream;       // 1 as the trigger mode's long exposure starts
 constexpr uint16_t kFpgaVersion = 0xFE00;
 constexpr uint16_t kChip = 0xFF00;  // the chip identifier, kChipId
 constexpr uint16_t kChipId = 0x183A;
@@ -65,9 +65,9 @@ inline constexpr RegRow kLongArm[] = {Reg(sensor::kTrigger, 0x00),
 inline constexpr RegRow kLongRun[] = {Pause(1),
                                       Reg(sensor::kTrigger, 0x01),
                                       {reg::kLongArmed, 1},
-                                      {reg::kFlush, 1},
+                                      {reg::kFlushStrobe, 1},
                                       Pause(1),
-                                      {reg::kFlush, 0},
+                                      {reg::kFlushStrobe, 0},
                                       Pause(1),
                                       {reg::kGate, 1},
                                       Pause(10),

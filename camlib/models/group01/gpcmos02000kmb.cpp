@@ -54,9 +54,9 @@ class Gpcmos02000kmbSensor final : public Sensor {
       vmax = winH_ + 90;
     }
     BulkList list = List();
-    list.S(reg::kHold, 1).S(reg::kShutter, shs & 0xFF).S(reg::kShutter + 1, (shs >> 8) & 0xFF);
-    list.S(reg::kShutter + 2, (shs >> 16) & 0x0F);
-    list.S(reg::kHold, 0).B(bulkreg::kFrameLengthHigh, vmax >> 16).B(bulkreg::kFrameLengthLow, vmax & 0xFFFF);
+    list.S(sensor::kHold, 1).S(sensor::kShutter, shs & 0xFF).S(sensor::kShutter + 1, (shs >> 8) & 0xFF);
+    list.S(sensor::kShutter + 2, (shs >> 16) & 0x0F);
+    list.S(sensor::kHold, 0).B(bulkreg::kFrameLengthHigh, vmax >> 16).B(bulkreg::kFrameLengthLow, vmax & 0xFFFF);
     *hr = Send(Bulk(board), list);
     return true;
   }
@@ -65,7 +65,7 @@ class Gpcmos02000kmbSensor final : public Sensor {
     const double code = std::log10(gain * 0.01) * 66.666666666666667;
     uint16_t c = code <= 0 ? 0 : static_cast<uint16_t>(code);
     if (c > kGainLimit) c = kGainLimit;
-    *hr = Bulk(board).WriteSensor(reg::kGain, c & 0xFF);
+    *hr = Bulk(board).WriteSensor(sensor::kGain, c & 0xFF);
     return true;
   }
 
@@ -82,14 +82,17 @@ class Gpcmos02000kmbSensor final : public Sensor {
   }
 
   bool WriteConversionGain(AnyBoard& board, int32_t mode, const SensorState&, HRESULT* hr) override {
-    *hr = Bulk(board).WriteSensor(reg::kConversionGain, mode ? 0x10 : 0);
+    *hr = Bulk(board).WriteSensor(sensor::kConversionGain, mode ? 0x10 : 0);
     return true;
   }
 
   bool WriteBlackLevel(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
     const uint16_t v = s.highBitDepth ? level : static_cast<uint16_t>(level << 2);
     BulkList list = List();
-    list.S(reg::kHold, 1).S(reg::kBlackLevel, v & 0xFF).S(reg::kBlackLevel + 1, (v >> 8) & 0x01).S(reg::kHold, 0);
+    list.S(sensor::kHold, 1)
+        .S(sensor::kBlackLevel, v & 0xFF)
+        .S(sensor::kBlackLevel + 1, (v >> 8) & 0x01)
+        .S(sensor::kHold, 0);
     *hr = Send(Bulk(board), list);
     return true;
   }
@@ -115,9 +118,9 @@ class Gpcmos02000kmbSensor final : public Sensor {
   HRESULT StartBeforeSpeed(AnyBoard& board, uint32_t, const SensorState& s) override {
     BulkListBoard& b = Bulk(board);
     b.Write(bulkreg::kFrameCounter, 0);
-    b.WriteSensor(reg::kReset, 1);
+    b.WriteSensor(sensor::kReset, 1);
     host::SleepMs(10);
-    b.WriteSensor(reg::kStandby, 1);
+    b.WriteSensor(sensor::kStandby, 1);
     const HRESULT hr = b.SetHighBitDepth(s.highBitDepth);
     if (hr < 0) return hr;
     Send(b, kProgramA);
@@ -140,7 +143,7 @@ class Gpcmos02000kmbSensor final : public Sensor {
   static BulkList List() { return BulkList(kTarget); }
 
   static BulkList DepthRows(BulkList list, uint32_t hb) {
-    using namespace reg;  // NOLINT: the sample width's rows
+    using namespace sensor;  // NOLINT: the sample width's rows
     list.S(kDepthSwitchA, hb).S(kDepthSwitchB, hb).S(kDepthWordA, hb ? 0x00 : 0x1D).S(kDepthWordB, hb ? 0x00 : 0x12);
     list.S(kDepthWordC, hb ? 0x0E : 0x37).S(kDepthWordD, hb ? 0x0C : 0x0A).S(kDepthWordE, hb ? 0x0C : 0x0A);
     return list;
@@ -150,7 +153,7 @@ class Gpcmos02000kmbSensor final : public Sensor {
     winW_ = w;
     winH_ = h;
     BulkList list = List();
-    constexpr uint16_t c = reg::kWindowColumns, r = reg::kWindowRows;
+    constexpr uint16_t c = sensor::kWindowColumns, r = sensor::kWindowRows;
     list.S(c, x & 0xFF).S(c + 1, (x >> 8) & 0x07).S(c + 2, (w + 20) & 0xFF).S(c + 3, ((w + 20) >> 8) & 0x07);
     list.S(r, y & 0xFF).S(r + 1, (y >> 8) & 0x07).S(r + 2, (h + 16) & 0xFF).S(r + 3, ((h + 16) >> 8) & 0x07);
     list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, 1).B(bulkreg::kCropTop, 11);
@@ -159,7 +162,7 @@ class Gpcmos02000kmbSensor final : public Sensor {
 
   void WriteDepthTable(BulkListBoard& b, uint32_t hb) {
     BulkList list = List();
-    using namespace reg;  // NOLINT: the depth table's rows
+    using namespace sensor;  // NOLINT: the depth table's rows
     list.B(bulkreg::kReadout, 0).S(kDepthFixedA, 0x0A).S(kDepthSwitchA, hb).S(kDepthFixedB, 0x40);
     list.S(kDepthFixedC, 0x00).S(kDepthSwitchB, hb).S(kDepthWordA, hb ? 0x00 : 0x1D);
     list.S(kDepthWordB, hb ? 0x00 : 0x12).S(kDepthWordC, hb ? 0x0E : 0x37);

@@ -16,7 +16,7 @@ inline constexpr double kClockMHz = 37.125;
 
 // The sensor's registers on the board's I2C bus; a value wider than a byte
 // spans the registers from the one named on, low byte first.
-namespace reg {
+namespace sensor {
 constexpr uint16_t kStandby = 0x3000;         // 1 standby, 0 running
 constexpr uint16_t kHold = 0x3001;            // writes between 1 and 0 take effect together
 constexpr uint16_t kReset = 0x3003;           // 1 held in reset, 0 released
@@ -38,7 +38,7 @@ constexpr uint16_t kDepthFixedA = 0x303A, kDepthFixedB = 0x3007, kDepthFixedC = 
 constexpr uint16_t kDepthFixedD = 0x3405, kDepthFixedE = 0x3407, kDepthFixedF = 0x3443;
 constexpr uint16_t kDepthFixedG = 0x3472, kDepthFixedH = 0x3473, kDepthFixedI = 0x3414;
 constexpr uint16_t kDepthFixedJ = 0x3418, kDepthFixedK = 0x3419;
-}  // namespace reg
+}  // namespace sensor
 
 // clang-format off
 inline constexpr BulkRecord kProgramA[] = {

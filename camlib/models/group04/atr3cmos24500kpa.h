@@ -38,8 +38,8 @@ constexpr uint32_t kFrameMemoryBytes = 512000000, kFrameOverheadBytes = 4096;
 
 namespace reg {
 using board27::kGate;  // 0: no frames, 0xFFFF free running, n: n frames
-constexpr uint16_t kSampleWidth = 0x0200;
-constexpr uint16_t kReadout = 0x0400;  // the resolution's binning mode
+constexpr uint16_t kSampleWidth = sonyboard::kHighBitDepth;
+constexpr uint16_t kReadout = board27::kReadoutMode;  // the resolution's binning mode
 using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
 using board27::kFrameHigh, board27::kFrameLow;
 using board27::kLineLength;
@@ -51,7 +51,7 @@ constexpr uint16_t kFrameClocks[3] = {0x1F05, 0x1F06, 0x1F07};  // bits 32-47, 1
 constexpr uint16_t kSensorClock = 0x1F08;
 constexpr uint16_t kLongClocks[3] = {0x1F0A, 0x1F0B, 0x1F0C};
 constexpr uint16_t kLowNoiseClock = 0x1FDF;  // 1: the line clock halved
-constexpr uint16_t kLight = 0x2000;
+constexpr uint16_t kLight = cooledreg::kLight;
 constexpr uint16_t kStream = ioboard::kStream;
 }  // namespace reg
 

@@ -17,6 +17,8 @@
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/boards/io_board.h"
+#include "models/boards/tiled_board_map.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/swir_2560_sensor.h"
 #include "models/core/register_program.h"
 #include "models/core/sim_boards.h"
@@ -30,14 +32,15 @@ namespace vantrel::group04::atr3cmos47190kma {
 
 // The board's registers.
 namespace reg {
-constexpr uint16_t kSampleBits = 0x0200;          // 8 or 12 bits a sample
-constexpr uint16_t kBinning = ioboard::kBinning;  // 1: the sensors binned
+constexpr uint16_t kSampleBits = sonyboard::kHighBitDepth;  // 8 or 12 bits a sample
+constexpr uint16_t kBinning = ioboard::kBinning;            // 1: the sensors binned
 // One tile's window: half its width, its height, and the board's two
 // readout words of the resolution.
-constexpr uint16_t kTileWidth = 0x0800, kTileHeight = 0x0900, kReadoutA = 0x0A00, kReadoutB = 0x0B00;
-constexpr uint16_t kStandby = 0x1002;      // the bridge's write of the sensors' standby (kStandbyValue)
-constexpr uint16_t kSensorIndex = 0x1F01;  // the sensor whose type 0x1415/0x1416 read
-constexpr uint16_t kSelect = 0x1F02;       // the sensors the bridge writes, a bit each
+constexpr uint16_t kTileWidth = tiledboard::kTileWidth, kTileHeight = tiledboard::kTileHeight,
+                   kReadoutA = tiledboard::kReadoutA, kReadoutB = tiledboard::kReadoutB;
+constexpr uint16_t kStandby = 0x1002;  // the bridge's write of the sensors' standby (kStandbyValue)
+constexpr uint16_t kSensorIndex = tiledboard::kSensorIndex;  // the sensor whose type 0x1415/0x1416 read
+constexpr uint16_t kSelect = 0x1F02;                         // the sensors the bridge writes, a bit each
 constexpr uint16_t kTypeLow = 0x1415, kTypeHigh = 0x1416;
 constexpr uint16_t kTrain = 0x1F30;     // 1 starts the links' training
 constexpr uint16_t kTrained = 0x1A00;   // non-zero once the links are trained
@@ -55,12 +58,16 @@ constexpr uint16_t kRealtime = ioboard::kRealtime;
 constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
 // The I/O unit: exposure, trigger frame and frame period in 48 bits of
 // board ticks (high word first), the exposure's fixed 8 us.
-constexpr uint16_t kSensorTrigger = ioboard::kSensorTrigger, kTriggerSource = 0xEC01, kBurst = 0xEC03, kPulse = 0xEC0A;
-constexpr uint16_t kExposureTop = 0xEC05, kExposureMid = 0xEC06, kExposureLow = 0xEC10;
-constexpr uint16_t kTriggerFrameTop = 0xEC24, kTriggerFrameMid = 0xEC0C, kTriggerFrameLow = 0xEC25;
+constexpr uint16_t kSensorTrigger = ioboard::kSensorTrigger, kTriggerSource = 0xEC01, kBurst = ioboard::kTriggerCount,
+                   kPulse = ioboard::kSoftwarePulse;
+constexpr uint16_t kExposureTop = wideio::kExposureTop, kExposureMid = wideio::kExposureMid,
+                   kExposureLow = wideio::kExposureLow;
+constexpr uint16_t kTriggerFrameTop = wideio::kReadoutTop, kTriggerFrameMid = wideio::kReadoutMid,
+                   kTriggerFrameLow = wideio::kReadoutLow;
 constexpr uint16_t kExposureOffset = ioboard::kExposureOffset;
-constexpr uint16_t kMixed = 0xEC29;
-constexpr uint16_t kPeriodTop = 0xEC35, kPeriodMid = 0xEC36, kPeriodLow = 0xEC38;
+constexpr uint16_t kMixed = ioboard::kMixedTrigger;
+constexpr uint16_t kPeriodTop = ioboard::kLoopPeriodHigh, kPeriodMid = ioboard::kLoopPeriodLow,
+                   kPeriodLow = tiledboard::kLoopPeriodLowest;
 constexpr uint16_t kSequencer = ioboard::kSequencer;
 constexpr uint16_t kStream = ioboard::kStream, kOutput = 0xFA00;
 // Cooling.

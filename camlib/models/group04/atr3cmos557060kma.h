@@ -16,6 +16,7 @@
 #include "base/implcfg.h"
 #include "device/catalogue.h"
 #include "device/sim_profile.h"
+#include "models/boards/board27_map.h"
 #include "models/boards/io_board.h"
 #include "models/core/sim_boards.h"
 #include "models/group04/model_names.h"
@@ -36,9 +37,9 @@ constexpr uint16_t kChipId = 0xB01A;
 inline constexpr BoardChipCheck kOpen = {0xFF00, kChipId, 100, 0, false, 0xFE00, false, true};
 
 namespace reg {
-constexpr uint16_t kSampleBits = 0x0200;  // 1: samples wider than 8 bits
-constexpr uint16_t kResolution = 0x0400;
-constexpr uint16_t kWindowHeight = 0x0900, kWindowTop = 0x0B00;  // rows only
+constexpr uint16_t kSampleBits = sonyboard::kHighBitDepth;  // 1: samples wider than 8 bits
+constexpr uint16_t kResolution = board27::kReadoutMode;
+constexpr uint16_t kWindowHeight = board27::kCropHeight, kWindowTop = board27::kCropTop;  // rows only
 // The controller's window: address, then bits 16-31 and 0-15 of a write;
 // a read's address, then its bits 16-31 and 0-15.
 constexpr uint16_t kCtrlAddress = 0x1001, kCtrlHigh = 0x1002, kCtrlLow = 0x1003;

@@ -20,7 +20,9 @@ namespace reg = sonyreg;
 
 constexpr uint16_t kWidth = 3952, kHeight = 3952;
 // The sensor's standby register: 1 stops, 4 runs.
+namespace sensor {
 constexpr uint16_t kStandby = 0x0200, kStopped = 1, kRunning = 4;
+}  // namespace sensor
 constexpr uint16_t kCgRegister = 0x0600;
 constexpr uint16_t kStreamEnable = 0x0800, kStream = ioboard::kStream;
 constexpr uint16_t kBayerPhase = 2, kDemosaic = 8;
@@ -124,12 +126,13 @@ inline constexpr RegRow kCgOn[] = {S(0x03DE, 0xDA), S(0x03DF, 0x00), S(0x0500, 0
 inline constexpr SonyCg kCg = {kCgRegister, 1u, BoardRows(ProgramEnd::kStops, kCgOff),
                                BoardRows(ProgramEnd::kStops, kCgOn)};
 
-inline constexpr RegRow kRun[] = {{kStreamEnable, 1}, S(kStandby, kRunning), Pause(10), {reg::kGate, 1}, Pause(5)};
+inline constexpr RegRow kRun[] = {
+    {kStreamEnable, 1}, S(sensor::kStandby, sensor::kRunning), Pause(10), {reg::kGate, 1}, Pause(5)};
 inline constexpr RegRow kStreamOn[] = {{kStream, 1}};
 inline constexpr RegRow kGateClosed[] = {{reg::kGate, 0}};
-inline constexpr RegRow kStandbyOn[] = {S(kStandby, kStopped)};
-inline constexpr RegRow kStillStop[] = {{reg::kGate, 0}, Pause(3), S(kStandby, kStopped), Pause(10)};
-inline constexpr RegRow kStillRun[] = {S(kStandby, kRunning), Pause(10), {reg::kGate, 1}, Pause(3)};
+inline constexpr RegRow kStandbyOn[] = {S(sensor::kStandby, sensor::kStopped)};
+inline constexpr RegRow kStillStop[] = {{reg::kGate, 0}, Pause(3), S(sensor::kStandby, sensor::kStopped), Pause(10)};
+inline constexpr RegRow kStillRun[] = {S(sensor::kStandby, sensor::kRunning), Pause(10), {reg::kGate, 1}, Pause(3)};
 
 inline constexpr SonyStepRow kStart[] = {
     RunStep(BoardRows(ProgramEnd::kStops, kFirstTable), StepEnd::kStops),

@@ -27,7 +27,6 @@ constexpr uint16_t kStandby = 0x0000, kStopped = 1, kRunning = 0;
 constexpr uint16_t kStream = ioboard::kStream;
 // Set with every line length.
 constexpr uint16_t kLineCompanion = 0x1E00, kLineCompanionValue = 6000;
-constexpr uint16_t kPacketLayout = 0x5A00, kFramePacketsLow = 0x5C00, kFramePacketsHigh = 0x5E00;
 constexpr uint16_t kBayerPhase = 4, kDemosaic = 4;
 
 // The row of sensor register r (through the bridge, Sen) whose data a field
@@ -204,8 +203,8 @@ inline constexpr SonyStepRow kStill[] = {
 
 // Rows of 512 pixels at 8 bits (256 at high bit depth) and the rest in
 // 64ths of one; the frame's packets in two words.
-inline constexpr SonyPackets kPackets = {PacketRule::kRowHalfKiloPackets, kPacketLayout, kFramePacketsLow,
-                                         kFramePacketsHigh};
+inline constexpr SonyPackets kPackets = {PacketRule::kRowHalfKiloPackets, ioboard::kPacketTail, ioboard::kPackets,
+                                         ioboard::kPacketsHigh};
 inline constexpr FrameRead kFrames = {FrameForm::kTrailer68, 0x0200, 0x0FFF, 115.2};
 
 inline constexpr uint32_t kMargins[] = {55, 35, 27};

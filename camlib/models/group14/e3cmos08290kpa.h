@@ -9,6 +9,7 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/realtime_switch_map.h"
 #include "models/core/sim_boards.h"
 #include "models/group14/device_io.h"
 #include "models/group14/model_names.h"
@@ -17,7 +18,7 @@ namespace vantrel::group14::e3cmos08290kpa {
 
 // The board's registers this model adds to the Sony board's.
 namespace reg {
-constexpr uint16_t kRealtime = 0xB600;
+constexpr uint16_t kRealtime = realtimeswitch::kRealtime;
 constexpr uint16_t kStream = ioboard::kStream;  // 1: streaming starts
 }  // namespace reg
 

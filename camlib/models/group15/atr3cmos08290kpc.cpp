@@ -111,7 +111,7 @@ class Camera : public Sensor485aBoard<Camera> {
   // the sensor running; the board's ISP.
   HRESULT SensorInit(uint32_t) override {
     host::SleepMs(100);
-    HRESULT hr = bWriteReg(reg::kReadout, 0);
+    HRESULT hr = bWriteReg(reg::kReadoutMode, 0);
     if (hr < 0) return hr;
     host::SleepMs(10);
     if ((hr = sensor485a::WriteStartMode(*this, Binned())) < 0) return hr;
@@ -157,7 +157,7 @@ class Camera : public Sensor485aBoard<Camera> {
       SensorTable(sensor485a::kMode1, static_cast<uint16_t>(std::size(sensor485a::kMode1)));
     else
       SensorTable(sensor485a::kMode0, static_cast<uint16_t>(std::size(sensor485a::kMode0)));
-    bWriteReg(reg::kReadout, Binned() ? 1 : 0);
+    bWriteReg(reg::kReadoutMode, Binned() ? 1 : 0);
     SetWindow(RowWidth(), RowHeight(), 0, 0);
   }
 

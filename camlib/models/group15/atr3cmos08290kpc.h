@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "device/sim_profile.h"
+#include "models/boards/io485a_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_4700.h"
 #include "models/common/sensor_485a.h"
@@ -29,8 +30,8 @@ constexpr uint16_t kCg = cooled4700::kSensorCg;  // 1 high conversion gain
 
 // The board's registers this model adds to the I/O-line board's.
 namespace reg {
-constexpr uint16_t kReadout = 0x2000;       // the sensor's readout mode
-constexpr uint16_t kMixedTrigger = 0xEC30;  // software triggers accepted beside the line's
+using io485a::kMixedTrigger;
+using sonyboard::kReadoutMode;
 }  // namespace reg
 
 constexpr double kClockMHz = 34.783;

@@ -110,7 +110,7 @@ class Camera : public Sensor485aBoard<Camera> {
   // the sensor running; the board's ISP.
   HRESULT SensorInit(uint32_t) override {
     host::SleepMs(10);
-    HRESULT hr = bWriteReg(reg::kReadout, 0);
+    HRESULT hr = bWriteReg(reg::kReadoutMode, 0);
     if (hr < 0) return hr;
     host::SleepMs(10);
     if ((hr = sensor485a::WriteStartMode(*this, Binned())) < 0) return hr;
@@ -120,7 +120,7 @@ class Camera : public Sensor485aBoard<Camera> {
       WriteSensorRowsSingly(*this, sensor485a::kMode1);
     else
       WriteSensorRowsSingly(*this, sensor485a::kMode0);
-    bWriteReg(reg::kReadout, Binned() ? 1 : 0);
+    bWriteReg(reg::kReadoutMode, Binned() ? 1 : 0);
     SetWindow(RowWidth(), RowHeight(), 0, 0);
     if ((hr = WriteSensorRowsSingly(*this, kClose)) < 0) return hr;
     return IspSetup(4, 2);

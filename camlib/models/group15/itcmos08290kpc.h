@@ -9,7 +9,9 @@
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/io485a_map.h"
 #include "models/boards/io_board.h"
+#include "models/boards/row_packets_map.h"
 #include "models/common/cooled_4700.h"
 #include "models/common/sensor_485a.h"
 #include "models/core/model_entry.h"
@@ -20,10 +22,9 @@ namespace vantrel::group15::itcmos08290kpc {
 
 // The board's registers beside the I/O-line board's.
 namespace reg {
-constexpr uint16_t kReadout = 0x2000;       // the sensor's readout mode
-constexpr uint16_t kMixedTrigger = 0xEC30;  // software triggers accepted beside the line's
-// The frame's row packets: a row's rest and packets, the frame's packets.
-constexpr uint16_t kRowPackets = 0x5C00, kFramePackets = 0x5E00;
+using io485a::kMixedTrigger;
+using rowpackets::kRowPackets, rowpackets::kFramePackets;
+using sonyboard::kReadoutMode;
 }  // namespace reg
 
 constexpr double kClockMHz = 30.0;

@@ -24,9 +24,9 @@ inline constexpr BoardChipCheck kOpen = OpenThenByte(kChipId);
 namespace reg {
 // Board registers.
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
-constexpr uint16_t kSensorMode = 0x2000;    // 1 in the 2048 x 1080 mode
-constexpr uint16_t kGate = ioboard::kGate;  // 0 held, 0xFFFF free running, n frames
-constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;
+constexpr uint16_t kSensorMode = sonyboard::kReadoutMode;  // 1 in the 2048 x 1080 mode
+constexpr uint16_t kGate = ioboard::kGate;                 // 0 held, 0xFFFF free running, n frames
+constexpr uint16_t kFrameHigh = ioboard::kFrameLengthHigh, kFrameLow = ioboard::kFrameLengthLow;
 constexpr uint16_t kLineLength = ioboard::kLineLength;
 // The mode's board rows, in the order written.
 constexpr uint16_t kModeRows[6] = {0xA200, 0xA400, 0xA600, 0xA800, 0xAA00, 0xAC00};

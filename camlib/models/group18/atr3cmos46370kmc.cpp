@@ -42,10 +42,11 @@ constexpr uint32_t kLeastLines = 4, kMargin = 12;
 constexpr uint16_t kUsb2Lines = 12;
 
 constexpr uint16_t kHold = 0x302B, kShutter = 0x302C, kGain = 0x300A, kStandby = 0x3000, kHighGain = 0x3092;
-constexpr uint16_t kMode = 0x2000, kHighBitDepth = sonyboard::kHighBitDepth, kLine = 0x8000, kFrameHigh = 0x4000,
-                   kFrameLow = 0x5000;
-constexpr uint16_t kCrop[4] = {0xA200, 0xA400, 0xA600, 0xA800};
-constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kTriggerReset = 0xB400, kStart = 0xEE00;
+constexpr uint16_t kMode = sonyboard::kReadoutMode, kHighBitDepth = sonyboard::kHighBitDepth,
+                   kLine = ioboard::kLineLength, kFrameHigh = ioboard::kFrameLengthHigh,
+                   kFrameLow = ioboard::kFrameLengthLow;
+constexpr uint16_t kCrop[4] = {ioboard::kCropWidth, ioboard::kCropHeight, ioboard::kCropLeft, ioboard::kCropTop};
+constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe, kTriggerReset = 0xB400, kStart = ioboard::kStream;
 
 constexpr BoardChipCheck kOpen = {0xFFFF, sensor8256::kChipId, 100, 0, false, s294::kVersionRegister};
 constexpr SonyBoardSensor kBoard = {kOpen, 0, 4, 430};

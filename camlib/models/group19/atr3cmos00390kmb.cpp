@@ -14,6 +14,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/io_board.h"
+#include "models/boards/swir_sony_board.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_filters.h"
 #include "models/sonycmos/powered_cooling.h"
@@ -31,22 +32,28 @@ namespace {
 constexpr uint64_t kFastLink = modelflag::kUsb3 | 0x0C00000000000000ull;
 
 // Board registers.
-constexpr uint16_t kSampleWidth = 0x0200, kGate = ioboard::kGate, kLine = 0xAA00;
-constexpr uint16_t kFrameHigh = 0xAE00, kFrameLow = 0xAC00;
+constexpr uint16_t kSampleWidth = sonyboard::kHighBitDepth, kGate = ioboard::kGate, kLine = swirsony::cooled::kLine;
+constexpr uint16_t kFrameHigh = swirsony::cooled::kFrameHigh, kFrameLow = swirsony::cooled::kFrameLow;
 constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
                    kCropTop = ioboard::kCropTop;
-constexpr uint16_t kMemoryHold = 0xB200, kStream = ioboard::kStream;
-constexpr uint16_t kSlots = ioboard::kSlots, kSlotBytes = 0xB800, kSlotBytesHigh = ioboard::kSlotBytesHigh,
-                   kMemoryLow = 0xBC00, kMemoryHigh = 0xBE00;
-constexpr uint16_t kPacketRest = 0x5A00, kPackets = ioboard::kPackets, kPacketsHigh = ioboard::kPacketsHigh;
-constexpr uint16_t kTarget = 0x4600, kTemperature = 0x8800, kTecVoltage = 0x8200;
-constexpr uint16_t kSharpen = 0x7800, kSharpenSecond = 0x4200;
-constexpr uint16_t kFanOn = 0xD200, kFanOff = 0xE000;
+constexpr uint16_t kMemoryHold = ioboard::kFlushStrobe, kStream = ioboard::kStream;
+constexpr uint16_t kSlots = ioboard::kSlots, kSlotBytes = ioboard::kSlotBytesLow,
+                   kSlotBytesHigh = ioboard::kSlotBytesHigh, kMemoryLow = ioboard::kMemoryBytesLow,
+                   kMemoryHigh = ioboard::kMemoryBytesHigh;
+constexpr uint16_t kPacketRest = ioboard::kPacketTail, kPackets = ioboard::kPackets,
+                   kPacketsHigh = ioboard::kPacketsHigh;
+constexpr uint16_t kTarget = swirsony::cooled::kTecTarget, kTemperature = swirsony::cooled::kTemperatureEcho,
+                   kTecVoltage = swirsony::cooled::kTecVoltage;
+constexpr uint16_t kSharpen = swirsony::cooled::kSharpen, kSharpenSecond = swirsony::cooled::kSharpenSecond;
+constexpr uint16_t kFanOn = swirsony::cooled::kFanOn, kFanOff = swirsony::cooled::kFanOff;
 // The TEC block behind the power switch 0x4000: fan, drive and limit 50
 // set up before it is powered. A failing set-up write is reported and
 // leaves the block unpowered: the camera must not tell a cooler that never
 // started as switched on.
-constexpr poweredcooling::TecBlock kTec = {0x4000, kFanOn, 0xD000, 0xA000, 50, 0xF000, true, kFanOff};
+namespace cooled = swirsony::cooled;
+constexpr poweredcooling::TecBlock kTec = {
+    cooled::kPower, kFanOn, cooled::kTecSetUp, cooled::kTecLimit, cooled::kTecLimitValue, cooled::kTecOff,
+    true,           kFanOff};
 
 constexpr uint16_t kWidth = 720, kHeight = 540;
 constexpr uint32_t kFrameBeyondWindow = 46, kShutterLines = 15, kLongFromBeyondWindow = 31;
@@ -83,7 +90,7 @@ constexpr uint16_t kDenoise1d[] = {0x6000, 0x6200, 0x6400, 0x6600, 0x6800, 0x6A0
                                    0x7000, 0xC200, 0xC400, 0xC600, 0xC800, 0xCA00, 0xCC00, 0xCE00,
                                    0x7200, 0x7400, 0xD400, 0xD600, 0xD800, 0xDA00};
 constexpr uint16_t kDenoise2d[] = {0xDC00, 0xDE00, 0x7600, 0xF200, 0xF400, 0xF600};
-constexpr uint16_t kDenoiseControl = 0xF800;
+constexpr uint16_t kDenoiseControl = swirsony::kDenoiseEnable;
 
 // Chip 0x287A in 0xFFFF, read after 100 ms each time, then the version
 // byte and the FPGA version in 0xFEFF.

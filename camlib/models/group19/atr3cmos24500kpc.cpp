@@ -35,12 +35,12 @@ namespace sensor = sensor6064::sensor;
 namespace reg {
 using namespace first9568board::reg;  // NOLINT: the board's own
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
-constexpr uint16_t kFullReadout = 0x0300;  // 2 before the full readout's programme
-constexpr uint16_t kSampleWidth = 0x1D00;  // 2000 at high bit depth, 400 at 8 bits
-constexpr uint16_t kReadout = 0x2000;      // the resolution's programme, 0 to 2
-constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;
+constexpr uint16_t kFullReadout = 0x0300;               // 2 before the full readout's programme
+constexpr uint16_t kSampleWidth = 0x1D00;               // 2000 at high bit depth, 400 at 8 bits
+constexpr uint16_t kReadout = sonyboard::kReadoutMode;  // the resolution's programme, 0 to 2
+constexpr uint16_t kFrameHigh = ioboard::kFrameLengthHigh, kFrameLow = ioboard::kFrameLengthLow;
 constexpr uint16_t kFrameTime[3] = {0x4400, 0x4500, 0x4600};  // bits 32-47, 16-31, 0-15
-constexpr uint16_t kLine = 0x8000;
+constexpr uint16_t kLine = ioboard::kLineLength;
 constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
                    kCropCode = 0xA800;
 constexpr uint16_t kLowNoise = 0xDF00;

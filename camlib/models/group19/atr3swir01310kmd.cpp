@@ -16,6 +16,7 @@
 #include "base/hresult.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/swir_sony_board.h"
 #include "models/common/swir_cooled_services.h"
 #include "models/common/swir_sony_cooled.h"
 #include "models/core/register_program.h"
@@ -46,26 +47,32 @@ constexpr uint8_t kSoftwareSource = 5;
 
 // Board registers.
 namespace reg {
-constexpr uint16_t kWide = 0x0200, kGate = ioboard::kGate, kBinned = 0x8000, kLine = 0xAA00;
-constexpr uint16_t kFrameHigh = 0xAE00, kFrameLow = 0xAC00, kShortFrame = 0x7E00, kFlushStrobe = ioboard::kFlushStrobe;
+constexpr uint16_t kWide = swirsony::kSampleWidth, kGate = ioboard::kGate, kBinned = swirsony::cooled::kBinned,
+                   kLine = swirsony::cooled::kLine;
+constexpr uint16_t kFrameHigh = swirsony::cooled::kFrameHigh, kFrameLow = swirsony::cooled::kFrameLow,
+                   kShortFrame = 0x7E00, kFlushStrobe = ioboard::kFlushStrobe;
 constexpr uint16_t kSlots = ioboard::kSlots, kSlotBytesLow = ioboard::kSlotBytesLow,
                    kSlotBytesHigh = ioboard::kSlotBytesHigh;
-constexpr uint16_t kMemoryLow = 0xBC00, kMemoryHigh = 0xBE00;
+constexpr uint16_t kMemoryLow = ioboard::kMemoryBytesLow, kMemoryHigh = ioboard::kMemoryBytesHigh;
 constexpr uint16_t kPacketTail = ioboard::kPacketTail, kPackets = ioboard::kPackets,
                    kPacketsHigh = ioboard::kPacketsHigh;
 constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
                    kCropTop = ioboard::kCropTop;
-constexpr uint16_t kTriggerOn = 0xEC00, kSource = 0xEC01, kBurst = 0xEC03, kPulse = 0xEC0A;
-constexpr uint16_t kExpoHigh = 0xEC05, kExpoLow = 0xEC06, kFixed = 0xEC26, kReadHigh = 0xEC24, kReadLow = 0xEC25;
-constexpr uint16_t kStarted = 0xEE00;
+constexpr uint16_t kTriggerOn = ioboard::kSensorTrigger, kSource = 0xEC01, kBurst = ioboard::kTriggerCount,
+                   kPulse = ioboard::kSoftwarePulse;
+constexpr uint16_t kExpoHigh = ioboard::kExposureHigh, kExpoLow = ioboard::kExposureLow,
+                   kFixed = ioboard::kExposureOffset, kReadHigh = ioboard::kFramePeriodHigh,
+                   kReadLow = ioboard::kFramePeriodLow;
+constexpr uint16_t kStarted = ioboard::kStream;
 }  // namespace reg
 
 // Sensor registers (through the bridge).
-namespace sen {
+namespace sensor {
 constexpr uint16_t kStandby = 0x0200, kSetting = 0x020C, kHold = 0x0234, kReadoutBin = 0x023C;
 constexpr uint16_t kFrame = 0x02D4, kLine = 0x02D8, kRegionMask = 0x0304, kWindow = 0x0320;
 constexpr uint16_t kShutter = 0x0440, kTrigger = 0x0600, kTriggerTiming = 0x0430, kGain = 0x0714;
-}  // namespace sen
+}  // namespace sensor
+namespace sen = sensor;
 
 // The bit-depth set: wide samples, then 8 bits; 0x193C by generation.
 struct DepthRow {
