@@ -4,6 +4,7 @@
 // identifier every 50 ms from 3 bytes of 0x301E until 0xB200 shows or more
 // than 2000 ms have passed. 'W' a bridge register, 'I' a legacy step, 'Q'
 // a register read, 'P' a pause.
+#include "support/held_clock.h"
 #include "support/sony_bulk_camera.h"
 
 namespace vantrel::test {
@@ -97,10 +98,16 @@ TEST(Ucmos02000kpbOpen, BridgeAndIdentifier) {
 // An identifier that never shows: a look every 50 ms while no more than
 // 2000 ms have passed since the bridge's set-up (each transfer's own time
 // counts too, so the 40th look may be the last), then 0x8007001F and
-// nothing after the last look, which is more than 2000 ms on.
+// nothing after the last look, which is more than 2000 ms on. The clock is
+// held, so the transfers' real time on a loaded machine does not eat looks
+// the timeout still owes.
 TEST(Ucmos02000kpbOpen, IdentifierTimesOut) {
   HRESULT result = S_OK;
-  const std::vector<StampedRow> rows = OpenRequests(0x00B3, 0, &result);
+  std::vector<StampedRow> rows;
+  {
+    HeldClock held;
+    rows = OpenRequests(0x00B3, 0, &result);
+  }
   EXPECT_EQ(kTimeout, result);
   ASSERT_GE(rows.size(), 43u + 40u);
   const size_t looks = rows.size() - 43;
