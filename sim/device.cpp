@@ -2,6 +2,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "bridge_2048.h"
 #include "colour_gain.h"
 #include "device.h"
 #include "pll_sensor.h"
@@ -236,7 +237,7 @@ uint64_t LineClocks(const Device& d) {
 // for a device it does not time; the first that times it holds.
 uint64_t (*const kFrameDecodes[])(const Device&) = {
     Swir1280FrameUs,   Sensor2630FrameUs,  Sensor0457FrameUs, ShutterFrameUs,  ColourGainFrameUs,
-    SensorCb17FrameUs, Trained2048FrameUs, PllSensorFrameUs,  RowClockFrameUs,
+    SensorCb17FrameUs, Trained2048FrameUs, PllSensorFrameUs,  RowClockFrameUs, Bridge2048FrameUs,
 };
 
 }  // namespace
