@@ -9,6 +9,7 @@
 #include "pll_sensor.h"
 #include "row_clock.h"
 #include "sensor_0457.h"
+#include "sensor_2402.h"
 #include "sensor_cb17.h"
 #include "shutter_frame.h"
 #include "sony_bulk.h"
@@ -239,7 +240,7 @@ uint64_t LineClocks(const Device& d) {
 uint64_t (*const kFrameDecodes[])(const Device&) = {
     Swir1280FrameUs,   Sensor2630FrameUs, Sensor0457FrameUs,      ShutterFrameUs,
     ColourGainFrameUs, SensorCb17FrameUs, Trained2048FrameUs,     PllSensorFrameUs,
-    RowClockFrameUs,   Bridge2048FrameUs, FrameLineSensorFrameUs,
+    RowClockFrameUs,   Bridge2048FrameUs, FrameLineSensorFrameUs, Sensor2402FrameUs,
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+#include "described_cameras.h"
 #include "device.h"
 #include "models/cmos/pll_sensor_camera.h"
 #include "models/cmos/sensor_3584_camera.h"
@@ -47,7 +48,6 @@ namespace s3584 = vantrel::sensor3584;
 namespace two4096 = vantrel::twoboard4096;
 namespace twin = vantrel::sensor4096twin;
 using vantrel::RowTable;
-using vantrel::modelrows::Model;
 
 // The PLL's registers: the pixel dividers, the pre-divider, the multiplier.
 constexpr uint16_t kPixelDivider = 0x0300, kSystemDivider = 0x0302, kPreDivider = 0x0304;
@@ -86,18 +86,8 @@ constexpr uint16_t kNoLines[6][3] = {}, kNoStillLines[3] = {};
 constexpr s3584::Description kSensor48 =
     vantrel::group21::Sensor48(0, kNoLines, kNoStillLines, s3584::kStillWindows, s3584::kWindows);
 
-// A model's product ids, its row's and its USB 2.0 row's (0 where it has
-// none). Taken at compile time: the entry itself names the library's
-// factory, which the simulator does not link.
-struct Products {
-  uint16_t ids[4];
-};
-constexpr Products ProductsOf(const Model& m) {
-  return {{m.Row(false).pid[0], m.Row(false).pid[1], m.Row(true).pid[0], m.Row(true).pid[1]}};
-}
-
 struct Family {
-  Products models[5];
+  ModelProducts models[5];
   // Its boards' clock programs, told apart by their dividers.
   Clock clocks[3];
   bool binnedLineTwice;  // a binned read takes two lines of the line length
@@ -133,11 +123,8 @@ constexpr Family kFamilies[] = {
 };
 
 const Family* FamilyOf(uint16_t product) {
-  if (!product) return nullptr;
   for (const Family& f : kFamilies)
-    for (const Products& m : f.models)
-      for (uint16_t id : m.ids)
-        if (id == product) return &f;
+    if (AmongModels(f.models, product)) return &f;
   return nullptr;
 }
 
