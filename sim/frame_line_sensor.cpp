@@ -1,16 +1,20 @@
-// The cameras of the C2630 board whose sensor runs the frame and line
-// lengths the model writes it (frame_line_sensor.h).
+// The cameras whose sensor runs the frame and line lengths the model writes
+// it (frame_line_sensor.h).
 //
 // Every exposure writes the sensor's line length in clocks (0x320C) and the
 // frame length in lines (0x320E), each two 8-bit registers high byte first:
 // a frame of the window's base length, or one grown (and a line doubled) to
 // hold a long exposure, so the two say how long the frame lasts at either
 // exposure. The clock they count is the sensor's, which no register holds:
-// UCMOS01200KPC's runs at 48 MHz.
+// the 1280 x 960 sensor's 48 MHz, behind the C2630 bridge (UCMOS01200KPC)
+// or on the CMOS board whose model doubles the line for a long exposure
+// (UCMOS01200KPD).
 #include "frame_line_sensor.h"
 
 #include "device.h"
+#include "models/cmos/sensor_1280_12bit_camera.h"
 #include "models/group19/ucmos01200kpc.h"
+#include "models/group19/ucmos01200kpd.h"
 
 namespace vsim {
 namespace {
@@ -26,12 +30,14 @@ struct Camera {
 constexpr Camera Of(const vantrel::modelrows::Model& entry, uint64_t clocksPerMs) {
   return {{entry.Row(false).pid[0], entry.Row(true).pid[0]}, clocksPerMs};
 }
+constexpr uint64_t kSensor1280PerMs = vantrel::sensor1280x12::kClocksPerUs * 1000u;
 constexpr Camera kCameras[] = {
-    Of(vantrel::group19::ucmos01200kpc::kEntry, 48000),
+    Of(vantrel::group19::ucmos01200kpc::kEntry, kSensor1280PerMs),
+    Of(vantrel::group19::ucmos01200kpd::kEntry, kSensor1280PerMs),
 };
 
 const Camera* CameraOf(const VsimConfig& c) {
-  if (c.unpaced || !c.board2630 || !c.product) return nullptr;
+  if (c.unpaced || !c.product) return nullptr;
   for (const Camera& cam : kCameras)
     if (cam.products[0] == c.product || cam.products[1] == c.product) return &cam;
   return nullptr;

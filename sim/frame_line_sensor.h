@@ -1,6 +1,6 @@
-// The C2630 board's cameras whose sensor of 8-bit values at 16-bit
-// registers runs the frame and line lengths the model writes it with every
-// exposure (frame_line_sensor.cpp): the pace of their frames from the two.
+// The cameras whose sensor of 8-bit values at 16-bit registers runs the
+// frame and line lengths the model writes it with every exposure
+// (frame_line_sensor.cpp): the pace of their frames from the two.
 #pragma once
 
 #include <cstdint>
