@@ -6,6 +6,7 @@
 #include "colour_gain.h"
 #include "device.h"
 #include "frame_line_sensor.h"
+#include "half_line_sensor.h"
 #include "pll_sensor.h"
 #include "row_clock.h"
 #include "sensor_0457.h"
@@ -238,9 +239,9 @@ uint64_t LineClocks(const Device& d) {
 // The boards and sensors whose frame time has a decode of its own, each 0
 // for a device it does not time; the first that times it holds.
 uint64_t (*const kFrameDecodes[])(const Device&) = {
-    Swir1280FrameUs,   Sensor2630FrameUs, Sensor0457FrameUs,      ShutterFrameUs,
-    ColourGainFrameUs, SensorCb17FrameUs, Trained2048FrameUs,     PllSensorFrameUs,
-    RowClockFrameUs,   Bridge2048FrameUs, FrameLineSensorFrameUs, Sensor2402FrameUs,
+    Swir1280FrameUs,        Sensor2630FrameUs,  Sensor0457FrameUs,     ShutterFrameUs,  ColourGainFrameUs,
+    SensorCb17FrameUs,      Trained2048FrameUs, PllSensorFrameUs,      RowClockFrameUs, Bridge2048FrameUs,
+    FrameLineSensorFrameUs, Sensor2402FrameUs,  HalfLineSensorFrameUs,
 };
 
 }  // namespace
