@@ -10,6 +10,7 @@
 #include "pll_sensor.h"
 #include "row_clock.h"
 #include "sensor_0457.h"
+#include "sensor_2110_io.h"
 #include "sensor_2402.h"
 #include "sensor_cb17.h"
 #include "shutter_frame.h"
@@ -239,9 +240,9 @@ uint64_t LineClocks(const Device& d) {
 // The boards and sensors whose frame time has a decode of its own, each 0
 // for a device it does not time; the first that times it holds.
 uint64_t (*const kFrameDecodes[])(const Device&) = {
-    Swir1280FrameUs,        Sensor2630FrameUs,  Sensor0457FrameUs,     ShutterFrameUs,  ColourGainFrameUs,
-    SensorCb17FrameUs,      Trained2048FrameUs, PllSensorFrameUs,      RowClockFrameUs, Bridge2048FrameUs,
-    FrameLineSensorFrameUs, Sensor2402FrameUs,  HalfLineSensorFrameUs,
+    Swir1280FrameUs,        Sensor2630FrameUs,  Sensor0457FrameUs,     ShutterFrameUs,      ColourGainFrameUs,
+    SensorCb17FrameUs,      Trained2048FrameUs, PllSensorFrameUs,      RowClockFrameUs,     Bridge2048FrameUs,
+    FrameLineSensorFrameUs, Sensor2402FrameUs,  HalfLineSensorFrameUs, Sensor2110IoFrameUs,
 };
 
 }  // namespace
