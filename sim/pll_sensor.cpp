@@ -35,6 +35,7 @@
 #include "models/group21/u3cmos08500kpb.h"
 #include "models/group21/u3cmos09850kpb.h"
 #include "models/group21/u3cmos13500kpb.h"
+#include "models/group21/u3cmos13500kpc.h"
 #include "models/group21/ucmos08000kpe.h"
 #include "models/group21/ucmos09100kpc.h"
 #include "models/group21/ucmos09850kpg.h"
@@ -114,8 +115,10 @@ constexpr Family kFamilies[] = {
       ClockOf(vantrel::Rows(two4096::kVariantDividers), two4096::kVariantClock, two4096::kVariantMultiplier)},
      false},
     // The 4096 x 3286 sensor's twin hardwares: the first's clock on either
-    // link and the other's, each at the clock its exposure counts.
-    {{ProductsOf(vantrel::group20::u3cmos13500kpa::kEntry), ProductsOf(vantrel::group21::u3cmos13500kpb::kEntry)},
+    // link and the other's, each at the clock its exposure counts
+    // (U3CMOS13500KPC runs the other's dividers at multipliers of its own).
+    {{ProductsOf(vantrel::group20::u3cmos13500kpa::kEntry), ProductsOf(vantrel::group21::u3cmos13500kpb::kEntry),
+      ProductsOf(vantrel::group21::u3cmos13500kpc::kEntry)},
      {ClockOf(vantrel::Rows(twin::kFastClockRows), twin::kClock),
       ClockOf(vantrel::Rows(twin::kSlowClockRows), twin::kClock),
       ClockOf(vantrel::Rows(twin::kOtherClockRows), twin::kOtherClock)},
