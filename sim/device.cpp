@@ -2,6 +2,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "board_1280.h"
 #include "bridge_2048.h"
 #include "colour_gain.h"
 #include "device.h"
@@ -242,7 +243,7 @@ uint64_t LineClocks(const Device& d) {
 uint64_t (*const kFrameDecodes[])(const Device&) = {
     Swir1280FrameUs,        Sensor2630FrameUs,  Sensor0457FrameUs,     ShutterFrameUs,      ColourGainFrameUs,
     SensorCb17FrameUs,      Trained2048FrameUs, PllSensorFrameUs,      RowClockFrameUs,     Bridge2048FrameUs,
-    FrameLineSensorFrameUs, Sensor2402FrameUs,  HalfLineSensorFrameUs, Sensor2110IoFrameUs,
+    FrameLineSensorFrameUs, Sensor2402FrameUs,  HalfLineSensorFrameUs, Sensor2110IoFrameUs, Board1280FrameUs,
 };
 
 }  // namespace
