@@ -13,6 +13,7 @@
 #include "sensor_0457.h"
 #include "sensor_2110_io.h"
 #include "sensor_2402.h"
+#include "sensor_577b.h"
 #include "sensor_cb17.h"
 #include "shutter_frame.h"
 #include "sony_bulk.h"
@@ -241,9 +242,10 @@ uint64_t LineClocks(const Device& d) {
 // The boards and sensors whose frame time has a decode of its own, each 0
 // for a device it does not time; the first that times it holds.
 uint64_t (*const kFrameDecodes[])(const Device&) = {
-    Swir1280FrameUs,        Sensor2630FrameUs,  Sensor0457FrameUs,     ShutterFrameUs,      ColourGainFrameUs,
-    SensorCb17FrameUs,      Trained2048FrameUs, PllSensorFrameUs,      RowClockFrameUs,     Bridge2048FrameUs,
-    FrameLineSensorFrameUs, Sensor2402FrameUs,  HalfLineSensorFrameUs, Sensor2110IoFrameUs, Board1280FrameUs,
+    Swir1280FrameUs,       Sensor2630FrameUs,   Sensor0457FrameUs,      ShutterFrameUs,
+    ColourGainFrameUs,     SensorCb17FrameUs,   Trained2048FrameUs,     PllSensorFrameUs,
+    RowClockFrameUs,       Bridge2048FrameUs,   FrameLineSensorFrameUs, Sensor2402FrameUs,
+    HalfLineSensorFrameUs, Sensor2110IoFrameUs, Board1280FrameUs,       Sensor577bFrameUs,
 };
 
 }  // namespace
