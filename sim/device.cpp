@@ -4,6 +4,7 @@
 
 #include "board_1280.h"
 #include "bridge_2048.h"
+#include "cmos_board_timing.h"
 #include "colour_gain.h"
 #include "device.h"
 #include "frame_line_sensor.h"
@@ -242,10 +243,10 @@ uint64_t LineClocks(const Device& d) {
 // The boards and sensors whose frame time has a decode of its own, each 0
 // for a device it does not time; the first that times it holds.
 uint64_t (*const kFrameDecodes[])(const Device&) = {
-    Swir1280FrameUs,       Sensor2630FrameUs,   Sensor0457FrameUs,      ShutterFrameUs,
-    ColourGainFrameUs,     SensorCb17FrameUs,   Trained2048FrameUs,     PllSensorFrameUs,
-    RowClockFrameUs,       Bridge2048FrameUs,   FrameLineSensorFrameUs, Sensor2402FrameUs,
-    HalfLineSensorFrameUs, Sensor2110IoFrameUs, Board1280FrameUs,       Sensor577bFrameUs,
+    Swir1280FrameUs,        Sensor2630FrameUs,      Sensor0457FrameUs,     ShutterFrameUs,      ColourGainFrameUs,
+    SensorCb17FrameUs,      Trained2048FrameUs,     PllSensorFrameUs,      RowClockFrameUs,     Bridge2048FrameUs,
+    FrameLineSensorFrameUs, Sensor2402FrameUs,      HalfLineSensorFrameUs, Sensor2110IoFrameUs, Board1280FrameUs,
+    Sensor577bFrameUs,      CmosBoardTimingFrameUs,
 };
 
 }  // namespace
