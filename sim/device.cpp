@@ -2,6 +2,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "board_1081.h"
 #include "board_1280.h"
 #include "bridge_2048.h"
 #include "cmos_board_timing.h"
@@ -246,7 +247,7 @@ uint64_t (*const kFrameDecodes[])(const Device&) = {
     Swir1280FrameUs,        Sensor2630FrameUs,      Sensor0457FrameUs,     ShutterFrameUs,      ColourGainFrameUs,
     SensorCb17FrameUs,      Trained2048FrameUs,     PllSensorFrameUs,      RowClockFrameUs,     Bridge2048FrameUs,
     FrameLineSensorFrameUs, Sensor2402FrameUs,      HalfLineSensorFrameUs, Sensor2110IoFrameUs, Board1280FrameUs,
-    Sensor577bFrameUs,      CmosBoardTimingFrameUs,
+    Sensor577bFrameUs,      CmosBoardTimingFrameUs, Board1081FrameUs,
 };
 
 }  // namespace
