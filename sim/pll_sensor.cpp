@@ -25,10 +25,15 @@
 #include "models/cmos/sensor_4096_two_board_camera.h"
 #include "models/group19/u3cmos09850kma.h"
 #include "models/group19/ucmos09850kpd.h"
+#include "models/group20/sensor_3584_96mhz.h"
 #include "models/group20/u3cmos08500kpa.h"
 #include "models/group20/u3cmos09850kpa.h"
 #include "models/group20/u3cmos13500kpa.h"
 #include "models/group20/ucmos00920kpa.h"
+#include "models/group20/ucmos08000kpa.h"
+#include "models/group20/ucmos09100kpa.h"
+#include "models/group20/ucmos09850kpe.h"
+#include "models/group20/ucmos09850kpf.h"
 #include "models/group20/ucmos13500kpa.h"
 #include "models/group20/ucmos13500kpb.h"
 #include "models/group21/sensor_3584_48mhz.h"
@@ -86,6 +91,10 @@ constexpr Clock ClockOf(const RowTable& rows, double clocksPerUs) {
 constexpr uint16_t kNoLines[6][3] = {}, kNoStillLines[3] = {};
 constexpr s3584::Description kSensor48 =
     vantrel::group21::Sensor48(0, kNoLines, kNoStillLines, s3584::kStillWindows, s3584::kWindows);
+// Group 20's cameras of the family counted at 96 clocks a microsecond,
+// under their own clock program.
+constexpr s3584::Description kSensor96 =
+    vantrel::group20::Sensor96(0, kNoLines, kNoStillLines, nullptr, s3584::kStillWindows, s3584::kWindows, false);
 
 struct Family {
   ModelProducts models[5];
@@ -104,6 +113,10 @@ constexpr Family kFamilies[] = {
     {{ProductsOf(vantrel::group19::ucmos09850kpd::kEntry), ProductsOf(vantrel::group21::ucmos08000kpe::kEntry),
       ProductsOf(vantrel::group21::ucmos09100kpc::kEntry), ProductsOf(vantrel::group21::ucmos09850kpg::kEntry)},
      {ClockOf(kSensor48.clock, kSensor48.clocksPerUs)},
+     true},
+    {{ProductsOf(vantrel::group20::ucmos09850kpe::kEntry), ProductsOf(vantrel::group20::ucmos08000kpa::kEntry),
+      ProductsOf(vantrel::group20::ucmos09100kpa::kEntry), ProductsOf(vantrel::group20::ucmos09850kpf::kEntry)},
+     {ClockOf(kSensor96.clock, kSensor96.clocksPerUs)},
      true},
     // The 4096 x 3288 sensor's two boards: the plain board's clock program
     // at speed 3's multiplier (the models of other plain clocks divide the

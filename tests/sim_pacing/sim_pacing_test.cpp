@@ -64,8 +64,7 @@ const Exception kExceptions[] = {
     {Gap::kShortOnly, "boards whose line and frame registers the simulator decodes but not the registers a long "
      "exposure stretches the frame by: their frame time stops short of it", {
       0x1007, 0x100C, 0x1100, 0x1101, 0x113A, 0x113B, 0x1156, 0x1157, 0x1365, 0x1477, 0x1478, 0x1479, 0x147A, 0x14AB,
-      0x1501, 0x1502, 0x15D1, 0x15D2, 0x3018, 0x4008, 0x4009, 0x400C, 0x400D, 0x4018, 0xA010, 0xE217, 0xE317, 0xF010,
-      0xF312, 0xF800, 0xF900}},
+      0x1501, 0x1502, 0x15D1, 0x15D2, 0x3018, 0x4008, 0x4009, 0x400C, 0x400D, 0x4018, 0xE217, 0xE317, 0xF312}},
     {Gap::kLibraryPauses, "the ATR3CMOS25940/61040 and MTR3CMOS25940/61040 boards: the library polls the board "
      "between frames on the simulator's clock, so the frames come no faster than the frame time, and later by "
      "as many polls as the host's real time lets pass", {
