@@ -18,6 +18,7 @@
 #include "sensor_577b.h"
 #include "sensor_cb17.h"
 #include "shutter_frame.h"
+#include "sony_1280_guide.h"
 #include "sony_bulk.h"
 #include "sony_ccd.h"
 #include "swir_1280.h"
@@ -244,10 +245,10 @@ uint64_t LineClocks(const Device& d) {
 // The boards and sensors whose frame time has a decode of its own, each 0
 // for a device it does not time; the first that times it holds.
 uint64_t (*const kFrameDecodes[])(const Device&) = {
-    Swir1280FrameUs,        Sensor2630FrameUs,      Sensor0457FrameUs,     ShutterFrameUs,      ColourGainFrameUs,
-    SensorCb17FrameUs,      Trained2048FrameUs,     PllSensorFrameUs,      RowClockFrameUs,     Bridge2048FrameUs,
-    FrameLineSensorFrameUs, Sensor2402FrameUs,      HalfLineSensorFrameUs, Sensor2110IoFrameUs, Board1280FrameUs,
-    Sensor577bFrameUs,      CmosBoardTimingFrameUs, Board1081FrameUs,
+    Swir1280FrameUs,        Sensor2630FrameUs,      Sensor0457FrameUs,     ShutterFrameUs,       ColourGainFrameUs,
+    SensorCb17FrameUs,      Trained2048FrameUs,     PllSensorFrameUs,      RowClockFrameUs,      Bridge2048FrameUs,
+    FrameLineSensorFrameUs, Sensor2402FrameUs,      HalfLineSensorFrameUs, Sensor2110IoFrameUs,  Board1280FrameUs,
+    Sensor577bFrameUs,      CmosBoardTimingFrameUs, Board1081FrameUs,      Sony1280GuideFrameUs,
 };
 
 }  // namespace
