@@ -7,6 +7,7 @@
 #include "bridge_2048.h"
 #include "cmos_board_timing.h"
 #include "colour_gain.h"
+#include "cooled_1600_io.h"
 #include "device.h"
 #include "frame_line_sensor.h"
 #include "half_line_sensor.h"
@@ -248,7 +249,7 @@ uint64_t (*const kFrameDecodes[])(const Device&) = {
     Swir1280FrameUs,        Sensor2630FrameUs,      Sensor0457FrameUs,     ShutterFrameUs,       ColourGainFrameUs,
     SensorCb17FrameUs,      Trained2048FrameUs,     PllSensorFrameUs,      RowClockFrameUs,      Bridge2048FrameUs,
     FrameLineSensorFrameUs, Sensor2402FrameUs,      HalfLineSensorFrameUs, Sensor2110IoFrameUs,  Board1280FrameUs,
-    Sensor577bFrameUs,      CmosBoardTimingFrameUs, Board1081FrameUs,      Sony1280GuideFrameUs,
+    Sensor577bFrameUs,      CmosBoardTimingFrameUs, Board1081FrameUs,      Sony1280GuideFrameUs, Cooled1600IoFrameUs,
 };
 
 }  // namespace
