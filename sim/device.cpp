@@ -2,12 +2,24 @@
 #include <cmath>
 #include <iterator>
 
+#include "board_1081.h"
+#include "board_1280.h"
+#include "bridge_2048.h"
+#include "cmos_board_timing.h"
 #include "colour_gain.h"
+#include "cooled_1600_io.h"
 #include "device.h"
+#include "frame_line_sensor.h"
+#include "half_line_sensor.h"
 #include "pll_sensor.h"
+#include "row_clock.h"
 #include "sensor_0457.h"
+#include "sensor_2110_io.h"
+#include "sensor_2402.h"
+#include "sensor_577b.h"
 #include "sensor_cb17.h"
 #include "shutter_frame.h"
+#include "sony_1280_guide.h"
 #include "sony_bulk.h"
 #include "sony_ccd.h"
 #include "swir_1280.h"
@@ -234,8 +246,10 @@ uint64_t LineClocks(const Device& d) {
 // The boards and sensors whose frame time has a decode of its own, each 0
 // for a device it does not time; the first that times it holds.
 uint64_t (*const kFrameDecodes[])(const Device&) = {
-    Swir1280FrameUs,   Sensor2630FrameUs, Sensor0457FrameUs,  ShutterFrameUs,
-    ColourGainFrameUs, SensorCb17FrameUs, Trained2048FrameUs, PllSensorFrameUs,
+    Swir1280FrameUs,        Sensor2630FrameUs,      Sensor0457FrameUs,     ShutterFrameUs,       ColourGainFrameUs,
+    SensorCb17FrameUs,      Trained2048FrameUs,     PllSensorFrameUs,      RowClockFrameUs,      Bridge2048FrameUs,
+    FrameLineSensorFrameUs, Sensor2402FrameUs,      HalfLineSensorFrameUs, Sensor2110IoFrameUs,  Board1280FrameUs,
+    Sensor577bFrameUs,      CmosBoardTimingFrameUs, Board1081FrameUs,      Sony1280GuideFrameUs, Cooled1600IoFrameUs,
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+#include "described_cameras.h"
 #include "device.h"
 #include "models/cmos/pll_sensor_camera.h"
 #include "models/cmos/sensor_3584_camera.h"
@@ -24,16 +25,22 @@
 #include "models/cmos/sensor_4096_two_board_camera.h"
 #include "models/group19/u3cmos09850kma.h"
 #include "models/group19/ucmos09850kpd.h"
+#include "models/group20/sensor_3584_96mhz.h"
 #include "models/group20/u3cmos08500kpa.h"
 #include "models/group20/u3cmos09850kpa.h"
 #include "models/group20/u3cmos13500kpa.h"
 #include "models/group20/ucmos00920kpa.h"
+#include "models/group20/ucmos08000kpa.h"
+#include "models/group20/ucmos09100kpa.h"
+#include "models/group20/ucmos09850kpe.h"
+#include "models/group20/ucmos09850kpf.h"
 #include "models/group20/ucmos13500kpa.h"
 #include "models/group20/ucmos13500kpb.h"
 #include "models/group21/sensor_3584_48mhz.h"
 #include "models/group21/u3cmos08500kpb.h"
 #include "models/group21/u3cmos09850kpb.h"
 #include "models/group21/u3cmos13500kpb.h"
+#include "models/group21/u3cmos13500kpc.h"
 #include "models/group21/ucmos08000kpe.h"
 #include "models/group21/ucmos09100kpc.h"
 #include "models/group21/ucmos09850kpg.h"
@@ -47,7 +54,6 @@ namespace s3584 = vantrel::sensor3584;
 namespace two4096 = vantrel::twoboard4096;
 namespace twin = vantrel::sensor4096twin;
 using vantrel::RowTable;
-using vantrel::modelrows::Model;
 
 // The PLL's registers: the pixel dividers, the pre-divider, the multiplier.
 constexpr uint16_t kPixelDivider = 0x0300, kSystemDivider = 0x0302, kPreDivider = 0x0304;
@@ -85,19 +91,13 @@ constexpr Clock ClockOf(const RowTable& rows, double clocksPerUs) {
 constexpr uint16_t kNoLines[6][3] = {}, kNoStillLines[3] = {};
 constexpr s3584::Description kSensor48 =
     vantrel::group21::Sensor48(0, kNoLines, kNoStillLines, s3584::kStillWindows, s3584::kWindows);
-
-// A model's product ids, its row's and its USB 2.0 row's (0 where it has
-// none). Taken at compile time: the entry itself names the library's
-// factory, which the simulator does not link.
-struct Products {
-  uint16_t ids[4];
-};
-constexpr Products ProductsOf(const Model& m) {
-  return {{m.Row(false).pid[0], m.Row(false).pid[1], m.Row(true).pid[0], m.Row(true).pid[1]}};
-}
+// Group 20's cameras of the family counted at 96 clocks a microsecond,
+// under their own clock program.
+constexpr s3584::Description kSensor96 =
+    vantrel::group20::Sensor96(0, kNoLines, kNoStillLines, nullptr, s3584::kStillWindows, s3584::kWindows, false);
 
 struct Family {
-  Products models[5];
+  ModelProducts models[5];
   // Its boards' clock programs, told apart by their dividers.
   Clock clocks[3];
   bool binnedLineTwice;  // a binned read takes two lines of the line length
@@ -114,6 +114,10 @@ constexpr Family kFamilies[] = {
       ProductsOf(vantrel::group21::ucmos09100kpc::kEntry), ProductsOf(vantrel::group21::ucmos09850kpg::kEntry)},
      {ClockOf(kSensor48.clock, kSensor48.clocksPerUs)},
      true},
+    {{ProductsOf(vantrel::group20::ucmos09850kpe::kEntry), ProductsOf(vantrel::group20::ucmos08000kpa::kEntry),
+      ProductsOf(vantrel::group20::ucmos09100kpa::kEntry), ProductsOf(vantrel::group20::ucmos09850kpf::kEntry)},
+     {ClockOf(kSensor96.clock, kSensor96.clocksPerUs)},
+     true},
     // The 4096 x 3288 sensor's two boards: the plain board's clock program
     // at speed 3's multiplier (the models of other plain clocks divide the
     // same reference), and the variant's dividers at its multiplier (which
@@ -124,8 +128,10 @@ constexpr Family kFamilies[] = {
       ClockOf(vantrel::Rows(two4096::kVariantDividers), two4096::kVariantClock, two4096::kVariantMultiplier)},
      false},
     // The 4096 x 3286 sensor's twin hardwares: the first's clock on either
-    // link and the other's, each at the clock its exposure counts.
-    {{ProductsOf(vantrel::group20::u3cmos13500kpa::kEntry), ProductsOf(vantrel::group21::u3cmos13500kpb::kEntry)},
+    // link and the other's, each at the clock its exposure counts
+    // (U3CMOS13500KPC runs the other's dividers at multipliers of its own).
+    {{ProductsOf(vantrel::group20::u3cmos13500kpa::kEntry), ProductsOf(vantrel::group21::u3cmos13500kpb::kEntry),
+      ProductsOf(vantrel::group21::u3cmos13500kpc::kEntry)},
      {ClockOf(vantrel::Rows(twin::kFastClockRows), twin::kClock),
       ClockOf(vantrel::Rows(twin::kSlowClockRows), twin::kClock),
       ClockOf(vantrel::Rows(twin::kOtherClockRows), twin::kOtherClock)},
@@ -133,11 +139,8 @@ constexpr Family kFamilies[] = {
 };
 
 const Family* FamilyOf(uint16_t product) {
-  if (!product) return nullptr;
   for (const Family& f : kFamilies)
-    for (const Products& m : f.models)
-      for (uint16_t id : m.ids)
-        if (id == product) return &f;
+    if (AmongModels(f.models, product)) return &f;
   return nullptr;
 }
 

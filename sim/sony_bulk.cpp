@@ -279,6 +279,9 @@ constexpr SonyProduct kProducts[] = {
     // ATR3CMOS08290KMB.
     {0x15BC, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
     {0x15BD, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
+    // ATR3CMOS08290KMC: ATR3CMOS08290KMB's board, software trigger only.
+    {0x15B8, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
+    {0x15B9, 0x585A, 3840, 2160, 1, 12, 68, k3840At24KHz},
     // ATR3CMOS08290KPD: the same board with the colour sensor.
     {0x1447, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},
     {0x1448, 0x585A, 3840, 2160, 0, 12, 68, k3840At24KHz},

@@ -24,8 +24,10 @@
 // 0xEC0C, 0xEC25), except the older generation below version 0x400 of the
 // model that has two, which holds the exposure alone; the others hold them
 // in 32 (0xEC05, 0xEC06; 0xEC24, 0xEC25). The rest is 32 bits in 0xEC30 and
-// 0xEC31. The board of the 2048 x 2046 sensor holds no rest: its frame
-// period's 32 bits are the readout that follows each exposure.
+// 0xEC31. The board whose converters are trained at every switch of format
+// holds them in 48 bits too, its period and rest both the frame's lines
+// past the exposure. The board of the 2048 x 2046 sensor holds no rest: its
+// frame period's 32 bits are the readout that follows each exposure.
 #include "trained_2048.h"
 
 #include <algorithm>
@@ -49,6 +51,7 @@
 #include "models/group12/atr3cmos04190kmc.h"
 #include "models/group12/atr3cmos04190kmd.h"
 #include "models/group12/atr3cmos04190kme.h"
+#include "models/group13/atr3cmos04190kmf.h"
 #include "models/group15/itcmos04190kmb.h"
 #include "models/group15/itcmos04190kmc.h"
 #include "models/group15/itcmos04190kmd.h"
@@ -99,6 +102,7 @@ constexpr Board Of(const Model& entry, const vantrel::Cooled2048Desc& cooled) {
 namespace g4 = vantrel::group04;
 namespace g6 = vantrel::group06;
 namespace g12 = vantrel::group12;
+namespace g13 = vantrel::group13;
 namespace g15 = vantrel::group15;
 namespace g16 = vantrel::group16;
 namespace g17 = vantrel::group17;
@@ -120,6 +124,7 @@ constexpr Board kBoards[] = {
     Of(g15::itcmos04190kmd::kEntry, Timing::kIoWide),
     Of(g4::atr3cmos04190kma::kEntry, Timing::kIoWide),
     Of(g4::atr3cmos04190kmb::kEntry, Timing::kIoWide),
+    Of(g13::atr3cmos04190kmf::kEntry, Timing::kIoWide),
     Of(g15::itcmos04190kmb::kEntry, Timing::kIoNarrow),
     Of(g15::itcmos04190kmc::kEntry, Timing::kIoNarrow),
     Of(g17::u3cmos04190kma::kEntry, Timing::kReadout),

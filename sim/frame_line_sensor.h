@@ -1,0 +1,17 @@
+// The cameras whose sensor of 8-bit values at 16-bit registers runs the
+// frame and line lengths the model writes it with every exposure
+// (frame_line_sensor.cpp): the pace of their frames from the two.
+#pragma once
+
+#include <cstdint>
+
+namespace vsim {
+
+struct Device;
+
+// The frame time the sensor runs at as the model programmed it (lock held):
+// its frame length in lines of its line length, at its camera's clock; 0
+// for other cameras, or before the model set the exposure.
+uint64_t FrameLineSensorFrameUs(const Device& d);
+
+}  // namespace vsim

@@ -1,0 +1,41 @@
+// The cooled cameras of the chip 0x2110 sensor on the I/O-line board with
+// frame memory (sensor_2110_io.h).
+//
+// Every exposure's bulk list writes the sensor's line, frame and exposure
+// and, beside them, the board's frame period in ticks of the I/O unit's
+// clock (48 bits: 0x0700 the top word, 0x0500, 0x0600): the sensor's frame
+// of the line it was given, grown to hold a long exposure, which the
+// board's exposure ticks and idle ticks after it add up to. The board
+// starts a frame a period after the last.
+#include "sensor_2110_io.h"
+
+#include "described_cameras.h"
+#include "device.h"
+#include "models/group09/atr3cmos02300kmb.h"
+#include "models/group09/atr3cmos02300kpb.h"
+#include "models/group12/atr3cmos02300kmc.h"
+#include "models/group12/atr3cmos02300kpc.h"
+
+namespace vsim {
+namespace {
+
+constexpr uint16_t kPeriodTop = 0x0700, kPeriodHigh = 0x0500, kPeriodLow = 0x0600;
+
+constexpr ModelProducts kModels[] = {
+    ProductsOf(vantrel::group09::atr3cmos02300kpb::kEntry),
+    ProductsOf(vantrel::group09::atr3cmos02300kmb::kEntry),
+    ProductsOf(vantrel::group12::atr3cmos02300kpc::kEntry),
+    ProductsOf(vantrel::group12::atr3cmos02300kmc::kEntry),
+};
+
+}  // namespace
+
+uint64_t Sensor2110IoFrameUs(const Device& d) {
+  const VsimConfig& c = d.config;
+  if (c.unpaced || !c.ioClockKHz || !AmongModels(kModels, c.product)) return 0;
+  const uint64_t ticks =
+      uint64_t{d.registers[kPeriodTop]} << 32 | uint64_t{d.registers[kPeriodHigh]} << 16 | d.registers[kPeriodLow];
+  return ticks * 1000u / c.ioClockKHz;
+}
+
+}  // namespace vsim

@@ -1,0 +1,19 @@
+// The cameras of the CMOS board of the 1280 x 960 sensor that answers
+// 0x2402 and whose model writes its PLL (sensor_2402.cpp): the pace of
+// their frames from the frame length, line length, exposure lines and PLL
+// the model programmed.
+#pragma once
+
+#include <cstdint>
+
+namespace vsim {
+
+struct Device;
+
+// The frame time the sensor runs at as the model programmed it (lock held):
+// the longer of its frame length and its exposure's lines, of its line
+// length at the PLL's pixel clock; 0 for other cameras, or before the model
+// set its PLL.
+uint64_t Sensor2402FrameUs(const Device& d);
+
+}  // namespace vsim
