@@ -11,11 +11,16 @@
 
 namespace vantrel {
 
-// The registers the board's own services write (the camera's bodies name
-// the rest).
+// The registers of the bulk-list boards by name.
 namespace bulkboard {
 constexpr uint16_t kFrameCounter = 0x0100;  // frames let through: 0 none, 0xFFFF without end
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
+constexpr uint16_t kReadout = 0x0400;  // the readout mode: the resolution
+constexpr uint16_t kFrameLengthHigh = 0x0500, kFrameLengthLow = 0x0600;
+constexpr uint16_t kLineLength = 0x0700;
+constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
+constexpr uint16_t kHdrFactor = 0x1F0C, kHdrOffset = 0x1F0D;  // the HDR combination's K and B
+constexpr uint16_t kIspBlack = 0x1F10;                        // the board ISP's black level
 constexpr uint16_t kPacketWords = 0x5A00, kPacketBlocksLow = 0x5C00, kPacketBlocksHigh = 0x5E00;
 // The frame memory, as on the I/O-line boards.
 constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;

@@ -37,14 +37,14 @@ using sensor6224::kRoi;
 using sensor6224::Sen;
 
 constexpr uint16_t kGate = ioboard::kGate;  // 0xFFFF runs free, 0 stops or waits for triggers
-constexpr uint16_t kReadout = 0x2000;
+constexpr uint16_t kReadout = sonyboard::kReadoutMode;
 constexpr uint16_t kLineLength = ioboard::kLineLength;
-constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;
+constexpr uint16_t kFrameHigh = ioboard::kFrameLengthHigh, kFrameLow = ioboard::kFrameLengthLow;
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kBeforeStartRows = 0x0300;  // before the sensor's start rows (its other uses not known)
 constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
-                   kCropRow = 0xA800;
-constexpr uint16_t kPulse = 0xEC0A, kFrameUnitReg = 0xEC28;
+                   kCropRow = ioboard::kCropTop;
+constexpr uint16_t kPulse = ioboard::kSoftwarePulse, kFrameUnitReg = ioboard::kLinePace;
 constexpr uint16_t kStream = ioboard::kStream;
 constexpr uint16_t kTriggerReset = 0xB400;
 constexpr uint16_t kIspSwitch = 0xF200;

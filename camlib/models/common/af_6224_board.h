@@ -8,20 +8,12 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/boards/af6224_map.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel {
-
-// The I/O registers of the board's exposure: its clocks, its offset from
-// the frame's start and the frame's period (high, middle and low word).
-namespace af6224reg {
-constexpr uint16_t kChipRegister = 0xFFFF;  // read: the chip identifier on this board
-constexpr uint16_t kExposureHigh = ioboard::kExposureHigh, kExposureLow = ioboard::kExposureLow;
-constexpr uint16_t kOffsetHigh = 0xEC42, kOffsetLow = 0xEC43;
-constexpr uint16_t kPeriodHigh = 0xEC24, kPeriodMiddle = 0xEC29, kPeriodLow = 0xEC25;
-}  // namespace af6224reg
 
 // How a readout counts its shutter: in lines of `step` (1 or 2) rows; an
 // exposure is at least `minLines`, and one that does not end `margin`

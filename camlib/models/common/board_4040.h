@@ -15,38 +15,13 @@
 
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
-#include "models/boards/board27_map.h"
+#include "models/boards/board4040_map.h"
 #include "models/boards/io_board.h"
 #include "models/core/model_entry.h"
 #include "models/core/sim_boards.h"
 
 namespace vantrel {
 namespace board4040 {
-
-// The board's registers.
-namespace reg {
-constexpr uint16_t kSampleBits = 0x0200;  // 8, 12 or 16 bits a sample
-constexpr uint16_t kResolution = 0x0400;
-using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
-constexpr uint16_t kConversionGain = 0x0C00;  // the mode; kHdrMerge merges two gains
-constexpr uint16_t kWindowTake = 0x1F03;      // 1: the window written takes effect
-constexpr uint16_t kTriggerFrames = 0x1F04;   // frames a trigger releases; 0xFFFF: the trigger unit off
-constexpr uint16_t kExposureHigh = 0x1F05, kExposureLow = 0x1F06;  // microseconds
-constexpr uint16_t kSharpen = 0x2A00, kSharpenSecond = 0x2B00;
-constexpr uint16_t kGain = 0x5000;        // percent
-constexpr uint16_t kFrameRate = 0x5100;   // the precise rate
-constexpr uint16_t kLocation = 0x6F00;    // the location receiver's word; kNoLocation without one
-constexpr uint16_t kDenoiseOff = 0x8000;  // kDenoiseOffValue: no denoise
-constexpr uint16_t kDenoise = 0x9F00;     // the level in tenths
-constexpr uint16_t kTecVoltage = 0x4600;  // read latched
-constexpr uint16_t kTriggerOn = 0xEC00, kMixedTrigger = ioboard::kMixedTrigger, kSequencerOn = 0xEC50;
-constexpr uint16_t kBurst = 0xEC03, kPulse = 0xEC0A, kGlobalReset = 0xEC69;
-// A sequencer entry: its index, its exposure (high and low word of
-// microseconds) and its gain.
-constexpr uint16_t kSequencerIndex = ioboard::kSequencerIndex, kSequencerExposureHigh = 0xEC44,
-                   kSequencerExposureLow = 0xEC46;
-constexpr uint16_t kSequencerGain = 0xEC43;
-}  // namespace reg
 
 constexpr uint16_t kHdrMerge = 2;
 constexpr uint16_t kDenoiseOffValue = 8;

@@ -10,6 +10,8 @@
 
 #include "base/trace.h"
 #include "device/pl_base.h"
+#include "models/boards/gated464a_map.h"
+#include "models/boards/row_packets_map.h"
 #include "models/common/board_464a_desc.h"
 #include "models/common/sensor_464a.h"
 #include "models/common/sensor_464a_camera.h"
@@ -26,10 +28,8 @@ constexpr Board464aRegs kRegs = {{0x2000, ioboard::kGate},
                                  ioboard::kLineLength,
                                  {ioboard::kCropWidth, ioboard::kCropHeight, ioboard::kCropLeft, ioboard::kCropTop}};
 // The row's layout and the frame's packet count.
-constexpr uint16_t kRowLayout = 0x5C00, kPacketCount = 0x5E00;
-// The frame period's middle word (bits 16 to 31) sits between its high
-// and low words.
-constexpr uint16_t kFramePeriodMiddle = 0xEC26;
+constexpr uint16_t kRowLayout = rowpackets::kRowPackets, kPacketCount = rowpackets::kFramePackets;
+using gated464a::kFramePeriodMiddle;
 // The board's pace beside the line length: {8 bits, deeper} on a fast
 // link, on USB 2.0.
 constexpr uint16_t kPace[2][2] = {{100, 1500}, {13000, 31000}};

@@ -7,6 +7,7 @@
 #include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/io_board.h"
+#include "models/boards/wide_io_map.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 
@@ -14,8 +15,9 @@ namespace vantrel::boardio {
 namespace {
 
 // The board's registers are the I/O-line board's (boards/io_board.h); its
-// sequencer entry's gain sits at 0xEC43.
-constexpr uint16_t kSequencerGain = 0xEC43;
+// sequencer entry's gain sits where the 48-bit blocks keep their entry
+// gain's low word.
+constexpr uint16_t kSequencerGain = wideio::kEntryGainLow;
 constexpr uint8_t kSoftwareSource = 5;
 
 bool Mixed(const CUsb& cam) { return cam.triggerMode == 2 && cam.triggerParam != 0; }

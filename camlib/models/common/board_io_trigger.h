@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "host/clock.h"
+#include "models/boards/wide_io_map.h"
 #include "models/core/register_program.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/io_usb.h"
@@ -29,10 +30,11 @@ constexpr uint16_t kFrameCounter = bulkboard::kFrameCounter;
 // (ioboard): the exposure in I/O ticks (high and low word), and a sequencer
 // entry's exposure ticks, shutter lines, frame lines and shutter clocks
 // (high and low words).
-constexpr uint16_t kExposureTicksHigh = 0xEC06, kExposureTicksLow = 0xEC10;
+constexpr uint16_t kExposureTicksHigh = wideio::kExposureMid, kExposureTicksLow = wideio::kExposureLow;
 constexpr uint16_t kEntryExposureHigh = 0xEC44, kEntryExposureLow = 0xEC46, kEntryShutter = 0xEC48;
 constexpr uint16_t kEntryFrameHigh = 0xEC49, kEntryFrameLow = 0xEC4A;
-constexpr uint16_t kEntryShutterClocksHigh = 0xEC40, kEntryShutterClocksLow = 0xEC41;
+constexpr uint16_t kEntryShutterClocksHigh = wideio::kEntryShutterHigh,
+                   kEntryShutterClocksLow = wideio::kEntryShutterLow;
 
 // Capabilities of these boards: sequencer, reload, mixed trigger and the
 // rest of the I/O set; 0x10000 with catalogue bit 56, 0x20000 from the FPGA

@@ -2,6 +2,7 @@
 
 #include "base/hresult.h"
 #include "device/caps.h"
+#include "models/boards/cooled_bulk_map.h"
 #include "models/common/first_cooled_board.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/powered_cooling.h"
@@ -13,7 +14,7 @@ namespace {
 
 // The second board offers its tail light from this version word on.
 constexpr uint16_t kTailLightVersion = 1056;
-constexpr uint16_t kLight = 0x2000;  // the second board's status light: 1 on, 0 off
+constexpr uint16_t kLight = cooledreg::kLight;  // the second board's status light: 1 on, 0 off
 
 }  // namespace
 

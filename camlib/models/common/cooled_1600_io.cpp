@@ -14,6 +14,8 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/io_board.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/board_io_trigger.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_cooling.h"
@@ -44,26 +46,31 @@ constexpr uint32_t kFrameExtra = 76, kShutterMin = 12, kLongestFrame = 0xFFFFFF;
 constexpr uint32_t kFastLine = 640, kSlowLine = 3320, kSlowLineWide = 6640;
 
 // Sensor registers (through the bridge).
+namespace sensor {
 constexpr uint16_t kHold = 0x0234, kStandby = 0x0200, kOutputHold = 0x020C;
 constexpr uint16_t kShutter = 0x0440, kFrame = 0x02D4, kLine = 0x02D8, kGain = 0x0714;
 constexpr uint16_t kReadoutMode = 0x0600, kReadoutTiming = 0x0430;
 constexpr uint16_t kWindowMode = 0x0304, kWindow = 0x0320;  // right margin, top, width + 8, height + 8
 constexpr uint16_t kHighGain = 0x0710;
+}  // namespace sensor
 
 // Board registers.
 constexpr uint16_t kCropWidth = bulkreg::kCropWidth, kCropHeight = bulkreg::kCropHeight;
 constexpr uint16_t kCropLeft = bulkreg::kCropLeft, kCropTop = bulkreg::kCropTop;
 constexpr uint16_t kCropLeftValue = 1, kCropTopValue = 0x22;
-constexpr uint16_t kTriggerGate = 0xEC00, kBurst = 0xEC03, kPulse = 0xEC0A;
+constexpr uint16_t kTriggerGate = ioboard::kSensorTrigger, kBurst = ioboard::kTriggerCount,
+                   kPulse = ioboard::kSoftwarePulse;
 constexpr uint16_t kTimingStart = 0xEC32, kStream = bulkreg::kStream;
 // The exposure's ticks, the fixed ticks, the read-out, the loop period,
 // the shutter and its delay (high words first), the end of the set.
-constexpr uint16_t kExpoHigh = 0xEC05, kExpoLow = 0xEC06, kFixed = 0xEC26, kReadHigh = 0xEC24, kReadLow = 0xEC25;
-constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36, kShutterHigh = ioboard::kShutterHigh,
-                   kShutterLow = ioboard::kShutterLow;
+constexpr uint16_t kExpoHigh = ioboard::kExposureHigh, kExpoLow = ioboard::kExposureLow,
+                   kFixed = ioboard::kExposureOffset, kReadHigh = ioboard::kFramePeriodHigh,
+                   kReadLow = ioboard::kFramePeriodLow;
+constexpr uint16_t kLoopHigh = ioboard::kLoopPeriodHigh, kLoopLow = ioboard::kLoopPeriodLow,
+                   kShutterHigh = ioboard::kShutterHigh, kShutterLow = ioboard::kShutterLow;
 constexpr uint16_t kDelayHigh = 0xEC1C, kDelayLow = 0xEC1D, kTimingEnd = 0xEC20;
-constexpr uint16_t kEntryIndex = 0xEC52, kEntryExpoHigh = 0xEC44, kEntryExpoLow = 0xEC46;
-constexpr uint16_t kEntryGainHigh = 0xEC42, kEntryGain = 0xEC43;
+constexpr uint16_t kEntryIndex = ioboard::kSequencerIndex, kEntryExpoHigh = 0xEC44, kEntryExpoLow = 0xEC46;
+constexpr uint16_t kEntryGainHigh = wideio::kEntryGain, kEntryGain = wideio::kEntryGainLow;
 constexpr uint8_t kSoftwareSource = 5;
 // The start step's dummy exposure and the frames one pulse gives.
 constexpr uint32_t kStartStepMicros = 50;
@@ -133,10 +140,10 @@ class Cooled1600IoCamera : public SonyBulkBoard<Cooled1600IoCamera> {
       delay = g > 0 ? static_cast<uint32_t>(g * kIoTicks) : 1;
     }
     BulkList list(kBoardTarget);
-    list.Bridge(kHold, 1);
-    for (uint16_t i = 0; i < 3; ++i) list.Bridge(kShutter + i, (shutter >> (8 * i)) & 0xFF);
-    for (uint16_t i = 0; i < 3; ++i) list.Bridge(kFrame + i, (frame >> (8 * i)) & 0xFF);
-    list.Bridge(kHold, 0).B(kExpoHigh, ticks >> 16).B(kExpoLow, ticks & 0xFFFF);
+    list.Bridge(sensor::kHold, 1);
+    for (uint16_t i = 0; i < 3; ++i) list.Bridge(sensor::kShutter + i, (shutter >> (8 * i)) & 0xFF);
+    for (uint16_t i = 0; i < 3; ++i) list.Bridge(sensor::kFrame + i, (frame >> (8 * i)) & 0xFF);
+    list.Bridge(sensor::kHold, 0).B(kExpoHigh, ticks >> 16).B(kExpoLow, ticks & 0xFFFF);
     list.B(kFixed, static_cast<uint32_t>(kIoTicks * 5.0));
     list.B(kReadHigh, readTicks >> 16).B(kReadLow, readTicks & 0xFFFF);
     list.B(kLoopHigh, loopTicks >> 16).B(kLoopLow, loopTicks & 0xFFFF);
@@ -148,7 +155,10 @@ class Cooled1600IoCamera : public SonyBulkBoard<Cooled1600IoCamera> {
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const uint16_t code = GainCode(gain, kGainSteps01dB);
     BulkList list(kBoardTarget);
-    list.Bridge(kHold, 1).Bridge(kGain, code & 0xFF).Bridge(kGain + 1, (code >> 8) & 1).Bridge(kHold, 0);
+    list.Bridge(sensor::kHold, 1)
+        .Bridge(sensor::kGain, code & 0xFF)
+        .Bridge(sensor::kGain + 1, (code >> 8) & 1)
+        .Bridge(sensor::kHold, 0);
     return SendBulk(*this, list);
   }
 
@@ -227,7 +237,7 @@ class Cooled1600IoCamera : public SonyBulkBoard<Cooled1600IoCamera> {
     return bWriteReg(cool::kFan, 0);
   }
 
-  HRESULT SetCG(int32_t mode) override { return WriteBridged(kHighGain, mode ? 1 : 0); }  // 36
+  HRESULT SetCG(int32_t mode) override { return WriteBridged(sensor::kHighGain, mode ? 1 : 0); }  // 36
 
   HRESULT GetTemperature(int16_t* tenths) override {  // 38
     return ReadWokenTemperature(*this, cool::kTemperature, powerSwitch != 0, tenths, true);
@@ -256,7 +266,10 @@ class Cooled1600IoCamera : public SonyBulkBoard<Cooled1600IoCamera> {
     baseLine_ = FastLink() ? kFastLine : HighBitDepth() ? kSlowLineWide : kSlowLine;
     line_ = LineAtBandwidth(baseLine_, static_cast<uint8_t>(percent));
     BulkList list(kBoardTarget);
-    list.Bridge(kHold, 1).Bridge(kLine, line_ & 0xFF).Bridge(kLine + 1, (line_ >> 8) & 0xFF).Bridge(kHold, 0);
+    list.Bridge(sensor::kHold, 1)
+        .Bridge(sensor::kLine, line_ & 0xFF)
+        .Bridge(sensor::kLine + 1, (line_ >> 8) & 0xFF)
+        .Bridge(sensor::kHold, 0);
     SendBulk(*this, list);
     if (apply) Pl().SetPrecise(Pl().preciseRate.load());
     return S_OK;
@@ -305,10 +318,10 @@ class Cooled1600IoCamera : public SonyBulkBoard<Cooled1600IoCamera> {
   HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t c, uint16_t d) override {
     StoreWindow(w, h, 0, d);
     BulkList list(kBoardTarget);
-    list.Bridge(kWindowMode, 3).Bridge(kWindow, c & 0xFF).Bridge(kWindow + 1, (c >> 8) & 0x1F);
-    list.Bridge(kWindow + 2, d & 0xFF).Bridge(kWindow + 3, (d >> 8) & 0x0F);
-    list.Bridge(kWindow + 4, (w + 8) & 0xFF).Bridge(kWindow + 5, ((w + 8) >> 8) & 0x1F);
-    list.Bridge(kWindow + 6, (h + 8) & 0xFF).Bridge(kWindow + 7, ((h + 8) >> 8) & 0x0F);
+    list.Bridge(sensor::kWindowMode, 3).Bridge(sensor::kWindow, c & 0xFF).Bridge(sensor::kWindow + 1, (c >> 8) & 0x1F);
+    list.Bridge(sensor::kWindow + 2, d & 0xFF).Bridge(sensor::kWindow + 3, (d >> 8) & 0x0F);
+    list.Bridge(sensor::kWindow + 4, (w + 8) & 0xFF).Bridge(sensor::kWindow + 5, ((w + 8) >> 8) & 0x1F);
+    list.Bridge(sensor::kWindow + 6, (h + 8) & 0xFF).Bridge(sensor::kWindow + 7, ((h + 8) >> 8) & 0x0F);
     list.B(kCropWidth, w / 4).B(kCropHeight, h).B(kCropLeft, kCropLeftValue).B(kCropTop, kCropTopValue);
     SendBulk(*this, list);
     SetDdrFrameRowPackets(w, h);
@@ -327,19 +340,19 @@ class Cooled1600IoCamera : public SonyBulkBoard<Cooled1600IoCamera> {
     Send(d_.readout);
     SetWindow(kFullWidth, kFullHeight, 0, 0);
     if (!d_.colour) {
-      const BulkRecord end[] = {BridgeRecord(kStandby, 0), BulkPause(25), BridgeRecord(kOutputHold, 0),
+      const BulkRecord end[] = {BridgeRecord(sensor::kStandby, 0), BulkPause(25), BridgeRecord(sensor::kOutputHold, 0),
                                 Board(kTimingStart, 1), Board(kStream, 1)};
       return SendBulk(*this, end, 5);
     }
-    if ((hr = WriteBridged(kStandby, 0)) < 0) return hr;
+    if ((hr = WriteBridged(sensor::kStandby, 0)) < 0) return hr;
     host::SleepMs(25);
-    if ((hr = WriteBridged(kOutputHold, 0)) < 0 || (hr = IspSetup(4, 1)) < 0) return hr;
+    if ((hr = WriteBridged(sensor::kOutputHold, 0)) < 0 || (hr = IspSetup(4, 1)) < 0) return hr;
     if ((hr = bWriteReg(kTimingStart, 1)) < 0) return hr;
     return bWriteReg(kStream, 1);
   }
 
   HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = WriteBridged(kStandby, 1);
+    const HRESULT hr = WriteBridged(sensor::kStandby, 1);
     host::SleepMs(10);
     return hr;
   }
@@ -361,12 +374,18 @@ class Cooled1600IoCamera : public SonyBulkBoard<Cooled1600IoCamera> {
   // board's gate; out of standby 10 ms after.
   HRESULT SwitchReadout(uint8_t m) {
     BulkList list(kBoardTarget);
-    list.Bridge(kStandby, 1).Bridge(kOutputHold, 1).Bridge(kHold, 1).Bridge(kReadoutMode, m);
-    list.Bridge(kReadoutTiming, 0x31 + 2 * m).Bridge(kHold, 0).Bridge(kStandby, 0).B(kTriggerGate, m);
+    list.Bridge(sensor::kStandby, 1)
+        .Bridge(sensor::kOutputHold, 1)
+        .Bridge(sensor::kHold, 1)
+        .Bridge(sensor::kReadoutMode, m);
+    list.Bridge(sensor::kReadoutTiming, 0x31 + 2 * m)
+        .Bridge(sensor::kHold, 0)
+        .Bridge(sensor::kStandby, 0)
+        .B(kTriggerGate, m);
     const HRESULT hr = SendBulk(*this, list);
     if (hr < 0) return hr;
     host::SleepMs(10);
-    return WriteBridged(kOutputHold, 0);
+    return WriteBridged(sensor::kOutputHold, 0);
   }
 
   // A software pulse when the software source is chosen or software

@@ -16,6 +16,9 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/bulk_list_board.h"
+#include "models/boards/sony_boards.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/board_training.h"
 #include "models/common/cooled_2048_adc_desc.h"
 #include "models/common/hdr_hl_board.h"
@@ -53,7 +56,7 @@ constexpr uint16_t kSensorTemperature = 0x1110;
 constexpr uint32_t kTemperatureRecordAt = 92, kTemperatureValuesAt = 96;
 
 namespace reg {
-constexpr uint16_t kSampleWidth = 0x0200;  // 1: more than 8 bits a sample
+constexpr uint16_t kSampleWidth = sonyboard::kHighBitDepth;  // 1: more than 8 bits a sample
 constexpr uint16_t kCgMode = 0x0C00;
 constexpr uint16_t kReadout = 0x0D00, kReadoutSpare = 0x0E00;
 constexpr uint16_t kLowNoise = 0x0F00;
@@ -62,11 +65,12 @@ constexpr uint16_t kWord9 = 0x1009, kWord10 = 0x100A, kWord11 = 0x100B, kWord13 
 constexpr uint16_t kApply = hdrhl::kApply, kRelease = hdrhl::kRelease;
 constexpr uint16_t kLinesHigh = 0x1F05, kLinesLow = 0x1F06;
 constexpr uint16_t kLineExtra = 0x1F0B;
-constexpr uint16_t kHdrK = 0x1F0C, kHdrB = 0x1F0D;
-constexpr uint16_t kDenoiseMode = 0x8000;  // 8 at the start
-constexpr uint16_t kExposureLow = 0xEC10;
+constexpr uint16_t kHdrK = bulkboard::kHdrFactor, kHdrB = bulkboard::kHdrOffset;
+constexpr uint16_t kDenoiseMode = boardfilters::kControl;  // 8 at the start
+constexpr uint16_t kExposureLow = wideio::kExposureLow;
 constexpr uint16_t kGlobalReset = 0xEC69;
-constexpr uint16_t kSeqRestHigh = 0xEC47, kSeqRestLow = 0xEC48, kSeqLinesHigh = 0xEC40, kSeqLinesLow = 0xEC41;
+constexpr uint16_t kSeqRestHigh = 0xEC47, kSeqRestLow = 0xEC48, kSeqLinesHigh = wideio::kEntryShutterHigh,
+                   kSeqLinesLow = wideio::kEntryShutterLow;
 constexpr uint16_t kSeqClocksHigh = 0xEC44, kSeqClocksLow = 0xEC46;
 constexpr uint16_t kStream = ioboard::kStream;
 }  // namespace reg

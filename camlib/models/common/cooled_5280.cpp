@@ -5,6 +5,11 @@
 #include "device/caps.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/board5280_map.h"
+#include "models/boards/bulk_list_board.h"
+#include "models/boards/long_readout_map.h"
+#include "models/boards/sony_boards.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/board_io_trigger.h"
 #include "models/common/cooled_5280_opens.h"
 #include "models/common/cooled_5280_rules.h"
@@ -43,28 +48,35 @@ constexpr uint16_t kGain = 0x0275, kGainB = 0x0277;              // 12 bits each
 // Registers of the first board.
 namespace first {
 constexpr uint16_t kGate = ioboard::kGate;  // 0 stop, 0xFFFF continuous, n frames
-constexpr uint16_t kLineLength = ioboard::kLineLength, kFrameHigh = 0x4000, kFrameLow = 0x5000;
-constexpr uint16_t kReadoutMode = sonyboard::kReadoutMode, kHighBitDepth = sonyboard::kHighBitDepth, kCg = 0x0600,
-                   kSensorPower = 0x0800;
-constexpr uint16_t kWinWidth = 0xA200, kWinHeight = 0xA400, kWinLeft = 0xA600, kWinMode = 0xA800;
-constexpr uint16_t kFlush = 0xE800;  // pulsed around a restart and the packets
-constexpr uint16_t kLongReadout = 0xB600, kLongArm = 0xE600, kReArm = 0xB800;
-constexpr uint16_t kStartDone = 0xEE00;
+constexpr uint16_t kLineLength = ioboard::kLineLength, kFrameHigh = ioboard::kFrameLengthHigh,
+                   kFrameLow = ioboard::kFrameLengthLow;
+constexpr uint16_t kReadoutMode = sonyboard::kReadoutMode, kHighBitDepth = sonyboard::kHighBitDepth;
+using board5280::first::kCg, board5280::first::kSensorPower;
+constexpr uint16_t kWinWidth = ioboard::kCropWidth, kWinHeight = ioboard::kCropHeight, kWinLeft = ioboard::kCropLeft;
+using board5280::first::kFlush;  // pulsed around a restart and the packets
+using board5280::first::kWinMode;
+constexpr uint16_t kLongReadout = longreadout::kLongReadout;
+using board5280::first::kLongArm, board5280::first::kReArm;
+constexpr uint16_t kStartDone = ioboard::kStream;
 }  // namespace first
 
 // Registers of the later board.
 namespace later {
-constexpr uint16_t kGate = 0x0100;
-constexpr uint16_t kReadoutIndex = 0x0400;
-constexpr uint16_t kFrameHigh = 0x0500, kFrameLow = 0x0600, kLineLength = 0x0700;
-constexpr uint16_t kWinWidth = 0x0800, kWinHeight = 0x0900, kWinLeft = 0x0A00, kWinMode = 0x0B00;
+constexpr uint16_t kGate = bulkboard::kFrameCounter;
+constexpr uint16_t kReadoutIndex = bulkboard::kReadout;
+constexpr uint16_t kFrameHigh = bulkboard::kFrameLengthHigh, kFrameLow = bulkboard::kFrameLengthLow,
+                   kLineLength = bulkboard::kLineLength;
+constexpr uint16_t kWinWidth = bulkboard::kCropWidth, kWinHeight = bulkboard::kCropHeight,
+                   kWinLeft = bulkboard::kCropLeft;
+using board5280::later::kWinMode;
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
-constexpr uint16_t kLongReadout = 0x1F03;
-constexpr uint16_t kFifoHold = 0xB200;
-constexpr uint16_t kSlots = ioboard::kSlots, kSlotBytes = 0xB800, kSlotBytesHigh = ioboard::kSlotBytesHigh;
-constexpr uint16_t kMemory = 0xBC00, kMemoryHigh = 0xBE00;
+using board5280::later::kLongReadout;
+constexpr uint16_t kFifoHold = ioboard::kFlushStrobe;
+constexpr uint16_t kSlots = ioboard::kSlots, kSlotBytes = ioboard::kSlotBytesLow,
+                   kSlotBytesHigh = ioboard::kSlotBytesHigh;
+constexpr uint16_t kMemory = ioboard::kMemoryBytesLow, kMemoryHigh = ioboard::kMemoryBytesHigh;
 constexpr uint16_t kPacketTail = ioboard::kPacketTail, kPackets = ioboard::kPackets;
-constexpr uint16_t kStartDone = 0xEE00;
+constexpr uint16_t kStartDone = ioboard::kStream;
 }  // namespace later
 
 constexpr uint16_t kTrailer = 68;
@@ -724,14 +736,18 @@ constexpr uint32_t kClocks10s = 500000000;  // clocks in 10 s: rates in 0.1 fram
 constexpr uint32_t kLongestFrame = 65520;   // the slowest rate's lines
 constexpr uint32_t kLeastLines = 2, kLeastShutter = 2;
 constexpr uint32_t kFrameMargin = 34, kBinned2Margin = 40;
-constexpr uint16_t kFrameHigh = 0x0500, kFrameLow = 0x0600, kLineLength = 0x0700;
-constexpr uint16_t kExposureTop = 0xEC05, kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
-constexpr uint16_t kHeldHigh = 0xEC30, kHeldLow = 0xEC31;  // the line x shutter clocks
-constexpr uint16_t kShortestTop = 0xEC24, kShortestHigh = 0xEC0C, kShortestLow = 0xEC25;
+constexpr uint16_t kFrameHigh = bulkboard::kFrameLengthHigh, kFrameLow = bulkboard::kFrameLengthLow,
+                   kLineLength = bulkboard::kLineLength;
+constexpr uint16_t kExposureTop = wideio::kExposureTop, kExposureHigh = wideio::kExposureMid,
+                   kExposureLow = wideio::kExposureLow;
+constexpr uint16_t kHeldHigh = ioboard::kShutterHigh, kHeldLow = ioboard::kShutterLow;  // the line x shutter clocks
+constexpr uint16_t kShortestTop = wideio::kReadoutTop, kShortestHigh = wideio::kReadoutMid,
+                   kShortestLow = wideio::kReadoutLow;
 constexpr uint16_t kLinesHigh = 0xEC62, kLinesLow = 0xEC63, kReadRows = 0xEC66;
 constexpr uint16_t kSeqExposureHigh = 0xEC44, kSeqExposureLow = 0xEC46, kSeqShutterHigh = 0xEC47;
 constexpr uint16_t kSeqShutterLow = 0xEC48, kSeqFrameHigh = 0xEC49, kSeqFrameLow = 0xEC4A;
-constexpr uint16_t kSeqHeldHigh = 0xEC40, kSeqHeldLow = 0xEC41, kSeqGainHigh = 0xEC42, kSeqGain = 0xEC43;
+constexpr uint16_t kSeqHeldHigh = wideio::kEntryShutterHigh, kSeqHeldLow = wideio::kEntryShutterLow,
+                   kSeqGainHigh = wideio::kEntryGain, kSeqGain = wideio::kEntryGainLow;
 constexpr uint8_t kSoftwareSource = 5;
 // The line at full bandwidth is the fastest speed level's.
 constexpr uint16_t kFullBandwidthSpeed = 3;

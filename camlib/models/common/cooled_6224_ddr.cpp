@@ -19,6 +19,10 @@
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/bulk_list_board.h"
+#include "models/boards/ddr6224_map.h"
+#include "models/boards/sony_boards.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/cooled_6224_ddr_desc.h"
 #include "models/common/ddr_frame.h"
 #include "models/common/io_ddr_board.h"
@@ -35,16 +39,17 @@ namespace {
 namespace s6224 = sensor6224;
 using s6224::Sen;
 
-// The board's registers.
-constexpr uint16_t kMode = 0x0400, kLine = 0x0700, kRowStart = 0x0B00;
-constexpr uint16_t kLineMode = 0x1A00;         // 2000 above 8 bits, else 400
-constexpr uint16_t kFullSampleWidth = 0x1F02;  // at full resolution: 3 above 8 bits, else 1
-constexpr uint16_t kBinned3Lead = 0x2000;
-constexpr uint16_t kTriggerFrameHigh = 0x1F0A, kTriggerFrameLow = 0x1F0B, kShortFlag = 0x1F0C;
-constexpr uint16_t kLongGate = 0x1F03, kLongSwitch = 0xEC69;
+// The board's registers: the bulk-list boards' readout, line and crop, the
+// Sony boards' readout mode leading the 3 x 3 programs, its own.
+constexpr uint16_t kMode = bulkboard::kReadout, kLine = bulkboard::kLineLength, kRowStart = bulkboard::kCropTop;
+constexpr uint16_t kBinned3Lead = sonyboard::kReadoutMode;
+using ddr6224::kLineMode, ddr6224::kFullSampleWidth;
+using ddr6224::kLongGate, ddr6224::kLongSwitch;
+using ddr6224::kTriggerFrameHigh, ddr6224::kTriggerFrameLow, ddr6224::kShortFlag;
 constexpr uint16_t kSeqClocks[3] = {0xEC44, 0xEC45, 0xEC46};
 constexpr uint16_t kSeqShutter = 0xEC48, kSeqFrameHigh = 0xEC49, kSeqFrameLow = 0xEC4A;
-constexpr uint16_t kSeqHeldHigh = 0xEC40, kSeqHeldLow = 0xEC41, kSeqRange = 0xEC42, kSeqGain = 0xEC43;
+constexpr uint16_t kSeqHeldHigh = wideio::kEntryShutterHigh, kSeqHeldLow = wideio::kEntryShutterLow,
+                   kSeqRange = wideio::kEntryGain, kSeqGain = wideio::kEntryGainLow;
 // Sensor registers (page << 8 | byte).
 constexpr uint16_t kStandby = s6224::kStandby, kDrive = 0x0003, kSync = 0x01EE;
 constexpr uint16_t kShutter = 0x0018;  // 15 bits, low byte first
@@ -544,7 +549,8 @@ class Cooled6224DdrCamera : public IoDdrBoard<Cooled6224DdrCamera> {
     const bool binned = res == 1 || res == 2;
     const uint16_t top = binned ? d_.rowStart[2] : d_.rowStart[Pl().GetLowNoise() ? 0 : 1];
     const uint16_t left = binned ? static_cast<uint16_t>((x + (res == 1 ? 24u : 16u)) / 4) : 6;
-    const s6224::BoardCrop crop = {{0x0800, 0x0900, 0x0A00, kRowStart}, left, top};
+    const s6224::BoardCrop crop = {
+        {bulkboard::kCropWidth, bulkboard::kCropHeight, bulkboard::kCropLeft, kRowStart}, left, top};
     SendBulkRows(*this, s6224::WindowRows(binned ? res : 0, w, h, x, y, crop));
     return d_.bySpeed ? ApplyLine() : S_OK;
   }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "models/boards/cooled_bulk_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/first_bridged_sensor.h"
 #include "models/core/register_program.h"
@@ -21,7 +22,7 @@ inline constexpr BoardChipCheck kOpen = {0xFFFF, 0x432A, 100, 30, false, 0xFEFF,
 inline constexpr double kTickMHz = 49.553;
 
 // The board's status light, off at the end of the wake-up.
-inline constexpr uint16_t kStatusLight = 0x2000;
+inline constexpr uint16_t kStatusLight = cooledreg::kLight;
 
 // The start-up's programs after the maker's set-up: the sensor's clocks, its
 // levels, the readout held by 0x0234 and the wake-up.

@@ -9,6 +9,8 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/row_packets_map.h"
+#include "models/boards/sony_boards.h"
 #include "models/common/bridged_bulk_sensor.h"
 #include "models/common/first_bridged_sensor.h"
 #include "models/common/first_cooled_board.h"
@@ -25,20 +27,26 @@ namespace fc = firstcooled;
 
 // The board's registers these cameras write besides the family's.
 namespace reg {
-constexpr uint16_t kReadout = 0x2000;  // the resolution index
+constexpr uint16_t kReadout = sonyboard::kReadoutMode;  // the resolution index
 constexpr uint16_t kExposureHigh = ioboard::kExposureHigh, kExposureLow = ioboard::kExposureLow;  // (t - 5) x 20
 constexpr uint16_t kCropLeft = ioboard::kCropLeft, kCropTop = ioboard::kCropTop;
-constexpr uint16_t kPacketRow = 0x5C00;  // rest in 8 bytes << 8 | whole 512-byte blocks
-constexpr uint16_t kPackets = 0x5E00;
-constexpr uint16_t kLaterPacketRow = 0x5A00;  // the later boards' 1024-byte packets of a line
-constexpr uint16_t kHeaterLevel = 0x4700, kHeater = 0x4500;
+// The first boards count a frame in rows of packets (a row's rest in 8 bytes
+// << 8 | its whole 512-byte blocks, then the frame's packets); the later ones
+// as the I/O-line boards do, a line's 1024-byte packets then the frame's.
+constexpr uint16_t kPacketRow = rowpackets::kRowPackets, kPackets = rowpackets::kFramePackets;
+constexpr uint16_t kLaterPacketRow = ioboard::kPacketTail, kLaterPacketsLow = ioboard::kPackets,
+                   kLaterPacketsHigh = ioboard::kPacketsHigh;
+constexpr uint16_t kHeaterLevel = fc::reg::kHeaterLevel, kHeater = fc::reg::kHeaterEnable;
 constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
-constexpr uint16_t kStart = 0xEE00;
+constexpr uint16_t kStart = ioboard::kStream;
 }  // namespace reg
+
+namespace sensor {
+constexpr uint16_t kStandby = 0x0200;  // 1 stopped, 0 running
+}  // namespace sensor
 
 constexpr uint32_t kClockMHz = 20;     // line and exposure clocks per microsecond
 constexpr uint16_t kOtherLine = 2000;  // the line of another speed or resolution
-constexpr uint16_t kStandby = 0x0200;  // the sensor's standby: 1 stopped, 0 running
 
 UsbModelConsts Consts(const FirstBridgedSensor& d) {
   UsbModelConsts c;
@@ -217,14 +225,14 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
     const uint32_t t = Pl().CurExpoTime();
     const uint8_t from = Resolution();
     Pl().resolution = StillTarget(res, entering);
-    const RegRow stop[] = {{sonyreg::kGate, 0}, Sen(kStandby, 1), vantrel::Pause(20)};
+    const RegRow stop[] = {{sonyreg::kGate, 0}, Sen(sensor::kStandby, 1), vantrel::Pause(20)};
     Write(stop);
     WriteModeTable();
     SetSpeed(Pl().speed);
     host::SleepMs(5);
     // In 32 bits, as the sensor's exposure is kept.
     if (d_.stillRescales) SetExpoTime((from ? t * 4 : t) >> (Resolution() ? 2 : 0));
-    const RegRow run[] = {Sen(kStandby, 0), vantrel::Pause(20), {sonyreg::kGate, 0xFFFF}};
+    const RegRow run[] = {Sen(sensor::kStandby, 0), vantrel::Pause(20), {sonyreg::kGate, 0xFFFF}};
     Write(run);
     if (!Link()) host::SleepMs(500);
     return S_OK;
@@ -273,8 +281,8 @@ class FirstBridgedCamera : public SonyBoard<FirstBridgedCamera> {
     const uint32_t unit = wide ? rest >> 3 : rest >> 4;
     const uint32_t packets = uint32_t{h} * (blocks + (rest >= (wide ? 4u : 8u) ? 1 : 0));
     bWriteReg(reg::kLaterPacketRow, static_cast<uint16_t>((unit << 8) | blocks));
-    bWriteReg(reg::kPacketRow, static_cast<uint16_t>(packets & 0xFFFF));
-    bWriteReg(reg::kPackets, static_cast<uint16_t>(packets >> 16));
+    bWriteReg(reg::kLaterPacketsLow, static_cast<uint16_t>(packets & 0xFFFF));
+    bWriteReg(reg::kLaterPacketsHigh, static_cast<uint16_t>(packets >> 16));
   }
 
   HRESULT Program(const RowTable& rows) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "base/implcfg.h"
+#include "models/boards/bulk_list_board.h"
 #include "models/boards/io_board.h"
 #include "models/core/cg_gain_rule.h"
 #include "models/core/model_entry.h"
@@ -52,9 +53,9 @@ struct IoCgBoardDesc {
 
 // The sensor's registers these cameras write by name.
 namespace cgreg {
-constexpr uint16_t kStandby = 0x3000;  // 1: standby
-constexpr uint16_t kHold = 0x3001;     // 1: later writes held until 0
-constexpr uint16_t kMaster = 0x3002;   // 1: the sensor's own timing stopped
+constexpr uint16_t kStandby = bulkboard::kSensorStandby;  // 1: standby
+constexpr uint16_t kHold = 0x3001;                        // 1: later writes held until 0
+constexpr uint16_t kMaster = 0x3002;                      // 1: the sensor's own timing stopped
 constexpr uint16_t kGainLow = 0x3070, kGainHigh = 0x3071;
 constexpr uint16_t kBlackLow = 0x30DC, kBlackHigh = 0x30DD;
 }  // namespace cgreg

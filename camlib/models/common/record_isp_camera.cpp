@@ -63,16 +63,16 @@ class RecordIspCamera : public CSonyCmos, public PlUsb<RecordIspCamera> {
 
   HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
     host::SleepMs(10);
-    bWriteSonyI2C(kStreaming, 0);
+    bWriteSonyI2C(sensor::kStreaming, 0);
     HRESULT hr = Send(s_.clocks[FastLink() ? 1 : 0]);
     if (hr < 0) return hr;
     if ((hr = Send(s_.program)) < 0) return hr;
     bWriteReg(kSampleWidth, HighBitDepth() ? 1 : 0);
     SetMode();
     Send(s_.middle);
-    bWriteSonyI2C(kStreaming, 0);
+    bWriteSonyI2C(sensor::kStreaming, 0);
     Send(s_.start);
-    bWriteSonyI2C(kStreaming, 1);
+    bWriteSonyI2C(sensor::kStreaming, 1);
     if ((hr = IspSetup(s_.ispBayer, s_.ispDemosaic)) < 0) return hr;
     return bWriteReg(kBoardStart, 1);
   }
@@ -93,20 +93,20 @@ class RecordIspCamera : public CSonyCmos, public PlUsb<RecordIspCamera> {
     const uint64_t clocks = uint64_t{ClocksPerUs()} * time;
     const StretchedExposure e = StretchLine(clocks, speedLine_, static_cast<uint32_t>(currentLine_));
     if (e.line != static_cast<uint32_t>(currentLine_)) {
-      const BulkRecord line[] = {kHoldOn, W(kLineLength, static_cast<uint16_t>(e.line)), kHoldOff};
+      const BulkRecord line[] = {kHoldOn, W(sensor::kLineLength, static_cast<uint16_t>(e.line)), kHoldOff};
       SendBulk(*this, line, 3);
       currentLine_ = static_cast<int32_t>(e.line);
     }
     const uint32_t frame = s_.frameExtra[Binned()] + frameBase_;
-    const BulkRecord rows[] = {kHoldOn, W(kFrameLength, static_cast<uint16_t>(frame)),
-                               W(kLines, static_cast<uint16_t>(e.lines)), kHoldOff};
+    const BulkRecord rows[] = {kHoldOn, W(sensor::kFrameLength, static_cast<uint16_t>(frame)),
+                               W(sensor::kLines, static_cast<uint16_t>(e.lines)), kHoldOff};
     return SendBulk(*this, rows, 4);
   }
 
   // 14: a gain of 0 is coded as 1 %, whose logarithm exists.
   HRESULT SetExpoGain(uint16_t gain) override {
     const auto code = static_cast<int32_t>(std::log10((gain ? gain : 1) * 0.01) * 160.0 / 3.0);
-    const BulkRecord rows[] = {kHoldOn, W(kGain, static_cast<uint16_t>(code)), kHoldOff};
+    const BulkRecord rows[] = {kHoldOn, W(sensor::kGain, static_cast<uint16_t>(code)), kHoldOff};
     return SendBulk(*this, rows, 3);
   }
 
@@ -116,7 +116,7 @@ class RecordIspCamera : public CSonyCmos, public PlUsb<RecordIspCamera> {
                               : s_.otherLine;
     currentLine_ = line;
     speedLine_ = line;
-    const BulkRecord rows[] = {kHoldOn, W(kLineLength, line), kHoldOff};
+    const BulkRecord rows[] = {kHoldOn, W(sensor::kLineLength, line), kHoldOff};
     return SendBulk(*this, rows, 3);
   }
 
@@ -132,7 +132,8 @@ class RecordIspCamera : public CSonyCmos, public PlUsb<RecordIspCamera> {
 
   HRESULT SetBlackLevel(uint16_t level) override {  // 37
     const auto v = static_cast<uint16_t>(HighBitDepth() ? level : level * 16);
-    const BulkRecord rows[] = {W(kBlackGate, kBlackGateOpen), W(kBlackLevel, v), W(kBlackGate, kBlackGateClosed)};
+    const BulkRecord rows[] = {W(sensor::kBlackGate, sensor::kBlackGateOpen), W(sensor::kBlackLevel, v),
+                               W(sensor::kBlackGate, sensor::kBlackGateClosed)};
     return SendBulk(*this, rows, 3);
   }
 
@@ -195,12 +196,12 @@ class RecordIspCamera : public CSonyCmos, public PlUsb<RecordIspCamera> {
     if (resolution <= 1) {
       frameBase_ = s_.frameBase[Binned()];
       const BulkRecord rows[] = {kHoldOn,
-                                 W(kXStart, static_cast<uint16_t>(xs)),
-                                 W(kXEnd, static_cast<uint16_t>(xe)),
-                                 W(kYStart, static_cast<uint16_t>(ys)),
-                                 W(kYEnd, static_cast<uint16_t>(ye)),
-                                 W(kOutWidth, static_cast<uint16_t>(w + 4)),
-                                 W(kOutHeight, static_cast<uint16_t>(h + 8)),
+                                 W(sensor::kXStart, static_cast<uint16_t>(xs)),
+                                 W(sensor::kXEnd, static_cast<uint16_t>(xe)),
+                                 W(sensor::kYStart, static_cast<uint16_t>(ys)),
+                                 W(sensor::kYEnd, static_cast<uint16_t>(ye)),
+                                 W(sensor::kOutWidth, static_cast<uint16_t>(w + 4)),
+                                 W(sensor::kOutHeight, static_cast<uint16_t>(h + 8)),
                                  kHoldOff,
                                  Board(kCropWidth, static_cast<uint16_t>(w / 4)),
                                  Board(kCropHeight, h),

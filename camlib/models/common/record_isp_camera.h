@@ -35,6 +35,7 @@ constexpr uint16_t kHold = 0x0104;
 constexpr BulkRecord kHoldOn = W(kHold, 0x0100), kHoldOff = W(kHold, 0x0000);
 
 // Sensor registers the camera writes beyond the description's lists.
+namespace sensor {
 constexpr uint16_t kStreaming = 0x0100;  // single write (request 0x26): 1 streams, 0 standby
 constexpr uint16_t kFrameLength = 0x0340, kLineLength = 0x0342, kLines = 0x0202;
 constexpr uint16_t kXStart = 0x0344, kYStart = 0x0346, kXEnd = 0x0348, kYEnd = 0x034A;
@@ -42,11 +43,16 @@ constexpr uint16_t kOutWidth = 0x034C, kOutHeight = 0x034E;
 constexpr uint16_t kGain = 0x3062;
 constexpr uint16_t kBlackLevel = 0x36DE, kBlackGate = 0x301A;
 constexpr uint16_t kBlackGateOpen = 0x0000, kBlackGateClosed = 0x0008;
-// Board registers: the sample width, the readout mode, the crop (width in
-// units of 4 columns, height, and two enables), the board's start.
-constexpr uint16_t kSampleWidth = 0x0200, kReadout = 0x0400;
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
-constexpr uint16_t kBoardStart = 0xEE00;
+}  // namespace sensor
+// The line and frame lengths by the names the camera's profile reads.
+using sensor::kFrameLength, sensor::kLineLength;
+// Board registers, the bulk-list boards': the sample width, the readout
+// mode, the crop (width in units of 4 columns, height, and two enables),
+// the board's start.
+constexpr uint16_t kSampleWidth = bulkreg::kHighBitDepth, kReadout = bulkreg::kReadout;
+constexpr uint16_t kCropWidth = bulkreg::kCropWidth, kCropHeight = bulkreg::kCropHeight, kCropLeft = bulkreg::kCropLeft,
+                   kCropTop = bulkreg::kCropTop;
+constexpr uint16_t kBoardStart = bulkreg::kStream;
 
 // A record list of the description.
 struct RecordList {

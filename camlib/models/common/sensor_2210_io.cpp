@@ -13,6 +13,8 @@
 
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/io_board.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/sensor_2210_io_desc.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -30,9 +32,12 @@ constexpr SonyBulkSensor kSensor = {kTarget, 256, 32, false, false, false, 500, 
 // The board's registers beyond the bulk boards' own: the trigger gate, the
 // exposure and wait times in I/O ticks (high, middle, low word), the
 // software pulse, the mixed trigger, the sequencer and its entry rows.
-constexpr uint16_t kTriggerGate = 0xEC00, kPulse = 0xEC0A, kMixed = 0xEC29, kSequencer = ioboard::kSequencer;
-constexpr uint16_t kExposureTicks[] = {0xEC05, 0xEC06, 0xEC10}, kWaitTicks[] = {0xEC24, 0xEC0C, 0xEC25};
-constexpr uint16_t kEntry = 0xEC52, kEntryGainCoarse = 0xEC42, kEntryGainFine = 0xEC43;
+constexpr uint16_t kTriggerGate = ioboard::kSensorTrigger, kPulse = ioboard::kSoftwarePulse,
+                   kMixed = ioboard::kMixedTrigger, kSequencer = ioboard::kSequencer;
+constexpr uint16_t kExposureTicks[] = {wideio::kExposureTop, wideio::kExposureMid, wideio::kExposureLow},
+                   kWaitTicks[] = {wideio::kReadoutTop, wideio::kReadoutMid, wideio::kReadoutLow};
+constexpr uint16_t kEntry = ioboard::kSequencerIndex, kEntryGainCoarse = wideio::kEntryGain,
+                   kEntryGainFine = wideio::kEntryGainLow;
 constexpr uint16_t kEntryHalfLine = 0xEC62, kEntryFrame = 0xEC63, kEntryAfterFrame = 0xEC64;
 constexpr uint16_t kEntryFramePlus4 = 0xEC67, kEntryLines = 0xEC66, kEntryPeriodHigh = 0xEC65;
 constexpr uint16_t kEntryPeriodMiddle = 0xEC49, kEntryPeriodLow = 0xEC4A;

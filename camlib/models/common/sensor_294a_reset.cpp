@@ -17,6 +17,8 @@
 #include "base/trace.h"
 #include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/boards/bulk_list_board.h"
+#include "models/boards/wide_io_map.h"
 #include "models/common/direct_sensor_io.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_lists.h"
@@ -42,12 +44,12 @@ namespace s294 = sensor294a;
 using reset294a::kClocksPaused, reset294a::kProgram4;
 using reset294a::kProgram6, reset294a::kSensorTarget;
 constexpr double kClockMHz = reg294a::kLineClockMHz;
-constexpr uint16_t kGate = 0x0100;  // the stream: 0xFFFF free-running, 0 held
+constexpr uint16_t kGate = bulkboard::kFrameCounter;  // the stream: 0xFFFF free-running, 0 held
 constexpr uint16_t kSoftwareSource = 5;
-constexpr uint16_t kTriggerCountHigh = 0xEC0E;   // the burst's edges, high word (low in ioboard::kTriggerCount)
-constexpr uint16_t kBoardGlobalReset = 0xEC69;   // 1: the board times the global-reset shutter
-constexpr uint16_t kSequencerGainCode = 0xEC43;  // the sequencer entry's gain code
-constexpr uint16_t kTriggerReset = 0xB400;       // 0 clears the trigger state, 1 arms it
+constexpr uint16_t kTriggerCountHigh = 0xEC0E;  // the burst's edges, high word (low in ioboard::kTriggerCount)
+constexpr uint16_t kBoardGlobalReset = 0xEC69;  // 1: the board times the global-reset shutter
+constexpr uint16_t kSequencerGainCode = wideio::kEntryGainLow;  // the sequencer entry's gain code
+constexpr uint16_t kTriggerReset = 0xB400;                      // 0 clears the trigger state, 1 arms it
 
 constexpr SonyBulkSensor kSensor = {kSensorTarget, 128, 64, false, false, true, 430, 2808, 1};
 constexpr BoardChipCheck kOpen = {boardreg::kChipId, 0x294A, 100, 0, false, boardreg::kFpgaVersion, false};

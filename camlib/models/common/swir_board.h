@@ -18,41 +18,13 @@
 #include "base/implcfg.h"
 #include "device/caps.h"
 #include "device/sim_profile.h"
-#include "models/boards/board27_map.h"
 #include "models/boards/io_board.h"
+#include "models/boards/swir_board_map.h"
 #include "models/core/model_entry.h"
 #include "models/core/sim_boards.h"
 
 namespace vantrel {
 namespace swirboard {
-
-// The board's registers.
-namespace reg {
-constexpr uint16_t kWideSamples = 0x0200;  // 0 for RAW8, 1 otherwise
-constexpr uint16_t kSampleForm = 0x1F02;   // kForm14 for RAW14, kFormOther otherwise
-using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
-constexpr uint16_t kCdsLevel = 0x2F02, kCdsOn = 0x2F04;
-// The detector's bias and the two values calibrated with it.
-constexpr uint16_t kBias = 0x2F06, kBiasSecond = 0x2F07, kBiasThird = 0x2F08;
-constexpr uint16_t kConversionGain = 0x5000;
-// The precise rate's low word, at this register plus its high word.
-constexpr uint16_t kFrameRate = 0x5100;
-constexpr uint16_t kExposureHigh = 0x5200, kExposureLow = 0x5300;  // microseconds
-constexpr uint16_t kAntiShutter = 0x5400;                          // also the fixed-pattern correction's switch
-constexpr uint16_t kFpncTake = 0x5500;                             // 1: a correction frame taken now
-constexpr uint16_t kFpncOwn = 0x5600;                              // 1: the board's own table, 0: table kFpncTable
-constexpr uint16_t kFpncTable = 0x5700;
-constexpr uint16_t kFpncReset = 0x3B00;
-constexpr uint16_t kFpncTableReset = 4096;
-constexpr uint16_t kHwDefect = 0x5800;
-constexpr uint16_t kDenoise = 0x8000;         // the filter's control word
-constexpr uint16_t kDenoiseWeights = 0x8100;  // its 28 weights, one register each from here on
-constexpr uint16_t kTriggerReset = 0xB400;
-constexpr uint16_t kMechanicalShutter = 0x3900;  // where the board has a shutter
-constexpr uint16_t kTecVoltage = 0x4600;         // read latched
-constexpr uint16_t kTriggerOn = 0xEC00, kSource = 0xEC01, kBurst = 0xEC03, kPulse = 0xEC0A;
-constexpr uint16_t kSequencerOn = 0xEC50, kSequencerIndex = ioboard::kSequencerIndex, kSequencerExposureLow = 0xEC46;
-}  // namespace reg
 
 constexpr uint16_t kForm14 = 2, kFormOther = 1;
 constexpr uint16_t kChipId = 0x331B;

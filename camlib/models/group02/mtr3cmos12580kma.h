@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
+#include "models/boards/wide_io_map.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
 
 namespace vantrel::group02::mtr3cmos12580kma {
@@ -42,10 +43,10 @@ constexpr uint8_t kGainRangeCode = 53;
 // Board registers this camera adds to the I/O-line board's.
 namespace board {
 // The exposure in I/O ticks: high word, low word.
-constexpr uint16_t kExposureTicksHigh = 0xEC06, kExposureTicksLow = 0xEC10;
+constexpr uint16_t kExposureTicksHigh = wideio::kExposureMid, kExposureTicksLow = wideio::kExposureLow;
 // The sequencer's entry registers: the digital stage, the analogue code and
 // the exposure in I/O ticks of the entry last chosen.
-constexpr uint16_t kSequencerStage = 0xEC42, kSequencerAnalogue = 0xEC43;
+constexpr uint16_t kSequencerStage = wideio::kEntryGain, kSequencerAnalogue = wideio::kEntryGainLow;
 constexpr uint16_t kSequencerTimeHigh = 0xEC44, kSequencerTimeLow = 0xEC46;
 }  // namespace board
 

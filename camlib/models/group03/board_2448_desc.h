@@ -11,6 +11,7 @@
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
 #include "models/boards/board27_map.h"
+#include "models/boards/io_board.h"
 #include "models/core/catalogue_model.h"
 #include "models/core/model_entry.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
@@ -28,12 +29,12 @@ constexpr uint16_t kSensorMode = 0x1002, kSensorGainMode = 0x1004;
 constexpr uint16_t kRgbOutput = ioboard::kRgbOutput;
 constexpr uint16_t kSharpenA = 0x2A00, kSharpenB = 0x2B00;
 constexpr uint16_t kRealtime = ioboard::kRealtime;  // frames handed on as they come while 1
-constexpr uint16_t kBurst = 0xEC03;
+constexpr uint16_t kBurst = ioboard::kTriggerCount;
 // The exposure's ticks, the frame period, the loop period and the shutter
 // lines of the I/O unit, each a high and a low word.
 constexpr uint16_t kExposureHigh = ioboard::kExposureHigh, kExposureLow = ioboard::kExposureLow;
-constexpr uint16_t kPeriodHigh = 0xEC0C, kPeriodLow = 0xEC25;
-constexpr uint16_t kLoopHigh = 0xEC35, kLoopLow = 0xEC36;
+constexpr uint16_t kPeriodHigh = ioboard::kFramePeriodHighLater, kPeriodLow = ioboard::kFramePeriodLow;
+constexpr uint16_t kLoopHigh = ioboard::kLoopPeriodHigh, kLoopLow = ioboard::kLoopPeriodLow;
 constexpr uint16_t kShutterHigh = ioboard::kShutterHigh, kShutterLow = ioboard::kShutterLow;
 constexpr uint16_t kTimingOn = 0xEC32;
 constexpr uint16_t kSequencerGain = 0xEC43, kSequencerTimeHigh = 0xEC44, kSequencerTimeLow = 0xEC46;

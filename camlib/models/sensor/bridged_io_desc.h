@@ -31,7 +31,7 @@ constexpr double kLineClockMHz = 74.25;
 // The sensor's registers behind the bridge (page << 8 | register); a value
 // wider than a byte spans the registers from the one named on, low byte
 // first.
-namespace reg {
+namespace sensor {
 constexpr uint16_t kStandby = 0x0200;  // 1 standby, 0 running
 constexpr uint16_t kSetting = 0x020A;  // 1 while the trigger is switched, 0 once running
 constexpr uint16_t kTrigger = 0x020B;  // the sensor's trigger mode, also in kTriggerAlso
@@ -44,7 +44,9 @@ constexpr uint16_t kFormat = 0x0205, kOutputFormat = 0x020C, kFormatOn = 0x020E,
 // The full-resolution window: x, y, width and height, each a low byte
 // then its high bits.
 constexpr uint16_t kWindow = 0x0510;
-}  // namespace reg
+}  // namespace sensor
+// The name the models' rows and programs know them by.
+namespace reg = sensor;
 
 constexpr RegRow Reg(uint16_t r, uint32_t value) { return Sen(r, static_cast<uint8_t>(value)); }
 

@@ -19,6 +19,7 @@
 
 #include "base/implcfg.h"
 #include "models/boards/io_board.h"
+#include "models/boards/row_packets_map.h"
 #include "models/core/model_entry.h"
 #include "models/core/register_program.h"
 
@@ -32,8 +33,9 @@ constexpr uint32_t kSequencerOffsetUs = 15;    // the sequencer's fixed part, on
 constexpr uint32_t kReadoutExtraLines = 60;    // the readout beyond the window's rows
 
 namespace reg {
-constexpr uint16_t kWindowWidth = 0xA200, kWindowHeight = 0xA400, kWindowLeft = 0xA600, kWindowTop = 0xA800;
-constexpr uint16_t kPacketRow = 0x5C00, kPackets = 0x5E00;
+constexpr uint16_t kWindowWidth = ioboard::kCropWidth, kWindowHeight = ioboard::kCropHeight,
+                   kWindowLeft = ioboard::kCropLeft, kWindowTop = ioboard::kCropTop;
+constexpr uint16_t kPacketRow = rowpackets::kRowPackets, kPackets = rowpackets::kFramePackets;
 constexpr uint16_t kPower = 0x4200, kTarget = 0x4600, kTemperature = 0x8800, kTecVoltage = 0x8200;
 constexpr uint16_t kFan = 0xD200, kDrive = 0xD000, kLimit = 0xA000, kTecOff = 0xF000, kFanOff = 0xE000;
 }  // namespace reg

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "models/boards/io_board.h"
+#include "models/boards/wide_io_map.h"
 #include "models/core/register_program.h"
 
 namespace vantrel::group02::mtr3cmos02070kpa {
@@ -32,8 +33,9 @@ constexpr uint16_t kFrameHigh = 0x0500, kFrameLow = 0x0600;  // the frame length
 constexpr uint16_t kSequencerTicksTop = 0xEC44, kSequencerTicksHigh = 0xEC45, kSequencerTicksLow = 0xEC46;
 constexpr uint16_t kSequencerShutter = 0xEC48;
 constexpr uint16_t kSequencerFrameHigh = 0xEC49, kSequencerFrameLow = 0xEC4A;
-constexpr uint16_t kSequencerShutterClocksHigh = 0xEC40, kSequencerShutterClocksLow = 0xEC41;
-constexpr uint16_t kSequencerGain = 0xEC43;
+constexpr uint16_t kSequencerShutterClocksHigh = wideio::kEntryShutterHigh,
+                   kSequencerShutterClocksLow = wideio::kEntryShutterLow;
+constexpr uint16_t kSequencerGain = wideio::kEntryGainLow;
 }  // namespace board
 
 // A sensor register by its 16-bit address, through the board's bridge.

@@ -20,7 +20,7 @@ namespace vantrel::sensor1440 {
 // The sensor's registers behind the bridge (page << 8 | register); a value
 // wider than a byte spans the registers from the one named on, low byte
 // first.
-namespace reg {
+namespace sensor {
 constexpr uint16_t kStandby = 0x0200;      // 1 standby, 0 operating
 constexpr uint16_t kHold = 0x0208;         // 1 while writes that take effect together land
 constexpr uint16_t kMaster = 0x020A;       // 0 start, 1 stop
@@ -34,7 +34,9 @@ constexpr uint16_t kTriggerAlso = 0x02AE;  // follows the trigger mode
 constexpr uint16_t kGain = 0x0404;         // 0.1 dB, 9 bits
 constexpr uint16_t kWindowMode = 0x0500;   // 0x03 the window below, 0x00 binned
 constexpr uint16_t kWindow = 0x0510;       // columns from, columns, rows from, rows: a low byte, then high bits
-}  // namespace reg
+}  // namespace sensor
+// The name the models' rows and programs know them by.
+namespace reg = sensor;
 
 // The clock's line length at full bandwidth on the fast link: by
 // resolution (full, binned), at 8 bits and above.

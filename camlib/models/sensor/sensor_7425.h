@@ -25,7 +25,7 @@ inline constexpr uint32_t kExposureOffsetUs = 5;
 // The sensor's registers behind the bridge (chip byte << 8 | register); a
 // value wider than a byte spans the registers from the one named on, low
 // byte first.
-namespace reg {
+namespace sensor {
 constexpr uint16_t kStandby = 0x0200;      // 1 standby, 0 running
 constexpr uint16_t kSetting = 0x020C;      // 1 while the readout is switched
 constexpr uint16_t kHold = 0x0234;         // the update bracket
@@ -38,7 +38,9 @@ constexpr uint16_t kShutter = 0x0440;      // lines, 24 bits
 constexpr uint16_t kTrigger = 0x0600;      // 0 free running, 1 triggered
 constexpr uint16_t kGain = 0x0714;         // 0.1 dB, 9 bits
 constexpr uint16_t kThermometer = 0x0788;  // 0x31, then 0x30, before a reading
-}  // namespace reg
+}  // namespace sensor
+// The name the models' rows and programs know them by.
+namespace reg = sensor;
 
 // The sensor on the group's I/O-line boards: the board's open `open`, the
 // sequencer's gain and time registers, the sensor's update bracket, the

@@ -160,7 +160,8 @@ HRESULT SendSensorPairRows(CSonyCmos& cam, const RegRow* rows, uint16_t count) {
 }
 
 HRESULT WritePackets(CUsb& cam, uint16_t layout, uint32_t framePackets) {
-  constexpr uint16_t kPacketRow = 0x5A00, kPacketsLow = 0x5C00, kPacketsHigh = ioboard::kPacketsHigh;
+  constexpr uint16_t kPacketRow = ioboard::kPacketTail, kPacketsLow = ioboard::kPackets,
+                     kPacketsHigh = ioboard::kPacketsHigh;
   cam.bWriteReg(kPacketRow, layout);
   cam.bWriteReg(kPacketsLow, static_cast<uint16_t>(framePackets & 0xFFFF));
   return cam.bWriteReg(kPacketsHigh, static_cast<uint16_t>(framePackets >> 16));

@@ -16,13 +16,10 @@ namespace vantrel {
 namespace bulkreg {
 constexpr uint16_t kFrameCounter = bulkboard::kFrameCounter;  // frames let through: 0 none, 0xFFFF without end
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
-constexpr uint16_t kReadout = 0x0400;  // the readout mode: the resolution
-constexpr uint16_t kFrameLengthHigh = 0x0500, kFrameLengthLow = 0x0600;
-constexpr uint16_t kLineLength = 0x0700;
-constexpr uint16_t kCropWidth = 0x0800, kCropHeight = 0x0900, kCropLeft = 0x0A00, kCropTop = 0x0B00;
-constexpr uint16_t kGainMode = 0x0C00;                        // 0 linear, 2 dual gain (HDR)
-constexpr uint16_t kHdrFactor = 0x1F0C, kHdrOffset = 0x1F0D;  // the HDR combination's K and B
-constexpr uint16_t kIspBlack = 0x1F10;                        // the board ISP's black level
+using bulkboard::kCropWidth, bulkboard::kCropHeight, bulkboard::kCropLeft, bulkboard::kCropTop;
+using bulkboard::kReadout, bulkboard::kFrameLengthHigh, bulkboard::kFrameLengthLow, bulkboard::kLineLength;
+constexpr uint16_t kGainMode = 0x0C00;  // 0 linear, 2 dual gain (HDR)
+using bulkboard::kHdrFactor, bulkboard::kHdrOffset, bulkboard::kIspBlack;
 constexpr uint16_t kPacketWords = bulkboard::kPacketWords, kPacketBlocksLow = bulkboard::kPacketBlocksLow,
                    kPacketBlocksHigh = bulkboard::kPacketBlocksHigh;
 constexpr uint16_t kRealtime = ioboard::kRealtime;  // the USB default's real-time switch

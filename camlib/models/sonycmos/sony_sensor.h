@@ -35,7 +35,7 @@ struct ICam;
 // Board registers of these models.
 namespace sonyreg {
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
-constexpr uint16_t kBinMode = 0x2000;
+constexpr uint16_t kBinMode = sonyboard::kReadoutMode;
 constexpr uint16_t kGate = ioboard::kGate;
 constexpr uint16_t kFan = 0x0C00;
 constexpr uint16_t kFrameLengthHigh = ioboard::kFrameLengthHigh;
