@@ -143,8 +143,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (mode == 0) {
       SensorTrigger(0);
       cam_.bWriteReg(ioboard::kMixedTrigger, 0);
-      cam_.bWriteReg(ioboard::kSequencer, 0);
-      camera_->ResendExposure();
+      if (cam_.bWriteReg(ioboard::kSequencer, 0) >= 0 || !d_.resendAfterSequencer) camera_->ResendExposure();
     } else if (mode == 1) {
       if (fromVideo) SensorTrigger(1);
       Io().SetTriggerSource(kSoftwareSource);

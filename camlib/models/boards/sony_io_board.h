@@ -78,6 +78,9 @@ struct SonyIoBoardDesc {
   bool sequencerWrites = false;     // the sequencer's rows as single writes
   bool reexposeOnRestart = false;   // a re-armed trigger sends exposure and gain again before its flush
   bool restartFlushCounts = false;  // a re-armed trigger returns its flush's failure
+  // The family's switch to video sends exposure and gain again only once
+  // the sequencer took its write.
+  bool resendAfterSequencer = false;
   IoSwitchFlush switchFlush = IoSwitchFlush::kFlush;
   bool rearmFifoCounts = false;
   bool filters = false;  // sharpening and denoise

@@ -2,6 +2,7 @@
 // generic camera carrying the board and the sensor of the model's
 // description.
 #include "models/board/sony_io_board.h"
+#include "models/common/sensor_01840.h"
 #include "models/common/sensor_02070.h"
 #include "models/common/sensor_04190.h"
 #include "models/common/swir_sony_io_sensor.h"
@@ -85,6 +86,12 @@ ICam* NewSensor26210Camera(const SonyIoBoardDesc& board, const char16_t* path, s
                            const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model,
                       SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor26210(b); }));
+}
+
+ICam* NewSensor01840Camera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                           const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor01840(b); }));
 }
 
 ICam* NewSensor02070Camera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,

@@ -120,8 +120,10 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     HRESULT hr = S_OK;
     return board_.SetSharpen(value, &hr) ? hr : CSonyCmos::SetSharpen(value);
   }
+  // A sensor's board whose denoise registers are its own first.
   HRESULT SetDenoise(int32_t value) override {  // 56
     HRESULT hr = S_OK;
+    if (sensor_.WriteDenoise(board_, value, &hr)) return hr;
     return board_.SetDenoise(value, &hr) ? hr : CSonyCmos::SetDenoise(value);
   }
   HRESULT SetSequencerMode(int32_t on) override {  // 68

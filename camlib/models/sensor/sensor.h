@@ -115,6 +115,9 @@ class Sensor {
   // The I/O part's switch of `line` (`hr` its result), for a sensor whose
   // board keeps it in a register of its own; false for the I/O part's.
   virtual bool WriteIoSwitch(Board&, uint32_t, bool, HRESULT*) { return false; }
+  // The board's denoise filter (`hr` its result), for a sensor whose board
+  // keeps it in registers of its own; false for the board's.
+  virtual bool WriteDenoise(Board&, int32_t, HRESULT*) { return false; }
   // The sensor's side of a new trigger source, before the I/O part's
   // register (`hr` its result; a failure leaves the register as it was),
   // for a sensor whose trigger follows the source; false for none.
