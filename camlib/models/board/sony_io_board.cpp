@@ -14,6 +14,7 @@
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/board_filters.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -112,6 +113,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (d_.trigger == IoTriggerForm::kGate) return TriggerGate(count);
     HRESULT hr = S_OK;
     if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
+    if (count == 0 && d_.rearmEndsAtFailure) return RearmUntilFailure();
     if (count == 0) {
       FirstFailure first(HoldStream(true));
       host::SleepMs(10);
@@ -187,6 +189,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (steps_) return steps_->GetTemperature(tenths);
     if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
     if (d_.countTemperature) return ReadCountTemperature(tenths);
+    if (d_.familyThermometer) return ReadFamilyBoardTemperature(cam_, tenths);
     if (d_.tec && d_.tecHundredths) return ReadHundredths(tenths);
     if (d_.tec) return ReadLatchedTemperature(cam_, d_.tec->temperature, cam_.powerSwitch != 0, tenths);
     return cam_.vantrel::Cam::GetTemperature(tenths);
@@ -391,6 +394,25 @@ class SonyIoBoard final : public SonyIoLineBoard {
       host::SleepMs(1);
     }
     return cam_.DdrFlush();
+  }
+  // The family's re-arm, each step after the one before succeeded (10 ms
+  // after the hold, 1 ms between out and in, the flush); the stream let go
+  // whatever failed, 10 ms after it once all went through.
+  HRESULT RearmUntilFailure() {
+    FirstFailure first(HoldStream(true));
+    if (first.Result() >= 0) {
+      host::SleepMs(10);
+      first.Keep(SensorTrigger(0));
+      if (first.Result() >= 0) {
+        host::SleepMs(1);
+        first.Keep(SensorTrigger(1));
+      }
+      if (first.Result() >= 0) first.Keep(FlushAfterRearm());
+    }
+    first.Keep(HoldStream(false));
+    if (first.Result() < 0) return first.Result();
+    host::SleepMs(10);
+    return S_OK;
   }
   // A board of an FPGA version below kExtendedIoVersion: no extended I/O
   // lines, the older I/O clock.

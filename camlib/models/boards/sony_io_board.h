@@ -81,6 +81,9 @@ struct SonyIoBoardDesc {
   // The family's switch to video sends exposure and gain again only once
   // the sequencer took its write.
   bool resendAfterSequencer = false;
+  // A family re-arm's steps end at their first failure, which is its
+  // result; the stream is let go whatever failed.
+  bool rearmEndsAtFailure = false;
   IoSwitchFlush switchFlush = IoSwitchFlush::kFlush;
   bool rearmFifoCounts = false;
   bool filters = false;  // sharpening and denoise
@@ -109,6 +112,8 @@ struct SonyIoBoardDesc {
   // The sensor's temperature as a count in this register, whole degrees at
   // (count - 80) x 0.625 + 30, a failed read counting 0; 0: none.
   uint16_t countTemperature = 0;
+  // The family's board thermometer (sonycmos/board_temperature.h).
+  bool familyThermometer = false;
   const IoTecBlock* tec = nullptr;  // the cooler, fan and latched temperature; none: the board has none
   // The cooler's temperature read as it stands in hundredths of a degree
   // (not latched), and no voltage read.

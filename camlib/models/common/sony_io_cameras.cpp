@@ -14,6 +14,7 @@
 #include "models/sensor/sensor_1440.h"
 #include "models/sensor/sensor_26210.h"
 #include "models/sensor/sensor_42930.h"
+#include "models/sensor/sensor_462a.h"
 #include "models/sensor/sensor_7425_io.h"
 
 namespace vantrel {
@@ -92,6 +93,12 @@ ICam* NewSensor01840Camera(const SonyIoBoardDesc& board, const char16_t* path, s
                            const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model,
                       SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor01840(b); }));
+}
+
+ICam* NewSensor462aCamera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor462a(b); }));
 }
 
 ICam* NewSensor02070Camera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
