@@ -50,6 +50,9 @@ class CameraSide {
   // last sent (0 before any): the width and that exposure.
   virtual bool HighBitDepth() { return false; }
   virtual uint32_t LastExposureTime() { return 0; }
+  // The precise rate `rate` applied with the host's stored rate kept, for a
+  // sensor whose still reads out at its shortest frame.
+  virtual void ApplyRateKept(uint32_t) {}
 
  protected:
   ~CameraSide() = default;

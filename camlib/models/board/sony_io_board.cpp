@@ -134,7 +134,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // triggers too when mixed; then the frame memory is flushed.
   void SwitchTrigger(uint8_t mode) override {
     if (steps_) return steps_->SwitchTrigger(mode);
-    if (d_.trigger == IoTriggerForm::kSensorOnly) return SwitchSensorOnly(mode);
+    if (d_.trigger == IoTriggerForm::kSensorOnly || d_.trigger == IoTriggerForm::kSensorFlushed)
+      return SwitchSensorOnly(mode);
     if (d_.trigger == IoTriggerForm::kBoardOnly) return SwitchBoardOnly(mode);
     if (d_.trigger == IoTriggerForm::kSensorPaused) return SwitchSensorPaused(mode);
     if (d_.trigger == IoTriggerForm::kGate) return SwitchGate(mode);
@@ -422,7 +423,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
     Io().clockScale = kOlderIoClockMHz;
   }
   // The sensor's switch alone, the stream held around it (10 ms after
-  // each step); codes are dropped.
+  // each step), the frame memory flushed before it goes on where the form
+  // says so; codes are dropped.
   void SwitchSensorOnly(uint8_t mode) {
     HoldStream(true);
     host::SleepMs(10);
@@ -434,6 +436,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     } else if (mode == 2) {
       SensorTrigger(1);
     }
+    if (d_.trigger == IoTriggerForm::kSensorFlushed) cam_.DdrFlush();
     HoldStream(false);
     host::SleepMs(10);
   }
@@ -576,7 +579,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
   HRESULT Burst(uint16_t count) {
     HRESULT hr;
     if ((hr = Io().SetIoReg03(count)) < 0) return hr;
-    if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
+    const bool accepted = Io().triggerSource == kSoftwareSource || (Mixed() && !d_.burstPulseSoftwareOnly);
+    if (accepted) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
     return S_OK;
   }
   // The end of a paused re-arm: the flush, the stream let go, 10 ms; the

@@ -56,8 +56,10 @@ enum class IoHoldForm : uint8_t { kLegacy, kPause };
 // gate only coming from video, takes the source or the mixed flag, exposure
 // and gain again, the flush and 10 ms), a re-arm opening and closing it
 // 1 ms apart before the flush, its first failure ending it with the stream
-// left paused, and a burst's failed pulse returned.
-enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly, kBoardOnly, kSensorPaused, kGate };
+// left paused, and a burst's failed pulse returned; or the sensor's switch
+// alone with the stream held and the frame memory flushed before it goes
+// on, the counts the family's.
+enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly, kBoardOnly, kSensorPaused, kGate, kSensorFlushed };
 
 // A TEC block powered through `power`: its fan, drive and limit (at
 // `limitValue`) set up before it is powered, its off switches, the target,
@@ -84,6 +86,9 @@ struct SonyIoBoardDesc {
   // A family re-arm's steps end at their first failure, which is its
   // result; the stream is let go whatever failed.
   bool rearmEndsAtFailure = false;
+  // A burst is released by the pulse from the software source only (not
+  // on a mixed external trigger).
+  bool burstPulseSoftwareOnly = false;
   IoSwitchFlush switchFlush = IoSwitchFlush::kFlush;
   bool rearmFifoCounts = false;
   bool filters = false;  // sharpening and denoise

@@ -5,6 +5,7 @@
 #include "models/common/sensor_01840.h"
 #include "models/common/sensor_02070.h"
 #include "models/common/sensor_04190.h"
+#include "models/common/sensor_1291_gated.h"
 #include "models/common/swir_sony_io_sensor.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/bridged_io_sensor.h"
@@ -111,6 +112,12 @@ ICam* NewSensor04190Camera(const SonyIoBoardDesc& board, const char16_t* path, s
                            const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model,
                       SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor04190(b); }));
+}
+
+ICam* NewGated1291Camera(Gated1291Sensor which, const SonyIoBoardDesc& board, const char16_t* path,
+                         std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [which](SonyIoLineBoard& b) { return NewGated1291Sensor(which, b); }));
 }
 
 ICam* NewSwirSonyCamera(const swirsony::Board& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

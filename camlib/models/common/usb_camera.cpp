@@ -178,6 +178,11 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     return sensor_.GlobalReset(board_, on, &hr) ? hr : CSonyCmos::SetGlobalReset(on);
   }
   HRESULT GetFpgaVersion(uint16_t* version) override { return board_.GetFpgaVersion(version); }  // 146
+  // The sensor's board's trigger reset; the transport's where it has none.
+  HRESULT ResetTrigger() override {  // 57
+    HRESULT hr = S_OK;
+    return sensor_.WriteTriggerReset(board_, State(), &hr) ? hr : CSonyCmos::ResetTrigger();
+  }
   // The sensor's clock switch, mechanical shutter and anti-shutter; the
   // transport's where it has none.
   HRESULT SetOverClock(uint32_t flag) override {  // 103
@@ -250,6 +255,8 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   bool ModelTriggerSource(uint8_t source, HRESULT* hr) {
     return sensor_.WriteTriggerSource(board_, source, State(), hr);
   }
+  // The frames per trigger where the sensor's writes carry them.
+  bool ModelBurstCount(uint16_t frames, HRESULT* hr) { return sensor_.WriteBurstCount(board_, frames, State(), hr); }
 
   HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
     HRESULT own = S_OK;
@@ -311,6 +318,11 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   uint16_t Fan() override { return fan; }
   bool HighBitDepth() override { return IsHighBitDepth(); }
   uint32_t LastExposureTime() override { return lastExpoTime; }
+  void ApplyRateKept(uint32_t rate) override {
+    const uint32_t stored = preciseRate;
+    SetPrecise(rate);
+    preciseRate = stored;
+  }
   uint32_t CurrentResolution(uint32_t* rowWidth, uint32_t* rowHeight) override {
     const ResolutionRow* row = ResolutionRowOf(Cam::model, resolution);
     *rowWidth = row ? row->width : 0;
@@ -345,7 +357,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     s.conversionGain = GetCG();
     s.overclock = overclock;
     s.pixelFormat = pixelFormat;
-    s.antiShutter = CurrentSettings().AntiShutterEffect != 0;
+    const pl::PipelineSettings settings = CurrentSettings();
+    s.antiShutter = settings.AntiShutterEffect != 0;
+    s.gain = settings.ExposureAGain;
     return s;
   }
 
@@ -359,8 +373,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
 }  // namespace
 
 // The camera's I/O part: the board's I/O controls first (ModelControlIo),
-// the I/O switch where the sensor's board keeps it, and a new trigger
-// source to the sensor first where its trigger follows it.
+// the I/O switch where the sensor's board keeps it, a new trigger source to
+// the sensor first where its trigger follows it, and the frames per
+// trigger to a sensor whose writes carry them.
 class UsbCameraIo : public ModelControlIo<UsbCamera> {
  public:
   UsbCameraIo(CUsb* owner, double scale) : ModelControlIo(owner, scale), camera_(static_cast<UsbCamera*>(owner)) {}
@@ -372,6 +387,10 @@ class UsbCameraIo : public ModelControlIo<UsbCamera> {
     HRESULT hr = S_OK;
     if (camera_->ModelTriggerSource(source, &hr) && hr < 0) return hr;
     return CIoUsb::WriteTriggerSource(source);
+  }
+  HRESULT SetIoReg03(uint16_t frames) override {
+    HRESULT hr = S_OK;
+    return camera_->ModelBurstCount(frames, &hr) ? hr : CIoUsb::SetIoReg03(frames);
   }
 
  protected:
