@@ -99,9 +99,12 @@ class SonyIoBoard final : public SonyIoLineBoard {
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
   uint32_t Caps(uint32_t) override {
     if (steps_) return steps_->Caps();
-    const uint32_t caps = BoardCapsOf(cam_, d_.caps);
-    return d_.reloadFrom && cam_.fpgaVersion >= d_.reloadFrom ? caps | devcap::kReload : caps;
+    uint32_t caps = BoardCapsOf(cam_, d_.caps);
+    if (d_.reloadFrom && cam_.fpgaVersion >= d_.reloadFrom) caps |= devcap::kReload;
+    if (d_.filtersFrom && cam_.fpgaVersion >= d_.filtersFrom) caps |= devcap::kHwUsm | devcap::kDenoise;
+    return caps;
   }
+  bool StillSecondFrame() const override { return d_.stillSecondFrame; }
 
   // 0xFFFF leaves trigger mode on the device (the stored mode stays), 0
   // re-arms it, any other count is a burst the board lets out, released at
@@ -579,7 +582,10 @@ class SonyIoBoard final : public SonyIoLineBoard {
   HRESULT Burst(uint16_t count) {
     HRESULT hr;
     if ((hr = Io().SetIoReg03(count)) < 0) return hr;
-    const bool accepted = Io().triggerSource == kSoftwareSource || (Mixed() && !d_.burstPulseSoftwareOnly);
+    const bool software = Io().triggerSource == kSoftwareSource;
+    const bool accepted = d_.burstPulse == IoBurstPulse::kSoftwareOnly      ? software
+                          : d_.burstPulse == IoBurstPulse::kSoftwareOrParam ? software || cam_.triggerParam != 0
+                                                                            : software || Mixed();
     if (accepted) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
     return S_OK;
   }

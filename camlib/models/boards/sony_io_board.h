@@ -61,6 +61,12 @@ enum class IoHoldForm : uint8_t { kLegacy, kPause };
 // on, the counts the family's.
 enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly, kBoardOnly, kSensorPaused, kGate, kSensorFlushed };
 
+// The bursts released at once by the software pulse: those from the
+// software source or of a mixed external trigger, from the software source
+// only, or from the software source or whenever the trigger parameter is
+// set.
+enum class IoBurstPulse : uint8_t { kSoftwareOrMixed, kSoftwareOnly, kSoftwareOrParam };
+
 // A TEC block powered through `power`: its fan, drive and limit (at
 // `limitValue`) set up before it is powered, its off switches, the target,
 // the cooler's voltage and the latched temperature; `reportsFailures`: a
@@ -86,9 +92,8 @@ struct SonyIoBoardDesc {
   // A family re-arm's steps end at their first failure, which is its
   // result; the stream is let go whatever failed.
   bool rearmEndsAtFailure = false;
-  // A burst is released by the pulse from the software source only (not
-  // on a mixed external trigger).
-  bool burstPulseSoftwareOnly = false;
+  // Which bursts the software pulse releases at once.
+  IoBurstPulse burstPulse = IoBurstPulse::kSoftwareOrMixed;
   IoSwitchFlush switchFlush = IoSwitchFlush::kFlush;
   bool rearmFifoCounts = false;
   bool filters = false;  // sharpening and denoise
@@ -148,6 +153,11 @@ struct SonyIoBoardDesc {
   // Trigger reload (devcap::kReload) from this FPGA version on beside the
   // capability rule (0: by the rule alone).
   uint16_t reloadFrom = 0;
+  // Sharpening and denoise (devcap::kHwUsm, kDenoise) from this FPGA
+  // version on beside the capability rule (0: by the rule alone).
+  uint16_t filtersFrom = 0;
+  // A still grab keeps the second frame the board sends.
+  bool stillSecondFrame = false;
   // A trailer whose form the FPGA version picks; none: the board's 68 bytes.
   const FrameRead* frames = nullptr;
 };

@@ -34,7 +34,7 @@ SonyIoBoardDesc Gated1291BoardOf(const BoardChipCheck& open, const FrameRead* fr
   b.pulse = IoPulseForm::kWrites;
   b.trigger = IoTriggerForm::kSensorFlushed;
   b.restartFlushCounts = true;
-  b.burstPulseSoftwareOnly = true;
+  b.burstPulse = IoBurstPulse::kSoftwareOnly;
   b.caps = {devcap::kReload | devcap::kHostLut, 0, 0, true};
   b.clockMHz = sensor9568::kLineMHz;
   b.frames = frames;

@@ -6,6 +6,7 @@
 #include "models/common/sensor_02070.h"
 #include "models/common/sensor_04190.h"
 #include "models/common/sensor_1291_gated.h"
+#include "models/common/sensor_183a.h"
 #include "models/common/swir_sony_io_sensor.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/bridged_io_sensor.h"
@@ -118,6 +119,12 @@ ICam* NewGated1291Camera(Gated1291Sensor which, const SonyIoBoardDesc& board, co
                          std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model,
                       SonyIoParts(board, [which](SonyIoLineBoard& b) { return NewGated1291Sensor(which, b); }));
+}
+
+ICam* NewSensor183aCamera(bool colour, const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [colour](SonyIoLineBoard& b) { return NewSensor183a(colour, b); }));
 }
 
 ICam* NewSwirSonyCamera(const swirsony::Board& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

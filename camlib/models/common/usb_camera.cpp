@@ -116,11 +116,12 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     HRESULT hr = S_OK;
     return sensor_.Bandwidth(board_, percent, apply, State(), &hr) ? hr : CSonyCmos::SetBandwidth(percent, apply);
   }
+  // A sensor's board whose filters' registers are its own first.
   HRESULT SetSharpen(int32_t value) override {  // 55
     HRESULT hr = S_OK;
+    if (sensor_.WriteSharpen(board_, value, &hr)) return hr;
     return board_.SetSharpen(value, &hr) ? hr : CSonyCmos::SetSharpen(value);
   }
-  // A sensor's board whose denoise registers are its own first.
   HRESULT SetDenoise(int32_t value) override {  // 56
     HRESULT hr = S_OK;
     if (sensor_.WriteDenoise(board_, value, &hr)) return hr;

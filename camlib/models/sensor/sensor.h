@@ -124,8 +124,10 @@ class Sensor {
   // for the transport's and the I/O part's.
   virtual bool WriteTriggerReset(Board&, const SensorState&, HRESULT*) { return false; }
   virtual bool WriteBurstCount(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
-  // The board's denoise filter (`hr` its result), for a sensor whose board
-  // keeps it in registers of its own; false for the board's.
+  // The board's sharpening and denoise filter (`hr` its result), for a
+  // sensor whose board keeps them in registers of its own; false for the
+  // board's.
+  virtual bool WriteSharpen(Board&, int32_t, HRESULT*) { return false; }
   virtual bool WriteDenoise(Board&, int32_t, HRESULT*) { return false; }
   // The sensor's side of a new trigger source, before the I/O part's
   // register (`hr` its result; a failure leaves the register as it was),
