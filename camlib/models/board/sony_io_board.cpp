@@ -102,6 +102,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     uint32_t caps = BoardCapsOf(cam_, d_.caps);
     if (d_.reloadFrom && cam_.fpgaVersion >= d_.reloadFrom) caps |= devcap::kReload;
     if (d_.filtersFrom && cam_.fpgaVersion >= d_.filtersFrom) caps |= devcap::kHwUsm | devcap::kDenoise;
+    if (d_.loopTriggerFrom && cam_.fpgaVersion >= d_.loopTriggerFrom) caps |= devcap::kLoopTrigger;
     return caps;
   }
   bool StillSecondFrame() const override { return d_.stillSecondFrame; }
@@ -114,6 +115,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (d_.trigger == IoTriggerForm::kSensorOnly) return TriggerSensorOnly(count);
     if (d_.trigger == IoTriggerForm::kBoardOnly) return TriggerBoardOnly(count);
     if (d_.trigger == IoTriggerForm::kGate) return TriggerGate(count);
+    if (d_.trigger == IoTriggerForm::kHeld) return TriggerHeld(count);
     HRESULT hr = S_OK;
     if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
     if (count == 0 && d_.rearmEndsAtFailure) return RearmUntilFailure();
@@ -141,7 +143,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
       return SwitchSensorOnly(mode);
     if (d_.trigger == IoTriggerForm::kBoardOnly) return SwitchBoardOnly(mode);
     if (d_.trigger == IoTriggerForm::kSensorPaused) return SwitchSensorPaused(mode);
-    if (d_.trigger == IoTriggerForm::kGate) return SwitchGate(mode);
+    if (d_.trigger == IoTriggerForm::kGate || d_.trigger == IoTriggerForm::kHeld) return SwitchGate(mode);
     const bool fromVideo = lastMode_ == 0 || !d_.io.switchFromVideoOnly;
     lastMode_ = mode;
     HoldStream(true);
@@ -547,7 +549,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
       return;
     }
     if (mode == 1 || mode == 2) {
-      if (previous == 0) SensorTrigger(1);
+      if (previous == 0 || d_.trigger == IoTriggerForm::kHeld) SensorTrigger(1);
       if (mode == 1)
         Io().SetTriggerSource(kSoftwareSource);
       else
@@ -576,6 +578,33 @@ class SonyIoBoard final : public SonyIoLineBoard {
       return FlushAndRelease();
     }
     return Burst(count);
+  }
+  // Without the trigger counter 0xFFFF returns the sensor to free running;
+  // 0 re-arms with the stream held (10 ms, out, one frame a trigger, 1 ms,
+  // in, 1 ms, the flush, 10 ms after the stream goes on), going on past a
+  // failing step so the stream always goes on, the first failure the
+  // result; 0xFFFF with the counter writes its endless count, any other
+  // count is a burst, either released at once by the software pulse when
+  // software triggers are accepted.
+  HRESULT TriggerHeld(uint16_t count) {
+    if (count == 0xFFFF && !(Caps(0) & devcap::kLoopTrigger)) return SensorTrigger(0);
+    if (count == 0) {
+      FirstFailure first(HoldStream(true));
+      host::SleepMs(10);
+      first.Keep(SensorTrigger(0));
+      first.Keep(Io().SetIoReg03(1));
+      host::SleepMs(1);
+      first.Keep(SensorTrigger(1));
+      host::SleepMs(1);
+      first.Keep(cam_.DdrFlush());
+      first.Keep(HoldStream(false));
+      host::SleepMs(10);
+      return first.Result();
+    }
+    if (count != 0xFFFF) return Burst(count);
+    HRESULT hr = cam_.bWriteReg(ioboard::kTriggerCount, 0xFFFF);
+    if (hr < 0 || (Io().triggerSource != kSoftwareSource && !Mixed())) return hr < 0 ? hr : S_OK;
+    return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
   }
   // A burst of `count` frames, released at once by the software pulse when
   // software triggers are accepted; the first failure.

@@ -58,8 +58,13 @@ enum class IoHoldForm : uint8_t { kLegacy, kPause };
 // 1 ms apart before the flush, its first failure ending it with the stream
 // left paused, and a burst's failed pulse returned; or the sensor's switch
 // alone with the stream held and the frame memory flushed before it goes
-// on, the counts the family's.
-enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly, kBoardOnly, kSensorPaused, kGate, kSensorFlushed };
+// on, the counts the family's; or the gate's switch with the sensor
+// switched into every trigger mode, a re-arm with the stream held (the
+// sensor out, one frame a trigger, 1 ms, in, 1 ms, the flush) going on
+// past a failing step, a cancel that returns the sensor to free running
+// without the trigger counter and writes the counter's endless count with
+// it, and bursts released by the pulse as the family's.
+enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly, kBoardOnly, kSensorPaused, kGate, kSensorFlushed, kHeld };
 
 // The bursts released at once by the software pulse: those from the
 // software source or of a mixed external trigger, from the software source
@@ -156,6 +161,9 @@ struct SonyIoBoardDesc {
   // Sharpening and denoise (devcap::kHwUsm, kDenoise) from this FPGA
   // version on beside the capability rule (0: by the rule alone).
   uint16_t filtersFrom = 0;
+  // The trigger counter (devcap::kLoopTrigger) from this FPGA version on
+  // beside the capability rule (0: by the rule alone).
+  uint16_t loopTriggerFrom = 0;
   // A still grab keeps the second frame the board sends.
   bool stillSecondFrame = false;
   // A trailer whose form the FPGA version picks; none: the board's 68 bytes.

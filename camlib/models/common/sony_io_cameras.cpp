@@ -8,6 +8,7 @@
 #include "models/common/sensor_1291_gated.h"
 #include "models/common/sensor_183a.h"
 #include "models/common/swir_sony_io_sensor.h"
+#include "models/common/u3cmos01760_sensor.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/bridged_io_sensor.h"
 #include "models/sensor/early_cooled_sensor.h"
@@ -125,6 +126,12 @@ ICam* NewSensor183aCamera(bool colour, const SonyIoBoardDesc& board, const char1
                           const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model,
                       SonyIoParts(board, [colour](SonyIoLineBoard& b) { return NewSensor183a(colour, b); }));
+}
+
+ICam* NewSensor01760Camera(bool colour, const SonyIoBoardDesc& board, const char16_t* path,
+                           std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [colour](SonyIoLineBoard& b) { return NewSensor01760(colour, b); }));
 }
 
 ICam* NewSwirSonyCamera(const swirsony::Board& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

@@ -256,8 +256,12 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   bool ModelTriggerSource(uint8_t source, HRESULT* hr) {
     return sensor_.WriteTriggerSource(board_, source, State(), hr);
   }
-  // The frames per trigger where the sensor's writes carry them.
+  // The frames per trigger where the sensor's writes carry them, and the
+  // strobe delays where the sensor derives them from each exposure.
   bool ModelBurstCount(uint16_t frames, HRESULT* hr) { return sensor_.WriteBurstCount(board_, frames, State(), hr); }
+  bool ModelStrobeDelay(uint8_t which, uint32_t micros, HRESULT* hr) {
+    return sensor_.WriteStrobeDelay(board_, which, micros, State(), hr);
+  }
 
   HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
     HRESULT own = S_OK;
@@ -376,7 +380,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
 // The camera's I/O part: the board's I/O controls first (ModelControlIo),
 // the I/O switch where the sensor's board keeps it, a new trigger source to
 // the sensor first where its trigger follows it, and the frames per
-// trigger to a sensor whose writes carry them.
+// trigger and the strobe delays to a sensor whose writes carry them.
 class UsbCameraIo : public ModelControlIo<UsbCamera> {
  public:
   UsbCameraIo(CUsb* owner, double scale) : ModelControlIo(owner, scale), camera_(static_cast<UsbCamera*>(owner)) {}
@@ -392,6 +396,14 @@ class UsbCameraIo : public ModelControlIo<UsbCamera> {
   HRESULT SetIoReg03(uint16_t frames) override {
     HRESULT hr = S_OK;
     return camera_->ModelBurstCount(frames, &hr) ? hr : CIoUsb::SetIoReg03(frames);
+  }
+  HRESULT SetDelayPair1C(uint32_t micros) override {
+    HRESULT hr = S_OK;
+    return camera_->ModelStrobeDelay(0, micros, &hr) ? hr : CIoUsb::SetDelayPair1C(micros);
+  }
+  HRESULT SetDelayPair20(uint32_t micros) override {
+    HRESULT hr = S_OK;
+    return camera_->ModelStrobeDelay(1, micros, &hr) ? hr : CIoUsb::SetDelayPair20(micros);
   }
 
  protected:

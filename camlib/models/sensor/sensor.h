@@ -124,6 +124,10 @@ class Sensor {
   // for the transport's and the I/O part's.
   virtual bool WriteTriggerReset(Board&, const SensorState&, HRESULT*) { return false; }
   virtual bool WriteBurstCount(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
+  // The I/O part's strobe delay `which` (0 the start's, 1 the end's) in
+  // microseconds (`hr` its result), for a sensor that keeps the delays and
+  // derives them again from each exposure; false for the I/O part's.
+  virtual bool WriteStrobeDelay(Board&, uint8_t, uint32_t, const SensorState&, HRESULT*) { return false; }
   // The board's sharpening and denoise filter (`hr` its result), for a
   // sensor whose board keeps them in registers of its own; false for the
   // board's.
