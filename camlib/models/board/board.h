@@ -53,6 +53,9 @@ class CameraSide {
   // The precise rate `rate` applied with the host's stored rate kept, for a
   // sensor whose still reads out at its shortest frame.
   virtual void ApplyRateKept(uint32_t) {}
+  // The pipeline's HDR K and B written again, for a sensor whose start-up
+  // sets them up (its result).
+  virtual HRESULT HdrKbAgain() { return E_NOTIMPL; }
 
  protected:
   ~CameraSide() = default;

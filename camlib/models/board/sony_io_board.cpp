@@ -221,6 +221,12 @@ class SonyIoBoard final : public SonyIoLineBoard {
     host::SleepMs(20);
     return cam_.bWriteReg(d_.tec->fan, 0);
   }
+  // The heater's level on the block switched through the power register.
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    if (!d_.poweredHeater) return false;
+    *hr = poweredcooling::SetHeat(cam_, level);
+    return true;
+  }
   HRESULT GetTecVoltage(uint32_t* voltage) override {
     if (steps_) return steps_->GetTecVoltage(voltage);
     if (!d_.tec || d_.tecHundredths) return cam_.vantrel::Cam::GetTecVoltage(voltage);
@@ -661,6 +667,11 @@ class SonyIoBoard final : public SonyIoLineBoard {
 };
 
 }  // namespace
+
+HRESULT SonyIoLineBoard::EntryGain(uint32_t index, uint16_t reg, uint16_t code) {
+  const HRESULT hr = Cam().bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
+  return hr < 0 ? hr : Cam().bWriteReg(reg, code);
+}
 
 std::unique_ptr<SonyIoLineBoard> NewSonyIoBoard(CUsb& usb, const SonyIoBoardDesc& desc) {
   return std::make_unique<SonyIoBoard>(usb, desc);

@@ -76,6 +76,9 @@ class SonyIoLineBoard : public Board {
   virtual RegRow Bracket(bool on) const = 0;
   // The software pulse in the board's form.
   virtual HRESULT SoftwarePulse() = 0;
+  // A sequencer entry's gain for a sensor of its own gain code: the entry
+  // chosen, then `code` in `reg` once the choice went; the first failure.
+  HRESULT EntryGain(uint32_t index, uint16_t reg, uint16_t code);
   // The frame memory's rows for frames of `bytes` in `memoryBytes` (the
   // slot count stored).
   virtual RowList<5> FrameMemory(uint32_t bytes, uint32_t memoryBytes) = 0;

@@ -130,6 +130,7 @@ struct SonyIoBoardDesc {
   // The family's board thermometer (sonycmos/board_temperature.h).
   bool familyThermometer = false;
   const IoTecBlock* tec = nullptr;  // the cooler, fan and latched temperature; none: the board has none
+  bool poweredHeater = false;       // the heater of the block switched through the power register
   // The cooler's temperature read as it stands in hundredths of a degree
   // (not latched), and no voltage read.
   bool tecHundredths = false;

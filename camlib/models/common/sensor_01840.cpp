@@ -203,9 +203,7 @@ class Sensor01840 final : public IoLineSensor {
   }
 
   bool SequencerGain(AnyBoard&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* out) override {
-    const HRESULT hr = cam_.bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
-    *out = hr < 0 ? hr
-                  : cam_.bWriteReg(br::kSequencerGain, static_cast<uint16_t>(16000 / std::max<uint16_t>(gain, 1) - 1));
+    *out = b_.EntryGain(index, br::kSequencerGain, static_cast<uint16_t>(16000 / std::max<uint16_t>(gain, 1) - 1));
     return true;
   }
 

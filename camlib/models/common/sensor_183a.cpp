@@ -145,8 +145,7 @@ class Sensor183a final : public IoLineSensor {
 
   // One more than the direct gain's code, once the entry is chosen.
   bool SequencerGain(Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* out) override {
-    const HRESULT hr = cam_.bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
-    *out = hr < 0 ? hr : cam_.bWriteReg(ioboard::kSequencerGain, static_cast<uint16_t>(ReciprocalGainCode(gain) + 1u));
+    *out = b_.EntryGain(index, ioboard::kSequencerGain, static_cast<uint16_t>(ReciprocalGainCode(gain) + 1u));
     return true;
   }
 

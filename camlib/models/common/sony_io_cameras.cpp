@@ -2,6 +2,7 @@
 // generic camera carrying the board and the sensor of the model's
 // description.
 #include "models/board/sony_io_board.h"
+#include "models/common/atr3cmos04190_sensor.h"
 #include "models/common/sensor_01840.h"
 #include "models/common/sensor_02070.h"
 #include "models/common/sensor_04190.h"
@@ -132,6 +133,12 @@ ICam* NewSensor01760Camera(bool colour, const SonyIoBoardDesc& board, const char
                            std::unique_ptr<Implcfg> cfg, const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model,
                       SonyIoParts(board, [colour](SonyIoLineBoard& b) { return NewSensor01760(colour, b); }));
+}
+
+ICam* NewAtr3cmos04190Camera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                             const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [](SonyIoLineBoard& b) { return NewAtr3cmos04190Sensor(b); }));
 }
 
 ICam* NewSwirSonyCamera(const swirsony::Board& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

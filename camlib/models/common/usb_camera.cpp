@@ -323,6 +323,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   uint16_t Fan() override { return fan; }
   bool HighBitDepth() override { return IsHighBitDepth(); }
   uint32_t LastExposureTime() override { return lastExpoTime; }
+  HRESULT HdrKbAgain() override { return CSonyCmos::SetHdrKb(hdrK, hdrB); }
   void ApplyRateKept(uint32_t rate) override {
     const uint32_t stored = preciseRate;
     SetPrecise(rate);

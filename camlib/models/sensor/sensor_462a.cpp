@@ -197,9 +197,7 @@ class Sensor462a final : public IoLineSensor {
 
   // The entry's gain one code above the sensor's.
   bool SequencerGain(Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* out) override {
-    const HRESULT hr = cam_.bWriteReg(ioboard::kSequencerIndex, Low(index));
-    *out = hr < 0 ? hr
-                  : cam_.bWriteReg(ioboard::kSequencerGain, static_cast<uint16_t>(GainCode(gain, kGainSteps03dB) + 1));
+    *out = b_.EntryGain(index, ioboard::kSequencerGain, static_cast<uint16_t>(GainCode(gain, kGainSteps03dB) + 1));
     return true;
   }
 
