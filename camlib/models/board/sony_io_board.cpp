@@ -409,7 +409,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   // The family's re-arm, each step after the one before succeeded (10 ms
   // after the hold, 1 ms between out and in, the flush); the stream let go
-  // whatever failed, 10 ms after it once all went through.
+  // whatever failed, 10 ms after it once all went through (or always).
   HRESULT RearmUntilFailure() {
     FirstFailure first(HoldStream(true));
     if (first.Result() >= 0) {
@@ -422,9 +422,9 @@ class SonyIoBoard final : public SonyIoLineBoard {
       if (first.Result() >= 0) first.Keep(FlushAfterRearm());
     }
     first.Keep(HoldStream(false));
-    if (first.Result() < 0) return first.Result();
+    if (first.Result() < 0 && !d_.rearmSettlesAlways) return first.Result();
     host::SleepMs(10);
-    return S_OK;
+    return first.Result();
   }
   // A board of an FPGA version below kExtendedIoVersion: no extended I/O
   // lines, the older I/O clock.
@@ -667,6 +667,16 @@ class SonyIoBoard final : public SonyIoLineBoard {
 };
 
 }  // namespace
+
+void SonyIoLineBoard::SwitchWidthHeld(bool high, const std::function<void()>& line) {
+  Cam().bWriteReg(ioboard::kFlushStrobe, 1);
+  host::SleepMs(1);
+  Cam().bFifoReset();
+  host::SleepMs(1);
+  Cam().bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0);
+  line();
+  Cam().bWriteReg(ioboard::kFlushStrobe, 0);
+}
 
 HRESULT SonyIoLineBoard::EntryGain(uint32_t index, uint16_t reg, uint16_t code) {
   const HRESULT hr = Cam().bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));

@@ -97,6 +97,7 @@ struct SonyIoBoardDesc {
   // A family re-arm's steps end at their first failure, which is its
   // result; the stream is let go whatever failed.
   bool rearmEndsAtFailure = false;
+  bool rearmSettlesAlways = false;  // its 10 ms after the stream's release even past a failure
   // Which bursts the software pulse releases at once.
   IoBurstPulse burstPulse = IoBurstPulse::kSoftwareOrMixed;
   IoSwitchFlush switchFlush = IoSwitchFlush::kFlush;

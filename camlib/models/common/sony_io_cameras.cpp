@@ -3,6 +3,7 @@
 // description.
 #include "models/board/sony_io_board.h"
 #include "models/common/atr3cmos04190_sensor.h"
+#include "models/common/board_178b.h"
 #include "models/common/sensor_01840.h"
 #include "models/common/sensor_02070.h"
 #include "models/common/sensor_04190.h"
@@ -139,6 +140,13 @@ ICam* NewAtr3cmos04190Camera(const SonyIoBoardDesc& board, const char16_t* path,
                              const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model,
                       SonyIoParts(board, [](SonyIoLineBoard& b) { return NewAtr3cmos04190Sensor(b); }));
+}
+
+ICam* NewBoard178bCamera(const Board178bDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                         const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(Board178bBoardOf(desc), [&desc](SonyIoLineBoard& b) {
+                        return NewBoard178bSensor(desc, b);
+                      }));
 }
 
 ICam* NewSwirSonyCamera(const swirsony::Board& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

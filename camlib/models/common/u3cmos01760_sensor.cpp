@@ -130,13 +130,7 @@ class Sensor01760 final : public IoLineSensor {
   // The sample width with the frame memory held (its flush strobe raised,
   // the FIFO reset); the line for it follows.
   bool SwitchDepth(Board&, const SensorState& s) override {
-    cam_.bWriteReg(ioboard::kFlushStrobe, 1);
-    host::SleepMs(1);
-    cam_.bFifoReset();
-    host::SleepMs(1);
-    cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
-    Line(s.bandwidth, true, s);
-    cam_.bWriteReg(ioboard::kFlushStrobe, 0);
+    b_.SwitchWidthHeld(s.highBitDepth, [&] { Line(s.bandwidth, true, s); });
     return true;
   }
 
