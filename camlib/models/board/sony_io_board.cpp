@@ -585,7 +585,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
     }
     return Burst(count);
   }
-  // Without the trigger counter 0xFFFF returns the sensor to free running;
+  // Without the trigger counter (or where the description says so) 0xFFFF
+  // returns the sensor to free running;
   // 0 re-arms with the stream held (10 ms, out, one frame a trigger, 1 ms,
   // in, 1 ms, the flush, 10 ms after the stream goes on), going on past a
   // failing step so the stream always goes on, the first failure the
@@ -593,7 +594,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // count is a burst, either released at once by the software pulse when
   // software triggers are accepted.
   HRESULT TriggerHeld(uint16_t count) {
-    if (count == 0xFFFF && !(Caps(0) & devcap::kLoopTrigger)) return SensorTrigger(0);
+    if (count == 0xFFFF && (d_.cancelFreesSensor || !(Caps(0) & devcap::kLoopTrigger))) return SensorTrigger(0);
     if (count == 0) {
       FirstFailure first(HoldStream(true));
       host::SleepMs(10);

@@ -98,6 +98,9 @@ struct SonyIoBoardDesc {
   // result; the stream is let go whatever failed.
   bool rearmEndsAtFailure = false;
   bool rearmSettlesAlways = false;  // its 10 ms after the stream's release even past a failure
+  // A held trigger's cancel (0xFFFF) returns the sensor to free running on
+  // a board with the trigger counter too.
+  bool cancelFreesSensor = false;
   // Which bursts the software pulse releases at once.
   IoBurstPulse burstPulse = IoBurstPulse::kSoftwareOrMixed;
   IoSwitchFlush switchFlush = IoSwitchFlush::kFlush;

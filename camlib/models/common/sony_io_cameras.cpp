@@ -7,6 +7,7 @@
 #include "models/common/sensor_01840.h"
 #include "models/common/sensor_02070.h"
 #include "models/common/sensor_04190.h"
+#include "models/common/sensor_0505.h"
 #include "models/common/sensor_1291_gated.h"
 #include "models/common/sensor_183a.h"
 #include "models/common/swir_sony_io_sensor.h"
@@ -146,6 +147,13 @@ ICam* NewBoard178bCamera(const Board178bDesc& desc, const char16_t* path, std::u
                          const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(Board178bBoardOf(desc), [&desc](SonyIoLineBoard& b) {
                         return NewBoard178bSensor(desc, b);
+                      }));
+}
+
+ICam* NewSensor0505Camera(const sensor0505::Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(Sensor0505BoardOf(desc), [&desc](SonyIoLineBoard& b) {
+                        return NewSensor0505(desc, b);
                       }));
 }
 
