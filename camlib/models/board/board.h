@@ -50,6 +50,12 @@ class CameraSide {
   // last sent (0 before any): the width and that exposure.
   virtual bool HighBitDepth() { return false; }
   virtual uint32_t LastExposureTime() { return 0; }
+  // The precise rate `rate` applied with the host's stored rate kept, for a
+  // sensor whose still reads out at its shortest frame.
+  virtual void ApplyRateKept(uint32_t) {}
+  // The pipeline's HDR K and B written again, for a sensor whose start-up
+  // sets them up (its result).
+  virtual HRESULT HdrKbAgain() { return E_NOTIMPL; }
 
  protected:
   ~CameraSide() = default;

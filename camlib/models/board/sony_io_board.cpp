@@ -14,6 +14,7 @@
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/board_filters.h"
+#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
@@ -98,9 +99,13 @@ class SonyIoBoard final : public SonyIoLineBoard {
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
   uint32_t Caps(uint32_t) override {
     if (steps_) return steps_->Caps();
-    const uint32_t caps = BoardCapsOf(cam_, d_.caps);
-    return d_.reloadFrom && cam_.fpgaVersion >= d_.reloadFrom ? caps | devcap::kReload : caps;
+    uint32_t caps = BoardCapsOf(cam_, d_.caps);
+    if (d_.reloadFrom && cam_.fpgaVersion >= d_.reloadFrom) caps |= devcap::kReload;
+    if (d_.filtersFrom && cam_.fpgaVersion >= d_.filtersFrom) caps |= devcap::kHwUsm | devcap::kDenoise;
+    if (d_.loopTriggerFrom && cam_.fpgaVersion >= d_.loopTriggerFrom) caps |= devcap::kLoopTrigger;
+    return caps;
   }
+  bool StillSecondFrame() const override { return d_.stillSecondFrame; }
 
   // 0xFFFF leaves trigger mode on the device (the stored mode stays), 0
   // re-arms it, any other count is a burst the board lets out, released at
@@ -110,8 +115,10 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (d_.trigger == IoTriggerForm::kSensorOnly) return TriggerSensorOnly(count);
     if (d_.trigger == IoTriggerForm::kBoardOnly) return TriggerBoardOnly(count);
     if (d_.trigger == IoTriggerForm::kGate) return TriggerGate(count);
+    if (d_.trigger == IoTriggerForm::kHeld) return TriggerHeld(count);
     HRESULT hr = S_OK;
     if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
+    if (count == 0 && d_.rearmEndsAtFailure) return RearmUntilFailure();
     if (count == 0) {
       FirstFailure first(HoldStream(true));
       host::SleepMs(10);
@@ -132,10 +139,11 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // triggers too when mixed; then the frame memory is flushed.
   void SwitchTrigger(uint8_t mode) override {
     if (steps_) return steps_->SwitchTrigger(mode);
-    if (d_.trigger == IoTriggerForm::kSensorOnly) return SwitchSensorOnly(mode);
+    if (d_.trigger == IoTriggerForm::kSensorOnly || d_.trigger == IoTriggerForm::kSensorFlushed)
+      return SwitchSensorOnly(mode);
     if (d_.trigger == IoTriggerForm::kBoardOnly) return SwitchBoardOnly(mode);
     if (d_.trigger == IoTriggerForm::kSensorPaused) return SwitchSensorPaused(mode);
-    if (d_.trigger == IoTriggerForm::kGate) return SwitchGate(mode);
+    if (d_.trigger == IoTriggerForm::kGate || d_.trigger == IoTriggerForm::kHeld) return SwitchGate(mode);
     const bool fromVideo = lastMode_ == 0 || !d_.io.switchFromVideoOnly;
     lastMode_ = mode;
     HoldStream(true);
@@ -143,8 +151,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (mode == 0) {
       SensorTrigger(0);
       cam_.bWriteReg(ioboard::kMixedTrigger, 0);
-      cam_.bWriteReg(ioboard::kSequencer, 0);
-      camera_->ResendExposure();
+      if (cam_.bWriteReg(ioboard::kSequencer, 0) >= 0 || !d_.resendAfterSequencer) camera_->ResendExposure();
     } else if (mode == 1) {
       if (fromVideo) SensorTrigger(1);
       Io().SetTriggerSource(kSoftwareSource);
@@ -188,6 +195,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (steps_) return steps_->GetTemperature(tenths);
     if (d_.sensorTemperature) return cam_.ReadSensorTemp(tenths, *d_.sensorTemperature);
     if (d_.countTemperature) return ReadCountTemperature(tenths);
+    if (d_.familyThermometer) return ReadFamilyBoardTemperature(cam_, tenths);
     if (d_.tec && d_.tecHundredths) return ReadHundredths(tenths);
     if (d_.tec) return ReadLatchedTemperature(cam_, d_.tec->temperature, cam_.powerSwitch != 0, tenths);
     return cam_.vantrel::Cam::GetTemperature(tenths);
@@ -212,6 +220,12 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (level == 0) return poweredcooling::PowerDown(cam_, Tec());
     host::SleepMs(20);
     return cam_.bWriteReg(d_.tec->fan, 0);
+  }
+  // The heater's level on the block switched through the power register.
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    if (!d_.poweredHeater) return false;
+    *hr = poweredcooling::SetHeat(cam_, level);
+    return true;
   }
   HRESULT GetTecVoltage(uint32_t* voltage) override {
     if (steps_) return steps_->GetTecVoltage(voltage);
@@ -393,6 +407,25 @@ class SonyIoBoard final : public SonyIoLineBoard {
     }
     return cam_.DdrFlush();
   }
+  // The family's re-arm, each step after the one before succeeded (10 ms
+  // after the hold, 1 ms between out and in, the flush); the stream let go
+  // whatever failed, 10 ms after it once all went through (or always).
+  HRESULT RearmUntilFailure() {
+    FirstFailure first(HoldStream(true));
+    if (first.Result() >= 0) {
+      host::SleepMs(10);
+      first.Keep(SensorTrigger(0));
+      if (first.Result() >= 0) {
+        host::SleepMs(1);
+        first.Keep(SensorTrigger(1));
+      }
+      if (first.Result() >= 0) first.Keep(FlushAfterRearm());
+    }
+    first.Keep(HoldStream(false));
+    if (first.Result() < 0 && !d_.rearmSettlesAlways) return first.Result();
+    host::SleepMs(10);
+    return first.Result();
+  }
   // A board of an FPGA version below kExtendedIoVersion: no extended I/O
   // lines, the older I/O clock.
   void TakeOlderBoard() {
@@ -401,7 +434,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
     Io().clockScale = kOlderIoClockMHz;
   }
   // The sensor's switch alone, the stream held around it (10 ms after
-  // each step); codes are dropped.
+  // each step), the frame memory flushed before it goes on where the form
+  // says so; codes are dropped.
   void SwitchSensorOnly(uint8_t mode) {
     HoldStream(true);
     host::SleepMs(10);
@@ -413,6 +447,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     } else if (mode == 2) {
       SensorTrigger(1);
     }
+    if (d_.trigger == IoTriggerForm::kSensorFlushed) cam_.DdrFlush();
     HoldStream(false);
     host::SleepMs(10);
   }
@@ -520,7 +555,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
       return;
     }
     if (mode == 1 || mode == 2) {
-      if (previous == 0) SensorTrigger(1);
+      if (previous == 0 || d_.trigger == IoTriggerForm::kHeld) SensorTrigger(1);
       if (mode == 1)
         Io().SetTriggerSource(kSoftwareSource);
       else
@@ -550,12 +585,44 @@ class SonyIoBoard final : public SonyIoLineBoard {
     }
     return Burst(count);
   }
+  // Without the trigger counter (or where the description says so) 0xFFFF
+  // returns the sensor to free running;
+  // 0 re-arms with the stream held (10 ms, out, one frame a trigger, 1 ms,
+  // in, 1 ms, the flush, 10 ms after the stream goes on), going on past a
+  // failing step so the stream always goes on, the first failure the
+  // result; 0xFFFF with the counter writes its endless count, any other
+  // count is a burst, either released at once by the software pulse when
+  // software triggers are accepted.
+  HRESULT TriggerHeld(uint16_t count) {
+    if (count == 0xFFFF && (d_.cancelFreesSensor || !(Caps(0) & devcap::kLoopTrigger))) return SensorTrigger(0);
+    if (count == 0) {
+      FirstFailure first(HoldStream(true));
+      host::SleepMs(10);
+      first.Keep(SensorTrigger(0));
+      first.Keep(Io().SetIoReg03(1));
+      host::SleepMs(1);
+      first.Keep(SensorTrigger(1));
+      host::SleepMs(1);
+      first.Keep(cam_.DdrFlush());
+      first.Keep(HoldStream(false));
+      host::SleepMs(10);
+      return first.Result();
+    }
+    if (count != 0xFFFF) return Burst(count);
+    HRESULT hr = cam_.bWriteReg(ioboard::kTriggerCount, 0xFFFF);
+    if (hr < 0 || (Io().triggerSource != kSoftwareSource && !Mixed())) return hr < 0 ? hr : S_OK;
+    return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
+  }
   // A burst of `count` frames, released at once by the software pulse when
   // software triggers are accepted; the first failure.
   HRESULT Burst(uint16_t count) {
     HRESULT hr;
     if ((hr = Io().SetIoReg03(count)) < 0) return hr;
-    if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
+    const bool software = Io().triggerSource == kSoftwareSource;
+    const bool accepted = d_.burstPulse == IoBurstPulse::kSoftwareOnly      ? software
+                          : d_.burstPulse == IoBurstPulse::kSoftwareOrParam ? software || cam_.triggerParam != 0
+                                                                            : software || Mixed();
+    if (accepted) return (hr = SoftwarePulse()) < 0 ? hr : S_OK;
     return S_OK;
   }
   // The end of a paused re-arm: the flush, the stream let go, 10 ms; the
@@ -601,6 +668,21 @@ class SonyIoBoard final : public SonyIoLineBoard {
 };
 
 }  // namespace
+
+void SonyIoLineBoard::SwitchWidthHeld(bool high, const std::function<void()>& line) {
+  Cam().bWriteReg(ioboard::kFlushStrobe, 1);
+  host::SleepMs(1);
+  Cam().bFifoReset();
+  host::SleepMs(1);
+  Cam().bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0);
+  line();
+  Cam().bWriteReg(ioboard::kFlushStrobe, 0);
+}
+
+HRESULT SonyIoLineBoard::EntryGain(uint32_t index, uint16_t reg, uint16_t code) {
+  const HRESULT hr = Cam().bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
+  return hr < 0 ? hr : Cam().bWriteReg(reg, code);
+}
 
 std::unique_ptr<SonyIoLineBoard> NewSonyIoBoard(CUsb& usb, const SonyIoBoardDesc& desc) {
   return std::make_unique<SonyIoBoard>(usb, desc);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "models/board/board.h"
@@ -76,6 +77,14 @@ class SonyIoLineBoard : public Board {
   virtual RegRow Bracket(bool on) const = 0;
   // The software pulse in the board's form.
   virtual HRESULT SoftwarePulse() = 0;
+  // The sample width switched with the frame memory held (its flush strobe
+  // raised, 1 ms, the FIFO reset, 1 ms): the bit-depth register at `high`,
+  // then `line` (the sensor's line for the new width), then the strobe
+  // lowered. No result.
+  void SwitchWidthHeld(bool high, const std::function<void()>& line);
+  // A sequencer entry's gain for a sensor of its own gain code: the entry
+  // chosen, then `code` in `reg` once the choice went; the first failure.
+  HRESULT EntryGain(uint32_t index, uint16_t reg, uint16_t code);
   // The frame memory's rows for frames of `bytes` in `memoryBytes` (the
   // slot count stored).
   virtual RowList<5> FrameMemory(uint32_t bytes, uint32_t memoryBytes) = 0;

@@ -56,8 +56,21 @@ enum class IoHoldForm : uint8_t { kLegacy, kPause };
 // gate only coming from video, takes the source or the mixed flag, exposure
 // and gain again, the flush and 10 ms), a re-arm opening and closing it
 // 1 ms apart before the flush, its first failure ending it with the stream
-// left paused, and a burst's failed pulse returned.
-enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly, kBoardOnly, kSensorPaused, kGate };
+// left paused, and a burst's failed pulse returned; or the sensor's switch
+// alone with the stream held and the frame memory flushed before it goes
+// on, the counts the family's; or the gate's switch with the sensor
+// switched into every trigger mode, a re-arm with the stream held (the
+// sensor out, one frame a trigger, 1 ms, in, 1 ms, the flush) going on
+// past a failing step, a cancel that returns the sensor to free running
+// without the trigger counter and writes the counter's endless count with
+// it, and bursts released by the pulse as the family's.
+enum class IoTriggerForm : uint8_t { kFamily, kSensorOnly, kBoardOnly, kSensorPaused, kGate, kSensorFlushed, kHeld };
+
+// The bursts released at once by the software pulse: those from the
+// software source or of a mixed external trigger, from the software source
+// only, or from the software source or whenever the trigger parameter is
+// set.
+enum class IoBurstPulse : uint8_t { kSoftwareOrMixed, kSoftwareOnly, kSoftwareOrParam };
 
 // A TEC block powered through `power`: its fan, drive and limit (at
 // `limitValue`) set up before it is powered, its off switches, the target,
@@ -78,6 +91,18 @@ struct SonyIoBoardDesc {
   bool sequencerWrites = false;     // the sequencer's rows as single writes
   bool reexposeOnRestart = false;   // a re-armed trigger sends exposure and gain again before its flush
   bool restartFlushCounts = false;  // a re-armed trigger returns its flush's failure
+  // The family's switch to video sends exposure and gain again only once
+  // the sequencer took its write.
+  bool resendAfterSequencer = false;
+  // A family re-arm's steps end at their first failure, which is its
+  // result; the stream is let go whatever failed.
+  bool rearmEndsAtFailure = false;
+  bool rearmSettlesAlways = false;  // its 10 ms after the stream's release even past a failure
+  // A held trigger's cancel (0xFFFF) returns the sensor to free running on
+  // a board with the trigger counter too.
+  bool cancelFreesSensor = false;
+  // Which bursts the software pulse releases at once.
+  IoBurstPulse burstPulse = IoBurstPulse::kSoftwareOrMixed;
   IoSwitchFlush switchFlush = IoSwitchFlush::kFlush;
   bool rearmFifoCounts = false;
   bool filters = false;  // sharpening and denoise
@@ -106,7 +131,10 @@ struct SonyIoBoardDesc {
   // The sensor's temperature as a count in this register, whole degrees at
   // (count - 80) x 0.625 + 30, a failed read counting 0; 0: none.
   uint16_t countTemperature = 0;
+  // The family's board thermometer (sonycmos/board_temperature.h).
+  bool familyThermometer = false;
   const IoTecBlock* tec = nullptr;  // the cooler, fan and latched temperature; none: the board has none
+  bool poweredHeater = false;       // the heater of the block switched through the power register
   // The cooler's temperature read as it stands in hundredths of a degree
   // (not latched), and no voltage read.
   bool tecHundredths = false;
@@ -135,6 +163,14 @@ struct SonyIoBoardDesc {
   // Trigger reload (devcap::kReload) from this FPGA version on beside the
   // capability rule (0: by the rule alone).
   uint16_t reloadFrom = 0;
+  // Sharpening and denoise (devcap::kHwUsm, kDenoise) from this FPGA
+  // version on beside the capability rule (0: by the rule alone).
+  uint16_t filtersFrom = 0;
+  // The trigger counter (devcap::kLoopTrigger) from this FPGA version on
+  // beside the capability rule (0: by the rule alone).
+  uint16_t loopTriggerFrom = 0;
+  // A still grab keeps the second frame the board sends.
+  bool stillSecondFrame = false;
   // A trailer whose form the FPGA version picks; none: the board's 68 bytes.
   const FrameRead* frames = nullptr;
 };

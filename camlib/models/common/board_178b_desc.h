@@ -4,8 +4,8 @@
 // length, window and acquisition gate, the burst time of the trigger count
 // beside each exposure. Its open (board178b::kOpen) serves the other
 // models on boards of this chip too. Board178bDesc holds the sensor's
-// start-up lists and sizes; the camera reading it (board_178b.cpp) is
-// compiled once. Description data only.
+// start-up lists and sizes; the sensor reading it (board_178b.cpp) is
+// compiled once, carried by the generic camera. Description data only.
 #pragma once
 
 #include <cstdint>

@@ -1,29 +1,59 @@
-// The camera of the 5120 x 5120 sensor of chip 0x0505 on the I/O-line board
-// with frame memory, from its description (sensor0505::Desc). A class of its
-// own: its exposure counts lines of a tenth-microsecond line length with the
-// frame from the precise rate in the sensor's own bytes, its trigger switch
-// is a pair of sensor lists of which the trigger one is sent only when the
-// sensor is not already in trigger mode, a triggered start primes the
-// sensor with a short exposure and pulse, and its I/O times follow the
-// sensor's line; no rule the other I/O-line cameras share holds that. What
-// those boards do alike (the chip check, the window rule, the frame
-// memory's rows, the sample-width switch, the sequencer, real time, the
-// capability word) comes from their shared bodies.
+// The 5120 x 5120 sensor of chip 0x0505 on the I/O-line board with frame
+// memory, from its description (sensor0505::Desc), as the generic camera's
+// sensor. A sensor of its own: its exposure counts lines of a
+// tenth-microsecond line length with the frame from the precise rate in the
+// sensor's own bytes, its trigger switch is a pair of sensor lists of which
+// the trigger one is sent only when the sensor is not already in trigger
+// mode, a triggered start primes the sensor with a short exposure and
+// pulse, and its I/O times follow the sensor's line; no named rule holds
+// that. What the board does alike (the chip check, the window rule, the
+// frame memory's rows, the sample-width switch, the sequencer, real time,
+// the capability word, the trigger switch held by its pause) comes from
+// its description. It stands above the shared cameras as it runs the
+// strobe delays' formulas (common/strobe_delays.h).
+#include "models/common/sensor_0505.h"
+
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "base/hresult.h"
-#include "device/pl_base.h"
+#include "device/caps.h"
 #include "host/clock.h"
 #include "models/boards/wide_io_map.h"
-#include "models/common/sensor_0505_desc.h"
 #include "models/common/strobe_delays.h"
+#include "models/core/frame_memory.h"
 #include "models/core/sensor_rules.h"
+#include "models/sensor/io_sensor_rows.h"
+#include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
-#include "models/sonycmos/sony_io_board.h"
-#include "usb/impl_usb.h"
+#include "models/sonycmos/sony_cmos.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
+
+// The camera's board (the bulk records' Board() names a record).
+using AnyBoard = class Board;
+
+// The gate's switch with the sensor switched into every trigger mode and
+// the stream held by the board's pause, its re-arm with a count of one, a
+// cancel that returns the sensor to free running; the sequencer's times
+// past 5 us; the version the open read; the I/O boards' set with the
+// trigger counter and its bits of catalogue bit 56 and the FPGA version.
+SonyIoBoardDesc Sensor0505BoardOf(const sensor0505::Desc& desc) {
+  SonyIoBoardDesc b;
+  b.io = desc.io;
+  b.hold = IoHoldForm::kPause;
+  b.trigger = IoTriggerForm::kHeld;
+  b.cancelFreesSensor = true;
+  b.caps = {kIoBoardCaps | devcap::kLoopTrigger, 0, 0, true};
+  b.storedVersion = true;
+  b.sequencerIoTicks = true;
+  b.sequencerOffsetUs = 5;
+  b.clockMHz = 50.0;
+  return b;
+}
+
 namespace {
 
 using sensor0505::Reg;
@@ -56,7 +86,6 @@ constexpr uint32_t kTimeALines = 12;     // I/O time A counts from this many lin
 constexpr uint32_t kTimeBLines = 0;      // the lines I/O time B is kept within
 constexpr double kTimeClockMHz = 74.25;  // the I/O times' line clock
 constexpr double kPrimingExposureUs = 33.7, kPrimingTicksUs = 50.0;
-constexpr uint32_t kSequencerOffsetUs = 5;
 
 // Vertical start multiple and horizontal offset by resolution.
 constexpr uint32_t kVerticalScale[3] = {1, 2, 4};
@@ -89,105 +118,94 @@ inline constexpr RegRow kPriming[] = {{ioboard::kTriggerCount, 0},
                                       {ioboard::kSoftwarePulse, 0},
                                       Pause(20)};
 
-class Sensor0505Camera : public SonyIoBoard<Sensor0505Camera> {
+// A class, not a model: the sensor of every sensor0505::Desc description.
+class Sensor0505 final : public IoLineSensor {
  public:
-  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
-  static constexpr double kIoClockScale = 50.0;
+  Sensor0505(const sensor0505::Desc& desc, SonyIoLineBoard& b) : IoLineSensor(b), d_(desc), cam_(b.Cam()) {}
 
-  Sensor0505Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const sensor0505::Desc& desc)
-      : SonyIoBoard(desc.io, model, cfg, path), d_(desc) {}
+  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
+  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
 
-  uint32_t GetCaps() override { return CountingIoBoardCaps(*this); }  // 3
-
-  HRESULT SetExpoTime(uint32_t t) override {  // 13
+  bool WriteExposure(AnyBoard&, uint32_t t, const SensorState& s, HRESULT* hr) override {
     // The sensor's fixed part of an exposure, as its two parts.
     const double lines = std::trunc((t - 15.9 - 0.4) / LineUs());
-    return SendExposure(lines > 0 ? static_cast<uint32_t>(lines) : 0, uint64_t(std::trunc(t * Io().clockScale)));
+    *hr = SendExposure(lines > 0 ? static_cast<uint32_t>(lines) : 0, uint64_t(std::trunc(t * b_.Io().clockScale)), s);
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(AnyBoard&, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint32_t n = sensor0505::GainStep(d_.gain, gain);
     const RowList<2> rows(SensorRow(kGainA, n * 8 + 4), SensorRow(kGainB, n * 4 + 1));
-    return SendBulkRows(*this, rows);
+    *hr = SendBulkRows(cam_, rows);
+    return true;
   }
 
   // Video: the frame memory flushed. Trigger modes: the sensor out of and
   // into trigger mode, the software source on the board, a priming
   // exposure and pulse, then the stored count, exposure, gain and source.
-  HRESULT StartStep() override {  // 19
-    if (!triggerMode) return DdrFlush();
-    SetSensorTrigger(0);
+  bool StartStream(AnyBoard&, const SensorState& s, HRESULT* out) override {
+    if (!s.triggerMode) {
+      *out = cam_.DdrFlush();
+      return true;
+    }
+    SensorTrigger(0);
     host::SleepMs(10);
-    SetSensorTrigger(1);
-    Io().WriteTriggerSource(kSoftwareSource);
+    SensorTrigger(1);
+    b_.Io().WriteTriggerSource(kSoftwareSource);
     SendExposure(static_cast<uint32_t>(kPrimingExposureUs / LineUs()),
-                 static_cast<uint64_t>(Io().clockScale * kPrimingTicksUs));
-    HRESULT hr = SendBulkRows(*this, kPriming);
-    if (hr < 0) return hr;
-    bWriteReg(ioboard::kTriggerCount, Io().reg03);
-    Pl().CallExpoProcBoth();
-    if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
-    return DdrFlush();
+                 static_cast<uint64_t>(b_.Io().clockScale * kPrimingTicksUs), s);
+    HRESULT hr = SendBulkRows(cam_, kPriming);
+    if (hr < 0) {
+      *out = hr;
+      return true;
+    }
+    cam_.bWriteReg(ioboard::kTriggerCount, b_.Io().reg03);
+    b_.Camera().ResendExposure();
+    if ((hr = b_.Io().SetTriggerSource(b_.Io().triggerSource)) < 0) {
+      *out = hr;
+      return true;
+    }
+    *out = cam_.DdrFlush();
+    return true;
   }
 
   // The pixel format has already changed: the sample width with the frame
   // memory held, the line for it and the precise rate again.
-  void SetHighBitDepth(bool) override {  // 20
-    SwitchSampleWidth([this] { SetBandwidth(Pl().bandwidth, true); });
+  bool SwitchDepth(AnyBoard&, const SensorState& s) override {
+    b_.SwitchWidthHeld(s.highBitDepth, [&] { Line(s.bandwidth, true, s); });
+    return true;
   }
 
-  // The stored mode with the stream paused: video flushes and resumes
-  // before the sequencer stops and the sensor leaves trigger mode; the
-  // trigger modes go on paused until exposure and gain are sent again and
-  // the memory is flushed.
-  void SetTriggerMode() override { SwitchTriggerModeHeld(); }  // 22
-
-  // 0xFFFF takes the sensor out of trigger mode (the stored mode stays); 0
-  // re-arms it with a count of one, the stream paused and always resumed,
-  // the first failure returned; any other count is a burst, released at
-  // once by the software pulse when software triggers are accepted.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    return count == 0 ? RearmHeld(1, 1) : SonyIoBoardBase::Trigger(count);
-  }
-
-  // Tenths of a frame a second: the window's rows and 40 more, in blocks of
-  // 40 lines of four line lengths, and a line and a half.
-  uint32_t GetMaxFrameRate() override {  // 51
-    const double frame = (roiH_ + 40.0) / 40.0 * line_ * 4 + line_ * 0.15;
-    return static_cast<uint32_t>(10000000.0 / frame);
+  bool MaxFrameRate(const SensorState&, uint32_t* rate) override {
+    *rate = MaxRate();
+    return true;
   }
   // The longest frame of 65,537 lines.
-  uint32_t GetMinFrameRate() override {  // 52
+  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
     const uint32_t longest = 65537u * line_ / 10u;
-    return static_cast<uint32_t>(10000000.0 / (line_ * 0.2 + line_ * 0.15 + longest)) + 1;
+    *rate = static_cast<uint32_t>(10000000.0 / (line_ * 0.2 + line_ * 0.15 + longest)) + 1;
+    return true;
   }
-
-  // The frame memory for the window, then the line at `percent` of the
-  // link's and sample width's full-bandwidth line.
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    SetDdrFrame(roiW_, roiH_);
-    const uint32_t base = (Link() ? d_.fastLinkLine : kUsb2Line) * (HighBitDepth() ? 2 : 1);
-    line_ = LineAtBandwidth(base, percent);
-    SendBulkRows(*this, RowList<2>(SensorRow(kLine, line_ & 0xFF), SensorRow(kLine + 1, line_ >> 8)));
-    if (apply) Pl().SetPrecise(Pl().preciseRate);
-    return S_OK;
+  bool Bandwidth(AnyBoard&, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
+    *hr = Line(percent, apply, s);
+    return true;
   }
 
   // The entry's gain codes in one word; the entry is not looked at.
-  HRESULT SetSequencerGain(uint32_t, uint16_t gain) override {  // 71
+  bool SequencerGain(AnyBoard&, uint32_t, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint32_t n = sensor0505::GainStep(d_.gain, gain);
-    return bWriteReg(d_.io.sequencer.gain, static_cast<uint16_t>((n * 4 + 1) << 8 | (n * 8 + 4)));
+    *hr = cam_.bWriteReg(d_.io.sequencer.gain, static_cast<uint16_t>((n * 4 + 1) << 8 | (n * 8 + 4)));
+    return true;
   }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
 
   // 156: the rectangle (all zero: the whole frame), then the bandwidth with
   // the precise rate again.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
+  bool WriteWindow(AnyBoard&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
     SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    return SetBandwidth(Pl().bandwidth, true);
+              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
+    *hr = Line(s.bandwidth, true, s);
+    return true;
   }
 
   // The I/O times (the I/O part's delay pairs), each one pair list. In a
@@ -195,80 +213,90 @@ class Sensor0505Camera : public SonyIoBoard<Sensor0505Camera> {
   // exposure's start (one tick from there on); the second stays a
   // microsecond short of its frame, and of nothing when there is none:
   // taken from a frame of no lines it would wrap to all ones.
-  HRESULT SetStrobeDelay0(uint32_t us) {
-    return SendTime(kTimeAHigh, strobe::StartDelayTicks(triggerMode != 0, us, kTimeALines, line_, TimeClocks()));
-  }
-  HRESULT SetStrobeDelay1(uint32_t us) {
+  bool WriteStrobeDelay(AnyBoard&, uint8_t which, uint32_t us, const SensorState& s, HRESULT* hr) override {
+    const bool triggered = s.triggerMode != 0;
     const strobe::Clocks c = TimeClocks();
-    return SendTime(kTimeBHigh,
-                    strobe::Ticks(strobe::EndDelayUs(triggerMode != 0, us, kTimeBLines, line_, c), c.ioMHz));
-  }
-
-  // The board stopped, the sample width, the sensor's set-up, running, the
-  // resolution's window and (colour) the board's processor; the board run.
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    HRESULT hr;
-    if ((hr = bWriteReg(kRun, 0)) < 0) return hr;
-    if ((hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    bWriteReg(Reg(kSetUpC), 0x9D);
-    bWriteReg(Reg(kSetUpA), 0xF3);
-    host::SleepMs(10);
-    if ((hr = SendBulkRows(*this, d_.setUp.rows, d_.setUp.count)) < 0) return hr;
-    WriteTable(kSetUpEnd);
-    ApplyResolution(Resolution());
-    host::SleepMs(25);
-    if (d_.colour && (hr = IspSetup(d_.bayer, d_.demosaic)) < 0) return hr;
-    if ((hr = bWriteReg(kRun, 0xFFFF)) < 0) return hr;
-    return bWriteReg(ioboard::kStream, 1);
-  }
-
-  HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = bWriteReg(Reg(kOperation), 0x21);
-    host::SleepMs(10);
-    return hr;
+    *hr = which == 0
+              ? SendTime(kTimeAHigh, strobe::StartDelayTicks(triggered, us, kTimeALines, line_, c))
+              : SendTime(kTimeBHigh, strobe::Ticks(strobe::EndDelayUs(triggered, us, kTimeBLines, line_, c), c.ioMHz));
+    return true;
   }
 
   // ICam 196: the resolution's readout and whole window, its line without
-  // the precise rate, exposure and gain again. The camera object names the
-  // still's resolution on the way out too: the preview's comes back then,
-  // else the preview would go on at the still's size.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    const uint8_t target = still_.Target(Pl().resolution, res, entering);
-    Pl().resolution = target;
-    ApplyResolution(target);
-    SetBandwidth(Pl().bandwidth, false);
-    Pl().CallExpoProcBoth();
+  // the precise rate, exposure and gain again.
+  bool StillBegins(AnyBoard&, bool, const SensorState&) override { return true; }
+  HRESULT StillSteps(AnyBoard&, const SensorState& s) override {
+    ApplyResolution(s);
+    Line(s.bandwidth, false, s);
+    b_.Camera().ResendExposure();
     host::SleepMs(50);
     return S_OK;
   }
 
- protected:
-  // The sensor's trigger list, sent unless the sensor is already in trigger
-  // mode (the video list always), then the board's side.
-  HRESULT SetSensorTrigger(uint8_t on) override {
-    if (!on)
-      SendBulkRows(*this, kVideoTable);
-    else if (!triggerTable_)
-      SendBulkRows(*this, kTriggerTable);
-    triggerTable_ = on != 0;
-    return bWriteReg(ioboard::kSensorTrigger, on ? 1 : 0);
-  }
-  void AfterTriggerSwitch(bool) override {}
-  // The stream held by the board's pause around a trigger switch.
-  HRESULT HoldStream(bool hold) override { return Pause(hold); }
-  uint32_t SequencerTicks(uint32_t timeUs) override {
-    return strobe::Ticks(timeUs > kSequencerOffsetUs ? timeUs - kSequencerOffsetUs : 0, Io().clockScale);
+  HRESULT SetTrigger(AnyBoard&, uint8_t on) override { return SensorTrigger(on); }
+
+  HRESULT Stop(AnyBoard&) override {
+    const HRESULT hr = cam_.bWriteReg(sensor0505::Reg(kOperation), 0x21);
+    host::SleepMs(10);
+    return hr;
   }
 
  private:
+  // The board stopped, the sample width, the sensor's set-up, running, the
+  // resolution's window and (colour) the board's processor; the board run.
+  HRESULT StartUp(const SensorState& s) override {
+    HRESULT hr;
+    if ((hr = cam_.bWriteReg(kRun, 0)) < 0) return hr;
+    if ((hr = cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
+    cam_.bWriteReg(sensor0505::Reg(kSetUpC), 0x9D);
+    cam_.bWriteReg(sensor0505::Reg(kSetUpA), 0xF3);
+    host::SleepMs(10);
+    if ((hr = SendBulkRows(cam_, d_.setUp.rows, d_.setUp.count)) < 0) return hr;
+    b_.Singles(kSetUpEnd, static_cast<uint16_t>(std::size(kSetUpEnd)));
+    ApplyResolution(s);
+    host::SleepMs(25);
+    if (d_.colour && (hr = cam_.IspSetup(d_.bayer, d_.demosaic)) < 0) return hr;
+    if ((hr = cam_.bWriteReg(kRun, 0xFFFF)) < 0) return hr;
+    return cam_.bWriteReg(ioboard::kStream, 1);
+  }
+
+  // The sensor's trigger list, sent unless the sensor is already in trigger
+  // mode (the video list always), then the board's side.
+  HRESULT SensorTrigger(uint8_t on) {
+    if (!on)
+      SendBulkRows(cam_, kVideoTable);
+    else if (!triggerTable_)
+      SendBulkRows(cam_, kTriggerTable);
+    triggerTable_ = on != 0;
+    return cam_.bWriteReg(ioboard::kSensorTrigger, on ? 1 : 0);
+  }
+
   double LineUs() const { return line_ * 0.1; }
-  strobe::Clocks TimeClocks() { return {kTimeClockMHz, Io().clockScale}; }
+  strobe::Clocks TimeClocks() { return {kTimeClockMHz, b_.Io().clockScale}; }
+
+  // Tenths of a frame a second: the window's rows and 40 more, in blocks of
+  // 40 lines of four line lengths, and a line and a half.
+  uint32_t MaxRate() const {
+    const double frame = (roiH_ + 40.0) / 40.0 * line_ * 4 + line_ * 0.15;
+    return static_cast<uint32_t>(10000000.0 / frame);
+  }
+
+  // The frame memory for the window, then the line at `percent` of the
+  // link's and sample width's full-bandwidth line.
+  HRESULT Line(uint32_t percent, bool apply, const SensorState& s) {
+    SetDdrFrame(roiW_, roiH_, s);
+    const uint32_t base = (b_.Link() ? d_.fastLinkLine : kUsb2Line) * (s.highBitDepth ? 2 : 1);
+    line_ = LineAtBandwidth(base, percent);
+    SendBulkRows(cam_, RowList<2>(SensorRow(kLine, line_ & 0xFF), SensorRow(kLine + 1, line_ >> 8)));
+    if (apply) b_.Camera().ApplyPreciseRate();
+    return S_OK;
+  }
 
   // The exposure of `lines` and `ticks` in the frame the precise rate asks
   // for (the fastest before one is set), one list.
-  HRESULT SendExposure(uint32_t lines, uint64_t ticks) {
-    const uint32_t precise = Pl().preciseRate;
-    const uint32_t rate = precise ? precise : GetMaxFrameRate();
+  HRESULT SendExposure(uint32_t lines, uint64_t ticks, const SensorState& s) {
+    const uint32_t precise = s.preciseRate;
+    const uint32_t rate = precise ? precise : MaxRate();
     const double x = LineUs();
     const double frame = std::trunc(((rate ? 10000000u / rate : 0) - (x + x + line_ * 0.15)) / x);
     const auto f = static_cast<uint16_t>(frame > 0 ? static_cast<uint32_t>(frame) : 0);
@@ -279,28 +307,28 @@ class Sensor0505Camera : public SonyIoBoard<Sensor0505Camera> {
                           RegRow{kExposureHigh, static_cast<uint16_t>(e >> 16)},
                           RegRow{kExposureLow, static_cast<uint16_t>(e & 0xFFFF)},
                           RegRow{kExposureLow, static_cast<uint16_t>(e & 0xFFFF)});
-    return SendBulkRows(*this, rows);
+    return SendBulkRows(cam_, rows);
   }
 
   HRESULT SendTime(uint16_t high, uint32_t ticks) {
     const RowList<2> rows(RegRow{high, static_cast<uint16_t>(ticks >> 16)},
                           RegRow{static_cast<uint16_t>(high + 1), static_cast<uint16_t>(ticks & 0xFFFF)});
-    return SendPairRows(*this, rows);
+    return SendPairRows(cam_, rows);
   }
 
-  void ApplyResolution(uint8_t res) {
-    bWriteReg(kResolution, res);
-    const ResolutionRow* row = ResolutionRowOf(Cam::model, res);
-    SetWindow(static_cast<uint16_t>(row ? row->width : kFullSide), static_cast<uint16_t>(row ? row->height : kFullSide),
-              0, 0);
+  // The resolution's readout and its whole window.
+  void ApplyResolution(const SensorState& s) {
+    cam_.bWriteReg(kResolution, static_cast<uint16_t>(s.resolution));
+    SetWindow(static_cast<uint16_t>(s.rowWidth ? s.rowWidth : kFullSide),
+              static_cast<uint16_t>(s.rowHeight ? s.rowHeight : kFullSide), 0, 0, s);
   }
 
   // A window of w x h from (x, y) in the resolution's pixels: the sensor's
   // readout and rows, the board's crop; its memory, then a flush.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
     roiW_ = w;
     roiH_ = h;
-    const uint8_t res = Resolution() < 3 ? Resolution() : 0;
+    const uint8_t res = s.resolution < 3 ? static_cast<uint8_t>(s.resolution) : 0;
     const auto v = static_cast<uint16_t>(y * kVerticalScale[res]);
     const uint32_t rows = h + kVerticalExtra;
     const RowList<12> list(SensorRow(kReadout, d_.readout[res]), SensorRow(kVerticalStart, v & 0xFF),
@@ -310,32 +338,31 @@ class Sensor0505Camera : public SonyIoBoard<Sensor0505Camera> {
                            RegRow{kCropHeight, h},
                            RegRow{kCropLeft, static_cast<uint16_t>((x + kHorizontalOffset[res]) >> 2)},
                            RegRow{kCropTop, static_cast<uint16_t>(kVerticalExtra)});
-    SendBulkRows(*this, list);
-    SetDdrFrame(w, h);
-    return DdrFlush();
+    SendBulkRows(cam_, list);
+    SetDdrFrame(w, h, s);
+    return cam_.DdrFlush();
   }
 
   // The frame memory for w x h frames, then the frame's packet words.
-  HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
-    const DdrLayout d = DdrLayoutOf(w, h, HighBitDepth());
-    SendBulkRows(*this, FrameMemory(d.slotBytes));
-    bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((d.words % 64) << 8));
-    bWriteReg(ioboard::kPackets, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
-    return bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>((d.words / 64) >> 16));
+  HRESULT SetDdrFrame(uint32_t w, uint32_t h, const SensorState& s) {
+    const DdrLayout d = DdrLayoutOf(w, h, s.highBitDepth);
+    SendBulkRows(cam_, b_.FrameMemory(d.slotBytes));
+    cam_.bWriteReg(ioboard::kPacketTail, static_cast<uint16_t>((d.words % 64) << 8));
+    cam_.bWriteReg(ioboard::kPackets, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
+    return cam_.bWriteReg(ioboard::kPacketsHigh, static_cast<uint16_t>((d.words / 64) >> 16));
   }
 
   const sensor0505::Desc& d_;
+  CSonyCmos& cam_;
   uint32_t line_ = kInitialLine;
   uint32_t roiW_ = kFullSide, roiH_ = kFullSide;
   bool triggerTable_ = false;
-  StillReturn still_;
 };
 
 }  // namespace
 
-ICam* NewSensor0505Camera(const sensor0505::Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
-                          const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor0505Camera>>(path, std::move(cfg), model, desc);
+std::unique_ptr<Sensor> NewSensor0505(const sensor0505::Desc& desc, SonyIoLineBoard& board) {
+  return std::make_unique<Sensor0505>(desc, board);
 }
 
 }  // namespace vantrel

@@ -2,9 +2,16 @@
 // generic camera carrying the board and the sensor of the model's
 // description.
 #include "models/board/sony_io_board.h"
+#include "models/common/atr3cmos04190_sensor.h"
+#include "models/common/board_178b.h"
+#include "models/common/sensor_01840.h"
 #include "models/common/sensor_02070.h"
 #include "models/common/sensor_04190.h"
+#include "models/common/sensor_0505.h"
+#include "models/common/sensor_1291_gated.h"
+#include "models/common/sensor_183a.h"
 #include "models/common/swir_sony_io_sensor.h"
+#include "models/common/u3cmos01760_sensor.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/bridged_io_sensor.h"
 #include "models/sensor/early_cooled_sensor.h"
@@ -13,6 +20,7 @@
 #include "models/sensor/sensor_1440.h"
 #include "models/sensor/sensor_26210.h"
 #include "models/sensor/sensor_42930.h"
+#include "models/sensor/sensor_462a.h"
 #include "models/sensor/sensor_7425_io.h"
 
 namespace vantrel {
@@ -87,6 +95,18 @@ ICam* NewSensor26210Camera(const SonyIoBoardDesc& board, const char16_t* path, s
                       SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor26210(b); }));
 }
 
+ICam* NewSensor01840Camera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                           const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor01840(b); }));
+}
+
+ICam* NewSensor462aCamera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor462a(b); }));
+}
+
 ICam* NewSensor02070Camera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                            const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model,
@@ -97,6 +117,44 @@ ICam* NewSensor04190Camera(const SonyIoBoardDesc& board, const char16_t* path, s
                            const CamModel* model) {
   return NewUsbCamera(path, std::move(cfg), model,
                       SonyIoParts(board, [](SonyIoLineBoard& b) { return NewSensor04190(b); }));
+}
+
+ICam* NewGated1291Camera(Gated1291Sensor which, const SonyIoBoardDesc& board, const char16_t* path,
+                         std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [which](SonyIoLineBoard& b) { return NewGated1291Sensor(which, b); }));
+}
+
+ICam* NewSensor183aCamera(bool colour, const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [colour](SonyIoLineBoard& b) { return NewSensor183a(colour, b); }));
+}
+
+ICam* NewSensor01760Camera(bool colour, const SonyIoBoardDesc& board, const char16_t* path,
+                           std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [colour](SonyIoLineBoard& b) { return NewSensor01760(colour, b); }));
+}
+
+ICam* NewAtr3cmos04190Camera(const SonyIoBoardDesc& board, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                             const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model,
+                      SonyIoParts(board, [](SonyIoLineBoard& b) { return NewAtr3cmos04190Sensor(b); }));
+}
+
+ICam* NewBoard178bCamera(const Board178bDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                         const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(Board178bBoardOf(desc), [&desc](SonyIoLineBoard& b) {
+                        return NewBoard178bSensor(desc, b);
+                      }));
+}
+
+ICam* NewSensor0505Camera(const sensor0505::Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
+                          const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(Sensor0505BoardOf(desc), [&desc](SonyIoLineBoard& b) {
+                        return NewSensor0505(desc, b);
+                      }));
 }
 
 ICam* NewSwirSonyCamera(const swirsony::Board& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,

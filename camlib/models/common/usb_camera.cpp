@@ -116,12 +116,15 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     HRESULT hr = S_OK;
     return sensor_.Bandwidth(board_, percent, apply, State(), &hr) ? hr : CSonyCmos::SetBandwidth(percent, apply);
   }
+  // A sensor's board whose filters' registers are its own first.
   HRESULT SetSharpen(int32_t value) override {  // 55
     HRESULT hr = S_OK;
+    if (sensor_.WriteSharpen(board_, value, &hr)) return hr;
     return board_.SetSharpen(value, &hr) ? hr : CSonyCmos::SetSharpen(value);
   }
   HRESULT SetDenoise(int32_t value) override {  // 56
     HRESULT hr = S_OK;
+    if (sensor_.WriteDenoise(board_, value, &hr)) return hr;
     return board_.SetDenoise(value, &hr) ? hr : CSonyCmos::SetDenoise(value);
   }
   HRESULT SetSequencerMode(int32_t on) override {  // 68
@@ -176,6 +179,11 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     return sensor_.GlobalReset(board_, on, &hr) ? hr : CSonyCmos::SetGlobalReset(on);
   }
   HRESULT GetFpgaVersion(uint16_t* version) override { return board_.GetFpgaVersion(version); }  // 146
+  // The sensor's board's trigger reset; the transport's where it has none.
+  HRESULT ResetTrigger() override {  // 57
+    HRESULT hr = S_OK;
+    return sensor_.WriteTriggerReset(board_, State(), &hr) ? hr : CSonyCmos::ResetTrigger();
+  }
   // The sensor's clock switch, mechanical shutter and anti-shutter; the
   // transport's where it has none.
   HRESULT SetOverClock(uint32_t flag) override {  // 103
@@ -248,6 +256,12 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   bool ModelTriggerSource(uint8_t source, HRESULT* hr) {
     return sensor_.WriteTriggerSource(board_, source, State(), hr);
   }
+  // The frames per trigger where the sensor's writes carry them, and the
+  // strobe delays where the sensor derives them from each exposure.
+  bool ModelBurstCount(uint16_t frames, HRESULT* hr) { return sensor_.WriteBurstCount(board_, frames, State(), hr); }
+  bool ModelStrobeDelay(uint8_t which, uint32_t micros, HRESULT* hr) {
+    return sensor_.WriteStrobeDelay(board_, which, micros, State(), hr);
+  }
 
   HRESULT SensorInit(uint32_t res) override {  // ICam 194, after the pipeline's first step
     HRESULT own = S_OK;
@@ -309,6 +323,12 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   uint16_t Fan() override { return fan; }
   bool HighBitDepth() override { return IsHighBitDepth(); }
   uint32_t LastExposureTime() override { return lastExpoTime; }
+  HRESULT HdrKbAgain() override { return CSonyCmos::SetHdrKb(hdrK, hdrB); }
+  void ApplyRateKept(uint32_t rate) override {
+    const uint32_t stored = preciseRate;
+    SetPrecise(rate);
+    preciseRate = stored;
+  }
   uint32_t CurrentResolution(uint32_t* rowWidth, uint32_t* rowHeight) override {
     const ResolutionRow* row = ResolutionRowOf(Cam::model, resolution);
     *rowWidth = row ? row->width : 0;
@@ -343,7 +363,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     s.conversionGain = GetCG();
     s.overclock = overclock;
     s.pixelFormat = pixelFormat;
-    s.antiShutter = CurrentSettings().AntiShutterEffect != 0;
+    const pl::PipelineSettings settings = CurrentSettings();
+    s.antiShutter = settings.AntiShutterEffect != 0;
+    s.gain = settings.ExposureAGain;
     return s;
   }
 
@@ -357,8 +379,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
 }  // namespace
 
 // The camera's I/O part: the board's I/O controls first (ModelControlIo),
-// the I/O switch where the sensor's board keeps it, and a new trigger
-// source to the sensor first where its trigger follows it.
+// the I/O switch where the sensor's board keeps it, a new trigger source to
+// the sensor first where its trigger follows it, and the frames per
+// trigger and the strobe delays to a sensor whose writes carry them.
 class UsbCameraIo : public ModelControlIo<UsbCamera> {
  public:
   UsbCameraIo(CUsb* owner, double scale) : ModelControlIo(owner, scale), camera_(static_cast<UsbCamera*>(owner)) {}
@@ -370,6 +393,18 @@ class UsbCameraIo : public ModelControlIo<UsbCamera> {
     HRESULT hr = S_OK;
     if (camera_->ModelTriggerSource(source, &hr) && hr < 0) return hr;
     return CIoUsb::WriteTriggerSource(source);
+  }
+  HRESULT SetIoReg03(uint16_t frames) override {
+    HRESULT hr = S_OK;
+    return camera_->ModelBurstCount(frames, &hr) ? hr : CIoUsb::SetIoReg03(frames);
+  }
+  HRESULT SetDelayPair1C(uint32_t micros) override {
+    HRESULT hr = S_OK;
+    return camera_->ModelStrobeDelay(0, micros, &hr) ? hr : CIoUsb::SetDelayPair1C(micros);
+  }
+  HRESULT SetDelayPair20(uint32_t micros) override {
+    HRESULT hr = S_OK;
+    return camera_->ModelStrobeDelay(1, micros, &hr) ? hr : CIoUsb::SetDelayPair20(micros);
   }
 
  protected:

@@ -5,8 +5,9 @@
 // shutter, gain in 0.3 dB steps, conversion gain and window. The stream is
 // gated at 0x0A00; I/O lines and the exposure and gain sequencer count
 // 50.629 ticks a microsecond. Its set-up list is known only in part: the
-// camera runs against the simulator only. Description data and the
-// entries; the camera is in itcmos02070kpb.cpp.
+// camera runs against the simulator only. The entries; the sensor's
+// description is sensor/itcmos02070kpb_desc.h, the camera the generic one
+// with the sensor of sensor/sensor_462a.h (itcmos02070kpb.cpp).
 #pragma once
 
 #include "device/sim_profile.h"

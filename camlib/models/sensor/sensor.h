@@ -48,6 +48,9 @@ struct SensorState {
   uint8_t overclock = 0;
   uint8_t pixelFormat = 0;
   bool antiShutter = false;
+  // The pipeline's gain setting, for a conversion-gain switch whose range
+  // follows the gain.
+  uint16_t gain = 0;
 };
 
 // The camera's readout speed applied again (its result), for a sensor
@@ -115,6 +118,21 @@ class Sensor {
   // The I/O part's switch of `line` (`hr` its result), for a sensor whose
   // board keeps it in a register of its own; false for the I/O part's.
   virtual bool WriteIoSwitch(Board&, uint32_t, bool, HRESULT*) { return false; }
+  // The trigger logic's reset (`hr` its result) and the frames per trigger
+  // (the I/O part's slot 4), for a sensor whose board keeps the reset in a
+  // register of its own and whose exposure writes carry the count; false
+  // for the transport's and the I/O part's.
+  virtual bool WriteTriggerReset(Board&, const SensorState&, HRESULT*) { return false; }
+  virtual bool WriteBurstCount(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
+  // The I/O part's strobe delay `which` (0 the start's, 1 the end's) in
+  // microseconds (`hr` its result), for a sensor that keeps the delays and
+  // derives them again from each exposure; false for the I/O part's.
+  virtual bool WriteStrobeDelay(Board&, uint8_t, uint32_t, const SensorState&, HRESULT*) { return false; }
+  // The board's sharpening and denoise filter (`hr` its result), for a
+  // sensor whose board keeps them in registers of its own; false for the
+  // board's.
+  virtual bool WriteSharpen(Board&, int32_t, HRESULT*) { return false; }
+  virtual bool WriteDenoise(Board&, int32_t, HRESULT*) { return false; }
   // The sensor's side of a new trigger source, before the I/O part's
   // register (`hr` its result; a failure leaves the register as it was),
   // for a sensor whose trigger follows the source; false for none.
