@@ -18,6 +18,7 @@
 // class's name.
 #include "models/board/stepped_bulk_list_board.h"
 #include "models/common/usb_camera.h"
+#include "models/sensor/line_bulk_sensor.h"
 
 #include "device/pl_base.h"
 #include "host/clock.h"
@@ -92,20 +93,12 @@ class Mtr3cmos01230kpaBoard final : public SteppedBulkListBoard {
   PlBase& Pl() { return dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(Usb())); }
 };
 
-Mtr3cmos01230kpaBoard& Own(AnyBoard& board) { return static_cast<Mtr3cmos01230kpaBoard&>(board); }
-
 // The sensor: its held shutter beside the board's timing, its held gain,
 // its black level, its window with the board's crop, the mode tables, the
 // start-up, the stop and the still switch. It keeps the window, the line
 // and the shortest frame the board's timing reads.
-class Mtr3cmos01230kpaSensor final : public Sensor {
+class Mtr3cmos01230kpaSensor final : public LineBulkSensor<Mtr3cmos01230kpaBoard> {
  public:
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
-  HRESULT StartBeforeSpeed(AnyBoard&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(AnyBoard&, uint32_t, const SensorState&) override { return S_OK; }
-
   bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     const boardio::Timing t = TimingOf(micros, s);
     BulkList list(m::kTarget, false);
@@ -121,17 +114,6 @@ class Mtr3cmos01230kpaSensor final : public Sensor {
     const RegRow rows[] = {Sen(sr::kHold, 1), Sen(sr::kGainLow, code & 0xFF), Sen(sr::kGainHigh, (code >> 8) & 0xFF),
                            Sen(sr::kHold, 0)};
     *hr = Run(Own(board).Usb(), rows, ProgramEnd::kStops);
-    return true;
-  }
-
-  // The line follows the bandwidth: the speed itself writes nothing.
-  bool WriteSpeed(AnyBoard&, uint16_t, const SensorState&, HRESULT* hr) override {
-    *hr = E_NOTIMPL;
-    return true;
-  }
-
-  bool StartStream(AnyBoard& board, const SensorState&, HRESULT* hr) override {
-    *hr = Own(board).StartStep();
     return true;
   }
 
@@ -229,8 +211,6 @@ class Mtr3cmos01230kpaSensor final : public Sensor {
     return hr;
   }
 
-  // The camera object names the still resolution on the way in and out.
-  bool StillBegins(AnyBoard&, bool, const SensorState&) override { return true; }
   HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
     Mtr3cmos01230kpaBoard& b = Own(board);
     b.Usb().bWriteSensor8(kStandby, 1);
