@@ -5,11 +5,20 @@
 // (0x8000), the sensor only the shutter; the trigger gate stops and frees
 // the frame counter in 0x0A00. The sensor's main start-up program is known
 // only in part: the camera runs against the simulator only.
-// A class of its own: an I/O-line board whose gate, frame and line registers
-// differ from the bulk-list board's; no other model of the family has its
-// sensor.
+// The camera is the generic USB camera on a bulk-list board with the I/O
+// block's trigger, start step and sequencer (this board's gate, frame and
+// line registers differ from the bulk-list board's), and a sensor of its
+// own: no other model of the family has it, so named rules for its shutter,
+// gain and window would each serve this one model.
 #include <cmath>
 #include <cstdint>
+#include <memory>
+
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/board/stepped_bulk_list_board.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/line_bulk_sensor.h"
 
 #include "device/pl_base.h"
 #include "host/clock.h"
@@ -20,7 +29,7 @@
 #include "models/group02/mtr3cmos01230kpa.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
 namespace {
@@ -30,9 +39,13 @@ namespace sr = m::sensor;
 using m::Sen;
 using m::board::kFrameCounter;
 using sr::kBeforePrograms, sr::kBlackHigh, sr::kBlackLow, sr::kHighGain, sr::kOutputStopped, sr::kStandby;
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
 
 constexpr boardio::Clocks kClocks = {24.609, 246090000, 24.609, 8, 8};
 constexpr SonyBulkSensor kSensor = {m::kTarget, 320, 32, false, false, true, 1008, 960, 1};
+constexpr UsbModelConsts kConsts = SonyBulkConsts(m::kOpen.id, 100.0);
+constexpr double kIoClockMHz = 24.609;
 
 // Gain in 0.1 dB; below unity is unity.
 uint16_t GainCode(uint16_t percent) {
@@ -40,88 +53,205 @@ uint16_t GainCode(uint16_t percent) {
   return code <= 0 ? 0 : static_cast<uint16_t>(code);
 }
 
-class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
+// Board rows one write at a time, pauses on the device clock.
+HRESULT Run(CUsb& usb, const RegRow* rows, uint16_t count, ProgramEnd end) {
+  return RunProgramWith({ProgramTarget::kBoard, end, rows, count},
+                        [&usb](ProgramTarget, uint16_t reg, uint16_t value) { return usb.bWriteReg(reg, value); });
+}
+template <size_t N>
+HRESULT Run(CUsb& usb, const RegRow (&rows)[N], ProgramEnd end) {
+  return Run(usb, rows, static_cast<uint16_t>(N), end);
+}
+
+// The board: the I/O block's gate on this board's frame counter, its
+// trigger counts, modes and start step, the sequencer's mode, the
+// transport's flush of the frame memory, the I/O clock of the line clock.
+class Mtr3cmos01230kpaBoard final : public SteppedBulkListBoard {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(m::kOpen.id, 100.0);
-  static constexpr double kIoClockScale = 24.609;
+  explicit Mtr3cmos01230kpaBoard(CSonyCmos& usb) : SteppedBulkListBoard(usb, BulkBoardDescOf(kSensor), kConsts) {}
 
-  Mtr3cmos01230kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyBulkBoard(kSensor, model, cfg, path) {}
+  HRESULT Open() override {
+    Io().clockScale = kIoClockMHz;
+    return OpenWithChipCheck(Usb(), m::kOpen);
+  }
+  uint32_t Caps(uint32_t) override { return boardio::Caps(Usb()); }
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
 
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, m::kOpen); }  // PlBase 1
+  HRESULT Trigger(uint16_t count) override { return boardio::Trigger(Usb(), Io(), count, kFrameCounter); }
+  void SwitchTrigger(uint8_t) override { boardio::SwitchTriggerMode(Usb(), Io(), Pl(), kFrameCounter); }
+  HRESULT StartStep() { return boardio::StartStep(Usb(), Io(), kFrameCounter); }
+  bool FlushFrameMemory(HRESULT*) override { return false; }
+  bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
+    *hr = boardio::SetSequencerMode(Usb(), Pl(), mode);
+    return true;
+  }
 
-  uint32_t GetCaps() override { return boardio::Caps(*this); }  // 3
+ private:
+  // The camera's I/O part and pipeline side are siblings of its transport
+  // in the camera object.
+  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
+  PlBase& Pl() { return dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(Usb())); }
+};
 
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const boardio::Timing t = TimingOf(micros);
-    BulkList list = List();
+// The sensor: its held shutter beside the board's timing, its held gain,
+// its black level, its window with the board's crop, the mode tables, the
+// start-up, the stop and the still switch. It keeps the window, the line
+// and the shortest frame the board's timing reads.
+class Mtr3cmos01230kpaSensor final : public LineBulkSensor<Mtr3cmos01230kpaBoard> {
+ public:
+  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    const boardio::Timing t = TimingOf(micros, s);
+    BulkList list(m::kTarget, false);
     list.Bridge(sr::kHold, 1).Bridge(sr::kShutter, t.shutter).Bridge(sr::kShutter + 1, t.shutter >> 8);
     list.Bridge(sr::kShutter + 2, t.shutter >> 16).Bridge(sr::kHold, 0);
     boardio::AddTimingRecords(list, t, ioboard::kFrameLengthHigh, ioboard::kFrameLengthLow);
-    return SendBulk(*this, list);
+    *hr = SendBulk(Own(board).Usb(), list);
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint16_t code = GainCode(gain);
     const RegRow rows[] = {Sen(sr::kHold, 1), Sen(sr::kGainLow, code & 0xFF), Sen(sr::kGainHigh, (code >> 8) & 0xFF),
                            Sen(sr::kHold, 0)};
-    return Run(rows, ProgramEnd::kStops);
+    *hr = Run(Own(board).Usb(), rows, ProgramEnd::kStops);
+    return true;
   }
-
-  HRESULT StartStep() override { return boardio::StartStep(*this, Io(), kFrameCounter); }  // 19
 
   // The depth switch with the stream held and the frame memory reset.
-  void SetHighBitDepth(bool on) override {  // 20
+  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
+    Mtr3cmos01230kpaBoard& b = Own(board);
     boardio::SwitchSampleWidth(
-        *this, on, [this] { SetBandwidth(Pl().bandwidth, true); }, kFrameCounter);
+        b.Usb(), s.askedHighBitDepth, [&] { Bandwidth(b, s.bandwidth, true, s); }, kFrameCounter);
+    return true;
   }
 
-  void SetTriggerMode() override { boardio::SwitchTriggerMode(*this, Io(), Pl(), kFrameCounter); }  // 22
-
-  HRESULT Trigger(uint16_t count) override { return boardio::Trigger(*this, Io(), count, kFrameCounter); }  // 23
-
-  HRESULT SetCG(int32_t mode) override { return bWriteSensor8(kHighGain, mode ? 0x11 : 0x01); }  // 36
+  bool WriteConversionGain(AnyBoard& board, int32_t mode, const SensorState&, HRESULT* hr) override {
+    *hr = Own(board).Usb().bWriteSensor8(kHighGain, mode ? 0x11 : 0x01);
+    return true;
+  }
 
   // Nine bits reach the sensor: a quarter of the level at high depth, six
   // times it (in 16 bits) at 8.
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const uint16_t v = HighBitDepth() ? static_cast<uint16_t>(level >> 2) : static_cast<uint16_t>(level * 6);
-    bWriteSensor8(kBlackLow, v & 0xFF);
-    return bWriteSensor8(kBlackHigh, (v >> 8) & 1);
+  bool WriteBlackLevel(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    CSonyCmos& usb = Own(board).Usb();
+    const uint16_t v = s.highBitDepth ? static_cast<uint16_t>(level >> 2) : static_cast<uint16_t>(level * 6);
+    usb.bWriteSensor8(kBlackLow, v & 0xFF);
+    *hr = usb.bWriteSensor8(kBlackHigh, (v >> 8) & 1);
+    return true;
   }
 
-  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
+  bool MaxFrameRate(const SensorState&, uint32_t* rate) override {
+    *rate = boardio::MaxFrameRate(minFrame_, line_, kClocks);
+    return true;
+  }
+  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
+    *rate = 1;
+    return true;
+  }
 
-  uint32_t GetMaxFrameRate() override { return boardio::MaxFrameRate(minFrame_, line_, kClocks); }  // 51
-  uint32_t GetMinFrameRate() override { return 1; }                                                 // 52
+  bool Bandwidth(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
+    *hr = Bandwidth(Own(board), percent, apply, s);
+    return true;
+  }
 
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    const bool full = Resolution() == 0;
-    minFrame_ = winH_ + (full ? 40 : 60);
-    SetDdrFrame(winW_, winH_);
-    if (FastLink())
-      baseLine_ = full ? 408 : 360;
-    else
-      baseLine_ = (full ? 4080 : 3600) * (HighBitDepth() ? 2 : 1);
-    line_ = LineAtBandwidth(baseLine_, percent);
-    bWriteReg(ioboard::kLineLength, static_cast<uint16_t>(line_));
-    if (apply) Pl().SetPrecise(Pl().preciseRate);
+  bool SequencerExpoTime(AnyBoard& board, uint32_t index, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    *hr = boardio::SetSequencerTiming(Own(board).Usb(), index, TimingOf(time, s));
+    return true;
+  }
+  bool SequencerGain(AnyBoard& board, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    *hr = boardio::SetSequencerGainCode(Own(board).Usb(), index, GainCode(gain));
+    return true;
+  }
+
+  // The rectangle (all zero: the mode's whole frame).
+  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    RECT r = rect;
+    if (!r.left && !r.top && !r.right && !r.bottom)
+      r = {0, 0, static_cast<int32_t>(s.rowWidth), static_cast<int32_t>(s.rowHeight)};
+    *hr = SetWindow(Own(board), static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+                    static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
+    return true;
+  }
+
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* out) override {
+    Mtr3cmos01230kpaBoard& b = Own(board);
+    CSonyCmos& usb = b.Usb();
+    HRESULT hr;
+    usb.bWriteSensor8(kBeforePrograms, 1);
+    usb.bWriteSensor8(kStandby, 1);
+    usb.bWriteSensor8(kOutputStopped, 1);
+    if ((hr = Run(usb, m::kClocksRows, ProgramEnd::kStops)) < 0 ||
+        (hr = Run(usb, m::kMainProgram, ProgramEnd::kStops)) < 0) {
+      *out = hr;
+      return true;
+    }
+    usb.bWriteReg(bulkreg::kGainMode, 0);
+    usb.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    WriteModeTable(b, s);
+    if ((hr = Run(usb, m::kReadoutRows, ProgramEnd::kStops)) < 0) {
+      *out = hr;
+      return true;
+    }
+    host::SleepMs(30);
+    usb.bWriteSensor8(kOutputStopped, 0);
+    if ((hr = usb.IspSetup(1, 4)) < 0) {
+      *out = hr;
+      return true;
+    }
+    *out = usb.bWriteReg(ioboard::kStream, 1);
+    return true;
+  }
+
+  HRESULT Stop(AnyBoard& board) override {
+    CSonyCmos& usb = Own(board).Usb();
+    usb.bWriteReg(kFrameCounter, 0);
+    usb.bWriteReg(kFrameCounter, 0);
+    const HRESULT hr = usb.bWriteSensor8(kOutputStopped, 1);
+    host::SleepMs(20);
+    return hr;
+  }
+
+  HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
+    Mtr3cmos01230kpaBoard& b = Own(board);
+    b.Usb().bWriteSensor8(kStandby, 1);
+    host::SleepMs(20);
+    WriteModeTable(b, s);
+    host::SleepMs(20);
+    b.Usb().bWriteSensor8(kStandby, 0);
+    host::SleepMs(20);
     return S_OK;
   }
 
-  HRESULT SetSequencerMode(int32_t mode) override { return boardio::SetSequencerMode(*this, Pl(), mode); }  // 68
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {                                    // 70
-    return boardio::SetSequencerTiming(*this, index, TimingOf(time));
-  }
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    return boardio::SetSequencerGainCode(*this, index, GainCode(gain));
+ private:
+  boardio::Timing TimingOf(uint32_t micros, const SensorState& s) const {
+    return boardio::TimingOf(micros, line_, minFrame_, s.preciseRate, kClocks);
   }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+  // The mode's shortest frame, the frame memory, the line of the share;
+  // with `apply` the precise rate again.
+  HRESULT Bandwidth(Mtr3cmos01230kpaBoard& b, uint32_t percent, bool apply, const SensorState& s) {
+    const bool full = s.resolution == 0;
+    minFrame_ = winH_ + (full ? 40 : 60);
+    FrameMemory(b, s);
+    if (s.usb3)
+      baseLine_ = full ? 408 : 360;
+    else
+      baseLine_ = (full ? 4080 : 3600) * (s.highBitDepth ? 2 : 1);
+    line_ = LineAtBandwidth(baseLine_, percent);
+    b.Usb().bWriteReg(ioboard::kLineLength, static_cast<uint16_t>(line_));
+    if (apply) b.Camera().ApplyPreciseRate();
+    return S_OK;
+  }
 
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {  // through Cam 156
-    StoreWindow(w, h, x, y);
-    if (Resolution() == 0) {
+  void FrameMemory(Mtr3cmos01230kpaBoard& b, const SensorState& s) {
+    b.SetFrameMemory(winW_, winH_, s.highBitDepth, s.realtime, 0, false);
+  }
+
+  HRESULT SetWindow(Mtr3cmos01230kpaBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+    winW_ = w;
+    winH_ = h;
+    CSonyCmos& usb = b.Usb();
+    if (s.resolution == 0) {
       RowList<12> rows;
       rows.Add(Wide(sr::kLeft, x, 2, 0x07));
       rows.Add(Wide(sr::kTop, y, 2, 0x03));
@@ -132,89 +262,42 @@ class Mtr3cmos01230kpa : public SonyBulkBoard<Mtr3cmos01230kpa> {
       const RegRow board[] = {
           {kCropWidth, static_cast<uint16_t>(w / 4)}, {kCropHeight, h}, {kCropLeft, 2}, {kCropTop, 22}};
       for (const RegRow& r : board) rows.Add(r);
-      Run(rows.data(), rows.size(), ProgramEnd::kQuiet);
+      Run(usb, rows.data(), rows.size(), ProgramEnd::kQuiet);
     } else {
       using namespace ioboard;  // NOLINT: the crop
       const RegRow rows[] = {{kCropWidth, static_cast<uint16_t>(w / 4)},
                              {kCropHeight, h},
                              {kCropLeft, static_cast<uint16_t>(x / 4 + 2)},
                              {kCropTop, static_cast<uint16_t>(y + 10)}};
-      Run(rows, ProgramEnd::kQuiet);
+      Run(usb, rows, ProgramEnd::kQuiet);
     }
-    SetDdrFrame(winW_, winH_);
-    return SetBandwidth(Pl().bandwidth, true);
-  }
-
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    HRESULT hr;
-    bWriteSensor8(kBeforePrograms, 1);
-    bWriteSensor8(kStandby, 1);
-    bWriteSensor8(kOutputStopped, 1);
-    if ((hr = Run(m::kClocksRows, ProgramEnd::kStops)) < 0 || (hr = Run(m::kMainProgram, ProgramEnd::kStops)) < 0)
-      return hr;
-    bWriteReg(bulkreg::kGainMode, 0);
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    WriteModeTable();
-    if ((hr = Run(m::kReadoutRows, ProgramEnd::kStops)) < 0) return hr;
-    host::SleepMs(30);
-    bWriteSensor8(kOutputStopped, 0);
-    if ((hr = IspSetup(1, 4)) < 0) return hr;
-    return bWriteReg(ioboard::kStream, 1);
-  }
-
-  HRESULT Standby() override {  // ICam 195
-    bWriteReg(kFrameCounter, 0);
-    bWriteReg(kFrameCounter, 0);
-    const HRESULT hr = bWriteSensor8(kOutputStopped, 1);
-    host::SleepMs(20);
-    return hr;
-  }
-
-  // The camera object names the still resolution on the way in and out.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    Pl().resolution = still_.Target(Resolution(), res, entering);
-    bWriteSensor8(kStandby, 1);
-    host::SleepMs(20);
-    WriteModeTable();
-    host::SleepMs(20);
-    bWriteSensor8(kStandby, 0);
-    host::SleepMs(20);
-    return S_OK;
-  }
-
- private:
-  CIoUsb& Io() { return static_cast<ImplUsb<Mtr3cmos01230kpa>&>(*this); }
-  boardio::Timing TimingOf(uint32_t micros) {
-    return boardio::TimingOf(micros, line_, minFrame_, Pl().preciseRate, kClocks);
-  }
-
-  // Board rows one write at a time, pauses on the device clock.
-  HRESULT Run(const RegRow* rows, uint16_t count, ProgramEnd end) {
-    return RunProgramWith({ProgramTarget::kBoard, end, rows, count},
-                          [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
-  }
-  template <size_t N>
-  HRESULT Run(const RegRow (&rows)[N], ProgramEnd end) {
-    return Run(rows, static_cast<uint16_t>(N), end);
+    FrameMemory(b, s);
+    return Bandwidth(b, s.bandwidth, true, s);
   }
 
   // The mode's registers (a failed write ends them), then its full window.
-  void WriteModeTable() {
-    const uint8_t res = Resolution() == 0 ? 0 : 1;
-    bWriteReg(bulkreg::kReadout, res);
-    Run(m::kModeRows[res], ProgramEnd::kQuiet);
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+  void WriteModeTable(Mtr3cmos01230kpaBoard& b, const SensorState& s) {
+    const uint8_t res = s.resolution == 0 ? 0 : 1;
+    b.Usb().bWriteReg(bulkreg::kReadout, res);
+    Run(b.Usb(), m::kModeRows[res], ProgramEnd::kQuiet);
+    SetWindow(b, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
   }
 
+  uint32_t line_ = kSensor.initialLine;
   uint32_t minFrame_ = 1250;
   uint32_t baseLine_ = 450;
-  StillReturn still_;
+  uint32_t winW_ = 0, winH_ = kSensor.initialHeight;
 };
 
 }  // namespace
 
 ICam* CreateMtr3cmos01230kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Mtr3cmos01230kpa>>(path, std::move(cfg), model);
+  UsbCameraParts parts;
+  parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    return std::make_unique<Mtr3cmos01230kpaBoard>(static_cast<CSonyCmos&>(usb));
+  };
+  parts.sensor = []() -> std::unique_ptr<Sensor> { return std::make_unique<Mtr3cmos01230kpaSensor>(); };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

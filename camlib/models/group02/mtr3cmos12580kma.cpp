@@ -6,12 +6,21 @@
 // The board passes its registers 0x1000 | P to the sensor's page P. The
 // sensor's register map and 8-bit list are known only by their length and
 // some rows: the camera runs against the simulator only.
-// A class of its own: a paged sensor with a digital gain stage and a line time
-// that follows the bandwidth, rules no other model of the family has.
+// The camera is the generic USB camera on a bulk-list board whose trigger
+// runs the sensor's trigger registers, and a sensor of its own: a paged
+// sensor with a digital gain stage and a line time that follows the
+// bandwidth, rules no other model of the family has.
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/board/stepped_bulk_list_board.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/line_bulk_sensor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 
 #include "device/pl_base.h"
 #include "host/clock.h"
@@ -20,8 +29,9 @@
 #include "models/core/sensor_rules.h"
 #include "models/group02/factories.h"
 #include "models/group02/mtr3cmos12580kma.h"
+#include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_io_board.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
 namespace {
@@ -34,6 +44,9 @@ constexpr uint8_t kSoftwareSource = 5;
 namespace m = group02::mtr3cmos12580kma;
 namespace sr = m::sensor;
 namespace br = m::board;
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
+constexpr UsbModelConsts kConsts = SonyBulkConsts(m::kOpen.id, 100.0);
 
 // The sensor's trigger registers: on waits for the trigger, off runs free.
 struct TriggerRegs {
@@ -72,120 +85,69 @@ GainCode GainCodeOf(uint16_t gain, bool high) {
   return g;
 }
 
-class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
+// The exposure's fixed part and the frame's lines beyond the exposure, by
+// sample width.
+double Offset(bool high) { return high ? 50.0 : 72.0; }
+uint32_t Tail(bool high) { return high ? 11 : 21; }
+
+// A board record, named where the board's class hides Board().
+constexpr BulkRecord BoardRecord(uint16_t reg, uint16_t value) { return Board(reg, value); }
+
+// The board: the chip check, the counting I/O boards' capabilities, the
+// trigger counts, modes and start step that run the sensor's trigger
+// registers (it keeps whether the sensor waits), the sequencer's mode and
+// the transport's flush of the frame memory.
+class Mtr3cmos12580kmaBoard final : public SteppedBulkListBoard {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(m::kOpen.id, 100.0);
-  static constexpr double kIoClockScale = kIoTicksPerMicro;
+  explicit Mtr3cmos12580kmaBoard(CSonyCmos& usb) : SteppedBulkListBoard(usb, BulkBoardDescOf(kSensor), kConsts) {}
 
-  Mtr3cmos12580kma(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : SonyBulkBoard(kSensor, model, cfg, path) {
-    winW_ = 4096;
-  }
+  HRESULT Open() override { return OpenWithChipCheck(Usb(), m::kOpen); }
+  uint32_t Caps(uint32_t) override { return CountingIoBoardCaps(Usb()); }
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
+  bool FlushFrameMemory(HRESULT*) override { return false; }
 
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, m::kOpen); }  // PlBase 1
-
-  uint32_t GetCaps() override { return CountingIoBoardCaps(*this); }  // 3
-
-  // The exposure in lines (24 bits), the frame the precise rate asks for
-  // (16 bits) and the board's exposure in I/O ticks.
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const double lineUs = line_ * kMicrosPerTick;
-    const double offset = Offset();
-    const double lines = std::clamp(std::trunc((micros - offset - 0.08) / lineUs), 0.0, 16777215.0);
-    const uint32_t n = static_cast<uint32_t>(lines);
-    const uint32_t rate = Pl().preciseRate;
-    const double period = rate ? static_cast<double>(10000000u / rate) : 0.0;
-    const uint32_t frame =
-        static_cast<uint32_t>(std::clamp(std::trunc((period - Tail() * lineUs) / lineUs), 0.0, 65535.0));
-    const uint32_t ticks =
-        static_cast<uint32_t>(std::clamp(std::trunc((micros - offset) * kIoTicksPerMicro), 0.0, 4294967295.0));
-    BulkList list = List();
-    list.Bridge(sr::kExposureLead, 0x01).Bridge(sr::kExposureHigh, (n >> 16) & 0xFF);
-    list.Bridge(sr::kExposureMid, (n >> 8) & 0xFF).Bridge(sr::kExposureLow, n & 0xFF);
-    list.Bridge(sr::kFrameLow, frame & 0xFF).Bridge(sr::kFrameHigh, (frame >> 8) & 0xFF);
-    list.B(br::kExposureTicksHigh, ticks >> 16).B(br::kExposureTicksLow, ticks & 0xFFFF);
-    return SendBulk(*this, list);
-  }
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const bool high = HighBitDepth();
-    const GainCode g = GainCodeOf(gain, high);
-    if (high) {
-      const int range = g.analog < sr::kGainRangeCode ? 0 : 1;
-      WriteSensor(sr::kGainRangeA, sr::kGainRangeAValues[range]);
-      WriteSensor(sr::kGainRangeB, sr::kGainRangeBValues[range]);
-    } else if (g.digital) {
-      WriteSensor(sr::kHold, 0x01);
-      WriteSensor(sr::kDigitalStagePage10, static_cast<uint8_t>(g.stage));
-      WriteSensor(sr::kDigitalStagePage9, static_cast<uint8_t>(g.stage));
-      WriteSensor(sr::kHold, 0x00);
-    }
-    BulkList list = List();
-    list.Bridge(sr::kHold, 0x01).Bridge(sr::kAnalogGain, g.analog & 0x3F).Bridge(sr::kHold, 0x00);
-    return SendBulk(*this, list);
-  }
-
-  HRESULT StartStep() override {  // 19
-    if (triggerMode) {
+  HRESULT StartStep() {
+    CSonyCmos& usb = Usb();
+    if (usb.triggerMode) {
       SetSensorTrigger(0);
       host::SleepMs(10);
       SetSensorTrigger(1);
       Io().WriteTriggerSource(kSoftwareSource);
-      SetExpoTime(80);
-      const BulkRecord release[] = {Board(ioboard::kTriggerCount, 0), Board(ioboard::kSoftwarePulse, 0),
-                                    Board(ioboard::kSoftwarePulse, 1), Board(ioboard::kSoftwarePulse, 0),
+      Camera().Expose(80);
+      const BulkRecord release[] = {BoardRecord(ioboard::kTriggerCount, 0), BoardRecord(ioboard::kSoftwarePulse, 0),
+                                    BoardRecord(ioboard::kSoftwarePulse, 1), BoardRecord(ioboard::kSoftwarePulse, 0),
                                     BulkPause(20)};
-      HRESULT hr = SendBulk(*this, release, std::size(release));
+      HRESULT hr = SendBulk(usb, release, std::size(release));
       if (hr < 0) return hr;
       Io().SetIoReg03(Io().reg03);
-      Pl().CallExpoProcBoth();
+      Camera().ResendExposure();
       if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
     }
-    return DdrFlush();
+    return usb.DdrFlush();
   }
 
-  // The sensor programmed again for the new sample width, its trigger
-  // registers as the mode wants them, then the line time.
-  void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(bulkreg::kFrameCounter, 0);
-    bWriteReg(bulkreg::kFlushStrobe, 1);
-    host::SleepMs(1);
-    bFifoReset();
-    host::SleepMs(1);
-    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    host::SleepMs(50);
-    LoadSensorPrograms();
-    const TriggerRegs& t = triggerMode ? kTriggerOn : kTriggerOff;
-    BulkList list = List();
-    list.Bridge(sr::kTriggerFirst, t.r10).Bridge(sr::kTriggerSecond, t.r11).Bridge(sr::kTriggerRun, t.r03);
-    SendBulk(*this, list);
-    SetBandwidth(Pl().bandwidth, true);
-    bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
-    host::SleepMs(10);
-    bWriteReg(bulkreg::kFlushStrobe, 0);
+  void SwitchTrigger(uint8_t) override {
+    boardio::SwitchSensorTriggerMode(Usb(), Io(), Pl(), [this](uint8_t on) { SetSensorTrigger(on); });
   }
 
-  void SetTriggerMode() override {  // 22
-    boardio::SwitchSensorTriggerMode(*this, Io(), Pl(), [this](uint8_t on) { SetSensorTrigger(on); });
-  }
-
-  HRESULT Trigger(uint16_t count) override {  // 23
+  HRESULT Trigger(uint16_t count) override {
+    CSonyCmos& usb = Usb();
     HRESULT hr;
     if (count == 0xFFFF) {
-      if ((hr = bWriteReg(ioboard::kTriggerCount, 0xFFFF)) < 0) return hr;
+      if ((hr = usb.bWriteReg(ioboard::kTriggerCount, 0xFFFF)) < 0) return hr;
       if (!Releases()) return S_OK;
-      const BulkRecord pulse[] = {Board(ioboard::kSoftwarePulse, 0), Board(ioboard::kSoftwarePulse, 1),
-                                  Board(ioboard::kSoftwarePulse, 0)};
-      return (hr = SendBulk(*this, pulse, std::size(pulse))) < 0 ? hr : S_OK;
+      const BulkRecord pulse[] = {BoardRecord(ioboard::kSoftwarePulse, 0), BoardRecord(ioboard::kSoftwarePulse, 1),
+                                  BoardRecord(ioboard::kSoftwarePulse, 0)};
+      return (hr = SendBulk(usb, pulse, std::size(pulse))) < 0 ? hr : S_OK;
     }
     if (count == 0) {
-      if ((hr = Pause(true)) < 0) return hr;
+      if ((hr = usb.Pause(true)) < 0) return hr;
       host::SleepMs(10);
       if ((hr = SetSensorTrigger(0)) < 0 || (hr = Io().SetIoReg03(1)) < 0) return hr;
       host::SleepMs(1);
-      if ((hr = SetSensorTrigger(1)) < 0 || (hr = Pl().CallExpoProcBoth()) < 0) return hr;
+      if ((hr = SetSensorTrigger(1)) < 0 || (hr = Camera().ResendExposure()) < 0) return hr;
       host::SleepMs(1);
-      if ((hr = DdrFlush()) < 0 || (hr = Pause(false)) < 0) return hr;
+      if ((hr = usb.DdrFlush()) < 0 || (hr = usb.Pause(false)) < 0) return hr;
       host::SleepMs(10);
       return S_OK;
     }
@@ -193,60 +155,240 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
     if (!Releases()) return S_OK;
     using ioboard::kSoftwarePulse;
     const uint16_t pulse[] = {kSoftwarePulse, 0, kSoftwarePulse, 1, kSoftwarePulse, 0};
-    return (hr = bWriteRegBulk(sizeof pulse, pulse)) < 0 ? hr : S_OK;
+    return (hr = usb.bWriteRegBulk(sizeof pulse, pulse)) < 0 ? hr : S_OK;
   }
 
-  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
+  bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
+    const HRESULT r = boardio::SetSequencerMode(Usb(), Pl(), mode);
+    *hr = r < 0 ? r : S_OK;
+    return true;
+  }
 
-  uint32_t GetMaxFrameRate() override { return RateOfFrameLines(3110); }       // 51
-  uint32_t GetMinFrameRate() override { return RateOfFrameLines(65537) + 1; }  // 52
+ private:
+  // The camera's I/O part and pipeline side are siblings of its transport
+  // in the camera object.
+  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
+  PlBase& Pl() { return dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(Usb())); }
+  bool Releases() { return Io().triggerSource == kSoftwareSource || Mixed(); }
+  bool Mixed() { return Usb().triggerMode == 2 && Usb().triggerParam != 0; }
 
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    bWriteReg(bulkreg::kFrameCounter, 0);
-    SetDdrFrameSplit(winW_, winH_);
-    const bool high = HighBitDepth();
-    const uint32_t base = high ? (Resolution() == 1 ? 1024 : 1100) : 510;
-    line_ = LineAtBandwidth(base, percent);
+  // The sensor waits for triggers (on) or runs free; its program is skipped
+  // when it already waits.
+  HRESULT SetSensorTrigger(uint8_t on) {
+    if (!on || !sensorTrigger_) {
+      const TriggerRegs& t = on ? kTriggerOn : kTriggerOff;
+      BulkList list(kSensor.sensorTarget, false);
+      list.Bridge(sr::kOperation, sr::kSetUp).Bridge(sr::kTriggerFirst, t.r10).Bridge(sr::kTriggerSecond, t.r11);
+      list.Bridge(sr::kTriggerRun, t.r03)
+          .Bridge(sr::kOperation, sr::kRun)
+          .B(bulkreg::kFrameCounter, 0)
+          .Pause(50)
+          .B(bulkreg::kFrameCounter, 0xFFFF);
+      SendBulk(Usb(), list);
+    }
+    sensorTrigger_ = on;
+    return Usb().bWriteReg(ioboard::kSensorTrigger, on);
+  }
+
+  uint8_t sensorTrigger_ = 0;
+};
+
+// The sensor: its exposure in lines beside the board's ticks, its gain
+// codes, its line of the bandwidth, its window with the board's crop, its
+// programs, the stop and the still switch. It keeps the window and the line.
+class Mtr3cmos12580kmaSensor final : public LineBulkSensor<Mtr3cmos12580kmaBoard> {
+ public:
+  // The exposure in lines (24 bits), the frame the precise rate asks for
+  // (16 bits) and the board's exposure in I/O ticks.
+  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    const double lineUs = line_ * kMicrosPerTick;
+    const double offset = Offset(s.highBitDepth);
+    const double lines = std::clamp(std::trunc((micros - offset - 0.08) / lineUs), 0.0, 16777215.0);
+    const uint32_t n = static_cast<uint32_t>(lines);
+    const uint32_t rate = s.preciseRate;
+    const double period = rate ? static_cast<double>(10000000u / rate) : 0.0;
+    const uint32_t frame =
+        static_cast<uint32_t>(std::clamp(std::trunc((period - Tail(s.highBitDepth) * lineUs) / lineUs), 0.0, 65535.0));
+    const uint32_t ticks =
+        static_cast<uint32_t>(std::clamp(std::trunc((micros - offset) * kIoTicksPerMicro), 0.0, 4294967295.0));
     BulkList list = List();
-    list.Bridge(sr::kLineLow, line_ & 0xFF).Bridge(sr::kLineHigh, line_ >> 8);
-    SendBulk(*this, list);
-    if (apply) Pl().SetPrecise(Pl().preciseRate);
-    bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
-    return S_OK;
+    list.Bridge(sr::kExposureLead, 0x01).Bridge(sr::kExposureHigh, (n >> 16) & 0xFF);
+    list.Bridge(sr::kExposureMid, (n >> 8) & 0xFF).Bridge(sr::kExposureLow, n & 0xFF);
+    list.Bridge(sr::kFrameLow, frame & 0xFF).Bridge(sr::kFrameHigh, (frame >> 8) & 0xFF);
+    list.B(br::kExposureTicksHigh, ticks >> 16).B(br::kExposureTicksLow, ticks & 0xFFFF);
+    *hr = SendBulk(Own(board).Usb(), list);
+    return true;
   }
 
-  HRESULT SetSequencerMode(int32_t mode) override {  // 68
-    const HRESULT hr = boardio::SetSequencerMode(*this, Pl(), mode);
-    return hr < 0 ? hr : S_OK;
+  bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState& s, HRESULT* hr) override {
+    CSonyCmos& usb = Own(board).Usb();
+    const bool high = s.highBitDepth;
+    const GainCode g = GainCodeOf(gain, high);
+    if (high) {
+      const int range = g.analog < sr::kGainRangeCode ? 0 : 1;
+      WriteSensor(usb, sr::kGainRangeA, sr::kGainRangeAValues[range]);
+      WriteSensor(usb, sr::kGainRangeB, sr::kGainRangeBValues[range]);
+    } else if (g.digital) {
+      WriteSensor(usb, sr::kHold, 0x01);
+      WriteSensor(usb, sr::kDigitalStagePage10, static_cast<uint8_t>(g.stage));
+      WriteSensor(usb, sr::kDigitalStagePage9, static_cast<uint8_t>(g.stage));
+      WriteSensor(usb, sr::kHold, 0x00);
+    }
+    BulkList list = List();
+    list.Bridge(sr::kHold, 0x01).Bridge(sr::kAnalogGain, g.analog & 0x3F).Bridge(sr::kHold, 0x00);
+    *hr = SendBulk(usb, list);
+    return true;
   }
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t micros) override {  // 70
-    const uint32_t o = static_cast<uint32_t>(Offset());
+
+  // The sensor programmed again for the new sample width, its trigger
+  // registers as the mode wants them, then the line time.
+  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
+    Mtr3cmos12580kmaBoard& b = Own(board);
+    CSonyCmos& usb = b.Usb();
+    usb.bWriteReg(bulkreg::kFrameCounter, 0);
+    usb.bWriteReg(bulkreg::kFlushStrobe, 1);
+    host::SleepMs(1);
+    usb.bFifoReset();
+    host::SleepMs(1);
+    usb.bWriteReg(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    host::SleepMs(50);
+    LoadSensorPrograms(usb, s);
+    const TriggerRegs& t = s.triggerMode ? kTriggerOn : kTriggerOff;
+    BulkList list = List();
+    list.Bridge(sr::kTriggerFirst, t.r10).Bridge(sr::kTriggerSecond, t.r11).Bridge(sr::kTriggerRun, t.r03);
+    SendBulk(usb, list);
+    Bandwidth(b, s.bandwidth, true, s);
+    usb.bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
+    host::SleepMs(10);
+    usb.bWriteReg(bulkreg::kFlushStrobe, 0);
+    return true;
+  }
+
+  bool MaxFrameRate(const SensorState& s, uint32_t* rate) override {
+    *rate = RateOfFrameLines(3110, s.highBitDepth);
+    return true;
+  }
+  bool MinFrameRate(const SensorState& s, uint32_t* rate) override {
+    *rate = RateOfFrameLines(65537, s.highBitDepth) + 1;
+    return true;
+  }
+
+  bool Bandwidth(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
+    *hr = Bandwidth(Own(board), percent, apply, s);
+    return true;
+  }
+
+  bool SequencerExpoTime(AnyBoard& board, uint32_t index, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    const uint32_t o = static_cast<uint32_t>(Offset(s.highBitDepth));
     const uint32_t ticks =
         static_cast<uint32_t>(std::min(std::trunc((micros > o ? micros - o : 0) * kIoTicksPerMicro), 4294967295.0));
     const uint16_t pairs[] = {ioboard::kSequencerIndex, static_cast<uint16_t>(index),
                               br::kSequencerTimeHigh,   static_cast<uint16_t>(ticks >> 16),
                               br::kSequencerTimeLow,    static_cast<uint16_t>(ticks & 0xFFFF)};
-    return bWriteRegBulk(sizeof pairs, pairs);
+    *hr = Own(board).Usb().bWriteRegBulk(sizeof pairs, pairs);
+    return true;
   }
   // The entry is the one last chosen through the sequencer's index.
-  HRESULT SetSequencerGain(uint32_t, uint16_t gain) override {  // 71
-    const GainCode g = GainCodeOf(gain, HighBitDepth());
-    if (g.digital) bWriteReg(br::kSequencerStage, g.stage);
-    return bWriteReg(br::kSequencerAnalogue, g.analog & 0x3F);
+  bool SequencerGain(AnyBoard& board, uint32_t, uint16_t gain, const SensorState& s, HRESULT* hr) override {
+    CSonyCmos& usb = Own(board).Usb();
+    const GainCode g = GainCodeOf(gain, s.highBitDepth);
+    if (g.digital) usb.bWriteReg(br::kSequencerStage, g.stage);
+    *hr = usb.bWriteReg(br::kSequencerAnalogue, g.analog & 0x3F);
+    return true;
   }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+  // The rectangle (all zero: the mode's whole frame), then the line of the
+  // share with the precise rate again.
+  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    Mtr3cmos12580kmaBoard& b = Own(board);
+    RECT r = rect;
+    if (!r.left && !r.top && !r.right && !r.bottom)
+      r = {0, 0, static_cast<int32_t>(s.rowWidth), static_cast<int32_t>(s.rowHeight)};
+    SetWindow(b, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
+    Bandwidth(b, s.bandwidth, true, s);
+    *hr = S_OK;
+    return true;
+  }
 
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    SonyBulkBoardBase::WriteRoi(rect);
-    SetBandwidth(Pl().bandwidth, true);
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* out) override {
+    Mtr3cmos12580kmaBoard& b = Own(board);
+    CSonyCmos& usb = b.Usb();
+    HRESULT hr;
+    if ((hr = usb.bWriteReg(bulkreg::kFrameCounter, 0)) < 0 ||
+        (hr = usb.bWriteReg(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) {
+      *out = hr;
+      return true;
+    }
+    host::SleepMs(10);
+    if ((hr = LoadSensorPrograms(usb, s)) < 0) {
+      *out = hr;
+      return true;
+    }
+    SetMode(b, s);
+    host::SleepMs(25);
+    *out = usb.bWriteReg(bulkreg::kStream, 1);
+    return true;
+  }
+
+  HRESULT Stop(AnyBoard& board) override {
+    const HRESULT hr = WriteSensor(Own(board).Usb(), sr::kOperation, sr::kStandby);
+    host::SleepMs(10);
+    return hr;
+  }
+
+  HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
+    Mtr3cmos12580kmaBoard& b = Own(board);
+    SetMode(b, s);
+    Bandwidth(b, s.bandwidth, false, s);
+    b.Camera().ResendExposure();
+    host::SleepMs(50);
+    return S_OK;
+  }
+
+ private:
+  static BulkList List() { return BulkList(kSensor.sensorTarget, false); }
+
+  static HRESULT WriteSensor(CSonyCmos& usb, uint16_t reg, uint8_t value) {
+    const BulkRecord r = BridgeRecord(reg, value);
+    return usb.bWriteReg(r.reg, r.value);
+  }
+
+  // The register map, the settings of the sample width and the start pairs;
+  // only the map's failure counts.
+  static HRESULT LoadSensorPrograms(CSonyCmos& usb, const SensorState& s) {
+    const HRESULT hr = SendBulk(usb, m::kRegisterMap, std::size(m::kRegisterMap));
+    if (hr < 0) return hr;
+    for (const auto& row : m::kAfterMap) WriteSensor(usb, row[0], static_cast<uint8_t>(row[1]));
+    host::SleepMs(10);
+    if (!s.highBitDepth) SendBulk(usb, m::kEightBitList, std::size(m::kEightBitList));
+    RunProgramWith(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, m::kStartPairs),
+                   [&usb](ProgramTarget, uint16_t reg, uint16_t value) { return usb.bWriteReg(reg, value); });
+    return S_OK;
+  }
+
+  // The frame counter held around the frame memory and the line of the
+  // share; with `apply` the precise rate again.
+  HRESULT Bandwidth(Mtr3cmos12580kmaBoard& b, uint32_t percent, bool apply, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    usb.bWriteReg(bulkreg::kFrameCounter, 0);
+    b.SetFrameMemorySplit(winW_, winH_, s.highBitDepth, s.realtime);
+    const uint32_t base = s.highBitDepth ? (s.resolution == 1 ? 1024 : 1100) : 510;
+    line_ = LineAtBandwidth(base, percent);
+    BulkList list = List();
+    list.Bridge(sr::kLineLow, line_ & 0xFF).Bridge(sr::kLineHigh, line_ >> 8);
+    SendBulk(usb, list);
+    if (apply) b.Camera().ApplyPreciseRate();
+    usb.bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
     return S_OK;
   }
 
   // The window in sensor pixels (twice the binned ones) and the board's crop.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    StoreWindow(w, h, x, y);
-    const uint32_t g = Resolution() == 1 ? 2 : 1;
+  void SetWindow(Mtr3cmos12580kmaBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+    winW_ = w;
+    winH_ = h;
+    CSonyCmos& usb = b.Usb();
+    const uint32_t g = s.resolution == 1 ? 2 : 1;
     const uint16_t top = static_cast<uint16_t>(g * y + 8), rows = static_cast<uint16_t>(g * h + 12);
     const uint16_t left = static_cast<uint16_t>(g * x + 134), cols = static_cast<uint16_t>(g * w);
     BulkList list = List();
@@ -258,106 +400,37 @@ class Mtr3cmos12580kma : public SonyBulkBoard<Mtr3cmos12580kma> {
         .B(bulkreg::kCropHeight, g * h)
         .B(bulkreg::kCropLeft, 1)
         .B(bulkreg::kCropTop, 0);
-    SendBulk(*this, list);
-    SetDdrFrameSplit(winW_, winH_);
-    DdrFlush();
-    return S_OK;
+    SendBulk(usb, list);
+    b.SetFrameMemorySplit(winW_, winH_, s.highBitDepth, s.realtime);
+    usb.DdrFlush();
   }
 
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    HRESULT hr;
-    if ((hr = bWriteReg(bulkreg::kFrameCounter, 0)) < 0 ||
-        (hr = bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0)
-      return hr;
-    host::SleepMs(10);
-    if ((hr = LoadSensorPrograms()) < 0) return hr;
-    SetMode(Resolution());
-    host::SleepMs(25);
-    return bWriteReg(bulkreg::kStream, 1);
-  }
-
-  HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = WriteSensor(sr::kOperation, sr::kStandby);
-    host::SleepMs(10);
-    return hr;
-  }
-
-  // The camera object names the still resolution on the way in and out.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    SetMode(still_.Target(Resolution(), res, entering));
-    SetBandwidth(Pl().bandwidth, false);
-    Pl().CallExpoProcBoth();
-    host::SleepMs(50);
-    return S_OK;
-  }
-
- private:
-  CIoUsb& Io() { return static_cast<ImplUsb<Mtr3cmos12580kma>&>(*this); }
-  bool Releases() { return Io().triggerSource == kSoftwareSource || Mixed(); }
-  bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
-  // The exposure's fixed part and the frame's lines beyond the exposure, by
-  // sample width.
-  double Offset() { return HighBitDepth() ? 50.0 : 72.0; }
-  uint32_t Tail() { return HighBitDepth() ? 11 : 21; }
-
-  HRESULT WriteSensor(uint16_t reg, uint8_t value) {
-    const BulkRecord r = BridgeRecord(reg, value);
-    return bWriteReg(r.reg, r.value);
-  }
-
-  // The register map, the settings of the sample width and the start pairs;
-  // only the map's failure counts.
-  HRESULT LoadSensorPrograms() {
-    const HRESULT hr = SendBulk(*this, m::kRegisterMap, std::size(m::kRegisterMap));
-    if (hr < 0) return hr;
-    for (const auto& row : m::kAfterMap) WriteSensor(row[0], static_cast<uint8_t>(row[1]));
-    host::SleepMs(10);
-    if (!HighBitDepth()) SendBulk(*this, m::kEightBitList, std::size(m::kEightBitList));
-    RunProgramWith(Program(ProgramTarget::kBoard, ProgramEnd::kQuiet, m::kStartPairs),
-                   [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
-    return S_OK;
-  }
-
-  // Readout mode `res` and its whole window.
-  void SetMode(uint8_t res) {
-    Pl().resolution = res;
-    bWriteReg(bulkreg::kReadout, res);
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
-  }
-
-  // The sensor waits for triggers (on) or runs free; its program is skipped
-  // when it already waits.
-  HRESULT SetSensorTrigger(uint8_t on) {
-    if (!on || !sensorTrigger_) {
-      const TriggerRegs& t = on ? kTriggerOn : kTriggerOff;
-      BulkList list = List();
-      list.Bridge(sr::kOperation, sr::kSetUp).Bridge(sr::kTriggerFirst, t.r10).Bridge(sr::kTriggerSecond, t.r11);
-      list.Bridge(sr::kTriggerRun, t.r03)
-          .Bridge(sr::kOperation, sr::kRun)
-          .B(bulkreg::kFrameCounter, 0)
-          .Pause(50)
-          .B(bulkreg::kFrameCounter, 0xFFFF);
-      SendBulk(*this, list);
-    }
-    sensorTrigger_ = on;
-    return bWriteReg(ioboard::kSensorTrigger, on);
+  // The readout mode of the state's resolution and its whole window.
+  void SetMode(Mtr3cmos12580kmaBoard& b, const SensorState& s) {
+    b.Usb().bWriteReg(bulkreg::kReadout, static_cast<uint16_t>(s.resolution));
+    SetWindow(b, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
   }
 
   // 0.1 frames a second of frames of `lines` lines (their clocks in whole
   // microseconds) and the fixed tail.
-  uint32_t RateOfFrameLines(uint64_t lines) {
-    const double us = static_cast<double>(uint64_t{line_} * lines / 50) + Tail() * line_ / 50.0;
+  uint32_t RateOfFrameLines(uint64_t lines, bool high) const {
+    const double us = static_cast<double>(uint64_t{line_} * lines / 50) + Tail(high) * line_ / 50.0;
     return us > 0 ? static_cast<uint32_t>(10000000.0 / us) : 0;
   }
 
-  uint8_t sensorTrigger_ = 0;
-  StillReturn still_;
+  uint32_t line_ = kSensor.initialLine;
+  uint32_t winW_ = 4096, winH_ = kSensor.initialHeight;
 };
 
 }  // namespace
 
 ICam* CreateMtr3cmos12580kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Mtr3cmos12580kma>>(path, std::move(cfg), model);
+  UsbCameraParts parts;
+  parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    return std::make_unique<Mtr3cmos12580kmaBoard>(static_cast<CSonyCmos&>(usb));
+  };
+  parts.sensor = []() -> std::unique_ptr<Sensor> { return std::make_unique<Mtr3cmos12580kmaSensor>(); };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel
