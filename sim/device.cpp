@@ -12,6 +12,7 @@
 #include "frame_line_sensor.h"
 #include "half_line_sensor.h"
 #include "pll_sensor.h"
+#include "record_isp.h"
 #include "row_clock.h"
 #include "sensor_0457.h"
 #include "sensor_0505.h"
@@ -254,7 +255,7 @@ uint64_t (*const kFrameDecodes[])(const Device&) = {
     SensorCb17FrameUs,      Trained2048FrameUs,     PllSensorFrameUs,      RowClockFrameUs,      Bridge2048FrameUs,
     FrameLineSensorFrameUs, Sensor2402FrameUs,      HalfLineSensorFrameUs, Sensor2110IoFrameUs,  Board1280FrameUs,
     Sensor577bFrameUs,      CmosBoardTimingFrameUs, Board1081FrameUs,      Sony1280GuideFrameUs, Cooled1600IoFrameUs,
-    SonyBinModeFrameUs,     Sensor0505FrameUs,
+    SonyBinModeFrameUs,     Sensor0505FrameUs,      RecordIspFrameUs,
 };
 
 }  // namespace
