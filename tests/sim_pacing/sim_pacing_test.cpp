@@ -62,7 +62,7 @@ const Exception kExceptions[] = {
       0x6900, 0x6B10, 0xA131, 0xA310, 0xA312, 0xB310, 0xC510, 0xD510, 0xF130, 0xF132, 0xF200, 0xF310, 0xF510}},
     {Gap::kShortOnly, "boards whose line and frame registers the simulator decodes but not the registers a long "
      "exposure stretches the frame by: their frame time stops short of it", {
-      0x1365, 0x14AB, 0x15D1, 0x15D2, 0x3018, 0x4018, 0xF312}},
+      0x14AB, 0x15D1, 0x15D2, 0x3018, 0x4018, 0xF312}},
     {Gap::kLibraryPauses, "the ATR3CMOS25940/61040 and MTR3CMOS25940/61040 boards: the library polls the board "
      "between frames on the simulator's clock, so the frames come no faster than the frame time, and later by "
      "as many polls as the host's real time lets pass", {
