@@ -56,13 +56,15 @@ const Exception kExceptions[] = {
       0x9142, 0x9143, 0x9146, 0x9520}},
     {Gap::kLibraryRate, "boards whose line, frame and exposure registers the simulator does not decode yet (among "
      "them the C2630 bridge's boards and MTR3CMOS12580KMA)", {
-      0x0A51, 0x1142, 0x1143, 0x1186, 0x1187, 0x1207, 0x122D, 0x122E, 0x1239, 0x123A, 0x1251, 0x1345, 0x1380, 0x13B7,
+      0x0A51, 0x1142, 0x1143, 0x1186, 0x1187, 0x122D, 0x122E, 0x1239, 0x123A, 0x1251, 0x1345, 0x1380, 0x13B7,
       0x13B8, 0x151C, 0x151D, 0x158A, 0x158B, 0x158F, 0x1590, 0x15AC, 0x15AD, 0x3510, 0x3511, 0x4510, 0x4511, 0x5002,
       0x5003, 0x6035, 0x6121, 0x6122, 0x6130, 0x6131, 0x6200, 0x6201, 0x6310, 0x6510, 0x6511, 0x6512, 0x6518, 0x6800,
       0x6900, 0x6B10, 0xA131, 0xA310, 0xA312, 0xB310, 0xC510, 0xD510, 0xF130, 0xF132, 0xF200, 0xF310, 0xF510}},
     {Gap::kShortOnly, "boards whose line and frame registers the simulator decodes but not the registers a long "
      "exposure stretches the frame by: their frame time stops short of it", {
       0x14AB, 0x15D1, 0x15D2, 0x3018, 0x4018, 0xF312}},
+    {Gap::kShortOnly, "UCMOS01200KPB: its model stops an exposure at the most lines the sensor's 12-bit count "
+     "holds, so the frame of a longer one stops short of it", {0x1207}},
     {Gap::kLibraryPauses, "the ATR3CMOS25940/61040 and MTR3CMOS25940/61040 boards: the library polls the board "
      "between frames on the simulator's clock, so the frames come no faster than the frame time, and later by "
      "as many polls as the host's real time lets pass", {
