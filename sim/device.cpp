@@ -16,6 +16,7 @@
 #include "row_clock.h"
 #include "sensor_0457.h"
 #include "sensor_0505.h"
+#include "sensor_1291.h"
 #include "sensor_2110_io.h"
 #include "sensor_2402.h"
 #include "sensor_577b.h"
@@ -255,7 +256,7 @@ uint64_t (*const kFrameDecodes[])(const Device&) = {
     SensorCb17FrameUs,      Trained2048FrameUs,     PllSensorFrameUs,      RowClockFrameUs,      Bridge2048FrameUs,
     FrameLineSensorFrameUs, Sensor2402FrameUs,      HalfLineSensorFrameUs, Sensor2110IoFrameUs,  Board1280FrameUs,
     Sensor577bFrameUs,      CmosBoardTimingFrameUs, Board1081FrameUs,      Sony1280GuideFrameUs, Cooled1600IoFrameUs,
-    SonyBinModeFrameUs,     Sensor0505FrameUs,      RecordIspFrameUs,
+    SonyBinModeFrameUs,     Sensor0505FrameUs,      RecordIspFrameUs,      Sensor1291FrameUs,
 };
 
 }  // namespace

@@ -62,7 +62,7 @@ const Exception kExceptions[] = {
       0x6900, 0x6B10, 0xA131, 0xA310, 0xA312, 0xB310, 0xC510, 0xD510, 0xF130, 0xF132, 0xF200, 0xF310, 0xF510}},
     {Gap::kShortOnly, "boards whose line and frame registers the simulator decodes but not the registers a long "
      "exposure stretches the frame by: their frame time stops short of it", {
-      0x14AB, 0x15D1, 0x15D2, 0x3018, 0x4018, 0xF312}},
+      0x14AB, 0x3018, 0x4018, 0xF312}},
     {Gap::kShortOnly, "UCMOS01200KPB: its model stops an exposure at the most lines the sensor's 12-bit count "
      "holds, so the frame of a longer one stops short of it", {0x1207}},
     {Gap::kLibraryPauses, "the ATR3CMOS25940/61040 and MTR3CMOS25940/61040 boards: the library polls the board "
