@@ -60,9 +60,15 @@ const Exception kExceptions[] = {
       0x13B8, 0x151C, 0x151D, 0x158A, 0x158B, 0x158F, 0x1590, 0x15AC, 0x15AD, 0x3510, 0x3511, 0x4510, 0x4511, 0x5002,
       0x5003, 0x6035, 0x6121, 0x6122, 0x6130, 0x6131, 0x6200, 0x6201, 0x6310, 0x6510, 0x6511, 0x6512, 0x6518, 0x6800,
       0x6900, 0x6B10, 0xA131, 0xA310, 0xA312, 0xB310, 0xC510, 0xD510, 0xF130, 0xF132, 0xF200, 0xF310, 0xF510}},
-    {Gap::kShortOnly, "boards whose line and frame registers the simulator decodes but not the registers a long "
-     "exposure stretches the frame by: their frame time stops short of it", {
-      0x14AB, 0x3018, 0x4018, 0xF312}},
+    {Gap::kShortOnly, "U3CMOS18100KPB (both rows): the simulator decodes the line and frame registers its "
+     "speed and window write (0x0342, 0x0340) but not those of the sensor's other map a long exposure is "
+     "written to (0x300C, 0x3012): its frame time stops short of it", {0x3018, 0x4018}},
+    {Gap::kShortOnly, "UCMOS03100KPJ: its binned readouts count an exposure in clocks of their own (21.3 MHz "
+     "binned 3 x 3), which its model keeps in its source, not in a description the simulator reads: its frame "
+     "time keeps the profile's 48 MHz", {0xF312}},
+    {Gap::kShortOnly, "GPCMOS02000KMA: on the fast link its model counts an exposure's lines in a line time "
+     "rounded to whole microseconds (the binned line's 9.6 as 10), so the frame ticks it writes the board, and "
+     "the sensor's exposure, stop short of a long one", {0x14AB}},
     {Gap::kShortOnly, "UCMOS01200KPB: its model stops an exposure at the most lines the sensor's 12-bit count "
      "holds, so the frame of a longer one stops short of it", {0x1207}},
     {Gap::kLibraryPauses, "the ATR3CMOS25940/61040 and MTR3CMOS25940/61040 boards: the library polls the board "
