@@ -12,14 +12,18 @@
 #include "frame_line_sensor.h"
 #include "half_line_sensor.h"
 #include "pll_sensor.h"
+#include "record_isp.h"
 #include "row_clock.h"
 #include "sensor_0457.h"
+#include "sensor_0505.h"
+#include "sensor_1291.h"
 #include "sensor_2110_io.h"
 #include "sensor_2402.h"
 #include "sensor_577b.h"
 #include "sensor_cb17.h"
 #include "shutter_frame.h"
 #include "sony_1280_guide.h"
+#include "sony_bin_mode.h"
 #include "sony_bulk.h"
 #include "sony_ccd.h"
 #include "swir_1280.h"
@@ -225,8 +229,8 @@ uint64_t LowFirst(const Device& d, uint32_t reg, uint32_t bytes) {
   return v;
 }
 
-// The frame length in lines and the line length in clocks the model
-// programmed, from the board's 16-bit registers or the sensor's bytes.
+}  // namespace
+
 uint64_t FrameLines(const Device& d) {
   const VsimConfig& c = d.config;
   const uint16_t pair = c.thousandsPairRegister;
@@ -243,6 +247,8 @@ uint64_t LineClocks(const Device& d) {
   return c.lineLengthBytes ? LowFirst(d, c.lineLengthRegister, c.lineLengthBytes) : d.registers[c.lineLengthRegister];
 }
 
+namespace {
+
 // The boards and sensors whose frame time has a decode of its own, each 0
 // for a device it does not time; the first that times it holds.
 uint64_t (*const kFrameDecodes[])(const Device&) = {
@@ -250,6 +256,7 @@ uint64_t (*const kFrameDecodes[])(const Device&) = {
     SensorCb17FrameUs,      Trained2048FrameUs,     PllSensorFrameUs,      RowClockFrameUs,      Bridge2048FrameUs,
     FrameLineSensorFrameUs, Sensor2402FrameUs,      HalfLineSensorFrameUs, Sensor2110IoFrameUs,  Board1280FrameUs,
     Sensor577bFrameUs,      CmosBoardTimingFrameUs, Board1081FrameUs,      Sony1280GuideFrameUs, Cooled1600IoFrameUs,
+    SonyBinModeFrameUs,     Sensor0505FrameUs,      RecordIspFrameUs,      Sensor1291FrameUs,
 };
 
 }  // namespace

@@ -246,6 +246,11 @@ VsimConfig FrameGeometry(const Device& d);
 // Whether the board's row packets carry the window of `frame`: 1 they do,
 // 0 they do not, -1 the board has none (lock held).
 int PacketsCarryWindow(const Device& d, const VsimConfig& frame);
+// The frame length in lines and the line length in clocks the model
+// programmed, from the board's 16-bit registers or the sensor's bytes the
+// profile names (lock held).
+uint64_t FrameLines(const Device& d);
+uint64_t LineClocks(const Device& d);
 // How long the sensor takes for one frame as the model programmed it, in
 // microseconds; 0 when the frames are not paced (lock held).
 uint64_t FrameTimeUs(const Device& d);

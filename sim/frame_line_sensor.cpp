@@ -8,11 +8,13 @@
 // exposure. The clock they count is the sensor's, which no register holds:
 // the 1280 x 960 sensor's 48 MHz, behind the C2630 bridge (UCMOS01200KPC)
 // or on the CMOS board whose model doubles the line for a long exposure
-// (UCMOS01200KPD).
+// (UCMOS01200KPD) or the one whose exposure stops at the most lines its
+// count holds (UCMOS01200KPB).
 #include "frame_line_sensor.h"
 
 #include "device.h"
 #include "models/cmos/sensor_1280_12bit_camera.h"
+#include "models/group18/ucmos01200kpb.h"
 #include "models/group19/ucmos01200kpc.h"
 #include "models/group19/ucmos01200kpd.h"
 
@@ -34,6 +36,7 @@ constexpr uint64_t kSensor1280PerMs = vantrel::sensor1280x12::kClocksPerUs * 100
 constexpr Camera kCameras[] = {
     Of(vantrel::group19::ucmos01200kpc::kEntry, kSensor1280PerMs),
     Of(vantrel::group19::ucmos01200kpd::kEntry, kSensor1280PerMs),
+    Of(vantrel::group18::ucmos01200kpb::kEntry, kSensor1280PerMs),
 };
 
 const Camera* CameraOf(const VsimConfig& c) {

@@ -4,17 +4,22 @@
 // 0xAA00 + 4 clocks) and the sensor's shutter in lines from the frame's
 // start; from 0x0300 on the sensor runs free on its own frame (0x02D4, 3
 // bytes) and line (0x02D8, 2 bytes) at 74.25 MHz, and the board's timer
-// holds the exposure in counts of 50 MHz.
+// holds the exposure in counts of 50 MHz. ATR3CMOS00390KMB's 720 x 540
+// sensor sits on the first generation's board, whose frame and line it
+// counts alike (its shutter in registers of its own).
 #include "swir_1280.h"
 
 #include <cmath>
 
+#include "described_cameras.h"
 #include "device.h"
+#include "models/group19/atr3cmos00390kmb.h"
 
 namespace vsim {
 namespace {
 
 constexpr uint16_t kProducts[] = {0x1332, 0x1333};
+constexpr ModelProducts kFirstBoardOnly[] = {ProductsOf(vantrel::group19::atr3cmos00390kmb::kEntry)};
 constexpr uint16_t kTimedFrom = 0x0300;
 constexpr double kCountMHz = 50.0;
 constexpr uint64_t kSensorKHz = 74250;
@@ -62,8 +67,9 @@ bool Swir1280Light(const Device& d, double* exposureUs, double* gainPercent) {
 
 uint64_t Swir1280FrameUs(const Device& d) {
   const VsimConfig& c = d.config;
-  if (!Known(d) || c.unpaced) return 0;
-  if (c.versionWord >= kTimedFrom) {
+  const bool firstBoardOnly = AmongModels(kFirstBoardOnly, c.product);
+  if ((!Known(d) && !firstBoardOnly) || c.unpaced) return 0;
+  if (c.versionWord >= kTimedFrom && !firstBoardOnly) {
     const uint64_t lines = SensorValue(d, c.bridgeBase + kSensorFrame, 3);
     const uint64_t clocks = SensorValue(d, c.bridgeBase + kSensorLine, 2);
     return lines * clocks * 1000u / kSensorKHz;

@@ -56,14 +56,21 @@ const Exception kExceptions[] = {
       0x9142, 0x9143, 0x9146, 0x9520}},
     {Gap::kLibraryRate, "boards whose line, frame and exposure registers the simulator does not decode yet (among "
      "them the C2630 bridge's boards and MTR3CMOS12580KMA)", {
-      0x0A51, 0x1142, 0x1143, 0x1186, 0x1187, 0x1207, 0x122D, 0x122E, 0x1239, 0x123A, 0x1251, 0x1345, 0x1380, 0x13B7,
+      0x0A51, 0x1142, 0x1143, 0x1186, 0x1187, 0x122D, 0x122E, 0x1239, 0x123A, 0x1251, 0x1345, 0x1380, 0x13B7,
       0x13B8, 0x151C, 0x151D, 0x158A, 0x158B, 0x158F, 0x1590, 0x15AC, 0x15AD, 0x3510, 0x3511, 0x4510, 0x4511, 0x5002,
       0x5003, 0x6035, 0x6121, 0x6122, 0x6130, 0x6131, 0x6200, 0x6201, 0x6310, 0x6510, 0x6511, 0x6512, 0x6518, 0x6800,
       0x6900, 0x6B10, 0xA131, 0xA310, 0xA312, 0xB310, 0xC510, 0xD510, 0xF130, 0xF132, 0xF200, 0xF310, 0xF510}},
-    {Gap::kShortOnly, "boards whose line and frame registers the simulator decodes but not the registers a long "
-     "exposure stretches the frame by: their frame time stops short of it", {
-      0x1100, 0x1101, 0x113A, 0x113B, 0x1156, 0x1157, 0x1365, 0x1477, 0x1478, 0x1479, 0x147A, 0x14AB, 0x1501, 0x1502,
-      0x15D1, 0x15D2, 0x3018, 0x4008, 0x4009, 0x400C, 0x400D, 0x4018, 0xE217, 0xE317, 0xF312}},
+    {Gap::kShortOnly, "U3CMOS18100KPB (both rows): the simulator decodes the line and frame registers its "
+     "speed and window write (0x0342, 0x0340) but not those of the sensor's other map a long exposure is "
+     "written to (0x300C, 0x3012): its frame time stops short of it", {0x3018, 0x4018}},
+    {Gap::kShortOnly, "UCMOS03100KPJ: its binned readouts count an exposure in clocks of their own (21.3 MHz "
+     "binned 3 x 3), which its model keeps in its source, not in a description the simulator reads: its frame "
+     "time keeps the profile's 48 MHz", {0xF312}},
+    {Gap::kShortOnly, "GPCMOS02000KMA: on the fast link its model counts an exposure's lines in a line time "
+     "rounded to whole microseconds (the binned line's 9.6 as 10), so the frame ticks it writes the board, and "
+     "the sensor's exposure, stop short of a long one", {0x14AB}},
+    {Gap::kShortOnly, "UCMOS01200KPB: its model stops an exposure at the most lines the sensor's 12-bit count "
+     "holds, so the frame of a longer one stops short of it", {0x1207}},
     {Gap::kLibraryPauses, "the ATR3CMOS25940/61040 and MTR3CMOS25940/61040 boards: the library polls the board "
      "between frames on the simulator's clock, so the frames come no faster than the frame time, and later by "
      "as many polls as the host's real time lets pass", {
