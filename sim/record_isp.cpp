@@ -18,7 +18,7 @@
 namespace vsim {
 namespace {
 
-namespace ri = vantrel::recordisp;
+namespace ri = vantrel::recordisp::sensor;
 
 constexpr ModelProducts kModels[] = {ProductsOf(vantrel::group13::e3ispm19660kpa::kEntry)};
 
