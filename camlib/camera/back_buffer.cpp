@@ -15,7 +15,7 @@ namespace vantrel {
 
 namespace {
 
-// A still entry's buffer is freed with its entry; the pool's pages belong
+// A still entry's buffer is unmapped with its entry; the pool's pages belong
 // to the queues until FreeAll, and a stream still's samples are in its front
 // buffer.
 bool OwnsData(const BackBuffer& e) { return e.kind == kBackStill; }
@@ -135,6 +135,24 @@ void BackBufferQueues::GiveBack(const BackBuffer& entry) {
   Release(&held, 1);
 }
 
+uint8_t* BackBufferQueues::NewStill(size_t bytes) {
+  host::ZeroPages pages(bytes);
+  if (pages.empty()) return nullptr;
+  std::lock_guard<std::mutex> lock(mutex_);
+  stills_.push_back(std::move(pages));
+  return stills_.back().data();
+}
+
+void BackBufferQueues::FreeStill(uint8_t* data) {
+  if (!data) return;
+  const auto it =
+      std::find_if(stills_.begin(), stills_.end(), [data](const host::ZeroPages& p) { return p.data() == data; });
+  if (it != stills_.end())
+    stills_.erase(it);
+  else
+    std::free(data);  // a still buffer handed in from the heap
+}
+
 uint8_t* BackBufferQueues::TakeStillFront() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (stillFront_.empty()) return nullptr;
@@ -172,7 +190,7 @@ void BackBufferQueues::reset_backbuffer(uint32_t backCount) {
     for (const BackBuffer& e : still_) {
       held.push_back(e.front);
       if (e.kind == kBackStill)
-        std::free(e.data);
+        FreeStill(e.data);
       else if (e.kind == kBackPool)
         Recycle(e);
     }
@@ -187,7 +205,7 @@ void BackBufferQueues::reset_backbuffer(uint32_t backCount) {
 void BackBufferQueues::FreeAll(const char* name) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (name) LOG_DEBUG("%s: still front buffer, %u", name, static_cast<unsigned>(stillFront_.size()));
-  for (uint8_t* b : stillFront_) std::free(b);
+  for (uint8_t* b : stillFront_) FreeStill(b);
   stillFront_.clear();
   const struct {
     const char* what;
@@ -208,7 +226,7 @@ void BackBufferQueues::FreeAll(const char* name) {
   for (const auto& q : queues) {
     if (name) LOG_DEBUG(q.what, name, static_cast<unsigned>(q.queue->size()));
     for (const BackBuffer& e : *q.queue)
-      if (OwnsData(e)) std::free(e.data);
+      if (OwnsData(e)) FreeStill(e.data);
     q.queue->clear();
   }
 }

@@ -80,6 +80,12 @@ class BackBufferQueues {
     (still ? still_ : used_).push_front(entry);
   }
 
+  // A new still buffer of `bytes`, page-aligned and reading as zero, or null
+  // when the system refused it. Its pages cost memory only once written:
+  // a still buffer is sized for the largest frame in the widest format,
+  // which most stills fill only in part. It is the queues' until FreeAll or
+  // a stop frees it.
+  uint8_t* NewStill(size_t bytes);
   // Recycled still buffers (null when none is waiting).
   uint8_t* TakeStillFront();
   void PutStillFront(uint8_t* buffer);
@@ -103,13 +109,17 @@ class BackBufferQueues {
   // handed back to the caller to release after unlocking.
   FrontBuffer* Recycle(const BackBuffer& entry);
   void Release(FrontBuffer* const* fronts, size_t count);
+  // Frees a still entry's buffer, with the mutex held: unmaps one of
+  // NewStill, and gives one handed in from the heap (aligned_alloc) back to it.
+  void FreeStill(uint8_t* data);
 
   FrontBufferImpl& fronts_;
   std::mutex mutex_;
   std::condition_variable cond_;
   std::deque<BackBuffer> free_, used_, still_;
   std::deque<uint8_t*> stillFront_;
-  std::vector<host::ZeroPages> pool_;  // the pool entries' buffers, freed by FreeAll
+  std::vector<host::ZeroPages> pool_;    // the pool entries' buffers, freed by FreeAll
+  std::vector<host::ZeroPages> stills_;  // the still buffers of NewStill
 };
 
 }  // namespace vantrel

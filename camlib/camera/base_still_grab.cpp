@@ -5,7 +5,7 @@
 // at the preview resolution is the next live frame, passed on unprocessed.
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 #include "base/implcfg.h"
@@ -39,8 +39,8 @@ constexpr int32_t kStop = 0, kRun = 3;
 constexpr uint32_t kAlign = 256;
 constexpr uint32_t kWidestPixelBytes = 8;  // RGB64
 
-// A recycled still buffer, or a new zeroed one large enough for the model's
-// largest resolution in either orientation, or its raw samples.
+// A recycled still buffer, or a new one reading as zero, large enough for
+// the model's largest resolution in either orientation, or its raw samples.
 uint8_t* TakeStillBuffer(BaseImpl& cam, uint32_t bits) {
   if (uint8_t* recycled = cam.backBuffers.TakeStillFront()) return recycled;
   const uint64_t w0 = cam.model ? cam.model->res[0].width : 0;
@@ -48,9 +48,7 @@ uint8_t* TakeStillBuffer(BaseImpl& cam, uint32_t bits) {
   const uint64_t bytes = std::max({h0 * PaddedRow(w0, bits), w0 * PaddedRow(h0, bits), w0 * h0 * kWidestPixelBytes});
   const uint64_t rounded = std::max<uint64_t>((bytes + kAlign - 1) & ~uint64_t{kAlign - 1}, kAlign);
   if (rounded > SIZE_MAX) return nullptr;
-  uint8_t* p = static_cast<uint8_t*>(std::aligned_alloc(kAlign, static_cast<size_t>(rounded)));
-  if (p) std::memset(p, 0, static_cast<size_t>(rounded));
-  return p;
+  return cam.backBuffers.NewStill(static_cast<size_t>(rounded));
 }
 
 // False when no still buffer could be had.

@@ -11,15 +11,18 @@
 // the simulated sensors send frames unpaced, so no start-up waits out its
 // pauses in real time.
 #include <gtest/gtest.h>
+#include <sanitizer/asan_interface.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/hresult.h"
@@ -76,7 +79,28 @@ Region SmallRegion(int32_t w, int32_t h) {
 
 class ModelsStream : public SimModels<ModelCase, true> {
  protected:
+  ~ModelsStream() override {
+    if (pixels_) ASAN_UNPOISON_MEMORY_REGION(pixels_.get(), pixelsSize_);
+  }
+
   HNerilux Open(uint16_t product) { return SimModels::Open(product, true); }
+
+  // `bytes` for a pull to write into, from one buffer that a case's pulls
+  // share, grown when a pull needs more: a frame-sized allocation for each
+  // pull is mapped, faulted in, poisoned and unmapped each time under the
+  // sanitizers. The bytes after the `bytes` handed out stay poisoned, so a
+  // pull that writes past them is caught as it was in a buffer of its own.
+  uint8_t* PullBuffer(size_t bytes) {
+    if (bytes > pixelsSize_) {
+      if (pixels_) ASAN_UNPOISON_MEMORY_REGION(pixels_.get(), pixelsSize_);
+      pixels_.reset();
+      pixels_.reset(new uint8_t[bytes]);
+      pixelsSize_ = bytes;
+    }
+    ASAN_UNPOISON_MEMORY_REGION(pixels_.get(), bytes);
+    ASAN_POISON_MEMORY_REGION(pixels_.get() + bytes, pixelsSize_ - bytes);
+    return pixels_.get();
+  }
 
   // Starts, waits for a frame, pulls it as 24-bit RGB and stops: the size pulled.
   std::pair<uint32_t, uint32_t> PullOne(HNerilux h) {
@@ -92,8 +116,7 @@ class ModelsStream : public SimModels<ModelCase, true> {
       // Rows padded to 4 bytes, as the pull lays them out without a pitch
       // (a width like 1694 leaves 2 bytes after each row).
       const size_t row = (size_t{w} * 3 + 3) & ~size_t{3};
-      const std::unique_ptr<uint8_t[]> pixels(new uint8_t[row * hgt + 64]);  // filled by the pull
-      EXPECT_EQ(S_OK, pull(h, pixels.get(), 24, &w, &hgt));
+      EXPECT_EQ(S_OK, pull(h, PullBuffer(row * hgt + 64), 24, &w, &hgt));  // filled by the pull
     }
     EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
     return {w, hgt};
@@ -112,6 +135,10 @@ class ModelsStream : public SimModels<ModelCase, true> {
     EXPECT_EQ(rh, pulled.second);
     ASSERT_EQ(S_OK, putRoi(h, 0, 0, 0, 0));
   }
+
+ private:
+  std::unique_ptr<uint8_t[]> pixels_;
+  size_t pixelsSize_ = 0;
 };
 
 TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
@@ -265,8 +292,7 @@ TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {
       EXPECT_EQ(S_OK, pull(h, nullptr, 24, &sw, &sh));
       EXPECT_EQ(static_cast<uint32_t>(w), sw);
       EXPECT_EQ(static_cast<uint32_t>(hgt), sh);
-      const std::unique_ptr<uint8_t[]> pixels(new uint8_t[size_t{sw} * sh * 3 + 64]);
-      EXPECT_EQ(S_OK, pull(h, pixels.get(), 24, &sw, &sh));
+      EXPECT_EQ(S_OK, pull(h, PullBuffer(size_t{sw} * sh * 3 + 64), 24, &sw, &sh));
     }
     EXPECT_EQ(S_OK, L<HRESULT(HNerilux)>("Nerilux_Stop")(h));
   }
@@ -375,12 +401,11 @@ TEST_P(StillThenPreview, PreviewFramesKeepTheirSizeAfterAStill) {
     EXPECT_EQ(S_OK, pullStill(h, nullptr, 8, &pw, &ph));
     EXPECT_EQ(static_cast<uint32_t>(sw), pw);
     EXPECT_EQ(static_cast<uint32_t>(sh), ph);
-    const std::unique_ptr<uint8_t[]> pixels(new uint8_t[size_t{pw} * ph + 64]);
-    EXPECT_EQ(S_OK, pullStill(h, pixels.get(), 8, &pw, &ph));
+    EXPECT_EQ(S_OK, pullStill(h, PullBuffer(size_t{pw} * ph + 64), 8, &pw, &ph));
   }
   // Frames of the preview go on after the still, at the preview's size:
   // each pulled makes room for the next.
-  const std::unique_ptr<uint8_t[]> pixels(new uint8_t[size_t(w) * hgt + 64]);
+  uint8_t* const pixels = PullBuffer(size_t(w) * hgt + 64);
   for (uint32_t frame = 0; frame < 3; ++frame) {
     SCOPED_TRACE(testing::Message() << "preview frame " << frame << " after the still");
     uint32_t seen = 0;
@@ -388,7 +413,7 @@ TEST_P(StillThenPreview, PreviewFramesKeepTheirSizeAfterAStill) {
       std::lock_guard<std::mutex> lock(events.mutex);
       seen = events.images;
     }
-    ASSERT_EQ(S_OK, pull(h, pixels.get(), 8, &pw, &ph));
+    ASSERT_EQ(S_OK, pull(h, pixels, 8, &pw, &ph));
     EXPECT_EQ(static_cast<uint32_t>(w), pw);
     EXPECT_EQ(static_cast<uint32_t>(hgt), ph);
     ASSERT_TRUE(events.Wait(&Events::images, seen + 1));
@@ -451,18 +476,23 @@ bool FirstWithSize(const ModelCase& row, const NxResolution& size, GetModel* get
     return model.flag & kPackedColour ? 2 : 1;
   };
   const int rowKind = kind(*getModel(0x0547, row.product));
-  const auto has = [&](const ModelCase& c) {
-    const NxModel* model = getModel(0x0547, c.product);
-    if (!model || kind(*model) != rowKind) return false;
-    for (uint32_t i = 0; i < model->preview && i < 16; ++i) {
-      if (model->res[i].width == size.width && model->res[i].height == size.height) return true;
+  // The owner of each kind and size: the first of the cases, in the
+  // catalogue's order, with a resolution of that size. The catalogue is the
+  // library's constant data, so the process finds the owners once, not once
+  // for each resolution of each case.
+  using Key = std::tuple<int, uint32_t, uint32_t>;
+  static const std::map<Key, uint16_t> owners = [&] {
+    std::map<Key, uint16_t> first;
+    for (const ModelCase& c : catalogue_cases::AllCases()) {
+      const NxModel* model = getModel(0x0547, c.product);
+      if (!model) continue;
+      for (uint32_t i = 0; i < model->preview && i < 16; ++i)
+        first.emplace(Key{kind(*model), model->res[i].width, model->res[i].height}, c.product);
     }
-    return false;
-  };
-  // The cases in the catalogue's order; the first with the size owns it.
-  const std::vector<ModelCase>& cases = catalogue_cases::AllCases();
-  const auto owner = std::find_if(cases.begin(), cases.end(), has);
-  return owner != cases.end() && owner->product == row.product;
+    return first;
+  }();
+  const auto owner = owners.find(Key{rowKind, size.width, size.height});
+  return owner != owners.end() && owner->second == row.product;
 }
 
 }  // namespace models_stream_test

@@ -3,12 +3,14 @@
 // It begins with its PipelineSettings and owns every derived table.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "host/types.h"
@@ -136,6 +138,34 @@ struct Corrections {
   bool Calibrating() const { return ffcCalibrating || dfcCalibrating || fpncCalibrating; }
 };
 
+// The colour matrix's nine product tables, `entries` each, back to back, in
+// pages that read as zero. A depth fills only the first 2^depth entries of
+// each and leaves the others as they were, so a 16-bit pipeline's tables
+// hold memory only as far as a fill reached; a copy takes the entries up to
+// the furthest fill, past which every table is still zero.
+class ProductTables {
+ public:
+  explicit ProductTables(size_t entries) : entries_(entries), pages_(9 * entries * sizeof(int32_t)) {
+    if (pages_.empty()) throw std::bad_alloc();
+  }
+  ProductTables(const ProductTables&) = delete;
+  ProductTables& operator=(const ProductTables& from) {
+    for (size_t k = 0; k < 9 && entries_ == from.entries_; ++k)
+      std::copy(from.data() + k * entries_, from.data() + k * entries_ + from.filled_, data() + k * entries_);
+    filled_ = std::max(filled_, from.filled_);
+    return *this;
+  }
+  int32_t* data() { return reinterpret_cast<int32_t*>(pages_.data()); }
+  const int32_t* data() const { return reinterpret_cast<const int32_t*>(pages_.data()); }
+  // A fill wrote the first `entries` of each table.
+  void Filled(size_t entries) { filled_ = std::max(filled_, std::min(entries, entries_)); }
+
+ private:
+  size_t entries_;
+  size_t filled_ = 0;
+  host::ZeroPages pages_;
+};
+
 template <typename T>
 struct Pipeline {
   static constexpr size_t kTableSize = sizeof(T) == 1 ? 256 : 65536;
@@ -256,7 +286,7 @@ struct Pipeline {
   // the tables whose version moved since it last took them.
   uint32_t curveVersion = 0, toneVersion = 0, levelVersion = 0, rawVersion = 0;
   uint32_t wbVersion = 0, colourVersion = 0, vignetVersion = 0, pseudoVersion = 0;
-  std::vector<int32_t> products = std::vector<int32_t>(9 * kTableSize);
+  ProductTables products{kTableSize};
   Table wbTable[3]{}, toneTable{}, greyLevel{}, levelTable[3]{};
   double lumaWeight[3][256] = {};
 

@@ -145,6 +145,7 @@ void CalcHsbMatrix(Pipeline<T>* p) {
   int32_t* tables[9];
   for (int k = 0; k < 9; ++k) tables[k] = p->products.data() + k * Pipeline<T>::kTableSize;
   FillProductTables(p->hsb.combined, p->SampleMax() + 1, tables);
+  p->products.Filled(p->SampleMax() + 1);
   ++p->colourVersion;
   if (Isp(p)) {
     double m[9];
