@@ -66,6 +66,10 @@ HRESULT Run(CUsb& usb, const RegRow (&rows)[N], ProgramEnd end) {
 // The board: the I/O block's gate on this board's frame counter, its
 // trigger counts, modes and start step, the sequencer's mode, the
 // transport's flush of the frame memory, the I/O clock of the line clock.
+// A class of its own because no board description holds it: the bulk-list
+// board's gate, frame and line registers are not this board's, and its
+// trigger runs the I/O block's shared bodies (common/board_io_trigger.h),
+// which board/ cannot call.
 class Mtr3cmos01230kpaBoard final : public SteppedBulkListBoard {
  public:
   explicit Mtr3cmos01230kpaBoard(CSonyCmos& usb) : SteppedBulkListBoard(usb, BulkBoardDescOf(kSensor), kConsts) {}
@@ -96,7 +100,9 @@ class Mtr3cmos01230kpaBoard final : public SteppedBulkListBoard {
 // The sensor: its held shutter beside the board's timing, its held gain,
 // its black level, its window with the board's crop, the mode tables, the
 // start-up, the stop and the still switch. It keeps the window, the line
-// and the shortest frame the board's timing reads.
+// and the shortest frame the board's timing reads. A class of its own: no
+// named rule writes a shutter held beside a board's timing with this
+// sensor's gain and window, and no other model has the sensor.
 class Mtr3cmos01230kpaSensor final : public LineBulkSensor<Mtr3cmos01230kpaBoard> {
  public:
   bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {

@@ -96,7 +96,10 @@ constexpr BulkRecord BoardRecord(uint16_t reg, uint16_t value) { return Board(re
 // The board: the chip check, the counting I/O boards' capabilities, the
 // trigger counts, modes and start step that run the sensor's trigger
 // registers (it keeps whether the sensor waits), the sequencer's mode and
-// the transport's flush of the frame memory.
+// the transport's flush of the frame memory. A class of its own because no
+// board description holds it: its trigger forms run the sensor's trigger
+// registers inside the board's counts and switch, and no trigger form of
+// the bulk-list board does.
 class Mtr3cmos12580kmaBoard final : public SteppedBulkListBoard {
  public:
   explicit Mtr3cmos12580kmaBoard(CSonyCmos& usb) : SteppedBulkListBoard(usb, BulkBoardDescOf(kSensor), kConsts) {}
@@ -196,6 +199,8 @@ class Mtr3cmos12580kmaBoard final : public SteppedBulkListBoard {
 // The sensor: its exposure in lines beside the board's ticks, its gain
 // codes, its line of the bandwidth, its window with the board's crop, its
 // programs, the stop and the still switch. It keeps the window and the line.
+// A class of its own: a paged sensor with a digital gain stage and a line
+// that follows the bandwidth is no named rule, and no other model has it.
 class Mtr3cmos12580kmaSensor final : public LineBulkSensor<Mtr3cmos12580kmaBoard> {
  public:
   // The exposure in lines (24 bits), the frame the precise rate asks for
