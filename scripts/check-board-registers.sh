@@ -35,10 +35,12 @@ constants=$(for f in $(find models -name '*.h' -o -name '*.cpp' | sort); do
     /^namespace [A-Za-z0-9_:]+ \{/ { ns[++depth] = $2; next }
     /^}  \/\/ namespace/ { depth--; next }
     /constexpr[[:space:]]+(uint8_t|uint16_t|uint32_t|uint64_t|int|unsigned)[[:space:]]/ {
+      text = $0
+      # A declaration wrapped over several lines names constants on each.
+      while (text !~ /;/ && (getline more) > 0) text = text " " more
       path = ""
       for (i = 1; i <= depth; i++) path = path (i > 1 ? "::" : "") ns[i]
       if (path == "") path = "-"
-      text = $0
       while (match(text, /k[A-Za-z0-9_]+[[:space:]]*=[[:space:]]*0[xX][0-9A-Fa-f]+/)) {
         pair = substr(text, RSTART, RLENGTH); text = substr(text, RSTART + RLENGTH)
         if (text ~ /^[A-Za-z0-9_]/) continue
@@ -57,8 +59,9 @@ registers=$(for f in models/boards/*.h; do
     /^}  \/\/ namespace/ { depth--; next }
     /constexpr[[:space:]]+uint16_t[[:space:]]/ {
       inner = ns[depth]; sub(/^vantrel(::)?/, "", inner)
-      if (inner == "" || inner ~ /sensor$/) next
       text = $0
+      while (text !~ /;/ && (getline more) > 0) text = text " " more
+      if (inner == "" || inner ~ /sensor$/) next
       while (match(text, /k[A-Za-z0-9_]+[[:space:]]*=[[:space:]]*0[xX][0-9A-Fa-f]+/)) {
         pair = substr(text, RSTART, RLENGTH); text = substr(text, RSTART + RLENGTH)
         if (text ~ /^[A-Za-z0-9_]/) continue

@@ -41,8 +41,10 @@ constexpr uint16_t kReadout = sonyboard::kReadoutMode;  // the resolution's prog
 constexpr uint16_t kFrameHigh = ioboard::kFrameLengthHigh, kFrameLow = ioboard::kFrameLengthLow;
 constexpr uint16_t kFrameTime[3] = {0x4400, 0x4500, 0x4600};  // bits 32-47, 16-31, 0-15
 constexpr uint16_t kLine = ioboard::kLineLength;
-constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft,
-                   kCropCode = 0xA800;
+constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropLeft = ioboard::kCropLeft;
+// This board takes the crop's code (top and mode in one word) where the I/O
+// board takes the crop's top.
+constexpr uint16_t kCropCode = ioboard::kCropTop;
 constexpr uint16_t kLowNoise = 0xDF00;
 }  // namespace reg
 
