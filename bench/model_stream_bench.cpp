@@ -47,6 +47,10 @@ struct Events {
     }
     self.changed.notify_all();
   }
+  uint32_t Stills() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return stills;
+  }
 };
 
 // The process's peak resident set so far, in megabytes.
@@ -181,10 +185,12 @@ int main(int argc, char** argv) {
           done = events.stills != before;
         }
         uint32_t fw = 0, fh = 0;
-        // The still waits past the run's end (up to its own 30 s), but the
-        // live pulls beside it stop at either.
+        // The still waits past the run's end (up to its own 30 s). The live
+        // pulls beside it stop at that cap or as soon as the still has come:
+        // a camera delivering faster than the pulls would otherwise hold
+        // them until the cap, and the still's time would count them.
         const auto cap = asked + std::chrono::seconds(30);
-        PullReady([&] { return pull(h, out.get(), pullBits, &fw, &fh) == 0; }, cap);
+        PullReady([&] { return events.Stills() == before && pull(h, out.get(), pullBits, &fw, &fh) == 0; }, cap);
         if (std::chrono::steady_clock::now() >= cap) return 1;
       }
       uint32_t sw = 0, sh = 0;

@@ -287,5 +287,46 @@ TEST(BayerFormTest, OneEntryOffEndsTheForm) {
   }
 }
 
+// 8-bit tables of black level alone, per colour, against the tables
+// entry by entry: offsets of 0, small ones and the whole range; a table one
+// entry off loses its form, and a row with one colour of each kind takes
+// the look-ups. Widths with and without a remainder after the 32-sample
+// steps, and past the 256 from which the look-ups go by vector.
+TEST(BayerFormTest, EightBitBlackLevelAloneMatchesTheTables) {
+  struct Case {
+    uint16_t offsets[3];
+    int offEntry;  // an entry of the blue table flipped, or -1
+  };
+  constexpr Case kCases[] = {{{4, 4, 4}, -1}, {{0, 1, 2}, -1}, {{255, 0, 17}, -1}, {{4, 4, 4}, 0}, {{3, 9, 1}, 200}};
+  std::mt19937 rng(79);
+  for (const Case& k : kCases) {
+    std::vector<uint8_t> tables[3];
+    BayerForm forms[3];
+    for (int c = 0; c < 3; ++c) {
+      tables[c].resize(256);
+      for (uint32_t v = 0; v < 256; ++v) tables[c][v] = uint8_t(v > k.offsets[c] ? v - k.offsets[c] : 0);
+      if (c == 2 && k.offEntry >= 0) tables[c][size_t(k.offEntry)] ^= 1;
+      forms[c].offset = k.offsets[c];
+      CheckBayerForm8(tables[c].data(), forms[c]);
+      EXPECT_EQ(forms[c].agrees, c == 2 && k.offEntry >= 0 ? 0u : 256u) << "colour " << c;
+    }
+    const uint8_t* const t[3] = {tables[0].data(), tables[1].data(), tables[2].data()};
+    for (const SimdLevel level : test::RunnableLevels())
+      for (uint8_t pattern = 0; pattern < 4; ++pattern)
+        for (const uint32_t firstRow : {0u, 1u})
+          for (const int width : {5, 32, 37, 300}) {
+            const int height = 3;
+            std::vector<uint8_t> frame(size_t(width) * height);
+            for (uint8_t& v : frame) v = uint8_t(rng());
+            std::vector<uint8_t> plain = frame, fast = frame;
+            ApplyBayerTables(plain.data(), width, height, pattern, firstRow, t);
+            ApplyBayerTablesAt(level, fast.data(), width, height, pattern, firstRow, t, forms);
+            ASSERT_EQ(fast, plain) << test::LevelName(level) << " offsets " << k.offsets[0] << " " << k.offsets[1]
+                                   << " " << k.offsets[2] << " pattern " << int(pattern) << " first row " << firstRow
+                                   << " width " << width;
+          }
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::pl

@@ -99,8 +99,15 @@ const T* MosaicTables(Pipeline<T>* p) {
       if (raw) x = rawTable(x);
       t[v] = x;
     }
-    if constexpr (sizeof(T) == 2)
+    if constexpr (sizeof(T) == 2) {
       p->mosaicForms[c] = MosaicForm(p, t, uint16_t(offset), wb && least > 0 ? double(prod[c]) / least : 1.0);
+    } else {
+      // A table of black level alone (white balance at unit gains, the raw
+      // table the identity) maps as a subtraction.
+      p->mosaicForms[c] = BayerForm{};
+      p->mosaicForms[c].offset = uint16_t(offset);
+      CheckBayerForm8(t, p->mosaicForms[c]);
+    }
   }
   return tables.data();
 }
@@ -112,7 +119,7 @@ void MosaicRows(const Pipeline<T>* p, const RawFrame<T>& f, const T* tables, int
   constexpr size_t n = Pipeline<T>::kTableSize;
   const T* const rgb[3] = {tables, tables + n, tables + 2 * n};
   ApplyBayerTablesAt(SimdFor(p->simd), f.in + size_t(first) * f.w, f.w, rows, f.pattern, uint32_t(first), rgb,
-                     sizeof(T) == 2 ? p->mosaicForms : nullptr);
+                     p->mosaicForms);
 }
 
 // The mosaic tables in a banded pass of their own.

@@ -174,10 +174,27 @@ bool FormsFit(const BayerForm* forms, const uint8_t colours[2]) {
   return even.agrees && odd.agrees && (even.factor == 1.0 || odd.factor == 1.0);
 }
 
+// An 8-bit row whose colours are both black level alone (CheckBayerForm8).
+bool OffsetsFit(const BayerForm* forms, const uint8_t colours[2]) {
+  if (!forms) return false;
+  const BayerForm &even = forms[colours[0]], &odd = forms[colours[1]];
+  return even.agrees == 256 && odd.agrees == 256;
+}
+
 }  // namespace
 
 void CheckBayerForm(SimdLevel level, const uint16_t* table, BayerForm& form) {
   form.agrees = level >= SimdLevel::kAvx2 ? vec::BayerFormAgrees16Avx2(table, form) : 0;
+}
+
+void CheckBayerForm8(const uint8_t* table, BayerForm& form) {
+  form.factor = 1.0;
+  form.max = 255;
+  form.agrees = 0;
+  if (form.offset > 255) return;
+  for (uint32_t v = 0; v < 256; ++v)
+    if (table[v] != (v > form.offset ? v - form.offset : 0)) return;
+  form.agrees = 256;
 }
 
 template <typename T>
@@ -199,8 +216,13 @@ void ApplyBayerTablesAt(SimdLevel level, T* rows, int width, int height, uint8_t
     const T *even = tables[colours[0]], *odd = tables[colours[1]];
     int c = 0;
     if constexpr (sizeof(T) == 1) {
-      if (permute && width > 0) c = int(vec::BayerTables8Vbmi(row, size_t(width), even, odd));
-      if (shuffle) c = int(vec::BayerTables8Avx2(row, size_t(width), pieces[colours[0]], pieces[colours[1]]));
+      if (level >= SimdLevel::kAvx2 && OffsetsFit(forms, colours))
+        c = int(vec::BayerOffsets8Avx2(row, size_t(width), uint8_t(forms[colours[0]].offset),
+                                       uint8_t(forms[colours[1]].offset)));
+      else if (permute && width > 0)
+        c = int(vec::BayerTables8Vbmi(row, size_t(width), even, odd));
+      else if (shuffle)
+        c = int(vec::BayerTables8Avx2(row, size_t(width), pieces[colours[0]], pieces[colours[1]]));
     } else if (level > SimdLevel::kScalar) {
       if (level >= SimdLevel::kAvx2 && FormsFit(forms, colours))
         c = int(vec::BayerForms16Avx2(row, size_t(width), forms[colours[0]], forms[colours[1]], even, odd));

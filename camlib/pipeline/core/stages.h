@@ -72,11 +72,18 @@ struct BayerForm {
 // the arithmetic that ApplyBayerTablesAt takes at `level` (0 where it takes
 // none).
 void CheckBayerForm(SimdLevel level, const uint16_t* table, BayerForm& form);
+// An 8-bit colour table as black level alone: form.agrees 256 where every
+// entry v is v less form.offset (0 at and below it), else 0. Then a row
+// whose colours both agree takes one saturating subtraction a sample
+// instead of the look-ups (its factor is 1 and its maximum 255).
+void CheckBayerForm8(const uint8_t* table, BayerForm& form);
 
 // The same as ApplyBayerTables with the vector form `level` allows, the
-// same samples resulting: 8-bit samples on processors that permute bytes,
-// 16-bit ones as arithmetic where `forms` (by colour, as CheckBayerForm
-// left them) have both colours of a row and one of them at most scales.
+// same samples resulting: 8-bit samples as a subtraction where `forms` (by
+// colour, as CheckBayerForm8 left them) have both colours of a row, else by
+// vector look-ups; 16-bit ones as arithmetic where `forms` (as
+// CheckBayerForm left them) have both colours of a row and one of them at
+// most scales.
 template <typename T>
 void ApplyBayerTablesAt(SimdLevel level, T* rows, int width, int height, uint8_t pattern, uint32_t firstRow,
                         const T* const tables[3], const BayerForm* forms = nullptr);

@@ -1,6 +1,7 @@
 // The per-colour tables of an 8-bit Bayer row with AVX2 byte shuffles: 64
 // samples a step, split into their even and odd columns (one vector each),
-// each looked up in its colour's table and woven back. 16-bit rows whose
+// each looked up in its colour's table and woven back; rows whose tables
+// are black level alone take a saturating subtraction. 16-bit rows whose
 // tables are black level and white balance alone take that arithmetic
 // instead of the look-ups.
 #include <cstring>
@@ -36,6 +37,16 @@ __attribute__((target("avx2"))) size_t BayerTables8Avx2(uint8_t* row, size_t n, 
     // last eight b's.
     _mm256_storeu_si256(p, _mm256_unpacklo_epi8(te, to));
     _mm256_storeu_si256(p + 1, _mm256_unpackhi_epi8(te, to));
+  }
+  return i;
+}
+
+__attribute__((target("avx2"))) size_t BayerOffsets8Avx2(uint8_t* row, size_t n, uint8_t even, uint8_t odd) {
+  const __m256i offsets = _mm256_set1_epi16(int16_t(uint16_t(odd) << 8 | even));
+  size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    __m256i* p = reinterpret_cast<__m256i*>(row + i);
+    _mm256_storeu_si256(p, _mm256_subs_epu8(_mm256_loadu_si256(p), offsets));
   }
   return i;
 }

@@ -787,6 +787,24 @@ void RefineInBands(bool avx2, const FastAhd<T>& a, AhdBuffers<T>& w, const RowBa
   });
 }
 
+// Rows [first, first + count) in chunks that every band worker claims in
+// turn, whatever rows its band was given: a worker off its processor holds
+// back at most the chunk it is inside, where a band of rows of its own would
+// keep the whole pass waiting until it came back. A pass's rows depend on
+// nothing else that pass writes, so any split gives the same image.
+void ClaimRows(const RowBands& bands, int first, int count, const RowBody& body) {
+  if (!bands || count <= 0) return RunRows(bands, first, count, body);
+  constexpr int kChunk = 8;
+  const int end = first + count;
+  std::atomic<int> next{first};
+  bands(count, [&](int, int n) {
+    if (n <= 0) return;
+    for (int y = next.fetch_add(kChunk, std::memory_order_relaxed); y < end;
+         y = next.fetch_add(kChunk, std::memory_order_relaxed))
+      body(y, std::min(kChunk, end - y));
+  });
+}
+
 template <typename T>
 void DemosaicAhdFast(bool avx2, const BayerFrame<T>& f, AhdBuffers<T>& w, const RowBands& bands) {
   const size_t pixels = size_t(f.width) * size_t(f.height);
@@ -808,7 +826,7 @@ void DemosaicAhdFast(bool avx2, const BayerFrame<T>& f, AhdBuffers<T>& w, const 
   for (int pass = 0; pass < 5; ++pass) {
     const bool all = pass == 0 || pass == 2;
     const int first = all ? 0 : 2, count = all ? f.height : f.height - 4;
-    RunRows(bands, first, count, [&](int b, int n) { run(a, pass, b, n); });
+    ClaimRows(bands, first, count, [&](int b, int n) { run(a, pass, b, n); });
   }
   if (bands)
     RefineInBands(avx2, a, w, bands);

@@ -2,10 +2,10 @@
 // candidate image, each pixel taken from the candidate whose neighbourhood
 // is more homogeneous in YCbCr, then a median refinement of the colour
 // differences. Every pass but the refinement reads only what earlier passes
-// wrote, so those run in row bands; the refinement reads pixels it has
-// already refined, so its rows run at once as a wavefront, each a little
-// behind the row above, a run of pixels at a time on whichever worker is
-// free.
+// wrote, so those run in chunks of rows that the band workers claim in turn;
+// the refinement reads pixels it has already refined, so its rows run at
+// once as a wavefront, each a little behind the row above, a run of pixels
+// at a time on whichever worker is free.
 #pragma once
 
 #include <atomic>

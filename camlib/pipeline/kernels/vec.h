@@ -75,6 +75,10 @@ size_t BayerTables8Vbmi(uint8_t* row, size_t n, const uint8_t* even, const uint8
 // The same with AVX2, 64 samples a step; `even` and `odd` are the tables as
 // Lut256Pieces lays them out.
 size_t BayerTables8Avx2(uint8_t* row, size_t n, const uint8_t* even, const uint8_t* odd);
+// An 8-bit Bayer row from an even column whose colours are black level
+// alone: each sample less `even` or `odd`, 0 at and below it, 32 samples a
+// step.
+size_t BayerOffsets8Avx2(uint8_t* row, size_t n, uint8_t even, uint8_t odd);
 // A 256-entry byte table as the AVX2 look-ups read it (512 bytes): its
 // sixteen 16-byte pieces, each twice over, one for each half of a vector.
 void Lut256Pieces(const uint8_t* table, uint8_t* pieces);
