@@ -26,15 +26,37 @@ constexpr struct {
   uint32_t para;
   uint32_t bit;
 } kParaCaps[] = {
-    {20, 0x8},       {72, 0x10},      {21, 0x20},      {24, 0x80},       {26, 0x100},    {8272, 0x200},
-    {8273, 0x200},   {8275, 0x200},   {23, 0x400},     {67, 0x1000},     {71, 0x2000},   {54, 0x4000},
-    {55, 0x4000},    {56, 0x4000},    {81, 0x100000},  {84, 0x800000},   {89, 0x800000}, {85, 0x1000000},
-    {86, 0x2000000}, {87, 0x4000000}, {88, 0x8000000}, {89, 0x40000000},
+    {20, devcap::kHwUsm},
+    {72, devcap::kTailLight},
+    {21, devcap::kDenoise},
+    {24, devcap::kExpoBoth},
+    {26, devcap::kAntiShutter},
+    {8272, devcap::kDelays},
+    {8273, devcap::kDelays},
+    {8275, devcap::kDelays},
+    {23, devcap::kGlobalReset},
+    {67, devcap::kLowPower},
+    {71, devcap::kReadout},
+    {54, devcap::kHdrKb},
+    {55, devcap::kHdrKb},
+    {56, devcap::kHdrKb},
+    {81, devcap::kCds},
+    {84, devcap::kSeqTimestampReset},
+    {89, devcap::kSeqTimestampReset},
+    {85, devcap::kTriggerCancel},
+    {86, devcap::kMechanicalShutter},
+    {87, devcap::kUptime},
+    {88, devcap::kBitRange},
+    {89, devcap::kTimestampMode},
 };
 constexpr struct {
   uint32_t flag2;
   uint32_t bit;
-} kFlags2Caps[] = {{0x2, 0x4}, {0x10, 0x40}, {0x40, 0x10000}, {0x4, 0x20000}, {0x20, 0x40000}};
+} kFlags2Caps[] = {{0x2, devcap::kHostLut},
+                   {0x10, devcap::kLoopTrigger},
+                   {0x40, devcap::kHwDefect},
+                   {0x4, devcap::kIspBlack},
+                   {0x20, devcap::kExpoActiveMode}};
 
 // Rounds v down (or up) to a multiple of f; factors 0 to 2 leave it.
 int32_t Align(int32_t v, uint16_t f, bool up) {
@@ -378,12 +400,12 @@ HRESULT GDevice::SetSharpen(int32_t v) { return PutIf(20, 20, static_cast<uint16
 HRESULT GDevice::SetDenoise(int32_t v) { return PutIf(21, 21, static_cast<uint8_t>(v)); }
 HRESULT GDevice::SetHwPercent(int32_t v) { return PutIf(24, 24, static_cast<uint8_t>(v)); }
 HRESULT GDevice::SetAntiShutter(int32_t v) { return PutIf(26, 26, static_cast<uint8_t>(v)); }
-HRESULT GDevice::SetExposurePostDelay(uint32_t v) { return (GetCaps() & 0x200) ? Put(8272, v) : E_NOTIMPL; }
-HRESULT GDevice::SetExposurePreDelay(uint32_t v) { return (GetCaps() & 0x200) ? Put(8273, v) : E_NOTIMPL; }
+HRESULT GDevice::SetExposurePostDelay(uint32_t v) { return (GetCaps() & devcap::kDelays) ? Put(8272, v) : E_NOTIMPL; }
+HRESULT GDevice::SetExposurePreDelay(uint32_t v) { return (GetCaps() & devcap::kDelays) ? Put(8273, v) : E_NOTIMPL; }
 // The line post-delay takes the code between the exposure pre-delay's and
 // the line pre-delay's, the one free code of the four delays.
-HRESULT GDevice::SetLinePostDelay(uint32_t v) { return (GetCaps() & 0x200) ? Put(8274, v) : E_NOTIMPL; }
-HRESULT GDevice::SetLinePreDelay(uint32_t v) { return (GetCaps() & 0x200) ? Put(8275, v) : E_NOTIMPL; }
+HRESULT GDevice::SetLinePostDelay(uint32_t v) { return (GetCaps() & devcap::kDelays) ? Put(8274, v) : E_NOTIMPL; }
+HRESULT GDevice::SetLinePreDelay(uint32_t v) { return (GetCaps() & devcap::kDelays) ? Put(8275, v) : E_NOTIMPL; }
 
 // The camera's processor offsets; the list lives in the description the
 // connection keeps, at most 32 words of it.
@@ -520,7 +542,7 @@ HRESULT GDevice::SetXY(int32_t x, int32_t y, int32_t) {
   return Has(65) ? Put(65, static_cast<uint32_t>(x), static_cast<uint32_t>(y)) : E_NOTIMPL;
 }
 
-HRESULT GDevice::ResetDefect() { return (GetCaps() & 0x10000) ? Put(66, 1) : E_NOTIMPL; }
+HRESULT GDevice::ResetDefect() { return (GetCaps() & devcap::kHwDefect) ? Put(66, 1) : E_NOTIMPL; }
 HRESULT GDevice::SetLowPower(int32_t v) { return PutIf(67, 67, static_cast<uint8_t>(v)); }
 HRESULT GDevice::WriteRegister(uint32_t reg, uint16_t value) { return Put(68, static_cast<uint16_t>(reg), value); }
 
