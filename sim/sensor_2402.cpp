@@ -9,7 +9,9 @@
 // multiplier (0x3030) over the pre-divider (0x302E), the system divider
 // (0x302C) and the pixel divider (0x302A), of the board's 24 MHz reference,
 // which no register holds (the fixed clock of 42 MHz its cameras describe
-// is that reference under the dividers 2, 2 and 6).
+// is that reference under the dividers 2, 2 and 6). The USB 2.0 board's
+// cameras (UCMOS01200KPE, KPF) write the same PLL at the start and, on the
+// one whose speeds each run the clock rows, with every speed.
 #include "sensor_2402.h"
 
 #include <algorithm>
@@ -27,7 +29,9 @@
 #include "models/group20/gpcmos01200kpc.h"
 #include "models/group20/gpcmos01200kpd.h"
 #include "models/group20/gpcmos01200kpe.h"
+#include "models/group20/ucmos01200kpe.h"
 #include "models/group21/gpcmos01200kpg.h"
+#include "models/group21/ucmos01200kpf.h"
 
 namespace vsim {
 namespace {
@@ -50,7 +54,8 @@ constexpr ModelProducts kModels[] = {
     ProductsOf(g20::gpcmos01200kmd::kEntry), ProductsOf(g20::gpcmos01200kme::kEntry),
     ProductsOf(g20::gpcmos01200kpb::kEntry), ProductsOf(g20::gpcmos01200kpc::kEntry),
     ProductsOf(g20::gpcmos01200kpd::kEntry), ProductsOf(g20::gpcmos01200kpe::kEntry),
-    ProductsOf(g21::gpcmos01200kpg::kEntry),
+    ProductsOf(g21::gpcmos01200kpg::kEntry), ProductsOf(g20::ucmos01200kpe::kEntry),
+    ProductsOf(g21::ucmos01200kpf::kEntry),
 };
 
 }  // namespace
