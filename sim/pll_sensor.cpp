@@ -12,7 +12,10 @@
 // no register holds what that program's clock is at its multiplier: it is
 // the clock the family's description counts the exposure by. On the boards
 // whose line follows the window, a binned read (its bit in the read mode,
-// 0x3040) reads each line twice, as their exposure counts it.
+// 0x3040) reads each line twice, as their exposure counts it. The cameras
+// whose speed is the multiplier alone and whose window is the resolution's
+// whole frame run 0.75 MHz a step of it under the dividers their starts
+// write, as their family's description counts the exposure.
 #include "pll_sensor.h"
 
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include "described_cameras.h"
 #include "device.h"
 #include "models/cmos/pll_sensor_camera.h"
+#include "models/cmos/pll_speed_camera.h"
 #include "models/cmos/sensor_3584_camera.h"
 #include "models/cmos/sensor_4096_twin_camera.h"
 #include "models/cmos/sensor_4096_two_board_camera.h"
@@ -41,7 +45,9 @@
 #include "models/group21/u3cmos09850kpb.h"
 #include "models/group21/u3cmos13500kpb.h"
 #include "models/group21/u3cmos13500kpc.h"
+#include "models/group21/ucmos08000kpd.h"
 #include "models/group21/ucmos08000kpe.h"
+#include "models/group21/ucmos09100kpb.h"
 #include "models/group21/ucmos09100kpc.h"
 #include "models/group21/ucmos09850kpg.h"
 #include "models/group21/ucmos13500kpc.h"
@@ -53,6 +59,7 @@ namespace pll = vantrel::pllsensor;
 namespace s3584 = vantrel::sensor3584;
 namespace two4096 = vantrel::twoboard4096;
 namespace twin = vantrel::sensor4096twin;
+namespace pllspeed = vantrel::pllspeed;
 using vantrel::RowTable;
 
 // The PLL's registers: the pixel dividers, the pre-divider, the multiplier.
@@ -61,6 +68,9 @@ static_assert(pll::kMultiplier == 0x0306 && two4096::kMultiplier == pll::kMultip
               "the PLL multiplier the families write");
 static_assert(s3584::kFrameLength == 0x300A && s3584::kLineLength == pll::kLineLength && s3584::kLines == pll::kLines,
               "the frame, line and exposure registers the families write");
+static_assert(pllspeed::kMultiplier == pll::kMultiplier && pllspeed::kFrameLength == s3584::kFrameLength &&
+                  pllspeed::kLineLength == s3584::kLineLength && pllspeed::kLines == s3584::kLines,
+              "the multiplier-speed cameras' PLL, frame, line and exposure registers");
 
 // The value `rows` write to `reg` (0: none).
 constexpr uint32_t ValueIn(const RowTable& rows, uint16_t reg) {
@@ -95,6 +105,11 @@ constexpr s3584::Description kSensor48 =
 // under their own clock program.
 constexpr s3584::Description kSensor96 =
     vantrel::group20::Sensor96(0, kNoLines, kNoStillLines, nullptr, s3584::kStillWindows, s3584::kWindows, false);
+
+// The multiplier-speed cameras' dividers (pixel, system, pre) their starts
+// write, and their clock of 0.75 MHz a step of the multiplier.
+constexpr uint32_t kSpeedPixel = 4, kSpeedSystem = 1, kSpeedPre = 4;
+constexpr double kSpeedKHzPerStep = 750;
 
 struct Family {
   ModelProducts models[5];
@@ -135,6 +150,9 @@ constexpr Family kFamilies[] = {
      {ClockOf(vantrel::Rows(twin::kFastClockRows), twin::kClock),
       ClockOf(vantrel::Rows(twin::kSlowClockRows), twin::kClock),
       ClockOf(vantrel::Rows(twin::kOtherClockRows), twin::kOtherClock)},
+     false},
+    {{ProductsOf(vantrel::group21::ucmos08000kpd::kEntry), ProductsOf(vantrel::group21::ucmos09100kpb::kEntry)},
+     {{kSpeedPixel, kSpeedSystem, kSpeedPre, 1, kSpeedKHzPerStep}},
      false},
 };
 
