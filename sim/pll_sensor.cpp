@@ -50,6 +50,7 @@
 #include "models/group21/ucmos09100kpb.h"
 #include "models/group21/ucmos09100kpc.h"
 #include "models/group21/ucmos09850kpg.h"
+#include "models/group21/ucmos09850kph.h"
 #include "models/group21/ucmos13500kpc.h"
 
 namespace vsim {
@@ -97,7 +98,8 @@ constexpr Clock ClockOf(const RowTable& rows, double clocksPerUs) {
 
 // The 3584 family's cameras: the clock of group 21's description under its
 // clock program (UCMOS09850KPD's 72 clocks a microsecond at multiplier 48
-// and UCMOS08000KPE's 60 at 40 at 4:1 run from the same reference).
+// and UCMOS08000KPE's 60 at 40 at 4:1 run from the same reference, as
+// UCMOS09850KPH's 48 at its speeds' 32 do).
 constexpr uint16_t kNoLines[6][3] = {}, kNoStillLines[3] = {};
 constexpr s3584::Description kSensor48 =
     vantrel::group21::Sensor48(0, kNoLines, kNoStillLines, s3584::kStillWindows, s3584::kWindows);
@@ -126,7 +128,8 @@ constexpr Family kFamilies[] = {
      {ClockOf(vantrel::Rows(pll::kStart), pll::kClockMHz[3], pll::kMultipliers[3])},
      false},
     {{ProductsOf(vantrel::group19::ucmos09850kpd::kEntry), ProductsOf(vantrel::group21::ucmos08000kpe::kEntry),
-      ProductsOf(vantrel::group21::ucmos09100kpc::kEntry), ProductsOf(vantrel::group21::ucmos09850kpg::kEntry)},
+      ProductsOf(vantrel::group21::ucmos09100kpc::kEntry), ProductsOf(vantrel::group21::ucmos09850kpg::kEntry),
+      ProductsOf(vantrel::group21::ucmos09850kph::kEntry)},
      {ClockOf(kSensor48.clock, kSensor48.clocksPerUs)},
      true},
     {{ProductsOf(vantrel::group20::ucmos09850kpe::kEntry), ProductsOf(vantrel::group20::ucmos08000kpa::kEntry),
