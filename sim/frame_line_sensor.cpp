@@ -9,7 +9,10 @@
 // the 1280 x 960 sensor's 48 MHz, behind the C2630 bridge (UCMOS01200KPC)
 // or on the CMOS board whose model doubles the line for a long exposure
 // (UCMOS01200KPD) or the one whose exposure stops at the most lines its
-// count holds (UCMOS01200KPB).
+// count holds (UCMOS01200KPB). The C2630 board's sensor that exposes in
+// half lines (E3CMOS03540KPA) is written the same two with every exposure,
+// its line in ticks of the exposure clock its family counts at 240 a
+// microsecond, a line two half lines of that length.
 //
 // The 4912 x 3684 sensor of 16-bit registers (U3CMOS18100KPA, KPB) is told
 // its frame length in lines (0x0340) with every exposure, or with its
@@ -30,7 +33,9 @@
 
 #include "described_cameras.h"
 #include "device.h"
+#include "models/c2630/bridge2630_sensor.h"
 #include "models/cmos/sensor_1280_12bit_camera.h"
+#include "models/group06/e3cmos03540kpa.h"
 #include "models/group18/ucmos01200kpb.h"
 #include "models/group19/u3cmos18100kpa.h"
 #include "models/group19/ucmos01200kpc.h"
@@ -41,6 +46,9 @@ namespace vsim {
 namespace {
 
 constexpr uint16_t kLineLength = 0x320C, kFrameLength = 0x320E;
+static_assert(vantrel::sensorhalfline::kLineLength == kLineLength &&
+                  vantrel::sensorhalfline::kFrameLength == kFrameLength,
+              "the half-line sensor's line and frame registers");
 
 // A camera's products (its row's and its USB 2.0 row's, 0 where it has
 // none) and the clocks of its line a millisecond.
@@ -52,10 +60,12 @@ constexpr Camera Of(const vantrel::modelrows::Model& entry, uint64_t clocksPerMs
   return {{entry.Row(false).pid[0], entry.Row(true).pid[0]}, clocksPerMs};
 }
 constexpr uint64_t kSensor1280PerMs = vantrel::sensor1280x12::kClocksPerUs * 1000u;
+constexpr uint64_t kHalfLineTicksPerMs = 240000, kHalfLinesALine = 2;
 constexpr Camera kCameras[] = {
     Of(vantrel::group19::ucmos01200kpc::kEntry, kSensor1280PerMs),
     Of(vantrel::group19::ucmos01200kpd::kEntry, kSensor1280PerMs),
     Of(vantrel::group18::ucmos01200kpb::kEntry, kSensor1280PerMs),
+    Of(vantrel::group06::e3cmos03540kpa::kEntry, kHalfLineTicksPerMs / kHalfLinesALine),
 };
 
 const Camera* CameraOf(const VsimConfig& c) {
