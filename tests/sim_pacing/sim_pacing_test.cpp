@@ -37,6 +37,7 @@ using catalogue_cases::ModelCase;
 enum class Gap {
   kLibraryRate,    // no frame time from its registers: frames as fast as the library reads them
   kShortOnly,      // its frame time leaves the long exposure out: the short exposure's is checked
+  kOutlastsLong,   // its frame outlasts a long exposure by more than the margin: one no shorter is checked
   kLibraryPauses,  // the library waits on the board between frames: no faster than the frame time
   kNotStreamed,    // not streamed here
 };
@@ -63,7 +64,7 @@ const Exception kExceptions[] = {
      "value the simulator takes but keeps in no register; and its model counts an exposure in lines of 2308 "
      "clocks while its start-up gives the sensor lines of 1800 (0x300C), so a frame timed at the sensor's line "
      "would stop short of a long exposure", {0x6121}},
-    {Gap::kShortOnly, "E3CMOS03540KPA (both rows): its model doubles the line for an exposure past 4095 half "
+    {Gap::kOutlastsLong, "E3CMOS03540KPA (both rows): its model doubles the line for an exposure past 4095 half "
      "lines and grows the frame only past 3194, so a long exposure's frame keeps its 1600 lines of the doubled "
      "line and outlasts the exposure by up to a third (533 ms at 400 ms)", {0x1239, 0x123A}},
     {Gap::kShortOnly, "UCMOS03100KPJ: its binned readouts count an exposure in clocks of their own (21.3 MHz "
@@ -161,7 +162,9 @@ TEST_P(SimPacing, FramesComeAtTheProgrammedFrameTime) {
     }
     if (time == brief || listed(Gap::kShortOnly)) continue;
     EXPECT_GE(programmed, time - time / 100) << "the exposure sets the frame";
-    EXPECT_LE(programmed, time + time / 5 + 10000) << "the exposure sets the frame";
+    if (!listed(Gap::kOutlastsLong)) {
+      EXPECT_LE(programmed, time + time / 5 + 10000) << "the exposure sets the frame";
+    }
   }
 }
 
