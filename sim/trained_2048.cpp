@@ -35,6 +35,9 @@
 // its period and its rest, the ticks of the frame its sensor reads past the
 // exposure. ATR3CMOS00560KMA's is given the exposure's ticks alone: the
 // model writes it no period or rest, so its frame lasts the exposure.
+// U3CMOS42930KMA's trained board of the 7904 x 5432 sensor holds, as the
+// 2048 x 2046 sensor's does, the exposure and the readout that follows it
+// in 32 bits each.
 #include "trained_2048.h"
 
 #include <algorithm>
@@ -68,6 +71,7 @@
 #include "models/group16/atr3cmos04190kmh.h"
 #include "models/group16/atr3cmos04190kmi.h"
 #include "models/group17/u3cmos04190kma.h"
+#include "models/group17/u3cmos42930kma.h"
 
 namespace vsim {
 namespace {
@@ -139,6 +143,7 @@ constexpr Board kBoards[] = {
     Of(g15::itcmos04190kmb::kEntry, Timing::kIoNarrow),
     Of(g15::itcmos04190kmc::kEntry, Timing::kIoNarrow),
     Of(g17::u3cmos04190kma::kEntry, Timing::kReadout),
+    Of(g17::u3cmos42930kma::kEntry, Timing::kReadout),
 };
 
 const Board* BoardOf(uint16_t product) {

@@ -57,13 +57,16 @@ const Exception kExceptions[] = {
       0x9142, 0x9143, 0x9146, 0x9520}},
     {Gap::kLibraryRate, "boards whose line, frame and exposure registers the simulator does not decode yet (among "
      "them the C2630 bridge's boards and MTR3CMOS12580KMA)", {
-      0x0A51, 0x1186, 0x1187, 0x122D, 0x122E, 0x1251, 0x13B7, 0x13B8, 0x158A, 0x158B, 0x3510, 0x3511, 0x4510, 0x4511,
-      0x5002, 0x5003, 0x6035, 0x6130, 0x6131, 0x6200, 0x6201, 0x6310, 0x6510, 0x6511, 0x6512, 0x6518, 0xA131, 0xA310,
-      0xA312, 0xC510, 0xD510, 0xF130, 0xF200, 0xF310, 0xF510}},
+      0x0A51, 0x1186, 0x1187, 0x1251, 0x13B7, 0x13B8, 0x158A, 0x158B, 0x3510, 0x3511, 0x4510, 0x4511, 0x5002, 0x5003,
+      0x6035, 0x6130, 0x6131, 0x6200, 0x6201, 0x6310, 0x6510, 0x6511, 0x6512, 0x6518, 0xA131, 0xA310, 0xA312, 0xC510,
+      0xD510, 0xF130, 0xF200, 0xF310, 0xF510}},
     {Gap::kLibraryRate, "UCMOS01200KMA: its clock (24 or 48 MHz) is chosen by the board's speed request, whose "
      "value the simulator takes but keeps in no register; and its model counts an exposure in lines of 2308 "
      "clocks while its start-up gives the sensor lines of 1800 (0x300C), so a frame timed at the sensor's line "
      "would stop short of a long exposure", {0x6121}},
+    {Gap::kOutlastsLong, "U3CMOS42930KMA (both rows): its board reads the window out after each exposure, "
+     "118 ms of the whole frame on USB 3 and 1.3 s on USB 2.0, so a long exposure's frame outlasts it by that", {
+      0x122D, 0x122E}},
     {Gap::kOutlastsLong, "E3CMOS03540KPA (both rows): its model doubles the line for an exposure past 4095 half "
      "lines and grows the frame only past 3194, so a long exposure's frame keeps its 1600 lines of the doubled "
      "line and outlasts the exposure by up to a third (533 ms at 400 ms)", {0x1239, 0x123A}},
