@@ -6,12 +6,14 @@
 // rest of it, or a frame as long as a long exposure's lines and the
 // shutter's fewest; the speed writes the line length in clocks (0x8000).
 // The clock they count is the sensor's, which no register holds:
-// UCMOS16160KPA's runs at 54 MHz.
+// UCMOS16160KPA's runs at 54 MHz, UCMOS03100KPF's 2048 x 1536 one at 27
+// MHz (its shutter counted back from the frame's end).
 #include "cmos_board_timing.h"
 
 #include "described_cameras.h"
 #include "device.h"
 #include "models/boards/cmos_boards.h"
+#include "models/group19/ucmos03100kpf.h"
 #include "models/group19/ucmos16160kpa.h"
 
 namespace vsim {
@@ -25,6 +27,7 @@ struct Camera {
 };
 constexpr Camera kCameras[] = {
     {{ProductsOf(vantrel::group19::ucmos16160kpa::kEntry)}, 54000},
+    {{ProductsOf(vantrel::group19::ucmos03100kpf::kEntry)}, 27000},
 };
 
 const Camera* CameraOf(const VsimConfig& c) {

@@ -7,10 +7,23 @@
 // bandwidth writes its line length in clocks (0x02D8, 2 bytes low first).
 // The clock they count is the sensor's line clock of 74.0371 MHz, which no
 // register holds.
+//
+// MTR3CMOS01840KMA's 1200 x 1536 sensor on a board of the same kind is
+// written, through the board's I2C master, its frame length and exposure in
+// lines and its line in clocks (0x9010, 0x900C, 0x900E; two 8-bit registers
+// each, high byte first) with every exposure: the precise rate's frame, or
+// one grown past a long exposure's lines. Its lines count the board's I/O
+// clock, and the board's I/O block starts a frame no sooner than the frame
+// period the start-up gave it (0xEC24 high, 0xEC25 low) after the last.
 #include "cooled_1600_io.h"
+
+#include <algorithm>
 
 #include "described_cameras.h"
 #include "device.h"
+#include "models/boards/io_board.h"
+#include "models/common/mtr3cmos01840_desc.h"
+#include "models/group04/mtr3cmos01840kma.h"
 #include "models/group06/atr3cmos01760kmb_kpb.h"
 
 namespace vsim {
@@ -31,10 +44,33 @@ uint64_t LowFirst(const Device& d, uint16_t reg, int bytes) {
   return v;
 }
 
+namespace s1840 {
+
+namespace sr = vantrel::group04::mtr3cmos01840kma::sensor;
+namespace io = vantrel::ioboard;
+
+constexpr ModelProducts kModels[] = {ProductsOf(vantrel::group04::mtr3cmos01840kma::kEntry)};
+
+// Two of the sensor's 8-bit registers, high byte first.
+uint64_t HighFirst(const Device& d, uint16_t high, uint16_t low) {
+  return uint64_t{d.registers[high] & 0xFFu} << 8 | (d.registers[low] & 0xFFu);
+}
+
+uint64_t FrameUs(const Device& d) {
+  const uint32_t kHz = d.config.ioClockKHz;
+  if (d.config.unpaced || !kHz || !AmongModels(kModels, d.config.product)) return 0;
+  const uint64_t lines =
+      std::max(HighFirst(d, sr::kFrameHigh, sr::kFrameLow), HighFirst(d, sr::kExposureHigh, sr::kExposureLow));
+  const uint64_t period = uint64_t{d.registers[io::kFramePeriodHigh]} << 16 | d.registers[io::kFramePeriodLow];
+  return std::max(lines * HighFirst(d, sr::kLineHigh, sr::kLineLow), period) * 1000u / kHz;
+}
+
+}  // namespace s1840
+
 }  // namespace
 
 uint64_t Cooled1600IoFrameUs(const Device& d) {
-  if (d.config.unpaced || !d.config.bridgeBase || !AmongModels(kModels, d.config.product)) return 0;
+  if (d.config.unpaced || !d.config.bridgeBase || !AmongModels(kModels, d.config.product)) return s1840::FrameUs(d);
   return static_cast<uint64_t>(static_cast<double>(LowFirst(d, kFrame, 3) * LowFirst(d, kLine, 2)) / kLineMHz);
 }
 

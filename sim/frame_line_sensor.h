@@ -1,6 +1,8 @@
 // The cameras whose sensor of 8-bit values at 16-bit registers runs the
 // frame and line lengths the model writes it with every exposure
-// (frame_line_sensor.cpp): the pace of their frames from the two.
+// (frame_line_sensor.cpp), and the 4912 x 3684 sensor of 16-bit registers
+// told its frame and line lengths and the exposure's lines: the pace of
+// their frames from them.
 #pragma once
 
 #include <cstdint>

@@ -12,7 +12,10 @@
 // no register holds what that program's clock is at its multiplier: it is
 // the clock the family's description counts the exposure by. On the boards
 // whose line follows the window, a binned read (its bit in the read mode,
-// 0x3040) reads each line twice, as their exposure counts it.
+// 0x3040) reads each line twice, as their exposure counts it. The cameras
+// whose speed is the multiplier alone and whose window is the resolution's
+// whole frame run 0.75 MHz a step of it under the dividers their starts
+// write, as their family's description counts the exposure.
 #include "pll_sensor.h"
 
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include "described_cameras.h"
 #include "device.h"
 #include "models/cmos/pll_sensor_camera.h"
+#include "models/cmos/pll_speed_camera.h"
 #include "models/cmos/sensor_3584_camera.h"
 #include "models/cmos/sensor_4096_twin_camera.h"
 #include "models/cmos/sensor_4096_two_board_camera.h"
@@ -41,9 +45,12 @@
 #include "models/group21/u3cmos09850kpb.h"
 #include "models/group21/u3cmos13500kpb.h"
 #include "models/group21/u3cmos13500kpc.h"
+#include "models/group21/ucmos08000kpd.h"
 #include "models/group21/ucmos08000kpe.h"
+#include "models/group21/ucmos09100kpb.h"
 #include "models/group21/ucmos09100kpc.h"
 #include "models/group21/ucmos09850kpg.h"
+#include "models/group21/ucmos09850kph.h"
 #include "models/group21/ucmos13500kpc.h"
 
 namespace vsim {
@@ -53,6 +60,7 @@ namespace pll = vantrel::pllsensor;
 namespace s3584 = vantrel::sensor3584;
 namespace two4096 = vantrel::twoboard4096;
 namespace twin = vantrel::sensor4096twin;
+namespace pllspeed = vantrel::pllspeed;
 using vantrel::RowTable;
 
 // The PLL's registers: the pixel dividers, the pre-divider, the multiplier.
@@ -61,6 +69,9 @@ static_assert(pll::kMultiplier == 0x0306 && two4096::kMultiplier == pll::kMultip
               "the PLL multiplier the families write");
 static_assert(s3584::kFrameLength == 0x300A && s3584::kLineLength == pll::kLineLength && s3584::kLines == pll::kLines,
               "the frame, line and exposure registers the families write");
+static_assert(pllspeed::kMultiplier == pll::kMultiplier && pllspeed::kFrameLength == s3584::kFrameLength &&
+                  pllspeed::kLineLength == s3584::kLineLength && pllspeed::kLines == s3584::kLines,
+              "the multiplier-speed cameras' PLL, frame, line and exposure registers");
 
 // The value `rows` write to `reg` (0: none).
 constexpr uint32_t ValueIn(const RowTable& rows, uint16_t reg) {
@@ -87,7 +98,8 @@ constexpr Clock ClockOf(const RowTable& rows, double clocksPerUs) {
 
 // The 3584 family's cameras: the clock of group 21's description under its
 // clock program (UCMOS09850KPD's 72 clocks a microsecond at multiplier 48
-// and UCMOS08000KPE's 60 at 40 at 4:1 run from the same reference).
+// and UCMOS08000KPE's 60 at 40 at 4:1 run from the same reference, as
+// UCMOS09850KPH's 48 at its speeds' 32 do).
 constexpr uint16_t kNoLines[6][3] = {}, kNoStillLines[3] = {};
 constexpr s3584::Description kSensor48 =
     vantrel::group21::Sensor48(0, kNoLines, kNoStillLines, s3584::kStillWindows, s3584::kWindows);
@@ -95,6 +107,11 @@ constexpr s3584::Description kSensor48 =
 // under their own clock program.
 constexpr s3584::Description kSensor96 =
     vantrel::group20::Sensor96(0, kNoLines, kNoStillLines, nullptr, s3584::kStillWindows, s3584::kWindows, false);
+
+// The multiplier-speed cameras' dividers (pixel, system, pre) their starts
+// write, and their clock of 0.75 MHz a step of the multiplier.
+constexpr uint32_t kSpeedPixel = 4, kSpeedSystem = 1, kSpeedPre = 4;
+constexpr double kSpeedKHzPerStep = 750;
 
 struct Family {
   ModelProducts models[5];
@@ -111,7 +128,8 @@ constexpr Family kFamilies[] = {
      {ClockOf(vantrel::Rows(pll::kStart), pll::kClockMHz[3], pll::kMultipliers[3])},
      false},
     {{ProductsOf(vantrel::group19::ucmos09850kpd::kEntry), ProductsOf(vantrel::group21::ucmos08000kpe::kEntry),
-      ProductsOf(vantrel::group21::ucmos09100kpc::kEntry), ProductsOf(vantrel::group21::ucmos09850kpg::kEntry)},
+      ProductsOf(vantrel::group21::ucmos09100kpc::kEntry), ProductsOf(vantrel::group21::ucmos09850kpg::kEntry),
+      ProductsOf(vantrel::group21::ucmos09850kph::kEntry)},
      {ClockOf(kSensor48.clock, kSensor48.clocksPerUs)},
      true},
     {{ProductsOf(vantrel::group20::ucmos09850kpe::kEntry), ProductsOf(vantrel::group20::ucmos08000kpa::kEntry),
@@ -135,6 +153,9 @@ constexpr Family kFamilies[] = {
      {ClockOf(vantrel::Rows(twin::kFastClockRows), twin::kClock),
       ClockOf(vantrel::Rows(twin::kSlowClockRows), twin::kClock),
       ClockOf(vantrel::Rows(twin::kOtherClockRows), twin::kOtherClock)},
+     false},
+    {{ProductsOf(vantrel::group21::ucmos08000kpd::kEntry), ProductsOf(vantrel::group21::ucmos09100kpb::kEntry)},
+     {{kSpeedPixel, kSpeedSystem, kSpeedPre, 1, kSpeedKHzPerStep}},
      false},
 };
 

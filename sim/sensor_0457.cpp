@@ -7,13 +7,20 @@
 // bits of lines is halved with the line doubled, which keeps the product.
 // The pixel clock is the one the model's description converts the exposure
 // by, on either link: the slower link lengthens the line, not the clock.
+//
+// UCMOS05100KPD's fourth board carries the same sensor on the CMOS board:
+// its model writes the same three registers alike and starts the sensor
+// with the same clock program, so the sensor runs the same clock once that
+// program is in its registers.
 #include "sensor_0457.h"
 
 #include <algorithm>
 
+#include "described_cameras.h"
 #include "device.h"
 #include "models/c2630/global_gain_sensor.h"
 #include "models/c2630/sensor_0457_desc.h"
+#include "models/group19/ucmos05100kpdr4.h"
 
 namespace vsim {
 namespace {
@@ -31,10 +38,20 @@ bool Known(const VsimConfig& c) {
          c.chipId == kIdAnswered;
 }
 
+constexpr ModelProducts kCmosBoardModels[] = {ProductsOf(vantrel::group19::ucmos05100kpdr4::kEntry)};
+
+// Whether the sensor's clock program is in its registers.
+bool Clocked(const Device& d) {
+  for (const vantrel::RegRow& r : s0457::kClock)
+    if (d.registers[r.reg] != r.value) return false;
+  return true;
+}
+
 }  // namespace
 
 uint64_t Sensor0457FrameUs(const Device& d) {
-  if (d.config.unpaced || !Known(d.config)) return 0;
+  if (d.config.unpaced) return 0;
+  if (!Known(d.config) && !(AmongModels(kCmosBoardModels, d.config.product) && Clocked(d))) return 0;
   const uint64_t lines = std::max(d.registers[gg::kFrameLength], d.registers[gg::kLines]);
   return lines * d.registers[gg::kLineLength] * 1000u / kClocksPerMs;
 }

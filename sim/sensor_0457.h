@@ -1,6 +1,7 @@
 // The colour 2592 x 1944 sensor of identifier 0x0457 behind the C2630
-// board (sensor_0457.cpp): the pace of its frames from the frame length,
-// line length and exposure lines the model programmed.
+// board, or on the CMOS board of UCMOS05100KPD's fourth (sensor_0457.cpp):
+// the pace of its frames from the frame length, line length and exposure
+// lines the model programmed.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,7 @@ struct Device;
 // The frame time the sensor runs at as the model programmed it (lock held):
 // the longer of its frame length and its exposure's lines, of its line
 // length at its pixel clock; 0 for other boards, or before the model set
-// its window and line.
+// its window and line (on the CMOS board, and its clock).
 uint64_t Sensor0457FrameUs(const Device& d);
 
 }  // namespace vsim

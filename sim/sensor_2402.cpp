@@ -9,7 +9,14 @@
 // multiplier (0x3030) over the pre-divider (0x302E), the system divider
 // (0x302C) and the pixel divider (0x302A), of the board's 24 MHz reference,
 // which no register holds (the fixed clock of 42 MHz its cameras describe
-// is that reference under the dividers 2, 2 and 6).
+// is that reference under the dividers 2, 2 and 6). The USB 2.0 board's
+// cameras (UCMOS01200KPE, KPF) write the same PLL at the start and, on the
+// one whose speeds each run the clock rows, with every speed.
+//
+// GPCMOS03100KPA's 2048 x 1536 sensor has the same registers of frame,
+// line, exposure and PLL, on a board whose reference is 12 MHz: its model
+// counts 20 clocks a microsecond under the PLL its start writes (100 over
+// 6, 1 and 10).
 #include "sensor_2402.h"
 
 #include <algorithm>
@@ -27,14 +34,17 @@
 #include "models/group20/gpcmos01200kpc.h"
 #include "models/group20/gpcmos01200kpd.h"
 #include "models/group20/gpcmos01200kpe.h"
+#include "models/group20/gpcmos03100kpa.h"
+#include "models/group20/ucmos01200kpe.h"
 #include "models/group21/gpcmos01200kpg.h"
+#include "models/group21/ucmos01200kpf.h"
 
 namespace vsim {
 namespace {
 
 constexpr uint16_t kFrameLines = 0x300A, kLine = 0x300C, kLines = 0x3012;
 constexpr uint16_t kPixelDivider = 0x302A, kSystemDivider = 0x302C, kPreDivider = 0x302E, kMultiplier = 0x3030;
-constexpr uint64_t kReferenceKHz = 24000;
+constexpr uint64_t kReferenceKHz = 24000, k2048ReferenceKHz = 12000;
 constexpr const vantrel::group20::sensor2402rev::FixedClockLines& kFixed =
     vantrel::group20::sensor2402rev::kFortyTwoMHz;
 static_assert(kReferenceKHz * kFixed.multiplier / (2 * 2 * kFixed.pixel[0]) == kFixed.mhz[0] * 1000u &&
@@ -50,19 +60,28 @@ constexpr ModelProducts kModels[] = {
     ProductsOf(g20::gpcmos01200kmd::kEntry), ProductsOf(g20::gpcmos01200kme::kEntry),
     ProductsOf(g20::gpcmos01200kpb::kEntry), ProductsOf(g20::gpcmos01200kpc::kEntry),
     ProductsOf(g20::gpcmos01200kpd::kEntry), ProductsOf(g20::gpcmos01200kpe::kEntry),
-    ProductsOf(g21::gpcmos01200kpg::kEntry),
+    ProductsOf(g21::gpcmos01200kpg::kEntry), ProductsOf(g20::ucmos01200kpe::kEntry),
+    ProductsOf(g21::ucmos01200kpf::kEntry),
 };
+constexpr ModelProducts k2048Models[] = {ProductsOf(g20::gpcmos03100kpa::kEntry)};
+
+// The board's reference in kHz; 0 for other cameras.
+uint64_t ReferenceKHz(uint16_t product) {
+  if (AmongModels(kModels, product)) return kReferenceKHz;
+  return AmongModels(k2048Models, product) ? k2048ReferenceKHz : 0;
+}
 
 }  // namespace
 
 uint64_t Sensor2402FrameUs(const Device& d) {
-  if (d.config.unpaced || !AmongModels(kModels, d.config.product)) return 0;
+  const uint64_t referenceKHz = d.config.unpaced ? 0 : ReferenceKHz(d.config.product);
+  if (!referenceKHz) return 0;
   const auto reg = [&d](uint16_t r) { return uint64_t{d.registers[r]}; };
   const uint64_t dividers = reg(kPreDivider) * reg(kSystemDivider) * reg(kPixelDivider);
   const uint64_t clocks = std::max(reg(kFrameLines), reg(kLines)) * reg(kLine);
   if (!dividers || !reg(kMultiplier)) return 0;
   // clocks x dividers / (reference x multiplier), in microseconds.
-  return clocks * dividers * 1000u / (kReferenceKHz * reg(kMultiplier));
+  return clocks * dividers * 1000u / (referenceKHz * reg(kMultiplier));
 }
 
 }  // namespace vsim

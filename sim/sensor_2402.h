@@ -1,7 +1,8 @@
 // The cameras of the CMOS board of the 1280 x 960 sensor that answers
-// 0x2402 and whose model writes its PLL (sensor_2402.cpp): the pace of
-// their frames from the frame length, line length, exposure lines and PLL
-// the model programmed.
+// 0x2402 and whose model writes its PLL, and of GPCMOS03100KPA's 2048 x
+// 1536 sensor of the same registers (sensor_2402.cpp): the pace of their
+// frames from the frame length, line length, exposure lines and PLL the
+// model programmed.
 #pragma once
 
 #include <cstdint>

@@ -8,10 +8,17 @@
 // speed. Both count the sensor's clock, which no register holds: it is the
 // build's, the one each model's description converts the exposure by (the
 // sensor of identifier 0x0608 runs at 49.5 or 66 MHz by build).
+//
+// The cameras whose bridge is set up at the open (UCMOS02000KPB) write
+// their sensor alike, in the registers their family names: the frame
+// length (3 bytes, 2 bits in the top one) and the shutter start with every
+// exposure, grown past the frame's lines for a long one, and the line
+// length with the speed, at the clock their description counts.
 #include "shutter_frame.h"
 
 #include "described_cameras.h"
 #include "device.h"
+#include "models/c2630/open_bridge_sensor.h"
 #include "models/c2630/shutter_frame_sensor.h"
 #include "models/group06/e3cmos04090kpa.h"
 #include "models/group06/e3cmos05040kpa.h"
@@ -20,13 +27,16 @@
 #include "models/group13/ucmos04090kpb.h"
 #include "models/group13/ucmos04090kpc.h"
 #include "models/group13/ucmos04090kpd.h"
+#include "models/group16/ucmos02000kpb.h"
 
 namespace vsim {
 namespace {
 
+using vantrel::OpenBridgeSensor;
 using vantrel::ShutterFrameSensor;
+namespace ob = vantrel::openbridge;
 
-constexpr uint8_t kFrameTopBits = 0x0F;
+constexpr uint16_t kFrameTopBits = 0x0F;
 
 namespace g6 = vantrel::group06;
 namespace g13 = vantrel::group13;
@@ -39,6 +49,9 @@ constexpr DescribedCamera<ShutterFrameSensor> kCameras[] = {
     DescribedBy(g13::ucmos04090kpc::kEntry, g13::ucmos04090kpa::kSensor),
     DescribedBy(g13::ucmos04090kpd::kEntry, g13::ucmos04090kpd::kSensor),
 };
+constexpr DescribedCamera<OpenBridgeSensor> kOpenBridgeCameras[] = {
+    DescribedBy(vantrel::group16::ucmos02000kpb::kEntry, vantrel::group16::ucmos02000kpb::kSensor),
+};
 
 // `bytes` of the sensor's 8-bit registers from `reg`, low first.
 uint64_t LowFirst(const Device& d, uint16_t reg, int bytes) {
@@ -47,15 +60,22 @@ uint64_t LowFirst(const Device& d, uint16_t reg, int bytes) {
   return v;
 }
 
+// A frame of `frameLength`'s lines (3 bytes, `topBits` of the top one) of
+// `lineLength`'s clocks at `clockMHz`.
+uint64_t FrameUs(const Device& d, uint16_t frameLength, uint16_t topBits, uint16_t lineLength, double clockMHz) {
+  const uint64_t top = d.registers[(frameLength + 2) & 0xFFFF] & topBits;
+  const uint64_t frame = top << 16 | LowFirst(d, frameLength, 2);
+  return static_cast<uint64_t>(static_cast<double>(frame * LowFirst(d, lineLength, 2)) / clockMHz);
+}
+
 }  // namespace
 
 uint64_t ShutterFrameUs(const Device& d) {
-  const ShutterFrameSensor* s = Paced2630Description(d, kCameras);
-  if (!s) return 0;
-  const uint64_t top = d.registers[(s->regs.frameLength + 2) & 0xFFFF] & kFrameTopBits;
-  const uint64_t frame = top << 16 | LowFirst(d, s->regs.frameLength, 2);
-  const uint64_t line = LowFirst(d, s->regs.lineLength, 2);
-  return static_cast<uint64_t>(static_cast<double>(frame * line) / s->clockMHz);
+  if (const ShutterFrameSensor* s = Paced2630Description(d, kCameras))
+    return FrameUs(d, s->regs.frameLength, kFrameTopBits, s->regs.lineLength, s->clockMHz);
+  if (const OpenBridgeSensor* o = Paced2630Description(d, kOpenBridgeCameras))
+    return FrameUs(d, ob::kFrameLength, ob::kTopBits, ob::kLineLength, o->clockMHz);
+  return 0;
 }
 
 }  // namespace vsim

@@ -1,6 +1,7 @@
 // The C2630 board's cameras whose sensor counts its shutter back from the
-// frame's end (shutter_frame.cpp): the pace of their frames from the frame
-// and line lengths the model programmed.
+// frame's end, among them those whose bridge is set up at the open
+// (shutter_frame.cpp): the pace of their frames from the frame and line
+// lengths the model programmed.
 #pragma once
 
 #include <cstdint>

@@ -28,6 +28,16 @@
 // holds them in 48 bits too, its period and rest both the frame's lines
 // past the exposure. The board of the 2048 x 2046 sensor holds no rest: its
 // frame period's 32 bits are the readout that follows each exposure.
+//
+// Two other boards of the I/O-line family are timed on their I/O block
+// alike, in 48 bits. MTR3CMOS26210KMA's, whose link is trained at every
+// start too, gives it with every exposure the exposure's ticks and, as both
+// its period and its rest, the ticks of the frame its sensor reads past the
+// exposure. ATR3CMOS00560KMA's is given the exposure's ticks alone: the
+// model writes it no period or rest, so its frame lasts the exposure.
+// U3CMOS42930KMA's trained board of the 7904 x 5432 sensor holds, as the
+// 2048 x 2046 sensor's does, the exposure and the readout that follows it
+// in 32 bits each.
 #include "trained_2048.h"
 
 #include <algorithm>
@@ -38,8 +48,10 @@
 #include "models/common/cooled_2048_trained_desc.h"
 #include "models/common/first_revision_board_desc.h"
 #include "models/common/trained_board_desc.h"
+#include "models/group04/atr3cmos00560kma.h"
 #include "models/group04/atr3cmos04190kma.h"
 #include "models/group04/atr3cmos04190kmb.h"
+#include "models/group04/mtr3cmos26210kma.h"
 #include "models/group06/mtr3cmos04190kma.h"
 #include "models/group06/mtr3cmos04190kma_r2.h"
 #include "models/group06/mtr3cmos04190kma_r3.h"
@@ -59,6 +71,7 @@
 #include "models/group16/atr3cmos04190kmh.h"
 #include "models/group16/atr3cmos04190kmi.h"
 #include "models/group17/u3cmos04190kma.h"
+#include "models/group17/u3cmos42930kma.h"
 
 namespace vsim {
 namespace {
@@ -125,9 +138,12 @@ constexpr Board kBoards[] = {
     Of(g4::atr3cmos04190kma::kEntry, Timing::kIoWide),
     Of(g4::atr3cmos04190kmb::kEntry, Timing::kIoWide),
     Of(g13::atr3cmos04190kmf::kEntry, Timing::kIoWide),
+    Of(g4::mtr3cmos26210kma::kEntry, Timing::kIoWide),
+    Of(g4::atr3cmos00560kma::kEntry, Timing::kIoWide),
     Of(g15::itcmos04190kmb::kEntry, Timing::kIoNarrow),
     Of(g15::itcmos04190kmc::kEntry, Timing::kIoNarrow),
     Of(g17::u3cmos04190kma::kEntry, Timing::kReadout),
+    Of(g17::u3cmos42930kma::kEntry, Timing::kReadout),
 };
 
 const Board* BoardOf(uint16_t product) {

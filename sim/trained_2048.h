@@ -1,7 +1,8 @@
 // The boards of the monochrome 2048-wide sensors that train their link to
 // it at every start (trained_2048.cpp): the pace of their frames from the
 // lines, line and window the model programmed, or from the exposure, rest
-// and frame period the model gave their I/O block.
+// and frame period the model gave their I/O block; and three other boards
+// of the I/O-line family timed on their I/O block alike.
 #pragma once
 
 #include <cstdint>

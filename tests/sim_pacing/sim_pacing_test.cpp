@@ -37,6 +37,7 @@ using catalogue_cases::ModelCase;
 enum class Gap {
   kLibraryRate,    // no frame time from its registers: frames as fast as the library reads them
   kShortOnly,      // its frame time leaves the long exposure out: the short exposure's is checked
+  kOutlastsLong,   // its frame outlasts a long exposure by more than the margin: one no shorter is checked
   kLibraryPauses,  // the library waits on the board between frames: no faster than the frame time
   kNotStreamed,    // not streamed here
 };
@@ -54,15 +55,32 @@ const Exception kExceptions[] = {
      "EXCCD01400KPB/KPD/KPE/KPF/KPG, EXCCD02000KPA, EXCCD03100KPA, EXCCD05000KPA/KPB/KPE, EXCCD05100KPA)", {
       0x7140, 0x7141, 0x8031, 0x8080, 0x8140, 0x8141, 0x8142, 0x8146, 0x8200, 0x8311, 0x8500, 0x8510, 0x8520, 0x9141,
       0x9142, 0x9143, 0x9146, 0x9520}},
-    {Gap::kLibraryRate, "boards whose line, frame and exposure registers the simulator does not decode yet (among "
-     "them the C2630 bridge's boards and MTR3CMOS12580KMA)", {
-      0x0A51, 0x1142, 0x1143, 0x1186, 0x1187, 0x122D, 0x122E, 0x1239, 0x123A, 0x1251, 0x1345, 0x1380, 0x13B7,
-      0x13B8, 0x151C, 0x151D, 0x158A, 0x158B, 0x158F, 0x1590, 0x15AC, 0x15AD, 0x3510, 0x3511, 0x4510, 0x4511, 0x5002,
-      0x5003, 0x6035, 0x6121, 0x6122, 0x6130, 0x6131, 0x6200, 0x6201, 0x6310, 0x6510, 0x6511, 0x6512, 0x6518, 0x6800,
-      0x6900, 0x6B10, 0xA131, 0xA310, 0xA312, 0xB310, 0xC510, 0xD510, 0xF130, 0xF132, 0xF200, 0xF310, 0xF510}},
-    {Gap::kShortOnly, "U3CMOS18100KPB (both rows): the simulator decodes the line and frame registers its "
-     "speed and window write (0x0342, 0x0340) but not those of the sensor's other map a long exposure is "
-     "written to (0x300C, 0x3012): its frame time stops short of it", {0x3018, 0x4018}},
+    {Gap::kLibraryRate, "the paged and the monochrome 1280 x 1024 sensors' cameras (UCMOS01300KPA, KPB, KMA, KMB): "
+     "their speed is a request of the board's own, whose clock the simulator takes but keeps in no register, and no "
+     "frame or line length is written: the sensor's frame follows its own window and blanking", {
+      0x6130, 0x6131, 0xA131, 0xF130}},
+    {Gap::kLibraryRate, "the sensors that keep their own window and blanking, of 8-bit register numbers or their own "
+     "register set, whose frame length no register holds (UCMOS05100KPD, KPF, KPG, KMA, KPH, KPI, U3CMOS04900KPA and "
+     "KPC, UCMOS01900KPA, KPB, KPC, UCMOS03100KPE, KPG, KPH, KPI, KPK, KPL, UCMOS00300KPA, UCMOS02000KPC): the model "
+     "writes the window, the blanking and the clock, from which the sensor's own rules, which the library does not "
+     "state, make the frame", {
+      0x0A51, 0x1186, 0x1187, 0x3510, 0x3511, 0x4510, 0x4511, 0x5002, 0x5003, 0x6035, 0x6200, 0x6201, 0x6310, 0x6510,
+      0x6511, 0x6512, 0x6518, 0xA310, 0xA312, 0xC510, 0xD510, 0xF200, 0xF310, 0xF510}},
+    {Gap::kLibraryRate, "ATR3CCD05910KMA (both rows): its board times the CCD itself; the model writes it only the "
+     "exposure in counts of 4 us, and the readout that follows is the board's own", {0x13B7, 0x13B8}},
+    {Gap::kLibraryRate, "MTR3CMOS12580KMA (both rows): its sensor is written a frame length only for a precise rate "
+     "(none without one), and its readout otherwise follows the window by rules of its own that no register or "
+     "description states", {0x158A, 0x158B}},
+    {Gap::kLibraryRate, "UCMOS01200KMA: its clock (24 or 48 MHz) is chosen by the board's speed request, whose "
+     "value the simulator takes but keeps in no register; and its model counts an exposure in lines of 2308 "
+     "clocks while its start-up gives the sensor lines of 1800 (0x300C), so a frame timed at the sensor's line "
+     "would stop short of a long exposure", {0x6121}},
+    {Gap::kOutlastsLong, "U3CMOS42930KMA (both rows): its board reads the window out after each exposure, "
+     "118 ms of the whole frame on USB 3 and 1.3 s on USB 2.0, so a long exposure's frame outlasts it by that", {
+      0x122D, 0x122E}},
+    {Gap::kOutlastsLong, "E3CMOS03540KPA (both rows): its model doubles the line for an exposure past 4095 half "
+     "lines and grows the frame only past 3194, so a long exposure's frame keeps its 1600 lines of the doubled "
+     "line and outlasts the exposure by up to a third (533 ms at 400 ms)", {0x1239, 0x123A}},
     {Gap::kShortOnly, "UCMOS03100KPJ: its binned readouts count an exposure in clocks of their own (21.3 MHz "
      "binned 3 x 3), which its model keeps in its source, not in a description the simulator reads: its frame "
      "time keeps the profile's 48 MHz", {0xF312}},
@@ -158,7 +176,9 @@ TEST_P(SimPacing, FramesComeAtTheProgrammedFrameTime) {
     }
     if (time == brief || listed(Gap::kShortOnly)) continue;
     EXPECT_GE(programmed, time - time / 100) << "the exposure sets the frame";
-    EXPECT_LE(programmed, time + time / 5 + 10000) << "the exposure sets the frame";
+    if (!listed(Gap::kOutlastsLong)) {
+      EXPECT_LE(programmed, time + time / 5 + 10000) << "the exposure sets the frame";
+    }
   }
 }
 
