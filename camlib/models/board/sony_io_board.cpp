@@ -171,8 +171,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // board's own switch instead.
   HRESULT SetRealtime(bool on) override {
     realtime_ = on;
-    if (d_.ownRealtimeUpTo && cam_.fpgaVersion <= d_.ownRealtimeUpTo)
-      return cam_.bWriteReg(ioboard::kRealtime, on ? 1 : 0);
+    if (d_.ownRealtimeUpTo && cam_.fpgaVersion <= d_.ownRealtimeUpTo) return cam_.bWriteReg(d_.ownRealtime, on ? 1 : 0);
     return cam_.bWriteReg(ioboard::kSlots, on ? 0 : slots_);
   }
 
@@ -249,7 +248,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   bool FlushFrameMemory(HRESULT* hr) override {
     if (!d_.flushHeld) return false;
-    *hr = memoryhold::FlushThrough(cam_, sonyioboard::kMemoryHold);
+    *hr = memoryhold::FlushThrough(cam_, d_.memoryHold);
     return true;
   }
 

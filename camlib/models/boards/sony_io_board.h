@@ -110,6 +110,8 @@ struct SonyIoBoardDesc {
   // 1 ms, the FIFO reset, 30 ms, let go, 1 ms, the first failure ending it
   // (else the transport's flush).
   bool flushHeld = false;
+  // The register that holds it.
+  uint16_t memoryHold = sonyioboard::kMemoryHold;
   bool sequencer = true;  // the exposure sequencer (else the camera's answers)
   // The family's region alignment, even edges where the catalogue row has
   // regions (else the sensor's region rule).
@@ -160,6 +162,7 @@ struct SonyIoBoardDesc {
   // (ioboard::kRealtime) instead of the frame memory's slot count; 0: never,
   // 0xFFFF: on every board.
   uint16_t ownRealtimeUpTo = 0;
+  uint16_t ownRealtime = ioboard::kRealtime;  // where that switch sits
   // Trigger reload (devcap::kReload) from this FPGA version on beside the
   // capability rule (0: by the rule alone).
   uint16_t reloadFrom = 0;
