@@ -20,6 +20,7 @@
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_usb3_pattern.h"
+#include "models/sonycmos/tone_curve.h"
 #include "usb/board_checks.h"
 #include "usb/io_usb.h"
 #include "usb/venreq.h"
@@ -170,6 +171,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // as its frame memory holds. Up to the version word that says so the
   // board's own switch instead.
   HRESULT SetRealtime(bool on) override {
+    HRESULT hr = S_OK;
+    if (steps_ && steps_->SetRealtime(on, &hr)) return hr;
     realtime_ = on;
     if (d_.ownRealtimeUpTo && cam_.fpgaVersion <= d_.ownRealtimeUpTo) return cam_.bWriteReg(d_.ownRealtime, on ? 1 : 0);
     return cam_.bWriteReg(ioboard::kSlots, on ? 0 : slots_);
@@ -222,6 +225,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   // The heater's level on the block switched through the power register.
   bool SetHeat(uint16_t level, HRESULT* hr) override {
+    if (steps_ && steps_->SetHeat(level, hr)) return true;
     if (!d_.poweredHeater) return false;
     *hr = poweredcooling::SetHeat(cam_, level);
     return true;
@@ -281,7 +285,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (!d_.sequencer) return false;
     *hr = cam_.bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(d_.sequencerModeAsGiven ? on & 0xFF : on ? 1 : 0));
     if (*hr < 0) return true;
-    if (!on) camera_->ResendExposure();
+    if (d_.sequencerOffByLowByte ? (on & 0xFF) == 0 : !on) camera_->ResendExposure();
     *hr = S_OK;
     return true;
   }
@@ -307,6 +311,13 @@ class SonyIoBoard final : public SonyIoLineBoard {
     const RowList<2> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
                           RegRow{d_.io.sequencer.gain, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
     *hr = SequencerRows(rows);
+    return true;
+  }
+
+  // The host's whole tone curve in the board's curve blocks.
+  bool SetGamma(const uint16_t* table, uint32_t bits, HRESULT* hr) override {
+    if (!d_.curveBlocks) return false;
+    *hr = SendCurveBlocks(cam_, table, bits);
     return true;
   }
 

@@ -45,6 +45,10 @@ class IoSensorSteps {
   virtual HRESULT GetTecVoltage(uint32_t* voltage) = 0;
   virtual HRESULT SetSharpen(int32_t level) = 0;
   virtual HRESULT SetDenoise(int32_t strength) = 0;
+  // The real-time switch and the heater where the sensor's boards keep them
+  // apart (`hr` the result); false for the board's own.
+  virtual bool SetRealtime(bool, HRESULT*) { return false; }
+  virtual bool SetHeat(uint16_t, HRESULT*) { return false; }
 
  protected:
   ~IoSensorSteps() = default;

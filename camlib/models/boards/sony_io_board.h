@@ -144,6 +144,9 @@ struct SonyIoBoardDesc {
   // the older boards' 50 MHz ticks after `sequencerOffsetUs` (else I/O
   // ticks after the board's fixed part).
   bool sequencerModeAsGiven = false;
+  // Off (exposure and gain sent again) is the low byte's 0 (else the whole
+  // mode's).
+  bool sequencerOffByLowByte = false;
   bool sequencerBoardTicks = false;
   uint32_t sequencerOffsetUs = 0;
   // The same ticks of the exposure less the offset taken unsigned, as the
@@ -174,6 +177,8 @@ struct SonyIoBoardDesc {
   uint16_t loopTriggerFrom = 0;
   // A still grab keeps the second frame the board sends.
   bool stillSecondFrame = false;
+  // The host's tone curve sent in the board's curve blocks.
+  bool curveBlocks = false;
   // A trailer whose form the FPGA version picks; none: the board's 68 bytes.
   const FrameRead* frames = nullptr;
 };

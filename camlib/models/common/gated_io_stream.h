@@ -44,16 +44,21 @@ HRESULT StartStream(CUsb& cam, CIoUsb& io, Arm&& arm) {
 // The stored trigger mode with the stream halted (the legacy
 // initialisation's step 0, 10 ms), in the I/O boards' order with the mixed
 // flag in `mixed`, the frame memory flushed, the stream let go (step 3, 10
-// ms). Every result is dropped.
-template <typename Arm>
-void SwitchTriggerModeHalted(CUsb& cam, CIoUsb& io, PlBase& pl, Arm&& arm, uint16_t mixed) {
+// ms). Every result is dropped. `resend` sends exposure and gain again.
+template <typename Arm, typename Resend>
+void SwitchTriggerModeHaltedBy(CUsb& cam, CIoUsb& io, Resend&& resend, Arm&& arm, uint16_t mixed) {
   cam.bLegacyInit(0);
   host::SleepMs(10);
-  ApplyTriggerMode(
-      cam, io, pl, arm, [] {}, mixed);
+  ApplyTriggerModeBy(
+      cam, io, resend, arm, [] {}, mixed);
   cam.DdrFlush();
   cam.bLegacyInit(3);
   host::SleepMs(10);
+}
+template <typename Arm>
+void SwitchTriggerModeHalted(CUsb& cam, CIoUsb& io, PlBase& pl, Arm&& arm, uint16_t mixed) {
+  SwitchTriggerModeHaltedBy(
+      cam, io, [&pl] { pl.CallExpoProcBoth(); }, arm, mixed);
 }
 
 // The sample width switched with the stream halted (the legacy

@@ -280,7 +280,8 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   // The sensor's own still switch, the resolution switched first.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {  // ICam 196
     if (sensor_.StillBegins(board_, entering != 0, State())) {
-      resolution = still_.Target(static_cast<uint8_t>(resolution), res, entering);
+      resolution = sensor_.StillAtNamed() ? static_cast<uint8_t>(res)
+                                          : still_.Target(static_cast<uint8_t>(resolution), res, entering);
       return sensor_.StillSteps(board_, State());
     }
     if (!sensor_.SwitchesStill()) return PlUsb::StillSwitch(res, entering, still);

@@ -162,6 +162,9 @@ class Sensor {
   // already the one it switches to; the run's result is the switch's.
   virtual bool StillBegins(Board&, bool, const SensorState&) { return false; }
   virtual HRESULT StillSteps(Board&, const SensorState&) { return S_OK; }
+  // That switch leaving the camera at the resolution it names, leaving the
+  // still too (else the preview's again).
+  virtual bool StillAtNamed() const { return false; }
   // A sensor with a bin/skip switch of its own (the skip setting already
   // changed), `hr` its result; `speed` where the new mode's line is due.
   // False leaves the transport's switch.
