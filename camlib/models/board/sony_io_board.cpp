@@ -40,7 +40,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
  public:
   SonyIoBoard(CUsb& usb, const SonyIoBoardDesc& d)
       : cam_(static_cast<CSonyCmos&>(usb)), d_(d), clock_(d.clockMHz), tick_(d.tickMHz) {
-    consts_.trailerBytes = 68;
+    consts_.trailerBytes = d.trailerBytes;
+    consts_.trailerForm = d.trailerForm;
     consts_.tickMHz = d.tickMHz;
     consts_.ispStages = ispstage::kWb | ispstage::kMatrix;
     consts_.legacyStart = true;

@@ -15,6 +15,7 @@
 namespace vantrel {
 
 struct FrameRead;
+struct TrailerForm;
 
 namespace sonyioboard {
 // 1 while the frame memory is flushed, on the boards that hold it so
@@ -181,6 +182,10 @@ struct SonyIoBoardDesc {
   bool curveBlocks = false;
   // A trailer whose form the FPGA version picks; none: the board's 68 bytes.
   const FrameRead* frames = nullptr;
+  // A trailer of another length on every board, decoded in `trailerForm`
+  // (none: the form of its length).
+  uint16_t trailerBytes = 68;
+  const TrailerForm* trailerForm = nullptr;
 };
 
 }  // namespace vantrel

@@ -245,6 +245,63 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     return sensor_.LineQuery(board_, &line) ? line : CSonyCmos::DeviceQuery();
   }
 
+  // The cooled boards' own slots where the sensor's board keeps them; the
+  // transport's (or the pipeline's) where it has none.
+  HRESULT SetExpoBoth(uint32_t time, uint16_t gain) override {  // 15
+    HRESULT hr = S_OK;
+    return sensor_.WriteExposureGain(board_, time, gain, State(), &hr) ? hr : CSonyCmos::SetExpoBoth(time, gain);
+  }
+  HRESULT SetHwPercent(int32_t percent) override {  // 58
+    HRESULT hr = S_OK;
+    return sensor_.WriteHwPercent(board_, percent, &hr) ? hr : CSonyCmos::SetHwPercent(percent);
+  }
+  HRESULT SetExposurePostDelay(uint32_t us) override {  // 60
+    HRESULT hr = S_OK;
+    return sensor_.WriteDelay(board_, Sensor::kDelayExposureAfter, us, &hr) ? hr : CSonyCmos::SetExposurePostDelay(us);
+  }
+  HRESULT SetExposurePreDelay(uint32_t us) override {  // 61
+    HRESULT hr = S_OK;
+    return sensor_.WriteDelay(board_, Sensor::kDelayExposureBefore, us, &hr) ? hr : CSonyCmos::SetExposurePreDelay(us);
+  }
+  HRESULT SetLinePostDelay(uint32_t us) override {  // 62
+    HRESULT hr = S_OK;
+    return sensor_.WriteDelay(board_, Sensor::kDelayLineAfter, us, &hr) ? hr : CSonyCmos::SetLinePostDelay(us);
+  }
+  HRESULT SetLinePreDelay(uint32_t us) override {  // 63
+    HRESULT hr = S_OK;
+    return sensor_.WriteDelay(board_, Sensor::kDelayLineBefore, us, &hr) ? hr : CSonyCmos::SetLinePreDelay(us);
+  }
+  HRESULT GetChamberHT(int16_t* humidity, int16_t* temperature) override {  // 81
+    HRESULT hr = S_OK;
+    return sensor_.ReadClimate(board_, true, humidity, temperature, &hr)
+               ? hr
+               : CSonyCmos::GetChamberHT(humidity, temperature);
+  }
+  HRESULT GetEnvHT(int16_t* humidity, int16_t* temperature) override {  // 82
+    HRESULT hr = S_OK;
+    return sensor_.ReadClimate(board_, false, humidity, temperature, &hr) ? hr
+                                                                          : CSonyCmos::GetEnvHT(humidity, temperature);
+  }
+  HRESULT SetTecVoltage(uint32_t voltage) override {  // 84
+    HRESULT hr = S_OK;
+    return sensor_.WriteTecVoltage(board_, voltage, &hr) ? hr : CSonyCmos::SetTecVoltage(voltage);
+  }
+  HRESULT GetDigitalGain(int32_t* gain) override {  // 96
+    HRESULT hr = S_OK;
+    return sensor_.ReadDigitalGain(board_, gain, &hr) ? hr : CSonyCmos::GetDigitalGain(gain);
+  }
+  HRESULT SetDigitalGain(int32_t gain) override {  // 97
+    HRESULT hr = S_OK;
+    return sensor_.WriteDigitalGain(board_, gain, &hr) ? hr : CSonyCmos::SetDigitalGain(gain);
+  }
+  HRESULT GetTECTarget(int32_t* target) override {  // 147
+    HRESULT hr = S_OK;
+    return sensor_.ReadTecTarget(board_, target, &hr) ? hr : CSonyCmos::GetTECTarget(target);
+  }
+  void OnDefectData(const uint8_t* data, uint32_t length) override {  // PlBase 8
+    if (!sensor_.DefectData(board_, data, length)) PlUsb::OnDefectData(data, length);
+  }
+
   // The board's own I/O controls; the I/O part's for every other.
   bool ModelIoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out, HRESULT* hr) {
     return board_.IoControl(line, code, value, out, hr);

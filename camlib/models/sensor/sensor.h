@@ -138,6 +138,24 @@ class Sensor {
   // for a sensor whose trigger follows the source; false for none.
   virtual bool WriteTriggerSource(Board&, uint8_t, const SensorState&, HRESULT*) { return false; }
 
+  // The cooled boards' own slots where the sensor's board keeps them
+  // (`hr` the result); false for the transport's answers: exposure and
+  // gain in one list, the board's processing share, the delays of the
+  // exposure and of the line (kDelay names), the chamber's and the
+  // surroundings' climate, the TEC's voltage limit and its target as the
+  // board reads it back, the digital gain; and the defect table the camera
+  // read at its open (null: none), false for the pipeline's.
+  static constexpr uint8_t kDelayExposureAfter = 0, kDelayExposureBefore = 1, kDelayLineAfter = 2, kDelayLineBefore = 3;
+  virtual bool WriteExposureGain(Board&, uint32_t, uint16_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool WriteHwPercent(Board&, int32_t, HRESULT*) { return false; }
+  virtual bool WriteDelay(Board&, uint8_t, uint32_t, HRESULT*) { return false; }
+  virtual bool ReadClimate(Board&, bool /*chamber*/, int16_t*, int16_t*, HRESULT*) { return false; }
+  virtual bool WriteTecVoltage(Board&, uint32_t, HRESULT*) { return false; }
+  virtual bool ReadTecTarget(Board&, int32_t*, HRESULT*) { return false; }
+  virtual bool ReadDigitalGain(Board&, int32_t*, HRESULT*) { return false; }
+  virtual bool WriteDigitalGain(Board&, int32_t, HRESULT*) { return false; }
+  virtual bool DefectData(Board&, const uint8_t*, uint32_t) { return false; }
+
   // A region rule of the sensor's own; false leaves the board's.
   virtual bool NormalizeRoi(RECT*, const SensorState&) { return false; }
   // The window `rect` (all zero: the resolution's whole frame) on the
