@@ -59,6 +59,12 @@ class CameraSide {
   // The global-reset switch the host set, for a sensor whose exposure and
   // trigger counts follow it.
   virtual bool GlobalResetOn() { return false; }
+  // The host's low-power trigger (whether on, and the exposure above which
+  // a single frame takes the long path) and its trigger-cancel mode, for a
+  // sensor whose single frames follow them.
+  virtual bool LowPowerOn() { return false; }
+  virtual uint32_t LowPowerTime() { return 0; }
+  virtual bool TriggerCancelMode() { return false; }
 
  protected:
   ~CameraSide() = default;

@@ -294,6 +294,10 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     HRESULT hr = S_OK;
     return sensor_.WriteDigitalGain(board_, gain, &hr) ? hr : CSonyCmos::SetDigitalGain(gain);
   }
+  HRESULT GetUptime(uint64_t* uptime) override {  // 132
+    HRESULT hr = S_OK;
+    return sensor_.ReadUptime(board_, uptime, &hr) ? hr : CSonyCmos::GetUptime(uptime);
+  }
   HRESULT GetTECTarget(int32_t* target) override {  // 147
     HRESULT hr = S_OK;
     return sensor_.ReadTecTarget(board_, target, &hr) ? hr : CSonyCmos::GetTECTarget(target);
@@ -383,6 +387,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   uint32_t LastExposureTime() override { return lastExpoTime; }
   HRESULT HdrKbAgain() override { return CSonyCmos::SetHdrKb(hdrK, hdrB); }
   bool GlobalResetOn() override { return globalReset != 0; }
+  bool LowPowerOn() override { return lowPower != 0; }
+  uint32_t LowPowerTime() override { return lowPowerTime; }
+  bool TriggerCancelMode() override { return triggerCancelMode != 0; }
   void ApplyRateKept(uint32_t rate) override {
     const uint32_t stored = preciseRate;
     SetPrecise(rate);

@@ -143,8 +143,9 @@ class Sensor {
   // gain in one list, the board's processing share, the delays of the
   // exposure and of the line (kDelay names), the chamber's and the
   // surroundings' climate, the TEC's voltage limit and its target as the
-  // board reads it back, the digital gain; and the defect table the camera
-  // read at its open (null: none), false for the pipeline's.
+  // board reads it back, the digital gain, the board's uptime in seconds;
+  // and the defect table the camera read at its open (null: none), false
+  // for the pipeline's.
   static constexpr uint8_t kDelayExposureAfter = 0, kDelayExposureBefore = 1, kDelayLineAfter = 2, kDelayLineBefore = 3;
   virtual bool WriteExposureGain(Board&, uint32_t, uint16_t, const SensorState&, HRESULT*) { return false; }
   virtual bool WriteHwPercent(Board&, int32_t, HRESULT*) { return false; }
@@ -154,6 +155,7 @@ class Sensor {
   virtual bool ReadTecTarget(Board&, int32_t*, HRESULT*) { return false; }
   virtual bool ReadDigitalGain(Board&, int32_t*, HRESULT*) { return false; }
   virtual bool WriteDigitalGain(Board&, int32_t, HRESULT*) { return false; }
+  virtual bool ReadUptime(Board&, uint64_t*, HRESULT*) { return false; }
   virtual bool DefectData(Board&, const uint8_t*, uint32_t) { return false; }
 
   // A region rule of the sensor's own; false leaves the board's.
