@@ -152,14 +152,14 @@ class SonyIoBoard final : public SonyIoLineBoard {
     host::SleepMs(10);
     if (mode == 0) {
       SensorTrigger(0);
-      cam_.bWriteReg(ioboard::kMixedTrigger, 0);
+      cam_.bWriteReg(d_.mixedTrigger, 0);
       if (cam_.bWriteReg(ioboard::kSequencer, 0) >= 0 || !d_.resendAfterSequencer) camera_->ResendExposure();
     } else if (mode == 1) {
       if (fromVideo) SensorTrigger(1);
       Io().SetTriggerSource(kSoftwareSource);
     } else if (mode == 2) {
       if (fromVideo) SensorTrigger(1);
-      cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+      cam_.bWriteReg(d_.mixedTrigger, Mixed() ? 1 : 0);
     }
     FlushAfterSwitch(false);
     HoldStream(false);

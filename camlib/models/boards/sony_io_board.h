@@ -89,6 +89,8 @@ struct SonyIoBoardDesc {
   IoPulseForm pulse = IoPulseForm::kList;
   IoHoldForm hold = IoHoldForm::kLegacy;
   IoTriggerForm trigger = IoTriggerForm::kFamily;
+  // Where the family's switch keeps the mixed flag.
+  uint16_t mixedTrigger = ioboard::kMixedTrigger;
   bool sequencerWrites = false;     // the sequencer's rows as single writes
   bool reexposeOnRestart = false;   // a re-armed trigger sends exposure and gain again before its flush
   bool restartFlushCounts = false;  // a re-armed trigger returns its flush's failure
