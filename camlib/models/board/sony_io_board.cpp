@@ -114,6 +114,9 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // once by a software pulse when software triggers are accepted.
   HRESULT Trigger(uint16_t count) override {
     if (steps_) return steps_->Trigger(count);
+    return DescribedTrigger(count);
+  }
+  HRESULT DescribedTrigger(uint16_t count) override {
     if (d_.trigger == IoTriggerForm::kSensorOnly) return TriggerSensorOnly(count);
     if (d_.trigger == IoTriggerForm::kBoardOnly) return TriggerBoardOnly(count);
     if (d_.trigger == IoTriggerForm::kGate) return TriggerGate(count);

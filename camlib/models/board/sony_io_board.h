@@ -110,6 +110,9 @@ class SonyIoLineBoard : public Board {
   virtual bool Opened() const = 0;
   // The cooler powered down where the board has one.
   virtual HRESULT PowerDownCooling() = 0;
+  // The trigger counts in the description's form, for a sensor that runs
+  // the board's other sequences but keeps its counts.
+  virtual HRESULT DescribedTrigger(uint16_t count) = 0;
 };
 
 std::unique_ptr<SonyIoLineBoard> NewSonyIoBoard(CUsb& usb, const SonyIoBoardDesc& desc);

@@ -66,17 +66,22 @@ void SwitchTriggerModeHalted(CUsb& cam, CIoUsb& io, PlBase& pl, Arm&& arm, uint1
 // board's packets where it lays them out by width), the speed again (and
 // with it the exposure), the frame memory flushed, 10 ms, the stream let go
 // (step 3, 10 ms). Every result is dropped.
-template <typename Between>
-void SwitchSampleWidthHalted(CUsb& cam, PlBase& pl, bool high, Between&& between) {
+// `speed` applies the speed again.
+template <typename Between, typename Speed>
+void SwitchSampleWidthHaltedBy(CUsb& cam, bool high, Between&& between, Speed&& speed) {
   cam.bLegacyInit(0);
   host::SleepMs(10);
   cam.bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0);
   between();
-  pl.SetSpeed(pl.speed, true);
+  speed();
   cam.DdrFlush();
   host::SleepMs(10);
   cam.bLegacyInit(3);
   host::SleepMs(10);
+}
+template <typename Between>
+void SwitchSampleWidthHalted(CUsb& cam, PlBase& pl, bool high, Between&& between) {
+  SwitchSampleWidthHaltedBy(cam, high, between, [&pl] { pl.SetSpeed(pl.speed, true); });
 }
 
 }  // namespace vantrel::gatedio

@@ -16,6 +16,7 @@
 #include "base/trace.h"
 #include "host/clock.h"
 #include "models/common/first_cooled_board.h"
+#include "models/common/gated_io_stream.h"
 #include "models/common/sensor_294a_reset_rules.h"
 #include "models/common/sensor_294a_rules.h"
 #include "models/common/sensor_8256_first.h"
@@ -113,15 +114,8 @@ class Atr3cmos46370kmdSensor final : public IoLineSensor, public IoSensorSteps {
   // packets and the speed for it change, the frame memory flushed, 10 ms
   // before the stream goes on; every result dropped.
   bool SwitchDepth(Board&, const SensorState& s) override {
-    cam_.bLegacyInit(0);
-    host::SleepMs(10);
-    cam_.bWriteReg(ioboard::kHighBitDepth, s.askedHighBitDepth ? 1 : 0);
-    SetPacketLayout(width_, height_, s);
-    b_.Camera().ApplySpeed();
-    cam_.DdrFlush();
-    host::SleepMs(10);
-    cam_.bLegacyInit(3);
-    host::SleepMs(10);
+    gatedio::SwitchSampleWidthHaltedBy(
+        cam_, s.askedHighBitDepth, [&] { SetPacketLayout(width_, height_, s); }, [this] { b_.Camera().ApplySpeed(); });
     return true;
   }
 
