@@ -98,6 +98,9 @@ class Board {
   virtual uint32_t Caps(uint32_t transportCaps) { return transportCaps; }
   // A still grab keeps the second frame the board sends.
   virtual bool StillSecondFrame() const { return false; }
+  // The board's processor stages switched on in its own way; false for the
+  // transport's.
+  virtual bool EnableIsp() { return false; }
 
   // The sensor run for `count` frames (0 stops, 0xFFFF runs freely).
   virtual HRESULT Trigger(uint16_t count) = 0;

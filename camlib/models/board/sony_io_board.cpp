@@ -179,7 +179,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (steps_ && steps_->SetRealtime(on, &hr)) return hr;
     realtime_ = on;
     if (d_.ownRealtimeUpTo && cam_.fpgaVersion <= d_.ownRealtimeUpTo) return cam_.bWriteReg(d_.ownRealtime, on ? 1 : 0);
-    return cam_.bWriteReg(ioboard::kSlots, on ? 0 : slots_);
+    return cam_.bWriteReg(d_.memory[0], on ? 0 : slots_);
   }
 
   void NormalizeRoi(RECT* rect, uint64_t flags) override {
@@ -241,6 +241,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
 
   void Attach(CameraSide& camera) override { camera_ = &camera; }
+  bool EnableIsp() override { return steps_ && steps_->EnableIsp(); }
   void TakeSteps(IoSensorSteps& steps) override { steps_ = &steps; }
   // A sensor's steps count the trailer's ticks at its clock and mark the
   // frames they read; the camera object's pipeline side is a sibling of
@@ -354,11 +355,11 @@ class SonyIoBoard final : public SonyIoLineBoard {
   RowList<5> FrameMemory(uint32_t bytes, uint32_t memoryBytes) override {
     slots_ = FrameSlotsOf(bytes, memoryBytes);
     const uint32_t total = uint32_t{slots_} * bytes;
-    return RowList<5>(RegRow{ioboard::kSlots, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
-                      RegRow{ioboard::kSlotBytesLow, static_cast<uint16_t>(bytes & 0xFFF8)},
-                      RegRow{ioboard::kSlotBytesHigh, static_cast<uint16_t>(bytes >> 16)},
-                      RegRow{ioboard::kMemoryBytesLow, static_cast<uint16_t>(total & 0xFFFF)},
-                      RegRow{ioboard::kMemoryBytesHigh, static_cast<uint16_t>(total >> 16)});
+    return RowList<5>(RegRow{d_.memory[0], static_cast<uint16_t>(realtime_ ? 0 : slots_)},
+                      RegRow{d_.memory[1], static_cast<uint16_t>(bytes & 0xFFF8)},
+                      RegRow{d_.memory[2], static_cast<uint16_t>(bytes >> 16)},
+                      RegRow{d_.memory[3], static_cast<uint16_t>(total & 0xFFFF)},
+                      RegRow{d_.memory[4], static_cast<uint16_t>(total >> 16)});
   }
   uint16_t KeepSlots(uint16_t slots) override {
     slots_ = slots;

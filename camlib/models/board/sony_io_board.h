@@ -49,6 +49,9 @@ class IoSensorSteps {
   // apart (`hr` the result); false for the board's own.
   virtual bool SetRealtime(bool, HRESULT*) { return false; }
   virtual bool SetHeat(uint16_t, HRESULT*) { return false; }
+  // The board's processor stages switched on where the sensor's boards keep
+  // them apart; false for the transport's.
+  virtual bool EnableIsp() { return false; }
 
  protected:
   ~IoSensorSteps() = default;

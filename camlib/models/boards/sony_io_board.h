@@ -115,6 +115,10 @@ struct SonyIoBoardDesc {
   bool flushHeld = false;
   // The register that holds it.
   uint16_t memoryHold = sonyioboard::kMemoryHold;
+  // Where the frame memory's slot count, a slot's bytes (low, high) and all
+  // slots' bytes (low, high) sit.
+  uint16_t memory[5] = {ioboard::kSlots, ioboard::kSlotBytesLow, ioboard::kSlotBytesHigh, ioboard::kMemoryBytesLow,
+                        ioboard::kMemoryBytesHigh};
   bool sequencer = true;  // the exposure sequencer (else the camera's answers)
   // The family's region alignment, even edges where the catalogue row has
   // regions (else the sensor's region rule).

@@ -36,7 +36,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
       return UsbReadFrameStillSecond(*this, *this, board_.Consts(), frame, width, height, abort);
     return UsbReadFrame(*this, *this, board_.Consts(), frame, width, height, abort);
   }
-  void IspEnable() override { UsbIspEnable(*this, board_.Consts()); }
+  void IspEnable() override {
+    if (!board_.EnableIsp()) UsbIspEnable(*this, board_.Consts());
+  }
 
   uint32_t GetCaps() override { return board_.Caps(CSonyCmos::GetCaps()); }  // 3
 
@@ -293,6 +295,10 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   HRESULT SetDigitalGain(int32_t gain) override {  // 97
     HRESULT hr = S_OK;
     return sensor_.WriteDigitalGain(board_, gain, &hr) ? hr : CSonyCmos::SetDigitalGain(gain);
+  }
+  HRESULT GetPower(uint32_t* power) override {  // 65
+    HRESULT hr = S_OK;
+    return sensor_.ReadPower(board_, power, &hr) ? hr : CSonyCmos::GetPower(power);
   }
   HRESULT GetUptime(uint64_t* uptime) override {  // 132
     HRESULT hr = S_OK;

@@ -143,8 +143,8 @@ class Sensor {
   // gain in one list, the board's processing share, the delays of the
   // exposure and of the line (kDelay names), the chamber's and the
   // surroundings' climate, the TEC's voltage limit and its target as the
-  // board reads it back, the digital gain, the board's uptime in seconds;
-  // and the defect table the camera read at its open (null: none), false
+  // board reads it back, the digital gain, the board's uptime in seconds
+  // and its power reading; and the defect table the camera read at its open (null: none), false
   // for the pipeline's.
   static constexpr uint8_t kDelayExposureAfter = 0, kDelayExposureBefore = 1, kDelayLineAfter = 2, kDelayLineBefore = 3;
   virtual bool WriteExposureGain(Board&, uint32_t, uint16_t, const SensorState&, HRESULT*) { return false; }
@@ -156,6 +156,7 @@ class Sensor {
   virtual bool ReadDigitalGain(Board&, int32_t*, HRESULT*) { return false; }
   virtual bool WriteDigitalGain(Board&, int32_t, HRESULT*) { return false; }
   virtual bool ReadUptime(Board&, uint64_t*, HRESULT*) { return false; }
+  virtual bool ReadPower(Board&, uint32_t*, HRESULT*) { return false; }
   virtual bool DefectData(Board&, const uint8_t*, uint32_t) { return false; }
 
   // A region rule of the sensor's own; false leaves the board's.
