@@ -56,6 +56,15 @@ class CameraSide {
   // The pipeline's HDR K and B written again, for a sensor whose start-up
   // sets them up (its result).
   virtual HRESULT HdrKbAgain() { return E_NOTIMPL; }
+  // The global-reset switch the host set, for a sensor whose exposure and
+  // trigger counts follow it.
+  virtual bool GlobalResetOn() { return false; }
+  // The host's low-power trigger (whether on, and the exposure above which
+  // a single frame takes the long path) and its trigger-cancel mode, for a
+  // sensor whose single frames follow them.
+  virtual bool LowPowerOn() { return false; }
+  virtual uint32_t LowPowerTime() { return 0; }
+  virtual bool TriggerCancelMode() { return false; }
 
  protected:
   ~CameraSide() = default;
@@ -89,6 +98,9 @@ class Board {
   virtual uint32_t Caps(uint32_t transportCaps) { return transportCaps; }
   // A still grab keeps the second frame the board sends.
   virtual bool StillSecondFrame() const { return false; }
+  // The board's processor stages switched on in its own way; false for the
+  // transport's.
+  virtual bool EnableIsp() { return false; }
 
   // The sensor run for `count` frames (0 stops, 0xFFFF runs freely).
   virtual HRESULT Trigger(uint16_t count) = 0;

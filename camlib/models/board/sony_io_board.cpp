@@ -20,6 +20,7 @@
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_usb3_pattern.h"
+#include "models/sonycmos/tone_curve.h"
 #include "usb/board_checks.h"
 #include "usb/io_usb.h"
 #include "usb/venreq.h"
@@ -39,7 +40,8 @@ class SonyIoBoard final : public SonyIoLineBoard {
  public:
   SonyIoBoard(CUsb& usb, const SonyIoBoardDesc& d)
       : cam_(static_cast<CSonyCmos&>(usb)), d_(d), clock_(d.clockMHz), tick_(d.tickMHz) {
-    consts_.trailerBytes = 68;
+    consts_.trailerBytes = d.trailerBytes;
+    consts_.trailerForm = d.trailerForm;
     consts_.tickMHz = d.tickMHz;
     consts_.ispStages = ispstage::kWb | ispstage::kMatrix;
     consts_.legacyStart = true;
@@ -112,6 +114,9 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // once by a software pulse when software triggers are accepted.
   HRESULT Trigger(uint16_t count) override {
     if (steps_) return steps_->Trigger(count);
+    return DescribedTrigger(count);
+  }
+  HRESULT DescribedTrigger(uint16_t count) override {
     if (d_.trigger == IoTriggerForm::kSensorOnly) return TriggerSensorOnly(count);
     if (d_.trigger == IoTriggerForm::kBoardOnly) return TriggerBoardOnly(count);
     if (d_.trigger == IoTriggerForm::kGate) return TriggerGate(count);
@@ -150,14 +155,14 @@ class SonyIoBoard final : public SonyIoLineBoard {
     host::SleepMs(10);
     if (mode == 0) {
       SensorTrigger(0);
-      cam_.bWriteReg(ioboard::kMixedTrigger, 0);
+      cam_.bWriteReg(d_.mixedTrigger, 0);
       if (cam_.bWriteReg(ioboard::kSequencer, 0) >= 0 || !d_.resendAfterSequencer) camera_->ResendExposure();
     } else if (mode == 1) {
       if (fromVideo) SensorTrigger(1);
       Io().SetTriggerSource(kSoftwareSource);
     } else if (mode == 2) {
       if (fromVideo) SensorTrigger(1);
-      cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+      cam_.bWriteReg(d_.mixedTrigger, Mixed() ? 1 : 0);
     }
     FlushAfterSwitch(false);
     HoldStream(false);
@@ -170,10 +175,11 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // as its frame memory holds. Up to the version word that says so the
   // board's own switch instead.
   HRESULT SetRealtime(bool on) override {
+    HRESULT hr = S_OK;
+    if (steps_ && steps_->SetRealtime(on, &hr)) return hr;
     realtime_ = on;
-    if (d_.ownRealtimeUpTo && cam_.fpgaVersion <= d_.ownRealtimeUpTo)
-      return cam_.bWriteReg(ioboard::kRealtime, on ? 1 : 0);
-    return cam_.bWriteReg(ioboard::kSlots, on ? 0 : slots_);
+    if (d_.ownRealtimeUpTo && cam_.fpgaVersion <= d_.ownRealtimeUpTo) return cam_.bWriteReg(d_.ownRealtime, on ? 1 : 0);
+    return cam_.bWriteReg(d_.memory[0], on ? 0 : slots_);
   }
 
   void NormalizeRoi(RECT* rect, uint64_t flags) override {
@@ -223,6 +229,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   // The heater's level on the block switched through the power register.
   bool SetHeat(uint16_t level, HRESULT* hr) override {
+    if (steps_ && steps_->SetHeat(level, hr)) return true;
     if (!d_.poweredHeater) return false;
     *hr = poweredcooling::SetHeat(cam_, level);
     return true;
@@ -234,6 +241,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
 
   void Attach(CameraSide& camera) override { camera_ = &camera; }
+  bool EnableIsp() override { return steps_ && steps_->EnableIsp(); }
   void TakeSteps(IoSensorSteps& steps) override { steps_ = &steps; }
   // A sensor's steps count the trailer's ticks at its clock and mark the
   // frames they read; the camera object's pipeline side is a sibling of
@@ -249,7 +257,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
   }
   bool FlushFrameMemory(HRESULT* hr) override {
     if (!d_.flushHeld) return false;
-    *hr = memoryhold::FlushThrough(cam_, sonyioboard::kMemoryHold);
+    *hr = memoryhold::FlushThrough(cam_, d_.memoryHold);
     return true;
   }
 
@@ -282,7 +290,7 @@ class SonyIoBoard final : public SonyIoLineBoard {
     if (!d_.sequencer) return false;
     *hr = cam_.bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(d_.sequencerModeAsGiven ? on & 0xFF : on ? 1 : 0));
     if (*hr < 0) return true;
-    if (!on) camera_->ResendExposure();
+    if (d_.sequencerOffByLowByte ? (on & 0xFF) == 0 : !on) camera_->ResendExposure();
     *hr = S_OK;
     return true;
   }
@@ -308,6 +316,13 @@ class SonyIoBoard final : public SonyIoLineBoard {
     const RowList<2> rows(RegRow{ioboard::kSequencerIndex, static_cast<uint16_t>(index)},
                           RegRow{d_.io.sequencer.gain, static_cast<uint16_t>(GainCode(gain, kGainSteps01dB) + 1)});
     *hr = SequencerRows(rows);
+    return true;
+  }
+
+  // The host's whole tone curve in the board's curve blocks.
+  bool SetGamma(const uint16_t* table, uint32_t bits, HRESULT* hr) override {
+    if (!d_.curveBlocks) return false;
+    *hr = SendCurveBlocks(cam_, table, bits);
     return true;
   }
 
@@ -340,11 +355,11 @@ class SonyIoBoard final : public SonyIoLineBoard {
   RowList<5> FrameMemory(uint32_t bytes, uint32_t memoryBytes) override {
     slots_ = FrameSlotsOf(bytes, memoryBytes);
     const uint32_t total = uint32_t{slots_} * bytes;
-    return RowList<5>(RegRow{ioboard::kSlots, static_cast<uint16_t>(realtime_ ? 0 : slots_)},
-                      RegRow{ioboard::kSlotBytesLow, static_cast<uint16_t>(bytes & 0xFFF8)},
-                      RegRow{ioboard::kSlotBytesHigh, static_cast<uint16_t>(bytes >> 16)},
-                      RegRow{ioboard::kMemoryBytesLow, static_cast<uint16_t>(total & 0xFFFF)},
-                      RegRow{ioboard::kMemoryBytesHigh, static_cast<uint16_t>(total >> 16)});
+    return RowList<5>(RegRow{d_.memory[0], static_cast<uint16_t>(realtime_ ? 0 : slots_)},
+                      RegRow{d_.memory[1], static_cast<uint16_t>(bytes & 0xFFF8)},
+                      RegRow{d_.memory[2], static_cast<uint16_t>(bytes >> 16)},
+                      RegRow{d_.memory[3], static_cast<uint16_t>(total & 0xFFFF)},
+                      RegRow{d_.memory[4], static_cast<uint16_t>(total >> 16)});
   }
   uint16_t KeepSlots(uint16_t slots) override {
     slots_ = slots;

@@ -45,6 +45,13 @@ class IoSensorSteps {
   virtual HRESULT GetTecVoltage(uint32_t* voltage) = 0;
   virtual HRESULT SetSharpen(int32_t level) = 0;
   virtual HRESULT SetDenoise(int32_t strength) = 0;
+  // The real-time switch and the heater where the sensor's boards keep them
+  // apart (`hr` the result); false for the board's own.
+  virtual bool SetRealtime(bool, HRESULT*) { return false; }
+  virtual bool SetHeat(uint16_t, HRESULT*) { return false; }
+  // The board's processor stages switched on where the sensor's boards keep
+  // them apart; false for the transport's.
+  virtual bool EnableIsp() { return false; }
 
  protected:
   ~IoSensorSteps() = default;
@@ -106,6 +113,9 @@ class SonyIoLineBoard : public Board {
   virtual bool Opened() const = 0;
   // The cooler powered down where the board has one.
   virtual HRESULT PowerDownCooling() = 0;
+  // The trigger counts in the description's form, for a sensor that runs
+  // the board's other sequences but keeps its counts.
+  virtual HRESULT DescribedTrigger(uint16_t count) = 0;
 };
 
 std::unique_ptr<SonyIoLineBoard> NewSonyIoBoard(CUsb& usb, const SonyIoBoardDesc& desc);

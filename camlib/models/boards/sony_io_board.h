@@ -15,6 +15,7 @@
 namespace vantrel {
 
 struct FrameRead;
+struct TrailerForm;
 
 namespace sonyioboard {
 // 1 while the frame memory is flushed, on the boards that hold it so
@@ -88,6 +89,8 @@ struct SonyIoBoardDesc {
   IoPulseForm pulse = IoPulseForm::kList;
   IoHoldForm hold = IoHoldForm::kLegacy;
   IoTriggerForm trigger = IoTriggerForm::kFamily;
+  // Where the family's switch keeps the mixed flag.
+  uint16_t mixedTrigger = ioboard::kMixedTrigger;
   bool sequencerWrites = false;     // the sequencer's rows as single writes
   bool reexposeOnRestart = false;   // a re-armed trigger sends exposure and gain again before its flush
   bool restartFlushCounts = false;  // a re-armed trigger returns its flush's failure
@@ -110,6 +113,12 @@ struct SonyIoBoardDesc {
   // 1 ms, the FIFO reset, 30 ms, let go, 1 ms, the first failure ending it
   // (else the transport's flush).
   bool flushHeld = false;
+  // The register that holds it.
+  uint16_t memoryHold = sonyioboard::kMemoryHold;
+  // Where the frame memory's slot count, a slot's bytes (low, high) and all
+  // slots' bytes (low, high) sit.
+  uint16_t memory[5] = {ioboard::kSlots, ioboard::kSlotBytesLow, ioboard::kSlotBytesHigh, ioboard::kMemoryBytesLow,
+                        ioboard::kMemoryBytesHigh};
   bool sequencer = true;  // the exposure sequencer (else the camera's answers)
   // The family's region alignment, even edges where the catalogue row has
   // regions (else the sensor's region rule).
@@ -142,6 +151,9 @@ struct SonyIoBoardDesc {
   // the older boards' 50 MHz ticks after `sequencerOffsetUs` (else I/O
   // ticks after the board's fixed part).
   bool sequencerModeAsGiven = false;
+  // Off (exposure and gain sent again) is the low byte's 0 (else the whole
+  // mode's).
+  bool sequencerOffByLowByte = false;
   bool sequencerBoardTicks = false;
   uint32_t sequencerOffsetUs = 0;
   // The same ticks of the exposure less the offset taken unsigned, as the
@@ -160,6 +172,7 @@ struct SonyIoBoardDesc {
   // (ioboard::kRealtime) instead of the frame memory's slot count; 0: never,
   // 0xFFFF: on every board.
   uint16_t ownRealtimeUpTo = 0;
+  uint16_t ownRealtime = ioboard::kRealtime;  // where that switch sits
   // Trigger reload (devcap::kReload) from this FPGA version on beside the
   // capability rule (0: by the rule alone).
   uint16_t reloadFrom = 0;
@@ -171,8 +184,14 @@ struct SonyIoBoardDesc {
   uint16_t loopTriggerFrom = 0;
   // A still grab keeps the second frame the board sends.
   bool stillSecondFrame = false;
+  // The host's tone curve sent in the board's curve blocks.
+  bool curveBlocks = false;
   // A trailer whose form the FPGA version picks; none: the board's 68 bytes.
   const FrameRead* frames = nullptr;
+  // A trailer of another length on every board, decoded in `trailerForm`
+  // (none: the form of its length).
+  uint16_t trailerBytes = 68;
+  const TrailerForm* trailerForm = nullptr;
 };
 
 }  // namespace vantrel

@@ -150,14 +150,10 @@ class Atr3cmos04190Sensor final : public IoLineSensor, public IoSensorSteps {
 
   // The rectangle (all zero: the whole frame; an empty one refused).
   bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
-    if (r.right <= r.left || r.bottom <= r.top) {
-      *hr = E_INVALIDARG;
-      return true;
-    }
-    SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
-              static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.top), s);
-    *hr = S_OK;
+    *hr = IoWindow(rect, s, [&](uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+      SetWindow(w, h, x, y, s);
+      return S_OK;
+    });
     return true;
   }
 

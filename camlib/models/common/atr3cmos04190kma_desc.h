@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "models/boards/atr3cmos04190kma_map.h"
 #include "models/boards/board27_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_2048_trained_desc.h"
@@ -24,32 +25,7 @@ constexpr uint32_t kFrameTrailerBytes = 4104;  // a frame's bytes in memory beyo
 constexpr uint8_t kHdrMode = 2;
 constexpr uint16_t kTrainings = 10, kTrained = 3, kTraining = 1;
 
-// The board's registers.
-namespace reg {
-using board27::kCropWidth, board27::kCropHeight, board27::kCropLeft, board27::kCropTop;
-constexpr uint16_t kCgMode = 0x0C00;
-constexpr uint16_t kReadout = 0x0D00;  // the resolution index
-constexpr uint16_t kGainMode = 0x100C, kGainStage = 0x100D;
-constexpr uint16_t kSensorSetUp = 0x100F;  // 0x0505 at every start
-constexpr uint16_t kSensorSetUpValue = 0x0505;
-constexpr uint16_t kTrainStatus = 0x1F01, kTrain = 0x1F02;
-constexpr uint16_t kApply = 0x1F03;    // takes the timing written before it
-constexpr uint16_t kRelease = 0x1F04;  // 0xFFFF free-running, 0 armed, n frames per trigger
-constexpr uint16_t kLinesHigh = 0x1F05, kLinesLow = 0x1F06;
-constexpr uint16_t kSensorTop = 0x1F08, kSensorRows = 0x1F09;
-constexpr uint16_t kTrainRetry = 0x1F0A;
-constexpr uint16_t kLineLength = 0x1F0B;
-constexpr uint16_t kDenoiseControl = 0x8000;
-constexpr uint16_t kTriggerReset = 0xB400;
-constexpr uint16_t kExposureLow = 0xEC10;
-// A sequencer entry's lines, exposure clocks, rest of the frame and gain
-// stage.
-constexpr uint16_t kSeqLinesHigh = 0xEC40, kSeqLinesLow = 0xEC41, kSeqStage = 0xEC42;
-constexpr uint16_t kSeqClocksHigh = 0xEC44, kSeqClocksLow = 0xEC46, kSeqRestHigh = 0xEC47, kSeqRestLow = 0xEC48;
-constexpr uint16_t kReadoutSpare = 0x0E00;    // 0 at every start
-constexpr uint16_t kTriggerPending = 0xEA00;  // 0: a switch into trigger mode triggers one frame itself
-constexpr uint16_t kBurstInForce = 0xEA03;
-}  // namespace reg
+// The board's registers: boards/atr3cmos04190kma_map.h.
 
 // Columns to 8, rows to 4, at least 128 x 16.
 constexpr RoiRule kRoi = {8, 4, kAllResolutions, 0, 0, 128, 16, false};

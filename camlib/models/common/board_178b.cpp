@@ -200,12 +200,7 @@ class Board178bSensor final : public IoLineSensor {
     if ((hr = cam_.bWriteReg(ioboard::kGate, board178b::kGateFree)) < 0 ||
         (hr = cam_.bWriteReg(ioboard::kStream, 1)) < 0)
       return hr;
-    if (s.triggerMode) {
-      SetTrigger(b_, 1);
-      b_.Io().SetTriggerSource(b_.Io().triggerSource);
-      host::SleepMs(5);
-      cam_.DdrFlush();
-    }
+    ArmStoredTrigger(s);
     return S_OK;
   }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "models/boards/first9568_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/first_cooled_board.h"
 #include "models/sonycmos/powered_cooling.h"
@@ -16,16 +17,7 @@
 
 namespace vantrel::first9568board {
 
-namespace reg {
-constexpr uint16_t kGate = ioboard::kGate;  // 0 stops, n frames, 0xFFFF free running
-constexpr uint16_t kReadoutIndex = 0x0400;  // 1 once the chip answered
-constexpr uint16_t kHeater = 0x2500, kHeaterLevel = 0x2700;
-constexpr uint16_t kTarget = 0x4800;
-constexpr uint16_t kTemperature = 0x8800;
-constexpr uint16_t kFlushStrobe = ioboard::kFlushStrobe;
-constexpr uint16_t kLongExposure = 0xB600;  // 1 while a long exposure is served
-constexpr uint16_t kStart = 0xEE00;
-}  // namespace reg
+// The board's registers: boards/first9568_map.h.
 
 constexpr uint16_t kChipId = 0x1291;
 constexpr double kTickMHz = 180.0;  // the trailer's tick counter

@@ -44,16 +44,21 @@ HRESULT StartStream(CUsb& cam, CIoUsb& io, Arm&& arm) {
 // The stored trigger mode with the stream halted (the legacy
 // initialisation's step 0, 10 ms), in the I/O boards' order with the mixed
 // flag in `mixed`, the frame memory flushed, the stream let go (step 3, 10
-// ms). Every result is dropped.
-template <typename Arm>
-void SwitchTriggerModeHalted(CUsb& cam, CIoUsb& io, PlBase& pl, Arm&& arm, uint16_t mixed) {
+// ms). Every result is dropped. `resend` sends exposure and gain again.
+template <typename Arm, typename Resend>
+void SwitchTriggerModeHaltedBy(CUsb& cam, CIoUsb& io, Resend&& resend, Arm&& arm, uint16_t mixed) {
   cam.bLegacyInit(0);
   host::SleepMs(10);
-  ApplyTriggerMode(
-      cam, io, pl, arm, [] {}, mixed);
+  ApplyTriggerModeBy(
+      cam, io, resend, arm, [] {}, mixed);
   cam.DdrFlush();
   cam.bLegacyInit(3);
   host::SleepMs(10);
+}
+template <typename Arm>
+void SwitchTriggerModeHalted(CUsb& cam, CIoUsb& io, PlBase& pl, Arm&& arm, uint16_t mixed) {
+  SwitchTriggerModeHaltedBy(
+      cam, io, [&pl] { pl.CallExpoProcBoth(); }, arm, mixed);
 }
 
 // The sample width switched with the stream halted (the legacy
@@ -61,17 +66,22 @@ void SwitchTriggerModeHalted(CUsb& cam, CIoUsb& io, PlBase& pl, Arm&& arm, uint1
 // board's packets where it lays them out by width), the speed again (and
 // with it the exposure), the frame memory flushed, 10 ms, the stream let go
 // (step 3, 10 ms). Every result is dropped.
-template <typename Between>
-void SwitchSampleWidthHalted(CUsb& cam, PlBase& pl, bool high, Between&& between) {
+// `speed` applies the speed again.
+template <typename Between, typename Speed>
+void SwitchSampleWidthHaltedBy(CUsb& cam, bool high, Between&& between, Speed&& speed) {
   cam.bLegacyInit(0);
   host::SleepMs(10);
   cam.bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0);
   between();
-  pl.SetSpeed(pl.speed, true);
+  speed();
   cam.DdrFlush();
   host::SleepMs(10);
   cam.bLegacyInit(3);
   host::SleepMs(10);
+}
+template <typename Between>
+void SwitchSampleWidthHalted(CUsb& cam, PlBase& pl, bool high, Between&& between) {
+  SwitchSampleWidthHaltedBy(cam, high, between, [&pl] { pl.SetSpeed(pl.speed, true); });
 }
 
 }  // namespace vantrel::gatedio

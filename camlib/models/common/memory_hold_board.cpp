@@ -12,13 +12,18 @@ constexpr float kPowerScale = 2.5012217f;  // one step of the 12-bit power readi
 
 HRESULT FlushHeld(CUsb& cam, uint16_t hold) { return FlushThrough(cam, kMemoryHold, hold); }
 
-void SwitchSampleWidth(CUsb& cam, PlBase& pl, bool high, uint16_t strobe) {
+void SwitchSampleWidth(CUsb& cam, bool high, const std::function<void()>& speed, uint16_t strobe) {
   constexpr uint16_t kHighBitDepth = 0x0200;
   cam.bWriteReg(strobe, 1);
   cam.bWriteReg(kHighBitDepth, high ? 1 : 0);
-  pl.SetSpeed(pl.speed, true);
+  speed();
   host::SleepMs(1);
   cam.bWriteReg(strobe, 0);
+}
+
+void SwitchSampleWidth(CUsb& cam, PlBase& pl, bool high, uint16_t strobe) {
+  SwitchSampleWidth(
+      cam, high, [&pl] { pl.SetSpeed(pl.speed, true); }, strobe);
 }
 
 HRESULT ReadPower(CUsb& cam, uint32_t* power) {

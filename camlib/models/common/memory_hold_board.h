@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "device/pl_base.h"
 #include "models/core/memory_flush.h"
@@ -38,6 +39,9 @@ HRESULT ResetTrigger(CUsb& cam, bool triggered);
 // (0x0200), the speed again (which re-applies the exposure), 1 ms, released;
 // held through `strobe` (the later boards' 0xB200).
 void SwitchSampleWidth(CUsb& cam, PlBase& pl, bool high, uint16_t strobe = kMemoryHold);
+// The same with the speed applied again by `speed` (a camera whose pipeline
+// side its sensor reaches through the camera's steps).
+void SwitchSampleWidth(CUsb& cam, bool high, const std::function<void()>& speed, uint16_t strobe = kMemoryHold);
 // The white balance and the matrix on, each traced; results dropped.
 void EnableIsp(CUsb& cam);
 

@@ -10,6 +10,7 @@
 #include "models/common/sensor_0505.h"
 #include "models/common/sensor_1291_gated.h"
 #include "models/common/sensor_183a.h"
+#include "models/common/sony_io_camera.h"
 #include "models/common/swir_sony_io_sensor.h"
 #include "models/common/u3cmos01760_sensor.h"
 #include "models/common/usb_camera.h"
@@ -162,6 +163,11 @@ ICam* NewSwirSonyCamera(const swirsony::Board& desc, const char16_t* path, std::
   return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(swirsony::IoBoardOf(desc), [&desc](SonyIoLineBoard& b) {
                         return NewSwirSonySensor(desc, b);
                       }));
+}
+
+ICam* NewSonyIoCamera(const SonyIoBoardDesc& board, const SonyIoSensorMaker& sensor, const char16_t* path,
+                      std::unique_ptr<Implcfg> cfg, const CamModel* model) {
+  return NewUsbCamera(path, std::move(cfg), model, SonyIoParts(board, sensor));
 }
 
 }  // namespace vantrel

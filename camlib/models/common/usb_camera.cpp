@@ -36,7 +36,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
       return UsbReadFrameStillSecond(*this, *this, board_.Consts(), frame, width, height, abort);
     return UsbReadFrame(*this, *this, board_.Consts(), frame, width, height, abort);
   }
-  void IspEnable() override { UsbIspEnable(*this, board_.Consts()); }
+  void IspEnable() override {
+    if (!board_.EnableIsp()) UsbIspEnable(*this, board_.Consts());
+  }
 
   uint32_t GetCaps() override { return board_.Caps(CSonyCmos::GetCaps()); }  // 3
 
@@ -245,6 +247,71 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     return sensor_.LineQuery(board_, &line) ? line : CSonyCmos::DeviceQuery();
   }
 
+  // The cooled boards' own slots where the sensor's board keeps them; the
+  // transport's (or the pipeline's) where it has none.
+  HRESULT SetExpoBoth(uint32_t time, uint16_t gain) override {  // 15
+    HRESULT hr = S_OK;
+    return sensor_.WriteExposureGain(board_, time, gain, State(), &hr) ? hr : CSonyCmos::SetExpoBoth(time, gain);
+  }
+  HRESULT SetHwPercent(int32_t percent) override {  // 58
+    HRESULT hr = S_OK;
+    return sensor_.WriteHwPercent(board_, percent, &hr) ? hr : CSonyCmos::SetHwPercent(percent);
+  }
+  HRESULT SetExposurePostDelay(uint32_t us) override {  // 60
+    HRESULT hr = S_OK;
+    return sensor_.WriteDelay(board_, Sensor::kDelayExposureAfter, us, &hr) ? hr : CSonyCmos::SetExposurePostDelay(us);
+  }
+  HRESULT SetExposurePreDelay(uint32_t us) override {  // 61
+    HRESULT hr = S_OK;
+    return sensor_.WriteDelay(board_, Sensor::kDelayExposureBefore, us, &hr) ? hr : CSonyCmos::SetExposurePreDelay(us);
+  }
+  HRESULT SetLinePostDelay(uint32_t us) override {  // 62
+    HRESULT hr = S_OK;
+    return sensor_.WriteDelay(board_, Sensor::kDelayLineAfter, us, &hr) ? hr : CSonyCmos::SetLinePostDelay(us);
+  }
+  HRESULT SetLinePreDelay(uint32_t us) override {  // 63
+    HRESULT hr = S_OK;
+    return sensor_.WriteDelay(board_, Sensor::kDelayLineBefore, us, &hr) ? hr : CSonyCmos::SetLinePreDelay(us);
+  }
+  HRESULT GetChamberHT(int16_t* humidity, int16_t* temperature) override {  // 81
+    HRESULT hr = S_OK;
+    return sensor_.ReadClimate(board_, true, humidity, temperature, &hr)
+               ? hr
+               : CSonyCmos::GetChamberHT(humidity, temperature);
+  }
+  HRESULT GetEnvHT(int16_t* humidity, int16_t* temperature) override {  // 82
+    HRESULT hr = S_OK;
+    return sensor_.ReadClimate(board_, false, humidity, temperature, &hr) ? hr
+                                                                          : CSonyCmos::GetEnvHT(humidity, temperature);
+  }
+  HRESULT SetTecVoltage(uint32_t voltage) override {  // 84
+    HRESULT hr = S_OK;
+    return sensor_.WriteTecVoltage(board_, voltage, &hr) ? hr : CSonyCmos::SetTecVoltage(voltage);
+  }
+  HRESULT GetDigitalGain(int32_t* gain) override {  // 96
+    HRESULT hr = S_OK;
+    return sensor_.ReadDigitalGain(board_, gain, &hr) ? hr : CSonyCmos::GetDigitalGain(gain);
+  }
+  HRESULT SetDigitalGain(int32_t gain) override {  // 97
+    HRESULT hr = S_OK;
+    return sensor_.WriteDigitalGain(board_, gain, &hr) ? hr : CSonyCmos::SetDigitalGain(gain);
+  }
+  HRESULT GetPower(uint32_t* power) override {  // 65
+    HRESULT hr = S_OK;
+    return sensor_.ReadPower(board_, power, &hr) ? hr : CSonyCmos::GetPower(power);
+  }
+  HRESULT GetUptime(uint64_t* uptime) override {  // 132
+    HRESULT hr = S_OK;
+    return sensor_.ReadUptime(board_, uptime, &hr) ? hr : CSonyCmos::GetUptime(uptime);
+  }
+  HRESULT GetTECTarget(int32_t* target) override {  // 147
+    HRESULT hr = S_OK;
+    return sensor_.ReadTecTarget(board_, target, &hr) ? hr : CSonyCmos::GetTECTarget(target);
+  }
+  void OnDefectData(const uint8_t* data, uint32_t length) override {  // PlBase 8
+    if (!sensor_.DefectData(board_, data, length)) PlUsb::OnDefectData(data, length);
+  }
+
   // The board's own I/O controls; the I/O part's for every other.
   bool ModelIoControl(uint32_t line, uint32_t code, int32_t value, int32_t* out, HRESULT* hr) {
     return board_.IoControl(line, code, value, out, hr);
@@ -280,7 +347,8 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   // The sensor's own still switch, the resolution switched first.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {  // ICam 196
     if (sensor_.StillBegins(board_, entering != 0, State())) {
-      resolution = still_.Target(static_cast<uint8_t>(resolution), res, entering);
+      resolution = sensor_.StillAtNamed() ? static_cast<uint8_t>(res)
+                                          : still_.Target(static_cast<uint8_t>(resolution), res, entering);
       return sensor_.StillSteps(board_, State());
     }
     if (!sensor_.SwitchesStill()) return PlUsb::StillSwitch(res, entering, still);
@@ -324,6 +392,10 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   bool HighBitDepth() override { return IsHighBitDepth(); }
   uint32_t LastExposureTime() override { return lastExpoTime; }
   HRESULT HdrKbAgain() override { return CSonyCmos::SetHdrKb(hdrK, hdrB); }
+  bool GlobalResetOn() override { return globalReset != 0; }
+  bool LowPowerOn() override { return lowPower != 0; }
+  uint32_t LowPowerTime() override { return lowPowerTime; }
+  bool TriggerCancelMode() override { return triggerCancelMode != 0; }
   void ApplyRateKept(uint32_t rate) override {
     const uint32_t stored = preciseRate;
     SetPrecise(rate);

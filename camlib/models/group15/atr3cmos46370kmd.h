@@ -8,10 +8,11 @@
 // shutter, the exposure and gain sequencer and the triggers; the TEC sits
 // behind the power switch 0x2700. Its mode programs are known only in part:
 // the camera runs against the simulator only. Description data and the
-// entry; the camera is in atr3cmos46370kmd.cpp.
+// entry; its board and sensor are in atr3cmos46370kmd.cpp.
 #pragma once
 
 #include "device/sim_profile.h"
+#include "models/boards/board492a_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/first_cooled_board.h"
 #include "models/core/model_entry.h"
@@ -24,28 +25,7 @@ constexpr uint16_t kChipId = 0x492A;
 constexpr double kClockMHz = 20.0;  // the I/O block's and the exposure's tick
 
 // The board's registers this model adds to the I/O-line board's.
-namespace reg {
-constexpr uint16_t kReadout = 0x2000;       // the sensor's readout mode
-constexpr uint16_t kMixedTrigger = 0xEC30;  // software triggers accepted beside the line's
-constexpr uint16_t kGlobalReset = 0xEC69;   // 1: the board times the global-reset shutter
-constexpr uint16_t kTriggerReset = 0xB400;  // 0 clears the trigger state, 1 arms it
-constexpr uint16_t kBurstHigh = 0xEC0C;     // the burst count's high word (low in ioboard::kTriggerCount)
-// The exposure in ticks (bits 32-47, 16-31, 0-15), the shutter's time
-// L x SHS (two words), the frame's time L x VMAX (three words), the lines,
-// the shutter (two words each) and the rows read.
-constexpr uint16_t kTicks[3] = {0xEC05, 0xEC06, 0xEC09};
-constexpr uint16_t kShutterTime[2] = {0xEC2A, 0xEC2B};
-constexpr uint16_t kFrameTime[3] = {0xEC24, 0xEC29, 0xEC25};
-constexpr uint16_t kLines[2] = {0xEC62, 0xEC63};
-constexpr uint16_t kShutter[2] = {0xEC64, 0xEC65};
-constexpr uint16_t kRows = 0xEC66;
-// A sequencer entry: ticks (three words), shutter, frame (high, low),
-// shutter time (two words); its gain code.
-constexpr uint16_t kEntryTicks[3] = {0xEC41, 0xEC46, 0xEC42};
-constexpr uint16_t kEntryShutter = 0xEC43, kEntryFrameHigh = 0xEC45, kEntryFrameLow = 0xEC44;
-constexpr uint16_t kEntryShutterTime[2] = {0xEC38, 0xEC39};
-constexpr uint16_t kEntryGain = 0xEC53;
-}  // namespace reg
+namespace reg = board492a;
 
 // The sensor's registers.
 namespace sensor {

@@ -1,27 +1,30 @@
-// ATR3CMOS24500KPB's camera. A class of its own: no family camera drives a
-// sensor behind the bridge whose frame length, shutter and the board's
-// long-exposure timer all follow one line count of a clock that low noise
-// halves, arms its single long frames through the sensor's readout hold,
-// and keeps its frame memory at 0xE200 only from FPGA version 0x200 on. Its
-// cooling, fan, heater, frame memory and stop are the shared ones of its
-// board (models/common/cooled_1291_board.h).
+// ATR3CMOS24500KPB: the generic camera on the Sony I/O-line board with a
+// sensor of its own. No named rule holds it: its frame length, shutter and
+// the board's long-exposure timer all follow one line count of a clock that
+// low noise halves, it arms its single long frames through the sensor's
+// readout hold, and its board keeps the frame memory at 0xE200 only from
+// FPGA version 0x200 on. The sensor runs the board's sequences in its
+// place (IoSensorSteps) with the cooling, fan, heater, frame memory and stop
+// shared by its board's cameras (models/common/cooled_1291_board.h).
 #include "models/group16/atr3cmos24500kpb.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 
 #include "base/hresult.h"
 #include "base/trace.h"
 #include "device/caps.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/gated_io_stream.h"
 #include "models/common/sensor_6064_restart.h"
+#include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
+#include "models/sensor/io_sensor_rows.h"
 #include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_filters.h"
-#include "models/sonycmos/sony_io_board.h"
-#include "models/sonycmos/tone_curve.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 #include "usb/reg_table.h"
 
 namespace vantrel::group16::atr3cmos24500kpb {
@@ -35,35 +38,39 @@ inline constexpr RegRow kStillRun[] = {Sen(sensor::kMode, sensor::kStillRunning)
 
 using sensor6064::Shutter;
 
-class Camera : public SonyIoBoard<Camera> {
+// The open of the description, its clocks and the version the open read;
+// the sequencer's switch its low byte as given, the host's tone curve in
+// the board's curve blocks.
+SonyIoBoardDesc Atr3cmos24500kpbBoard() {
+  SonyIoBoardDesc b;
+  b.io = kIo;
+  b.storedVersion = true;
+  b.sequencerModeAsGiven = true;
+  b.sequencerOffByLowByte = true;
+  b.curveBlocks = true;
+  b.clockMHz = kClockMHz;
+  b.tickMHz = kTickMHz;
+  return b;
+}
+
+class Atr3cmos24500kpbSensor final : public IoLineSensor, public IoSensorSteps {
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c = SonyIoBoardConsts();
-    c.tickMHz = kTickMHz;
-    return c;
-  }();
-  static constexpr double kIoClockScale = kClockMHz;
+  explicit Atr3cmos24500kpbSensor(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) { b.TakeSteps(*this); }
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyIoBoard<Camera>(kIo, model, cfg, path) {}
-
-  // The I/O board's set with sharpening and denoise on the board; 0x20000
-  // only from a capability byte of 56 on, which this open never reads.
-  uint32_t GetCaps() override {  // 3
-    return BoardCapsOf(*this, {kIoBoardCaps | devcap::kHwUsm | devcap::kDenoise, 0, 0, true});
-  }
+  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
+  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
 
   // The sensor's shutter, the board's frame length, the exposure's clocks,
   // the shutter's time, the frame period of 766 lines and the frame less
   // 0.3 s, in one list.
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const Shutter s = ShutterOf(time, false);
+  bool WriteExposure(Board&, uint32_t time, const SensorState& st, HRESULT* hr) override {
+    const Shutter s = ShutterOf(time, false, st);
     const auto clocks = static_cast<uint64_t>(time * kClockMHz);
     const uint32_t shutterTime = line_ * s.shs;
     const uint64_t period = uint64_t{line_} * kPeriodLines;
     const uint64_t frame = uint64_t{s.vmax} * line_;
     const auto timer = static_cast<uint64_t>(static_cast<int64_t>(double(frame) - LineClock() * kLongTimerUs));
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", s.vmax, Pl().preciseRate.load(),
-              line_);
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", s.vmax, st.preciseRate, line_);
     const RowList<15> rows(
         Sen(sensor::kShutterLow, s.shs & 0xFF), Sen(sensor::kShutterHigh, (s.shs >> 8) & 0x7F),
         RegRow{ioboard::kFrameLengthHigh, LowWord(s.vmax >> 16)}, RegRow{ioboard::kFrameLengthLow, LowWord(s.vmax)},
@@ -73,120 +80,83 @@ class Camera : public SonyIoBoard<Camera> {
         RegRow{reg::kPeriodHigh, LowWord(period >> 16)}, RegRow{reg::kPeriodLow, LowWord(period)},
         RegRow{reg::kFrameTimer[0], LowWord(timer >> 32)}, RegRow{reg::kFrameTimer[1], LowWord(timer >> 16)},
         RegRow{reg::kFrameTimer[2], LowWord(timer)});
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(cam_, rows);
+    return true;
   }
 
   // The gain code in both of the sensor's pairs. A gain of 0 has no code
   // (the code divides by it) and is refused.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    if (gain == 0) return E_INVALIDARG;
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    if (gain == 0) {
+      *hr = E_INVALIDARG;
+      return true;
+    }
     const auto code = static_cast<uint16_t>(4095 - 409500 / gain);
     const RowList<4> rows(Sen(sensor::kGainLow, code & 0xFF), Sen(sensor::kGainHigh, (code >> 8) & 0x0F),
                           Sen(sensor::kGain2Low, code & 0xFF), Sen(sensor::kGain2High, (code >> 8) & 0x0F));
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(cam_, rows);
+    return true;
   }
 
   // The window's frame memory, the speed's line and the bit-depth constant.
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    SetDdrFrame(width_, height_);
+  bool WriteSpeed(Board&, uint16_t level, const SensorState& st, HRESULT* hr) override {
+    SetDdrFrame(width_, height_, st);
     const auto s = static_cast<int16_t>(level);
-    const LinePair& p = kLines[s == 0 ? 0 : s == 1 ? 1 : 2][Link() ? 1 : 0][std::min<unsigned>(Resolution(), 2)];
-    const bool high = HighBitDepth();
-    line_ = high ? p.high : p.narrow;
-    bWriteReg(ioboard::kLineLength, LowWord(line_));
-    return bWriteReg(ioboard::kLinePace, kLinePace[high ? 1 : 0]);
+    const LinePair& p =
+        kLines[s == 0   ? 0
+               : s == 1 ? 1
+                        : 2][b_.Link() ? 1 : 0][std::min<unsigned>(static_cast<uint8_t>(st.resolution), 2)];
+    line_ = st.highBitDepth ? p.high : p.narrow;
+    cam_.bWriteReg(ioboard::kLineLength, LowWord(line_));
+    *hr = cam_.bWriteReg(ioboard::kLinePace, kLinePace[st.highBitDepth ? 1 : 0]);
+    return true;
   }
 
   // In a trigger mode the board armed and the stored source; in video mode
   // the stream armed; then the stream.
-  HRESULT StartStep() override {  // 19
-    return gatedio::StartStream(*this, Io(), [this](uint8_t on) { return SetSensorTrigger(on); });
+  bool StartStream(Board&, const SensorState&, HRESULT* hr) override {
+    *hr = gatedio::StartStream(cam_, b_.Io(), [this](uint8_t on) { return SensorTrigger(on); });
+    return true;
   }
 
   // At full resolution the readout programme again; the sample width, the
   // speed for it.
-  void SetHighBitDepth(bool) override {  // 20
-    if (Resolution() == 0) WriteModeTable();
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    Pl().SetSpeed(Pl().speed, true);
+  bool SwitchDepth(Board&, const SensorState& s) override {
+    if (s.resolution == 0) WriteModeTable(s);
+    cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    b_.Camera().ApplySpeed();
+    return true;
   }
 
-  // The stored trigger mode with the stream halted; the mixed flag in this
-  // board's own register.
-  void SetTriggerMode() override {  // 22
-    gatedio::SwitchTriggerModeHalted(
-        *this, Io(), Pl(), [this](uint8_t on) { return SetSensorTrigger(on); }, reg::kMixedTrigger);
+  bool WriteConversionGain(Board&, int32_t mode, const SensorState&, HRESULT* hr) override {
+    *hr = sensor6064::SetCg(cam_, (mode & 0xFF) != 0);
+    return true;
   }
-
-  // The sensor operating first; 0xFFFF runs on in video, 0 re-arms the
-  // stream (the I/O boards' paused re-arm), one frame longer than 5 s takes the long-exposure sequence, any
-  // other count is a burst released at once when software triggers count.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr = SendPairRows(*this, kOperate);
-    if (hr < 0) return hr;
-    if (count == 0xFFFF || count == 0) return TriggerPaused(count);
-    if (count == 1 && Pl().CurExpoTime() > kLongExposureUs) return LongExposure();
-    if ((hr = Io().SetIoReg03(count)) < 0 || (hr = bWriteReg(reg::kLongState, 0)) < 0 ||
-        (hr = WriteSen(sensor::kReadoutHold, 0x00)) < 0)
-      return hr;
-    if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = WriteTable(ioboard::kPulseRows)) < 0 ? hr : S_OK;
-    return S_OK;
-  }
-
-  HRESULT SetHeat(uint16_t level) override { return cooled1291::SetHeat(*this, level); }                    // 32
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, cooled1291::kTec); }  // 33
-  HRESULT SetTECTarget(int32_t target) override { return cooled1291::SetTecTarget(*this, target); }         // 34
-  HRESULT SetFan(int32_t level) override { return cooled1291::SetFan(*this, level & 0xFFFF); }              // 35
-
-  HRESULT SetCG(int32_t mode) override { return sensor6064::SetCg(*this, (mode & 0xFF) != 0); }  // 36
-
-  HRESULT GetTemperature(int16_t* tenths) override { return cooled1291::Temperature(*this, tenths); }  // 38
 
   // The new state with the stream stopped and the sensor in standby: the
   // whole start-up again, the conversion gain and the gain. Nothing is
   // reported.
-  HRESULT SetLowNoise(int32_t) override {  // 39
-    sensor6064::RestartForLowNoise(*this, Pl(), ioboard::kGate, reg::kLowNoise, Resolution());
-    return S_OK;
+  bool WriteLowNoise(Board&, int32_t, const SensorState& s, HRESULT* hr) override {
+    sensor6064::RestartForLowNoiseBy(cam_, ioboard::kGate, reg::kLowNoise, b_.Camera().LowNoise(), [&] {
+      StartUp(s);
+      sensor6064::SetCg(cam_, (s.conversionGain & 0xFF) != 0);
+      b_.Camera().GainAgain();
+    });
+    *hr = S_OK;
+    return true;
   }
-
-  HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override {
-    return SendCurveBlocks(*this, table, bits);
-  }  // 47
-
-  HRESULT SetRealtime(bool on) override {  // 50
-    realtime_ = on;
-    return cooled1291::SetRealtime(*this, on, ddrFrames_);
-  }
-
-  // A third of the strength in both registers, one list.
-  HRESULT SetSharpen(int32_t strength) override {  // 55
-    const auto v = static_cast<uint16_t>(static_cast<uint16_t>(strength) / 3);
-    const RowList<2> rows(RegRow{sonyfilters::kThirdSharpen.first, v}, RegRow{sonyfilters::kThirdSharpen.second, v});
-    return SendPairRows(*this, rows);
-  }
-  HRESULT SetDenoise(int32_t level) override { return SendSonyDenoise(*this, sonyfilters::kDenoise, level); }  // 56
 
   // In a trigger mode the state cleared and armed again (the arming's
   // result), in video mode cleared.
-  HRESULT ResetTrigger() override {  // 57
-    const HRESULT hr = bWriteReg(reg::kTriggerReset, 0);
-    return triggerMode ? bWriteReg(reg::kTriggerReset, 1) : hr;
-  }
-
-  // The low byte as the sequencer's switch; off sends exposure and gain
-  // again.
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    const HRESULT hr = bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on & 0xFF));
-    if (hr < 0) return hr;
-    if ((on & 0xFF) == 0) Pl().CallExpoProcBoth();
-    return S_OK;
+  bool WriteTriggerReset(Board&, const SensorState& s, HRESULT* out) override {
+    const HRESULT hr = cam_.bWriteReg(reg::kTriggerReset, 0);
+    *out = s.triggerMode ? cam_.bWriteReg(reg::kTriggerReset, 1) : hr;
+    return true;
   }
 
   // Entry `index`: its clocks, shutter, frame and shutter time.
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const Shutter s = ShutterOf(time, true);
+  bool SequencerExpoTime(Board&, uint32_t index, uint32_t time, const SensorState& st, HRESULT* hr) override {
+    const Shutter s = ShutterOf(time, true, st);
     const auto clocks = static_cast<uint32_t>(static_cast<uint64_t>(time * kClockMHz));
     const uint32_t shutterTime = line_ * s.shs;
     const RowList<8> rows(RegRow{ioboard::kSequencerIndex, LowWord(index)},
@@ -195,129 +165,199 @@ class Camera : public SonyIoBoard<Camera> {
                           RegRow{reg::kSeqFrameHigh, LowWord(s.vmax >> 16)}, RegRow{reg::kSeqFrameLow, LowWord(s.vmax)},
                           RegRow{reg::kSeqShutterTimeHigh, LowWord(shutterTime >> 16)},
                           RegRow{reg::kSeqShutterTimeLow, LowWord(shutterTime)});
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(cam_, rows);
+    return true;
   }
   // The entry's gain code, one above the live gain's formula; 0 refused.
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    if (gain == 0) return E_INVALIDARG;
+  bool SequencerGain(Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    if (gain == 0) {
+      *hr = E_INVALIDARG;
+      return true;
+    }
     const auto code = static_cast<uint16_t>(4096 - 409500 / gain);
     const RowList<3> rows(RegRow{ioboard::kSequencerIndex, LowWord(index)}, RegRow{reg::kSeqGain, code},
                           RegRow{reg::kSeqGainSecond, code});
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(cam_, rows);
+    return true;
   }
 
-  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    return poweredcooling::ReadTecVoltage(*this, voltage, cooled1291::reg::kTecVoltage);
-  }
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // 156: the rectangle (all zero: the whole resolution), its distance from
-  // the readout's right edge.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
+  // The rectangle (all zero: the whole resolution), its distance from the
+  // readout's right edge.
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain& speed, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
     const auto right = static_cast<uint32_t>(r.right);
-    return SetWindow(right - static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.bottom - r.top), RowWidth() - right,
-                     static_cast<uint32_t>(r.top));
+    *hr = SetWindow(right - static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.bottom - r.top), s.rowWidth - right,
+                    static_cast<uint32_t>(r.top), s, speed);
+    return true;
   }
 
-  // The low-noise register, the start-up table, the ISP, the sample width,
-  // the readout programme with its window and speed, 10 ms, the gate open
-  // in video mode, the board's ready word.
-  HRESULT SensorInit(uint32_t) override {
-    bWriteReg(reg::kLowNoise, Pl().GetLowNoise() ? 1 : 0);
-    HRESULT hr;
-    if ((hr = WriteTable(kStartUp)) < 0 || (hr = IspSetup(kIspBayer, kIspDemosaic)) < 0 ||
-        (hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0)
-      return hr;
-    WriteModeTable();
-    host::SleepMs(10);
-    if (triggerMode == 0) bWriteReg(ioboard::kGate, 0xFFFF);
-    return bWriteReg(reg::kReady, reg::kReadyValue);
-  }
-
-  HRESULT Standby() override {
-    cooled1291::StopAndPowerDown(*this, ioboard::kGate, Sen(sensor::kMode, sensor::kStandby));
+  HRESULT Stop(Board&) override {
+    cooled1291::StopAndPowerDown(cam_, ioboard::kGate, Sen(sensor::kMode, sensor::kStandby));
     return S_OK;
   }
 
   // The new readout programmed with the stream gated and the sensor in
-  // standby; the gain again; the sensor running.
-  HRESULT StillSwitch(uint32_t res, int32_t, int32_t) override {
-    Pl().resolution = static_cast<uint8_t>(res);
-    bWriteReg(ioboard::kGate, 0);
-    DdrFlush();
+  // standby; the gain again; the sensor running. Leaving the still, the
+  // camera stays at the resolution the switch names.
+  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
+  bool StillAtNamed() const override { return true; }
+  HRESULT StillSteps(Board&, const SensorState& s) override {
+    cam_.bWriteReg(ioboard::kGate, 0);
+    cam_.DdrFlush();
     WriteSen(sensor::kMode, sensor::kStandby);
-    WriteModeTable();
-    Pl().CallExpoProcGain();
-    WriteTable(kStillRun);
+    WriteModeTable(s);
+    b_.Camera().GainAgain();
+    b_.Singles(kStillRun, static_cast<uint16_t>(std::size(kStillRun)));
     return S_OK;
   }
 
- protected:
+  // The board's sequences at this sensor's registers.
+  // The stored trigger mode with the stream halted; the mixed flag in this
+  // board's own register.
+  void SwitchTrigger(uint8_t) override {
+    gatedio::SwitchTriggerModeHaltedBy(
+        cam_, b_.Io(), [this] { b_.Camera().ResendExposure(); }, [this](uint8_t on) { return SensorTrigger(on); },
+        reg::kMixedTrigger);
+  }
+
+  // The sensor operating first; 0xFFFF runs on in video, 0 re-arms the
+  // stream halted (10 ms, out, 1 ms, in, 1 ms, the flush, every step run so
+  // the stream is always started again, the first failure returned), one
+  // frame longer than 5 s takes the long-exposure sequence, any other count
+  // is a burst released at once when software triggers count.
+  HRESULT Trigger(uint16_t count) override {
+    HRESULT hr = SendPairRows(cam_, kOperate);
+    if (hr < 0) return hr;
+    if (count == 0xFFFF) return (hr = SensorTrigger(0)) < 0 ? hr : S_OK;
+    if (count == 0) {
+      FirstFailure first(cam_.bLegacyInit(0));
+      host::SleepMs(10);
+      first.Keep(SensorTrigger(0));
+      host::SleepMs(1);
+      first.Keep(SensorTrigger(1));
+      host::SleepMs(1);
+      first.Keep(cam_.DdrFlush());
+      first.Keep(cam_.bLegacyInit(3));
+      host::SleepMs(10);
+      return first.Result();
+    }
+    if (count == 1 && b_.Camera().ExposureTime() > kLongExposureUs) return LongExposure();
+    if ((hr = b_.Io().SetIoReg03(count)) < 0 || (hr = cam_.bWriteReg(reg::kLongState, 0)) < 0 ||
+        (hr = WriteSen(sensor::kReadoutHold, 0x00)) < 0)
+      return hr;
+    if (b_.Io().triggerSource == kSoftwareSource || Mixed())
+      return (hr = b_.Singles(ioboard::kPulseRows, static_cast<uint16_t>(std::size(ioboard::kPulseRows)))) < 0 ? hr
+                                                                                                               : S_OK;
+    return S_OK;
+  }
+
+  // The I/O board's set with sharpening and denoise on the board; 0x20000
+  // only from a capability byte of 56 on, which this open never reads.
+  uint32_t Caps() override { return BoardCapsOf(cam_, {kIoBoardCaps | devcap::kHwUsm | devcap::kDenoise, 0, 0, true}); }
+  double TickMHz() override { return b_.Desc().tickMHz; }
+  void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
+
+  HRESULT GetTemperature(int16_t* tenths) override { return cooled1291::Temperature(cam_, tenths); }
+  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(cam_, on != 0, cooled1291::kTec); }
+  HRESULT SetTECTarget(int32_t target) override { return cooled1291::SetTecTarget(cam_, target); }
+  HRESULT SetFan(int32_t level) override { return cooled1291::SetFan(cam_, level & 0xFFFF); }
+  HRESULT GetTecVoltage(uint32_t* voltage) override {
+    return poweredcooling::ReadTecVoltage(cam_, voltage, cooled1291::reg::kTecVoltage);
+  }
+  // A third of the strength in both registers, one list.
+  HRESULT SetSharpen(int32_t strength) override {
+    const auto v = static_cast<uint16_t>(static_cast<uint16_t>(strength) / 3);
+    const RowList<2> rows(RegRow{sonyfilters::kThirdSharpen.first, v}, RegRow{sonyfilters::kThirdSharpen.second, v});
+    return SendPairRows(cam_, rows);
+  }
+  HRESULT SetDenoise(int32_t level) override { return SendSonyDenoise(cam_, sonyfilters::kDenoise, level); }
+  bool SetRealtime(bool on, HRESULT* hr) override {
+    realtime_ = on;
+    *hr = cooled1291::SetRealtime(cam_, on, ddrFrames_);
+    return true;
+  }
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    *hr = cooled1291::SetHeat(cam_, level);
+    return true;
+  }
+
+ private:
+  // The low-noise register, the start-up table, the ISP, the sample width,
+  // the readout programme with its window and speed, 10 ms, the gate open
+  // in video mode, the board's ready word.
+  HRESULT StartUp(const SensorState& s) override {
+    cam_.bWriteReg(reg::kLowNoise, b_.Camera().LowNoise() ? 1 : 0);
+    HRESULT hr;
+    if ((hr = b_.Singles(kStartUp, static_cast<uint16_t>(std::size(kStartUp)))) < 0 ||
+        (hr = cam_.IspSetup(kIspBayer, kIspDemosaic)) < 0 ||
+        (hr = cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0)
+      return hr;
+    WriteModeTable(s);
+    host::SleepMs(10);
+    if (s.triggerMode == 0) cam_.bWriteReg(ioboard::kGate, 0xFFFF);
+    return cam_.bWriteReg(reg::kReady, reg::kReadyValue);
+  }
+
   // Into trigger mode: the gate shut, the flush, the I/O block's trigger
   // on. Out of it: the sensor operating with its trigger rows and hold
   // cleared, the flush, the gate open, the trigger off. The first failure
   // ends it.
-  HRESULT SetSensorTrigger(uint8_t on) override {
+  HRESULT SensorTrigger(uint8_t on) {
     HRESULT hr;
     if (on) {
-      if ((hr = bWriteReg(ioboard::kGate, 0)) < 0 || (hr = DdrFlush()) < 0) return hr;
-      return bWriteReg(ioboard::kSensorTrigger, 1);
+      if ((hr = cam_.bWriteReg(ioboard::kGate, 0)) < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
+      return cam_.bWriteReg(ioboard::kSensorTrigger, 1);
     }
-    if ((hr = SendPairRows(*this, kVideoArm)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = bWriteReg(ioboard::kGate, 0xFFFF)) < 0)
+    if ((hr = SendPairRows(cam_, kVideoArm)) < 0 || (hr = cam_.DdrFlush()) < 0 ||
+        (hr = cam_.bWriteReg(ioboard::kGate, 0xFFFF)) < 0)
       return hr;
-    return bWriteReg(ioboard::kSensorTrigger, 0);
+    return cam_.bWriteReg(ioboard::kSensorTrigger, 0);
   }
-  void AfterTriggerSwitch(bool) override { DdrFlush(); }
-  // A re-arm (0 frames) halts the stream with the legacy initialisation's
-  // steps 0 and 3; every step of it runs, so the stream is always started
-  // again, and the first failure is returned.
-  HRESULT HoldForRestart(bool hold) override { return bLegacyInit(hold ? 0 : 3); }
 
- private:
-  bool LowNoise() { return Pl().GetLowNoise(); }
+  bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
   // The line clock of the exposure arithmetic in MHz.
-  double LineClock() { return LowNoise() ? kLowNoiseLineMHz : kLineMHz; }
+  double LineClock() { return b_.Camera().LowNoise() ? kLowNoiseLineMHz : kLineMHz; }
 
   // The sensor's shutter rule on this board's line clock and window.
-  Shutter ShutterOf(uint32_t time, bool entry) {
-    return sensor6064::ShutterOf(time, LineClock(), line_, height_, Resolution(), entry);
+  Shutter ShutterOf(uint32_t time, bool entry, const SensorState& s) {
+    return sensor6064::ShutterOf(time, LineClock(), line_, height_, static_cast<uint8_t>(s.resolution), entry);
   }
 
   // One frame in the sensor's long-exposure state: held and flagged, the
   // flush, 10 ms, released by one software pulse. The first failure ends it.
   HRESULT LongExposure() {
     HRESULT hr;
-    if ((hr = WriteTable(kLongEnter)) < 0 || (hr = DdrFlush()) < 0) return hr;
+    if ((hr = b_.Singles(kLongEnter, static_cast<uint16_t>(std::size(kLongEnter)))) < 0 || (hr = cam_.DdrFlush()) < 0)
+      return hr;
     host::SleepMs(10);
-    if ((hr = bWriteReg(ioboard::kGate, 1)) < 0 || (hr = Io().SetIoReg03(1)) < 0 || (hr = WriteTable(kLongRelease)) < 0)
+    if ((hr = cam_.bWriteReg(ioboard::kGate, 1)) < 0 || (hr = b_.Io().SetIoReg03(1)) < 0 ||
+        (hr = b_.Singles(kLongRelease, static_cast<uint16_t>(std::size(kLongRelease)))) < 0)
       return hr;
     return S_OK;
   }
 
   HRESULT WriteSen(uint16_t address, uint8_t value) {
     const RegRow r = Sen(address, value);
-    return bWriteReg(r.reg, r.value);
+    return cam_.bWriteReg(r.reg, r.value);
   }
 
   // The readout mode on the board, its programme (a failing write ends it,
   // not the caller), the whole window and the speed.
-  void WriteModeTable() {
-    const uint8_t mode = Resolution() <= 2 ? Resolution() : 0;
-    bWriteReg(reg::kReadout, mode);
-    if (mode == 0) bWriteReg(reg::kFullReadout, 2);
-    WriteTable(kProgrammes[mode]);
-    SetWindow(RowWidth(), RowHeight(), 0, 0);
+  void WriteModeTable(const SensorState& s) {
+    const uint8_t mode = s.resolution <= 2 ? static_cast<uint8_t>(s.resolution) : 0;
+    cam_.bWriteReg(reg::kReadout, mode);
+    if (mode == 0) cam_.bWriteReg(reg::kFullReadout, 2);
+    b_.Singles(kProgrammes[mode], static_cast<uint16_t>(std::size(kProgrammes[mode])));
+    SetWindow(s.rowWidth, s.rowHeight, 0, 0, s, [this] { return b_.Camera().ReapplySpeed(); });
   }
 
   // The window w x h, `xr` from the readout's right edge, `y` from its top:
   // the sensor's rows and the board's crop in one list (its result not
   // looked at), then the speed again, whose result is returned.
-  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t xr, uint32_t y) {
+  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t xr, uint32_t y, const SensorState& s, const SpeedAgain& speed) {
     width_ = w & 0xFFFF;
     height_ = h & 0xFFFF;
-    const uint8_t mode = Resolution() <= 2 ? Resolution() : 0;
+    const uint8_t mode = s.resolution <= 2 ? static_cast<uint8_t>(s.resolution) : 0;
     const uint32_t v = mode == 0 ? y + 59 : mode == 1 ? 2 * y + 61 : 3 * y + 63;
     const uint32_t n = (height_ >> 1) + 20;
     const RowList<8> rows(Sen(sensor::kRowStartLow, v & 0xFF), Sen(sensor::kRowStartHigh, (v >> 8) & 0x3F),
@@ -326,24 +366,29 @@ class Camera : public SonyIoBoard<Camera> {
                           RegRow{ioboard::kCropHeight, LowWord(height_)},
                           RegRow{ioboard::kCropLeft, LowWord(((xr & 0xFFFF) >> 2) + (mode == 1 ? 1 : 0))},
                           RegRow{ioboard::kCropTop, reg::kWindowMode[mode]});
-    SendPairRows(*this, rows);
-    return Pl().SetSpeed(Pl().speed, true);
+    SendPairRows(cam_, rows);
+    return speed();
   }
 
-  void SetDdrFrame(uint32_t w, uint32_t h) {
-    cooled1291::SetDdrFrame(*this, static_cast<uint16_t>(w), static_cast<uint16_t>(h), HighBitDepth(), realtime_,
+  void SetDdrFrame(uint32_t w, uint32_t h, const SensorState& s) {
+    cooled1291::SetDdrFrame(cam_, static_cast<uint16_t>(w), static_cast<uint16_t>(h), s.highBitDepth, realtime_,
                             &ddrFrames_);
   }
 
+  CSonyCmos& cam_;
   uint32_t line_ = 1000;
   uint32_t width_ = 6064, height_ = 4040;
   uint16_t ddrFrames_ = 0;
+  bool realtime_ = false;
 };
 
 }  // namespace
 
 ICam* NewAtr3cmos24500kpb(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return NewSonyIoCamera(
+      Atr3cmos24500kpbBoard(),
+      [](SonyIoLineBoard& b) { return std::unique_ptr<Sensor>(std::make_unique<Atr3cmos24500kpbSensor>(b)); }, path,
+      std::move(cfg), model);
 }
 
 }  // namespace vantrel::group16::atr3cmos24500kpb

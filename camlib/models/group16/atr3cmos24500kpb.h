@@ -7,8 +7,8 @@
 // low-noise mode a line lasts twice as long. A single-frame trigger longer
 // than 5 s puts the sensor in its long-exposure state for that frame. The
 // readout programmes are known only in part: the camera runs against the
-// simulator only. Description data and the entry; the camera is in
-// atr3cmos24500kpb.cpp.
+// simulator only. Description data and the entry; its board and sensor are
+// in atr3cmos24500kpb.cpp.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 
 #include "base/implcfg.h"
 #include "device/sim_profile.h"
+#include "models/boards/cooled6064_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_1291_board.h"
 #include "models/common/sensor_6064.h"
@@ -37,27 +38,7 @@ constexpr uint32_t kPeriodLines = 766;  // the I/O block's frame period in lines
 constexpr uint32_t kLongExposureUs = 5000000;
 
 // The board's registers this model adds to the I/O-line board's.
-namespace reg {
-constexpr uint16_t kReadout = 0x2000;                          // the readout mode, 0 to 2
-constexpr uint16_t kFullReadout = 0x0300;                      // 2 before the full readout's programme
-constexpr uint16_t kFrameTimer[3] = {0x4400, 0x4500, 0x4600};  // the frame less 0.3 s, bits 32-47, 16-31, 0-15
-constexpr uint16_t kExposureTop = 0xEC05, kExposureHigh = 0xEC06, kExposureLow = 0xEC10;
-constexpr uint16_t kShutterTimeHigh = 0xEC2A, kShutterTimeLow = 0xEC2B;
-constexpr uint16_t kPeriodTop = 0xEC24, kPeriodHigh = 0xEC29, kPeriodLow = 0xEC25;
-constexpr uint16_t kMixedTrigger = 0xEC30;  // software triggers accepted beside the line's
-constexpr uint16_t kLongFlag = 0xEC62;
-constexpr uint16_t kLongState = 0xB600;  // the long-exposure and trigger state
-constexpr uint16_t kTriggerReset = 0xB400;
-constexpr uint16_t kLowNoise = 0xDF00;
-constexpr uint16_t kReady = 0xBE00;  // the start-up's last write
-constexpr uint16_t kReadyValue = 14;
-// A sequencer entry's shutter, frame, shutter time and gain codes.
-constexpr uint16_t kSeqShutter = 0xEC43, kSeqFrameLow = 0xEC44, kSeqFrameHigh = 0xEC45;
-constexpr uint16_t kSeqShutterTimeHigh = 0xEC38, kSeqShutterTimeLow = 0xEC39;
-constexpr uint16_t kSeqGain = 0xEC53, kSeqGainSecond = 0xEC54;
-// The board's mode constant of the window by readout mode.
-constexpr uint16_t kWindowMode[3] = {0x2F, 0x29, 0x1F};
-}  // namespace reg
+namespace reg = cooled6064;
 
 // The sensor's registers and its rows operating.
 namespace sensor = sensor6064::sensor;

@@ -1,31 +1,36 @@
-// ATR3CMOS60520KMA's camera. A class of its own: no family camera drives a
-// bridged 8-bit sensor whose six readout modes mix the sensor's binning
-// with the board's halving, whose shutter counts single lines or pairs by
-// mode and low noise, whose exposure, shutter and frame times go to board
-// and I/O block in one pair list with the frame time less 300 ms, whose
-// gain splits into a 12-bit code and the sensor's digital gain, and whose
-// board frame memory follows each window's padded rows. The cooling's
-// target, heater and temperature (cooled_1291_board.h), the voltage read
-// and the denoise filter are the shared bodies.
+// ATR3CMOS60520KMA: the generic camera on the Sony I/O-line board with a
+// sensor of its own. No named rule holds it: a bridged 8-bit sensor whose
+// six readout modes mix the sensor's binning with the board's halving,
+// whose shutter counts single lines or pairs by mode and low noise, whose
+// exposure, shutter and frame times go to board and I/O block in one pair
+// list with the frame time less 300 ms, whose gain splits into a 12-bit
+// code and the sensor's digital gain, and whose board frame memory follows
+// each window's padded rows. The sensor runs the board's sequences in its
+// place (IoSensorSteps); the cooling's target, heater and temperature
+// (cooled_1291_board.h), the voltage read and the denoise filter are the
+// shared bodies.
 #include "models/group16/atr3cmos60520kma.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "base/hresult.h"
 #include "base/trace.h"
 #include "device/caps.h"
 #include "device/frame_trailer.h"
 #include "device/front_buffer.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/cooled_1291_board.h"
 #include "models/common/gated_io_stream.h"
+#include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
+#include "models/sensor/io_sensor_rows.h"
 #include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_filters.h"
-#include "models/sonycmos/sony_io_board.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 #include "usb/reg_table.h"
 
 namespace vantrel::group16::atr3cmos60520kma {
@@ -39,45 +44,51 @@ inline constexpr SonyIoSensor kIo = {kOpen, {}, 0x0C, {}};
 // The pair list the exposure and gain are assembled in: up to 128 pairs.
 using PairList = RowList<128>;
 
-class Camera : public SonyIoBoard<Camera> {
+// The open of the description, its clocks, the version the open read, the
+// 196-byte trailer with its sequenced values; the sequencer's switch its
+// low byte as given.
+SonyIoBoardDesc Atr3cmos60520kmaBoard() {
+  SonyIoBoardDesc b;
+  b.io = kIo;
+  b.storedVersion = true;
+  b.sequencerModeAsGiven = true;
+  b.sequencerOffByLowByte = true;
+  b.clockMHz = kClockMHz;
+  b.tickMHz = kTickMHz;
+  b.trailerBytes = kTrailerBytes;
+  b.trailerForm = &kSequencedTrailer196;
+  return b;
+}
+
+class Atr3cmos60520kmaSensor final : public IoLineSensor, public IoSensorSteps {
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c = SonyIoBoardConsts();
-    c.trailerBytes = kTrailerBytes;
-    c.tickMHz = kTickMHz;
-    c.trailerForm = &kSequencedTrailer196;
-    return c;
-  }();
-  static constexpr double kIoClockScale = kClockMHz;
+  explicit Atr3cmos60520kmaSensor(SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()) { b.TakeSteps(*this); }
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyIoBoard<Camera>(kIo, model, cfg, path) {}
+  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
+  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
 
-  // The board's bits (the sequencer, its lines, reload and mixed triggers,
-  // the host's tone table, sharpening, denoise, exposure and gain together,
-  // the delays, the global reset, the exposure's active mode), 0x20000 from
-  // the capability byte 56 on.
-  uint32_t GetCaps() override {  // 3
-    constexpr uint32_t kBits = kIoBoardCaps | devcap::kHostLut | devcap::kHwUsm | devcap::kDenoise | devcap::kExpoBoth |
-                               devcap::kDelays | devcap::kGlobalReset | devcap::kExpoActiveMode;
-    return BoardCapsOf(*this, {kBits, 0, 0, true});
-  }
-
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
+  bool WriteExposure(Board&, uint32_t time, const SensorState& s, HRESULT* hr) override {
     PairList list;
-    AppendExpoPairs(time, list);
-    return SendPairRows(*this, list);
+    AppendExpoPairs(time, list, s);
+    *hr = SendPairRows(cam_, list);
+    return true;
   }
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* out) override {
     PairList list;
     const HRESULT hr = AppendGainPairs(gain, list);
-    return hr < 0 ? hr : SendPairRows(*this, list);
+    *out = hr < 0 ? hr : SendPairRows(cam_, list);
+    return true;
   }
-  HRESULT SetExpoBoth(uint32_t time, uint16_t gain) override {  // 15
+  bool WriteExposureGain(Board&, uint32_t time, uint16_t gain, const SensorState& s, HRESULT* out) override {
     PairList list;
     const HRESULT hr = AppendGainPairs(gain, list);
-    if (hr < 0) return hr;
-    AppendExpoPairs(time, list);
-    return SendPairRows(*this, list);
+    if (hr < 0) {
+      *out = hr;
+      return true;
+    }
+    AppendExpoPairs(time, list, s);
+    *out = SendPairRows(cam_, list);
+    return true;
   }
 
   // The frame memory and packets for the window, then the line of the row,
@@ -85,167 +96,109 @@ class Camera : public SonyIoBoard<Camera> {
   // hold is held at its largest value, for the board and the exposure alike
   // (the exposure counting longer lines than the board makes would be
   // wrong by that much).
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    SetDdrFrame(winWidth_, winHeight_);
-    line_ = std::min(LineOf(level), kLongestLine);
-    bWriteReg(reg::kLineTime, LowWord(line_));
-    return bWriteReg(reg::kLinePeriod, reg::kLinePeriodValue);
+  bool WriteSpeed(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    SetDdrFrame(winWidth_, winHeight_, s);
+    line_ = std::min(LineOf(level, s), kLongestLine);
+    cam_.bWriteReg(reg::kLineTime, LowWord(line_));
+    *hr = cam_.bWriteReg(reg::kLinePeriod, reg::kLinePeriodValue);
+    return true;
   }
 
-  HRESULT StartStep() override {  // 19
-    return gatedio::StartStream(*this, Io(), [this](uint8_t on) { return SwitchBoard(on); });
+  bool StartStream(Board&, const SensorState&, HRESULT* hr) override {
+    *hr = gatedio::StartStream(cam_, b_.Io(), [this](uint8_t on) { return SwitchBoard(on); });
+    return true;
   }
 
   // The whole-frame modes' program for the new width, the width, the speed.
-  void SetHighBitDepth(bool) override {  // 20
-    if (Mode() <= 1) WriteModeTable();
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    Pl().SetSpeed(Pl().speed, true);
-  }
-
-  void SetTriggerMode() override {  // 22
-    gatedio::SwitchTriggerModeHalted(
-        *this, Io(), Pl(), [this](uint8_t on) { return SwitchBoard(on); }, reg::kMixedTrigger);
-  }
-
-  HRESULT Trigger(uint16_t count) override {  // 23
-    const uint32_t exposure = Pl().CurExpoTime();
-    if (count == 0xFFFF) {
-      const HRESULT hr = bWriteReg(ioboard::kTriggerCount, 0xFFFF);
-      if (hr < 0 || !SoftwareTriggers()) return hr < 0 ? hr : S_OK;
-      return SendPairRows(*this, ioboard::kPulseRows);
-    }
-    if (count == 0) return Restart();
-    if (count == 1 && exposure > kLongExposureUs) return LongSingle();
-    HRESULT hr = Io().SetIoReg03(count);
-    if (hr < 0 || (hr = bWriteReg(ioboard::kSlots, 0)) < 0) return hr;
-    if ((hr = WriteRow(Sen(sensor::kHold, sensor::kNormalHold))) < 0 ||
-        (hr = WriteRow(Sen(sensor::kRelease, sensor::kNormalRelease))) < 0)
-      return hr;
-    if (SoftwareTriggers() && (hr = WriteTable(ioboard::kPulseRows)) < 0) return hr;
-    return S_OK;
+  bool SwitchDepth(Board&, const SensorState& s) override {
+    if (Mode(s) <= 1) WriteModeTable(s);
+    cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    b_.Camera().ApplySpeed();
+    return true;
   }
 
   // Left to the step of the mode (16 columns whole, 8 halved, 4 binned),
   // the right edge raised to it; widened to 128 x 32 toward the larger
   // side; all zero is the whole mode.
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (!rect) return E_POINTER;
-    const int32_t step = kModes[Mode()].step, w = static_cast<int32_t>(RowWidth());
-    const int32_t h = static_cast<int32_t>(RowHeight());
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    if (!rect) return false;
+    const int32_t step = kModes[Mode(s)].step, w = static_cast<int32_t>(s.rowWidth);
+    const int32_t h = static_cast<int32_t>(s.rowHeight);
     RECT& r = *rect;
     r.left -= r.left % step;
     if (r.right % step) r.right += step - r.right % step;
     if (!r.left && !r.top && !r.right && !r.bottom) {
       r.right = w;
       r.bottom = h;
-      return S_OK;
+      return true;
     }
     WidenRoiToLeast(r, w, h);
-    return S_OK;
+    return true;
   }
 
-  HRESULT SetHeat(uint16_t level) override { return cooled1291::SetHeat(*this, level); }  // 32
-
-  // Unpowered first; on: the fan and the drive set up, then powered, the
-  // power switch kept at 1; off: the TEC off. A failing set-up write is
-  // returned with the TEC left unpowered (reported on, it would run
-  // without its drive); the switch-off's writes are not looked at.
-  HRESULT SetTEC(int32_t on) override {  // 33
-    powerSwitch = 0;
-    bWriteReg(reg::kPower, 0);
-    if (!on) {
-      bWriteReg(reg::kTecOff, 0);
-      return S_OK;
-    }
-    HRESULT hr = bWriteReg(reg::kFan, 0);
-    if (hr < 0 || (hr = bWriteReg(reg::kTecDrive, 0)) < 0) return hr;
-    if ((hr = bWriteReg(reg::kPower, 1)) < 0) return hr;
-    powerSwitch = 1;
-    return S_OK;
-  }
-
-  HRESULT SetTECTarget(int32_t target) override { return cooled1291::SetTecTarget(*this, target); }  // 34
-
-  HRESULT SetCG(int32_t mode) override {  // 36
-    return WriteRow(Sen(sensor::kConversionGain, mode ? sensor::kHighCg : sensor::kLowCg));
+  bool WriteConversionGain(Board&, int32_t mode, const SensorState&, HRESULT* hr) override {
+    *hr = WriteRow(Sen(sensor::kConversionGain, mode ? sensor::kHighCg : sensor::kLowCg));
+    return true;
   }
 
   // The board's level, then both sensor copies: wide samples take it whole
   // (low byte, high byte), 8-bit ones its low byte above 0x80.
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    bWriteReg(reg::kBlackLevel, level);
-    const bool high = HighBitDepth();
+  bool WriteBlackLevel(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    cam_.bWriteReg(reg::kBlackLevel, level);
+    const bool high = s.highBitDepth;
     const uint8_t low = static_cast<uint8_t>(high ? level & 0xFF : 0x80);
     const uint8_t top = static_cast<uint8_t>(high ? level >> 8 : level & 0xFF);
     const RowList<4> rows(Sen(sensor::kBlackLevel, low), Sen(sensor::kBlackLevel + 1, top),
                           Sen(sensor::kBlackLevel + 2, low), Sen(sensor::kBlackLevel + 3, top));
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(cam_, rows);
+    return true;
   }
-
-  HRESULT GetTemperature(int16_t* tenths) override { return cooled1291::Temperature(*this, tenths); }  // 38
 
   // The whole frame's program for the new state alone, then the speed.
-  HRESULT SetLowNoise(int32_t) override {  // 39
-    if (Mode() != 0) return S_OK;
-    SendFullProgram();
-    Pl().SetSpeed(Pl().speed, true);
-    return S_OK;
+  bool WriteLowNoise(Board&, int32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = S_OK;
+    if (Mode(s) != 0) return true;
+    SendFullProgram(s);
+    b_.Camera().ApplySpeed();
+    return true;
   }
 
-  // The frame memory's depth, 0 in real time; the older boards have only
-  // their real-time switch.
-  HRESULT SetRealtime(bool on) override {  // 50
-    if (fpgaVersion < kMemoryVersion) return bWriteReg(reg::kOlderRealtime, 1);
-    return bWriteReg(reg::kDepth, on ? 0 : ddrFrames_);
+  bool WriteTriggerReset(Board&, const SensorState& s, HRESULT* hr) override {
+    if (!s.triggerMode) {
+      *hr = cam_.bWriteReg(reg::kTriggerReset, 0);
+      return true;
+    }
+    cam_.bWriteReg(reg::kTriggerReset, 0);
+    *hr = cam_.bWriteReg(reg::kTriggerReset, 1);
+    return true;
   }
 
-  HRESULT SetSharpen(int32_t value) override {  // 55
-    const uint16_t third = static_cast<uint16_t>(static_cast<uint16_t>(value) / 3);
-    const RegRow rows[] = {{reg::kSharpen, third}, {reg::kSharpenB, third}};
-    return SendPairRows(*this, rows);
+  bool WriteHwPercent(Board&, int32_t percent, HRESULT* hr) override {
+    *hr = cam_.bWriteReg(reg::kHwPercent, percent & 0xFF);
+    return true;
   }
 
-  HRESULT SetDenoise(int32_t level) override {  // 56
-    return SendSonyDenoise(*this, sonyfilters::kDenoise, level & 0xFF);
+  bool WriteDelay(Board&, uint8_t which, uint32_t us, HRESULT* hr) override {
+    static constexpr uint16_t kDelays[] = {reg::kExposurePostDelay, reg::kExposurePreDelay, reg::kLinePostDelay,
+                                           reg::kLinePreDelay};
+    *hr = Delay(kDelays[which], us);
+    return true;
   }
-
-  HRESULT ResetTrigger() override {  // 57
-    if (!triggerMode) return bWriteReg(reg::kTriggerReset, 0);
-    bWriteReg(reg::kTriggerReset, 0);
-    return bWriteReg(reg::kTriggerReset, 1);
-  }
-
-  HRESULT SetHwPercent(int32_t percent) override { return bWriteReg(reg::kHwPercent, percent & 0xFF); }  // 58
-
-  HRESULT SetExposurePostDelay(uint32_t us) override { return Delay(reg::kExposurePostDelay, us); }  // 60
-  HRESULT SetExposurePreDelay(uint32_t us) override { return Delay(reg::kExposurePreDelay, us); }    // 61
-  HRESULT SetLinePostDelay(uint32_t us) override { return Delay(reg::kLinePostDelay, us); }          // 62
-  HRESULT SetLinePreDelay(uint32_t us) override { return Delay(reg::kLinePreDelay, us); }            // 63
 
   // The switch, the exposure again, then the last count again (E_INVALIDARG
   // while none was set).
-  HRESULT SetGlobalReset(int32_t on) override {  // 66
-    bWriteReg(reg::kGlobalReset, on ? 1 : 0);
+  bool GlobalReset(Board&, int32_t on, HRESULT* hr) override {
+    cam_.bWriteReg(reg::kGlobalReset, on ? 1 : 0);
     LOG_DEBUG("%s", "CallExpoProcTime");
-    Pl().ExpoProcTime(true);
-    return Io().SetIoReg03(Io().reg03);
-  }
-
-  // Off sends exposure and gain again.
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    const uint8_t value = static_cast<uint8_t>(on);
-    const HRESULT hr = bWriteReg(ioboard::kSequencer, value);
-    if (hr < 0) return hr;
-    if (!value) Pl().CallExpoProcBoth();
-    return S_OK;
+    b_.Camera().ExposureAgain();
+    *hr = b_.Io().SetIoReg03(b_.Io().reg03);
+    return true;
   }
 
   // Entry `index`: its microseconds, clocks (low 32 bits), shutter, frame,
   // lines and the shutter's clocks.
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const Timing t = TimingOf(time);
+  bool SequencerExpoTime(Board&, uint32_t index, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    const Timing t = TimingOf(time, s);
     const uint32_t clocks = static_cast<uint32_t>(t.clocks);
     const uint32_t shutterClocks = static_cast<uint32_t>(line_ * t.shutter);
     const RegRow rows[] = {Pair(ioboard::kSequencerIndex, index),
@@ -260,55 +213,86 @@ class Camera : public SonyIoBoard<Camera> {
                            Pair(reg::kSeqLinesLow, t.lines),
                            Pair(reg::kSeqShutterClocksHigh, shutterClocks >> 16),
                            Pair(reg::kSeqShutterClocksLow, shutterClocks)};
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(cam_, rows);
+    return true;
   }
 
   // Entry `index`: its gain and the code 4096 - 409500 / g, without the
   // digital gain's split. No gain of 0 % (no code for it).
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    if (gain == 0) return E_INVALIDARG;
+  bool SequencerGain(Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    if (gain == 0) {
+      *hr = E_INVALIDARG;
+      return true;
+    }
     const uint16_t code = static_cast<uint16_t>(4096u - 409500u / gain);
     const RegRow rows[] = {
         Pair(ioboard::kSequencerIndex, index), {reg::kSeqGain, gain}, {reg::kSeqCode, code}, {reg::kSeqCodeB, code}};
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(cam_, rows);
+    return true;
   }
 
-  HRESULT GetChamberHT(int16_t* humidity, int16_t* temperature) override {  // 81
-    return Climate(reg::kChamber, humidity, temperature);
-  }
-  HRESULT GetEnvHT(int16_t* humidity, int16_t* temperature) override {  // 82
-    return Climate(reg::kSurroundings, humidity, temperature);
-  }
-
-  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    return poweredcooling::ReadTecVoltage(*this, voltage, reg::kTecVoltage);
+  // A climate pair: the temperature (tenths of a degree, signed) at the
+  // chamber's or the surroundings' word, the humidity after it.
+  bool ReadClimate(Board&, bool chamber, int16_t* humidity, int16_t* temperature, HRESULT* out) override {
+    if (!humidity || !temperature) {
+      *out = E_POINTER;
+      return true;
+    }
+    const uint16_t at = chamber ? reg::kChamber : reg::kSurroundings;
+    uint16_t t = 0, h = 0;
+    HRESULT hr = cam_.bReadReg(at, &t);
+    if (hr < 0 || (hr = cam_.bReadReg(static_cast<uint16_t>(at + 1), &h)) < 0) {
+      *out = hr;
+      return true;
+    }
+    *temperature = static_cast<int16_t>(t);
+    *humidity = static_cast<int16_t>(h);
+    *out = S_OK;
+    return true;
   }
 
   // Written twice; a powered TEC is unpowered around it.
-  HRESULT SetTecVoltage(uint32_t voltage) override {  // 84
+  bool WriteTecVoltage(Board&, uint32_t voltage, HRESULT* hr) override {
     const uint16_t v = LowWord(voltage);
-    const bool powered = powerSwitch != 0;
+    const bool powered = cam_.powerSwitch != 0;
     if (powered) {
-      powerSwitch = 0;
-      bWriteReg(reg::kPower, 0);
+      cam_.powerSwitch = 0;
+      cam_.bWriteReg(reg::kPower, 0);
       host::SleepMs(200);
     }
-    bWriteReg(reg::kTecLimit, v);
-    bWriteReg(reg::kTecLimit, v);
+    cam_.bWriteReg(reg::kTecLimit, v);
+    cam_.bWriteReg(reg::kTecLimit, v);
     host::SleepMs(200);
     if (powered) {
-      powerSwitch = 1;
-      bWriteReg(reg::kPower, 1);
+      cam_.powerSwitch = 1;
+      cam_.bWriteReg(reg::kPower, 1);
     }
-    return S_OK;
+    *hr = S_OK;
+    return true;
   }
 
-  HRESULT GetDigitalGain(int32_t* gain) override {  // 96
-    if (!gain) return E_POINTER;
-    *gain = static_cast<int32_t>(digitalGain_);
-    return S_OK;
+  bool ReadTecTarget(Board&, int32_t* target, HRESULT* out) override {
+    if (!target) {
+      *out = E_POINTER;
+      return true;
+    }
+    uint16_t value = 0;
+    const HRESULT hr = cam_.bReadReg(reg::kTecTargetRead, &value);
+    if (hr >= 0) *target = value;
+    *out = hr < 0 ? hr : S_OK;
+    return true;
   }
-  HRESULT SetDigitalGain(int32_t gain) override {  // 97
+
+  bool ReadDigitalGain(Board&, int32_t* gain, HRESULT* hr) override {
+    if (!gain) {
+      *hr = E_POINTER;
+      return true;
+    }
+    *gain = static_cast<int32_t>(digitalGain_);
+    *hr = S_OK;
+    return true;
+  }
+  bool WriteDigitalGain(Board&, int32_t gain, HRESULT* hr) override {
     uint8_t value;
     switch (gain) {
       case 1:
@@ -324,106 +308,170 @@ class Camera : public SonyIoBoard<Camera> {
         value = 0x30;
         break;
       default:
-        return E_INVALIDARG;
+        *hr = E_INVALIDARG;
+        return true;
     }
-    const HRESULT hr = WriteRow(Sen(sensor::kDigitalGain, value));
+    *hr = WriteRow(Sen(sensor::kDigitalGain, value));
     digitalGain_ = static_cast<uint32_t>(gain);
-    return hr;
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  HRESULT GetTECTarget(int32_t* target) override {  // 147
-    if (!target) return E_POINTER;
-    uint16_t value = 0;
-    const HRESULT hr = bReadReg(reg::kTecTargetRead, &value);
-    if (hr < 0) return hr;
-    *target = value;
-    return S_OK;
-  }
-
-  // 156: the rectangle (all zero: the whole mode) as its size and its
-  // margins to the right and bottom edges.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    const auto w = static_cast<uint32_t>(RowWidth()), h = static_cast<uint32_t>(RowHeight());
-    return SetWindow(LowWord(r.right - r.left), LowWord(r.bottom - r.top), LowWord(w - r.right), LowWord(h - r.bottom));
-  }
-
-  // The start-up table (its failure ends the start), the defect switch
-  // unless the board reads 9 at 0x8219, the sample width (its failure too),
-  // the mode's program, then 0xBE00.
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    HRESULT hr = WriteTable(kStartRows);
-    if (hr < 0) return hr;
-    uint16_t model = 0;
-    if (bReadReg(reg::kSensorModel, &model) < 0) model = 0;
-    if (model != 9) bWriteReg(reg::kDefectSwitch, 1);
-    if ((hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    WriteModeTable();
-    return bWriteReg(reg::kOutputWord, reg::kOutputValue);
-  }
-
-  // ICam 195: the stream held, the sensor in standby.
-  HRESULT Standby() override {
-    bWriteReg(ioboard::kGate, 0);
-    return WriteRow(Sen(sensor::kState, sensor::kStandby));
-  }
-
-  // ICam 196: the new mode programmed with the stream held, the memory
-  // flushed and the sensor in standby; the gain again; running, 50 ms, the
-  // stream let go.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    Pl().resolution = still_.Target(Resolution(), res, entering);
-    bWriteReg(ioboard::kGate, 0);
-    DdrFlush();
-    WriteRow(Sen(sensor::kState, sensor::kStandby));
-    WriteModeTable();
-    Pl().CallExpoProcGain();
-    const RegRow rows[] = {Sen(sensor::kState, sensor::kRunning), vantrel::Pause(50), {ioboard::kGate, 0xFFFF}};
-    WriteTable(rows);
-    return S_OK;
-  }
-
-  // The frame with its trailer's further per-frame values.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    const int result = UsbReadFrame(*this, *this, kUsb, frame, width, height, abort);
-    if (result != 1) return result;
-    ParseSequencedTrailerValues(frame->data + CalcFrameBytes(*frame, width, height) - kTrailerBytes, frame->info);
-    return result;
+    return true;
   }
 
   // No defect table from the camera: the board's own correction on.
-  void OnDefectData(const uint8_t* data, uint32_t) override {
-    if (!data) bWriteReg(reg::kDefectSwitch, 1);
+  bool DefectData(Board&, const uint8_t* data, uint32_t) override {
+    if (!data) cam_.bWriteReg(reg::kDefectSwitch, 1);
+    return true;
   }
 
- protected:
+  // The rectangle (all zero: the whole mode) as its size and its margins
+  // to the right and bottom edges.
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain& speed, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    const uint32_t w = s.rowWidth, h = s.rowHeight;
+    *hr = SetWindow(LowWord(r.right - r.left), LowWord(r.bottom - r.top), LowWord(w - r.right), LowWord(h - r.bottom),
+                    s, speed);
+    return true;
+  }
+
+  // The stream held, the sensor in standby.
+  HRESULT Stop(Board&) override {
+    cam_.bWriteReg(ioboard::kGate, 0);
+    return WriteRow(Sen(sensor::kState, sensor::kStandby));
+  }
+
+  // The new mode programmed with the stream held, the memory flushed and
+  // the sensor in standby; the gain again; running, 50 ms, the stream let
+  // go.
+  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
+  HRESULT StillSteps(Board&, const SensorState& s) override {
+    cam_.bWriteReg(ioboard::kGate, 0);
+    cam_.DdrFlush();
+    WriteRow(Sen(sensor::kState, sensor::kStandby));
+    WriteModeTable(s);
+    b_.Camera().GainAgain();
+    const RegRow rows[] = {Sen(sensor::kState, sensor::kRunning), vantrel::Pause(50), {ioboard::kGate, 0xFFFF}};
+    b_.Singles(rows, static_cast<uint16_t>(std::size(rows)));
+    return S_OK;
+  }
+
+  // The board's sequences at this sensor's registers.
   // The board's stream and the I/O block's trigger: into a trigger mode the
   // stream held, the memory flushed, 0xEC00 = 1; to video the sensor's
   // normal rows, no frame memory, flushed, the stream let go, 0xEC00 = 0.
   // Each step only after the one before went.
-  HRESULT SetSensorTrigger(uint8_t on) override { return SwitchBoard(on); }
-  void AfterTriggerSwitch(bool) override { DdrFlush(); }
+  void SwitchTrigger(uint8_t) override {
+    gatedio::SwitchTriggerModeHaltedBy(
+        cam_, b_.Io(), [this] { b_.Camera().ResendExposure(); }, [this](uint8_t on) { return SwitchBoard(on); },
+        reg::kMixedTrigger);
+  }
+
+  HRESULT Trigger(uint16_t count) override {
+    const uint32_t exposure = b_.Camera().ExposureTime();
+    if (count == 0xFFFF) {
+      const HRESULT hr = cam_.bWriteReg(ioboard::kTriggerCount, 0xFFFF);
+      if (hr < 0 || !SoftwareTriggers()) return hr < 0 ? hr : S_OK;
+      return SendPairRows(cam_, ioboard::kPulseRows);
+    }
+    if (count == 0) return Restart();
+    if (count == 1 && exposure > kLongExposureUs) return LongSingle();
+    HRESULT hr = b_.Io().SetIoReg03(count);
+    if (hr < 0 || (hr = cam_.bWriteReg(ioboard::kSlots, 0)) < 0) return hr;
+    if ((hr = WriteRow(Sen(sensor::kHold, sensor::kNormalHold))) < 0 ||
+        (hr = WriteRow(Sen(sensor::kRelease, sensor::kNormalRelease))) < 0)
+      return hr;
+    if (SoftwareTriggers() && (hr = Singles(ioboard::kPulseRows)) < 0) return hr;
+    return S_OK;
+  }
+
+  // The board's bits (the sequencer, its lines, reload and mixed triggers,
+  // the host's tone table, sharpening, denoise, exposure and gain together,
+  // the delays, the global reset, the exposure's active mode), 0x20000 from
+  // the capability byte 56 on.
+  uint32_t Caps() override {
+    constexpr uint32_t kBits = kIoBoardCaps | devcap::kHostLut | devcap::kHwUsm | devcap::kDenoise | devcap::kExpoBoth |
+                               devcap::kDelays | devcap::kGlobalReset | devcap::kExpoActiveMode;
+    return BoardCapsOf(cam_, {kBits, 0, 0, true});
+  }
+  double TickMHz() override { return b_.Desc().tickMHz; }
+  // The frame with its trailer's further per-frame values.
+  void FrameRead(FrontBuffer* frame, uint32_t width, uint32_t height, int result) override {
+    if (result != 1) return;
+    ParseSequencedTrailerValues(frame->data + CalcFrameBytes(*frame, width, height) - kTrailerBytes, frame->info);
+  }
+
+  HRESULT GetTemperature(int16_t* tenths) override { return cooled1291::Temperature(cam_, tenths); }
+  // Unpowered first; on: the fan and the drive set up, then powered, the
+  // power switch kept at 1; off: the TEC off. A failing set-up write is
+  // returned with the TEC left unpowered (reported on, it would run
+  // without its drive); the switch-off's writes are not looked at.
+  HRESULT SetTEC(int32_t on) override {
+    cam_.powerSwitch = 0;
+    cam_.bWriteReg(reg::kPower, 0);
+    if (!on) {
+      cam_.bWriteReg(reg::kTecOff, 0);
+      return S_OK;
+    }
+    HRESULT hr = cam_.bWriteReg(reg::kFan, 0);
+    if (hr < 0 || (hr = cam_.bWriteReg(reg::kTecDrive, 0)) < 0) return hr;
+    if ((hr = cam_.bWriteReg(reg::kPower, 1)) < 0) return hr;
+    cam_.powerSwitch = 1;
+    return S_OK;
+  }
+  HRESULT SetTECTarget(int32_t target) override { return cooled1291::SetTecTarget(cam_, target); }
+  // No fan of its own: the camera's answer.
+  HRESULT SetFan(int32_t level) override { return cam_.vantrel::Cam::SetFan(level); }
+  HRESULT GetTecVoltage(uint32_t* voltage) override {
+    return poweredcooling::ReadTecVoltage(cam_, voltage, reg::kTecVoltage);
+  }
+  HRESULT SetSharpen(int32_t value) override {
+    const uint16_t third = static_cast<uint16_t>(static_cast<uint16_t>(value) / 3);
+    const RegRow rows[] = {{reg::kSharpen, third}, {reg::kSharpenB, third}};
+    return SendPairRows(cam_, rows);
+  }
+  HRESULT SetDenoise(int32_t level) override { return SendSonyDenoise(cam_, sonyfilters::kDenoise, level & 0xFF); }
+  // The frame memory's depth, 0 in real time; the older boards have only
+  // their real-time switch.
+  bool SetRealtime(bool on, HRESULT* hr) override {
+    *hr = cam_.fpgaVersion < kMemoryVersion ? cam_.bWriteReg(reg::kOlderRealtime, 1)
+                                            : cam_.bWriteReg(reg::kDepth, on ? 0 : ddrFrames_);
+    return true;
+  }
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    *hr = cooled1291::SetHeat(cam_, level);
+    return true;
+  }
 
  private:
+  // The start-up table (its failure ends the start), the defect switch
+  // unless the board reads 9 at 0x8219, the sample width (its failure too),
+  // the mode's program, then 0xBE00.
+  HRESULT StartUp(const SensorState& s) override {
+    HRESULT hr = Singles(kStartRows);
+    if (hr < 0) return hr;
+    uint16_t model = 0;
+    if (cam_.bReadReg(reg::kSensorModel, &model) < 0) model = 0;
+    if (model != 9) cam_.bWriteReg(reg::kDefectSwitch, 1);
+    if ((hr = cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
+    WriteModeTable(s);
+    return cam_.bWriteReg(reg::kOutputWord, reg::kOutputValue);
+  }
+
   // An exposure's clocks and lines at `line_` and its frame and shutter in
   // the window's frame (the rule of the mode and low noise).
   struct Timing {
     uint64_t clocks, lines, frame, shutter;
   };
-  Timing TimingOf(uint32_t time) {
+  Timing TimingOf(uint32_t time, const SensorState& s) {
     Timing t{};
     t.clocks = static_cast<uint64_t>(double(time) * kClockMHz);
     const uint64_t lines = line_ ? (uint64_t{time} * 72 + line_ / 2) / line_ : 0;
     t.lines = lines > 0xFFFFFFFFu ? 0 : lines;
-    const uint8_t mode = Mode();
+    const uint8_t mode = Mode(s);
     const ModeDesc& m = kModes[mode];
     const uint64_t frame = (m.halved ? 2ull : 1ull) * winHeight_ + kFrameMargin;
     // The sensor counts the shutter in pairs of lines in its binning by 3
     // and in the whole frame without low noise: at least 2 lines, which
     // must fit 2 lines short of the frame (single lines: 1 and 1).
-    const bool pairs = m.binning == 3 || (mode == 0 && !Pl().GetLowNoise());
+    const bool pairs = m.binning == 3 || (mode == 0 && !b_.Camera().LowNoise());
     const uint64_t least = pairs ? 2 : 1;
     t.lines = std::max(t.lines, least);
     t.frame = frame;
@@ -436,8 +484,8 @@ class Camera : public SonyIoBoard<Camera> {
     return t;
   }
 
-  void AppendExpoPairs(uint32_t time, PairList& list) {
-    const Timing t = TimingOf(time);
+  void AppendExpoPairs(uint32_t time, PairList& list, const SensorState& s) {
+    const Timing t = TimingOf(time, s);
     const int64_t frameTime = static_cast<int64_t>(t.frame * line_) - kFrameTimeOffset;
     const auto ft = static_cast<uint64_t>(frameTime);
     const uint32_t shutterClocks = static_cast<uint32_t>(line_ * t.shutter);
@@ -495,10 +543,10 @@ class Camera : public SonyIoBoard<Camera> {
 
   // The base line of the row, mode, speed and width; the whole-frame modes
   // take the window's share of it and 48 clocks, at least their floor.
-  uint32_t LineOf(uint16_t level) {
-    const uint8_t mode = Mode(), row = Resolution() > 5 ? 3 : mode;
+  uint32_t LineOf(uint16_t level, const SensorState& s) {
+    const uint8_t mode = Mode(s), row = s.resolution > 5 ? 3 : mode;
     const unsigned speed = level > 1 ? 2 : level;
-    const bool high = HighBitDepth(), low = Pl().GetLowNoise(), fast = Link();
+    const bool high = s.highBitDepth, low = b_.Camera().LowNoise(), fast = b_.Link();
     const LineRow& r = kLines[fast ? 1 : 0][row];
     const uint32_t base = fast && row == 0 && high && low ? r.lowNoise[speed] : r.base[speed][high ? 1 : 0];
     if (mode > 1) return base;
@@ -511,31 +559,31 @@ class Camera : public SonyIoBoard<Camera> {
   // at 8 bits, to 8 wide), then from FPGA version 521 on the frame memory:
   // as many frames of the padded rows and the overhead as the memory holds
   // less one.
-  HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
-    const bool high = HighBitDepth();
+  HRESULT SetDdrFrame(uint32_t w, uint32_t h, const SensorState& s) {
+    const bool high = s.highBitDepth;
     const uint32_t unit = high ? 8 : 16, block = high ? 512 : 1024;
     const uint32_t pad = w % unit ? (unit - w % unit) / 4 : 0, pixels = (w + 4 * pad) * h;
     const uint32_t n = pixels + (high ? 96 : 192), q = n / block, rest = (n % block) / (high ? 8 : 16);
     const RegRow layout[] = {Pair(reg::kRowPadding, pad), Pair(ioboard::kPacketTail, rest), Pair(ioboard::kPackets, q),
                              Pair(ioboard::kPacketsHigh, q >> 16)};
-    HRESULT hr = SendPairRows(*this, layout);
-    if (fpgaVersion < kMemoryVersion) return hr;
+    HRESULT hr = SendPairRows(cam_, layout);
+    if (cam_.fpgaVersion < kMemoryVersion) return hr;
     const uint32_t bytes = pixels * (high ? 2 : 1) + kFrameOverhead;
     ddrFrames_ = static_cast<uint16_t>(kMemoryBytes / bytes - 1);
     const uint32_t all = uint32_t{ddrFrames_} * bytes;
-    const RegRow memory[] = {Pair(reg::kDepth, Pl().realtime ? 0 : ddrFrames_),
-                             Pair(reg::kFrameBytesLow, bytes & 0xFFF8), Pair(reg::kFrameBytesHigh, bytes >> 16),
-                             Pair(reg::kMemoryBytesLow, all), Pair(reg::kMemoryBytesHigh, all >> 16)};
-    return SendPairRows(*this, memory);
+    const RegRow memory[] = {Pair(reg::kDepth, s.realtime ? 0 : ddrFrames_), Pair(reg::kFrameBytesLow, bytes & 0xFFF8),
+                             Pair(reg::kFrameBytesHigh, bytes >> 16), Pair(reg::kMemoryBytesLow, all),
+                             Pair(reg::kMemoryBytesHigh, all >> 16)};
+    return SendPairRows(cam_, memory);
   }
 
   // The window of w x h with margins c (right) and d (bottom) in the
   // mode, one list; then the speed again (which sends the exposure again),
   // whose result is the window's.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t c, uint16_t d) {
+  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t c, uint16_t d, const SensorState& s, const SpeedAgain& speed) {
     winWidth_ = w;
     winHeight_ = h;
-    const uint8_t mode = Mode();
+    const uint8_t mode = Mode(s);
     const ModeDesc& m = kModes[mode];
     const bool full = mode <= 1;
     RowList<14> rows(Sen(sensor::kFullReadout, full ? 1 : 0), Sen(sensor::kColumnsOn, full ? 4 : 0));
@@ -557,46 +605,49 @@ class Camera : public SonyIoBoard<Camera> {
     rows.Add(Pair(ioboard::kCropHeight, h));
     rows.Add(Pair(ioboard::kCropLeft, full ? m.fixedColumn : (c + m.columnOffset) / 4));
     rows.Add(Pair(ioboard::kCropTop, m.rowStart));
-    SendPairRows(*this, rows);
-    return Pl().SetSpeed(Pl().speed, true);
+    SendPairRows(cam_, rows);
+    return speed();
   }
 
   // The mode's readout program and the board's halving, then its whole
   // window; results are not looked at.
-  void WriteModeTable() {
-    const uint8_t mode = Mode();
-    bWriteReg(reg::kReadout, mode);
+  void WriteModeTable(const SensorState& s) {
+    const uint8_t mode = Mode(s);
+    cam_.bWriteReg(reg::kReadout, mode);
     if (mode <= 1) {
       if (mode == 0)
-        SendFullProgram();
+        SendFullProgram(s);
       else
-        SendTable(kFullPrograms[HighBitDepth() ? 1 : 0][1]);
+        SendTable(kFullPrograms[s.highBitDepth ? 1 : 0][1]);
     } else {
       SendTable(kModes[mode].binning == 3 ? kBinned3 : kBinned2);
     }
     const uint16_t halve = mode == 1 ? 3 : kModes[mode].halved ? 2 : 0;
     if (halve) {
-      bWriteReg(reg::kHalveColumns, halve);
-      bWriteReg(reg::kHalveRows, halve);
+      cam_.bWriteReg(reg::kHalveColumns, halve);
+      cam_.bWriteReg(reg::kHalveRows, halve);
     }
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+    SetWindow(static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s,
+              [this] { return b_.Camera().ReapplySpeed(); });
   }
-  void SendFullProgram() { SendTable(kFullPrograms[HighBitDepth() ? 1 : 0][Pl().GetLowNoise() ? 1 : 0]); }
-  void SendTable(const RowTable& table) { SendPairRows(*this, table.rows, table.count); }
+  void SendFullProgram(const SensorState& s) {
+    SendTable(kFullPrograms[s.highBitDepth ? 1 : 0][b_.Camera().LowNoise() ? 1 : 0]);
+  }
+  void SendTable(const RowTable& table) { SendPairRows(cam_, table.rows, table.count); }
 
-  // The board's side of a trigger mode (SetSensorTrigger).
+  // The board's side of a trigger mode.
   HRESULT SwitchBoard(uint16_t on) {
     HRESULT hr;
     if (on) {
-      if ((hr = bWriteReg(ioboard::kGate, 0)) < 0 || (hr = DdrFlush()) < 0) return hr;
-      return bWriteReg(ioboard::kSensorTrigger, 1);
+      if ((hr = cam_.bWriteReg(ioboard::kGate, 0)) < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
+      return cam_.bWriteReg(ioboard::kSensorTrigger, 1);
     }
     if ((hr = WriteRow(Sen(sensor::kHold, sensor::kNormalHold))) < 0 ||
         (hr = WriteRow(Sen(sensor::kRelease, sensor::kNormalRelease))) < 0 ||
-        (hr = bWriteReg(ioboard::kSlots, 0)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = bWriteReg(ioboard::kGate, 0xFFFF)) < 0)
+        (hr = cam_.bWriteReg(ioboard::kSlots, 0)) < 0 || (hr = cam_.DdrFlush()) < 0 ||
+        (hr = cam_.bWriteReg(ioboard::kGate, 0xFFFF)) < 0)
       return hr;
-    return bWriteReg(ioboard::kSensorTrigger, 0);
+    return cam_.bWriteReg(ioboard::kSensorTrigger, 0);
   }
 
   // Trigger(0): the stream halted, the board out of and back into trigger
@@ -604,12 +655,12 @@ class Camera : public SonyIoBoard<Camera> {
   // ends the steps, but the stream is let go all the same (halted, the
   // camera would deliver nothing more); the first failure is returned.
   HRESULT Restart() {
-    HRESULT hr = bLegacyInit(0);
+    HRESULT hr = cam_.bLegacyInit(0);
     if (hr >= 0) {
       host::SleepMs(10);
       hr = RestartSteps();
     }
-    const HRESULT go = bLegacyInit(3);
+    const HRESULT go = cam_.bLegacyInit(3);
     host::SleepMs(10);
     return hr < 0 ? hr : go < 0 ? go : S_OK;
   }
@@ -617,16 +668,17 @@ class Camera : public SonyIoBoard<Camera> {
     HRESULT hr;
     if ((hr = WriteRow(Sen(sensor::kHold, sensor::kNormalHold))) < 0 ||
         (hr = WriteRow(Sen(sensor::kRelease, sensor::kNormalRelease))) < 0 ||
-        (hr = bWriteReg(ioboard::kSlots, 0)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = bWriteReg(ioboard::kGate, 0xFFFF)) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0)
+        (hr = cam_.bWriteReg(ioboard::kSlots, 0)) < 0 || (hr = cam_.DdrFlush()) < 0 ||
+        (hr = cam_.bWriteReg(ioboard::kGate, 0xFFFF)) < 0 || (hr = cam_.bWriteReg(ioboard::kSensorTrigger, 0)) < 0)
       return hr;
     host::SleepMs(1);
-    if ((hr = bWriteReg(ioboard::kGate, 0)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0)
+    if ((hr = cam_.bWriteReg(ioboard::kGate, 0)) < 0 || (hr = cam_.DdrFlush()) < 0 ||
+        (hr = cam_.bWriteReg(ioboard::kSensorTrigger, 1)) < 0)
       return hr;
     host::SleepMs(1);
-    if ((hr = bWriteReg(reg::kTriggerRestart, 1)) < 0 || (hr = bWriteReg(reg::kTriggerRestart, 0)) < 0) return hr;
-    return DdrFlush();
+    if ((hr = cam_.bWriteReg(reg::kTriggerRestart, 1)) < 0 || (hr = cam_.bWriteReg(reg::kTriggerRestart, 0)) < 0)
+      return hr;
+    return cam_.DdrFlush();
   }
 
   // A single exposure above 5 s: the sensor held, one frame of memory,
@@ -638,20 +690,21 @@ class Camera : public SonyIoBoard<Camera> {
                            Sen(sensor::kHold, sensor::kLongHold),
                            {ioboard::kSlots, 1},
                            vantrel::Pause(1)};
-    HRESULT hr = WriteTable(hold);
-    if (hr < 0 || (hr = DdrFlush()) < 0) return hr;
+    HRESULT hr = Singles(hold);
+    if (hr < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
     host::SleepMs(10);
-    if ((hr = Io().SetIoReg03(1)) < 0) return hr;
+    if ((hr = b_.Io().SetIoReg03(1)) < 0) return hr;
     const RegRow release[] = {ioboard::kPulseRows[0],
                               ioboard::kPulseRows[1],
                               ioboard::kPulseRows[2],
                               vantrel::Pause(20),
                               Sen(sensor::kRelease, sensor::kLongRelease),
                               {ioboard::kSlots, 1}};
-    return WriteTable(release);
+    return Singles(release);
   }
 
-  bool SoftwareTriggers() { return Io().triggerSource == kSoftwareSource || Mixed(); }
+  bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
+  bool SoftwareTriggers() { return b_.Io().triggerSource == kSoftwareSource || Mixed(); }
 
   // d us in clocks, high word then low in one list; none past 32 bits.
   HRESULT Delay(uint16_t high, uint32_t us) {
@@ -659,39 +712,33 @@ class Camera : public SonyIoBoard<Camera> {
     if (clocks > 4294967295.0) return E_INVALIDARG;
     const auto c = static_cast<uint32_t>(clocks);
     const RegRow rows[] = {Pair(high, c >> 16), Pair(static_cast<uint16_t>(high + 1), c)};
-    return SendPairRows(*this, rows);
+    return SendPairRows(cam_, rows);
   }
 
-  // A climate pair: the temperature (tenths of a degree, signed) at `reg`,
-  // the humidity after it.
-  HRESULT Climate(uint16_t reg, int16_t* humidity, int16_t* temperature) {
-    if (!humidity || !temperature) return E_POINTER;
-    uint16_t t = 0, h = 0;
-    HRESULT hr = bReadReg(reg, &t);
-    if (hr < 0 || (hr = bReadReg(static_cast<uint16_t>(reg + 1), &h)) < 0) return hr;
-    *temperature = static_cast<int16_t>(t);
-    *humidity = static_cast<int16_t>(h);
-    return S_OK;
+  HRESULT WriteRow(const RegRow& row) { return cam_.bWriteReg(row.reg, row.value); }
+  template <size_t N>
+  HRESULT Singles(const RegRow (&rows)[N]) {
+    return b_.Singles(rows, static_cast<uint16_t>(N));
   }
-
-  HRESULT WriteRow(const RegRow& row) { return bWriteReg(row.reg, row.value); }
 
   // The readout mode: the resolution, an index beyond the table the whole
   // frame's.
-  uint8_t Mode() { return ModeOf(Resolution()); }
-  static uint8_t ModeOf(uint8_t res) { return res > 5 ? 0 : res; }
+  static uint8_t Mode(const SensorState& s) { return s.resolution > 5 ? 0 : static_cast<uint8_t>(s.resolution); }
 
+  CSonyCmos& cam_;
   uint32_t line_ = kFirstLine;
   uint16_t winWidth_ = kWidth, winHeight_ = kHeight;
   uint16_t ddrFrames_ = 0;
   uint32_t digitalGain_ = 1;
-  StillReturn still_;
 };
 
 }  // namespace
 
 ICam* NewAtr3cmos60520kma(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  return NewSonyIoCamera(
+      Atr3cmos60520kmaBoard(),
+      [](SonyIoLineBoard& b) { return std::unique_ptr<Sensor>(std::make_unique<Atr3cmos60520kmaSensor>(b)); }, path,
+      std::move(cfg), model);
 }
 
 }  // namespace vantrel::group16::atr3cmos60520kma

@@ -7,12 +7,13 @@
 // times lines (0x8000) and frames (0x4000/0x5000) in clocks of 72 MHz; the
 // sensor takes the shutter. The readout programs are known only by some of
 // their rows, so the camera runs against the simulator only. Description
-// data and the entry; the camera is in atr3cmos60520kma.cpp.
+// data and the entry; its board and sensor are in atr3cmos60520kma.cpp.
 #pragma once
 
 #include <cstdint>
 
 #include "device/sim_profile.h"
+#include "models/boards/cooled9552_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/cooled_1291_board.h"
 #include "models/core/model_entry.h"
@@ -69,50 +70,7 @@ constexpr uint8_t kHighCg = 0x00, kLowCg = 0x22;
 
 // The board's registers beside the I/O-line boards' (io_board.h) and the
 // cooled 0x1291 boards' (cooling, heater, frame memory: cooled_1291_board.h).
-namespace reg {
-using namespace cooled1291::reg;                                   // NOLINT: the board's own names
-constexpr uint16_t kStartUp = 0x0300;                              // 1 before the sensor's first rows
-constexpr uint16_t kReadout = 0x2000;                              // the readout mode 0 to 5
-constexpr uint16_t kExposureHigh = 0x4100, kExposureLow = 0x4200;  // the exposure in microseconds
-constexpr uint16_t kGain = 0x4300;                                 // the gain in percent
-// The frame time beyond its fixed part, bits 32-47, 16-31 and 0-15.
-constexpr uint16_t kFrameTime[3] = {0x4400, 0x4500, 0x4600};
-constexpr uint16_t kBlackLevel = 0x4900;
-constexpr uint16_t kTecTargetRead = 0x5100;
-constexpr uint16_t kRowPadding = 0x5B00;
-constexpr uint16_t kLineTime = 0x8000;
-constexpr uint16_t kSensorModel = 0x8219;                        // reads 9 on boards that need no defect switch
-constexpr uint16_t kHalveColumns = 0xAA00, kHalveRows = 0xAC00;  // the board's halving: 3 whole frame, 2 binned
-constexpr uint16_t kTriggerReset = 0xB400;
-constexpr uint16_t kSharpen = 0xBC00, kSharpenB = 0xBD00;
-constexpr uint16_t kOutputWord = 0xBE00, kOutputValue = 14;  // written last at every start
-constexpr uint16_t kSensorWord = 0xBF00, kSensorValue = 0x009E;
-// The climate words: the chamber's temperature and humidity, the
-// surroundings'.
-constexpr uint16_t kChamber = 0xDD00, kSurroundings = 0xDD02;
-constexpr uint16_t kHwPercent = 0xE100;
-constexpr uint16_t kDefectSwitch = 0xE700;
-// The I/O block's timing: the line time again, the exposure in clocks (bits
-// 32-47, 16-31, 0-15), the shutter in clocks, ten lines, the exposure's
-// lines and the shutter, the line period's word, the mixed flag and the
-// global reset; the sequencer's entry; the delays (high, low).
-constexpr uint16_t kLinePeriod = 0xEC28, kLinePeriodValue = 3000;
-constexpr uint16_t kClocks[3] = {0xEC05, 0xEC06, 0xEC09};
-constexpr uint16_t kShutterClocksHigh = 0xEC2A, kShutterClocksLow = 0xEC2B;
-constexpr uint16_t kTenLines[3] = {0xEC24, 0xEC29, 0xEC25};
-constexpr uint16_t kLinesHigh = 0xEC62, kLinesLow = 0xEC63, kShutterHigh = 0xEC64, kShutterLow = 0xEC65;
-constexpr uint16_t kMixedTrigger = 0xEC30;
-constexpr uint16_t kGlobalReset = 0xEC69;
-constexpr uint16_t kTriggerRestart = 0xEC78;
-constexpr uint16_t kSeqClocksHigh = 0xEC41, kSeqClocksLow = 0xEC42, kSeqShutter = 0xEC43;
-constexpr uint16_t kSeqFrameLow = 0xEC44, kSeqFrameHigh = 0xEC45;
-constexpr uint16_t kSeqCode = 0xEC53, kSeqCodeB = 0xEC54;
-constexpr uint16_t kSeqMicrosHigh = 0xEC74, kSeqMicrosLow = 0xEC75, kSeqGain = 0xEC76;
-constexpr uint16_t kSeqLinesHigh = 0xEC7D, kSeqLinesLow = 0xEC7E;
-constexpr uint16_t kSeqShutterClocksHigh = 0xEC38, kSeqShutterClocksLow = 0xEC39;
-constexpr uint16_t kExposurePreDelay = 0xEC70, kExposurePostDelay = 0xEC72;
-constexpr uint16_t kLinePreDelay = 0xEC79, kLinePostDelay = 0xEC7B;
-}  // namespace reg
+namespace reg = cooled9552;
 
 // The start-up's table: the board's start, 10 ms, the black level 0, the
 // sensor's fixed values (what they select is not told), operating.

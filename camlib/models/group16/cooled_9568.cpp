@@ -1,31 +1,36 @@
 // The family camera of the cooled 9568 x 6380 cameras with I/O lines
-// (Cooled9568Desc, cooled_9568_desc.h), compiled once. A class of its own:
-// no family camera times lines in ticks of 1/72 us scaled by the window's
-// width with floors by low noise and sample width, sends the exposure as
-// 48-bit ticks beside a 766-line delay and a frame period less 0.3 s, keeps
-// one readout table per mode (the full one by sample width and low noise)
-// or switches its sensor into a long-exposure state around a single
-// software trigger; the cooling, fan, heater and frame memory are the
-// shared ones of its board (models/common/cooled_1291_board.h).
+// (Cooled9568Desc, cooled_9568_desc.h): the generic camera on the Sony
+// I/O-line board with a sensor of its own, compiled once. No named rule
+// holds it: it times lines in ticks of 1/72 us scaled by the window's width
+// with floors by low noise and sample width, sends the exposure as 48-bit
+// ticks beside a 766-line delay and a frame period less 0.3 s, keeps one
+// readout table per mode (the full one by sample width and low noise) and
+// switches its sensor into a long-exposure state around a single software
+// trigger. The sensor runs the board's sequences in its place
+// (IoSensorSteps); the cooling, fan, heater and frame memory are the shared
+// ones of its board (models/common/cooled_1291_board.h).
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
 
 #include "device/caps.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/cooled_1291_board.h"
 #include "models/common/cooled_4700.h"
 #include "models/common/gated_io_stream.h"
+#include "models/common/sony_io_camera.h"
 #include "models/core/sensor_rules.h"
 #include "models/group16/cooled_9568_desc.h"
+#include "models/sensor/io_sensor_rows.h"
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "models/sonycmos/sony_filters.h"
-#include "models/sonycmos/sony_io_board.h"
-#include "models/sonycmos/tone_curve.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 #include "usb/reg_table.h"
+#include "usb/venreq.h"
 
 namespace vantrel {
 namespace {
@@ -75,35 +80,38 @@ constexpr RegRow kLongPulse[] = {ioboard::kPulseRows[0],
                                  Sen(sen::kTriggerMode, cooled9568::kTriggerLong),
                                  {reg::kTriggerState, 1}};
 
-class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
+// The open of chip 0x1291 with the FPGA version word, the window rule of
+// the model's least width, the lines' and I/O block's 72 MHz, the
+// trailer's ticks, the version the open read; the sequencer's switch its
+// low byte as given; the host's tone curve in the board's curve blocks
+// where the board has no ISP.
+SonyIoBoardDesc Cooled9568Board(const Cooled9568Desc& d) {
+  SonyIoBoardDesc b;
+  b.io.open = kOpen;
+  b.io.roi = {16, 1, kAllResolutions, 0, 0, d.minWidth, 32, false};
+  b.storedVersion = true;
+  b.sequencerModeAsGiven = true;
+  b.sequencerOffByLowByte = true;
+  b.curveBlocks = !d.isp;
+  b.clockMHz = cooled9568::kLineMHz;
+  b.tickMHz = d.tickMHz;
+  return b;
+}
+
+class Cooled9568Sensor final : public IoLineSensor, public IoSensorSteps {
  public:
-  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
-  static constexpr double kIoClockScale = cooled9568::kLineMHz;
-
-  Cooled9568Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Cooled9568Desc& desc)
-      : SonyIoBoard<Cooled9568Camera>(io_, model, cfg, path), d_(desc) {
-    usb_.tickMHz = desc.tickMHz;
-    io_.open = kOpen;
-    io_.roi = {16, 1, kAllResolutions, 0, 0, desc.minWidth, 32, false};
+  Cooled9568Sensor(const Cooled9568Desc& desc, SonyIoLineBoard& b) : IoLineSensor(b), cam_(b.Cam()), d_(desc) {
+    b.TakeSteps(*this);
   }
 
-  // The frame's trailer counts in the board's own ticks.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    return UsbReadFrame(*this, *this, usb_, frame, width, height, abort);
-  }
-
-  uint32_t GetCaps() override {  // 3
-    uint32_t caps = BoardCapsOf(*this, {d_.caps, d_.capsFromFpga, d_.capsVersion, true});
-    if (fpgaVersion < d_.capsVersion) caps |= d_.capsBelowFpga;
-    if (d_.lutVersion && fpgaVersion <= d_.lutVersion) caps |= devcap::kIspLut21;
-    return caps;
-  }
+  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
+  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
 
   // The shutter in the sensor, the frame, the ticks, the shutter's time, the
   // fixed delay and the frame period less 0.3 s, one list.
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
+  bool WriteExposure(Board&, uint32_t time, const SensorState& st, HRESULT* hr) override {
     const uint64_t ticks = static_cast<uint64_t>(double(time) * cooled9568::kLineMHz);
-    const Shutter s = ShutterFor(time);
+    const Shutter s = ShutterFor(time, st);
     const uint32_t shutterTime = line_ * s.shs;
     const uint64_t delay = uint64_t{line_} * cooled9568::kDelayLines;
     const uint64_t period = uint64_t{line_} * s.vmax - cooled9568::kPeriodOffsetTicks;
@@ -122,240 +130,253 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
           Pair(reg::kDelayTop, delay >> 32), Pair(reg::kDelayHigh, delay >> 16), Pair(reg::kDelayLow, delay),
           Pair(reg::kPeriodTop, period >> 32), Pair(reg::kPeriodHigh, period >> 16), Pair(reg::kPeriodLow, period)})
       rows.Add(r);
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(cam_, rows);
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return SendPairRows(*this, sensor9568::GainRows(gain));
+  bool WriteGain(Board&, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    *hr = SendPairRows(cam_, sensor9568::GainRows(gain));
+    return true;
   }
 
   // The window's memory, the line period of the speed, the board's pace.
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    WriteMemory(width_, height_);
-    line_ = LineOf(level);
-    bWriteReg(ioboard::kLineLength, LowWord(line_));
-    return bWriteReg(reg::kLinePace, cooled9568::kLinePaceValue);
+  bool WriteSpeed(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    WriteMemory(width_, height_, s);
+    line_ = LineOf(level, s);
+    cam_.bWriteReg(ioboard::kLineLength, LowWord(line_));
+    *hr = cam_.bWriteReg(reg::kLinePace, cooled9568::kLinePaceValue);
+    return true;
   }
 
   // In a trigger mode the gate armed and the stored source; in video mode
   // the sensor and gate free running; then the stream.
-  HRESULT StartStep() override {  // 19
-    return gatedio::StartStream(*this, Io(), [this](uint8_t on) { return on ? SetSensorTrigger(1) : Video(); });
+  bool StartStream(Board&, const SensorState&, HRESULT* hr) override {
+    *hr = gatedio::StartStream(cam_, b_.Io(), [this](uint8_t on) { return on ? SensorTrigger(1) : Video(); });
+    return true;
   }
 
   // Mode 0 takes the readout for the width; the register; the speed again.
-  void SetHighBitDepth(bool) override {  // 20
-    if (Resolution() == 0) WriteModeTable();
-    bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    Pl().SetSpeed(Pl().speed, true);
+  bool SwitchDepth(Board&, const SensorState& s) override {
+    if (s.resolution == 0) WriteModeTable(s);
+    cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    b_.Camera().ApplySpeed();
+    return true;
   }
 
-  // The stored trigger mode with the stream halted; results dropped.
-  void SetTriggerMode() override {  // 22
-    gatedio::SwitchTriggerModeHalted(
-        *this, Io(), Pl(), [this](uint8_t on) { return SetSensorTrigger(on); }, reg::kMixedTrigger);
-  }
-
-  HRESULT Trigger(uint16_t count) override {  // 23
-    if (count == 0xFFFF) return Video();
-    if (count == 0) {
-      if (d_.lowPowerTrigger && Pl().triggerCancelMode) return WriteFrameLength(height_ + sensor9568::kFrameMargin);
-      return Restart();
-    }
-    if (count == 1 && LongExposure()) return LongTrigger();
-    FirstFailure first;
-    if (d_.lowPowerTrigger && triggerMode) {
-      Pl().CallExpoProcBoth();
-      first.Keep(Restart());
-    }
-    first.Keep(Io().SetIoReg03(count));
-    const RowList<3> rows(Pair(reg::kTriggerState, 0), Sen(sen::kDrive, cooled9568::kDriveNormal),
-                          Sen(sen::kTriggerMode, cooled9568::kTriggerNormal));
-    first.Keep(d_.lowPowerTrigger ? WriteTable(rows) : SendPairRows(*this, rows));
-    if (Io().triggerSource == kSoftwareSource || Mixed())
-      first.Keep(d_.lowPowerTrigger ? WriteTable(ioboard::kPulseRows) : SendPairRows(*this, ioboard::kPulseRows));
-    return first.Result();
-  }
-
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiRule(rect, sensor_.roi, Resolution(), RowWidth(), RowHeight());
-    return S_OK;
-  }
-
-  HRESULT SetHeat(uint16_t level) override {  // 32
-    return cooled1291::SetHeat(*this, level);
-  }
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, cooled1291::kTec); }  // 33
-  HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(*this, target); }         // 34
-  HRESULT SetFan(int32_t level) override { return cooled1291::SetFan(*this, level); }                       // 35
-
-  HRESULT SetCG(int32_t mode) override {  // 36
+  bool WriteConversionGain(Board&, int32_t mode, const SensorState&, HRESULT* hr) override {
     const RegRow row = Sen(sensor::kConversionGain, (mode & 0xFF) ? sensor9568::kHighCg : sensor9568::kLowCg);
-    return bWriteReg(row.reg, row.value);
+    *hr = cam_.bWriteReg(row.reg, row.value);
+    return true;
   }
 
-  // Both copies; at 8 bits the level's low byte above 0x80.
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    if (!d_.lowPowerTrigger) return CSonyCmos::SetBlackLevel(level);
-    const bool high = HighBitDepth();
+  // Both copies; at 8 bits the level's low byte above 0x80. Without the
+  // low-power trigger the transport's.
+  bool WriteBlackLevel(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    if (!d_.lowPowerTrigger) return false;
+    const bool high = s.highBitDepth;
     const auto low = static_cast<uint8_t>(high ? level & 0xFF : 0x80);
     const auto top = static_cast<uint8_t>(high ? level >> 8 : level & 0xFF);
     const RowList<4> rows(Sen(sensor::kBlackLevel, low), Sen(sensor::kBlackLevel + 1, top),
                           Sen(sensor::kBlackLevelB, low), Sen(sensor::kBlackLevelB + 1, top));
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(cam_, rows);
+    return true;
   }
-
-  HRESULT GetTemperature(int16_t* tenths) override { return cooled1291::Temperature(*this, tenths); }  // 38
 
   // Mode 0's readout table for the new state alone, then the speed.
-  HRESULT SetLowNoise(int32_t) override {  // 39
-    if (Resolution() != 0) return S_OK;
-    SendReadout();
-    Pl().SetSpeed(Pl().speed, true);
-    return S_OK;
+  bool WriteLowNoise(Board&, int32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = S_OK;
+    if (s.resolution != 0) return true;
+    SendReadout(s);
+    b_.Camera().ApplySpeed();
+    return true;
   }
 
-  HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override {  // 47
-    return d_.isp ? CSonyCmos::IspSetGamma(table, bits) : SendCurveBlocks(*this, table, bits);
-  }
-
-  HRESULT SetRealtime(bool on) override {  // 50
-    realtime_ = on;
-    if (!d_.frameMemory) return bWriteReg(ioboard::kRealtime, on ? 1 : 0);
-    return cooled1291::SetRealtime(*this, on, slots_);
-  }
-
-  HRESULT SetSharpen(int32_t value) override {  // 55
-    const auto v = static_cast<uint16_t>(static_cast<uint16_t>(value) / 3);
-    return SendPairRows(*this, RowList<2>(RegRow{reg::kSharpen, v}, RegRow{reg::kSharpenB, v}));
-  }
-  HRESULT SetDenoise(int32_t value) override {  // 56
-    return SendSonyDenoise(*this, sonyfilters::kDenoise, value & 0xFF);
-  }
-
-  HRESULT ResetTrigger() override {  // 57
-    if (!triggerMode) return bWriteReg(reg::kTriggerReset, 0);
-    bWriteReg(reg::kTriggerReset, 0);
-    return bWriteReg(reg::kTriggerReset, 1);
-  }
-
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    const HRESULT hr = bWriteReg(ioboard::kSequencer, on & 0xFF);
-    if (hr < 0) return hr;
-    if ((on & 0xFF) == 0) Pl().CallExpoProcBoth();
-    return S_OK;
+  bool WriteTriggerReset(Board&, const SensorState& s, HRESULT* hr) override {
+    if (!s.triggerMode) {
+      *hr = cam_.bWriteReg(reg::kTriggerReset, 0);
+      return true;
+    }
+    cam_.bWriteReg(reg::kTriggerReset, 0);
+    *hr = cam_.bWriteReg(reg::kTriggerReset, 1);
+    return true;
   }
 
   // Entry `index`: its ticks, shutter, frame and shutter time.
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const Shutter s = ShutterFor(time);
+  bool SequencerExpoTime(Board&, uint32_t index, uint32_t time, const SensorState& st, HRESULT* hr) override {
+    const Shutter s = ShutterFor(time, st);
     const auto ticks = static_cast<uint64_t>(double(time) * cooled9568::kLineMHz);
     const uint32_t shutterTime = line_ * s.shs;
     const RowList<8> rows(
         Pair(ioboard::kSequencerIndex, index), Pair(reg::kSeqTicksHigh, ticks >> 16), Pair(reg::kSeqTicksLow, ticks),
         Pair(reg::kSeqShutter, s.shs), Pair(reg::kSeqFrameHigh, s.vmax >> 16), Pair(reg::kSeqFrameLow, s.vmax),
         Pair(reg::kSeqShutterTimeHigh, shutterTime >> 16), Pair(reg::kSeqShutterTimeLow, shutterTime));
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(cam_, rows);
+    return true;
   }
   // One above the live gain's code.
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
+  bool SequencerGain(Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const auto code = static_cast<uint16_t>(sensor9568::GainCode(gain) + 1);
-    return SendPairRows(*this, RowList<3>(Pair(ioboard::kSequencerIndex, index), RegRow{reg::kSeqGain, code},
-                                          RegRow{reg::kSeqGainB, code}));
+    *hr = SendPairRows(cam_, RowList<3>(Pair(ioboard::kSequencerIndex, index), RegRow{reg::kSeqGain, code},
+                                        RegRow{reg::kSeqGainB, code}));
+    return true;
   }
 
   // The chamber's temperature and humidity; the request's failure leaves
-  // them as they were.
-  HRESULT GetChamberHT(int16_t* humidity, int16_t* temperature) override {  // 81
-    if (d_.isp) return CSonyCmos::GetChamberHT(humidity, temperature);
+  // them as they were. A board with an ISP, and the surroundings, are the
+  // transport's.
+  bool ReadClimate(Board&, bool chamber, int16_t* humidity, int16_t* temperature, HRESULT* hr) override {
+    if (d_.isp || !chamber) return false;
     uint8_t b[6] = {};
-    const HRESULT hr =
-        VenReq(Masked({kIn, cooled9568::kChamberRequest, 0, cooled9568::kChamberIndex}, maskWord), b, 6, nullptr, true);
-    if (hr < 0) return hr;
+    *hr = cam_.VenReq(Masked({kIn, cooled9568::kChamberRequest, 0, cooled9568::kChamberIndex}, cam_.maskWord), b, 6,
+                      nullptr, true);
+    if (*hr < 0) return true;
     const cooled9568::ChamberReading r = cooled9568::ChamberOf(b);
     if (temperature) *temperature = r.tenthsC;
     if (humidity) *humidity = r.tenthsRh;
-    return S_OK;
+    *hr = S_OK;
+    return true;
   }
 
-  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    return poweredcooling::ReadTecVoltage(*this, voltage, cooled1291::reg::kTecVoltage);
-  }
   // Seconds since the board started: its four counter words, high first.
-  HRESULT GetUptime(uint64_t* uptime) override {  // 132
-    if (d_.isp) return CSonyCmos::GetUptime(uptime);
+  bool ReadUptime(Board&, uint64_t* uptime, HRESULT* out) override {
+    if (d_.isp) return false;
     uint64_t count = 0;
     for (uint16_t i = 0; i < 4; ++i) {
       uint16_t word = 0;
-      const HRESULT hr = bReadReg(static_cast<uint16_t>(cooled9568::kUptimeFirst + i), &word);
-      if (hr < 0) return hr;
+      const HRESULT hr = cam_.bReadReg(static_cast<uint16_t>(cooled9568::kUptimeFirst + i), &word);
+      if (hr < 0) {
+        *out = hr;
+        return true;
+      }
       count = count << 16 | word;
     }
     // The integer part's low 32 bits (a double past 2^32 does not convert to
     // 32 bits).
     const auto seconds = static_cast<uint64_t>(double(count) / cooled9568::kUptimeTicksPerSecond);
     if (uptime) *uptime = static_cast<uint32_t>(seconds);
-    return S_OK;
-  }
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // 156: the rectangle (all zero: the whole mode).
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    return SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
-                     static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.top));
+    *out = S_OK;
+    return true;
   }
 
-  // The start rows, the ISP or nothing, the sample width, the mode's readout
-  // with its window and speed, then (after the readout) the gamma stage.
-  HRESULT SensorInit(uint32_t) override {
-    HRESULT hr = WriteTable(kStart);
-    if (hr < 0) return hr;
-    if (d_.isp && (hr = IspSetup(2, fpgaVersion >= cooled1291::kFrameMemoryVersion ? 2 : 4)) < 0) return hr;
-    if ((hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    WriteModeTable();
-    host::SleepMs(10);
-    if (!d_.isp && (hr = bWriteReg(reg::kGammaStage, 1)) < 0) return hr;
-    return bWriteReg(reg::kStartDone, 14);
+  // The rectangle (all zero: the whole mode).
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain& speed, HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    *hr = SetWindow(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
+                    static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.top), s, speed);
+    return true;
   }
 
   // The gate shut, the sensor in standby, 20 ms, the block powered down.
-  HRESULT Standby() override {
-    cooled1291::StopAndPowerDown(*this, ioboard::kGate, Sen(sensor::kStandby, 1));
+  HRESULT Stop(Board&) override {
+    cooled1291::StopAndPowerDown(cam_, ioboard::kGate, Sen(sensor::kStandby, 1));
     return S_OK;
   }
 
   // The new readout with the gate shut and the sensor in standby; the gain
   // again; running after 50 ms.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    Pl().resolution = still_.Target(Resolution(), res, entering);
-    bWriteReg(ioboard::kGate, 0);
-    DdrFlush();
+  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
+  HRESULT StillSteps(Board&, const SensorState& s) override {
+    cam_.bWriteReg(ioboard::kGate, 0);
+    cam_.DdrFlush();
     SensorWrite(sensor::kStandby, 1);
-    WriteModeTable();
-    Pl().CallExpoProcGain();
-    WriteTable(kRun);
+    WriteModeTable(s);
+    b_.Camera().GainAgain();
+    b_.Singles(kRun, static_cast<uint16_t>(std::size(kRun)));
     return S_OK;
   }
 
- protected:
-  // Into trigger mode: the gate shut, the flush, the I/O block's mode.
-  // Out of it: Video().
-  HRESULT SetSensorTrigger(uint8_t on) override {
-    if (!on) return Video();
-    HRESULT hr;
-    if ((hr = bWriteReg(ioboard::kGate, 0)) < 0 || (hr = DdrFlush()) < 0) return hr;
-    return bWriteReg(ioboard::kSensorTrigger, on);
+  // The board's sequences at this sensor's registers.
+  // The stored trigger mode with the stream halted; results dropped.
+  void SwitchTrigger(uint8_t) override {
+    gatedio::SwitchTriggerModeHaltedBy(
+        cam_, b_.Io(), [this] { b_.Camera().ResendExposure(); }, [this](uint8_t on) { return SensorTrigger(on); },
+        reg::kMixedTrigger);
   }
-  void AfterTriggerSwitch(bool) override { DdrFlush(); }
+
+  HRESULT Trigger(uint16_t count) override {
+    if (count == 0xFFFF) return Video();
+    if (count == 0) {
+      if (d_.lowPowerTrigger && b_.Camera().TriggerCancelMode())
+        return WriteFrameLength(height_ + sensor9568::kFrameMargin);
+      return Restart();
+    }
+    if (count == 1 && LongExposure()) return LongTrigger();
+    FirstFailure first;
+    if (d_.lowPowerTrigger && cam_.triggerMode) {
+      b_.Camera().ResendExposure();
+      first.Keep(Restart());
+    }
+    first.Keep(b_.Io().SetIoReg03(count));
+    const RowList<3> rows(Pair(reg::kTriggerState, 0), Sen(sen::kDrive, cooled9568::kDriveNormal),
+                          Sen(sen::kTriggerMode, cooled9568::kTriggerNormal));
+    first.Keep(d_.lowPowerTrigger ? b_.Singles(rows) : SendPairRows(cam_, rows));
+    if (b_.Io().triggerSource == kSoftwareSource || Mixed())
+      first.Keep(d_.lowPowerTrigger
+                     ? b_.Singles(ioboard::kPulseRows, static_cast<uint16_t>(std::size(ioboard::kPulseRows)))
+                     : SendPairRows(cam_, ioboard::kPulseRows));
+    return first.Result();
+  }
+
+  uint32_t Caps() override {
+    uint32_t caps = BoardCapsOf(cam_, {d_.caps, d_.capsFromFpga, d_.capsVersion, true});
+    if (cam_.fpgaVersion < d_.capsVersion) caps |= d_.capsBelowFpga;
+    if (d_.lutVersion && cam_.fpgaVersion <= d_.lutVersion) caps |= devcap::kIspLut21;
+    return caps;
+  }
+  // The frame's trailer counts in the board's own ticks.
+  double TickMHz() override { return d_.tickMHz; }
+  void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
+
+  HRESULT GetTemperature(int16_t* tenths) override { return cooled1291::Temperature(cam_, tenths); }
+  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(cam_, on != 0, cooled1291::kTec); }
+  HRESULT SetTECTarget(int32_t target) override { return cooled4700::SetTecTarget(cam_, target); }
+  HRESULT SetFan(int32_t level) override { return cooled1291::SetFan(cam_, level); }
+  HRESULT GetTecVoltage(uint32_t* voltage) override {
+    return poweredcooling::ReadTecVoltage(cam_, voltage, cooled1291::reg::kTecVoltage);
+  }
+  HRESULT SetSharpen(int32_t value) override {
+    const auto v = static_cast<uint16_t>(static_cast<uint16_t>(value) / 3);
+    return SendPairRows(cam_, RowList<2>(RegRow{reg::kSharpen, v}, RegRow{reg::kSharpenB, v}));
+  }
+  HRESULT SetDenoise(int32_t value) override { return SendSonyDenoise(cam_, sonyfilters::kDenoise, value & 0xFF); }
+  bool SetRealtime(bool on, HRESULT* hr) override {
+    realtime_ = on;
+    *hr = d_.frameMemory ? cooled1291::SetRealtime(cam_, on, slots_) : cam_.bWriteReg(ioboard::kRealtime, on ? 1 : 0);
+    return true;
+  }
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    *hr = cooled1291::SetHeat(cam_, level);
+    return true;
+  }
 
  private:
+  // The start rows, the ISP or nothing, the sample width, the mode's readout
+  // with its window and speed, then (after the readout) the gamma stage.
+  HRESULT StartUp(const SensorState& s) override {
+    HRESULT hr = b_.Singles(kStart, static_cast<uint16_t>(std::size(kStart)));
+    if (hr < 0) return hr;
+    if (d_.isp && (hr = cam_.IspSetup(2, cam_.fpgaVersion >= cooled1291::kFrameMemoryVersion ? 2 : 4)) < 0) return hr;
+    if ((hr = cam_.bWriteReg(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
+    WriteModeTable(s);
+    host::SleepMs(10);
+    if (!d_.isp && (hr = cam_.bWriteReg(reg::kGammaStage, 1)) < 0) return hr;
+    return cam_.bWriteReg(reg::kStartDone, 14);
+  }
+
   HRESULT SensorWrite(uint16_t r, uint8_t value) {
     const RegRow row = Sen(r, value);
-    return bWriteReg(row.reg, row.value);
+    return cam_.bWriteReg(row.reg, row.value);
   }
-  bool LowNoise() { return Pl().GetLowNoise(); }
+  bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
+
+  // Into trigger mode: the gate shut, the flush, the I/O block's mode.
+  // Out of it: Video().
+  HRESULT SensorTrigger(uint8_t on) {
+    if (!on) return Video();
+    HRESULT hr;
+    if ((hr = cam_.bWriteReg(ioboard::kGate, 0)) < 0 || (hr = cam_.DdrFlush()) < 0) return hr;
+    return cam_.bWriteReg(ioboard::kSensorTrigger, on);
+  }
 
   // The sensor and board free running: the sensor's normal trigger state,
   // no long exposure armed, the flush, the gate open, the I/O block's video
@@ -364,63 +385,64 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
     HRESULT hr;
     if ((hr = SensorWrite(sen::kDrive, cooled9568::kDriveNormal)) < 0 ||
         (hr = SensorWrite(sen::kTriggerMode, cooled9568::kTriggerNormal)) < 0 ||
-        (hr = bWriteReg(reg::kTriggerState, 0)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = bWriteReg(ioboard::kGate, 0xFFFF)) < 0)
+        (hr = cam_.bWriteReg(reg::kTriggerState, 0)) < 0 || (hr = cam_.DdrFlush()) < 0 ||
+        (hr = cam_.bWriteReg(ioboard::kGate, 0xFFFF)) < 0)
       return hr;
-    return bWriteReg(ioboard::kSensorTrigger, 0);
+    return cam_.bWriteReg(ioboard::kSensorTrigger, 0);
   }
 
   // The stream stopped, video re-armed, trigger mode again, flushed and
   // started; every step runs, the first failure is returned.
   HRESULT Restart() {
-    FirstFailure first(bLegacyInit(0));
+    FirstFailure first(cam_.bLegacyInit(0));
     host::SleepMs(10);
     first.Keep(Video());
     host::SleepMs(1);
-    first.Keep(SetSensorTrigger(1));
+    first.Keep(SensorTrigger(1));
     host::SleepMs(1);
-    first.Keep(DdrFlush());
-    first.Keep(bLegacyInit(3));
+    first.Keep(cam_.DdrFlush());
+    first.Keep(cam_.bLegacyInit(3));
     host::SleepMs(10);
     return first.Result();
   }
 
   HRESULT WriteFrameLength(uint32_t lines) {
-    const HRESULT hr = bWriteReg(ioboard::kFrameLengthHigh, LowWord(lines >> 16));
-    return hr < 0 ? hr : bWriteReg(ioboard::kFrameLengthLow, LowWord(lines));
+    const HRESULT hr = cam_.bWriteReg(ioboard::kFrameLengthHigh, LowWord(lines >> 16));
+    return hr < 0 ? hr : cam_.bWriteReg(ioboard::kFrameLengthLow, LowWord(lines));
   }
 
   // A single frame whose exposure is longer than the board's own trigger
   // path holds: the model's threshold, or the low-power setting's.
   bool LongExposure() {
-    const uint32_t t = Pl().CurExpoTime();
+    CameraSide& c = b_.Camera();
+    const uint32_t t = c.ExposureTime();
     if (!d_.lowPowerTrigger) return t > cooled9568::kLongExposureUs;
-    return Pl().lowPower && !Pl().triggerCancelMode && t > Pl().lowPowerTime;
+    return c.LowPowerOn() && !c.TriggerCancelMode() && t > c.LowPowerTime();
   }
   // The sensor into its long-exposure state, one frame counted, the pulse,
   // then the sensor's trigger state for it.
   HRESULT LongTrigger() {
-    FirstFailure first(WriteTable(kLongArm));
-    first.Keep(DdrFlush());
+    FirstFailure first(b_.Singles(kLongArm, static_cast<uint16_t>(std::size(kLongArm))));
+    first.Keep(cam_.DdrFlush());
     host::SleepMs(10);
-    first.Keep(Io().SetIoReg03(1));
-    first.Keep(WriteTable(kLongPulse));
+    first.Keep(b_.Io().SetIoReg03(1));
+    first.Keep(b_.Singles(kLongPulse, static_cast<uint16_t>(std::size(kLongPulse))));
     return first.Result();
   }
 
   // Lines and shutter of `time` at the current line period and window.
-  Shutter ShutterFor(uint32_t time) {
+  Shutter ShutterFor(uint32_t time, const SensorState& s) {
     const uint64_t q = line_ ? (uint64_t{time} * 72 + line_ / 2) / line_ : 0;
     const uint32_t lines = q > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(q);
-    const uint8_t mode = Resolution();
-    const bool single = mode == 1 || (mode == 0 && LowNoise());
+    const uint32_t mode = s.resolution;
+    const bool single = mode == 1 || (mode == 0 && b_.Camera().LowNoise());
     return ShutterOf(lines, height_ + sensor9568::kFrameMargin, single);
   }
 
-  uint32_t LineOf(uint16_t level) {
-    const uint8_t mode = std::min<uint8_t>(Resolution(), 3);
-    const cooled9568::LineRow& r = cooled9568::kLines[Link() ? 1 : 0][std::min<uint16_t>(level, 2)][mode];
-    const bool high = HighBitDepth(), lowNoise = LowNoise();
+  uint32_t LineOf(uint16_t level, const SensorState& s) {
+    const uint8_t mode = std::min<uint8_t>(static_cast<uint8_t>(s.resolution), 3);
+    const cooled9568::LineRow& r = cooled9568::kLines[b_.Link() ? 1 : 0][std::min<uint16_t>(level, 2)][mode];
+    const bool high = s.highBitDepth, lowNoise = b_.Camera().LowNoise();
     const uint32_t t = !high ? r.narrow : lowNoise ? r.wideLowNoise : r.wide;
     if (mode != 0) return t;
     const auto x = static_cast<uint32_t>(double(width_) / sensor9568::kWidth * t) + cooled9568::kFullLineExtra;
@@ -428,37 +450,37 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
   }
 
   // The frame memory and packets, or the packets alone.
-  HRESULT WriteMemory(uint32_t w, uint32_t h) {
+  HRESULT WriteMemory(uint32_t w, uint32_t h, const SensorState& s) {
     const auto w16 = static_cast<uint16_t>(w), h16 = static_cast<uint16_t>(h);
-    if (!d_.frameMemory) return cooled1291::SetPacketLayout(*this, w16, h16, HighBitDepth());
-    return cooled1291::SetDdrFrame(*this, w16, h16, HighBitDepth(), realtime_, &slots_);
+    if (!d_.frameMemory) return cooled1291::SetPacketLayout(cam_, w16, h16, s.highBitDepth);
+    return cooled1291::SetDdrFrame(cam_, w16, h16, s.highBitDepth, realtime_, &slots_);
   }
 
-  const RegProgram& Readout() {
-    const uint8_t mode = Resolution();
+  const RegProgram& Readout(const SensorState& s) {
+    const uint8_t mode = static_cast<uint8_t>(s.resolution);
     if (mode) return d_.binned[std::min<uint8_t>(mode, 3) - 1];
-    return d_.full[HighBitDepth() ? 1 : 0][LowNoise() ? 1 : 0];
+    return d_.full[s.highBitDepth ? 1 : 0][b_.Camera().LowNoise() ? 1 : 0];
   }
-  void SendReadout() {
-    const RegProgram& p = Readout();
-    SendPairRows(*this, p.rows, p.count);
+  void SendReadout(const SensorState& s) {
+    const RegProgram& p = Readout(s);
+    SendPairRows(cam_, p.rows, p.count);
   }
   // The board's readout, the mode's table, its whole window.
-  void WriteModeTable() {
-    const uint8_t mode = Resolution();
-    bWriteReg(reg::kReadout, mode ? std::min<uint8_t>(mode, 3) + 1 : HighBitDepth() ? 0 : 1);
-    SendReadout();
-    SetWindow(RowWidth(), RowHeight(), 0, 0);
+  void WriteModeTable(const SensorState& s) {
+    const uint8_t mode = static_cast<uint8_t>(s.resolution);
+    cam_.bWriteReg(reg::kReadout, mode ? std::min<uint8_t>(mode, 3) + 1 : s.highBitDepth ? 0 : 1);
+    SendReadout(s);
+    SetWindow(s.rowWidth, s.rowHeight, 0, 0, s, [this] { return b_.Camera().ReapplySpeed(); });
   }
 
   // The memory (or packets), the sensor's rows and the board's crop, one
   // list; then the speed again, which sends the exposure again.
-  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+  HRESULT SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const SensorState& s, const SpeedAgain& speed) {
     w &= 0xFFFF, h &= 0xFFFF, x &= 0xFFFF, y &= 0xFFFF;
-    WriteMemory(w, h);
+    WriteMemory(w, h, s);
     width_ = w;
     height_ = h;
-    const uint8_t mode = std::min<uint8_t>(Resolution(), 3);
+    const uint8_t mode = std::min<uint8_t>(static_cast<uint8_t>(s.resolution), 3);
     const uint32_t rows = h + sensor9568::kRowPad;
     RowList<14> list;
     if (mode == 0) {
@@ -471,36 +493,39 @@ class Cooled9568Camera : public SonyIoBoard<Cooled9568Camera> {
       list.Add(Sen(sen::kCropOnB, 0));
     }
     uint32_t v = sensor9568::StartRow(mode, y);
-    if (mode == 3 && d_.binned9ByVersion && fpgaVersion >= cooled1291::kFrameMemoryVersion) v -= 10;
+    if (mode == 3 && d_.binned9ByVersion && cam_.fpgaVersion >= cooled1291::kFrameMemoryVersion) v -= 10;
     for (const RegRow& r : {Sen(sensor::kFirstRow, v & 0xFF), Sen(sensor::kFirstRow + 1, (v >> 8) & 0x3F),
                             Sen(sensor::kRows, rows & 0xFF), Sen(sensor::kRows + 1, (rows >> 8) & 0x3F),
                             Pair(ioboard::kCropWidth, w >> 2), Pair(ioboard::kCropHeight, h)})
       list.Add(r);
     if (mode == 0) {
       list.Add(Pair(ioboard::kCropLeft, d_.fullColumn));
-      list.Add(Pair(ioboard::kCropTop, d_.fullTop[LowNoise() ? 1 : 0]));
+      list.Add(Pair(ioboard::kCropTop, d_.fullTop[b_.Camera().LowNoise() ? 1 : 0]));
     } else {
       const cooled9568::WindowForm& f = d_.binnedForm[mode - 1];
       list.Add(Pair(ioboard::kCropLeft, (x + f.columnOffset) >> 2));
       list.Add(Pair(ioboard::kCropTop, f.top));
     }
-    SendPairRows(*this, list);
-    return Pl().SetSpeed(Pl().speed, true);
+    SendPairRows(cam_, list);
+    return speed();
   }
 
+  CSonyCmos& cam_;
   const Cooled9568Desc& d_;
-  SonyIoSensor io_;
-  UsbModelConsts usb_ = kUsb;
   uint32_t line_ = cooled9568::kInitialLine;
   uint32_t width_ = sensor9568::kWidth, height_ = sensor9568::kHeight;
-  StillReturn still_;
+  uint16_t slots_ = 0;
+  bool realtime_ = false;
 };
 
 }  // namespace
 
 ICam* NewCooled9568Camera(const Cooled9568Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Cooled9568Camera>>(path, std::move(cfg), model, desc);
+  return NewSonyIoCamera(
+      Cooled9568Board(desc),
+      [&desc](SonyIoLineBoard& b) { return std::unique_ptr<Sensor>(std::make_unique<Cooled9568Sensor>(desc, b)); },
+      path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

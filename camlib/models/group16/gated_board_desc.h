@@ -9,6 +9,7 @@
 
 #include "base/model_flags.h"
 #include "device/sim_profile.h"
+#include "models/boards/gated1291_map.h"
 #include "models/boards/io_board.h"
 #include "models/core/register_program.h"
 
@@ -16,24 +17,7 @@ namespace vantrel {
 
 namespace gatedboard {
 
-// The board's registers the shared bodies write.
-namespace reg {
-constexpr uint16_t kGate = ioboard::kGate;  // 0xFFFF free running, 0 shut, n frames
-constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
-constexpr uint16_t kLine = 0x8000;
-constexpr uint16_t kTransfer = 0x1D00;
-constexpr uint16_t kFrameHigh = 0x4000, kFrameLow = 0x5000;
-// The frame period less 0.3 s: bits 32-47, 16-31, 0-15.
-constexpr uint16_t kPeriodTop = 0x4400, kPeriodHigh = 0x4500, kPeriodLow = 0x4600;
-// The crop: width in fours, height, column, row constant.
-constexpr uint16_t kCropWidth = ioboard::kCropWidth, kCropHeight = ioboard::kCropHeight, kCropColumn = 0xA600,
-                   kCropRow = 0xA800;
-constexpr uint16_t kLongState = 0xB600;  // 1 while a long exposure is armed
-constexpr uint16_t kStart = 0xEE00;
-constexpr uint16_t kSensorClock = 0xBF00;
-constexpr uint16_t kHeaterLevel = 0x2700, kHeater = 0x2500;
-constexpr uint16_t kTarget = 0x4800, kTemperature = 0x8800, kTecVoltage = 0x8300;
-}  // namespace reg
+// The board's registers the shared bodies write (boards/gated1291_map.h).
 
 constexpr uint16_t kChipId = 0x1291;
 constexpr uint64_t kPeriodOffsetTicks = 21600000;  // 0.3 s

@@ -1,10 +1,12 @@
 // What the sensors behind the Sony I/O-line board's bridge share: a list of
 // the board's rows as checked sensor rows, the gain in 0.1 dB, nine bits on
-// page 4, between the bracket's rows, and the sensor class they derive from.
+// page 4, between the bracket's rows, the window a rectangle stands for,
+// and the sensor class they derive from.
 #pragma once
 
 #include <cstdint>
 
+#include "base/hresult.h"
 #include "models/board/sony_io_board.h"
 #include "models/core/sensor_rows.h"
 #include "models/core/sensor_rules.h"
@@ -24,6 +26,17 @@ inline SensorRows IoGainRows(const SonyIoLineBoard& board, uint16_t gain) {
   using iosensor::kGainPage, iosensor::kGain;
   return IoCheckedRows(RowList<4>(board.Bracket(true), Page(kGainPage, kGain, code & 0xFF),
                                   Page(kGainPage, kGain + 1, (code >> 8) & 0x01), board.Bracket(false)));
+}
+
+// The window of `rect` (all zero: the resolution's whole frame) handed to
+// `window(width, height, x, y)`, whose result is the window's; an empty one
+// is refused with E_INVALIDARG before anything is written.
+template <typename Window>
+HRESULT IoWindow(const RECT& rect, const SensorState& s, Window&& window) {
+  const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+  if (r.right <= r.left || r.bottom <= r.top) return E_INVALIDARG;
+  return window(static_cast<uint32_t>(r.right - r.left), static_cast<uint32_t>(r.bottom - r.top),
+                static_cast<uint32_t>(r.left), static_cast<uint32_t>(r.top));
 }
 
 // A sensor behind the board's bridge: that gain, no speed of its own (the
@@ -48,6 +61,10 @@ class IoLineSensor : public Sensor {
 
  protected:
   virtual HRESULT StartUp(const SensorState& s) = 0;
+  // The end of a start-up in a trigger mode: the sensor armed (SetTrigger),
+  // the stored source written again, 5 ms for the board to take it, the
+  // frame memory flushed; codes dropped. Nothing in video mode.
+  void ArmStoredTrigger(const SensorState& s);
 
   SonyIoLineBoard& b_;
 };

@@ -138,6 +138,27 @@ class Sensor {
   // for a sensor whose trigger follows the source; false for none.
   virtual bool WriteTriggerSource(Board&, uint8_t, const SensorState&, HRESULT*) { return false; }
 
+  // The cooled boards' own slots where the sensor's board keeps them
+  // (`hr` the result); false for the transport's answers: exposure and
+  // gain in one list, the board's processing share, the delays of the
+  // exposure and of the line (kDelay names), the chamber's and the
+  // surroundings' climate, the TEC's voltage limit and its target as the
+  // board reads it back, the digital gain, the board's uptime in seconds
+  // and its power reading; and the defect table the camera read at its open (null: none), false
+  // for the pipeline's.
+  static constexpr uint8_t kDelayExposureAfter = 0, kDelayExposureBefore = 1, kDelayLineAfter = 2, kDelayLineBefore = 3;
+  virtual bool WriteExposureGain(Board&, uint32_t, uint16_t, const SensorState&, HRESULT*) { return false; }
+  virtual bool WriteHwPercent(Board&, int32_t, HRESULT*) { return false; }
+  virtual bool WriteDelay(Board&, uint8_t, uint32_t, HRESULT*) { return false; }
+  virtual bool ReadClimate(Board&, bool /*chamber*/, int16_t*, int16_t*, HRESULT*) { return false; }
+  virtual bool WriteTecVoltage(Board&, uint32_t, HRESULT*) { return false; }
+  virtual bool ReadTecTarget(Board&, int32_t*, HRESULT*) { return false; }
+  virtual bool ReadDigitalGain(Board&, int32_t*, HRESULT*) { return false; }
+  virtual bool WriteDigitalGain(Board&, int32_t, HRESULT*) { return false; }
+  virtual bool ReadUptime(Board&, uint64_t*, HRESULT*) { return false; }
+  virtual bool ReadPower(Board&, uint32_t*, HRESULT*) { return false; }
+  virtual bool DefectData(Board&, const uint8_t*, uint32_t) { return false; }
+
   // A region rule of the sensor's own; false leaves the board's.
   virtual bool NormalizeRoi(RECT*, const SensorState&) { return false; }
   // The window `rect` (all zero: the resolution's whole frame) on the
@@ -162,6 +183,9 @@ class Sensor {
   // already the one it switches to; the run's result is the switch's.
   virtual bool StillBegins(Board&, bool, const SensorState&) { return false; }
   virtual HRESULT StillSteps(Board&, const SensorState&) { return S_OK; }
+  // That switch leaving the camera at the resolution it names, leaving the
+  // still too (else the preview's again).
+  virtual bool StillAtNamed() const { return false; }
   // A sensor with a bin/skip switch of its own (the skip setting already
   // changed), `hr` its result; `speed` where the new mode's line is due.
   // False leaves the transport's switch.

@@ -248,12 +248,7 @@ class Sensor462a final : public IoLineSensor {
     if ((hr = b_.Singles(m::kRunRows, static_cast<uint16_t>(std::size(m::kRunRows)))) < 0) return hr;
     cam_.IspSetup(4, 4);
     cam_.bWriteReg(reg::kIspOn, 1);
-    if (s.triggerMode) {
-      SetTrigger(b_, 1);
-      b_.Io().SetTriggerSource(b_.Io().triggerSource);
-      host::SleepMs(5);
-      cam_.DdrFlush();
-    }
+    ArmStoredTrigger(s);
     return S_OK;
   }
 

@@ -42,15 +42,15 @@ constexpr FrameMemoryRegs kIoFrameMemory = {ioboard::kSlots, ioboard::kSlotBytes
 // `enter` runs before the switch into trigger mode. Codes are dropped; the
 // caller pauses the stream around it with its board's own waits. The mixed
 // flag goes to `mixedRegister` (a board that keeps the frame period in
-// 0xEC29 has it elsewhere).
-template <typename SensorTrigger, typename Enter>
-void ApplyTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& sensorTrigger, Enter&& enter,
-                      uint16_t mixedRegister = ioboard::kMixedTrigger) {
+// 0xEC29 has it elsewhere). `resend` sends exposure and gain again.
+template <typename Resend, typename SensorTrigger, typename Enter>
+void ApplyTriggerModeBy(CUsb& cam, CIoUsb& io, Resend&& resend, SensorTrigger&& sensorTrigger, Enter&& enter,
+                        uint16_t mixedRegister = ioboard::kMixedTrigger) {
   constexpr uint8_t kSoftwareSource = 5;
   if (cam.triggerMode == 0) {
     sensorTrigger(0);
     cam.bWriteReg(mixedRegister, 0);
-    if (cam.bWriteReg(ioboard::kSequencer, 0) >= 0) pl.CallExpoProcBoth();
+    if (cam.bWriteReg(ioboard::kSequencer, 0) >= 0) resend();
   } else if (cam.triggerMode == 1 || cam.triggerMode == 2) {
     enter();
     sensorTrigger(1);
@@ -59,6 +59,12 @@ void ApplyTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& sensorT
     else
       cam.bWriteReg(mixedRegister, cam.triggerParam ? 1 : 0);
   }
+}
+template <typename SensorTrigger, typename Enter>
+void ApplyTriggerMode(CUsb& cam, CIoUsb& io, PlBase& pl, SensorTrigger&& sensorTrigger, Enter&& enter,
+                      uint16_t mixedRegister = ioboard::kMixedTrigger) {
+  ApplyTriggerModeBy(
+      cam, io, [&pl] { pl.CallExpoProcBoth(); }, sensorTrigger, enter, mixedRegister);
 }
 
 // The same with the stream paused (Pause) and 10 ms to settle; `done` runs
