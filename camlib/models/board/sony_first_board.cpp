@@ -5,6 +5,7 @@
 #include "host/clock.h"
 #include "models/core/plain_open.h"
 #include "models/core/sensor_rules.h"
+#include "models/sonycmos/bare_frame.h"
 #include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/focus_drive.h"
 #include "models/sonycmos/sony_board.h"
@@ -25,6 +26,7 @@ class FirstBoard : public SonyFirstBoard {
   FirstBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form)
       : usb_(static_cast<CSonyCmos&>(usb)), d_(desc), form_(form), consts_(SonyBoardConsts(TrailerBytes())) {
     if (form.frameMarkers) usb_.boardVersion = 1;  // frames carry markers until the board says otherwise
+    usb_.endpoint = desc.frameEndpoint;
   }
 
   HRESULT Write(uint16_t reg, uint32_t value) override { return usb_.bWriteReg(reg, static_cast<uint16_t>(value)); }
@@ -57,6 +59,7 @@ class FirstBoard : public SonyFirstBoard {
     const auto v = static_cast<uint16_t>(value);
     if (reg & kSensorRow) return WriteSensor(r, v);
     if (reg & kSensor16Row) return usb_.bWriteSensor16(r, v);
+    if (reg & kSensorDirectRow) return usb_.bWriteSensorDirect(r, v);
     return Write(r, v);
   }
 
@@ -107,15 +110,20 @@ class FirstBoard : public SonyFirstBoard {
   // delivered, and the grab loop goes on to the next one.
   bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
                  int* got) override {
+    if (form_.bareFrames) {
+      *got = ReadStillSecond(frame, [&] { return ReadBareFrame(expoMax, frame, width, height, abort); });
+      return true;
+    }
     if (!form_.frameMarkers || form_.frames) return false;
     *got = ReadTaggedFrame(usb_, expoMax, usb_.boardVersion >= 1, frame, width, height, abort);
     return true;
   }
 
-  HRESULT Trigger(uint16_t count) override { return Gate(count); }
+  HRESULT Trigger(uint16_t count) override { return form_.noGate ? usb_.CSonyCmos::Trigger(count) : Gate(count); }
   // The stored mode at the gate (shut, then open in video mode), 20 ms, the
   // FIFO reset, 30 ms; nothing is reported.
   void SwitchTrigger(uint8_t mode) override {
+    if (form_.noGate) return usb_.CSonyCmos::SetTriggerMode();
     Trigger(mode ? 0 : 0xFFFF);
     host::SleepMs(20);
     usb_.bFifoReset();
@@ -209,6 +217,15 @@ class FirstBoard : public SonyFirstBoard {
   bool Realtime() const override { return realtime_; }
 
  private:
+  // A still keeps the second frame; the wait follows the streaming
+  // resolution's longest exposure.
+  int ReadBareFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
+    uint32_t rowWidth = 0, rowHeight = 0;
+    const uint32_t res = camera_->CurrentResolution(&rowWidth, &rowHeight);
+    const uint32_t longest = form_.exposure && res < form_.exposureCount ? form_.exposure[res].max : expoMax;
+    return ReadFrameBytes(usb_, frame, uint64_t{width} * height, UsbFrameTimeoutMs(usb_, longest), abort);
+  }
+
   uint16_t TrailerBytes() const { return form_.trailerBytes ? form_.trailerBytes : d_.frameExtraBytes; }
 
   CSonyCmos& usb_;
