@@ -223,8 +223,10 @@ class FirstBoard : public SonyFirstBoard {
     uint32_t rowWidth = 0, rowHeight = 0;
     const uint32_t res = camera_->CurrentResolution(&rowWidth, &rowHeight);
     const uint32_t longest = form_.exposure && res < form_.exposureCount ? form_.exposure[res].max : expoMax;
-    return ReadFrameBytes(usb_, frame, uint64_t{width} * height, UsbFrameTimeoutMs(usb_, longest), abort);
+    const uint64_t bytes = uint64_t{width} * height * (form_.bareWideSamples && Wide(frame) ? 2 : 1);
+    return ReadFrameBytes(usb_, frame, bytes, UsbFrameTimeoutMs(usb_, longest), abort);
   }
+  static bool Wide(const FrontBuffer* frame) { return frame && SampleBits(frame->pixelFormat) > 8; }
 
   uint16_t TrailerBytes() const { return form_.trailerBytes ? form_.trailerBytes : d_.frameExtraBytes; }
 

@@ -107,12 +107,13 @@ struct SonyFirstBoardForm {
   // takes the services of the description its logic version takes (`newer`).
   const SonySensor* described = nullptr;
   // A board without a gate of its own, which leaves the trigger to the
-  // family's; and one whose frames are the samples alone, one byte each,
-  // nothing behind them, read waiting for the streaming resolution's longest
-  // exposure of `exposure` (one range for each of `exposureCount`
-  // resolutions; beyond them the pipeline's).
+  // family's; and one whose frames are the samples alone, one byte each (two
+  // past 8 bits where `bareWideSamples`), nothing behind them, read waiting
+  // for the streaming resolution's longest exposure of `exposure` (one range
+  // for each of `exposureCount` resolutions; beyond them the pipeline's).
   bool noGate = false;
   bool bareFrames = false;
+  bool bareWideSamples = false;
   const modelrows::ExposureRange* exposure = nullptr;
   uint8_t exposureCount = 0;
 };

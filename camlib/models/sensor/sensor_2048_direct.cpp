@@ -21,8 +21,6 @@ namespace {
 constexpr uint32_t kLongLine = 4095, kLongestFrame = 0x1FFFF;
 constexpr uint32_t kShortestFrame = 1608;
 constexpr uint32_t kLines[] = {3732, 2986, 2488};
-constexpr double kOffsetClocks = 1424;
-
 // Codes of i x 0.3 dB below unity, round(1024 x (1 - 10^(-0.015 i))).
 // clang-format off
 constexpr uint16_t kGainCodes[81] = {
@@ -34,58 +32,22 @@ constexpr uint16_t kGainCodes[81] = {
 // The last index whose coarse stage still fits bits 10-15.
 constexpr int32_t kTopIndex = 143;
 
-// One of the sensor's registers, written by itself: only the last write of
-// each setting is its result.
+// A register written whatever becomes of it, and the one whose result is
+// the setting's.
 void Put(SensorRows& rows, uint16_t reg, uint32_t value) { rows.Alone(kSensorDirectRow | reg, value); }
-HRESULT Write(Board& board, uint16_t reg, uint32_t value) {
-  return board.WriteAlone(kSensorDirectRow | reg, static_cast<uint16_t>(value));
-}
-void PutLine(SensorRows& rows, uint32_t line) {
-  Put(rows, kLineLow, line & 0xFF);
-  rows.Row(kSensorDirectRow | kLineHigh, (line >> 8) & 0xFF);
-}
+void Last(SensorRows& rows, uint16_t reg, uint32_t value) { rows.Row(kSensorDirectRow | reg, value); }
 
-class InPlace : public Sensor {
+class InPlace : public DirectSensor {
  public:
-  explicit InPlace(const InPlaceSensor& d) : d_(d), line_(static_cast<uint32_t>(d.board.initialLine)) {}
+  explicit InPlace(const InPlaceSensor& d) : DirectSensor(static_cast<uint32_t>(d.board.initialLine)), d_(d) {}
 
-  // The resolution's clocks after 1424, counted bin x bin times; the line
-  // written again only where the exposure takes another; the shutter's high
-  // byte is the result.
+  // The resolution's clocks after 1424, counted bin x bin times.
   SensorRows ExposureRows(uint32_t time, const SensorState& s) override {
     const ResolutionClock& clock = d_.clocks[std::min<uint32_t>(s.resolution, d_.resolutions - 1u)];
     const double mhz = s.usb3 ? clock.fastMHz : clock.slowMHz;
     auto clocks = static_cast<uint32_t>(static_cast<uint64_t>(std::trunc(time * mhz + kOffsetClocks)));
     clocks *= clock.bin * clock.bin;
-    const Exposure e = ExposureOf(clocks, line_);
-    SensorRows rows;
-    if (e.line != cache_) {
-      Put(rows, kLineLow, e.line & 0xFF);
-      Put(rows, kLineHigh, (e.line >> 8) & 0xFF);
-      cache_ = e.line;
-    }
-    Put(rows, kFrameLow, e.frame & 0xFF);
-    Put(rows, kFrameMiddle, (e.frame >> 8) & 0xFF);
-    Put(rows, kFrameTop, (e.frame >> 16) & 1);
-    Put(rows, kShutterLow, e.shutter & 0xFF);
-    rows.Row(kSensorDirectRow | kShutterHigh, (e.shutter >> 8) & 0xFF);
-    return rows;
-  }
-
-  SensorRows GainRows(uint16_t percent, const SensorState&) override {
-    const uint16_t code = GainCode(percent);
-    SensorRows rows;
-    Put(rows, kGainLow, code & 0xFF);
-    Put(rows, kGainHigh, (code >> 8) & 3);
-    rows.Row(kSensorDirectRow | kGainCoarse, code >> 10);
-    return rows;
-  }
-
-  SensorRows SpeedRows(uint16_t level, const SensorState&) override {
-    line_ = cache_ = SpeedLine(level);
-    SensorRows rows;
-    PutLine(rows, line_);
-    return rows;
+    return ExposureRowsOf(clocks);
   }
 
   // An 8-bit sensor: a sample-width switch writes neither the board's flag
@@ -98,46 +60,26 @@ class InPlace : public Sensor {
   HRESULT StartBeforeSpeed(Board& board, uint32_t, const SensorState& s) override {
     const HRESULT hr = Write(board, kRestartRegister, 0);
     if (hr < 0) return hr;
-    Write(board, 0x01, 0);
-    Write(board, 0x03, 0);
-    Write(board, 0x25, d_.r25);
+    FirstRows(board, d_.r25);
     WriteMode(board, s);
     return S_OK;
   }
   HRESULT StartAfterSpeed(Board& board, uint32_t, const SensorState&) override {
-    Write(board, 0x26, 0);
-    Write(board, 0x28, 0);
-    Write(board, 0x29, 0xC1);
-    Write(board, 0x1F, 0);
-    Write(board, kRun, 0x44);
-    host::SleepMs(200);
-    return Write(board, kRestartRegister, 0);
+    LastRows(board);
+    return Stream(board);
   }
 
   // The shutter's high byte at 1: the next start-up programs all again.
   HRESULT Stop(Board& board) override { return Write(board, kShutterHigh, 1); }
 
-  // Into a still the time in force scaled by the modes' bins on the first
-  // line, back the speed again; then the new resolution's readout.
-  bool StillBegins(Board&, bool entering, const SensorState& s) override {
-    from_ = s.resolution;
-    entering_ = entering;
-    return true;
-  }
+  // Into a still on the first line, back the speed again; then the new
+  // resolution's readout.
   HRESULT StillSteps(Board& board, const SensorState& s) override {
-    CameraSide& camera = static_cast<SonyFirstBoard&>(board).Camera();
-    const uint32_t to = s.resolution;
     host::SleepMs(10);
-    if (entering_) {
-      const uint32_t time = camera.ExposureTime();
-      line_ = cache_ = kFirstLine;
-      const uint32_t scaled = (from_ + 1) * (from_ + 1) * time / ((to + 1) * (to + 1));
-      Write(board, kLineLow, kFirstLine & 0xFF);
-      Write(board, kLineHigh, (kFirstLine >> 8) & 0xFF);
-      host::SleepMs(5);
-      camera.Expose(scaled);
+    if (enteringStill_) {
+      EnterStill(board, s.resolution);
     } else {
-      camera.ReapplySpeed();
+      Camera(board).ReapplySpeed();
     }
     WriteMode(board, s);
     host::SleepMs(5);
@@ -157,13 +99,85 @@ class InPlace : public Sensor {
   }
 
   const InPlaceSensor& d_;
-  uint32_t line_;
-  uint32_t cache_ = kFirstLine;  // the line the sensor has
-  uint32_t from_ = 0;            // the resolution a still switch leaves
-  bool entering_ = false;
 };
 
 }  // namespace
+
+SensorRows DirectSensor::ExposureRowsOf(uint32_t clocks) {
+  const Exposure e = ExposureOf(clocks, line_);
+  SensorRows rows;
+  if (e.line != cache_) {
+    Put(rows, kLineLow, e.line & 0xFF);
+    Put(rows, kLineHigh, (e.line >> 8) & 0xFF);
+    cache_ = e.line;
+  }
+  Put(rows, kFrameLow, e.frame & 0xFF);
+  Put(rows, kFrameMiddle, (e.frame >> 8) & 0xFF);
+  Put(rows, kFrameTop, (e.frame >> 16) & 1);
+  Put(rows, kShutterLow, e.shutter & 0xFF);
+  Last(rows, kShutterHigh, (e.shutter >> 8) & 0xFF);
+  return rows;
+}
+
+SensorRows DirectSensor::GainRows(uint16_t percent, const SensorState&) {
+  const uint16_t code = GainCode(percent);
+  SensorRows rows;
+  Put(rows, kGainLow, code & 0xFF);
+  Put(rows, kGainHigh, (code >> 8) & 3);
+  Last(rows, kGainCoarse, code >> 10);
+  return rows;
+}
+
+SensorRows DirectSensor::SpeedRows(uint16_t level, const SensorState&) {
+  line_ = cache_ = SpeedLine(level);
+  SensorRows rows;
+  Put(rows, kLineLow, line_ & 0xFF);
+  Last(rows, kLineHigh, (line_ >> 8) & 0xFF);
+  return rows;
+}
+
+bool DirectSensor::StillBegins(Board&, bool entering, const SensorState& s) {
+  stillFrom_ = s.resolution;
+  enteringStill_ = entering;
+  return true;
+}
+
+void DirectSensor::EnterStill(Board& board, uint32_t to) {
+  CameraSide& camera = Camera(board);
+  const uint32_t time = camera.ExposureTime();
+  line_ = cache_ = kFirstLine;
+  const uint32_t from = stillFrom_;
+  const uint32_t scaled = (from + 1) * (from + 1) * time / ((to + 1) * (to + 1));
+  Write(board, kLineLow, kFirstLine & 0xFF);
+  Write(board, kLineHigh, (kFirstLine >> 8) & 0xFF);
+  host::SleepMs(5);
+  camera.Expose(scaled);
+}
+
+void DirectSensor::FirstRows(Board& board, uint8_t r25) {
+  Write(board, 0x01, 0);
+  Write(board, 0x03, 0);
+  Write(board, 0x25, r25);
+}
+
+void DirectSensor::LastRows(Board& board) {
+  Write(board, 0x26, 0);
+  Write(board, 0x28, 0);
+  Write(board, 0x29, 0xC1);
+  Write(board, 0x1F, 0);
+}
+
+HRESULT DirectSensor::Stream(Board& board) {
+  Write(board, kRun, 0x44);
+  host::SleepMs(200);
+  return Write(board, kRestartRegister, 0);
+}
+
+HRESULT DirectSensor::Write(Board& board, uint16_t reg, uint32_t value) {
+  return board.WriteAlone(kSensorDirectRow | reg, static_cast<uint16_t>(value));
+}
+
+CameraSide& DirectSensor::Camera(Board& board) { return static_cast<SonyFirstBoard&>(board).Camera(); }
 
 uint16_t GainCode(uint16_t percent) {
   const int32_t x = 13 * int32_t{percent} / 10;

@@ -24,6 +24,8 @@ inline constexpr uint16_t kRestartRegister = 0x2D;
 
 // The line at construction and at every entry into a still.
 inline constexpr uint32_t kFirstLine = 3732;
+// The clocks after which an exposure's clocks are counted.
+inline constexpr double kOffsetClocks = 1424;
 
 // The gain's code for `percent`: i = (13 g / 10 - 100) / 3, the table up to
 // index 80, beyond it 959 with i - 80 in bits 10-15. Past i 143 that count
