@@ -101,7 +101,13 @@ class FirstBoard : public SonyFirstBoard {
   // The trailer of the board's logic version, once the open has read it.
   uint32_t Caps(uint32_t transportCaps) override { return form_.caps ? BoardCapsOf(usb_, *form_.caps) : transportCaps; }
   const UsbModelConsts& Consts() const override {
-    if (form_.frames) consts_ = FrameReadConsts(*form_.frames, usb_.fpgaVersion, SonyBoardConsts(TrailerBytes()));
+    const uint16_t version = usb_.fpgaVersion;
+    if (form_.frames) {
+      consts_ = FrameReadConsts(*form_.frames, version, SonyBoardConsts(TrailerBytes()));
+    } else if (form_.earlierTrailerBytes) {
+      const bool later = version >= form_.laterFrom && version <= form_.laterTo;
+      consts_ = SonyBoardConsts(later ? TrailerBytes() : form_.earlierTrailerBytes);
+    }
     return consts_;
   }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }

@@ -116,6 +116,11 @@ struct SonyFirstBoardForm {
   bool bareWideSamples = false;
   const modelrows::ExposureRange* exposure = nullptr;
   uint8_t exposureCount = 0;
+  // A board of two generations told apart by the version word the open
+  // read: outside versions laterFrom..laterTo (the later one's, which sends
+  // the description's bytes after a frame) it sends `earlierTrailerBytes`.
+  uint16_t earlierTrailerBytes = 0;
+  uint16_t laterFrom = 0, laterTo = 0;
 };
 
 // The form of a description's board, the services it names.

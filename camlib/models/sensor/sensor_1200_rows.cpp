@@ -9,11 +9,11 @@
 
 namespace vantrel::sensor1200 {
 
-SensorRows ShutterRows(uint64_t lines, uint32_t base) {
+SensorRows ShutterRows(uint64_t lines, uint32_t base, uint16_t highRegister, uint16_t startRegister) {
   const Shutter sh = ShutterOf(lines, base);
   SensorRows rows;
-  rows.Alone(kSensor16Row | kShutterHigh, 0);
-  rows.Alone(kSensor16Row | kShutter, sh.start & 0x1FFF);
+  rows.Alone(kSensor16Row | highRegister, 0);
+  rows.Alone(kSensor16Row | startRegister, sh.start & 0x1FFF);
   rows.Alone(kFrameHigh, static_cast<uint16_t>(sh.frame >> 16));
   rows.Row(kFrameLowFirst, static_cast<uint16_t>(sh.frame & 0xFFFF));
   return rows;

@@ -9,15 +9,22 @@
 #include "models/board/board.h"
 #include "models/core/sensor_rows.h"
 #include "models/sensor/sensor.h"
+#include "models/sonycmos/sensor_1200_desc.h"
+#include "usb/reg_table.h"
 
 namespace vantrel::sensor1200 {
 
-// The rule's shutter start (ShutterOf) to the sensor, the frame's high word
-// to 0x4000 and its low word to 0x5000; only the last row's result counts.
-SensorRows ShutterRows(uint64_t lines, uint32_t base);
+// The rule's shutter start (ShutterOf) to the sensor, in `startRegister`
+// with `highRegister` (0) before it, the frame's high word to 0x4000 and its
+// low word to 0x5000; only the last row's result counts.
+SensorRows ShutterRows(uint64_t lines, uint32_t base, uint16_t highRegister = kShutterHigh,
+                       uint16_t startRegister = kShutter);
 // The gain's code (GainCode) and then the gain reference 256, whose result
 // is the gain's.
 SensorRows GainCodeRows(uint16_t percent, double offsetDb);
+// The sensor woken after 100 ms; 100 ms more inside.
+inline constexpr uint16_t kWakeList[] = {kPauseRegister, 100, 0x0011, 0x3C40, kPauseRegister, 100, 0x0011, 0x3C43};
+
 // A pair list of the sensor's 16-bit registers, its pauses waited; the
 // first failure ends it.
 HRESULT SensorList16(Board& board, const uint16_t* pairs, uint32_t entries);

@@ -39,8 +39,6 @@ constexpr LineTable kColourLines = {{{22200, 25950, 14460, 14460, 4800},
                                      {2150, 1020, 900, 900, 960},
                                      {1440, 640, 810, 600, 700}}};
 
-// The sensor woken after 100 ms; 100 ms more inside.
-constexpr uint16_t kWakeList[] = {kPauseRegister, 100, 0x0011, 0x3C40, kPauseRegister, 100, 0x0011, 0x3C43};
 // The start's set-up: clamp, both black levels 5.
 constexpr uint16_t kStartSetUp[] = {kClamp, 0x1041, kBlackA, 5, kBlackB, 5};
 // The depth change's: 50 ms, clamp, both black levels 0, 10 ms.

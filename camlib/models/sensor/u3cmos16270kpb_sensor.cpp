@@ -40,9 +40,6 @@ constexpr BinMode kBinModes[4] = {{0, 1}, {0, 1}, {1, 2}, {2, 3}};
 // still switch.
 constexpr uint16_t kNewFrom = 0x0501, kNewTo = 0x0FFF;
 
-// The sensor woken after 100 ms; 100 ms more inside.
-constexpr uint16_t kWakeList[] = {kPauseRegister, 100, 0x0011, 0x3C40, kPauseRegister, 100, 0x0011, 0x3C43};
-
 SonyFirstBoard& First(Board& board) { return static_cast<SonyFirstBoard&>(board); }
 uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
 
