@@ -163,7 +163,11 @@ class FirstBoard : public SonyFirstBoard {
   // its register.
   HRESULT SetTEC(int32_t) override { return E_NOTIMPL; }
   HRESULT SetTECTarget(int32_t) override { return E_NOTIMPL; }
-  HRESULT SetFan(int32_t on) override { return form_.fan ? usb_.bWriteReg(sonyreg::kFan, on ? 1 : 0) : E_NOTIMPL; }
+  HRESULT SetFan(int32_t on) override {
+    if (!form_.fan) return E_NOTIMPL;
+    const bool running = form_.fanByLowWord ? static_cast<uint16_t>(on) != 0 : on != 0;
+    return usb_.bWriteReg(sonyreg::kFan, running ? 1 : 0);
+  }
   bool SetSharpen(int32_t strength, HRESULT* hr) override {
     if (!form_.sharpen) return false;
     *hr = SendSonySharpen(usb_, *form_.sharpen, strength);

@@ -121,6 +121,9 @@ struct SonyFirstBoardForm {
   // the description's bytes after a frame) it sends `earlierTrailerBytes`.
   uint16_t earlierTrailerBytes = 0;
   uint16_t laterFrom = 0, laterTo = 0;
+  // The fan switched by the level's low 16 bits alone (a level of 0x10000
+  // is off).
+  bool fanByLowWord = false;
 };
 
 // The form of a description's board, the services it names.
