@@ -8,6 +8,7 @@
 #include "models/sonycmos/bare_frame.h"
 #include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/focus_drive.h"
+#include "models/sonycmos/sensor_1200_desc.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -207,6 +208,10 @@ class FirstBoard : public SonyFirstBoard {
   HRESULT GetTecVoltage(uint32_t*) override { return E_NOTIMPL; }
 
   HRESULT Gate(uint16_t n) override {
+    if (form_.shotBeforeGate) {
+      const HRESULT shot = usb_.bWriteSensor16(sensor1200::kShot, 1);
+      if (shot < 0) return shot;
+    }
     const HRESULT hr = usb_.bWriteReg(sonyreg::kGate, 0);
     if (hr < 0) return hr;
     if (d_.gatePauseMs) host::SleepMs(d_.gatePauseMs);

@@ -124,6 +124,9 @@ struct SonyFirstBoardForm {
   // The fan switched by the level's low 16 bits alone (a level of 0x10000
   // is off).
   bool fanByLowWord = false;
+  // The sensor's shot flag set before each gate write pair (its failure ends
+  // the gate).
+  bool shotBeforeGate = false;
 };
 
 // The form of a description's board, the services it names.
