@@ -15,6 +15,7 @@
 #include "host/clock.h"
 #include "models/board/sony_first_board.h"
 #include "models/common/fan_1200_first.h"
+#include "models/common/fan_1200_first_sensor.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/sensor_1200_rows.h"
 #include "models/sonycmos/sensor_1200_rules.h"
@@ -38,26 +39,12 @@ static_assert(kIo.form == FrameForm::kPlain && kIo.extraBytes == 4, "4 bytes aft
 constexpr SonyBoardSensor kBoard = BoardOf(kIo, kStartLine);
 constexpr FrameRead kFrames = {};  // the 4 bytes after the image, read with it, not kept
 
-// The depth change's program: 50 ms, the clamp, both black levels 0.
-constexpr uint16_t kSetUpAfterDepth[] = {kPauseRegister, 50, kClamp, 0x1041, kBlackA, 0, kBlackB, 0};
-
 SonyFirstBoard& First(Board& board) { return static_cast<SonyFirstBoard&>(board); }
 uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
 
-class Fan4640FirstSensor : public Sensor {
+class Fan4640FirstSensor : public FirstFanSensor {
  public:
-  explicit Fan4640FirstSensor(const Fan4640First& desc) : desc_(desc) {}
-
-  // Written here: the exposure is the first fan-cooled boards' body.
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  bool WriteExposure(Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
-    *hr = WriteFanBoardExposure(First(board).Cam(), micros, line_, Res(s), s.highBitDepth);
-    return true;
-  }
-
-  SensorRows GainRows(uint16_t gain, const SensorState& s) override {
-    return GainCodeRows(gain, Res(s) == 0 && s.highBitDepth ? 3.0 : -9.0);
-  }
+  explicit Fan4640FirstSensor(const Fan4640First& desc) : FirstFanSensor(kStartLine), desc_(desc) {}
 
   SensorRows SpeedRows(uint16_t level, const SensorState& s) override {
     line_ = FirstBoardLine(kFirstBoardLines, s.usb3, level, Res(s), s.highBitDepth);
@@ -68,25 +55,6 @@ class Fan4640FirstSensor : public Sensor {
 
   bool WriteBlackLevel(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
     *hr = sensor1200::WriteBlackLevel(First(board).Cam(), level, Res(s), s.highBitDepth);
-    return true;
-  }
-
-  bool SwitchDepth(Board& board, const SensorState& s) override {
-    SonyFirstBoard& first = First(board);
-    const bool on = s.askedHighBitDepth;
-    first.LegacyStep(0);
-    if (Res(s) == 0) {
-      board.Write(kSensorMode, on ? kModeFullWide : kModeFull8);
-      SensorList16(board, kSetUpAfterDepth);
-      first.Camera().GainAgain();
-      first.Camera().Expose(1000);
-      WarmUp(first);
-      first.Cam().bFifoReset();
-      if (!s.triggerMode) board.Trigger(0xFFFF);
-    }
-    board.Write(kHighBitDepth, on ? 1 : 0);
-    first.Camera().ReapplySpeed();
-    first.LegacyStep(3);
     return true;
   }
 
@@ -124,6 +92,15 @@ class Fan4640FirstSensor : public Sensor {
   HRESULT Stop(Board& board) override { return StopWithFan(First(board).Cam()); }
 
  private:
+  // A 1 ms exposure, the warm-up run, the FIFO emptied, the gate open in
+  // video mode.
+  void RunAfterDepth(SonyFirstBoard& board, const SensorState& s) override {
+    board.Camera().Expose(1000);
+    WarmUp(board);
+    board.Cam().bFifoReset();
+    if (!s.triggerMode) board.Trigger(0xFFFF);
+  }
+
   // The sensor run for a while with the gate open, then stopped.
   static void WarmUp(SonyFirstBoard& board) {
     board.Gate(0xFFFF);
@@ -132,7 +109,6 @@ class Fan4640FirstSensor : public Sensor {
   }
 
   const Fan4640First& desc_;
-  int32_t line_ = kStartLine;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "host/clock.h"
 #include "models/board/sony_first_board.h"
 #include "models/common/fan_1200_first.h"
+#include "models/common/fan_1200_first_sensor.h"
 #include "models/common/usb_camera.h"
 #include "models/sensor/sensor_1200_rows.h"
 #include "models/sonycmos/sensor_1200_rules.h"
@@ -39,24 +40,13 @@ constexpr uint16_t kLines[2][3][5] = {
 
 // The sensor to standby, 30 ms, woken again.
 constexpr uint16_t kRestart[] = {kStandby, 0, kPauseRegister, 30, 0x0011, 0x3C40, kPauseRegister, 100, 0x0011, 0x3C43};
-// The depth change's sensor set-up after 50 ms.
-constexpr uint16_t kSetUpAfterDepth[] = {kPauseRegister, 50, kClamp, 0x1041, kBlackA, 0, kBlackB, 0};
 
 SonyFirstBoard& First(Board& board) { return static_cast<SonyFirstBoard&>(board); }
 uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
 
-class Sensor16270kpa : public Sensor {
+class Sensor16270kpa : public FirstFanSensor {
  public:
-  // Written here: the exposure is the first fan-cooled boards' body.
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  bool WriteExposure(Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
-    *hr = WriteFanBoardExposure(First(board).Cam(), micros, line_, Res(s), s.highBitDepth);
-    return true;
-  }
-
-  SensorRows GainRows(uint16_t gain, const SensorState& s) override {
-    return GainCodeRows(gain, Res(s) == 0 && s.highBitDepth ? 3.0 : -9.0);
-  }
+  Sensor16270kpa() : FirstFanSensor(kStartLine) {}
 
   SensorRows SpeedRows(uint16_t level, const SensorState& s) override {
     const uint8_t res = Res(s);
@@ -68,25 +58,6 @@ class Sensor16270kpa : public Sensor {
     SensorRows rows;
     rows.Row(kLineLengthFirst, static_cast<uint16_t>(line));
     return rows;
-  }
-
-  // Results in between are not looked at: the legacy start's last step
-  // ends the change whatever went before.
-  bool SwitchDepth(Board& board, const SensorState& s) override {
-    SonyFirstBoard& first = First(board);
-    const bool high = s.askedHighBitDepth;
-    first.LegacyStep(0);
-    if (Res(s) == 0) {
-      board.Write(kSensorMode, high ? kModeFullWide : kModeFull8);
-      SensorList16(board, kSetUpAfterDepth);
-      first.Camera().GainAgain();
-      first.Cam().bFifoReset();
-      RunFrames(board);
-    }
-    board.Write(kHighBitDepth, high ? 1 : 0);
-    first.Camera().ReapplySpeed();
-    first.LegacyStep(3);
-    return true;
   }
 
   // A window writes nothing.
@@ -136,6 +107,12 @@ class Sensor16270kpa : public Sensor {
   }
 
  private:
+  // The FIFO emptied and the frames run, without a warm-up.
+  void RunAfterDepth(SonyFirstBoard& board, const SensorState&) override {
+    board.Cam().bFifoReset();
+    RunFrames(board);
+  }
+
   // The bin mode and the sensor mode of the resolution, then 50 ms.
   static void WriteModes(Board& board, const SensorState& s) {
     const uint8_t res = Res(s);
@@ -160,8 +137,6 @@ class Sensor16270kpa : public Sensor {
     board.Write(kGate, 0);
     return board.Write(kGate, 0xFFFF);
   }
-
-  int32_t line_ = kStartLine;
 };
 
 }  // namespace
