@@ -5,8 +5,10 @@
 #include "host/clock.h"
 #include "models/core/plain_open.h"
 #include "models/core/sensor_rules.h"
+#include "models/sonycmos/bare_frame.h"
 #include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/focus_drive.h"
+#include "models/sonycmos/sensor_1200_desc.h"
 #include "models/sonycmos/sony_board.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -25,6 +27,7 @@ class FirstBoard : public SonyFirstBoard {
   FirstBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form)
       : usb_(static_cast<CSonyCmos&>(usb)), d_(desc), form_(form), consts_(SonyBoardConsts(TrailerBytes())) {
     if (form.frameMarkers) usb_.boardVersion = 1;  // frames carry markers until the board says otherwise
+    usb_.endpoint = desc.frameEndpoint;
   }
 
   HRESULT Write(uint16_t reg, uint32_t value) override { return usb_.bWriteReg(reg, static_cast<uint16_t>(value)); }
@@ -57,6 +60,7 @@ class FirstBoard : public SonyFirstBoard {
     const auto v = static_cast<uint16_t>(value);
     if (reg & kSensorRow) return WriteSensor(r, v);
     if (reg & kSensor16Row) return usb_.bWriteSensor16(r, v);
+    if (reg & kSensorDirectRow) return usb_.bWriteSensorDirect(r, v);
     return Write(r, v);
   }
 
@@ -98,7 +102,13 @@ class FirstBoard : public SonyFirstBoard {
   // The trailer of the board's logic version, once the open has read it.
   uint32_t Caps(uint32_t transportCaps) override { return form_.caps ? BoardCapsOf(usb_, *form_.caps) : transportCaps; }
   const UsbModelConsts& Consts() const override {
-    if (form_.frames) consts_ = FrameReadConsts(*form_.frames, usb_.fpgaVersion, SonyBoardConsts(TrailerBytes()));
+    const uint16_t version = usb_.fpgaVersion;
+    if (form_.frames) {
+      consts_ = FrameReadConsts(*form_.frames, version, SonyBoardConsts(TrailerBytes()));
+    } else if (form_.earlierTrailerBytes) {
+      const bool later = version >= form_.laterFrom && version <= form_.laterTo;
+      consts_ = SonyBoardConsts(later ? TrailerBytes() : form_.earlierTrailerBytes);
+    }
     return consts_;
   }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
@@ -107,15 +117,20 @@ class FirstBoard : public SonyFirstBoard {
   // delivered, and the grab loop goes on to the next one.
   bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
                  int* got) override {
+    if (form_.bareFrames) {
+      *got = ReadStillSecond(frame, [&] { return ReadBareFrame(expoMax, frame, width, height, abort); });
+      return true;
+    }
     if (!form_.frameMarkers || form_.frames) return false;
     *got = ReadTaggedFrame(usb_, expoMax, usb_.boardVersion >= 1, frame, width, height, abort);
     return true;
   }
 
-  HRESULT Trigger(uint16_t count) override { return Gate(count); }
+  HRESULT Trigger(uint16_t count) override { return form_.noGate ? usb_.CSonyCmos::Trigger(count) : Gate(count); }
   // The stored mode at the gate (shut, then open in video mode), 20 ms, the
   // FIFO reset, 30 ms; nothing is reported.
   void SwitchTrigger(uint8_t mode) override {
+    if (form_.noGate) return usb_.CSonyCmos::SetTriggerMode();
     Trigger(mode ? 0 : 0xFFFF);
     host::SleepMs(20);
     usb_.bFifoReset();
@@ -149,7 +164,11 @@ class FirstBoard : public SonyFirstBoard {
   // its register.
   HRESULT SetTEC(int32_t) override { return E_NOTIMPL; }
   HRESULT SetTECTarget(int32_t) override { return E_NOTIMPL; }
-  HRESULT SetFan(int32_t on) override { return form_.fan ? usb_.bWriteReg(sonyreg::kFan, on ? 1 : 0) : E_NOTIMPL; }
+  HRESULT SetFan(int32_t on) override {
+    if (!form_.fan) return E_NOTIMPL;
+    const bool running = form_.fanByLowWord ? static_cast<uint16_t>(on) != 0 : on != 0;
+    return usb_.bWriteReg(sonyreg::kFan, running ? 1 : 0);
+  }
   bool SetSharpen(int32_t strength, HRESULT* hr) override {
     if (!form_.sharpen) return false;
     *hr = SendSonySharpen(usb_, *form_.sharpen, strength);
@@ -189,6 +208,10 @@ class FirstBoard : public SonyFirstBoard {
   HRESULT GetTecVoltage(uint32_t*) override { return E_NOTIMPL; }
 
   HRESULT Gate(uint16_t n) override {
+    if (form_.shotBeforeGate) {
+      const HRESULT shot = usb_.bWriteSensor16(sensor1200::kShot, 1);
+      if (shot < 0) return shot;
+    }
     const HRESULT hr = usb_.bWriteReg(sonyreg::kGate, 0);
     if (hr < 0) return hr;
     if (d_.gatePauseMs) host::SleepMs(d_.gatePauseMs);
@@ -209,6 +232,17 @@ class FirstBoard : public SonyFirstBoard {
   bool Realtime() const override { return realtime_; }
 
  private:
+  // A still keeps the second frame; the wait follows the streaming
+  // resolution's longest exposure.
+  int ReadBareFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) {
+    uint32_t rowWidth = 0, rowHeight = 0;
+    const uint32_t res = camera_->CurrentResolution(&rowWidth, &rowHeight);
+    const uint32_t longest = form_.exposure && res < form_.exposureCount ? form_.exposure[res].max : expoMax;
+    const uint64_t bytes = uint64_t{width} * height * (form_.bareWideSamples && Wide(frame) ? 2 : 1);
+    return ReadFrameBytes(usb_, frame, bytes, UsbFrameTimeoutMs(usb_, longest), abort);
+  }
+  static bool Wide(const FrontBuffer* frame) { return frame && SampleBits(frame->pixelFormat) > 8; }
+
   uint16_t TrailerBytes() const { return form_.trailerBytes ? form_.trailerBytes : d_.frameExtraBytes; }
 
   CSonyCmos& usb_;

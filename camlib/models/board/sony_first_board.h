@@ -12,6 +12,7 @@
 
 #include "device/caps.h"
 #include "models/board/board.h"
+#include "models/core/catalogue_model.h"
 #include "models/core/register_program.h"
 #include "models/sonycmos/i2c_thermometer.h"
 #include "models/sonycmos/sensor_id_wait.h"
@@ -32,6 +33,9 @@ constexpr uint32_t kSensorRow = 0x20000;
 // A row's register with this bit is a 16-bit register of the sensor behind
 // the board's bridge.
 constexpr uint32_t kSensor16Row = 0x40000;
+// A row's register with this bit is an 8-bit register of a sensor that sits
+// one to one behind the board's registers.
+constexpr uint32_t kSensorDirectRow = 0x80000;
 
 class SonyFirstBoard : public Board {
  public:
@@ -102,6 +106,27 @@ struct SonyFirstBoardForm {
   // The description whose board this is: at each open that passes the board
   // takes the services of the description its logic version takes (`newer`).
   const SonySensor* described = nullptr;
+  // A board without a gate of its own, which leaves the trigger to the
+  // family's; and one whose frames are the samples alone, one byte each (two
+  // past 8 bits where `bareWideSamples`), nothing behind them, read waiting
+  // for the streaming resolution's longest exposure of `exposure` (one range
+  // for each of `exposureCount` resolutions; beyond them the pipeline's).
+  bool noGate = false;
+  bool bareFrames = false;
+  bool bareWideSamples = false;
+  const modelrows::ExposureRange* exposure = nullptr;
+  uint8_t exposureCount = 0;
+  // A board of two generations told apart by the version word the open
+  // read: outside versions laterFrom..laterTo (the later one's, which sends
+  // the description's bytes after a frame) it sends `earlierTrailerBytes`.
+  uint16_t earlierTrailerBytes = 0;
+  uint16_t laterFrom = 0, laterTo = 0;
+  // The fan switched by the level's low 16 bits alone (a level of 0x10000
+  // is off).
+  bool fanByLowWord = false;
+  // The sensor's shot flag set before each gate write pair (its failure ends
+  // the gate).
+  bool shotBeforeGate = false;
 };
 
 // The form of a description's board, the services it names.

@@ -1,21 +1,21 @@
-// The fan-cooled 3040 x 2048 camera. A class of its own: no family camera
-// takes its shutter on two line clocks by readout and depth, its USB 2.0
-// line lengths from the window's width in multiples of 28, or a full
-// start-up again for a change of depth; the window, readout modes, gain,
-// black level, shutter and region rules are the sensor's shared bodies
-// (sensor_3040_window.h).
+// The fan-cooled 3040 x 2048 cameras: the generic USB camera holding the
+// first-generation Sony board (its frames between two equal tags, its fan)
+// and a sensor of its own. No sensor description takes its shutter on two
+// line clocks by readout and depth, its USB 2.0 line lengths from the
+// window's width in multiples of 28, or a full start-up again for a change
+// of depth; the window, readout modes, gain, black level, shutter and region
+// rules are the sensor's shared bodies (sensor_3040_window.h), which it runs
+// on the board's transport, and so it sits with them above the sensors.
 #include "models/common/sensor_3040_fan_camera.h"
 
 #include <iterator>
 
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/sony_first_board.h"
 #include "models/common/sensor_3040_window.h"
-#include "models/sonycmos/sensor_1200_rules.h"
-#include "models/sonycmos/sony_board.h"
+#include "models/common/usb_camera.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "models/sonycmos/tagged_frame.h"
-#include "usb/impl_usb.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "usb/reg_table.h"
 
 namespace vantrel::sensor3040 {
@@ -29,85 +29,95 @@ uint16_t Steps28(double x) {
   return static_cast<uint16_t>(v / kSlowNarrowStep * kSlowNarrowStep);
 }
 
-class FanCamera : public SonyBoard<FanCamera> {
+SonyFirstBoard& First(Board& board) { return static_cast<SonyFirstBoard&>(board); }
+uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
+HRESULT WriteSensor(Board& board, uint16_t reg, uint16_t value) { return board.WriteAlone(kSensorRow | reg, value); }
+
+class FanSensor : public Sensor {
  public:
-  static constexpr UsbModelConsts kUsb = [] {
-    UsbModelConsts c;
-    c.chipId = 0x230B;
-    c.ispStages = ispstage::kWb | ispstage::kMatrix;
-    c.trailerBytes = kFrameTagBytes;
-    c.trailerRecorded = false;
-    c.trailerParsed = false;
-    return c;
-  }();
+  explicit FanSensor(const FanBoard& board) : board_(board) {}
 
-  FanCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const FanBoard& board)
-      : SonyBoard<FanCamera>(board.board, model, cfg, path), board_(board) {}
-
-  // While the tag byte is on, the frame between two equal tags.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return ReadTaggedFrame(*this, expoMax, boardVersion >= 1, frame, width, height, abort);
-  }
+  // Written here: the shutter's rows are the sensor's shared body.
+  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
+  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
 
   // Lines on the readout's clock, at least one; a frame of the window's
   // shortest length while they fit in it, else 8 lines past them.
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const uint8_t res = Resolution();
-    const bool high = HighBitDepth();
+  bool WriteExposure(Board& board, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    const uint8_t res = Res(s);
+    const bool high = s.highBitDepth;
     const double lines = res == 0 && !high ? time * kFullNarrowClockTenthsMHz / (10.0 * line_) + 0.5
                                            : time * (res == 0 ? board_.fullHighClockMHz : kLineClockMHz) / line_ + 0.5;
     // Lines past 32 bits count as none (a zero line length too).
     const uint32_t n = lines >= 0 && lines < 4294967296.0 ? static_cast<uint32_t>(lines) : 0;
     const uint32_t base = res == 0 ? windows_.fullHeight + kFrameMargin : res == 1 ? kBinnedFrame : kOtherFrame;
-    return WriteShutter(*this, n, base);
+    *hr = sensor3040::WriteShutter(First(board).Cam(), n, base);
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override { return WriteGain(*this, gain); }  // 14
+  bool WriteGain(Board& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    *hr = sensor3040::WriteGain(First(board).Cam(), gain);
+    return true;
+  }
 
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    line_ = LineOf(level);
-    return bWriteReg(sonyreg::kLineLength, LowWord(line_));
+  SensorRows SpeedRows(uint16_t level, const SensorState& s) override {
+    line_ = LineOf(level, s);
+    SensorRows rows;
+    rows.Row(sonyreg::kLineLength, LowWord(line_));
+    return rows;
   }
 
   // The whole start-up again, the line and the exposure for the new depth,
   // the gain, the FIFO emptied.
-  void SetHighBitDepth(bool) override {  // 20
-    InitSensor();
-    ReapplySpeed();
-    Pl().CallExpoProcGain();
-    bFifoReset();
+  bool SwitchDepth(Board& board, const SensorState& s) override {
+    SonyFirstBoard& first = First(board);
+    if (Wake(board, s) >= 0) {
+      first.Camera().ReapplySpeed();
+      Run(board, s);
+    }
+    first.Camera().ReapplySpeed();
+    first.Camera().GainAgain();
+    first.Cam().bFifoReset();
+    return true;
   }
 
   // Columns of 20; the whole readout's window at least 360 x 320.
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (!rect) return E_POINTER;
-    sensor3040::NormalizeRoi(*rect, Resolution() == 0, kColumnStep, kMinWidth, kMinHeight);
-    return S_OK;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    if (rect) sensor3040::NormalizeRoi(*rect, Res(s) == 0, kColumnStep, kMinWidth, kMinHeight);
+    return true;
   }
-
-  HRESULT SetFan(int32_t level) override { return sensor1200::SwitchFan(*this, level); }  // 35
 
   // The level arrives at the output's depth; the sensor takes it at the
   // readout's.
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    return WriteBlack(*this, Resolution() == 0, HighBitDepth(), level);
+  bool WriteBlackLevel(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    *hr = WriteBlack(First(board).Cam(), Res(s) == 0, s.highBitDepth, level);
+    return true;
   }
 
-  // 156: the rectangle (all zero: the resolution's whole frame) to the
-  // window writer, whose result is the write's.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    return SetWindow(LowWord(r.right - r.left), LowWord(r.bottom - r.top), LowWord(r.left), LowWord(r.top));
+  // The rectangle (all zero: the resolution's whole frame) to the window,
+  // then the line and exposure that follow from it, whose result is the
+  // window's.
+  bool WriteWindow(Board& board, const RECT& rect, const SensorState& s, const SpeedAgain& speed,
+                   HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    sensor3040::WriteWindow(First(board).Cam(), windows_, Res(s), LowWord(r.right - r.left), LowWord(r.bottom - r.top),
+                            LowWord(r.left), LowWord(r.top));
+    *hr = speed();
+    return true;
   }
 
-  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194
+  // Only the tuning and base programs fail the start-up; then the readout
+  // mode and window with its line, the line again, hold and standby
+  // released, a 1 ms exposure, a 200 ms run, the gate left as the trigger
+  // mode wants, the fan.
+  HRESULT StartBeforeSpeed(Board& board, uint32_t, const SensorState& s) override { return Wake(board, s); }
+  HRESULT StartAfterSpeed(Board& board, uint32_t, const SensorState& s) override { return Run(board, s); }
 
   // The gate shut, the fan off, the sensor to standby.
-  HRESULT Standby() override {  // ICam 195
-    Trigger(0);
-    bWriteReg(sonyreg::kFan, 0);
-    bWriteSonyI2C(reg::kStandby, 1);
+  HRESULT Stop(Board& board) override {
+    board.Trigger(0);
+    board.Write(sonyreg::kFan, 0);
+    WriteSensor(board, reg::kStandby, 1);
     host::SleepMs(100);
     return S_OK;
   }
@@ -116,55 +126,52 @@ class FanCamera : public SonyBoard<FanCamera> {
   static constexpr int32_t kColumnStep = 20, kMinWidth = 360, kMinHeight = 320;
 
   // The tuning, on the boards that say so with 5 ms after its first part.
-  HRESULT WriteTuning() {
-    if (!board_.tuningPaused) return WriteSensorRowsSingly(*this, kTuning);
-    const HRESULT hr = WriteSensorRowsSingly(*this, kTuning, kTuningFirstPart);
+  HRESULT WriteTuning(CUsb& cam) {
+    if (!board_.tuningPaused) return WriteSensorRowsSingly(cam, kTuning);
+    const HRESULT hr = WriteSensorRowsSingly(cam, kTuning, kTuningFirstPart);
     if (hr < 0) return hr;
     host::SleepMs(kTuningPauseMs);
     constexpr auto kRest = static_cast<uint16_t>(std::size(kTuning) - kTuningFirstPart);
-    return WriteSensorRowsSingly(*this, kTuning + kTuningFirstPart, kRest);
+    return WriteSensorRowsSingly(cam, kTuning + kTuningFirstPart, kRest);
   }
 
-  // Only the tuning and base programs fail the start-up; then the readout
-  // mode and window, the line, hold and standby released, a 1 ms exposure,
-  // a 200 ms run, the gate left as the trigger mode wants, the fan.
-  HRESULT InitSensor() {
+  // The start-up up to the window's line: standby, the tuning and base
+  // programs (either failing ends it), the resolution's readout mode and
+  // whole window.
+  HRESULT Wake(Board& board, const SensorState& s) {
+    CUsb& cam = First(board).Cam();
     host::SleepMs(30);
-    bWriteSonyI2C(reg::kStandby, 1);
+    WriteSensor(board, reg::kStandby, 1);
     host::SleepMs(100);
-    HRESULT hr = WriteTuning();
+    HRESULT hr = WriteTuning(cam);
     if (hr < 0) return hr;
-    if ((hr = WriteSensorRowsSingly(*this, kBase)) < 0) return hr;
-    WriteModeTable();
-    ReapplySpeed();
-    bWriteSonyI2C(reg::kHold, 0);
-    bWriteSonyI2C(reg::kStart, 0);
+    if ((hr = WriteSensorRowsSingly(cam, kBase)) < 0) return hr;
+    WriteReadout(cam, Res(s), s.highBitDepth);
+    sensor3040::WriteWindow(cam, windows_, Res(s), LowWord(s.rowWidth), LowWord(s.rowHeight), 0, 0);
+    return S_OK;
+  }
+
+  // The rest after the window's line: the line again, the sensor running, a
+  // 1 ms exposure, the gate's run and the fan; the fan's result.
+  HRESULT Run(Board& board, const SensorState& s) {
+    SonyFirstBoard& first = First(board);
+    first.Camera().ReapplySpeed();
+    WriteSensor(board, reg::kHold, 0);
+    WriteSensor(board, reg::kStart, 0);
     host::SleepMs(25);
-    SetExpoTime(1000);
-    Gate(0xFFFF);
+    first.Camera().Expose(1000);
+    first.Gate(0xFFFF);
     host::SleepMs(200);
-    Gate(0);
-    if (!triggerMode) Gate(0xFFFF);
-    return SetFan(Pl().fan);
+    first.Gate(0);
+    if (!s.triggerMode) first.Gate(0xFFFF);
+    return board.SetFan(first.Camera().Fan());
   }
 
-  // The readout mode of the resolution, then its whole window.
-  void WriteModeTable() {
-    WriteReadout(*this, Resolution(), HighBitDepth());
-    SetWindow(LowWord(RowWidth()), LowWord(RowHeight()), 0, 0);
-  }
-
-  // The window, then the line and exposure that follow from it.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    WriteWindow(*this, windows_, Resolution(), w, h, x, y);
-    return ReapplySpeed();
-  }
-
-  uint32_t LineOf(uint16_t level) {
+  uint32_t LineOf(uint16_t level, const SensorState& st) {
     if (level >= std::size(kLines)) return kOtherLine;
     const SpeedLines& s = kLines[level];
-    const bool high = HighBitDepth(), full = Resolution() == 0;
-    if (Link()) return full ? s.full[high ? 1 : 0] : s.binned;
+    const bool high = st.highBitDepth, full = Res(st) == 0;
+    if (st.usb3) return full ? s.full[high ? 1 : 0] : s.binned;
     if (!full) return s.slowBinned[high ? 1 : 0];
     const uint32_t w = windows_.fullWidth;
     if (high) {
@@ -185,7 +192,13 @@ class FanCamera : public SonyBoard<FanCamera> {
 }  // namespace
 
 ICam* NewFanCamera(const FanBoard& board, const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<FanCamera>>(path, std::move(cfg), model, board);
+  SonyFirstBoardForm form;
+  form.frameMarkers = true;
+  form.fan = true;
+  form.fanByLowWord = true;
+  return NewUsbCamera(path, std::move(cfg), model,
+                      {[&board, form](CUsb& usb) { return NewSonyFirstBoard(usb, board.board, form); },
+                       [&board] { return std::make_unique<FanSensor>(board); }});
 }
 
 }  // namespace vantrel::sensor3040

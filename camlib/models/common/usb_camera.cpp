@@ -1,6 +1,10 @@
 #include "models/common/usb_camera.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "device/pl_base.h"
+#include "models/common/default_lut.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "pipeline/core/pixel_format.h"
@@ -26,6 +30,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
         board_(*boardPart_),
         sensor_(*sensorPart_) {
     board_.Attach(*this);
+    HandPipeline(parts);
   }
 
   HRESULT OpenUSB() override { return board_.Open(); }  // PlBase 1
@@ -441,7 +446,22 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     return s;
   }
 
+  // The model's exposure ranges by resolution and its starting tone table.
+  void HandPipeline(const UsbCameraParts& parts) {
+    if (parts.exposure) {
+      const uint8_t count = std::min<uint8_t>(parts.exposureCount, std::size(exposureRanges_));
+      for (uint8_t r = 0; r < count; ++r) {
+        exposureRanges_[r][0] = parts.exposure[r].min;
+        exposureRanges_[r][1] = parts.exposure[r].max;
+        exposureRanges_[r][2] = parts.exposure[r].def;
+      }
+      UseExposureByResolution(exposureRanges_, count);
+    }
+    if (parts.defaultLut) InstallDefaultLut(*this, parts.defaultLut);
+  }
+
   StillReturn still_;  // the preview's resolution while a still is read
+  uint32_t exposureRanges_[8][3] = {};
   std::unique_ptr<Board> boardPart_;
   std::unique_ptr<Sensor> sensorPart_;
   Board& board_;

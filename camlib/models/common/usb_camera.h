@@ -9,6 +9,7 @@
 
 #include "base/implcfg.h"
 #include "models/board/board.h"
+#include "models/core/catalogue_model.h"
 #include "models/core/model_entry.h"
 #include "models/sensor/sensor.h"
 #include "usb/cusb.h"
@@ -20,6 +21,13 @@ namespace vantrel {
 struct UsbCameraParts {
   std::function<std::unique_ptr<Board>(CUsb&)> board;
   std::function<std::unique_ptr<Sensor>()> sensor;
+  // What the camera hands the pipeline side once, at construction, for a
+  // model that carries an exposure range for each resolution in place of its
+  // row's limits (`exposureCount` of them) and a tone table it starts with
+  // (null: none).
+  const modelrows::ExposureRange* exposure = nullptr;
+  uint8_t exposureCount = 0;
+  const uint8_t* defaultLut = nullptr;
 };
 
 ICam* NewUsbCamera(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model,

@@ -1,21 +1,24 @@
-// MTR3CMOS16270KPA's camera. A class of its own on SonyBoard<>: its board is
+// MTR3CMOS16270KPA's camera: the generic USB camera holding the
+// first-generation Sony board (no trigger of its own, its still grab
+// keeping the second frame, its fan) and a sensor of its own. Its board is
 // the first fan-cooled board of the 4640 x 3506 sensor that E3CMOS16270KMA
 // runs on (the same exposure, gain, fan and stop), but its line table reads
 // the binned-by-2 readout by depth, its start and depth change run the
 // frames without a warm-up run or an exposure of their own, a still switch
-// powers the sensor down and up again in the new mode, a still grab takes
-// the second frame, and it has no trigger and no window: the sensor's
-// frames always run. No description of that board holds these.
+// powers the sensor down and up again in the new mode, and it has no
+// window: the sensor's frames always run. No description of that board
+// holds these; the exposure is the first fan-cooled boards' body
+// (fan_1200_first.h), which it runs on the board's transport.
 #include "models/group18/mtr3cmos16270kpa.h"
 
-#include <iterator>
-
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/sony_first_board.h"
 #include "models/common/fan_1200_first.h"
+#include "models/common/fan_1200_first_sensor.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/sensor_1200_rows.h"
 #include "models/sonycmos/sensor_1200_rules.h"
-#include "models/sonycmos/sony_board.h"
-#include "usb/impl_usb.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel::group18::mtr3cmos16270kpa {
 namespace {
@@ -37,127 +40,116 @@ constexpr uint16_t kLines[2][3][5] = {
 
 // The sensor to standby, 30 ms, woken again.
 constexpr uint16_t kRestart[] = {kStandby, 0, kPauseRegister, 30, 0x0011, 0x3C40, kPauseRegister, 100, 0x0011, 0x3C43};
-// The depth change's sensor set-up after 50 ms.
-constexpr uint16_t kSetUpAfterDepth[] = {kPauseRegister, 50, kClamp, 0x1041, kBlackA, 0, kBlackB, 0};
 
-class Camera : public SonyBoard<Camera> {
+SonyFirstBoard& First(Board& board) { return static_cast<SonyFirstBoard&>(board); }
+uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
+
+class Sensor16270kpa : public FirstFanSensor {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBoardConsts();
+  Sensor16270kpa() : FirstFanSensor(kStartLine) {}
 
-  Camera(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyBoard(kBoard, model, cfg, path) {}
-
-  // PlBase 3: a still grab keeps the second frame.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    return UsbReadFrameStillSecond(*this, *this, kUsb, frame, width, height, abort);
-  }
-
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    return WriteFanBoardExposure(*this, micros, lineLength_, Resolution(), HighBitDepth());
-  }
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return WriteGain(*this, gain, Resolution() == 0 && HighBitDepth() ? 3.0 : -9.0);
-  }
-
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    const uint8_t res = Resolution();
-    const bool wide = HighBitDepth(), fast = Link();
+  SensorRows SpeedRows(uint16_t level, const SensorState& s) override {
+    const uint8_t res = Res(s);
+    const bool wide = s.highBitDepth, fast = s.usb3;
     int32_t line = kStartLine;
     if (level < 3) line = kLines[fast][level][res == 0 ? (wide ? 1 : 0) : res == 1 ? (wide ? 3 : 2) : 4];
     if (!fast && wide) line *= 2;
-    lineLength_ = line;
-    return bWriteReg(kLineLengthFirst, static_cast<uint16_t>(line));
+    line_ = line;
+    SensorRows rows;
+    rows.Row(kLineLengthFirst, static_cast<uint16_t>(line));
+    return rows;
   }
 
-  // Results in between are not looked at: the legacy start's last step
-  // ends the change whatever went before.
-  void SetHighBitDepth(bool high) override {  // 20
-    bLegacyInit(0);
-    if (Resolution() == 0) {
-      bWriteReg(kSensorMode, high ? kModeFullWide : kModeFull8);
-      SensorList(kSetUpAfterDepth);
-      Pl().CallExpoProcGain();
-      bFifoReset();
-      RunFrames();
-    }
-    bWriteReg(kHighBitDepth, high ? 1 : 0);
-    ReapplySpeed();
-    bLegacyInit(3);
+  // A window writes nothing.
+  bool WriteWindow(Board&, const RECT&, const SensorState&, const SpeedAgain&, HRESULT* hr) override {
+    *hr = S_OK;
+    return true;
   }
 
-  // No trigger of its own: a trigger mode and a trigger leave the frames
-  // running (slots 22 and 23), and a window writes nothing (slot 156).
-  void SetTriggerMode() override {}
-  HRESULT Trigger(uint16_t) override { return E_NOTIMPL; }
-  HRESULT WriteRoi(const RECT*) override { return S_OK; }
-
-  HRESULT SetFan(int32_t level) override { return SwitchFan(*this, level); }  // 35
-
-  // ICam 194: only the wake and the set-up end it on a failure; the fan's
+  // Only the wake and the set-up end the start on a failure; the fan's
   // write is its result.
-  HRESULT SensorInit(uint32_t) override {
-    HRESULT hr = SensorList(kWakeProgram);
+  HRESULT StartBeforeSpeed(Board& board, uint32_t, const SensorState& s) override {
+    HRESULT hr = SensorList16(board, kWakeProgram);
     if (hr < 0) return hr;
-    WriteModes();
-    if ((hr = SensorList(kSetUp)) < 0) return hr;
-    Settle();
-    RunFrames();
-    return SwitchFan(*this, Pl().fan);
+    WriteModes(board, s);
+    if ((hr = SensorList16(board, kSetUp)) < 0) return hr;
+    Depth(board, s);
+    return S_OK;
+  }
+  HRESULT StartAfterSpeed(Board& board, uint32_t, const SensorState&) override {
+    host::SleepMs(20);
+    RunFrames(board);
+    return board.SetFan(First(board).Camera().Fan());
   }
 
-  HRESULT Standby() override { return StopWithFan(*this); }  // ICam 195
+  // The fan off, the gate closed, the sensor stopped; the last write's
+  // result.
+  HRESULT Stop(Board& board) override {
+    board.Write(kFan, 0);
+    board.Write(kGate, 0);
+    return board.WriteAlone(kSensor16Row | kStandby, 0);
+  }
 
-  // ICam 196: the sensor programmed again in the still's mode (or the
-  // preview's on the way back); the last gate write's result.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {
-    Pl().resolution = StillTarget(res, entering);
-    bWriteReg(kGate, 0);
-    SensorList(kRestart);
-    WriteModes();
-    Pl().CallExpoProcGain();
-    SensorList(kSetUp);
-    Settle();
-    return RunFrames();
+  // The sensor programmed again in the still's mode (or the preview's on the
+  // way back); the last gate write's result.
+  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
+  HRESULT StillSteps(Board& board, const SensorState& s) override {
+    CameraSide& camera = First(board).Camera();
+    board.Write(kGate, 0);
+    SensorList16(board, kRestart);
+    WriteModes(board, s);
+    camera.GainAgain();
+    SensorList16(board, kSetUp);
+    Depth(board, s);
+    camera.ReapplySpeed();
+    host::SleepMs(20);
+    return RunFrames(board);
   }
 
  private:
+  // The FIFO emptied and the frames run, without a warm-up.
+  void RunAfterDepth(SonyFirstBoard& board, const SensorState&) override {
+    board.Cam().bFifoReset();
+    RunFrames(board);
+  }
+
   // The bin mode and the sensor mode of the resolution, then 50 ms.
-  void WriteModes() {
-    const uint8_t res = Resolution();
+  static void WriteModes(Board& board, const SensorState& s) {
+    const uint8_t res = Res(s);
     if (res < 3) {
-      bWriteReg(kBinMode, res);
-      bWriteReg(kSensorMode, ModeValue(res, HighBitDepth()));
+      board.Write(kBinMode, res);
+      board.Write(kSensorMode, ModeValue(res, s.highBitDepth));
     }
     host::SleepMs(50);
   }
 
-  // The depth, 20 ms, the speed forced with the exposure, 20 ms.
-  void Settle() {
-    bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0);
-    host::SleepMs(20);
-    ReapplySpeed();
+  // The depth and 20 ms; the speed forced with the exposure and 20 ms more
+  // follow.
+  static void Depth(Board& board, const SensorState& s) {
+    board.Write(kHighBitDepth, s.highBitDepth ? 1 : 0);
     host::SleepMs(20);
   }
 
   // The shot flag, the gate closed, then open without limit: each written
   // whatever the one before returned; the last write's result.
-  HRESULT RunFrames() {
-    bWriteSensor16(kShot, 1);
-    bWriteReg(kGate, 0);
-    return bWriteReg(kGate, 0xFFFF);
-  }
-
-  template <size_t N>
-  HRESULT SensorList(const uint16_t (&pairs)[N]) {
-    return bWriteSensor16Table(pairs, static_cast<uint16_t>(N));
+  static HRESULT RunFrames(Board& board) {
+    board.WriteAlone(kSensor16Row | kShot, 1);
+    board.Write(kGate, 0);
+    return board.Write(kGate, 0xFFFF);
   }
 };
 
 }  // namespace
 
 ICam* NewMtr3cmos16270kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Camera>>(path, std::move(cfg), model);
+  SonyFirstBoardForm form;
+  form.noGate = true;
+  form.stillSecondFrame = true;
+  form.fan = true;
+  form.fanByLowWord = true;
+  return NewUsbCamera(path, std::move(cfg), model,
+                      {[form](CUsb& usb) { return NewSonyFirstBoard(usb, kBoard, form); },
+                       [] { return std::make_unique<Sensor16270kpa>(); }});
 }
 
 }  // namespace vantrel::group18::mtr3cmos16270kpa

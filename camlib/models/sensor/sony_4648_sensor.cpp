@@ -12,6 +12,7 @@
 
 #include "host/clock.h"
 #include "models/board/sony_first_board.h"
+#include "models/sensor/sensor_1200_rows.h"
 #include "models/sonycmos/sensor_1200_rules.h"
 #include "models/sonycmos/uncooled_4640.h"
 
@@ -42,13 +43,7 @@ class Sony4648Sensor : public Sensor {
   // low word to 0x5000; only the last write's result counts.
   SensorRows ExposureRows(uint32_t micros, const SensorState& s) override {
     const auto lines = static_cast<uint64_t>(micros * kClocksPerTenUs / (10 * line_) + 0.5);
-    const Shutter sh = ShutterOf(lines, kFrameBase[std::min<uint8_t>(Res(s), 2)]);
-    SensorRows rows;
-    rows.Alone(kSensor16Row | kShutterHigh, 0);
-    rows.Alone(kSensor16Row | kShutter, sh.start & 0x1FFF);
-    rows.Alone(kFrameHigh, static_cast<uint16_t>(sh.frame >> 16));
-    rows.Row(kFrameLowFirst, static_cast<uint16_t>(sh.frame & 0xFFFF));
-    return rows;
+    return ShutterRows(lines, kFrameBase[std::min<uint8_t>(Res(s), 2)]);
   }
 
   SensorRows GainRows(uint16_t gain, const SensorState&) override {

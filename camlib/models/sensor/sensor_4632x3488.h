@@ -2,8 +2,9 @@
 // U3CMOS16160KPB): its register map of its own (shutter in 0x63/0x64, gain
 // in 0x61, readout rows in 0x04/0x06), the frame bases and the exposure's
 // scale by resolution, its two start lists with the resolution's readout
-// rows between them, and its gain word. Description data and small rules
-// only; the cameras' line lengths and boards stay with them.
+// rows between them (written on the first-generation Sony board), and its
+// gain word. Description data and small rules only; the cameras' line
+// lengths and boards stay with them.
 #pragma once
 
 #include <cmath>
@@ -11,8 +12,9 @@
 #include <cstdint>
 
 #include "base/hresult.h"
+#include "models/board/sony_first_board.h"
+#include "models/sensor/sensor_1200_rows.h"
 #include "models/sonycmos/sensor_1200_rules.h"
-#include "models/sonycmos/sony_cmos.h"
 #include "usb/reg_table.h"
 
 namespace vantrel::sensor4632 {
@@ -35,22 +37,17 @@ inline constexpr uint16_t kSecondList[] = {
     0x09, 0x02C0, 0x05, 0x0001, 0x07, 0x7FFF, 0x0A,           0, 0x0B, 0x0100, 0x0C, 0,      0x0D,           0x2090,
     0x0E, 0x0103, 0x10, 0,      0x11, 0,      kPauseRegister, 5, 0x00, 0x0053, 0x08, 0x0298, kPauseRegister, 5};
 
-template <size_t N>
-HRESULT WriteList(CSonyCmos& cam, const uint16_t (&pairs)[N]) {
-  return cam.bWriteSensor16Table(pairs, static_cast<uint16_t>(N));
-}
-
 // The first list (its failure ends it and is returned), the readout rows of
 // resolution `res` (none past 2), the second list, whose result is returned.
-inline HRESULT WriteLists(CSonyCmos& cam, uint8_t res) {
-  const HRESULT hr = WriteList(cam, kFirstList);
+inline HRESULT WriteLists(Board& board, uint8_t res) {
+  const HRESULT hr = sensor1200::SensorList16(board, kFirstList);
   if (hr < 0) return hr;
   if (res < 3) {
     const uint16_t* rows = res == 0 ? kReadoutWhole : kReadoutBinned;
-    cam.bWriteSensor16(kReadout, rows[0]);
-    cam.bWriteSensor16(kTiming, rows[1]);
+    board.WriteAlone(kSensor16Row | kReadout, rows[0]);
+    board.WriteAlone(kSensor16Row | kTiming, rows[1]);
   }
-  return WriteList(cam, kSecondList);
+  return sensor1200::SensorList16(board, kSecondList);
 }
 
 // The gain word of `gain` percent: the code of 640 / 3 log10(g x 0.0115) +
