@@ -79,9 +79,16 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     if (!sensor_.SwitchOutput(board_, previous, State())) CSonyCmos::SetPixelFormat(previous);
   }
 
-  void SetTriggerMode() override { board_.SwitchTrigger(triggerMode); }       // 22
-  HRESULT Trigger(uint16_t count) override { return board_.Trigger(count); }  // 23
-  HRESULT NormalizeRoi(RECT* rect) override {                                 // 25
+  // The sensor's trigger switch and counts where the trigger rewrites its
+  // mode; the board's otherwise.
+  void SetTriggerMode() override {  // 22
+    if (!sensor_.SwitchTriggerMode(board_, State())) board_.SwitchTrigger(triggerMode);
+  }
+  HRESULT Trigger(uint16_t count) override {  // 23
+    HRESULT hr = S_OK;
+    return sensor_.WriteTrigger(board_, count, State(), &hr) ? hr : board_.Trigger(count);
+  }
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
     const SensorState s = State();
     if (sensor_.NormalizeRoi(rect, s)) return S_OK;
     board_.FrameIs(s.resolution, s.rowWidth, s.rowHeight);
@@ -280,7 +287,8 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   // The sensor's own still switch, the resolution switched first.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {  // ICam 196
     if (sensor_.StillBegins(board_, entering != 0, State())) {
-      resolution = still_.Target(static_cast<uint8_t>(resolution), res, entering);
+      resolution = sensor_.StillAtHandedResolution() ? static_cast<uint8_t>(res)
+                                                     : still_.Target(static_cast<uint8_t>(resolution), res, entering);
       return sensor_.StillSteps(board_, State());
     }
     if (!sensor_.SwitchesStill()) return PlUsb::StillSwitch(res, entering, still);

@@ -187,6 +187,15 @@ class Sensor {
   // The sensor and its board into (1) or out of (0) trigger mode, for a
   // board whose trigger switch runs the sensor's.
   virtual HRESULT SetTrigger(Board&, uint8_t) { return E_NOTIMPL; }
+
+  // For a sensor whose mode table and line the trigger rewrites: the
+  // trigger-mode switch to the state's mode and a trigger count (`hr` its
+  // result); false leaves them to the board.
+  virtual bool SwitchTriggerMode(Board&, const SensorState&) { return false; }
+  virtual bool WriteTrigger(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
+  // A still switch of its own (StillBegins) that takes the resolution it is
+  // handed on the way out as on the way in, rather than the preview's.
+  virtual bool StillAtHandedResolution() const { return false; }
 };
 
 }  // namespace vantrel
