@@ -73,6 +73,11 @@ inline HRESULT SendBulk(CSonyCmos& cam, const BulkList& list) {
 // board), in the camera's list form; the slot count.
 uint16_t SendDdrFrame(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
                       uint32_t extraWords = 0, bool highByteNumbers = false);
+// The frame memory's slots (none in real time), their size and the whole
+// memory's as one board pair list (request 0xDA), the slot count in
+// `slots`; the layout they came from.
+DdrLayout SendDdrMemoryPairs(CUsb& usb, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
+                             uint16_t* slots);
 // The cooled boards' status and tail light (board 0x2000): 1 on, 2
 // refused, else off.
 HRESULT WriteStatusLight(CUsb& cam, uint16_t state);
@@ -155,14 +160,13 @@ class SonyBulkBoardBase : public CSonyCmos {
   // The same layout with only the memory's size in one bulk list and the
   // packet words as three single writes; the last write's result.
   HRESULT SetDdrFrameSplit(uint32_t width, uint32_t height);
+  // The frame memory's size as one board pair list (request 0xDA), the
+  // slot count kept; the layout it came from.
+  DdrLayout SendDdrMemoryPairs(uint32_t width, uint32_t height);
   // The same memory's size in one bulk list, then the packets a row takes
   // (PacketRule::kRowPackets) as two single writes, as the cooled boards
   // are told them; the last write's result.
   HRESULT SetDdrFrameRowPackets(uint32_t width, uint32_t height);
-  // The same with the memory's size as one board pair list (request 0xDA).
-  HRESULT SetDdrFramePairs(uint32_t width, uint32_t height);
-  // That pair list alone, the slot count kept; the layout it came from.
-  DdrLayout SendDdrMemoryPairs(uint32_t width, uint32_t height);
   // The black level of the boards that keep it too (B 0x1F10) with the
   // sensor's 0x30DC/0x30DD: fixed in HDR, else the level at the output depth.
   HRESULT WriteBoardBlackLevel(uint16_t level);
