@@ -140,6 +140,10 @@ class Board {
   virtual bool GetFocusPos(int32_t*, HRESULT*) { return false; }
   virtual void StartRecord(uint8_t[28]) {}
   virtual bool SetGamma(const uint16_t*, uint32_t, HRESULT*) { return false; }
+  // The focus drive's motor number and a motor's position (`hr` the
+  // result), false where the board has none and the transport's run.
+  virtual bool SetMotorNumber(uint32_t, HRESULT*) { return false; }
+  virtual bool SetMotorPos(uint32_t, int32_t, HRESULT*) { return false; }
 };
 
 }  // namespace vantrel

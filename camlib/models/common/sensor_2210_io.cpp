@@ -12,6 +12,7 @@
 // class's name.
 #include "models/board/stepped_bulk_list_board.h"
 #include "models/common/usb_camera.h"
+#include "models/sensor/own_list_sensor.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -109,17 +110,10 @@ Sensor2210IoBoard& Own(AnyBoard& board) { return static_cast<Sensor2210IoBoard&>
 // own: a line stretched for a long exposure and a frame timed in the
 // board's ticks are no named rule, and the family's other models do not
 // share this board.
-class Sensor2210IoSensor final : public Sensor {
+class Sensor2210IoSensor final : public OwnListSensor {
  public:
   explicit Sensor2210IoSensor(const Desc& desc) : d_(desc) {}
 
-  // Every operation writes its own lists on the board (below).
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
-  // The start is one sequence (Start below).
-  HRESULT StartBeforeSpeed(AnyBoard&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(AnyBoard&, uint32_t, const SensorState&) override { return S_OK; }
   HRESULT Stop(AnyBoard& board) override { return Own(board).Stop(); }
 
   bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
@@ -281,7 +275,7 @@ class Sensor2210IoSensor final : public Sensor {
   // The camera object names the still's resolution on the way in and out,
   // and the switch takes it both ways.
   bool StillBegins(AnyBoard&, bool, const SensorState&) override { return true; }
-  bool StillAtHandedResolution() const override { return true; }
+  StillResolution StillTakes() const override { return StillResolution::kHanded; }
   HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
     Sensor2210IoBoard& b = Own(board);
     CSonyCmos& usb = b.Usb();

@@ -21,6 +21,7 @@
 // class's name.
 #include "models/board/stepped_bulk_list_board.h"
 #include "models/common/usb_camera.h"
+#include "models/sensor/own_list_sensor.h"
 
 #include <cmath>
 #include <cstdint>
@@ -313,17 +314,9 @@ Sensor492aCameraBoard& Own(AnyBoard& board) { return static_cast<Sensor492aCamer
 // switch that keeps the image's level. It keeps the window and the line.
 // A class of its own: eight readout modes with their own window forms and
 // frame rules are no named rule, and no other family has this sensor.
-class Sensor492aSensor final : public Sensor {
+class Sensor492aSensor final : public OwnListSensor {
  public:
   Sensor492aSensor(const Sensor492aDesc& desc, const Sensor492aBoard& board) : d_(desc), b_(board) {}
-
-  // Every operation writes its own lists on the board (below).
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
-  // The start is one sequence (Start below).
-  HRESULT StartBeforeSpeed(AnyBoard&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(AnyBoard&, uint32_t, const SensorState&) override { return S_OK; }
 
   bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     *hr = Expose(Own(board), micros, s);

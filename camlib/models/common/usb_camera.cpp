@@ -165,6 +165,14 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     HRESULT hr = S_OK;
     return board_.GetFocusPos(position, &hr) ? hr : CSonyCmos::GetFocusPos(position);
   }
+  HRESULT SetMotorNumber(uint32_t number) override {  // 111
+    HRESULT hr = S_OK;
+    return board_.SetMotorNumber(number, &hr) ? hr : CSonyCmos::SetMotorNumber(number);
+  }
+  HRESULT SetMotorPos(uint32_t index, int32_t position) override {  // 112
+    HRESULT hr = S_OK;
+    return board_.SetMotorPos(index, position, &hr) ? hr : CSonyCmos::SetMotorPos(index, position);
+  }
   void QueryStartRecord(uint8_t record[28]) override {  // PlBase 9
     PlBase::QueryStartRecord(record);
     board_.StartRecord(record);
@@ -287,8 +295,11 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   // The sensor's own still switch, the resolution switched first.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {  // ICam 196
     if (sensor_.StillBegins(board_, entering != 0, State())) {
-      resolution = sensor_.StillAtHandedResolution() ? static_cast<uint8_t>(res)
-                                                     : still_.Target(static_cast<uint8_t>(resolution), res, entering);
+      const Sensor::StillResolution takes = sensor_.StillTakes();
+      if (takes == Sensor::StillResolution::kHanded)
+        resolution = static_cast<uint8_t>(res);
+      else if (takes == Sensor::StillResolution::kStillThenPreview)
+        resolution = still_.Target(static_cast<uint8_t>(resolution), res, entering);
       return sensor_.StillSteps(board_, State());
     }
     if (!sensor_.SwitchesStill()) return PlUsb::StillSwitch(res, entering, still);
@@ -374,6 +385,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     const pl::PipelineSettings settings = CurrentSettings();
     s.antiShutter = settings.AntiShutterEffect != 0;
     s.gain = settings.ExposureAGain;
+    s.highFullwell = highFullwell != 0;
     return s;
   }
 

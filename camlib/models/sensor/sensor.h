@@ -51,6 +51,9 @@ struct SensorState {
   // The pipeline's gain setting, for a conversion-gain switch whose range
   // follows the gain.
   uint16_t gain = 0;
+  // The pipeline's high-full-well setting, for a sensor that takes it at
+  // each start.
+  bool highFullwell = false;
 };
 
 // The camera's readout speed applied again (its result), for a sensor
@@ -193,9 +196,11 @@ class Sensor {
   // result); false leaves them to the board.
   virtual bool SwitchTriggerMode(Board&, const SensorState&) { return false; }
   virtual bool WriteTrigger(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
-  // A still switch of its own (StillBegins) that takes the resolution it is
-  // handed on the way out as on the way in, rather than the preview's.
-  virtual bool StillAtHandedResolution() const { return false; }
+  // The resolution a still switch of its own (StillBegins) runs at: the
+  // still's on the way in and the preview's on the way out, the one it is
+  // handed both ways, or the one streaming whatever the switch.
+  enum class StillResolution : uint8_t { kStillThenPreview, kHanded, kKept };
+  virtual StillResolution StillTakes() const { return StillResolution::kStillThenPreview; }
 };
 
 }  // namespace vantrel

@@ -74,6 +74,16 @@ inline HRESULT SendBulk(CSonyCmos& cam, const BulkList& list) {
 uint16_t SendDdrFrame(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
                       uint32_t extraWords = 0, bool highByteNumbers = false);
 // The frame memory's slots (none in real time), their size and the whole
+// memory's in one bulk list (`highByteNumbers` as BulkList's), the slot
+// count in `slots`; the layout they came from.
+DdrLayout SendDdrMemory(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
+                        uint16_t* slots, bool highByteNumbers = false);
+// That list, then the packets a row takes (PacketRule::kRowPackets) as two
+// single writes, as the cooled boards are told them; the last write's
+// result.
+HRESULT SendDdrFrameRowPackets(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
+                               uint16_t* slots, bool highByteNumbers = false);
+// The frame memory's slots (none in real time), their size and the whole
 // memory's as one board pair list (request 0xDA), the slot count in
 // `slots`; the layout they came from.
 DdrLayout SendDdrMemoryPairs(CUsb& usb, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
