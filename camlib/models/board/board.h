@@ -144,6 +144,8 @@ class Board {
   // result), false where the board has none and the transport's run.
   virtual bool SetMotorNumber(uint32_t, HRESULT*) { return false; }
   virtual bool SetMotorPos(uint32_t, int32_t, HRESULT*) { return false; }
+  // The board's word list (slot 64), false where the transport's answers.
+  virtual bool GetWordList(WordList*) { return false; }
 };
 
 }  // namespace vantrel

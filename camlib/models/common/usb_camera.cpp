@@ -173,6 +173,10 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     HRESULT hr = S_OK;
     return board_.SetMotorPos(index, position, &hr) ? hr : CSonyCmos::SetMotorPos(index, position);
   }
+  WordList GetWordList() override {  // 64
+    WordList list{};
+    return board_.GetWordList(&list) ? list : CSonyCmos::GetWordList();
+  }
   void QueryStartRecord(uint8_t record[28]) override {  // PlBase 9
     PlBase::QueryStartRecord(record);
     board_.StartRecord(record);
@@ -294,7 +298,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
 
   // The sensor's own still switch, the resolution switched first.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {  // ICam 196
-    if (sensor_.StillBegins(board_, entering != 0, State())) {
+    SensorState begins = State();
+    begins.stillRequest = entering ? still : 0;
+    if (sensor_.StillBegins(board_, entering != 0, begins)) {
       const Sensor::StillResolution takes = sensor_.StillTakes();
       if (takes == Sensor::StillResolution::kHanded)
         resolution = static_cast<uint8_t>(res);

@@ -54,6 +54,8 @@ struct SensorState {
   // The pipeline's high-full-well setting, for a sensor that takes it at
   // each start.
   bool highFullwell = false;
+  // In a still switch's way in, the still's request flags (raw or not).
+  int32_t stillRequest = 0;
 };
 
 // The camera's readout speed applied again (its result), for a sensor
