@@ -56,6 +56,9 @@ class CameraSide {
   // The pipeline's HDR K and B written again, for a sensor whose start-up
   // sets them up (its result).
   virtual HRESULT HdrKbAgain() { return E_NOTIMPL; }
+  // The host's global-reset shutter setting, for a board whose trigger
+  // counts and a sensor whose exposure follow it.
+  virtual bool GlobalResetOn() { return false; }
 
  protected:
   ~CameraSide() = default;

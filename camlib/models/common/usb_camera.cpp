@@ -349,6 +349,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   bool HighBitDepth() override { return IsHighBitDepth(); }
   uint32_t LastExposureTime() override { return lastExpoTime; }
   HRESULT HdrKbAgain() override { return CSonyCmos::SetHdrKb(hdrK, hdrB); }
+  bool GlobalResetOn() override { return globalReset != 0; }
   void ApplyRateKept(uint32_t rate) override {
     const uint32_t stored = preciseRate;
     SetPrecise(rate);
