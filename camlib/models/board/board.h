@@ -59,6 +59,10 @@ class CameraSide {
   // The host's global-reset shutter setting, for a board whose trigger
   // counts and a sensor whose exposure follow it.
   virtual bool GlobalResetOn() { return false; }
+  // The pipeline's gain setting, `fallback` before a pipeline holds one,
+  // for a sensor whose conversion-gain switch writes the range of the gain
+  // in force.
+  virtual uint16_t PipelineGainOr(uint16_t fallback) { return fallback; }
 
  protected:
   ~CameraSide() = default;

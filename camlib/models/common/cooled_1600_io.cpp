@@ -9,7 +9,7 @@
 // class's name.
 #include "models/board/stepped_bulk_list_board.h"
 #include "models/common/usb_camera.h"
-#include "models/sensor/own_list_sensor.h"
+#include "models/sensor/line_bulk_sensor.h"
 
 #include "models/common/cooled_1600_io.h"
 
@@ -255,8 +255,6 @@ class Cooled1600IoBoard final : public SteppedBulkListBoard {
   BoardCooling target_;  // the cooler's target through a single-precision degree
 };
 
-Cooled1600IoBoard& Own(AnyBoard& board) { return static_cast<Cooled1600IoBoard&>(board); }
-
 // The sensor: its held shutter and frame length beside the board's timing,
 // its gain, the line of the bandwidth share, its window from the right
 // edge with the board's crop and frame memory, the frame-rate limits (the
@@ -266,7 +264,7 @@ Cooled1600IoBoard& Own(AnyBoard& board) { return static_cast<Cooled1600IoBoard&>
 // reads its board's capability word, which its frame-rate limits follow.
 // A sensor of its own: a bridged sensor whose window counts from the right
 // edge and whose limits follow the board's trigger is no named rule.
-class Cooled1600IoSensor final : public OwnListSensor {
+class Cooled1600IoSensor final : public LineBulkSensor<Cooled1600IoBoard> {
  public:
   Cooled1600IoSensor(const Cooled1600IoDesc& desc, Cooled1600IoBoard& board) : d_(desc), board_(board) {}
 
@@ -315,16 +313,6 @@ class Cooled1600IoSensor final : public OwnListSensor {
         .Bridge(sensor::kGain + 1, (code >> 8) & 1)
         .Bridge(sensor::kHold, 0);
     *hr = SendBulk(Own(board).Usb(), list);
-    return true;
-  }
-
-  // The line follows the bandwidth: the speed itself writes nothing.
-  bool WriteSpeed(AnyBoard&, uint16_t, const SensorState&, HRESULT* hr) override {
-    *hr = E_NOTIMPL;
-    return true;
-  }
-  bool StartStream(AnyBoard& board, const SensorState&, HRESULT* hr) override {
-    *hr = Own(board).StartStep();
     return true;
   }
 

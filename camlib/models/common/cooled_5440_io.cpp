@@ -167,7 +167,7 @@ Cooled5440IoBoard& Own(AnyBoard& board) { return static_cast<Cooled5440IoBoard&>
 // line, the mode's shortest frame and the share's base line. A sensor of
 // its own: its rules (sensor_5440_rules.h) are shared, its bridge programs
 // and restarts are these boards' alone.
-class Cooled5440IoSensor final : public OwnListSensor {
+class Cooled5440IoSensor final : public BandwidthLineSensor {
  public:
   explicit Cooled5440IoSensor(const Cooled5440IoDesc& desc) : d_(desc) {}
 
@@ -189,12 +189,6 @@ class Cooled5440IoSensor final : public OwnListSensor {
     BulkList list(kBoardTarget);
     list.Bridge(sensor5440::kGainLow, code & 0xFF).Bridge(sensor5440::kGainHigh, (code >> 8) & 0x07);
     *hr = SendBulk(Own(board).Usb(), list);
-    return true;
-  }
-
-  // The line follows the bandwidth: the speed itself writes nothing.
-  bool WriteSpeed(AnyBoard&, uint16_t, const SensorState&, HRESULT* hr) override {
-    *hr = E_NOTIMPL;
     return true;
   }
 

@@ -110,7 +110,7 @@ Sensor2210IoBoard& Own(AnyBoard& board) { return static_cast<Sensor2210IoBoard&>
 // own: a line stretched for a long exposure and a frame timed in the
 // board's ticks are no named rule, and the family's other models do not
 // share this board.
-class Sensor2210IoSensor final : public OwnListSensor {
+class Sensor2210IoSensor final : public BandwidthLineSensor {
  public:
   explicit Sensor2210IoSensor(const Desc& desc) : d_(desc) {}
 
@@ -144,12 +144,6 @@ class Sensor2210IoSensor final : public OwnListSensor {
     usb.bWriteSonyI2C(sensor2210::kCoarseGain, g.coarse);
     usb.bWriteSonyI2C(sensor2210::kFineGain, g.fine);
     *hr = usb.bWriteSonyI2C(sensor2210::kFineGain, g.fine);
-    return true;
-  }
-
-  // The line follows the bandwidth: the speed itself writes nothing.
-  bool WriteSpeed(AnyBoard&, uint16_t, const SensorState&, HRESULT* hr) override {
-    *hr = E_NOTIMPL;
     return true;
   }
 

@@ -127,7 +127,7 @@ Uncooled5440Board& Own(AnyBoard& board) { return static_cast<Uncooled5440Board&>
 // frame and the share's base line. A sensor of its own: its rules
 // (sensor_5440_rules.h) are shared, its bridge programs and restart are
 // this board's alone.
-class Uncooled5440Sensor final : public OwnListSensor {
+class Uncooled5440Sensor final : public BandwidthLineSensor {
  public:
   explicit Uncooled5440Sensor(const Uncooled5440Desc& desc) : d_(desc) {}
 
@@ -140,12 +140,6 @@ class Uncooled5440Sensor final : public OwnListSensor {
 
   bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
     *hr = SendPairRows(Own(board).Usb(), rules::GainRows(gain));
-    return true;
-  }
-
-  // The line follows the bandwidth: the speed itself writes nothing.
-  bool WriteSpeed(AnyBoard&, uint16_t, const SensorState&, HRESULT* hr) override {
-    *hr = E_NOTIMPL;
     return true;
   }
 

@@ -1,6 +1,7 @@
 #include "models/common/usb_camera.h"
 
 #include "device/pl_base.h"
+#include "device/pl_pipeline.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_cmos.h"
 #include "pipeline/core/pixel_format.h"
@@ -350,6 +351,11 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   uint32_t LastExposureTime() override { return lastExpoTime; }
   HRESULT HdrKbAgain() override { return CSonyCmos::SetHdrKb(hdrK, hdrB); }
   bool GlobalResetOn() override { return globalReset != 0; }
+  uint16_t PipelineGainOr(uint16_t fallback) override {
+    uint16_t gain = fallback;
+    WithPipeline(*this, [&](const auto* p) { gain = p->settings.ExposureAGain; });
+    return gain;
+  }
   void ApplyRateKept(uint32_t rate) override {
     const uint32_t stored = preciseRate;
     SetPrecise(rate);

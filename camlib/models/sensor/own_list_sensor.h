@@ -22,4 +22,14 @@ class OwnListSensor : public Sensor {
   HRESULT StartAfterSpeed(class Board&, uint32_t, const SensorState&) override { return S_OK; }
 };
 
+// One whose line follows the bandwidth rather than the speed levels: the
+// speed itself writes nothing.
+class BandwidthLineSensor : public OwnListSensor {
+ public:
+  bool WriteSpeed(class Board&, uint16_t, const SensorState&, HRESULT* hr) override {
+    *hr = E_NOTIMPL;
+    return true;
+  }
+};
+
 }  // namespace vantrel
