@@ -63,6 +63,9 @@ class CameraSide {
   // for a sensor whose conversion-gain switch writes the range of the gain
   // in force.
   virtual uint16_t PipelineGainOr(uint16_t fallback) { return fallback; }
+  // The pipeline's HDR defaults (K, B and the threshold), for a board that
+  // keeps them in its EEPROM and reads them at the open.
+  virtual void HdrDefaults(uint16_t, uint16_t, uint16_t) {}
 
  protected:
   ~CameraSide() = default;

@@ -351,6 +351,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   uint32_t LastExposureTime() override { return lastExpoTime; }
   HRESULT HdrKbAgain() override { return CSonyCmos::SetHdrKb(hdrK, hdrB); }
   bool GlobalResetOn() override { return globalReset != 0; }
+  void HdrDefaults(uint16_t k, uint16_t b, uint16_t threshold) override { SetDefHdr(k, b, threshold); }
   uint16_t PipelineGainOr(uint16_t fallback) override {
     uint16_t gain = fallback;
     WithPipeline(*this, [&](const auto* p) { gain = p->settings.ExposureAGain; });

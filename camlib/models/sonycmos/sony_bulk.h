@@ -186,25 +186,6 @@ class SonyBulkBoardBase : public CSonyCmos {
   void StoreWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y);
   // The pipeline side's speed setter with the current speed, forced.
   HRESULT ReapplySpeed();
-  // The whole start-up again (`startUp`) with the frame counter stopped,
-  // then the depth flag, the camera's region, `frameMemory` and the speed
-  // restored: every step runs whatever the one before answered; the first
-  // failure is the result.
-  template <typename StartUp, typename FrameMemory>
-  HRESULT RestartKeepingRegion(StartUp&& startUp, FrameMemory&& frameMemory) {
-    HRESULT first = bWriteReg(bulkreg::kFrameCounter, 0);
-    const auto keep = [&first](HRESULT hr) {
-      if (first >= 0 && hr < 0) first = hr;
-    };
-    host::SleepMs(10);
-    keep(startUp());
-    keep(bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0));
-    const RECT stored{roiDevice[0], roiDevice[1], roiDevice[2], roiDevice[3]};
-    keep(WriteRoi(&stored));
-    keep(frameMemory());
-    keep(ReapplySpeed());
-    return first < 0 ? first : S_OK;
-  }
   HRESULT StopBoard();
   // The frame memory's slots for the window in one bulk list (none in real
   // time), the slot count kept; the layout they came from.
