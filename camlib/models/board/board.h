@@ -56,8 +56,8 @@ class CameraSide {
   // The pipeline's HDR K and B written again, for a sensor whose start-up
   // sets them up (its result).
   virtual HRESULT HdrKbAgain() { return E_NOTIMPL; }
-  // The global-reset switch the host set, for a sensor whose exposure and
-  // trigger counts follow it.
+  // The host's global-reset shutter setting, for a board whose trigger
+  // counts and a sensor whose exposure follow it.
   virtual bool GlobalResetOn() { return false; }
   // The host's low-power trigger (whether on, and the exposure above which
   // a single frame takes the long path) and its trigger-cancel mode, for a
@@ -65,6 +65,13 @@ class CameraSide {
   virtual bool LowPowerOn() { return false; }
   virtual uint32_t LowPowerTime() { return 0; }
   virtual bool TriggerCancelMode() { return false; }
+  // The pipeline's gain setting, `fallback` before a pipeline holds one,
+  // for a sensor whose conversion-gain switch writes the range of the gain
+  // in force.
+  virtual uint16_t PipelineGainOr(uint16_t fallback) { return fallback; }
+  // The pipeline's HDR defaults (K, B and the threshold), for a board that
+  // keeps them in its EEPROM and reads them at the open.
+  virtual void HdrDefaults(uint16_t, uint16_t, uint16_t) {}
 
  protected:
   ~CameraSide() = default;
@@ -152,6 +159,12 @@ class Board {
   virtual bool GetFocusPos(int32_t*, HRESULT*) { return false; }
   virtual void StartRecord(uint8_t[28]) {}
   virtual bool SetGamma(const uint16_t*, uint32_t, HRESULT*) { return false; }
+  // The focus drive's motor number and a motor's position (`hr` the
+  // result), false where the board has none and the transport's run.
+  virtual bool SetMotorNumber(uint32_t, HRESULT*) { return false; }
+  virtual bool SetMotorPos(uint32_t, int32_t, HRESULT*) { return false; }
+  // The board's word list (slot 64), false where the transport's answers.
+  virtual bool GetWordList(WordList*) { return false; }
 };
 
 }  // namespace vantrel

@@ -8,22 +8,29 @@
 // 84-byte trailer that carries the board's focus value and luminance (the
 // lensless twin's in the 68 bytes without them); the lens itself is the
 // camera object's. The sensor it carries and what the models on it differ
-// in are their description (af_6224_board.h).
+// in are their description (af_6224_board.h). The camera is the generic
+// USB camera on a bulk-list board and a sensor of their own.
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/board/stepped_bulk_list_board.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/line_bulk_sensor.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <vector>
 
+#include "base/hresult.h"
 #include "base/trace.h"
-#include "device/pl_base.h"
-#include "device/pl_pipeline.h"
 #include "host/clock.h"
 #include "models/common/af_6224_board.h"
 #include "models/common/board_io_trigger.h"
-#include "models/common/gain_range_cg.h"
 #include "models/common/sensor_6224.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bulk.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
 namespace {
@@ -67,24 +74,127 @@ constexpr UsbModelConsts FocusTrailerConsts() {
   return c;
 }
 
-// The board and the sensor; the models' writes differ where the
-// description says.
-class Af6224Board : public SonyBulkBoardBase {
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
+
+// The board: the chip check, the capabilities (the host's look-up table
+// where the description offers it), the trigger gate with its switch,
+// counts and start step framed by the legacy start-up steps, the
+// transport's flush of the frame memory and a real-time switch with
+// nothing to switch. A class of its own: its gate and legacy steps are no
+// trigger form of the bulk-list board.
+class Af6224CameraBoard final : public SteppedBulkListBoard {
  public:
-  uint32_t GetCaps() override {  // 3
+  Af6224CameraBoard(CSonyCmos& usb, const Af6224Desc& desc)
+      : SteppedBulkListBoard(usb, BulkBoardDescOf(desc.sensor->bulk),
+                             desc.noLens ? SonyBulkConsts(kChipId, kTrailerTickMHz) : FocusTrailerConsts()),
+        d_(desc) {}
+
+  HRESULT Open() override {
+    Io().clockScale = kLineMHz;
+    return OpenWithChipCheck(Usb(), kOpen);
+  }
+  uint32_t Caps(uint32_t) override {
     const uint32_t lut = d_.hostLut ? devcap::kHostLut : 0;
-    return BoardCapsOf(*this, {devcap::kReload | lut, 0, 0, true});
+    return BoardCapsOf(Usb(), {devcap::kReload | lut, 0, 0, true});
+  }
+  bool FlushFrameMemory(HRESULT*) override { return false; }
+  // The board keeps no frame count in its memory: nothing to switch.
+  HRESULT SetRealtime(bool) override { return S_OK; }
+
+  HRESULT StartStep() {
+    CSonyCmos& usb = Usb();
+    HRESULT hr;
+    if (usb.triggerMode) {
+      if ((hr = boardio::SetBoardTrigger(usb, 1, kGate)) < 0 || (hr = Io().SetTriggerSource(Io().triggerSource)) < 0)
+        return hr;
+    } else {
+      hr = boardio::SetBoardTrigger(usb, 0, kGate);
+      if (hr < 0 && !d_.streamDespiteGate) return hr;
+    }
+    return usb.bWriteReg(kStream, 1);
   }
 
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+  // Applies the stored trigger mode with the stream held.
+  void SwitchTrigger(uint8_t mode) override {
+    CSonyCmos& usb = Usb();
+    usb.bLegacyInit(0);
+    host::SleepMs(10);
+    if (mode == 0) {
+      boardio::SetBoardTrigger(usb, 0, kGate);
+    } else {
+      boardio::SetBoardTrigger(usb, 1, kGate);
+      if (mode == 1) Io().SetTriggerSource(kSoftwareSource);
+    }
+    usb.DdrFlush();
+    usb.bLegacyInit(3);
+    host::SleepMs(10);
+  }
+
+  HRESULT Trigger(uint16_t count) override {
+    CSonyCmos& usb = Usb();
+    HRESULT hr;
+    if (count == 0xFFFF) return (hr = boardio::SetBoardTrigger(usb, 0, kGate)) < 0 ? hr : S_OK;
+    // A re-arm always lets the stream go again (a stream left stopped by
+    // one refused write would deliver nothing more); its first failure is
+    // the result.
+    if (count == 0) {
+      FirstFailure first(usb.bLegacyInit(0));
+      host::SleepMs(10);
+      first.Keep(boardio::SetBoardTrigger(usb, 0, kGate));
+      host::SleepMs(1);
+      first.Keep(boardio::SetBoardTrigger(usb, 1, kGate));
+      host::SleepMs(1);
+      first.Keep(usb.DdrFlush());
+      first.Keep(usb.bLegacyInit(3));
+      host::SleepMs(10);
+      return first.Result();
+    }
+    if ((hr = Io().SetIoReg03(count)) < 0) return hr;  // the exposure follows the burst
+    if (Io().triggerSource != kSoftwareSource) return S_OK;
+    for (uint16_t level : {0, 1, 0})
+      if ((hr = usb.bWriteReg(kPulse, level)) < 0) return hr;
+    return S_OK;
+  }
+
+  // The camera's I/O part is a sibling of its transport in the camera
+  // object.
+  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
+
+ private:
+  const Af6224Desc& d_;
+};
+
+// The sensor: its shutter with the board's exposure, offset and burst
+// period, its gain with the 6224 sensor's range, the burst count that the
+// exposure follows, the window rule and window (the rows in the sensor,
+// the columns the board's crop), the readout programs, the line of the
+// bandwidth share, the conversion gain, the trigger reset, the start-up,
+// the stop and the still switch. It keeps the window, the line, the
+// shortest frame and the gain last sent. A sensor of its own: its readouts'
+// shutter forms and window steps are the description's, their formulas no
+// named rule.
+class Af6224Sensor final : public LineBulkSensor<Af6224CameraBoard> {
+ public:
+  explicit Af6224Sensor(const Af6224Desc& desc)
+      : d_(desc),
+        s_(*desc.sensor),
+        minFrame_(uint32_t{s_.height} + s_.frameMargin),
+        lineBase_(s_.bulk.initialLine),
+        line_(s_.bulk.initialLine),
+        winW_(s_.width),
+        winH_(s_.height) {}
+
+  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* out) override {
+    Af6224CameraBoard& b = Own(board);
     const uint32_t line = line_;
-    const uint32_t vmax = FrameLines(line, Pl().preciseRate, minFrame_);
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", vmax,
-              static_cast<uint32_t>(Pl().preciseRate), line);
-    const AfShutterForm& form = Readout().shutter;
+    const uint32_t vmax = FrameLines(line, s.preciseRate, minFrame_);
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", vmax, s.preciseRate, line);
+    const AfShutterForm& form = Readout(s).shutter;
     const Shutter sh = ShutterOf(form, ExposureLinesOf(micros, line), vmax, line);
     const uint32_t offset = Clamp32(uint64_t{line} * sh.shs * form.step);
-    const uint64_t burst = Io().reg03 || d_.burstAsSet ? Io().reg03 : 1u;
+    const uint16_t frames = b.Io().reg03;
+    const uint64_t burst = frames || d_.burstAsSet ? frames : 1u;
     const uint64_t period = uint64_t{line} * (uint64_t{sh.vmax} * burst + minFrame_);
     const uint16_t shs = s_.shutterReg;
     using namespace af6224reg;  // NOLINT: the exposure's I/O registers
@@ -95,207 +205,135 @@ class Af6224Board : public SonyBulkBoardBase {
                            RegRow{kPeriodHigh, static_cast<uint16_t>((period >> 32) & 0xFFFF)},
                            RegRow{kPeriodMiddle, static_cast<uint16_t>((period >> 16) & 0xFFFF)},
                            RegRow{kPeriodLow, static_cast<uint16_t>(period & 0xFFFF)});
-    const HRESULT hr = SendPairRows(*this, rows);
-    return hr < 0 ? hr : S_OK;
+    const HRESULT hr = SendPairRows(b.Usb(), rows);
+    *out = hr < 0 ? hr : S_OK;
+    return true;
   }
 
   // The code in both halves of the sensor; the 6224 sensor's range and
   // readout setting follow it.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState& s, HRESULT* hr) override {
     gain_ = gain;
     const uint16_t code = GainCode(gain);
     const uint16_t g = s_.gainReg;
     RowList<6> rows(Sen(g, code & 0xFF), Sen(g + 1, (code >> 8) & 0x0F), Sen(g + 2, code & 0xFF),
                     Sen(g + 3, (code >> 8) & 0x0F));
     if (s_.gainRange) {
-      rows.Add(Sen(kGainRange, sensor6224::RangeOf(code, Pl().GetCG() != 0)));
+      rows.Add(Sen(kGainRange, sensor6224::RangeOf(code, s.conversionGain != 0)));
       rows.Add(Sen(kGainReadout, sensor6224::ReadoutOf(code)));
     }
-    return SendPairRows(*this, rows);
-  }
-
-  HRESULT StartStep() override {  // 19
-    HRESULT hr;
-    if (triggerMode) {
-      if ((hr = boardio::SetBoardTrigger(*this, 1, kGate)) < 0 || (hr = Io().SetTriggerSource(Io().triggerSource)) < 0)
-        return hr;
-    } else {
-      hr = boardio::SetBoardTrigger(*this, 0, kGate);
-      if (hr < 0 && !d_.streamDespiteGate) return hr;
-    }
-    return bWriteReg(kStream, 1);
+    *hr = SendPairRows(Own(board).Usb(), rows);
+    return true;
   }
 
   // At full readout the program depends on the sample width.
-  void SetHighBitDepth(bool) override {  // 20
-    if (Resolution() == 0) WriteModeTable();
-    bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0);
-    SetPacketLayout(winW_, winH_);
-    SetBandwidth(Pl().bandwidth, true, false);
+  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
+    Af6224CameraBoard& b = Own(board);
+    if (s.resolution == 0) WriteModeTable(b, s);
+    b.Usb().bWriteReg(kHighBitDepth, s.highBitDepth ? 1 : 0);
+    SetPacketLayout(b.Usb(), static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_), s);
+    SetBandwidth(b, s.bandwidth, true, false, s);
+    return true;
   }
 
-  // Applies the stored trigger mode with the stream held.
-  void SetTriggerMode() override {  // 22
-    bLegacyInit(0);
-    host::SleepMs(10);
-    if (triggerMode == 0) {
-      boardio::SetBoardTrigger(*this, 0, kGate);
-    } else {
-      boardio::SetBoardTrigger(*this, 1, kGate);
-      if (triggerMode == 1) Io().SetTriggerSource(kSoftwareSource);
+  // The burst count stored as the I/O part does (none is refused), then
+  // the exposure sent again, since the burst's frames enter its clocks.
+  bool WriteBurstCount(AnyBoard& board, uint16_t frames, const SensorState&, HRESULT* out) override {
+    Af6224CameraBoard& b = Own(board);
+    const HRESULT hr = b.Io().CIoUsb::SetIoReg03(frames);
+    if (hr < 0) {
+      *out = hr;
+      return true;
     }
-    DdrFlush();
-    bLegacyInit(3);
-    host::SleepMs(10);
-  }
-
-  HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr;
-    if (count == 0xFFFF) return (hr = boardio::SetBoardTrigger(*this, 0, kGate)) < 0 ? hr : S_OK;
-    // A re-arm always lets the stream go again (a stream left stopped by
-    // one refused write would deliver nothing more); its first failure is
-    // the result.
-    if (count == 0) {
-      FirstFailure first(bLegacyInit(0));
-      host::SleepMs(10);
-      first.Keep(boardio::SetBoardTrigger(*this, 0, kGate));
-      host::SleepMs(1);
-      first.Keep(boardio::SetBoardTrigger(*this, 1, kGate));
-      host::SleepMs(1);
-      first.Keep(DdrFlush());
-      first.Keep(bLegacyInit(3));
-      host::SleepMs(10);
-      return first.Result();
-    }
-    if ((hr = Io().SetIoReg03(count)) < 0) return hr;  // the exposure follows the burst
-    if (Io().triggerSource != kSoftwareSource) return S_OK;
-    for (uint16_t level : {0, 1, 0})
-      if ((hr = bWriteReg(kPulse, level)) < 0) return hr;
-    return S_OK;
-  }
-
-  // CIoUsb 4: the burst count stored as the I/O part does (none is
-  // refused), then the exposure sent again, since the burst's frames enter
-  // its clocks.
-  HRESULT SetBurstCounter(uint16_t frames) {
-    const HRESULT hr = Io().CIoUsb::SetIoReg03(frames);
-    if (hr < 0) return hr;
     LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+    *out = b.Camera().ExposureAgain();
+    return true;
   }
 
   // Tops and bottoms to the readout's multiple.
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
     RoiRule rule = kRoi;
-    rule.alignY = Readout().rowAlign;
-    NormalizeRoiRule(rect, rule, Resolution(), FullWidth(), FullHeight());
-    return S_OK;
+    rule.alignY = Readout(s).rowAlign;
+    NormalizeRoiRule(rect, rule, static_cast<uint8_t>(s.resolution), s.rowWidth, s.rowHeight);
+    return true;
   }
 
   // Only the 6224 sensor has the switch: the range of the gain in force
   // (before a pipeline holds one, the gain last sent; never a division by
   // a gain of 0).
-  HRESULT SetCG(int32_t hcg) override {  // 36
-    if (!s_.gainRange) return SonyBulkBoardBase::SetCG(hcg);
-    return gainrange::SetConversionGain(*this, Pl(), hcg != 0 ? 1 : 0, gain_);
+  bool WriteConversionGain(AnyBoard& board, int32_t hcg, const SensorState&, HRESULT* hr) override {
+    if (!s_.gainRange) return false;
+    Af6224CameraBoard& b = Own(board);
+    const uint16_t gain = std::max<uint16_t>(b.Camera().PipelineGainOr(gain_), 100);
+    const RegRow row = sensor6224::CgRow(gain, hcg != 0);
+    *hr = b.Usb().bWriteReg(row.reg, row.value);
+    return true;
   }
 
-  HRESULT DdrFlush() override { return CUsb::DdrFlush(); }  // 49
-  // The board keeps no frame count in its memory: nothing to switch.
-  HRESULT SetRealtime(bool) override { return S_OK; }  // 50
+  bool MaxFrameRate(const SensorState&, uint32_t* rate) override {
+    *rate = sensor6224::MaxFrameRate(minFrame_, line_);
+    return true;
+  }
+  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
+    *rate = sensor6224::MinFrameRate(lineBase_, s_.longestFrameLines);
+    return true;
+  }
 
-  uint32_t GetMaxFrameRate() override { return sensor6224::MaxFrameRate(minFrame_, line_); }                 // 51
-  uint32_t GetMinFrameRate() override { return sensor6224::MinFrameRate(lineBase_, s_.longestFrameLines); }  // 52
-
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    SetBandwidth(percent, apply, false);
-    return S_OK;
+  bool Bandwidth(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
+    SetBandwidth(Own(board), percent, apply, false, s);
+    *hr = S_OK;
+    return true;
   }
 
   // Outside trigger mode the board's trigger state is cleared; in a trigger
   // mode it is cleared and armed again.
-  HRESULT ResetTrigger() override {  // 57
-    const HRESULT hr = bWriteReg(kTriggerReset, 0);
-    return triggerMode ? bWriteReg(kTriggerReset, 1) : hr;
+  bool WriteTriggerReset(AnyBoard& board, const SensorState& s, HRESULT* out) override {
+    CSonyCmos& usb = Own(board).Usb();
+    const HRESULT hr = usb.bWriteReg(kTriggerReset, 0);
+    *out = s.triggerMode ? usb.bWriteReg(kTriggerReset, 1) : hr;
+    return true;
   }
 
   // The horizontal offset counts from the right edge.
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(FullWidth() - r.right), static_cast<uint16_t>(r.top));
-    SetBandwidth(Pl().bandwidth, true, false);
-    return S_OK;
+  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    Af6224CameraBoard& b = Own(board);
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    SetWindow(b, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(s.rowWidth - r.right), static_cast<uint16_t>(r.top), s);
+    SetBandwidth(b, s.bandwidth, true, false, s);
+    *hr = S_OK;
+    return true;
   }
-
-  // The vertical window in the sensor, the horizontal crop on the board.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    SetPacketLayout(w, h);
-    winW_ = w;
-    winH_ = h;
-    const AfReadout& ro = Readout();
-    const uint32_t start = uint32_t{ro.rowStep} * y + ro.rowAdd, rows = uint32_t{h} + s_.rowPad;
-    const uint16_t v = s_.windowReg;
-    const RowList<8> list(Sen(v, start & 0xFF), Sen(v + 1, (start >> 8) & 0x3F), Sen(v + 2, rows & 0xFF),
-                          Sen(v + 3, (rows >> 8) & 0x3F), RegRow{kCropWidth, static_cast<uint16_t>(w / 4)},
-                          RegRow{kCropHeight, h}, RegRow{kCropLeft, static_cast<uint16_t>(x / 4 + ro.cropAdd)},
-                          RegRow{kCropRow, ro.cropRow});
-    if (d_.singleWrites) return WriteTable(list.data(), list.size());
-    const HRESULT hr = SendPairRows(*this, list);
-    return hr < 0 ? hr : 1;
-  }
-
- protected:
-  Af6224Board(const Af6224Desc& desc, const SonyBulkSensor& sensor, const CamModel* model, Implcfg* cfg,
-              const char16_t* path)
-      : SonyBulkBoardBase(sensor, model, cfg, path),
-        d_(desc),
-        s_(*desc.sensor),
-        minFrame_(uint32_t{s_.height} + s_.frameMargin),
-        lineBase_(s_.bulk.initialLine) {
-    winW_ = s_.width;
-    winH_ = s_.height;
-  }
-
-  virtual CIoUsb& Io() = 0;
 
   // The sensor woken and set up, the sample width, the readout program;
   // the board's processor last.
-  HRESULT InitSensor() {
-    HRESULT hr;
-    if ((hr = bWriteReg(kBeforeStartRows, s_.beforeStart)) < 0) return hr;
-    host::SleepMs(100);
-    if ((hr = WriteTable(s_.startRows.rows, s_.startRows.count)) < 0) return hr;
-    if ((hr = bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    if ((hr = WriteModeTable()) < 0 && s_.modeFailureEnds) return hr;
-    host::SleepMs(10);
-    switch (d_.isp) {
-      case AfIsp::kOff:
-        return bWriteReg(kIspSwitch, 0);
-      case AfIsp::kSetUp:
-        return IspSetup(1, 1);
-      case AfIsp::kLeft:
-        break;
-    }
-    return S_OK;
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = InitSensor(Own(board), s);
+    return true;
   }
 
   // The stream stopped, the sensor to standby.
-  HRESULT StopSensor() {
-    bWriteReg(kGate, 0);
-    return bWriteReg(kStandby.reg, kStandby.value);
+  HRESULT Stop(AnyBoard& board) override {
+    CSonyCmos& usb = Own(board).Usb();
+    usb.bWriteReg(kGate, 0);
+    return usb.bWriteReg(kStandby.reg, kStandby.value);
   }
 
   // The readout reprogrammed for the still's resolution (or the preview's
   // again: the camera object names the still's both times), its frame at
   // the fastest rate of the still's line time on the way in.
-  HRESULT SwitchStill(uint32_t res, int32_t entering) {
-    Pl().resolution = still_.Target(Resolution(), res, entering);
-    bWriteReg(kGate, 0);
-    DdrFlush();
-    WriteModeTable();
-    SetBandwidth(Pl().bandwidth, true, entering != 0);
-    return bWriteReg(kGate, 0xFFFF);
+  bool StillBegins(AnyBoard&, bool entering, const SensorState&) override {
+    entering_ = entering;
+    return true;
+  }
+  HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
+    Af6224CameraBoard& b = Own(board);
+    CSonyCmos& usb = b.Usb();
+    usb.bWriteReg(kGate, 0);
+    usb.DdrFlush();
+    WriteModeTable(b, s);
+    SetBandwidth(b, s.bandwidth, true, entering_, s);
+    return usb.bWriteReg(kGate, 0xFFFF);
   }
 
  private:
@@ -328,32 +366,52 @@ class Af6224Board : public SonyBulkBoardBase {
     return sh;
   }
 
-  const AfReadout& Readout() {
-    const uint8_t res = Resolution();
-    return s_.readout[res < s_.readouts ? res : 0];
+  const AfReadout& Readout(const SensorState& s) const {
+    return s_.readout[s.resolution < s_.readouts ? s.resolution : 0];
+  }
+
+  HRESULT InitSensor(Af6224CameraBoard& b, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    HRESULT hr;
+    if ((hr = usb.bWriteReg(kBeforeStartRows, s_.beforeStart)) < 0) return hr;
+    host::SleepMs(100);
+    if ((hr = WriteTable(usb, s_.startRows.rows, s_.startRows.count)) < 0) return hr;
+    if ((hr = usb.bWriteReg(kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
+    if ((hr = WriteModeTable(b, s)) < 0 && s_.modeFailureEnds) return hr;
+    host::SleepMs(10);
+    switch (d_.isp) {
+      case AfIsp::kOff:
+        return usb.bWriteReg(kIspSwitch, 0);
+      case AfIsp::kSetUp:
+        return usb.IspSetup(1, 1);
+      case AfIsp::kLeft:
+        break;
+    }
+    return S_OK;
   }
 
   // Single board writes, pauses kept, ending at the first failure.
-  HRESULT WriteTable(const RegRow* rows, uint16_t count) {
+  static HRESULT WriteTable(CSonyCmos& usb, const RegRow* rows, uint16_t count) {
     return RunProgramWith({ProgramTarget::kBoard, ProgramEnd::kStops, rows, count},
-                          [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
+                          [&usb](ProgramTarget, uint16_t reg, uint16_t value) { return usb.bWriteReg(reg, value); });
   }
   // A readout list, the board's readout select first when `select` is
   // given: one pair list, or on the colour cameras one write at a time up
   // to the first failure.
-  HRESULT SendList(const RowTable& rows, const RegRow* select = nullptr) {
+  HRESULT SendList(CSonyCmos& usb, const RowTable& rows, const RegRow* select = nullptr) const {
     std::vector<RegRow> list;
     list.reserve(size_t{rows.count} + 1);
     if (select) list.push_back(*select);
     list.insert(list.end(), rows.rows, rows.rows + rows.count);
     const uint16_t count = static_cast<uint16_t>(list.size());
-    return d_.singleWrites ? WriteTable(list.data(), count) : SendPairRows(*this, list.data(), count);
+    return d_.singleWrites ? WriteTable(usb, list.data(), count) : SendPairRows(usb, list.data(), count);
   }
 
-  // The readout program of the current resolution, then its whole window.
+  // The readout program of the state's resolution, then its whole window.
   // A failing list ends it when the sensor's description says so.
-  HRESULT WriteModeTable() {
-    const uint8_t res = Resolution();
+  HRESULT WriteModeTable(Af6224CameraBoard& b, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    const uint32_t res = s.resolution;
     HRESULT hr = S_OK;
     const auto failed = [&](HRESULT r) {
       if (r < 0 && hr >= 0) hr = r;
@@ -361,91 +419,87 @@ class Af6224Board : public SonyBulkBoardBase {
     };
     if (res != 0 && res < s_.readouts) {
       const RegRow select{kReadout, s_.readout[res].select};
-      if (failed(SendList(s_.readout[res].program, &select))) return hr;
+      if (failed(SendList(usb, s_.readout[res].program, &select))) return hr;
     } else {
-      if (s_.fullLead.count) failed(WriteTable(s_.fullLead.rows, s_.fullLead.count));
-      const bool high = HighBitDepth();
+      if (s_.fullLead.count) failed(WriteTable(usb, s_.fullLead.rows, s_.fullLead.count));
+      const bool high = s.highBitDepth;
       const RegRow select{kReadout, high ? s_.selectHigh : s_.select8};
-      if (failed(SendList(high ? s_.fullHigh : s_.full8, &select))) return hr;
-      if (failed(SendList(s_.fullCommon))) return hr;
+      if (failed(SendList(usb, high ? s_.fullHigh : s_.full8, &select))) return hr;
+      if (failed(SendList(usb, s_.fullCommon))) return hr;
     }
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+    SetWindow(b, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
     return hr;
+  }
+
+  // The vertical window in the sensor, the horizontal crop on the board.
+  HRESULT SetWindow(Af6224CameraBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    SetPacketLayout(usb, w, h, s);
+    winW_ = w;
+    winH_ = h;
+    const AfReadout& ro = Readout(s);
+    const uint32_t start = uint32_t{ro.rowStep} * y + ro.rowAdd, rows = uint32_t{h} + s_.rowPad;
+    const uint16_t v = s_.windowReg;
+    const RowList<8> list(Sen(v, start & 0xFF), Sen(v + 1, (start >> 8) & 0x3F), Sen(v + 2, rows & 0xFF),
+                          Sen(v + 3, (rows >> 8) & 0x3F), RegRow{kCropWidth, static_cast<uint16_t>(w / 4)},
+                          RegRow{kCropHeight, h}, RegRow{kCropLeft, static_cast<uint16_t>(x / 4 + ro.cropAdd)},
+                          RegRow{kCropRow, ro.cropRow});
+    if (d_.singleWrites) return WriteTable(usb, list.data(), list.size());
+    const HRESULT hr = SendPairRows(usb, list);
+    return hr < 0 ? hr : 1;
   }
 
   // Packets of 512 pixels at high bit depth, else 1024: the remainder in
   // 16ths of a packet and whole packets a row, then packets a frame.
-  HRESULT SetPacketLayout(uint16_t w, uint16_t h) {
-    const bool high = HighBitDepth();
+  static HRESULT SetPacketLayout(CSonyCmos& usb, uint16_t w, uint16_t h, const SensorState& s) {
+    const bool high = s.highBitDepth;
     const uint32_t rest = high ? (w >> 3) & 0x3F : (w >> 4) & 0x3F;
     const uint32_t whole = high ? w >> 9 : w >> 10;
     const uint32_t perRow = whole + (rest ? 1 : 0);
-    bWriteReg(bulkreg::kPacketWords, static_cast<uint16_t>(rest << 8 | whole));
+    usb.bWriteReg(bulkreg::kPacketWords, static_cast<uint16_t>(rest << 8 | whole));
     const uint32_t packets = uint32_t{h} * perRow;
-    bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>(packets & 0xFFFF));
-    return bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>(packets >> 16));
+    usb.bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>(packets & 0xFFFF));
+    return usb.bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>(packets >> 16));
   }
 
   // The shortest frame and the line length of the bandwidth; with
   // `fastest` the precise rate of the shortest frame for this one call.
-  void SetBandwidth(uint32_t percent, bool apply, bool fastest) {
+  void SetBandwidth(Af6224CameraBoard& b, uint32_t percent, bool apply, bool fastest, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
     minFrame_ = winH_ + s_.frameMargin;
-    SetPacketLayout(static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_));
-    const unsigned fast = FastLink() ? 1 : 0, high = HighBitDepth() ? 1 : 0;
-    lineBase_ = Readout().lineBase[fast][high];
+    SetPacketLayout(usb, static_cast<uint16_t>(winW_), static_cast<uint16_t>(winH_), s);
+    const unsigned fast = s.usb3 ? 1 : 0, high = s.highBitDepth ? 1 : 0;
+    lineBase_ = Readout(s).lineBase[fast][high];
     line_ = LineAtBandwidth(lineBase_, percent & 0xFF);
-    bWriteReg(kLineLength, static_cast<uint16_t>(line_));
-    bWriteReg(kFrameUnitReg, s_.frameUnit[fast][high]);
+    usb.bWriteReg(kLineLength, static_cast<uint16_t>(line_));
+    usb.bWriteReg(kFrameUnitReg, s_.frameUnit[fast][high]);
     if (!apply) return;
-    if (fastest) {
-      const uint32_t kept = Pl().preciseRate;
-      Pl().SetPrecise(sensor6224::MaxFrameRate(minFrame_, line_));
-      Pl().preciseRate = kept;
-    } else {
-      Pl().SetPrecise(Pl().preciseRate);
-    }
+    if (fastest)
+      b.Camera().ApplyRateKept(sensor6224::MaxFrameRate(minFrame_, line_));
+    else
+      b.Camera().ApplyPreciseRate();
   }
 
   const Af6224Desc& d_;
   const AfSensor& s_;
   uint32_t minFrame_;
   uint32_t lineBase_;
-  uint16_t gain_ = 0;  // the gain last sent
-  StillReturn still_;
-};
-
-// The board joined to its pipeline side and its I/O lines.
-class Af6224Camera : public SonyBulkBoard<Af6224Camera, Af6224Board> {
- public:
-  static constexpr UsbModelConsts kUsb = FocusTrailerConsts();
-  static constexpr double kIoClockScale = kLineMHz;
-
-  Af6224Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Af6224Desc& desc)
-      : SonyBulkBoard<Af6224Camera, Af6224Board>(desc, desc.sensor->bulk, model, cfg, path),
-        usb_(desc.noLens ? SonyBulkConsts(kChipId, kTrailerTickMHz) : kUsb) {}
-
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }                       // PlBase 1
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return UsbReadFrame(*this, *this, usb_, frame, width, height, abort);
-  }
-  HRESULT SensorInit(uint32_t) override { return InitSensor(); }           // ICam 194
-  HRESULT Standby() override { return StopSensor(); }                      // ICam 195
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    return SwitchStill(res, entering);
-  }
-
- protected:
-  CIoUsb& Io() override { return static_cast<ImplUsb<Af6224Camera>&>(*this); }
-
- private:
-  const UsbModelConsts usb_;
+  uint32_t line_;
+  uint32_t winW_, winH_;
+  uint16_t gain_ = 0;      // the gain last sent
+  bool entering_ = false;  // the still switch's way in
 };
 
 }  // namespace
 
 ICam* NewAf6224Camera(const Af6224Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                       const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Af6224Camera>>(path, std::move(cfg), model, desc);
+  UsbCameraParts parts;
+  parts.board = [&desc](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    return std::make_unique<Af6224CameraBoard>(static_cast<CSonyCmos&>(usb), desc);
+  };
+  parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Af6224Sensor>(desc); };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

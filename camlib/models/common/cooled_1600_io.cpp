@@ -3,10 +3,18 @@
 // the bridge, the exposure in the sensor's shutter and frame length with
 // the board's timing beside them in one list, the line of the bandwidth
 // share, the frame memory of the window, the I/O block's trigger, start
-// step and sequencer, and the cooler switched through its power register.
+// step and sequencer, and the cooler switched through its power register:
+// the generic USB camera on a bulk-list board and a sensor of their own.
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/board/stepped_bulk_list_board.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/line_bulk_sensor.h"
+
 #include "models/common/cooled_1600_io.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "base/hresult.h"
@@ -22,7 +30,7 @@
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
 namespace {
@@ -88,6 +96,9 @@ constexpr poweredcooling::TecBlock Block(uint16_t limit) {
 constexpr uint16_t kOffsets[2] = {0xFFFF, 0xFFFF};
 
 constexpr SonyBulkSensor kBulk = {kBoardTarget, 256, 32, false, false, true, kFastLine, kFullHeight, 1};
+constexpr UsbModelConsts kConsts = SonyBulkConsts(kChipId, kTickMHz);
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
 
 // The I/O block's ticks of an exposure past the sensor's 5 us, kept within
 // 32 bits.
@@ -96,120 +107,75 @@ uint32_t ExposureTicks(uint32_t micros) {
   return ticks <= 0 ? 0 : ticks >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(ticks);
 }
 
-class Cooled1600IoCamera : public SonyBulkBoard<Cooled1600IoCamera> {
- public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(kChipId, kTickMHz);
-  static constexpr double kIoClockScale = kIoTicks;
+// A sensor register through the board's bridge as one single write.
+HRESULT WriteBridged(CUsb& usb, uint16_t reg, uint8_t value) {
+  const BulkRecord r = BridgeRecord(reg, value);
+  return usb.bWriteReg(r.reg, r.value);
+}
 
-  Cooled1600IoCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Cooled1600IoDesc& desc)
-      : SonyBulkBoard(kBulk, model, cfg, path),
+// The board: the chip check, the I/O board's capabilities and clock, the
+// trigger switch, counts and start step that run the sensor's readout
+// switch, the sequencer's switch, the cooler through its power register,
+// the colour model's offsets by logic version. A class of its own: its
+// trigger runs the sensor's readout switch inside the board's counts, which
+// no trigger form of the bulk-list board does.
+class Cooled1600IoBoard final : public SteppedBulkListBoard {
+ public:
+  Cooled1600IoBoard(CSonyCmos& usb, const Cooled1600IoDesc& desc)
+      : SteppedBulkListBoard(usb, BulkBoardDescOf(kBulk), kConsts),
         d_(desc),
         tec_(Block(desc.tecLimit)),
-        target_(BoardCooling::Writes::kSettled) {
-    StoreWindow(kFullWidth, kFullHeight, 0, 0);
+        target_(BoardCooling::Writes::kSettled) {}
+
+  HRESULT Open() override {
+    Io().clockScale = kIoTicks;
+    return OpenWithChipCheck(Usb(), kOpen);
   }
-
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
-
-  uint32_t GetCaps() override {  // 3
+  uint32_t Caps(uint32_t) override {
     return boardio::Caps(
-        *this, devcap::kSequencer | devcap::kUart | devcap::kLoopTrigger | devcap::kMixedTrigger | devcap::kReload);
+        Usb(), devcap::kSequencer | devcap::kUart | devcap::kLoopTrigger | devcap::kMixedTrigger | devcap::kReload);
   }
-
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const uint32_t ticks = ExposureTicks(micros);
-    const double n = std::trunc((micros - 5.0) * kLineMHz / line_ + 0.5);
-    uint32_t lines = n >= 4294967296.0 || n < 0 ? 0 : static_cast<uint32_t>(n);
-    if (lines == 0) lines = 1;
-    const uint32_t rate = Pl().preciseRate.load();
-    const uint32_t readTicks = static_cast<uint32_t>((winH_ + 100.0) * line_ * kIoTicks / kLineMHz);
-    // Before any precise rate the frame is the shortest and the loop open.
-    const uint32_t loopTicks = rate ? static_cast<uint32_t>((10000000 / rate) * kIoTicks) : 0;
-    uint32_t frame = rate ? kFrameClock10 / (rate * line_) : 0;
-    if (frame < minFrame_) frame = minFrame_;
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, waittimeclk2fpga = %u, loopperiod = %u",
-              "SetExpoTimeInternal", frame, rate, line_, readTicks, loopTicks);
-    uint32_t shutter = kShutterMin;
-    if (lines + kShutterMin < frame)
-      shutter = frame - lines;
-    else
-      frame = lines + kShutterMin > kLongestFrame ? kLongestFrame : lines + kShutterMin;
-    uint32_t delay = 0;
-    if (!triggerMode) {
-      const double g = std::trunc((shutter + 4.0) * line_ / kLineMHz);
-      delay = g > 0 ? static_cast<uint32_t>(g * kIoTicks) : 1;
-    }
-    BulkList list(kBoardTarget);
-    list.Bridge(sensor::kHold, 1);
-    for (uint16_t i = 0; i < 3; ++i) list.Bridge(sensor::kShutter + i, (shutter >> (8 * i)) & 0xFF);
-    for (uint16_t i = 0; i < 3; ++i) list.Bridge(sensor::kFrame + i, (frame >> (8 * i)) & 0xFF);
-    list.Bridge(sensor::kHold, 0).B(kExpoHigh, ticks >> 16).B(kExpoLow, ticks & 0xFFFF);
-    list.B(kFixed, static_cast<uint32_t>(kIoTicks * 5.0));
-    list.B(kReadHigh, readTicks >> 16).B(kReadLow, readTicks & 0xFFFF);
-    list.B(kLoopHigh, loopTicks >> 16).B(kLoopLow, loopTicks & 0xFFFF);
-    list.B(kShutterHigh, shutter >> 16).B(kShutterLow, shutter & 0xFFFF);
-    list.B(kDelayHigh, delay >> 16).B(kDelayLow, delay & 0xFFFF).B(kTimingEnd, 0);
-    return SendBulk(*this, list);
-  }
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = GainCode(gain, kGainSteps01dB);
-    BulkList list(kBoardTarget);
-    list.Bridge(sensor::kHold, 1)
-        .Bridge(sensor::kGain, code & 0xFF)
-        .Bridge(sensor::kGain + 1, (code >> 8) & 1)
-        .Bridge(sensor::kHold, 0);
-    return SendBulk(*this, list);
-  }
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
+  // The board's logic runs the trigger in a loop.
+  bool LoopTrigger() { return (Caps(0) & devcap::kLoopTrigger) != 0; }
 
   // In a trigger mode: the trigger readout, the software source (not
   // stored) and two frames of a short exposure on one pulse, then the
   // stored count, exposure and source again. The flush in every mode.
-  HRESULT StartStep() override {  // 19
-    if (triggerMode) {
+  HRESULT StartStep() {
+    CSonyCmos& usb = Usb();
+    if (usb.triggerMode) {
       HRESULT hr = SwitchReadout(1);
       if (hr < 0) return hr;
       Io().WriteTriggerSource(kSoftwareSource);
-      SetExpoTime(kStartStepMicros);
+      Camera().Expose(kStartStepMicros);
       BulkList pulse(kBoardTarget);
       pulse.B(kBurst, kStartStepFrames).B(kPulse, 0).B(kPulse, 1).B(kPulse, 0);
-      if ((hr = SendBulk(*this, pulse)) < 0) return hr;
+      if ((hr = SendBulk(usb, pulse)) < 0) return hr;
       host::SleepMs(20);
-      bWriteReg(kBurst, Io().reg03);
-      Pl().CallExpoProcBoth();
+      usb.bWriteReg(kBurst, Io().reg03);
+      Camera().ResendExposure();
       if ((hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
     }
-    return DdrFlush();
-  }
-
-  // The depth flag with the frame memory's strobe raised around a FIFO
-  // reset; the line and the frame memory follow.
-  void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(bulkreg::kFlushStrobe, 1);
-    host::SleepMs(1);
-    bFifoReset();
-    host::SleepMs(1);
-    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    SetBandwidth(Pl().bandwidth, true);
-    bWriteReg(bulkreg::kFlushStrobe, 0);
+    return Flush();
   }
 
   // Video resumes the stream before the settings go out again.
-  void SetTriggerMode() override {  // 22
+  void SwitchTrigger(uint8_t) override {
     boardio::SwitchSensorTriggerMode(
-        *this, Io(), Pl(), [this](uint8_t on) { SwitchReadout(on); }, true);
+        Usb(), Io(), Pl(), [this](uint8_t on) { SwitchReadout(on); }, true);
   }
 
-  HRESULT Trigger(uint16_t count) override {  // 23
+  HRESULT Trigger(uint16_t count) override {
     HRESULT hr;
     if (count == 0xFFFF) {
-      if (!(GetCaps() & devcap::kLoopTrigger)) return SwitchReadout(0);
-      if ((hr = bWriteReg(kBurst, 0xFFFF)) < 0) return hr;
+      if (!LoopTrigger()) return SwitchReadout(0);
+      if ((hr = Usb().bWriteReg(kBurst, 0xFFFF)) < 0) return hr;
       return SoftwarePulse();
     }
     if (count == 0) {
       // Stopped and re-armed; the first failure is the result.
-      HRESULT first = Pause(true);
+      HRESULT first = Usb().Pause(true);
       host::SleepMs(10);
       const auto keep = [&first](HRESULT r) {
         if (first >= 0 && r < 0) first = r;
@@ -219,8 +185,8 @@ class Cooled1600IoCamera : public SonyBulkBoard<Cooled1600IoCamera> {
       host::SleepMs(1);
       keep(SwitchReadout(1));
       host::SleepMs(1);
-      keep(DdrFlush());
-      keep(Pause(false));
+      keep(Flush());
+      keep(Usb().Pause(false));
       host::SleepMs(10);
       return first < 0 ? first : S_OK;
     }
@@ -228,147 +194,34 @@ class Cooled1600IoCamera : public SonyBulkBoard<Cooled1600IoCamera> {
     return SoftwarePulse();
   }
 
-  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(*this, on != 0, tec_); }   // 33
-  HRESULT SetTECTarget(int32_t target) override { return target_.SetTecTarget(*this, target); }  // 34
+  bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
+    *hr = boardio::SetSequencerMode(Usb(), Pl(), static_cast<uint8_t>(mode));
+    return true;
+  }
 
-  HRESULT SetFan(int32_t level) override {  // 35
-    if (static_cast<uint16_t>(level) == 0) return poweredcooling::PowerDown(*this, tec_);
+  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(Usb(), on != 0, tec_); }
+  HRESULT SetTECTarget(int32_t target) override { return target_.SetTecTarget(Usb(), target); }
+  HRESULT SetFan(int32_t level) override {
+    if (static_cast<uint16_t>(level) == 0) return poweredcooling::PowerDown(Usb(), tec_);
     host::SleepMs(20);
-    return bWriteReg(cool::kFan, 0);
+    return Usb().bWriteReg(cool::kFan, 0);
   }
-
-  HRESULT SetCG(int32_t mode) override { return WriteBridged(sensor::kHighGain, mode ? 1 : 0); }  // 36
-
-  HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    return ReadWokenTemperature(*this, cool::kTemperature, powerSwitch != 0, tenths, true);
+  HRESULT GetTemperature(int16_t* tenths) override {
+    return ReadWokenTemperature(Usb(), cool::kTemperature, Usb().powerSwitch != 0, tenths, true);
   }
+  HRESULT GetTecVoltage(uint32_t* voltage) override { return poweredcooling::ReadTecVoltage(Usb(), voltage); }
 
-  HRESULT SetRealtime(bool on) override { return bWriteReg(bulkreg::kSlots, on ? 0 : slots_); }  // 50
-
-  // In a trigger mode with the loop trigger, the read-out's limits;
-  // otherwise the shortest frame's and the longest's at full bandwidth.
-  uint32_t GetMaxFrameRate() override {  // 51
-    if (triggerMode && (GetCaps() & devcap::kLoopTrigger))
-      return static_cast<uint32_t>(10000000.0 / ((winH_ + 100.0) * line_ / kLineMHz + 1));
-    return kFrameClock10 / (minFrame_ * line_);
-  }
-  uint32_t GetMinFrameRate() override {  // 52
-    if (triggerMode && (GetCaps() & devcap::kLoopTrigger))
-      return static_cast<uint32_t>(10000000.0 / (line_ * 885.1643297752073 + 15000000.0));
-    return static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_} * 16777214)) + 1;
-  }
-
-  // The shortest frame of the window, its frame memory, the line of the
-  // share; with `apply` the precise rate again.
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    minFrame_ = winH_ + kFrameExtra;
-    SetDdrFrameRowPackets(winW_, winH_);
-    baseLine_ = FastLink() ? kFastLine : HighBitDepth() ? kSlowLineWide : kSlowLine;
-    line_ = LineAtBandwidth(baseLine_, static_cast<uint8_t>(percent));
-    BulkList list(kBoardTarget);
-    list.Bridge(sensor::kHold, 1)
-        .Bridge(sensor::kLine, line_ & 0xFF)
-        .Bridge(sensor::kLine + 1, (line_ >> 8) & 0xFF)
-        .Bridge(sensor::kHold, 0);
-    SendBulk(*this, list);
-    if (apply) Pl().SetPrecise(Pl().preciseRate.load());
-    return S_OK;
-  }
-
-  WordList GetWordList() override {  // 64
-    if (!d_.colour) return CSonyCmos::GetWordList();
-    if (fpgaVersion < d_.offsetsVersion) return {kOffsets, 0};
-    return {kOffsets, 2};
-  }
-
-  HRESULT SetSequencerMode(int32_t mode) override {  // 68
-    return boardio::SetSequencerMode(*this, Pl(), static_cast<uint8_t>(mode));
-  }
-
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t micros) override {  // 70
-    const uint32_t ticks = ExposureTicks(micros);
-    BulkList list(kBoardTarget);
-    list.B(kEntryIndex, index).B(kEntryExpoHigh, ticks >> 16).B(kEntryExpoLow, ticks & 0xFFFF);
-    return SendBulk(*this, list);
-  }
-
-  // One more than the direct gain's code.
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    BulkList list(kBoardTarget);
-    list.B(kEntryIndex, index).B(kEntryGainHigh, 0).B(kEntryGain, GainCode(gain, kGainSteps01dB) + 1u);
-    return SendBulk(*this, list);
-  }
-
-  HRESULT GetTecVoltage(uint32_t* voltage) override { return poweredcooling::ReadTecVoltage(*this, voltage); }  // 83
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // 156: all zero is the whole frame; the sensor counts the window's
-  // columns from the right edge.
-  HRESULT WriteRoi(const RECT* rect) override {
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, kFullWidth, kFullHeight);
-    SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(kFullWidth - r.right), static_cast<uint16_t>(r.top));
-    SetBandwidth(Pl().bandwidth, true);
-    return S_OK;
-  }
-
-  // The sensor's window (w, h, `c` from the right edge, `d` from the top)
-  // and the board's crop in one list, then the frame memory and its flush.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t c, uint16_t d) override {
-    StoreWindow(w, h, 0, d);
-    BulkList list(kBoardTarget);
-    list.Bridge(sensor::kWindowMode, 3).Bridge(sensor::kWindow, c & 0xFF).Bridge(sensor::kWindow + 1, (c >> 8) & 0x1F);
-    list.Bridge(sensor::kWindow + 2, d & 0xFF).Bridge(sensor::kWindow + 3, (d >> 8) & 0x0F);
-    list.Bridge(sensor::kWindow + 4, (w + 8) & 0xFF).Bridge(sensor::kWindow + 5, ((w + 8) >> 8) & 0x1F);
-    list.Bridge(sensor::kWindow + 6, (h + 8) & 0xFF).Bridge(sensor::kWindow + 7, ((h + 8) >> 8) & 0x0F);
-    list.B(kCropWidth, w / 4).B(kCropHeight, h).B(kCropLeft, kCropLeftValue).B(kCropTop, kCropTopValue);
-    SendBulk(*this, list);
-    SetDdrFrameRowPackets(w, h);
-    return DdrFlush();
-  }
-
-  // ICam 194: the sensor maker's set-up, the clocks, the depth flag with the
-  // levels, the readout (its result not looked at), the whole window; then
-  // the sensor out of standby and the board's timing and stream.
-  HRESULT SensorInit(uint32_t) override {
-    HRESULT hr = Send(d_.setUp);
-    if (hr < 0 || (hr = Send(d_.clocks)) < 0) return hr;
-    std::vector<BulkRecord> levels = {Board(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0)};
-    levels.insert(levels.end(), d_.levels.records, d_.levels.records + d_.levels.count);
-    if ((hr = SendBulk(*this, levels.data(), levels.size())) < 0) return hr;
-    Send(d_.readout);
-    SetWindow(kFullWidth, kFullHeight, 0, 0);
-    if (!d_.colour) {
-      const BulkRecord end[] = {BridgeRecord(sensor::kStandby, 0), BulkPause(25), BridgeRecord(sensor::kOutputHold, 0),
-                                Board(kTimingStart, 1), Board(kStream, 1)};
-      return SendBulk(*this, end, 5);
-    }
-    if ((hr = WriteBridged(sensor::kStandby, 0)) < 0) return hr;
-    host::SleepMs(25);
-    if ((hr = WriteBridged(sensor::kOutputHold, 0)) < 0 || (hr = IspSetup(4, 1)) < 0) return hr;
-    if ((hr = bWriteReg(kTimingStart, 1)) < 0) return hr;
-    return bWriteReg(kStream, 1);
-  }
-
-  HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = WriteBridged(sensor::kStandby, 1);
-    host::SleepMs(10);
-    return hr;
-  }
-
-  // ICam 196: with the offset list, the processor off for a raw still and
-  // on after it, then the flush.
-  HRESULT StillSwitch(uint32_t, int32_t, int32_t still) override {
-    if (GetWordList().count == 0) return S_OK;
-    IspEn(still == 0);
-    return DdrFlush();
+  bool GetWordList(WordList* list) override {
+    if (!d_.colour) return false;
+    *list = {kOffsets, static_cast<uint16_t>(Usb().fpgaVersion < d_.offsetsVersion ? 0 : 2)};
+    return true;
   }
 
  private:
-  CIoUsb& Io() { return static_cast<ImplUsb<Cooled1600IoCamera>&>(*this); }
-
-  HRESULT Send(const BulkSpan& s) { return SendBulk(*this, s.records, s.count); }
+  // The camera's I/O part and pipeline side are siblings of its transport
+  // in the camera object.
+  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
+  PlBase& Pl() { return dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(Usb())); }
 
   // The sensor's readout switch (0 video, 1 trigger) in standby and the
   // board's gate; out of standby 10 ms after.
@@ -382,33 +235,269 @@ class Cooled1600IoCamera : public SonyBulkBoard<Cooled1600IoCamera> {
         .Bridge(sensor::kHold, 0)
         .Bridge(sensor::kStandby, 0)
         .B(kTriggerGate, m);
-    const HRESULT hr = SendBulk(*this, list);
+    const HRESULT hr = SendBulk(Usb(), list);
     if (hr < 0) return hr;
     host::SleepMs(10);
-    return WriteBridged(sensor::kOutputHold, 0);
+    return WriteBridged(Usb(), sensor::kOutputHold, 0);
   }
 
   // A software pulse when the software source is chosen or software
   // triggers are mixed in; its result.
   HRESULT SoftwarePulse() {
-    if (Io().triggerSource != kSoftwareSource && !(triggerMode == 2 && triggerParam)) return S_OK;
+    if (Io().triggerSource != kSoftwareSource && !(Usb().triggerMode == 2 && Usb().triggerParam)) return S_OK;
     BulkList list(kBoardTarget);
     list.B(kPulse, 0).B(kPulse, 1).B(kPulse, 0);
-    return SendBulk(*this, list);
+    return SendBulk(Usb(), list);
   }
 
   const Cooled1600IoDesc& d_;
   poweredcooling::TecBlock tec_;
   BoardCooling target_;  // the cooler's target through a single-precision degree
+};
+
+// The sensor: its held shutter and frame length beside the board's timing,
+// its gain, the line of the bandwidth share, its window from the right
+// edge with the board's crop and frame memory, the frame-rate limits (the
+// read-out's under the board's loop trigger), the sequencer's entries, the
+// start-up, the stop and the still's processor switch. It keeps the
+// window, the line, the shortest frame and the share's base line, and
+// reads its board's capability word, which its frame-rate limits follow.
+// A sensor of its own: a bridged sensor whose window counts from the right
+// edge and whose limits follow the board's trigger is no named rule.
+class Cooled1600IoSensor final : public LineBulkSensor<Cooled1600IoBoard> {
+ public:
+  Cooled1600IoSensor(const Cooled1600IoDesc& desc, Cooled1600IoBoard& board) : d_(desc), board_(board) {}
+
+  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    const uint32_t ticks = ExposureTicks(micros);
+    const double n = std::trunc((micros - 5.0) * kLineMHz / line_ + 0.5);
+    uint32_t lines = n >= 4294967296.0 || n < 0 ? 0 : static_cast<uint32_t>(n);
+    if (lines == 0) lines = 1;
+    const uint32_t rate = s.preciseRate;
+    const uint32_t readTicks = static_cast<uint32_t>((winH_ + 100.0) * line_ * kIoTicks / kLineMHz);
+    // Before any precise rate the frame is the shortest and the loop open.
+    const uint32_t loopTicks = rate ? static_cast<uint32_t>((10000000 / rate) * kIoTicks) : 0;
+    uint32_t frame = rate ? kFrameClock10 / (rate * line_) : 0;
+    if (frame < minFrame_) frame = minFrame_;
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u, waittimeclk2fpga = %u, loopperiod = %u",
+              "SetExpoTimeInternal", frame, rate, line_, readTicks, loopTicks);
+    uint32_t shutter = kShutterMin;
+    if (lines + kShutterMin < frame)
+      shutter = frame - lines;
+    else
+      frame = lines + kShutterMin > kLongestFrame ? kLongestFrame : lines + kShutterMin;
+    uint32_t delay = 0;
+    if (!s.triggerMode) {
+      const double g = std::trunc((shutter + 4.0) * line_ / kLineMHz);
+      delay = g > 0 ? static_cast<uint32_t>(g * kIoTicks) : 1;
+    }
+    BulkList list(kBoardTarget);
+    list.Bridge(sensor::kHold, 1);
+    for (uint16_t i = 0; i < 3; ++i) list.Bridge(sensor::kShutter + i, (shutter >> (8 * i)) & 0xFF);
+    for (uint16_t i = 0; i < 3; ++i) list.Bridge(sensor::kFrame + i, (frame >> (8 * i)) & 0xFF);
+    list.Bridge(sensor::kHold, 0).B(kExpoHigh, ticks >> 16).B(kExpoLow, ticks & 0xFFFF);
+    list.B(kFixed, static_cast<uint32_t>(kIoTicks * 5.0));
+    list.B(kReadHigh, readTicks >> 16).B(kReadLow, readTicks & 0xFFFF);
+    list.B(kLoopHigh, loopTicks >> 16).B(kLoopLow, loopTicks & 0xFFFF);
+    list.B(kShutterHigh, shutter >> 16).B(kShutterLow, shutter & 0xFFFF);
+    list.B(kDelayHigh, delay >> 16).B(kDelayLow, delay & 0xFFFF).B(kTimingEnd, 0);
+    *hr = SendBulk(Own(board).Usb(), list);
+    return true;
+  }
+
+  bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    const uint16_t code = GainCode(gain, kGainSteps01dB);
+    BulkList list(kBoardTarget);
+    list.Bridge(sensor::kHold, 1)
+        .Bridge(sensor::kGain, code & 0xFF)
+        .Bridge(sensor::kGain + 1, (code >> 8) & 1)
+        .Bridge(sensor::kHold, 0);
+    *hr = SendBulk(Own(board).Usb(), list);
+    return true;
+  }
+
+  // The depth flag (the width the pipeline holds) with the frame memory's
+  // strobe raised around a FIFO reset; the line and the frame memory
+  // follow.
+  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
+    Cooled1600IoBoard& b = Own(board);
+    CSonyCmos& usb = b.Usb();
+    usb.bWriteReg(bulkreg::kFlushStrobe, 1);
+    host::SleepMs(1);
+    usb.bFifoReset();
+    host::SleepMs(1);
+    usb.bWriteReg(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    Bandwidth(b, s.bandwidth, true, s);
+    usb.bWriteReg(bulkreg::kFlushStrobe, 0);
+    return true;
+  }
+
+  bool WriteConversionGain(AnyBoard& board, int32_t mode, const SensorState&, HRESULT* hr) override {
+    *hr = WriteBridged(Own(board).Usb(), sensor::kHighGain, mode ? 1 : 0);
+    return true;
+  }
+
+  // In a trigger mode with the loop trigger, the read-out's limits;
+  // otherwise the shortest frame's and the longest's at full bandwidth.
+  bool MaxFrameRate(const SensorState& s, uint32_t* rate) override {
+    if (s.triggerMode && board_.LoopTrigger())
+      *rate = static_cast<uint32_t>(10000000.0 / ((winH_ + 100.0) * line_ / kLineMHz + 1));
+    else
+      *rate = kFrameClock10 / (minFrame_ * line_);
+    return true;
+  }
+  bool MinFrameRate(const SensorState& s, uint32_t* rate) override {
+    if (s.triggerMode && board_.LoopTrigger())
+      *rate = static_cast<uint32_t>(10000000.0 / (line_ * 885.1643297752073 + 15000000.0));
+    else
+      *rate = static_cast<uint32_t>(kFrameClock10 / (uint64_t{baseLine_} * 16777214)) + 1;
+    return true;
+  }
+
+  bool Bandwidth(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
+    *hr = Bandwidth(Own(board), percent, apply, s);
+    return true;
+  }
+
+  bool SequencerExpoTime(AnyBoard& board, uint32_t index, uint32_t micros, const SensorState&, HRESULT* hr) override {
+    const uint32_t ticks = ExposureTicks(micros);
+    BulkList list(kBoardTarget);
+    list.B(kEntryIndex, index).B(kEntryExpoHigh, ticks >> 16).B(kEntryExpoLow, ticks & 0xFFFF);
+    *hr = SendBulk(Own(board).Usb(), list);
+    return true;
+  }
+  // One more than the direct gain's code.
+  bool SequencerGain(AnyBoard& board, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    BulkList list(kBoardTarget);
+    list.B(kEntryIndex, index).B(kEntryGainHigh, 0).B(kEntryGain, GainCode(gain, kGainSteps01dB) + 1u);
+    *hr = SendBulk(Own(board).Usb(), list);
+    return true;
+  }
+
+  // All zero is the whole frame; the sensor counts the window's columns
+  // from the right edge.
+  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    Cooled1600IoBoard& b = Own(board);
+    const RECT r = WholeWindowIfZero(rect, kFullWidth, kFullHeight);
+    SetWindow(b, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+              static_cast<uint16_t>(kFullWidth - r.right), static_cast<uint16_t>(r.top), s);
+    Bandwidth(b, s.bandwidth, true, s);
+    *hr = S_OK;
+    return true;
+  }
+
+  // The sensor maker's set-up, the clocks, the depth flag with the levels,
+  // the readout (its result not looked at), the whole window; then the
+  // sensor out of standby and the board's timing and stream.
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* out) override {
+    *out = StartUp(Own(board), s);
+    return true;
+  }
+
+  HRESULT Stop(AnyBoard& board) override {
+    const HRESULT hr = WriteBridged(Own(board).Usb(), sensor::kStandby, 1);
+    host::SleepMs(10);
+    return hr;
+  }
+
+  // With the offset list, the processor off for a raw still and on after
+  // it, then the flush; the resolution stays the streaming one.
+  bool StillBegins(AnyBoard&, bool, const SensorState& s) override {
+    rawStill_ = s.stillRequest != 0;
+    return true;
+  }
+  StillResolution StillTakes() const override { return StillResolution::kKept; }
+  HRESULT StillSteps(AnyBoard& board, const SensorState&) override {
+    Cooled1600IoBoard& b = Own(board);
+    WordList list{nullptr, 0};
+    if (!b.GetWordList(&list) || list.count == 0) return S_OK;
+    b.Usb().IspEn(!rawStill_);
+    return b.Flush();
+  }
+
+ private:
+  HRESULT Send(CSonyCmos& usb, const BulkSpan& s) const { return SendBulk(usb, s.records, s.count); }
+
+  HRESULT StartUp(Cooled1600IoBoard& b, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    HRESULT hr = Send(usb, d_.setUp);
+    if (hr < 0 || (hr = Send(usb, d_.clocks)) < 0) return hr;
+    std::vector<BulkRecord> levels = {Board(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0)};
+    levels.insert(levels.end(), d_.levels.records, d_.levels.records + d_.levels.count);
+    if ((hr = SendBulk(usb, levels.data(), levels.size())) < 0) return hr;
+    Send(usb, d_.readout);
+    SetWindow(b, kFullWidth, kFullHeight, 0, 0, s);
+    if (!d_.colour) {
+      const BulkRecord end[] = {BridgeRecord(sensor::kStandby, 0), BulkPause(25), BridgeRecord(sensor::kOutputHold, 0),
+                                Board(kTimingStart, 1), Board(kStream, 1)};
+      return SendBulk(usb, end, 5);
+    }
+    if ((hr = WriteBridged(usb, sensor::kStandby, 0)) < 0) return hr;
+    host::SleepMs(25);
+    if ((hr = WriteBridged(usb, sensor::kOutputHold, 0)) < 0 || (hr = usb.IspSetup(4, 1)) < 0) return hr;
+    if ((hr = usb.bWriteReg(kTimingStart, 1)) < 0) return hr;
+    return usb.bWriteReg(kStream, 1);
+  }
+
+  // The shortest frame of the window, its frame memory, the line of the
+  // share; with `apply` the precise rate again.
+  HRESULT Bandwidth(Cooled1600IoBoard& b, uint32_t percent, bool apply, const SensorState& s) {
+    minFrame_ = winH_ + kFrameExtra;
+    SendDdrFrameRowPackets(b.Usb(), winW_, winH_, s.highBitDepth, s.realtime, &b.slots);
+    baseLine_ = s.usb3 ? kFastLine : s.highBitDepth ? kSlowLineWide : kSlowLine;
+    line_ = LineAtBandwidth(baseLine_, static_cast<uint8_t>(percent));
+    BulkList list(kBoardTarget);
+    list.Bridge(sensor::kHold, 1)
+        .Bridge(sensor::kLine, line_ & 0xFF)
+        .Bridge(sensor::kLine + 1, (line_ >> 8) & 0xFF)
+        .Bridge(sensor::kHold, 0);
+    SendBulk(b.Usb(), list);
+    if (apply) b.Camera().ApplyPreciseRate();
+    return S_OK;
+  }
+
+  // The sensor's window (w, h, `c` from the right edge, `d` from the top)
+  // and the board's crop in one list, then the frame memory and its flush.
+  void SetWindow(Cooled1600IoBoard& b, uint16_t w, uint16_t h, uint16_t c, uint16_t d, const SensorState& s) {
+    winW_ = w;
+    winH_ = h;
+    BulkList list(kBoardTarget);
+    list.Bridge(sensor::kWindowMode, 3).Bridge(sensor::kWindow, c & 0xFF).Bridge(sensor::kWindow + 1, (c >> 8) & 0x1F);
+    list.Bridge(sensor::kWindow + 2, d & 0xFF).Bridge(sensor::kWindow + 3, (d >> 8) & 0x0F);
+    list.Bridge(sensor::kWindow + 4, (w + 8) & 0xFF).Bridge(sensor::kWindow + 5, ((w + 8) >> 8) & 0x1F);
+    list.Bridge(sensor::kWindow + 6, (h + 8) & 0xFF).Bridge(sensor::kWindow + 7, ((h + 8) >> 8) & 0x0F);
+    list.B(kCropWidth, w / 4).B(kCropHeight, h).B(kCropLeft, kCropLeftValue).B(kCropTop, kCropTopValue);
+    SendBulk(b.Usb(), list);
+    SendDdrFrameRowPackets(b.Usb(), w, h, s.highBitDepth, s.realtime, &b.slots);
+    b.Flush();
+  }
+
+  const Cooled1600IoDesc& d_;
+  Cooled1600IoBoard& board_;
+  uint32_t line_ = kBulk.initialLine;
+  uint32_t winW_ = kFullWidth, winH_ = kFullHeight;
   uint32_t minFrame_ = 1172;
   uint32_t baseLine_ = kFastLine;
+  bool rawStill_ = false;  // the still switch asked for a raw still
 };
 
 }  // namespace
 
 ICam* NewCooled1600IoCamera(const Cooled1600IoDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                             const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Cooled1600IoCamera>>(path, std::move(cfg), model, desc);
+  // The sensor reads its board's capability word: the board is made first
+  // and handed to it.
+  auto board = std::make_shared<Cooled1600IoBoard*>(nullptr);
+  UsbCameraParts parts;
+  parts.board = [&desc, board](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    auto made = std::make_unique<Cooled1600IoBoard>(static_cast<CSonyCmos&>(usb), desc);
+    *board = made.get();
+    return made;
+  };
+  parts.sensor = [&desc, board]() -> std::unique_ptr<Sensor> {
+    return std::make_unique<Cooled1600IoSensor>(desc, **board);
+  };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

@@ -3,9 +3,18 @@
 // the bridge, the exposure in the sensor's shutter and the board's timing,
 // the line of the bandwidth share and the precise rate's frame, the frame
 // memory of the window, the I/O block's trigger and sequencer, and the
-// cooler switched through its power register.
+// cooler switched through its power register: the generic USB camera on a
+// bulk-list board and a sensor of their own.
 #include "models/common/cooled_5440_io.h"
 
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/board/stepped_bulk_list_board.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/own_list_sensor.h"
+
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "base/hresult.h"
@@ -22,7 +31,7 @@
 #include "models/sonycmos/powered_cooling.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
 namespace {
@@ -64,117 +73,158 @@ constexpr poweredcooling::TecBlock kTec = {cool::kPower,  cool::kFan, cool::kTec
 constexpr uint16_t kOffsets[2] = {0, 0};
 
 constexpr SonyBulkSensor kBulk = {kBoardTarget, 256, 32, false, false, true, 690, 3648, 1};
+constexpr UsbModelConsts kConsts = SonyBulkConsts(kChipId, kTickMHz);
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
 
-class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
+// The board: the chip check, the I/O board's capabilities and clock, the
+// I/O block's trigger switch and counts, the sequencer's switch, the
+// cooler through its power register or the later board's cooler, fan and
+// heater, the colour model's offsets and the logic version. A class of its
+// own: no board description holds the cooler behind the power register.
+class Cooled5440IoBoard final : public SteppedBulkListBoard {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(kChipId, kTickMHz);
-  static constexpr double kIoClockScale = rules::kLineMHz;
-
-  Cooled5440IoCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Cooled5440IoDesc& desc)
-      : SonyBulkBoard(kBulk, model, cfg, path),
+  Cooled5440IoBoard(CSonyCmos& usb, const Cooled5440IoDesc& desc)
+      : SteppedBulkListBoard(usb, BulkBoardDescOf(kBulk), kConsts),
         d_(desc),
         target_(BoardCooling::Writes::kSettled),
-        later_(BoardCooling::Writes::kSingle, true) {
-    StoreWindow(5440, 3648, 0, 0);
+        later_(BoardCooling::Writes::kSingle, true) {}
+
+  HRESULT Open() override {
+    Io().clockScale = rules::kLineMHz;
+    return OpenWithChipCheck(Usb(), kOpen);
+  }
+  uint32_t Caps(uint32_t) override {
+    return d_.fourthRevision ? boardio::Caps(Usb(), devcap::kReload) : boardio::Caps(Usb());
+  }
+  // The later board is asked anew; the earlier one gives the open's word.
+  HRESULT GetFpgaVersion(uint16_t* version) override {
+    return d_.laterBoard ? SteppedBulkListBoard::GetFpgaVersion(version) : GetStoredFpgaVersion(Usb(), version);
   }
 
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
-
-  uint32_t GetCaps() override {  // 3
-    return d_.fourthRevision ? boardio::Caps(*this, devcap::kReload) : boardio::Caps(*this);
+  void SwitchTrigger(uint8_t) override { boardio::SwitchTriggerMode(Usb(), Io(), Pl()); }
+  // The software pulse as records or as a pair list, its failure reported.
+  HRESULT Trigger(uint16_t count) override {
+    return boardio::Trigger(Usb(), Io(), count, kGate, true, !d_.pulseAsRecords, d_.laterBoard);
+  }
+  bool SetSequencerMode(int32_t mode, HRESULT* hr) override {
+    if (d_.fourthRevision) return false;
+    *hr = boardio::SetSequencerMode(Usb(), Pl(), static_cast<uint8_t>(mode));
+    return true;
   }
 
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const rules::Exposure e = Expose(micros);
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", e.frame, Pl().preciseRate.load(),
-              line_);
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    if (!d_.laterBoard) return false;
+    *hr = later_.SetHeat(Usb(), level);
+    return true;
+  }
+  HRESULT SetTEC(int32_t on) override {
+    return d_.laterBoard ? later_.SetTec(Usb(), on != 0) : poweredcooling::SetTec(Usb(), on != 0, kTec);
+  }
+  HRESULT SetTECTarget(int32_t target) override {
+    return (d_.laterBoard ? later_ : target_).SetTecTarget(Usb(), target);
+  }
+  HRESULT SetFan(int32_t level) override {
+    if (d_.laterBoard) return later_.SetFan(Usb(), static_cast<uint16_t>(level));
+    if (static_cast<uint16_t>(level) == 0) return poweredcooling::PowerDown(Usb(), kTec);
+    host::SleepMs(20);
+    return Usb().bWriteReg(cool::kFan, 0);
+  }
+  HRESULT GetTemperature(int16_t* tenths) override {
+    if (d_.laterBoard) return later_.Temperature(Usb(), tenths);
+    return ReadWokenTemperature(Usb(), cool::kTemperature, Usb().powerSwitch != 0, tenths, true);
+  }
+  HRESULT GetTecVoltage(uint32_t* voltage) override {
+    return d_.fourthRevision ? E_NOTIMPL : poweredcooling::ReadTecVoltage(Usb(), voltage);
+  }
+
+  bool GetWordList(WordList* list) override {
+    if (!d_.colour || d_.laterBoard) return false;
+    *list = {kOffsets, 2};
+    return true;
+  }
+
+  // The camera's I/O part and pipeline side are siblings of its transport
+  // in the camera object.
+  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
+
+ private:
+  PlBase& Pl() { return dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(Usb())); }
+
+  const Cooled5440IoDesc& d_;
+  BoardCooling target_;  // the cooler's target through a single-precision degree
+  // The later board's cooler, fan and heater: a cooler whose drive fails to
+  // set up is left unpowered and its switch says so.
+  BoardCooling later_;
+};
+
+Cooled5440IoBoard& Own(AnyBoard& board) { return static_cast<Cooled5440IoBoard&>(board); }
+
+// The sensor: its shutter beside the board's timing, its gain, the line of
+// the bandwidth share, the board's crop and frame memory of its window,
+// the sequencer's entries, the mode programs, the start-ups of both board
+// generations, the stop and the still switch. It keeps the window, the
+// line, the mode's shortest frame and the share's base line. A sensor of
+// its own: its rules (sensor_5440_rules.h) are shared, its bridge programs
+// and restarts are these boards' alone.
+class Cooled5440IoSensor final : public BandwidthLineSensor {
+ public:
+  explicit Cooled5440IoSensor(const Cooled5440IoDesc& desc) : d_(desc) {}
+
+  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    const rules::Exposure e = Expose(micros, s);
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", e.frame, s.preciseRate, line_);
     const uint32_t shutterClocks = line_ * e.shutter;
     const uint64_t minFrameClocks = uint64_t{minFrame_} * line_;
     BulkList list(kBoardTarget);
     list.Bridge(sensor5440::kShutterLow, e.shutter & 0xFF).Bridge(sensor5440::kShutterHigh, (e.shutter >> 8) & 0xFF);
     boardio::AddTimingRecords(list, {e.lines, e.frame, e.shutter, e.ticks, shutterClocks, minFrameClocks}, kFrameHigh,
                               kFrameLow);
-    return SendBulk(*this, list);
+    *hr = SendBulk(Own(board).Usb(), list);
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const uint16_t code = ReciprocalGainCode(gain);
     BulkList list(kBoardTarget);
     list.Bridge(sensor5440::kGainLow, code & 0xFF).Bridge(sensor5440::kGainHigh, (code >> 8) & 0x07);
-    return SendBulk(*this, list);
+    *hr = SendBulk(Own(board).Usb(), list);
+    return true;
   }
 
-  // The depth flag with the frame memory's strobe raised around a FIFO
-  // reset; the line and the frame memory follow.
-  void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(bulkreg::kFlushStrobe, 1);
+  // The depth flag (the width the pipeline holds) with the frame memory's
+  // strobe raised around a FIFO reset; the line and the frame memory
+  // follow.
+  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
+    Cooled5440IoBoard& b = Own(board);
+    CSonyCmos& usb = b.Usb();
+    usb.bWriteReg(bulkreg::kFlushStrobe, 1);
     host::SleepMs(1);
-    bFifoReset();
+    usb.bFifoReset();
     host::SleepMs(1);
-    bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0);
-    SetBandwidth(Pl().bandwidth, true);
-    bWriteReg(bulkreg::kFlushStrobe, 0);
+    usb.bWriteReg(kHighBitDepth, s.highBitDepth ? 1 : 0);
+    Bandwidth(b, s.bandwidth, true, s);
+    usb.bWriteReg(bulkreg::kFlushStrobe, 0);
+    return true;
   }
 
-  void SetTriggerMode() override { boardio::SwitchTriggerMode(*this, Io(), Pl()); }  // 22
-
-  // The software pulse as records or as a pair list, its failure reported.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    return boardio::Trigger(*this, Io(), count, kGate, true, !d_.pulseAsRecords, d_.laterBoard);
+  bool MaxFrameRate(const SensorState&, uint32_t* rate) override {
+    *rate = rules::MaxFrameRate(minFrame_, line_);
+    return true;
+  }
+  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
+    *rate = rules::MinFrameRate(baseLine_);
+    return true;
   }
 
-  HRESULT SetHeat(uint16_t level) override {  // 32
-    return d_.laterBoard ? later_.SetHeat(*this, level) : CSonyCmos::SetHeat(level);
+  bool Bandwidth(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
+    *hr = Bandwidth(Own(board), percent, apply, s);
+    return true;
   }
 
-  HRESULT SetTEC(int32_t on) override {  // 33
-    return d_.laterBoard ? later_.SetTec(*this, on != 0) : poweredcooling::SetTec(*this, on != 0, kTec);
-  }
-  HRESULT SetTECTarget(int32_t target) override {  // 34
-    return (d_.laterBoard ? later_ : target_).SetTecTarget(*this, target);
-  }
-
-  HRESULT SetFan(int32_t level) override {  // 35
-    if (d_.laterBoard) return later_.SetFan(*this, static_cast<uint16_t>(level));
-    if (static_cast<uint16_t>(level) == 0) return poweredcooling::PowerDown(*this, kTec);
-    host::SleepMs(20);
-    return bWriteReg(cool::kFan, 0);
-  }
-
-  HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    if (d_.laterBoard) return later_.Temperature(*this, tenths);
-    return ReadWokenTemperature(*this, cool::kTemperature, powerSwitch != 0, tenths, true);
-  }
-
-  uint32_t GetMaxFrameRate() override { return rules::MaxFrameRate(minFrame_, line_); }  // 51
-  uint32_t GetMinFrameRate() override { return rules::MinFrameRate(baseLine_); }         // 52
-
-  // The mode's shortest frame, the frame memory, the line of the share;
-  // with `apply` the precise rate again within the new limits.
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    const uint8_t mode = Resolution();
-    minFrame_ = rules::TimingOf(mode).minFrame;
-    SetFrameMemory(winW_, winH_);
-    baseLine_ = rules::BaseLine(mode, FastLink(), HighBitDepth());
-    line_ = rules::LineOfBandwidth(baseLine_, percent);
-    bWriteReg(kLineLength, static_cast<uint16_t>(line_));
-    if (apply) Pl().SetPrecise(Pl().preciseRate.load());
-    return S_OK;
-  }
-
-  WordList GetWordList() override {  // 64
-    if (!d_.colour || d_.laterBoard) return CSonyCmos::GetWordList();
-    return {kOffsets, 2};
-  }
-
-  HRESULT SetSequencerMode(int32_t mode) override {  // 68
-    if (d_.fourthRevision) return CSonyCmos::SetSequencerMode(mode);
-    return boardio::SetSequencerMode(*this, Pl(), static_cast<uint8_t>(mode));
-  }
-
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t micros) override {  // 70
-    if (d_.fourthRevision) return CSonyCmos::SetSequencerExpoTime(index, micros);
-    const rules::Exposure e = Expose(micros);
+  bool SequencerExpoTime(AnyBoard& board, uint32_t index, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    if (d_.fourthRevision) return false;
+    const rules::Exposure e = Expose(micros, s);
     const uint32_t shutterClocks = line_ * e.shutter;
     BulkList list(kBoardTarget);
     list.B(kEntryIndex, index).B(boardio::kEntryExposureHigh, e.ticks >> 16);
@@ -182,77 +232,59 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
     list.B(boardio::kEntryFrameHigh, e.frame >> 16).B(boardio::kEntryFrameLow, e.frame & 0xFFFF);
     list.B(boardio::kEntryShutterClocksHigh, shutterClocks >> 16);
     list.B(boardio::kEntryShutterClocksLow, shutterClocks & (d_.laterBoard ? 0xFFFF : 0x0FFF));
-    return SendBulk(*this, list);
+    *hr = SendBulk(Own(board).Usb(), list);
+    return true;
   }
-
   // One more than the direct gain's code.
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    if (d_.fourthRevision) return CSonyCmos::SetSequencerGain(index, gain);
+  bool SequencerGain(AnyBoard& board, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    if (d_.fourthRevision) return false;
     BulkList list(kBoardTarget);
     list.B(kEntryIndex, index).B(kEntryGainHigh, 0).B(kEntryGain, ReciprocalGainCode(gain) + 1u);
-    return SendBulk(*this, list);
+    *hr = SendBulk(Own(board).Usb(), list);
+    return true;
   }
 
-  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    return d_.fourthRevision ? CSonyCmos::GetTecVoltage(voltage) : poweredcooling::ReadTecVoltage(*this, voltage);
+  // All zero is the mode's whole frame; the line follows the window.
+  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    Cooled5440IoBoard& b = Own(board);
+    const WindowBox box = WindowBoxOf(rect, s.rowWidth, s.rowHeight);
+    SetWindow(b, box.w, box.h, box.x, box.y, s);
+    Bandwidth(b, s.bandwidth, true, s);
+    *hr = S_OK;
+    return true;
   }
 
-  // The later board is asked anew; the earlier one gives the open's word.
-  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    return d_.laterBoard ? SonyBulkBoard::GetFpgaVersion(version) : GetStoredFpgaVersion(*this, version);
+  // The output held behind the sensor's set-up, the depth, the mode, the
+  // levels and the restart into a running output, the stream; in trigger
+  // mode the gate and source again.
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* out) override {
+    *out = d_.laterBoard ? StartLater(Own(board), s) : StartUp(Own(board), s);
+    return true;
   }
 
-  // 156: all zero is the mode's whole frame.
-  HRESULT WriteRoi(const RECT* rect) override { return WriteRoiWithBandwidth(rect); }
-
-  // The board's crop, biased by mode, then the frame memory and its flush.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    StoreWindow(w, h, x, y);
-    const uint8_t mode = Resolution() < 3 ? Resolution() : 0;
-    BulkList list(kBoardTarget);
-    list.B(kWinWidth, w / 4).B(kWinHeight, h).B(kWinLeft, (x + kLeftBias[mode]) / 4);
-    list.B(kWinTop, y + d_.topBias[mode]);
-    SendBulk(*this, list);
-    SetFrameMemory(w, h);
-    DdrFlush();
-    return S_OK;
-  }
-
-  // ICam 194: the output held behind the sensor's set-up, the depth, the
-  // mode, the levels and the restart into a running output, the stream;
-  // in trigger mode the gate and source again.
-  HRESULT SensorInit(uint32_t) override {
-    if (d_.laterBoard) return StartLater();
-    std::vector<BulkRecord> setUp = {Board(kGate, 0)};
-    AddRows(setUp, d_.setUp);
-    HRESULT hr = SendBulk(*this, setUp.data(), setUp.size());
-    if (hr < 0 || (hr = bWriteReg(kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    WriteModeTable();
-    std::vector<BulkRecord> restart;
-    AddRows(restart, d_.levels);
-    AddRestart(restart, 5, 25);
-    if ((hr = SendBulk(*this, restart.data(), restart.size())) < 0) return hr;
-    if (d_.colour && (hr = IspSetup(4, 2)) < 0) return hr;
-    if ((hr = bWriteReg(kStream, 1)) < 0) return hr;
-    ArmInTriggerMode();
-    return S_OK;
-  }
-
-  HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = bWriteReg(kGate, 0);
+  HRESULT Stop(AnyBoard& board) override {
+    const HRESULT hr = Own(board).Usb().bWriteReg(kGate, 0);
     host::SleepMs(10);
     return hr;
   }
 
-  // ICam 196: the output held and the sensor in standby around the mode's
-  // program; the gain again, the sensor restarted into a running output.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {
-    Pl().resolution = static_cast<uint8_t>(res);
-    bWriteReg(kGate, 0);
+  // The output held and the sensor in standby around the mode's program;
+  // the gain again, the sensor restarted into a running output. The camera
+  // object names the still's resolution on the way in and out, and the
+  // switch takes it both ways.
+  bool StillBegins(AnyBoard&, bool entering, const SensorState& s) override {
+    rawStill_ = entering && s.stillRequest;
+    return true;
+  }
+  StillResolution StillTakes() const override { return StillResolution::kHanded; }
+  HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
+    Cooled5440IoBoard& b = Own(board);
+    CSonyCmos& usb = b.Usb();
+    usb.bWriteReg(kGate, 0);
     const BulkRecord standby = BridgeRecord(kRestart, kStandbyValue);
-    bWriteReg(standby.reg, standby.value);
-    WriteModeTable();
-    Pl().CallExpoProcGain();
+    usb.bWriteReg(standby.reg, standby.value);
+    WriteModeTable(b, s);
+    b.Camera().GainAgain();
     if (d_.laterBoard) {
       // One register at a time with the host's waits, the first failure
       // ending it.
@@ -260,60 +292,104 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
       const BulkRecord run = BridgeRecord(kRun, kRunValue);
       const uint16_t table[] = {on.reg,         on.value, kPauseRegister, 10,        off.reg, off.value,
                                 kPauseRegister, 30,       run.reg,        run.value, kGate,   0xFFFF};
-      const HRESULT hr = bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
+      const HRESULT hr = usb.bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
       return hr < 0 ? hr : S_OK;
     }
     std::vector<BulkRecord> restart;
     AddRestart(restart, 10, 30);
-    HRESULT hr = SendBulk(*this, restart.data(), restart.size());
+    HRESULT hr = SendBulk(usb, restart.data(), restart.size());
     if (!d_.colour) return hr < 0 ? hr : S_FALSE;
-    IspEn(!(entering && still));
-    return DdrFlush();
+    usb.IspEn(!rawStill_);
+    return b.Flush();
   }
 
  private:
-  CIoUsb& Io() { return static_cast<ImplUsb<Cooled5440IoCamera>&>(*this); }
+  static uint8_t Mode(const SensorState& s) { return s.resolution < 3 ? static_cast<uint8_t>(s.resolution) : 0; }
 
-  rules::Exposure Expose(uint32_t micros) {
-    return rules::ExposureOf(micros, line_, Pl().preciseRate.load(), Resolution());
+  rules::Exposure Expose(uint32_t micros, const SensorState& s) const {
+    return rules::ExposureOf(micros, line_, s.preciseRate, static_cast<uint8_t>(s.resolution));
+  }
+
+  // The mode's shortest frame, the frame memory, the line of the share;
+  // with `apply` the precise rate again within the new limits.
+  HRESULT Bandwidth(Cooled5440IoBoard& b, uint32_t percent, bool apply, const SensorState& s) {
+    const uint8_t mode = static_cast<uint8_t>(s.resolution);
+    minFrame_ = rules::TimingOf(mode).minFrame;
+    SetFrameMemory(b, winW_, winH_, s);
+    baseLine_ = rules::BaseLine(mode, s.usb3, s.highBitDepth);
+    line_ = rules::LineOfBandwidth(baseLine_, percent);
+    b.Usb().bWriteReg(kLineLength, static_cast<uint16_t>(line_));
+    if (apply) b.Camera().ApplyPreciseRate();
+    return S_OK;
+  }
+
+  // The board's crop, biased by mode, then the frame memory and its flush.
+  void SetWindow(Cooled5440IoBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+    winW_ = w;
+    winH_ = h;
+    const uint8_t mode = Mode(s);
+    BulkList list(kBoardTarget);
+    list.B(kWinWidth, w / 4).B(kWinHeight, h).B(kWinLeft, (x + kLeftBias[mode]) / 4);
+    list.B(kWinTop, y + d_.topBias[mode]);
+    SendBulk(b.Usb(), list);
+    SetFrameMemory(b, w, h, s);
+    b.Flush();
   }
 
   // The frame memory's layout as the board generation takes it.
-  void SetFrameMemory(uint32_t w, uint32_t h) {
+  void SetFrameMemory(Cooled5440IoBoard& b, uint32_t w, uint32_t h, const SensorState& s) {
     if (d_.laterBoard) {
-      SetDdrFrameRowPackets(w, h);
+      SendDdrFrameRowPackets(b.Usb(), w, h, s.highBitDepth, s.realtime, &b.slots);
     } else {
-      SetDdrFrameSplit(w, h);
+      b.SetFrameMemorySplit(w, h, s.highBitDepth, s.realtime);
     }
   }
 
   // In trigger mode the gate and the stored source again, 5 ms, the flush.
-  void ArmInTriggerMode() {
-    if (!triggerMode) return;
-    boardio::SetBoardTrigger(*this, 1, kGate);
-    Io().SetTriggerSource(Io().triggerSource);
+  static void ArmInTriggerMode(Cooled5440IoBoard& b, const SensorState& s) {
+    if (!s.triggerMode) return;
+    boardio::SetBoardTrigger(b.Usb(), 1, kGate);
+    b.Io().SetTriggerSource(b.Io().triggerSource);
     host::SleepMs(5);
-    DdrFlush();
+    b.Flush();
+  }
+
+  HRESULT StartUp(Cooled5440IoBoard& b, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    std::vector<BulkRecord> setUp = {Board(kGate, 0)};
+    AddRows(setUp, d_.setUp);
+    HRESULT hr = SendBulk(usb, setUp.data(), setUp.size());
+    if (hr < 0 || (hr = usb.bWriteReg(kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
+    WriteModeTable(b, s);
+    std::vector<BulkRecord> restart;
+    AddRows(restart, d_.levels);
+    AddRestart(restart, 5, 25);
+    if ((hr = SendBulk(usb, restart.data(), restart.size())) < 0) return hr;
+    if (d_.colour && (hr = usb.IspSetup(4, 2)) < 0) return hr;
+    if ((hr = usb.bWriteReg(kStream, 1)) < 0) return hr;
+    ArmInTriggerMode(b, s);
+    return S_OK;
   }
 
   // The later board's start: the mode held, the output held, the set-up,
   // the depth, the levels and the sensor's restart in one list; the mode's
   // program; the output running, the processor, the stream.
-  HRESULT StartLater() {
+  HRESULT StartLater(Cooled5440IoBoard& b, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
     constexpr uint8_t kStartUpMode = 3;
     std::vector<BulkRecord> start = {Board(kMode, kStartUpMode), Board(kGate, 0)};
     AddRows(start, d_.setUp);
-    start.push_back(Board(kHighBitDepth, HighBitDepth() ? 1 : 0));
+    start.push_back(Board(kHighBitDepth, s.highBitDepth ? 1 : 0));
     AddRows(start, d_.levels);
     AddRestart(start, 5, 25);
     start.pop_back();  // the output runs after the mode's program
-    HRESULT hr = SendBulk(*this, start.data(), start.size());
+    HRESULT hr = SendBulk(usb, start.data(), start.size());
     if (hr < 0) return hr;
-    WriteModeTable();
-    if ((hr = bWriteReg(kGate, 0xFFFF)) < 0) return hr;
-    if (d_.colour && (hr = IspSetup(4, 2)) < 0) return hr;
-    if ((hr = bWriteReg(kStream, 1)) < 0) return hr;
-    ArmInTriggerMode();
+    WriteModeTable(b, s);
+    if ((hr = usb.bWriteReg(kGate, 0xFFFF)) < 0) return hr;
+    if (d_.colour && (hr = usb.IspSetup(4, 2)) < 0) return hr;
+    if ((hr = usb.bWriteReg(kStream, 1)) < 0) return hr;
+    ArmInTriggerMode(b, s);
     return S_OK;
   }
 
@@ -329,32 +405,36 @@ class Cooled5440IoCamera : public SonyBulkBoard<Cooled5440IoCamera> {
 
   // The mode's readout and board mode, its whole window, the line of the
   // share, the exposure and gain again; no result.
-  void WriteModeTable() {
-    const uint8_t mode = Resolution() < 3 ? Resolution() : 0;
+  void WriteModeTable(Cooled5440IoBoard& b, const SensorState& s) {
+    const uint8_t mode = Mode(s);
     const uint8_t* v = d_.readouts[mode];
     BulkList list(kBoardTarget);
     for (uint8_t i = 0; i < 5; ++i) list.Bridge(0x03 + i, v[i]);
     list.B(kMode, mode);
-    SendBulk(*this, list);
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
-    SetBandwidth(Pl().bandwidth, false);
-    Pl().CallExpoProcBoth();
+    SendBulk(b.Usb(), list);
+    SetWindow(b, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+    Bandwidth(b, s.bandwidth, false, s);
+    b.Camera().ResendExposure();
   }
 
   const Cooled5440IoDesc& d_;
-  BoardCooling target_;  // the cooler's target through a single-precision degree
-  // The later board's cooler, fan and heater: a cooler whose drive fails to
-  // set up is left unpowered and its switch says so.
-  BoardCooling later_;
+  uint32_t line_ = kBulk.initialLine;
+  uint32_t winW_ = 5440, winH_ = 3648;
   uint32_t minFrame_ = 3728;
   uint32_t baseLine_ = 690;
+  bool rawStill_ = false;  // the still switch's way in asked for a raw still
 };
 
 }  // namespace
 
 ICam* NewCooled5440IoCamera(const Cooled5440IoDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                             const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Cooled5440IoCamera>>(path, std::move(cfg), model, desc);
+  UsbCameraParts parts;
+  parts.board = [&desc](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    return std::make_unique<Cooled5440IoBoard>(static_cast<CSonyCmos&>(usb), desc);
+  };
+  parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Cooled5440IoSensor>(desc); };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

@@ -8,14 +8,21 @@
 // under global reset); an exposure sequencer; on the cooled boards the TEC,
 // fan and heater. Its fixed sensor set-up is known only by its ends and
 // telling rows: the cameras run against the simulator only. Compiled once;
-// a model is its description.
+// a model is its description. The camera is the generic USB camera on a
+// bulk-list board and a sensor of their own.
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/board/stepped_bulk_list_board.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/own_list_sensor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 
 #include "base/trace.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/bulk_list_board.h"
 #include "models/boards/wide_io_map.h"
@@ -34,7 +41,7 @@
 #include "models/sonycmos/sony_io_board.h"
 #include "models/sonycmos/tone_curve.h"
 #include "usb/board_registers.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
 namespace {
@@ -52,6 +59,9 @@ constexpr uint16_t kSequencerGainCode = wideio::kEntryGainLow;  // the sequencer
 constexpr uint16_t kTriggerReset = 0xB400;                      // 0 clears the trigger state, 1 arms it
 
 constexpr SonyBulkSensor kSensor = {kSensorTarget, 128, 64, false, false, true, 430, 2808, 1};
+constexpr UsbModelConsts kConsts = SonyBulkConsts(0x294A, 100.0);
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
 constexpr BoardChipCheck kOpen = {boardreg::kChipId, 0x294A, 100, 0, false, boardreg::kFpgaVersion, false};
 // The 8256 x 5616 sensor of chip 0x492A on the same board.
 constexpr SonyBulkSensor kWideSensor = {kSensorTarget, 128, 64, false, false, true, 430, 5616, 1};
@@ -79,123 +89,64 @@ constexpr WideWindow kWideWindows[6] = {
 // The gain's code: (1 - 100 / g) x 2048, toward zero (negative below unity).
 int32_t GainCode(uint16_t gain) { return static_cast<int32_t>(std::trunc((1.0 - 100.0 / (gain ? gain : 1)) * 2048.0)); }
 
-class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
+// The board: the chip check of either sensor and its I/O clock, the I/O
+// board's capabilities, the trigger switch, counts and re-arm with the
+// stream held, the burst counter (two edges a frame, less one, under the
+// global-reset shutter), the sequencer's switch, the cooled board's TEC,
+// fan, heater and thermometer and the colour board's tone curve. A class
+// of its own: its trigger counts follow the global-reset shutter, which no
+// trigger form of the bulk-list board does.
+class Sensor294aResetBoard final : public SteppedBulkListBoard {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x294A, 100.0);
-  static constexpr double kIoClockScale = kClockMHz;
+  Sensor294aResetBoard(CSonyCmos& usb, const Sensor294aResetDesc& desc)
+      : SteppedBulkListBoard(usb, BulkBoardDescOf(desc.eightModes ? kWideSensor : kSensor), kConsts), d_(desc) {}
 
-  Sensor294aResetCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor294aResetDesc& d)
-      : SonyBulkBoard(d.eightModes ? kWideSensor : kSensor, model, cfg, path), d_(d) {
-    winW_ = d.eightModes ? 8256 : 4128;
+  HRESULT Open() override {
+    Io().clockScale = d_.eightModes ? kWideClockMHz : kClockMHz;
+    return OpenWithChipCheck(Usb(), d_.eightModes ? kWideOpen : kOpen);
   }
-
-  HRESULT OpenUSB() override {  // PlBase 1
-    if (!d_.eightModes) return OpenWithChipCheck(*this, kOpen);
-    Io().clockScale = kWideClockMHz;
-    return OpenWithChipCheck(*this, kWideOpen);
+  uint32_t Caps(uint32_t) override {
+    if (d_.rollingOnly) return BoardCapsOf(Usb(), directsensor::kCaps);
+    return CountingIoBoardCaps(Usb()) | devcap::kExpoActiveMode | devcap::kGlobalReset;
   }
-
-  uint32_t GetCaps() override {  // 3
-    if (d_.rollingOnly) return BoardCapsOf(*this, directsensor::kCaps);
-    return CountingIoBoardCaps(*this) | devcap::kExpoActiveMode | devcap::kGlobalReset;
-  }
-
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const s294::ResetExposure e = ExposureOf(time);
-    BulkList list = List();
-    for (const RegRow& r : s294::ResetShutterRows(e.shutter)) list.S(r.reg, r.value);
-    for (const RegRow& r : s294::ResetExposureBoardRows(e, line_)) list.B(r.reg, r.value);
-    return SendBulk(*this, list);
-  }
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const int32_t code = GainCode(gain);
-    BulkList list = List();
-    using namespace reg294a;  // NOLINT: the held gain
-    list.S(kHold, 1).S(kGain, code & 0xFF).S(kGain + 1, (code >> 8) & 0x07).S(kHold, 0);
-    return SendBulk(*this, list);
-  }
-
-  // The frame memory for the window, then the line length of the speed
-  // on the board and the sensor's own line value under its hold.
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    if (d_.eightModes) return SetWideSpeed(level);
-    if (d_.rollingOnly && level > 2) return E_INVALIDARG;
-    SetDdrFrameSplit(winW_, winH_);
-    const uint8_t res = std::min<uint8_t>(Resolution(), 3);
-    const bool high = HighBitDepth();
-    line_ = s294::ResetLineOf(level, res, FastLink(), high);
-    // The board without global reset takes the line at once too; the list
-    // repeats it with the sensor's.
-    if (d_.rollingOnly) bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
-    const uint32_t s = s294::ResetSensorLineOf(res, high, line_);
-    BulkList list = List();
-    using namespace reg294a;  // NOLINT: the held line timing
-    list.B(bulkreg::kLineLength, line_)
-        .S(kHold, 1)
-        .S(kLineTimingA, s & 0xFF)
-        .S(kLineTimingA + 1, s >> 8)
-        .S(kLineTimingB, s & 0xFF)
-        .S(kLineTimingB + 1, s >> 8);
-    list.S(kLineTimingC, s & 0xFF).S(kLineTimingC + 1, s >> 8).S(kHold, 0);
-    return SendBulk(*this, list);
-  }
-
-  // The readout mode is written again for the new sample width with the
-  // stream paused and the sensor in standby.
-  // The 8256 x 5616 sensor takes the new width with the speed alone.
-  void SetHighBitDepth(bool high) override {  // 20
-    Pause(true);
-    host::SleepMs(1);
-    bWriteReg(bulkreg::kHighBitDepth, high ? 1 : 0);
-    SetDdrFrameSplit(winW_, winH_);
-    if (d_.eightModes) {
-      ReapplySpeed();
-    } else {
-      bWriteSonyI2C(reg294a::kStandby, 0x13);
-      WriteModeTable();
-      bWriteSonyI2C(reg294a::kStandby, 0x00);
-    }
-    DdrFlush();
-    host::SleepMs(10);
-    Pause(false);
-  }
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
 
   // Video mode also turns the sensor's and the board's global reset off.
-  void SetTriggerMode() override {  // 22
-    Pause(true);
+  void SwitchTrigger(uint8_t mode) override {
+    CSonyCmos& usb = Usb();
+    usb.Pause(true);
     host::SleepMs(10);
     if (d_.rollingOnly)
-      SwitchWithoutSequencer();
+      SwitchWithoutSequencer(mode);
     else
       ApplyTriggerMode(
-          *this, Io(), Pl(),
+          usb, Io(), Pl(),
           [this](int on) {
             if (!on) EndGlobalReset();
             Gate(on != 0);
           },
           [] {});
-    DdrFlush();
+    Flush();
     host::SleepMs(50);
-    Pause(false);
+    usb.Pause(false);
     host::SleepMs(10);
   }
 
   // 0xFFFF cancels the burst (the stored count stays), 0 re-arms the board,
   // any other count is a burst; both released at once when software
   // triggers are accepted.
-  HRESULT Trigger(uint16_t count) override {  // 23
+  HRESULT Trigger(uint16_t count) override {
+    CSonyCmos& usb = Usb();
     HRESULT hr;
-    const bool globalReset = Pl().globalReset != 0;
+    const bool globalReset = Camera().GlobalResetOn();
     if (count == 0) return ReArm();
     if (d_.rollingOnly) {
-      if ((hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, count) : WriteBurst(count)) < 0) return hr;
+      if ((hr = count == 0xFFFF ? usb.bWriteReg(ioboard::kTriggerCount, count) : WriteBurst(count)) < 0) return hr;
       return SoftwarePulse();
     }
     if (count == 0xFFFF) {
-      if ((hr = bWriteReg(kTriggerCountHigh, globalReset ? 1 : 0)) < 0 ||
-          (hr = bWriteReg(ioboard::kTriggerCount, globalReset ? 0xFFFD : 0xFFFF)) < 0)
+      if ((hr = usb.bWriteReg(kTriggerCountHigh, globalReset ? 1 : 0)) < 0 ||
+          (hr = usb.bWriteReg(ioboard::kTriggerCount, globalReset ? 0xFFFD : 0xFFFF)) < 0)
         return hr;
     } else if ((hr = WriteBurst(count)) < 0) {
       return hr;
@@ -204,68 +155,241 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
     return SoftwarePulse();
   }
 
-  HRESULT SetHeat(uint16_t level) override {  // 32
-    return d_.cooled ? poweredcooling::SetHeat(*this, level) : Cam::SetHeat(level);
+  // Off: the camera's exposure and gain sent again; the board without
+  // global reset has the family's sequencer.
+  bool SetSequencerMode(int32_t on, HRESULT* hr) override {
+    if (d_.rollingOnly) return false;
+    *hr = Usb().bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on & 0xFF));
+    if (*hr < 0) return true;
+    if (!on) Camera().ResendExposure();
+    *hr = S_OK;
+    return true;
   }
-  HRESULT SetTEC(int32_t on) override {  // 33
-    return d_.cooled ? cooling_.SetTec(*this, on != 0) : Cam::SetTEC(on);
+
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    if (!d_.cooled) return false;
+    *hr = poweredcooling::SetHeat(Usb(), level);
+    return true;
   }
-  HRESULT SetTECTarget(int32_t target) override {  // 34
-    return d_.cooled ? cooling_.SetTecTarget(*this, target) : Cam::SetTECTarget(target);
+  HRESULT SetTEC(int32_t on) override { return d_.cooled ? cooling_.SetTec(Usb(), on != 0) : E_NOTIMPL; }
+  HRESULT SetTECTarget(int32_t target) override { return d_.cooled ? cooling_.SetTecTarget(Usb(), target) : E_NOTIMPL; }
+  HRESULT SetFan(int32_t level) override { return d_.cooled ? cooling_.SetFan(Usb(), level) : E_NOTIMPL; }
+  HRESULT GetTemperature(int16_t* tenths) override {
+    return d_.cooled ? cooling_.Temperature(Usb(), tenths) : E_NOTIMPL;
   }
-  HRESULT SetFan(int32_t level) override {  // 35
-    return d_.cooled ? cooling_.SetFan(*this, level) : Cam::SetFan(level);
+
+  // The table's 2^bits points in blocks of 1024 to 0x2200 on.
+  bool SetGamma(const uint16_t* table, uint32_t bits, HRESULT* hr) override {
+    if (!d_.colour) return false;
+    *hr = SendCurveBlocks(Usb(), table, bits);
+    return true;
+  }
+
+  // The I/O part's frames per trigger; with the global-reset shutter the
+  // board counts two edges a frame, less one.
+  HRESULT SetBurstCounter(uint16_t frames) {
+    if (d_.rollingOnly) return directsensor::SetTriggerNumber(Usb(), Io(), frames);
+    if (!frames) return E_INVALIDARG;
+    return WriteBurst(frames);
+  }
+
+  // The I/O unit and the stream for triggers (`armed`: the stream held,
+  // the I/O unit on) or free-running; each step only after the one before.
+  void Gate(bool armed) {
+    CSonyCmos& usb = Usb();
+    if (armed) {
+      if (usb.bWriteReg(kGate, 0) >= 0 && Flush() >= 0) usb.bWriteReg(ioboard::kSensorTrigger, 1);
+    } else if (usb.bWriteReg(ioboard::kSensorTrigger, 0) >= 0 && Flush() >= 0) {
+      usb.bWriteReg(kGate, 0xFFFF);
+    }
+  }
+
+  // The camera's I/O part and pipeline side are siblings of its transport
+  // in the camera object.
+  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
+
+ private:
+  PlBase& Pl() { return dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(Usb())); }
+  bool Mixed() { return Usb().triggerMode == 2 && Usb().triggerParam != 0; }
+
+  // The board re-armed with its stream held, each step only after the one
+  // before; the stream is let go (pause off) whichever step failed, and the
+  // first failure is the result.
+  HRESULT ReArm() {
+    CSonyCmos& usb = Usb();
+    HRESULT hr = usb.Pause(true);
+    if (hr >= 0 && (hr = usb.bWriteReg(ioboard::kSensorTrigger, 0)) >= 0 && (hr = Flush()) >= 0 &&
+        (hr = usb.bWriteReg(kGate, 0xFFFF)) >= 0) {
+      host::SleepMs(10);
+      if ((hr = usb.bWriteReg(kGate, 0)) >= 0 && (hr = Flush()) >= 0 &&
+          (hr = usb.bWriteReg(ioboard::kSensorTrigger, 1)) >= 0) {
+        SetBurstCounter(Io().reg03);
+        hr = Flush();
+      }
+    }
+    const HRESULT off = usb.Pause(false);
+    if (hr < 0) return hr;
+    if (off < 0) return off;
+    host::SleepMs(10);
+    return S_OK;
+  }
+
+  HRESULT WriteBurst(uint16_t frames) {
+    CSonyCmos& usb = Usb();
+    if (d_.rollingOnly) return directsensor::WriteFramesPerTrigger(usb, Io(), frames);
+    Io().reg03 = frames;
+    const uint32_t edges = s294::ResetTriggerCount(frames, Camera().GlobalResetOn());
+    usb.bWriteReg(kTriggerCountHigh, static_cast<uint16_t>(edges >> 16));
+    return usb.bWriteReg(ioboard::kTriggerCount, static_cast<uint16_t>(edges & 0xFFFF));
+  }
+
+  // 0xEC0A = 0, 1, 0 in one list; S_OK or the list's failure.
+  HRESULT SoftwarePulse() {
+    BulkList pulse(kSensorTarget, false);
+    pulse.B(ioboard::kSoftwarePulse, 0).B(ioboard::kSoftwarePulse, 1).B(ioboard::kSoftwarePulse, 0);
+    const HRESULT hr = SendBulk(Usb(), pulse);
+    return hr < 0 ? hr : S_OK;
+  }
+
+  // Without a sequencer to switch off: video mode ends the global reset
+  // and mixed triggering with the stream let go; software triggers hold
+  // the stream and take the software source; other modes only pause.
+  void SwitchWithoutSequencer(uint8_t mode) {
+    if (mode == 0) {
+      EndGlobalReset();
+      Gate(false);
+      Usb().bWriteReg(ioboard::kMixedTrigger, 0);
+    } else if (mode == 1) {
+      Gate(true);
+      Io().SetTriggerSource(kSoftwareSource);
+    }
+  }
+
+  // The sensor's and the board's global reset off.
+  void EndGlobalReset() {
+    Usb().bWriteSonyI2C(reg294a::kGlobalReset, 0);
+    Usb().bWriteReg(kBoardGlobalReset, 0);
+  }
+
+  const Sensor294aResetDesc& d_;
+  BoardCooling cooling_{BoardCooling::Writes::kIoLine};
+};
+
+Sensor294aResetBoard& Own(AnyBoard& board) { return static_cast<Sensor294aResetBoard&>(board); }
+
+// The sensor: its shutter beside the board's exposure timing under the
+// global-reset shutter or not, its gain, the speed's line on the board and
+// the sensor, the readout modes' programs and windows of both sensors, the
+// conversion gain, the black level, the trigger reset, the global-reset
+// switch, the sequencer's entries, the start-ups, the stop and the still
+// switch. It keeps the window and the line. A sensor of its own: four (or
+// eight) readout modes with their own programs, windows and frame rules
+// under a global-reset shutter are no named rule.
+class Sensor294aResetSensor final : public OwnListSensor {
+ public:
+  explicit Sensor294aResetSensor(const Sensor294aResetDesc& desc)
+      : d_(desc),
+        winW_(desc.eightModes ? 8256 : 4128),
+        winH_(desc.eightModes ? kWideSensor.initialHeight : kSensor.initialHeight) {}
+
+  bool WriteExposure(AnyBoard& board, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    Sensor294aResetBoard& b = Own(board);
+    const s294::ResetExposure e = ExposureOf(b, time, s);
+    BulkList list = List();
+    for (const RegRow& r : s294::ResetShutterRows(e.shutter)) list.S(r.reg, r.value);
+    for (const RegRow& r : s294::ResetExposureBoardRows(e, line_)) list.B(r.reg, r.value);
+    *hr = SendBulk(b.Usb(), list);
+    return true;
+  }
+
+  bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    const int32_t code = GainCode(gain);
+    BulkList list = List();
+    using namespace reg294a;  // NOLINT: the held gain
+    list.S(kHold, 1).S(kGain, code & 0xFF).S(kGain + 1, (code >> 8) & 0x07).S(kHold, 0);
+    *hr = SendBulk(Own(board).Usb(), list);
+    return true;
+  }
+
+  // The frame memory for the window, then the line length of the speed
+  // on the board and the sensor's own line value under its hold.
+  bool WriteSpeed(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    *hr = Speed(Own(board), level, s);
+    return true;
+  }
+
+  // The readout mode is written again for the new sample width with the
+  // stream paused and the sensor in standby; the board's flag is the width
+  // asked, the frame memory and the programs the pipeline's. The 8256 x
+  // 5616 sensor takes the new width with the speed alone.
+  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
+    Sensor294aResetBoard& b = Own(board);
+    CSonyCmos& usb = b.Usb();
+    usb.Pause(true);
+    host::SleepMs(1);
+    usb.bWriteReg(bulkreg::kHighBitDepth, s.askedHighBitDepth ? 1 : 0);
+    b.SetFrameMemorySplit(winW_, winH_, s.highBitDepth, s.realtime);
+    if (d_.eightModes) {
+      b.Camera().ReapplySpeed();
+    } else {
+      usb.bWriteSonyI2C(reg294a::kStandby, 0x13);
+      WriteModeTable(b, s);
+      usb.bWriteSonyI2C(reg294a::kStandby, 0x00);
+    }
+    b.Flush();
+    host::SleepMs(10);
+    usb.Pause(false);
+    return true;
   }
 
   // Conversion gain above the low one is the sensor's high gain; the
   // 8256 x 5616 sensor's full readouts keep it high and refuse the switch.
-  HRESULT SetCG(int32_t mode) override {  // 36
-    if (d_.eightModes) return FullReadout(Resolution()) ? S_FALSE : bWriteSonyI2C(reg294a::kHighGain, mode ? 1 : 0);
-    bWriteSonyI2C(reg294a::kHighGain, mode ? 1 : 0);
-    return Pl().CallExpoProcGain();
+  bool WriteConversionGain(AnyBoard& board, int32_t mode, const SensorState& s, HRESULT* hr) override {
+    Sensor294aResetBoard& b = Own(board);
+    if (d_.eightModes) {
+      *hr = FullReadout(Res(s)) ? S_FALSE : b.Usb().bWriteSonyI2C(reg294a::kHighGain, mode ? 1 : 0);
+      return true;
+    }
+    b.Usb().bWriteSonyI2C(reg294a::kHighGain, mode ? 1 : 0);
+    *hr = b.Camera().GainAgain();
+    return true;
   }
 
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
+  bool WriteBlackLevel(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
     // The 8256 x 5616 sensor takes a quarter of the 12-bit level.
     const uint32_t high = d_.eightModes ? level >> 2 : level >> 4;
-    const uint32_t r = HighBitDepth() ? high : ((uint32_t{level} << 4) & 0xFFFF) >> 2;
-    return bWriteSonyI2C(reg294a::kBlack, r & 0xFF);
+    const uint32_t r = s.highBitDepth ? high : ((uint32_t{level} << 4) & 0xFFFF) >> 2;
+    *hr = Own(board).Usb().bWriteSonyI2C(reg294a::kBlack, r & 0xFF);
+    return true;
   }
 
-  // The table's 2^bits points in blocks of 1024 to 0x2200 on.
-  HRESULT IspSetGamma(const uint16_t* table, uint32_t bits) override {  // 47
-    return d_.colour ? SendCurveBlocks(*this, table, bits) : CUsb::IspSetGamma(table, bits);
+  bool WriteTriggerReset(AnyBoard& board, const SensorState& s, HRESULT* out) override {
+    CSonyCmos& usb = Own(board).Usb();
+    const HRESULT hr = usb.bWriteReg(kTriggerReset, 0);
+    *out = s.triggerMode ? usb.bWriteReg(kTriggerReset, 1) : hr;
+    return true;
   }
 
-  HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    return d_.cooled ? cooling_.Temperature(*this, tenths) : Cam::GetTemperature(tenths);
-  }
-
-  HRESULT ResetTrigger() override {  // 57
-    const HRESULT hr = bWriteReg(kTriggerReset, 0);
-    return triggerMode ? bWriteReg(kTriggerReset, 1) : hr;
-  }
-
-  HRESULT SetGlobalReset(int32_t on) override {  // 66
-    if (d_.rollingOnly) return SonyBulkBoardBase::SetGlobalReset(on);
-    bWriteSonyI2C(reg294a::kGlobalReset, on ? 1 : 0);
-    bWriteReg(kBoardGlobalReset, on ? 1 : 0);
+  bool GlobalReset(AnyBoard& board, int32_t on, HRESULT* hr) override {
+    if (d_.rollingOnly) return false;
+    Sensor294aResetBoard& b = Own(board);
+    b.Usb().bWriteSonyI2C(reg294a::kGlobalReset, on ? 1 : 0);
+    b.Usb().bWriteReg(kBoardGlobalReset, on ? 1 : 0);
     LOG_DEBUG("%s", "CallExpoProcTime");
-    Pl().ExpoProcTime(true);
-    return SetBurstCounter(Io().reg03);
+    b.Camera().ExposureAgain();
+    *hr = b.SetBurstCounter(b.Io().reg03);
+    return true;
   }
 
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    if (d_.rollingOnly) return SonyBulkBoardBase::SetSequencerMode(on);
-    const HRESULT hr = bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on & 0xFF));
-    if (hr < 0) return hr;
-    if (!on) Pl().CallExpoProcBoth();
-    return S_OK;
+  bool WriteBurstCount(AnyBoard& board, uint16_t frames, const SensorState&, HRESULT* hr) override {
+    *hr = Own(board).SetBurstCounter(frames);
+    return true;
   }
 
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    if (d_.rollingOnly) return SonyBulkBoardBase::SetSequencerExpoTime(index, time);
-    const s294::ResetExposure t = ExposureOf(time);
+  bool SequencerExpoTime(AnyBoard& board, uint32_t index, uint32_t time, const SensorState& s, HRESULT* hr) override {
+    if (d_.rollingOnly) return false;
+    Sensor294aResetBoard& b = Own(board);
+    const s294::ResetExposure t = ExposureOf(b, time, s);
     const uint32_t shutterClocks = line_ * t.shutter;
     using namespace reset294a;  // NOLINT: the sequencer entry's words
     const uint16_t table[] = {ioboard::kSequencerIndex,
@@ -286,35 +410,105 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
                               static_cast<uint16_t>(shutterClocks >> 16),
                               kEntryShutterClocksLow,
                               static_cast<uint16_t>(shutterClocks & 0xFFFF)};
-    return bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
+    *hr = b.Usb().bWriteRegTable(table, static_cast<uint16_t>(std::size(table)));
+    return true;
+  }
+  bool SequencerGain(AnyBoard& board, uint32_t index, uint16_t gain, const SensorState&, HRESULT* out) override {
+    if (d_.rollingOnly) return false;
+    CSonyCmos& usb = Own(board).Usb();
+    const HRESULT hr = usb.bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
+    *out = hr < 0 ? hr : usb.bWriteReg(kSequencerGainCode, static_cast<uint16_t>(GainCode(gain)));
+    return true;
   }
 
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    if (d_.rollingOnly) return SonyBulkBoardBase::SetSequencerGain(index, gain);
-    const HRESULT hr = bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
-    return hr < 0 ? hr : bWriteReg(kSequencerGainCode, static_cast<uint16_t>(GainCode(gain)));
+  // The rectangle (all zero: the whole frame); the sensor's columns count
+  // from its right edge, its rows from the top. The 8256 x 5616 sensor
+  // counts its columns from the left.
+  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    Sensor294aResetBoard& b = Own(board);
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    if (d_.eightModes) {
+      *hr = SetWideWindow(b, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+                          static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), s);
+      return true;
+    }
+    if (r.right <= r.left || r.bottom <= r.top) {
+      *hr = E_INVALIDARG;
+      return true;
+    }
+    const int32_t x = std::max<int32_t>(static_cast<int32_t>(s.rowWidth) - r.right, 0);
+    *hr = SetWindow(b, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+                    static_cast<uint16_t>(x), static_cast<uint16_t>(r.top), s);
+    return true;
   }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = StartUp(Own(board), s);
+    return true;
+  }
 
-  // 156: the rectangle (all zero: the whole frame); the sensor's columns
-  // count from its right edge, its rows from the top.
-  // The 8256 x 5616 sensor counts its columns from the left.
-  HRESULT WriteRoi(const RECT* rect) override {
-    if (d_.eightModes) return SonyBulkBoardBase::WriteRoi(rect);
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, FullWidth(), FullHeight());
-    if (r.right <= r.left || r.bottom <= r.top) return E_INVALIDARG;
-    const int32_t x = std::max<int32_t>(static_cast<int32_t>(FullWidth()) - r.right, 0);
-    return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-                     static_cast<uint16_t>(x), static_cast<uint16_t>(r.top));
+  // Standby, then the board re-armed (its stream held).
+  HRESULT Stop(AnyBoard& board) override {
+    Sensor294aResetBoard& b = Own(board);
+    b.Usb().bWriteSonyI2C(reg294a::kStandby, 0x13);
+    const HRESULT hr = b.Trigger(0);
+    return d_.eightModes ? hr : S_OK;
+  }
+
+  // The whole start-up again at the still's (or the preview's) resolution.
+  // The 8256 x 5616 sensor's exposure is scaled by the two modes'
+  // sensitivities so the image keeps its level; the pipeline keeps its own.
+  bool StillBegins(AnyBoard& board, bool entering, const SensorState& s) override {
+    entering_ = entering;
+    from_ = Res(s);
+    stillExposure_ = Own(board).Camera().ExposureTime();
+    return true;
+  }
+  HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
+    Sensor294aResetBoard& b = Own(board);
+    const double ratio = d_.eightModes && entering_ ? Sensitivity(from_, s) / Sensitivity(Res(s), s) : 1.0;
+    b.Usb().bWriteReg(kGate, 0);
+    b.Flush();
+    const HRESULT hr = StartUp(b, s);
+    if (!d_.eightModes) return hr;
+    return b.Camera().Expose(static_cast<uint32_t>(std::trunc(stillExposure_ * ratio)));
+  }
+
+ private:
+  static uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
+  static BulkList List() { return BulkList(kSensorTarget, false); }
+
+  HRESULT Speed(Sensor294aResetBoard& b, uint16_t level, const SensorState& s) {
+    if (d_.eightModes) return SetWideSpeed(b, level, s);
+    if (d_.rollingOnly && level > 2) return E_INVALIDARG;
+    CSonyCmos& usb = b.Usb();
+    b.SetFrameMemorySplit(winW_, winH_, s.highBitDepth, s.realtime);
+    const uint8_t res = std::min<uint8_t>(Res(s), 3);
+    const bool high = s.highBitDepth;
+    line_ = s294::ResetLineOf(level, res, s.usb3, high);
+    // The board without global reset takes the line at once too; the list
+    // repeats it with the sensor's.
+    if (d_.rollingOnly) usb.bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
+    const uint32_t v = s294::ResetSensorLineOf(res, high, line_);
+    BulkList list = List();
+    using namespace reg294a;  // NOLINT: the held line timing
+    list.B(bulkreg::kLineLength, line_)
+        .S(kHold, 1)
+        .S(kLineTimingA, v & 0xFF)
+        .S(kLineTimingA + 1, v >> 8)
+        .S(kLineTimingB, v & 0xFF)
+        .S(kLineTimingB + 1, v >> 8);
+    list.S(kLineTimingC, v & 0xFF).S(kLineTimingC + 1, v >> 8).S(kHold, 0);
+    return SendBulk(usb, list);
   }
 
   // The readout mode's window on the sensor and the board's crop, then the
   // speed again, which lays out the frame memory and re-applies the exposure.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    if (d_.eightModes) return SetWideWindow(w, h, x, y);
-    StoreWindow(w, h, x, y);
-    const uint8_t res = Resolution();
+  HRESULT SetWindow(Sensor294aResetBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+    if (d_.eightModes) return SetWideWindow(b, w, h, x, y, s);
+    winW_ = w;
+    winH_ = h;
+    const uint8_t res = Res(s);
     const uint32_t full = res == 0 ? 2808 : res == 1 ? 2160 : 1080;
     const uint32_t fill = h <= full ? full - h : 0;  // rows left out of the window
     BulkList list = List();
@@ -342,201 +536,110 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
     if (res == 1) list.B(bulkreg::kCropLeft, 7).B(bulkreg::kCropTop, 10 + top);
     if (res == 2) list.B(bulkreg::kCropLeft, x / 4u + 8).B(bulkreg::kCropTop, 10 + top);
     if (res == 3) list.B(bulkreg::kCropLeft, x / 4u + 4).B(bulkreg::kCropTop, y + 10 + top);
-    SendBulk(*this, list);
-    return ReapplySpeed();
-  }
-
-  // The I/O part's frames per trigger; with the global-reset shutter the
-  // board counts two edges a frame, less one.
-  HRESULT SetBurstCounter(uint16_t frames) {
-    if (d_.rollingOnly) return directsensor::SetTriggerNumber(*this, Io(), frames);
-    if (!frames) return E_INVALIDARG;
-    return WriteBurst(frames);
+    SendBulk(b.Usb(), list);
+    return b.Camera().ReapplySpeed();
   }
 
   // The readout mode's programs, the sensor out of standby, the board's
   // processor, the stream held for triggers or let go, then the stream on.
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
-    if (d_.eightModes) return WideInit();
+  HRESULT StartUp(Sensor294aResetBoard& b, const SensorState& s) {
+    if (d_.eightModes) return WideInit(b, s);
+    CSonyCmos& usb = b.Usb();
     BulkList first = List();
-    first.Pause(50).B(bulkreg::kReadout, Resolution()).Pause(10).B(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    first.Pause(50).B(bulkreg::kReadout, Res(s)).Pause(10).B(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0);
     first.S(reg294a::kStandby, 0x13).S(reg294a::kMaster, 0x10).S(reg294a::kClockSelect, 0x01);
-    first.S(reg294a::kHighGain, Pl().IsLcg() ? 0 : 1);
+    first.S(reg294a::kHighGain, s.conversionGain == 0 ? 0 : 1);
     HRESULT hr;
-    if ((hr = SendBulk(*this, first)) < 0 || (hr = SendClocks()) < 0 ||
-        (hr = SendBulkRows(*this, s294::kStandbyLater, std::size(s294::kStandbyLater), kSensorTarget)) < 0 ||
-        (hr = SendBulk(*this, kProgram4, std::size(kProgram4))) < 0)
+    if ((hr = SendBulk(usb, first)) < 0 || (hr = SendClocks(usb)) < 0 ||
+        (hr = SendBulkRows(usb, s294::kStandbyLater, std::size(s294::kStandbyLater), kSensorTarget)) < 0 ||
+        (hr = SendBulk(usb, kProgram4, std::size(kProgram4))) < 0)
       return hr;
-    WriteModeTable();
-    if ((hr = SendBulk(*this, kProgram6, std::size(kProgram6))) < 0 || (d_.colour && (hr = IspSetup(4, 1)) < 0))
+    WriteModeTable(b, s);
+    if ((hr = SendBulk(usb, kProgram6, std::size(kProgram6))) < 0 || (d_.colour && (hr = usb.IspSetup(4, 1)) < 0))
       return hr;
-    if (triggerMode) {
-      Pause(true);
-      Gate(false);
-      host::SleepMs(50);
-      SetTriggerMode();
-      Pause(false);
+    StreamGate(b, s, 50);
+    return usb.bWriteReg(bulkreg::kStream, 1);
+  }
+
+  // The stream held for triggers, `settleMs` to settle and the trigger
+  // mode's switch, or let go.
+  static void StreamGate(Sensor294aResetBoard& b, const SensorState& s, uint32_t settleMs) {
+    if (s.triggerMode) {
+      b.Usb().Pause(true);
+      b.Gate(false);
+      host::SleepMs(settleMs);
+      b.SwitchTrigger(s.triggerMode);
+      b.Usb().Pause(false);
     } else {
-      Gate(false);
+      b.Gate(false);
     }
-    return bWriteReg(bulkreg::kStream, 1);
-  }
-
-  // Standby, then the board re-armed (its stream held).
-  HRESULT Standby() override {  // ICam 195
-    bWriteSonyI2C(reg294a::kStandby, 0x13);
-    const HRESULT hr = Trigger(0);
-    return d_.eightModes ? hr : S_OK;
-  }
-
-  // The whole start-up again at the still's (or the preview's) resolution.
-  // The 8256 x 5616 sensor's exposure is scaled by the two modes'
-  // sensitivities so the image keeps its level; the pipeline keeps its own.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    const uint8_t current = Resolution(), next = still_.Target(current, res, entering);
-    const uint32_t t = Pl().CurExpoTime();
-    const double ratio = d_.eightModes && entering ? Sensitivity(current) / Sensitivity(next) : 1.0;
-    Pl().resolution = next;
-    bWriteReg(kGate, 0);
-    DdrFlush();
-    const HRESULT hr = SensorInit(res);
-    if (!d_.eightModes) return hr;
-    return SetExpoTime(static_cast<uint32_t>(std::trunc(t * ratio)));
-  }
-
- private:
-  CIoUsb& Io() { return static_cast<ImplUsb<Sensor294aResetCamera>&>(*this); }
-  bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
-
-  // The I/O unit and the stream for triggers (`armed`: the stream held,
-  // the I/O unit on) or free-running; each step only after the one before.
-  void Gate(bool armed) {
-    if (armed) {
-      if (bWriteReg(kGate, 0) >= 0 && DdrFlush() >= 0) bWriteReg(ioboard::kSensorTrigger, 1);
-    } else if (bWriteReg(ioboard::kSensorTrigger, 0) >= 0 && DdrFlush() >= 0) {
-      bWriteReg(kGate, 0xFFFF);
-    }
-  }
-
-  // The board re-armed with its stream held, each step only after the one
-  // before; the stream is let go (pause off) whichever step failed, and the
-  // first failure is the result.
-  HRESULT ReArm() {
-    HRESULT hr = Pause(true);
-    if (hr >= 0 && (hr = bWriteReg(ioboard::kSensorTrigger, 0)) >= 0 && (hr = DdrFlush()) >= 0 &&
-        (hr = bWriteReg(kGate, 0xFFFF)) >= 0) {
-      host::SleepMs(10);
-      if ((hr = bWriteReg(kGate, 0)) >= 0 && (hr = DdrFlush()) >= 0 &&
-          (hr = bWriteReg(ioboard::kSensorTrigger, 1)) >= 0) {
-        SetBurstCounter(Io().reg03);
-        hr = DdrFlush();
-      }
-    }
-    const HRESULT off = Pause(false);
-    if (hr < 0) return hr;
-    if (off < 0) return off;
-    host::SleepMs(10);
-    return S_OK;
-  }
-
-  HRESULT WriteBurst(uint16_t frames) {
-    if (d_.rollingOnly) return directsensor::WriteFramesPerTrigger(*this, Io(), frames);
-    Io().reg03 = frames;
-    const uint32_t edges = s294::ResetTriggerCount(frames, Pl().globalReset != 0);
-    bWriteReg(kTriggerCountHigh, static_cast<uint16_t>(edges >> 16));
-    return bWriteReg(ioboard::kTriggerCount, static_cast<uint16_t>(edges & 0xFFFF));
-  }
-
-  // 0xEC0A = 0, 1, 0 in one list; S_OK or the list's failure.
-  HRESULT SoftwarePulse() {
-    BulkList pulse = List();
-    pulse.B(ioboard::kSoftwarePulse, 0).B(ioboard::kSoftwarePulse, 1).B(ioboard::kSoftwarePulse, 0);
-    const HRESULT hr = SendBulk(*this, pulse);
-    return hr < 0 ? hr : S_OK;
-  }
-
-  // Without a sequencer to switch off: video mode ends the global reset
-  // and mixed triggering with the stream let go; software triggers hold
-  // the stream and take the software source; other modes only pause.
-  void SwitchWithoutSequencer() {
-    if (triggerMode == 0) {
-      EndGlobalReset();
-      Gate(false);
-      bWriteReg(ioboard::kMixedTrigger, 0);
-    } else if (triggerMode == 1) {
-      Gate(true);
-      Io().SetTriggerSource(kSoftwareSource);
-    }
-  }
-
-  // The sensor's and the board's global reset off.
-  void EndGlobalReset() {
-    bWriteSonyI2C(reg294a::kGlobalReset, 0);
-    bWriteReg(kBoardGlobalReset, 0);
   }
 
   // The clock list; the 4128 x 2808 boards with global reset take the
   // 10 ms in the list, the others on the host after it.
-  HRESULT SendClocks() {
+  HRESULT SendClocks(CSonyCmos& usb) const {
     if (!d_.rollingOnly && !d_.eightModes)
-      return SendBulkRows(*this, kClocksPaused.data(), kClocksPaused.size(), kSensorTarget);
-    const HRESULT hr = SendBulkRows(*this, s294::kClocks, std::size(s294::kClocks), kSensorTarget);
+      return SendBulkRows(usb, kClocksPaused.data(), kClocksPaused.size(), kSensorTarget);
+    const HRESULT hr = SendBulkRows(usb, s294::kClocks, std::size(s294::kClocks), kSensorTarget);
     if (hr >= 0) host::SleepMs(10);
     return hr;
   }
 
-  s294::ResetExposure ExposureOf(uint32_t time) {
-    if (d_.eightModes)
-      return s294::EightModeExposureOf(time, line_, Resolution(), winH_, !d_.rollingOnly && Pl().globalReset != 0);
-    return s294::ResetExposureOf(time, line_, Resolution(), winH_, Pl().globalReset != 0);
+  s294::ResetExposure ExposureOf(Sensor294aResetBoard& b, uint32_t time, const SensorState& s) const {
+    const bool globalReset = b.Camera().GlobalResetOn();
+    if (d_.eightModes) return s294::EightModeExposureOf(time, line_, Res(s), winH_, !d_.rollingOnly && globalReset);
+    return s294::ResetExposureOf(time, line_, Res(s), winH_, globalReset);
   }
 
   // The readout mode's program (index 0 by its sample width), then its
   // whole window.
-  void WriteModeTable() {
-    const uint8_t res = Resolution();
+  void WriteModeTable(Sensor294aResetBoard& b, const SensorState& s) {
+    const uint8_t res = Res(s);
     if (res > 3) return;
     // The line's later-board readouts: pairs of rows by sample width, the
     // 4096 x 2160 crop, binned by 2 and by 3.
-    const RowTable lists[4] = {HighBitDepth() ? Rows(s294::kN16) : Rows(s294::kN8), Rows(s294::kL1),
+    const RowTable lists[4] = {s.highBitDepth ? Rows(s294::kN16) : Rows(s294::kN8), Rows(s294::kL1),
                                Rows(s294::kR2Later), Rows(s294::kR3Later)};
     BulkList list = List();
     list.B(bulkreg::kReadout, res);
     for (uint16_t i = 0; i < lists[res].count; ++i) list.S(lists[res].rows[i].reg, lists[res].rows[i].value);
-    SendBulk(*this, list);
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+    SendBulk(b.Usb(), list);
+    SetWindow(b, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
   }
 
   // The 8256 x 5616 sensor's pieces.
   // A mode's pixel against the half readout's at low conversion gain.
-  double Sensitivity(uint8_t m) { return FullReadout(m) ? 1.125 : Pl().GetCG() != 0 ? 4.56 : 1.0; }
+  static double Sensitivity(uint8_t m, const SensorState& s) {
+    return FullReadout(m) ? 1.125 : s.conversionGain != 0 ? 4.56 : 1.0;
+  }
 
   // The frame memory, then the speed's line on the board and the sensor's
   // three line registers in one list.
-  HRESULT SetWideSpeed(uint16_t level) {
-    SetDdrFrameSplit(winW_, winH_);
-    const uint8_t m = std::min<uint8_t>(Resolution(), kWideModes - 1);
-    const bool high = HighBitDepth();
+  HRESULT SetWideSpeed(Sensor294aResetBoard& b, uint16_t level, const SensorState& s) {
+    b.SetFrameMemorySplit(winW_, winH_, s.highBitDepth, s.realtime);
+    const uint8_t m = std::min<uint8_t>(Res(s), kWideModes - 1);
+    const bool high = s.highBitDepth;
     if (level > 2) {
       line_ = kWideOtherLine;
     } else {
       const sensor492a::LineLengths& l = sensor492a::kLines[level][m];
-      line_ = FastLink() ? (high ? l.fastHigh : l.fast8) : (high ? l.slowHigh : l.slow8);
+      line_ = s.usb3 ? (high ? l.fastHigh : l.fast8) : (high ? l.slowHigh : l.slow8);
     }
-    const uint32_t s = line_;
+    const uint32_t v = line_;
     BulkList list = List();
     using namespace reg294a;  // NOLINT: the held line timing
-    list.B(bulkreg::kLineLength, s).S(kHold, 1).S(kLineTimingA, s & 0xFF).S(kLineTimingA + 1, s >> 8);
-    list.S(kLineTimingB, s & 0xFF).S(kLineTimingB + 1, s >> 8).S(kLineTimingC, s & 0xFF);
-    list.S(kLineTimingC + 1, s >> 8).S(kHold, 0);
-    return SendBulk(*this, list);
+    list.B(bulkreg::kLineLength, v).S(kHold, 1).S(kLineTimingA, v & 0xFF).S(kLineTimingA + 1, v >> 8);
+    list.S(kLineTimingB, v & 0xFF).S(kLineTimingB + 1, v >> 8).S(kLineTimingC, v & 0xFF);
+    list.S(kLineTimingC + 1, v >> 8).S(kHold, 0);
+    return SendBulk(b.Usb(), list);
   }
 
   // The sensor's window and the board's crop in the full and half
   // readouts, the board's crop alone in the binned ones; then the speed.
-  HRESULT SetWideWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
-    StoreWindow(w, h, x, y);
-    const uint8_t m = Resolution();
+  HRESULT SetWideWindow(Sensor294aResetBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+    winW_ = w;
+    winH_ = h;
+    const uint8_t m = Res(s);
     BulkList list = List();
     if (m < 6) {
       const WideWindow& f = kWideWindows[m];
@@ -551,100 +654,104 @@ class Sensor294aResetCamera : public SonyBulkBoard<Sensor294aResetCamera> {
       list.S(kRowEndB, hb & 0xFF).S(kRowEndB + 1, (hb >> 8) & 0x1F);
       list.B(bulkreg::kCropWidth, w / 4u).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, f.c);
       list.B(bulkreg::kCropTop, f.d);
-      SendBulk(*this, list);
+      SendBulk(b.Usb(), list);
     } else if (m < kWideModes) {
       list.B(bulkreg::kCropWidth, w / 4u).B(bulkreg::kCropHeight, h);
       list.B(bulkreg::kCropLeft, x / 4u + (m == 6 ? 2 : 1)).B(bulkreg::kCropTop, y + 8u);
-      SendBulk(*this, list);
+      SendBulk(b.Usb(), list);
     }
-    return ReapplySpeed();
+    return b.Camera().ReapplySpeed();
   }
 
   // A list of sensor rows (unknown rows left out) as one bulk list.
   template <typename Rows>
-  HRESULT SendSensorRows(const Rows& rows) {
+  static HRESULT SendSensorRows(CSonyCmos& usb, const Rows& rows) {
     BulkList list = List();
     for (const RegRow& r : rows)
       if (r.reg != kUnknownRegister) list.S(r.reg, r.value);
-    return SendBulk(*this, list);
+    return SendBulk(usb, list);
   }
 
   // The mode's list, then its whole window.
-  void WriteWideModeTable() {
-    switch (Resolution()) {
+  void WriteWideModeTable(Sensor294aResetBoard& b, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    switch (s.resolution) {
       case 0:
-        SendSensorRows(sensor492a::kMode0);
+        SendSensorRows(usb, sensor492a::kMode0);
         break;
       case 1:
-        SendSensorRows(sensor492a::kMode1);
+        SendSensorRows(usb, sensor492a::kMode1);
         break;
       case 2:
-        SendSensorRows(sensor492a::kMode2.row);
+        SendSensorRows(usb, sensor492a::kMode2.row);
         break;
       case 3:
-        SendSensorRows(sensor492a::kMode3);
+        SendSensorRows(usb, sensor492a::kMode3);
         break;
       case 4:
-        SendSensorRows(sensor492a::kDirectMode4);
+        SendSensorRows(usb, sensor492a::kDirectMode4);
         break;
       case 5:
-        SendSensorRows(sensor492a::kMode5.row);
+        SendSensorRows(usb, sensor492a::kMode5.row);
         break;
       case 6:
-        SendSensorRows(sensor492a::kMode6);
+        SendSensorRows(usb, sensor492a::kMode6);
         break;
       case 7:
-        SendSensorRows(sensor492a::kMode7);
+        SendSensorRows(usb, sensor492a::kMode7);
         break;
       default:
         break;  // no list beyond the eight modes
     }
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+    SetWindow(b, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
   }
 
   // The whole start-up: board and sensor out of reset, the clocks, the
   // standby list, the fixed set-up, the mode and its window, the
   // conversion gain, the sensor's start, the stream held for triggers or
   // let go, the stream on.
-  HRESULT WideInit() {
+  HRESULT WideInit(Sensor294aResetBoard& b, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
     HRESULT hr;
     using namespace reg294a;  // NOLINT: the start-up's sensor registers
     BulkList wake = List();
-    wake.Pause(50).B(bulkreg::kReadout, Resolution()).Pause(10).B(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
+    wake.Pause(50).B(bulkreg::kReadout, Res(s)).Pause(10).B(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0);
     wake.S(kStandby, 0x13).S(kGlobalReset, 0x00).S(0x3019, 0x00).S(kClockSelect, 0x01);
-    if ((hr = SendBulk(*this, wake)) < 0 || (hr = SendClocks()) < 0) return hr;
+    if ((hr = SendBulk(usb, wake)) < 0 || (hr = SendClocks(usb)) < 0) return hr;
     BulkList standby = List();
     standby.S(kStandby, 0x12).S(kStandbyA, 0x00).S(kStandbyB, 0x00);
-    if ((hr = SendBulk(*this, standby)) < 0 || (hr = SendSensorRows(sensor492a::kAnalogueRows)) < 0) return hr;
-    WriteWideModeTable();
-    const uint8_t m = Resolution();
-    bWriteSonyI2C(kHighGain, m >= kWideModes || FullReadout(m) || Pl().GetCG() != 0 ? 1 : 0);
+    if ((hr = SendBulk(usb, standby)) < 0 || (hr = SendSensorRows(usb, sensor492a::kAnalogueRows)) < 0) return hr;
+    WriteWideModeTable(b, s);
+    const uint8_t m = Res(s);
+    usb.bWriteSonyI2C(kHighGain, m >= kWideModes || FullReadout(m) || s.conversionGain != 0 ? 1 : 0);
     BulkList start = List();
     start.Pause(20).S(kStandby, 0x02).S(0x35E5, 0x92).S(0x35E5, 0x9A).S(kStandby, 0x00).Pause(10);
     start.S(kMaster, 0x10).S(0x3017, 0xAB);
-    if ((hr = SendBulk(*this, start)) < 0) return hr;
-    if (triggerMode) {
-      Pause(true);
-      Gate(false);
-      host::SleepMs(200);
-      SetTriggerMode();
-      Pause(false);
-    } else {
-      Gate(false);
-    }
-    return bWriteReg(bulkreg::kStream, 1);
+    if ((hr = SendBulk(usb, start)) < 0) return hr;
+    StreamGate(b, s, 200);
+    return usb.bWriteReg(bulkreg::kStream, 1);
   }
 
   const Sensor294aResetDesc& d_;
-  BoardCooling cooling_{BoardCooling::Writes::kIoLine};
-  StillReturn still_;
+  uint32_t line_ = kSensor.initialLine;
+  uint32_t winW_, winH_;
+  // What a still switch begins with: the way in, the preview's resolution
+  // and the exposure the pipeline holds.
+  bool entering_ = false;
+  uint8_t from_ = 0;
+  uint32_t stillExposure_ = 0;
 };
 
 }  // namespace
 
 ICam* NewSensor294aResetCamera(const Sensor294aResetDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                                const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor294aResetCamera>>(path, std::move(cfg), model, desc);
+  UsbCameraParts parts;
+  parts.board = [&desc](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    return std::make_unique<Sensor294aResetBoard>(static_cast<CSonyCmos&>(usb), desc);
+  };
+  parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Sensor294aResetSensor>(desc); };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

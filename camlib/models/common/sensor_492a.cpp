@@ -17,15 +17,22 @@
 // frame rules and two-frame stills; its sensor shares only its register
 // map (sensor_294a_regs.h) with the 0x294A cameras, whose boards, modes and
 // formulas are otherwise.
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/board/stepped_bulk_list_board.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/own_list_sensor.h"
+
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
 #include "models/common/sensor_492a_desc.h"
 #include "models/common/sensor_492a_lists.h"
+#include "models/core/frame_memory.h"
 #include "models/core/packet_layout.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
@@ -35,7 +42,7 @@
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "usb/board_registers.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
 namespace {
@@ -47,6 +54,9 @@ constexpr uint16_t kSensorTarget = 0x0120;
 constexpr uint32_t kCaps =
     devcap::kUart | devcap::kSequencer | devcap::kLoopTrigger | devcap::kMixedTrigger | devcap::kReload;
 constexpr SonyBulkSensor kSensor = {kSensorTarget, 96, 64, false, false, true, 2320, 5616, 1};
+constexpr UsbModelConsts kConsts = SonyBulkConsts(0x492A, 100.0);
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
 
 using sensor492a::kMasterBoard;
 // What the board writes after a line length when it has the register.
@@ -138,30 +148,338 @@ void AddRows(BulkList& list, const Rows& rows, bool sensor) {
   }
 }
 
-class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
+// The frame memory's size as one board pair list (request 0xDA), the
+// packet words as three single writes, as the pair-list board is told
+// them; the slot count kept in `slots`, the last write's result.
+HRESULT SetFrameMemoryPairs(CUsb& usb, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
+                            uint16_t* slots) {
+  const DdrLayout d = SendDdrMemoryPairs(usb, width, height, highBitDepth, realtime, slots);
+  usb.bWriteReg(bulkreg::kPacketWords, static_cast<uint16_t>((d.words % 64) << 8));
+  usb.bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
+  return usb.bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>((d.words / 64) >> 16));
+}
+
+// The board: its chip check and clock, the two-frame still, the I/O
+// board's capabilities, the trigger gate with its switch, counts and
+// re-arm, the sequencer's switch, real time, the cooled board's TEC, fan
+// and thermometer (else the board's thermometer) and the stored logic
+// version. A class of its own: the stream held around the trigger's steps
+// by a pause or the legacy steps, and a re-arm that lets it go by the
+// board's revision, are no trigger form of the bulk-list board.
+class Sensor492aCameraBoard final : public SteppedBulkListBoard {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x492A, 100.0);
+  Sensor492aCameraBoard(CSonyCmos& usb, const Sensor492aDesc& desc, const Sensor492aBoard& board)
+      : SteppedBulkListBoard(usb, BulkBoardDescOf(kSensor), kConsts), d_(desc), b_(board) {}
 
-  Sensor492aCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor492aDesc& desc)
-      : SonyBulkBoard(kSensor, model, cfg, path), d_(desc), b_(desc.board ? *desc.board : kMasterBoard) {
-    winW_ = 8176;
-  }
-
-  HRESULT OpenUSB() override {  // PlBase 1
+  HRESULT Open() override {
     Io().clockScale = b_.ioMHz;
-    return OpenWithChipCheck(*this, b_.open);
+    return OpenWithChipCheck(Usb(), b_.open);
+  }
+  // The first frame after a still's switch is the sensor's first of its
+  // new mode.
+  bool StillSecondFrame() const override { return true; }
+  uint32_t Caps(uint32_t) override { return boardio::Caps(Usb(), kCaps); }
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
+
+  void SwitchTrigger(uint8_t mode) override {
+    CSonyCmos& usb = Usb();
+    Hold(true);
+    host::SleepMs(10);
+    if (mode == 0) {
+      usb.bWriteSonyI2C(reg294a::kGlobalReset, 0);
+      if (usb.bWriteReg(ioboard::kSensorTrigger, 0) >= 0 && Flush() >= 0) usb.bWriteReg(b_.gate, 0xFFFF);
+      usb.bWriteReg(b_.mixed, 0);
+      HRESULT hr = usb.bWriteReg(ioboard::kSequencer, 0);
+      if (!d_.pausesStream) hr = usb.bWriteReg(ioboard::kSequencer, 0);
+      if (hr >= 0) Camera().ResendExposure();
+    } else if (mode == 1 || mode == 2) {
+      CloseGate();
+      if (mode == 1)
+        Io().SetTriggerSource(kSoftwareSource);
+      else
+        usb.bWriteReg(b_.mixed, Mixed() ? 1 : 0);
+    }
+    Flush();
+    host::SleepMs(50);
+    Hold(false);
+    host::SleepMs(10);
   }
 
-  // PlBase 3: a still reads two frames and keeps the second, the first
-  // after the switch being the sensor's first frame of its new mode.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    return UsbReadFrameStillSecond(*this, *this, kUsb, frame, width, height, abort);
+  HRESULT Trigger(uint16_t count) override {
+    CSonyCmos& usb = Usb();
+    HRESULT hr;
+    if (count == 0) return Rearm();
+    if ((hr = count == 0xFFFF ? usb.bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count)) < 0) return hr;
+    if (Io().triggerSource != kSoftwareSource && !Mixed()) return S_OK;
+    if (b_.pulseAlone) {
+      for (const RegRow& r : ioboard::kPulseRows)
+        if ((hr = usb.bWriteReg(r.reg, r.value)) < 0) return hr;
+      return S_OK;
+    }
+    return (hr = SendPairRows(usb, ioboard::kPulseRows)) < 0 ? hr : S_OK;
   }
 
-  uint32_t GetCaps() override { return boardio::Caps(*this, kCaps); }  // 3
+  // Off: the camera's exposure and gain sent again.
+  bool SetSequencerMode(int32_t on, HRESULT* hr) override {
+    const HRESULT r = Usb().bWriteReg(ioboard::kSequencer, static_cast<uint16_t>(on));
+    if (r >= 0 && on == 0) Camera().ResendExposure();
+    *hr = r < 0 ? r : S_OK;
+    return true;
+  }
 
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const Timing t = TimingOf(micros);
+  HRESULT SetRealtime(bool on) override {
+    return b_.realtimeFlag ? Usb().bWriteReg(bulkreg::kSlots, on ? 1 : 0) : SteppedBulkListBoard::SetRealtime(on);
+  }
+
+  HRESULT SetTEC(int32_t on) override { return d_.cooled ? poweredcooling::SetTec(Usb(), on != 0, kTec) : E_NOTIMPL; }
+  HRESULT SetTECTarget(int32_t target) override { return d_.cooled ? cooling_.SetTecTarget(Usb(), target) : E_NOTIMPL; }
+  // On: the fan runs; off: the TEC block powered down, the fan stopped.
+  HRESULT SetFan(int32_t level) override {
+    if (!d_.cooled) return E_NOTIMPL;
+    if (!level) return poweredcooling::PowerDown(Usb(), kTec);
+    host::SleepMs(20);
+    return Usb().bWriteReg(kTec.fan, 0);
+  }
+  HRESULT GetTemperature(int16_t* temperature) override {
+    if (!temperature) return E_POINTER;
+    if (d_.cooled) return cooling_.Temperature(Usb(), temperature);
+    const float t = Usb().GetBoardTemp();
+    if (t <= -2730.0f) return E_FAIL;
+    *temperature = static_cast<int16_t>(std::trunc(t * 10.0f));
+    return S_OK;
+  }
+  HRESULT GetTecVoltage(uint32_t* voltage) override {
+    return d_.cooled ? poweredcooling::ReadTecVoltage(Usb(), voltage) : E_NOTIMPL;
+  }
+
+  // The trigger gate closed: the frame counter stopped, the memory flushed,
+  // the I/O block's trigger logic on; each step only after the last one
+  // succeeded.
+  void CloseGate() {
+    CSonyCmos& usb = Usb();
+    if (usb.bWriteReg(b_.gate, 0) >= 0 && Flush() >= 0) usb.bWriteReg(ioboard::kSensorTrigger, 1);
+  }
+
+  // The camera's I/O part is a sibling of its transport in the camera
+  // object.
+  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
+
+ private:
+  bool Mixed() { return Usb().triggerMode == 2 && Usb().triggerParam != 0; }
+
+  // The stream held around a switch: paused, or the legacy steps.
+  HRESULT Hold(bool on) { return d_.pausesStream ? Usb().Pause(on) : Usb().bLegacyInit(on ? 0 : 3); }
+
+  // A running burst stopped and the gate armed again for the stored count.
+  // On the boards that check the restart the stream is let go whatever
+  // failed, and the first failure is the result.
+  HRESULT Rearm() {
+    CSonyCmos& usb = Usb();
+    HRESULT hr;
+    if ((hr = Hold(true)) < 0 || (hr = usb.bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = Flush()) < 0 ||
+        (hr = usb.bWriteReg(b_.gate, 0xFFFF)) < 0)
+      return Released(hr);
+    host::SleepMs(10);
+    if ((hr = usb.bWriteReg(b_.gate, 0)) < 0 || (hr = Flush()) < 0 ||
+        (hr = usb.bWriteReg(ioboard::kSensorTrigger, 1)) < 0)
+      return Released(hr);
+    Io().SetIoReg03(Io().reg03);
+    const HRESULT flushed = Flush();
+    if (b_.checkedRestart && flushed < 0) return Released(flushed);
+    if (d_.pausesStream && flushed < 0) return flushed;
+    const HRESULT resumed = Hold(false);
+    if ((d_.pausesStream || b_.checkedRestart) && resumed < 0) return resumed;
+    host::SleepMs(10);
+    return S_OK;
+  }
+
+  // A failed re-arm's result, the stream let go first where the board
+  // checks the restart.
+  HRESULT Released(HRESULT failure) {
+    if (b_.checkedRestart) Hold(false);
+    return failure;
+  }
+
+  const Sensor492aDesc& d_;
+  const Sensor492aBoard& b_;
+  BoardCooling cooling_{BoardCooling::Writes::kPaced};  // the TEC's target and the latched thermometer
+};
+
+Sensor492aCameraBoard& Own(AnyBoard& board) { return static_cast<Sensor492aCameraBoard&>(board); }
+
+// The sensor: its held shutter beside the board's frame timing, its gain
+// code, the line of each speed level on the sensor and the board, its
+// window forms with the board's crop, the mode lists, the low-noise
+// readout, the conversion gain, the start-up, the stop and the still
+// switch that keeps the image's level. It keeps the window and the line.
+// A class of its own: eight readout modes with their own window forms and
+// frame rules are no named rule, and no other family has this sensor.
+class Sensor492aSensor final : public OwnListSensor {
+ public:
+  Sensor492aSensor(const Sensor492aDesc& desc, const Sensor492aBoard& board) : d_(desc), b_(board) {}
+
+  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    *hr = Expose(Own(board), micros, s);
+    return true;
+  }
+
+  bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    const uint16_t code = GainCode(gain);
+    const RowList<4> rows(RegRow{reg294a::kHold, 1}, RegRow{reg294a::kGain, static_cast<uint16_t>(code & 0xFF)},
+                          RegRow{reg294a::kGain + 1, static_cast<uint16_t>((code >> 8) & 0x07)},
+                          RegRow{reg294a::kHold, 0});
+    *hr = SendSensor(Own(board).Usb(), rows);
+    return true;
+  }
+
+  // The frame memory for the window, then the line length of the level on
+  // the sensor and the board, then the gain again.
+  bool WriteSpeed(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* out) override {
+    Sensor492aCameraBoard& b = Own(board);
+    CSonyCmos& usb = b.Usb();
+    if (d_.records)
+      b.SetFrameMemorySplit(winW_, winH_, s.highBitDepth, s.realtime);
+    else if (b_.packetsByRow)
+      SetRowPackets(usb, winW_, winH_, s.highBitDepth);
+    else
+      SetFrameMemoryPairs(usb, winW_, winH_, s.highBitDepth, s.realtime, &b.slots);
+    line_ = LineOf(level, s);
+    const uint16_t lo = line_ & 0xFF, hi = (line_ >> 8) & 0xFF;
+    using namespace reg294a;  // NOLINT: the held line timing
+    const RowList<8> rows(RegRow{kHold, 1}, RegRow{kLineTimingA, lo}, RegRow{kLineTimingA + 1, hi},
+                          RegRow{kLineTimingB, lo}, RegRow{kLineTimingB + 1, hi}, RegRow{kLineTimingC, lo},
+                          RegRow{kLineTimingC + 1, hi}, RegRow{kHold, 0});
+    const HRESULT hr = SendSensor(usb, rows);
+    if (d_.records && hr < 0) {
+      *out = hr;
+      return true;
+    }
+    usb.bWriteReg(b_.lineLength, static_cast<uint16_t>(line_));
+    if (b_.lineSettle) usb.bWriteReg(b_.lineSettle, kLineSettle);
+    *out = b.Camera().GainAgain();
+    return true;
+  }
+
+  // The board's flag at the width the pipeline holds, then the speed again.
+  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
+    Sensor492aCameraBoard& b = Own(board);
+    b.Usb().bWriteReg(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    b.Camera().ReapplySpeed();
+    return true;
+  }
+
+  // Top and bottom to 4 rows, the sides to the mode's column unit; an
+  // all-zero rectangle is the whole frame; at least 96 x 64.
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    const uint32_t m = s.resolution;
+    const int32_t unit = m == 1 || m == 2 || m == 3 || m == 5 ? 96 : 16;
+    const RoiRule rule = {unit, 4, kAllResolutions, 0, 0, 96, 64, false};
+    NormalizeRoiRule(rect, rule, static_cast<uint8_t>(m), s.rowWidth, s.rowHeight);
+    return true;
+  }
+
+  bool WriteConversionGain(AnyBoard& board, int32_t mode, const SensorState& s, HRESULT* hr) override {
+    if (!d_.gainSwitchEveryMode && !CgMode(s.resolution))
+      *hr = S_FALSE;
+    else
+      *hr = Own(board).Usb().bWriteSonyI2C(reg294a::kHighGain, mode ? 1 : 0);
+    return true;
+  }
+
+  // The level arrives at the output's depth; the sensor takes a quarter of
+  // its 12-bit value.
+  bool WriteBlackLevel(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    const uint16_t v = s.highBitDepth ? level : static_cast<uint16_t>(level * 16u);
+    *hr = Own(board).Usb().bWriteSonyI2C(reg294a::kBlack, (v / 4) & 0xFF);
+    return true;
+  }
+
+  // The low-noise readout follows each exposure: the exposure and gain
+  // again.
+  bool WriteLowNoise(AnyBoard& board, int32_t, const SensorState&, HRESULT* hr) override {
+    *hr = Own(board).Camera().ResendExposure();
+    return true;
+  }
+
+  bool SequencerExpoTime(AnyBoard& board, uint32_t index, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    CSonyCmos& usb = Own(board).Usb();
+    const Timing t = TimingOf(micros, s);
+    boardio::Timing entry{};
+    entry.frame = t.frame;
+    entry.shutter = t.shutter;
+    entry.exposureTicks = t.ticks;
+    entry.shutterClocks = t.shutterTicks;
+    const RowList<8> rows = boardio::SequencerTimingRows(index, entry, b_.entry);
+    *hr = d_.records ? SendBulkRows(usb, rows) : boardio::WriteRegTableRows(usb, rows);
+    return true;
+  }
+  bool SequencerGain(AnyBoard& board, uint32_t index, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    *hr = boardio::SetSequencerGainCode(Own(board).Usb(), index, GainCode(gain), b_.entryGain);
+    return true;
+  }
+
+  // The sensor counts the window's columns from the right edge.
+  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const int32_t w = static_cast<int32_t>(s.rowWidth);
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    *hr = SetWindow(Own(board), static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+                    static_cast<uint16_t>(w - r.right), static_cast<uint16_t>(r.top), s);
+    return true;
+  }
+
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = StartUp(Own(board), s);
+    return true;
+  }
+  HRESULT Stop(AnyBoard& board) override { return Own(board).Usb().bWriteSonyI2C(reg294a::kMaster, 0x10); }
+
+  // A still in another mode: the sensor started again in it, the exposure
+  // scaled by the two modes' sensitivities so the image keeps its level.
+  // The camera object names the still's resolution on the way in and out;
+  // the way out returns to the preview and its own exposure, which the
+  // pipeline still holds (scaling it again would leave the preview off by
+  // the modes' ratio).
+  bool StillBegins(AnyBoard& board, bool entering, const SensorState& s) override {
+    entering_ = entering;
+    from_ = s.resolution;
+    stillExposure_ = Own(board).Camera().ExposureTime();
+    return true;
+  }
+  HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
+    Sensor492aCameraBoard& b = Own(board);
+    const double ratio = entering_ ? Sensitivity(from_, s) / Sensitivity(s.resolution, s) : 1.0;
+    StartUp(b, s);
+    return b.Camera().Expose(static_cast<uint32_t>(std::trunc(stillExposure_ * ratio)));
+  }
+
+ private:
+  // One exposure: ticks of the I/O clock, lines, the frame and shutter of
+  // the mode, the shutter's ticks.
+  struct Timing {
+    FrameRule rule;
+    uint32_t ticks, lines, frame, shutter, shutterTicks;
+  };
+  Timing TimingOf(uint32_t micros, const SensorState& s) const {
+    Timing t{};
+    t.rule = FrameRuleOf(static_cast<uint8_t>(s.resolution), winH_);
+    const double ticks = std::trunc(micros * b_.ioMHz);
+    t.ticks = ticks >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(ticks);
+    t.lines = BulkExposureLines(micros, b_.ioMHz, line_, 4);
+    if (t.lines < t.rule.v0 - t.rule.least) {
+      t.shutter = t.rule.v0 - t.lines;
+      t.frame = t.rule.v0;
+    } else {
+      t.frame = t.lines >= 0xFFFFFFF7u ? 0xFFFFFFFFu : t.lines + t.rule.least;
+      t.shutter = t.rule.least;
+    }
+    const uint64_t shutterTicks = uint64_t{line_} * t.shutter;
+    t.shutterTicks = shutterTicks > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(shutterTicks);
+    return t;
+  }
+
+  HRESULT Expose(Sensor492aCameraBoard& b, uint32_t micros, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    const Timing t = TimingOf(micros, s);
     uint64_t period = uint64_t{line_} * (uint64_t{t.frame} + 100);
     if (!b_.periodPastFrame) {
       const uint64_t frameTicks = uint64_t{line_} * (uint64_t{t.rule.full} + t.frame + 2400);
@@ -178,180 +496,102 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
         RegRow{reg294a::kShutter + 1, static_cast<uint16_t>((t.shutter >> 8) & 0xFF)},
         RegRow{reg294a::kShutterClear, 0}, RegRow{reg294a::kShutterClear + 1, 0}, RegRow{reg294a::kHold, 0});
     if (!d_.records) {
-      SendPairRows(*this, board);
-      return SendSensorPairRows(*this, sensor);
+      SendPairRows(usb, board);
+      return SendSensorPairRows(usb, sensor);
     }
     BulkList list = List();
     AddRows(list, sensor, true);
     AddRows(list, board, false);
-    SendBulk(*this, list);
-    return d_.lowNoise ? WriteLowNoise(t.frame, t.rule.full) : S_OK;
+    SendBulk(usb, list);
+    return d_.lowNoise ? WriteLowNoise(b, t.frame, t.rule.full) : S_OK;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const uint16_t code = GainCode(gain);
-    const RowList<4> rows(RegRow{reg294a::kHold, 1}, RegRow{reg294a::kGain, static_cast<uint16_t>(code & 0xFF)},
-                          RegRow{reg294a::kGain + 1, static_cast<uint16_t>((code >> 8) & 0x07)},
-                          RegRow{reg294a::kHold, 0});
-    return SendSensor(rows);
+  // The low-noise readout: the frame's lines past the mode's full frame
+  // (two's complement below it) in four registers and their high bytes in
+  // the next four, five fewer in a fifth pair (0 below five); all zero with
+  // low noise off.
+  HRESULT WriteLowNoise(Sensor492aCameraBoard& b, uint32_t frame, uint32_t full) {
+    const uint32_t e = b.Camera().LowNoise() ? frame - full : 0;
+    const uint32_t less = e >= 5 ? e - 5 : 0;
+    const uint16_t lo = e & 0xFF, hi = (e >> 8) & 0xFF;
+    using namespace sensor492a;  // NOLINT: the low-noise registers
+    const RowList<10> rows(RegRow{kLowNoiseA, lo}, RegRow{kLowNoiseB, lo}, RegRow{kLowNoiseC, lo},
+                           RegRow{kLowNoiseD, lo}, RegRow{kLowNoiseA + 1, hi}, RegRow{kLowNoiseB + 1, hi},
+                           RegRow{kLowNoiseC + 1, hi}, RegRow{kLowNoiseD + 1, hi},
+                           RegRow{kLowNoiseShort, static_cast<uint16_t>(less & 0xFF)},
+                           RegRow{kLowNoiseShort + 1, static_cast<uint16_t>((less >> 8) & 0xFF)});
+    return SendSensor(b.Usb(), rows);
   }
 
-  // The frame memory for the window, then the line length of the level on
-  // the sensor and the board, then the gain again.
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    if (d_.records)
-      SetDdrFrameSplit(winW_, winH_);
-    else if (b_.packetsByRow)
-      SetRowPackets(winW_, winH_);
-    else
-      SetDdrFramePairs(winW_, winH_);
-    line_ = LineOf(level);
-    const uint16_t lo = line_ & 0xFF, hi = (line_ >> 8) & 0xFF;
-    using namespace reg294a;  // NOLINT: the held line timing
-    const RowList<8> rows(RegRow{kHold, 1}, RegRow{kLineTimingA, lo}, RegRow{kLineTimingA + 1, hi},
-                          RegRow{kLineTimingB, lo}, RegRow{kLineTimingB + 1, hi}, RegRow{kLineTimingC, lo},
-                          RegRow{kLineTimingC + 1, hi}, RegRow{kHold, 0});
-    const HRESULT hr = SendSensor(rows);
-    if (d_.records && hr < 0) return hr;
-    bWriteReg(b_.lineLength, static_cast<uint16_t>(line_));
-    if (b_.lineSettle) bWriteReg(b_.lineSettle, kLineSettle);
-    return Pl().CallExpoProcGain();
-  }
-  using PlBase::SetSpeed;
-
-  void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    ReapplySpeed();
+  uint32_t LineOf(uint16_t level, const SensorState& s) const {
+    if (level > 2) return kOtherLine;
+    const uint32_t m = s.resolution;
+    const uint8_t mode = m < kModes ? static_cast<uint8_t>(m) : kModes - 1;
+    const LineLengths& l = kLines[level][mode];
+    const bool high = s.highBitDepth;
+    if (level == 2 && s.usb3) return b_.fastLevel2[mode][high ? 1 : 0];
+    return s.usb3 ? (high ? l.fastHigh : l.fast8) : (high ? l.slowHigh : l.slow8);
   }
 
-  void SetTriggerMode() override {  // 22
-    Hold(true);
-    host::SleepMs(10);
-    if (triggerMode == 0) {
-      bWriteSonyI2C(reg294a::kGlobalReset, 0);
-      if (bWriteReg(ioboard::kSensorTrigger, 0) >= 0 && DdrFlush() >= 0) bWriteReg(b_.gate, 0xFFFF);
-      bWriteReg(b_.mixed, 0);
-      HRESULT hr = bWriteReg(ioboard::kSequencer, 0);
-      if (!d_.pausesStream) hr = bWriteReg(ioboard::kSequencer, 0);
-      if (hr >= 0) Pl().CallExpoProcBoth();
-    } else if (triggerMode == 1 || triggerMode == 2) {
-      CloseGate();
-      if (triggerMode == 1)
-        Io().SetTriggerSource(kSoftwareSource);
-      else
-        bWriteReg(b_.mixed, Mixed() ? 1 : 0);
+  // The binned and small modes switch the conversion gain; the full modes
+  // keep it high.
+  static bool CgMode(uint32_t m) { return m < kModes && !FullMode(static_cast<uint8_t>(m)); }
+  // The brightness of a mode's pixel against the binned low-gain one.
+  static double Sensitivity(uint32_t m, const SensorState& s) {
+    return FullMode(static_cast<uint8_t>(m)) ? 1.125 : s.conversionGain != 0 ? 4.56 : 1.0;
+  }
+
+  static BulkList List() { return BulkList(kSensorTarget, false); }
+
+  // Sensor rows as one list: records to the sensor, or a Sony pair list.
+  template <typename Rows>
+  HRESULT SendSensor(CSonyCmos& usb, const Rows& rows) const {
+    if (!d_.records) return SendSensorPairRows(usb, rows);
+    BulkList list = List();
+    AddRows(list, rows, true);
+    return SendBulk(usb, list);
+  }
+
+  // The mode's list, then its whole window.
+  void WriteModeTable(Sensor492aCameraBoard& b, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    switch (s.resolution) {
+      case 0:
+        SendSensor(usb, kMode0);
+        break;
+      case 1:
+        SendSensor(usb, kMode1);
+        break;
+      case 2:
+        SendSensor(usb, kMode2.row);
+        break;
+      case 3:
+        SendSensor(usb, kMode3);
+        break;
+      case 4:
+        SendSensor(usb, kMode4);
+        break;
+      case 5:
+        SendSensor(usb, kMode5.row);
+        break;
+      case 6:
+        SendSensor(usb, kMode6);
+        break;
+      case 7:
+        SendSensor(usb, kMode7);
+        break;
+      default:
+        break;  // no list beyond the eight modes
     }
-    DdrFlush();
-    host::SleepMs(50);
-    Hold(false);
-    host::SleepMs(10);
-  }
-
-  HRESULT Trigger(uint16_t count) override {  // 23
-    HRESULT hr;
-    if (count == 0) return Rearm();
-    if ((hr = count == 0xFFFF ? bWriteReg(ioboard::kTriggerCount, 0xFFFF) : Io().SetIoReg03(count)) < 0) return hr;
-    if (Io().triggerSource != kSoftwareSource && !Mixed()) return S_OK;
-    if (b_.pulseAlone) {
-      for (const RegRow& r : ioboard::kPulseRows)
-        if ((hr = bWriteReg(r.reg, r.value)) < 0) return hr;
-      return S_OK;
-    }
-    return (hr = SendPairRows(*this, ioboard::kPulseRows)) < 0 ? hr : S_OK;
-  }
-
-  // Top and bottom to 4 rows, the sides to the mode's column unit; an
-  // all-zero rectangle is the whole frame; at least 96 x 64.
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    const uint8_t m = Resolution();
-    const int32_t unit = m == 1 || m == 2 || m == 3 || m == 5 ? 96 : 16;
-    const RoiRule rule = {unit, 4, kAllResolutions, 0, 0, 96, 64, false};
-    NormalizeRoiRule(rect, rule, m, FullWidth(), FullHeight());
-    return S_OK;
-  }
-
-  HRESULT SetTEC(int32_t on) override {  // 33
-    if (!d_.cooled) return CSonyCmos::SetTEC(on);
-    return poweredcooling::SetTec(*this, on != 0, kTec);
-  }
-  HRESULT SetTECTarget(int32_t target) override {  // 34
-    return d_.cooled ? cooling_.SetTecTarget(*this, target) : CSonyCmos::SetTECTarget(target);
-  }
-  // On: the fan runs; off: the TEC block powered down, the fan stopped.
-  HRESULT SetFan(int32_t level) override {  // 35
-    if (!d_.cooled) return CSonyCmos::SetFan(level);
-    if (!level) return poweredcooling::PowerDown(*this, kTec);
-    host::SleepMs(20);
-    return bWriteReg(kTec.fan, 0);
-  }
-
-  HRESULT SetCG(int32_t mode) override {  // 36
-    if (!d_.gainSwitchEveryMode && !CgMode(Resolution())) return S_FALSE;
-    return bWriteSonyI2C(reg294a::kHighGain, mode ? 1 : 0);
-  }
-
-  // The level arrives at the output's depth; the sensor takes a quarter of
-  // its 12-bit value.
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    const uint16_t v = HighBitDepth() ? level : static_cast<uint16_t>(level * 16u);
-    return bWriteSonyI2C(reg294a::kBlack, (v / 4) & 0xFF);
-  }
-
-  HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    if (!temperature) return E_POINTER;
-    if (d_.cooled) return cooling_.Temperature(*this, temperature);
-    const float t = GetBoardTemp();
-    if (t <= -2730.0f) return E_FAIL;
-    *temperature = static_cast<int16_t>(std::trunc(t * 10.0f));
-    return S_OK;
-  }
-
-  HRESULT SetLowNoise(int32_t) override { return Pl().CallExpoProcBoth(); }  // 39
-
-  HRESULT SetRealtime(bool on) override {  // 50
-    return b_.realtimeFlag ? bWriteReg(bulkreg::kSlots, on ? 1 : 0) : SonyBulkBoard::SetRealtime(on);
-  }
-
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    const HRESULT hr = boardio::SetSequencerMode(*this, Pl(), on);
-    return hr < 0 ? hr : S_OK;
-  }
-
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t micros) override {  // 70
-    const Timing t = TimingOf(micros);
-    boardio::Timing entry{};
-    entry.frame = t.frame;
-    entry.shutter = t.shutter;
-    entry.exposureTicks = t.ticks;
-    entry.shutterClocks = t.shutterTicks;
-    const RowList<8> rows = boardio::SequencerTimingRows(index, entry, b_.entry);
-    if (d_.records) return SendBulkRows(*this, rows);
-    return boardio::WriteRegTableRows(*this, rows);
-  }
-
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    return boardio::SetSequencerGainCode(*this, index, GainCode(gain), b_.entryGain);
-  }
-
-  HRESULT GetTecVoltage(uint32_t* voltage) override {  // 83
-    return d_.cooled ? poweredcooling::ReadTecVoltage(*this, voltage) : CSonyCmos::GetTecVoltage(voltage);
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // The sensor counts the window's columns from the right edge.
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const int32_t w = static_cast<int32_t>(FullWidth()), h = static_cast<int32_t>(FullHeight());
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, static_cast<uint32_t>(w), static_cast<uint32_t>(h));
-    return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-                     static_cast<uint16_t>(w - r.right), static_cast<uint16_t>(r.top));
+    SetWindow(b, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
   }
 
   // The sensor's window in the full and binned modes, the board's crop in
   // all; then the line length and exposure for it.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    StoreWindow(w, h, x, y);
-    const uint8_t m = Resolution();
+  HRESULT SetWindow(Sensor492aCameraBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+    winW_ = w;
+    winH_ = h;
+    const uint32_t m = s.resolution;
     if (m < 6) {
       const WindowForm& f = kWindows[m];
       const int32_t xs = x + f.xs, xe = xs + w + f.e, yv = y / f.yDiv + f.yAdd, zv = (f.rows - h) / f.yDiv;
@@ -371,182 +611,66 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
       rows.Add(RegRow{kRowConstant, f.p});
       AddPair(rows, kRowEndA, h + f.a, five);
       AddPair(rows, kRowEndB, h + f.b, five);
-      WriteWindow(rows, CropRows(w, h, m == 0 ? b_.fullLeft : f.h0, f.v0));
+      WriteWindowRows(b.Usb(), rows, CropRows(w, h, m == 0 ? b_.fullLeft : f.h0, f.v0));
     } else if (m < kModes) {
-      WriteWindow(RowList<1>(), CropRows(w, h, x / 4 + (m == 6 ? 2 : 1), y + 8));
+      WriteWindowRows(b.Usb(), RowList<1>(), CropRows(w, h, x / 4 + (m == 6 ? 2 : 1), y + 8));
     }
-    return ReapplySpeed();
+    return b.Camera().ReapplySpeed();
   }
 
   // The whole start-up: board and sensor out of reset, the clock and the
   // analogue set, the mode with its window, the conversion gain, the
   // sensor's start, the board's processor, the trigger gate, the stream.
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
+  HRESULT StartUp(Sensor492aCameraBoard& b, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
     HRESULT hr;
     using sensor492a::kPause;
     const uint16_t board[] = {kPause,
                               50,
                               b_.readout,
-                              Resolution(),
+                              static_cast<uint16_t>(s.resolution),
                               kPause,
                               10,
                               bulkreg::kHighBitDepth,
-                              static_cast<uint16_t>(HighBitDepth() ? 1 : 0)};
+                              static_cast<uint16_t>(s.highBitDepth ? 1 : 0)};
     if (d_.records) {
       BulkList wake = List();
       AddTable(wake, board, false);
       AddTable(wake, kWakeTable, true);
-      if ((hr = SendBulk(*this, wake)) < 0) return hr;
+      if ((hr = SendBulk(usb, wake)) < 0) return hr;
       BulkList clocks = List();
       AddRows(clocks, kClockRows, true);
       clocks.Pause(10);
-      if ((hr = SendBulk(*this, clocks)) < 0) return hr;
+      if ((hr = SendBulk(usb, clocks)) < 0) return hr;
     } else {
-      if ((hr = bWriteRegTable(board, static_cast<uint16_t>(std::size(board)))) < 0) return hr;
-      if ((hr = bWriteSonyI2CTable(kWakeTable, static_cast<uint16_t>(std::size(kWakeTable)))) < 0) return hr;
-      if ((hr = SendSensorPairRows(*this, kClockRows)) < 0) return hr;
+      if ((hr = usb.bWriteRegTable(board, static_cast<uint16_t>(std::size(board)))) < 0) return hr;
+      if ((hr = usb.bWriteSonyI2CTable(kWakeTable, static_cast<uint16_t>(std::size(kWakeTable)))) < 0) return hr;
+      if ((hr = SendSensorPairRows(usb, kClockRows)) < 0) return hr;
       host::SleepMs(10);
     }
-    if ((hr = bWriteSonyI2C(reg294a::kStandby, 0x12)) < 0 || (hr = bWriteSonyI2C(reg294a::kStandbyA, 0x00)) < 0 ||
-        (hr = bWriteSonyI2C(reg294a::kStandbyB, 0x00)) < 0)
+    if ((hr = usb.bWriteSonyI2C(reg294a::kStandby, 0x12)) < 0 ||
+        (hr = usb.bWriteSonyI2C(reg294a::kStandbyA, 0x00)) < 0 ||
+        (hr = usb.bWriteSonyI2C(reg294a::kStandbyB, 0x00)) < 0)
       return hr;
-    if ((hr = SendSensor(kAnalogueRows)) < 0) return hr;
-    WriteModeTable();
-    const uint8_t m = Resolution();
-    bWriteSonyI2C(reg294a::kHighGain, !CgMode(m) || ConversionGainMode() != 0 ? 1 : 0);
+    if ((hr = SendSensor(usb, kAnalogueRows)) < 0) return hr;
+    WriteModeTable(b, s);
+    usb.bWriteSonyI2C(reg294a::kHighGain, !CgMode(s.resolution) || s.conversionGain != 0 ? 1 : 0);
     if (d_.records) {
       BulkList start = List();
       AddTable(start, kStartTable, true);
-      hr = SendBulk(*this, start);
+      hr = SendBulk(usb, start);
     } else {
-      hr = bWriteSonyI2CTable(kStartTable, static_cast<uint16_t>(std::size(kStartTable)));
+      hr = usb.bWriteSonyI2CTable(kStartTable, static_cast<uint16_t>(std::size(kStartTable)));
     }
     if (hr < 0) return hr;
-    if (d_.ispSetUp && (hr = IspSetup(4, 2)) < 0) return hr;
-    if (triggerMode == 0) {
-      if ((hr = bWriteReg(b_.gate, 0xFFFF)) < 0 && b_.checkedRestart) return hr;
+    if (d_.ispSetUp && (hr = usb.IspSetup(4, 2)) < 0) return hr;
+    if (s.triggerMode == 0) {
+      if ((hr = usb.bWriteReg(b_.gate, 0xFFFF)) < 0 && b_.checkedRestart) return hr;
     } else {
-      CloseGate();
-      Io().SetTriggerSource(Io().triggerSource);
+      b.CloseGate();
+      b.Io().SetTriggerSource(b.Io().triggerSource);
     }
-    return bWriteReg(bulkreg::kStream, 1);
-  }
-
-  HRESULT Standby() override { return bWriteSonyI2C(reg294a::kMaster, 0x10); }  // ICam 195
-
-  // A still in another mode: the sensor started again in it, the exposure
-  // scaled by the two modes' sensitivities so the image keeps its level.
-  // The camera object names the still's resolution on the way in and out;
-  // the way out returns to the preview and its own exposure, which the
-  // pipeline still holds (scaling it again would leave the preview off by
-  // the modes' ratio).
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    const uint8_t current = Resolution(), next = still_.Target(current, res, entering);
-    const uint32_t t = Pl().CurExpoTime();
-    const double ratio = entering ? Sensitivity(current) / Sensitivity(next) : 1.0;
-    Pl().resolution = next;
-    SensorInit(next);
-    return SetExpoTime(static_cast<uint32_t>(std::trunc(t * ratio)));
-  }
-
- private:
-  // One exposure: ticks of the I/O clock, lines, the frame and shutter of
-  // the mode, the shutter's ticks.
-  struct Timing {
-    FrameRule rule;
-    uint32_t ticks, lines, frame, shutter, shutterTicks;
-  };
-  Timing TimingOf(uint32_t micros) {
-    Timing t{};
-    t.rule = FrameRuleOf(Resolution(), winH_);
-    const double ticks = std::trunc(micros * b_.ioMHz);
-    t.ticks = ticks >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(ticks);
-    t.lines = ExposureLines(micros, b_.ioMHz, 4);
-    if (t.lines < t.rule.v0 - t.rule.least) {
-      t.shutter = t.rule.v0 - t.lines;
-      t.frame = t.rule.v0;
-    } else {
-      t.frame = t.lines >= 0xFFFFFFF7u ? 0xFFFFFFFFu : t.lines + t.rule.least;
-      t.shutter = t.rule.least;
-    }
-    const uint64_t shutterTicks = uint64_t{line_} * t.shutter;
-    t.shutterTicks = shutterTicks > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(shutterTicks);
-    return t;
-  }
-
-  // The low-noise readout: the frame's lines past the mode's full frame
-  // (two's complement below it) in four registers and their high bytes in
-  // the next four, five fewer in a fifth pair (0 below five); all zero with
-  // low noise off.
-  HRESULT WriteLowNoise(uint32_t frame, uint32_t full) {
-    const uint32_t e = Pl().GetLowNoise() ? frame - full : 0;
-    const uint32_t less = e >= 5 ? e - 5 : 0;
-    const uint16_t lo = e & 0xFF, hi = (e >> 8) & 0xFF;
-    using namespace sensor492a;  // NOLINT: the low-noise registers
-    const RowList<10> rows(RegRow{kLowNoiseA, lo}, RegRow{kLowNoiseB, lo}, RegRow{kLowNoiseC, lo},
-                           RegRow{kLowNoiseD, lo}, RegRow{kLowNoiseA + 1, hi}, RegRow{kLowNoiseB + 1, hi},
-                           RegRow{kLowNoiseC + 1, hi}, RegRow{kLowNoiseD + 1, hi},
-                           RegRow{kLowNoiseShort, static_cast<uint16_t>(less & 0xFF)},
-                           RegRow{kLowNoiseShort + 1, static_cast<uint16_t>((less >> 8) & 0xFF)});
-    return SendSensor(rows);
-  }
-
-  uint32_t LineOf(uint16_t level) {
-    if (level > 2) return kOtherLine;
-    const uint8_t m = Resolution();
-    const uint8_t mode = m < kModes ? m : kModes - 1;
-    const LineLengths& l = kLines[level][mode];
-    const bool high = HighBitDepth();
-    if (level == 2 && FastLink()) return b_.fastLevel2[mode][high ? 1 : 0];
-    return FastLink() ? (high ? l.fastHigh : l.fast8) : (high ? l.slowHigh : l.slow8);
-  }
-
-  // The binned and small modes switch the conversion gain; the full modes
-  // keep it high.
-  static bool CgMode(uint8_t m) { return m < kModes && !FullMode(m); }
-  // The brightness of a mode's pixel against the binned low-gain one.
-  double Sensitivity(uint8_t m) { return FullMode(m) ? 1.125 : ConversionGainMode() != 0 ? 4.56 : 1.0; }
-
-  // Sensor rows as one list: records to the sensor, or a Sony pair list.
-  template <typename Rows>
-  HRESULT SendSensor(const Rows& rows) {
-    if (!d_.records) return SendSensorPairRows(*this, rows);
-    BulkList list = List();
-    AddRows(list, rows, true);
-    return SendBulk(*this, list);
-  }
-
-  // The mode's list, then its whole window.
-  void WriteModeTable() {
-    switch (Resolution()) {
-      case 0:
-        SendSensor(kMode0);
-        break;
-      case 1:
-        SendSensor(kMode1);
-        break;
-      case 2:
-        SendSensor(kMode2.row);
-        break;
-      case 3:
-        SendSensor(kMode3);
-        break;
-      case 4:
-        SendSensor(kMode4);
-        break;
-      case 5:
-        SendSensor(kMode5.row);
-        break;
-      case 6:
-        SendSensor(kMode6);
-        break;
-      case 7:
-        SendSensor(kMode7);
-        break;
-      default:
-        break;  // no list beyond the eight modes
-    }
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+    return usb.bWriteReg(bulkreg::kStream, 1);
   }
 
   RowList<4> CropRows(uint32_t w, uint32_t h, uint32_t x, uint32_t y) const {
@@ -556,25 +680,25 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
 
   // The packets of a row at the sample width and the frame's packets, the
   // last write's result.
-  HRESULT SetRowPackets(uint32_t w, uint32_t h) {
-    const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, HighBitDepth() ? 2 : 1);
-    bWriteReg(bulkreg::kPacketWords, p.tail);
-    bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>(p.packets & 0xFFFF));
-    return bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>(p.packets >> 16));
+  static HRESULT SetRowPackets(CSonyCmos& usb, uint32_t w, uint32_t h, bool highBitDepth) {
+    const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, highBitDepth ? 2 : 1);
+    usb.bWriteReg(bulkreg::kPacketWords, p.tail);
+    usb.bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>(p.packets & 0xFFFF));
+    return usb.bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>(p.packets >> 16));
   }
   // The window's sensor rows and the board's crop: one list of records, or
   // a sensor pair list (none without rows) and single board writes.
   template <size_t N>
-  void WriteWindow(const RowList<N>& sensor, const RowList<4>& crop) {
+  void WriteWindowRows(CSonyCmos& usb, const RowList<N>& sensor, const RowList<4>& crop) const {
     if (d_.records) {
       BulkList list = List();
       AddRows(list, sensor, true);
       AddRows(list, crop, false);
-      SendBulk(*this, list);
+      SendBulk(usb, list);
       return;
     }
-    if (sensor.size()) SendSensorPairRows(*this, sensor);
-    for (const RegRow& r : crop) bWriteReg(r.reg, r.value);
+    if (sensor.size()) SendSensorPairRows(usb, sensor);
+    for (const RegRow& r : crop) usb.bWriteReg(r.reg, r.value);
   }
 
   // A value's low and high byte in two sensor registers, the high byte
@@ -584,58 +708,30 @@ class Sensor492aCamera : public SonyBulkBoard<Sensor492aCamera> {
     rows.Add(RegRow{static_cast<uint16_t>(reg + 1), static_cast<uint16_t>((v >> 8) & highMask)});
   }
 
-  // The stream held around a switch: paused, or the legacy steps.
-  HRESULT Hold(bool on) { return d_.pausesStream ? Pause(on) : bLegacyInit(on ? 0 : 3); }
-
-  // The trigger gate closed: the frame counter stopped, the memory flushed,
-  // the I/O block's trigger logic on; each step only after the last one
-  // succeeded.
-  void CloseGate() {
-    if (bWriteReg(b_.gate, 0) >= 0 && DdrFlush() >= 0) bWriteReg(ioboard::kSensorTrigger, 1);
-  }
-
-  // A running burst stopped and the gate armed again for the stored count.
-  // On the boards that check the restart the stream is let go whatever
-  // failed, and the first failure is the result.
-  HRESULT Rearm() {
-    HRESULT hr;
-    if ((hr = Hold(true)) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = bWriteReg(b_.gate, 0xFFFF)) < 0)
-      return Released(hr);
-    host::SleepMs(10);
-    if ((hr = bWriteReg(b_.gate, 0)) < 0 || (hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0)
-      return Released(hr);
-    Io().SetIoReg03(Io().reg03);
-    const HRESULT flushed = DdrFlush();
-    if (b_.checkedRestart && flushed < 0) return Released(flushed);
-    if (d_.pausesStream && flushed < 0) return flushed;
-    const HRESULT resumed = Hold(false);
-    if ((d_.pausesStream || b_.checkedRestart) && resumed < 0) return resumed;
-    host::SleepMs(10);
-    return S_OK;
-  }
-
-  // A failed re-arm's result, the stream let go first where the board
-  // checks the restart.
-  HRESULT Released(HRESULT failure) {
-    if (b_.checkedRestart) Hold(false);
-    return failure;
-  }
-
-  CIoUsb& Io() { return static_cast<ImplUsb<Sensor492aCamera>&>(*this); }
-  bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
-
   const Sensor492aDesc& d_;
   const Sensor492aBoard& b_;
-  BoardCooling cooling_{BoardCooling::Writes::kPaced};  // the TEC's target and the latched thermometer
-  StillReturn still_;
+  uint32_t line_ = kSensor.initialLine;
+  uint32_t winW_ = 8176, winH_ = kSensor.initialHeight;
+  // What a still switch begins with: the way in, the preview's resolution
+  // and the exposure the pipeline holds.
+  bool entering_ = false;
+  uint32_t from_ = 0;
+  uint32_t stillExposure_ = 0;
 };
 
 }  // namespace
 
 ICam* NewSensor492aCamera(const Sensor492aDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor492aCamera>>(path, std::move(cfg), model, desc);
+  const Sensor492aBoard& board = desc.board ? *desc.board : kMasterBoard;
+  UsbCameraParts parts;
+  parts.board = [&desc, &board](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    return std::make_unique<Sensor492aCameraBoard>(static_cast<CSonyCmos&>(usb), desc, board);
+  };
+  parts.sensor = [&desc, &board]() -> std::unique_ptr<Sensor> {
+    return std::make_unique<Sensor492aSensor>(desc, board);
+  };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

@@ -8,15 +8,22 @@
 // readout, an exposure sequencer and I/O lines with the mixed trigger;
 // the I/O-line board and the cooled one (whose cooling it drives) gate,
 // trigger and restart otherwise throughout, as the description's board
-// says.
+// says. The camera is the generic USB camera on a bulk-list board and a
+// sensor of their own.
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/board/stepped_bulk_list_board.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/own_list_sensor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "base/model_flags.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/common/board_io_trigger.h"
 #include "models/common/sensor_9701_desc.h"
@@ -25,14 +32,17 @@
 #include "models/sonycmos/board_cooling.h"
 #include "models/sonycmos/sony_bulk.h"
 #include "models/sonycmos/sony_io_board.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
+#include "usb/venreq.h"
 
 namespace vantrel {
 namespace {
 
 using sensor9701::BoardKind;
-using sensor9701::Sensor;
 using sensor9701::Step;
+constexpr UsbModelConsts kConsts = SonyBulkConsts(0x9701, 100.0);
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
 
 constexpr uint16_t kLowNoiseMode = 0x0F00;                           // 1: the board's low-noise readout
 constexpr uint16_t kReadoutPair = 0x0D00, kReadoutPairEnd = 0x0E00;  // the readout mode as one pair request
@@ -48,149 +58,112 @@ constexpr uint32_t kRateLines = 1100, kMinRateLines = 1600;
 // The heater off answers success on the cooled board whatever the write said.
 constexpr uint16_t kHeaterOff = 0;
 
-// A class, not a model: the family camera that runs every sensor9701::Desc
-// description.
-class Sensor9701Camera : public SonyBulkBoard<Sensor9701Camera> {
+uint16_t WordOf(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+HRESULT WriteRow(CUsb& usb, const RegRow& row) { return usb.bWriteReg(row.reg, row.value); }
+
+// The board: the chip check with the I/O-line board's EEPROM (the
+// pipeline's HDR defaults and the thermometer's offset), version byte and
+// version word, the capabilities, the trigger gate with its switch, counts
+// and re-arm, the sequencer's switch, the cooled board's flush, heater,
+// TEC, fan and thermometer or the sensor's thermometer. A class of its
+// own: the two boards gate, trigger and restart otherwise throughout, as
+// the description's board says, which no trigger form of the bulk-list
+// board holds.
+class Sensor9701Board final : public SteppedBulkListBoard {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(0x9701, 100.0);
+  Sensor9701Board(CSonyCmos& usb, const sensor9701::Desc& desc)
+      : SteppedBulkListBoard(usb, BulkBoardDescOf(desc.sensor), kConsts), d_(desc) {}
 
-  Sensor9701Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const sensor9701::Desc& desc)
-      : SonyBulkBoard(desc.sensor, model, cfg, path), d_(desc) {
-    winW_ = 1280;
-  }
-
-  // PlBase 1: the I/O part counts the described clock; the I/O-line board
-  // reads the EEPROM's HDR defaults and thermometer offset, its version
-  // byte and its version word after the chip check.
-  HRESULT OpenUSB() override {
+  // The I/O part counts the described clock; the I/O-line board reads the
+  // EEPROM's HDR defaults and thermometer offset, its version byte and its
+  // version word after the chip check.
+  HRESULT Open() override {
+    CSonyCmos& usb = Usb();
     Io().clockScale = d_.ioMHz;
-    HRESULT hr = OpenWithChipCheck(*this, d_.open);
-    if (hr < 0 || d_.board == BoardKind::kCooled) return hr;
+    HRESULT hr = OpenWithChipCheck(usb, d_.open);
+    if (hr < 0 || Cooled()) return hr;
     uint8_t marker[3] = {}, block[6] = {};
-    if (ReadEEPROM(72, marker, 3) >= 0 && marker[0] == 'Q' && marker[1] == 'D' && marker[2] == 'W' &&
-        ReadEEPROM(75, block, 6) >= 0)
-      Pl().SetDefHdr(WordOf(block), WordOf(block + 2), WordOf(block + 4));
-    if (ReadEEPROM(81, marker, 3) >= 0 && marker[0] == 'W' && marker[1] == 'Q' && marker[2] == 'Z' &&
-        ReadEEPROM(84, block, 6) >= 0)
+    if (usb.ReadEEPROM(72, marker, 3) >= 0 && marker[0] == 'Q' && marker[1] == 'D' && marker[2] == 'W' &&
+        usb.ReadEEPROM(75, block, 6) >= 0)
+      Camera().HdrDefaults(WordOf(block), WordOf(block + 2), WordOf(block + 4));
+    if (usb.ReadEEPROM(81, marker, 3) >= 0 && marker[0] == 'W' && marker[1] == 'Q' && marker[2] == 'Z' &&
+        usb.ReadEEPROM(84, block, 6) >= 0)
       temperatureOffset_ = static_cast<int16_t>(WordOf(block));
     uint8_t byte = 0;
-    if (VenReq({kIn, 0x10, 0, 0}, &byte, 1, nullptr, true) < 0) byte = 0;
-    boardVersion = byte;
-    return bReadReg(kFirmwareVersion, &fpgaVersion);
+    if (usb.VenReq({kIn, 0x10, 0, 0}, &byte, 1, nullptr, true) < 0) byte = 0;
+    usb.boardVersion = byte;
+    return usb.bReadReg(kFirmwareVersion, &usb.fpgaVersion);
   }
-
-  uint32_t GetCaps() override { return BoardCapsOf(*this, {d_.caps, 0, 0, true}); }  // 3
-
-  // The frame first with no shutter, then the shutter; the board's
-  // exposure in ticks, the shutter's clocks and the full frame's clocks.
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    sensor9701::FrameShutter f =
-        sensor9701::FrameFor(ExposureLines(micros, d_.ioMHz, 2), sensor9701::FrameOfRows(rows_));
-    frame_ = f.frame;
-    f.frame = std::max(f.frame, f.shutter + d_.frameAfterShutter);
-    return SendBulkRows(*this, sensor9701::ExposureRows(f, Ticks(micros), line_));
-  }
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return SendBulkRows(*this, sensor9701::GainRows(GainPairOf(gain, Hdr() && !Pl().GetLowNoise())));
-  }
-
-  // The frame memory for the window, then the level's line length.
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    const HRESULT memory = SetDdrFrame(winW_, winH_);
-    const unsigned s = std::min<unsigned>(level, 3);
-    const bool binned = Resolution() != 0;
-    const bool lowNoise = s == 3 && Pl().GetLowNoise() && (FastLink() || d_.binnedLowNoise);
-    if (FastLink() || binned)
-      line_ = lowNoise ? d_.lineFastLowNoise : d_.lineFast[s];
-    else
-      line_ = sensor9701::kLineSlow[HighBitDepth() ? 1 : 0][s];
-    const HRESULT line = bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
-    Pl().CallExpoProcBoth();
-    if (!d_.reportsFailures) return S_OK;
-    return memory < 0 ? memory : line < 0 ? line : S_OK;
-  }
-  using PlBase::SetSpeed;
-
-  // The cooled board: in trigger mode the gate opens for triggers from the
-  // source the I/O part holds; in every mode the frame memory is flushed.
-  HRESULT StartStep() override {  // 19
-    if (d_.board != BoardKind::kCooled) return SonyBulkBoard::StartStep();
-    if (triggerMode) {
-      HRESULT hr = Gate(true);
-      if (hr < 0 || (hr = Io().SetTriggerSource(Io().triggerSource)) < 0) return hr;
-    }
-    return DdrFlush();
-  }
-
-  void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    ReapplySpeed();
+  uint32_t Caps(uint32_t) override { return BoardCapsOf(Usb(), {d_.caps, 0, 0, true}); }
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
+  // The I/O-line board leaves the flush to the transport.
+  bool FlushFrameMemory(HRESULT* hr) override {
+    if (!Cooled()) return false;
+    *hr = Flush();
+    return true;
   }
 
   // The stream paused around the gate: the I/O-line board settles 10 ms on
   // either side and flushes before it goes on, the cooled board 50 ms.
-  void SetTriggerMode() override {  // 22
-    const bool cooled = d_.board == BoardKind::kCooled;
-    Pause(true);
-    if (!cooled) host::SleepMs(10);
+  void SwitchTrigger(uint8_t) override {
+    CSonyCmos& usb = Usb();
+    usb.Pause(true);
+    if (!Cooled()) host::SleepMs(10);
     ApplyTriggerMode(
-        *this, Io(), Pl(), [this](int on) { Gate(on != 0); }, [] {});
-    if (cooled) {
+        usb, Io(), Pl(), [this](int on) { Gate(on != 0); }, [] {});
+    if (Cooled()) {
       host::SleepMs(50);
-      Pause(false);
+      usb.Pause(false);
       return;
     }
-    DdrFlush();
-    Pause(false);
+    usb.DdrFlush();
+    usb.Pause(false);
     host::SleepMs(10);
   }
 
   // 0xFFFF lets the stream run free, 0 re-arms the gate, any other count
   // is a burst released at once by a software pulse when software
   // triggers count; a failed pulse is the result.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    if (d_.board == BoardKind::kCooled) return boardio::Trigger(*this, Io(), count, boardio::kFrameCounter, true);
+  HRESULT Trigger(uint16_t count) override {
+    CSonyCmos& usb = Usb();
+    if (Cooled()) return boardio::Trigger(usb, Io(), count, boardio::kFrameCounter, true);
     HRESULT hr;
     if (count == 0xFFFF) return (hr = Gate(false)) < 0 ? hr : S_OK;
     if (count == 0) return Rearm();
     if ((hr = Io().SetIoReg03(count)) < 0) return hr;
     if (Io().triggerSource == kSoftwareSource || Mixed()) {
-      const BulkRecord pulse[] = {Board(ioboard::kSoftwarePulse, 0), Board(ioboard::kSoftwarePulse, 1),
-                                  Board(ioboard::kSoftwarePulse, 0)};
-      if ((hr = SendBulk(*this, pulse, 3)) < 0) return hr;
+      const BulkRecord pulse[] = {vantrel::Board(ioboard::kSoftwarePulse, 0),
+                                  vantrel::Board(ioboard::kSoftwarePulse, 1),
+                                  vantrel::Board(ioboard::kSoftwarePulse, 0)};
+      if ((hr = SendBulk(usb, pulse, 3)) < 0) return hr;
     }
     return S_OK;
   }
 
-  // The cooled board's heater, TEC and fan.
-  HRESULT SetHeat(uint16_t level) override {  // 32
-    if (!Cooled()) return SonyBulkBoardBase::SetHeat(level);
-    const HRESULT hr = cooling_.SetHeat(*this, level);
-    return level == kHeaterOff ? S_OK : hr;
-  }
-  HRESULT SetTEC(int32_t on) override {  // 33
-    return Cooled() ? cooling_.SetTec(*this, on != 0) : SonyBulkBoardBase::SetTEC(on);
-  }
-  HRESULT SetTECTarget(int32_t t) override {  // 34
-    return Cooled() ? cooling_.SetTecTarget(*this, t) : SonyBulkBoardBase::SetTECTarget(t);
-  }
-  HRESULT SetFan(int32_t level) override {  // 35
-    return Cooled() ? cooling_.SetFan(*this, level) : SonyBulkBoardBase::SetFan(level);
+  bool SetSequencerMode(int32_t on, HRESULT* hr) override {
+    const HRESULT r = boardio::SetSequencerMode(Usb(), Pl(), on);
+    *hr = r < 0 ? r : S_OK;
+    return true;
   }
 
-  HRESULT SetCG(int32_t mode) override {  // 36
-    bWriteReg(bulkreg::kGainMode, static_cast<uint16_t>(mode & 0xFF));
-    return Pl().CallExpoProcGain();
+  // The cooled board's heater, TEC and fan.
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    if (!Cooled()) return false;
+    const HRESULT r = cooling_.SetHeat(Usb(), level);
+    *hr = level == kHeaterOff ? S_OK : r;
+    return true;
   }
+  HRESULT SetTEC(int32_t on) override { return Cooled() ? cooling_.SetTec(Usb(), on != 0) : E_NOTIMPL; }
+  HRESULT SetTECTarget(int32_t t) override { return Cooled() ? cooling_.SetTecTarget(Usb(), t) : E_NOTIMPL; }
+  HRESULT SetFan(int32_t level) override { return Cooled() ? cooling_.SetFan(Usb(), level) : E_NOTIMPL; }
 
   // The cooler's thermometer, or the sensor's with the EEPROM's offset.
-  HRESULT GetTemperature(int16_t* temperature) override {  // 38
-    if (Cooled()) return cooling_.Temperature(*this, temperature);
+  HRESULT GetTemperature(int16_t* temperature) override {
+    if (Cooled()) return cooling_.Temperature(Usb(), temperature);
     if (!temperature) return E_POINTER;
     uint16_t high = 0, low = 0;
-    const HRESULT readHigh = bReadReg(kThermometerHigh, &high);
-    const HRESULT readLow = bReadReg(kThermometerLow, &low);
+    const HRESULT readHigh = Usb().bReadReg(kThermometerHigh, &high);
+    const HRESULT readLow = Usb().bReadReg(kThermometerLow, &low);
     // A failed read is no temperature (it would read near -287 degC).
     if (d_.reportsFailures && (readHigh < 0 || readLow < 0)) return readHigh < 0 ? readHigh : readLow;
     const uint16_t raw = static_cast<uint16_t>(high * 256 + (low & 0xFF));
@@ -199,132 +172,34 @@ class Sensor9701Camera : public SonyBulkBoard<Sensor9701Camera> {
     return S_OK;
   }
 
-  // The whole start-up again with the setting's image, then the region of
-  // interest and the speed restored.
-  HRESULT SetLowNoise(int32_t) override {  // 39
-    const HRESULT hr =
-        RestartKeepingRegion([this] { return InitSensor(); }, [this] { return SetDdrFrame(winW_, winH_); });
-    return d_.reportsFailures ? hr : S_OK;
-  }
-
-  HRESULT DdrFlush() override {  // 49
-    return Cooled() ? SonyBulkBoard::DdrFlush() : CUsb::DdrFlush();
-  }
-
-  uint32_t GetMaxFrameRate() override {  // 51
-    if (Cooled()) return SonyBulkBoard::GetMaxFrameRate();
-    const uint64_t clocks = uint64_t{kRateLines} * line_;
-    return clocks ? static_cast<uint32_t>(kRateClock / clocks) : 0;
-  }
-  uint32_t GetMinFrameRate() override {  // 52
-    return Cooled() ? SonyBulkBoard::GetMinFrameRate() : kRateClock / (kMinRateLines * 65529u) + 1;
-  }
-
-  HRESULT ResetTrigger() override {  // 57
-    if (!Cooled()) return SonyBulkBoard::ResetTrigger();
-    const HRESULT hr = bWriteReg(kTriggerReset, 0);
-    return triggerMode ? bWriteReg(kTriggerReset, 1) : hr;
-  }
-
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    const HRESULT hr = boardio::SetSequencerMode(*this, Pl(), on);
-    return hr < 0 ? hr : S_OK;
-  }
-  // An entry's exposure: its ticks, its shutter and frame in a frame of the
-  // window's rows + 30 lines (the live frame stays as it is).
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t micros) override {  // 70
-    const sensor9701::FrameShutter f = sensor9701::FrameFor(ExposureLines(micros, d_.ioMHz, 0), rows_ + 30);
-    return SendBulkRows(*this, sensor9701::SequencerExposureRows(index, Ticks(micros), f, line_));
-  }
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    return SendBulkRows(*this, sensor9701::SequencerGainRows(index, GainPairOf(gain, Hdr())));
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // The window of w x h from (x, y): the board's crop, and the sensor's
-  // rows (twice as many binned) from row 18 with 4 more; then the line
-  // length and exposure again. The I/O-line board holds the sensor a
-  // moment after the flush; the cooled board restarts the sensor and the
-  // stream with the new frame.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    StoreWindow(w, h, x, y);
-    const bool binned = Resolution() == 1;
-    const sensor9701::Crop& crop = d_.crop[binned ? 1 : 0];
-    rows_ = binned ? 2u * h : h;
-    SendBulkRows(*this, sensor9701::WindowRows(binned, w, h, x, y, crop.left, crop.top));
-    ReapplySpeed();
-    if (!Cooled()) {
-      DdrFlush();
-      bWriteReg(Sensor(sensor9701::kControl, 0x12));
-      return bWriteReg(Sensor(sensor9701::kControl, 0x10));
-    }
-    const RowList<15> restart(
-        RegRow{bulkreg::kLineLength, 0}, RegRow{bulkreg::kFrameLengthHigh, 0}, RegRow{bulkreg::kFrameLengthLow, 0},
-        Sensor(sensor9701::kControl, 0x12), RegRow{kOutputEnable, 0}, RegRow{bulkreg::kFrameCounter, 0},
-        RegRow{bulkreg::kStream, 0}, vantrel::Pause(2), RegRow{bulkreg::kLineLength, LowWord(line_)},
-        RegRow{bulkreg::kFrameLengthHigh, LowWord(frame_ >> 16)}, RegRow{bulkreg::kFrameLengthLow, LowWord(frame_)},
-        Sensor(sensor9701::kControl, 0x10), RegRow{kOutputEnable, 1}, RegRow{bulkreg::kFrameCounter, 0xFFFF},
-        RegRow{bulkreg::kStream, 1});
-    SendBulkRows(*this, restart);
-    return DdrFlush();
-  }
-
-  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194
-
-  HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = bWriteReg(bulkreg::kFrameCounter, 0);
-    host::SleepMs(10);
-    return hr;
-  }
-
-  // ICam 196: on the cooled board the still's resolution on the way in,
-  // the preview's kept for the way back, with the sensor held and the
-  // stream stopped around it.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t raw) override {
-    if (!Cooled()) return SonyBulkBoard::StillSwitch(res, entering, raw);
-    Pl().resolution = still_.Target(Resolution(), res, entering);
-    bWriteReg(Sensor(sensor9701::kControl, 0x12));
-    bWriteReg(bulkreg::kFrameCounter, 0);
-    ApplyResolution();
-    host::SleepMs(50);
-    bWriteReg(Sensor(sensor9701::kControl, 0x10));
-    return bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
-  }
-
- private:
-  HRESULT bWriteReg(uint16_t reg, uint16_t value) { return CUsb::bWriteReg(reg, value); }
-  HRESULT bWriteReg(const RegRow& row) { return CUsb::bWriteReg(row.reg, row.value); }
-  static uint16_t WordOf(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
-  uint64_t Ticks(uint32_t micros) const { return static_cast<uint64_t>(micros * d_.ioMHz); }
-  // The gain codes within the described register.
-  sensor9701::GainPair GainPairOf(uint16_t gain, bool hdr) const {
-    return sensor9701::GainPairOf(gain, hdr, d_.gainMost);
-  }
-  CIoUsb& Io() { return static_cast<ImplUsb<Sensor9701Camera>&>(*this); }
-  bool Mixed() const { return triggerMode == 2 && triggerParam != 0; }
-  bool Cooled() const { return d_.board == BoardKind::kCooled; }
-
   // The board's trigger gate. The I/O-line board's: the frame counter stops
   // and the gate opens for triggers, or the counter runs free and the gate
   // closes. The cooled board's: open, the free-running frames stop and the
   // memory is flushed before triggers count; closed, flushed first.
   HRESULT Gate(bool open) {
-    if (Cooled()) return boardio::SetBoardTrigger(*this, open ? 1 : 0);
-    const HRESULT hr = bWriteReg(bulkreg::kFrameCounter, open ? 0 : 0xFFFF);
-    return hr < 0 ? hr : bWriteReg(ioboard::kSensorTrigger, open ? 1 : 0);
+    CSonyCmos& usb = Usb();
+    if (Cooled()) return boardio::SetBoardTrigger(usb, open ? 1 : 0);
+    const HRESULT hr = usb.bWriteReg(bulkreg::kFrameCounter, open ? 0 : 0xFFFF);
+    return hr < 0 ? hr : usb.bWriteReg(ioboard::kSensorTrigger, open ? 1 : 0);
   }
 
-  HRESULT SetDdrFrame(uint32_t w, uint32_t h) {
-    return d_.rowPackets ? SetDdrFrameRowPackets(w, h) : SetDdrFrameSplit(w, h);
-  }
+  bool Cooled() const { return d_.board == BoardKind::kCooled; }
+
+  // The camera's I/O part and pipeline side are siblings of its transport
+  // in the camera object.
+  CIoUsb& Io() { return dynamic_cast<CIoUsb&>(static_cast<vantrel::Cam&>(Usb())); }
+
+ private:
+  PlBase& Pl() { return dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(Usb())); }
+  bool Mixed() { return Usb().triggerMode == 2 && Usb().triggerParam != 0; }
 
   // The I/O-line board's trigger logic restarted: the stream halted, the
   // gate closed and opened again, the memory flushed, the stream resumed.
   // The first failure ends the steps; a board that reports failures
   // resumes the stream even then, and the first failure is the result.
   HRESULT Rearm() {
-    HRESULT hr = Pause(true);
+    CSonyCmos& usb = Usb();
+    HRESULT hr = usb.Pause(true);
     if (hr >= 0) {
       host::SleepMs(10);
       hr = Gate(false);
@@ -335,72 +210,290 @@ class Sensor9701Camera : public SonyBulkBoard<Sensor9701Camera> {
     }
     if (hr >= 0) {
       host::SleepMs(1);
-      hr = DdrFlush();
+      hr = usb.DdrFlush();
     }
     if (hr < 0 && !d_.reportsFailures) return hr;
-    const HRESULT resumed = Pause(false);
+    const HRESULT resumed = usb.Pause(false);
     if (hr < 0) return hr;
     if (resumed < 0) return resumed;
     host::SleepMs(10);
     return S_OK;
   }
 
-  HRESULT WriteSingles(const RowTable& rows) {
-    return RunProgramWith(Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows),
-                          [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
+  const sensor9701::Desc& d_;
+  int16_t temperatureOffset_ = 0;  // the I/O-line board's, from the EEPROM
+  BoardCooling cooling_;
+};
+
+Sensor9701Board& Own(AnyBoard& board) { return static_cast<Sensor9701Board&>(board); }
+
+// The sensor: its frame and shutter beside the board's exposure ticks, its
+// gain pair (HDR's without the low-noise readout), the line of each speed
+// level, the window with the board's crop and the cooled board's restart,
+// the readout mode, the conversion gain and the low-noise switch (the
+// whole start-up again with the region kept), the frame-rate limits, the
+// cooled board's trigger reset and start step, the sequencer's entries,
+// the description's start-up steps, the stop and the cooled board's still
+// switch. It keeps the window, its rows, the line and the frame. A sensor
+// of its own: its register image and steps are the description's, its
+// frame and gain rules sensor_9701.h's, and no named rule holds them.
+class Sensor9701Sensor final : public OwnListSensor {
+ public:
+  explicit Sensor9701Sensor(const sensor9701::Desc& desc)
+      : d_(desc), line_(desc.sensor.initialLine), winH_(desc.sensor.initialHeight) {}
+
+  // The frame first with no shutter, then the shutter; the board's
+  // exposure in ticks, the shutter's clocks and the full frame's clocks.
+  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState&, HRESULT* hr) override {
+    sensor9701::FrameShutter f =
+        sensor9701::FrameFor(BulkExposureLines(micros, d_.ioMHz, line_, 2), sensor9701::FrameOfRows(rows_));
+    frame_ = f.frame;
+    f.frame = std::max(f.frame, f.shutter + d_.frameAfterShutter);
+    *hr = SendBulkRows(Own(board).Usb(), sensor9701::ExposureRows(f, Ticks(micros), line_));
+    return true;
   }
 
-  // The sensor's image of the current low-noise setting in one list; the
-  // registers not known here are not sent.
-  HRESULT WriteImage(bool lowNoise) {
+  bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState& s, HRESULT* hr) override {
+    Sensor9701Board& b = Own(board);
+    *hr = SendBulkRows(b.Usb(), sensor9701::GainRows(GainPairOf(gain, Hdr(s) && !b.Camera().LowNoise())));
+    return true;
+  }
+
+  // The frame memory for the window, then the level's line length.
+  bool WriteSpeed(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* out) override {
+    Sensor9701Board& b = Own(board);
+    const HRESULT memory = SetDdrFrame(b, winW_, winH_, s);
+    const unsigned v = std::min<unsigned>(level, 3);
+    const bool binned = s.resolution != 0;
+    const bool lowNoise = v == 3 && b.Camera().LowNoise() && (s.usb3 || d_.binnedLowNoise);
+    if (s.usb3 || binned)
+      line_ = lowNoise ? d_.lineFastLowNoise : d_.lineFast[v];
+    else
+      line_ = sensor9701::kLineSlow[s.highBitDepth ? 1 : 0][v];
+    const HRESULT line = b.Usb().bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
+    b.Camera().ResendExposure();
+    *out = !d_.reportsFailures ? S_OK : memory < 0 ? memory : line < 0 ? line : S_OK;
+    return true;
+  }
+
+  // The cooled board: in trigger mode the gate opens for triggers from the
+  // source the I/O part holds; in every mode the frame memory is flushed.
+  bool StartStream(AnyBoard& board, const SensorState& s, HRESULT* out) override {
+    Sensor9701Board& b = Own(board);
+    if (!b.Cooled()) return false;
+    if (s.triggerMode) {
+      HRESULT hr = b.Gate(true);
+      if (hr < 0 || (hr = b.Io().SetTriggerSource(b.Io().triggerSource)) < 0) {
+        *out = hr;
+        return true;
+      }
+    }
+    *out = b.Usb().DdrFlush();
+    return true;
+  }
+
+  // The board's flag at the width the pipeline holds, then the speed.
+  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
+    Sensor9701Board& b = Own(board);
+    b.Usb().bWriteReg(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    b.Camera().ReapplySpeed();
+    return true;
+  }
+
+  bool WriteConversionGain(AnyBoard& board, int32_t mode, const SensorState&, HRESULT* hr) override {
+    Sensor9701Board& b = Own(board);
+    b.Usb().bWriteReg(bulkreg::kGainMode, static_cast<uint16_t>(mode & 0xFF));
+    *hr = b.Camera().GainAgain();
+    return true;
+  }
+
+  // The whole start-up again with the setting's image (the frame counter
+  // stopped first), then the depth flag, the camera's region, the frame
+  // memory and the speed restored: every step runs whatever the one before
+  // answered; the first failure is the result where the board reports it.
+  bool WriteLowNoise(AnyBoard& board, int32_t, const SensorState& s, HRESULT* out) override {
+    Sensor9701Board& b = Own(board);
+    CSonyCmos& usb = b.Usb();
+    HRESULT first = usb.bWriteReg(bulkreg::kFrameCounter, 0);
+    const auto keep = [&first](HRESULT hr) {
+      if (first >= 0 && hr < 0) first = hr;
+    };
+    host::SleepMs(10);
+    keep(InitSensor(b, s));
+    keep(usb.bWriteReg(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0));
+    const RECT stored{usb.roiDevice[0], usb.roiDevice[1], usb.roiDevice[2], usb.roiDevice[3]};
+    keep(usb.WriteRoi(&stored));
+    keep(SetDdrFrame(b, winW_, winH_, s));
+    keep(b.Camera().ReapplySpeed());
+    *out = d_.reportsFailures && first < 0 ? first : S_OK;
+    return true;
+  }
+
+  bool MaxFrameRate(const SensorState&, uint32_t* rate) override {
+    if (d_.board == BoardKind::kCooled) return false;
+    const uint64_t clocks = uint64_t{kRateLines} * line_;
+    *rate = clocks ? static_cast<uint32_t>(kRateClock / clocks) : 0;
+    return true;
+  }
+  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
+    if (d_.board == BoardKind::kCooled) return false;
+    *rate = kRateClock / (kMinRateLines * 65529u) + 1;
+    return true;
+  }
+
+  bool WriteTriggerReset(AnyBoard& board, const SensorState& s, HRESULT* out) override {
+    Sensor9701Board& b = Own(board);
+    if (!b.Cooled()) return false;
+    const HRESULT hr = b.Usb().bWriteReg(kTriggerReset, 0);
+    *out = s.triggerMode ? b.Usb().bWriteReg(kTriggerReset, 1) : hr;
+    return true;
+  }
+
+  // An entry's exposure: its ticks, its shutter and frame in a frame of the
+  // window's rows + 30 lines (the live frame stays as it is).
+  bool SequencerExpoTime(AnyBoard& board, uint32_t index, uint32_t micros, const SensorState&, HRESULT* hr) override {
+    const sensor9701::FrameShutter f = sensor9701::FrameFor(BulkExposureLines(micros, d_.ioMHz, line_, 0), rows_ + 30);
+    *hr = SendBulkRows(Own(board).Usb(), sensor9701::SequencerExposureRows(index, Ticks(micros), f, line_));
+    return true;
+  }
+  bool SequencerGain(AnyBoard& board, uint32_t index, uint16_t gain, const SensorState& s, HRESULT* hr) override {
+    *hr = SendBulkRows(Own(board).Usb(), sensor9701::SequencerGainRows(index, GainPairOf(gain, Hdr(s))));
+    return true;
+  }
+
+  // The rectangle (all zero: the mode's whole frame).
+  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const WindowBox box = WindowBoxOf(rect, s.rowWidth, s.rowHeight);
+    *hr = SetWindow(Own(board), box.w, box.h, box.x, box.y, s);
+    return true;
+  }
+
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = InitSensor(Own(board), s);
+    return true;
+  }
+
+  HRESULT Stop(AnyBoard& board) override {
+    const HRESULT hr = Own(board).Usb().bWriteReg(bulkreg::kFrameCounter, 0);
+    host::SleepMs(10);
+    return hr;
+  }
+
+  // On the cooled board the still's resolution on the way in, the
+  // preview's kept for the way back, with the sensor held and the stream
+  // stopped around it.
+  bool StillBegins(AnyBoard& board, bool, const SensorState&) override { return Own(board).Cooled(); }
+  HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
+    Sensor9701Board& b = Own(board);
+    CSonyCmos& usb = b.Usb();
+    WriteRow(usb, sensor9701::Sensor(sensor9701::kControl, 0x12));
+    usb.bWriteReg(bulkreg::kFrameCounter, 0);
+    ApplyResolution(b, s);
+    host::SleepMs(50);
+    WriteRow(usb, sensor9701::Sensor(sensor9701::kControl, 0x10));
+    return usb.bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
+  }
+
+ private:
+  static bool Hdr(const SensorState& s) { return s.conversionGain == 2; }
+  uint64_t Ticks(uint32_t micros) const { return static_cast<uint64_t>(micros * d_.ioMHz); }
+  // The gain codes within the described register.
+  sensor9701::GainPair GainPairOf(uint16_t gain, bool hdr) const {
+    return sensor9701::GainPairOf(gain, hdr, d_.gainMost);
+  }
+
+  HRESULT SetDdrFrame(Sensor9701Board& b, uint32_t w, uint32_t h, const SensorState& s) {
+    if (d_.rowPackets) return SendDdrFrameRowPackets(b.Usb(), w, h, s.highBitDepth, s.realtime, &b.slots);
+    return b.SetFrameMemorySplit(w, h, s.highBitDepth, s.realtime);
+  }
+
+  // The window of w x h from (x, y): the board's crop, and the sensor's
+  // rows (twice as many binned) from row 18 with 4 more; then the line
+  // length and exposure again. The I/O-line board holds the sensor a
+  // moment after the flush; the cooled board restarts the sensor and the
+  // stream with the new frame.
+  HRESULT SetWindow(Sensor9701Board& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    winW_ = w;
+    winH_ = h;
+    const bool binned = s.resolution == 1;
+    const sensor9701::Crop& crop = d_.crop[binned ? 1 : 0];
+    rows_ = binned ? 2u * h : h;
+    SendBulkRows(usb, sensor9701::WindowRows(binned, w, h, x, y, crop.left, crop.top));
+    b.Camera().ReapplySpeed();
+    if (!b.Cooled()) {
+      usb.DdrFlush();
+      WriteRow(usb, sensor9701::Sensor(sensor9701::kControl, 0x12));
+      return WriteRow(usb, sensor9701::Sensor(sensor9701::kControl, 0x10));
+    }
+    const RowList<15> restart(
+        RegRow{bulkreg::kLineLength, 0}, RegRow{bulkreg::kFrameLengthHigh, 0}, RegRow{bulkreg::kFrameLengthLow, 0},
+        sensor9701::Sensor(sensor9701::kControl, 0x12), RegRow{kOutputEnable, 0}, RegRow{bulkreg::kFrameCounter, 0},
+        RegRow{bulkreg::kStream, 0}, vantrel::Pause(2), RegRow{bulkreg::kLineLength, LowWord(line_)},
+        RegRow{bulkreg::kFrameLengthHigh, LowWord(frame_ >> 16)}, RegRow{bulkreg::kFrameLengthLow, LowWord(frame_)},
+        sensor9701::Sensor(sensor9701::kControl, 0x10), RegRow{kOutputEnable, 1},
+        RegRow{bulkreg::kFrameCounter, 0xFFFF}, RegRow{bulkreg::kStream, 1});
+    SendBulkRows(usb, restart);
+    return usb.DdrFlush();
+  }
+
+  static HRESULT WriteSingles(CSonyCmos& usb, const RowTable& rows) {
+    return RunProgramWith(Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows),
+                          [&usb](ProgramTarget, uint16_t reg, uint16_t value) { return usb.bWriteReg(reg, value); });
+  }
+
+  // The sensor's image of the low-noise setting in one list; the registers
+  // not known here are not sent.
+  HRESULT WriteImage(CSonyCmos& usb, bool lowNoise) const {
     const std::vector<BulkRecord> records = sensor9701::ImageRecords(d_.image, lowNoise);
-    const HRESULT hr = SendBulk(*this, records.data(), records.size());
+    const HRESULT hr = SendBulk(usb, records.data(), records.size());
     return hr < 0 ? hr : S_OK;
   }
 
-  // The whole window of the current resolution, then its readout mode.
-  HRESULT ApplyResolution() {
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
-    const uint16_t pairs[] = {kReadoutPair, Resolution(), kReadoutPairEnd, 0};
-    return bWriteRegBulk(sizeof pairs, pairs);
+  // The whole window of the state's resolution, then its readout mode.
+  HRESULT ApplyResolution(Sensor9701Board& b, const SensorState& s) {
+    SetWindow(b, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+    const uint16_t pairs[] = {kReadoutPair, static_cast<uint16_t>(s.resolution), kReadoutPairEnd, 0};
+    return b.Usb().bWriteRegBulk(sizeof pairs, pairs);
   }
 
   // The description's steps in order; those that end the start-up on a
   // failure return it.
-  HRESULT InitSensor() {
-    const bool lowNoise = Pl().GetLowNoise();
+  HRESULT InitSensor(Sensor9701Board& b, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    const bool lowNoise = b.Camera().LowNoise();
     HRESULT hr;
     for (uint8_t i = 0; i < d_.stepCount; ++i) {
       switch (d_.steps[i]) {
         case Step::kReadout:
-          if ((hr = bWriteReg(bulkreg::kReadout, Resolution())) < 0) return hr;
+          if ((hr = usb.bWriteReg(bulkreg::kReadout, static_cast<uint16_t>(s.resolution))) < 0) return hr;
           break;
         case Step::kImage:
-          if ((hr = WriteImage(lowNoise)) < 0) return hr;
+          if ((hr = WriteImage(usb, lowNoise)) < 0) return hr;
           break;
         case Step::kCalibration:
-          if ((hr = WriteSingles(d_.calibration)) < 0) return hr;
+          if ((hr = WriteSingles(usb, d_.calibration)) < 0) return hr;
           break;
         case Step::kDepth:
-          bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
+          usb.bWriteReg(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0);
           break;
         case Step::kResolution:
-          ApplyResolution();
+          ApplyResolution(b, s);
           break;
         case Step::kModes:
-          bWriteReg(bulkreg::kGainMode, ConversionGainMode());
+          usb.bWriteReg(bulkreg::kGainMode, s.conversionGain);
           host::SleepMs(5);
-          bWriteReg(kLowNoiseMode, lowNoise ? 1 : 0);
+          usb.bWriteReg(kLowNoiseMode, lowNoise ? 1 : 0);
           break;
         case Step::kStream:
-          if ((hr = WriteSingles(d_.stream)) < 0) return hr;
+          if ((hr = WriteSingles(usb, d_.stream)) < 0) return hr;
           break;
         case Step::kTriggerGate:
-          if (triggerMode) {
-            Gate(true);
-            Io().SetTriggerSource(Io().triggerSource);
+          if (s.triggerMode) {
+            b.Gate(true);
+            b.Io().SetTriggerSource(b.Io().triggerSource);
             host::SleepMs(5);
-            DdrFlush();
+            usb.DdrFlush();
           }
           break;
       }
@@ -409,18 +502,22 @@ class Sensor9701Camera : public SonyBulkBoard<Sensor9701Camera> {
   }
 
   const sensor9701::Desc& d_;
+  uint32_t line_;
+  uint32_t winW_ = 1280, winH_;
   uint32_t rows_ = sensor9701::kRows;        // the window's sensor rows: its height, twice it binned
   uint32_t frame_ = sensor9701::kFullFrame;  // frame length in lines
-  int16_t temperatureOffset_ = 0;            // the I/O-line board's, from the EEPROM
-  BoardCooling cooling_;
-  StillReturn still_;
 };
 
 }  // namespace
 
 ICam* NewSensor9701Camera(const sensor9701::Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor9701Camera>>(path, std::move(cfg), model, desc);
+  UsbCameraParts parts;
+  parts.board = [&desc](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    return std::make_unique<Sensor9701Board>(static_cast<CSonyCmos&>(usb), desc);
+  };
+  parts.sensor = [&desc]() -> std::unique_ptr<vantrel::Sensor> { return std::make_unique<Sensor9701Sensor>(desc); };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

@@ -3,15 +3,22 @@
 // through the bridge (a pause row the host's wait), the exposure in the
 // sensor's shutter and the board's timing as one pair list, the line of the
 // bandwidth share and the precise rate's frame, the frame memory of the
-// window, the focus drive and its motors.
+// window, the focus drive and its motors: the generic USB camera on a
+// bulk-list board and a sensor of their own.
 #include "models/common/uncooled_5440.h"
 
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/board/stepped_bulk_list_board.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/own_list_sensor.h"
+
+#include <memory>
 #include <vector>
 
 #include "base/hresult.h"
 #include "base/trace.h"
 #include "device/caps.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/boards/io_board.h"
 #include "models/boards/row_packets_map.h"
@@ -21,7 +28,6 @@
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
-#include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
@@ -62,144 +68,165 @@ constexpr uint16_t kTopBias[3] = {40, 14, 14};
 constexpr devcap::CapsRule kCaps = {0, 1, 264, true};
 
 constexpr SonyBulkSensor kBulk = {kBoardTarget, 256, 32, false, false, true, 690, 3648, 1};
+constexpr UsbModelConsts kConsts = SonyBulkConsts(kChipId, kTickMHz);
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
 
-class Uncooled5440Camera : public SonyBulkBoard<Uncooled5440Camera> {
+// Rows written one by one, a pause row the host's wait; the first failing
+// write ends them with its result.
+HRESULT WriteEach(CUsb& usb, const std::vector<RegRow>& rows) {
+  const RegProgram p{ProgramTarget::kBoard, ProgramEnd::kStops, rows.data(), static_cast<uint16_t>(rows.size())};
+  return RunProgramWith(p, [&usb](ProgramTarget, uint16_t r, uint16_t v) { return usb.bWriteReg(r, v); });
+}
+
+// The board: the chip check, the two-frame still, the capabilities by
+// version and catalogue bit, the stored logic version, the focus drive and
+// its motors; the bulk-list board's gate, frame memory, flush and window
+// rules. Its trigger-mode switch writes nothing. A class of its own: no
+// board description holds a focus drive with motors.
+class Uncooled5440Board final : public SteppedBulkListBoard {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(kChipId, kTickMHz);
+  explicit Uncooled5440Board(CSonyCmos& usb) : SteppedBulkListBoard(usb, BulkBoardDescOf(kBulk), kConsts) {}
 
-  Uncooled5440Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Uncooled5440Desc& desc)
-      : SonyBulkBoard(kBulk, model, cfg, path), d_(desc) {
-    StoreWindow(5440, 3648, 0, 0);
-  }
-
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, kOpen); }  // PlBase 1
-
-  // PlBase 3: a still keeps the second frame.
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {
-    return UsbReadFrameStillSecond(*this, *this, kUsb, frame, width, height, abort);
-  }
-
-  uint32_t GetCaps() override { return BoardCapsOf(*this, kCaps); }  // 3
-
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const rules::Exposure e = rules::ExposureOf(micros, line_, Pl().preciseRate.load(), Resolution());
-    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", e.frame, Pl().preciseRate.load(),
-              line_);
-    return SendPairRows(*this, rules::ExposureRows(e, line_, minFrame_));
-  }
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return SendPairRows(*this, rules::GainRows(gain));
-  }
-
-  void SetHighBitDepth(bool) override {  // 20
-    bWriteReg(reg::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    SetBandwidth(Pl().bandwidth, true);
-  }
-
-  uint32_t GetMaxFrameRate() override { return rules::MaxFrameRate(minFrame_, line_); }  // 51
-  uint32_t GetMinFrameRate() override { return rules::MinFrameRate(baseLine_); }         // 52
-
-  // The mode's shortest frame, the frame memory, the line of the share and
-  // its pace; with `apply` the precise rate again. Failed writes are not
-  // looked at.
-  HRESULT SetBandwidth(uint32_t percent, bool apply) override {  // 54
-    const uint8_t mode = Resolution();
-    minFrame_ = rules::TimingOf(mode).minFrame;
-    SetDdrFrame(winW_, winH_);
-    const bool fast = FastLink(), wide = HighBitDepth();
-    baseLine_ = rules::BaseLine(mode, fast, wide);
-    line_ = rules::LineOfBandwidth(baseLine_, percent);
-    bWriteReg(reg::kLineLength, static_cast<uint16_t>(line_));
-    bWriteReg(reg::kLinePace, fast ? (wide ? kPaceFastWide : kPaceFast) : (wide ? kPaceSlowWide : kPaceSlow));
-    if (apply) Pl().SetPrecise(Pl().preciseRate.load());
-    return S_OK;
-  }
+  HRESULT Open() override { return OpenWithChipCheck(Usb(), kOpen); }
+  bool StillSecondFrame() const override { return true; }
+  uint32_t Caps(uint32_t) override { return BoardCapsOf(Usb(), kCaps); }
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
+  void SwitchTrigger(uint8_t) override {}
 
   // 0 and 1 choose the direction and step the drive; any other value
   // pulses it. The first failing write ends the move with its failure.
-  HRESULT SetFocusPos(int32_t value) override {  // 93
+  bool SetFocusPos(int32_t value, HRESULT* hr) override {
     std::vector<RegRow> rows;
     if (value == 0 || value == 1) {
       rows = {{kFocusDirection, static_cast<uint16_t>(value == 0 ? 1 : 0)}, {kFocusStep, 0}, {kFocusStep, 1}};
     } else {
       rows = {{kFocusStep, 0}, {kFocusPulse, 0}, {kFocusPulse, 1}};
     }
-    return WriteEach(rows);
+    *hr = WriteEach(Usb(), rows);
+    return true;
   }
-
-  HRESULT SetMotorNumber(uint32_t number) override {  // 111
-    return bWriteReg(kMotorNumber, static_cast<uint16_t>(number));
+  bool SetMotorNumber(uint32_t number, HRESULT* hr) override {
+    *hr = Usb().bWriteReg(kMotorNumber, static_cast<uint16_t>(number));
+    return true;
   }
-
-  HRESULT SetMotorPos(uint32_t index, int32_t position) override {  // 112
+  bool SetMotorPos(uint32_t index, int32_t position, HRESULT* hr) override {
     const uint16_t pairs[] = {kMotorIndex, static_cast<uint16_t>(index), kMotorPosition,
                               static_cast<uint16_t>(position)};
-    return bWriteRegBulk(sizeof pairs, pairs);
+    *hr = Usb().bWriteRegBulk(sizeof pairs, pairs);
+    return true;
+  }
+};
+
+Uncooled5440Board& Own(AnyBoard& board) { return static_cast<Uncooled5440Board&>(board); }
+
+// The sensor: its shutter with the board's timing as one pair list, its
+// gain, the line of the bandwidth share and its pace, the board's crop and
+// frame memory of its window, the mode programs, the start-up, the stop
+// and the still switch. It keeps the window, the line, the mode's shortest
+// frame and the share's base line. A sensor of its own: its rules
+// (sensor_5440_rules.h) are shared, its bridge programs and restart are
+// this board's alone.
+class Uncooled5440Sensor final : public BandwidthLineSensor {
+ public:
+  explicit Uncooled5440Sensor(const Uncooled5440Desc& desc) : d_(desc) {}
+
+  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    const rules::Exposure e = rules::ExposureOf(micros, line_, s.preciseRate, static_cast<uint8_t>(s.resolution));
+    LOG_DEBUG("%s: vmax = %u, precise = %u, initlength = %u", "SetExpoTimeInternal", e.frame, s.preciseRate, line_);
+    *hr = SendPairRows(Own(board).Usb(), rules::ExposureRows(e, line_, minFrame_));
+    return true;
   }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  // 156: all zero is the mode's whole frame.
-  HRESULT WriteRoi(const RECT* rect) override { return WriteRoiWithBandwidth(rect); }
-
-  // The board's crop, biased by mode, then the frame memory; failed writes
-  // are not looked at.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    StoreWindow(w, h, x, y);
-    const uint8_t mode = Mode();
-    bWriteReg(reg::kCropWidth, w / 4);
-    bWriteReg(reg::kCropHeight, h);
-    bWriteReg(reg::kCropLeft, static_cast<uint16_t>((x + kLeftBias[mode]) / 4));
-    bWriteReg(reg::kCropTop, static_cast<uint16_t>(y + kTopBias[mode]));
-    SetDdrFrame(w, h);
-    return S_OK;
+  bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    *hr = SendPairRows(Own(board).Usb(), rules::GainRows(gain));
+    return true;
   }
 
-  // ICam 194: the output held behind the sensor's set-up, the depth, the
-  // mode, the levels and the restart into a running output, the processor
-  // and the stream. The first failure ends it.
-  HRESULT SensorInit(uint32_t) override {
+  // The board's flag at the width the pipeline holds, then the line again.
+  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
+    Uncooled5440Board& b = Own(board);
+    b.Usb().bWriteReg(reg::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    Bandwidth(b, s.bandwidth, true, s);
+    return true;
+  }
+
+  bool MaxFrameRate(const SensorState&, uint32_t* rate) override {
+    *rate = rules::MaxFrameRate(minFrame_, line_);
+    return true;
+  }
+  bool MinFrameRate(const SensorState&, uint32_t* rate) override {
+    *rate = rules::MinFrameRate(baseLine_);
+    return true;
+  }
+
+  bool Bandwidth(AnyBoard& board, uint32_t percent, bool apply, const SensorState& s, HRESULT* hr) override {
+    *hr = Bandwidth(Own(board), percent, apply, s);
+    return true;
+  }
+
+  // All zero is the mode's whole frame; the line follows the window.
+  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    Uncooled5440Board& b = Own(board);
+    const WindowBox box = WindowBoxOf(rect, s.rowWidth, s.rowHeight);
+    SetWindow(b, box.w, box.h, box.x, box.y, s);
+    Bandwidth(b, s.bandwidth, true, s);
+    *hr = S_OK;
+    return true;
+  }
+
+  // The output held behind the sensor's set-up, the depth, the mode, the
+  // levels and the restart into a running output, the processor and the
+  // stream. The first failure ends it.
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* out) override {
+    Uncooled5440Board& b = Own(board);
+    CSonyCmos& usb = b.Usb();
     std::vector<RegRow> setUp = {{kReset, 0}, {reg::kGate, kHeld}};
     setUp.insert(setUp.end(), d_.setUp.rows, d_.setUp.rows + d_.setUp.count);
-    HRESULT hr = WriteEach(setUp);
-    if (hr < 0 || (hr = bWriteReg(reg::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    WriteModeTable();
+    HRESULT hr = WriteEach(usb, setUp);
+    if (hr < 0 || (hr = usb.bWriteReg(reg::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) {
+      *out = hr;
+      return true;
+    }
+    WriteModeTable(b, s);
     std::vector<RegRow> restart(d_.levels.rows, d_.levels.rows + d_.levels.count);
     AddRestart(restart, 5, 25);
     restart.insert(restart.end(), {{kSensorRun, 1}, {kFocusDirection, 0}});
-    if ((hr = WriteEach(restart)) < 0 || (hr = IspSetup(4, 2)) < 0) return hr;
-    return bWriteReg(reg::kStream, 1);
+    if ((hr = WriteEach(usb, restart)) < 0 || (hr = usb.IspSetup(4, 2)) < 0) {
+      *out = hr;
+      return true;
+    }
+    *out = usb.bWriteReg(reg::kStream, 1);
+    return true;
   }
 
-  HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = bWriteReg(reg::kGate, kHeld);
+  HRESULT Stop(AnyBoard& board) override {
+    const HRESULT hr = Own(board).Usb().bWriteReg(reg::kGate, kHeld);
     host::SleepMs(10);
     return hr;
   }
 
-  // ICam 196: the output held and the sensor in standby around the mode's
-  // program; the gain again, the sensor restarted into a running output.
-  HRESULT StillSwitch(uint32_t res, int32_t, int32_t) override {
-    Pl().resolution = static_cast<uint8_t>(res);
-    bWriteReg(reg::kGate, kHeld);
-    WriteBridged(kRestart, kStandbyValue);
-    WriteModeTable();
-    Pl().CallExpoProcGain();
+  // The output held and the sensor in standby around the mode's program;
+  // the gain again, the sensor restarted into a running output. The camera
+  // object names the still's resolution on the way in and out, and the
+  // switch takes it both ways.
+  bool StillBegins(AnyBoard&, bool, const SensorState&) override { return true; }
+  StillResolution StillTakes() const override { return StillResolution::kHanded; }
+  HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
+    Uncooled5440Board& b = Own(board);
+    CSonyCmos& usb = b.Usb();
+    usb.bWriteReg(reg::kGate, kHeld);
+    const BulkRecord standby = BridgeRecord(kRestart, kStandbyValue);
+    usb.bWriteReg(standby.reg, standby.value);
+    WriteModeTable(b, s);
+    b.Camera().GainAgain();
     std::vector<RegRow> restart;
     AddRestart(restart, 10, 30);
-    return WriteEach(restart);
+    return WriteEach(usb, restart);
   }
 
  private:
-  uint8_t Mode() { return Resolution() < 3 ? Resolution() : 0; }
-
-  // Rows written one by one, a pause row the host's wait; the first
-  // failing write ends them with its result.
-  HRESULT WriteEach(const std::vector<RegRow>& rows) {
-    const RegProgram p{ProgramTarget::kBoard, ProgramEnd::kStops, rows.data(), static_cast<uint16_t>(rows.size())};
-    return RunProgramWith(p, [this](ProgramTarget, uint16_t r, uint16_t v) { return bWriteReg(r, v); });
-  }
+  static uint8_t Mode(const SensorState& s) { return s.resolution < 3 ? static_cast<uint8_t>(s.resolution) : 0; }
 
   // The sensor restarted with the board's pauses, then its run and the
   // output running.
@@ -212,30 +239,64 @@ class Uncooled5440Camera : public SonyBulkBoard<Uncooled5440Camera> {
                            {reg::kGate, kRunning}});
   }
 
+  // The mode's shortest frame, the frame memory, the line of the share and
+  // its pace; with `apply` the precise rate again. Failed writes are not
+  // looked at.
+  HRESULT Bandwidth(Uncooled5440Board& b, uint32_t percent, bool apply, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    const uint8_t mode = static_cast<uint8_t>(s.resolution);
+    minFrame_ = rules::TimingOf(mode).minFrame;
+    SetDdrFrame(b, winW_, winH_, s);
+    const bool fast = s.usb3, wide = s.highBitDepth;
+    baseLine_ = rules::BaseLine(mode, fast, wide);
+    line_ = rules::LineOfBandwidth(baseLine_, percent);
+    usb.bWriteReg(reg::kLineLength, static_cast<uint16_t>(line_));
+    usb.bWriteReg(reg::kLinePace, fast ? (wide ? kPaceFastWide : kPaceFast) : (wide ? kPaceSlowWide : kPaceSlow));
+    if (apply) b.Camera().ApplyPreciseRate();
+    return S_OK;
+  }
+
+  // The board's crop, biased by mode, then the frame memory; failed writes
+  // are not looked at.
+  void SetWindow(Uncooled5440Board& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    winW_ = w;
+    winH_ = h;
+    const uint8_t mode = Mode(s);
+    usb.bWriteReg(reg::kCropWidth, w / 4);
+    usb.bWriteReg(reg::kCropHeight, h);
+    usb.bWriteReg(reg::kCropLeft, static_cast<uint16_t>((x + kLeftBias[mode]) / 4));
+    usb.bWriteReg(reg::kCropTop, static_cast<uint16_t>(y + kTopBias[mode]));
+    SetDdrFrame(b, w, h, s);
+  }
+
   // The frame memory's slots as one pair list (none in real time), then
   // the rows in the board's packets; failed writes are not looked at.
-  void SetDdrFrame(uint32_t w, uint32_t h) {
-    SendDdrMemoryPairs(w, h);
-    const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, HighBitDepth() ? 2 : 1);
-    bWriteReg(kRowPackets, p.tail);
-    bWriteReg(kFramePackets, static_cast<uint16_t>(p.packets));
+  static void SetDdrFrame(Uncooled5440Board& b, uint32_t w, uint32_t h, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    SendDdrMemoryPairs(usb, w, h, s.highBitDepth, s.realtime, &b.slots);
+    const PacketLayout p = LayoutOf(PacketRule::kRowPackets, w, h, s.highBitDepth ? 2 : 1);
+    usb.bWriteReg(kRowPackets, p.tail);
+    usb.bWriteReg(kFramePackets, static_cast<uint16_t>(p.packets));
   }
 
   // The mode's readout and board mode, its whole window, the line of the
   // share, the exposure and gain again; no result.
-  void WriteModeTable() {
-    const uint8_t mode = Mode();
+  void WriteModeTable(Uncooled5440Board& b, const SensorState& s) {
+    const uint8_t mode = Mode(s);
     const uint8_t* v = d_.readouts[mode];
     std::vector<RegRow> rows;
     for (uint8_t i = 0; i < 5; ++i) rows.push_back(Page(0, static_cast<uint8_t>(0x03 + i), v[i]));
     rows.push_back({kMode, mode});
-    WriteEach(rows);
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
-    SetBandwidth(Pl().bandwidth, false);
-    Pl().CallExpoProcBoth();
+    WriteEach(b.Usb(), rows);
+    SetWindow(b, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+    Bandwidth(b, s.bandwidth, false, s);
+    b.Camera().ResendExposure();
   }
 
   const Uncooled5440Desc& d_;
+  uint32_t line_ = kBulk.initialLine;
+  uint32_t winW_ = 5440, winH_ = 3648;
   uint32_t minFrame_ = 3728;
   uint32_t baseLine_ = 690;
 };
@@ -244,7 +305,12 @@ class Uncooled5440Camera : public SonyBulkBoard<Uncooled5440Camera> {
 
 ICam* NewUncooled5440Camera(const Uncooled5440Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                             const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Uncooled5440Camera>>(path, std::move(cfg), model, desc);
+  UsbCameraParts parts;
+  parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    return std::make_unique<Uncooled5440Board>(static_cast<CSonyCmos&>(usb));
+  };
+  parts.sensor = [&desc]() -> std::unique_ptr<Sensor> { return std::make_unique<Uncooled5440Sensor>(desc); };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "device/pl_base.h"
+#include "device/pl_pipeline.h"
 #include "models/common/default_lut.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_cmos.h"
@@ -86,9 +87,16 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     if (!sensor_.SwitchOutput(board_, previous, State())) CSonyCmos::SetPixelFormat(previous);
   }
 
-  void SetTriggerMode() override { board_.SwitchTrigger(triggerMode); }       // 22
-  HRESULT Trigger(uint16_t count) override { return board_.Trigger(count); }  // 23
-  HRESULT NormalizeRoi(RECT* rect) override {                                 // 25
+  // The sensor's trigger switch and counts where the trigger rewrites its
+  // mode; the board's otherwise.
+  void SetTriggerMode() override {  // 22
+    if (!sensor_.SwitchTriggerMode(board_, State())) board_.SwitchTrigger(triggerMode);
+  }
+  HRESULT Trigger(uint16_t count) override {  // 23
+    HRESULT hr = S_OK;
+    return sensor_.WriteTrigger(board_, count, State(), &hr) ? hr : board_.Trigger(count);
+  }
+  HRESULT NormalizeRoi(RECT* rect) override {  // 25
     const SensorState s = State();
     if (sensor_.NormalizeRoi(rect, s)) return S_OK;
     board_.FrameIs(s.resolution, s.rowWidth, s.rowHeight);
@@ -164,6 +172,18 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   HRESULT GetFocusPos(int32_t* position) override {  // 94
     HRESULT hr = S_OK;
     return board_.GetFocusPos(position, &hr) ? hr : CSonyCmos::GetFocusPos(position);
+  }
+  HRESULT SetMotorNumber(uint32_t number) override {  // 111
+    HRESULT hr = S_OK;
+    return board_.SetMotorNumber(number, &hr) ? hr : CSonyCmos::SetMotorNumber(number);
+  }
+  HRESULT SetMotorPos(uint32_t index, int32_t position) override {  // 112
+    HRESULT hr = S_OK;
+    return board_.SetMotorPos(index, position, &hr) ? hr : CSonyCmos::SetMotorPos(index, position);
+  }
+  WordList GetWordList() override {  // 64
+    WordList list{};
+    return board_.GetWordList(&list) ? list : CSonyCmos::GetWordList();
   }
   void QueryStartRecord(uint8_t record[28]) override {  // PlBase 9
     PlBase::QueryStartRecord(record);
@@ -351,9 +371,14 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
 
   // The sensor's own still switch, the resolution switched first.
   HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t still) override {  // ICam 196
-    if (sensor_.StillBegins(board_, entering != 0, State())) {
-      resolution = sensor_.StillAtNamed() ? static_cast<uint8_t>(res)
-                                          : still_.Target(static_cast<uint8_t>(resolution), res, entering);
+    SensorState begins = State();
+    begins.stillRequest = entering ? still : 0;
+    if (sensor_.StillBegins(board_, entering != 0, begins)) {
+      const Sensor::StillResolution takes = sensor_.StillTakes();
+      if (takes == Sensor::StillResolution::kHanded)
+        resolution = static_cast<uint8_t>(res);
+      else if (takes == Sensor::StillResolution::kStillThenPreview)
+        resolution = still_.Target(static_cast<uint8_t>(resolution), res, entering);
       return sensor_.StillSteps(board_, State());
     }
     if (!sensor_.SwitchesStill()) return PlUsb::StillSwitch(res, entering, still);
@@ -401,6 +426,12 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
   bool LowPowerOn() override { return lowPower != 0; }
   uint32_t LowPowerTime() override { return lowPowerTime; }
   bool TriggerCancelMode() override { return triggerCancelMode != 0; }
+  void HdrDefaults(uint16_t k, uint16_t b, uint16_t threshold) override { SetDefHdr(k, b, threshold); }
+  uint16_t PipelineGainOr(uint16_t fallback) override {
+    uint16_t gain = fallback;
+    WithPipeline(*this, [&](const auto* p) { gain = p->settings.ExposureAGain; });
+    return gain;
+  }
   void ApplyRateKept(uint32_t rate) override {
     const uint32_t stored = preciseRate;
     SetPrecise(rate);
@@ -443,6 +474,7 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     const pl::PipelineSettings settings = CurrentSettings();
     s.antiShutter = settings.AntiShutterEffect != 0;
     s.gain = settings.ExposureAGain;
+    s.highFullwell = highFullwell != 0;
     return s;
   }
 

@@ -6,11 +6,18 @@
 // only in part: the camera runs against the simulator only.
 // Its exposure, gain, black level, line lengths, window and frame memory
 // are the 3008 x 3008 sensor's rules (sensor_3008_rules.h), which the cooled
-// cameras of the sensor share. A class of its own: its chip, start-up
-// program and long-exposure timer trigger are none of the cooled family's.
-#include <cstdint>
+// cameras of the sensor share. The camera is the generic USB camera on a
+// bulk-list board and a sensor of its own: its chip, start-up program and
+// long-exposure timer trigger are none of the cooled family's.
+// The camera's parts first: the board records' Board() below hides the
+// class's name.
+#include "models/board/stepped_bulk_list_board.h"
+#include "models/common/usb_camera.h"
+#include "models/sensor/own_list_sensor.h"
 
-#include "device/pl_base.h"
+#include <cstdint>
+#include <memory>
+
 #include "host/clock.h"
 #include "models/common/bridge_switches.h"
 #include "models/common/sensor_3008_rules.h"
@@ -20,7 +27,6 @@
 #include "models/group02/scmos09050kpa.h"
 #include "models/sonycmos/sony_bridge.h"
 #include "models/sonycmos/sony_bulk.h"
-#include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
@@ -37,152 +43,208 @@ using m::ModeProgram;
 constexpr RoiRule kRoi = {16, 12, kAllResolutions, 0, 0, 96, 24, false};
 
 constexpr RegProgram kWake = Program(ProgramTarget::kBoard, ProgramEnd::kEach, m::kWakeRows);
+constexpr UsbModelConsts kConsts = SonyBulkConsts(m::kOpen.id, 180.0);
+// The records' Board() hides the class's name here.
+using AnyBoard = class Board;
 
-class Scmos09050kpa : public SonyBulkBoard<Scmos09050kpa> {
+// Board rows one write at a time, stopping at the first failed one.
+template <size_t N>
+HRESULT RunRows(CUsb& usb, const RegRow (&rows)[N]) {
+  return RunProgramWith(Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows),
+                        [&usb](ProgramTarget, uint16_t reg, uint16_t value) { return usb.bWriteReg(reg, value); });
+}
+
+// A sensor register through the board's bridge as one single write.
+HRESULT WriteBridged(CUsb& usb, uint16_t reg, uint8_t value) {
+  const BulkRecord r = BridgeRecord(reg, value);
+  return usb.bWriteReg(r.reg, r.value);
+}
+
+// The board: the chip check, the tail light from its later versions, the
+// stored logic version, and the trigger that runs a long single exposure
+// on the board's long-exposure timer. A class of its own: that timer is
+// no trigger form of the bulk-list board.
+class Scmos09050kpaBoard final : public SteppedBulkListBoard {
  public:
-  static constexpr UsbModelConsts kUsb = SonyBulkConsts(m::kOpen.id, 180.0);
+  explicit Scmos09050kpaBoard(CSonyCmos& usb) : SteppedBulkListBoard(usb, BulkBoardDescOf(kSensor), kConsts) {}
 
-  Scmos09050kpa(const CamModel* model, Implcfg* cfg, const char16_t* path) : SonyBulkBoard(kSensor, model, cfg, path) {}
+  HRESULT Open() override { return OpenWithChipCheck(Usb(), m::kOpen); }
+  uint32_t Caps(uint32_t) override { return BoardCapsOf(Usb(), {0, devcap::kTailLight, kTailLightVersion}); }
+  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(Usb(), version); }
 
-  HRESULT OpenUSB() override { return OpenWithChipCheck(*this, m::kOpen); }  // PlBase 1
-
-  uint32_t GetCaps() override {  // 3
-    return BoardCapsOf(*this, {0, devcap::kTailLight, kTailLightVersion});
-  }
-
-  // The sensor's shutter and the board's frame and long-exposure timer:
-  // the frame period less 0.3 s, wrapping for shorter frames as the board
-  // expects.
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const sensor3008::Exposure e = sensor3008::ExposureOf(micros, line_, winH_, Resolution(), Pl().GetLowNoise());
-    return SendBulkRows(*this, sensor3008::ExposureRows(e, sensor3008::kLaterBoard));
-  }
-
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    return SendBulkRows(*this, sensor3008::GainRows(gain));
-  }
-
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    WriteDdrFrame(winW_, winH_);
-    line_ = sensor3008::LineOf(level, Resolution(), FastLink(), HighBitDepth(), Pl().GetLowNoise());
-    return bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
-  }
-  using PlBase::SetSpeed;
-
-  void SetHighBitDepth(bool) override {  // 20
-    if (Resolution() == 0) WriteModeTable();
-    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    WriteDdrFrame(winW_, winH_);
-    ReapplySpeed();
-  }
-
-  void SetTriggerMode() override {  // 22
-    Trigger(triggerMode ? 0 : 0xFFFF);
+  void SwitchTrigger(uint8_t mode) override {
+    Trigger(mode ? 0 : 0xFFFF);
     host::SleepMs(20);
-    bFifoReset();
+    Usb().bFifoReset();
     host::SleepMs(30);
   }
 
   // A single exposure longer than 5 s runs on the board's long-exposure
   // timer; any other count re-arms the frame counter. Each path stops at
   // its first failed write.
-  HRESULT Trigger(uint16_t count) override {  // 23
-    const bool longSingle = count == 1 && Pl().CurExpoTime() > kLongSingleExposureUs;
+  HRESULT Trigger(uint16_t count) override {
+    CSonyCmos& usb = Usb();
+    const bool longSingle = count == 1 && Camera().ExposureTime() > kLongSingleExposureUs;
     const RegRow arm[] = {m::kRearmPause, m::kArmRows[0], m::kArmRows[1], {bulkreg::kFrameCounter, count}};
     HRESULT hr;
-    if ((hr = longSingle ? WriteRows(m::kLongTriggerOpen) : WriteRows(m::kTriggerOpen)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = longSingle ? WriteRows(m::kLongTriggerRun) : WriteRows(arm)) < 0)
+    if ((hr = longSingle ? RunRows(usb, m::kLongTriggerOpen) : RunRows(usb, m::kTriggerOpen)) < 0 ||
+        (hr = Flush()) < 0 || (hr = longSingle ? RunRows(usb, m::kLongTriggerRun) : RunRows(usb, arm)) < 0)
       return hr;
     return S_OK;
   }
+};
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    NormalizeRoiRule(rect, kRoi, Resolution(), FullWidth(), FullHeight());
-    return S_OK;
+Scmos09050kpaBoard& Own(AnyBoard& board) { return static_cast<Scmos09050kpaBoard&>(board); }
+
+// The sensor: the 3008 x 3008 sensor's exposure, gain, black level, line,
+// window and frame memory rules on this board, its mode programs with the
+// low-noise full readout, the high-full-well setting at each start, the
+// start-up and the stop. It keeps the window and the line. A sensor of its
+// own: its start-up program and low-noise switch are none of the cooled
+// family's, whose camera reads the same rules.
+class Scmos09050kpaSensor final : public OwnListSensor {
+ public:
+  // The sensor's shutter and the board's frame and long-exposure timer:
+  // the frame period less 0.3 s, wrapping for shorter frames as the board
+  // expects.
+  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    Scmos09050kpaBoard& b = Own(board);
+    const sensor3008::Exposure e = sensor3008::ExposureOf(micros, line_, winH_, Res(s), b.Camera().LowNoise());
+    *hr = SendBulkRows(b.Usb(), sensor3008::ExposureRows(e, sensor3008::kLaterBoard));
+    return true;
   }
 
-  HRESULT SetBlackLevel(uint16_t level) override {  // 37
-    return SendBulkRows(*this, sensor3008::BlackLevelRows(level, HighBitDepth()));
+  bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
+    *hr = SendBulkRows(Own(board).Usb(), sensor3008::GainRows(gain));
+    return true;
+  }
+
+  bool WriteSpeed(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    Scmos09050kpaBoard& b = Own(board);
+    WriteDdrFrame(b, winW_, winH_, s);
+    line_ = sensor3008::LineOf(level, Res(s), s.usb3, s.highBitDepth, b.Camera().LowNoise());
+    *hr = b.Usb().bWriteReg(bulkreg::kLineLength, static_cast<uint16_t>(line_));
+    return true;
+  }
+
+  // The full readout's program of the width the pipeline holds, the
+  // board's flag, the frame memory, then the speed again.
+  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
+    Scmos09050kpaBoard& b = Own(board);
+    if (s.resolution == 0) WriteModeTable(b, s);
+    b.Usb().bWriteReg(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    WriteDdrFrame(b, winW_, winH_, s);
+    b.Camera().ReapplySpeed();
+    return true;
+  }
+
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    NormalizeRoiRule(rect, kRoi, Res(s), s.rowWidth, s.rowHeight);
+    return true;
+  }
+
+  bool WriteBlackLevel(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    *hr = SendBulkRows(Own(board).Usb(), sensor3008::BlackLevelRows(level, s.highBitDepth));
+    return true;
   }
 
   // Only the full-resolution readout has a low-noise form.
-  HRESULT SetLowNoise(int32_t) override {  // 39
-    if (Resolution() != 0) return S_OK;
-    SendFullProgram();
-    bWriteReg(bulkreg::kCropTop, Pl().GetLowNoise() ? 17 : 19);
-    ReapplySpeed();
-    return S_OK;
+  bool WriteLowNoise(AnyBoard& board, int32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = S_OK;
+    if (s.resolution != 0) return true;
+    Scmos09050kpaBoard& b = Own(board);
+    SendFullProgram(b, s);
+    b.Usb().bWriteReg(bulkreg::kCropTop, b.Camera().LowNoise() ? 17 : 19);
+    b.Camera().ReapplySpeed();
+    return true;
   }
 
-  HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
-
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
-    WriteDdrFrame(w, h);
-    StoreWindow(w, h, x, y);
-    // The board's crop from column 0 at full resolution.
-    SendBulkRows(*this, sensor3008::WindowRows(Resolution(), w, h, x, y, sensor3008::kLaterBoard, 0,
-                                               Pl().GetLowNoise() ? 17 : 19));
-    return ReapplySpeed();
+  // The rectangle (all zero: the mode's whole frame).
+  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    const WindowBox box = WindowBoxOf(rect, s.rowWidth, s.rowHeight);
+    *hr = SetWindow(Own(board), box.w, box.h, box.x, box.y, s);
+    return true;
   }
 
-  HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
-    RunProgramWith(kWake, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
-    HRESULT hr = SendBulk(*this, m::kStartProgram, sizeof m::kStartProgram / sizeof m::kStartProgram[0]);
-    if (hr < 0 || (hr = bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
-    bridgeswitch::SetHighFullwell(*this, Pl().highFullwell != 0);  // taken at each start only
-    WriteModeTable();
-    for (const auto& row : m::kAfterModeRows) WriteBridged(row[0], static_cast<uint8_t>(row[1]));
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* out) override {
+    Scmos09050kpaBoard& b = Own(board);
+    CSonyCmos& usb = b.Usb();
+    RunProgramWith(kWake, [&usb](ProgramTarget, uint16_t reg, uint16_t value) { return usb.bWriteReg(reg, value); });
+    HRESULT hr = SendBulk(usb, m::kStartProgram, sizeof m::kStartProgram / sizeof m::kStartProgram[0]);
+    if (hr < 0 || (hr = usb.bWriteReg(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) {
+      *out = hr;
+      return true;
+    }
+    bridgeswitch::SetHighFullwell(usb, s.highFullwell);  // taken at each start only
+    WriteModeTable(b, s);
+    for (const auto& row : m::kAfterModeRows) WriteBridged(usb, row[0], static_cast<uint8_t>(row[1]));
     host::SleepMs(10);
-    if (!triggerMode) bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
-    return bWriteReg(bulkreg::kStream, 1);
+    if (!s.triggerMode) usb.bWriteReg(bulkreg::kFrameCounter, 0xFFFF);
+    *out = usb.bWriteReg(bulkreg::kStream, 1);
+    return true;
   }
 
   // The sensor in standby, then the fan off (slot 35; this camera has none,
   // so its answer does not count).
-  HRESULT Standby() override {  // ICam 195
-    bWriteReg(bulkreg::kFrameCounter, 0);
-    const HRESULT hr = WriteBridged(sr::kStandby, 0x01);
-    static_cast<Cam*>(this)->SetFan(0);
+  HRESULT Stop(AnyBoard& board) override {
+    CSonyCmos& usb = Own(board).Usb();
+    usb.bWriteReg(bulkreg::kFrameCounter, 0);
+    const HRESULT hr = WriteBridged(usb, sr::kStandby, 0x01);
+    static_cast<vantrel::Cam&>(usb).SetFan(0);
     return hr;
   }
 
  private:
-  HRESULT WriteBridged(uint16_t reg, uint8_t value) {
-    const BulkRecord r = BridgeRecord(reg, value);
-    return bWriteReg(r.reg, r.value);
+  static uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
+
+  static void Send(CSonyCmos& usb, const ModeProgram& p) { SendBulk(usb, p.rows, sizeof p.rows / sizeof p.rows[0]); }
+  static void SendFullProgram(Scmos09050kpaBoard& b, const SensorState& s) {
+    Send(b.Usb(), m::kFull[s.highBitDepth ? 1 : 0][b.Camera().LowNoise() ? 1 : 0]);
   }
 
-  template <size_t N>
-  HRESULT WriteRows(const RegRow (&rows)[N]) {
-    return RunProgramWith(Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows),
-                          [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteReg(reg, value); });
-  }
-
-  void Send(const ModeProgram& p) { SendBulk(*this, p.rows, sizeof p.rows / sizeof p.rows[0]); }
-  void SendFullProgram() { Send(m::kFull[HighBitDepth() ? 1 : 0][Pl().GetLowNoise() ? 1 : 0]); }
-
-  void WriteModeTable() {
-    const uint8_t mode = Resolution();
-    bWriteReg(bulkreg::kReadout, mode);
+  // The mode's readout program, then its whole window.
+  void WriteModeTable(Scmos09050kpaBoard& b, const SensorState& s) {
+    CSonyCmos& usb = b.Usb();
+    const uint8_t mode = Res(s);
+    usb.bWriteReg(bulkreg::kReadout, mode);
     if (mode == 0) {
-      WriteBridged(sr::kReadoutSelector, 0x00);
-      SendFullProgram();
+      WriteBridged(usb, sr::kReadoutSelector, 0x00);
+      SendFullProgram(b, s);
     } else {
-      Send(mode == 1 ? m::kBinned2 : m::kBinned3);
+      Send(usb, mode == 1 ? m::kBinned2 : m::kBinned3);
     }
-    SetWindow(static_cast<uint16_t>(FullWidth()), static_cast<uint16_t>(FullHeight()), 0, 0);
+    SetWindow(b, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, s);
+  }
+
+  // The frame memory, the sensor's window with the board's crop from column
+  // 0 at full resolution, then the speed again.
+  HRESULT SetWindow(Scmos09050kpaBoard& b, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s) {
+    WriteDdrFrame(b, w, h, s);
+    winW_ = w;
+    winH_ = h;
+    SendBulkRows(b.Usb(), sensor3008::WindowRows(Res(s), w, h, x, y, sensor3008::kLaterBoard, 0,
+                                                 b.Camera().LowNoise() ? 17 : 19));
+    return b.Camera().ReapplySpeed();
   }
 
   // The frame memory for a w x h window.
-  void WriteDdrFrame(uint32_t w, uint32_t h) {
-    sensor3008::SendFrameMemory(*this, w, h, HighBitDepth(), Pl().realtime != 0, &slots_);
+  static void WriteDdrFrame(Scmos09050kpaBoard& b, uint32_t w, uint32_t h, const SensorState& s) {
+    sensor3008::SendFrameMemory(b.Usb(), w, h, s.highBitDepth, s.realtime, &b.slots);
   }
+
+  uint32_t line_ = kSensor.initialLine;
+  uint32_t winW_ = 0, winH_ = kSensor.initialHeight;
 };
 
 }  // namespace
 
 ICam* CreateScmos09050kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Scmos09050kpa>>(path, std::move(cfg), model);
+  UsbCameraParts parts;
+  parts.board = [](CUsb& usb) -> std::unique_ptr<AnyBoard> {
+    return std::make_unique<Scmos09050kpaBoard>(static_cast<CSonyCmos&>(usb));
+  };
+  parts.sensor = []() -> std::unique_ptr<Sensor> { return std::make_unique<Scmos09050kpaSensor>(); };
+  return NewUsbCamera(path, std::move(cfg), model, parts);
 }
 
 }  // namespace vantrel

@@ -200,7 +200,7 @@ class Atr3cmos24500kpbSensor final : public IoLineSensor, public IoSensorSteps {
   // standby; the gain again; the sensor running. Leaving the still, the
   // camera stays at the resolution the switch names.
   bool StillBegins(Board&, bool, const SensorState&) override { return true; }
-  bool StillAtNamed() const override { return true; }
+  StillResolution StillTakes() const override { return StillResolution::kHanded; }
   HRESULT StillSteps(Board&, const SensorState& s) override {
     cam_.bWriteReg(ioboard::kGate, 0);
     cam_.DdrFlush();

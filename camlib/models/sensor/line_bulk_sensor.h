@@ -11,24 +11,14 @@
 
 #include "host/types.h"
 #include "models/board/board.h"
+#include "models/sensor/own_list_sensor.h"
 #include "models/sensor/sensor.h"
 
 namespace vantrel {
 
 template <class OwnBoard>
-class LineBulkSensor : public Sensor {
+class LineBulkSensor : public BandwidthLineSensor {
  public:
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
-  HRESULT StartBeforeSpeed(class Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(class Board&, uint32_t, const SensorState&) override { return S_OK; }
-
-  // The line follows the bandwidth: the speed itself writes nothing.
-  bool WriteSpeed(class Board&, uint16_t, const SensorState&, HRESULT* hr) override {
-    *hr = E_NOTIMPL;
-    return true;
-  }
   bool StartStream(class Board& board, const SensorState&, HRESULT* hr) override {
     *hr = Own(board).StartStep();
     return true;

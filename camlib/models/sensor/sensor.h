@@ -51,6 +51,11 @@ struct SensorState {
   // The pipeline's gain setting, for a conversion-gain switch whose range
   // follows the gain.
   uint16_t gain = 0;
+  // The pipeline's high-full-well setting, for a sensor that takes it at
+  // each start.
+  bool highFullwell = false;
+  // In a still switch's way in, the still's request flags (raw or not).
+  int32_t stillRequest = 0;
 };
 
 // The camera's readout speed applied again (its result), for a sensor
@@ -183,9 +188,6 @@ class Sensor {
   // already the one it switches to; the run's result is the switch's.
   virtual bool StillBegins(Board&, bool, const SensorState&) { return false; }
   virtual HRESULT StillSteps(Board&, const SensorState&) { return S_OK; }
-  // That switch leaving the camera at the resolution it names, leaving the
-  // still too (else the preview's again).
-  virtual bool StillAtNamed() const { return false; }
   // A sensor with a bin/skip switch of its own (the skip setting already
   // changed), `hr` its result; `speed` where the new mode's line is due.
   // False leaves the transport's switch.
@@ -211,6 +213,17 @@ class Sensor {
   // The sensor and its board into (1) or out of (0) trigger mode, for a
   // board whose trigger switch runs the sensor's.
   virtual HRESULT SetTrigger(Board&, uint8_t) { return E_NOTIMPL; }
+
+  // For a sensor whose mode table and line the trigger rewrites: the
+  // trigger-mode switch to the state's mode and a trigger count (`hr` its
+  // result); false leaves them to the board.
+  virtual bool SwitchTriggerMode(Board&, const SensorState&) { return false; }
+  virtual bool WriteTrigger(Board&, uint16_t, const SensorState&, HRESULT*) { return false; }
+  // The resolution a still switch of its own (StillBegins) runs at: the
+  // still's on the way in and the preview's on the way out, the one it is
+  // handed both ways, or the one streaming whatever the switch.
+  enum class StillResolution : uint8_t { kStillThenPreview, kHanded, kKept };
+  virtual StillResolution StillTakes() const { return StillResolution::kStillThenPreview; }
 };
 
 }  // namespace vantrel

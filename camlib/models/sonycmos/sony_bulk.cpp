@@ -85,24 +85,35 @@ void SonyBulkBoardBase::SetDdrFrame(uint32_t width, uint32_t height, uint32_t ex
   slots_ = SendDdrFrame(*this, width, height, HighBitDepth(), Pl().realtime != 0, extraWords, highByteNumbers_);
 }
 
-DdrLayout SonyBulkBoardBase::SendDdrMemory(uint32_t width, uint32_t height) {
-  const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
-  slots_ = d.slots;
+DdrLayout SendDdrMemory(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
+                        uint16_t* slots, bool highByteNumbers) {
+  const DdrLayout d = DdrLayoutOf(width, height, highBitDepth);
+  *slots = d.slots;
   const uint32_t all = uint32_t{d.slots} * d.slotBytes;
-  BulkList list = List();
-  list.B(bulkreg::kSlots, Pl().realtime ? 0 : d.slots)
+  BulkList list(0, highByteNumbers);
+  list.B(bulkreg::kSlots, realtime ? 0 : d.slots)
       .B(bulkreg::kSlotBytesLow, d.slotBytes & 0xFFF8)
       .B(bulkreg::kSlotBytesHigh, d.slotBytes >> 16);
   list.B(bulkreg::kMemoryBytesLow, all & 0xFFFF).B(bulkreg::kMemoryBytesHigh, all >> 16);
-  SendBulk(*this, list);
+  SendBulk(cam, list);
   return d;
 }
 
+DdrLayout SonyBulkBoardBase::SendDdrMemory(uint32_t width, uint32_t height) {
+  return vantrel::SendDdrMemory(*this, width, height, HighBitDepth(), Pl().realtime != 0, &slots_, highByteNumbers_);
+}
+
+HRESULT SendDdrFrameRowPackets(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
+                               uint16_t* slots, bool highByteNumbers) {
+  SendDdrMemory(cam, width, height, highBitDepth, realtime, slots, highByteNumbers);
+  const PacketLayout p = LayoutOf(PacketRule::kRowPackets, width, height, highBitDepth ? 2 : 1);
+  cam.bWriteReg(bulkreg::kPacketWords, p.tail);
+  return cam.bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>(p.packets));
+}
+
 HRESULT SonyBulkBoardBase::SetDdrFrameRowPackets(uint32_t width, uint32_t height) {
-  SendDdrMemory(width, height);
-  const PacketLayout p = LayoutOf(PacketRule::kRowPackets, width, height, HighBitDepth() ? 2 : 1);
-  bWriteReg(bulkreg::kPacketWords, p.tail);
-  return bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>(p.packets));
+  return vantrel::SendDdrFrameRowPackets(*this, width, height, HighBitDepth(), Pl().realtime != 0, &slots_,
+                                         highByteNumbers_);
 }
 
 HRESULT SonyBulkBoardBase::SetDdrFrameSplit(uint32_t width, uint32_t height) {
@@ -112,24 +123,22 @@ HRESULT SonyBulkBoardBase::SetDdrFrameSplit(uint32_t width, uint32_t height) {
   return bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>((d.words / 64) >> 16));
 }
 
-DdrLayout SonyBulkBoardBase::SendDdrMemoryPairs(uint32_t width, uint32_t height) {
-  const DdrLayout d = DdrLayoutOf(width, height, HighBitDepth());
-  slots_ = d.slots;
+DdrLayout SendDdrMemoryPairs(CUsb& usb, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
+                             uint16_t* slots) {
+  const DdrLayout d = DdrLayoutOf(width, height, highBitDepth);
+  *slots = d.slots;
   const uint32_t all = uint32_t{d.slots} * d.slotBytes;
-  const uint16_t pairs[] = {bulkreg::kSlots,           static_cast<uint16_t>(Pl().realtime ? 0 : d.slots),
+  const uint16_t pairs[] = {bulkreg::kSlots,           static_cast<uint16_t>(realtime ? 0 : d.slots),
                             bulkreg::kSlotBytesLow,    static_cast<uint16_t>(d.slotBytes & 0xFFF8),
                             bulkreg::kSlotBytesHigh,   static_cast<uint16_t>(d.slotBytes >> 16),
                             bulkreg::kMemoryBytesLow,  static_cast<uint16_t>(all & 0xFFFF),
                             bulkreg::kMemoryBytesHigh, static_cast<uint16_t>(all >> 16)};
-  bWriteRegBulk(sizeof pairs, pairs);
+  usb.bWriteRegBulk(sizeof pairs, pairs);
   return d;
 }
 
-HRESULT SonyBulkBoardBase::SetDdrFramePairs(uint32_t width, uint32_t height) {
-  const DdrLayout d = SendDdrMemoryPairs(width, height);
-  bWriteReg(bulkreg::kPacketWords, static_cast<uint16_t>((d.words % 64) << 8));
-  bWriteReg(bulkreg::kPacketBlocksLow, static_cast<uint16_t>((d.words / 64) & 0xFFFF));
-  return bWriteReg(bulkreg::kPacketBlocksHigh, static_cast<uint16_t>((d.words / 64) >> 16));
+DdrLayout SonyBulkBoardBase::SendDdrMemoryPairs(uint32_t width, uint32_t height) {
+  return vantrel::SendDdrMemoryPairs(*this, width, height, HighBitDepth(), Pl().realtime != 0, &slots_);
 }
 
 HRESULT SonyBulkBoardBase::WriteLineLength(uint32_t base) {

@@ -73,6 +73,21 @@ inline HRESULT SendBulk(CSonyCmos& cam, const BulkList& list) {
 // board), in the camera's list form; the slot count.
 uint16_t SendDdrFrame(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
                       uint32_t extraWords = 0, bool highByteNumbers = false);
+// The frame memory's slots (none in real time), their size and the whole
+// memory's in one bulk list (`highByteNumbers` as BulkList's), the slot
+// count in `slots`; the layout they came from.
+DdrLayout SendDdrMemory(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
+                        uint16_t* slots, bool highByteNumbers = false);
+// That list, then the packets a row takes (PacketRule::kRowPackets) as two
+// single writes, as the cooled boards are told them; the last write's
+// result.
+HRESULT SendDdrFrameRowPackets(CSonyCmos& cam, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
+                               uint16_t* slots, bool highByteNumbers = false);
+// The frame memory's slots (none in real time), their size and the whole
+// memory's as one board pair list (request 0xDA), the slot count in
+// `slots`; the layout they came from.
+DdrLayout SendDdrMemoryPairs(CUsb& usb, uint32_t width, uint32_t height, bool highBitDepth, bool realtime,
+                             uint16_t* slots);
 // The cooled boards' status and tail light (board 0x2000): 1 on, 2
 // refused, else off.
 HRESULT WriteStatusLight(CUsb& cam, uint16_t state);
@@ -155,14 +170,13 @@ class SonyBulkBoardBase : public CSonyCmos {
   // The same layout with only the memory's size in one bulk list and the
   // packet words as three single writes; the last write's result.
   HRESULT SetDdrFrameSplit(uint32_t width, uint32_t height);
+  // The frame memory's size as one board pair list (request 0xDA), the
+  // slot count kept; the layout it came from.
+  DdrLayout SendDdrMemoryPairs(uint32_t width, uint32_t height);
   // The same memory's size in one bulk list, then the packets a row takes
   // (PacketRule::kRowPackets) as two single writes, as the cooled boards
   // are told them; the last write's result.
   HRESULT SetDdrFrameRowPackets(uint32_t width, uint32_t height);
-  // The same with the memory's size as one board pair list (request 0xDA).
-  HRESULT SetDdrFramePairs(uint32_t width, uint32_t height);
-  // That pair list alone, the slot count kept; the layout it came from.
-  DdrLayout SendDdrMemoryPairs(uint32_t width, uint32_t height);
   // The black level of the boards that keep it too (B 0x1F10) with the
   // sensor's 0x30DC/0x30DD: fixed in HDR, else the level at the output depth.
   HRESULT WriteBoardBlackLevel(uint16_t level);
@@ -172,25 +186,6 @@ class SonyBulkBoardBase : public CSonyCmos {
   void StoreWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y);
   // The pipeline side's speed setter with the current speed, forced.
   HRESULT ReapplySpeed();
-  // The whole start-up again (`startUp`) with the frame counter stopped,
-  // then the depth flag, the camera's region, `frameMemory` and the speed
-  // restored: every step runs whatever the one before answered; the first
-  // failure is the result.
-  template <typename StartUp, typename FrameMemory>
-  HRESULT RestartKeepingRegion(StartUp&& startUp, FrameMemory&& frameMemory) {
-    HRESULT first = bWriteReg(bulkreg::kFrameCounter, 0);
-    const auto keep = [&first](HRESULT hr) {
-      if (first >= 0 && hr < 0) first = hr;
-    };
-    host::SleepMs(10);
-    keep(startUp());
-    keep(bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0));
-    const RECT stored{roiDevice[0], roiDevice[1], roiDevice[2], roiDevice[3]};
-    keep(WriteRoi(&stored));
-    keep(frameMemory());
-    keep(ReapplySpeed());
-    return first < 0 ? first : S_OK;
-  }
   HRESULT StopBoard();
   // The frame memory's slots for the window in one bulk list (none in real
   // time), the slot count kept; the layout they came from.
