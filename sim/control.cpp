@@ -207,9 +207,10 @@ uint32_t FlashWrite(Device& d, const Request& q, uint32_t* transferred) {
   }
   if (q.index != kFlashData) return kErrorGenFailure;
   const uint32_t address = Word32(d, 0x3300, 0x3500);
-  if (address >= d.flash.size()) return kErrorGenFailure;
-  const uint32_t n = std::min<uint32_t>(q.length, static_cast<uint32_t>(d.flash.size() - address));
-  std::memcpy(d.flash.data() + address, q.data, n);
+  std::vector<uint8_t>& flash = BoardFlash(d);
+  if (address >= flash.size()) return kErrorGenFailure;
+  const uint32_t n = std::min<uint32_t>(q.length, static_cast<uint32_t>(flash.size() - address));
+  std::memcpy(flash.data() + address, q.data, n);
   *transferred = q.length;
   return 0;
 }
@@ -218,9 +219,10 @@ void FlashEraseIfTriggered(Device& d) {
   if (d.registers[0x2300] != 1) return;
   d.registers[0x2300] = 0;
   const uint64_t address = Word32(d, 0x2500, 0x2700), length = Word32(d, 0x2900, 0x2C00);
-  if (address >= d.flash.size()) return;
-  const uint64_t end = std::min<uint64_t>(address + length, d.flash.size());
-  std::fill(d.flash.begin() + static_cast<long>(address), d.flash.begin() + static_cast<long>(end), 0xFF);
+  std::vector<uint8_t>& flash = BoardFlash(d);
+  if (address >= flash.size()) return;
+  const uint64_t end = std::min<uint64_t>(address + length, flash.size());
+  std::fill(flash.begin() + static_cast<long>(address), flash.begin() + static_cast<long>(end), 0xFF);
 }
 
 // The UART keeps what was written for the next reads.
@@ -288,7 +290,7 @@ uint32_t Vendor(Device& d, const Request& q, uint32_t* transferred) {
       return Reply(q, &d.config.fpgaVersion, 1, transferred);
     case 0x20:
     case 0x21:
-      return Memory(d.defect, static_cast<uint32_t>(q.index) << 16 | q.value, q, transferred);
+      return Memory(DefectMemory(d), static_cast<uint32_t>(q.index) << 16 | q.value, q, transferred);
     case 0xEE:
     case 0xEF:
       return Memory(d.eeprom, q.value, q, transferred);

@@ -36,13 +36,7 @@ constexpr size_t kCalibrationAt = 72;  // the EEPROM's calibration record
 
 }  // namespace
 
-Device::Device(const VsimConfig& c)
-    : config(c),
-      registers(0x10000, 0),
-      fpga(0x10000, 0),
-      eeprom(0x10000, 0xFF),
-      defect(0x400000, 0),
-      flash(0x100000, 0xFF) {
+Device::Device(const VsimConfig& c) : config(c), registers(0x10000, 0), fpga(0x10000, 0), eeprom(0x10000, 0xFF) {
   registers[0xFE00] = c.boardVersion;
   fpga[0xFE00] = c.boardVersion;
   const uint16_t chip = c.chipRegister ? c.chipRegister : 0xFF00;
@@ -78,6 +72,16 @@ Device::Device(const VsimConfig& c)
 }
 
 Device::~Device() { StopWorker(*this); }
+
+std::vector<uint8_t>& DefectMemory(Device& d) {
+  if (d.defect.empty()) d.defect.assign(0x400000, 0);
+  return d.defect;
+}
+
+std::vector<uint8_t>& BoardFlash(Device& d) {
+  if (d.flash.empty()) d.flash.assign(0x100000, 0xFF);
+  return d.flash;
+}
 
 void Device::Record(VsimRecord record) {
   record.timeUs = NowUs();

@@ -122,6 +122,8 @@ struct Device {
   bool gatePending = false;  // the gate written since the last commit
   std::vector<uint32_t> fpga;
   std::vector<uint8_t> eeprom;
+  // Made when first used (DefectMemory, BoardFlash): most cameras never
+  // touch them, and a device is made for every test.
   std::vector<uint8_t> defect;
   std::vector<uint8_t> flash;
   std::vector<uint8_t> uart;                               // bytes written to the UART, read back in order
@@ -133,6 +135,10 @@ struct Device {
 
   // Frame stream: the frame being sent and how far it got.
   std::vector<uint8_t> frame;
+  // The last frame's bytes once it is sent, which the next frame is rendered
+  // over: every byte of a frame is written anew, so a frame of the same size
+  // neither zeroes nor maps its memory again.
+  std::vector<uint8_t> sentFrame;
   uint32_t sent = 0;
   uint32_t frameNumber = 0;
   uint32_t unprocessedFrames = 0;   // frames sent while the board's colour processing was off
@@ -196,6 +202,10 @@ bool IsUpdateFlashRequest(uint8_t request, bool in, uint16_t value, uint16_t len
 uint32_t HandleUpdateFlash(Device& d, uint8_t request, uint16_t index, uint8_t* data, uint16_t length,
                            uint32_t* transferred);
 std::vector<uint8_t>& UpdateFlash(Device& d, bool fpga);
+// The defect memory (4 MiB reading 0) and the board's flash (1 MiB, erased:
+// reading 0xFF), made on first use (lock held).
+std::vector<uint8_t>& DefectMemory(Device& d);
+std::vector<uint8_t>& BoardFlash(Device& d);
 // The kernel driver's I/O-control codes (lock not held).
 uint32_t HandleIoctl(Device& d, uint32_t code, const void* in, uint32_t inLength, void* out, uint32_t outLength,
                      uint32_t* returned);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 #include "device.h"
 #include "host/overlapped.h"
@@ -183,11 +184,19 @@ void LongReadoutFooter(Device& d, const VsimConfig& c, std::vector<uint8_t>& fra
 // No frame is on its way.
 bool FrameIdle(const Device& d) { return d.frame.empty() && d.halfRow.total == 0; }
 
+// The frame is done with (sent, or cut by an abort): its bytes wait for the
+// next frame.
+void SetFrameAside(Device& d) {
+  if (d.frame.empty()) return;
+  d.sentFrame = std::move(d.frame);
+  d.frame = std::vector<uint8_t>();
+}
+
 // Next piece of the stream for a read of `length` bytes (lock held).
 uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
   if (d.zeroLengthDue) {
     d.zeroLengthDue = false;
-    d.frame.clear();
+    SetFrameAside(d);
     d.halfRow = {};
     return 0;
   }
@@ -199,6 +208,9 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
     if (d.config.halfRowStream) {
       HalfRowBegin(d, geometry, d.frameNumber++);
     } else {
+      // Grown or cut to this frame's size; only bytes it grows by are zeroed.
+      d.frame = std::move(d.sentFrame);
+      d.sentFrame = std::vector<uint8_t>();
       d.frame.resize(FrameBytes(geometry));
       RenderFrame(geometry, FrameWindow(d, geometry), d.frameNumber++, d.frame.data(),
                   static_cast<uint32_t>(d.frame.size()), ProgrammedLines(d), ProgrammedGain(d));
@@ -241,7 +253,7 @@ uint32_t NextPiece(Device& d, uint8_t* out, uint32_t length) {
     if (ZeroLengthAfter(d, n, length))
       d.zeroLengthDue = true;
     else
-      d.frame.clear();
+      SetFrameAside(d);
   }
   return n;
 }
@@ -402,8 +414,18 @@ uint64_t TicksPerFrame(const VsimConfig& c) {
 
 void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number, uint8_t* out, uint32_t length,
                  uint32_t lines, double gain) {
-  std::memset(out, 0, length);
   const uint32_t marker = MarkerBytes(c);
+  const size_t rowBytes = size_t{c.width} * c.bytesPerPixel;
+  // Every byte the rows below do not draw reads 0: the trailer's and the
+  // padding's, and all that follows the last row that fits. The rows of the
+  // common forms are drawn whole, so their bytes are written once, not
+  // zeroed first; packed rows and UYVY rows of odd width leave bytes out.
+  const bool rowsWhole =
+      !c.packed12 && rowBytes && (c.bytesPerPixel == 3 || !c.uyvy || (rowBytes == 2u * c.width && !(c.width & 1)));
+  const size_t samples = length - std::min(length, 2 * marker);
+  const size_t drawn = rowsWhole ? std::min<size_t>(c.height, samples / std::max<size_t>(rowBytes, 1)) * rowBytes : 0;
+  std::memset(out, 0, std::min<size_t>(length, marker));
+  std::memset(out + std::min<size_t>(length, marker) + drawn, 0, length - std::min<size_t>(length, marker) - drawn);
   if (marker && FrameBytes(c) <= length) {
     PutLittle(out, number, 4);
     PutLittle(out + FrameBytes(c) - 4, number, 4);
@@ -417,7 +439,6 @@ void RenderFrame(const VsimConfig& c, const SceneWindow& scene, uint32_t number,
   // mosaic): their rows repeat every second row, copied rather than drawn,
   // which keeps a 20-megapixel frame cheap.
   const bool barsOnly = c.scene == VSIM_SCENE_BARS && !c.greyCard[0] && !c.greyCard[1] && !c.greyCard[2];
-  const size_t rowBytes = size_t{c.width} * c.bytesPerPixel;
   if (c.packed12) PackedRows(c, whole, scene, lines, gain, out, length);
   for (uint32_t row = 0; !c.packed12 && row < c.height && (row + 1) * rowBytes <= length; ++row) {
     uint8_t* line = out + row * rowBytes;
@@ -494,7 +515,7 @@ void AbortReads(Device& d, uint8_t endpoint) {
   d.changed.wait(lock, [&] { return d.completing == 0; });
   for (const PendingRead& read : ended) Complete(d, lock, read, kErrorOperationAborted, 0);
   if (endpoint != 0 && endpoint != d.FramePipe()) return;  // the stream goes on
-  d.frame.clear();                                         // a new frame starts with the next read
+  SetFrameAside(d);                                        // a new frame starts with the next read
   d.halfRow = {};
   d.zeroLengthDue = false;
 }

@@ -164,8 +164,8 @@ int vsim_memory(int id, int defect, uint32_t address, void* data, uint32_t lengt
   std::vector<uint8_t>& memory = defect == 5   ? d->curve
                                  : defect == 4 ? vsim::UpdateFlash(*d, true)
                                  : defect == 3 ? vsim::UpdateFlash(*d, false)
-                                 : defect == 2 ? d->flash
-                                 : defect      ? d->defect
+                                 : defect == 2 ? vsim::BoardFlash(*d)
+                                 : defect      ? vsim::DefectMemory(*d)
                                                : d->eeprom;
   if (address > memory.size() || length > memory.size() - address) return 0;
   if (write)

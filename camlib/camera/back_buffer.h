@@ -46,11 +46,13 @@ class BackBufferQueues {
   // written into them. Returns how many were created; an allocation failure
   // ends the pool there.
   uint32_t Create(uint32_t count, uint32_t bytes, bool raw);
-  // Backs the pages of the buffer the first frame takes. Written page by
-  // page, a fresh frame-sized buffer makes the first frame far slower than
-  // the frame period, and the frames arriving meanwhile fill front buffers
-  // the stream never needs again.
-  void BackFirstFrame();
+  // Backs the pages of the buffer the first frame takes, as far as its
+  // first `bytes` (the frame the stream delivers, a region's smaller than
+  // the buffer's). Written page by page, a fresh frame-sized buffer makes
+  // the first frame far slower than the frame period, and the frames
+  // arriving meanwhile fill front buffers the stream never needs again;
+  // pages past the frame would only cost memory.
+  void BackFirstFrame(size_t bytes);
 
   // Pipeline thread: takes the last free entry whose pages have held a
   // frame, else the last free entry, waiting only while the queue is empty

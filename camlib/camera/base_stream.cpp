@@ -1,6 +1,7 @@
 // BaseImpl: starting a stream. start stores the host's callbacks and picks
 // the delivery mode; startStep prepares buffers and device and creates the
 // streaming threads, all waiting at the start gate until every one exists.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -104,7 +105,11 @@ void BaseImpl::PreparePull() {
   const uint32_t bytes = maxFrameBytes(w, h, pl ? pl->rgbMode : 0);
   const bool raw = cfg && cfg->rawMode;
   const uint32_t made = backBuffers.Create(backCount, bytes, raw);
-  backBuffers.BackFirstFrame();
+  // The first frame is the size the stream delivers: a region's, binned.
+  int32_t finalW = 0, finalH = 0;
+  const bool sized = get_FinalSize(&finalW, &finalH) >= 0 && finalW > 0 && finalH > 0;
+  const uint32_t first = sized ? maxFrameBytes(uint32_t(finalW), uint32_t(finalH), pl ? pl->rgbMode : 0) : bytes;
+  backBuffers.BackFirstFrame(std::min(first, bytes));
   LOG_DEBUG("%s: free = %u, backend = %d, size = %u", "start", made, static_cast<int>(backCount), bytes);
 }
 

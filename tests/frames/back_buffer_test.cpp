@@ -120,18 +120,38 @@ TEST_F(Queues, AFrameTakesAWrittenBufferFirstAndNeverWaitsWhileOneIsFree) {
   EXPECT_EQ(3u, q.FreeSize());
 }
 
-// The first frame's buffer is backed at the start, and only that one: the
-// first frame is not slowed by a fault at every page of a fresh buffer.
-TEST_F(Queues, TheFirstFramesBufferIsBackedAtTheStart) {
+// The first frame's buffer is backed at the start, as far as the first
+// frame reaches, and only that one: the first frame is not slowed by a
+// fault at every page of a fresh buffer, and a region's frame does not cost
+// the memory of a whole one (beyond the huge page its end may fall in).
+TEST_F(Queues, TheFirstFramesBytesAreBackedAtTheStart) {
   constexpr uint32_t kBytes = 8u << 20;
-  ASSERT_EQ(3u, q.Create(3, kBytes, false));
-  q.BackFirstFrame();
-  const BackBuffer first = Filled(1), second = Filled(2);
-  EXPECT_EQ(kBytes / size_t(sysconf(_SC_PAGESIZE)), ResidentPages(first.data, kBytes));
-  EXPECT_EQ(0u, ResidentPages(second.data, kBytes));
-  EXPECT_TRUE(std::all_of(first.data, first.data + kBytes, [](uint8_t v) { return v == 0; }));
-  q.GiveBack(first);
-  q.GiveBack(second);
+  const size_t page = size_t(sysconf(_SC_PAGESIZE)), huge = (2u << 20) / page;
+  const struct {
+    const char* what;
+    size_t frame, backedPages;
+  } cases[] = {
+      {"a whole frame", kBytes, kBytes / page},
+      {"a region's frame", (1u << 20) + 1, (1u << 20) / page + 1},
+      {"a frame larger than the buffer", 2 * size_t{kBytes}, kBytes / page},
+      {"no frame", 0, 0},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.what);
+    BackBufferQueues queues(*c.impl);
+    ASSERT_EQ(3u, queues.Create(3, kBytes, false));
+    queues.BackFirstFrame(t.frame);
+    BackBuffer first{}, second{};
+    ASSERT_TRUE(queues.PopFree(&first, run, nullptr));
+    ASSERT_TRUE(queues.PopFree(&second, run, nullptr));
+    const size_t backed = ResidentPages(first.data, kBytes);
+    EXPECT_LE(t.backedPages, backed);
+    EXPECT_GE((t.backedPages + huge - 1) / huge * huge, backed);
+    EXPECT_EQ(0u, ResidentPages(second.data, kBytes));
+    EXPECT_TRUE(std::all_of(first.data, first.data + kBytes, [](uint8_t v) { return v == 0; }));
+    queues.GiveBack(first);
+    queues.GiveBack(second);
+  }
 }
 
 // A stop on another thread frees the queues while a pull copies out of the

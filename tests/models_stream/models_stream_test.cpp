@@ -77,29 +77,43 @@ Region SmallRegion(int32_t w, int32_t h) {
   return {(uw / 4) & ~15u, (uh / 4) & ~15u, std::min(uw / 2, 256u) & ~15u, std::min(uh / 2, 256u) & ~15u};
 }
 
-class ModelsStream : public SimModels<ModelCase, true> {
- protected:
-  ~ModelsStream() override {
-    if (pixels_) ASAN_UNPOISON_MEMORY_REGION(pixels_.get(), pixelsSize_);
+// The bytes the pulls of a test process write into: one buffer, grown when
+// a pull needs more. A frame-sized allocation for each pull (or each case)
+// is mapped, faulted in, poisoned and unmapped each time under the
+// sanitizers.
+class PullPixels {
+ public:
+  ~PullPixels() {
+    if (pixels_) ASAN_UNPOISON_MEMORY_REGION(pixels_.get(), size_);
   }
-
-  HNerilux Open(uint16_t product) { return SimModels::Open(product, true); }
-
-  // `bytes` for a pull to write into, from one buffer that a case's pulls
-  // share, grown when a pull needs more: a frame-sized allocation for each
-  // pull is mapped, faulted in, poisoned and unmapped each time under the
-  // sanitizers. The bytes after the `bytes` handed out stay poisoned, so a
-  // pull that writes past them is caught as it was in a buffer of its own.
-  uint8_t* PullBuffer(size_t bytes) {
-    if (bytes > pixelsSize_) {
-      if (pixels_) ASAN_UNPOISON_MEMORY_REGION(pixels_.get(), pixelsSize_);
+  // The bytes after the `bytes` handed out stay poisoned, so a pull that
+  // writes past them is caught as it was in a buffer of its own.
+  uint8_t* Take(size_t bytes) {
+    if (bytes > size_) {
+      if (pixels_) ASAN_UNPOISON_MEMORY_REGION(pixels_.get(), size_);
       pixels_.reset();
       pixels_.reset(new uint8_t[bytes]);
-      pixelsSize_ = bytes;
+      size_ = bytes;
     }
     ASAN_UNPOISON_MEMORY_REGION(pixels_.get(), bytes);
-    ASAN_POISON_MEMORY_REGION(pixels_.get() + bytes, pixelsSize_ - bytes);
+    ASAN_POISON_MEMORY_REGION(pixels_.get() + bytes, size_ - bytes);
     return pixels_.get();
+  }
+
+ private:
+  std::unique_ptr<uint8_t[]> pixels_;
+  size_t size_ = 0;
+};
+
+class ModelsStream : public SimModels<ModelCase, true> {
+ protected:
+  HNerilux Open(uint16_t product) { return SimModels::Open(product, true); }
+
+  // `bytes` for a pull to write into, shared by every case of the process:
+  // the cases of a batch fault the pages of their largest frame in once.
+  static uint8_t* PullBuffer(size_t bytes) {
+    static PullPixels pixels;
+    return pixels.Take(bytes);
   }
 
   // Starts, waits for a frame, pulls it as 24-bit RGB and stops: the size pulled.
@@ -135,10 +149,6 @@ class ModelsStream : public SimModels<ModelCase, true> {
     EXPECT_EQ(rh, pulled.second);
     ASSERT_EQ(S_OK, putRoi(h, 0, 0, 0, 0));
   }
-
- private:
-  std::unique_ptr<uint8_t[]> pixels_;
-  size_t pixelsSize_ = 0;
 };
 
 TEST_P(ModelsStream, OpensStreamsEveryResolutionFormatRegionAndStill) {

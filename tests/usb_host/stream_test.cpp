@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "sim_fixture.h"
 
@@ -66,6 +68,78 @@ TEST(SimStream, FrameArrivesInBlocksThenAZeroLengthRead) {
   EXPECT_EQ(expected, frame);
   EXPECT_EQ(0, frame[0]);  // grey ramp: black on the left, white on the right
   EXPECT_EQ(255, frame[63]);
+}
+
+// The renderer writes every byte of a frame, so a frame rendered over an
+// earlier one's bytes (as the device renders each frame over the last)
+// reads as one rendered into zeros, up to the end of the buffer: in each
+// form of sample, with the trailer, the markers and the padding of packed
+// rows.
+TEST(SimStream, EveryByteOfAFrameIsRenderedOverWhatWasThere) {
+  const struct {
+    const char* form;
+    uint16_t width, height;
+    uint8_t bytesPerPixel, packed12, uyvy, msbSamples, markers, scene;
+    uint16_t trailerBytes;
+  } forms[] = {
+      {"8-bit samples, a 68-byte trailer", 64, 32, 1, 0, 0, 0, 0, VSIM_SCENE_BARS, 68},
+      {"16-bit samples of a chart, markers", 66, 30, 2, 0, 0, 0, 1, VSIM_SCENE_CHART, 20},
+      {"16-bit samples high bits first", 64, 32, 2, 0, 0, 1, 0, VSIM_SCENE_BARS, 0},
+      {"RGB pixels", 62, 20, 3, 0, 0, 0, 0, VSIM_SCENE_BARS, 12},
+      {"UYVY pixels", 64, 16, 2, 0, 1, 0, 0, VSIM_SCENE_BARS, 68},
+      {"UYVY pixels of an odd width", 63, 16, 2, 0, 1, 0, 0, VSIM_SCENE_BARS, 68},
+      {"packed 12-bit samples of an odd width", 61, 17, 1, 1, 0, 0, 0, VSIM_SCENE_BARS, 68},
+  };
+  constexpr uint32_t kBeyond = 40;  // bytes of the buffer after the frame
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.form);
+    SimCamera camera(0x132A, false, f.width, f.height);
+    VsimConfig c = camera.config;
+    c.bytesPerPixel = f.bytesPerPixel;
+    c.packed12 = f.packed12;
+    c.uyvy = f.uyvy;
+    c.msbSamples = f.msbSamples;
+    c.bitDepth = f.bytesPerPixel == 2 ? 12 : 8;
+    c.frameMarkers = f.markers;
+    c.fpgaVersion = f.markers;
+    c.scene = f.scene;
+    c.trailerBytes = f.trailerBytes;
+    const int id = vsim_add(&c);
+    const uint32_t length = vsim_frame_bytes(id) + kBeyond;
+    std::vector<uint8_t> zeros(length, 0), earlier(length, 0xA5);
+    ASSERT_EQ(1, vsim_render_frame(id, 7, zeros.data(), length));
+    ASSERT_EQ(1, vsim_render_frame(id, 7, earlier.data(), length));
+    EXPECT_EQ(zeros, earlier);
+    EXPECT_TRUE(std::all_of(zeros.end() - kBeyond, zeros.end(), [](uint8_t v) { return v == 0; }));
+  }
+}
+
+// Frames after the first are rendered over the bytes of the one before:
+// each reads as rendered on its own, its number in its trailer.
+TEST(SimStream, EachFrameOfAStreamReadsAsRenderedOnItsOwn) {
+  SimCamera camera(0x132A, false, 64, 32);
+  camera.config.trailerBytes = 68;
+  camera.id = vsim_add(&camera.config);
+  Reader r(camera);
+  ASSERT_NE(nullptr, r.session.usb);
+  const uint32_t bytes = vsim_frame_bytes(camera.id);
+  ASSERT_EQ(4 * kBlock + 68, bytes);
+  std::vector<uint8_t> last;
+  for (uint32_t number = 0; number < 3; ++number) {
+    SCOPED_TRACE(testing::Message() << "frame " << number);
+    std::vector<uint8_t> expected(bytes), frame;
+    ASSERT_EQ(1, vsim_render_frame(camera.id, number, expected.data(), bytes));
+    EXPECT_NE(last, expected);
+    while (frame.size() < bytes) {
+      EXPECT_FALSE(r.Submit(0));
+      const DWORD n = r.Complete(0);
+      ASSERT_NE(~0u, n);
+      ASSERT_NE(0u, n);
+      frame.insert(frame.end(), r.buffers[0], r.buffers[0] + n);
+    }
+    EXPECT_EQ(expected, frame);
+    last = expected;
+  }
 }
 
 TEST(SimStream, ReadsInFlightCompleteInOrderWhileControlTrafficRuns) {
