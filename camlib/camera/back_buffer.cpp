@@ -2,9 +2,6 @@
 // by the host's pulls, reset at stop and freed at Stop.
 #include "camera/back_buffer.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -53,15 +50,8 @@ uint32_t BackBufferQueues::Create(uint32_t count, uint32_t bytes, bool raw) {
 void BackBufferQueues::BackFirstFrame(size_t bytes) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (free_.empty() || !free_.back().data) return;
-  for (const host::ZeroPages& pages : pool_)
-    if (pages.data() == free_.back().data) {
-      const long page = sysconf(_SC_PAGESIZE);
-      const size_t unit = page > 0 ? static_cast<size_t>(page) : 4096;
-      const size_t backed = std::min(pages.size(), (bytes + unit - 1) / unit * unit);
-#ifdef MADV_POPULATE_WRITE
-      if (backed) madvise(pages.data(), backed, MADV_POPULATE_WRITE);
-#endif
-    }
+  for (host::ZeroPages& pages : pool_)
+    if (pages.data() == free_.back().data) pages.Populate(bytes);
 }
 
 bool BackBufferQueues::PopFree(BackBuffer* out, const std::atomic<int32_t>& state, uint32_t* waits,

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace vantrel::host {
@@ -32,9 +33,14 @@ ZeroPages& ZeroPages::operator=(ZeroPages&& other) noexcept {
   return *this;
 }
 
-void ZeroPages::Populate() {
+void ZeroPages::Populate(size_t bytes) {
 #ifdef MADV_POPULATE_WRITE
-  if (base_) madvise(base_, bytes_, MADV_POPULATE_WRITE);
+  const long page = sysconf(_SC_PAGESIZE);
+  const size_t unit = page > 0 ? static_cast<size_t>(page) : 4096;
+  const size_t backed = bytes >= bytes_ ? bytes_ : std::min(bytes_, (bytes + unit - 1) / unit * unit);
+  if (base_ && backed) madvise(base_, backed, MADV_POPULATE_WRITE);
+#else
+  (void)bytes;
 #endif
 }
 

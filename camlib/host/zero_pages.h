@@ -24,9 +24,10 @@ class ZeroPages {
   uint8_t* data() const { return static_cast<uint8_t*>(base_); }
   size_t size() const { return bytes_; }
   bool empty() const { return base_ == nullptr; }
-  // Backs every page now, as writing them would: for a buffer about to be
-  // written whole, so that the write does not stop at each page.
-  void Populate();
+  // Backs the pages of the first `bytes` now (every page by default), as
+  // writing them would: for a buffer about to be written that far, so that
+  // the write does not stop at each page.
+  void Populate(size_t bytes = SIZE_MAX);
 
  private:
   void Release();
