@@ -189,8 +189,10 @@ class SonyIoBoard final : public SonyIoLineBoard {
     NormalizeRoiRule(rect, d_.io.roi, res, width, height);
   }
 
-  // The version the open read, or the board's register where it read none.
+  // The version the open read (read again where the description says so), or
+  // the board's register where it read none.
   HRESULT GetFpgaVersion(uint16_t* version) override {
+    if (d_.versionReadAgain) return version ? cam_.bReadReg(d_.io.open.fpgaVersionRegister, version) : E_POINTER;
     if (d_.storedVersion || d_.io.open.fpgaVersionRegister) return GetStoredFpgaVersion(cam_, version);
     return cam_.bReadReg(ioboard::kFpgaVersion, version);
   }
