@@ -69,6 +69,11 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // The described clocks, the chip check (an older board's I/O clock), and
   // the later clocks where the version word picks them.
   HRESULT Open() override {
+    HRESULT own = S_OK;
+    if (steps_ && steps_->Open(consts_, &own)) {
+      opened_ = own >= 0;
+      return own;
+    }
     clock_ = d_.clockMHz;
     tick_ = d_.tickMHz;
     Io().clockScale = clock_;

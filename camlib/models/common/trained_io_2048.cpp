@@ -23,6 +23,7 @@
 #include "host/clock.h"
 #include "models/common/board_training.h"
 #include "models/common/memory_hold_board.h"
+#include "models/common/memory_hold_sensor.h"
 #include "models/common/sony_io_camera.h"
 #include "models/common/trained_io_2048_desc.h"
 #include "models/core/sensor_rules.h"
@@ -80,12 +81,10 @@ SonyIoBoardDesc TrainedIo2048Board(const TrainedIo2048Desc& t) {
   return d;
 }
 
-class TrainedIo2048Sensor final : public IoLineSensor, public IoSensorSteps {
+class TrainedIo2048Sensor final : public MemoryHoldSensor {
  public:
   TrainedIo2048Sensor(const TrainedIo2048Desc& d, SonyIoLineBoard& board)
-      : IoLineSensor(board), cam_(board.Cam()), d_(d) {
-    board.TakeSteps(*this);
-  }
+      : MemoryHoldSensor(board, d.levelRangeCounts), d_(d) {}
 
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
   SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
@@ -131,11 +130,6 @@ class TrainedIo2048Sensor final : public IoLineSensor, public IoSensorSteps {
     return true;
   }
 
-  bool SwitchDepth(Board&, const SensorState& s) override {
-    memoryhold::SwitchSampleWidth(cam_, s.askedHighBitDepth, [this] { b_.Camera().ApplySpeed(); });
-    return true;
-  }
-
   bool WriteConversionGain(Board&, int32_t mode, const SensorState&, HRESULT* hr) override {
     const auto m = static_cast<uint16_t>(mode & 0xFF);
     cam_.bWriteReg(tb::kCgMode, m);
@@ -143,15 +137,6 @@ class TrainedIo2048Sensor final : public IoLineSensor, public IoSensorSteps {
       cam_.bWriteReg(d_.cgRows[i].reg, m ? d_.cgRows[i].other : d_.cgRows[i].lcg);
     b_.Camera().GainAgain();
     *hr = b_.Camera().ResendExposure();
-    return true;
-  }
-
-  bool WriteTriggerReset(Board&, const SensorState& s, HRESULT* hr) override {
-    *hr = memoryhold::ResetTrigger(cam_, s.triggerMode != 0);
-    return true;
-  }
-  bool ReadPower(Board&, uint32_t* power, HRESULT* hr) override {
-    *hr = memoryhold::ReadPower(cam_, power);
     return true;
   }
 
@@ -182,13 +167,6 @@ class TrainedIo2048Sensor final : public IoLineSensor, public IoSensorSteps {
 
   bool SequencerGain(Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* out) override {
     *out = SequencerGain(index, gain);
-    return true;
-  }
-
-  // The level range's counts over the metered area a: 0.6 % of it, and the
-  // rest.
-  bool LevelRangeCounts(const RECT& r, uint32_t* first, uint32_t* second) override {
-    if (d_.levelRangeCounts && first && second) SplitLevelRange(r, first, second);
     return true;
   }
 
@@ -311,10 +289,6 @@ class TrainedIo2048Sensor final : public IoLineSensor, public IoSensorSteps {
   bool SetRealtime(bool, HRESULT* hr) override {
     if (d_.frameMemory) return false;
     *hr = E_NOTIMPL;
-    return true;
-  }
-  bool EnableIsp() override {
-    memoryhold::EnableIsp(cam_);
     return true;
   }
 
@@ -515,7 +489,6 @@ class TrainedIo2048Sensor final : public IoLineSensor, public IoSensorSteps {
     b_.Camera().ResendExposure();
   }
 
-  CSonyCmos& cam_;
   const TrainedIo2048Desc& d_;
   uint32_t extra_ = 0;  // the line extra of the last speed
   uint32_t winW_ = 2048, winH_ = 2048;
