@@ -69,6 +69,11 @@ class SonyIoBoard final : public SonyIoLineBoard {
   // The described clocks, the chip check (an older board's I/O clock), and
   // the later clocks where the version word picks them.
   HRESULT Open() override {
+    HRESULT own = S_OK;
+    if (steps_ && steps_->Open(consts_, &own)) {
+      opened_ = own >= 0;
+      return own;
+    }
     clock_ = d_.clockMHz;
     tick_ = d_.tickMHz;
     Io().clockScale = clock_;
@@ -189,8 +194,10 @@ class SonyIoBoard final : public SonyIoLineBoard {
     NormalizeRoiRule(rect, d_.io.roi, res, width, height);
   }
 
-  // The version the open read, or the board's register where it read none.
+  // The version the open read (read again where the description says so), or
+  // the board's register where it read none.
   HRESULT GetFpgaVersion(uint16_t* version) override {
+    if (d_.versionReadAgain) return version ? cam_.bReadReg(d_.io.open.fpgaVersionRegister, version) : E_POINTER;
     if (d_.storedVersion || d_.io.open.fpgaVersionRegister) return GetStoredFpgaVersion(cam_, version);
     return cam_.bReadReg(ioboard::kFpgaVersion, version);
   }

@@ -52,6 +52,10 @@ class IoSensorSteps {
   // The board's processor stages switched on where the sensor's boards keep
   // them apart; false for the transport's.
   virtual bool EnableIsp() { return false; }
+  // The open where the sensor's boards pick their clocks and trailer from
+  // the version word they read (`consts` the trailer's, `hr` the result);
+  // false for the board's own.
+  virtual bool Open(UsbModelConsts&, HRESULT*) { return false; }
 
  protected:
   ~IoSensorSteps() = default;

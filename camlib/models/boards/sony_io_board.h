@@ -133,6 +133,9 @@ struct SonyIoBoardDesc {
   // ticks a microsecond.
   bool olderTrailer = false;
   bool storedVersion = false;  // the logic version the open read, whatever the check
+  // The logic version read again from the open's version register at every
+  // query, whatever the open read.
+  bool versionReadAgain = false;
   bool neverExtended = false;  // the board never has the extended I/O lines
   // The sensor's temperature through the board's registers ({register,
   // value, register, value, low, high}); none: the board reads none.

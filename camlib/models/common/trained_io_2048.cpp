@@ -1,30 +1,39 @@
 // The camera of the 2048 x 2048 boards that train their sensor link at every
 // start and time the exposure on their I/O block (trained_io_2048_desc.h):
-// the link trained and the window applied through the commit register, the
+// the generic camera on the Sony I/O-line board with a sensor of its own,
+// compiled once; a model is its description. No named rule holds it: the
+// link trained and the window applied through the commit register, the
 // exposure as board lines beside the I/O block's ticks, frame period and
 // read-out delay, the gain as the sensor's five-bit code or its stages, the
 // speed's line extra, the frame memory (or the row packets alone), the
-// trigger unit armed with one short software-triggered frame, the
-// sequencer, the filters, the power reading and, on the boards that keep
-// it, the EEPROM-calibrated temperature and the global reset. Compiled
-// once; a model is its description.
+// trigger unit armed with one short software-triggered frame. The sensor
+// runs the board's trigger switch and counts, capability word, filters,
+// processor stages and, on the boards that keep them, the frame memory's
+// real time and the EEPROM-calibrated temperature in the board's place
+// (IoSensorSteps), and writes the sequencer entries, the global reset and
+// the level range's counts, and reads the power.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 
 #include "base/hresult.h"
 #include "base/trace.h"
-#include "device/pl_base.h"
+#include "device/caps.h"
 #include "host/clock.h"
 #include "models/common/board_training.h"
-#include "models/common/board_version_read.h"
 #include "models/common/memory_hold_board.h"
+#include "models/common/memory_hold_sensor.h"
+#include "models/common/sony_io_camera.h"
 #include "models/common/trained_io_2048_desc.h"
 #include "models/core/sensor_rules.h"
+#include "models/sensor/io_sensor_rows.h"
 #include "models/sonycmos/board_filters.h"
 #include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "models/sonycmos/sony_io_board.h"
+#include "models/sonycmos/sony_cmos.h"
 #include "usb/board_checks.h"
-#include "usb/impl_usb.h"
+#include "usb/io_usb.h"
 
 namespace vantrel {
 namespace {
@@ -52,303 +61,316 @@ constexpr RegRow Row(uint16_t reg, uint32_t value) { return {reg, static_cast<ui
 constexpr RegRow kPulseAndWait[] = {
     {ioboard::kSoftwarePulse, 0}, {ioboard::kSoftwarePulse, 1}, {ioboard::kSoftwarePulse, 0}, {0xFFFF, 100}};
 
-class TrainedIo2048Camera : public SonyIoBoard<TrainedIo2048Camera> {
+// The chip check and windows of the description, the lines' clock for the
+// I/O block's ticks, the trailer of the description, the version word read
+// again at every query, the frame memory flushed while held and its
+// registers, the sequencer's mode as given with off its low byte's 0.
+SonyIoBoardDesc TrainedIo2048Board(const TrainedIo2048Desc& t) {
+  SonyIoBoardDesc d;
+  d.io = t.io;
+  d.clockMHz = t.lineMHz;
+  d.tickMHz = t.tickMHz;
+  d.trailerBytes = t.trailerBytes;
+  d.trailerForm = t.trailerForm;
+  d.versionReadAgain = true;
+  d.flushHeld = true;
+  d.sequencerModeAsGiven = true;
+  d.sequencerOffByLowByte = true;
+  const uint16_t memory[5] = {0x6600, 0x6800, 0x6A00, 0x6C00, 0x6E00};
+  std::copy(memory, memory + 5, d.memory);
+  return d;
+}
+
+class TrainedIo2048Sensor final : public MemoryHoldSensor {
  public:
-  static constexpr UsbModelConsts kUsb = SonyIoBoardConsts();
+  TrainedIo2048Sensor(const TrainedIo2048Desc& d, SonyIoLineBoard& board)
+      : MemoryHoldSensor(board, d.levelRangeCounts), d_(d) {}
 
-  TrainedIo2048Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const TrainedIo2048Desc& d)
-      : SonyIoBoard(d.io, model, cfg, path), d_(d) {
-    usb_.trailerBytes = d.trailerBytes;
-    usb_.tickMHz = d.tickMHz;
-    usb_.trailerForm = d.trailerForm;
-    memoryRegs_ = &kMemory;
-  }
+  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
+  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
 
-  HRESULT OpenUSB() override {  // PlBase 1
-    const HRESULT hr = OpenBoard();
-    Io().clockScale = d_.lineMHz;
-    return hr;
-  }
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return UsbReadFrame(*this, *this, usb_, frame, width, height, abort);
-  }
-  void IspEnable() override { memoryhold::EnableIsp(*this); }  // PlBase 4
-
-  uint32_t GetCaps() override {  // 3
-    const uint32_t caps = BoardCapsOf(*this, {d_.caps});
-    return d_.sharpenBelow526 && fpgaVersion < kSharpenBelow ? caps | devcap::kHwUsm : caps;
-  }
-
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const ti::Exposure e = ExposureOf(time);
-    const RowList<8> rows(Row(tb::kLinesHigh, e.lines >> 16), Row(tb::kLinesLow, e.lines),
-                          Row(ioboard::kExposureHigh, e.ticks >> 16), Row(ioboard::kExposureLow, e.ticks),
-                          Row(ioboard::kFramePeriodHigh, e.frame >> 16), Row(ioboard::kFramePeriodLow, e.frame),
-                          Row(ioboard::kShutterHigh, e.delay >> 16), Row(ioboard::kShutterLow, e.delay));
-    return SendPairRows(*this, rows);
+  bool WriteExposure(Board&, uint32_t time, const SensorState&, HRESULT* hr) override {
+    *hr = WriteExposure(time);
+    return true;
   }
 
   // HDR keeps the five-bit code's words fixed whatever the gain.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(Board&, uint16_t gain, const SensorState& s, HRESULT* hr) override {
     if (d_.gain == ti::GainRule::kStages) {
       const uint16_t stage = tb::GainStage(gain);
-      return SendPairRows(*this, RowList<2>(Row(tb::kStageOdd, tb::StageWordOdd(stage)),
-                                            Row(tb::kStageCount, tb::StageWordCount(stage, Pl().IsLcg()))));
+      *hr = SendPairRows(cam_, RowList<2>(Row(tb::kStageOdd, tb::StageWordOdd(stage)),
+                                          Row(tb::kStageCount, tb::StageWordCount(stage, s.conversionGain == 0))));
+      return true;
     }
-    const bool hdr = Pl().GetCG() == kHdr;
+    const bool hdr = s.conversionGain == kHdr;
     const tb::GainCodes g = tb::GainOf(gain);
     const RowList<4> rows(Row(tb::kGainCode, hdr ? tb::kHdrCode : tb::GainCodeWord(g.code)),
                           Row(tb::kGainHigh, hdr ? tb::kHdrHigh : tb::GainHighWord(g.code)),
                           Row(tb::kGainLow, hdr ? tb::kHdrLow : tb::GainLowWord(g.code)), Row(tb::kGainExtra, g.extra));
-    return SendPairRows(*this, rows);
+    *hr = SendPairRows(cam_, rows);
+    return true;
   }
 
   // The window's frame memory (or its packets), then the line of the level.
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
+  bool WriteSpeed(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
     if (d_.frameMemory)
-      SetDdrFrame(winW_, winH_);
+      SetDdrFrame(winW_, winH_, s);
     else
-      WritePackets(tb::RowPackets(winW_, winH_, HighBitDepth()));
-    extra_ = tb::LineExtraOf(*d_.extras, Link(), Resolution(), HighBitDepth(), level);
-    return bWriteReg(tb::kLineExtra, static_cast<uint16_t>(d_.wholeLine ? Line() : extra_));
+      WritePackets(tb::RowPackets(winW_, winH_, s.highBitDepth));
+    extra_ = tb::LineExtraOf(*d_.extras, b_.Link(), s.resolution, s.highBitDepth, level);
+    *hr = cam_.bWriteReg(tb::kLineExtra, static_cast<uint16_t>(d_.wholeLine ? Line() : extra_));
+    return true;
   }
 
   // In a trigger mode the camera takes one software-triggered frame of
   // 100 us before the stream, then exposure, gain and source are restored
   // and the frame memory flushed.
-  HRESULT StartStep() override {  // 19
-    HRESULT hr;
-    if (d_.earlyTrigger) {
-      if (triggerMode) {
-        if ((hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0 || (hr = ShortTriggeredFrame()) < 0) return hr;
-        bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
-        host::SleepMs(50);
-      }
-      return DdrFlush();
-    }
-    if (!triggerMode) {
-      SetExpoTime(kShortFrameUs);
-      host::SleepMs(5);
-      Pl().CallExpoProcBoth();
-      return S_OK;
-    }
-    FirstFailure first(SetBoardTrigger(true));
-    first.Keep(ShortTriggeredFrame());
-    first.Keep(DdrFlush());
-    return first.Result();
+  bool StartStream(Board&, const SensorState& s, HRESULT* out) override {
+    *out = StartStep(s);
+    return true;
   }
 
-  void SetHighBitDepth(bool high) override { memoryhold::SwitchSampleWidth(*this, Pl(), high); }  // 20
+  bool WriteConversionGain(Board&, int32_t mode, const SensorState&, HRESULT* hr) override {
+    const auto m = static_cast<uint16_t>(mode & 0xFF);
+    cam_.bWriteReg(tb::kCgMode, m);
+    for (uint8_t i = 0; i < d_.cgRowCount; ++i)
+      cam_.bWriteReg(d_.cgRows[i].reg, m ? d_.cgRows[i].other : d_.cgRows[i].lcg);
+    b_.Camera().GainAgain();
+    *hr = b_.Camera().ResendExposure();
+    return true;
+  }
+
+  // The trigger unit's and the sensor's words in one pair list, then the
+  // exposure again; the boards without a frame memory keep no global reset.
+  bool GlobalReset(Board&, int32_t on, HRESULT* hr) override {
+    if (!d_.frameMemory) return false;
+    const int i = on ? 1 : 0;
+    const RowList<3> rows(Row(kGlobalReset, i), Row(tb::Sensor(2), kResetWord2[i]), Row(tb::Sensor(0), kResetWord0[i]));
+    for (uint16_t k = 0; k < rows.size(); ++k)
+      LOG_DEBUG("%s: 0x%04x, 0x%04x", "bWriteRegBulk", rows.data()[k].reg, rows.data()[k].value);
+    SendPairRows(cam_, rows);
+    LOG_DEBUG("%s", "CallExpoProcTime");
+    *hr = b_.Camera().ExposureAgain();
+    return true;
+  }
+
+  // An entry's read-out delay, lines and ticks (the frame period is not
+  // the entry's).
+  bool SequencerExpoTime(Board&, uint32_t index, uint32_t time, const SensorState&, HRESULT* hr) override {
+    const ti::Exposure e = ExposureOf(time);
+    *hr = b_.Singles(RowList<7>(Row(ioboard::kSequencerIndex, index), Row(kSeqRestHigh, e.delay >> 16),
+                                Row(kSeqRestLow, e.delay), Row(tb::kSeqLinesHigh, e.lines >> 16),
+                                Row(tb::kSeqLinesLow, e.lines), Row(kSeqTicksHigh, e.ticks >> 16),
+                                Row(kSeqTicksLow, e.ticks)));
+    return true;
+  }
+
+  bool SequencerGain(Board&, uint32_t index, uint16_t gain, const SensorState&, HRESULT* out) override {
+    *out = SequencerGain(index, gain);
+    return true;
+  }
+
+  // The rectangle (all zero: the whole frame of the resolution).
+  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
+    *hr = IoWindow(rect, s, [&](uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+      SetWindow(w, h, x, y, s);
+      return S_OK;
+    });
+    return true;
+  }
+
+  // The stream gated off; the earlier board puts the sensor into standby.
+  HRESULT Stop(Board&) override {
+    const HRESULT hr = cam_.bWriteReg(tb::kGate, 0);
+    return d_.earlyTrigger ? cam_.bWriteReg(tb::Sensor(0), kStandbyValue) : hr;
+  }
+
+  // The earlier board takes the still's resolution with the stream stopped.
+  bool StillBegins(Board&, bool, const SensorState&) override { return d_.earlyTrigger; }
+  HRESULT StillSteps(Board&, const SensorState& s) override {
+    cam_.bLegacyInit(0);
+    SetWindow(s.rowWidth, s.rowHeight, 0, 0, s);
+    cam_.bWriteReg(tb::kBinned, static_cast<uint16_t>(s.resolution));
+    cam_.bWriteReg(kCleared, 0);
+    cam_.bWriteReg(tb::kCgMode, s.conversionGain);
+    b_.Camera().GainAgain();
+    b_.Camera().ResendExposure();
+    b_.Camera().GainAgain();
+    return cam_.bLegacyInit(3);
+  }
 
   // The stream stopped, the board and the trigger unit in the stored mode
   // (a trigger mode with one short frame taken), the memory flushed, the
   // stream started again.
-  void SetTriggerMode() override {  // 22
-    bLegacyInit(0);
+  void SwitchTrigger(uint8_t) override {
+    cam_.bLegacyInit(0);
     if (d_.earlyTrigger)
       EarlyTriggerMode();
     else
       LaterTriggerMode();
-    DdrFlush();
+    cam_.DdrFlush();
     host::SleepMs(50);
-    bLegacyInit(3);
+    cam_.bLegacyInit(3);
   }
 
   // 0xFFFF: the trigger unit (and the later board) free-running; 0: the
   // stream stopped, re-armed and started again; another count a burst,
   // released at once when software triggers are taken. A re-arm always
   // starts the stream again, its first failure returned.
-  HRESULT Trigger(uint16_t count) override {  // 23
+  HRESULT Trigger(uint16_t count) override {
     HRESULT hr;
     if (count == 0xFFFF) {
       if (!d_.earlyTrigger) return SetBoardTrigger(false);
-      return (hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0 ? hr : S_OK;
+      return (hr = cam_.bWriteReg(ioboard::kSensorTrigger, 0)) < 0 ? hr : S_OK;
     }
     if (count == 0) {
-      FirstFailure first(bLegacyInit(0));
+      FirstFailure first(cam_.bLegacyInit(0));
       if (d_.earlyTrigger) {
         host::SleepMs(10);
-        first.Keep(bWriteReg(ioboard::kSensorTrigger, 1));
-        first.Keep(DdrFlush());
+        first.Keep(cam_.bWriteReg(ioboard::kSensorTrigger, 1));
+        first.Keep(cam_.DdrFlush());
       } else {
         first.Keep(SetBoardTrigger(false));
         host::SleepMs(100);
         first.Keep(SetBoardTrigger(true));
         first.Keep(ShortTriggeredFrame());
         host::SleepMs(5);
-        first.Keep(DdrFlush());
+        first.Keep(cam_.DdrFlush());
       }
-      first.Keep(bLegacyInit(3));
+      first.Keep(cam_.bLegacyInit(3));
       host::SleepMs(10);
       return first.Result();
     }
-    if ((hr = Io().SetIoReg03(count)) < 0) return hr;
-    if (Io().triggerSource == kSoftwareSource || Mixed()) return (hr = WriteTable(ioboard::kPulseRows)) < 0 ? hr : S_OK;
+    if ((hr = b_.Io().SetIoReg03(count)) < 0) return hr;
+    if (b_.Io().triggerSource == kSoftwareSource || Mixed())
+      return (hr = b_.Singles(ioboard::kPulseRows, static_cast<uint16_t>(std::size(ioboard::kPulseRows)))) < 0 ? hr
+                                                                                                               : S_OK;
     return S_OK;
   }
 
-  HRESULT SetCG(int32_t mode) override {  // 36
-    const auto m = static_cast<uint16_t>(mode & 0xFF);
-    bWriteReg(tb::kCgMode, m);
-    for (uint8_t i = 0; i < d_.cgRowCount; ++i) bWriteReg(d_.cgRows[i].reg, m ? d_.cgRows[i].other : d_.cgRows[i].lcg);
-    Pl().CallExpoProcGain();
-    return Pl().CallExpoProcBoth();
+  uint32_t Caps() override {
+    const uint32_t caps = BoardCapsOf(cam_, {d_.caps});
+    return d_.sharpenBelow526 && cam_.fpgaVersion < kSharpenBelow ? caps | devcap::kHwUsm : caps;
   }
+  double TickMHz() override { return d_.tickMHz; }
+  void FrameRead(FrontBuffer*, uint32_t, uint32_t, int) override {}
 
   // Tenths of a degree through the EEPROM's calibration; a failed read is
   // returned rather than a temperature made from nothing.
-  HRESULT GetTemperature(int16_t* tenths) override {  // 38
-    if (!d_.frameMemory) return CSonyCmos::GetTemperature(tenths);
-    return ReadCalibratedTemperature(*this, kTemperature, calibration_, tenths);
+  HRESULT GetTemperature(int16_t* tenths) override {
+    if (!d_.frameMemory) return cam_.CSonyCmos::GetTemperature(tenths);
+    return ReadCalibratedTemperature(cam_, kTemperature, calibration_, tenths);
   }
+  // No cooler on these boards: the camera's answers.
+  HRESULT SetTEC(int32_t on) override { return cam_.vantrel::Cam::SetTEC(on); }
+  HRESULT SetTECTarget(int32_t target) override { return cam_.vantrel::Cam::SetTECTarget(target); }
+  HRESULT SetFan(int32_t level) override { return cam_.vantrel::Cam::SetFan(level); }
+  HRESULT GetTecVoltage(uint32_t* voltage) override { return cam_.vantrel::Cam::GetTecVoltage(voltage); }
 
-  HRESULT DdrFlush() override { return memoryhold::FlushHeld(*this); }  // 49
-
-  HRESULT SetRealtime(bool on) override {  // 50
-    return d_.frameMemory ? SonyIoBoardBase::SetRealtime(on) : E_NOTIMPL;
-  }
-
-  HRESULT SetSharpen(int32_t value) override {  // 55
-    if (!d_.frameMemory) return CSonyCmos::SetSharpen(value);
+  HRESULT SetSharpen(int32_t value) override {
+    if (!d_.frameMemory) return cam_.CSonyCmos::SetSharpen(value);
     const auto v = static_cast<uint16_t>(static_cast<uint16_t>(value) / 3);
-    const HRESULT hr = bWriteReg(kSharpen[0], v);
-    return hr < 0 ? hr : bWriteReg(kSharpen[1], v);
+    const HRESULT hr = cam_.bWriteReg(kSharpen[0], v);
+    return hr < 0 ? hr : cam_.bWriteReg(kSharpen[1], v);
   }
 
   // Both tables and the centre value in one pair list.
-  HRESULT SetDenoise(int32_t strength) override {  // 56
+  HRESULT SetDenoise(int32_t strength) override {
     int16_t weights[64] = {}, kernel[25] = {};
     const int centre = CalcDenoiseTable(static_cast<uint8_t>(strength), weights, kernel);
     const auto tables = boardfilters::DenoiseRowsAt(memoryhold::kDenoise1d, memoryhold::kDenoise2d, weights, kernel);
     RowList<boardfilters::kTableRows + 1> rows;
     for (uint16_t i = 0; i < tables.size(); ++i) rows.Add(tables.data()[i]);
     rows.Add(Row(kDenoiseControl, static_cast<uint32_t>(centre)));
-    return SendPairRows(*this, rows);
+    return SendPairRows(cam_, rows);
   }
 
-  HRESULT ResetTrigger() override { return memoryhold::ResetTrigger(*this, triggerMode != 0); }  // 57
-  HRESULT GetPower(uint32_t* power) override { return memoryhold::ReadPower(*this, power); }     // 65
-
-  // The trigger unit's and the sensor's words in one pair list, then the
-  // exposure again.
-  HRESULT SetGlobalReset(int32_t on) override {  // 66
-    if (!d_.frameMemory) return CSonyCmos::SetGlobalReset(on);
-    const int i = on ? 1 : 0;
-    const RowList<3> rows(Row(kGlobalReset, i), Row(tb::Sensor(2), kResetWord2[i]), Row(tb::Sensor(0), kResetWord0[i]));
-    for (uint16_t k = 0; k < rows.size(); ++k)
-      LOG_DEBUG("%s: 0x%04x, 0x%04x", "bWriteRegBulk", rows.data()[k].reg, rows.data()[k].value);
-    SendPairRows(*this, rows);
-    LOG_DEBUG("%s", "CallExpoProcTime");
-    return Pl().ExpoProcTime(true);
+  // Real time is the frame memory's; the boards without one have none.
+  bool SetRealtime(bool, HRESULT* hr) override {
+    if (d_.frameMemory) return false;
+    *hr = E_NOTIMPL;
+    return true;
   }
 
-  HRESULT SetSequencerMode(int32_t on) override {  // 68
-    const auto mode = static_cast<uint16_t>(on & 0xFF);
-    const HRESULT hr = bWriteReg(ioboard::kSequencer, mode);
-    if (hr < 0) return hr;
-    if (!mode) Pl().CallExpoProcBoth();
-    return S_OK;
-  }
-
-  // An entry's read-out delay, lines and ticks (the frame period is not
-  // the entry's).
-  HRESULT SetSequencerExpoTime(uint32_t index, uint32_t time) override {  // 70
-    const ti::Exposure e = ExposureOf(time);
-    return WriteTable(RowList<7>(Row(ioboard::kSequencerIndex, index), Row(kSeqRestHigh, e.delay >> 16),
-                                 Row(kSeqRestLow, e.delay), Row(tb::kSeqLinesHigh, e.lines >> 16),
-                                 Row(tb::kSeqLinesLow, e.lines), Row(kSeqTicksHigh, e.ticks >> 16),
-                                 Row(kSeqTicksLow, e.ticks)));
-  }
-
-  HRESULT SetSequencerGain(uint32_t index, uint16_t gain) override {  // 71
-    HRESULT hr = bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
-    if (hr < 0) return hr;
-    if (d_.gain == ti::GainRule::kStages)
-      return bWriteReg(tb::kSeqGain, static_cast<uint16_t>(tb::GainStage(gain) + 1));
-    const tb::SequencerGain g = tb::SequencerGainOf(gain);
-    bWriteReg(tb::kSeqGain, static_cast<uint16_t>(g.code + 1));
-    host::SleepMs(1);
-    return bWriteReg(tb::kSeqGainExtra, g.extra);
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override { return ReadBoardVersion(*this, version); }  // 146
-
-  // The level range's counts over the metered area a: 0.6 % of it, and the
-  // rest.
-  void GetLevelRangeCounts(const RECT& r, uint32_t* first, uint32_t* second) override {
-    if (!d_.levelRangeCounts || !first || !second) return;
-    SplitLevelRange(r, first, second);
-  }
-
-  // 156: the rectangle (all zero: the whole frame of the resolution).
-  HRESULT WriteRoi(const RECT* rect) override {
-    return WriteRoiAs(rect, [this](uint32_t w, uint32_t h, uint32_t x, uint32_t y) { SetWindow(w, h, x, y); });
-  }
-
+ private:
   // The calibration, the sample width, the board's set-up rows, the link
   // trained and committed, the resolution's window and readout, the
   // conversion gain, the stream. Past the training only the stream's start
   // is looked at.
-  HRESULT SensorInit(uint32_t) override {  // ICam 194
+  HRESULT StartUp(const SensorState& s) override {
     HRESULT hr = S_OK;
     if (d_.frameMemory) {
-      ReadTemperatureCalibration(*this, ti::kCalibrationAt, ti::kCalibrationValuesAt, &calibration_);
-      if ((hr = bWriteReg(tb::kHighBitDepth, HighBitDepth() ? 1 : 0)) < 0) return hr;
+      ReadTemperatureCalibration(cam_, ti::kCalibrationAt, ti::kCalibrationValuesAt, &calibration_);
+      if ((hr = cam_.bWriteReg(tb::kHighBitDepth, s.highBitDepth ? 1 : 0)) < 0) return hr;
     } else {
-      bWriteReg(tb::kHighBitDepth, HighBitDepth() ? 1 : 0);
+      cam_.bWriteReg(tb::kHighBitDepth, s.highBitDepth ? 1 : 0);
     }
-    const bool lcg = Pl().IsLcg();
+    const bool lcg = s.conversionGain == 0;
     for (uint8_t i = 0; i < d_.startRowCount; ++i) {
       const tb::CgRow& row = d_.startRows[i];
-      if ((hr = bWriteReg(row.reg, lcg ? row.lcg : row.other)) < 0) return hr;
+      if ((hr = cam_.bWriteReg(row.reg, lcg ? row.lcg : row.other)) < 0) return hr;
     }
-    if ((hr = tb::TrainLink(*this, d_.training, 1)) < 0) return hr;
-    bWriteReg(tb::kCommit, 1);
-    SetWindow(RowWidth(), RowHeight(), 0, 0);
-    bWriteReg(tb::kBinned, Resolution());
-    bWriteReg(kCleared, 0);
-    if (d_.earlyTrigger) bWriteReg(tb::kIspMatrix, 0);
-    bWriteReg(tb::kCgMode, Pl().GetCG());
+    if ((hr = tb::TrainLink(cam_, d_.training, 1)) < 0) return hr;
+    cam_.bWriteReg(tb::kCommit, 1);
+    SetWindow(s.rowWidth, s.rowHeight, 0, 0, s);
+    cam_.bWriteReg(tb::kBinned, static_cast<uint16_t>(s.resolution));
+    cam_.bWriteReg(kCleared, 0);
+    if (d_.earlyTrigger) cam_.bWriteReg(tb::kIspMatrix, 0);
+    cam_.bWriteReg(tb::kCgMode, s.conversionGain);
     if (d_.earlyTrigger)
-      bVenReq91();
+      cam_.bVenReq91();
     else
-      DdrFlush();
-    return bWriteReg(tb::kStream, 1);
+      cam_.DdrFlush();
+    return cam_.bWriteReg(tb::kStream, 1);
   }
 
-  // The stream gated off; the earlier board puts the sensor into standby.
-  HRESULT Standby() override {  // ICam 195
-    const HRESULT hr = bWriteReg(tb::kGate, 0);
-    return d_.earlyTrigger ? bWriteReg(tb::Sensor(0), kStandbyValue) : hr;
+  HRESULT StartStep(const SensorState& s) {
+    HRESULT hr;
+    if (d_.earlyTrigger) {
+      if (s.triggerMode) {
+        if ((hr = cam_.bWriteReg(ioboard::kSensorTrigger, 1)) < 0 || (hr = ShortTriggeredFrame()) < 0) return hr;
+        cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+        host::SleepMs(50);
+      }
+      return cam_.DdrFlush();
+    }
+    if (!s.triggerMode) {
+      b_.Camera().Expose(kShortFrameUs);
+      host::SleepMs(5);
+      b_.Camera().ResendExposure();
+      return S_OK;
+    }
+    FirstFailure first(SetBoardTrigger(true));
+    first.Keep(ShortTriggeredFrame());
+    first.Keep(cam_.DdrFlush());
+    return first.Result();
   }
 
-  // The earlier board takes the still's resolution with the stream stopped.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    if (!d_.earlyTrigger) return S_OK;
-    Pl().resolution = still_.Target(Resolution(), res, entering);
-    bLegacyInit(0);
-    SetWindow(RowWidth(), RowHeight(), 0, 0);
-    bWriteReg(tb::kBinned, Resolution());
-    bWriteReg(kCleared, 0);
-    bWriteReg(tb::kCgMode, Pl().GetCG());
-    Pl().CallExpoProcGain();
-    Pl().CallExpoProcBoth();
-    Pl().CallExpoProcGain();
-    return bLegacyInit(3);
+  HRESULT SequencerGain(uint32_t index, uint16_t gain) {
+    HRESULT hr = cam_.bWriteReg(ioboard::kSequencerIndex, static_cast<uint16_t>(index));
+    if (hr < 0) return hr;
+    if (d_.gain == ti::GainRule::kStages)
+      return cam_.bWriteReg(tb::kSeqGain, static_cast<uint16_t>(tb::GainStage(gain) + 1));
+    const tb::SequencerGain g = tb::SequencerGainOf(gain);
+    cam_.bWriteReg(tb::kSeqGain, static_cast<uint16_t>(g.code + 1));
+    host::SleepMs(1);
+    return cam_.bWriteReg(tb::kSeqGainExtra, g.extra);
   }
 
- protected:
-  // The trigger switches are this board's own (SetTriggerMode, Trigger).
-  HRESULT SetSensorTrigger(uint8_t on) override { return SetBoardTrigger(on != 0); }
-  void AfterTriggerSwitch(bool) override {}
-
- private:
-  static constexpr FrameMemoryRegs kMemory = {0x6600, 0x6800, 0x6A00, 0x6C00, 0x6E00};
+  bool Mixed() const { return cam_.triggerMode == 2 && cam_.triggerParam != 0; }
 
   uint32_t Line() const { return d_.lineBase + extra_; }
   ti::Exposure ExposureOf(uint32_t time) const {
     return ti::ExposureOf(time, d_.lineMHz, d_.ticksPerUs, Line(), winH_);
+  }
+
+  HRESULT WriteExposure(uint32_t time) {
+    const ti::Exposure e = ExposureOf(time);
+    const RowList<8> rows(Row(tb::kLinesHigh, e.lines >> 16), Row(tb::kLinesLow, e.lines),
+                          Row(ioboard::kExposureHigh, e.ticks >> 16), Row(ioboard::kExposureLow, e.ticks),
+                          Row(ioboard::kFramePeriodHigh, e.frame >> 16), Row(ioboard::kFramePeriodLow, e.frame),
+                          Row(ioboard::kShutterHigh, e.delay >> 16), Row(ioboard::kShutterLow, e.delay));
+    return SendPairRows(cam_, rows);
   }
 
   // The later board's trigger switch: on, no frames released, the memory
@@ -358,16 +380,16 @@ class TrainedIo2048Camera : public SonyIoBoard<TrainedIo2048Camera> {
   HRESULT SetBoardTrigger(bool on) {
     HRESULT hr;
     if (on) {
-      if ((hr = bWriteReg(tb::kRelease, 0)) < 0) return hr;
+      if ((hr = cam_.bWriteReg(tb::kRelease, 0)) < 0) return hr;
       host::SleepMs(1);
-      if ((hr = DdrFlush()) < 0 || (hr = bWriteReg(ioboard::kSensorTrigger, 1)) < 0) return hr;
+      if ((hr = cam_.DdrFlush()) < 0 || (hr = cam_.bWriteReg(ioboard::kSensorTrigger, 1)) < 0) return hr;
       return S_OK;
     }
-    if ((hr = bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = DdrFlush()) < 0 ||
-        (hr = bWriteReg(tb::kRelease, 0)) < 0 || (hr = bWriteReg(tb::kRelease, 0xFFFF)) < 0 ||
-        (hr = bWriteReg(tb::kCommit, 1)) < 0)
+    if ((hr = cam_.bWriteReg(ioboard::kSensorTrigger, 0)) < 0 || (hr = cam_.DdrFlush()) < 0 ||
+        (hr = cam_.bWriteReg(tb::kRelease, 0)) < 0 || (hr = cam_.bWriteReg(tb::kRelease, 0xFFFF)) < 0 ||
+        (hr = cam_.bWriteReg(tb::kCommit, 1)) < 0)
       return hr;
-    Pl().CallExpoProcBoth();
+    b_.Camera().ResendExposure();
     return S_OK;
   }
 
@@ -375,11 +397,11 @@ class TrainedIo2048Camera : public SonyIoBoard<TrainedIo2048Camera> {
   // and the stored source again; every step runs, the first failure is the
   // result.
   HRESULT ShortTriggeredFrame() {
-    FirstFailure first(Io().WriteTriggerSource(kSoftwareSource));
-    SetExpoTime(kShortFrameUs);
-    first.Keep(WriteTable(kPulseAndWait));
-    Pl().CallExpoProcBoth();
-    first.Keep(Io().SetTriggerSource(Io().triggerSource));
+    FirstFailure first(b_.Io().WriteTriggerSource(kSoftwareSource));
+    b_.Camera().Expose(kShortFrameUs);
+    first.Keep(b_.Singles(kPulseAndWait, static_cast<uint16_t>(std::size(kPulseAndWait))));
+    b_.Camera().ResendExposure();
+    first.Keep(b_.Io().SetTriggerSource(b_.Io().triggerSource));
     return first.Result();
   }
 
@@ -388,96 +410,99 @@ class TrainedIo2048Camera : public SonyIoBoard<TrainedIo2048Camera> {
   // mode with the software source, external mode with the stored one and
   // the mixed flag). A failing table write skips the rest of its table.
   void EarlyTriggerMode() {
-    if (triggerMode == 0) {
-      bWriteReg(ioboard::kSensorTrigger, 0);
-      WriteTable(RowList<4>(Row(ioboard::kMixedTrigger, 0), Row(ioboard::kSequencer, 0), Row(tb::kRelease, 0xFFFF),
+    const uint8_t mode = cam_.triggerMode;
+    if (mode == 0) {
+      cam_.bWriteReg(ioboard::kSensorTrigger, 0);
+      b_.Singles(RowList<4>(Row(ioboard::kMixedTrigger, 0), Row(ioboard::kSequencer, 0), Row(tb::kRelease, 0xFFFF),
                             Row(tb::kCommit, 1)));
-      Pl().CallExpoProcBoth();
+      b_.Camera().ResendExposure();
       return;
     }
-    if (triggerMode != 1 && triggerMode != 2) return;
-    bWriteReg(tb::kRelease, 0);
-    bWriteReg(tb::kCommit, 1);
-    SetExpoTime(kShortFrameUs);
-    bWriteReg(ioboard::kSensorTrigger, 1);
-    if (triggerMode == 2) bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
-    Io().SetTriggerSource(triggerMode == 1 ? kSoftwareSource : Io().triggerSource);
-    WriteTable(kPulseAndWait);
-    Pl().CallExpoProcBoth();
+    if (mode != 1 && mode != 2) return;
+    cam_.bWriteReg(tb::kRelease, 0);
+    cam_.bWriteReg(tb::kCommit, 1);
+    b_.Camera().Expose(kShortFrameUs);
+    cam_.bWriteReg(ioboard::kSensorTrigger, 1);
+    if (mode == 2) cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+    b_.Io().SetTriggerSource(mode == 1 ? kSoftwareSource : b_.Io().triggerSource);
+    b_.Singles(kPulseAndWait, static_cast<uint16_t>(std::size(kPulseAndWait)));
+    b_.Camera().ResendExposure();
   }
 
   // The later board: video frees the board and clears the mixed flag and
   // the sequencer; software mode takes the software source and one short
   // frame; external mode the mixed flag and one short frame.
   void LaterTriggerMode() {
-    if (triggerMode == 0) {
+    const uint8_t mode = cam_.triggerMode;
+    if (mode == 0) {
       SetBoardTrigger(false);
-      bWriteReg(ioboard::kMixedTrigger, 0);
-      bWriteReg(ioboard::kSequencer, 0);
-      Pl().CallExpoProcBoth();
-    } else if (triggerMode == 1) {
+      cam_.bWriteReg(ioboard::kMixedTrigger, 0);
+      cam_.bWriteReg(ioboard::kSequencer, 0);
+      b_.Camera().ResendExposure();
+    } else if (mode == 1) {
       SetBoardTrigger(true);
-      Io().SetTriggerSource(kSoftwareSource);
-      SetExpoTime(kShortFrameUs);
-      WriteTable(kPulseAndWait);
-      Pl().CallExpoProcBoth();
-    } else if (triggerMode == 2) {
+      b_.Io().SetTriggerSource(kSoftwareSource);
+      b_.Camera().Expose(kShortFrameUs);
+      b_.Singles(kPulseAndWait, static_cast<uint16_t>(std::size(kPulseAndWait)));
+      b_.Camera().ResendExposure();
+    } else if (mode == 2) {
       SetBoardTrigger(true);
-      bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
+      cam_.bWriteReg(ioboard::kMixedTrigger, Mixed() ? 1 : 0);
       ShortTriggeredFrame();
     }
   }
 
   void WritePackets(const tb::Packets& p) {
-    bWriteReg(tb::kPacketTail, p.tail);
-    bWriteReg(tb::kPackets, static_cast<uint16_t>(p.count & 0xFFFF));
-    bWriteReg(tb::kPacketsHigh, static_cast<uint16_t>(p.count >> 16));
+    cam_.bWriteReg(tb::kPacketTail, p.tail);
+    cam_.bWriteReg(tb::kPackets, static_cast<uint16_t>(p.count & 0xFFFF));
+    cam_.bWriteReg(tb::kPacketsHigh, static_cast<uint16_t>(p.count >> 16));
   }
 
   // The frame memory for w x h frames and the board's overhead, then the
   // frame's packets counted as one stream.
-  void SetDdrFrame(uint32_t w, uint32_t h) {
-    const bool high = HighBitDepth();
-    WriteTable(FrameMemory(w * h * (high ? 2 : 1) + ti::kFrameOverhead));
+  void SetDdrFrame(uint32_t w, uint32_t h, const SensorState& s) {
+    const bool high = s.highBitDepth;
+    b_.Singles(b_.FrameMemory(w * h * (high ? 2 : 1) + ti::kFrameOverhead));
     WritePackets(tb::StreamPackets(w, h, high));
   }
 
   // A window of w x h from (x, y); at resolution 1 the sensor reads twice
   // the rows. The frame memory and line follow (the speed again), then the
   // window committed and exposure and gain sent again.
-  void SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+  void SetWindow(uint32_t w, uint32_t h, uint32_t x, uint32_t y, const SensorState& s) {
     winW_ = w;
     winH_ = h;
-    const uint32_t k = Resolution() == 1 ? 2 : 1;
+    const uint32_t k = s.resolution == 1 ? 2 : 1;
     const uint32_t rows = k * h, top = k * y;
-    WriteTable(RowList<6>(Row(tb::kCropTop, y), Row(tb::kCropHeight, rows), Row(tb::kCropLeft, x),
+    b_.Singles(RowList<6>(Row(tb::kCropTop, y), Row(tb::kCropHeight, rows), Row(tb::kCropLeft, x),
                           Row(tb::kCropWidth, w), Row(tb::kRowStart, d_.halfRowWindow ? top + 4 : top),
                           Row(tb::kFrameRows, d_.halfRowWindow ? rows / 2 + 7 : rows + ti::kBlankRows)));
-    Pl().SetSpeed(Pl().speed, true);
+    b_.Camera().ApplySpeed();
     if (d_.frameMemory) {
       host::SleepMs(10);
-      DdrFlush();
+      cam_.DdrFlush();
       host::SleepMs(50);
     } else {
       host::SleepMs(100);
     }
-    bWriteReg(tb::kCommit, 1);
-    Pl().CallExpoProcBoth();
+    cam_.bWriteReg(tb::kCommit, 1);
+    b_.Camera().ResendExposure();
   }
 
   const TrainedIo2048Desc& d_;
-  UsbModelConsts usb_ = SonyIoBoardConsts();
   uint32_t extra_ = 0;  // the line extra of the last speed
   uint32_t winW_ = 2048, winH_ = 2048;
   TemperatureCalibration calibration_;
-  StillReturn still_;
 };
 
 }  // namespace
 
 ICam* NewTrainedIo2048Camera(const TrainedIo2048Desc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                              const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<TrainedIo2048Camera>>(path, std::move(cfg), model, desc);
+  return NewSonyIoCamera(
+      TrainedIo2048Board(desc),
+      [&desc](SonyIoLineBoard& b) { return std::unique_ptr<Sensor>(std::make_unique<TrainedIo2048Sensor>(desc, b)); },
+      path, std::move(cfg), model);
 }
 
 }  // namespace vantrel

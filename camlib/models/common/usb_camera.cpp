@@ -333,6 +333,9 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     HRESULT hr = S_OK;
     return sensor_.ReadTecTarget(board_, target, &hr) ? hr : CSonyCmos::GetTECTarget(target);
   }
+  void GetLevelRangeCounts(const RECT& metered, uint32_t* first, uint32_t* second) override {
+    if (!sensor_.LevelRangeCounts(metered, first, second)) CSonyCmos::GetLevelRangeCounts(metered, first, second);
+  }
   void OnDefectData(const uint8_t* data, uint32_t length) override {  // PlBase 8
     if (!sensor_.DefectData(board_, data, length)) PlUsb::OnDefectData(data, length);
   }

@@ -163,6 +163,9 @@ class Sensor {
   virtual bool ReadUptime(Board&, uint64_t*, HRESULT*) { return false; }
   virtual bool ReadPower(Board&, uint32_t*, HRESULT*) { return false; }
   virtual bool DefectData(Board&, const uint8_t*, uint32_t) { return false; }
+  // The level range's two counts over the metered area where the sensor's
+  // board counts them; false for the transport's (none).
+  virtual bool LevelRangeCounts(const RECT&, uint32_t*, uint32_t*) { return false; }
 
   // A region rule of the sensor's own; false leaves the board's.
   virtual bool NormalizeRoi(RECT*, const SensorState&) { return false; }
