@@ -1,0 +1,60 @@
+// The sensors held at 0x3001 (sony_3001_hold.h) as the generic camera's
+// sensors on the first-generation Sony board: what each of them does the
+// same way (the board keeps the gate, the trigger-mode switch and the FPGA
+// version): the conversion gain in the readout byte, the black level, a
+// window write whose result is the window writer's, and the stop (the gate
+// shut, the sensor to standby, 10 ms). A model's sensor derives from it and
+// writes its own window, exposure and start-up.
+#pragma once
+
+#include <cstdint>
+
+#include "host/clock.h"
+#include "models/board/sony_first_board.h"
+#include "models/common/sony_3001_hold.h"
+#include "models/core/sensor_rules.h"
+#include "models/sensor/sensor.h"
+#include "models/sonycmos/sony_cmos.h"
+#include "usb/reg_table.h"
+
+namespace vantrel {
+
+class Hold3001Sensor : public Sensor {
+ public:
+  // The 8-bit mode, not low when not 0.
+  bool WriteConversionGain(Board& board, int32_t mode, const SensorState& s, HRESULT* hr) override {
+    *hr = board.WriteAlone(kSensorRow | hold3001::reg::kReadout,
+                           hold3001::ReadoutByte(static_cast<uint8_t>(mode) != 0, WideReadout(s)));
+    return true;
+  }
+  bool WriteBlackLevel(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    *hr = hold3001::WriteBlackLevel(First(board).Cam(), level, s.highBitDepth);
+    return true;
+  }
+  // The rectangle (all zero: the resolution's whole frame) to the window
+  // writer, whose result is the write's.
+  bool WriteWindow(Board& board, const RECT& rect, const SensorState& s, const SpeedAgain& speed,
+                   HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    *hr =
+        Window(board, LowWord(r.right - r.left), LowWord(r.bottom - r.top), LowWord(r.left), LowWord(r.top), s, speed);
+    return true;
+  }
+  HRESULT Stop(Board& board) override {
+    board.Trigger(0);
+    board.WriteAlone(kSensorRow | hold3001::reg::kStandby, 1);
+    host::SleepMs(10);
+    return S_OK;
+  }
+
+ protected:
+  static SonyFirstBoard& First(Board& board) { return static_cast<SonyFirstBoard&>(board); }
+
+  // The readout byte's bit 0: the whole readout's wide samples.
+  virtual bool WideReadout(const SensorState& s) { return s.highBitDepth; }
+  // The model's window (w x h at x, y) and what follows from it.
+  virtual HRESULT Window(Board& board, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState& s,
+                         const SpeedAgain& speed) = 0;
+};
+
+}  // namespace vantrel
