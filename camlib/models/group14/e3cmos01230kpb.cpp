@@ -31,26 +31,7 @@ uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
 
 class Sensor01230kpb : public Hold3001Sensor {
  public:
-  // Lines on the 27 MHz clock, rounded half up; the frame's base is the
-  // window's height + 40 at the whole readout, 550 at the reduced one.
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  bool WriteExposure(Board& board, uint32_t time, const SensorState& s, HRESULT* hr) override {
-    *hr = Expose(board, time, s);
-    return true;
-  }
-
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  bool WriteGain(Board& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
-    *hr = h3::WriteGainTenths(First(board).Cam(), gain);
-    return true;
-  }
-
-  SensorRows SpeedRows(uint16_t level, const SensorState& s) override {
-    line_ = LineOf(level, s);
-    SensorRows rows;
-    rows.Row(sonyreg::kLineLength, LowWord(line_));
-    return rows;
-  }
+  Sensor01230kpb() : Hold3001Sensor(kStartLine) {}
 
   // The sensor restarted in the new width between the legacy steps, then
   // its exposure and gain, the FIFO emptied.
@@ -83,19 +64,13 @@ class Sensor01230kpb : public Hold3001Sensor {
     return true;
   }
 
-  bool Start(Board& board, uint32_t, const SensorState& s, HRESULT* hr) override {
-    *hr = InitSensor(board, s);
-    return true;
-  }
-  // Start above is the whole start-up.
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-
  private:
   // Only the whole readout carries wide samples in the readout byte.
   bool WideReadout(const SensorState& s) override { return Res(s) == 0 && s.highBitDepth; }
 
-  HRESULT Expose(Board& board, uint32_t time, const SensorState& s) {
+  // Lines on the 27 MHz clock, rounded half up; the frame's base is the
+  // window's height + 40 at the whole readout, 550 at the reduced one.
+  HRESULT Expose(Board& board, uint32_t time, const SensorState& s) override {
     const uint32_t base = Res(s) == 0 ? windowHeight_ + kFrameMargin : kReducedFrame;
     const FrameShutter f =
         ApplyShutterRule(LinesHalfUp(time, kClockMHz, static_cast<int32_t>(line_)), base, h3::kShutterRule);
@@ -105,7 +80,7 @@ class Sensor01230kpb : public Hold3001Sensor {
   // Only the tuning and the release programs fail the start-up; then a 1 ms
   // exposure, the gate pulsed open for 100 ms and left as the trigger mode
   // wants.
-  HRESULT InitSensor(Board& board, const SensorState& s) {
+  HRESULT InitSensor(Board& board, const SensorState& s) override {
     CSonyCmos& cam = First(board).Cam();
     host::SleepMs(50);
     cam.bWriteSonyI2C(h3::reg::kStandby, 1);
@@ -186,7 +161,7 @@ class Sensor01230kpb : public Hold3001Sensor {
     board.Write(sonyreg::kCropTop, top);
   }
 
-  static uint32_t LineOf(uint16_t level, const SensorState& s) {
+  uint32_t LineOf(uint16_t level, const SensorState& s) override {
     if (level >= std::size(kLines)) return kOtherLine;
     const SpeedLines& l = kLines[level];
     const int wide = s.highBitDepth ? 1 : 0;
@@ -194,7 +169,6 @@ class Sensor01230kpb : public Hold3001Sensor {
     return s.usb3 ? l.reduced[s.skip != 0 ? 1 : 0] : l.slowReduced[wide];
   }
 
-  uint32_t line_ = kStartLine;
   uint32_t windowHeight_ = 960;
 };
 

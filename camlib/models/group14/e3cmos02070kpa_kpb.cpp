@@ -40,33 +40,7 @@ const SonyBoardSensor& BoardFor(const Full1080Hold& desc) {
 
 class Full1080Sensor : public Hold3001Sensor {
  public:
-  explicit Full1080Sensor(const Full1080Hold& desc) : desc_(desc) {}
-
-  // Lines on the 36.923 MHz clock, rounded; the frame's base is the
-  // window's height + 40.
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  bool WriteExposure(Board& board, uint32_t time, const SensorState&, HRESULT* hr) override {
-    const FrameShutter f = ApplyShutterRule(ExposureLines(time, kClockMHz, static_cast<int32_t>(line_)),
-                                            windowHeight_ + kFrameMargin, h3::kShutterRule);
-    *hr = h3::WriteShutter(First(board).Cam(), f.shutter, f.frameLength, 0x03);
-    return true;
-  }
-
-  // Tenths of a dB inside the hold, or 0.3 dB steps in one byte alone.
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  bool WriteGain(Board& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
-    *hr = desc_.tenthsGain ? h3::WriteGainTenths(First(board).Cam(), gain)
-                           : board.WriteAlone(kSensorRow | h3::reg::kGain, GainCode(gain, 200.0 / 3.0));
-    return true;
-  }
-
-  SensorRows SpeedRows(uint16_t level, const SensorState& s) override {
-    const uint16_t line = level < std::size(kLines) ? kLines[level][s.highBitDepth ? 1 : 0] : kOtherLine;
-    line_ = s.usb3 ? line : LowWord(uint32_t{line} * kSlowLinkTimes);
-    SensorRows rows;
-    rows.Row(sonyreg::kLineLength, LowWord(line_));
-    return rows;
-  }
+  explicit Full1080Sensor(const Full1080Hold& desc) : Hold3001Sensor(kStartLine), desc_(desc) {}
 
   // The sensor restarted in the new width between the legacy steps, then
   // its gain and exposure, the FIFO emptied.
@@ -85,19 +59,30 @@ class Full1080Sensor : public Hold3001Sensor {
     return true;
   }
 
-  bool Start(Board& board, uint32_t, const SensorState& s, HRESULT* hr) override {
-    *hr = InitSensor(board, s);
-    return true;
-  }
-  // Start above is the whole start-up.
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-
  private:
+  // Lines on the 36.923 MHz clock, rounded; the frame's base is the
+  // window's height + 40.
+  HRESULT Expose(Board& board, uint32_t time, const SensorState&) override {
+    const FrameShutter f = ApplyShutterRule(ExposureLines(time, kClockMHz, static_cast<int32_t>(line_)),
+                                            windowHeight_ + kFrameMargin, h3::kShutterRule);
+    return h3::WriteShutter(First(board).Cam(), f.shutter, f.frameLength, 0x03);
+  }
+
+  // Tenths of a dB inside the hold, or 0.3 dB steps in one byte alone.
+  HRESULT Gain(Board& board, uint16_t gain) override {
+    return desc_.tenthsGain ? Hold3001Sensor::Gain(board, gain)
+                            : board.WriteAlone(kSensorRow | h3::reg::kGain, GainCode(gain, 200.0 / 3.0));
+  }
+
+  uint32_t LineOf(uint16_t level, const SensorState& s) override {
+    const uint16_t line = level < std::size(kLines) ? kLines[level][s.highBitDepth ? 1 : 0] : kOtherLine;
+    return s.usb3 ? line : LowWord(uint32_t{line} * kSlowLinkTimes);
+  }
+
   // The programs end the start-up at their first failing write; the
   // readout's do not. In video mode the gate opened last, its failure the
   // start-up's.
-  HRESULT InitSensor(Board& board, const SensorState& s) {
+  HRESULT InitSensor(Board& board, const SensorState& s) override {
     CSonyCmos& cam = First(board).Cam();
     host::SleepMs(100);
     cam.bWriteSonyI2C(h3::reg::kStandby, 1);
@@ -160,7 +145,6 @@ class Full1080Sensor : public Hold3001Sensor {
   }
 
   const Full1080Hold& desc_;
-  uint32_t line_ = kStartLine;
   uint32_t windowHeight_ = kFullHeight;
 };
 

@@ -34,27 +34,7 @@ uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
 
 class Sensor01200kpa : public Hold3001Sensor {
  public:
-  // Lines on the readout's clock, rounded half up (past 32 bits none, then
-  // at least one); the frame's base is the window's height + 40 at the whole
-  // readout, 550 at the reduced one. A failing held write is the result.
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  bool WriteExposure(Board& board, uint32_t time, const SensorState& s, HRESULT* hr) override {
-    *hr = Expose(board, time, s);
-    return true;
-  }
-
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  bool WriteGain(Board& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
-    *hr = h3::WriteGainTenths(First(board).Cam(), gain);
-    return true;
-  }
-
-  SensorRows SpeedRows(uint16_t level, const SensorState& s) override {
-    line_ = LineOf(level, s);
-    SensorRows rows;
-    rows.Row(sonyreg::kLineLength, LowWord(line_));
-    return rows;
-  }
+  Sensor01200kpa() : Hold3001Sensor(kStartLine) {}
 
   // The stream stopped and let go again around 20 ms pauses, the whole
   // start-up, the line and exposure, the gain, the FIFO emptied.
@@ -131,14 +111,6 @@ class Sensor01200kpa : public Hold3001Sensor {
     return true;
   }
 
-  bool Start(Board& board, uint32_t, const SensorState& s, HRESULT* hr) override {
-    *hr = InitSensor(board, s);
-    return true;
-  }
-  // Start above is the whole start-up.
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-
   // The gate shut, the fan off, the sensor to standby.
   HRESULT Stop(Board& board) override {
     board.Trigger(0);
@@ -159,7 +131,10 @@ class Sensor01200kpa : public Hold3001Sensor {
     return s.skip != 0 ? kSkipClock[wide] : kBinClock;
   }
 
-  HRESULT Expose(Board& board, uint32_t time, const SensorState& s) {
+  // Lines on the readout's clock, rounded half up (past 32 bits none, then
+  // at least one); the frame's base is the window's height + 40 at the whole
+  // readout, 550 at the reduced one. A failing held write is the result.
+  HRESULT Expose(Board& board, uint32_t time, const SensorState& s) override {
     const double lines = time * Clock(s) / line_ + 0.5;
     const uint32_t n = lines >= 0 && lines < 4294967296.0 ? static_cast<uint32_t>(lines) : 0;
     const uint32_t base = Res(s) == 0 ? windowHeight_ + kFrameMargin : kReducedFrame;
@@ -171,7 +146,7 @@ class Sensor01200kpa : public Hold3001Sensor {
   // exposure, the gate pulsed open for 100 ms (the binned readout's byte
   // settled again), left as the trigger mode wants; the fan's write is the
   // result.
-  HRESULT InitSensor(Board& board, const SensorState& s) {
+  HRESULT InitSensor(Board& board, const SensorState& s) override {
     SonyFirstBoard& first = First(board);
     CSonyCmos& cam = first.Cam();
     cam.bWriteSonyI2C(h3::reg::kStandby, 1);
@@ -268,7 +243,7 @@ class Sensor01200kpa : public Hold3001Sensor {
     board.Write(sonyreg::kCropTop, top);
   }
 
-  uint32_t LineOf(uint16_t level, const SensorState& st) const {
+  uint32_t LineOf(uint16_t level, const SensorState& st) override {
     const SpeedLines& s = kLines[std::min<size_t>(level, std::size(kLines) - 1)];
     const bool wide = st.highBitDepth;
     if (Res(st) != 0 && st.skip == 0) return s.bin;
@@ -278,7 +253,6 @@ class Sensor01200kpa : public Hold3001Sensor {
     return wide ? fours : LowWord(fours / 6u * 6u);
   }
 
-  uint32_t line_ = kStartLine;
   uint16_t windowWidth_ = 1280, windowHeight_ = 960;
 };
 
