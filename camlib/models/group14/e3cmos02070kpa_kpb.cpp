@@ -1,17 +1,19 @@
-// The 1920 x 1080 cameras' camera. A class of its own: the family camera's
-// conversion-gain rows carry the mode alone, while these sensors' readout
-// byte (0x3009) carries the wide samples beside it, in the start-up and in
-// the switch alike; what the cameras of the sensors held at 0x3001 share
-// is theirs (models/common/sony_3001_board.h).
+// The 1920 x 1080 cameras' camera: the generic USB camera holding the
+// first-generation Sony board (the 4 bytes after a frame read with it and
+// not kept, the family's board thermometer) and a sensor of its own. The
+// family camera's conversion-gain rows carry the mode alone, while these
+// sensors' readout byte (0x3009) carries the wide samples beside it, in the
+// start-up and in the switch alike; what the sensors held at 0x3001 share
+// is theirs (models/common/sony_3001_sensor.h).
 #include "models/group14/e3cmos02070kpa_kpb.h"
 
 #include <iterator>
 
-#include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/sony_3001_board.h"
+#include "models/board/sony_first_board.h"
+#include "models/common/sony_3001_sensor.h"
+#include "models/common/usb_camera.h"
 #include "models/sonycmos/sony_bridge.h"
-#include "usb/impl_usb.h"
 #include "usb/reg_table.h"
 
 namespace vantrel::group14 {
@@ -23,107 +25,106 @@ using namespace full1080;  // NOLINT: the cameras' tables
 constexpr const DeviceIo& kIo = DeviceIoFor(0x115E);
 static_assert(DeviceIoFor(0x117A).form == kIo.form && DeviceIoFor(0x117A).extraBytes == kIo.extraBytes,
               "both sensors' cameras read their frames alike");
+static_assert(kIo.form == FrameForm::kPlain, "the bytes after a frame read with it, not kept");
 
-// The board's side; each model's open checks its own chip (Full1080Hold::io).
-constexpr SonyBoardSensor kBoard = {kIo.open, 0, kIo.extraBytes, static_cast<int32_t>(kStartLine)};
+// The board's side of each sensor's cameras: each model's open checks its
+// own chip (Full1080Hold::io); the bytes after a frame are read with it and
+// not kept.
+constexpr SonyBoardSensor kBoards[] = {BoardOf(kIo, static_cast<int32_t>(kStartLine)),
+                                       BoardOf(DeviceIoFor(0x117A), static_cast<int32_t>(kStartLine))};
+constexpr FrameRead kFrames = {};
 
-class Full1080Camera : public Hold3001Board<Full1080Camera> {
+const SonyBoardSensor& BoardFor(const Full1080Hold& desc) {
+  return desc.io == &DeviceIoFor(0x117A) ? kBoards[1] : kBoards[0];
+}
+
+class Full1080Sensor : public Hold3001Sensor {
  public:
-  static constexpr UsbModelConsts kUsb = UsbConstsOf(kIo);
-
-  Full1080Camera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Full1080Hold& desc)
-      : Hold3001Board(kBoard, model, cfg, path), desc_(desc) {}
-
-  HRESULT OpenUSB() override { return OpenDevice(*this, *desc_.io); }                          // PlBase 1
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    return group14::ReadFrame(*this, *this, *desc_.io, nullptr, frame, width, height, abort);
-  }
-
-  // Lines on the 36.923 MHz clock, rounded; the frame's base is the
-  // window's height + 40.
-  HRESULT SetExpoTime(uint32_t time) override {  // 13
-    const FrameShutter f = ApplyShutterRule(ExposureLines(time, kClockMHz, static_cast<int32_t>(line_)),
-                                            windowHeight_ + kFrameMargin, h3::kShutterRule);
-    return h3::WriteShutter(*this, f.shutter, f.frameLength, 0x03);
-  }
-
-  // Tenths of a dB inside the hold, or 0.3 dB steps in one byte alone.
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    if (desc_.tenthsGain) return h3::WriteGainTenths(*this, gain);
-    return bWriteSonyI2C(h3::reg::kGain, GainCode(gain, 200.0 / 3.0));
-  }
-
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    const uint16_t line = level < std::size(kLines) ? kLines[level][HighBitDepth() ? 1 : 0] : kOtherLine;
-    line_ = Link() ? line : LowWord(uint32_t{line} * kSlowLinkTimes);
-    return bWriteReg(sonyreg::kLineLength, LowWord(line_));
-  }
+  explicit Full1080Sensor(const Full1080Hold& desc) : Hold3001Sensor(kStartLine), desc_(desc) {}
 
   // The sensor restarted in the new width between the legacy steps, then
   // its gain and exposure, the FIFO emptied.
-  void SetHighBitDepth(bool) override {  // 20
-    RestartForDepth(*this, [this] {
-      InitSensor();
-      Pl().CallExpoProcGain();
-      Pl().CallExpoProcTime();
+  bool SwitchDepth(Board& board, const SensorState& s) override {
+    CameraSide& camera = First(board).Camera();
+    RestartForDepth(First(board).Cam(), [&] {
+      InitSensor(board, s);
+      camera.GainAgain();
+      camera.ExposeAgain();
     });
+    return true;
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (!rect) return E_POINTER;
-    NormalizeRoiRule(rect, desc_.roi, Resolution(), kFullWidth, kFullHeight);
-    return S_OK;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    if (rect) NormalizeRoiRule(rect, desc_.roi, static_cast<uint8_t>(s.resolution), kFullWidth, kFullHeight);
+    return true;
   }
-
-  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194
 
  private:
-  bool HighGain() { return Pl().GetCG() != 0; }
+  // Lines on the 36.923 MHz clock, rounded; the frame's base is the
+  // window's height + 40.
+  HRESULT Expose(Board& board, uint32_t time, const SensorState&) override {
+    const FrameShutter f = ApplyShutterRule(ExposureLines(time, kClockMHz, static_cast<int32_t>(line_)),
+                                            windowHeight_ + kFrameMargin, h3::kShutterRule);
+    return h3::WriteShutter(First(board).Cam(), f.shutter, f.frameLength, 0x03);
+  }
+
+  // Tenths of a dB inside the hold, or 0.3 dB steps in one byte alone.
+  HRESULT Gain(Board& board, uint16_t gain) override {
+    return desc_.tenthsGain ? Hold3001Sensor::Gain(board, gain)
+                            : board.WriteAlone(kSensorRow | h3::reg::kGain, GainCode(gain, 200.0 / 3.0));
+  }
+
+  uint32_t LineOf(uint16_t level, const SensorState& s) override {
+    const uint16_t line = level < std::size(kLines) ? kLines[level][s.highBitDepth ? 1 : 0] : kOtherLine;
+    return s.usb3 ? line : LowWord(uint32_t{line} * kSlowLinkTimes);
+  }
 
   // The programs end the start-up at their first failing write; the
   // readout's do not. In video mode the gate opened last, its failure the
   // start-up's.
-  HRESULT InitSensor() {
+  HRESULT InitSensor(Board& board, const SensorState& s) override {
+    CSonyCmos& cam = First(board).Cam();
     host::SleepMs(100);
-    bWriteSonyI2C(h3::reg::kStandby, 1);
+    cam.bWriteSonyI2C(h3::reg::kStandby, 1);
     host::SleepMs(10);
-    const bool wide = HighBitDepth();
+    const bool wide = s.highBitDepth;
     HRESULT hr = S_OK;
     if (desc_.shortStart) {
-      if ((hr = bWriteSonyI2C(reg::kTuningFirst, kPbTuningFirst[wide ? 1 : 0])) < 0) return hr;
-      if ((hr = WriteSensorRowsSingly(*this, kPbTuning)) < 0) return hr;
-      bWriteSonyI2C(reg::kReadoutToo, kReadoutTooValue);
-      bWriteSonyI2C(reg::kWide, wide ? 1 : 0);
-      bWriteSonyI2C(reg::kAdc, kPbAdc[wide ? 1 : 0]);
-      WriteReadoutByteAndWindow(wide);
+      if ((hr = cam.bWriteSonyI2C(reg::kTuningFirst, kPbTuningFirst[wide ? 1 : 0])) < 0) return hr;
+      if ((hr = WriteSensorRowsSingly(cam, kPbTuning)) < 0) return hr;
+      cam.bWriteSonyI2C(reg::kReadoutToo, kReadoutTooValue);
+      cam.bWriteSonyI2C(reg::kWide, wide ? 1 : 0);
+      cam.bWriteSonyI2C(reg::kAdc, kPbAdc[wide ? 1 : 0]);
+      WriteReadoutByteAndWindow(board, s);
     } else {
-      if ((hr = WriteSensorRowsSingly(*this, sensor1080::kClockSetup)) < 0) return hr;
-      if ((hr = WriteSensorRowsSingly(*this, sensor1080::kSetup)) < 0) return hr;
-      bWriteSonyI2C(reg::kReadoutToo, kReadoutTooValue);
+      if ((hr = WriteSensorRowsSingly(cam, sensor1080::kClockSetup)) < 0) return hr;
+      if ((hr = WriteSensorRowsSingly(cam, sensor1080::kSetup)) < 0) return hr;
+      cam.bWriteSonyI2C(reg::kReadoutToo, kReadoutTooValue);
       if (wide) {
-        WriteSensorRowsSingly(*this, kPaReadoutWide);
+        WriteSensorRowsSingly(cam, kPaReadoutWide);
       } else {
-        WriteSensorRowsSingly(*this, kPaReadout8);
+        WriteSensorRowsSingly(cam, kPaReadout8);
       }
-      WriteReadoutByteAndWindow(wide);
+      WriteReadoutByteAndWindow(board, s);
     }
-    if ((hr = WriteSensorRowsSingly(*this, kRelease)) < 0) return hr;
-    if (!triggerMode && (hr = Trigger(0xFFFF)) < 0) return hr;
+    if ((hr = WriteSensorRowsSingly(cam, kRelease)) < 0) return hr;
+    if (!s.triggerMode && (hr = board.Trigger(0xFFFF)) < 0) return hr;
     return S_OK;
   }
 
   // The readout byte, the board's sample width and the whole window
   // (results ignored).
-  void WriteReadoutByteAndWindow(bool wide) {
-    bWriteSonyI2C(h3::reg::kReadout, h3::ReadoutByte(HighGain(), wide));
-    bWriteReg(sonyreg::kHighBitDepth, wide ? 1 : 0);
-    SetWindow(kFullWidth, kFullHeight, 0, 0);
+  void WriteReadoutByteAndWindow(Board& board, const SensorState& s) {
+    const bool wide = s.highBitDepth;
+    board.WriteAlone(kSensorRow | h3::reg::kReadout, h3::ReadoutByte(s.conversionGain != 0, wide));
+    board.Write(sonyreg::kHighBitDepth, wide ? 1 : 0);
+    Window(board, kFullWidth, kFullHeight, 0, 0, s, [&board] { return First(board).Camera().ReapplySpeed(); });
   }
 
   // The sensor's window and the board's crop (results ignored), then the
   // line and exposure that follow from it.
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  HRESULT Window(Board& board, uint16_t w, uint16_t h, uint16_t x, uint16_t y, const SensorState&,
+                 const SpeedAgain& speed) override {
     windowHeight_ = h;
     const uint16_t r = desc_.windowRegister;
     const uint32_t top = y + kWindowTop, rows = h + kWindowRows, cols = w + kWindowColumns;
@@ -135,16 +136,15 @@ class Full1080Camera : public Hold3001Board<Full1080Camera> {
                              {LowWord(r + 5u), LowWord((x >> 8) & 0x07)},
                              {LowWord(r + 6u), LowWord(cols & 0xFF)},
                              {LowWord(r + 7u), LowWord((cols >> 8) & 0x07)}};
-    WriteSensorRowsSingly(*this, sensor);
-    bWriteReg(sonyreg::kCropWidth, LowWord(w >> kCropUnitShift));
-    bWriteReg(sonyreg::kCropHeight, h);
-    bWriteReg(sonyreg::kCropLeft, kCropLeft);
-    bWriteReg(sonyreg::kCropTop, desc_.cropTop);
-    return ReapplySpeed();
+    WriteSensorRowsSingly(First(board).Cam(), sensor);
+    board.Write(sonyreg::kCropWidth, LowWord(w >> kCropUnitShift));
+    board.Write(sonyreg::kCropHeight, h);
+    board.Write(sonyreg::kCropLeft, kCropLeft);
+    board.Write(sonyreg::kCropTop, desc_.cropTop);
+    return speed();
   }
 
   const Full1080Hold& desc_;
-  uint32_t line_ = kStartLine;
   uint32_t windowHeight_ = kFullHeight;
 };
 
@@ -152,7 +152,12 @@ class Full1080Camera : public Hold3001Board<Full1080Camera> {
 
 ICam* NewFull1080Camera(const Full1080Hold& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                         const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Full1080Camera>>(path, std::move(cfg), model, desc);
+  SonyFirstBoardForm form;
+  form.frames = &kFrames;
+  form.boardThermometer = true;
+  return NewUsbCamera(path, std::move(cfg), model,
+                      {[form, &board = BoardFor(desc)](CUsb& usb) { return NewSonyFirstBoard(usb, board, form); },
+                       [&desc] { return std::make_unique<Full1080Sensor>(desc); }});
 }
 
 }  // namespace vantrel::group14
