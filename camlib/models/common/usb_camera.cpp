@@ -97,6 +97,8 @@ class UsbCamera : public CSonyCmos, public PlUsb<UsbCamera>, public CameraSide {
     return sensor_.WriteTrigger(board_, count, State(), &hr) ? hr : board_.Trigger(count);
   }
   HRESULT NormalizeRoi(RECT* rect) override {  // 25
+    // No rectangle is an error whatever rule the sensor or the board keeps.
+    if (!rect) return E_POINTER;
     const SensorState s = State();
     if (sensor_.NormalizeRoi(rect, s)) return S_OK;
     board_.FrameIs(s.resolution, s.rowWidth, s.rowHeight);
