@@ -115,7 +115,9 @@ TEST(Frames, ShortBlockIsRefused) {
 // A one-hour exposure: the board holds the frame for the hour on the
 // simulator's clock, which the test moves on; the library's read waits for
 // it (its time-out is the hour and three seconds, on the same clock) and
-// takes it.
+// takes it. The real time spent is the mover's steps and the frame's
+// transfer, a fraction of a second on a quiet machine and more on a loaded
+// one; the bound only tells a wait on the real clock (an hour) apart.
 TEST(Frames, OneHourExposureCompletesOnTheVirtualClock) {
   CmosCamera cam(kExccd00430kma, Chart);
   ASSERT_EQ(S_OK, cam.Api()->StartCamera(0));
@@ -131,7 +133,7 @@ TEST(Frames, OneHourExposureCompletesOnTheVirtualClock) {
   }
   EXPECT_EQ(1, got);
   EXPECT_GE(vsim_clock_us() - virtualStart, 3600ull * 1000000);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(1));
 }
 
 // The board's frame gate: Trigger(n) lets n frames through and holds the
