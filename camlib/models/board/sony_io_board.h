@@ -120,6 +120,15 @@ class SonyIoLineBoard : public Board {
   // The trigger counts in the description's form, for a sensor that runs
   // the board's other sequences but keeps its counts.
   virtual HRESULT DescribedTrigger(uint16_t count) = 0;
+  // The trigger counts of a sensor whose board holds frames back at a gate
+  // of its own: 0xFFFF `freeRun`; 0 the stream stopped (the legacy
+  // initialisation's step 0), 10 ms, the gate re-armed by `arm`, the frame
+  // memory flushed and the stream started again whatever failed (a stream
+  // left stopped would deliver nothing more), 10 ms, the first failure the
+  // result; any other count a burst (`burst`) released at once by the
+  // software pulse as one pair list when software triggers are accepted.
+  HRESULT TriggerAtGate(uint16_t count, const std::function<HRESULT()>& freeRun, const std::function<HRESULT()>& arm,
+                        const std::function<HRESULT(uint16_t)>& burst);
 };
 
 std::unique_ptr<SonyIoLineBoard> NewSonyIoBoard(CUsb& usb, const SonyIoBoardDesc& desc);

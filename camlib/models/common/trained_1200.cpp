@@ -14,8 +14,11 @@
 #include "device/pl_base.h"
 #include "device/roi_list.h"
 #include "host/clock.h"
+#include "models/boards/board1200_io_map.h"
+#include "models/boards/trained1200_io_map.h"
 #include "models/common/board_training.h"
 #include "models/common/gain_code_table.h"
+#include "models/common/memory_hold_board.h"
 #include "models/common/trained_1200_desc.h"
 #include "models/common/trained_board_desc.h"
 #include "models/core/packet_layout.h"
@@ -27,45 +30,22 @@
 namespace vantrel {
 namespace {
 
+namespace m = mtr3cmos04160kpa;
+namespace t12 = trained1200io;
+namespace tb = trainedboard;
+
 constexpr uint32_t kLine = 534;                // clocks of a sensor line
 constexpr uint64_t kFrameClock10 = 500000000;  // the 50 MHz clock in 0.1 Hz
 constexpr double kIoMHz = 50.0;
 constexpr uint32_t kFirstFrame = 2060;  // the frame lengths before the first bandwidth
 
-// Board registers both boards share.
-constexpr uint16_t kMemoryFlush = 0xE800, kTriggerReset = 0xE400;
-constexpr uint16_t kCgMode = 0xAE00;
-constexpr uint16_t kBlackLow = 0x1009, kBlackHigh = 0x100A;  // the black level's two words to the sensor
-constexpr uint16_t kBlackBase = 0xA0F2;                      // the high word's base
-constexpr uint16_t kGainHigh = 0x1008, kGainLow = 0x1007;    // the sensor's gain, two words
-constexpr uint16_t kSensorStandby = 0x1000;                  // 1: the sensor in standby
-constexpr uint16_t kMemorySlots = 0x5000;  // the frame memory's slots (0: real time); its sizes follow
-constexpr uint16_t kSlotBytesLow = 0x5200, kSlotBytesHigh = 0x5400;
-constexpr uint16_t kMemoryBytesLow = 0x5600, kMemoryBytesHigh = 0x5800;
-constexpr uint16_t kRowMode = 0x8200, kColumnMode = 0x8400;  // the resolution's readout
-constexpr uint16_t kWindowTop = 0x8000;
-constexpr uint16_t kExposureLowest = 0xEC10, kLinesHigh = 0x7C00;
-constexpr uint16_t kSequencerClocksHigh = 0xEC45, kSequencerClocksLow = 0xEC46;
-// Row bands: the list's reset strobe (0 then 1), the last row read, then per
-// band its first row from the sensor's bottom edge and its rows.
-constexpr uint16_t kBandReset = 0x6600, kBandLast = 0x6500, kBandStart = 0x6700, kBandRows = 0x6701;
-// The earlier board's single window: its bottom row, the row offset and the
-// readout's first row and count.
-constexpr uint16_t kWindowBottom = 0x8500, kRowOffset = 0x8600, kReadTop = 0x8700, kReadRows = 0x8701;
-// The later board's sensor window: on, first row, rows.
-constexpr uint16_t kSensorWindow = 0x1F00, kSensorWindowTop = 0x1F01, kSensorWindowRows = 0x1F02;
-// The later board's filters and HDR blend.
-constexpr uint16_t kSharpenA = 0x4000, kSharpenB = 0x4200;
-constexpr uint16_t kHdrK = 0x4300, kHdrB = 0x4400, kHdrThreshold = 0x4500;
-constexpr uint16_t kDenoise1d[] = {0xA000, 0xB200, 0xB400, 0xB600, 0xB800, 0xBA00, 0xBC00, 0xBE00,
-                                   0xC000, 0xC200, 0xC400, 0xC600, 0xC800, 0xCA00, 0xCC00, 0xCE00,
-                                   0xD000, 0xD200, 0xD400, 0xD600, 0xD800, 0xDA00};
-constexpr uint16_t kDenoise2d[] = {0xDC00, 0xDE00, 0xF000, 0xF200, 0xF400, 0xF600};
-constexpr uint16_t kDenoiseLevel = 0xF800;
+// The sensor's black level in two words behind the board's bridge, and
+// the high word's base.
+constexpr uint16_t kBlackLow = tb::Sensor(0x09), kBlackHigh = tb::Sensor(0x0A);
+constexpr uint16_t kBlackBase = 0xA0F2;
 // The EEPROM's HDR defaults: a marker, then K, B and the threshold, big-endian.
 constexpr uint32_t kHdrMarkerAt = 0x48, kHdrDefaultsAt = 0x4B;
 constexpr uint8_t kHdrMarker[3] = {0x4B, 0x4B, 0x4A};
-constexpr uint16_t kVersionWord = 0xFE00;  // read after them
 
 // A class, not a model: the family camera that runs every Trained1200Desc.
 class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
@@ -88,16 +68,16 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
       const auto word = [&](int i) { return static_cast<uint16_t>(block[i] << 8 | block[i + 1]); };
       Pl().SetDefHdr(word(0), word(2), word(4));
     }
-    return bReadReg(kVersionWord, &fpgaVersion);
+    return bReadReg(tb::kVersionRegister, &fpgaVersion);
   }
 
   uint32_t GetCaps() override { return BoardCapsOf(*this, {d_.caps}); }  // 3
 
   HRESULT SetExpoTime(uint32_t time) override {  // 13
     const Timing t = TimingOf(time, d_.exposureTailBase ? d_.exposureTailBase : bandwidthFrame_);
-    const RowList<11> rows(Pair(d_.extraLines, t.extra), Pair(kLinesHigh, t.lines >> 16), Pair(d_.linesLow, t.lines),
+    const RowList<11> rows(Pair(d_.extraLines, t.extra), Pair(m::kLinesHigh, t.lines >> 16), Pair(d_.linesLow, t.lines),
                            Pair(ioboard::kExposureHigh, t.clocks >> 32), Pair(ioboard::kExposureLow, t.clocks >> 16),
-                           Pair(kExposureLowest, t.clocks), Pair(ioboard::kFramePeriodHigh, 0),
+                           Pair(m::kExposureLowest, t.clocks), Pair(ioboard::kFramePeriodHigh, 0),
                            Pair(ioboard::kFramePeriodHighLater, t.tail >> 16), Pair(ioboard::kFramePeriodLow, t.tail),
                            Pair(ioboard::kShutterHigh, t.tail >> 16), Pair(ioboard::kShutterLow, t.tail));
     return SendPairRows(*this, rows);
@@ -106,7 +86,7 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
   // HDR mode has one fixed setting whatever the gain.
   HRESULT SetExpoGain(uint16_t gain) override {  // 14
     const gaincodes::CodeWords w = gaincodes::WordsOf(GainCodeOf(gain), Pl().GetCG() == 2);
-    return SendPairRows(*this, RowList<2>(Pair(kGainHigh, w.high), Pair(kGainLow, w.low)));
+    return SendPairRows(*this, RowList<2>(Pair(tb::kCodeHigh, w.high), Pair(tb::kCodeLow, w.low)));
   }
 
   HRESULT StartStep() override {  // 19
@@ -126,11 +106,11 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
   // The frame memory is held while the sample width changes and resized
   // through the bandwidth.
   void SetHighBitDepth(bool high) override {  // 20
-    bWriteReg(kMemoryFlush, 1);
+    bWriteReg(tb::kMemoryHold, 1);
     bWriteReg(ioboard::kHighBitDepth, high ? 1 : 0);
     SetBandwidth(Pl().bandwidth, true);
     host::SleepMs(1);
-    bWriteReg(kMemoryFlush, 0);
+    bWriteReg(tb::kMemoryHold, 0);
   }
 
   void SetTriggerMode() override { SonyIoBoardBase::SetTriggerMode(); }  // 22
@@ -163,7 +143,7 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
 
   // The conversion gain, then the black level again at the scale it takes.
   HRESULT SetCG(int32_t mode) override {  // 36
-    bWriteReg(kCgMode, static_cast<uint16_t>(mode & 0xFF));
+    bWriteReg(tb::kCgMode, static_cast<uint16_t>(mode & 0xFF));
     SetBlackLevel(Pl().blackLevel);
     return Pl().CallExpoProcBoth();
   }
@@ -196,19 +176,19 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
   }
 
   HRESULT DdrFlush() override {  // 49
-    HRESULT hr = bWriteReg(kMemoryFlush, 1);
+    HRESULT hr = bWriteReg(tb::kMemoryHold, 1);
     if (hr < 0) return hr;
     host::SleepMs(1);
     if ((hr = bFifoReset()) < 0) return hr;
     host::SleepMs(30);
-    hr = bWriteReg(kMemoryFlush, 0);
+    hr = bWriteReg(tb::kMemoryHold, 0);
     host::SleepMs(1);
     return hr < 0 ? hr : S_OK;
   }
 
   HRESULT SetRealtime(bool on) override {  // 50
     realtime_ = on;
-    return bWriteReg(kMemorySlots, on ? 0 : slots_);
+    return bWriteReg(t12::kMemorySlots, on ? 0 : slots_);
   }
 
   // The frame's clock over the bandwidth's frame; a slow link's rows a
@@ -238,7 +218,7 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
   HRESULT SetSharpen(int32_t strength) override {  // 55
     if (!d_.filters) return CSonyCmos::SetSharpen(strength);
     const auto v = static_cast<uint16_t>(static_cast<uint16_t>(strength) / 3);
-    return SendPairRows(*this, RowList<2>(Pair(kSharpenA, v), Pair(kSharpenB, v)));
+    return SendPairRows(*this, RowList<2>(Pair(t12::kSharpenA, v), Pair(t12::kSharpenB, v)));
   }
 
   // The tables of the level and the value CalcDenoiseTable gives with them.
@@ -247,14 +227,15 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
     int16_t weights[64] = {}, kernel[25] = {};
     const int last = CalcDenoiseTable(static_cast<uint8_t>(level), weights, kernel);
     RowList<boardfilters::kTableRows + 1> rows;
-    for (const RegRow& r : boardfilters::DenoiseRowsAt(kDenoise1d, kDenoise2d, weights, kernel)) rows.Add(r);
-    rows.Add(Pair(kDenoiseLevel, static_cast<uint32_t>(last)));
+    for (const RegRow& r : boardfilters::DenoiseRowsAt(memoryhold::kDenoise1d, memoryhold::kDenoise2d, weights, kernel))
+      rows.Add(r);
+    rows.Add(Pair(t12::kDenoiseLevel, static_cast<uint32_t>(last)));
     return SendPairRows(*this, rows);
   }
 
   HRESULT ResetTrigger() override {  // 57
-    const HRESULT hr = bWriteReg(kTriggerReset, 0);
-    return triggerMode ? bWriteReg(kTriggerReset, 1) : hr;
+    const HRESULT hr = bWriteReg(tb::kTriggerReset, 0);
+    return triggerMode ? bWriteReg(tb::kTriggerReset, 1) : hr;
   }
 
   // The sequencer's entry: its lines, clocks and tail in the entry's own
@@ -263,8 +244,8 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
     const Timing t = TimingOf(time, kFirstFrame);
     const RowList<7> rows(Pair(ioboard::kSequencerIndex, index), Pair(d_.sequencerTailHigh, t.tail >> 16),
                           Pair(d_.sequencerTailLow, t.tail), Pair(ioboard::kSequencerTimeHigh, t.lines >> 16),
-                          Pair(ioboard::kSequencerTimeLow, t.lines), Pair(kSequencerClocksHigh, t.clocks >> 16),
-                          Pair(kSequencerClocksLow, t.clocks));
+                          Pair(ioboard::kSequencerTimeLow, t.lines), Pair(m::kSequencerClocksHigh, t.clocks >> 16),
+                          Pair(m::kSequencerClocksLow, t.clocks));
     return SendPairRows(*this, rows);
   }
 
@@ -275,12 +256,12 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
 
   HRESULT SetHdrKb(uint32_t k, uint32_t b) override {  // 98
     if (!d_.filters) return CSonyCmos::SetHdrKb(k, b);
-    return SendPairRows(*this, RowList<2>(Pair(kHdrK, static_cast<uint32_t>(k * 1.28)), Pair(kHdrB, b)));
+    return SendPairRows(*this, RowList<2>(Pair(t12::kHdrK, static_cast<uint32_t>(k * 1.28)), Pair(t12::kHdrB, b)));
   }
 
   HRESULT SetHdrThreshold(uint32_t threshold) override {  // 99
     if (!d_.filters) return CSonyCmos::SetHdrThreshold(threshold);
-    return bWriteReg(kHdrThreshold, static_cast<uint16_t>(threshold));
+    return bWriteReg(t12::kHdrThreshold, static_cast<uint16_t>(threshold));
   }
 
   HRESULT GetFpgaVersion(uint16_t* version) override { return GetStoredFpgaVersion(*this, version); }  // 146
@@ -300,17 +281,17 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
       const int32_t rows = static_cast<int32_t>(d_.rows);
       std::vector<RegRow> list;
       list.reserve(8 + 2 * size_t{count});
-      list.insert(list.end(), {Pair(kBandReset, 0), Pair(kBandReset, 1),
-                               Pair(kBandLast, static_cast<uint32_t>(rows - 1 - bands.back().top))});
+      list.insert(list.end(), {Pair(m::kBandReset, 0), Pair(m::kBandReset, 1),
+                               Pair(t12::kBandLast, static_cast<uint32_t>(rows - 1 - bands.back().top))});
       for (const RECT& r : bands) {
-        list.push_back(Pair(kBandStart, static_cast<uint32_t>(rows - r.bottom)));
-        list.push_back(Pair(kBandRows, static_cast<uint32_t>(r.bottom - r.top)));
+        list.push_back(Pair(m::kBandStart, static_cast<uint32_t>(rows - r.bottom)));
+        list.push_back(Pair(m::kBandRows, static_cast<uint32_t>(r.bottom - r.top)));
       }
       const uint32_t h = static_cast<uint32_t>(b.bottom - b.top), w = static_cast<uint32_t>(b.right - b.left);
-      list.insert(list.end(),
-                  {Pair(ioboard::kCropHeight, h), Pair(ioboard::kCropLeft, static_cast<uint32_t>(b.left)),
-                   Pair(ioboard::kCropWidth, w), Pair(kWindowTop, static_cast<uint32_t>(rows - bands.front().bottom)),
-                   Pair(d_.frameRows, h + 12)});
+      list.insert(list.end(), {Pair(ioboard::kCropHeight, h), Pair(ioboard::kCropLeft, static_cast<uint32_t>(b.left)),
+                               Pair(ioboard::kCropWidth, w),
+                               Pair(m::kWindowTop, static_cast<uint32_t>(rows - bands.front().bottom)),
+                               Pair(d_.frameRows, h + 12)});
       SendPairRows(*this, list.data(), static_cast<uint16_t>(list.size()));
     }
     if (b.right > b.left && b.bottom > b.top) {
@@ -352,11 +333,11 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
     HRESULT hr = bWriteReg(ioboard::kHighBitDepth, HighBitDepth() ? 1 : 0);
     if (hr < 0) return hr;
     for (uint8_t i = 0; i < d_.setUpCount; ++i) bWriteReg(d_.setUp[i].reg, d_.setUp[i].value);
-    const trainedboard::Training training = {d_.train, 10, 0, 2, 0, 0, true, 0, 0, d_.trainRetry};
-    if ((hr = trainedboard::TrainLink(*this, training, 1)) < 0) return hr;
+    const tb::Training training = {d_.train, 10, 0, 2, 0, 0, true, 0, 0, d_.trainRetry};
+    if ((hr = tb::TrainLink(*this, training, 1)) < 0) return hr;
     bWriteReg(d_.apply, 1);
     WriteModeTable();
-    bWriteReg(kCgMode, Pl().GetCG());
+    bWriteReg(tb::kCgMode, Pl().GetCG());
     bVenReq91();
     if (d_.ispSetup) IspSetup(4, 2);
     return bWriteReg(ioboard::kStream, 1);
@@ -364,7 +345,7 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
 
   HRESULT Standby() override {  // ICam 195
     bWriteReg(ioboard::kGate, 0);
-    return bWriteReg(kSensorStandby, 1);
+    return bWriteReg(tb::Sensor(0), 1);
   }
 
   // The still's readout written with the frames held, then free-running
@@ -447,8 +428,8 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
   HRESULT WriteModeTable() {
     const uint16_t res = Resolution();
     SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
-    bWriteReg(kRowMode, res);
-    return bWriteReg(kColumnMode, d_.columnModeByRes ? res : 0);
+    bWriteReg(tb::kBinned, res);
+    return bWriteReg(tb::kReadout, d_.columnModeByRes ? res : 0);
   }
 
   // A window of w x h from (x, y); binned, the board reads twice the rows.
@@ -458,17 +439,17 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
     const bool binned = Resolution() == 1;
     const uint32_t rows = binned ? 2u * h : h, top = binned ? 2u * y : y;
     if (d_.windowAsBand) {
-      const RowList<13> list(Pair(ioboard::kCropHeight, rows), Pair(ioboard::kCropLeft, x),
-                             Pair(ioboard::kCropWidth, w), Pair(kWindowTop, top), Pair(d_.frameRows, rows + 12),
-                             Pair(kSensorWindow, 1), Pair(kSensorWindowTop, top), Pair(kSensorWindowRows, rows),
-                             Pair(kBandLast, top + rows - 1), Pair(kBandReset, 0), Pair(kBandReset, 1),
-                             Pair(kBandStart, top), Pair(kBandRows, rows));
+      const RowList<13> list(
+          Pair(ioboard::kCropHeight, rows), Pair(ioboard::kCropLeft, x), Pair(ioboard::kCropWidth, w),
+          Pair(m::kWindowTop, top), Pair(d_.frameRows, rows + 12), Pair(t12::kSensorWindow, 1),
+          Pair(t12::kSensorWindowTop, top), Pair(t12::kSensorWindowRows, rows), Pair(t12::kBandLast, top + rows - 1),
+          Pair(m::kBandReset, 0), Pair(m::kBandReset, 1), Pair(m::kBandStart, top), Pair(m::kBandRows, rows));
       SendPairRows(*this, list);
     } else {
       const RowList<10> list(Pair(ioboard::kCropTop, y), Pair(ioboard::kCropHeight, rows),
-                             Pair(ioboard::kCropLeft, x + 4u), Pair(ioboard::kCropWidth, w), Pair(kWindowTop, top),
-                             Pair(d_.frameRows, rows + 12), Pair(kWindowBottom, top + rows - 1), Pair(kRowOffset, 0),
-                             Pair(kReadTop, top), Pair(kReadRows, rows));
+                             Pair(ioboard::kCropLeft, x + 4u), Pair(ioboard::kCropWidth, w), Pair(m::kWindowTop, top),
+                             Pair(d_.frameRows, rows + 12), Pair(m::kWindowBottom, top + rows - 1),
+                             Pair(m::kRowOffset, 0), Pair(m::kReadTop, top), Pair(m::kReadRows, rows));
       SendPairRows(*this, list);
     }
     SetBandwidth(Pl().bandwidth, true);
@@ -487,9 +468,9 @@ class Trained1200Camera : public SonyIoBoard<Trained1200Camera> {
     const uint32_t bytes = pixels * (high ? 2 : 1) + 4104;
     slots_ = static_cast<uint16_t>(512000000u / bytes - 1);
     const uint32_t total = uint32_t{slots_} * bytes;
-    const RowList<5> rows(Pair(kMemorySlots, realtime_ ? 0 : slots_), Pair(kSlotBytesLow, bytes & 0xFFF8),
-                          Pair(kSlotBytesHigh, bytes >> 16), Pair(kMemoryBytesLow, total),
-                          Pair(kMemoryBytesHigh, total >> 16));
+    const RowList<5> rows(Pair(t12::kMemorySlots, realtime_ ? 0 : slots_), Pair(m::kSlotBytesLow, bytes & 0xFFF8),
+                          Pair(m::kSlotBytesHigh, bytes >> 16), Pair(m::kMemoryBytesLow, total),
+                          Pair(m::kMemoryBytesHigh, total >> 16));
     SendPairRows(*this, rows);
     const PacketLayout p = LayoutOf(PacketRule::kPacketsAndRest, w & 0xFFFF, h & 0xFFFF, high ? 2 : 1);
     bWriteReg(ioboard::kPacketTail, p.tail);
