@@ -3,7 +3,6 @@
 #include "device/catalogue.h"
 #include "device/pl_base.h"
 #include "models/sonycmos/sony_bulk_sensor.h"
-#include "usb/venreq.h"
 
 namespace vantrel {
 namespace {
@@ -12,20 +11,25 @@ constexpr uint64_t kFastLinkBits = 0x0C00000000000040ull;
 
 }  // namespace
 
+namespace held {
+
+HRESULT SendSensorRows(CSonyCmos& cam, const HeldSensor& sensor, const RegRow* rows, uint16_t count) {
+  return sensor.overI2c ? SendI2cRows(cam, rows, count) : SendBulkRows(cam, rows, count, kSensorTarget);
+}
+
+HRESULT SendI2cRows(CSonyCmos& cam, const RegRow* rows, uint16_t count) {
+  const RegProgram p{ProgramTarget::kSensor, ProgramEnd::kStops, rows, count};
+  return RunProgramWith(p,
+                        [&cam](ProgramTarget, uint16_t reg, uint16_t value) { return cam.bWriteSonyI2C(reg, value); });
+}
+
+}  // namespace held
+
 HeldSensorBase::HeldSensorBase(const HeldSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
     : CSonyCmos(nullptr, 1, model, cfg, path, 4, 0),
       sensor_(sensor),
       line_(sensor.initialLine),
       winH_(sensor.initialHeight) {}
-
-HRESULT HeldSensorBase::SendSensorRows(const RegRow* rows, uint16_t count) {
-  return sensor_.overI2c ? SendI2cRows(rows, count) : SendBulkRows(*this, rows, count, kSensorTarget);
-}
-
-HRESULT HeldSensorBase::SendI2cRows(const RegRow* rows, uint16_t count) {
-  const RegProgram p{ProgramTarget::kSensor, ProgramEnd::kStops, rows, count};
-  return RunProgramWith(p, [this](ProgramTarget, uint16_t reg, uint16_t value) { return bWriteSonyI2C(reg, value); });
-}
 
 void HeldSensorBase::SetHighBitDepth(bool) {  // 20
   bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
@@ -60,16 +64,6 @@ HRESULT HeldSensorBase::SwitchResolution(uint32_t res, int32_t entering) {
 HRESULT HeldSensorBase::ReapplySpeed() {
   PlBase& pl = Pl();
   return pl.SetSpeed(pl.speed, true);
-}
-
-HRESULT HeldSensorBase::OpenThenVersions(const BoardChipCheck& check) {
-  HRESULT hr = bOpenUSB(true, false);
-  if (hr < 0) return hr;
-  if (check.reg && (hr = ChipCheck(*this, check, "OpenUSB", true)) < 0) return hr;
-  uint8_t byte = 0;
-  if (VenReq({kIn, 0x10, 0, 0}, &byte, 1, nullptr, true) < 0) byte = 0;
-  boardVersion = byte;
-  return check.fpgaVersionRegister ? bReadReg(check.fpgaVersionRegister, &fpgaVersion) : S_OK;
 }
 
 }  // namespace vantrel

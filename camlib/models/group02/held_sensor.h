@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "models/board/short_trailer_board.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/group02/held_sensor_desc.h"
@@ -17,15 +18,30 @@
 
 namespace vantrel {
 
-// The 60-byte trailer with the frame number at its end and ticks of
-// 102.86 MHz; `isp`: the board's white balance and matrix switched on.
-constexpr UsbModelConsts ShortTrailerConsts(bool isp) {
-  UsbModelConsts c;
-  c.trailerBytes = 60;
-  c.tickMHz = 102.86;
-  c.ispStages = isp ? ispstage::kWb | ispstage::kMatrix : 0;
-  return c;
+// How a held sensor's rows travel, on the camera's transport.
+namespace held {
+
+// Sensor rows the way `sensor` sends them (pauses kept, unknown rows left
+// out); the first failure is returned.
+HRESULT SendSensorRows(CSonyCmos& cam, const HeldSensor& sensor, const RegRow* rows, uint16_t count);
+// Rows one by one through the board's I2C master, whatever the sensor's
+// computed writes take.
+HRESULT SendI2cRows(CSonyCmos& cam, const RegRow* rows, uint16_t count);
+// The standby or release list, as the sensor sends its lists.
+inline HRESULT SendList(CSonyCmos& cam, const HeldSensor& sensor, const RowTable& list) {
+  return sensor.listsOverI2c ? SendI2cRows(cam, list.rows, list.count)
+                             : SendSensorRows(cam, sensor, list.rows, list.count);
 }
+// Rows between the hold register's 1 and 0, in one list.
+template <size_t N>
+HRESULT SendHeld(CSonyCmos& cam, const HeldSensor& sensor, const RowList<N>& rows) {
+  RowList<N + 2> list(RegRow{sensor.holdRegister, 1});
+  for (const RegRow& r : rows) list.Add(r);
+  list.Add(RegRow{sensor.holdRegister, 0});
+  return SendSensorRows(cam, sensor, list.data(), list.size());
+}
+
+}  // namespace held
 
 class HeldSensorBase : public CSonyCmos {
  public:
@@ -46,14 +62,16 @@ class HeldSensorBase : public CSonyCmos {
   virtual PlBase& Pl() = 0;
   // Sensor rows the way this model sends them (pauses kept, unknown rows
   // left out); the first failure is returned.
-  HRESULT SendSensorRows(const RegRow* rows, uint16_t count);
+  HRESULT SendSensorRows(const RegRow* rows, uint16_t count) {
+    return held::SendSensorRows(*this, sensor_, rows, count);
+  }
   template <size_t N>
   HRESULT SendSensorRows(const RegRow (&rows)[N]) {
     return SendSensorRows(rows, static_cast<uint16_t>(N));
   }
   // Rows one by one through the board's I2C master, whatever the model's
   // computed writes take.
-  HRESULT SendI2cRows(const RegRow* rows, uint16_t count);
+  HRESULT SendI2cRows(const RegRow* rows, uint16_t count) { return held::SendI2cRows(*this, rows, count); }
   template <size_t N>
   HRESULT SendI2cRows(const RegRow (&rows)[N]) {
     return SendI2cRows(rows, static_cast<uint16_t>(N));
@@ -66,17 +84,12 @@ class HeldSensorBase : public CSonyCmos {
   // ICam 196: the still's resolution (the preview's again on the way out)
   // programmed between standby and release; the release's result.
   HRESULT SwitchResolution(uint32_t res, int32_t entering);
-  HRESULT SendList(const RowTable& list) {
-    return sensor_.listsOverI2c ? SendI2cRows(list.rows, list.count) : SendSensorRows(list.rows, list.count);
-  }
+  HRESULT SendList(const RowTable& list) { return held::SendList(*this, sensor_, list); }
 
   // Rows between the hold register's 1 and 0, in one list.
   template <size_t N>
   HRESULT SendHeld(const RowList<N>& rows) {
-    RowList<N + 2> held(RegRow{sensor_.holdRegister, 1});
-    for (const RegRow& r : rows) held.Add(r);
-    held.Add(RegRow{sensor_.holdRegister, 0});
-    return SendSensorRows(held.data(), held.size());
+    return held::SendHeld(*this, sensor_, rows);
   }
 
   uint8_t Resolution();
@@ -86,10 +99,8 @@ class HeldSensorBase : public CSonyCmos {
   // A registration on a link faster than USB 2.0 (link bits 6, 58, 59).
   bool FastLink() const;
   HRESULT ReapplySpeed();
-  // bOpenUSB(1, 0), the chip check when `check` names a register, then the
-  // board's version byte (request 0x10, 0 when it fails) and, when named,
-  // the FPGA version word, whose read is the result.
-  HRESULT OpenThenVersions(const BoardChipCheck& check);
+  // The short-trailer board's open (board/short_trailer_board.h).
+  HRESULT OpenThenVersions(const BoardChipCheck& check) { return vantrel::OpenThenVersions(*this, check); }
 
   const HeldSensor sensor_;
   uint32_t line_;  // sensor clocks per line, as the speed last set it
