@@ -1,11 +1,11 @@
 // The camera of the 3840 x 2160 sensor's models (sensor_3840x2160.h): the
-// generic USB camera holding the short-trailer board and the sensor below,
-// whose formulas are alike for every model and whose open, start-up, mode
-// and window follow the description. A sensor of its own: every computed
-// write travels held between the hold register's rows, the window at full
-// resolution counts its columns from the other edge, and the board's crop
-// and readout mode travel in the sensor's lists; no sensor description
-// holds that.
+// generic USB camera holding the short-trailer board and the held sensor
+// below, whose formulas are alike for every model and whose open, start-up,
+// mode and window follow the description. A sensor of its own: every
+// computed write travels held between the hold register's rows, the window
+// at full resolution counts its columns from the other edge, and the
+// board's crop and readout mode travel in the sensor's lists; no sensor
+// description holds that.
 #include "models/group02/sensor_3840x2160.h"
 
 #include <cmath>
@@ -34,20 +34,11 @@ constexpr RoiRule kBinnedRoi = {4, 4, 0u, 0, 0, 0, 0, false};
 
 uint32_t Narrow(uint32_t v) { return v > kWideRegister ? kWideRegister : v; }
 
-// The records' Board() hides the class's name here.
-using AnyBoard = class Board;
+using held::AnyBoard;
 
-ShortTrailerBoard& Short(AnyBoard& board) { return static_cast<ShortTrailerBoard&>(board); }
-
-class Sony3840Sensor : public Sensor {
+class Sony3840Sensor : public held::HeldRowsSensor {
  public:
-  explicit Sony3840Sensor(const Sony3840Desc& desc)
-      : d_(desc), held_(desc.held), line_(desc.held.initialLine), winH_(desc.held.initialHeight) {}
-
-  // Written here: every computed write travels held.
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
+  explicit Sony3840Sensor(const Sony3840Desc& desc) : HeldRowsSensor(desc.held), d_(desc) {}
 
   bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     uint32_t lines = ExposureLines(micros, kClockMHz, static_cast<int32_t>(line_));
@@ -66,7 +57,7 @@ class Sony3840Sensor : public Sensor {
       frame = lines + kFrameMargin;
     const RowList<8> rows(Wide(kShutter, shutter, 3, 0x0F), Wide(kFrameLength, frame, 3, 0x0F),
                           Wide(kLineLength, Narrow(line), 2));
-    *hr = held::SendHeld(Short(board).Cam(), held_, rows);
+    *hr = SendHeld(board, rows);
     return true;
   }
 
@@ -75,7 +66,7 @@ class Sony3840Sensor : public Sensor {
     const double g = (s.conversionGain != 0 ? 1.67 : 1.0) * 0.01 * gain;
     const double code = g > 1.0 ? std::trunc(std::log10(g) * (200.0 / 3.0)) : 0.0;
     const RowList<2> rows(Wide(kGain, static_cast<uint32_t>(code), 2, 0x07));
-    *hr = held::SendHeld(Short(board).Cam(), held_, rows);
+    *hr = SendHeld(board, rows);
     return true;
   }
 
@@ -92,15 +83,7 @@ class Sony3840Sensor : public Sensor {
     // than the two 8-bit registers hold: the longest they do.
     line_ = Narrow(line);
     const RowList<2> rows(Wide(kLineLength, line_, 2));
-    *hr = held::SendHeld(Short(board).Cam(), held_, rows);
-    return true;
-  }
-
-  // The board's flag follows the pipeline's sample width, then the speed
-  // again.
-  bool SwitchDepth(AnyBoard& board, const SensorState& s) override {
-    board.Write(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
-    Short(board).Camera().ReapplySpeed();
+    *hr = SendHeld(board, rows);
     return true;
   }
 
@@ -110,14 +93,13 @@ class Sony3840Sensor : public Sensor {
   }
 
   bool WriteConversionGain(AnyBoard& board, int32_t mode, const SensorState&, HRESULT* hr) override {
-    ShortTrailerBoard& b = Short(board);
-    b.Cam().bWriteSonyI2C(kConversionGain, mode != 0 ? 1 : 0);
-    *hr = b.Camera().GainAgain();
+    Cam(board).bWriteSonyI2C(kConversionGain, mode != 0 ? 1 : 0);
+    *hr = Camera(board).GainAgain();
     return true;
   }
 
   bool WriteBlackLevel(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
-    CSonyCmos& cam = Short(board).Cam();
+    CSonyCmos& cam = Cam(board);
     const auto v = static_cast<uint16_t>(s.highBitDepth ? level / 4 : level * 4);
     cam.bWriteSonyI2C(kBlackLevelLow, v & 0xFF);
     *hr = cam.bWriteSonyI2C(kBlackLevelHigh, (v >> 8) & 3);
@@ -134,38 +116,18 @@ class Sony3840Sensor : public Sensor {
     return true;
   }
 
+ private:
   // The programs before the board's bit-depth flag, those after it, the
   // readout mode and its window, the programs after them, the board's
   // processor and the stream.
-  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* result) override {
-    *result = StartUp(board, s);
-    return true;
-  }
-  HRESULT StartBeforeSpeed(AnyBoard&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(AnyBoard&, uint32_t, const SensorState&) override { return S_OK; }
-
-  // The standby list (its result; the camera object ignores it).
-  HRESULT Stop(AnyBoard& board) override { return held::SendList(Short(board).Cam(), held_, held_.standby); }
-
-  // The still's resolution (the preview's again on the way out) programmed
-  // between standby and release; the release's result.
-  bool StillBegins(AnyBoard&, bool, const SensorState&) override { return true; }
-  HRESULT StillSteps(AnyBoard& board, const SensorState& s) override {
-    CSonyCmos& cam = Short(board).Cam();
-    held::SendList(cam, held_, held_.standby);
-    WriteModeTable(board, s);
-    return held::SendList(cam, held_, held_.release);
-  }
-
- private:
-  HRESULT StartUp(AnyBoard& board, const SensorState& s) {
+  HRESULT StartUp(AnyBoard& board, const SensorState& s) override {
     HRESULT hr = RunPrograms(board, d_.beforeDepth);
     if (hr < 0) return hr;
     board.Write(ioboard::kHighBitDepth, s.highBitDepth ? 1 : 0);
     if ((hr = RunPrograms(board, d_.afterDepth)) < 0) return hr;
     WriteModeTable(board, s);
     if ((hr = RunPrograms(board, d_.afterMode)) < 0) return hr;
-    if (d_.isp && (hr = Short(board).Cam().IspSetup(4, 4)) < 0) return hr;
+    if (d_.isp && (hr = Cam(board).IspSetup(4, 4)) < 0) return hr;
     return board.Write(ioboard::kStream, 1);
   }
 
@@ -184,53 +146,46 @@ class Sony3840Sensor : public Sensor {
     const uint16_t top = res == 0 ? d_.fullTop : static_cast<uint16_t>(y + d_.binnedTop);
     const RegRow crop[] = {
         {d_.crop.width, static_cast<uint16_t>(w / 4)}, {d_.crop.height, h}, {d_.crop.left, left}, {d_.crop.top, top}};
-    CSonyCmos& cam = Short(board).Cam();
-    if (held_.overI2c) {
-      if (rows.size()) held::SendSensorRows(cam, held_, rows.data(), rows.size());
+    if (sensor_.overI2c) {
+      if (rows.size()) SendRows(board, rows.data(), rows.size());
       for (const RegRow& r : crop) board.Write(r.reg, r.value);
     } else {
       BulkList list(kSensorTarget);
       for (const RegRow& r : rows) list.S(r.reg, r.value);
       for (const RegRow& r : crop) list.B(r.reg, r.value);
-      SendBulk(cam, list);
+      SendBulk(Cam(board), list);
     }
     return speed();
   }
 
   // The readout list of the resolution with the board's mode, then its
   // whole window.
-  void WriteModeTable(AnyBoard& board, const SensorState& s) {
+  void WriteModeTable(AnyBoard& board, const SensorState& s) override {
     const uint16_t binned = s.resolution != 0 ? 1 : 0;
     const RowTable& mode = d_.mode[binned];
-    CSonyCmos& cam = Short(board).Cam();
-    if (held_.overI2c) {
+    if (sensor_.overI2c) {
       board.Write(d_.modeRegister, binned);
-      held::SendSensorRows(cam, held_, mode.rows, mode.count);
+      SendRows(board, mode.rows, mode.count);
     } else {
       BulkList list(kSensorTarget);
       for (uint16_t i = 0; i < mode.count; ++i) list.S(mode.rows[i].reg, mode.rows[i].value);
       list.B(d_.modeRegister, binned);
-      SendBulk(cam, list);
+      SendBulk(Cam(board), list);
     }
-    CameraSide& camera = Short(board).Camera();
-    SetWindow(board, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0,
-              [&camera] { return camera.ReapplySpeed(); });
+    SetWindow(board, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, SpeedOf(board));
   }
 
   // Sensor programs in turn; a failing one of end policy kStops ends them
   // with its result.
   HRESULT RunPrograms(AnyBoard& board, const ProgramList& programs) {
     for (const RegProgram& p : programs) {
-      const HRESULT hr = held::SendSensorRows(Short(board).Cam(), held_, p.rows, p.count);
+      const HRESULT hr = SendRows(board, p.rows, p.count);
       if (p.end == ProgramEnd::kStops && hr < 0) return hr;
     }
     return S_OK;
   }
 
   const Sony3840Desc& d_;
-  const HeldSensor& held_;
-  uint32_t line_;  // sensor clocks per line, as the speed last set it
-  uint32_t winH_;  // lines of the window last written
 };
 
 }  // namespace
