@@ -15,25 +15,10 @@ constexpr uint64_t kLinkBits = 0x0C00000000000040ull;
 class ShortBoard : public ShortTrailerBoard {
  public:
   ShortBoard(CUsb& usb, const ShortTrailerBoardForm& form)
-      : usb_(static_cast<CSonyCmos&>(usb)), form_(form), consts_(ShortTrailerConsts(form.isp)) {}
-
-  HRESULT Write(uint16_t reg, uint32_t value) override { return usb_.bWriteReg(reg, static_cast<uint16_t>(value)); }
-  // Board rows one at a time; the first failure ends the table.
-  HRESULT WriteTable(const uint32_t* t, uint32_t words) override {
-    HRESULT hr = S_OK;
-    for (uint32_t i = 0; i + 1 < words; i += 2) {
-      if ((hr = WriteAlone(t[i], t[i + 1])) < 0) return hr;
-    }
-    return hr;
-  }
-  HRESULT Read(uint16_t reg, uint32_t* value) override {
-    uint16_t v = 0;
-    const HRESULT hr = usb_.bReadReg(reg, &v);
-    if (value) *value = v;
-    return hr;
-  }
-  // These boards check their chip at the open only.
-  HRESULT PollChip(const ChipPoll32&, uint32_t, const char*) override { return E_NOTIMPL; }
+      : ShortTrailerBoard(usb),
+        usb_(static_cast<CSonyCmos&>(usb)),
+        form_(form),
+        consts_(ShortTrailerConsts(form.isp)) {}
 
   HRESULT Open() override { return OpenThenVersions(usb_, form_.open); }
   const UsbModelConsts& Consts() const override { return consts_; }

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "models/board/board.h"
+#include "models/board/plain_channel_board.h"
 #include "models/boards/io_board.h"
 #include "usb/cusb.h"
 #include "usb/pl_usb.h"
@@ -39,13 +39,16 @@ struct ShortTrailerBoardForm {
   bool thermometer = false;  // the family's thermometer on the board
 };
 
-class ShortTrailerBoard : public Board {
+class ShortTrailerBoard : public PlainChannelBoard {
  public:
   // What the sensors reach beside the rows: the camera's transport (bulk
   // records, the I2C master, the processor's set-up) and the camera's own
   // steps inside a sequence.
   virtual CSonyCmos& Cam() = 0;
   virtual CameraSide& Camera() = 0;
+
+ protected:
+  using PlainChannelBoard::PlainChannelBoard;
 };
 
 // The board over `usb`, which is the generic camera's Sony CMOS transport.

@@ -12,6 +12,7 @@
 #include "models/board/short_trailer_board.h"
 #include "models/core/register_program.h"
 #include "models/group02/held_sensor_desc.h"
+#include "models/sensor/own_list_sensor.h"
 #include "models/sensor/sensor.h"
 #include "models/sonycmos/sony_cmos.h"
 
@@ -43,16 +44,12 @@ HRESULT SendHeld(CSonyCmos& cam, const HeldSensor& sensor, const RowList<N>& row
 // The bulk records' Board() hides the class's name where they are known.
 using AnyBoard = class Board;
 
-// What the held sensors do alike: their computed writes their own (the
-// rows below are none), the board's sample-width flag and the speed again,
+// What the held sensors do alike: their computed writes their own, the
+// start-up one sequence, the board's sample-width flag and the speed again,
 // the standby list at the stop, and a still's resolution (the preview's
 // again on the way out) programmed between standby and release.
-class HeldRowsSensor : public Sensor {
+class HeldRowsSensor : public OwnListSensor {
  public:
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
-
   // The flag follows the pipeline's sample width, whatever was asked.
   bool SwitchDepth(AnyBoard& board, const SensorState& s) override;
 
@@ -60,8 +57,6 @@ class HeldRowsSensor : public Sensor {
     *hr = StartUp(board, s);
     return true;
   }
-  HRESULT StartBeforeSpeed(AnyBoard&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(AnyBoard&, uint32_t, const SensorState&) override { return S_OK; }
 
   // The standby list (its result; the camera object ignores it).
   HRESULT Stop(AnyBoard& board) override { return SendList(Cam(board), sensor_, sensor_.standby); }

@@ -13,6 +13,7 @@
 #include "models/common/usb_camera.h"
 #include "models/group17/factories.h"
 #include "models/group17/u3cmos12000kpa.h"
+#include "models/sensor/own_list_sensor.h"
 #include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
@@ -24,13 +25,10 @@ constexpr SonyBoardSensor kBoard = {kOpen};
 
 SonyFirstBoard& First(Board& board) { return static_cast<SonyFirstBoard&>(board); }
 
-class U3cmos12000kpaSensor : public Sensor {
+// Each register written by itself, only the last write of a setting its
+// result; the start-up one sequence with the camera's speed inside it.
+class U3cmos12000kpaSensor : public OwnListSensor {
  public:
-  // Written here: each register by itself, only the last write of a
-  // setting its result.
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-
   // Lines of the line length to the nearest (none, or past 32 bits, count as
   // one); the mode's frame, stretched to the lines and the shutter margin.
   bool WriteExposure(Board& board, uint32_t time, const SensorState& s, HRESULT* hr) override {
@@ -74,13 +72,10 @@ class U3cmos12000kpaSensor : public Sensor {
     return rows;
   }
 
-  // The whole start-up, with the camera's speed inside it.
   bool Start(Board& board, uint32_t, const SensorState& s, HRESULT* hr) override {
     *hr = InitSensor(board, s);
     return true;
   }
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
 
   // The gate closed, then the sensor's control to stop.
   HRESULT Stop(Board& board) override {
