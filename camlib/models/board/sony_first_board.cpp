@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/board/first_cooled_services.h"
 #include "models/core/memory_flush.h"
@@ -117,8 +118,16 @@ class FirstBoard : public SonyFirstBoard {
   bool StillSecondFrame() const override { return form_.stillSecondFrame; }
   // The frame between its two markers: a frame whose markers differ is not
   // delivered, and the grab loop goes on to the next one.
+  // A sensor's frame steps name the trailer and follow each read; the
+  // camera object's pipeline side is a sibling of its transport.
   bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
                  int* got) override {
+    if (steps_) {
+      PlBase& pl = dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(usb_));
+      *got = UsbReadFrame(pl, usb_, steps_->FrameConsts(usb_.fpgaVersion), frame, width, height, abort);
+      steps_->FrameRead(*got);
+      return true;
+    }
     if (form_.bareFrames) {
       *got = ReadStillSecond(frame, [&] { return ReadBareFrame(expoMax, frame, width, height, abort); });
       return true;
@@ -258,6 +267,7 @@ class FirstBoard : public SonyFirstBoard {
   CameraSide& Camera() override { return *camera_; }
   const SonySensor* Described() const override { return described_; }
   bool Realtime() const override { return realtime_; }
+  void TakeFrameSteps(FirstFrameSteps& steps) override { steps_ = &steps; }
 
  private:
   // A still keeps the second frame; the wait follows the streaming
@@ -281,6 +291,7 @@ class FirstBoard : public SonyFirstBoard {
   const SonySensor* const base_ = form_.described;
   const SonySensor* described_ = form_.described;
   bool realtime_ = false;
+  FirstFrameSteps* steps_ = nullptr;
 };
 
 }  // namespace

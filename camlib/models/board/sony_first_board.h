@@ -40,6 +40,18 @@ constexpr uint32_t kSensor16Row = 0x40000;
 // one to one behind the board's registers.
 constexpr uint32_t kSensorDirectRow = 0x80000;
 
+// A sensor's part of the frame read on these boards: the frames' trailer as
+// the logic version the open read has it, and what follows each read (its
+// result), such as a stream that stops after every frame in trigger mode.
+class FirstFrameSteps {
+ public:
+  virtual UsbModelConsts FrameConsts(uint16_t version) = 0;
+  virtual void FrameRead(int result) = 0;
+
+ protected:
+  ~FirstFrameSteps() = default;
+};
+
 class SonyFirstBoard : public Board {
  public:
   // The stream gate: 0 first, then n only when that went (the board's pause
@@ -70,6 +82,8 @@ class SonyFirstBoard : public Board {
   // The description the board runs (null: none): the first one until an
   // open reads a logic version that takes a newer one.
   virtual const SonySensor* Described() const = 0;
+  // The sensor whose steps the frame read takes from then on.
+  virtual void TakeFrameSteps(FirstFrameSteps& steps) = 0;
 };
 
 // What a model's board adds to the open's description: the frames' trailer
