@@ -18,9 +18,8 @@
 #include "device/frame_trailer.h"
 #include "host/clock.h"
 #include "models/board/first_cooled_services.h"
-#include "models/board/sony_first_board.h"
 #include "models/common/sensor_294a_desc.h"
-#include "models/common/usb_camera.h"
+#include "models/common/sensor_294a_first.h"
 #include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/sony_board.h"
@@ -61,17 +60,10 @@ SonyFirstBoardForm FormOf(const Sensor294aDesc& d) {
   return form;
 }
 
-class Sensor294a : public Sensor, public FirstFrameSteps {
+class Sensor294a : public Sensor294aFirst {
  public:
   Sensor294a(const Sensor294aDesc& d, SonyFirstBoard& board)
-      : d_(d), board_(board), cam_(board.Cam()), line_(d.board.initialLine), frameHeight_(d.startHeight) {
-    board.TakeFrameSteps(*this);
-  }
-
-  // Written here: each is one sensor program, its first failure its result.
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
+      : Sensor294aFirst(board), d_(d), line_(d.board.initialLine), frameHeight_(d.startHeight) {}
 
   bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     const s294::Exposure e =
@@ -141,14 +133,6 @@ class Sensor294a : public Sensor, public FirstFrameSteps {
     return true;
   }
 
-  bool Start(Board&, uint32_t, const SensorState& s, HRESULT* hr) override {
-    *hr = InitSensor(s);
-    return true;
-  }
-  // Unused: Start runs the whole start.
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-
   // A still of another resolution than the preview's is read at its own
   // size: the sensor started in the still's resolution (its whole frame) on
   // the way in, in the preview's with its window again on the way out.
@@ -176,16 +160,6 @@ class Sensor294a : public Sensor, public FirstFrameSteps {
     return board_.WriteSensor(sr::kMaster, sr::kMasterStopped);
   }
 
-  // The rectangle (all zero: the resolution's whole frame) as the window;
-  // the result is not the window's.
-  bool WriteWindow(Board&, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
-    SetWindow(s, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    *hr = S_OK;
-    return true;
-  }
-
   // The trailer is read by the board's version; the 8184-column camera's
   // 12-byte one is decoded in its short form.
   UsbModelConsts FrameConsts(uint16_t version) override {
@@ -210,11 +184,6 @@ class Sensor294a : public Sensor, public FirstFrameSteps {
   // The fan board's fan register: on at its own value.
   static uint16_t FanWord(int32_t level) { return level ? kFanBoardOn : 0; }
 
-  HRESULT Run(const RegProgram& p) {
-    return RunProgramWith(p, [this](ProgramTarget target, uint16_t reg, uint16_t value) {
-      return target == ProgramTarget::kBoard ? board_.Write(reg, value) : board_.WriteSensor(reg, value);
-    });
-  }
   template <size_t N>
   HRESULT RunSensor(const RowList<N>& rows, ProgramEnd end = ProgramEnd::kStops) {
     return Run(Program(ProgramTarget::kSensor, end, rows));
@@ -323,7 +292,7 @@ class Sensor294a : public Sensor, public FirstFrameSteps {
     return s294::Usb2SettleMs(row, s.speed, s.highBitDepth);
   }
 
-  HRESULT InitSensor(const SensorState& s) {
+  HRESULT InitSensor(const SensorState& s) override {
     // In software-trigger mode (any trigger mode on the held-reset
     // cameras) only a trigger programs the sensor.
     const bool waits = d_.heldReset ? s.triggerMode != 0 : s.triggerMode == 1;
@@ -374,7 +343,7 @@ class Sensor294a : public Sensor, public FirstFrameSteps {
 
   // The sensor's window list and the board's window of the resolution's
   // form, the packet layout, then the speed again (and so the exposure).
-  HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     frameHeight_ = h;
     const uint8_t r = Res(s);
     if (r < 4) {
@@ -403,8 +372,6 @@ class Sensor294a : public Sensor, public FirstFrameSteps {
   }
 
   const Sensor294aDesc& d_;
-  SonyFirstBoard& board_;
-  CSonyCmos& cam_;
   int32_t line_;                 // the line length the last speed gave
   uint16_t frameHeight_;         // the last window height, the frame's base
   bool reinitialising_ = false;  // a trigger restarts the sensor in trigger mode
@@ -416,14 +383,7 @@ class Sensor294a : public Sensor, public FirstFrameSteps {
 
 ICam* NewSensor294aCamera(const Sensor294aDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  auto made = std::make_shared<SonyFirstBoard*>(nullptr);
-  return NewUsbCamera(path, std::move(cfg), model,
-                      {[made, &desc](CUsb& usb) {
-                         std::unique_ptr<SonyFirstBoard> board = NewSonyFirstBoard(usb, desc.board, FormOf(desc));
-                         *made = board.get();
-                         return std::unique_ptr<Board>(std::move(board));
-                       },
-                       [made, &desc] { return std::make_unique<Sensor294a>(desc, **made); }});
+  return NewSensor294aFirstCamera<Sensor294a>(desc, FormOf(desc), path, std::move(cfg), model);
 }
 
 }  // namespace vantrel
