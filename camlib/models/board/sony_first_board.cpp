@@ -112,6 +112,7 @@ class FirstBoard : public SonyFirstBoard {
       const bool later = version >= form_.laterFrom && version <= form_.laterTo;
       consts_ = SonyBoardConsts(later ? TrailerBytes() : form_.earlierTrailerBytes);
     }
+    if (form_.trailerUnread) consts_.trailerRecorded = consts_.trailerParsed = false;
     return consts_;
   }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
@@ -150,7 +151,10 @@ class FirstBoard : public SonyFirstBoard {
   HRESULT SetHighBitDepth(bool high) override { return usb_.bWriteReg(sonyboard::kHighBitDepth, high ? 1 : 0); }
   HRESULT SetRealtime(bool on) override {
     realtime_ = on;
-    return usb_.bWriteReg(form_.cooledRealtime ? firstcooled::reg::kRealtime : sonyreg::kRealtime, on ? 1 : 0);
+    const uint16_t reg = form_.realtimeRegister ? form_.realtimeRegister
+                         : form_.cooledRealtime ? firstcooled::reg::kRealtime
+                                                : sonyreg::kRealtime;
+    return usb_.bWriteReg(reg, on ? 1 : 0);
   }
   // The family's even rectangle.
   void NormalizeRoi(RECT* rect, uint64_t flags) override { NormalizeRoiEven(rect, flags); }
@@ -160,7 +164,7 @@ class FirstBoard : public SonyFirstBoard {
     // The boards of the legacy-steps open ask the board even without a place
     // for the answer.
     if (!version && !form_.legacyStepsOpen) return E_POINTER;
-    return usb_.bReadReg(sonyreg::kFpgaVersion, version);
+    return usb_.bReadReg(form_.versionRegister ? form_.versionRegister : sonyreg::kFpgaVersion, version);
   }
   HRESULT GetTemperature(int16_t* tenths) override {
     if (form_.wokenTemperature) return firstcooled::Temperature(usb_, tenths);
@@ -196,6 +200,14 @@ class FirstBoard : public SonyFirstBoard {
   // The revision's strobe from its logic version on; nothing to flush on
   // the boards below it.
   bool FlushFrameMemory(HRESULT* hr) override {
+    if (form_.memoryHold) {
+      *hr = memoryhold::FlushThrough(usb_, form_.memoryHold, form_.memoryHoldLevel);
+      return true;
+    }
+    if (form_.flushStop) {
+      *hr = usb_.bWriteReg(form_.flushStop, 0);
+      return true;
+    }
     if (!form_.flushStrobe) return false;
     *hr = S_OK;
     if (usb_.fpgaVersion < form_.flushFrom) return true;
@@ -284,7 +296,7 @@ class FirstBoard : public SonyFirstBoard {
   uint16_t TrailerBytes() const { return form_.trailerBytes ? form_.trailerBytes : d_.frameExtraBytes; }
 
   CSonyCmos& usb_;
-  const SonyBoardSensor& d_;
+  const SonyBoardSensor d_;
   SonyFirstBoardForm form_;
   mutable UsbModelConsts consts_;
   CameraSide* camera_ = nullptr;

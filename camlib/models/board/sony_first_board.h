@@ -165,12 +165,26 @@ struct SonyFirstBoardForm {
   uint16_t flushFrom = 0;
   // The fan's register value that runs it (0: 1).
   uint16_t fanOn = 0;
+  // The bytes after a frame read with it, neither kept in its record nor
+  // decoded.
+  bool trailerUnread = false;
+  // The real-time switch and the version word in registers of the board's
+  // own (0: the family's, or the cooled revision's where cooledRealtime).
+  uint16_t realtimeRegister = 0;
+  uint16_t versionRegister = 0;
+  // The frame memory flushed while held through `memoryHold` at
+  // `memoryHoldLevel`, its first failure ending it; or the board stopped,
+  // and so emptied, by 0 in `flushStop` (0: neither).
+  uint16_t memoryHold = 0;
+  uint16_t memoryHoldLevel = 1;
+  uint16_t flushStop = 0;
 };
 
 // The form of a description's board, the services it names.
 SonyFirstBoardForm DescribedBoardForm(const SonySensor& sensor);
 
-// The board over `usb`, which is the generic camera's Sony CMOS transport.
+// The board over `usb`, which is the generic camera's Sony CMOS transport;
+// it keeps its own copy of `desc`.
 std::unique_ptr<SonyFirstBoard> NewSonyFirstBoard(CUsb& usb, const SonyBoardSensor& desc,
                                                   const SonyFirstBoardForm& form);
 
