@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/first_cooled_services.h"
+#include "models/core/memory_flush.h"
 #include "models/core/plain_open.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/bare_frame.h"
@@ -109,14 +112,23 @@ class FirstBoard : public SonyFirstBoard {
       const bool later = version >= form_.laterFrom && version <= form_.laterTo;
       consts_ = SonyBoardConsts(later ? TrailerBytes() : form_.earlierTrailerBytes);
     }
+    if (form_.trailerUnread) consts_.trailerRecorded = consts_.trailerParsed = false;
     return consts_;
   }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
   bool StillSecondFrame() const override { return form_.stillSecondFrame; }
   // The frame between its two markers: a frame whose markers differ is not
   // delivered, and the grab loop goes on to the next one.
+  // A sensor's frame steps name the trailer and follow each read; the
+  // camera object's pipeline side is a sibling of its transport.
   bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
                  int* got) override {
+    if (steps_) {
+      PlBase& pl = dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(usb_));
+      *got = UsbReadFrame(pl, usb_, steps_->FrameConsts(usb_.fpgaVersion), frame, width, height, abort);
+      steps_->FrameRead(*got);
+      return true;
+    }
     if (form_.bareFrames) {
       *got = ReadStillSecond(frame, [&] { return ReadBareFrame(expoMax, frame, width, height, abort); });
       return true;
@@ -139,7 +151,10 @@ class FirstBoard : public SonyFirstBoard {
   HRESULT SetHighBitDepth(bool high) override { return usb_.bWriteReg(sonyboard::kHighBitDepth, high ? 1 : 0); }
   HRESULT SetRealtime(bool on) override {
     realtime_ = on;
-    return usb_.bWriteReg(sonyreg::kRealtime, on ? 1 : 0);
+    const uint16_t reg = form_.realtimeRegister ? form_.realtimeRegister
+                         : form_.cooledRealtime ? firstcooled::reg::kRealtime
+                                                : sonyreg::kRealtime;
+    return usb_.bWriteReg(reg, on ? 1 : 0);
   }
   // The family's even rectangle.
   void NormalizeRoi(RECT* rect, uint64_t flags) override { NormalizeRoiEven(rect, flags); }
@@ -149,9 +164,10 @@ class FirstBoard : public SonyFirstBoard {
     // The boards of the legacy-steps open ask the board even without a place
     // for the answer.
     if (!version && !form_.legacyStepsOpen) return E_POINTER;
-    return usb_.bReadReg(sonyreg::kFpgaVersion, version);
+    return usb_.bReadReg(form_.versionRegister ? form_.versionRegister : sonyreg::kFpgaVersion, version);
   }
   HRESULT GetTemperature(int16_t* tenths) override {
+    if (form_.wokenTemperature) return firstcooled::Temperature(usb_, tenths);
     if (form_.i2cThermometer) return ReadI2cThermometer(usb_, *form_.i2cThermometer, tenths);
     if (form_.sensorTemperature) {
       uint16_t regs[6];
@@ -160,14 +176,47 @@ class FirstBoard : public SonyFirstBoard {
     }
     return form_.boardThermometer ? ReadFamilyBoardTemperature(usb_, tenths) : E_NOTIMPL;
   }
-  // No cooler or cooler voltage on these boards; a fan where the board has
-  // its register.
-  HRESULT SetTEC(int32_t) override { return E_NOTIMPL; }
-  HRESULT SetTECTarget(int32_t) override { return E_NOTIMPL; }
+  // The cooler and its target on the cooled revision's TEC block, none
+  // elsewhere; the fan on that block, or where the board has its register;
+  // no cooler voltage on these boards.
+  HRESULT SetTEC(int32_t on) override {
+    return form_.tec ? poweredcooling::SetTec(usb_, on != 0, *form_.tec) : E_NOTIMPL;
+  }
+  HRESULT SetTECTarget(int32_t target) override {
+    return form_.tec ? firstcooled::SetTecTarget(usb_, target) : E_NOTIMPL;
+  }
   HRESULT SetFan(int32_t on) override {
+    if (form_.tec)
+      return form_.fanAtOnce ? firstcooled::SwitchFan(usb_, on, *form_.tec) : firstcooled::SetFan(usb_, on, *form_.tec);
     if (!form_.fan) return E_NOTIMPL;
     const bool running = form_.fanByLowWord ? static_cast<uint16_t>(on) != 0 : on != 0;
-    return usb_.bWriteReg(sonyreg::kFan, running ? 1 : 0);
+    return usb_.bWriteReg(sonyreg::kFan, running ? (form_.fanOn ? form_.fanOn : 1) : 0);
+  }
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    if (!form_.splitHeater) return false;
+    *hr = firstcooled::SetSplitHeat(usb_, level);
+    return true;
+  }
+  // The revision's strobe from its logic version on; nothing to flush on
+  // the boards below it.
+  bool FlushFrameMemory(HRESULT* hr) override {
+    if (form_.memoryHold) {
+      *hr = memoryhold::FlushThrough(usb_, form_.memoryHold, form_.memoryHoldLevel);
+      return true;
+    }
+    if (form_.flushStop) {
+      *hr = usb_.bWriteReg(form_.flushStop, 0);
+      return true;
+    }
+    if (!form_.flushStrobe) return false;
+    *hr = S_OK;
+    if (usb_.fpgaVersion < form_.flushFrom) return true;
+    if (form_.flushChecked) {
+      *hr = memoryhold::FlushThrough(usb_, firstcooled::reg::kFlushStrobe);
+    } else {
+      firstcooled::FlushFrameMemory(usb_);
+    }
+    return true;
   }
   bool SetSharpen(int32_t strength, HRESULT* hr) override {
     if (!form_.sharpen) return false;
@@ -230,6 +279,7 @@ class FirstBoard : public SonyFirstBoard {
   CameraSide& Camera() override { return *camera_; }
   const SonySensor* Described() const override { return described_; }
   bool Realtime() const override { return realtime_; }
+  void TakeFrameSteps(FirstFrameSteps& steps) override { steps_ = &steps; }
 
  private:
   // A still keeps the second frame; the wait follows the streaming
@@ -246,13 +296,14 @@ class FirstBoard : public SonyFirstBoard {
   uint16_t TrailerBytes() const { return form_.trailerBytes ? form_.trailerBytes : d_.frameExtraBytes; }
 
   CSonyCmos& usb_;
-  const SonyBoardSensor& d_;
+  const SonyBoardSensor d_;
   SonyFirstBoardForm form_;
   mutable UsbModelConsts consts_;
   CameraSide* camera_ = nullptr;
   const SonySensor* const base_ = form_.described;
   const SonySensor* described_ = form_.described;
   bool realtime_ = false;
+  FirstFrameSteps* steps_ = nullptr;
 };
 
 }  // namespace

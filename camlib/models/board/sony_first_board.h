@@ -23,6 +23,9 @@
 namespace vantrel {
 
 class CSonyCmos;
+namespace poweredcooling {
+struct TecBlock;
+}  // namespace poweredcooling
 
 // A row's register with this bit goes, with the rows beside it that carry
 // it, to the sensor as one pair list (the result the list's).
@@ -36,6 +39,18 @@ constexpr uint32_t kSensor16Row = 0x40000;
 // A row's register with this bit is an 8-bit register of a sensor that sits
 // one to one behind the board's registers.
 constexpr uint32_t kSensorDirectRow = 0x80000;
+
+// A sensor's part of the frame read on these boards: the frames' trailer as
+// the logic version the open read has it, and what follows each read (its
+// result), such as a stream that stops after every frame in trigger mode.
+class FirstFrameSteps {
+ public:
+  virtual UsbModelConsts FrameConsts(uint16_t version) = 0;
+  virtual void FrameRead(int result) = 0;
+
+ protected:
+  ~FirstFrameSteps() = default;
+};
 
 class SonyFirstBoard : public Board {
  public:
@@ -67,6 +82,8 @@ class SonyFirstBoard : public Board {
   // The description the board runs (null: none): the first one until an
   // open reads a logic version that takes a newer one.
   virtual const SonySensor* Described() const = 0;
+  // The sensor whose steps the frame read takes from then on.
+  virtual void TakeFrameSteps(FirstFrameSteps& steps) = 0;
 };
 
 // What a model's board adds to the open's description: the frames' trailer
@@ -127,12 +144,47 @@ struct SonyFirstBoardForm {
   // The sensor's shot flag set before each gate write pair (its failure ends
   // the gate).
   bool shotBeforeGate = false;
+  // The first cooled revision's services (null or false: none): the TEC
+  // block that carries the cooler, its target and the fan
+  // (firstcooled::kTec, or kTec4700 on the boards that keep it there), the
+  // fan switched at once rather than 20 ms on (firstcooled::SwitchFan), the
+  // sensor's thermometer woken while the block is unpowered, the heater
+  // with an off register of its own, and the frame memory's real-time
+  // switch in the revision's register (0xB600) in place of the board's.
+  const poweredcooling::TecBlock* tec = nullptr;
+  bool fanAtOnce = false;
+  bool wokenTemperature = false;
+  bool splitHeater = false;
+  bool cooledRealtime = false;
+  // The frame memory flushed through the revision's strobe (0xB200), held
+  // while the FIFO resets, from logic version `flushFrom` on (below it
+  // there is nothing to flush): its results not looked at, or where
+  // `flushChecked` its first failure ending it and reported.
+  bool flushStrobe = false;
+  bool flushChecked = false;
+  uint16_t flushFrom = 0;
+  // The fan's register value that runs it (0: 1).
+  uint16_t fanOn = 0;
+  // The bytes after a frame read with it, neither kept in its record nor
+  // decoded.
+  bool trailerUnread = false;
+  // The real-time switch and the version word in registers of the board's
+  // own (0: the family's, or the cooled revision's where cooledRealtime).
+  uint16_t realtimeRegister = 0;
+  uint16_t versionRegister = 0;
+  // The frame memory flushed while held through `memoryHold` at
+  // `memoryHoldLevel`, its first failure ending it; or the board stopped,
+  // and so emptied, by 0 in `flushStop` (0: neither).
+  uint16_t memoryHold = 0;
+  uint16_t memoryHoldLevel = 1;
+  uint16_t flushStop = 0;
 };
 
 // The form of a description's board, the services it names.
 SonyFirstBoardForm DescribedBoardForm(const SonySensor& sensor);
 
-// The board over `usb`, which is the generic camera's Sony CMOS transport.
+// The board over `usb`, which is the generic camera's Sony CMOS transport;
+// it keeps its own copy of `desc`.
 std::unique_ptr<SonyFirstBoard> NewSonyFirstBoard(CUsb& usb, const SonyBoardSensor& desc,
                                                   const SonyFirstBoardForm& form);
 

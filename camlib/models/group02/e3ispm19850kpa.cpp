@@ -3,18 +3,20 @@
 // its open checks the chip (0x283D in board register 0xFF00). Computed
 // writes travel as bulk records held by sensor register 0x303F; standby and
 // release go register by register through the board's I2C master.
-// A class of its own: its exposure (lines doubled past the shutter's
-// count), speed and window formulas by readout mode belong to no rule of the
-// set, and no other camera shares them.
+// The generic USB camera holding the short-trailer board (its image
+// processor on) and a held sensor of its own: its exposure (lines doubled
+// past the shutter's count), speed and window formulas by readout mode
+// belong to no rule of the set, and no other camera shares them.
 #include <cstdint>
+#include <memory>
 
-#include "device/pl_base.h"
 #include "host/clock.h"
+#include "models/board/short_trailer_board.h"
+#include "models/common/usb_camera.h"
 #include "models/group02/e3ispm19850kpa.h"
 #include "models/group02/factories.h"
 #include "models/group02/held_sensor.h"
 #include "models/sonycmos/sony_bulk.h"
-#include "usb/impl_usb.h"
 
 namespace vantrel {
 namespace {
@@ -38,16 +40,16 @@ constexpr uint16_t kLineLengths[][8] = {{4800, 2400, 1040, 724, 568, 20000, 7240
                                         {2400, 1200, 520, 362, 284, 10000, 3620, 2840}};
 constexpr uint16_t kOtherLineLength = 740;
 
-class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
+using held::AnyBoard;
+
+// The readout mode of the resolution: 0 full, 1 for 2 x 2, 2 for any other.
+uint8_t Mode(const SensorState& s) { return s.resolution == 0 ? 0 : s.resolution == 1 ? 1 : 2; }
+
+class E3ispm19850kpaSensor : public held::HeldRowsSensor {
  public:
-  static constexpr UsbModelConsts kUsb = ShortTrailerConsts(true);
+  E3ispm19850kpaSensor() : HeldRowsSensor(kSensor) {}
 
-  E3ispm19850kpa(const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : HeldSensorCamera(kSensor, model, cfg, path) {}
-
-  HRESULT OpenUSB() override { return OpenThenVersions(m::kOpen); }  // PlBase 1
-
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
+  bool WriteExposure(AnyBoard& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
     uint64_t line = line_;
     uint64_t lines = line ? uint64_t{micros} * kClockMHz / line : 0;
     if (lines < 4) lines = 4;
@@ -57,7 +59,7 @@ class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
       line *= 2;
     }
     const uint32_t h = winH_;
-    const uint8_t mode = Mode();
+    const uint8_t mode = Mode(s);
     uint32_t frame = mode == 1 ? 2 * h + 192 : mode == 2 ? 3 * h + 552 : h + 145;
     uint32_t shutter = kLongShutter;
     if (lines < frame - kFrameMargin)
@@ -68,44 +70,68 @@ class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
     const RowList<10> rows(RegRow{sr::kExposureLead[0], 0}, RegRow{sr::kExposureLead[1], 0},
                            RegRow{sr::kExposureLead[2], 0}, Wide(sr::kShutter, shutter, 2),
                            Wide(sr::kFrameLength, frame, 3, 0x0F), Wide(sr::kLineLength, narrowLine, 2));
-    return SendHeld(rows);
+    *hr = SendHeld(board, rows);
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
+  bool WriteGain(AnyBoard& board, uint16_t gain, const SensorState&, HRESULT* hr) override {
     const RowList<3> rows(Wide(sr::kGain, ReciprocalGainCode(gain), 2, 0x07), RegRow{sr::kGainTail, 0});
-    return SendHeld(rows);
+    *hr = SendHeld(board, rows);
+    return true;
   }
 
-  HRESULT SetSpeed(uint16_t level) override {  // 16
-    const bool high = HighBitDepth();
-    const uint8_t mode = Mode();
+  bool WriteSpeed(AnyBoard& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    const bool high = s.highBitDepth, fast = s.usb3;
+    const uint8_t mode = Mode(s);
     uint32_t line = kOtherLineLength;
     if (level < 3) {
       const uint16_t* row = kLineLengths[level];
-      line = FastLink() ? row[mode == 0 ? (high ? 0 : 1) : mode == 1 ? (high ? 2 : 3) : 4] : row[5 + mode];
+      line = fast ? row[mode == 0 ? (high ? 0 : 1) : mode == 1 ? (high ? 2 : 3) : 4] : row[5 + mode];
     }
-    if (!FastLink() && high) line *= 2;
+    if (!fast && high) line *= 2;
     line_ = line;
     const RowList<2> rows(Wide(sr::kLineLength, line_, 2));
-    return SendHeld(rows);
+    *hr = SendHeld(board, rows);
+    return true;
   }
-  using PlBase::SetSpeed;
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
     static constexpr RoiRule kRule = {12, 4, kAllResolutions, 0, 0, 720, 372, false};
-    NormalizeRoiRule(rect, kRule, Resolution(), RowWidth(), RowHeight());
-    return S_OK;
+    NormalizeRoiRule(rect, kRule, s.resolution, s.rowWidth, s.rowHeight);
+    return true;
   }
 
-  HRESULT WriteRoi(const RECT* rect) override {  // 156
-    const RECT r = WholeWindowIfZero(rect ? *rect : RECT{}, RowWidth(), RowHeight());
-    return SetWindow(static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-                     static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
+  bool WriteWindow(AnyBoard& board, const RECT& rect, const SensorState& s, const SpeedAgain& speed,
+                   HRESULT* hr) override {
+    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    *hr = SetWindow(board, s, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
+                    static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top), speed);
+    return true;
   }
 
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+ private:
+  HRESULT StartUp(AnyBoard& board, const SensorState& s) override {
+    CSonyCmos& cam = Cam(board);
+    cam.bWriteSonyI2C(sonyreg::kStandby, 0x0A);
+    HRESULT hr = SendRows(board, m::kPowerUp);
+    if (hr < 0) return hr;
+    SendRows(board, m::kFirstStart);
+    host::SleepMs(5);
+    cam.bWriteSonyI2C(sonyreg::kStandby, 0);
+    host::SleepMs(20);
+    SendRows(board, m::kSecondStart);
+    board.Write(bulkreg::kHighBitDepth, s.highBitDepth ? 1 : 0);
+    WriteModeTable(board, s);
+    if ((hr = cam.IspSetup(4, 1)) < 0) return hr;
+    return board.Write(bulkreg::kStream, 1);
+  }
+
+  // The window of w x h pixels at x, y of the mode and the board's crop in
+  // one bulk list, then the speed again (its result).
+  HRESULT SetWindow(AnyBoard& board, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y,
+                    const SpeedAgain& speed) {
     winH_ = h;
-    const m::WindowForm& f = m::kWindows[Mode()];
+    const m::WindowForm& f = m::kWindows[Mode(s)];
     const auto column = static_cast<uint16_t>(f.xScale * x + 120);
     // Taller than the mode's rows, the offset is negative: 16-bit two's complement.
     const auto offset = static_cast<uint16_t>((f.vBase - h) / 8);
@@ -120,44 +146,30 @@ class E3ispm19850kpa : public HeldSensorCamera<E3ispm19850kpa> {
     list.S(sr::kWindowMode4, f.r3033).S(sensor_.holdRegister, 0);
     list.B(bulkreg::kCropWidth, w / 4).B(bulkreg::kCropHeight, h).B(bulkreg::kCropLeft, f.boardX);
     list.B(bulkreg::kCropTop, f.boardY);
-    SendBulk(*this, list);
-    return ReapplySpeed();
-  }
-
-  HRESULT SensorInit(uint32_t) override {  // ICam 194, after the pipeline's first step
-    bWriteSonyI2C(sonyreg::kStandby, 0x0A);
-    HRESULT hr = SendSensorRows(m::kPowerUp);
-    if (hr < 0) return hr;
-    SendSensorRows(m::kFirstStart);
-    host::SleepMs(5);
-    bWriteSonyI2C(sonyreg::kStandby, 0);
-    host::SleepMs(20);
-    SendSensorRows(m::kSecondStart);
-    bWriteReg(bulkreg::kHighBitDepth, HighBitDepth() ? 1 : 0);
-    WriteModeTable();
-    if ((hr = IspSetup(4, 1)) < 0) return hr;
-    return bWriteReg(bulkreg::kStream, 1);
+    SendBulk(Cam(board), list);
+    return speed();
   }
 
   // The readout program of the resolution, then its whole window.
-  void WriteModeTable() override {
-    const uint8_t mode = Mode();
-    bWriteReg(bulkreg::kReadout, mode);
+  void WriteModeTable(AnyBoard& board, const SensorState& s) override {
+    const uint8_t mode = Mode(s);
+    board.Write(bulkreg::kReadout, mode);
     RowList<11> rows;
     for (const auto& r : m::kModeRows) rows.Add(RegRow{r[0], r[1 + mode]});
-    SendHeld(rows);
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+    SendHeld(board, rows);
+    SetWindow(board, s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0, SpeedOf(board));
   }
-
- private:
-  // The readout mode of the resolution: 0 full, 1 for 2 x 2, 2 for any other.
-  uint8_t Mode() { return Resolution() == 0 ? 0 : Resolution() == 1 ? 1 : 2; }
 };
 
 }  // namespace
 
 ICam* CreateE3ispm19850kpa(const char16_t* path, std::unique_ptr<Implcfg> cfg, const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<E3ispm19850kpa>>(path, std::move(cfg), model);
+  ShortTrailerBoardForm form;
+  form.open = m::kOpen;
+  form.isp = true;
+  return NewUsbCamera(path, std::move(cfg), model,
+                      {[form](CUsb& usb) { return NewShortTrailerBoard(usb, form); },
+                       [] { return std::make_unique<E3ispm19850kpaSensor>(); }});
 }
 
 }  // namespace vantrel

@@ -1,114 +1,103 @@
-// The Sony-sensor cameras of the group that have no frame memory and no I/O
-// lines: the board streams what the sensor reads, each frame ends in the
-// short trailer, and every computed sensor write travels as one list between
-// the on and off rows of the sensor's hold register, so that its registers
-// take effect together. A model gives the hold register, the way its sensor
-// rows travel (bulk records or single I2C writes) and its formulas.
+// The Sony sensors of the group on the short-trailer boards without frame
+// memory or I/O lines (board/short_trailer_board.h): every computed sensor
+// write travels as one list between the on and off rows of the sensor's
+// hold register, so that its registers take effect together. A sensor gives
+// the hold register, the way its rows travel (bulk records or single I2C
+// writes) and its formulas; what they do alike is here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "models/board/short_trailer_board.h"
 #include "models/core/register_program.h"
-#include "models/core/sensor_rules.h"
 #include "models/group02/held_sensor_desc.h"
-#include "models/sonycmos/sony_bridge.h"
+#include "models/sensor/own_list_sensor.h"
+#include "models/sensor/sensor.h"
 #include "models/sonycmos/sony_cmos.h"
-#include "usb/pl_usb.h"
 
 namespace vantrel {
 
-// The 60-byte trailer with the frame number at its end and ticks of
-// 102.86 MHz; `isp`: the board's white balance and matrix switched on.
-constexpr UsbModelConsts ShortTrailerConsts(bool isp) {
-  UsbModelConsts c;
-  c.trailerBytes = 60;
-  c.tickMHz = 102.86;
-  c.ispStages = isp ? ispstage::kWb | ispstage::kMatrix : 0;
-  return c;
+// How a held sensor's rows travel, on the camera's transport.
+namespace held {
+
+// Sensor rows the way `sensor` sends them (pauses kept, unknown rows left
+// out); the first failure is returned.
+HRESULT SendSensorRows(CSonyCmos& cam, const HeldSensor& sensor, const RegRow* rows, uint16_t count);
+// Rows one by one through the board's I2C master, whatever the sensor's
+// computed writes take.
+HRESULT SendI2cRows(CSonyCmos& cam, const RegRow* rows, uint16_t count);
+// The standby or release list, as the sensor sends its lists.
+inline HRESULT SendList(CSonyCmos& cam, const HeldSensor& sensor, const RowTable& list) {
+  return sensor.listsOverI2c ? SendI2cRows(cam, list.rows, list.count)
+                             : SendSensorRows(cam, sensor, list.rows, list.count);
+}
+// Rows between the hold register's 1 and 0, in one list.
+template <size_t N>
+HRESULT SendHeld(CSonyCmos& cam, const HeldSensor& sensor, const RowList<N>& rows) {
+  RowList<N + 2> list(RegRow{sensor.holdRegister, 1});
+  for (const RegRow& r : rows) list.Add(r);
+  list.Add(RegRow{sensor.holdRegister, 0});
+  return SendSensorRows(cam, sensor, list.data(), list.size());
 }
 
-class HeldSensorBase : public CSonyCmos {
+// The bulk records' Board() hides the class's name where they are known.
+using AnyBoard = class Board;
+
+// What the held sensors do alike: their computed writes their own, the
+// start-up one sequence, the board's sample-width flag and the speed again,
+// the standby list at the stop, and a still's resolution (the preview's
+// again on the way out) programmed between standby and release.
+class HeldRowsSensor : public OwnListSensor {
  public:
-  void SetHighBitDepth(bool) override;  // 20
-  // 50: the board's real-time switch (frames handed on as they come).
-  HRESULT SetRealtime(bool on) override { return bWriteReg(ioboard::kRealtime, on ? 1 : 0); }
-  HRESULT GetFpgaVersion(uint16_t* version) override;  // 146: the word the open kept
+  // The flag follows the pipeline's sample width, whatever was asked.
+  bool SwitchDepth(AnyBoard& board, const SensorState& s) override;
 
-  // The window of w x h pixels at x, y of the current resolution, then the
-  // speed again (its result).
-  virtual HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) = 0;
+  bool Start(AnyBoard& board, uint32_t, const SensorState& s, HRESULT* hr) override {
+    *hr = StartUp(board, s);
+    return true;
+  }
 
-  uint32_t LineLength() const { return line_; }
+  // The standby list (its result; the camera object ignores it).
+  HRESULT Stop(AnyBoard& board) override { return SendList(Cam(board), sensor_, sensor_.standby); }
+
+  // The release's result.
+  bool StillBegins(AnyBoard&, bool, const SensorState&) override { return true; }
+  HRESULT StillSteps(AnyBoard& board, const SensorState& s) override;
 
  protected:
-  HeldSensorBase(const HeldSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path);
+  explicit HeldRowsSensor(const HeldSensor& sensor)
+      : sensor_(sensor), line_(sensor.initialLine), winH_(sensor.initialHeight) {}
 
-  virtual PlBase& Pl() = 0;
-  // Sensor rows the way this model sends them (pauses kept, unknown rows
-  // left out); the first failure is returned.
-  HRESULT SendSensorRows(const RegRow* rows, uint16_t count);
+  // The whole start-up, the camera's speed inside it (its result).
+  virtual HRESULT StartUp(AnyBoard& board, const SensorState& s) = 0;
+  // The readout program of the resolution, then its whole window.
+  virtual void WriteModeTable(AnyBoard& board, const SensorState& s) = 0;
+
+  static CSonyCmos& Cam(AnyBoard& board) { return static_cast<ShortTrailerBoard&>(board).Cam(); }
+  static CameraSide& Camera(AnyBoard& board) { return static_cast<ShortTrailerBoard&>(board).Camera(); }
+  // The camera's speed applied again, the step a window ends with.
+  static SpeedAgain SpeedOf(AnyBoard& board) {
+    CameraSide& camera = Camera(board);
+    return [&camera] { return camera.ReapplySpeed(); };
+  }
+  HRESULT SendRows(AnyBoard& board, const RegRow* rows, uint16_t count) {
+    return SendSensorRows(Cam(board), sensor_, rows, count);
+  }
   template <size_t N>
-  HRESULT SendSensorRows(const RegRow (&rows)[N]) {
-    return SendSensorRows(rows, static_cast<uint16_t>(N));
+  HRESULT SendRows(AnyBoard& board, const RegRow (&rows)[N]) {
+    return SendRows(board, rows, static_cast<uint16_t>(N));
   }
-  // Rows one by one through the board's I2C master, whatever the model's
-  // computed writes take.
-  HRESULT SendI2cRows(const RegRow* rows, uint16_t count);
   template <size_t N>
-  HRESULT SendI2cRows(const RegRow (&rows)[N]) {
-    return SendI2cRows(rows, static_cast<uint16_t>(N));
+  HRESULT SendHeld(AnyBoard& board, const RowList<N>& rows) {
+    return held::SendHeld(Cam(board), sensor_, rows);
   }
 
-  // The readout program of the current resolution, then its whole window.
-  virtual void WriteModeTable() = 0;
-  // ICam 195: the standby list (its result; the camera object ignores it).
-  HRESULT EnterStandby() { return SendList(sensor_.standby); }
-  // ICam 196: the still's resolution (the preview's again on the way out)
-  // programmed between standby and release; the release's result.
-  HRESULT SwitchResolution(uint32_t res, int32_t entering);
-  HRESULT SendList(const RowTable& list) {
-    return sensor_.listsOverI2c ? SendI2cRows(list.rows, list.count) : SendSensorRows(list.rows, list.count);
-  }
-
-  // Rows between the hold register's 1 and 0, in one list.
-  template <size_t N>
-  HRESULT SendHeld(const RowList<N>& rows) {
-    RowList<N + 2> held(RegRow{sensor_.holdRegister, 1});
-    for (const RegRow& r : rows) held.Add(r);
-    held.Add(RegRow{sensor_.holdRegister, 0});
-    return SendSensorRows(held.data(), held.size());
-  }
-
-  uint8_t Resolution();
-  uint32_t RowWidth();
-  uint32_t RowHeight();
-  bool HighBitDepth();
-  // A registration on a link faster than USB 2.0 (link bits 6, 58, 59).
-  bool FastLink() const;
-  HRESULT ReapplySpeed();
-  // bOpenUSB(1, 0), the chip check when `check` names a register, then the
-  // board's version byte (request 0x10, 0 when it fails) and, when named,
-  // the FPGA version word, whose read is the result.
-  HRESULT OpenThenVersions(const BoardChipCheck& check);
-
-  const HeldSensor sensor_;
+  const HeldSensor& sensor_;
   uint32_t line_;  // sensor clocks per line, as the speed last set it
   uint32_t winH_;  // lines of the window last written
-  StillReturn still_;
 };
 
-template <class CModel, class Base = HeldSensorBase>
-class HeldSensorCamera : public Base, public PlUsb<CModel> {
- protected:
-  HeldSensorCamera(const HeldSensor& sensor, const CamModel* model, Implcfg* cfg, const char16_t* path)
-      : Base(sensor, model, cfg, path), PlUsb<CModel>(model, cfg) {}
-  PlBase& Pl() override { return *this; }
-
- public:
-  HRESULT Standby() override { return this->EnterStandby(); }              // ICam 195
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    return this->SwitchResolution(res, entering);
-  }
-};
+}  // namespace held
 
 }  // namespace vantrel
