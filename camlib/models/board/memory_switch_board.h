@@ -1,0 +1,16 @@
+// The first-generation Sony boards whose frame memory sits behind the
+// I/O-line boards' registers: switched to real time at 0xB600 and flushed
+// through the strobe 0xB200 around a FIFO reset (boards/realtime_switch_map.h,
+// boards/io_board.h); everything else is the first-generation board's.
+#pragma once
+
+#include <memory>
+
+#include "models/board/sony_first_board.h"
+
+namespace vantrel {
+
+std::unique_ptr<SonyFirstBoard> NewMemorySwitchBoard(CUsb& usb, const SonyBoardSensor& desc,
+                                                     const SonyFirstBoardForm& form);
+
+}  // namespace vantrel
