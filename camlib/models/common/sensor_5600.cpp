@@ -1,8 +1,8 @@
 // The colour 5600 x 5600 Sony sensor's cameras on its two board versions
 // (sensor_5600_desc.h): the generic USB camera holding the first-generation
 // Sony board (its frames' trailer by logic version, its thermometer and
-// capability rule, the second version's filters, the frame memory's
-// real-time switch and flush) and this sensor. Every setting is one Sony
+// capability rule, the second version's filters, the I/O-line boards'
+// frame-memory switch and flush, memory_switch_board.h) and this sensor. Every setting is one Sony
 // I2C list of the 0x294A sensor's rules (sensor_294a_rules.h), and so the
 // sensor sits with them above the sensors. No sensor description takes its
 // windows, which count their columns from the right edge and scale them by
@@ -71,7 +71,7 @@ HRESULT StopMaster(Board& board) {
   return WriteSensor(board, s294::sensorreg::kMaster, s294::sensorreg::kMasterStopped);
 }
 
-class Sensor5600 : public Sensor {
+class Sensor5600 : public ListSensor {
  public:
   // The window starts as the model's whole frame; the gain's offset follows
   // the model's link.
@@ -80,11 +80,6 @@ class Sensor5600 : public Sensor {
     const ResolutionRow* full = ResolutionRowOf(model, 0);
     if (full) width_ = static_cast<uint16_t>(full->width), height_ = static_cast<uint16_t>(full->height);
   }
-
-  // Written here: every setting is one list.
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
 
   // Past 65535 lines the sensor counts the frame in thousands of lines.
   bool WriteExposure(Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
@@ -140,35 +135,16 @@ class Sensor5600 : public Sensor {
     return true;
   }
 
-  // The window's columns count from the right edge; the window's own
-  // result is not the operation's.
-  bool WriteWindow(Board& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
-    SetWindow(board, s, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(static_cast<int32_t>(s.rowWidth) - r.right), static_cast<uint16_t>(r.top));
-    *hr = S_OK;
-    return true;
-  }
-
-  // The start-up holds the speed inside its mode's window.
-  bool Start(Board& board, uint32_t, const SensorState& s, HRESULT* hr) override {
-    *hr = Init(board, s);
-    return true;
-  }
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-
   HRESULT Stop(Board& board) override { return StopMaster(board); }
 
   // The still's mode started afresh with the master stopped first.
-  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
   HRESULT StillSteps(Board& board, const SensorState& s) override {
     StopMaster(board);
     return Init(board, s);
   }
 
  private:
-  HRESULT Init(Board& board, const SensorState& s) {
+  HRESULT Init(Board& board, const SensorState& s) override {
     HRESULT hr = ModeAndDepth(board, s);
     if (hr < 0) return hr;
     if ((hr = RunSensor(board, ProgramEnd::kStops, kStandbyRows)) < 0) return hr;
@@ -193,7 +169,7 @@ class Sensor5600 : public Sensor {
   // The sensor's window list and the board's crop in the three modes
   // (their results do not count), then the speed again and so packets,
   // line, gain, frame and shutter.
-  HRESULT SetWindow(Board& board, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  HRESULT SetWindow(Board& board, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     width_ = w;
     height_ = h;
     if (Res(s) < kModes) {
