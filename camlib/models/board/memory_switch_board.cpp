@@ -12,7 +12,8 @@ namespace {
 
 class MemorySwitchBoard : public SonyFirstBoard {
  public:
-  explicit MemorySwitchBoard(std::unique_ptr<SonyFirstBoard> first) : first_(std::move(first)), b_(*first_) {}
+  MemorySwitchBoard(std::unique_ptr<SonyFirstBoard> first, RawStillVersions raw)
+      : first_(std::move(first)), b_(*first_), raw_(raw) {}
 
   HRESULT SetRealtime(bool on) override {
     realtime_ = on;
@@ -21,6 +22,13 @@ class MemorySwitchBoard : public SonyFirstBoard {
   bool Realtime() const override { return realtime_; }
   bool FlushFrameMemory(HRESULT* hr) override {
     *hr = memoryhold::FlushThrough(b_.Cam(), ioboard::kFlushStrobe);
+    return true;
+  }
+  bool GetWordList(WordList* list) override {
+    const uint16_t version = b_.OpenVersion();
+    if (!raw_.to || version < raw_.from || version > raw_.to) return false;
+    static constexpr uint16_t kRawWords[2] = {0, 0};
+    *list = WordList{kRawWords, 2};
     return true;
   }
 
@@ -72,14 +80,15 @@ class MemorySwitchBoard : public SonyFirstBoard {
  private:
   std::unique_ptr<SonyFirstBoard> first_;
   SonyFirstBoard& b_;
+  const RawStillVersions raw_;
   bool realtime_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<SonyFirstBoard> NewMemorySwitchBoard(CUsb& usb, const SonyBoardSensor& desc,
-                                                     const SonyFirstBoardForm& form) {
-  return std::make_unique<MemorySwitchBoard>(NewSonyFirstBoard(usb, desc, form));
+                                                     const SonyFirstBoardForm& form, RawStillVersions raw) {
+  return std::make_unique<MemorySwitchBoard>(NewSonyFirstBoard(usb, desc, form), raw);
 }
 
 }  // namespace vantrel
