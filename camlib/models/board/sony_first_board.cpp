@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "host/clock.h"
+#include "models/board/first_cooled_services.h"
+#include "models/core/memory_flush.h"
 #include "models/core/plain_open.h"
 #include "models/core/sensor_rules.h"
 #include "models/sonycmos/bare_frame.h"
@@ -139,7 +141,7 @@ class FirstBoard : public SonyFirstBoard {
   HRESULT SetHighBitDepth(bool high) override { return usb_.bWriteReg(sonyboard::kHighBitDepth, high ? 1 : 0); }
   HRESULT SetRealtime(bool on) override {
     realtime_ = on;
-    return usb_.bWriteReg(sonyreg::kRealtime, on ? 1 : 0);
+    return usb_.bWriteReg(form_.cooledRealtime ? firstcooled::reg::kRealtime : sonyreg::kRealtime, on ? 1 : 0);
   }
   // The family's even rectangle.
   void NormalizeRoi(RECT* rect, uint64_t flags) override { NormalizeRoiEven(rect, flags); }
@@ -152,6 +154,7 @@ class FirstBoard : public SonyFirstBoard {
     return usb_.bReadReg(sonyreg::kFpgaVersion, version);
   }
   HRESULT GetTemperature(int16_t* tenths) override {
+    if (form_.wokenTemperature) return firstcooled::Temperature(usb_, tenths);
     if (form_.i2cThermometer) return ReadI2cThermometer(usb_, *form_.i2cThermometer, tenths);
     if (form_.sensorTemperature) {
       uint16_t regs[6];
@@ -160,14 +163,39 @@ class FirstBoard : public SonyFirstBoard {
     }
     return form_.boardThermometer ? ReadFamilyBoardTemperature(usb_, tenths) : E_NOTIMPL;
   }
-  // No cooler or cooler voltage on these boards; a fan where the board has
-  // its register.
-  HRESULT SetTEC(int32_t) override { return E_NOTIMPL; }
-  HRESULT SetTECTarget(int32_t) override { return E_NOTIMPL; }
+  // The cooler and its target on the cooled revision's TEC block, none
+  // elsewhere; the fan on that block, or where the board has its register;
+  // no cooler voltage on these boards.
+  HRESULT SetTEC(int32_t on) override {
+    return form_.tec ? poweredcooling::SetTec(usb_, on != 0, *form_.tec) : E_NOTIMPL;
+  }
+  HRESULT SetTECTarget(int32_t target) override {
+    return form_.tec ? firstcooled::SetTecTarget(usb_, target) : E_NOTIMPL;
+  }
   HRESULT SetFan(int32_t on) override {
+    if (form_.tec)
+      return form_.fanAtOnce ? firstcooled::SwitchFan(usb_, on, *form_.tec) : firstcooled::SetFan(usb_, on, *form_.tec);
     if (!form_.fan) return E_NOTIMPL;
     const bool running = form_.fanByLowWord ? static_cast<uint16_t>(on) != 0 : on != 0;
-    return usb_.bWriteReg(sonyreg::kFan, running ? 1 : 0);
+    return usb_.bWriteReg(sonyreg::kFan, running ? (form_.fanOn ? form_.fanOn : 1) : 0);
+  }
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    if (!form_.splitHeater) return false;
+    *hr = firstcooled::SetSplitHeat(usb_, level);
+    return true;
+  }
+  // The revision's strobe from its logic version on; nothing to flush on
+  // the boards below it.
+  bool FlushFrameMemory(HRESULT* hr) override {
+    if (!form_.flushStrobe) return false;
+    *hr = S_OK;
+    if (usb_.fpgaVersion < form_.flushFrom) return true;
+    if (form_.flushChecked) {
+      *hr = memoryhold::FlushThrough(usb_, firstcooled::reg::kFlushStrobe);
+    } else {
+      firstcooled::FlushFrameMemory(usb_);
+    }
+    return true;
   }
   bool SetSharpen(int32_t strength, HRESULT* hr) override {
     if (!form_.sharpen) return false;

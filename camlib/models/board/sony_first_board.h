@@ -23,6 +23,9 @@
 namespace vantrel {
 
 class CSonyCmos;
+namespace poweredcooling {
+struct TecBlock;
+}  // namespace poweredcooling
 
 // A row's register with this bit goes, with the rows beside it that carry
 // it, to the sensor as one pair list (the result the list's).
@@ -127,6 +130,27 @@ struct SonyFirstBoardForm {
   // The sensor's shot flag set before each gate write pair (its failure ends
   // the gate).
   bool shotBeforeGate = false;
+  // The first cooled revision's services (null or false: none): the TEC
+  // block that carries the cooler, its target and the fan
+  // (firstcooled::kTec, or kTec4700 on the boards that keep it there), the
+  // fan switched at once rather than 20 ms on (firstcooled::SwitchFan), the
+  // sensor's thermometer woken while the block is unpowered, the heater
+  // with an off register of its own, and the frame memory's real-time
+  // switch in the revision's register (0xB600) in place of the board's.
+  const poweredcooling::TecBlock* tec = nullptr;
+  bool fanAtOnce = false;
+  bool wokenTemperature = false;
+  bool splitHeater = false;
+  bool cooledRealtime = false;
+  // The frame memory flushed through the revision's strobe (0xB200), held
+  // while the FIFO resets, from logic version `flushFrom` on (below it
+  // there is nothing to flush): its results not looked at, or where
+  // `flushChecked` its first failure ending it and reported.
+  bool flushStrobe = false;
+  bool flushChecked = false;
+  uint16_t flushFrom = 0;
+  // The fan's register value that runs it (0: 1).
+  uint16_t fanOn = 0;
 };
 
 // The form of a description's board, the services it names.

@@ -26,6 +26,11 @@ void SwitchSampleWidth(CUsb& cam, PlBase& pl, bool high, uint16_t strobe) {
       cam, high, [&pl] { pl.SetSpeed(pl.speed, true); }, strobe);
 }
 
+void SwitchSampleWidth(CUsb& cam, CameraSide& camera, bool high, uint16_t strobe) {
+  SwitchSampleWidth(
+      cam, high, [&camera] { camera.ReapplySpeed(); }, strobe);
+}
+
 HRESULT ReadPower(CUsb& cam, uint32_t* power) {
   if (!power) return E_POINTER;
   uint8_t reply[2] = {};

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "device/pl_base.h"
+#include "models/board/board.h"
 #include "models/core/memory_flush.h"
 #include "usb/cusb.h"
 
@@ -42,6 +43,9 @@ void SwitchSampleWidth(CUsb& cam, PlBase& pl, bool high, uint16_t strobe = kMemo
 // The same with the speed applied again by `speed` (a camera whose pipeline
 // side its sensor reaches through the camera's steps).
 void SwitchSampleWidth(CUsb& cam, bool high, const std::function<void()>& speed, uint16_t strobe = kMemoryHold);
+// The same on a board's transport, the speed applied again through the
+// camera's steps (a sensor of the generic camera).
+void SwitchSampleWidth(CUsb& cam, CameraSide& camera, bool high, uint16_t strobe = kMemoryHold);
 // The white balance and the matrix on, each traced; results dropped.
 void EnableIsp(CUsb& cam);
 

@@ -1,4 +1,4 @@
-#include "models/common/first_cooled_board.h"
+#include "models/board/first_cooled_services.h"
 
 #include "host/clock.h"
 #include "models/sonycmos/board_cooling.h"
@@ -10,12 +10,12 @@ HRESULT SetTecTarget(CUsb& cam, int32_t tenths) {
   return cam.bWriteReg(reg::kTarget, static_cast<uint16_t>(tenths));
 }
 
-HRESULT SetFan(CSonyCmos& cam, int32_t level, const poweredcooling::TecBlock& block) {
+HRESULT SetFan(CSony& cam, int32_t level, const poweredcooling::TecBlock& block) {
   host::SleepMs(20);
   return SwitchFan(cam, level, block);
 }
 
-HRESULT SwitchFan(CSonyCmos& cam, int32_t level, const poweredcooling::TecBlock& block) {
+HRESULT SwitchFan(CSony& cam, int32_t level, const poweredcooling::TecBlock& block) {
   if (level) return cam.bWriteReg(block.fan, 0);
   const HRESULT power = cam.bWritePowerReg(0, block.power);
   if (power < 0 && !block.fanPowerUnchecked) return power;
@@ -26,7 +26,7 @@ HRESULT SwitchFan(CSonyCmos& cam, int32_t level, const poweredcooling::TecBlock&
   return fan < 0 ? fan : off;
 }
 
-HRESULT Temperature(CSonyCmos& cam, int16_t* tenths) {
+HRESULT Temperature(CUsb& cam, int16_t* tenths) {
   return ReadWokenTemperature(cam, reg::kTemperature, cam.powerSwitch != 0, tenths);
 }
 

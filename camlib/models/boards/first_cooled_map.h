@@ -1,0 +1,29 @@
+// The registers of the first revision of the cooled Sony-sensor boards: the
+// TEC block behind the power switch 0x2700 (fan 0xB000, drive 0xD000, limit
+// 0xA000, off 0xF000) with its target (0x2600) and the fan's power-down
+// (0xE000), the heater's power (0x4700), switch (0x4500) and the off
+// register of the boards that have one (0x2500), the sensor temperature
+// (0x6000, whose converter sleeps while the TEC is unpowered) and the frame
+// memory's real-time switch (0xB600) and flush strobe (0xB200). Description
+// data only.
+#pragma once
+
+#include <cstdint>
+
+namespace vantrel::firstcooled::reg {
+
+constexpr uint16_t kHeaterOff = 0x2500;
+constexpr uint16_t kTarget = 0x2600;
+constexpr uint16_t kPower = 0x2700;
+constexpr uint16_t kHeaterEnable = 0x4500;
+constexpr uint16_t kHeaterLevel = 0x4700;
+constexpr uint16_t kTemperature = 0x6000;
+constexpr uint16_t kLimit = 0xA000;
+constexpr uint16_t kFan = 0xB000;
+constexpr uint16_t kFlushStrobe = 0xB200;  // the frame memory flushed while 1
+constexpr uint16_t kRealtime = 0xB600;     // 1: frames pass the memory at once
+constexpr uint16_t kDrive = 0xD000;
+constexpr uint16_t kFanOff = 0xE000;
+constexpr uint16_t kTecOff = 0xF000;
+
+}  // namespace vantrel::firstcooled::reg
