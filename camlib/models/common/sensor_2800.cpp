@@ -1,19 +1,19 @@
 // The colour 2800 x 2800 Sony sensor's cameras (sensor_2800_desc.h): the
 // generic USB camera holding the first-generation Sony board (its frames'
 // trailer by logic version, its thermometer, the host's tone curve in blocks,
-// the I/O-line boards' frame-memory switch and flush, memory_switch_board.h)
-// and this sensor. Every setting is one Sony I2C list; the exposure, gain and
-// line rows are the 0x294A sensor's (sensor_294a_rules.h) at a 54 MHz line,
-// and so the sensor sits with them above the sensors. No sensor description
-// takes its windows, which scale the offset and size by the readout's
-// binning and count their columns from the right edge, its line lengths, one
-// list followed by a board write, or the long-exposure form.
+// the frame memory's real-time switch and flush) and this sensor. Every
+// setting is one Sony I2C list; the exposure, gain and line rows are the
+// 0x294A sensor's (sensor_294a_rules.h) at a 54 MHz line, and so the sensor
+// sits with them above the sensors. No sensor description takes its windows,
+// which scale the offset and size by the readout's binning and count their
+// columns from the right edge, its line lengths, one list followed by a
+// board write, or the long-exposure form.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 
 #include "host/clock.h"
-#include "models/board/memory_switch_board.h"
+#include "models/board/sony_first_board.h"
 #include "models/boards/io_board.h"
 #include "models/boards/realtime_switch_map.h"
 #include "models/common/sensor_2800_desc.h"
@@ -202,9 +202,11 @@ ICam* NewSensor2800Camera(const Sensor2800Desc& desc, const char16_t* path, std:
   form.frames = &desc.frames;
   form.caps = &kCaps;
   form.boardThermometer = true;
+  form.cooledRealtime = true;
+  form.flushStrobe = form.flushChecked = true;
   form.curveBlocks = true;
   return NewUsbCamera(path, std::move(cfg), model,
-                      {[&desc, form](CUsb& usb) { return NewMemorySwitchBoard(usb, desc.board, form); },
+                      {[&desc, form](CUsb& usb) { return NewSonyFirstBoard(usb, desc.board, form); },
                        [&desc] { return std::make_unique<Sensor2800>(desc); }});
 }
 

@@ -1,8 +1,8 @@
 // The colour 5600 x 5600 Sony sensor's cameras on its two board versions
 // (sensor_5600_desc.h): the generic USB camera holding the first-generation
 // Sony board (its frames' trailer by logic version, its thermometer and
-// capability rule, the second version's filters, the I/O-line boards'
-// frame-memory switch and flush, memory_switch_board.h) and this sensor. Every setting is one Sony
+// capability rule, the second version's filters, the frame memory's
+// real-time switch and flush) and this sensor. Every setting is one Sony
 // I2C list of the 0x294A sensor's rules (sensor_294a_rules.h), and so the
 // sensor sits with them above the sensors. No sensor description takes its
 // windows, which count their columns from the right edge and scale them by
@@ -14,7 +14,7 @@
 #include <iterator>
 #include <memory>
 
-#include "models/board/memory_switch_board.h"
+#include "models/board/sony_first_board.h"
 #include "models/boards/io_board.h"
 #include "models/boards/realtime_switch_map.h"
 #include "models/common/sensor_294a_desc.h"
@@ -206,12 +206,14 @@ ICam* NewSensor5600Camera(const Sensor5600Desc& desc, const char16_t* path, std:
   form.frames = &desc.frames;
   form.caps = &desc.caps;
   form.boardThermometer = true;
+  form.cooledRealtime = true;
+  form.flushStrobe = form.flushChecked = true;
   if (desc.filters) {
     form.sharpen = &sonyfilters::kThirdSharpen;
     form.denoise = &sonyfilters::kDenoise;
   }
   return NewUsbCamera(path, std::move(cfg), model,
-                      {[&desc, form](CUsb& usb) { return NewMemorySwitchBoard(usb, desc.board, form); },
+                      {[&desc, form](CUsb& usb) { return NewSonyFirstBoard(usb, desc.board, form); },
                        [&desc, model] { return std::make_unique<Sensor5600>(desc, model); }});
 }
 

@@ -3,8 +3,8 @@
 // (sensor_8256_desc.h): the generic USB camera holding the first-generation
 // Sony board (its frames' trailer by logic version, its thermometer, the
 // second version's capability rule and filters, a monochrome still read as
-// the second frame, the I/O-line boards' frame-memory switch and flush and
-// the raw stills' word list, memory_switch_board.h) and this sensor, which
+// the second frame, the frame memory's real-time switch and flush, and the
+// raw stills' word list, raw_still_board.h) and this sensor, which
 // writes its rows through the 0x294A sensor's rules (sensor_294a_rules.h)
 // and so sits with them above the sensors. No sensor description takes its
 // frame base, which divides the binned window, its speed writing a timing
@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "host/clock.h"
-#include "models/board/memory_switch_board.h"
+#include "models/board/raw_still_board.h"
 #include "models/boards/io_board.h"
 #include "models/boards/realtime_switch_map.h"
 #include "models/common/sensor_294a_desc.h"
@@ -462,6 +462,8 @@ ICam* NewSensor8256Camera(const Sensor8256Desc& desc, const char16_t* path, std:
   SonyFirstBoardForm form;
   form.frames = &desc.frames;
   form.boardThermometer = true;
+  form.cooledRealtime = true;
+  form.flushStrobe = form.flushChecked = true;
   const Sensor8256Second* second = desc.second;
   if (second) {
     form.caps = &second->caps;
@@ -471,9 +473,12 @@ ICam* NewSensor8256Camera(const Sensor8256Desc& desc, const char16_t* path, std:
       form.denoise = &sonyfilters::kDenoise;
     }
   }
-  const RawStillVersions raw = second && second->rawStills ? kRawStills : RawStillVersions{};
+  const bool rawStills = second && second->rawStills;
   return NewUsbCamera(path, std::move(cfg), model,
-                      {[&desc, form, raw](CUsb& usb) { return NewMemorySwitchBoard(usb, desc.board, form, raw); },
+                      {[&desc, form, rawStills](CUsb& usb) {
+                         return rawStills ? NewRawStillBoard(usb, desc.board, form, kRawStills)
+                                          : NewSonyFirstBoard(usb, desc.board, form);
+                       },
                        [&desc] { return std::make_unique<Sensor8256>(desc); }});
 }
 

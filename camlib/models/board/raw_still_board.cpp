@@ -1,32 +1,18 @@
-// The first-generation board with the frame memory's switch and flush of
-// its own; it wraps that board and hands every other service to it.
-#include "models/board/memory_switch_board.h"
-
-#include "models/boards/io_board.h"
-#include "models/boards/realtime_switch_map.h"
-#include "models/core/memory_flush.h"
-#include "models/sonycmos/sony_cmos.h"
+// The first-generation board with the raw stills' word list of its own; it
+// wraps that board and hands it every service its cameras' forms name.
+#include "models/board/raw_still_board.h"
 
 namespace vantrel {
 namespace {
 
-class MemorySwitchBoard : public SonyFirstBoard {
+class RawStillBoard : public SonyFirstBoard {
  public:
-  MemorySwitchBoard(std::unique_ptr<SonyFirstBoard> first, RawStillVersions raw)
+  RawStillBoard(std::unique_ptr<SonyFirstBoard> first, RawStillVersions raw)
       : first_(std::move(first)), b_(*first_), raw_(raw) {}
 
-  HRESULT SetRealtime(bool on) override {
-    realtime_ = on;
-    return b_.Write(realtimeswitch::kRealtime, on ? 1 : 0);
-  }
-  bool Realtime() const override { return realtime_; }
-  bool FlushFrameMemory(HRESULT* hr) override {
-    *hr = memoryhold::FlushThrough(b_.Cam(), ioboard::kFlushStrobe);
-    return true;
-  }
   bool GetWordList(WordList* list) override {
     const uint16_t version = b_.OpenVersion();
-    if (!raw_.to || version < raw_.from || version > raw_.to) return false;
+    if (version < raw_.from || version > raw_.to) return false;
     static constexpr uint16_t kRawWords[2] = {0, 0};
     *list = WordList{kRawWords, 2};
     return true;
@@ -52,6 +38,7 @@ class MemorySwitchBoard : public SonyFirstBoard {
   HRESULT Trigger(uint16_t count) override { return b_.Trigger(count); }
   void SwitchTrigger(uint8_t mode) override { b_.SwitchTrigger(mode); }
   HRESULT SetHighBitDepth(bool high) override { return b_.SetHighBitDepth(high); }
+  HRESULT SetRealtime(bool on) override { return b_.SetRealtime(on); }
   void NormalizeRoi(RECT* rect, uint64_t flags) override { b_.NormalizeRoi(rect, flags); }
   HRESULT GetFpgaVersion(uint16_t* version) override { return b_.GetFpgaVersion(version); }
   HRESULT GetTemperature(int16_t* tenths) override { return b_.GetTemperature(tenths); }
@@ -59,9 +46,11 @@ class MemorySwitchBoard : public SonyFirstBoard {
   HRESULT SetTECTarget(int32_t target) override { return b_.SetTECTarget(target); }
   HRESULT SetFan(int32_t level) override { return b_.SetFan(level); }
   HRESULT GetTecVoltage(uint32_t* voltage) override { return b_.GetTecVoltage(voltage); }
+  bool FlushFrameMemory(HRESULT* hr) override { return b_.FlushFrameMemory(hr); }
   void Attach(CameraSide& camera) override { b_.Attach(camera); }
   bool SetSharpen(int32_t strength, HRESULT* hr) override { return b_.SetSharpen(strength, hr); }
   bool SetDenoise(int32_t level, HRESULT* hr) override { return b_.SetDenoise(level, hr); }
+  bool SetHeat(uint16_t level, HRESULT* hr) override { return b_.SetHeat(level, hr); }
   bool SetGamma(const uint16_t* table, uint32_t bits, HRESULT* hr) override { return b_.SetGamma(table, bits, hr); }
 
   HRESULT Gate(uint16_t n) override { return b_.Gate(n); }
@@ -75,20 +64,20 @@ class MemorySwitchBoard : public SonyFirstBoard {
   uint16_t OpenVersion() const override { return b_.OpenVersion(); }
   CSonyCmos& Cam() override { return b_.Cam(); }
   CameraSide& Camera() override { return b_.Camera(); }
+  bool Realtime() const override { return b_.Realtime(); }
   const SonySensor* Described() const override { return b_.Described(); }
 
  private:
   std::unique_ptr<SonyFirstBoard> first_;
   SonyFirstBoard& b_;
   const RawStillVersions raw_;
-  bool realtime_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<SonyFirstBoard> NewMemorySwitchBoard(CUsb& usb, const SonyBoardSensor& desc,
-                                                     const SonyFirstBoardForm& form, RawStillVersions raw) {
-  return std::make_unique<MemorySwitchBoard>(NewSonyFirstBoard(usb, desc, form), raw);
+std::unique_ptr<SonyFirstBoard> NewRawStillBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
+                                                 RawStillVersions raw) {
+  return std::make_unique<RawStillBoard>(NewSonyFirstBoard(usb, desc, form), raw);
 }
 
 }  // namespace vantrel
