@@ -4,7 +4,7 @@
 // Sony board (its frames' trailer by logic version, its thermometer, the
 // second version's capability rule and filters, a monochrome still read as
 // the second frame, the frame memory's real-time switch and flush, and the
-// raw stills' word list, raw_still_board.h) and this sensor, which
+// raw stills' word list, first_board_extras.h) and this sensor, which
 // writes its rows through the 0x294A sensor's rules (sensor_294a_rules.h)
 // and so sits with them above the sensors. No sensor description takes its
 // frame base, which divides the binned window, its speed writing a timing
@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "host/clock.h"
-#include "models/board/raw_still_board.h"
+#include "models/board/first_board_extras.h"
 #include "models/boards/io_board.h"
 #include "models/boards/realtime_switch_map.h"
 #include "models/common/sensor_294a_desc.h"

@@ -1,24 +1,18 @@
-// The first-generation board with the raw stills' word list of its own; it
-// wraps that board and hands it every service its cameras' forms name.
-#include "models/board/raw_still_board.h"
+// The first-generation board with a service of a model's own: each wraps
+// that board and hands it every other service its cameras' forms name.
+#include "models/board/first_board_extras.h"
+
+#include "models/sonycmos/powered_cooling.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
 namespace {
 
-class RawStillBoard : public SonyFirstBoard {
+// The first-generation board's own services.
+class Wrapped : public SonyFirstBoard {
  public:
-  RawStillBoard(std::unique_ptr<SonyFirstBoard> first, RawStillVersions raw)
-      : first_(std::move(first)), b_(*first_), raw_(raw) {}
+  explicit Wrapped(std::unique_ptr<SonyFirstBoard> first) : first_(std::move(first)), b_(*first_) {}
 
-  bool GetWordList(WordList* list) override {
-    const uint16_t version = b_.OpenVersion();
-    if (version < raw_.from || version > raw_.to) return false;
-    static constexpr uint16_t kRawWords[2] = {0, 0};
-    *list = WordList{kRawWords, 2};
-    return true;
-  }
-
-  // The first-generation board's own.
   HRESULT Write(uint16_t reg, uint32_t value) override { return b_.Write(reg, value); }
   HRESULT WriteTable(const uint32_t* table, uint32_t words) override { return b_.WriteTable(table, words); }
   HRESULT Read(uint16_t reg, uint32_t* value) override { return b_.Read(reg, value); }
@@ -67,10 +61,52 @@ class RawStillBoard : public SonyFirstBoard {
   bool Realtime() const override { return b_.Realtime(); }
   const SonySensor* Described() const override { return b_.Described(); }
 
- private:
+ protected:
   std::unique_ptr<SonyFirstBoard> first_;
   SonyFirstBoard& b_;
+};
+
+class RawStillBoard : public Wrapped {
+ public:
+  RawStillBoard(std::unique_ptr<SonyFirstBoard> first, RawStillVersions raw) : Wrapped(std::move(first)), raw_(raw) {}
+
+  bool GetWordList(WordList* list) override {
+    const uint16_t version = b_.OpenVersion();
+    if (version < raw_.from || version > raw_.to) return false;
+    static constexpr uint16_t kRawWords[2] = {0, 0};
+    *list = WordList{kRawWords, 2};
+    return true;
+  }
+
+ private:
   const RawStillVersions raw_;
+};
+
+class EnableHeaterBoard : public Wrapped {
+ public:
+  EnableHeaterBoard(std::unique_ptr<SonyFirstBoard> first, uint16_t levelReg, uint16_t enableReg)
+      : Wrapped(std::move(first)), levelReg_(levelReg), enableReg_(enableReg) {}
+
+  bool SetHeat(uint16_t level, HRESULT* hr) override {
+    *hr = poweredcooling::SetHeatAt(b_.Cam(), level, levelReg_, enableReg_);
+    return true;
+  }
+
+ private:
+  const uint16_t levelReg_, enableReg_;
+};
+
+class TecLimitBoard : public Wrapped {
+ public:
+  TecLimitBoard(std::unique_ptr<SonyFirstBoard> first, const poweredcooling::TecBlock& block, uint16_t limitValue)
+      : Wrapped(std::move(first)), tec_(block) {
+    tec_.limitValue = limitValue;
+  }
+
+  HRESULT SetTEC(int32_t on) override { return poweredcooling::SetTec(b_.Cam(), on != 0, tec_); }
+
+ private:
+  poweredcooling::TecBlock tec_;
 };
 
 }  // namespace
@@ -78,6 +114,17 @@ class RawStillBoard : public SonyFirstBoard {
 std::unique_ptr<SonyFirstBoard> NewRawStillBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
                                                  RawStillVersions raw) {
   return std::make_unique<RawStillBoard>(NewSonyFirstBoard(usb, desc, form), raw);
+}
+
+std::unique_ptr<SonyFirstBoard> NewEnableHeaterBoard(CUsb& usb, const SonyBoardSensor& desc,
+                                                     const SonyFirstBoardForm& form, uint16_t levelReg,
+                                                     uint16_t enableReg) {
+  return std::make_unique<EnableHeaterBoard>(NewSonyFirstBoard(usb, desc, form), levelReg, enableReg);
+}
+
+std::unique_ptr<SonyFirstBoard> NewTecLimitBoard(CUsb& usb, const SonyBoardSensor& desc, const SonyFirstBoardForm& form,
+                                                 uint16_t limitValue) {
+  return std::make_unique<TecLimitBoard>(NewSonyFirstBoard(usb, desc, form), *form.tec, limitValue);
 }
 
 }  // namespace vantrel
