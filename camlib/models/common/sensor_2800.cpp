@@ -58,7 +58,7 @@ constexpr devcap::CapsRule kCaps = {devcap::kReload, 0, 0, true};
 
 class Sensor2800 : public ListSensor {
  public:
-  explicit Sensor2800(const Sensor2800Desc& d) : d_(d), line_(d.board.initialLine) {}
+  explicit Sensor2800(const Sensor2800Desc& d) : ListSensor(true), d_(d), line_(d.board.initialLine) {}
 
   // Past 65535 lines the sensor counts the frame in thousands of lines.
   bool WriteExposure(Board& board, uint32_t micros, const SensorState& s, HRESULT* hr) override {
@@ -110,6 +110,7 @@ class Sensor2800 : public ListSensor {
   HRESULT Stop(Board& board) override { return WriteSensor(board, kMaster, kMasterStopped); }
 
   // The still's mode started afresh, then its conversion gain again.
+  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
   HRESULT StillSteps(Board& board, const SensorState& s) override {
     WriteSensor(board, kMaster, kMasterStopped);
     Init(board, s);

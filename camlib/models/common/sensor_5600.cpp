@@ -76,7 +76,7 @@ class Sensor5600 : public ListSensor {
   // The window starts as the model's whole frame; the gain's offset follows
   // the model's link.
   Sensor5600(const Sensor5600Desc& d, const CamModel* model)
-      : d_(d), line_(d.board.initialLine), offsetLink_(model && (model->flag & kOffsetLinks)) {
+      : ListSensor(true), d_(d), line_(d.board.initialLine), offsetLink_(model && (model->flag & kOffsetLinks)) {
     const ResolutionRow* full = ResolutionRowOf(model, 0);
     if (full) width_ = static_cast<uint16_t>(full->width), height_ = static_cast<uint16_t>(full->height);
   }
@@ -138,6 +138,7 @@ class Sensor5600 : public ListSensor {
   HRESULT Stop(Board& board) override { return StopMaster(board); }
 
   // The still's mode started afresh with the master stopped first.
+  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
   HRESULT StillSteps(Board& board, const SensorState& s) override {
     StopMaster(board);
     return Init(board, s);

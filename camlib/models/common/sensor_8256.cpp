@@ -119,7 +119,10 @@ bool InMask(uint32_t mask, uint8_t mode) { return mode < 32 && (mask >> mode & 1
 
 class Sensor8256 : public ListSensor {
  public:
-  explicit Sensor8256(const Sensor8256Desc& d) : d_(d), second_(d.second), line_(d.board.initialLine) {
+  // The second version counts the window's columns from the right edge,
+  // the first from the left.
+  explicit Sensor8256(const Sensor8256Desc& d)
+      : ListSensor(d.second != nullptr), d_(d), second_(d.second), line_(d.board.initialLine) {
     if (second_) width_ = 8176;
   }
 
@@ -197,18 +200,6 @@ class Sensor8256 : public ListSensor {
   bool WriteBlackLevel(Board& board, uint16_t level, const SensorState& s, HRESULT* hr) override {
     if (Colour()) return false;
     *hr = WriteSensor(board, sensor8256::kBlackLevelRegister, sensor8256::BlackLevelByte(level, s.highBitDepth));
-    return true;
-  }
-
-  // The second version counts the window's columns from the right edge,
-  // the first from the left.
-  bool WriteWindow(Board& board, const RECT& rect, const SensorState& s, const SpeedAgain& speed,
-                   HRESULT* hr) override {
-    if (second_) return ListSensor::WriteWindow(board, rect, s, speed, hr);
-    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
-    SetWindow(board, s, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    *hr = S_OK;
     return true;
   }
 

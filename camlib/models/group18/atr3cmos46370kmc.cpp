@@ -119,11 +119,9 @@ constexpr RowTable kReadouts[4] = {Rows(kFullReadout),
 static_assert(ProgramRows(s294::kN8) + ProgramRows(s294::kStart) == 169);
 static_assert(ProgramRows(s294::kStart) + 33 == 178);
 
-class Sensor46370kmc : public Sensor {
+class Sensor46370kmc : public ListSensor {
  public:
-  SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
-  SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
-  SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
+  Sensor46370kmc() : ListSensor(false) {}
 
   // Lines at the generation's clock, at least 4; the frame from its base
   // by resolution, 12 lines past a longer exposure. The frame length lives
@@ -220,22 +218,6 @@ class Sensor46370kmc : public Sensor {
     return true;
   }
 
-  bool WriteWindow(Board& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
-    const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
-    SetWindow(board, s, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(r.left), static_cast<uint16_t>(r.top));
-    *hr = S_OK;
-    return true;
-  }
-
-  // The start-up holds the speed inside its mode's window.
-  bool Start(Board& board, uint32_t, const SensorState& s, HRESULT* hr) override {
-    *hr = Init(board, s);
-    return true;
-  }
-  HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-
   HRESULT Stop(Board& board) override {
     WriteSensor(board, kStandby, 0x13);
     return board.Trigger(0);
@@ -250,7 +232,7 @@ class Sensor46370kmc : public Sensor {
     board.FlushFrameMemory(&hr);
   }
 
-  HRESULT Init(Board& board, const SensorState& s) {
+  HRESULT Init(Board& board, const SensorState& s) override {
     SonyFirstBoard& first = First(board);
     LOG_DEBUG("%s", "ResetHW");
     HRESULT hr = first.Cam().ResetHW();
@@ -297,7 +279,7 @@ class Sensor46370kmc : public Sensor {
   // The sensor's window in the full and half-resolution readouts (the
   // board alone cuts the crops), the board's crop, the packets; then the
   // speed again, whose result is the window's.
-  HRESULT SetWindow(Board& board, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) {
+  HRESULT SetWindow(Board& board, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     width_ = w;
     height_ = h;
     const uint8_t res = Res(s);

@@ -62,13 +62,15 @@ inline HRESULT ModeAndDepth(Board& board, const SensorState& s) {
   return Run(board, Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows));
 }
 
-// A sensor that writes each setting on the board itself (its rows go as
-// lists), whose start-up runs whole with the speed inside its mode's
-// window, whose still switch starts the new mode afresh, and whose window
-// counts its columns from the image's right edge (the offset is the row's
-// width - right); the window's own result is not the operation's.
+// A sensor that writes each setting on the board itself, whose start-up
+// runs whole with the speed inside its mode's window, and whose window
+// counts its columns from the image's left edge or, `fromRight`, from its
+// right edge (the offset is the row's width - right); the window's own
+// result is not the operation's.
 class ListSensor : public Sensor {
  public:
+  explicit ListSensor(bool fromRight) : fromRight_(fromRight) {}
+
   SensorRows ExposureRows(uint32_t, const SensorState&) override { return {}; }
   SensorRows GainRows(uint16_t, const SensorState&) override { return {}; }
   SensorRows SpeedRows(uint16_t, const SensorState&) override { return {}; }
@@ -79,12 +81,12 @@ class ListSensor : public Sensor {
   }
   HRESULT StartBeforeSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
   HRESULT StartAfterSpeed(Board&, uint32_t, const SensorState&) override { return S_OK; }
-  bool StillBegins(Board&, bool, const SensorState&) override { return true; }
 
   bool WriteWindow(Board& board, const RECT& rect, const SensorState& s, const SpeedAgain&, HRESULT* hr) override {
     const RECT r = WholeWindowIfZero(rect, s.rowWidth, s.rowHeight);
+    const int32_t x = fromRight_ ? static_cast<int32_t>(s.rowWidth) - r.right : r.left;
     SetWindow(board, s, static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top),
-              static_cast<uint16_t>(static_cast<int32_t>(s.rowWidth) - r.right), static_cast<uint16_t>(r.top));
+              static_cast<uint16_t>(x), static_cast<uint16_t>(r.top));
     *hr = S_OK;
     return true;
   }
@@ -93,6 +95,9 @@ class ListSensor : public Sensor {
   // The whole start-up of the state's mode, and the window w x h at x, y.
   virtual HRESULT Init(Board& board, const SensorState& s) = 0;
   virtual HRESULT SetWindow(Board& board, const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) = 0;
+
+ private:
+  const bool fromRight_;
 };
 
 }  // namespace vantrel::firststeps
