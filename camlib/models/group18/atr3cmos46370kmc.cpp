@@ -24,6 +24,7 @@
 #include "host/clock.h"
 #include "models/board/first_board_extras.h"
 #include "models/board/first_cooled_services.h"
+#include "models/boards/atr3cmos46370kmc_map.h"
 #include "models/boards/io_board.h"
 #include "models/common/sensor_294a_desc.h"
 #include "models/common/sensor_294a_lists.h"
@@ -53,7 +54,7 @@ constexpr uint16_t kMode = sonyboard::kReadoutMode, kHighBitDepth = sonyboard::k
                    kLine = ioboard::kLineLength, kFrameHigh = ioboard::kFrameLengthHigh,
                    kFrameLow = ioboard::kFrameLengthLow;
 constexpr uint16_t kCrop[4] = {ioboard::kCropWidth, ioboard::kCropHeight, ioboard::kCropLeft, ioboard::kCropTop};
-constexpr uint16_t kTriggerReset = 0xB400;
+using group18::atr3cmos46370kmc::reg::kTriggerReset;
 
 constexpr BoardChipCheck kOpen = {0xFFFF, sensor8256::kChipId, 100, 0, false, s294::kVersionRegister};
 constexpr SonyBoardSensor kBoard = {kOpen, 0, 4, 430};
