@@ -60,6 +60,7 @@ class Wrapped : public SonyFirstBoard {
   CameraSide& Camera() override { return b_.Camera(); }
   bool Realtime() const override { return b_.Realtime(); }
   const SonySensor* Described() const override { return b_.Described(); }
+  void TakeFrameSteps(FirstFrameSteps& steps) override { b_.TakeFrameSteps(steps); }
 
  protected:
   std::unique_ptr<SonyFirstBoard> first_;

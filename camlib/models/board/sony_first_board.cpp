@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "device/pl_base.h"
 #include "host/clock.h"
 #include "models/board/first_cooled_services.h"
 #include "models/core/memory_flush.h"
@@ -111,14 +112,23 @@ class FirstBoard : public SonyFirstBoard {
       const bool later = version >= form_.laterFrom && version <= form_.laterTo;
       consts_ = SonyBoardConsts(later ? TrailerBytes() : form_.earlierTrailerBytes);
     }
+    if (form_.trailerUnread) consts_.trailerRecorded = consts_.trailerParsed = false;
     return consts_;
   }
   bool Usb3(uint64_t flags) const override { return (flags & kLinkBits) != 0; }
   bool StillSecondFrame() const override { return form_.stillSecondFrame; }
   // The frame between its two markers: a frame whose markers differ is not
   // delivered, and the grab loop goes on to the next one.
+  // A sensor's frame steps name the trailer and follow each read; the
+  // camera object's pipeline side is a sibling of its transport.
   bool ReadFrame(uint32_t expoMax, FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort,
                  int* got) override {
+    if (steps_) {
+      PlBase& pl = dynamic_cast<PlBase&>(static_cast<vantrel::Cam&>(usb_));
+      *got = UsbReadFrame(pl, usb_, steps_->FrameConsts(usb_.fpgaVersion), frame, width, height, abort);
+      steps_->FrameRead(*got);
+      return true;
+    }
     if (form_.bareFrames) {
       *got = ReadStillSecond(frame, [&] { return ReadBareFrame(expoMax, frame, width, height, abort); });
       return true;
@@ -141,7 +151,10 @@ class FirstBoard : public SonyFirstBoard {
   HRESULT SetHighBitDepth(bool high) override { return usb_.bWriteReg(sonyboard::kHighBitDepth, high ? 1 : 0); }
   HRESULT SetRealtime(bool on) override {
     realtime_ = on;
-    return usb_.bWriteReg(form_.cooledRealtime ? firstcooled::reg::kRealtime : sonyreg::kRealtime, on ? 1 : 0);
+    const uint16_t reg = form_.realtimeRegister ? form_.realtimeRegister
+                         : form_.cooledRealtime ? firstcooled::reg::kRealtime
+                                                : sonyreg::kRealtime;
+    return usb_.bWriteReg(reg, on ? 1 : 0);
   }
   // The family's even rectangle.
   void NormalizeRoi(RECT* rect, uint64_t flags) override { NormalizeRoiEven(rect, flags); }
@@ -151,7 +164,7 @@ class FirstBoard : public SonyFirstBoard {
     // The boards of the legacy-steps open ask the board even without a place
     // for the answer.
     if (!version && !form_.legacyStepsOpen) return E_POINTER;
-    return usb_.bReadReg(sonyreg::kFpgaVersion, version);
+    return usb_.bReadReg(form_.versionRegister ? form_.versionRegister : sonyreg::kFpgaVersion, version);
   }
   HRESULT GetTemperature(int16_t* tenths) override {
     if (form_.wokenTemperature) return firstcooled::Temperature(usb_, tenths);
@@ -187,6 +200,14 @@ class FirstBoard : public SonyFirstBoard {
   // The revision's strobe from its logic version on; nothing to flush on
   // the boards below it.
   bool FlushFrameMemory(HRESULT* hr) override {
+    if (form_.memoryHold) {
+      *hr = memoryhold::FlushThrough(usb_, form_.memoryHold, form_.memoryHoldLevel);
+      return true;
+    }
+    if (form_.flushStop) {
+      *hr = usb_.bWriteReg(form_.flushStop, 0);
+      return true;
+    }
     if (!form_.flushStrobe) return false;
     *hr = S_OK;
     if (usb_.fpgaVersion < form_.flushFrom) return true;
@@ -258,6 +279,7 @@ class FirstBoard : public SonyFirstBoard {
   CameraSide& Camera() override { return *camera_; }
   const SonySensor* Described() const override { return described_; }
   bool Realtime() const override { return realtime_; }
+  void TakeFrameSteps(FirstFrameSteps& steps) override { steps_ = &steps; }
 
  private:
   // A still keeps the second frame; the wait follows the streaming
@@ -274,13 +296,14 @@ class FirstBoard : public SonyFirstBoard {
   uint16_t TrailerBytes() const { return form_.trailerBytes ? form_.trailerBytes : d_.frameExtraBytes; }
 
   CSonyCmos& usb_;
-  const SonyBoardSensor& d_;
+  const SonyBoardSensor d_;
   SonyFirstBoardForm form_;
   mutable UsbModelConsts consts_;
   CameraSide* camera_ = nullptr;
   const SonySensor* const base_ = form_.described;
   const SonySensor* described_ = form_.described;
   bool realtime_ = false;
+  FirstFrameSteps* steps_ = nullptr;
 };
 
 }  // namespace

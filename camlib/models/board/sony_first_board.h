@@ -40,6 +40,18 @@ constexpr uint32_t kSensor16Row = 0x40000;
 // one to one behind the board's registers.
 constexpr uint32_t kSensorDirectRow = 0x80000;
 
+// A sensor's part of the frame read on these boards: the frames' trailer as
+// the logic version the open read has it, and what follows each read (its
+// result), such as a stream that stops after every frame in trigger mode.
+class FirstFrameSteps {
+ public:
+  virtual UsbModelConsts FrameConsts(uint16_t version) = 0;
+  virtual void FrameRead(int result) = 0;
+
+ protected:
+  ~FirstFrameSteps() = default;
+};
+
 class SonyFirstBoard : public Board {
  public:
   // The stream gate: 0 first, then n only when that went (the board's pause
@@ -70,6 +82,8 @@ class SonyFirstBoard : public Board {
   // The description the board runs (null: none): the first one until an
   // open reads a logic version that takes a newer one.
   virtual const SonySensor* Described() const = 0;
+  // The sensor whose steps the frame read takes from then on.
+  virtual void TakeFrameSteps(FirstFrameSteps& steps) = 0;
 };
 
 // What a model's board adds to the open's description: the frames' trailer
@@ -151,12 +165,26 @@ struct SonyFirstBoardForm {
   uint16_t flushFrom = 0;
   // The fan's register value that runs it (0: 1).
   uint16_t fanOn = 0;
+  // The bytes after a frame read with it, neither kept in its record nor
+  // decoded.
+  bool trailerUnread = false;
+  // The real-time switch and the version word in registers of the board's
+  // own (0: the family's, or the cooled revision's where cooledRealtime).
+  uint16_t realtimeRegister = 0;
+  uint16_t versionRegister = 0;
+  // The frame memory flushed while held through `memoryHold` at
+  // `memoryHoldLevel`, its first failure ending it; or the board stopped,
+  // and so emptied, by 0 in `flushStop` (0: neither).
+  uint16_t memoryHold = 0;
+  uint16_t memoryHoldLevel = 1;
+  uint16_t flushStop = 0;
 };
 
 // The form of a description's board, the services it names.
 SonyFirstBoardForm DescribedBoardForm(const SonySensor& sensor);
 
-// The board over `usb`, which is the generic camera's Sony CMOS transport.
+// The board over `usb`, which is the generic camera's Sony CMOS transport;
+// it keeps its own copy of `desc`.
 std::unique_ptr<SonyFirstBoard> NewSonyFirstBoard(CUsb& usb, const SonyBoardSensor& desc,
                                                   const SonyFirstBoardForm& form);
 

@@ -6,7 +6,7 @@
 // lines with a blanking register beside it, and sends each frame with 20
 // bytes that carry nothing read. Its registers, the pure rules of its
 // exposure, blanking, gain codes and regions, and the description a model of
-// this board is; the family camera (first_revision_board.cpp) reads it.
+// this board is; the camera of first_revision_board.cpp reads it.
 // Description data and pure rules only.
 #pragma once
 
@@ -36,6 +36,9 @@ constexpr uint16_t kSensorChipRegister = 0xFF40, kSensorChipId = 0x1201;
 // Board registers beside those of its map (board1200_map.h).
 constexpr uint16_t kHighBitDepth = sonyboard::kHighBitDepth;
 constexpr uint16_t kGate = ioboard::kGate;  // 0 at the stop
+// The real-time flag of the boards with the readout enable and memory
+// hold (those without the stream switch).
+constexpr uint16_t kHeldRealtime = 0xEA00;
 using trainedboard::kCropHeight;
 using trainedboard::kCropLeft;
 using trainedboard::kCropTop;

@@ -1,30 +1,33 @@
-// The camera of the 8176 x 5616 Sony sensor's line on the first board
-// revision (sensor_294a_desc.h): single sensor registers through the
-// board's I2C master, the long lists as board pair lists, the sensor's
-// rules of sensor_294a_rules.h. Every trigger re-runs the whole start under
-// a flag and the frame read stops the stream again after the frame, so a
-// software trigger yields one frame. The cooled boards and the uncooled
-// fan board (Sensor294aFanBoard) differ only in their fan, thermometer,
-// real-time switch and a few start-up details. Compiled once; a model is
-// its description.
-#include <algorithm>
+// The cameras of the 8176 x 5616 Sony sensor's line on the first board
+// revision (sensor_294a_desc.h): the generic USB camera holding the
+// first-generation Sony board (its cooled revision's TEC block, woken
+// thermometer, heater, real-time switch and frame-memory strobe, or the
+// uncooled fan board's fan and thermometer) and the sensor of this file.
+// Single sensor registers go through the board's I2C master, the long lists
+// as board pair lists, by the sensor's rules of sensor_294a_rules.h. Every
+// trigger re-runs the whole start under a flag and the frame read stops
+// the stream again after the frame, so a software trigger yields one frame:
+// no sensor description holds a start that a trigger, a depth change and a
+// still switch each run again, and so the sensor keeps its own steps here,
+// beside the rules it runs. Compiled once; a model is its description.
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 
 #include "device/frame_trailer.h"
-#include "device/pl_base.h"
 #include "host/clock.h"
-#include "models/common/first_cooled_board.h"
+#include "models/board/first_cooled_services.h"
 #include "models/common/sensor_294a_desc.h"
+#include "models/common/sensor_294a_first.h"
+#include "models/core/register_program.h"
 #include "models/core/sensor_rules.h"
-#include "models/sonycmos/board_temperature.h"
 #include "models/sonycmos/sony_board.h"
-#include "models/sonycmos/sony_bridge.h"
-#include "usb/impl_usb.h"
+#include "models/sonycmos/sony_cmos.h"
 
 namespace vantrel {
 namespace {
 
-namespace fc = firstcooled;
 namespace s294 = sensor294a;
 namespace br = sensor294a::firstreg;
 namespace sr = sensor294a::sensorreg;
@@ -32,223 +35,219 @@ namespace sr = sensor294a::sensorreg;
 constexpr double kTickMHz = 100.0;                        // the trailer's time stamp clock
 constexpr uint16_t kLaterTrailer = 68, kOldTrailer = 12;  // bytes after a frame
 constexpr int32_t kMinWidth = 120;
-
-UsbModelConsts Consts() {
-  UsbModelConsts c = SonyBoardConsts(kOldTrailer);
-  c.chipId = s294::kChipId;
-  c.tickMHz = kTickMHz;
-  return c;
-}
-
 constexpr uint16_t kSettleFastMs = 300;
 
-class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
+uint8_t Res(const SensorState& s) { return static_cast<uint8_t>(s.resolution); }
+
+// The board's services the description names: the uncooled fan board's fan
+// (on at its own value) and thermometer, or the cooled revision's TEC
+// block, woken thermometer and real-time switch; the heater; the
+// 8176-column camera's own frame-memory flush from the later boards on;
+// the version the open read where the board reports one.
+SonyFirstBoardForm FormOf(const Sensor294aDesc& d) {
+  SonyFirstBoardForm form;
+  const bool fanBoard = d.fanBoard != nullptr;
+  form.storedVersion = d.board.open.fpgaVersionRegister != 0;
+  form.boardThermometer = fanBoard;
+  form.fan = fanBoard;
+  form.fanOn = kFanBoardOn;
+  form.tec = fanBoard ? nullptr : &firstcooled::kTec;
+  form.wokenTemperature = !fanBoard;
+  form.cooledRealtime = !fanBoard;
+  form.splitHeater = d.heater;
+  form.flushStrobe = d.everyRow && !d.columns8184;
+  form.flushFrom = s294::kLaterBoard;
+  return form;
+}
+
+class Sensor294a : public Sensor294aFirst {
  public:
-  // The trailer is read by the board's version (ReadFrame), not these.
-  static constexpr UsbModelConsts kUsb = SonyBoardConsts(kOldTrailer);
+  Sensor294a(const Sensor294aDesc& d, SonyFirstBoard& board)
+      : Sensor294aFirst(board), d_(d), line_(d.board.initialLine), frameHeight_(d.startHeight) {}
 
-  Sensor294aCamera(const CamModel* model, Implcfg* cfg, const char16_t* path, const Sensor294aDesc& d)
-      : SonyBoard(d.board, model, cfg, path), d_(d), usb_(Consts()), frameHeight_(d.startHeight) {}
-
-  int ReadFrame(FrontBuffer* frame, uint32_t width, uint32_t height, Event* abort) override {  // PlBase 3
-    UsbModelConsts c = usb_;
-    c.trailerBytes = Later() ? kLaterTrailer : kOldTrailer;
-    c.trailerRecorded = d_.everyRow;
-    c.trailerParsed = d_.everyRow;
-    if (d_.columns8184 && c.trailerBytes == kOldTrailer) c.trailerForm = &kShortTrailer12;
-    const int result = UsbReadFrame(*this, *this, c, frame, width, height, abort);
-    // In trigger mode the stream stops after each frame; the next trigger
-    // starts it again.
-    if ((result == 1 || d_.columns8184) && triggerMode) StopStream();
-    return result;
-  }
-  void IspEnable() override { UsbIspEnable(*this, usb_); }  // PlBase 4
-
-  HRESULT SetExpoTime(uint32_t micros) override {  // 13
-    const s294::Exposure e = s294::ExposureOf(micros, lineLength_, d_.everyRow ? 4 : 1,
-                                              s294::FrameBaseOf(Resolution(), frameHeight_, d_.everyRow));
-    return Sensor(s294::ExposureRows(e));
+  bool WriteExposure(Board&, uint32_t micros, const SensorState& s, HRESULT* hr) override {
+    const s294::Exposure e =
+        s294::ExposureOf(micros, line_, d_.everyRow ? 4 : 1, s294::FrameBaseOf(Res(s), frameHeight_, d_.everyRow));
+    *hr = RunSensor(s294::ExposureRows(e));
+    return true;
   }
 
-  HRESULT SetExpoGain(uint16_t gain) override {  // 14
-    const bool doubled = d_.doublesInCg && Pl().GetCG() != 0;
+  bool WriteGain(Board&, uint16_t gain, const SensorState& s, HRESULT* hr) override {
+    const bool doubled = d_.doublesInCg && s.conversionGain != 0;
     s294::Gain g{};
     if (d_.columns8184) {
-      const double x = gain * (Resolution() == 0 ? 0.04 : 0.01) * (doubled ? 2 : 1);
+      const double x = gain * (Res(s) == 0 ? 0.04 : 0.01) * (doubled ? 2 : 1);
       g = s294::GainOfFactor(x, d_.coarseGain, false);
     } else {
       g = s294::GainOf(gain, doubled, d_.coarseGain);
     }
-    return Sensor(s294::GainRows(g, d_.coarseGain));
+    *hr = RunSensor(s294::GainRows(g, d_.coarseGain));
+    return true;
   }
 
-  using PlBase::SetSpeed;
-  HRESULT SetSpeed(uint16_t level) override {  // 16
+  bool WriteSpeed(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
     const uint32_t line = d_.fanBoard && level > 2 ? d_.fanBoard->lineBeyondTop
-                          : d_.lines ? s294::LineOf(*d_.lines, level, Resolution(), Link(), HighBitDepth())
-                                     : s294::LineOf(level, Resolution(), Link(), HighBitDepth(), d_.everyRow);
-    lineLength_ = static_cast<int32_t>(line);
-    return Sensor(s294::LineRows(line));
+                          : d_.lines               ? s294::LineOf(*d_.lines, level, Res(s), s.usb3, s.highBitDepth)
+                                                   : s294::LineOf(level, Res(s), s.usb3, s.highBitDepth, d_.everyRow);
+    line_ = static_cast<int32_t>(line);
+    *hr = RunSensor(s294::LineRows(line));
+    return true;
   }
 
-  void SetHighBitDepth(bool) override {  // 20
-    // The start reads the new format itself.
-    if (!triggerMode) Restart();
+  // The start reads the new format itself.
+  bool SwitchDepth(Board&, const SensorState& s) override {
+    if (!s.triggerMode) Restart(s);
+    return true;
   }
 
-  void SetTriggerMode() override {  // 22
-    StopStream(20);
+  bool SwitchTriggerMode(Board&, const SensorState& s) override {
+    StopStream(s, 20);
     host::SleepMs(30);
     // A trigger starts the stream again.
-    if (!triggerMode) Restart(false);
+    if (!s.triggerMode) Restart(s, false);
+    return true;
   }
 
   // Each call yields one frame: the sensor started anew under the flag,
   // which stays set after a failure so that a later start programs it.
-  HRESULT Trigger(uint16_t) override {  // 23
-    if (d_.columns8184) return RestartForTrigger();
-    reinitialising_ = true;
-    HRESULT hr = bLegacyInit(0);
-    if (hr < 0 || (hr = DdrFlush()) < 0 || (hr = InitSensor()) < 0) return hr;
-    RewriteRoi();
-    host::SleepMs(10);
-    if ((hr = DdrFlush()) < 0 || (hr = bLegacyInit(3)) < 0) return hr;
-    reinitialising_ = false;
-    return S_OK;
+  bool WriteTrigger(Board&, uint16_t, const SensorState& s, HRESULT* hr) override {
+    *hr = d_.columns8184 ? RestartForTrigger(s) : Retrigger(s);
+    return true;
   }
 
-  HRESULT NormalizeRoi(RECT* rect) override {  // 25
-    if (!rect) return S_OK;
-    const uint8_t res = Resolution();
-    *rect = s294::NormalizeRect(*rect, res, triggerMode != 0, static_cast<int32_t>(RowWidth()),
-                                static_cast<int32_t>(RowHeight()), kMinWidth, d_.minHeight[res ? 1 : 0]);
-    return S_OK;
+  bool NormalizeRoi(RECT* rect, const SensorState& s) override {
+    const uint8_t res = Res(s);
+    *rect = s294::NormalizeRect(*rect, res, s.triggerMode != 0, static_cast<int32_t>(s.rowWidth),
+                                static_cast<int32_t>(s.rowHeight), kMinWidth, d_.minHeight[res ? 1 : 0]);
+    return true;
   }
 
-  HRESULT SetHeat(uint16_t level) override {  // 32
-    return d_.heater ? fc::SetSplitHeat(*this, level) : CSonyCmos::SetHeat(level);
-  }
-  HRESULT SetTEC(int32_t on) override {  // 33
-    return d_.fanBoard ? CSonyCmos::SetTEC(on) : poweredcooling::SetTec(*this, on != 0, fc::kTec);
-  }
-  HRESULT SetTECTarget(int32_t t) override {  // 34
-    return d_.fanBoard ? CSonyCmos::SetTECTarget(t) : fc::SetTecTarget(*this, t);
-  }
-  HRESULT SetFan(int32_t level) override {  // 35
-    return d_.fanBoard ? bWriteReg(br::kFan, FanWord(level)) : fc::SetFan(*this, level);
+  bool WriteConversionGain(Board&, int32_t mode, const SensorState&, HRESULT* hr) override {
+    board_.WriteSensor(sr::kHighGain, mode ? 1 : 0);
+    *hr = board_.Camera().GainAgain();
+    return true;
   }
 
-  HRESULT SetCG(int32_t mode) override {  // 36
-    bWriteSonyI2C(sr::kHighGain, mode ? 1 : 0);
-    return Pl().CallExpoProcGain();
+  bool WriteBlackLevel(Board&, uint16_t level, const SensorState& s, HRESULT* hr) override {
+    *hr = board_.WriteSensor(s294::kBlackLevelRegister, s294::BlackLevelByte(level, s.highBitDepth));
+    return true;
   }
-
-  HRESULT SetBlackLevel(uint16_t v) override {  // 37
-    return bWriteSonyI2C(s294::kBlackLevelRegister, s294::BlackLevelByte(v, HighBitDepth()));
-  }
-
-  HRESULT GetTemperature(int16_t* t) override {  // 38
-    return d_.fanBoard ? ReadFamilyBoardTemperature(*this, t) : fc::Temperature(*this, t);
-  }
-
-  HRESULT DdrFlush() override {  // 49
-    if (!d_.everyRow || d_.columns8184) return CUsb::DdrFlush();
-    // Older boards of the 8176-column camera have nothing to flush.
-    if (Later()) fc::FlushFrameMemory(*this);
-    return S_OK;
-  }
-
-  HRESULT SetRealtime(bool on) override {  // 50
-    return d_.fanBoard ? SonyBoardBase::SetRealtime(on) : fc::SetRealtime(*this, on ? 1 : 0);
-  }
-
-  HRESULT GetFpgaVersion(uint16_t* version) override {  // 146
-    // The board that reports no version at the open is asked each time.
-    return Versioned() ? GetStoredFpgaVersion(*this, version) : SonyBoardBase::GetFpgaVersion(version);
-  }
-
-  HRESULT SensorInit(uint32_t) override { return InitSensor(); }  // ICam 194, after the pipeline's first step
 
   // A still of another resolution than the preview's is read at its own
   // size: the sensor started in the still's resolution (its whole frame) on
   // the way in, in the preview's with its window again on the way out.
-  HRESULT StillSwitch(uint32_t res, int32_t entering, int32_t) override {  // ICam 196
-    const uint8_t target = StillTarget(res, entering);
-    if (target == Resolution()) return S_OK;
-    Pl().resolution = target;
+  bool StillBegins(Board&, bool entering, const SensorState& s) override {
+    entering_ = entering;
+    stillFrom_ = Res(s);
+    return true;
+  }
+  HRESULT StillSteps(Board&, const SensorState& s) override {
+    if (Res(s) == stillFrom_) return S_OK;
     const bool wasReinitialising = reinitialising_;
     reinitialising_ = true;
-    bLegacyInit(0);
-    HRESULT hr = InitSensor();
-    if (!entering) RewriteRoi();
+    board_.LegacyStep(0);
+    HRESULT hr = InitSensor(s);
+    if (!entering_) cam_.RewriteRoi();
     host::SleepMs(10);
-    DdrFlush();
-    if (hr >= 0) hr = bLegacyInit(3);
+    cam_.DdrFlush();
+    if (hr >= 0) hr = board_.LegacyStep(3);
     reinitialising_ = wasReinitialising;
     return hr;
   }
 
-  HRESULT Standby() override {  // ICam 195
-    bWriteReg(br::kFan, 0);
-    return bWriteSonyI2C(sr::kMaster, sr::kMasterStopped);
+  HRESULT Stop(Board& board) override {
+    board.Write(br::kFan, 0);
+    return board_.WriteSensor(sr::kMaster, sr::kMasterStopped);
+  }
+
+  // The trailer is read by the board's version; the 8184-column camera's
+  // 12-byte one is decoded in its short form.
+  UsbModelConsts FrameConsts(uint16_t version) override {
+    UsbModelConsts c = SonyBoardConsts(Later(version) ? kLaterTrailer : kOldTrailer);
+    c.chipId = s294::kChipId;
+    c.tickMHz = kTickMHz;
+    c.trailerRecorded = d_.everyRow;
+    c.trailerParsed = d_.everyRow;
+    if (d_.columns8184 && c.trailerBytes == kOldTrailer) c.trailerForm = &kShortTrailer12;
+    return c;
+  }
+  // In trigger mode the stream stops after each frame; the next trigger
+  // starts it again.
+  void FrameRead(int result) override {
+    if ((result == 1 || d_.columns8184) && cam_.triggerMode) StopStream(board_.Camera().HighBitDepth());
   }
 
  private:
   bool Versioned() const { return d_.board.open.fpgaVersionRegister != 0; }
+  bool Later(uint16_t version) const { return Versioned() && version >= s294::kLaterBoard; }
+  bool Later() const { return Later(board_.OpenVersion()); }
   // The fan board's fan register: on at its own value.
   static uint16_t FanWord(int32_t level) { return level ? kFanBoardOn : 0; }
-  bool Later() const { return Versioned() && fpgaVersion >= s294::kLaterBoard; }
 
   template <size_t N>
-  HRESULT Sensor(const RowList<N>& rows, ProgramEnd end = ProgramEnd::kStops) {
+  HRESULT RunSensor(const RowList<N>& rows, ProgramEnd end = ProgramEnd::kStops) {
     return Run(Program(ProgramTarget::kSensor, end, rows));
   }
   template <size_t N>
-  HRESULT Sensor(const RegRow (&rows)[N], ProgramEnd end = ProgramEnd::kStops) {
+  HRESULT RunSensor(const RegRow (&rows)[N], ProgramEnd end = ProgramEnd::kStops) {
     return Run(Program(ProgramTarget::kSensor, end, rows));
   }
 
   // The depth register the other way from the start's, the stream stopped,
   // `pauseMs` on either side of the stop, the FIFO reset.
-  void StopStream(uint32_t pauseMs = 0) {
-    bWriteReg(br::kHighBitDepth, HighBitDepth() ? 0 : 1);
+  void StopStream(bool highBitDepth, uint32_t pauseMs = 0) {
+    board_.Write(br::kHighBitDepth, highBitDepth ? 0 : 1);
     if (pauseMs) host::SleepMs(pauseMs);
-    bLegacyInit(0);
+    board_.LegacyStep(0);
     if (pauseMs) host::SleepMs(pauseMs);
-    bFifoReset();
+    cam_.bFifoReset();
+  }
+  void StopStream(const SensorState& s, uint32_t pauseMs) { StopStream(s.highBitDepth, pauseMs); }
+
+  // The restart of a trigger: stopped, flushed, the start under the flag,
+  // the window again, flushed and started; the first failure ends it.
+  HRESULT Retrigger(const SensorState& s) {
+    reinitialising_ = true;
+    HRESULT hr = board_.LegacyStep(0);
+    if (hr < 0 || (hr = cam_.DdrFlush()) < 0 || (hr = InitSensor(s)) < 0) return hr;
+    cam_.RewriteRoi();
+    host::SleepMs(10);
+    if ((hr = cam_.DdrFlush()) < 0 || (hr = board_.LegacyStep(3)) < 0) return hr;
+    reinitialising_ = false;
+    return S_OK;
   }
 
   // A trigger's restart that runs through: stopped, flushed, the whole
   // start under the flag, the window again, flushed and started; the flag
   // cleared and the start's failure reported, the stream started whatever
   // it gave.
-  HRESULT RestartForTrigger() {
+  HRESULT RestartForTrigger(const SensorState& s) {
     reinitialising_ = true;
-    bLegacyInit(0);
-    DdrFlush();
-    const HRESULT hr = InitSensor();
-    RewriteRoi();
+    board_.LegacyStep(0);
+    cam_.DdrFlush();
+    const HRESULT hr = InitSensor(s);
+    cam_.RewriteRoi();
     host::SleepMs(10);
-    DdrFlush();
-    bLegacyInit(3);
+    cam_.DdrFlush();
+    board_.LegacyStep(3);
     reinitialising_ = false;
     return hr < 0 ? hr : S_OK;
   }
 
   // The sensor started again: the stream stopped first unless it is.
-  void Restart(bool stop = true) {
-    if (stop) bLegacyInit(0);
-    InitSensor();
-    RewriteRoi();
+  void Restart(const SensorState& s, bool stop = true) {
+    if (stop) board_.LegacyStep(0);
+    InitSensor(s);
+    cam_.RewriteRoi();
     host::SleepMs(10);
-    DdrFlush();
-    bLegacyInit(3);
+    cam_.DdrFlush();
+    board_.LegacyStep(3);
   }
 
   // The board's readout and sample width, then the sensor's reset.
-  HRESULT SetUpBoard() {
-    const uint8_t r = Resolution();
-    const uint16_t wide = HighBitDepth() ? 1 : 0;
+  HRESULT SetUpBoard(const SensorState& s) {
+    const uint8_t r = Res(s);
+    const uint16_t wide = s.highBitDepth ? 1 : 0;
     if (d_.setUpTable) {
       // The fan board of the 3704-column camera has no set-up word.
       const bool setUp = !d_.fanBoard || d_.fanBoard->setUp;
@@ -262,125 +261,129 @@ class Sensor294aCamera : public SonyBoard<Sensor294aCamera> {
       const HRESULT hr = Run(Program(ProgramTarget::kBoard, ProgramEnd::kStops, rows));
       if (hr < 0) return hr;
       // The held reset is the start's sensor table (InitSensor).
-      if (!d_.heldReset) Sensor(s294::kReset, d_.fanBoard ? d_.fanBoard->resetEnd : ProgramEnd::kEach);
+      if (!d_.heldReset) RunSensor(s294::kReset, d_.fanBoard ? d_.fanBoard->resetEnd : ProgramEnd::kEach);
       return S_OK;
     }
     host::SleepMs(50);
     HRESULT hr = S_OK;
     if (d_.everyRow) {
       // Its first two readouts are numbered the other way round.
-      if ((hr = bWriteReg(br::kMode, r < 2 ? 1 - r : r)) < 0) return hr;
+      if ((hr = board_.Write(br::kMode, r < 2 ? 1 - r : r)) < 0) return hr;
     } else {
-      if (!Later() && (hr = bWriteReg(br::kSetUp, br::kSetUpValue)) < 0) return hr;
-      bWriteReg(br::kMode, r);
+      if (!Later() && (hr = board_.Write(br::kSetUp, br::kSetUpValue)) < 0) return hr;
+      board_.Write(br::kMode, r);
     }
     host::SleepMs(10);
-    bWriteReg(br::kHighBitDepth, wide);
+    board_.Write(br::kHighBitDepth, wide);
     // The 8184-column camera's reset is the start's sensor table (InitSensor).
     if (d_.columns8184) return S_OK;
     // On the 8176-column camera a failing reset row ends the list only.
-    hr = Sensor(s294::kReset, d_.everyRow ? ProgramEnd::kQuiet : ProgramEnd::kStops);
+    hr = RunSensor(s294::kReset, d_.everyRow ? ProgramEnd::kQuiet : ProgramEnd::kStops);
     return hr < 0 ? hr : S_OK;
   }
 
-  uint16_t SettleMs() {
-    if (Link()) return d_.fanBoard ? d_.fanBoard->settleFastMs : kSettleFastMs;
-    const uint8_t r = Resolution();
+  uint16_t SettleMs(const SensorState& s) const {
+    if (s.usb3) return d_.fanBoard ? d_.fanBoard->settleFastMs : kSettleFastMs;
+    const uint8_t r = Res(s);
     if (r > 3) return kSettleFastMs;
     const uint8_t row = r == 1 && d_.everyRow ? 0 : r;
     // Settle rows: the first readout (on the 8176-column camera its second
     // too), the colour cameras' second, then the binned ones.
-    return s294::Usb2SettleMs(row, Pl().speed, HighBitDepth());
+    return s294::Usb2SettleMs(row, s.speed, s.highBitDepth);
   }
 
-  HRESULT InitSensor() {
+  HRESULT InitSensor(const SensorState& s) override {
     // In software-trigger mode (any trigger mode on the held-reset
     // cameras) only a trigger programs the sensor.
-    const bool waits = d_.heldReset ? triggerMode != 0 : triggerMode == 1;
+    const bool waits = d_.heldReset ? s.triggerMode != 0 : s.triggerMode == 1;
     if (waits && !reinitialising_) return S_OK;
-    HRESULT hr = SetUpBoard();
+    HRESULT hr = SetUpBoard(s);
     if (hr < 0) return hr;
-    const uint16_t highGain = Pl().GetCG() ? 1 : 0;
+    CameraSide& camera = board_.Camera();
+    const uint16_t highGain = camera.ConversionGain() ? 1 : 0;
     if (d_.heldReset || d_.columns8184) {
       // The 8184-column line gives the sensor 50 ms before its reset.
       RowList<8> reset;
       if (d_.columns8184) reset.Add(vantrel::Pause(50));
       const RowList<7> held = s294::HeldResetRows(highGain);
       for (uint16_t k = 0; k < held.size(); ++k) reset.Add(held.data()[k]);
-      if ((hr = Sensor(reset)) < 0) return hr;
+      if ((hr = RunSensor(reset)) < 0) return hr;
     } else {
-      Pl().ApplyBlackLevel();
-      bWriteSonyI2C(sr::kHighGain, highGain);
-      bWriteSonyI2C(sr::kMaster, sr::kMasterStopped);
-      bWriteSonyI2C(sr::kClockSelect, 1);
+      camera.BlackLevelAgain();
+      board_.WriteSensor(sr::kHighGain, highGain);
+      board_.WriteSensor(sr::kMaster, sr::kMasterStopped);
+      board_.WriteSensor(sr::kClockSelect, 1);
     }
-    if ((hr = SendPairRows(*this, s294::kClocks)) < 0) return hr;
+    if ((hr = board_.BoardList(s294::kClocks, static_cast<uint16_t>(std::size(s294::kClocks)))) < 0) return hr;
     if (!d_.setUpTable || d_.fanBoard || d_.heldReset) host::SleepMs(10);
-    bWriteSonyI2C(sr::kStandby, sr::kStandbyPowerUp);
-    bWriteSonyI2C(sr::kStandbyA, 0);
-    bWriteSonyI2C(sr::kStandbyB, 0);
-    if ((hr = SendPairRows(*this, d_.start.rows, d_.start.count)) < 0) return hr;
-    WriteModeTable();
-    SetExpoTime(100);
-    Pl().CallExpoProcGain();
-    if ((hr = Sensor(s294::kWake)) < 0) return hr;
-    if (Later()) bWriteReg(br::kStart, 1);
-    Pl().CallExpoProcTime();
-    host::SleepMs(SettleMs());
-    return bWriteReg(br::kFan, d_.fanBoard ? FanWord(Pl().fan) : Pl().fan);
+    board_.WriteSensor(sr::kStandby, sr::kStandbyPowerUp);
+    board_.WriteSensor(sr::kStandbyA, 0);
+    board_.WriteSensor(sr::kStandbyB, 0);
+    if ((hr = board_.BoardList(d_.start.rows, d_.start.count)) < 0) return hr;
+    WriteModeTable(s);
+    camera.Expose(100);
+    camera.GainAgain();
+    if ((hr = RunSensor(s294::kWake)) < 0) return hr;
+    if (Later()) board_.Write(br::kStart, 1);
+    camera.ExposeAgain();
+    host::SleepMs(SettleMs(s));
+    const uint16_t fan = camera.Fan();
+    return board_.Write(br::kFan, d_.fanBoard ? FanWord(fan) : fan);
   }
 
   // The resolution's list, then its whole frame as the window.
-  void WriteModeTable() {
-    const uint8_t r = Resolution();
+  void WriteModeTable(const SensorState& s) {
+    const uint8_t r = Res(s);
     if (r < 4) {
-      const RowTable& list = d_.modes[r][HighBitDepth() ? 1 : 0];
-      if (list.count) SendPairRows(*this, list.rows, list.count);
+      const RowTable& list = d_.modes[r][s.highBitDepth ? 1 : 0];
+      if (list.count) board_.BoardList(list.rows, list.count);
     }
-    SetWindow(static_cast<uint16_t>(RowWidth()), static_cast<uint16_t>(RowHeight()), 0, 0);
+    SetWindow(s, static_cast<uint16_t>(s.rowWidth), static_cast<uint16_t>(s.rowHeight), 0, 0);
   }
 
   // The sensor's window list and the board's window of the resolution's
   // form, the packet layout, then the speed again (and so the exposure).
-  HRESULT SetWindow(uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
+  HRESULT SetWindow(const SensorState& s, uint16_t w, uint16_t h, uint16_t x, uint16_t y) override {
     frameHeight_ = h;
-    const uint8_t r = Resolution();
+    const uint8_t r = Res(s);
     if (r < 4) {
       const s294::Window win = s294::WindowOf(Later() ? *d_.forms[r] : *d_.oldForms[r], w, h, x, y);
-      if (win.sensor.size()) Sensor(win.sensor);
-      for (int i = 0; i < 4; ++i) bWriteReg(br::kWindow[i], win.board[i]);
-      WritePackets(win.packetWidth, win.packetHeight);
+      if (win.sensor.size()) RunSensor(win.sensor);
+      for (int i = 0; i < 4; ++i) board_.Write(br::kWindow[i], win.board[i]);
+      WritePackets(s, win.packetWidth, win.packetHeight);
     }
-    return Pl().SetSpeed(Pl().speed, true);
+    return board_.Camera().ReapplySpeed();
   }
 
   // A row in packets of 1024 bytes on the later boards, else 512; the
   // packets of the frame in two words where the layout word has its own
   // register, else in one beside it.
-  HRESULT WritePackets(uint32_t w, uint32_t h) {
+  HRESULT WritePackets(const SensorState& s, uint32_t w, uint32_t h) {
     const bool later = Later();
-    const s294::Packets p = s294::PacketsOf(static_cast<uint16_t>(w), HighBitDepth(), later);
+    const s294::Packets p = s294::PacketsOf(static_cast<uint16_t>(w), s.highBitDepth, later);
     const uint32_t packets = h * p.perRow;
     if (!later && !d_.everyRow) {
-      bWriteReg(br::kPacketsLow, p.layout);
-      return bWriteReg(br::kPacketsHigh, static_cast<uint16_t>(packets & 0xFFFF));
+      board_.Write(br::kPacketsLow, p.layout);
+      return board_.Write(br::kPacketsHigh, static_cast<uint16_t>(packets & 0xFFFF));
     }
-    bWriteReg(br::kPacketRow, p.layout);
-    bWriteReg(br::kPacketsLow, static_cast<uint16_t>(packets & 0xFFFF));
-    return bWriteReg(br::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
+    board_.Write(br::kPacketRow, p.layout);
+    board_.Write(br::kPacketsLow, static_cast<uint16_t>(packets & 0xFFFF));
+    return board_.Write(br::kPacketsHigh, static_cast<uint16_t>(packets >> 16));
   }
 
   const Sensor294aDesc& d_;
-  UsbModelConsts usb_;
+  int32_t line_;                 // the line length the last speed gave
   uint16_t frameHeight_;         // the last window height, the frame's base
   bool reinitialising_ = false;  // a trigger restarts the sensor in trigger mode
+  bool entering_ = false;        // the still switch under way enters the still
+  uint8_t stillFrom_ = 0;        // ... from this resolution
 };
 
 }  // namespace
 
 ICam* NewSensor294aCamera(const Sensor294aDesc& desc, const char16_t* path, std::unique_ptr<Implcfg> cfg,
                           const CamModel* model) {
-  return MakeUsbCamera<ImplUsb<Sensor294aCamera>>(path, std::move(cfg), model, desc);
+  return NewSensor294aFirstCamera<Sensor294a>(desc, FormOf(desc), path, std::move(cfg), model);
 }
 
 }  // namespace vantrel
